@@ -1,0 +1,99 @@
+#include "platform/Horloge.h"
+
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+namespace platform {
+
+namespace {
+// Days from 1970-01-01 for a civil date (H. Hinnant's algorithm).
+int64_t JoursDepuisEpoque(int64_t y, unsigned m, unsigned d) {
+  y -= m <= 2;
+  const int64_t era = (y >= 0 ? y : y - 399) / 400;
+  const unsigned yoe = static_cast<unsigned>(y - era * 400);
+  const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+  const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+  return era * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+
+void DateDepuisJours(int64_t z, int& y, int& m, int& d) {
+  z += 719468;
+  const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+  const unsigned doe = static_cast<unsigned>(z - era * 146097);
+  const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+  const int64_t yy = static_cast<int64_t>(yoe) + era * 400;
+  const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+  const unsigned mp = (5 * doy + 2) / 153;
+  d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+  m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+  y = static_cast<int>(yy + (m <= 2));
+}
+
+constexpr int64_t kDecalage1899 = 25569;  // days from 1899-12-30 to 1970-01-01
+
+class HorlogeSysteme final : public Horloge {
+ public:
+  double Maintenant() const override {
+    const auto now = std::chrono::system_clock::now();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
+    const std::time_t t = static_cast<std::time_t>(ms / 1000);
+    std::tm local{};
+    localtime_r(&t, &local);
+    return EncoderDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
+           EncoderHeure(local.tm_hour, local.tm_min, local.tm_sec, static_cast<int>(ms % 1000));
+  }
+  uint64_t TicksMs() const override {
+    return static_cast<uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count());
+  }
+};
+
+std::unique_ptr<Horloge>& Installee() {
+  static std::unique_ptr<Horloge> h;
+  return h;
+}
+}  // namespace
+
+const Horloge& HorlogeCourante() {
+  static HorlogeSysteme systeme;
+  auto& h = Installee();
+  return h ? *h : systeme;
+}
+
+void InstallerHorloge(std::unique_ptr<Horloge> horloge) { Installee() = std::move(horloge); }
+
+double EncoderDate(int annee, int mois, int jour) {
+  return static_cast<double>(JoursDepuisEpoque(annee, static_cast<unsigned>(mois), static_cast<unsigned>(jour)) +
+                             kDecalage1899);
+}
+
+double EncoderHeure(int heure, int minute, int seconde, int ms) {
+  return (((heure * 60.0 + minute) * 60.0 + seconde) * 1000.0 + ms) / 86400000.0;
+}
+
+void DecoderDate(double dh, int& annee, int& mois, int& jour) {
+  DateDepuisJours(static_cast<int64_t>(std::floor(dh)) - kDecalage1899, annee, mois, jour);
+}
+
+void DecoderHeure(double dh, int& heure, int& minute, int& seconde, int& ms) {
+  // The fractional part is the time of day, also for negative dates.
+  double frac = std::fabs(dh - std::trunc(dh));
+  int64_t total = static_cast<int64_t>(std::llround(frac * 86400000.0));
+  if (total >= 86400000) total = 86399999;
+  ms = static_cast<int>(total % 1000);
+  total /= 1000;
+  seconde = static_cast<int>(total % 60);
+  total /= 60;
+  minute = static_cast<int>(total % 60);
+  heure = static_cast<int>(total / 60);
+}
+
+int JourDeLaSemaine(double dh) {
+  // 1899-12-30 was a Saturday (7).
+  const int64_t j = static_cast<int64_t>(std::floor(dh));
+  return static_cast<int>(((j % 7) + 7 + 6) % 7) + 1;
+}
+
+}  // namespace platform
