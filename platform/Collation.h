@@ -1,0 +1,28 @@
+#pragma once
+// Locale-aware text comparison and folding, over ICU collators with one fixed
+// French locale, so that every machine orders names the same way.
+// The collators work on UTF-16, like the code base's strings. Each thread has
+// its own collators: callers need no locking.
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// Ignores case; accents remain significant (secondary strength). Returns -1, 0 or 1.
+int ComparerSansCasse(std::u16string_view a, std::u16string_view b);
+// Ignores case and accents (primary strength). Returns -1, 0 or 1.
+int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
+// Case and accents significant, in the locale's order (tertiary strength). Returns -1, 0 or 1.
+int ComparerAvecCasse(std::u16string_view a, std::u16string_view b);
+
+// Sort keys: comparing two keys byte for byte (memcmp, then length) gives the
+// same order as the comparison of the same strength above. For indexes that
+// compare one key against many.
+std::string CleSansCasse(std::u16string_view s);
+std::string CleSansCasseNiAccents(std::u16string_view s);
+
+// Folds to 7-bit ASCII: letters lose their accents, ligatures split
+// ("œ" -> "oe"); a character with no ASCII form becomes "?".
+std::u16string VersAscii(std::u16string_view s);
+
+}  // namespace platform
