@@ -1,0 +1,237 @@
+#include "platform/Xml.h"
+
+#include <pugixml.hpp>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/Texte.h"
+
+namespace platform {
+
+namespace {
+pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
+
+// pugixml is built for char (UTF-8) here.
+std::string S(std::u16string_view t) { return Utf16VersUtf8(t); }
+std::u16string W(const char* t) { return Utf8VersUtf16(t ? t : ""); }
+
+// Default flags without DOCTYPE nodes; entities other than the predefined
+// ones and numeric references are left as written, never expanded.
+constexpr unsigned kOptionsLecture = pugi::parse_default;
+
+// pugixml raises on a malformed expression; an invalid XPath selects nothing.
+std::unique_ptr<pugi::xpath_query> Requete(std::u16string_view xpath) {
+  try {
+    auto q = std::make_unique<pugi::xpath_query>(S(xpath).c_str(), nullptr);
+    if (!*q) return nullptr;
+    return q;
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+struct EcrivainChaine final : pugi::xml_writer {
+  std::string Texte;
+  void write(const void* data, size_t size) override { Texte.append(static_cast<const char*>(data), size); }
+};
+}  // namespace
+
+std::u16string NoeudXml::Nom() const { return W(N(FNoeud).name()); }
+
+std::u16string NoeudXml::Texte() const {
+  std::string t;
+  for (pugi::xml_node c = N(FNoeud).first_child(); c; c = c.next_sibling())
+    if (c.type() == pugi::node_pcdata || c.type() == pugi::node_cdata) t += c.value();
+  return Utf8VersUtf16(t);
+}
+
+void NoeudXml::FixerTexte(std::u16string_view texte) {
+  if (!FNoeud) return;
+  pugi::xml_node n = N(FNoeud);
+  while (n.first_child()) n.remove_child(n.first_child());
+  n.append_child(pugi::node_pcdata).set_value(S(texte).c_str());
+}
+
+std::optional<std::u16string> NoeudXml::Attribut(std::u16string_view nom) const {
+  if (!FNoeud) return std::nullopt;
+  pugi::xml_attribute a = N(FNoeud).attribute(S(nom).c_str());
+  if (!a) return std::nullopt;
+  return W(a.value());
+}
+
+std::u16string NoeudXml::AttributOu(std::u16string_view nom, std::u16string_view defaut) const {
+  auto a = Attribut(nom);
+  return a ? *a : std::u16string(defaut);
+}
+
+void NoeudXml::FixerAttribut(std::u16string_view nom, std::u16string_view valeur) {
+  if (!FNoeud) return;
+  pugi::xml_node n = N(FNoeud);
+  const std::string k = S(nom);
+  pugi::xml_attribute a = n.attribute(k.c_str());
+  if (!a) a = n.append_attribute(k.c_str());
+  a.set_value(S(valeur).c_str());
+}
+
+bool NoeudXml::SupprimerAttribut(std::u16string_view nom) {
+  return FNoeud && N(FNoeud).remove_attribute(S(nom).c_str());
+}
+
+std::vector<std::pair<std::u16string, std::u16string>> NoeudXml::Attributs() const {
+  std::vector<std::pair<std::u16string, std::u16string>> r;
+  if (!FNoeud) return r;
+  for (pugi::xml_attribute a : N(FNoeud).attributes()) r.emplace_back(W(a.name()), W(a.value()));
+  return r;
+}
+
+NoeudXml NoeudXml::Enfant(std::u16string_view nom) const {
+  if (!FNoeud) return {};
+  return NoeudXml(N(FNoeud).child(S(nom).c_str()).internal_object());
+}
+
+std::vector<NoeudXml> NoeudXml::Enfants() const {
+  std::vector<NoeudXml> r;
+  if (!FNoeud) return r;
+  for (pugi::xml_node c : N(FNoeud).children())
+    if (c.type() == pugi::node_element) r.push_back(NoeudXml(c.internal_object()));
+  return r;
+}
+
+std::vector<NoeudXml> NoeudXml::Enfants(std::u16string_view nom) const {
+  std::vector<NoeudXml> r;
+  if (!FNoeud) return r;
+  const std::string k = S(nom);
+  for (pugi::xml_node c : N(FNoeud).children(k.c_str())) r.push_back(NoeudXml(c.internal_object()));
+  return r;
+}
+
+NoeudXml NoeudXml::Parent() const {
+  if (!FNoeud) return {};
+  pugi::xml_node p = N(FNoeud).parent();
+  if (!p || p.type() != pugi::node_element) return {};
+  return NoeudXml(p.internal_object());
+}
+
+NoeudXml NoeudXml::Suivant() const {
+  if (!FNoeud) return {};
+  for (pugi::xml_node s = N(FNoeud).next_sibling(); s; s = s.next_sibling())
+    if (s.type() == pugi::node_element) return NoeudXml(s.internal_object());
+  return {};
+}
+
+NoeudXml NoeudXml::AjouterEnfant(std::u16string_view nom) {
+  if (!FNoeud) return {};
+  return NoeudXml(N(FNoeud).append_child(S(nom).c_str()).internal_object());
+}
+
+NoeudXml NoeudXml::EnfantOuCree(std::u16string_view nom) {
+  NoeudXml e = Enfant(nom);
+  return e ? e : AjouterEnfant(nom);
+}
+
+bool NoeudXml::SupprimerEnfant(const NoeudXml& enfant) {
+  if (!FNoeud || !enfant.FNoeud) return false;
+  return N(FNoeud).remove_child(N(enfant.FNoeud));
+}
+
+void NoeudXml::SupprimerEnfants() {
+  if (!FNoeud) return;
+  pugi::xml_node n = N(FNoeud);
+  while (n.first_child()) n.remove_child(n.first_child());
+}
+
+std::vector<NoeudXml> NoeudXml::SelectionnerNoeuds(std::u16string_view xpath) const {
+  std::vector<NoeudXml> r;
+  if (!FNoeud) return r;
+  auto q = Requete(xpath);
+  if (!q || q->return_type() != pugi::xpath_type_node_set) return r;
+  for (const pugi::xpath_node& x : q->evaluate_node_set(N(FNoeud))) {
+    if (x.node()) r.push_back(NoeudXml(x.node().internal_object()));
+  }
+  return r;
+}
+
+NoeudXml NoeudXml::SelectionnerNoeud(std::u16string_view xpath) const {
+  if (!FNoeud) return {};
+  auto q = Requete(xpath);
+  if (!q || q->return_type() != pugi::xpath_type_node_set) return {};
+  pugi::xpath_node x = q->evaluate_node(N(FNoeud));
+  return x.node() ? NoeudXml(x.node().internal_object()) : NoeudXml();
+}
+
+std::string NoeudXml::EnTexteUtf8(bool indenter) const {
+  if (!FNoeud) return {};
+  EcrivainChaine w;
+  N(FNoeud).print(w, "  ", indenter ? pugi::format_indent : pugi::format_raw, pugi::encoding_utf8);
+  return w.Texte;
+}
+
+struct DocumentXml::Impl {
+  pugi::xml_document Doc;
+};
+
+DocumentXml::DocumentXml() : FImpl(std::make_unique<Impl>()) {}
+DocumentXml::~DocumentXml() = default;
+DocumentXml::DocumentXml(DocumentXml&&) noexcept = default;
+DocumentXml& DocumentXml::operator=(DocumentXml&&) noexcept = default;
+
+namespace {
+ResultatXml Resultat(const pugi::xml_parse_result& r, pugi::xml_document& doc) {
+  if (r) {
+    if (!doc.document_element()) {
+      doc.reset();
+      return {false, "no document element"};
+    }
+    return {true, {}};
+  }
+  doc.reset();
+  return {false, std::string(r.description()) + " at offset " + std::to_string(r.offset)};
+}
+}  // namespace
+
+ResultatXml DocumentXml::ChargerUtf8(std::string_view texte) {
+  return Resultat(FImpl->Doc.load_buffer(texte.data(), texte.size(), kOptionsLecture, pugi::encoding_utf8), FImpl->Doc);
+}
+
+ResultatXml DocumentXml::Charger(std::u16string_view texte) { return ChargerUtf8(S(texte)); }
+
+ResultatXml DocumentXml::ChargerFichier(const std::filesystem::path& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  if (!f) {
+    FImpl->Doc.reset();
+    return {false, "cannot open " + chemin.string()};
+  }
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  // The auto-detected encoding honours a byte-order mark or declaration.
+  const std::string contenu = ss.str();
+  return Resultat(FImpl->Doc.load_buffer(contenu.data(), contenu.size(), kOptionsLecture, pugi::encoding_auto),
+                  FImpl->Doc);
+}
+
+NoeudXml DocumentXml::Racine() const {
+  pugi::xml_node r = FImpl->Doc.document_element();
+  return r ? NoeudXml(r.internal_object()) : NoeudXml();
+}
+
+NoeudXml DocumentXml::CreerRacine(std::u16string_view nom) {
+  FImpl->Doc.reset();
+  return NoeudXml(FImpl->Doc.append_child(S(nom).c_str()).internal_object());
+}
+
+bool DocumentXml::EstVide() const { return !FImpl->Doc.document_element(); }
+
+std::string DocumentXml::EnTexteUtf8(bool avecBom, bool indenter) const {
+  EcrivainChaine w;
+  if (avecBom) w.Texte = "\xEF\xBB\xBF";
+  w.Texte += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+  w.Texte += indenter ? "\n" : "";
+  unsigned flags = (indenter ? pugi::format_indent : pugi::format_raw) | pugi::format_no_declaration;
+  for (pugi::xml_node c = FImpl->Doc.first_child(); c; c = c.next_sibling())
+    if (c.type() != pugi::node_declaration) c.print(w, "  ", flags, pugi::encoding_utf8);
+  return w.Texte;
+}
+
+}  // namespace platform

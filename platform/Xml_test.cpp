@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Xml.h"
+
+namespace platform {
+namespace {
+
+TEST(Xml, BuildsWritesAndReadsBackUtf8) {
+  DocumentXml doc;
+  NoeudXml racine = doc.CreerRacine(u"PARAMETRES");
+  NoeudXml s = racine.AjouterEnfant(u"PARAMETRESSERVICENT");
+  s.AjouterEnfant(u"ADRESSEIPSERVEUR").FixerTexte(u"127.0.0.1");
+  s.AjouterEnfant(u"NOM").FixerTexte(u"Coll\u00E8ge a<&>");
+  s.FixerAttribut(u"v", u"\"1\"");
+  const std::string texte = doc.EnTexteUtf8(true, false);
+  EXPECT_EQ(texte.rfind("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u);
+  EXPECT_NE(texte.find("Coll\xC3\xA8ge a&lt;&amp;&gt;"), std::string::npos);
+
+  DocumentXml relu;
+  ASSERT_TRUE(relu.ChargerUtf8(texte).Ok);
+  NoeudXml r = relu.Racine().Enfant(u"PARAMETRESSERVICENT");
+  EXPECT_EQ(r.Enfant(u"NOM").Texte(), u"Coll\u00E8ge a<&>");
+  EXPECT_EQ(r.Attribut(u"v").value_or(u""), u"\"1\"");
+  EXPECT_FALSE(r.Attribut(u"absent"));
+  EXPECT_EQ(r.AttributOu(u"absent", u"d"), u"d");
+}
+
+TEST(Xml, NullHandlesAnswerEmptyAndIgnoreWrites) {
+  DocumentXml doc;
+  EXPECT_TRUE(doc.EstVide());
+  NoeudXml absent = doc.Racine().Enfant(u"A").Enfant(u"B");
+  EXPECT_TRUE(absent.EstNul());
+  EXPECT_EQ(absent.Texte(), u"");
+  absent.FixerTexte(u"x");
+  absent.FixerAttribut(u"a", u"b");
+  EXPECT_TRUE(absent.Enfants().empty());
+}
+
+TEST(Xml, XPathSelectsAndBadExpressionGivesNothing) {
+  DocumentXml doc;
+  ASSERT_TRUE(doc.ChargerUtf8("<r><f n='1'/><f n='2'><g>x</g></f><h/></r>").Ok);
+  auto fs = doc.Racine().SelectionnerNoeuds(u"f");
+  ASSERT_EQ(fs.size(), 2u);
+  EXPECT_EQ(fs[1].AttributOu(u"n", u""), u"2");
+  EXPECT_EQ(doc.Racine().SelectionnerNoeud(u"//f[@n='2']/g").Texte(), u"x");
+  EXPECT_TRUE(doc.Racine().SelectionnerNoeuds(u"f[").empty());
+  EXPECT_TRUE(doc.Racine().SelectionnerNoeuds(u"count(f)").empty());
+  EXPECT_TRUE(doc.Racine().SelectionnerNoeud(u"zz").EstNul());
+  EXPECT_EQ(doc.Racine().Enfants().size(), 3u);
+  EXPECT_EQ(doc.Racine().Enfant(u"f").Suivant().AttributOu(u"n", u""), u"2");
+}
+
+TEST(Xml, MalformedInputIsRefusedAndLeavesTheDocumentEmpty) {
+  const char* mauvais[] = {"", "<a>", "<a></b>", "texte", "<a>x</a>junk<"};
+  for (const char* m : mauvais) {
+    DocumentXml doc;
+    doc.CreerRacine(u"ancien");
+    const ResultatXml r = doc.ChargerUtf8(m);
+    EXPECT_FALSE(r.Ok) << m;
+    EXPECT_FALSE(r.Message.empty()) << m;
+    EXPECT_TRUE(doc.EstVide()) << m;
+  }
+}
+
+TEST(Xml, DoctypeEntitiesAreNeverExpanded) {
+  DocumentXml doc;
+  const char* bombe =
+      "<?xml version='1.0'?><!DOCTYPE r [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;'>]>"
+      "<r>&b;</r>";
+  const ResultatXml r = doc.ChargerUtf8(bombe);
+  if (r.Ok) {
+    EXPECT_EQ(doc.Racine().Texte().find(u"aaaaaaaaaa"), std::u16string::npos);
+  }
+}
+
+TEST(Xml, ReadsFileWithBom) {
+  const auto chemin = std::filesystem::temp_directory_path() / "quorvel_xml_test.xml";
+  {
+    std::ofstream f(chemin, std::ios::binary);
+    f << "\xEF\xBB\xBF<Options><A>\xC3\xA9</A></Options>";
+  }
+  DocumentXml doc;
+  ASSERT_TRUE(doc.ChargerFichier(chemin).Ok);
+  EXPECT_EQ(doc.Racine().Enfant(u"A").Texte(), u"\u00E9");
+  std::filesystem::remove(chemin);
+  EXPECT_FALSE(doc.ChargerFichier(chemin).Ok);
+}
+
+}  // namespace
+}  // namespace platform
