@@ -1,0 +1,257 @@
+#include "platform/HttpServeur.h"
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <set>
+#include <strings.h>
+
+namespace platform {
+
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+
+const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::string_view nom) {
+  for (const auto& e : entetes)
+    if (e.Nom.size() == nom.size() && strncasecmp(e.Nom.data(), nom.data(), nom.size()) == 0) return &e.Valeur;
+  return nullptr;
+}
+
+std::string_view TexteStatutHttp(int statut) {
+  const auto s = http::obsolete_reason(static_cast<http::status>(statut));
+  return s.empty() ? std::string_view("Unknown") : std::string_view(s.data(), s.size());
+}
+
+namespace {
+
+class Session;
+
+}  // namespace
+
+struct HttpEcouteur::Impl {
+  asio::io_context& Contexte;
+  HttpLimites Limites;
+  HttpGestionnaire Gestionnaire;
+  std::optional<tcp::acceptor> Accepteur;
+  std::set<std::shared_ptr<Session>> Sessions;
+  uint16_t PortLocal = 0;
+
+  Impl(asio::io_context& c, HttpLimites l, HttpGestionnaire g)
+      : Contexte(c), Limites(l), Gestionnaire(std::move(g)) {}
+  void Accepter(const std::shared_ptr<Impl>& moi);
+  void FermerTout();
+};
+
+namespace {
+
+int StatutPourErreur(const beast::error_code& ec) {
+  if (ec == http::error::header_limit) return 431;
+  if (ec == http::error::body_limit || ec == http::error::buffer_overflow) return 413;
+  if (ec.category() == http::make_error_code(http::error::end_of_stream).category()) {
+    if (ec == http::error::end_of_stream || ec == http::error::partial_message) return 0;
+    return 400;
+  }
+  return 0;  // socket errors, time-outs: nothing to answer
+}
+
+class Session : public std::enable_shared_from_this<Session> {
+ public:
+  Session(tcp::socket socket, std::weak_ptr<HttpEcouteur::Impl> proprietaire, const HttpLimites& limites)
+      : FFlux(std::move(socket)), FProprietaire(std::move(proprietaire)), FLimites(limites) {
+    beast::error_code ec;
+    const auto ep = FFlux.socket().remote_endpoint(ec);
+    if (!ec) {
+      auto adresse = ep.address();
+      if (adresse.is_v6() && adresse.to_v6().is_v4_mapped())
+        adresse = asio::ip::make_address_v4(asio::ip::v4_mapped, adresse.to_v6());
+      FAdresse = adresse.to_string();
+      FPort = ep.port();
+    }
+    FFlux.socket().set_option(tcp::no_delay(true), ec);
+  }
+
+  void Demarrer() { AttendreRequete(); }
+
+  void Fermer() {
+    beast::error_code ec;
+    FFlux.socket().shutdown(tcp::socket::shutdown_both, ec);
+    FFlux.close();
+  }
+
+ private:
+  // Between requests: the idle delay; once bytes arrive, the whole request
+  // must come within the read delay.
+  void AttendreRequete() {
+    if (FTampon.size() > 0) return LireRequete();
+    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+    FFlux.async_read_some(FTampon.prepare(8192), [self = shared_from_this()](beast::error_code ec, size_t n) {
+      if (ec) return self->Terminer();
+      self->FTampon.commit(n);
+      self->LireRequete();
+    });
+  }
+
+  void LireRequete() {
+    FAnalyseur.emplace();
+    FAnalyseur->header_limit(static_cast<std::uint32_t>(std::min<size_t>(FLimites.TailleEntetes, UINT32_MAX)));
+    FAnalyseur->body_limit(FLimites.TailleCorps);
+    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiLectureMs));
+    http::async_read(FFlux, FTampon, *FAnalyseur, [self = shared_from_this()](beast::error_code ec, size_t) {
+      self->SurRequete(ec);
+    });
+  }
+
+  void SurRequete(beast::error_code ec) {
+    if (ec) {
+      const int statut = StatutPourErreur(ec);
+      if (statut == 0) return Terminer();
+      HttpReponse r;
+      r.Statut = statut;
+      r.Fermer = true;
+      r.Ajouter("Content-Type", "text/plain; charset=utf-8");
+      r.Corps = std::string(TexteStatutHttp(statut)) + "\n";
+      return Envoyer(std::move(r), 11, false);
+    }
+    auto proprietaire = FProprietaire.lock();
+    if (!proprietaire) return Terminer();
+    auto& brute = FAnalyseur->get();
+    HttpRequete requete;
+    requete.Methode = std::string(brute.method_string());
+    requete.Cible = std::string(brute.target());
+    requete.Version = static_cast<int>(brute.version());
+    requete.Entetes.reserve(8);
+    for (const auto& champ : brute)
+      requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
+    requete.Corps = std::move(brute.body());
+    requete.AdressePair = FAdresse;
+    requete.PortPair = FPort;
+    requete.GarderConnexion = brute.keep_alive();
+    HttpReponse reponse;
+    try {
+      proprietaire->Gestionnaire(requete, reponse);
+    } catch (...) {
+      // The handler layer answers its own failures; this is the last line.
+      reponse = HttpReponse();
+      reponse.Statut = 500;
+      reponse.Ajouter("Content-Type", "text/plain; charset=utf-8");
+      reponse.Corps = "Internal Server Error\n";
+    }
+    if (requete.Methode == "HEAD") reponse.SansCorps = true;
+    Envoyer(std::move(reponse), requete.Version, requete.GarderConnexion);
+  }
+
+  void Envoyer(HttpReponse r, int version, bool garder) {
+    FReponse = {};
+    FReponse.version(static_cast<unsigned>(version));
+    FReponse.result(static_cast<unsigned>(r.Statut));
+    for (auto& e : r.Entetes) FReponse.insert(e.Nom, e.Valeur);
+    FGarder = garder && !r.Fermer;
+    FReponse.keep_alive(FGarder);
+    if (r.SansCorps) {
+      FReponse.content_length(r.Corps.size());
+    } else {
+      FReponse.body() = std::move(r.Corps);
+      FReponse.prepare_payload();
+    }
+    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
+    FSerialiseur.emplace(FReponse);
+    if (r.SansCorps) FSerialiseur->split(true);
+    auto fin = [self = shared_from_this()](beast::error_code ec, size_t) {
+      if (ec || !self->FGarder) {
+        beast::error_code e2;
+        self->FFlux.socket().shutdown(tcp::socket::shutdown_send, e2);
+        return self->Terminer();
+      }
+      self->AttendreRequete();
+    };
+    if (r.SansCorps)
+      http::async_write_header(FFlux, *FSerialiseur, std::move(fin));
+    else
+      http::async_write(FFlux, *FSerialiseur, std::move(fin));
+  }
+
+  void Terminer() {
+    Fermer();
+    if (auto p = FProprietaire.lock()) p->Sessions.erase(shared_from_this());
+  }
+
+  beast::tcp_stream FFlux;
+  beast::flat_buffer FTampon;
+  std::optional<http::request_parser<http::string_body>> FAnalyseur;
+  http::response<http::string_body> FReponse;
+  std::optional<http::response_serializer<http::string_body>> FSerialiseur;
+  std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
+  HttpLimites FLimites;
+  std::string FAdresse;
+  uint16_t FPort = 0;
+  bool FGarder = true;
+};
+
+}  // namespace
+
+void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
+  if (!Accepteur) return;
+  std::weak_ptr<Impl> faible = moi;
+  Accepteur->async_accept([faible](beast::error_code ec, tcp::socket socket) {
+    auto p = faible.lock();
+    if (!p || !p->Accepteur) return;
+    if (!ec) {
+      auto s = std::make_shared<Session>(std::move(socket), faible, p->Limites);
+      p->Sessions.insert(s);
+      s->Demarrer();
+    }
+    if (ec == asio::error::operation_aborted) return;
+    p->Accepter(p);
+  });
+}
+
+void HttpEcouteur::Impl::FermerTout() {
+  if (Accepteur) {
+    beast::error_code ec;
+    Accepteur->close(ec);
+    Accepteur.reset();
+  }
+  auto sessions = std::move(Sessions);
+  Sessions.clear();
+  for (const auto& s : sessions) s->Fermer();
+}
+
+HttpEcouteur::HttpEcouteur(asio::io_context& contexte, HttpLimites limites, HttpGestionnaire gestionnaire)
+    : FImpl(std::make_shared<Impl>(contexte, limites, std::move(gestionnaire))) {}
+
+HttpEcouteur::~HttpEcouteur() { FImpl->FermerTout(); }
+
+bool HttpEcouteur::Demarrer(const std::string& adresse, uint16_t port, std::string& erreur) {
+  Arreter();
+  beast::error_code ec;
+  const auto ip = asio::ip::make_address(adresse.empty() ? "0.0.0.0" : adresse, ec);
+  if (ec) {
+    erreur = "adresse invalide : " + adresse;
+    return false;
+  }
+  tcp::endpoint ep(ip, port);
+  tcp::acceptor a(FImpl->Contexte);
+  if (a.open(ep.protocol(), ec) || a.set_option(asio::socket_base::reuse_address(true), ec) || a.bind(ep, ec) ||
+      a.listen(asio::socket_base::max_listen_connections, ec)) {
+    erreur = ec.message();
+    return false;
+  }
+  FImpl->PortLocal = a.local_endpoint(ec).port();
+  FImpl->Accepteur.emplace(std::move(a));
+  FImpl->Accepter(FImpl);
+  return true;
+}
+
+void HttpEcouteur::Arreter() { FImpl->FermerTout(); }
+bool HttpEcouteur::Actif() const { return FImpl->Accepteur.has_value(); }
+uint16_t HttpEcouteur::Port() const { return Actif() ? FImpl->PortLocal : 0; }
+size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }
+const HttpLimites& HttpEcouteur::Limites() const { return FImpl->Limites; }
+
+}  // namespace platform

@@ -1,0 +1,93 @@
+#pragma once
+// HTTP/1.1 transport over Boost.Beast, run on the caller's io_context (the
+// main thread's event loop). It owns sockets, parsing with size limits,
+// keep-alive, pipelining (requests of one connection are answered in order)
+// and time-outs; it knows nothing of routing or handlers. Requests are handed
+// to one synchronous callback, on the io_context's thread.
+//
+// Errors answered here, before any handler sees the request: a malformed
+// request 400, a request line plus headers over the limit 431, a body over the
+// limit 413; each closes the connection after the answer. A client that does
+// not finish its request within the read delay, or stays idle between requests
+// longer than the idle delay, is disconnected.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace boost::asio {
+class io_context;
+}
+
+namespace platform {
+
+struct HttpEntete {
+  std::string Nom;
+  std::string Valeur;
+};
+
+// Case-insensitive lookup among headers; nullptr when absent.
+const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::string_view nom);
+
+struct HttpRequete {
+  std::string Methode;  // as sent, e.g. "GET"
+  std::string Cible;    // request target, raw (path and query, still percent-encoded)
+  int Version = 11;     // 10 or 11
+  std::vector<HttpEntete> Entetes;
+  std::string Corps;
+  std::string AdressePair;  // textual address of the TCP peer
+  uint16_t PortPair = 0;
+  bool GarderConnexion = true;
+
+  const std::string* Entete(std::string_view nom) const { return ChercherEntete(Entetes, nom); }
+};
+
+struct HttpReponse {
+  int Statut = 200;
+  std::vector<HttpEntete> Entetes;  // Content-Length and Connection are set by the transport
+  std::string Corps;
+  bool Fermer = false;  // close the connection after this answer
+  bool SansCorps = false;  // HEAD: headers only, Content-Length kept
+
+  void Ajouter(std::string nom, std::string valeur) { Entetes.push_back({std::move(nom), std::move(valeur)}); }
+};
+
+struct HttpLimites {
+  size_t TailleEntetes = 16 * 1024;         // request line and headers
+  size_t TailleCorps = 32 * 1024 * 1024;    // body
+  uint32_t DelaiLectureMs = 20000;          // to receive a whole request once it started
+  uint32_t DelaiInactiviteMs = 60000;       // between two requests of a keep-alive connection
+  uint32_t DelaiEcritureMs = 60000;
+};
+
+using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
+
+// The reason phrase of a status ("Not Found"); "Unknown" for others.
+std::string_view TexteStatutHttp(int statut);
+
+class HttpEcouteur {
+ public:
+  HttpEcouteur(boost::asio::io_context& contexte, HttpLimites limites, HttpGestionnaire gestionnaire);
+  ~HttpEcouteur();
+  HttpEcouteur(const HttpEcouteur&) = delete;
+  HttpEcouteur& operator=(const HttpEcouteur&) = delete;
+
+  // Binds and starts accepting; port 0 takes an ephemeral port (see Port()).
+  bool Demarrer(const std::string& adresse, uint16_t port, std::string& erreur);
+  // Stops accepting and closes every open connection.
+  void Arreter();
+  bool Actif() const;
+  uint16_t Port() const;
+  size_t NombreConnexions() const;
+  const HttpLimites& Limites() const;
+
+  struct Impl;  // transport internals, defined in the .cpp
+
+ private:
+  std::shared_ptr<Impl> FImpl;
+};
+
+}  // namespace platform
