@@ -1,0 +1,132 @@
+#include "core/Flux.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+namespace core {
+
+void TStream::ReadBuffer(void* buffer, int64_t count) {
+  if (count < 0 || Read(buffer, count) != count) throw EFluxLecture("Erreur de lecture de flux");
+}
+
+void TStream::WriteBuffer(const void* buffer, int64_t count) {
+  if (count < 0 || Write(buffer, count) != count) throw EFluxEcriture("Erreur d'écriture de flux");
+}
+
+int64_t TStream::CopyFrom(TStream& source, int64_t count) {
+  if (count == 0) {
+    source.SetPosition(0);
+    count = source.GetSize();
+  }
+  uint8_t tampon[65536];
+  int64_t copie = 0;
+  while (copie < count) {
+    const int64_t n = std::min<int64_t>(sizeof tampon, count - copie);
+    source.ReadBuffer(tampon, n);
+    WriteBuffer(tampon, n);
+    copie += n;
+  }
+  return copie;
+}
+
+namespace {
+int64_t NouvellePosition(int64_t courante, int64_t taille, int64_t offset, TOrigineFlux origine) {
+  int64_t base = 0;
+  switch (origine) {
+    case TOrigineFlux::soFromBeginning: base = 0; break;
+    case TOrigineFlux::soFromCurrent: base = courante; break;
+    case TOrigineFlux::soFromEnd: base = taille; break;
+  }
+  return std::max<int64_t>(0, base + offset);
+}
+}  // namespace
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+  const int64_t n = std::clamp<int64_t>(GetSize() - FPosition, 0, std::max<int64_t>(count, 0));
+  if (n > 0) std::memcpy(buffer, FDonnees.data() + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  const int64_t fin = FPosition + count;
+  if (fin > GetSize()) FDonnees.resize(static_cast<size_t>(fin));
+  std::memcpy(FDonnees.data() + FPosition, buffer, static_cast<size_t>(count));
+  FPosition = fin;
+  return count;
+}
+
+int64_t TMemoryStream::Seek(int64_t offset, TOrigineFlux origine) {
+  FPosition = NouvellePosition(FPosition, GetSize(), offset, origine);
+  return FPosition;
+}
+
+void TMemoryStream::SetSize(int64_t taille) {
+  FDonnees.resize(static_cast<size_t>(std::max<int64_t>(0, taille)));
+  FPosition = std::min(FPosition, GetSize());
+}
+
+int64_t TVueMemoire::Read(void* buffer, int64_t count) {
+  const int64_t n = std::clamp<int64_t>(FTaille - FPosition, 0, std::max<int64_t>(count, 0));
+  if (n > 0) std::memcpy(buffer, FDonnees + FPosition, static_cast<size_t>(n));
+  FPosition += n;
+  return n;
+}
+
+int64_t TVueMemoire::Seek(int64_t offset, TOrigineFlux origine) {
+  FPosition = NouvellePosition(FPosition, FTaille, offset, origine);
+  return FPosition;
+}
+
+TFileStream::TFileStream(const std::filesystem::path& chemin, TModeFichier mode) : FChemin(chemin) {
+  const char* m = mode == TModeFichier::Lecture ? "rb" : mode == TModeFichier::LectureEcriture ? "r+b" : "w+b";
+  FFichier = std::fopen(chemin.c_str(), m);
+  if (!FFichier)
+    throw EFluxLecture("Impossible d'ouvrir le fichier " + chemin.string() + " : " + std::strerror(errno));
+}
+
+TFileStream::~TFileStream() {
+  if (FFichier) std::fclose(FFichier);
+}
+
+int64_t TFileStream::Read(void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return static_cast<int64_t>(std::fread(buffer, 1, static_cast<size_t>(count), FFichier));
+}
+
+int64_t TFileStream::Write(const void* buffer, int64_t count) {
+  if (count <= 0) return 0;
+  return static_cast<int64_t>(std::fwrite(buffer, 1, static_cast<size_t>(count), FFichier));
+}
+
+int64_t TFileStream::Seek(int64_t offset, TOrigineFlux origine) {
+  const int w = origine == TOrigineFlux::soFromBeginning ? SEEK_SET
+                : origine == TOrigineFlux::soFromCurrent ? SEEK_CUR
+                                                         : SEEK_END;
+  if (fseeko(FFichier, offset, w) != 0) fseeko(FFichier, 0, SEEK_SET);
+  return ftello(FFichier);
+}
+
+int64_t TFileStream::GetSize() const {
+  const off_t ici = ftello(FFichier);
+  fseeko(FFichier, 0, SEEK_END);
+  const off_t fin = ftello(FFichier);
+  fseeko(FFichier, ici, SEEK_SET);
+  return fin;
+}
+
+void TFileStream::SetSize(int64_t taille) {
+  std::fflush(FFichier);
+  if (ftruncate(fileno(FFichier), taille) != 0) throw EFluxEcriture("Impossible de changer la taille de " + FChemin.string());
+}
+
+void TFileStream::Synchroniser() {
+  if (std::fflush(FFichier) != 0 || fsync(fileno(FFichier)) != 0)
+    throw EFluxEcriture("Impossible d'écrire sur le disque " + FChemin.string());
+}
+
+}  // namespace core

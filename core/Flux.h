@@ -1,0 +1,113 @@
+#pragma once
+// Byte streams: the stand-in for the original's TStream family, used by the
+// formatters, base files, dBase files and buffers. Reads never go past the
+// end: Read answers the count actually read, ReadBuffer raises EFluxLecture
+// on a short read. Positions and sizes are 64-bit.
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace core {
+
+class EFluxLecture : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+class EFluxEcriture : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class TOrigineFlux { soFromBeginning, soFromCurrent, soFromEnd };
+
+class TStream {
+ public:
+  virtual ~TStream() = default;
+  // Reads up to count bytes; answers how many were read.
+  virtual int64_t Read(void* buffer, int64_t count) = 0;
+  // Writes count bytes; answers how many were written.
+  virtual int64_t Write(const void* buffer, int64_t count) = 0;
+  // Moves the position; answers the new position. Positions are clamped at 0.
+  virtual int64_t Seek(int64_t offset, TOrigineFlux origine) = 0;
+  virtual int64_t GetSize() const = 0;
+  virtual void SetSize(int64_t taille) = 0;
+
+  int64_t Position() const { return const_cast<TStream*>(this)->Seek(0, TOrigineFlux::soFromCurrent); }
+  void SetPosition(int64_t p) { Seek(p, TOrigineFlux::soFromBeginning); }
+  int64_t Restant() const { return GetSize() - Position(); }
+
+  void ReadBuffer(void* buffer, int64_t count);         // EFluxLecture on a short read
+  void WriteBuffer(const void* buffer, int64_t count);  // EFluxEcriture on a short write
+  // Copies count bytes from source (all of it from its start when count is 0).
+  int64_t CopyFrom(TStream& source, int64_t count);
+};
+
+// A growable stream in memory.
+class TMemoryStream : public TStream {
+ public:
+  TMemoryStream() = default;
+  explicit TMemoryStream(std::vector<uint8_t> contenu) : FDonnees(std::move(contenu)) {}
+
+  int64_t Read(void* buffer, int64_t count) override;
+  int64_t Write(const void* buffer, int64_t count) override;
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  int64_t GetSize() const override { return static_cast<int64_t>(FDonnees.size()); }
+  void SetSize(int64_t taille) override;
+
+  const std::vector<uint8_t>& Donnees() const { return FDonnees; }
+  std::vector<uint8_t>& Donnees() { return FDonnees; }
+  const uint8_t* Memory() const { return FDonnees.data(); }
+  void Clear() { FDonnees.clear(); FPosition = 0; }
+
+ private:
+  std::vector<uint8_t> FDonnees;
+  int64_t FPosition = 0;
+};
+
+// A read-only view over bytes owned elsewhere (no copy).
+class TVueMemoire : public TStream {
+ public:
+  TVueMemoire(const void* donnees, int64_t taille)
+      : FDonnees(static_cast<const uint8_t*>(donnees)), FTaille(taille) {}
+
+  int64_t Read(void* buffer, int64_t count) override;
+  int64_t Write(const void*, int64_t) override { return 0; }
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  int64_t GetSize() const override { return FTaille; }
+  void SetSize(int64_t) override { throw EFluxEcriture("Flux en lecture seule"); }
+
+ private:
+  const uint8_t* FDonnees;
+  int64_t FTaille;
+  int64_t FPosition = 0;
+};
+
+enum class TModeFichier { Lecture, LectureEcriture, Creation };
+
+// A file on disk. Opening failures raise EFluxLecture naming the file.
+class TFileStream : public TStream {
+ public:
+  TFileStream(const std::filesystem::path& chemin, TModeFichier mode);
+  ~TFileStream() override;
+  TFileStream(const TFileStream&) = delete;
+  TFileStream& operator=(const TFileStream&) = delete;
+
+  int64_t Read(void* buffer, int64_t count) override;
+  int64_t Write(const void* buffer, int64_t count) override;
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  int64_t GetSize() const override;
+  void SetSize(int64_t taille) override;
+  // Flushes the library buffer and the file to disk (fsync).
+  void Synchroniser();
+  const std::filesystem::path& Chemin() const { return FChemin; }
+
+ private:
+  std::filesystem::path FChemin;
+  std::FILE* FFichier = nullptr;
+};
+
+}  // namespace core
