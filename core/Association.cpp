@@ -1,0 +1,11 @@
+#include "core/Association.h"
+
+namespace core {
+
+// One compiled copy per key and value type.
+template class _TEMPLATE_ASSOC<String, Cardinal>;
+template class _TEMPLATE_ASSOC<Cardinal, Cardinal>;
+template class _TEMPLATE_ASSOC<Cardinal, String>;
+template class _TEMPLATE_ASSOC<Integer, Integer>;
+
+}  // namespace core
