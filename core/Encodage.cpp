@@ -1,0 +1,187 @@
+#include "core/Encodage.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/ConstantesCryptage.h"
+#include "platform/Aleatoire.h"
+#include "platform/Collation.h"
+
+namespace core {
+
+namespace {
+
+constexpr char16_t kMajuscules[] = u"ABCDEFHJKMNPQRSTUVWXYZ";
+constexpr char16_t kChiffres[] = u"2345789";
+constexpr char16_t kMinuscules[] = u"abcdefhjkmnpqrstuvwxyz";
+
+const char* const kMessageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
+const char* const kMessageHexa = "Valeur héxadécimale incorrecte";
+
+// Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls
+// of the same value, as the system's converter does.
+constexpr char16_t kPage1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char VersOctetAnsi(char16_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (int i = 0; i < 32; ++i)
+    if (kPage1252[i] == c) return static_cast<char>(0x80 + i);
+  return ConstantesCryptage::kCaractereAnsiParDefaut;
+}
+
+// Keystream of the encoded buffers; see ConstantesCryptage.h.
+class FluxCodage {
+ public:
+  explicit FluxCodage(const Byte* prefixe) {
+    const uint32_t p = uint32_t(prefixe[0]) | (uint32_t(prefixe[1]) << 8) | (uint32_t(prefixe[2]) << 16) |
+                       (uint32_t(prefixe[3]) << 24);
+    FEtat = p ^ ConstantesCryptage::kGraineFluxCodage;
+    if (FEtat == 0) FEtat = ConstantesCryptage::kGraineFluxCodage;
+  }
+  uint16_t Suivant() {
+    FEtat ^= FEtat << 13;
+    FEtat ^= FEtat >> 17;
+    FEtat ^= FEtat << 5;
+    return static_cast<uint16_t>(FEtat >> 16);
+  }
+
+ private:
+  uint32_t FEtat;
+};
+
+// XORs bytes 4 .. ATaille-1 with the keystream, word by word (little-endian);
+// an odd last byte is left as it is.
+void Brouiller(Byte* buffer, Integer taille) {
+  FluxCodage flux(buffer);
+  for (Integer i = 4; i + 1 < taille; i += 2) {
+    const uint16_t m = flux.Suivant();
+    buffer[i] ^= static_cast<Byte>(m & 0xFF);
+    buffer[i + 1] ^= static_cast<Byte>(m >> 8);
+  }
+}
+
+void VerifierTaillePaire(Integer taille) {
+  if (taille < 4 || (taille - 4) % 2 != 0) throw std::out_of_range(kMessageTaillePaire);
+}
+
+int ValeurHexa(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
+String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                                      bool AMelangerMinEtMaj) {
+  if (ANombreCaracteres <= 0) return {};
+  String alphabet = kMajuscules;
+  if (AAvecChiffres) alphabet += kChiffres;
+  if (AMelangerMinEtMaj) alphabet += kMinuscules;
+  const bool unique = ASansRepetition && static_cast<size_t>(ANombreCaracteres) < alphabet.size();
+  String r;
+  r.reserve(static_cast<size_t>(ANombreCaracteres));
+  while (r.size() < static_cast<size_t>(ANombreCaracteres)) {
+    const char16_t c = alphabet[platform::EntierAleatoireCrypto(static_cast<uint32_t>(alphabet.size()))];
+    if (unique && r.find(c) != String::npos) continue;
+    r += c;
+  }
+  return r;
+}
+
+Cardinal GenererValeurAleatoire() {
+  Cardinal v = 0;
+  platform::OctetsAleatoires(&v, sizeof v);
+  return v;
+}
+
+void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille) {
+  VerifierTaillePaire(ATaille);
+  std::fill(ADestination, ADestination + ATaille, Byte(0));
+  const Cardinal prefixe = GenererValeurAleatoire();
+  for (int i = 0; i < 4; ++i) ADestination[i] = static_cast<Byte>(prefixe >> (8 * i));
+  const size_t capacite = static_cast<size_t>(ATaille - 4) / 2;
+  for (size_t i = 0; i < AChaine.size() && i < capacite; ++i) {
+    ADestination[4 + 2 * i] = static_cast<Byte>(AChaine[i] & 0xFF);
+    ADestination[5 + 2 * i] = static_cast<Byte>(AChaine[i] >> 8);
+  }
+  Brouiller(ADestination, ATaille);
+}
+
+String DecoderChaine(const Byte* ABuffer, Integer ATaille) {
+  VerifierTaillePaire(ATaille);
+  std::basic_string<Byte> copie(ABuffer, ABuffer + ATaille);
+  Brouiller(copie.data(), ATaille);
+  String r;
+  for (Integer i = 4; i + 1 < ATaille; i += 2) {
+    const char16_t c = static_cast<char16_t>(copie[i] | (copie[i + 1] << 8));
+    if (c == 0) break;
+    r += c;
+  }
+  return r;
+}
+
+String DecoderChaineAnsi(const Byte* ABuffer, Integer ATaille) {
+  if (ATaille < 4) throw std::out_of_range(kMessageTaillePaire);
+  std::basic_string<Byte> copie(ABuffer, ABuffer + ATaille);
+  Brouiller(copie.data(), ATaille);
+  std::string octets;
+  for (Integer i = 4; i < ATaille && copie[i] != 0; ++i) octets += static_cast<char>(copie[i]);
+  return AnsiVersChaine(octets);
+}
+
+Integer ComparerChainesCodees(const Byte* ABuffer1, const Byte* ABuffer2, Integer ATaille) {
+  if (std::equal(ABuffer1, ABuffer1 + ATaille, ABuffer2)) return 0;
+  return platform::ComparerSansCasse(DecoderChaine(ABuffer1, ATaille), DecoderChaine(ABuffer2, ATaille));
+}
+
+String BinaireVersHexadecimal(const void* AOctets, Integer ANombre) {
+  static constexpr char16_t kChiffresHexa[] = u"0123456789ABCDEF";
+  const auto* p = static_cast<const Byte*>(AOctets);
+  String r;
+  r.reserve(ANombre > 0 ? static_cast<size_t>(ANombre) * 2 : 0);
+  for (Integer i = 0; i < ANombre; ++i) {
+    r += kChiffresHexa[p[i] >> 4];
+    r += kChiffresHexa[p[i] & 15];
+  }
+  return r;
+}
+
+bool EssayerHexadecimalVersBinaire(StringView ATexte, void* ADestination, size_t ANombre) {
+  if (ATexte.size() != 2 * ANombre) return false;
+  auto* d = static_cast<Byte*>(ADestination);
+  for (size_t i = 0; i < ANombre; ++i) {
+    const int h = ValeurHexa(ATexte[2 * i]);
+    const int l = ValeurHexa(ATexte[2 * i + 1]);
+    if (h < 0 || l < 0) return false;
+    d[i] = static_cast<Byte>((h << 4) | l);
+  }
+  return true;
+}
+
+void HexadecimalVersBinaire(StringView ATexte, void* ADestination, Integer ANombre) {
+  if (ANombre < 0 || !EssayerHexadecimalVersBinaire(ATexte, ADestination, static_cast<size_t>(ANombre)))
+    throw std::invalid_argument(kMessageHexa);
+}
+
+std::string ChaineVersAnsi(StringView AChaine) {
+  std::string r;
+  r.reserve(AChaine.size());
+  for (char16_t c : AChaine) r += VersOctetAnsi(c);
+  return r;
+}
+
+String AnsiVersChaine(std::string_view AOctets) {
+  String r;
+  r.reserve(AOctets.size());
+  for (char o : AOctets) {
+    const auto b = static_cast<unsigned char>(o);
+    r += (b >= 0x80 && b < 0xA0) ? kPage1252[b - 0x80] : static_cast<char16_t>(b);
+  }
+  return r;
+}
+
+}  // namespace core

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <vector>
+
+#include "core/Encodage.h"
+
+namespace core {
+namespace {
+
+TEST(Encodage, RandomStringsUseOnlyTheReadableAlphabet) {
+  struct Cas { bool chiffres, mixte; size_t taille; };
+  for (const Cas c : {Cas{false, false, 22}, Cas{true, false, 29}, Cas{false, true, 44}, Cas{true, true, 51}}) {
+    std::set<char16_t> vus;
+    for (int i = 0; i < 200; ++i)
+      for (char16_t ch : TCustomCodage::GetRandomString(20, false, c.chiffres, c.mixte)) vus.insert(ch);
+    for (char16_t interdit : u"GILOgilo016") EXPECT_EQ(vus.count(interdit), 0u) << char(interdit);
+    // 4000 draws reach every character of the alphabet and nothing else.
+    EXPECT_EQ(vus.size(), c.taille);
+  }
+}
+
+TEST(Encodage, RandomStringRepetitionRule) {
+  EXPECT_EQ(TCustomCodage::GetRandomString(0, true, true, true), u"");
+  EXPECT_EQ(TCustomCodage::GetRandomString(-3, true, true, true), u"");
+  for (int i = 0; i < 50; ++i) {
+    const String s = TCustomCodage::GetRandomString(10, true, true, true);
+    ASSERT_EQ(s.size(), 10u);
+    EXPECT_EQ(std::set<char16_t>(s.begin(), s.end()).size(), 10u);
+  }
+  // Longer than the alphabet: repetitions are unavoidable and allowed.
+  const String longue = TCustomCodage::GetRandomString(60, true, true, true);
+  EXPECT_EQ(longue.size(), 60u);
+  EXPECT_LE(std::set<char16_t>(longue.begin(), longue.end()).size(), 51u);
+}
+
+TEST(Encodage, EncodedBuffersRoundTripTruncateAndVary) {
+  constexpr Integer C = 24;  // room for 10 characters
+  Byte a[C], b[C];
+  CoderChaine(u"Durand", a, C);
+  CoderChaine(u"Durand", b, C);
+  EXPECT_EQ(DecoderChaine(a, C), u"Durand");
+  EXPECT_NE(std::vector<Byte>(a, a + 4), std::vector<Byte>(b, b + 4));
+  EXPECT_NE(std::vector<Byte>(a + 4, a + C), std::vector<Byte>(b + 4, b + C));
+  EXPECT_EQ(ComparerChainesCodees(a, b, C), 0);
+  // The clear text never shows in the buffer.
+  EXPECT_EQ(std::u16string_view(reinterpret_cast<const char16_t*>(a + 4), 6).find(u"Dur"), std::u16string_view::npos);
+
+  CoderChaine(u"abcdefghijklmnop", a, C);
+  EXPECT_EQ(DecoderChaine(a, C), u"abcdefghij");
+
+  CoderChaine(u"DURAND", b, C);
+  CoderChaine(u"durand", a, C);
+  EXPECT_EQ(ComparerChainesCodees(a, b, C), 0);
+  CoderChaine(u"Martin", b, C);
+  EXPECT_EQ(ComparerChainesCodees(a, b, C), -1);
+  EXPECT_EQ(ComparerChainesCodees(b, a, C), 1);
+}
+
+// Stored accounts written by one build are read by every other: the keystream
+// is pinned here by a buffer computed apart from this code.
+TEST(Encodage, EncodedBufferKeystreamIsStable) {
+  const Byte stocke[10] = {0x01, 0x02, 0x03, 0x04, 0x6C, 0xBD, 0x47, 0xFA, 0xB8, 0x37};
+  EXPECT_EQ(DecoderChaine(stocke, 10), u"Ab");
+}
+
+TEST(Encodage, EncodedBufferSizeRules) {
+  Byte t[9] = {};
+  EXPECT_THROW(CoderChaine(u"x", t, 9), std::out_of_range);
+  EXPECT_THROW(DecoderChaine(t, 9), std::out_of_range);
+  EXPECT_THROW(CoderChaine(u"x", t, 3), std::out_of_range);
+  // The single-byte reader accepts an odd payload.
+  CoderChaine(u"Ab", t, 8);
+  t[8] = 0;
+  EXPECT_EQ(DecoderChaineAnsi(t, 9), u"A");  // UTF-16LE "A\0b\0": cut at the first zero byte
+}
+
+TEST(Encodage, HexadecimalConversions) {
+  const Byte octets[] = {0x00, 0x9F, 0xAB, 0xFF};
+  EXPECT_EQ(BinaireVersHexadecimal(octets, 4), u"009FABFF");
+  Byte retour[4] = {};
+  HexadecimalVersBinaire(u"009FABFF", retour, 4);
+  EXPECT_EQ(std::vector<Byte>(retour, retour + 4), std::vector<Byte>(octets, octets + 4));
+  HexadecimalVersBinaire(u"", retour, 0);
+  for (const char16_t* mauvais : {u"009fabff", u"009FABF", u"009FABFF00", u"009FABFG"})
+    EXPECT_THROW(HexadecimalVersBinaire(mauvais, retour, 4), std::invalid_argument);
+}
+
+TEST(Encodage, AnsiCodePageIsWindows1252) {
+  EXPECT_EQ(ChaineVersAnsi(u"\u00E9\u20AC\u0153A"), "\xE9\x80\x9C" "A");
+  EXPECT_EQ(AnsiVersChaine("\xE9\x80\x9C" "A"), u"\u00E9\u20AC\u0153A");
+  EXPECT_EQ(ChaineVersAnsi(u"\u4E2D\u0100"), "??");
+  for (int b = 0; b < 256; ++b) {
+    const std::string o(1, static_cast<char>(b));
+    EXPECT_EQ(ChaineVersAnsi(AnsiVersChaine(o)), o) << b;
+  }
+}
+
+}  // namespace
+}  // namespace core
