@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
 namespace core {
@@ -31,7 +32,7 @@ inline int ComparerAssoc(const T& a, const T& b) {
 }
 
 template <typename K, typename V>
-class _TEMPLATE_ASSOC {
+class _TEMPLATE_ASSOC : public TObjetInterfacable {
  public:
   struct TypeCouple {
     K Cle{};
@@ -41,10 +42,13 @@ class _TEMPLATE_ASSOC {
   using _TEMPLATE_METHODE_PARCOURS = std::function<bool(const K& ACle, const V& AValeur, void* AParam)>;
 
   _TEMPLATE_ASSOC(const V& ADefaut, bool ALibererValeurs, bool AAvecLookupInverse)
-      : FLibererValeurs(ALibererValeurs), FAvecLookupInverse(AAvecLookupInverse), FDefautPourCleAbsente(ADefaut) {}
-  virtual ~_TEMPLATE_ASSOC() = default;  // descendants owning values call Vider in their destructor
-  _TEMPLATE_ASSOC(const _TEMPLATE_ASSOC&) = delete;
-  _TEMPLATE_ASSOC& operator=(const _TEMPLATE_ASSOC&) = delete;
+      : TObjetInterfacable(false),
+        FLibererValeurs(ALibererValeurs),
+        FAvecLookupInverse(AAvecLookupInverse),
+        FDefautPourCleAbsente(ADefaut) {}
+  // Classes that free their values call Vider in their own destructor, while
+  // their DetruireValeur still exists.
+  ~_TEMPLATE_ASSOC() override = default;
 
   const V& Defaut() const { return FDefautPourCleAbsente; }
   bool LibererValeurs() const { return FLibererValeurs; }
@@ -536,6 +540,34 @@ class TAssociationIntegerInteger : public _TEMPLATE_ASSOC<Integer, Integer> {
  public:
   explicit TAssociationIntegerInteger(Integer ADefaut = 0, bool AAvecLookupInverse = false)
       : _TEMPLATE_ASSOC(ADefaut, false, AAvecLookupInverse) {}
+};
+
+// Object values compared by address; the association frees the objects it
+// owns when they leave it.
+class TAssociationStringObject : public _TEMPLATE_ASSOC<String, TObject*> {
+ public:
+  explicit TAssociationStringObject(bool ALibererValeurs = false, bool AAvecLookupInverse = false)
+      : _TEMPLATE_ASSOC(nullptr, ALibererValeurs, AAvecLookupInverse) {}
+  ~TAssociationStringObject() override { Vider(); }
+
+ protected:
+  void DetruireValeur(TObject*& AValeur) override {
+    Liberer(AValeur);
+    AValeur = nullptr;
+  }
+};
+
+class TAssociationCardinalObjet : public _TEMPLATE_ASSOC<Cardinal, TObject*> {
+ public:
+  explicit TAssociationCardinalObjet(bool ATientObjets = false, bool ALookupInverse = false)
+      : _TEMPLATE_ASSOC(nullptr, ATientObjets, ALookupInverse) {}
+  ~TAssociationCardinalObjet() override { Vider(); }
+
+ protected:
+  void DetruireValeur(TObject*& AValeur) override {
+    Liberer(AValeur);
+    AValeur = nullptr;
+  }
 };
 
 }  // namespace core

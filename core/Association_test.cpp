@@ -200,3 +200,94 @@ TEST(Association, ChercherCleGivesTheKeyAtOrBelow) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+// Counts its destructions, so double frees and leaks show.
+struct TObjetCompte : TObject {
+  explicit TObjetCompte(int* AMorts) : FMorts(AMorts) {}
+  ~TObjetCompte() override { ++*FMorts; }
+  int* FMorts;
+};
+
+TEST(AssociationObjets, SharedObjectFreedWithItsLastCouple) {
+  int morts = 0;
+  TAssociationStringObject a(true, true);
+  auto* o = Construire<TObjetCompte>(&morts);
+  a.SetValeur(u"k1", o);
+  a.SetValeur(u"k2", o);
+  a.SetValeur(u"k1", nullptr);
+  EXPECT_EQ(morts, 0);
+  a.SetValeur(u"k2", nullptr);
+  EXPECT_EQ(morts, 1);
+}
+
+TEST(AssociationObjets, ViderFreesEachDistinctObjectOnce) {
+  int morts = 0;
+  {
+    TAssociationCardinalObjet a(true, true);
+    auto* o = Construire<TObjetCompte>(&morts);
+    a.SetValeur(1, o);
+    a.SetValeur(2, o);
+    a.SetValeur(3, Construire<TObjetCompte>(&morts));
+  }
+  EXPECT_EQ(morts, 2);
+}
+
+TEST(AssociationObjets, ReplacingAndDetachingLeaveTheObjectToTheCaller) {
+  int morts = 0;
+  TAssociationStringObject a(true, false);
+  auto* ancien = Construire<TObjetCompte>(&morts);
+  auto* nouveau = Construire<TObjetCompte>(&morts);
+  a.SetValeur(u"k", ancien);
+  a.SetValeur(u"k", nouveau);
+  EXPECT_EQ(morts, 0);
+  EXPECT_TRUE(a.DetacherAssociation(u"k", nouveau));
+  EXPECT_FALSE(a.DetacherAssociation(u"k", nouveau));
+  EXPECT_EQ(morts, 0);
+  Liberer(ancien);
+  Liberer(nouveau);
+}
+
+TEST(AssociationObjets, SetLibererValeursOnlyWhileEmpty) {
+  int morts = 0;
+  TAssociationStringObject a(false, false);
+  auto* o = Construire<TObjetCompte>(&morts);
+  a.SetValeur(u"k", o);
+  a.SetLibererValeurs(true);
+  EXPECT_FALSE(a.LibererValeurs());
+  a.Vider();
+  EXPECT_EQ(morts, 0);
+  a.SetLibererValeurs(true);
+  EXPECT_TRUE(a.LibererValeurs());
+  Liberer(o);
+}
+
+TEST(AssociationObjets, AssignNeverMakesTwoOwners) {
+  int morts = 0;
+  {
+    TAssociationStringObject src(true, false), copie(true, false);
+    src.SetValeur(u"a", Construire<TObjetCompte>(&morts));
+    copie.Assign(src);
+    EXPECT_FALSE(copie.LibererValeurs());
+    EXPECT_EQ(copie.GetValeur(u"a"), src.GetValeur(u"a"));
+  }
+  EXPECT_EQ(morts, 1);
+}
+
+TEST(AssociationObjets, FusionnerBetweenOwnersMovesTheObjects) {
+  int morts = 0;
+  {
+    TAssociationStringObject src(true, false), dst(true, false);
+    src.SetValeur(u"a", Construire<TObjetCompte>(&morts));
+    src.SetValeur(u"b", Construire<TObjetCompte>(&morts));
+    EXPECT_TRUE(dst.Fusionner(src));
+    EXPECT_EQ(dst.NombreCles(), 2);
+    EXPECT_EQ(src.NombreCles(), 0);
+  }
+  EXPECT_EQ(morts, 2);
+}
+
+}  // namespace
+}  // namespace core
