@@ -1,0 +1,128 @@
+#include "core/MetaInfo.h"
+
+#include <typeinfo>
+
+namespace core {
+
+namespace {
+
+// Registry names compare in capitals (ASCII and Latin-1 letters).
+String Majuscules(const String& s) {
+  String r(s);
+  for (auto& c : r) {
+    if ((c >= u'a' && c <= u'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) c = static_cast<char16_t>(c - 32);
+  }
+  return r;
+}
+
+std::unique_ptr<TListeMetaInfo> GListe;
+constinit TSectionCritiqueGlobale GSection;
+
+}  // namespace
+
+EDoublonsNonAutorises::EDoublonsNonAutorises() : std::runtime_error("Doublons non autorisés") {}
+
+IInterface* InterfaceDe(TObject* AObjet) { return dynamic_cast<IInterface*>(AObjet); }
+
+TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, String ANom)
+    : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidAffecte(AGuidAffecte), FNom(std::move(ANom)) {}
+
+TRef<IMetaInfoClasse> TMetaInfo::GetMetaInfoClasse() { return TSingletonMetaInfo::GetMetaInfoClasse(ClasseType()); }
+
+bool TMetaInfo::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  return Offrir<IMetaInfo, IInterfaceExtensible, IMetaInfoGuid, IAvecMetaInfoClasse>(this, AIID, AObjet) ||
+         TObjetInterfacableExtensible::GetInterfacePropre(AIID, AObjet);
+}
+
+TMetaInfoClasse::TMetaInfoClasse(String ANom, TClasse AClasse, TRef<IMetaInfoClasse> AMere)
+    : TMetaInfo(TGUID{}, false, std::move(ANom)), FClasse(AClasse), FMetaInfoClasseMere(std::move(AMere)) {}
+
+bool TMetaInfoClasse::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  return Offrir<IMetaInfoClasse>(this, AIID, AObjet) || TMetaInfo::GetInterfacePropre(AIID, AObjet);
+}
+
+void TListeMetaInfo::AjouterGuid(const TGUID& AGuid, const TRef<IMetaInfo>& AMetaInfo) {
+  auto [it, insere] = FAssocGuidInterface.emplace(AGuid, AMetaInfo);
+  if (!insere && it->second.Get() != AMetaInfo.Get()) throw EDoublonsNonAutorises();
+}
+
+TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias) {
+  if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
+  TRef<IMetaInfo> m(static_cast<IMetaInfo*>(Construire<TMetaInfo>(AGuid, true, Majuscules(ANom))));
+  AjouterGuid(AGuid, m);
+  FAssocStringInterface[Majuscules(ANom)].push_back(m);
+  for (const auto& alias : AAlias) FAssocStringInterface[Majuscules(alias)].push_back(m);
+  return m;
+}
+
+TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse AClasse) {
+  if (!AClasse) return {};
+  const String nom = Majuscules(AClasse->Nom);
+  for (const auto& m : FAssocStringInterface[nom]) {
+    auto c = Interroger<IMetaInfoClasse>(static_cast<IInterface*>(m.Get()));
+    if (c && c->GetClasse() == AClasse) return c;
+  }
+  TRef<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->ClasseMere);
+  TRef<IMetaInfoClasse> c(static_cast<IMetaInfoClasse*>(Construire<TMetaInfoClasse>(nom, AClasse, mere)));
+  // The recursive call may have added to the map: look the list up again.
+  FAssocStringInterface[nom].push_back(TRef<IMetaInfo>(c));
+  return c;
+}
+
+TRef<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) const {
+  auto it = FAssocStringInterface.find(Majuscules(ANom));
+  if (it == FAssocStringInterface.end() || it->second.size() != 1) return {};
+  return it->second.front();
+}
+
+TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
+  auto g = Interroger<IMetaInfoGuid>(static_cast<IInterface*>(AMetaInfo));
+  if (!g) return TGUID{};
+  if (!g->GetGuidAffecte()) {
+    const TGUID nouveau = TGUID::Nouveau();
+    AjouterGuid(nouveau, TRef<IMetaInfo>(AMetaInfo));
+    g->SetGuid(nouveau);
+    g->SetGuidAffecte(true);
+  }
+  return g->GetGuid();
+}
+
+TListeMetaInfo& TSingletonMetaInfo::Liste() {
+  if (!GListe) {
+    GListe = std::make_unique<TListeMetaInfo>();
+    TClasseFinalisable::AjouterClasse<TSingletonMetaInfo>();
+  }
+  return *GListe;
+}
+
+TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias) {
+  return Liste().GetMetaInfo(AGuid, ANom, AAlias);
+}
+TRef<IMetaInfoClasse> TSingletonMetaInfo::GetMetaInfoClasse(TClasse AClasse) { return Liste().GetMetaInfoClasse(AClasse); }
+TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfoParNom(const String& ANom) { return Liste().GetMetaInfoParNom(ANom); }
+TGUID TSingletonMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) { return Liste().GetGuidMetaInfo(AMetaInfo); }
+
+TSectionCritiqueGlobale& TSingletonMetaInfo::SectionCritique() { return GSection; }
+void TSingletonMetaInfo::EntrerSectionCritique() { GSection.Entrer(); }
+void TSingletonMetaInfo::SortirSectionCritique() { GSection.Sortir(); }
+void TSingletonMetaInfo::FinaliserSectionCritique() { GSection.Finaliser(); }
+
+void TSingletonMetaInfo::Finaliser() {
+  GSection.Entrer();
+  GListe.reset();  // releases every descriptor
+  GSection.Sortir();
+  GSection.Finaliser();
+}
+
+TCustomInstanciateur::TCustomInstanciateur(TClasse AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
+
+TRef<IInterface> TCustomInstanciateur::InstancierInterface() {
+  TObject* o = Instancier();
+  return o ? TRef<IInterface>(InterfaceDe(o)) : TRef<IInterface>();
+}
+
+bool TCustomInstanciateur::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  return Offrir<IInstanciateur>(this, AIID, AObjet) || TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+}  // namespace core

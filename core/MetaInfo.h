@@ -1,0 +1,180 @@
+#pragma once
+// The meta-information registry: one process-wide descriptor (IMetaInfo) per
+// type that is written or read by name, with a GUID and run-time extensions
+// (instanciators, element descriptors, alias links). Class descriptors are
+// made on demand from the class description and chain to their parent's.
+//
+// The registry lists lock nothing; callers that may run on several threads
+// hold the global section (TSingletonMetaInfo::EntrerSectionCritique) around
+// their use, as the formatters do around class names and instantiation.
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "core/DescriptionTypes.h"
+#include "core/ObjetInterfacable.h"
+#include "core/SectionCritiqueGlobale.h"
+
+namespace core {
+
+struct IMetaInfoClasse;
+
+struct IMetaInfo : virtual IInterfaceExtensible {
+  static constexpr TGUID IID = GuidDe("{BD0B6898-ECD0-4D46-A6B3-E849B318AFCF}");
+  virtual String GetNom() = 0;
+};
+
+struct IMetaInfoClasse : virtual IMetaInfo {
+  static constexpr TGUID IID = GuidDe("{1032C9E9-1AF3-4EB9-BB34-476839E930CA}");
+  virtual TClasse GetClasse() = 0;
+  virtual TRef<IMetaInfoClasse> GetMetaInfoClasseMere() = 0;
+};
+
+struct IMetaInfoGuid : virtual IInterface {
+  static constexpr TGUID IID = GuidDe("{47298CCE-EEB3-4DE8-9E02-82E05759F2D2}");
+  virtual TGUID GetGuid() = 0;
+  virtual void SetGuid(const TGUID& AGuid) = 0;
+  virtual bool GetGuidAffecte() = 0;
+  virtual void SetGuidAffecte(bool AValeur) = 0;
+};
+
+struct IAvecMetaInfoClasse : virtual IInterface {
+  static constexpr TGUID IID = GuidDe("{754F21B9-99BF-4CA4-99E3-26A933E11CAA}");
+  virtual TRef<IMetaInfoClasse> GetMetaInfoClasse() = 0;
+};
+
+struct IInstanciateur : virtual IInterface {
+  static constexpr TGUID IID = GuidDe("{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}");
+  // A new object; owned by the caller unless its class makes it detached.
+  virtual TObject* Instancier() = 0;
+  // The new object's IInterface (nil when Instancier gave nil or the object
+  // has no interface).
+  virtual TRef<IInterface> InstancierInterface() = 0;
+};
+
+// The dictionary's duplicate-key error ("Doublons non autorisés").
+class EDoublonsNonAutorises : public std::runtime_error {
+ public:
+  EDoublonsNonAutorises();
+};
+
+class TMetaInfo : public TObjetInterfacableExtensible,
+                  public virtual IMetaInfo,
+                  public virtual IMetaInfoGuid,
+                  public virtual IAvecMetaInfoClasse {
+  QUORVEL_CLASSE(TMetaInfo, void)
+
+ public:
+  // Always detached: the registry and the users hold it by reference.
+  TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, String ANom);
+
+  String GetNom() override { return FNom; }
+  TGUID GetGuid() override { return FGuid; }
+  void SetGuid(const TGUID& AGuid) override { FGuid = AGuid; }
+  bool GetGuidAffecte() override { return FGuidAffecte; }
+  void SetGuidAffecte(bool AValeur) override { FGuidAffecte = AValeur; }
+  TRef<IMetaInfoClasse> GetMetaInfoClasse() override;
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+
+ private:
+  TGUID FGuid;
+  bool FGuidAffecte;
+  String FNom;
+};
+
+class TMetaInfoClasse : public TMetaInfo, public virtual IMetaInfoClasse {
+  QUORVEL_CLASSE(TMetaInfoClasse, TMetaInfo)
+
+ public:
+  TMetaInfoClasse(String ANom, TClasse AClasse, TRef<IMetaInfoClasse> AMere);
+
+  TClasse GetClasse() override { return FClasse; }
+  TRef<IMetaInfoClasse> GetMetaInfoClasseMere() override { return FMetaInfoClasseMere; }
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+
+ private:
+  TClasse FClasse;
+  TRef<IMetaInfoClasse> FMetaInfoClasseMere;
+};
+
+class TListeMetaInfo {
+ public:
+  TRef<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias = {});
+  TRef<IMetaInfoClasse> GetMetaInfoClasse(TClasse AClasse);
+  // The only descriptor of that name (upper-cased), nil when none or several.
+  TRef<IMetaInfo> GetMetaInfoParNom(const String& ANom) const;
+  TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
+
+ private:
+  void AjouterGuid(const TGUID& AGuid, const TRef<IMetaInfo>& AMetaInfo);
+
+  std::map<String, std::vector<TRef<IMetaInfo>>> FAssocStringInterface;
+  std::map<TGUID, TRef<IMetaInfo>> FAssocGuidInterface;
+};
+
+// Process-wide access to one list, made on first use, and to the global
+// section.
+class TSingletonMetaInfo : public TClasseFinalisable {
+ public:
+  static TRef<IMetaInfo> GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias = {});
+  static TRef<IMetaInfoClasse> GetMetaInfoClasse(TClasse AClasse);
+  static TRef<IMetaInfo> GetMetaInfoParNom(const String& ANom);
+  static TGUID GetGuidMetaInfo(IMetaInfo* AMetaInfo);
+
+  static void EntrerSectionCritique();
+  static void SortirSectionCritique();
+  static void FinaliserSectionCritique();
+  static TSectionCritiqueGlobale& SectionCritique();
+
+  static void Finaliser();
+
+ private:
+  static TListeMetaInfo& Liste();
+};
+
+// Scoped hold of the registry's section.
+class TVerrouMetaInfo {
+ public:
+  TVerrouMetaInfo() { TSingletonMetaInfo::EntrerSectionCritique(); }
+  ~TVerrouMetaInfo() { TSingletonMetaInfo::SortirSectionCritique(); }
+  TVerrouMetaInfo(const TVerrouMetaInfo&) = delete;
+  TVerrouMetaInfo& operator=(const TVerrouMetaInfo&) = delete;
+};
+
+// The extension that creates objects of one class.
+class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanciateur {
+  QUORVEL_CLASSE(TCustomInstanciateur, void)
+
+ public:
+  // Detached: it lives as long as the descriptor it extends.
+  explicit TCustomInstanciateur(TClasse AClasse);
+  TRef<IInterface> InstancierInterface() override;
+  TClasse Classe() const { return FClasse; }
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+
+ private:
+  TClasse FClasse;
+};
+
+// An instanciator over a factory function (for plain classes).
+class TInstanciateurFonction : public TCustomInstanciateur {
+ public:
+  using TFabrique = TObject* (*)();
+  TInstanciateurFonction(TClasse AClasse, TFabrique AFabrique) : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
+  TObject* Instancier() override { return FFabrique ? FFabrique() : nullptr; }
+
+ private:
+  TFabrique FFabrique;
+};
+
+// The IInterface of an object, nil when it has none.
+IInterface* InterfaceDe(TObject* AObjet);
+
+}  // namespace core

@@ -1,0 +1,123 @@
+#include "core/MetaInfo.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace core::essai_metainfo {
+
+class TAncetre : public TObject {
+  QUORVEL_CLASSE(TAncetre, void)
+};
+class TMilieu : public TAncetre {
+  QUORVEL_CLASSE(TMilieu, TAncetre)
+};
+class TFeuille : public TMilieu {
+  QUORVEL_CLASSE(TFeuille, TMilieu)
+};
+namespace autre {
+class TFeuille : public TObject {
+  QUORVEL_CLASSE(TFeuille, void)
+};
+}  // namespace autre
+
+TEST(MetaInfo, ClasseCreeAvecSesAncetresPuisRetrouvee) {
+  auto feuille = TSingletonMetaInfo::GetMetaInfoClasse(TFeuille::ClasseStatique());
+  ASSERT_TRUE(feuille);
+  EXPECT_EQ(feuille->GetNom(), u"TFEUILLE");
+  EXPECT_EQ(feuille->GetClasse(), TFeuille::ClasseStatique());
+  auto milieu = feuille->GetMetaInfoClasseMere();
+  ASSERT_TRUE(milieu);
+  EXPECT_EQ(milieu->GetClasse(), TMilieu::ClasseStatique());
+  auto ancetre = milieu->GetMetaInfoClasseMere();
+  ASSERT_TRUE(ancetre);
+  EXPECT_FALSE(ancetre->GetMetaInfoClasseMere());
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(TFeuille::ClasseStatique()), feuille);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoClasse(TMilieu::ClasseStatique()), milieu);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"tmilieu").Get(), static_cast<IMetaInfo*>(milieu.Get()));
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoClasse(nullptr));
+  // A class descriptor has no GUID until one is asked for; then it keeps it.
+  auto guid = Interroger<IMetaInfoGuid>(static_cast<IInterface*>(feuille.Get()));
+  ASSERT_TRUE(guid);
+  EXPECT_FALSE(guid->GetGuidAffecte());
+  const TGUID g = TSingletonMetaInfo::GetGuidMetaInfo(feuille.Get());
+  EXPECT_FALSE(g.EstNul());
+  EXPECT_TRUE(guid->GetGuidAffecte());
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(feuille.Get()), g);
+  // ...and it is registered under it.
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(g, u"autre nom").Get(), static_cast<IMetaInfo*>(feuille.Get()));
+}
+
+TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {
+  auto a = TSingletonMetaInfo::GetMetaInfoClasse(TFeuille::ClasseStatique());
+  auto b = TSingletonMetaInfo::GetMetaInfoClasse(autre::TFeuille::ClasseStatique());
+  EXPECT_NE(a, b);
+  EXPECT_EQ(b->GetClasse(), autre::TFeuille::ClasseStatique());
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFeuille"));
+}
+
+TEST(MetaInfo, ParGuidEtParNomEnMajuscules) {
+  const TGUID g = GuidDe("{11111111-2222-3333-4444-555555555501}");
+  auto m = TSingletonMetaInfo::GetMetaInfo(g, u"BOOLEAN", {u"Bool"});
+  auto encore = TSingletonMetaInfo::GetMetaInfo(g, u"AutreNom", {u"AutreAlias"});
+  EXPECT_EQ(m, encore);
+  EXPECT_EQ(m->GetNom(), u"BOOLEAN");
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"boolean"), m);
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"bool"), m);
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"AutreAlias"));  // second call ignored
+  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(m.Get()), g);
+
+  auto x = TSingletonMetaInfo::GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555502}"), u"X1", {u"ALIASCOMMUN"});
+  auto y = TSingletonMetaInfo::GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555503}"), u"Y1", {u"AliasCommun"});
+  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"aliascommun"));
+  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"x1"), x);
+}
+
+TEST(MetaInfo, ExtensionsInstanciateur) {
+  static int construits = 0;
+  class TProduit : public TObject {
+    QUORVEL_CLASSE(TProduit, void)
+   public:
+    TProduit() { ++construits; }
+  };
+  TListeMetaInfo liste;
+  auto c = liste.GetMetaInfoClasse(TProduit::ClasseStatique());
+  auto ext = Interroger<IInterfaceExtensible>(static_cast<IInterface*>(c.Get()));
+  ASSERT_TRUE(ext);
+  EXPECT_FALSE(Interroger<IInstanciateur>(static_cast<IInterface*>(c.Get())));
+  auto inst = CreerRef<TInstanciateurFonction>(TProduit::ClasseStatique(), +[]() -> TObject* { return new TProduit; });
+  EXPECT_TRUE(ext->Etendre(IInstanciateur::IID, inst.Get()));
+  auto i = Interroger<IInstanciateur>(static_cast<IInterface*>(c.Get()));
+  ASSERT_TRUE(i);
+  std::unique_ptr<TObject, TLibereur> o(i->Instancier());
+  EXPECT_EQ(construits, 1);
+  EXPECT_NE(dynamic_cast<TProduit*>(o.get()), nullptr);
+}
+
+TEST(SectionCritiqueGlobale, PremiereEntreeConcurrenteInitialiseUneFois) {
+  for (int essai = 0; essai < 50; ++essai) {
+    TSectionCritiqueGlobale section;
+    int compteur = 0;
+    std::vector<std::thread> fils;
+    for (int t = 0; t < 4; ++t)
+      fils.emplace_back([&] {
+        for (int i = 0; i < 100; ++i) {
+          TVerrouSection v(section);
+          ++compteur;
+        }
+      });
+    for (auto& f : fils) f.join();
+    EXPECT_EQ(section.NombreInitialisations(), 1u);
+    EXPECT_EQ(compteur, 400);
+    EXPECT_EQ(section.Etat(), 0x40000000u);
+    section.Finaliser();
+    EXPECT_EQ(section.Etat(), 0xC0000000u);
+    section.Entrer();
+    section.Entrer();  // recursive, as the platform's sections are
+    section.Sortir();
+    section.Sortir();  // the last one out after finalisation frees the mutex
+    EXPECT_EQ(section.Etat(), 0x80000000u);
+  }
+}
+
+}  // namespace core::essai_metainfo
