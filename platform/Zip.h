@@ -1,0 +1,45 @@
+#pragma once
+// Zip archives over libzip: writing entries from files or memory, and
+// reading them back. Entry names use '/' as libzip and every reader expects.
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ArchiveZipEcriture {
+ public:
+  // Creates (or truncates) the archive; nullptr with the reason on failure.
+  static std::unique_ptr<ArchiveZipEcriture> Creer(const std::filesystem::path& chemin, std::string* raison = nullptr);
+  ~ArchiveZipEcriture();
+
+  bool AjouterFichier(const std::string& nomEntree, const std::filesystem::path& source);
+  bool AjouterDonnees(const std::string& nomEntree, std::vector<uint8_t> donnees);
+  // Writes the archive to disk; false (and the file absent) on failure.
+  bool Fermer();
+
+ private:
+  ArchiveZipEcriture() = default;
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
+};
+
+class ArchiveZipLecture {
+ public:
+  static std::unique_ptr<ArchiveZipLecture> Ouvrir(const std::filesystem::path& chemin, std::string* raison = nullptr);
+  ~ArchiveZipLecture();
+
+  std::vector<std::string> Entrees() const;
+  // The entry's bytes; nullopt when absent, unreadable or larger than maxOctets.
+  std::optional<std::vector<uint8_t>> Lire(const std::string& nomEntree, uint64_t maxOctets = 1ull << 31) const;
+
+ private:
+  ArchiveZipLecture() = default;
+  struct Impl;
+  std::unique_ptr<Impl> FImpl;
+};
+
+}  // namespace platform
