@@ -216,6 +216,36 @@ void TListeObjets::Clear() {
 void TListeObjets::Pack() { FItems.erase(std::remove(FItems.begin(), FItems.end(), nullptr), FItems.end()); }
 
 // ---------------------------------------------------------------------------
+// TListeInterfaces
+
+Integer TListeInterfaces::Add(IInterface* AInterface) {
+  FItems.emplace_back(AInterface);
+  return Count() - 1;
+}
+
+Integer TListeInterfaces::IndexOf(const IInterface* AInterface) const {
+  for (size_t i = 0; i < FItems.size(); ++i)
+    if (FItems[i].Get() == AInterface) return static_cast<Integer>(i);
+  return -1;
+}
+
+Integer TListeInterfaces::Remove(IInterface* AInterface) {
+  const Integer i = IndexOf(AInterface);
+  if (i >= 0) Delete(i);
+  return i;
+}
+
+void TListeInterfaces::Delete(Integer AIndex) {
+  // Released after leaving the list, so a release that looks into it is safe.
+  TRef<IInterface> r = std::move(FItems.at(static_cast<size_t>(AIndex)));
+  FItems.erase(FItems.begin() + AIndex);
+}
+
+void TListeInterfaces::Clear() {
+  while (!FItems.empty()) Delete(Count() - 1);
+}
+
+// ---------------------------------------------------------------------------
 // TListeObjetsInterfacable
 
 TListeObjetsInterfacable::TListeObjetsInterfacable(bool ATenirListe, IInterface* AConteneur)

@@ -295,6 +295,23 @@ class TListeObjets : public TObject {
   bool FOwnsObjects;
 };
 
+// List of interfaces holding a counted reference on each; identity is the
+// IInterface pointer.
+class TListeInterfaces : public TObject {
+ public:
+  Integer Count() const { return static_cast<Integer>(FItems.size()); }
+  IInterface* operator[](Integer AIndex) const { return FItems[static_cast<size_t>(AIndex)].Get(); }
+  Integer Add(IInterface* AInterface);
+  Integer IndexOf(const IInterface* AInterface) const;
+  // Removes the first occurrence; its former index or -1.
+  Integer Remove(IInterface* AInterface);
+  void Delete(Integer AIndex);  // out of range raises
+  void Clear();
+
+ private:
+  std::vector<TRef<IInterface>> FItems;
+};
+
 // Object list that offers interfaces without counting: its lifetime is never
 // governed by references. It holds a counted reference on its container.
 class TListeObjetsInterfacable : public TListeObjets, public virtual IInterface {

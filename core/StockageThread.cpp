@@ -1,0 +1,125 @@
+#include "core/StockageThread.h"
+
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+
+namespace core {
+
+namespace detail {
+
+struct TJetonThread {
+  std::atomic<bool> FTermine{false};
+};
+
+namespace {
+// Each thread's token, marked ended by the thread's own exit.
+struct TGardienThread {
+  std::shared_ptr<TJetonThread> FJeton = std::make_shared<TJetonThread>();
+  ~TGardienThread() { FJeton->FTermine = true; }
+};
+thread_local TGardienThread tGardien;
+}  // namespace
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
+// TObjetDeThread
+
+TObjetDeThread::TObjetDeThread(TObject* AObjet)
+    : FHandleThread(static_cast<Cardinal>(::syscall(SYS_gettid))), FObjet(AObjet), FJeton(detail::tGardien.FJeton) {}
+
+TObjetDeThread::~TObjetDeThread() = default;
+
+bool TObjetDeThread::EstThreadCourant() const { return FJeton == detail::tGardien.FJeton; }
+
+bool TObjetDeThread::EstThreadTermine() const { return FJeton->FTermine.load(); }
+
+// ---------------------------------------------------------------------------
+// TStockageParThread
+
+TStockageParThread::~TStockageParThread() { LibererEntrees(); }
+
+void TStockageParThread::LibererEntrees() {
+  std::lock_guard<std::mutex> verrou(FVerrou);
+  for (auto& entree : FObjetsParThread) {
+    if (!entree) continue;
+    LibererDonnees(entree->Objet(), entree->EstThreadCourant(), entree->EstThreadTermine());
+    entree.reset();
+  }
+  FObjetsParThread.clear();
+}
+
+TObject* TStockageParThread::GetDonnees() {
+  std::lock_guard<std::mutex> verrou(FVerrou);
+  for (auto& entree : FObjetsParThread) {
+    if (!entree || !entree->EstThreadCourant()) continue;
+    if (entree->Objet()) return entree->Objet();
+    break;
+  }
+  TObject* donnees = CreerDonnees();
+  FObjetsParThread.push_back(std::make_unique<TObjetDeThread>(donnees));
+  return donnees;
+}
+
+void TStockageParThread::Nettoyer() {
+  TListeObjets termines(false);
+  {
+    std::lock_guard<std::mutex> verrou(FVerrou);
+    bool vide = false;
+    for (auto& entree : FObjetsParThread) {
+      if (!entree || !entree->EstThreadTermine()) continue;
+      if (entree->Objet()) termines.Add(entree->Objet());
+      entree.reset();
+      vide = true;
+    }
+    if (vide) std::erase(FObjetsParThread, nullptr);
+  }
+  RecupererDonneesThreadsTermines(termines);
+}
+
+Integer TStockageParThread::NombreThreads() const {
+  std::lock_guard<std::mutex> verrou(FVerrou);
+  return static_cast<Integer>(FObjetsParThread.size());
+}
+
+void TStockageParThread::LibererDonnees(TObject* AObjet, bool, bool) { Liberer(AObjet); }
+
+void TStockageParThread::RecupererDonneesThreadsTermines(TListeObjets& ADonnees) {
+  for (Integer i = 0; i < ADonnees.Count(); ++i) LibererDonnees(ADonnees[i], false, true);
+}
+
+// ---------------------------------------------------------------------------
+// TStockageObjetsParThread
+
+TObject* TStockageObjetsParThread::CreerDonnees() { return Creer<TListeObjets>(FOwnsObjects).release(); }
+
+void TStockageObjetsParThread::LibererDonnees(TObject* AObjet, bool AEstThreadCourant, bool AEstThreadTermine) {
+  // A live thread other than the caller may still use its objects: only its
+  // list goes.
+  auto* liste = static_cast<TListeObjets*>(AObjet);
+  if (liste && !AEstThreadCourant && !AEstThreadTermine) liste->SetOwnsObjects(false);
+  TStockageParThread::LibererDonnees(AObjet, AEstThreadCourant, AEstThreadTermine);
+}
+
+void TStockageObjetsParThread::RecupererDonneesThreadsTermines(TListeObjets& ADonnees) {
+  if (FOwnsObjects && ADonnees.Count() > 0) {
+    // The objects of ended threads pass to the thread doing the housekeeping.
+    auto* miennes = static_cast<TListeObjets*>(GetDonnees());
+    for (Integer i = 0; i < ADonnees.Count(); ++i) {
+      auto* terminee = static_cast<TListeObjets*>(ADonnees[i]);
+      for (Integer j = 0; j < terminee->Count(); ++j)
+        if (miennes->IndexOf((*terminee)[j]) < 0) miennes->Add((*terminee)[j]);
+      terminee->SetOwnsObjects(false);
+    }
+  }
+  TStockageParThread::RecupererDonneesThreadsTermines(ADonnees);
+}
+
+// ---------------------------------------------------------------------------
+// TStockageInterfacesParThread
+
+TObject* TStockageInterfacesParThread::CreerDonnees() { return Creer<TListeInterfaces>().release(); }
+
+}  // namespace core
