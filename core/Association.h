@@ -462,8 +462,10 @@ class _TEMPLATE_ASSOC : public TObjetInterfacable {
       Integer q;
       if (ChercherPositionCoupleParValeur(c.Cle, c.Valeur, q)) SupprimerIndex(FIndexParValeur, FNbAssocsIndexees, q);
       c.Valeur = AValeur;
+      --FNbAssocsIndexees;  // the value index holds one entry less meanwhile
       ChercherPositionCoupleParValeur(c.Cle, AValeur, q);
-      InsererIndex(FIndexParValeur, FNbAssocsIndexees - 1, q, slot);
+      InsererIndex(FIndexParValeur, FNbAssocsIndexees, q, slot);
+      ++FNbAssocsIndexees;
     } else {
       c.Valeur = AValeur;
     }

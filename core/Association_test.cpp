@@ -291,3 +291,22 @@ TEST(AssociationObjets, FusionnerBetweenOwnersMovesTheObjects) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST(Association, ManyReplacementsKeepBothIndexesConsistent) {
+  TAssociationIntegerInteger a(0, true);
+  for (Integer i = 0; i < 60; ++i) a.SetValeur(i, (i * 37) % 61 + 1);
+  for (Integer i = 0; i < 60; i += 3) a.SetValeur(i, (i * 11) % 7 + 1);
+  Integer k, v, precedente = -1, n = 0;
+  for (bool ok = a.PremierCoupleParValeur(k, v); ok; ok = a.CoupleSuivantParValeur(k, v), ++n) {
+    EXPECT_GE(v, precedente);
+    EXPECT_EQ(a.GetValeur(k), v);
+    precedente = v;
+  }
+  EXPECT_EQ(n, 60);
+}
+
+}  // namespace
+}  // namespace core
