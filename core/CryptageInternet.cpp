@@ -1,0 +1,602 @@
+#include "core/CryptageInternet.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <mutex>
+
+#include "core/ConstantesCryptage.h"
+#include "core/Encodage.h"
+#include "platform/Aleatoire.h"
+#include "platform/Crypto.h"
+#include "platform/Texte.h"
+
+namespace core {
+
+namespace {
+
+constexpr size_t kTailleEntete = 42;
+constexpr size_t kTailleBloc = 16;
+constexpr size_t kChiffresBloc = 32;
+constexpr char16_t kLettresEtChiffres[] = u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+
+String VersMinuscules(String s) {
+  for (char16_t& c : s)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return s;
+}
+
+// Upper-cases ASCII letters only, as the run-time's UpperCase does.
+String VersMajuscules(StringView v) {
+  String s(v);
+  for (char16_t& c : s)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return s;
+}
+
+String Md5Texte(std::string_view octets, bool minuscules = false) {
+  const auto m = platform::Md5(octets);
+  String h = BinaireVersHexadecimal(m.data(), 16);
+  return minuscules ? VersMinuscules(std::move(h)) : h;
+}
+
+String Md5Ansi(StringView texte, StringView cle) {
+  String t(texte);
+  t += cle;
+  return Md5Texte(ChaineVersAnsi(t));
+}
+
+String Md5Utf8(StringView texte, StringView cle) {
+  String t(texte);
+  t += cle;
+  return Md5Texte(platform::Utf16VersUtf8(t));
+}
+
+String ChampLongueur(size_t n, size_t chiffres) {
+  String s = platform::Utf8VersUtf16(std::to_string(n));
+  if (s.size() < chiffres) s.insert(0, chiffres - s.size(), u'0');
+  return s;
+}
+
+// Decimal digits only; anything else (or an overflow) reads as 0.
+size_t LireNombre(StringView s) {
+  if (s.empty()) return 0;
+  size_t n = 0;
+  for (char16_t c : s) {
+    if (c < u'0' || c > u'9') return 0;
+    n = n * 10 + static_cast<size_t>(c - u'0');
+    if (n > 0x7FFFFFFF) return 0;
+  }
+  return n;
+}
+
+platform::Bloc16 CleAnsi(StringView cle) { return platform::Md5(ChaineVersAnsi(cle)); }
+platform::Bloc16 CleUtf8(StringView cle) { return platform::Md5(platform::Utf16VersUtf8(cle)); }
+
+// The text blocks of a text: 16 ANSI bytes each, "0"-completed.
+std::string BlocsTexte(StringView texte) {
+  std::string octets = ChaineVersAnsi(texte);
+  if (octets.size() % kTailleBloc != 0) octets.append(kTailleBloc - octets.size() % kTailleBloc, '0');
+  return octets;
+}
+
+String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
+  platform::Aes128 aes(cle.data());
+  String r;
+  r.reserve(blocs.size() * 2);
+  Byte sortie[16];
+  for (size_t i = 0; i < blocs.size(); i += kTailleBloc) {
+    aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), sortie);
+    r += BinaireVersHexadecimal(sortie, 16);
+  }
+  return r;
+}
+
+std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
+  platform::Aes128 aes(cle.data());
+  std::string r(blocs.size(), '\0');
+  for (size_t i = 0; i < blocs.size(); i += kTailleBloc)
+    aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), reinterpret_cast<Byte*>(r.data() + i));
+  return r;
+}
+
+// Deciphers groups of 32 hexadecimal digits; false on a bad digit.
+bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair) {
+  platform::Aes128 aes(cle.data());
+  clair.clear();
+  Byte bloc[16], sortie[16];
+  for (size_t i = 0; i + kChiffresBloc <= hexa.size(); i += kChiffresBloc) {
+    if (!EssayerHexadecimalVersBinaire(hexa.substr(i, kChiffresBloc), bloc, 16)) return false;
+    aes.DechiffrerBloc(bloc, sortie);
+    clair.append(reinterpret_cast<const char*>(sortie), 16);
+  }
+  return true;
+}
+
+bool FormeAvecEntete(StringView texte) {
+  return texte.size() > kTailleEntete && (texte.size() - kTailleEntete) % kChiffresBloc == 0;
+}
+
+String Gauche(String s, size_t n) {
+  if (s.size() > n) s.resize(n);
+  return s;
+}
+
+template <class Tirage>
+String Aleas(Integer n, Tirage tirage) {
+  String r;
+  for (Integer i = 0; i < n; ++i) r += tirage();
+  return r;
+}
+
+char16_t CaractereAlea() {
+  return kLettresEtChiffres[platform::EntierAleatoireCrypto(62)];
+}
+
+void LireFluxEntier(std::istream& flux, platform::Condensat& condensat, bool& ok) {
+  ok = false;
+  flux.clear();
+  const auto positionAvant = flux.tellg();
+  flux.seekg(0, std::ios::beg);
+  if (!flux) {
+    flux.clear();
+    if (positionAvant != std::streampos(-1)) flux.seekg(positionAvant);
+    return;
+  }
+  char tampon[65536];
+  while (flux.read(tampon, sizeof tampon) || flux.gcount() > 0) {
+    condensat.Ajouter(tampon, static_cast<size_t>(flux.gcount()));
+    if (flux.eof()) break;
+  }
+  if (flux.bad() || !flux.eof()) {
+    flux.clear();
+    flux.seekg(positionAvant);
+    return;
+  }
+  flux.clear();
+  flux.seekg(0, std::ios::end);  // left at the end
+  ok = true;
+}
+
+std::vector<uint8_t> CondenserFlux(std::istream& flux, platform::Condensat::Algorithme algo, bool& ok) {
+  platform::Condensat c(algo);
+  LireFluxEntier(flux, c, ok);
+  return ok ? c.Terminer() : std::vector<uint8_t>{};
+}
+
+std::mutex& VerrouCleBase() {
+  static std::mutex m;
+  return m;
+}
+String& CleBase() {
+  static String cle = ConstantesCryptage::kCleBaseServiceParDefaut;
+  return cle;
+}
+
+// Round keys of the service strings: key 0 is the base key; key n+1 is the MD5
+// text of key n, the round character of n+1 and the base key.
+std::vector<String> ClesDesTours(const String& base) {
+  std::vector<String> cles;
+  cles.reserve(ConstantesCryptage::kNombreToursService + 1);
+  cles.push_back(base);
+  for (int n = 0; n < ConstantesCryptage::kNombreToursService; ++n) {
+    const auto rang = static_cast<uint16_t>((n + 1) % ConstantesCryptage::kNombreCaracteresTour);
+    String t = cles.back();
+    t += static_cast<char16_t>(ConstantesCryptage::kPremierCaractereTour + rang);
+    t += base;
+    cles.push_back(Md5Texte(ChaineVersAnsi(t)));
+  }
+  return cles;
+}
+
+}  // namespace
+
+bool DefinirCleBaseService(StringView ACle) {
+  if (ACle.size() != static_cast<size_t>(ConstantesCryptage::kLongueurCleBaseService) ||
+      !std::all_of(ACle.begin(), ACle.end(), [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F'); }))
+    return false;
+  std::lock_guard<std::mutex> verrou(VerrouCleBase());
+  CleBase() = String(ACle);
+  return true;
+}
+
+String CleBaseService() {
+  std::lock_guard<std::mutex> verrou(VerrouCleBase());
+  return CleBase();
+}
+
+// --- Enciphered form with MD5 header -------------------------------------
+
+String TCryptageInternet::FluxCrypteString(StringView ATexte, StringView AClef) {
+  return Md5Ansi(ATexte, AClef) + ChampLongueur(ATexte.size(), 10) + ChiffrerEnHexa(BlocsTexte(ATexte), CleAnsi(AClef));
+}
+
+String TCryptageInternet::FluxDecrypteString(StringView ATexte, StringView AClef) {
+  try {
+    if (!FormeAvecEntete(ATexte)) return {};
+    const String texte = VersMajuscules(ATexte);
+    const StringView v(texte);
+    const size_t longueur = LireNombre(v.substr(32, 10));
+    if (longueur == 0) return {};
+    std::string clair;
+    if (!DechiffrerHexa(v.substr(kTailleEntete), CleUtf8(AClef), clair)) return {};
+    const String resultat = Gauche(AnsiVersChaine(clair), longueur);
+    return Md5Ansi(resultat, AClef) == v.substr(0, 32) ? resultat : String();
+  } catch (...) {
+    return {};
+  }
+}
+
+String TCryptageInternet::FluxCrypteStringUtf8(StringView ATexte, StringView AClef) {
+  std::string octets = platform::Utf16VersUtf8(ATexte);
+  if (octets.size() % kTailleBloc != 0) octets.append(kTailleBloc - octets.size() % kTailleBloc, '\0');
+  return Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10) + ChiffrerEnHexa(octets, CleUtf8(AClef));
+}
+
+String TCryptageInternet::FluxDecrypteStringUtf8(StringView ATexte, StringView AClef) {
+  try {
+    if (!FormeAvecEntete(ATexte)) return {};
+    const String texte = VersMajuscules(ATexte);
+    const StringView v(texte);
+    const size_t longueur = LireNombre(v.substr(32, 10));
+    if (longueur == 0) return {};
+    std::string clair;
+    if (!DechiffrerHexa(v.substr(kTailleEntete), CleUtf8(AClef), clair)) return {};
+    const String resultat = Gauche(platform::Utf8VersUtf16(clair), longueur);
+    return Md5Utf8(resultat, AClef) == v.substr(0, 32) ? resultat : String();
+  } catch (...) {
+    return {};
+  }
+}
+
+// --- Plain hexadecimal form ------------------------------------------------
+
+String TCryptageInternet::FluxStringToHexadecimal(StringView ATexte, StringView AClef) {
+  const std::string blocs = BlocsTexte(ATexte);
+  return Md5Ansi(ATexte, AClef) + ChampLongueur(ATexte.size(), 10) +
+         BinaireVersHexadecimal(blocs.data(), static_cast<Integer>(blocs.size()));
+}
+
+String TCryptageInternet::FluxHexadecimalToString(StringView ATexte, StringView AClef) {
+  if (!FormeAvecEntete(ATexte)) return {};
+  const size_t longueur = LireNombre(ATexte.substr(32, 10));
+  String resultat;
+  Byte bloc[16];
+  for (size_t i = kTailleEntete; i + kChiffresBloc <= ATexte.size(); i += kChiffresBloc) {
+    // Not upper-cased: a group with lower-case digits contributes nothing.
+    if (EssayerHexadecimalVersBinaire(ATexte.substr(i, kChiffresBloc), bloc, 16))
+      resultat += AnsiVersChaine(std::string_view(reinterpret_cast<const char*>(bloc), 16));
+  }
+  resultat = Gauche(std::move(resultat), longueur);
+  return Md5Ansi(resultat, AClef) == VersMajuscules(ATexte.substr(0, 32)) ? resultat : String();
+}
+
+// --- Shifted-character form ------------------------------------------------
+
+char16_t TCryptageInternet::TransformationFluxVersClientLeger(char16_t ACaractere, size_t APosition) {
+  const uint16_t d = APosition % 2 == 0 ? ConstantesCryptage::kDecalagePositionPaire
+                                        : ConstantesCryptage::kDecalagePositionImpaire;
+  return static_cast<char16_t>(static_cast<uint16_t>(ACaractere + d));
+}
+
+char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaractere, size_t APosition) {
+  const uint16_t d = APosition % 2 == 0 ? ConstantesCryptage::kDecalagePositionPaire
+                                        : ConstantesCryptage::kDecalagePositionImpaire;
+  return static_cast<char16_t>(static_cast<uint16_t>(ACaractere - d));
+}
+
+String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
+  String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
+  for (size_t p = 0; p < ATexte.size(); ++p) r += TransformationFluxVersClientLeger(ATexte[p], p);
+  return r;
+}
+
+String TCryptageInternet::FluxClientLegerVersServeur(StringView ATexte, StringView AClef) {
+  if (ATexte.size() <= kTailleEntete) return {};
+  const size_t longueur = LireNombre(ATexte.substr(32, 10));
+  String resultat;
+  const StringView corps = ATexte.substr(kTailleEntete);
+  for (size_t p = 0; p < corps.size() && p < longueur; ++p) resultat += TransformationFluxRecuDeClientLeger(corps[p], p);
+  return Md5Utf8(resultat, AClef) == VersMajuscules(ATexte.substr(0, 32)) ? resultat : String();
+}
+
+// --- URL form ---------------------------------------------------------------
+
+String TCryptageInternet::ChiffrementURL(StringView AUrl, StringView AClef) {
+  return ChampLongueur(AUrl.size(), 5) + ChiffrerEnHexa(BlocsTexte(AUrl), CleAnsi(AClef));
+}
+
+String TCryptageInternet::DechiffrementURL(StringView ATexte, StringView AClef) {
+  try {
+    if (ATexte.size() <= 5 || (ATexte.size() - 5) % kChiffresBloc != 0) return {};
+    const String texte = VersMajuscules(ATexte);
+    const StringView v(texte);
+    const size_t longueur = LireNombre(v.substr(0, 5));
+    if (longueur == 0) return {};
+    std::string clair;
+    if (!DechiffrerHexa(v.substr(5), CleUtf8(AClef), clair)) return {};
+    return Gauche(AnsiVersChaine(clair), longueur);
+  } catch (...) {
+    return {};
+  }
+}
+
+// --- Web-service form -------------------------------------------------------
+
+String TCryptageInternet::FluxCrypteStringWebService(StringView ATexte, StringView AClef) {
+  const std::string chiffre = Chiffrer(BlocsTexte(ATexte), CleAnsi(AClef));
+  return Md5Texte(ChaineVersAnsi(ATexte), true) + ChampLongueur(ATexte.size(), 10) +
+         platform::Utf8VersUtf16(platform::Base64Encoder(chiffre.data(), chiffre.size()));
+}
+
+String TCryptageInternet::FluxDecrypteStringWebService(StringView ATexte, StringView AClef) {
+  try {
+    if (ATexte.size() <= kTailleEntete) return {};
+    const size_t longueur = LireNombre(ATexte.substr(32, 10));
+    if (longueur == 0) return {};
+    const auto octets = platform::Base64Decoder(platform::Utf16VersUtf8(ATexte.substr(kTailleEntete)));
+    if (!octets || octets->size() % kTailleBloc != 0) return {};
+    const size_t n = octets->size();
+    if ((n > longueur ? n - longueur : longueur - n) >= kTailleBloc) return {};
+    platform::Aes128 aes(CleUtf8(AClef).data());
+    std::string clair(n, '\0');
+    for (size_t i = 0; i < n; i += kTailleBloc) aes.DechiffrerBloc(octets->data() + i, reinterpret_cast<Byte*>(clair.data() + i));
+    const String resultat = Gauche(AnsiVersChaine(clair), longueur);
+    return Md5Texte(ChaineVersAnsi(resultat), true) == ATexte.substr(0, 32) ? resultat : String();
+  } catch (...) {
+    return {};
+  }
+}
+
+// --- Blocks without digest -------------------------------------------------
+
+String TCryptageInternet::FluxCrypteStringSansVerificationMD5(StringView ATexte, StringView AClef) {
+  return ChiffrerEnHexa(BlocsTexte(ATexte), CleAnsi(AClef));
+}
+
+String TCryptageInternet::FluxDecrypteStringSansVerificationMD5(StringView ATexte, StringView AClef) {
+  try {
+    if (ATexte.empty() || ATexte.size() % kChiffresBloc != 0) return {};
+    std::string clair;
+    if (!DechiffrerHexa(VersMajuscules(ATexte), CleUtf8(AClef), clair)) return {};
+    return AnsiVersChaine(clair);
+  } catch (...) {
+    return {};
+  }
+}
+
+// --- Service strings --------------------------------------------------------
+
+String TCryptageInternet::CryptageStringService(StringView ATexte, bool ACryptage) {
+  const String base = CleBaseService();
+  const std::vector<String> cles = ClesDesTours(base);
+  const int tours = ConstantesCryptage::kNombreToursService;
+  if (ACryptage) {
+    String t = FluxCrypteString(ATexte, base) + u"000000";
+    for (int n = 0; n < tours; ++n)
+      t = FluxDecrypteStringSansVerificationMD5(FluxCrypteStringSansVerificationMD5(t, cles[n]), cles[n + 1]);
+    return CodageStringToHexadecimal(t);
+  }
+  String t = CodageHexadecimalToString(ATexte);
+  if (t.empty() || t.size() % kTailleBloc != 0) return {};
+  for (int n = tours; n >= 1; --n)
+    t = FluxDecrypteStringSansVerificationMD5(FluxCrypteStringSansVerificationMD5(t, cles[n]), cles[n - 1]);
+  if (t.size() < 6) return {};
+  t.resize(t.size() - 6);
+  return FluxDecrypteString(t, base);
+}
+
+// --- Byte arrays ------------------------------------------------------------
+
+bool TCryptageInternet::FluxByteCryptageParBloc16(const Octets& AEntree, Octets& ASortie, StringView AClef,
+                                                  size_t APositionEntree, size_t APositionSortie) {
+  if (APositionEntree > AEntree.size() || AEntree.size() - APositionEntree < kTailleBloc ||
+      APositionSortie > ASortie.size() || ASortie.size() - APositionSortie < kTailleBloc)
+    return false;
+  platform::Aes128(CleUtf8(AClef).data()).ChiffrerBloc(AEntree.data() + APositionEntree, ASortie.data() + APositionSortie);
+  return true;
+}
+
+bool TCryptageInternet::FluxByteDeCryptageParBloc16(const Octets& AEntree, Octets& ASortie, StringView AClef,
+                                                    size_t APositionEntree, size_t APositionSortie) {
+  if (APositionEntree > AEntree.size() || AEntree.size() - APositionEntree < kTailleBloc ||
+      APositionSortie > ASortie.size() || ASortie.size() - APositionSortie < kTailleBloc)
+    return false;
+  platform::Aes128(CleUtf8(AClef).data()).DechiffrerBloc(AEntree.data() + APositionEntree, ASortie.data() + APositionSortie);
+  return true;
+}
+
+bool TCryptageInternet::FluxByteCryptage(const Octets& AEntree, Octets& ASortie, StringView AClef) {
+  constexpr size_t kTailleMaximale = 100000000;
+  ASortie.clear();
+  if (AEntree.size() >= kTailleMaximale) return false;
+  const String bloc = GenererAleas(8) + ChampLongueur(AEntree.size(), 8);
+  const std::string octetsBloc = platform::Utf16VersUtf8(bloc);
+  const size_t arrondi = (AEntree.size() + kTailleBloc - 1) / kTailleBloc * kTailleBloc;
+  ASortie.assign(kTailleBloc + arrondi, 0);
+  platform::Aes128 aes(CleUtf8(AClef).data());
+  aes.ChiffrerBloc(reinterpret_cast<const Byte*>(octetsBloc.data()), ASortie.data());
+  Byte bloc16[16];
+  for (size_t k = 0; k < arrondi; k += kTailleBloc) {
+    const size_t n = std::min(kTailleBloc, AEntree.size() - k);
+    std::fill(bloc16, bloc16 + 16, Byte(0));
+    std::copy_n(AEntree.data() + k, n, bloc16);
+    aes.ChiffrerBloc(bloc16, ASortie.data() + kTailleBloc + k);
+  }
+  return true;
+}
+
+bool TCryptageInternet::FluxByteDeCryptage(const Octets& AEntree, Octets& ASortie, StringView AClef) {
+  ASortie.clear();
+  if (AEntree.size() < kTailleBloc || AEntree.size() % kTailleBloc != 0) return false;
+  platform::Aes128 aes(CleUtf8(AClef).data());
+  Byte bloc[16];
+  aes.DechiffrerBloc(AEntree.data(), bloc);
+  const std::string taille(reinterpret_cast<const char*>(bloc) + 8, 8);
+  const size_t s = LireNombre(platform::Utf8VersUtf16(taille));
+  // The size comes from the peer: it must fit the blocks received.
+  if (s > AEntree.size() - kTailleBloc) return false;
+  ASortie.assign((s + kTailleBloc - 1) / kTailleBloc * kTailleBloc, 0);
+  for (size_t k = 0; k < ASortie.size(); k += kTailleBloc) aes.DechiffrerBloc(AEntree.data() + kTailleBloc + k, ASortie.data() + k);
+  ASortie.resize(s);
+  return true;
+}
+
+// --- Single blocks ----------------------------------------------------------
+
+String TCryptageInternet::HashageMd5_CryptageRijndaelAscii(StringView AClef, StringView ABloc) {
+  if (ABloc.size() != kTailleBloc) return {};
+  return ChiffrerEnHexa(ChaineVersAnsi(ABloc), CleAnsi(AClef));
+}
+
+String TCryptageInternet::HashageMd5_DeCryptageRijndaelHexa(StringView AClef, StringView AHexa) {
+  try {
+    if (AHexa.size() != kChiffresBloc) return {};
+    std::string clair;
+    if (!DechiffrerHexa(AHexa, CleUtf8(AClef), clair)) return {};
+    return BinaireVersHexadecimal(clair.data(), 16);
+  } catch (...) {
+    return {};
+  }
+}
+
+String TCryptageInternet::HashageMd5_CryptageRijndael(StringView AClef, StringView ABloc) {
+  if (ABloc.size() != kTailleBloc) return {};
+  return AnsiVersChaine(Chiffrer(ChaineVersAnsi(ABloc), CleAnsi(AClef)));
+}
+
+String TCryptageInternet::HashageMd5_DeCryptageRijndael(StringView AClef, StringView ABloc) {
+  if (ABloc.size() != kTailleBloc) return {};
+  const std::string chiffre = ChaineVersAnsi(ABloc);
+  std::string clair(16, '\0');
+  platform::Aes128(CleUtf8(AClef).data())
+      .DechiffrerBloc(reinterpret_cast<const Byte*>(chiffre.data()), reinterpret_cast<Byte*>(clair.data()));
+  return AnsiVersChaine(clair);
+}
+
+// --- Hexadecimal text -------------------------------------------------------
+
+String TCryptageInternet::CodageStringToHexadecimal(StringView ATexte) {
+  const std::string o = ChaineVersAnsi(ATexte);
+  return BinaireVersHexadecimal(o.data(), static_cast<Integer>(o.size()));
+}
+
+String TCryptageInternet::CodageHexadecimalToString(StringView AHexa) {
+  if (AHexa.empty() || AHexa.size() % 2 != 0) return {};
+  std::string o(AHexa.size() / 2, '\0');
+  if (!EssayerHexadecimalVersBinaire(AHexa, o.data(), o.size())) return {};
+  return AnsiVersChaine(o);
+}
+
+String TCryptageInternet::CodageHexadecimalToStringUnicode(StringView AHexa) {
+  if (AHexa.empty() || AHexa.size() % 2 != 0) return {};
+  std::string o(AHexa.size() / 2, '\0');
+  if (!EssayerHexadecimalVersBinaire(AHexa, o.data(), o.size())) return {};
+  return platform::Utf8VersUtf16(o);
+}
+
+bool TCryptageInternet::EstEnHexadecimal(StringView ATexte) {
+  return ATexte.size() % 2 == 0 && std::all_of(ATexte.begin(), ATexte.end(), [](char16_t c) {
+           return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F');
+         });
+}
+
+// --- Digests ----------------------------------------------------------------
+
+String TCryptageInternet::HashageMd5AnsiString(std::string_view AOctets) { return Md5Texte(AOctets); }
+String TCryptageInternet::HashageMd5LowerCaseAnsiString(std::string_view AOctets) { return Md5Texte(AOctets, true); }
+String TCryptageInternet::HashageMd5AnsiStringAvecTranstypage(StringView ATexte) {
+  return Md5Texte(ChaineVersAnsi(ATexte));
+}
+String TCryptageInternet::HashageMd5AnsiStringAvecTranstypageLowerCase(StringView ATexte) {
+  return Md5Texte(ChaineVersAnsi(ATexte), true);
+}
+String TCryptageInternet::HashageMD5Unicode(StringView ATexte) { return Md5Texte(platform::Utf16VersUtf8(ATexte)); }
+String TCryptageInternet::HashageMD5UnicodeLowerCase(StringView ATexte) {
+  return Md5Texte(platform::Utf16VersUtf8(ATexte), true);
+}
+String TCryptageInternet::HashageMd5Buffer(const void* ABuffer, size_t ATaille) {
+  const auto m = platform::Md5(ABuffer, ATaille);
+  return BinaireVersHexadecimal(m.data(), 16);
+}
+
+String TCryptageInternet::HashageMd5Stream(std::istream& AStream) {
+  bool ok = false;
+  const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Md5, ok);
+  return ok ? BinaireVersHexadecimal(d.data(), static_cast<Integer>(d.size())) : String();
+}
+
+String TCryptageInternet::HashageMd5File(const std::string& ANomFichier) {
+  std::ifstream f(ANomFichier, std::ios::binary);
+  if (!f) return {};
+  return HashageMd5Stream(f);
+}
+
+String TCryptageInternet::HashageSHA256Stream(std::istream& AStream) {
+  bool ok = false;
+  const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Sha256, ok);
+  return ok ? BinaireVersHexadecimal(d.data(), static_cast<Integer>(d.size())) : String();
+}
+
+String TCryptageInternet::HashageBase64SHA256Stream(std::istream& AStream) {
+  bool ok = false;
+  const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Sha256, ok);
+  return ok ? platform::Utf8VersUtf16(platform::Base64Encoder(d.data(), d.size())) : String();
+}
+
+String TCryptageInternet::HashageSHA256Unicode(StringView ATexte) {
+  const std::string o = platform::Utf16VersUtf8(ATexte);
+  const auto d = platform::Sha256(o.data(), o.size());
+  return platform::Utf8VersUtf16(platform::Base64Encoder(d.data(), d.size()));
+}
+
+// --- Random text ------------------------------------------------------------
+
+String TCryptageInternet::GenererAleas(Integer ANombre) { return Aleas(ANombre, CaractereAlea); }
+
+String TCryptageInternet::GenererAleasUnicode(Integer ANombre) {
+  return Aleas(ANombre, [] { return static_cast<char16_t>(platform::EntierAleatoireCrypto(255)); });
+}
+
+String TCryptageInternet::CompleterAvecTexteAleatoire(StringView ATexte) {
+  String r(ATexte);
+  if (r.size() % kTailleBloc != 0)
+    r += TCustomCodage::GetRandomString(static_cast<Integer>(kTailleBloc - r.size() % kTailleBloc), false, true, true);
+  return r;
+}
+
+String TCryptageInternet::AjouterTexteAleatoire(StringView ATexte) {
+  String r;
+  r.reserve(ATexte.size() * 2);
+  for (char16_t c : ATexte) {
+    r += c;
+    r += CaractereAlea();
+  }
+  return r;
+}
+
+String TCryptageInternet::EnleverTexteAleatoire(StringView ATexte) {
+  String r;
+  r.reserve(ATexte.size() / 2);
+  for (size_t i = 1; i < ATexte.size(); i += 2) r += ATexte[i];
+  return r;
+}
+
+// --- PKCS #7 ----------------------------------------------------------------
+
+Byte TPaddingPKCS5::CalculerPaddingPKCS5(Int64 ATaille) {
+  const Int64 reste = ((ATaille % 16) + 16) % 16;
+  return static_cast<Byte>(16 - reste);
+}
+
+void TPaddingPKCS5::AjouterPaddingPKCS5(Byte* ABuffer, Int64 ATailleAvecPadding, Byte APadding) {
+  if (ABuffer == nullptr || ATailleAvecPadding < APadding) return;
+  std::fill(ABuffer + (ATailleAvecPadding - APadding), ABuffer + ATailleAvecPadding, APadding);
+}
+
+Int64 TPaddingPKCS5::CalculerTailleAvecSuppressionPaddingPKCS5(const Byte* ABuffer, Int64 ATaille) {
+  if (ABuffer == nullptr || ATaille <= 0) return 0;
+  return std::max<Int64>(0, ATaille - ABuffer[ATaille - 1]);
+}
+
+}  // namespace core
