@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
+#include <filesystem>
 #include <mutex>
 
 #include "core/ConstantesCryptage.h"
@@ -133,35 +133,27 @@ char16_t CaractereAlea() {
   return kLettresEtChiffres[platform::EntierAleatoireCrypto(62)];
 }
 
-void LireFluxEntier(std::istream& flux, platform::Condensat& condensat, bool& ok) {
+// Reads the whole stream from its start into the digest, leaving it at its
+// end; on a short read the position is put back and ok is false.
+std::vector<uint8_t> CondenserFlux(TStream& flux, platform::Condensat::Algorithme algo, bool& ok) {
   ok = false;
-  flux.clear();
-  const auto positionAvant = flux.tellg();
-  flux.seekg(0, std::ios::beg);
-  if (!flux) {
-    flux.clear();
-    if (positionAvant != std::streampos(-1)) flux.seekg(positionAvant);
-    return;
+  platform::Condensat condensat(algo);
+  const int64_t positionAvant = flux.Position();
+  const int64_t taille = flux.GetSize();
+  flux.SetPosition(0);
+  std::vector<uint8_t> tampon(102400);
+  int64_t lus = 0;
+  while (lus < taille) {
+    const int64_t n = flux.Read(tampon.data(), std::min<int64_t>(static_cast<int64_t>(tampon.size()), taille - lus));
+    if (n <= 0) {
+      flux.SetPosition(positionAvant);
+      return {};
+    }
+    condensat.Ajouter(tampon.data(), static_cast<size_t>(n));
+    lus += n;
   }
-  char tampon[65536];
-  while (flux.read(tampon, sizeof tampon) || flux.gcount() > 0) {
-    condensat.Ajouter(tampon, static_cast<size_t>(flux.gcount()));
-    if (flux.eof()) break;
-  }
-  if (flux.bad() || !flux.eof()) {
-    flux.clear();
-    flux.seekg(positionAvant);
-    return;
-  }
-  flux.clear();
-  flux.seekg(0, std::ios::end);  // left at the end
   ok = true;
-}
-
-std::vector<uint8_t> CondenserFlux(std::istream& flux, platform::Condensat::Algorithme algo, bool& ok) {
-  platform::Condensat c(algo);
-  LireFluxEntier(flux, c, ok);
-  return ok ? c.Terminer() : std::vector<uint8_t>{};
+  return condensat.Terminer();
 }
 
 std::mutex& VerrouCleBase() {
@@ -520,25 +512,30 @@ String TCryptageInternet::HashageMd5Buffer(const void* ABuffer, size_t ATaille) 
   return BinaireVersHexadecimal(m.data(), 16);
 }
 
-String TCryptageInternet::HashageMd5Stream(std::istream& AStream) {
+String TCryptageInternet::HashageMd5Stream(TStream& AStream) {
   bool ok = false;
   const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Md5, ok);
   return ok ? BinaireVersHexadecimal(d.data(), static_cast<Integer>(d.size())) : String();
 }
 
 String TCryptageInternet::HashageMd5File(const std::string& ANomFichier) {
-  std::ifstream f(ANomFichier, std::ios::binary);
-  if (!f) return {};
-  return HashageMd5Stream(f);
+  std::error_code erreur;
+  if (!std::filesystem::is_regular_file(ANomFichier, erreur)) return {};
+  try {
+    TFileStream f(ANomFichier, TModeFichier::Lecture);
+    return HashageMd5Stream(f);
+  } catch (const std::exception&) {
+    return {};
+  }
 }
 
-String TCryptageInternet::HashageSHA256Stream(std::istream& AStream) {
+String TCryptageInternet::HashageSHA256Stream(TStream& AStream) {
   bool ok = false;
   const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Sha256, ok);
   return ok ? BinaireVersHexadecimal(d.data(), static_cast<Integer>(d.size())) : String();
 }
 
-String TCryptageInternet::HashageBase64SHA256Stream(std::istream& AStream) {
+String TCryptageInternet::HashageBase64SHA256Stream(TStream& AStream) {
   bool ok = false;
   const auto d = CondenserFlux(AStream, platform::Condensat::Algorithme::Sha256, ok);
   return ok ? platform::Utf8VersUtf16(platform::Base64Encoder(d.data(), d.size())) : String();

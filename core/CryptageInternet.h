@@ -16,11 +16,11 @@
 //   (the same for the ASCII keys every caller passes); AES-128 in ECB mode;
 // - text block: 16 characters, the last completed with "0" characters.
 // The deciphering operations never throw: any fault gives the empty result.
-#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/Flux.h"
 #include "core/Types.h"
 
 namespace core {
@@ -79,10 +79,10 @@ class TCryptageInternet {
   static String HashageMd5Buffer(const void* ABuffer, size_t ATaille);
   // Streams are read from position 0 to their end and left there; on a read
   // failure the position is restored and the result is empty.
-  static String HashageMd5Stream(std::istream& AStream);
+  static String HashageMd5Stream(TStream& AStream);
   static String HashageMd5File(const std::string& ANomFichier);  // empty when missing
-  static String HashageSHA256Stream(std::istream& AStream);        // 64 hexadecimal digits
-  static String HashageBase64SHA256Stream(std::istream& AStream);  // 44 characters
+  static String HashageSHA256Stream(TStream& AStream);        // 64 hexadecimal digits
+  static String HashageBase64SHA256Stream(TStream& AStream);  // 44 characters
   static String HashageSHA256Unicode(StringView ATexte);
 
   static String GenererAleas(Integer ANombre);

@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/ConstantesCryptage.h"
 #include "core/CryptageInternet.h"
@@ -222,17 +221,23 @@ TEST(CryptageInternet, Digests) {
   EXPECT_EQ(C::HashageMd5Buffer("abc", 3), u"900150983CD24FB0D6963F7D28E17F72");
   EXPECT_EQ(C::HashageSHA256Unicode(u"abc"), u"ungWv48Bz+pBQUDeXa4iI7ADYaOWF3qctBD/YfIAFa0=");
 
-  std::istringstream flux("abc");
-  flux.seekg(2);
+  TMemoryStream flux(std::vector<uint8_t>{'a', 'b', 'c'});
+  flux.SetPosition(2);
   EXPECT_EQ(C::HashageMd5Stream(flux), u"900150983CD24FB0D6963F7D28E17F72");
-  flux.clear();
-  EXPECT_EQ(flux.tellg(), std::streampos(3));
-  std::istringstream flux2("abc");
-  EXPECT_EQ(C::HashageSHA256Stream(flux2), u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
-  std::istringstream flux3("abc");
-  const String b64 = C::HashageBase64SHA256Stream(flux3);
+  EXPECT_EQ(flux.Position(), 3);
+  EXPECT_EQ(C::HashageSHA256Stream(flux), u"BA7816BF8F01CFEA414140DE5DAE2223B00361A396177A9CB410FF61F20015AD");
+  const String b64 = C::HashageBase64SHA256Stream(flux);
   EXPECT_EQ(b64.size(), 44u);
   EXPECT_EQ(b64, C::HashageSHA256Unicode(u"abc"));
+
+  // A stream that stops delivering: empty digest, position restored.
+  struct FluxDefaillant : TMemoryStream {
+    using TMemoryStream::TMemoryStream;
+    int64_t Read(void*, int64_t) override { return 0; }
+  } defaillant(std::vector<uint8_t>{'a', 'b', 'c'});
+  defaillant.SetPosition(1);
+  EXPECT_EQ(C::HashageMd5Stream(defaillant), u"");
+  EXPECT_EQ(defaillant.Position(), 1);
 
   const auto chemin = std::filesystem::temp_directory_path() / ("h5_md5_" + std::to_string(::getpid()));
   { std::ofstream(chemin, std::ios::binary) << "abc"; }

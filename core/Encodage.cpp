@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
+#include "core/ExceptionsRTL.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
 
@@ -164,7 +165,7 @@ bool EssayerHexadecimalVersBinaire(StringView ATexte, void* ADestination, size_t
 
 void HexadecimalVersBinaire(StringView ATexte, void* ADestination, Integer ANombre) {
   if (ANombre < 0 || !EssayerHexadecimalVersBinaire(ATexte, ADestination, static_cast<size_t>(ANombre)))
-    throw std::invalid_argument(kMessageHexa);
+    throw EConvertError(kMessageHexa);
 }
 
 std::string ChaineVersAnsi(StringView AChaine) {

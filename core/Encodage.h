@@ -43,7 +43,7 @@ Integer ComparerChainesCodees(const Byte* ABuffer1, const Byte* ABuffer2, Intege
 
 // Two upper-case digits per byte, high nibble first.
 String BinaireVersHexadecimal(const void* AOctets, Integer ANombre);
-// Writes ANombre bytes; throws std::invalid_argument "Valeur héxadécimale
+// Writes ANombre bytes; throws EConvertError "Valeur héxadécimale
 // incorrecte" unless the text has exactly 2 * ANombre characters, all of
 // "0123456789ABCDEF".
 void HexadecimalVersBinaire(StringView ATexte, void* ADestination, Integer ANombre);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/Encodage.h"
+#include "core/ExceptionsRTL.h"
 
 namespace core {
 namespace {
@@ -84,7 +85,7 @@ TEST(Encodage, HexadecimalConversions) {
   EXPECT_EQ(std::vector<Byte>(retour, retour + 4), std::vector<Byte>(octets, octets + 4));
   HexadecimalVersBinaire(u"", retour, 0);
   for (const char16_t* mauvais : {u"009fabff", u"009FABF", u"009FABFF00", u"009FABFG"})
-    EXPECT_THROW(HexadecimalVersBinaire(mauvais, retour, 4), std::invalid_argument);
+    EXPECT_THROW(HexadecimalVersBinaire(mauvais, retour, 4), EConvertError);
 }
 
 TEST(Encodage, AnsiCodePageIsWindows1252) {
