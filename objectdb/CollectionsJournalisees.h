@@ -1,0 +1,445 @@
+#pragma once
+// Collections of 32-bit values (record numbers) and of article references that
+// can be rolled back level by level without copying them when a level opens.
+// Every change records its inverse in an undo journal; rolling a level back
+// replays the inverses newest first. Emptying a collection inside a level
+// hands the whole storage to the journal once; the level then records nothing
+// more. Levels nest; committing folds a level into its parent.
+//
+// Storage: the article list of a table needs O(1) access by position (a
+// vector); the sorted lists of the indexes and the sorted sets hold up to
+// millions of numbers with inserts anywhere, so they live in blocks of at most
+// kTailleBloc values with a table of block starts (inserting costs a move
+// inside one block, not of the whole array).
+// Main thread only.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/Types.h"
+
+namespace objectdb {
+
+using core::Cardinal;
+using TCardinalDynArray = std::vector<Cardinal>;
+
+// ---------------------------------------------------------------------------
+// Storages (positional arrays)
+
+// Plain contiguous storage.
+template <typename E>
+class TStockageVecteur {
+ public:
+  using value_type = E;
+  size_t size() const { return FItems.size(); }
+  E at(size_t i) const { return FItems[i]; }
+  E& ref(size_t i) { return FItems[i]; }
+  void set(size_t i, E v) { FItems[i] = v; }
+  void insert(size_t i, E v) {
+    if (FItems.size() == FItems.capacity())
+      FItems.reserve(FItems.empty() ? 20 : FItems.size() + FItems.size() / 2 + 1);
+    FItems.insert(FItems.begin() + static_cast<std::ptrdiff_t>(i), v);
+  }
+  void push_back(E v) { insert(FItems.size(), v); }
+  E erase(size_t i) {
+    E v = FItems[i];
+    FItems.erase(FItems.begin() + static_cast<std::ptrdiff_t>(i));
+    return v;
+  }
+  void move(size_t from, size_t to) {
+    if (from == to) return;
+    E v = FItems[from];
+    if (from < to)
+      std::memmove(&FItems[from], &FItems[from + 1], (to - from) * sizeof(E));
+    else
+      std::memmove(&FItems[to + 1], &FItems[to], (from - to) * sizeof(E));
+    FItems[to] = v;
+  }
+  void clear() { FItems.clear(); }
+  void release() { std::vector<E>().swap(FItems); }
+  void reserve(size_t n) { FItems.reserve(n); }
+  void resize(size_t n) { FItems.resize(n); }
+  size_t capacity() const { return FItems.capacity(); }
+  void swap(TStockageVecteur& o) noexcept { FItems.swap(o.FItems); }
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (E v : FItems) f(v);
+  }
+  // First position whose element satisfies a monotone predicate (false...true).
+  template <typename P>
+  size_t PremierVrai(P&& pred) const {
+    size_t lo = 0, hi = FItems.size();
+    while (lo < hi) {
+      const size_t mid = (lo + hi) / 2;
+      if (pred(FItems[mid])) hi = mid; else lo = mid + 1;
+    }
+    return lo;
+  }
+  const E* data() const { return FItems.data(); }
+  size_t MemoireOctets() const { return FItems.capacity() * sizeof(E); }
+
+ private:
+  std::vector<E> FItems;
+};
+
+// Values in blocks; positions are global. Blocks are split when full and
+// dropped when empty. FDebuts[b] is the position of block b's first value.
+class TStockageBlocs {
+ public:
+  using value_type = uint32_t;
+  static constexpr uint32_t kTailleBloc = 1024;
+
+  TStockageBlocs() = default;
+  TStockageBlocs(TStockageBlocs&&) noexcept = default;
+  TStockageBlocs& operator=(TStockageBlocs&&) noexcept = default;
+
+  size_t size() const { return FCount; }
+  uint32_t at(size_t i) const {
+    const size_t b = Bloc(i);
+    return FBlocs[b]->v[i - FDebuts[b]];
+  }
+  void set(size_t i, uint32_t v) {
+    const size_t b = Bloc(i);
+    FBlocs[b]->v[i - FDebuts[b]] = v;
+  }
+  void insert(size_t i, uint32_t v);
+  void push_back(uint32_t v) { insert(FCount, v); }
+  uint32_t erase(size_t i);
+  void move(size_t from, size_t to) {
+    if (from == to) return;
+    const uint32_t v = erase(from);
+    insert(to, v);
+  }
+  void clear() {
+    FBlocs.clear();
+    FDebuts.clear();
+    FCount = 0;
+    FDernier = 0;
+  }
+  void release() { clear(); FBlocs.shrink_to_fit(); FDebuts.shrink_to_fit(); }
+  void reserve(size_t) {}
+  size_t capacity() const { return FBlocs.size() * kTailleBloc; }
+  void swap(TStockageBlocs& o) noexcept {
+    FBlocs.swap(o.FBlocs);
+    FDebuts.swap(o.FDebuts);
+    std::swap(FCount, o.FCount);
+    std::swap(FDernier, o.FDernier);
+  }
+  template <typename F>
+  void ForEach(F&& f) const {
+    for (const auto& b : FBlocs)
+      for (uint32_t k = 0; k < b->n; ++k) f(b->v[k]);
+  }
+  template <typename P>
+  size_t PremierVrai(P&& pred) const {
+    // First block whose last value satisfies the predicate, then inside it.
+    size_t lo = 0, hi = FBlocs.size();
+    while (lo < hi) {
+      const size_t mid = (lo + hi) / 2;
+      const Bloc_& b = *FBlocs[mid];
+      if (pred(b.v[b.n - 1])) hi = mid; else lo = mid + 1;
+    }
+    if (lo == FBlocs.size()) return FCount;
+    const Bloc_& b = *FBlocs[lo];
+    uint32_t l = 0, h = b.n - 1;  // the last one is known true
+    while (l < h) {
+      const uint32_t m = (l + h) / 2;
+      if (pred(b.v[m])) h = m; else l = m + 1;
+    }
+    return FDebuts[lo] + l;
+  }
+  // Replaces the content with sorted values given in order (bulk load).
+  void Assigner(const uint32_t* v, size_t n);
+  size_t MemoireOctets() const {
+    return FBlocs.size() * sizeof(Bloc_) + FDebuts.capacity() * sizeof(uint32_t) +
+           FBlocs.capacity() * sizeof(void*);
+  }
+
+ private:
+  struct Bloc_ {
+    uint32_t n = 0;
+    uint32_t v[kTailleBloc];
+  };
+  size_t Bloc(size_t i) const {
+    if (FDernier < FBlocs.size() && i >= FDebuts[FDernier] && i < FDebuts[FDernier] + FBlocs[FDernier]->n)
+      return FDernier;
+    const size_t b = static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), i) - FDebuts.begin()) - 1;
+    FDernier = b;
+    return b;
+  }
+  void Decaler(size_t apres, int delta) {
+    uint32_t* d = FDebuts.data();
+    const size_t n = FDebuts.size();
+    for (size_t k = apres + 1; k < n; ++k) d[k] += static_cast<uint32_t>(delta);
+  }
+  std::vector<std::unique_ptr<Bloc_>> FBlocs;
+  std::vector<uint32_t> FDebuts;
+  size_t FCount = 0;
+  mutable size_t FDernier = 0;
+};
+
+// ---------------------------------------------------------------------------
+// Journal
+
+enum class TypeGenreRollback : uint8_t { opInsert, opDel, opMove, opRestore, opSet, opNewTrans };
+
+template <typename S>
+class TCollection_Transactionnelle {
+ public:
+  using E = typename S::value_type;
+
+  TCollection_Transactionnelle() = default;
+  TCollection_Transactionnelle(const TCollection_Transactionnelle&) = delete;
+  TCollection_Transactionnelle& operator=(const TCollection_Transactionnelle&) = delete;
+
+  int Count() const { return static_cast<int>(FItems.size()); }
+  E Get(size_t i) const { return FItems.at(i); }
+  std::vector<E> Items() const {
+    std::vector<E> r;
+    r.reserve(FItems.size());
+    FItems.ForEach([&](E v) { r.push_back(v); });
+    return r;
+  }
+  bool IsEqual(const std::vector<E>& a) const {
+    if (a.size() != FItems.size()) return false;
+    size_t i = 0;
+    bool ok = true;
+    FItems.ForEach([&](E v) { ok = ok && v == a[i++]; });
+    return ok;
+  }
+  E Delete(size_t pos) {
+    const E v = FItems.erase(pos);
+    AjouterOp(TypeGenreRollback::opInsert, static_cast<uint32_t>(pos), v);
+    return v;
+  }
+  void Clear();
+  void Grow(size_t n) {
+    if (FItems.size() > n) FItems.resize(n);
+    FItems.reserve(n);
+  }
+  int NiveauxOuverts() const { return static_cast<int>(FNiveaux.size()); }
+  // Journal entries currently held (tests and diagnostics).
+  size_t EntreesJournal() const { return FOps.size(); }
+  size_t CopiesJournal() const { return FNbBackups; }
+
+  void InitTrans() {
+    FNiveaux.push_back(Niveau{FOps.size(), -1});
+    FOps.push_back(Op{TypeGenreRollback::opNewTrans, 0, E{}});
+  }
+  void Commit();
+  void Rollback();
+
+  const S& Stockage() const { return FItems; }
+  size_t MemoireOctets() const { return FItems.MemoireOctets() + FOps.capacity() * sizeof(Op); }
+
+ protected:
+  void InsererA(size_t pos, E v) {
+    FItems.insert(pos, v);
+    AjouterOp(TypeGenreRollback::opDel, static_cast<uint32_t>(pos), E{});
+  }
+  E Remplacer(size_t pos, E v) {
+    const E old = FItems.at(pos);
+    FItems.set(pos, v);
+    AjouterOp(TypeGenreRollback::opSet, static_cast<uint32_t>(pos), old);
+    return old;
+  }
+  void Deplacer(size_t from, size_t to) {
+    if (from == to) return;
+    FItems.move(from, to);
+    AjouterOp(TypeGenreRollback::opMove, static_cast<uint32_t>(to), VersE(from));
+  }
+  // Bulk replacement covered by one emptying entry.
+  template <typename Remplir>
+  void Remplacer(Remplir&& remplir) {
+    Clear();
+    remplir(FItems);
+  }
+  S FItems;
+
+ private:
+  struct Op {
+    TypeGenreRollback Genre;
+    uint32_t Info1;
+    E Info2;
+  };
+  struct Niveau {
+    size_t Debut;      // position of the level's opNewTrans entry
+    long Restauration;  // position of the level's opRestore entry, -1 when none
+  };
+  static E VersE(size_t v) {
+    if constexpr (std::is_pointer_v<E>) return reinterpret_cast<E>(v); else return static_cast<E>(v);
+  }
+  static size_t DepuisE(E v) {
+    if constexpr (std::is_pointer_v<E>) return reinterpret_cast<size_t>(v); else return static_cast<size_t>(v);
+  }
+  bool AjouterOp(TypeGenreRollback g, uint32_t i1, E i2) {
+    if (FNiveaux.empty() || FNiveaux.back().Restauration >= 0) return false;
+    FOps.push_back(Op{g, i1, i2});
+    return true;
+  }
+  void Appliquer(const Op& op) {
+    switch (op.Genre) {
+      case TypeGenreRollback::opInsert: FItems.insert(op.Info1, op.Info2); break;
+      case TypeGenreRollback::opDel: FItems.erase(op.Info1); break;
+      case TypeGenreRollback::opMove: FItems.move(op.Info1, DepuisE(op.Info2)); break;
+      case TypeGenreRollback::opSet: FItems.set(op.Info1, op.Info2); break;
+      case TypeGenreRollback::opRestore:
+      case TypeGenreRollback::opNewTrans: break;
+    }
+  }
+  std::vector<Op> FOps;
+  std::vector<Niveau> FNiveaux;
+  // Storages handed over by Clear, indexed by the Info1 of their opRestore.
+  std::vector<S> FCopies;
+  size_t FNbBackups = 0;
+};
+
+template <typename S>
+void TCollection_Transactionnelle<S>::Clear() {
+  if (FNiveaux.empty()) {
+    FItems.clear();
+    return;
+  }
+  Niveau& n = FNiveaux.back();
+  if (n.Restauration < 0) {
+    S copie;
+    copie.swap(FItems);
+    FCopies.push_back(std::move(copie));
+    n.Restauration = static_cast<long>(FOps.size());
+    FOps.push_back(Op{TypeGenreRollback::opRestore, static_cast<uint32_t>(FCopies.size() - 1), E{}});
+    ++FNbBackups;
+  } else {
+    FItems.release();
+  }
+}
+
+template <typename S>
+void TCollection_Transactionnelle<S>::Rollback() {
+  if (FNiveaux.empty()) return;
+  const Niveau n = FNiveaux.back();
+  FNiveaux.pop_back();
+  size_t fin = FOps.size();
+  if (n.Restauration >= 0) {
+    // Everything after the emptying is dropped: the saved storage comes back.
+    const Op& r = FOps[static_cast<size_t>(n.Restauration)];
+    FItems.swap(FCopies[r.Info1]);
+    FCopies[r.Info1].release();
+    --FNbBackups;
+    fin = static_cast<size_t>(n.Restauration);
+  }
+  for (size_t k = fin; k-- > n.Debut + 1;) Appliquer(FOps[k]);
+  FOps.resize(n.Debut);
+  if (FNiveaux.empty()) {
+    FOps.clear();
+    FCopies.clear();
+    FNbBackups = 0;
+  }
+}
+
+template <typename S>
+void TCollection_Transactionnelle<S>::Commit() {
+  if (FNiveaux.empty()) return;
+  const Niveau n = FNiveaux.back();
+  FNiveaux.pop_back();
+  if (FNiveaux.empty()) {
+    std::vector<Op>().swap(FOps);
+    FCopies.clear();
+    FNbBackups = 0;
+    return;
+  }
+  Niveau& parent = FNiveaux.back();
+  if (n.Restauration >= 0) {
+    if (parent.Restauration < 0) {
+      parent.Restauration = n.Restauration;
+    } else {
+      FCopies[FOps[static_cast<size_t>(n.Restauration)].Info1].release();
+      --FNbBackups;
+    }
+  }
+  // The committed level's entries now belong to the parent; its opening entry
+  // stays as a mark that rollback passes over.
+}
+
+// ---------------------------------------------------------------------------
+// Concrete collections
+
+template <typename S>
+class TListe_Transactionnelle : public TCollection_Transactionnelle<S> {
+  using Base = TCollection_Transactionnelle<S>;
+
+ public:
+  using E = typename S::value_type;
+  void Append(E v) { this->InsererA(this->FItems.size(), v); }
+  void Insert(size_t pos, E v) { this->InsererA(pos, v); }
+  void MovePos(size_t from, size_t to) { this->Deplacer(from, to); }
+  E SetValeur(size_t pos, E v) { return this->Remplacer(pos, v); }
+  void Assign(const std::vector<E>& a) {
+    this->Clear();
+    this->FItems.reserve(a.size() + 20);
+    for (E v : a) this->FItems.push_back(v);
+  }
+  template <typename P>
+  size_t PremierVrai(P&& pred) const { return this->FItems.PremierVrai(pred); }
+};
+
+// Sorted set of unsigned 32-bit values without repeats.
+class TEnsemble_Transactionnel : public TCollection_Transactionnelle<TStockageBlocs> {
+ public:
+  bool Add(uint32_t v) {
+    bool trouve;
+    const size_t p = Chercher(v, trouve);
+    if (trouve) return false;
+    InsererA(p, v);
+    return true;
+  }
+  bool Contains(uint32_t v) const {
+    bool trouve;
+    Chercher(v, trouve);
+    return trouve;
+  }
+  // Position, or -(count + 1) when absent.
+  long Find(uint32_t v) const {
+    bool trouve;
+    const size_t p = Chercher(v, trouve);
+    return trouve ? static_cast<long>(p) : -(static_cast<long>(FItems.size()) + 1);
+  }
+  bool Remove(uint32_t v) {
+    bool trouve;
+    const size_t p = Chercher(v, trouve);
+    if (!trouve) return false;
+    Delete(p);
+    return true;
+  }
+  // Values must be ascending; repeats are skipped.
+  void AssignSorted(const std::vector<uint32_t>& a);
+  uint32_t Premier() const { return FItems.at(0); }
+  uint32_t Dernier() const { return FItems.at(FItems.size() - 1); }
+  // Number of values strictly below v.
+  size_t NombreInferieurs(uint32_t v) const {
+    return FItems.PremierVrai([v](uint32_t x) { return x >= v; });
+  }
+
+ private:
+  size_t Chercher(uint32_t v, bool& trouve) const {
+    const size_t p = FItems.PremierVrai([v](uint32_t x) { return x >= v; });
+    trouve = p < FItems.size() && FItems.at(p) == v;
+    return p;
+  }
+};
+
+class TArticleXi_;
+
+// Slot n-1 holds the article of record number n, null for a free number.
+class TListeArticlesXi : public TListe_Transactionnelle<TStockageVecteur<TArticleXi_*>> {
+ public:
+  TArticleXi_* SetNum(size_t pos, TArticleXi_* a) { return SetValeur(pos, a); }
+  void AppendNew(TArticleXi_* a) { Append(a); }
+  TArticleXi_* operator[](size_t i) const { return FItems.at(i); }
+};
+
+}  // namespace objectdb

@@ -1,0 +1,152 @@
+#include "objectdb/CollectionsJournalisees.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace objectdb {
+namespace {
+
+using Liste = TListe_Transactionnelle<TStockageBlocs>;
+using V = std::vector<uint32_t>;
+
+V Remplir(Liste& l, uint32_t n) {
+  for (uint32_t i = 0; i < n; ++i) l.Append(i * 10);
+  return l.Items();
+}
+
+TEST(ListeTransactionnelle, RollbackRestoresEveryChangeOfALevel) {
+  Liste l;
+  const V avant = Remplir(l, 6);
+  l.InitTrans();
+  l.Insert(2, 99);
+  l.MovePos(0, 4);
+  l.SetValeur(3, 77);
+  l.Delete(5);
+  l.Append(5);
+  EXPECT_FALSE(l.IsEqual(avant));
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(avant));
+  EXPECT_EQ(l.EntreesJournal(), 0u);
+}
+
+TEST(ListeTransactionnelle, ClearInsideALevelIsOneEntryAndRollsBackInOneStep) {
+  Liste l;
+  const V avant = Remplir(l, 50);
+  l.InitTrans();
+  l.Clear();
+  const size_t entrees = l.EntreesJournal();
+  for (uint32_t i = 0; i < 5; ++i) l.Append(i);
+  EXPECT_EQ(l.EntreesJournal(), entrees) << "changes after an emptying are not journaled";
+  EXPECT_EQ(l.CopiesJournal(), 1u);
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(avant));
+}
+
+TEST(ListeTransactionnelle, InnerClearCommittedThenOuterRollback) {
+  Liste l;
+  const V avant = Remplir(l, 10);
+  l.InitTrans();
+  l.Delete(0);
+  l.InitTrans();
+  l.Clear();
+  l.Append(1);
+  l.Commit();
+  l.Append(2);
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(avant));
+}
+
+TEST(ListeTransactionnelle, TwoClearsNestedKeepOnlyTheOuterCopyOnCommit) {
+  Liste l;
+  const V avant = Remplir(l, 10);
+  l.InitTrans();
+  l.Clear();
+  l.Append(3);
+  l.InitTrans();
+  l.Clear();
+  EXPECT_EQ(l.CopiesJournal(), 2u);
+  l.Append(4);
+  l.Commit();
+  EXPECT_EQ(l.CopiesJournal(), 1u) << "the inner copy is freed, the outer one kept";
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(avant));
+}
+
+TEST(ListeTransactionnelle, InnerRollbackKeepsOuterChanges) {
+  Liste l;
+  Remplir(l, 4);
+  l.InitTrans();
+  l.Append(100);
+  const V milieu = l.Items();
+  l.InitTrans();
+  l.Delete(1);
+  l.Insert(0, 5);
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(milieu));
+  l.Commit();
+  EXPECT_TRUE(l.IsEqual(milieu));
+  EXPECT_EQ(l.NiveauxOuverts(), 0);
+}
+
+TEST(ListeTransactionnelle, BlocksSplitAndMergeUnderRandomEditsLikeAVector) {
+  Liste l;
+  V modele;
+  std::mt19937 g(7);
+  l.InitTrans();
+  for (int k = 0; k < 20000; ++k) {
+    const uint32_t v = g();
+    const int op = static_cast<int>(g() % 4);
+    if (op < 2 || modele.empty()) {
+      const size_t p = modele.empty() ? 0 : g() % (modele.size() + 1);
+      l.Insert(p, v);
+      modele.insert(modele.begin() + static_cast<long>(p), v);
+    } else if (op == 2) {
+      const size_t p = g() % modele.size();
+      l.Delete(p);
+      modele.erase(modele.begin() + static_cast<long>(p));
+    } else {
+      const size_t a = g() % modele.size(), b = g() % modele.size();
+      l.MovePos(a, b);
+      const uint32_t x = modele[a];
+      modele.erase(modele.begin() + static_cast<long>(a));
+      modele.insert(modele.begin() + static_cast<long>(b), x);
+    }
+  }
+  ASSERT_TRUE(l.IsEqual(modele));
+  for (size_t i = 0; i < modele.size(); i += 97) ASSERT_EQ(l.Get(i), modele[i]);
+  l.Rollback();
+  EXPECT_EQ(l.Count(), 0);
+}
+
+TEST(EnsembleTransactionnel, AddFindRemove) {
+  TEnsemble_Transactionnel e;
+  for (uint32_t v : {5u, 1u, 9u, 3u}) EXPECT_TRUE(e.Add(v));
+  EXPECT_TRUE(e.IsEqual({1, 3, 5, 9}));
+  e.InitTrans();
+  EXPECT_FALSE(e.Add(5));
+  EXPECT_EQ(e.EntreesJournal(), 1u) << "a refused add records nothing";
+  EXPECT_EQ(e.Find(4), -5);
+  EXPECT_EQ(e.Find(9), 3);
+  EXPECT_TRUE(e.Remove(1));
+  EXPECT_FALSE(e.Remove(1));
+  EXPECT_TRUE(e.Add(0xFFFFFFF0u)) << "unsigned order";
+  e.Rollback();
+  EXPECT_TRUE(e.IsEqual({1, 3, 5, 9}));
+}
+
+TEST(EnsembleTransactionnel, AssignSorted) {
+  TEnsemble_Transactionnel e;
+  e.AssignSorted({1, 2, 2, 5});
+  EXPECT_TRUE(e.IsEqual({1, 2, 5}));
+  try {
+    e.AssignSorted({3, 1});
+    FAIL();
+  } catch (const std::range_error& ex) {
+    EXPECT_STREQ(ex.what(), "Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
+  }
+  EXPECT_TRUE(e.IsEqual({1, 2, 5})) << "a refused assignment loses nothing";
+}
+
+}  // namespace
+}  // namespace objectdb

@@ -1,0 +1,354 @@
+#include "objectdb/DescriptionsChamps.h"
+
+#include <cmath>
+#include <cstring>
+#include <sstream>
+
+#include "platform/Collation.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+
+namespace {
+
+String Minuscules(StringView s) {
+  String r(s);
+  for (auto& c : r)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return r;
+}
+
+String EnTexte(long long v) {
+  const std::string s = std::to_string(v);
+  return String(s.begin(), s.end());
+}
+
+template <typename T>
+int ComparerScalaire(const void* a, const void* b) {
+  T x, y;
+  std::memcpy(&x, a, sizeof(T));
+  std::memcpy(&y, b, sizeof(T));
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+template <typename T>
+int ComparerFlottantExact(const void* a, const void* b) {
+  T x, y;
+  std::memcpy(&x, a, sizeof(T));
+  std::memcpy(&y, b, sizeof(T));
+  if (std::memcmp(&x, &y, sizeof(T)) == 0) return 0;
+  return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+template <typename T>
+int ComparerFlottantTolerant(const void* a, const void* b, T tolerance) {
+  T x, y;
+  std::memcpy(&x, a, sizeof(T));
+  std::memcpy(&y, b, sizeof(T));
+  if (std::memcmp(&x, &y, sizeof(T)) == 0) return 0;
+  const T ecart = std::max(tolerance, tolerance * std::min(std::fabs(x), std::fabs(y)));
+  if (std::fabs(x - y) <= ecart) return 0;
+  return x < y ? -1 : 1;
+}
+
+int ComparerSingleTolerant(const void* a, const void* b) { return ComparerFlottantTolerant<float>(a, b, 1e-4f); }
+int ComparerExtendedTolerant(const void* a, const void* b) {
+  return ComparerFlottantTolerant<long double>(a, b, 1e-12L);
+}
+
+TComparaisonsType Meme(TComparateur_ c) { return {c, c}; }
+
+TComparaisonsType ParTaille(Integer taille, bool signe) {
+  switch (taille) {
+    case 1: return Meme(signe ? &ComparerScalaire<int8_t> : &ComparerScalaire<uint8_t>);
+    case 2: return Meme(signe ? &ComparerScalaire<int16_t> : &ComparerScalaire<uint16_t>);
+    // 32-bit numbers (Cardinal included) compare as signed values.
+    case 4: return Meme(&ComparerScalaire<int32_t>);
+    default: return {};
+  }
+}
+
+bool OrdinalSigne(const core::TDescriptionType& t) {
+  return t.SousTypeOrdinal == core::TOrdType::otSByte || t.SousTypeOrdinal == core::TOrdType::otSWord ||
+         t.SousTypeOrdinal == core::TOrdType::otSLong;
+}
+
+String TexteParGenre(const core::TDescriptionType& t, const void* v) {
+  using core::TTypeKind;
+  switch (t.Genre) {
+    case TTypeKind::tkInteger:
+    case TTypeKind::tkInt64:
+      return EnTexte(static_cast<long long>(t.LireOrdinal(v)));
+    case TTypeKind::tkEnumeration: return t.NomValeur(t.LireOrdinal(v));
+    case TTypeKind::tkChar:
+    case TTypeKind::tkWChar: return String(1, static_cast<char16_t>(t.LireOrdinal(v)));
+    case TTypeKind::tkFloat: {
+      std::ostringstream os;
+      os.precision(15);
+      if (t.Taille == 4) os << *static_cast<const float*>(v);
+      else if (t.Taille == 8) os << *static_cast<const double*>(v);
+      else os << *static_cast<const long double*>(v);
+      return platform::U16(os.str());
+    }
+    case TTypeKind::tkUString:
+    case TTypeKind::tkWString: return *static_cast<const String*>(v);
+    case TTypeKind::tkLString:
+    case TTypeKind::tkString: return platform::U16(*static_cast<const std::string*>(v));
+    default: return String();
+  }
+}
+
+}  // namespace
+
+EExceptionErreurCreationIndex::EExceptionErreurCreationIndex(const String& message)
+    : std::runtime_error(platform::U8(message)), FMessage(message) {}
+
+int ComparerTexteIndex(const void* a, const void* b) {
+  const String& x = *static_cast<const String*>(a);
+  const String& y = *static_cast<const String*>(b);
+  if (x == y) return 0;
+  return platform::ComparerSansCasse(x, y);
+}
+
+int ComparerRealTolerant(const void* a, const void* b) { return ComparerFlottantTolerant<double>(a, b, 1e-12); }
+int ComparerDoubleExact(const void* a, const void* b) { return ComparerFlottantExact<double>(a, b); }
+
+TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille) {
+  using core::TTypeKind;
+  if (!type) return {};
+  if (type->AttributComparateur) return Meme(type->AttributComparateur);
+  switch (type->Genre) {
+    case TTypeKind::tkInteger: return ParTaille(taille, OrdinalSigne(*type));
+    case TTypeKind::tkChar: return Meme(&ComparerScalaire<uint8_t>);
+    case TTypeKind::tkWChar: return Meme(&ComparerScalaire<uint16_t>);
+    case TTypeKind::tkEnumeration:
+    case TTypeKind::tkSet: return taille == 1 ? Meme(&ComparerScalaire<uint8_t>) : TComparaisonsType{};
+    case TTypeKind::tkFloat:
+      if (taille == 8) return {&ComparerDoubleExact, &ComparerRealTolerant};
+      if (taille == 4) return {&ComparerFlottantExact<float>, &ComparerSingleTolerant};
+      return {&ComparerFlottantExact<long double>, &ComparerExtendedTolerant};
+    case TTypeKind::tkUString:
+    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex);
+    default: return {};
+  }
+}
+
+// ---------------------------------------------------------------------------
+
+TInfoChamp::TInfoChamp(TInfoChamp* parent, const core::TDescriptionType* typeInfo, Integer size, Integer offset,
+                       String nomChamp)
+    : FNomChamp(std::move(nomChamp)), FParent(parent), FOffset(offset), FSize(size), FTypeInfo(typeInfo) {
+  if (typeInfo) {
+    FTypeKind = typeInfo->Genre;
+    const TComparaisonsType c = ComparaisonsDuType(typeInfo, size);
+    FComparateur = c.Ordre;
+    FComparateurEgalite = c.Egalite;
+    FSerialiseur = typeInfo->AttributSerialiseur;
+    FStringRepr = typeInfo->AttributStringRepr;
+  }
+}
+
+String TInfoChamp::StrContenuChamp(const void* record) const {
+  try {
+    if (!FTypeInfo) return String();
+    const void* v = Adresse(record);
+    if (FStringRepr && FStringRepr->ToStringRepr) return FStringRepr->ToStringRepr(v);
+    return TexteParGenre(*FTypeInfo, v);
+  } catch (...) {
+    return u"<Invalide, exception dans TInfoChamp.StrContenuChamp>";
+  }
+}
+
+String TInfoChamp::ToString() const {
+  return FNomChamp + u" @" + EnTexte(FOffset) + u" : " + core::NomGenreType(FTypeKind);
+}
+
+bool TInfoChamp::Parent_Has_Repr() const {
+  for (const TInfoChamp* p = FParent; p; p = p->FParent)
+    if (p->FStringRepr) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------------------
+
+TInfosChamps::TInfosChamps(const core::TDescriptionType* typeRecord) {
+  if (typeRecord) Parcourir(typeRecord, String(), 0, nullptr);
+}
+
+TInfoChamp* TInfosChamps::Ajouter(TInfoChamp* parent, const core::TDescriptionType* type, Integer taille,
+                                  Integer offset, String chemin) {
+  auto c = std::make_unique<TInfoChamp>(parent, type, taille, offset, std::move(chemin));
+  TInfoChamp* p = c.get();
+  FChampsParNom.emplace(Minuscules(p->FNomChamp), p);
+  FListe.push_back(p);
+  FChamps.push_back(std::move(c));
+  return p;
+}
+
+void TInfosChamps::Parcourir(const core::TDescriptionType* type, const String& prefixe, Integer base,
+                             TInfoChamp* parent) {
+  using core::TTypeKind;
+  if (!type || type->Genre != TTypeKind::tkRecord) return;
+  for (const core::TChampDescription& ch : type->Champs) {
+    const core::TDescriptionType* t = ch.Type;
+    const String chemin = prefixe + ch.Nom;
+    const Integer offset = base + ch.Offset;
+    TInfoChamp* c = Ajouter(parent, t, t ? t->Taille : -1, offset, chemin);
+    if (!t) continue;
+    if (t->Genre == TTypeKind::tkRecord) {
+      Parcourir(t, chemin + u".", offset, c);
+    } else if (t->Genre == TTypeKind::tkArray && t->TypeIndex && t->TypeIndex->Genre == TTypeKind::tkEnumeration &&
+               t->TypeElement) {
+      const core::TDescriptionType* e = t->TypeElement;
+      const core::TDescriptionType* ix = t->TypeIndex;
+      for (Integer k = 0; k < t->NombreElements; ++k) c->FValeursEnum.push_back(ix->NomValeur(ix->Min + k));
+      for (Integer k = 0; k < t->NombreElements; ++k) {
+        const String cheminElement = chemin + u"[" + c->FValeursEnum[static_cast<size_t>(k)] + u"]";
+        const Integer offElement = offset + k * e->Taille;
+        TInfoChamp* el = Ajouter(c, e, e->Taille, offElement, cheminElement);
+        Parcourir(e, cheminElement + u".", offElement, el);
+      }
+    }
+  }
+}
+
+TInfoChamp* TInfosChamps::GetInfoChamp(StringView path) const {
+  const auto it = FChampsParNom.find(Minuscules(path));
+  return it == FChampsParNom.end() ? nullptr : it->second;
+}
+
+std::vector<TInfoChamp*> TInfosChamps::GetChamps(StringView path) const {
+  const size_t p = path.find(u"[*]");
+  if (p == StringView::npos) return {GetInfoChamp(path)};
+  const TInfoChamp* tableau = GetInfoChamp(path.substr(0, p));
+  if (!tableau || tableau->FValeursEnum.empty()) return {};
+  std::vector<TInfoChamp*> r;
+  const String avant(path.substr(0, p));
+  const String apres(path.substr(p + 3));
+  for (const String& v : tableau->FValeursEnum) r.push_back(GetInfoChamp(avant + u"[" + v + u"]" + apres));
+  return r;
+}
+
+std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* a, const void* b) const {
+  std::vector<TInfoChamp*> r;
+  for (TInfoChamp* c : FListe) {
+    if (c->FSize <= 0) continue;
+    if (std::memcmp(c->Adresse(a), c->Adresse(b), static_cast<size_t>(c->FSize)) != 0) r.push_back(c);
+  }
+  return r;
+}
+
+std::vector<String> TInfosChamps::StrContenu(const void* record, bool avecNoms) const {
+  std::vector<String> r;
+  for (const TInfoChamp* c : FListe)
+    r.push_back(avecNoms ? c->FNomChamp + u":" + c->StrContenuChamp(record) : c->StrContenuChamp(record));
+  return r;
+}
+
+String TInfosChamps::ToString() const {
+  String r;
+  for (const TInfoChamp* c : FListe) r += c->ToString() + u"; ";
+  return r;
+}
+
+bool TInfosChamps::PasseFiltre(const TInfoChamp& c, TypeModeFiltreChamps filtre) {
+  if (filtre == TypeModeFiltreChamps::mfRaw) return true;
+  if (c.Parent_Has_Repr()) return false;
+  return c.FStringRepr || c.FTypeKind != TTypeKind::tkRecord;
+}
+
+void TInfosChamps::AjouterNomsChamps(TDebugStream& flux, TypeModeFiltreChamps filtre) const {
+  for (const TInfoChamp* c : FListe)
+    if (PasseFiltre(*c, filtre)) flux.AjouterChaine(c->ToString());
+}
+
+void TInfosChamps::AjouterStrContenu(const void* record, TDebugStream& flux, TypeModeFiltreChamps filtre) const {
+  for (const TInfoChamp* c : FListe)
+    if (PasseFiltre(*c, filtre)) flux.AjouterChaine(c->StrContenuChamp(record));
+}
+
+void TInfosChamps::AjouterContenuInexistant(TDebugStream& flux, TypeModeFiltreChamps filtre) const {
+  for (const TInfoChamp* c : FListe)
+    if (PasseFiltre(*c, filtre)) flux.AjouterChaine(u"<>");
+}
+
+// ---------------------------------------------------------------------------
+
+void TDebugStream::AjouterChaine(const String& texte) {
+  const std::string u = platform::U8(texte);
+  const uint32_t n = static_cast<uint32_t>(u.size());
+  for (int k = 0; k < 4; ++k) FOctets.push_back(static_cast<uint8_t>(n >> (8 * k)));
+  FOctets.insert(FOctets.end(), u.begin(), u.end());
+}
+
+std::vector<String> TDebugStream::Decoder(const uint8_t* octets, size_t taille) {
+  std::vector<String> r;
+  size_t pos = 0;
+  while (taille > 0 && pos < taille - 1 && pos + 4 <= taille) {
+    int32_t n = 0;
+    for (int k = 0; k < 4; ++k) n |= static_cast<int32_t>(octets[pos + static_cast<size_t>(k)]) << (8 * k);
+    if (n < 0) break;
+    pos += 4;
+    // A count running past the end is cut to what is there.
+    const size_t lu = std::min(static_cast<size_t>(n), taille - pos);
+    r.push_back(platform::U16(std::string_view(reinterpret_cast<const char*>(octets + pos), lu)));
+    pos += lu;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+
+void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const TInfosChamps& infos) {
+  FComparateurs.clear();
+  FNbChamps = 0;
+  FAvecTolerance = false;
+  std::vector<Entree> entrees;
+  for (const String& brut : noms) {
+    const bool desc = !brut.empty() && brut[0] == u'!';
+    const String nom = desc ? brut.substr(1) : brut;
+    TInfoChamp* c = infos.GetInfoChamp(nom);
+    if (!c)
+      throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : Champ \"" + nom +
+                                          u"\" inexistant ou infos RTTI non renseignées ! : ");
+    if (!c->FComparateur)
+      throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : par de comparateur pour le champ \"" +
+                                          nom + u"\"");
+    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, desc});
+  }
+  FComparateurs = std::move(entrees);
+  FNbChamps = static_cast<int>(FComparateurs.size());
+  for (const Entree& e : FComparateurs) FAvecTolerance = FAvecTolerance || e.FComparateur != e.FEgalite;
+}
+
+void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) {
+  FComparateurs.clear();
+  FAvecTolerance = false;
+  for (TInfoChamp* c : champs) {
+    if (c)
+      FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, false});
+    else
+      FComparateurs.push_back(Entree{});
+  }
+  FNbChamps = static_cast<int>(FComparateurs.size());
+  for (const Entree& e : FComparateurs) FAvecTolerance = FAvecTolerance || e.FComparateur != e.FEgalite;
+}
+
+std::vector<TInfoChamp*> TypeComparateurChamps::GetChamps() const {
+  std::vector<TInfoChamp*> r;
+  for (const Entree& e : FComparateurs) r.push_back(e.FField);
+  return r;
+}
+
+String TypeComparateurChamps::ToString() const {
+  String r = u"[";
+  for (size_t i = 0; i < FComparateurs.size(); ++i) {
+    if (i) r += u", ";
+    const Entree& e = FComparateurs[i];
+    if (!e.FField) r += u"(nil)";
+    else r += (e.FDescendant ? u"!" : u"") + e.FField->FNomChamp;
+  }
+  return r + u"]";
+}
+
+}  // namespace objectdb

@@ -1,0 +1,180 @@
+#pragma once
+// Field descriptions of a record type, built once per table from the core's
+// type descriptions: every field and sub-field as a path ("Adresse.Ville",
+// "Notes[P1]"), with its offset from the start of the record, its size and
+// the comparison an index uses on it. Indexes order records with a
+// comparator list (TypeComparateurChamps) over such fields.
+//
+// Each field has two comparisons: the order, which must be a total order so
+// that sorted lists stay valid, and the equality used to decide that two keys
+// are the same. They differ only for floating-point fields: ordered by exact
+// value, equal within a relative tolerance of 1e-12.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/DescriptionTypes.h"
+#include "core/Types.h"
+
+namespace objectdb {
+
+using core::Integer;
+using core::String;
+using core::StringView;
+using core::TTypeKind;
+
+// Negative, zero or positive.
+using TComparateur_ = int (*)(const void* a, const void* b);
+
+class EExceptionErreurCreationIndex : public std::runtime_error {
+ public:
+  explicit EExceptionErreurCreationIndex(const String& message);
+  const String& Message() const { return FMessage; }
+
+ private:
+  String FMessage;
+};
+
+enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
+
+// The comparisons chosen for a type: a type's own comparer, else by kind.
+// Null when the type cannot be an index field.
+struct TComparaisonsType {
+  TComparateur_ Ordre = nullptr;
+  TComparateur_ Egalite = nullptr;  // same sign as Ordre except within tolerance
+};
+TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille);
+
+// Base comparisons used by the fields (-1, 0 or 1).
+int ComparerTexteIndex(const void* a, const void* b);   // ignoring case, accents significant
+int ComparerRealTolerant(const void* a, const void* b);  // 1e-12 relative tolerance
+int ComparerDoubleExact(const void* a, const void* b);
+
+class TInfoChamp {
+ public:
+  TInfoChamp(TInfoChamp* parent, const core::TDescriptionType* typeInfo, Integer size, Integer offset,
+             String nomChamp);
+
+  String FNomChamp;
+  TInfoChamp* FParent = nullptr;
+  Integer FOffset = 0;
+  Integer FSize = -1;
+  const core::TDescriptionType* FTypeInfo = nullptr;
+  TTypeKind FTypeKind = TTypeKind::tkUnknown;
+  TComparateur_ FComparateur = nullptr;
+  TComparateur_ FComparateurEgalite = nullptr;
+  core::TSerialiseur_ FSerialiseur = nullptr;
+  core::TClassStringReprDecl FStringRepr = nullptr;
+  std::vector<String> FValeursEnum;
+
+  // Text of the field's value in a record; never raises.
+  String StrContenuChamp(const void* record) const;
+  // Path + " @" + offset + " : " + kind name.
+  String ToString() const;
+  bool Parent_Has_Repr() const;
+  const void* Adresse(const void* record) const { return static_cast<const uint8_t*>(record) + FOffset; }
+};
+
+class TInfosChamps {
+ public:
+  explicit TInfosChamps(const core::TDescriptionType* typeRecord);
+  TInfosChamps(const TInfosChamps&) = delete;
+  TInfosChamps& operator=(const TInfosChamps&) = delete;
+
+  // Case is ignored; null when absent.
+  TInfoChamp* GetInfoChamp(StringView path) const;
+  // "[*]" expands to every value of the enumeration indexing the array.
+  std::vector<TInfoChamp*> GetChamps(StringView path) const;
+  const std::vector<TInfoChamp*>& GetListeChamps() const { return FListe; }
+  std::vector<TInfoChamp*> CompareContenus(const void* a, const void* b) const;
+  std::vector<String> StrContenu(const void* record, bool avecNoms) const;
+  String ToString() const;
+
+  class TDebugStream;
+  void AjouterNomsChamps(TDebugStream& flux, TypeModeFiltreChamps filtre) const;
+  void AjouterStrContenu(const void* record, TDebugStream& flux, TypeModeFiltreChamps filtre) const;
+  void AjouterContenuInexistant(TDebugStream& flux, TypeModeFiltreChamps filtre) const;
+  static bool PasseFiltre(const TInfoChamp& c, TypeModeFiltreChamps filtre);
+
+ private:
+  void Parcourir(const core::TDescriptionType* type, const String& prefixe, Integer base, TInfoChamp* parent);
+  TInfoChamp* Ajouter(TInfoChamp* parent, const core::TDescriptionType* type, Integer taille, Integer offset,
+                      String chemin);
+  std::vector<std::unique_ptr<TInfoChamp>> FChamps;
+  std::vector<TInfoChamp*> FListe;
+  std::map<String, TInfoChamp*> FChampsParNom;  // lower-case path
+};
+
+// Strings as 32-bit little-endian byte count + UTF-8 bytes.
+class TInfosChamps::TDebugStream {
+ public:
+  void AjouterChaine(const String& texte);
+  const std::vector<uint8_t>& Octets() const { return FOctets; }
+  static std::vector<String> Decoder(const uint8_t* octets, size_t taille);
+
+ private:
+  std::vector<uint8_t> FOctets;
+};
+using TDebugStream = TInfosChamps::TDebugStream;
+
+// The ordering of an index: fields in significance order, each ascending or
+// descending.
+class TypeComparateurChamps {
+ public:
+  struct Entree {
+    TInfoChamp* FField = nullptr;
+    Integer FOffset = 0;
+    TComparateur_ FComparateur = nullptr;
+    TComparateur_ FEgalite = nullptr;
+    bool FDescendant = false;
+  };
+
+  // Names with a leading "!" sort descending. Raises EExceptionErreurCreationIndex.
+  void Initialiser(const std::vector<String>& noms, const TInfosChamps& infos);
+  // Ascending entries over given fields (null fields have no comparer).
+  void Initialiser(const std::vector<TInfoChamp*>& champs);
+
+  // Exact order over the first `level` entries (all when level <= 0).
+  int Comparer(const void* a, const void* b, int level) const {
+    const int n = Borne(level);
+    const uint8_t* pa = static_cast<const uint8_t*>(a);
+    const uint8_t* pb = static_cast<const uint8_t*>(b);
+    for (int i = 0; i < n; ++i) {
+      const Entree& e = FComparateurs[static_cast<size_t>(i)];
+      if (!e.FComparateur) continue;
+      const int c = e.FComparateur(pa + e.FOffset, pb + e.FOffset);
+      if (c != 0) return e.FDescendant ? -c : c;
+    }
+    return 0;
+  }
+  // The same with the tolerant equality of floating-point fields.
+  int ComparerRecherche(const void* a, const void* b, int level) const {
+    const int n = Borne(level);
+    const uint8_t* pa = static_cast<const uint8_t*>(a);
+    const uint8_t* pb = static_cast<const uint8_t*>(b);
+    for (int i = 0; i < n; ++i) {
+      const Entree& e = FComparateurs[static_cast<size_t>(i)];
+      if (!e.FEgalite) continue;
+      const int c = e.FEgalite(pa + e.FOffset, pb + e.FOffset);
+      if (c != 0) return e.FDescendant ? -c : c;
+    }
+    return 0;
+  }
+  bool AvecTolerance() const { return FAvecTolerance; }
+
+  std::vector<TInfoChamp*> GetChamps() const;
+  String ToString() const;
+  int NbChamps() const { return FNbChamps; }
+  const std::vector<Entree>& Entrees() const { return FComparateurs; }
+
+ private:
+  int Borne(int level) const { return (level <= 0 || level > FNbChamps) ? FNbChamps : level; }
+  std::vector<Entree> FComparateurs;
+  int FNbChamps = 0;
+  bool FAvecTolerance = false;
+};
+
+}  // namespace objectdb

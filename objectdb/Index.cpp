@@ -1,0 +1,393 @@
+#include "objectdb/Index.h"
+
+#include <algorithm>
+
+namespace objectdb {
+
+namespace {
+bool gVerifierIndexes = false;
+using Mode = TypeModeIndexation;
+using Op = TIndexComparaison_::TypeGestionAncienArticle;
+}  // namespace
+
+void SetVerifierIndexes(bool actif) { gVerifierIndexes = actif; }
+bool VerifierIndexesActif() { return gVerifierIndexes; }
+
+TIndexComparaison_::TIndexComparaison_(TXi* xi, Cardinal numero, TypeModeIndexation modeUniforme,
+                                       TProcModeIndex_ proc)
+    : TIndexXi(xi), FNum(numero), FProcModeIndexation_(std::move(proc)), FModeUniforme(modeUniforme) {
+  xi->AjouterHook(this);
+  xi->EnregistrerIndexNumero(numero, this);
+}
+
+TIndexComparaison_::~TIndexComparaison_() = default;
+
+void TIndexComparaison_::Detacher() {
+  if (FTableHook) FTableHook->EnleverHook(this);
+}
+
+// --- searches
+
+size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, int level, Mode mode) {
+  FDoublonTrouve = false;
+  const bool uniforme = Uniforme();
+  const size_t p = FArticlesTries.PremierVrai([&](Cardinal e) {
+    const void* ce = ContenuNumero(e);
+    const int c = ComparaisonArticles_(ce, cle, level);
+    if (c != 0) return c > 0;
+    const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
+    if (me != mode) return me > mode;
+    return e >= numero;
+  });
+  // An equal key, if any, stands next to the insertion point (own entry skipped).
+  const size_t n = FArticlesTries.Stockage().size();
+  auto egal = [&](size_t pos) {
+    const Cardinal e = FArticlesTries.Get(pos);
+    return ComparaisonRecherche_(ContenuNumero(e), cle, level) == 0;
+  };
+  size_t avant = p, apres = p;
+  if (avant > 0 && FArticlesTries.Get(avant - 1) == numero) --avant;
+  if (apres < n && FArticlesTries.Get(apres) == numero) ++apres;
+  FDoublonTrouve = (avant > 0 && egal(avant - 1)) || (apres < n && egal(apres));
+  return p;
+}
+
+Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal numero) {
+  if (mode == Mode::modeNonIndexe) return 0;
+  const size_t p = ChercherInsertion(contenu, numero, 0, mode);
+  if (p < FArticlesTries.Stockage().size() && FArticlesTries.Get(p) == numero) return static_cast<Cardinal>(p + 1);
+  return 0;
+}
+
+void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
+  FArticlesTries.Insert(position, numero);
+  if (gVerifierIndexes) VerifierTri();
+}
+
+// Many pending records: one merge of the sorted pending records with the
+// list instead of one insertion each. Same result, since the order is total.
+void TIndexComparaison_::FusionnerEnAttente() {
+  std::vector<std::pair<Cardinal, Mode>> attente;
+  attente.reserve(static_cast<size_t>(FArticlesModifies.Count()));
+  FArticlesModifies.Stockage().ForEach([&](Cardinal n) {
+    const void* c = ContenuNumero(n);
+    if (!c) return;
+    const Mode m = ModeDe(c);
+    if (m != Mode::modeNonIndexe) attente.emplace_back(n, m);
+  });
+  const bool uniforme = Uniforme();
+  auto modeDe = [&](Cardinal n) { return uniforme ? FModeUniforme : ModeDe(ContenuNumero(n)); };
+  auto avant = [&](Cardinal a, Mode ma, Cardinal b, Mode mb) {
+    const int c = ComparaisonArticles_(ContenuNumero(a), ContenuNumero(b), 0);
+    if (c != 0) return c < 0;
+    if (ma != mb) return ma < mb;
+    return a < b;
+  };
+  std::stable_sort(attente.begin(), attente.end(),
+                   [&](const auto& x, const auto& y) { return avant(x.first, x.second, y.first, y.second); });
+  const std::vector<Cardinal> existants = FArticlesTries.Items();
+  std::vector<Cardinal> fusion;
+  fusion.reserve(existants.size() + attente.size());
+  size_t i = 0, j = 0;
+  while (i < existants.size() || j < attente.size()) {
+    if (j == attente.size()) {
+      fusion.push_back(existants[i++]);
+    } else if (i == existants.size()) {
+      fusion.push_back(attente[j++].first);
+    } else {
+      const Cardinal e = existants[i];
+      if (avant(attente[j].first, attente[j].second, e, modeDe(e))) fusion.push_back(attente[j++].first);
+      else fusion.push_back(existants[i++]);
+    }
+  }
+  FArticlesTries.Assign(fusion);
+  FArticlesModifies.Clear();
+  if (gVerifierIndexes) VerifierTri();
+}
+
+void TIndexComparaison_::TrierEnAttente() {
+  const size_t p = static_cast<size_t>(FArticlesModifies.Count());
+  if (p == 0) return;
+  if (gVerifierIndexes) VerifierTri();
+  if (p > 16 && p * 64 > FArticlesTries.Stockage().size()) {
+    FusionnerEnAttente();
+    return;
+  }
+  const std::vector<Cardinal> attente = FArticlesModifies.Items();
+  for (Cardinal n : attente) {
+    const void* c = ContenuNumero(n);
+    if (!c) continue;
+    const Mode m = ModeDe(c);
+    if (m == Mode::modeNonIndexe) continue;
+    FArticlesTries.Insert(ChercherInsertion(c, n, 0, m), n);
+  }
+  FArticlesModifies.Clear();
+  if (gVerifierIndexes) VerifierTri();
+}
+
+// --- hooks
+
+bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
+  FModeIndexation = ModeDe(record);
+  if (FModeIndexation != Mode::modeUnique) return true;
+  FNouveauRang = static_cast<Cardinal>(ChercherInsertion(record, numero, 0, FModeIndexation)) + 1;
+  return !FDoublonTrouve;
+}
+
+void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
+  if (mode == Mode::modeUnique) InsererTrie(FNouveauRang - 1, numero);
+  else if (mode == Mode::modeNonUnique) FArticlesModifies.Add(numero);
+}
+
+void TIndexComparaison_::ApresCreation(Cardinal numero) { Placer(numero, FModeIndexation); }
+
+void TIndexComparaison_::LocaliserAncien(Cardinal numero, const void* contenu, Mode mode) {
+  switch (mode) {
+    case Mode::modeNonIndexe: FHintOpAncienArticle = Op::opAbsentAvant; break;
+    case Mode::modeUnique:
+      FAncienRang = RangExact(contenu, mode, numero);
+      FHintOpAncienArticle = Op::opPresentAvant;
+      break;
+    case Mode::modeNonUnique:
+      if (FArticlesModifies.Contains(numero)) {
+        FHintOpAncienArticle = Op::opLazyAvant;
+      } else {
+        FAncienRang = RangExact(contenu, mode, numero);
+        FHintOpAncienArticle = Op::opPresentAvant;
+      }
+      break;
+  }
+  // A record that should be in the list but is not (never sorted in) is treated as absent.
+  if (FHintOpAncienArticle == Op::opPresentAvant && FAncienRang == 0) FHintOpAncienArticle = Op::opAbsentAvant;
+}
+
+bool TIndexComparaison_::AvantModification(Cardinal numero, const void* ancien, const void* nouveau) {
+  FHintOpAncienArticle = Op::opNone;
+  const Mode mAncien = ModeDe(ancien);
+  FModeIndexation = ModeDe(nouveau);
+  if (mAncien == FModeIndexation &&
+      (mAncien == Mode::modeNonIndexe || ComparaisonArticles_(ancien, nouveau, 0) == 0))
+    return true;
+  LocaliserAncien(numero, ancien, mAncien);
+  if (FModeIndexation == Mode::modeUnique) {
+    FNouveauRang = static_cast<Cardinal>(ChercherInsertion(nouveau, numero, 0, FModeIndexation)) + 1;
+    if (FDoublonTrouve) {
+      FHintOpAncienArticle = Op::opNone;
+      return false;
+    }
+  }
+  return true;
+}
+
+void TIndexComparaison_::ApresModification(Cardinal numero) {
+  const Op op = FHintOpAncienArticle;
+  FHintOpAncienArticle = Op::opNone;
+  switch (op) {
+    case Op::opNone: return;
+    case Op::opLazyAvant:
+      if (FModeIndexation == Mode::modeNonUnique) return;
+      FArticlesModifies.Remove(numero);
+      break;
+    case Op::opPresentAvant:
+      if (FModeIndexation == Mode::modeUnique) {
+        if (FAncienRang < FNouveauRang) --FNouveauRang;
+        FArticlesTries.MovePos(FAncienRang - 1, FNouveauRang - 1);
+        if (gVerifierIndexes) VerifierTri();
+        return;
+      }
+      FArticlesTries.Delete(FAncienRang - 1);
+      break;
+    case Op::opAbsentAvant: break;
+  }
+  Placer(numero, FModeIndexation);
+}
+
+bool TIndexComparaison_::AvantSuppression(Cardinal numero, const void* record) {
+  FHintOpAncienArticle = Op::opNone;
+  LocaliserAncien(numero, record, ModeDe(record));
+  return true;
+}
+
+void TIndexComparaison_::ApresSuppression(Cardinal numero) {
+  const Op op = FHintOpAncienArticle;
+  FHintOpAncienArticle = Op::opNone;
+  if (op == Op::opLazyAvant) FArticlesModifies.Remove(numero);
+  else if (op == Op::opPresentAvant) FArticlesTries.Delete(FAncienRang - 1);
+  if (DernierRangTrouve > static_cast<Cardinal>(FArticlesTries.Count())) DernierRangTrouve = 0;
+}
+
+std::unique_ptr<TBackupHook> TIndexComparaison_::HookInitTrans() {
+  FArticlesTries.InitTrans();
+  FArticlesModifies.InitTrans();
+  return nullptr;
+}
+
+void TIndexComparaison_::HookCommit(TBackupHook*) {
+  FArticlesTries.Commit();
+  FArticlesModifies.Commit();
+}
+
+void TIndexComparaison_::HookRollback(TBackupHook*) {
+  FArticlesModifies.Rollback();
+  FArticlesTries.Rollback();
+  DernierRangTrouve = 0;
+}
+
+// --- index
+
+void TIndexComparaison_::VerifierTri() {
+  const std::vector<Cardinal> v = FArticlesTries.Items();
+  for (size_t i = 1; i < v.size(); ++i) {
+    const void* a = ContenuNumero(v[i - 1]);
+    const void* b = ContenuNumero(v[i]);
+    const int c = ComparaisonArticles_(a, b, 0);
+    if (c > 0) throw std::runtime_error("Erreur de tri !");
+    if (c == 0) {
+      const Mode ma = ModeDe(a), mb = ModeDe(b);
+      if (ma > mb) throw std::runtime_error("Erreur de tri (mode indexation) !");
+      if (ma == mb && ma == Mode::modeUnique) throw std::runtime_error("Erreur de tri (doublon) !");
+      if (ma == mb && ma == Mode::modeNonUnique && v[i - 1] >= v[i])
+        throw std::runtime_error("Erreur de tri (numéros articles sur tri non unique)");
+    }
+  }
+}
+
+void TIndexComparaison_::Vider() {
+  FArticlesTries.Clear();
+  FArticlesModifies.Clear();
+  DernierRangTrouve = 0;
+}
+
+Cardinal TIndexComparaison_::Count() {
+  TrierEnAttente();
+  return static_cast<Cardinal>(FArticlesTries.Count());
+}
+
+Cardinal TIndexComparaison_::NumeroDuRang(Cardinal rang) {
+  TrierEnAttente();
+  if (rang == 0 || rang > static_cast<Cardinal>(FArticlesTries.Count())) return 0;
+  return FArticlesTries.Get(rang - 1);
+}
+
+Cardinal TIndexComparaison_::RangDuNumero(Cardinal numero) {
+  TrierEnAttente();
+  const void* c = ContenuNumero(numero);
+  if (!c) return 0;
+  if (DernierRangTrouve >= 1 && DernierRangTrouve <= static_cast<Cardinal>(FArticlesTries.Count()) &&
+      FArticlesTries.Get(DernierRangTrouve - 1) == numero)
+    return DernierRangTrouve;
+  return RangExact(c, ModeDe(c), numero);
+}
+
+Cardinal TIndexComparaison_::RangArticle(const void* cle, Cardinal, int level) {
+  TrierEnAttente();
+  const size_t p = FArticlesTries.PremierVrai(
+      [&](Cardinal e) { return ComparaisonRecherche_(ContenuNumero(e), cle, level) >= 0; });
+  const Cardinal rang = static_cast<Cardinal>(p + 1);
+  if (p < FArticlesTries.Stockage().size() &&
+      ComparaisonRecherche_(ContenuNumero(FArticlesTries.Get(p)), cle, level) == 0)
+    DernierRangTrouve = rang;
+  return rang;
+}
+
+TCardinalDynArray TIndexComparaison_::NumerosArticles() {
+  TrierEnAttente();
+  return FArticlesTries.Items();
+}
+
+Cardinal TIndexComparaison_::TrouverNumero_(const void* cle, int level) {
+  const Cardinal rang = RangArticle(cle, 0, level);
+  if (rang > static_cast<Cardinal>(FArticlesTries.Count())) return 0;
+  const Cardinal n = FArticlesTries.Get(rang - 1);
+  return ComparaisonRecherche_(ContenuNumero(n), cle, level) == 0 ? n : 0;
+}
+
+TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level) {
+  TCardinalDynArray r;
+  const size_t count = static_cast<size_t>(FArticlesTries.Count());
+  for (size_t p = RangArticle(cle, 0, level) - 1; p < count; ++p) {
+    const Cardinal n = FArticlesTries.Get(p);
+    if (ComparaisonRecherche_(ContenuNumero(n), cle, level) != 0) break;
+    r.push_back(n);
+  }
+  return r;
+}
+
+Cardinal TIndexComparaison_::NombreArticlesEgaux_(const void* cle, int level) {
+  TrierEnAttente();
+  const size_t debut = RangArticle(cle, 0, level) - 1;
+  const size_t fin = FArticlesTries.PremierVrai(
+      [&](Cardinal e) { return ComparaisonRecherche_(ContenuNumero(e), cle, level) > 0; });
+  return fin > debut ? static_cast<Cardinal>(fin - debut) : 0;
+}
+
+void TIndexComparaison_::Suivant(Cardinal& rang, Cardinal& numero) {
+  TrierEnAttente();
+  const Cardinal count = static_cast<Cardinal>(FArticlesTries.Count());
+  if (rang >= 1 && rang <= count && FArticlesTries.Get(rang - 1) == numero) {
+    numero = rang + 1 <= count ? FArticlesTries.Get(rang) : 0;
+  } else {
+    const Cardinal r = numero ? RangDuNumero(numero) : 0;
+    numero = (r != 0 && rang + 1 < r + 1 && r + 1 <= count) ? FArticlesTries.Get(r) : 0;
+  }
+  ++rang;
+}
+
+// ---------------------------------------------------------------------------
+
+TIndexComparaisonInterne_::TIndexComparaisonInterne_(TXi* xi, const std::vector<TInfoChamp*>& champs)
+    : TIndexComparaison_(xi, 0, TypeModeIndexation::modeNonUnique) {
+  FComparateur.Initialiser(champs);
+}
+
+String TIndexComparaisonInterne_::ToString() const {
+  return u"IndexReferencement : " + TIndexXi::ToString() + u" " + FComparateur.ToString();
+}
+
+// ---------------------------------------------------------------------------
+
+void TypeXiSearch_::InitSearch(TIndexXi* index, const void* cle, int level) {
+  FIndex = index;
+  FTableXi = index->FXi;
+  FRang = index->RangArticle(cle, 0, level);
+  FNumero = index->NumeroDuRang(FRang);
+  FEtatRecherche = TEtat::Initial;
+}
+
+void TypeXiSearch_::FromStart(TIndexXi* index) {
+  FIndex = index;
+  FTableXi = index->FXi;
+  FRang = 1;
+  FNumero = index->NumeroDuRang(1);
+  FEtatRecherche = TEtat::Initial;
+}
+
+bool TypeXiSearch_::Next() {
+  switch (FEtatRecherche) {
+    case TEtat::Initial:
+      if (FNumero != 0 && FTableXi->Existe(FNumero)) {
+        FEtatRecherche = TEtat::EnCours;
+        return true;
+      }
+      FEtatRecherche = TEtat::Termine;
+      FNumero = 0;
+      return false;
+    case TEtat::EnCours:
+      FIndex->Suivant(FRang, FNumero);
+      if (FNumero == 0) {
+        FEtatRecherche = TEtat::Termine;
+        return false;
+      }
+      return true;
+    case TEtat::Termine: return false;
+  }
+  return false;
+}
+
+bool TypeXiSearch_::NextArticle(void* record) {
+  if (!Next()) return false;
+  FTableXi->GetContenuArticle_(FNumero, record);
+  return true;
+}
+
+}  // namespace objectdb

@@ -1,0 +1,243 @@
+#pragma once
+// Sorted indexes of a table. An index is a hook of its table: it refuses the
+// creations and modifications that would break its uniqueness, follows every
+// change and answers lookups by key. Each record is placed according to a
+// per-record indexing mode (not indexed, unique, non-unique). Entries are
+// ordered by key, then by mode (unique first), then by record number.
+// Non-unique records that change are only queued (the pending set) and sorted
+// into place at the next read, so loads and mass updates stay cheap.
+//
+// A unique record is refused when another indexed record has an equal key;
+// its own old entry does not count (a record whose mode becomes unique
+// without a key change is accepted).
+//
+// Main thread only. Lookups never raise.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "objectdb/DescriptionsChamps.h"
+#include "objectdb/Xi.h"
+
+namespace objectdb {
+
+enum class TypeModeIndexation : uint8_t { modeNonIndexe, modeUnique, modeNonUnique };
+using TProcModeIndex_ = std::function<TypeModeIndexation(const void* record)>;
+template <class T>
+using TProcModeIndex = std::function<TypeModeIndexation(const T& record)>;
+
+// Runs the self-check of every sorted index after each placement (slow).
+void SetVerifierIndexes(bool actif);
+bool VerifierIndexesActif();
+
+class TIndexComparaison_ : public TIndexXi {
+ public:
+  enum class TypeGestionAncienArticle : uint8_t { opNone, opLazyAvant, opAbsentAvant, opPresentAvant };
+  using TListeTrieeParNumeros = TListe_Transactionnelle<TStockageBlocs>;
+
+  // Attaches itself to the table (after its other hooks); numbered when numero >= 1.
+  // A null mode procedure with `modeUniforme` gives a uniform index.
+  TIndexComparaison_(TXi* xi, Cardinal numero, TypeModeIndexation modeUniforme, TProcModeIndex_ proc = nullptr);
+  ~TIndexComparaison_() override;
+
+  // Key order (exact) and key equality (tolerant on floating-point fields).
+  int ComparaisonArticles_(const void* a, const void* b, int level) override = 0;
+  virtual int ComparaisonRecherche_(const void* a, const void* b, int level) {
+    return ComparaisonArticles_(a, b, level);
+  }
+  virtual std::vector<TInfoChamp*> ChampsIndex() const { return {}; }
+
+  // Hook
+  bool AvantCreation(Cardinal numero, const void* record) override;
+  void ApresCreation(Cardinal numero) override;
+  bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau) override;
+  void ApresModification(Cardinal numero) override;
+  bool AvantSuppression(Cardinal numero, const void* record) override;
+  void ApresSuppression(Cardinal numero) override;
+  std::unique_ptr<TBackupHook> HookInitTrans() override;
+  void HookRollback(TBackupHook* backup) override;
+  void HookCommit(TBackupHook* backup) override;
+
+  // Index
+  void VerifierTri() override;
+  void Vider() override;
+  void Suivant(Cardinal& rang, Cardinal& numero) override;
+  Cardinal NumeroDuRang(Cardinal rang) override;
+  Cardinal RangDuNumero(Cardinal numero) override;
+  // First entry not less than the key on `level` fields (count + 1 when none).
+  Cardinal RangArticle(const void* cle, Cardinal numero, int level) override;
+  TCardinalDynArray NumerosArticles() override;
+  Cardinal Count() override;
+
+  Cardinal TrouverNumero_(const void* cle, int level);
+  TCardinalDynArray TrouverNumeros_(const void* cle, int level);
+  Cardinal NombreArticlesEgaux_(const void* cle, int level);
+
+  TypeModeIndexation ModeDe(const void* record) const {
+    return FProcModeIndexation_ ? FProcModeIndexation_(record) : FModeUniforme;
+  }
+  bool Uniforme() const { return !FProcModeIndexation_; }
+  bool UniformementUnique() const { return Uniforme() && FModeUniforme == TypeModeIndexation::modeUnique; }
+  Cardinal Numero() const { return FNum; }
+  // Removes the index from its table's hooks.
+  void Detacher();
+  // Sorts the pending records into place.
+  void TrierEnAttente();
+  size_t MemoireOctets() const { return FArticlesTries.MemoireOctets() + FArticlesModifies.MemoireOctets(); }
+
+  Cardinal FNum;
+  TListeTrieeParNumeros FArticlesTries;
+  TypeModeIndexation FModeIndexation = TypeModeIndexation::modeNonIndexe;
+  TypeGestionAncienArticle FHintOpAncienArticle = TypeGestionAncienArticle::opNone;
+  TProcModeIndex_ FProcModeIndexation_;
+  bool FDoublonTrouve = false;
+  Cardinal FAncienRang = 0;
+  Cardinal FNouveauRang = 0;
+  TEnsemble_Transactionnel FArticlesModifies;
+
+ protected:
+  const void* ContenuNumero(Cardinal n) const { return FXi->Contenu(n); }
+
+ private:
+  // 0-based insertion position of (key, number, mode); sets FDoublonTrouve
+  // when another entry has an equal key (own entry `numero` excluded).
+  size_t ChercherInsertion(const void* cle, Cardinal numero, int level, TypeModeIndexation mode);
+  // 1-based rank of the record's entry, 0 when absent.
+  Cardinal RangExact(const void* contenu, TypeModeIndexation mode, Cardinal numero);
+  void LocaliserAncien(Cardinal numero, const void* contenu, TypeModeIndexation mode);
+  void Placer(Cardinal numero, TypeModeIndexation mode);
+  void InsererTrie(size_t position, Cardinal numero);
+  void FusionnerEnAttente();
+  TypeModeIndexation FModeUniforme;
+};
+
+// Search cursor over an index: from the first entry not less than a key, or
+// from rank 1, to the end of the index.
+struct TypeXiSearch_ {
+  enum class TEtat : uint8_t { Initial, EnCours, Termine };
+  TEtat FEtatRecherche = TEtat::Termine;
+  Cardinal FRang = 0;
+  Cardinal FNumero = 0;
+  TIndexXi* FIndex = nullptr;
+  TXi* FTableXi = nullptr;
+
+  void InitSearch(TIndexXi* index, const void* cle, int level);
+  void FromStart(TIndexXi* index);
+  bool Next();
+  bool NextArticle(void* record);
+};
+
+template <class T>
+struct TypeIter {
+  TypeXiSearch_ FSearch;
+  TArticleXi<T>* FArticle = nullptr;
+  bool Next() {
+    const bool r = FSearch.Next();
+    FArticle = r ? static_cast<TArticleXi<T>*>(FSearch.FTableXi->GetArticle_(FSearch.FNumero)) : nullptr;
+    return r;
+  }
+  bool NextArticle(T& contenu) {
+    if (!Next()) return false;
+    contenu = FArticle->FContenu;
+    return true;
+  }
+};
+
+// Typed lookups.
+template <class T>
+class TIndexComparaison : public TIndexComparaison_ {
+ public:
+  using TIndexComparaison_::TIndexComparaison_;
+  Cardinal TrouverNumero(const T& cle, int level = 0) { return TrouverNumero_(&cle, level); }
+  TCardinalDynArray TrouverNumeros(const T& cle, int level = 0) { return TrouverNumeros_(&cle, level); }
+  Cardinal NombreArticlesEgaux(const T& cle, int level = 0) { return NombreArticlesEgaux_(&cle, level); }
+  // Copies the found record over the key.
+  Cardinal TrouverArticle(T& cleEtResultat, int level = 0) {
+    const Cardinal n = TrouverNumero_(&cleEtResultat, level);
+    if (n) cleEtResultat = *static_cast<const T*>(FXi->Contenu(n));
+    return n;
+  }
+  Cardinal ArticleDuRang(Cardinal rang, T& contenu) {
+    const Cardinal n = NumeroDuRang(rang);
+    FXi->GetContenuArticle_(n, &contenu);
+    return n;
+  }
+  TypeIter<T> InitSearch(const T& cle, int level = 0) {
+    TypeIter<T> it;
+    it.FSearch.InitSearch(this, &cle, level);
+    return it;
+  }
+  TypeIter<T> FromStart() {
+    TypeIter<T> it;
+    it.FSearch.FromStart(this);
+    return it;
+  }
+};
+
+// Key = named fields.
+template <class T>
+class TIndexComparaisonRTTI : public TIndexComparaison<T> {
+ public:
+  TIndexComparaisonRTTI(TXi* xi, Cardinal numero, TypeComparateurChamps comparateur, TypeModeIndexation mode,
+                        TProcModeIndex_ proc = nullptr)
+      : TIndexComparaison<T>(xi, numero, mode, std::move(proc)), FComparateur(std::move(comparateur)) {}
+  int ComparaisonArticles_(const void* a, const void* b, int level) override {
+    return FComparateur.Comparer(a, b, level);
+  }
+  int ComparaisonRecherche_(const void* a, const void* b, int level) override {
+    return FComparateur.ComparerRecherche(a, b, level);
+  }
+  std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
+  String ToString() const override { return TIndexXi::ToString() + u" " + FComparateur.ToString(); }
+  TypeComparateurChamps FComparateur;
+};
+
+// Key = the order of a comparison method (record A, record B, level).
+template <class T>
+using TMethodeComparaisonXi = std::function<int(const T& a, const T& b, int level)>;
+
+template <class T>
+class TIndexComparaisonMethode : public TIndexComparaison<T> {
+ public:
+  TIndexComparaisonMethode(TXi* xi, Cardinal numero, TMethodeComparaisonXi<T> methode, TypeModeIndexation mode,
+                           TProcModeIndex_ proc = nullptr)
+      : TIndexComparaison<T>(xi, numero, mode, std::move(proc)), FMethodeComparaison(std::move(methode)) {}
+  int ComparaisonArticles_(const void* a, const void* b, int level) override {
+    return FMethodeComparaison(*static_cast<const T*>(a), *static_cast<const T*>(b), level);
+  }
+  TMethodeComparaisonXi<T> FMethodeComparaison;
+};
+
+// Key = given field descriptions; non-unique, never numbered; made by references.
+class TIndexComparaisonInterne_ : public TIndexComparaison_ {
+ public:
+  TIndexComparaisonInterne_(TXi* xi, const std::vector<TInfoChamp*>& champs);
+  int ComparaisonArticles_(const void* a, const void* b, int level) override {
+    return FComparateur.Comparer(a, b, level);
+  }
+  int ComparaisonRecherche_(const void* a, const void* b, int level) override {
+    return FComparateur.ComparerRecherche(a, b, level);
+  }
+  std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
+  String ToString() const override;
+  TypeComparateurChamps FComparateur;
+};
+
+// Creation-order index with typed reads.
+template <class T>
+class TIndexCreation : public TIndexCreation_ {
+ public:
+  using TIndexCreation_::TIndexCreation_;
+  Cardinal ArticleDuRang(Cardinal rang, T& contenu) {
+    const Cardinal n = NumeroDuRang(rang);
+    FXi->GetContenuArticle_(n, &contenu);
+    return n;
+  }
+  TypeIter<T> FromStart() {
+    TypeIter<T> it;
+    it.FSearch.FromStart(this);
+    return it;
+  }
+};
+
+}  // namespace objectdb

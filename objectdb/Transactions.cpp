@@ -1,0 +1,230 @@
+#include "objectdb/Transactions.h"
+
+namespace objectdb {
+
+namespace {
+// Tags of open levels: multiples of 4, so T + 1 and T + 2 never meet another level's.
+Integer NouveauTag() {
+  static Integer compteur = 0;
+  compteur += 4;
+  if (compteur <= 0) compteur = 4;
+  return compteur;
+}
+}  // namespace
+
+TInstantaneXi::~TInstantaneXi() = default;
+
+TInfosTransaction::TInfosTransaction(std::unique_ptr<TInstantaneXi> ancien)
+    : FAncienXi(std::move(ancien)), FTag(NouveauTag()) {}
+
+TInfosTransaction::~TInfosTransaction() = default;
+
+bool TInfosTransaction::Check() const {
+  std::vector<const TArticleXi_*> vus;
+  for (const TBackupArticle* b : FBackupsARestaurerSurRollback) {
+    if (b->FArticle->FTag != FTag + 2) return false;
+    vus.push_back(b->FArticle);
+  }
+  std::sort(vus.begin(), vus.end());
+  return std::adjacent_find(vus.begin(), vus.end()) == vus.end();
+}
+
+void TInfosTransaction::AppliquerModifs(TXi& xi) {
+  TInfosTransaction* e = FAncienXi ? FAncienXi->FInfosTransaction.get() : nullptr;
+  for (TBackupArticle* b : FBackupsARestaurerSurRollback) {
+    TArticleXi_* a = b->FArticle;
+    a->FTag = b->FTag;
+    if (!e || e->ArticleCreeOuModifieLocalement(a)) {
+      xi.LibererBackup(b);
+    } else {
+      e->FBackupsARestaurerSurRollback.push_back(b);
+      a->FTag = e->FTag + 2;
+    }
+  }
+  FBackupsARestaurerSurRollback.clear();
+  for (TArticleXi_* a : FArticlesADetruireSurCommit) {
+    // Created in the enclosing level: it never existed there; its entry in
+    // that level's creations is skipped by its -1 tag.
+    if (!e || e->CreationEnTransaction(a)) xi.FinaliserArticle(a);
+    else e->FArticlesADetruireSurCommit.push_back(a);
+  }
+  FArticlesADetruireSurCommit.clear();
+  for (TArticleXi_* a : FArticlesCreesEnLocal) {
+    if (a->FTag != FTag + 1) continue;
+    if (e) e->DeclarerCreationLocale(a);
+    else a->FTag = -2;
+  }
+  FArticlesCreesEnLocal.clear();
+}
+
+void TInfosTransaction::UndoModifs(TXi& xi) {
+  for (TBackupArticle* b : FBackupsARestaurerSurRollback) {
+    TArticleXi_* a = b->FArticle;
+    xi.FGestionContenu.FProcCopie(b->Contenu(), xi.ContenuDe(a));
+    a->FTag = b->FTag;
+    xi.LibererBackup(b);
+  }
+  FBackupsARestaurerSurRollback.clear();
+  for (TArticleXi_* a : FArticlesCreesEnLocal)
+    if (a->FTag == FTag + 1) xi.FinaliserArticle(a);
+  FArticlesCreesEnLocal.clear();
+}
+
+// ---------------------------------------------------------------------------
+// Table levels
+
+std::unique_ptr<TInstantaneXi> TXi::CreerInstantane() const { return std::make_unique<TInstantaneXi>(); }
+
+void TXi::SauverEtat(TInstantaneXi& s) const {
+  s.NBDemandesTransaction = NBDemandesTransaction;
+  s.FNombreArticles = FNombreArticles;
+}
+
+void TXi::Assign(const TInstantaneXi& s) {
+  NBDemandesTransaction = s.NBDemandesTransaction;
+  FNombreArticles = s.FNombreArticles;
+}
+
+void TXi::OuvrirNiveauDemande() {
+  if (NBDemandesTransaction == 0) return;
+  --NBDemandesTransaction;
+  std::unique_ptr<TInstantaneXi> s = CreerInstantane();
+  SauverEtat(*s);
+  s->FInfosTransaction = std::move(FInfosTransaction);
+  s->FBackupsHooks.reserve(FHooks.size());
+  for (THookXi* h : FHooks) s->FBackupsHooks.push_back(h->HookInitTrans());
+  FTableauTrous.InitTrans();
+  FArticles.InitTrans();
+  FInfosTransaction = std::make_unique<TInfosTransaction>(std::move(s));
+  NBDemandesTransaction = 0;
+}
+
+void TXi::Commit() {
+  if (NBDemandesTransaction > 0) {
+    --NBDemandesTransaction;
+    return;
+  }
+  if (!FInfosTransaction) return;
+  TInstantaneXi& s = *FInfosTransaction->FAncienXi;
+  if (s.NBDemandesTransaction > 0) {
+    --s.NBDemandesTransaction;
+    return;
+  }
+  FInfosTransaction->AppliquerModifs(*this);
+  std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
+  std::unique_ptr<TInstantaneXi> instantane = std::move(niveau->FAncienXi);
+  FInfosTransaction = std::move(instantane->FInfosTransaction);
+  niveau.reset();
+  FTableauTrous.Commit();
+  FArticles.Commit();
+  for (size_t i = 0; i < FHooks.size() && i < instantane->FBackupsHooks.size(); ++i)
+    FHooks[i]->HookCommit(instantane->FBackupsHooks[i].get());
+}
+
+void TXi::Rollback() {
+  if (NBDemandesTransaction > 0) {
+    --NBDemandesTransaction;
+    return;
+  }
+  if (!FInfosTransaction) return;
+  FInfosTransaction->UndoModifs(*this);
+  std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
+  std::unique_ptr<TInstantaneXi> instantane = std::move(niveau->FAncienXi);
+  // Articles waiting for destruction are alive again: the article list gets them back.
+  niveau.reset();
+  for (size_t i = 0; i < FHooks.size() && i < instantane->FBackupsHooks.size(); ++i)
+    FHooks[i]->HookRollback(instantane->FBackupsHooks[i].get());
+  FTableauTrous.Rollback();
+  Assign(*instantane);
+  FInfosTransaction = std::move(instantane->FInfosTransaction);
+  FArticles.Rollback();
+}
+
+// ---------------------------------------------------------------------------
+
+TObjetTransactionnel::~TObjetTransactionnel() = default;
+
+Integer TObjetTransactionnel::NiveauTransaction() const {
+  Integer n = 0;
+  for (const TObjetTransactionnel* o = this; o; o = o->FBackup.get()) n += o->FNbDemandesTransactions + (o->FBackup ? 1 : 0);
+  return n;
+}
+
+void TObjetTransactionnel::SauverAvantModification() {
+  if (FNbDemandesTransactions == 0) return;
+  std::unique_ptr<TObjetTransactionnel> copie = Copie();
+  copie->FNbDemandesTransactions = FNbDemandesTransactions - 1;
+  copie->FBackup = std::move(FBackup);
+  FBackup = std::move(copie);
+  FNbDemandesTransactions = 0;
+}
+
+void TObjetTransactionnel::Commit() {
+  if (FNbDemandesTransactions > 0) {
+    --FNbDemandesTransactions;
+    return;
+  }
+  if (!FBackup) return;
+  if (FBackup->FNbDemandesTransactions > 0) {
+    --FBackup->FNbDemandesTransactions;
+    return;
+  }
+  FBackup = std::move(FBackup->FBackup);
+}
+
+void TObjetTransactionnel::Rollback() {
+  if (FNbDemandesTransactions > 0) {
+    --FNbDemandesTransactions;
+    return;
+  }
+  if (!FBackup) {
+    RollbackSansRestauration();
+    return;
+  }
+  std::unique_ptr<TObjetTransactionnel> b = std::move(FBackup);
+  Restaurer(*b);
+  FNbDemandesTransactions = b->FNbDemandesTransactions;
+  FBackup = std::move(b->FBackup);
+}
+
+TObjetTransactionnel* TCollectionSingletonsTransactionnels::Trouver(std::type_index classe) const {
+  const auto it = FObjets.find(classe);
+  return it == FObjets.end() ? nullptr : it->second.get();
+}
+
+void TCollectionSingletonsTransactionnels::Ajouter(std::type_index classe, std::unique_ptr<TObjetTransactionnel> o) {
+  FObjets[classe] = std::move(o);
+}
+
+void TCollectionSingletonsTransactionnels::InitTransaction() {
+  for (auto& [k, o] : FObjets) o->InitTransaction();
+}
+void TCollectionSingletonsTransactionnels::Commit() {
+  for (auto& [k, o] : FObjets) o->Commit();
+}
+void TCollectionSingletonsTransactionnels::Rollback() {
+  for (auto& [k, o] : FObjets) o->Rollback();
+}
+
+TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<TXi*>& tables,
+                                                             TCollectionSingletonsTransactionnels* singletons) {
+  TypeTransactionBaseXi t;
+  t.FObjetsTransactionnels = singletons;
+  t.FTransactions.reserve(tables.size());
+  for (TXi* x : tables) t.FTransactions.push_back(TypeTransactionXi{x->InitTransaction()});
+  return t;
+}
+
+void TypeTransactionBaseXi::Commit() {
+  for (auto& t : FTransactions) t.Commit();
+  if (FObjetsTransactionnels) FObjetsTransactionnels->Commit();
+  Abandonner();
+}
+
+void TypeTransactionBaseXi::Rollback() {
+  for (auto& t : FTransactions) t.Rollback();
+  if (FObjetsTransactionnels) FObjetsTransactionnels->Rollback();
+  Abandonner();
+}
+
+}  // namespace objectdb

@@ -1,0 +1,153 @@
+#pragma once
+// Nested transactions of the tables. A level is only requested at first
+// (InitTransaction costs one increment) and opens on the table's first change:
+// the table then snapshots its own state, opens a journal level on its
+// collections and those of its hooks, and backs each record up before its
+// first change in the level. Commit folds the level into the enclosing one;
+// rollback undoes it. Deleted records are kept alive rather than copied until
+// the outermost level ends.
+//
+// Article tags: a level has a tag T (a multiple of 4, unique while open); an
+// article created in it is tagged T + 1, one backed up in it T + 2; -1 marks
+// a finalised article and -2 one whose creation was committed for good.
+#include <map>
+#include <memory>
+#include <typeindex>
+#include <vector>
+
+#include "objectdb/Xi.h"
+
+namespace objectdb {
+
+// The table's state when a level opened, with the hook backups of that
+// moment and, in FInfosTransaction, the enclosing open level.
+class TInstantaneXi {
+ public:
+  virtual ~TInstantaneXi();
+  std::unique_ptr<TInfosTransaction> FInfosTransaction;
+  Cardinal NBDemandesTransaction = 0;
+  Cardinal FNombreArticles = 0;
+  std::vector<std::unique_ptr<TBackupHook>> FBackupsHooks;
+};
+
+// A backup copy of a record: the live article, the tag it had before the
+// level, then the record.
+struct TBackupArticle {
+  TArticleXi_* FArticle;
+  Integer FTag;
+  static constexpr size_t kOffsetContenu = alignof(std::max_align_t) > 16 ? alignof(std::max_align_t) : 16;
+  void* Contenu() { return reinterpret_cast<uint8_t*>(this) + kOffsetContenu; }
+};
+
+// One open level of one table.
+class TInfosTransaction {
+ public:
+  explicit TInfosTransaction(std::unique_ptr<TInstantaneXi> ancien);
+  ~TInfosTransaction();
+
+  Integer TagTransactionCourante() const { return FTag; }
+  bool CreationEnTransaction(const TArticleXi_* a) const { return a->FTag == FTag + 1; }
+  bool ArticleCreeOuModifieLocalement(const TArticleXi_* a) const {
+    return a->FTag == FTag + 1 || a->FTag == FTag + 2;
+  }
+  static bool ArticleSupprime(const TArticleXi_* a) { return a->FTag == -1; }
+  void DeclarerCreationLocale(TArticleXi_* a) {
+    a->FTag = FTag + 1;
+    FArticlesCreesEnLocal.push_back(a);
+  }
+  void SetBackupModif(TArticleXi_* a, TBackupArticle* b) {
+    b->FArticle = a;
+    b->FTag = a->FTag;
+    a->FTag = FTag + 2;
+    FBackupsARestaurerSurRollback.push_back(b);
+  }
+  // Folds this level into the enclosing one (commit), or undoes it.
+  void AppliquerModifs(TXi& xi);
+  void UndoModifs(TXi& xi);
+  // All backups belong to articles tagged as modified here, one per article.
+  bool Check() const;
+
+  std::unique_ptr<TInstantaneXi> FAncienXi;
+  std::vector<TBackupArticle*> FBackupsARestaurerSurRollback;
+  std::vector<TArticleXi_*> FArticlesCreesEnLocal;
+  std::vector<TArticleXi_*> FArticlesADetruireSurCommit;
+
+ private:
+  Integer FTag;
+};
+
+// One requested level of one table.
+struct TypeTransactionXi {
+  TXi* FXi = nullptr;
+  void Commit() {
+    if (FXi) FXi->Commit();
+    FXi = nullptr;
+  }
+  void Rollback() {
+    if (FXi) FXi->Rollback();
+    FXi = nullptr;
+  }
+};
+
+// An object whose state is backed up per level (a base's transactional singletons).
+class TObjetTransactionnel {
+ public:
+  virtual ~TObjetTransactionnel();
+  bool EnTransaction() const { return FNbDemandesTransactions > 0 || FBackup != nullptr; }
+  Integer NiveauTransaction() const;
+  virtual void InitTransaction() { ++FNbDemandesTransactions; }
+  virtual void Commit();
+  virtual void Rollback();
+  // Makes the backup of the current state for the innermost requested level;
+  // a derived class calls it before its first change in a level.
+  void SauverAvantModification();
+
+ protected:
+  virtual void RollbackSansRestauration() {}
+  virtual std::unique_ptr<TObjetTransactionnel> Copie() const = 0;
+  virtual void Restaurer(const TObjetTransactionnel& source) = 0;
+  virtual void Initialiser() {}
+
+ private:
+  Integer FNbDemandesTransactions = 0;
+  std::unique_ptr<TObjetTransactionnel> FBackup;
+};
+
+class TCollectionSingletonsTransactionnels {
+ public:
+  TObjetTransactionnel* Trouver(std::type_index classe) const;
+  void Ajouter(std::type_index classe, std::unique_ptr<TObjetTransactionnel> objet);
+  void InitTransaction();
+  void Commit();
+  void Rollback();
+
+ private:
+  std::map<std::type_index, std::unique_ptr<TObjetTransactionnel>> FObjets;
+};
+
+// One level of every table of a base.
+struct TypeTransactionBaseXi {
+  TCollectionSingletonsTransactionnels* FObjetsTransactionnels = nullptr;
+  std::vector<TypeTransactionXi> FTransactions;
+
+  static TypeTransactionBaseXi InitTransaction(const std::vector<TXi*>& tables,
+                                               TCollectionSingletonsTransactionnels* singletons);
+  void Commit();
+  void Rollback();
+  void Abandonner() {
+    FTransactions.clear();
+    FObjetsTransactionnels = nullptr;
+  }
+};
+
+// Named extra data of a base transaction.
+class TInfosTransactionSupplementaire {
+ public:
+  explicit TInfosTransactionSupplementaire(String nom) : FNom(std::move(nom)) {}
+  virtual ~TInfosTransactionSupplementaire() = default;
+  virtual void Rollback() = 0;
+  virtual void Commit() {}
+  String FNom;
+};
+
+}  // namespace objectdb

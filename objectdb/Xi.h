@@ -1,0 +1,366 @@
+#pragma once
+// TXi: the in-memory table every table of the base is built on. Fixed-size
+// records of one type, each identified by its record number (counted from 1).
+// The table hands out numbers (the lowest free one first), stores the records
+// in articles taken from block allocators, tells its hooks (the indexes) of
+// every change so they can refuse or follow it, keeps a creation-order index,
+// and takes part in nested transactions (objectdb/Transactions.h).
+//
+// Lookup by number is one bounds test and one array access. The untyped
+// change operations never raise: they return 0/false and leave a code in
+// FResultat. Main thread only; nothing is locked.
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "core/DescriptionTypes.h"
+#include "core/Types.h"
+#include "objectdb/CollectionsJournalisees.h"
+#include "objectdb/DescriptionsChamps.h"
+
+namespace objectdb {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+
+class TXi;
+class TInfosTransaction;
+class TInstantaneXi;
+
+// Exceptions of the tables carry their text as UTF-16; what() is UTF-8.
+class EExceptionXi : public std::runtime_error {
+ public:
+  explicit EExceptionXi(const String& message);
+  const String& Message() const { return FMessage; }
+
+ private:
+  String FMessage;
+};
+
+class EExceptionArticleInexistant : public EExceptionXi {
+ public:
+  EExceptionArticleInexistant(const TXi* table, Cardinal numero);
+  const TXi* FTable;
+  Cardinal FNumeroArticle;
+};
+
+// One record held by a table; the record follows the header at a fixed offset.
+class TArticleXi_ {
+ public:
+  Integer FTag = 0;
+  Cardinal FNumero = 0;
+  static bool IsNil(const TArticleXi_* a) { return a == nullptr; }
+};
+
+template <class T>
+class TArticleXi : public TArticleXi_ {
+ public:
+  T FContenu;
+  static bool IsNil(const TArticleXi* a) { return a == nullptr; }
+};
+
+// How a table builds, copies and clears its records.
+struct TypeGestionContenuArticle {
+  const core::TDescriptionType* FTypeInfo = nullptr;
+  bool FIsManaged = false;
+  bool FForcerDestructeur = false;
+  Integer FOffsetContenu = 0;
+  Integer FTailleContenu = 0;
+  Integer FTailleArticle = 0;
+  void (*FProcConstruire)(void* record) = nullptr;
+  void (*FProcDetruire)(void* record) = nullptr;
+  void (*FProcCopie)(const void* source, void* destination) = nullptr;
+  // Releases the managed values; with the flag, leaves the record as new (zero).
+  void (*FProcFinalise)(void* record, bool zero) = nullptr;
+
+  template <class T>
+  static TypeGestionContenuArticle De() {
+    TypeGestionContenuArticle g;
+    g.FTypeInfo = core::DescriptionSiConnue<T>();
+    g.FIsManaged = !std::is_trivially_copyable_v<T>;
+    g.FOffsetContenu = static_cast<Integer>(offsetof(TArticleXi<T>, FContenu));
+    g.FTailleContenu = static_cast<Integer>(sizeof(T));
+    g.FTailleArticle = static_cast<Integer>(sizeof(TArticleXi<T>));
+    g.FProcConstruire = [](void* r) { new (r) T(); };
+    g.FProcDetruire = [](void* r) { static_cast<T*>(r)->~T(); };
+    g.FProcCopie = [](const void* s, void* d) { *static_cast<T*>(d) = *static_cast<const T*>(s); };
+    g.FProcFinalise = [](void* r, bool zero) {
+      if (zero) *static_cast<T*>(r) = T();
+      else if constexpr (!std::is_trivially_copyable_v<T>) *static_cast<T*>(r) = T();
+    };
+    return g;
+  }
+};
+
+// Fixed-size slots taken in blocks (each block half again as large as the
+// previous plus one); freed slots are reused last freed first.
+class TAllocateurBlocs {
+ public:
+  TAllocateurBlocs(size_t taille, size_t premierBloc) : FTaille(Arrondir(taille)), FProchainBloc(premierBloc) {}
+  TAllocateurBlocs(const TAllocateurBlocs&) = delete;
+  TAllocateurBlocs& operator=(const TAllocateurBlocs&) = delete;
+  void* Allouer() {
+    if (FLibres) {
+      Libre* l = FLibres;
+      FLibres = l->suivant;
+      return l;
+    }
+    if (FRestant == 0) NouveauBloc();
+    void* p = FCourant;
+    FCourant += FTaille;
+    --FRestant;
+    return p;
+  }
+  void Liberer(void* p) {
+    Libre* l = static_cast<Libre*>(p);
+    l->suivant = FLibres;
+    FLibres = l;
+  }
+  // Frees every block (the caller has finalised what needed it).
+  void Vider() {
+    FBlocs.clear();
+    FLibres = nullptr;
+    FCourant = nullptr;
+    FRestant = 0;
+  }
+  size_t MemoireOctets() const { return FMemoire; }
+
+ private:
+  struct Libre {
+    Libre* suivant;
+  };
+  static size_t Arrondir(size_t t) {
+    t = std::max(t, sizeof(Libre));
+    return (t + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
+  }
+  void NouveauBloc() {
+    const size_t n = FProchainBloc;
+    FBlocs.push_back(std::unique_ptr<std::max_align_t[]>(
+        new std::max_align_t[(n * FTaille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]));
+    FMemoire += n * FTaille;
+    FCourant = reinterpret_cast<uint8_t*>(FBlocs.back().get());
+    FRestant = n;
+    FProchainBloc = n + n / 2 + 1;
+  }
+  size_t FTaille;
+  size_t FProchainBloc;
+  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocs;
+  Libre* FLibres = nullptr;
+  uint8_t* FCourant = nullptr;
+  size_t FRestant = 0;
+  size_t FMemoire = 0;
+};
+
+// What a hook hands to a transaction level when it opens, to get it back on
+// commit or rollback.
+class TBackupHook {
+ public:
+  virtual ~TBackupHook() = default;
+};
+
+// Objects told of every change of a table. By default they accept everything.
+class THookXi {
+ public:
+  virtual ~THookXi();
+  virtual bool AvantCreation(Cardinal numero, const void* record);
+  virtual void ApresCreation(Cardinal numero);
+  virtual bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau);
+  virtual void ApresModification(Cardinal numero);
+  virtual bool AvantSuppression(Cardinal numero, const void* record);
+  virtual void ApresSuppression(Cardinal numero);
+  virtual void HookVider();
+  virtual std::unique_ptr<TBackupHook> HookInitTrans();
+  virtual void HookRollback(TBackupHook* backup);
+  virtual void HookCommit(TBackupHook* backup);
+  virtual Integer Identifiant() const;
+  // The table forgets the hook (it is being destroyed, or detaches it).
+  virtual void TableDetruite() { FTableHook = nullptr; }
+  TXi* TableDuHook() const { return FTableHook; }
+
+ protected:
+  friend class TXi;
+  TXi* FTableHook = nullptr;
+};
+
+// An index over a table's records. Ranks count from 1; rank 0 and number 0
+// mean none.
+class TIndexXi : public THookXi {
+ public:
+  explicit TIndexXi(TXi* xi) : FXi(xi) {}
+  void HookVider() override { Vider(); }
+  virtual void VerifierTri() {}
+  virtual void Vider() {}
+  virtual int ComparaisonArticles_(const void* a, const void* b, int level) = 0;
+  virtual void Suivant(Cardinal& rang, Cardinal& numero) = 0;
+  virtual Cardinal NumeroDuRang(Cardinal rang) = 0;
+  virtual Cardinal RangDuNumero(Cardinal numero) = 0;
+  virtual Cardinal RangArticle(const void* record, Cardinal numero, int level) = 0;
+  virtual TCardinalDynArray NumerosArticles() = 0;
+  virtual Cardinal Count() = 0;
+
+  TCardinalDynArray ListeArticles() { return NumerosArticles(); }
+  std::vector<Cardinal> RangDesNumeros(const TCardinalDynArray& numeros);
+  // The existing records among the numbers, sorted by the index's comparison, then by number.
+  TCardinalDynArray TrierNumeros(const TCardinalDynArray& numeros);
+  virtual String ToString() const;
+
+  TXi* FXi;
+  Cardinal DernierRangTrouve = 0;
+};
+
+// Rank of a record = its position in ascending number order, read from the
+// table's count and holes alone.
+class TIndexCreation_ : public TIndexXi {
+ public:
+  explicit TIndexCreation_(TXi* xi) : TIndexXi(xi) {}
+  int ComparaisonArticles_(const void*, const void*, int) override { return 0; }
+  void Suivant(Cardinal& rang, Cardinal& numero) override;
+  Cardinal NumeroDuRang(Cardinal rang) override;
+  Cardinal RangDuNumero(Cardinal numero) override;
+  Cardinal RangArticle(const void*, Cardinal numero, int) override { return RangDuNumero(numero); }
+  TCardinalDynArray NumerosArticles() override;
+  Cardinal Count() override;
+  std::unique_ptr<TBackupHook> HookInitTrans() override { return nullptr; }
+};
+
+class TXi {
+ public:
+  // Result codes left in FResultat.
+  static constexpr Integer kCree = 1, kOk = 0, kCreationRefusee = -2, kSuppressionInexistant = -3,
+                           kModificationInexistant = -4, kModificationRefusee = -5;
+
+  using TFabriqueIndexCreation = std::unique_ptr<TIndexCreation_> (*)(TXi* xi);
+  explicit TXi(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique = nullptr);
+  virtual ~TXi();
+  TXi(const TXi&) = delete;
+  TXi& operator=(const TXi&) = delete;
+
+  // Class name as the messages show it ("TXiEleve").
+  virtual String ClassName() const;
+
+  // --- virtual operations
+  std::vector<uint8_t> DebugListeChamps();
+  std::vector<uint8_t> DebugContenu(TIndexXi* index, Cardinal premierRang, Integer nombre);
+  virtual void Commit();
+  virtual void Rollback();
+  virtual Cardinal CreerArticle_Untyped(const void* record);
+  virtual bool ModifierArticle_Untyped(Cardinal numero, const void* record);
+  virtual bool DetruireArticle(Cardinal numero);
+  virtual TXi* InitTransaction();
+  virtual void Vider();
+  virtual bool GetContenuArticle_(Cardinal numero, void* record) const;
+
+  // --- records
+  TArticleXi_* GetArticle_(Cardinal numero) const {
+    if (numero == 0 || numero > static_cast<Cardinal>(FArticles.Count())) return nullptr;
+    return FArticles[numero - 1];
+  }
+  bool Existe(Cardinal numero) const { return GetArticle_(numero) != nullptr; }
+  bool ExisteOuNul(Cardinal numero) const { return numero == 0 || Existe(numero); }
+  void VerifierReference(Cardinal numero, bool zeroAutorise) const;
+  // Address of a record in place; null when the number is not in use.
+  const void* Contenu(Cardinal numero) const {
+    const TArticleXi_* a = GetArticle_(numero);
+    return a ? ContenuDe(a) : nullptr;
+  }
+  const void* ContenuDe(const TArticleXi_* a) const {
+    return reinterpret_cast<const uint8_t*>(a) + FGestionContenu.FOffsetContenu;
+  }
+  void* ContenuDe(TArticleXi_* a) const { return reinterpret_cast<uint8_t*>(a) + FGestionContenu.FOffsetContenu; }
+  TCardinalDynArray NumerosArticles() const;
+  Cardinal NumeroDArticleAleatoire();
+  Cardinal NombreArticles() const { return FNombreArticles; }
+  Cardinal PlusGrandNumero() const { return FNombreArticles + static_cast<Cardinal>(FTableauTrous.Count()); }
+  const TEnsemble_Transactionnel& Trous() const { return FTableauTrous; }
+
+  // --- hooks
+  void AjouterHook(THookXi* hook);
+  void EnleverHook(THookXi* hook);
+  // The table frees this hook when it is destroyed (its indexes).
+  void AjouterHookPossede(std::unique_ptr<THookXi> hook);
+  const std::vector<THookXi*>& Hooks() const { return FHooks; }
+
+  const TypeGestionContenuArticle& GestionContenu() const { return FGestionContenu; }
+  void VideArticle_(void* record) const { FGestionContenu.FProcFinalise(record, true); }
+  const TInfosChamps& GetInfosChamps();
+
+  // Scratch record buffers (search keys). Constructed and zero.
+  void* AllouerBufferTemporaire(bool zero = true);
+  void LibererBufferTemporaire(void* buffer, bool finaliser = true);
+
+  bool EnTransaction() const { return NBDemandesTransaction > 0 || FInfosTransaction != nullptr; }
+  TIndexCreation_* IndexCreation() const { return FIndexCreation_.get(); }
+  TIndexXi* IndexComparaison(Cardinal numero) const {
+    return numero >= 1 && numero <= FIndexesComparaison.size() ? FIndexesComparaison[numero - 1] : nullptr;
+  }
+  void EnregistrerIndexNumero(Cardinal numero, TIndexXi* index);
+  size_t NombreIndexesNumerotes() const { return FIndexesComparaison.size(); }
+
+  // Range over the numbers in use, ascending.
+  struct TypeIterateurNumero {
+    const TXi* FXi;
+    Cardinal FCurrent;
+    Cardinal operator*() const { return FCurrent; }
+    TypeIterateurNumero& operator++() {
+      const Cardinal h = FXi->PlusGrandNumero();
+      do ++FCurrent; while (FCurrent <= h && !FXi->Existe(FCurrent));
+      if (FCurrent > h) FCurrent = 0;
+      return *this;
+    }
+    bool operator!=(const TypeIterateurNumero& o) const { return FCurrent != o.FCurrent; }
+  };
+  TypeIterateurNumero begin() const {
+    TypeIterateurNumero it{this, 0};
+    return ++it;
+  }
+  TypeIterateurNumero end() const { return TypeIterateurNumero{this, 0}; }
+
+  // Bytes held by the records, the article list and the hole set (indexes not included).
+  size_t MemoireOctets() const;
+
+  Integer FResultat = 0;
+  THookXi* FIndexErreur = nullptr;
+  Cardinal NBDemandesTransaction = 0;
+
+ protected:
+  friend class TInfosTransaction;
+  friend class TIndexCreation_;
+  // Snapshot of the state that rollbacks restore; subclasses add theirs.
+  virtual std::unique_ptr<TInstantaneXi> CreerInstantane() const;
+  virtual void SauverEtat(TInstantaneXi& instantane) const;
+  virtual void Assign(const TInstantaneXi& instantane);
+
+  void OuvrirNiveauDemande();
+  TArticleXi_* NouvelArticle();
+  void FinaliserArticle(TArticleXi_* a);
+  void LibererArticleSupprime(TArticleXi_* a);
+  void* NouveauBackup();
+  void LibererBackup(void* b);
+
+  TypeGestionContenuArticle FGestionContenu;
+  std::unique_ptr<TInfosTransaction> FInfosTransaction;
+  TAllocateurBlocs FAllocateurArticles;
+  TAllocateurBlocs FAllocateurBackups;
+  TAllocateurBlocs FAllocateurBufferTmp;
+  Cardinal FNombreArticles = 0;
+  std::vector<THookXi*> FHooks;
+  std::vector<std::unique_ptr<THookXi>> FHooksPossedes;
+  TListeArticlesXi FArticles;
+  TEnsemble_Transactionnel FTableauTrous;
+  std::unique_ptr<TInfosChamps> FInfosChamps;
+  std::unique_ptr<TIndexCreation_> FIndexCreation_;
+  std::vector<TIndexXi*> FIndexesComparaison;
+
+ private:
+  void Detruire();
+  bool FDetruit = false;
+};
+
+}  // namespace objectdb
