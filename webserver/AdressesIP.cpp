@@ -1,0 +1,125 @@
+#include "webserver/AdressesIP.h"
+
+#include <fstream>
+
+#include "platform/Texte.h"
+
+namespace webserver {
+
+using core::String;
+using core::StringView;
+
+namespace {
+StringView Rogner(StringView s) {
+  while (!s.empty() && (s.front() == u' ' || s.front() == u'\t' || s.front() == u'\r')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == u' ' || s.back() == u'\t' || s.back() == u'\r' || s.back() == u'\n'))
+    s.remove_suffix(1);
+  return s;
+}
+}  // namespace
+
+bool TIPAddress::TryParse(StringView ATexte, TIPAddress& AAdresse, String& AErreur) {
+  ATexte = Rogner(ATexte);
+  core::Cardinal valeur = 0;
+  int parties = 0;
+  size_t i = 0;
+  while (parties < 4) {
+    unsigned octet = 0;
+    size_t chiffres = 0;
+    while (i < ATexte.size() && ATexte[i] >= u'0' && ATexte[i] <= u'9' && chiffres < 4) {
+      octet = octet * 10 + (ATexte[i] - u'0');
+      ++i;
+      ++chiffres;
+    }
+    if (chiffres == 0 || chiffres > 3 || octet > 255) break;
+    valeur = (valeur << 8) | octet;
+    ++parties;
+    if (parties < 4) {
+      if (i >= ATexte.size() || ATexte[i] != u'.') break;
+      ++i;
+    }
+  }
+  if (parties != 4 || i != ATexte.size()) {
+    AErreur = u"Adresse IP invalide : " + String(ATexte);
+    return false;
+  }
+  AAdresse = TIPAddress(valeur);
+  AErreur.clear();
+  return true;
+}
+
+String TIPAddress::EnTexte() const {
+  std::string s = std::to_string(FValeur >> 24) + "." + std::to_string((FValeur >> 16) & 255) + "." +
+                  std::to_string((FValeur >> 8) & 255) + "." + std::to_string(FValeur & 255);
+  return platform::U16(s);
+}
+
+bool TListeAdresses::Ajouter(StringView AEntree) {
+  AEntree = Rogner(AEntree);
+  if (AEntree.empty()) return false;
+  String erreur;
+  TIPAddress a, b;
+  if (const size_t tiret = AEntree.find(u'-'); tiret != StringView::npos) {
+    if (!TIPAddress::TryParse(AEntree.substr(0, tiret), a, erreur) ||
+        !TIPAddress::TryParse(AEntree.substr(tiret + 1), b, erreur) || b.Valeur() < a.Valeur())
+      return false;
+    FPlages.push_back({a.Valeur(), b.Valeur()});
+    return true;
+  }
+  if (const size_t barre = AEntree.find(u'/'); barre != StringView::npos) {
+    const StringView longueur = AEntree.substr(barre + 1);
+    if (!TIPAddress::TryParse(AEntree.substr(0, barre), a, erreur) || longueur.empty() || longueur.size() > 2)
+      return false;
+    unsigned n = 0;
+    for (char16_t c : longueur) {
+      if (c < u'0' || c > u'9') return false;
+      n = n * 10 + (c - u'0');
+    }
+    if (n > 32) return false;
+    const core::Cardinal masque = n == 0 ? 0 : ~core::Cardinal(0) << (32 - n);
+    FPlages.push_back({a.Valeur() & masque, (a.Valeur() & masque) | ~masque});
+    return true;
+  }
+  if (!TIPAddress::TryParse(AEntree, a, erreur)) return false;
+  FPlages.push_back({a.Valeur(), a.Valeur()});
+  return true;
+}
+
+size_t TListeAdresses::AjouterTexte(StringView ATexte) {
+  size_t refuses = 0, debut = 0;
+  for (size_t i = 0; i <= ATexte.size(); ++i) {
+    if (i < ATexte.size() && ATexte[i] != u';' && ATexte[i] != u',' && ATexte[i] != u' ' && ATexte[i] != u'\n' &&
+        ATexte[i] != u'\t')
+      continue;
+    const StringView e = Rogner(ATexte.substr(debut, i - debut));
+    if (!e.empty() && !Ajouter(e)) ++refuses;
+    debut = i + 1;
+  }
+  return refuses;
+}
+
+size_t TListeAdresses::LireFichier(const std::filesystem::path& AFichier) {
+  Vider();
+  std::ifstream f(AFichier);
+  size_t refuses = 0;
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (const size_t diese = ligne.find('#'); diese != std::string::npos) ligne.resize(diese);
+    refuses += AjouterTexte(platform::U16(ligne));
+  }
+  return refuses;
+}
+
+bool TListeAdresses::Contient(const TIPAddress& AAdresse) const {
+  for (const auto& p : FPlages)
+    if (AAdresse.Valeur() >= p.Debut && AAdresse.Valeur() <= p.Fin) return true;
+  return false;
+}
+
+bool TListeAdresses::Contient(StringView AAdresse) const {
+  TIPAddress a;
+  String erreur;
+  return TIPAddress::TryParse(AAdresse, a, erreur) && Contient(a);
+}
+
+}  // namespace webserver

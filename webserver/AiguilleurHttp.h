@@ -1,0 +1,43 @@
+#pragma once
+// The router: from a request's kind and lower-cased path to its handler.
+// Exact bindings first, then the filters in the order they were added, then
+// the default handler. It also keeps the published files, found by "/" and
+// their URL without regard to case.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/Types.h"
+#include "webserver/ServeurHttp.h"
+#include "webserver/TraitementRequeteHttp.h"
+
+namespace webserver {
+
+class TInfosPublicationFichierServeurHttp;
+
+class TAiguilleurHttp {
+ public:
+  TAiguilleurHttp();
+  ~TAiguilleurHttp();
+
+  void Lier(TypeGenreRequeteHttp AGenre, core::StringView AUrl, std::shared_ptr<TTraitementRequeteHttp> ATraitement);
+  void Filtrer(std::unique_ptr<TFiltreTraitementRequeteHttp> AFiltre, std::shared_ptr<TTraitementRequeteHttp> ATraitement);
+  void SetParDefaut(std::shared_ptr<TTraitementRequeteHttp> ATraitement) { FParDefaut = std::move(ATraitement); }
+  // nullptr when nothing takes the path.
+  TTraitementRequeteHttp* Aiguiller(TypeGenreRequeteHttp AGenre, core::StringView AUrl) const;
+
+  void AjouterFichierPublie(std::unique_ptr<TInfosPublicationFichierServeurHttp> AInfos);
+  TInfosPublicationFichierServeurHttp* ChercherFichierPublie(core::StringView AChemin) const;
+  const std::vector<std::unique_ptr<TInfosPublicationFichierServeurHttp>>& FichiersPublies() const { return FFichiers; }
+  void ViderFichiersPublies();
+
+ private:
+  std::map<std::pair<TypeGenreRequeteHttp, core::String>, std::shared_ptr<TTraitementRequeteHttp>> FLiens;
+  std::vector<std::pair<std::unique_ptr<TFiltreTraitementRequeteHttp>, std::shared_ptr<TTraitementRequeteHttp>>> FFiltres;
+  std::shared_ptr<TTraitementRequeteHttp> FParDefaut;
+  std::vector<std::unique_ptr<TInfosPublicationFichierServeurHttp>> FFichiers;
+  std::map<core::String, TInfosPublicationFichierServeurHttp*> FFichiersParUrl;  // key: lower-cased "/"+URL
+};
+
+}  // namespace webserver

@@ -1,0 +1,36 @@
+#pragma once
+// The answer a handler composes. The body is either Corps (text, sent as
+// UTF-8) or CorpsStream (bytes, owned and sent by the response), the stream
+// winning when set.
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Flux.h"
+#include "core/Types.h"
+
+namespace webserver {
+
+class TReponseHttp {
+ public:
+  TReponseHttp();
+
+  core::Integer Statut = 200;
+  core::String Corps;
+  std::unique_ptr<core::TStream> CorpsStream;
+  core::String TypeMime;  // text/html by default; "; charset=utf-8" is added to text types
+  std::vector<std::pair<core::String, core::String>> Entetes;
+  bool NonCachable = false;
+  bool Compressible = true;  // off for bodies already compressed (images, archives)
+
+  void NotFound();
+  void Forbidden();
+  // Must not be cached: no-store headers and an expiry date in the past.
+  void NonCachableEtendu();
+  void AjouterEntete(core::StringView ANom, core::StringView AValeur);
+  // Bytes to send: the stream's content from its start, else Corps in UTF-8.
+  std::string CorpsUtf8() const;
+};
+
+}  // namespace webserver

@@ -1,0 +1,337 @@
+#include "webserver/ServeurHttp.h"
+
+#include <strings.h>
+
+#include "platform/BoucleEvenements.h"
+#include "platform/Texte.h"
+#include "platform/ZlibCompression.h"
+#include "webserver/AiguilleurHttp.h"
+#include "webserver/BlackListServeurHttp.h"
+#include "webserver/HttpNavigateur.h"
+#include "webserver/HttpOutils.h"
+#include "webserver/JournauxHttp.h"
+#include "webserver/ReponseHttp.h"
+#include "webserver/TypesMIME.h"
+
+namespace webserver {
+
+using core::String;
+using core::StringView;
+namespace fs = std::filesystem;
+
+// ---- paths ----
+
+std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANom) {
+  fs::path r = ARacine;
+  String segment;
+  auto ajouter = [&]() -> bool {
+    if (segment == u"..") return false;
+    if (!segment.empty() && segment != u".") {
+      // A drive letter or stream name ("C:", "a:b") never names a file here.
+      if (segment.find(u':') != String::npos) return false;
+      r /= platform::U8(segment);
+    }
+    segment.clear();
+    return true;
+  };
+  for (char16_t c : ANom) {
+    if (c == 0) return std::nullopt;
+    if (c == u'/' || c == u'\\') {
+      if (!ajouter()) return std::nullopt;
+    } else {
+      segment.push_back(c);
+    }
+  }
+  if (!ajouter()) return std::nullopt;
+  return r;
+}
+
+bool EstSousRacine(const fs::path& ARacine, const fs::path& AFichier) {
+  std::error_code ec;
+  const fs::path racine = fs::canonical(ARacine, ec);
+  if (ec) return false;
+  const fs::path fichier = fs::canonical(AFichier, ec);
+  if (ec) return false;
+  auto r = racine.begin();
+  auto f = fichier.begin();
+  for (; r != racine.end(); ++r, ++f)
+    if (f == fichier.end() || *r != *f) return false;
+  return true;
+}
+
+std::optional<fs::path> TListeChemins::Chercher(StringView ANom) const {
+  for (const auto& dossier : FDossiers) {
+    const auto chemin = CheminSousRacine(dossier, ANom);
+    if (!chemin) return std::nullopt;
+    std::error_code ec;
+    if (fs::is_regular_file(*chemin, ec) && EstSousRacine(dossier, *chemin)) return chemin;
+  }
+  return std::nullopt;
+}
+
+// ---- connection ----
+
+namespace {
+String VersTexte(std::string_view s) { return platform::Utf8VersUtf16(s); }
+
+bool NomEgal(const std::string& a, StringView b) {
+  return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
+}
+
+bool AUnSegmentParent(StringView chemin) {
+  size_t debut = 0;
+  for (size_t i = 0; i <= chemin.size(); ++i) {
+    if (i < chemin.size() && chemin[i] != u'/' && chemin[i] != u'\\') continue;
+    if (chemin.substr(debut, i - debut) == u"..") return true;
+    debut = i + 1;
+  }
+  return false;
+}
+}  // namespace
+
+TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete)
+    : FServeur(AServeur), FRequete(ARequete) {
+  FMethod = VersTexte(ARequete.Methode);
+  FPeerAddr = VersTexte(ARequete.AdressePair);
+  if (auto v = ARequete.Entete("User-Agent")) FRequestUserAgent = VersTexte(*v);
+  if (auto v = ARequete.Entete("X-Forwarded-For")) FXForwardedFor = VersTexte(*v);
+  if (auto v = ARequete.Entete("Host")) FRequestHost = VersTexte(*v);
+  if (auto v = ARequete.Entete("Content-Type")) FRequestContentType = VersTexte(*v);
+  FNom = FPeerAddr + u":" + platform::U16(std::to_string(ARequete.PortPair));
+}
+
+bool TKxConnexionHttp::Analyser(String& AErreur) {
+  std::string_view cible = FRequete.Cible;
+  // Absolute form ("http://host/path"): keep the path.
+  if (cible.starts_with("http://") || cible.starts_with("https://")) {
+    const size_t p = cible.find('/', cible.find("//") + 2);
+    cible = p == std::string_view::npos ? std::string_view("/") : cible.substr(p);
+  }
+  if (cible.empty() || cible.front() != '/') {
+    AErreur = u"Cible de requete invalide";
+    return false;
+  }
+  const size_t q = cible.find('?');
+  const std::string_view chemin = cible.substr(0, q);
+  const std::string_view requete = q == std::string_view::npos ? std::string_view() : cible.substr(q + 1);
+  std::string decode;
+  if (!DecoderPourcent(chemin, decode, false)) {
+    AErreur = u"Encodage invalide dans le chemin";
+    return false;
+  }
+  if (decode.find('\0') != std::string::npos) {
+    AErreur = u"Caractere nul dans le chemin";
+    return false;
+  }
+  FPath = VersTexte(decode);
+  if (AUnSegmentParent(FPath)) {
+    AErreur = u"Chemin refuse";
+    return false;
+  }
+  FParams = VersTexte(requete);
+  if (!AnalyserUrlEncode(requete, FQuery)) {
+    AErreur = u"Encodage invalide dans les parametres";
+    return false;
+  }
+  if (FRequete.Methode != "POST" || FRequete.Corps.empty()) return true;
+  const std::string* type = FRequete.Entete("Content-Type");
+  if (!type) return true;
+  if (strncasecmp(type->c_str(), "multipart/form-data", 19) == 0) {
+    std::string erreur;
+    if (!AnalyserMultipart(FRequete.Corps, BoundaryMultipart(*type), FParties, erreur)) {
+      AErreur = u"Formulaire invalide : " + VersTexte(erreur);
+      return false;
+    }
+  } else if (strncasecmp(type->c_str(), "application/x-www-form-urlencoded", 33) == 0) {
+    if (!AnalyserUrlEncode(FRequete.Corps, FFormulaire)) {
+      AErreur = u"Encodage invalide dans le formulaire";
+      return false;
+    }
+  }
+  return true;
+}
+
+String TKxConnexionHttp::GetArgument(StringView ANom) const {
+  for (const auto& [nom, valeur] : FQuery)
+    if (NomEgal(nom, ANom)) return VersTexte(valeur);
+  if (const auto* partie = GetPartie(ANom)) return VersTexte(partie->Donnees);
+  for (const auto& [nom, valeur] : FFormulaire)
+    if (NomEgal(nom, ANom)) return VersTexte(valeur);
+  return {};
+}
+
+const TPartieFormulaire* TKxConnexionHttp::GetPartie(StringView ANom) const {
+  for (const auto& p : FParties)
+    if (NomEgal(p.Nom, ANom)) return &p;
+  return nullptr;
+}
+
+std::unique_ptr<core::TMemoryStream> TKxConnexionHttp::GetArgumentFlux(StringView ANom) const {
+  auto flux = std::make_unique<core::TMemoryStream>();
+  if (const auto* partie = GetPartie(ANom)) flux->Write(partie->Donnees.data(), static_cast<int64_t>(partie->Donnees.size()));
+  flux->SetPosition(0);
+  return flux;
+}
+
+bool TKxConnexionHttp::PairEstProxyDeConfiance() const { return FServeur.FAdressesProxy.Contient(FPeerAddr); }
+
+String TKxConnexionHttp::GetAdresseClient() const {
+  if (FXForwardedFor.empty() || !PairEstProxyDeConfiance()) return FPeerAddr;
+  String premiere = FXForwardedFor.substr(0, FXForwardedFor.find(u','));
+  while (!premiere.empty() && premiere.front() == u' ') premiere.erase(0, 1);
+  while (!premiere.empty() && premiere.back() == u' ') premiere.pop_back();
+  TIPAddress a;
+  String erreur;
+  return TIPAddress::TryParse(premiere, a, erreur) ? a.EnTexte() : FPeerAddr;
+}
+
+String TKxConnexionHttp::GetEntete(StringView ANom) const {
+  const auto* v = FRequete.Entete(platform::U8(ANom));
+  return v ? VersTexte(*v) : String();
+}
+
+void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringView AOrdre, StringView AErreur,
+                                               StringView AMessage) {
+  const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(FRequestUserAgent);
+  String ligne = platform::U16(std::to_string(ASession)) + u"_" + String(AOrdre);
+  ligne += u" " + _THttpNavigateur::NomSysteme(ua.NomSysteme);
+  if (!ua.VersionSysteme.empty()) ligne += u" " + ua.VersionSysteme;
+  ligne += u" " + _THttpNavigateur::NomNavigateur(ua.NomNavigateur);
+  if (!ua.VersionNavigateur.empty()) ligne += u" " + ua.VersionNavigateur;
+  ligne += u" " + String(AMessage);
+  if (ua.NomNavigateur == TypeGenreNomNavigateur::Inconnu || ua.NomSysteme == TypeGenreNomSysteme::Inconnu)
+    ligne += u" " + FRequestUserAgent;
+  if (!AErreur.empty()) ligne += u" " + String(AErreur);
+  FLigneSuivi = std::move(ligne);
+}
+
+// ---- server ----
+
+TKxServeurHttp::TKxServeurHttp(platform::BoucleEvenements* ABoucle)
+    : FBoucle(ABoucle ? *ABoucle : platform::BouclePrincipale()), FAiguilleur(std::make_unique<TAiguilleurHttp>()) {}
+
+TKxServeurHttp::~TKxServeurHttp() { Arreter(); }
+
+bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AErreur) {
+  Arreter();
+  FEcouteur = std::make_unique<platform::HttpEcouteur>(
+      FBoucle.Contexte(), FLimites,
+      [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
+  std::string erreur;
+  if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
+    AErreur = platform::U16(erreur);
+    FEcouteur.reset();
+    return false;
+  }
+  return true;
+}
+
+void TKxServeurHttp::Arreter() {
+  if (FEcouteur) FEcouteur->Arreter();
+  FEcouteur.reset();
+}
+
+bool TKxServeurHttp::Actif() const { return FEcouteur && FEcouteur->Actif(); }
+core::Word TKxServeurHttp::Port() const { return FEcouteur ? FEcouteur->Port() : 0; }
+
+void TKxServeurHttp::Router(TKxConnexionHttp& c, TReponseHttp& r) {
+  if (c.Genre() == TypeGenreRequeteHttp::GRH_Post) {
+    if (FSurEvenementPostSurCommunicationAvecServeur) FSurEvenementPostSurCommunicationAvecServeur(c, c.FPath);
+  } else {
+    if (FSurEvenementSurCommunicationAvecServeurFiltreChemin) FSurEvenementSurCommunicationAvecServeurFiltreChemin(c, c.FPath);
+    if (FSurEvenementGetSurCommunicationAvecServeur && MinusculeAscii(c.FPath).find(u"cheminsecurise") != String::npos)
+      FSurEvenementGetSurCommunicationAvecServeur(c, c.FPath, c.GetArgument(u"Session"));
+  }
+  TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(c.Genre(), MinusculeAscii(c.FPath));
+  if (!t) return r.NotFound();
+  t->VerifierEtComposerReponse(c, false, r);
+}
+
+namespace {
+// q=0 refuses a coding; anything else accepts it.
+bool Accepte(const std::string& acceptEncoding, std::string_view codage) {
+  size_t i = 0;
+  while (i < acceptEncoding.size()) {
+    size_t fin = acceptEncoding.find(',', i);
+    if (fin == std::string::npos) fin = acceptEncoding.size();
+    std::string_view element(acceptEncoding.data() + i, fin - i);
+    while (!element.empty() && element.front() == ' ') element.remove_prefix(1);
+    const size_t pv = element.find(';');
+    std::string_view nom = element.substr(0, pv);
+    while (!nom.empty() && nom.back() == ' ') nom.remove_suffix(1);
+    if (nom.size() == codage.size() && strncasecmp(nom.data(), codage.data(), nom.size()) == 0) {
+      if (pv == std::string_view::npos) return true;
+      const size_t q = element.find("q=", pv);
+      if (q == std::string_view::npos) return true;
+      const std::string valeur(element.substr(q + 2));
+      return std::strtod(valeur.c_str(), nullptr) > 0;
+    }
+    i = fin + 1;
+  }
+  return false;
+}
+}  // namespace
+
+void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& req, TReponseHttp& r,
+                              platform::HttpReponse& s) {
+  s.Statut = r.Statut;
+  String type = r.TypeMime.empty() ? TTypesMIME::C_TextHtml() : r.TypeMime;
+  const bool texte = TTypesMIME::EstCompressible(type);
+  if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
+  s.Ajouter("Content-Type", platform::U8(type));
+  for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
+  s.Corps = r.CorpsUtf8();
+  if (FCompression && r.Compressible && texte && s.Corps.size() >= FTailleMinCompression) {
+    if (const std::string* ae = req.Entete("Accept-Encoding")) {
+      std::optional<platform::FormatZlib> format;
+      if (Accepte(*ae, "gzip")) format = platform::FormatZlib::Gzip;
+      else if (Accepte(*ae, "deflate")) format = platform::FormatZlib::Deflate;
+      std::string compresse;
+      if (format && platform::CompresserZlib(s.Corps, *format, compresse, 6) && compresse.size() < s.Corps.size()) {
+        s.Corps = std::move(compresse);
+        s.Ajouter("Content-Encoding", *format == platform::FormatZlib::Gzip ? "gzip" : "deflate");
+      }
+    }
+    s.Ajouter("Vary", "Accept-Encoding");
+  }
+  if (FJournal) {
+    String ligne = (c ? c->GetAdresseClient() : platform::U16(req.AdressePair)) + u" " +
+                   EchapperJournal(platform::U16(req.Methode)) + u" " + EchapperJournal(platform::U16(req.Cible)) +
+                   u" " + platform::U16(std::to_string(r.Statut));
+    if (c && !c->LigneSuivi().empty()) ligne += u" " + EchapperJournal(c->LigneSuivi());
+    FJournal->Ecrire(ligne);
+  }
+  if (c && FSurRequeteTerminee) FSurRequeteTerminee(*c, r);
+}
+
+void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {
+  TKxConnexionHttp c(*this, ARequete);
+  TReponseHttp r;
+  String erreur;
+  if (!c.Analyser(erreur)) {
+    r.Statut = 400;
+    r.Corps = u"<HTML><BODY>400 Bad Request<BR>" + EchapperHtml(erreur) + u"</BODY></HTML>";
+    AReponse.Fermer = true;
+    return Repondre(&c, ARequete, r, AReponse);
+  }
+  if (FBlackList && FBlackList->EnBlackList(c)) {
+    FBlackList->AjouterEvenementSurBlackList(c, typeEvenementAccesSurSite::E_A_AccesSurPageBlackList);
+    FBlackList->ComposerPageBlackList(r);
+    return Repondre(&c, ARequete, r, AReponse);
+  }
+  try {
+    Router(c, r);
+  } catch (const std::exception& e) {
+    r = TReponseHttp();
+    r.Statut = 500;
+    r.Corps = u"<HTML><BODY>500 Internal Server Error</BODY></HTML>";
+    c.EcrireDansLogEvenements(0, u"0", u"Exception : " + platform::U16(e.what()), u"");
+  } catch (...) {
+    r = TReponseHttp();
+    r.Statut = 500;
+    r.Corps = u"<HTML><BODY>500 Internal Server Error</BODY></HTML>";
+  }
+  Repondre(&c, ARequete, r, AReponse);
+}
+
+}  // namespace webserver

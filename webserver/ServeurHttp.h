@@ -1,0 +1,200 @@
+#pragma once
+// The HTTP server core: the server, its connections (one per request as the
+// handlers see it) and the road of a request.
+//
+// What the rest of the system takes from this folder, by module:
+//   ServeurHttp            TKxServeurHttp (hooks FSurEvenementPostSurCommunicationAvecServeur,
+//                          FSurEvenementSurCommunicationAvecServeurFiltreChemin,
+//                          FSurEvenementGetSurCommunicationAvecServeur; ListeChemins.Add;
+//                          Demarrer/Arreter; limits, compression, proxies),
+//                          TKxConnexionHttp (GetArgument text and stream, GetPeerAddr,
+//                          EcrireDansLogEvenements, FMethod, FPath, FRequestUserAgent,
+//                          FXForwardedFor), TListeChemins
+//   TraitementRequeteHttp  TTraitementRequeteHttp (Verifier, ComposerReponse,
+//                          VerifierEtComposerReponse, ComposerPageMessage),
+//                          TFiltreTraitementRequeteHttp.EstConcernePar, TTraitementRequeteFichier
+//   AiguilleurHttp         TAiguilleurHttp (Lier, Filtrer, default, AjouterFichierPublie)
+//   ReponseHttp, TypesMIME TReponseHttp (Statut, Corps, CorpsStream, TypeMime, NotFound,
+//                          Forbidden, NonCachableEtendu), TTypesMIME constants
+//   FichiersPublies        TInfosPublicationFichierServeurHttp (VerifierMd5),
+//                          TInfosPublicationFichierEspaces, TListeFichiersEspaces.Ajouter,
+//                          _THttpDeclarationsFichiersEspaces (LireDeclarations,
+//                          GetFichiersAlteres, ComposeCssEtScriptDEspace),
+//                          TTraitementRequeteFichierPublie
+//   HttpChaine             _THttpChaine text forms of values
+//   HttpNavigateur         _THttpNavigateur, TypeUserAgent, compatibility table
+//   XmlDonnees             TXmlDonnees document helpers with XPath
+//   JournauxHttp           TJournalHttpXml, TJournalHttpHtml, TJournalHttpPeriodiqueSimple
+//                          (Tracer, FormatterEtTracer, Indenter, Desindenter),
+//                          IAdministrationJournal, TTraceTcpIp (daily "tcpip.trace")
+//   BlackListServeurHttp   TBlackListServeurHttp / TVlqHttpBlackListServeurHttp (scores,
+//                          quarantine, address lists, EffacerLaBlacklist, pages),
+//                          typeEvenementAccesSurSite
+//   AdressesIP             TIPAddress.TryParse, TListeAdresses
+//   PublicationServeurHttp TypeEvenementServeurHttp, TPublisherServeurHttp,
+//                          ExceptionPublicationServeurHttp, TypeGenreEspace,
+//                          TypeEtatVelmareServeurHttp state names, IGestionPublicationServeurHttp
+//   FluxTexte              TFluxMemoireTexte, TRessourceTexte
+//   WebService             TVlqWebService, TSvcWConnexion, TWebServiceAuthentification,
+//                          the SOAP 1.1 envelope reader and writer
+//
+// The road of a request: the transport (platform/HttpServeur) parses it
+// within the size limits; the server decodes the target and the form (400 on
+// malformed input, including "..", NUL and bad escapes), refuses a
+// black-listed client, runs the hooks that may rewrite the path, asks the
+// router for the handler by kind and lower-cased path, and lets it verify
+// and compose. An exception while composing answers 500 and the server goes
+// on. The answer is compressed when the client accepts gzip or deflate and
+// the body is text worth it, then the HTTP journal gets one escaped line.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Flux.h"
+#include "core/Types.h"
+#include "platform/HttpServeur.h"
+#include "webserver/AdressesIP.h"
+#include "webserver/HttpFormulaire.h"
+
+namespace platform {
+class BoucleEvenements;
+}
+
+namespace webserver {
+
+class TKxServeurHttp;
+class TAiguilleurHttp;
+class TBlackListServeurHttp;
+class TReponseHttp;
+class TJournalHttp;
+
+enum class TypeGenreRequeteHttp { GRH_Get, GRH_Post };
+
+// The folders where files are looked for, first match wins.
+class TListeChemins {
+ public:
+  void Add(const std::filesystem::path& ADossier) { FDossiers.push_back(ADossier); }
+  void Clear() { FDossiers.clear(); }
+  size_t Count() const { return FDossiers.size(); }
+  const std::vector<std::filesystem::path>& Dossiers() const { return FDossiers; }
+  // The file named by a relative name ("/" or "\" separated) in the first
+  // folder holding it. Refused (nullopt): "..", absolute names, drive
+  // letters, NUL, and any file that resolves outside its folder (symlinks).
+  std::optional<std::filesystem::path> Chercher(core::StringView ANom) const;
+
+ private:
+  std::vector<std::filesystem::path> FDossiers;
+};
+
+// The relative name checked and joined under a root; nullopt when refused
+// (see TListeChemins::Chercher). The file need not exist.
+std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& ARacine, core::StringView ANom);
+// True when the existing file lies under the root once links are resolved.
+bool EstSousRacine(const std::filesystem::path& ARacine, const std::filesystem::path& AFichier);
+
+class TKxConnexionHttp {
+ public:
+  TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete);
+
+  // Decodes the target, the query and a form body; false with the reason
+  // (the server then answers 400).
+  bool Analyser(core::String& AErreur);
+
+  // From the query first, then a multipart part (UTF-8), then a URL-encoded
+  // form; empty when absent. Names compare without regard to ASCII case.
+  core::String GetArgument(core::StringView ANom) const;
+  // A new stream with the bytes of the multipart part (empty when absent).
+  std::unique_ptr<core::TMemoryStream> GetArgumentFlux(core::StringView ANom) const;
+  const TPartieFormulaire* GetPartie(core::StringView ANom) const;
+  core::String GetPeerAddr() const { return FPeerAddr; }
+  // The client's address: the first X-Forwarded-For address when the peer
+  // is a trusted proxy, else the peer.
+  core::String GetAdresseClient() const;
+  bool PairEstProxyDeConfiance() const;
+  core::String GetEntete(core::StringView ANom) const;
+  const std::string& CorpsBrut() const { return FRequete.Corps; }
+  const platform::HttpRequete& Requete() const { return FRequete; }
+  TKxServeurHttp& Serveur() const { return FServeur; }
+  TypeGenreRequeteHttp Genre() const { return FMethod == u"POST" ? TypeGenreRequeteHttp::GRH_Post : TypeGenreRequeteHttp::GRH_Get; }
+
+  // The follow-up line written by the HTTP journals when the request ends.
+  void EcrireDansLogEvenements(core::Integer ASession, core::StringView AOrdre, core::StringView AErreur,
+                               core::StringView AMessage);
+  const core::String& LigneSuivi() const { return FLigneSuivi; }
+
+  core::String FMethod;
+  core::String FPath;    // decoded, may be rewritten by the hooks
+  core::String FParams;  // raw query string
+  core::String FRequestUserAgent;
+  core::String FXForwardedFor;
+  core::String FRequestHost;
+  core::String FRequestContentType;
+  core::String FNom;  // connection name shown in journals
+
+ private:
+  TKxServeurHttp& FServeur;
+  const platform::HttpRequete& FRequete;
+  core::String FPeerAddr;
+  TChampsFormulaire FQuery;
+  TChampsFormulaire FFormulaire;
+  std::vector<TPartieFormulaire> FParties;
+  core::String FLigneSuivi;
+};
+
+class TKxServeurHttp {
+ public:
+  // The server runs on the given loop (the program's main loop by default).
+  explicit TKxServeurHttp(platform::BoucleEvenements* ABoucle = nullptr);
+  virtual ~TKxServeurHttp();
+  TKxServeurHttp(const TKxServeurHttp&) = delete;
+  TKxServeurHttp& operator=(const TKxServeurHttp&) = delete;
+
+  // Port 0 takes an ephemeral port.
+  bool Demarrer(core::StringView AAdresse, core::Word APort, core::String& AErreur);
+  void Arreter();
+  bool Actif() const;
+  core::Word Port() const;
+
+  TAiguilleurHttp& Aiguilleur() { return *FAiguilleur; }
+  TListeChemins ListeChemins;
+
+  // Called with the path of every POST before routing; may rewrite it.
+  std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementPostSurCommunicationAvecServeur;
+  // Called first with the path of every GET; may rewrite it.
+  std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementSurCommunicationAvecServeurFiltreChemin;
+  // Then, for a GET whose path holds "cheminsecurise": path and the "Session" argument.
+  std::function<void(TKxConnexionHttp&, core::String&, const core::String&)> FSurEvenementGetSurCommunicationAvecServeur;
+  // After each answer (for the publication layers); journals are written before.
+  std::function<void(const TKxConnexionHttp&, const TReponseHttp&)> FSurRequeteTerminee;
+
+  platform::HttpLimites FLimites;
+  bool FCompression = true;
+  size_t FTailleMinCompression = 1024;
+  // Off: published-file checks are skipped and files are served by path.
+  bool FDesactiverFiltreFichiers = false;
+  // Proxies whose X-Forwarded-For is believed.
+  TListeAdresses FAdressesProxy;
+  TBlackListServeurHttp* FBlackList = nullptr;  // not owned
+  TJournalHttp* FJournal = nullptr;             // not owned; one line per request
+  // Running declaration number shared with the published-file declarations.
+  core::Integer FNumeroDeclaration = 0;
+
+  // The whole road of one request, transport aside; public for the tests
+  // and the bench programs.
+  void Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse);
+
+ protected:
+  virtual void Router(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse);
+
+ private:
+  void Repondre(TKxConnexionHttp* AConnexion, const platform::HttpRequete& ARequete, TReponseHttp& AReponse,
+                platform::HttpReponse& ASortie);
+  platform::BoucleEvenements& FBoucle;
+  std::unique_ptr<TAiguilleurHttp> FAiguilleur;
+  std::unique_ptr<platform::HttpEcouteur> FEcouteur;
+};
+
+}  // namespace webserver

@@ -1,0 +1,65 @@
+#pragma once
+// Request handlers and URL filters. A handler is shared by the routes that
+// name it; it keeps no per-request state (requests run one at a time on the
+// main thread, but a handler may serve many routes).
+#include "core/Types.h"
+#include "webserver/AdressesIP.h"
+
+namespace webserver {
+
+class TKxConnexionHttp;
+class TReponseHttp;
+
+class TTraitementRequeteHttp {
+ public:
+  TTraitementRequeteHttp() = default;
+  virtual ~TTraitementRequeteHttp() = default;
+
+  // The allowed clients, e.g. "127.0.0.1;10.0.0.0/8"; empty lets everyone through.
+  void SetPlagesAdresses(core::StringView APlages) {
+    FPlages.Vider();
+    FPlages.AjouterTexte(APlages);
+  }
+  const TListeAdresses& Plages() const { return FPlages; }
+
+  // True when the client may be served; otherwise the response is 403.
+  // The X-Forwarded-For address counts only when the peer is a trusted proxy.
+  virtual bool Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse);
+  // AParametre is handed through from the caller (false from the server).
+  virtual void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) = 0;
+  // The message page: the title, "<BR>" and the message.
+  virtual void ComposerPageMessage(TReponseHttp& AReponse, core::StringView ATitre, core::StringView AMessage);
+  bool VerifierEtComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse);
+
+ private:
+  TListeAdresses FPlages;
+};
+
+class TFiltreTraitementRequeteHttp {
+ public:
+  virtual ~TFiltreTraitementRequeteHttp() = default;
+  // AUrl is the lower-cased path.
+  virtual bool EstConcernePar(core::StringView AUrl) const = 0;
+};
+
+// A filter on a path prefix (lower case), the common case.
+class TFiltrePrefixe : public TFiltreTraitementRequeteHttp {
+ public:
+  explicit TFiltrePrefixe(core::StringView APrefixe);
+  bool EstConcernePar(core::StringView AUrl) const override { return AUrl.starts_with(FPrefixe); }
+
+ private:
+  core::String FPrefixe;
+};
+
+// Serves files from the server's folder list by the request's path
+// ("/" gives "index.html"); 404 when absent or refused.
+class TTraitementRequeteFichier : public TTraitementRequeteHttp {
+ public:
+  void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
+};
+
+// Fills a response with a file's bytes and its MIME type; false when unreadable.
+bool ChargerFichierDansReponse(const std::filesystem::path& AFichier, TReponseHttp& AReponse);
+
+}  // namespace webserver
