@@ -163,10 +163,11 @@ class Session : public std::enable_shared_from_this<Session> {
     FSerialiseur.emplace(FReponse);
     if (r.SansCorps) FSerialiseur->split(true);
     auto fin = [self = shared_from_this()](beast::error_code ec, size_t) {
-      if (ec || !self->FGarder) {
+      if (ec) return self->Terminer();
+      if (!self->FGarder) {
         beast::error_code e2;
         self->FFlux.socket().shutdown(tcp::socket::shutdown_send, e2);
-        return self->Terminer();
+        return self->Vidanger();
       }
       self->AttendreRequete();
     };
@@ -174,6 +175,16 @@ class Session : public std::enable_shared_from_this<Session> {
       http::async_write_header(FFlux, *FSerialiseur, std::move(fin));
     else
       http::async_write(FFlux, *FSerialiseur, std::move(fin));
+  }
+
+  // Lingering close: reading what the client still sends keeps the kernel
+  // from resetting the connection before it has read our last answer.
+  void Vidanger() {
+    FFlux.expires_after(std::chrono::milliseconds(1000));
+    FFlux.async_read_some(asio::buffer(FVidange), [self = shared_from_this()](beast::error_code ec, size_t) {
+      if (ec) return self->Terminer();
+      self->Vidanger();
+    });
   }
 
   void Terminer() {
@@ -191,6 +202,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string FAdresse;
   uint16_t FPort = 0;
   bool FGarder = true;
+  char FVidange[4096];
 };
 
 }  // namespace

@@ -176,6 +176,27 @@ TFontStyles _THttpChaine::StringToTFontStyles(StringView ATexte) {
   return r;
 }
 
+String _THttpChaine::TypeDomaineToString(const core::TypeDomaine& ADomaine) {
+  String r;
+  for (int semaine = 1; semaine <= 52; ++semaine) r.push_back(ADomaine.Contient(semaine) ? u'1' : u'0');
+  return r;
+}
+
+core::TypeDomaine _THttpChaine::StringToTypeDomaine(StringView ATexte) {
+  core::TypeDomaine r;
+  for (size_t i = 0; i < ATexte.size() && i < 52; ++i)
+    if (ATexte[i] == u'1') r.Inclure(static_cast<core::Integer>(i + 1));
+  return r;
+}
+
+String _THttpChaine::TypeDomaineToStringCourte(const core::TypeDomaine& ADomaine) { return ADomaine.VersChaine(); }
+
+core::TypeDomaine _THttpChaine::StringCourteToTypeDomaine(StringView ATexte) {
+  core::TypeDomaine r;
+  if (!r.DepuisChaine(ATexte)) return core::TypeDomaine::Vide();
+  return r;
+}
+
 String _THttpChaine::TypeEnsembleToString(const TypeEnsemble& AEnsemble, core::Integer ACount) {
   String r;
   for (int i = 1; i <= ACount; ++i) r.push_back(AEnsemble.Contient(i) ? u'1' : u'0');

@@ -4,6 +4,7 @@
 // total: unreadable text gives the type's zero value, never an exception.
 #include <vector>
 
+#include "core/Domaine.h"
 #include "core/Ensemble.h"
 #include "core/Types.h"
 
@@ -37,6 +38,13 @@ class _THttpChaine {
   static TAlignment StringToTAlignment(core::StringView ATexte);
   static core::String TFontStylesToString(const TFontStyles& A);
   static TFontStyles StringToTFontStyles(core::StringView ATexte);
+
+  // 52 characters "1" or "0", week 1 first.
+  static core::String TypeDomaineToString(const core::TypeDomaine& ADomaine);
+  static core::TypeDomaine StringToTypeDomaine(core::StringView ATexte);
+  // The bracketed week-set form ("[1..5,7]"); the empty set on error.
+  static core::String TypeDomaineToStringCourte(const core::TypeDomaine& ADomaine);
+  static core::TypeDomaine StringCourteToTypeDomaine(core::StringView ATexte);
 
   // One "1" or "0" per element 1 to ACount (element 1 first).
   static core::String TypeEnsembleToString(const TypeEnsemble& AEnsemble, core::Integer ACount);

@@ -1,0 +1,204 @@
+// The server over real sockets on loopback, with curl and raw clients.
+#include <stdexcept>
+
+#include "platform/ZlibCompression.h"
+#include "webserver/TestsHttpOutils_test.h"
+#include "webserver/TypesMIME.h"
+
+namespace webserver::test {
+namespace {
+
+using platform::U16;
+using platform::U8;
+
+class ServeurHttpReel : public ServeurEnBoucle {
+ protected:
+  void SetUp() override {
+    ServeurEnBoucle::SetUp();
+    auto& a = FServeur->Aiguilleur();
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/ok", Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+             r.TypeMime = TTypesMIME::C_TextPlain();
+             r.Corps = u"ok " + c.GetArgument(u"x");
+           }));
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/boom", Traitement([](TKxConnexionHttp&, TReponseHttp&) {
+             throw std::runtime_error("panne");
+           }));
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/grand", Traitement([](TKxConnexionHttp&, TReponseHttp& r) {
+             r.TypeMime = TTypesMIME::C_TextHtml();
+             for (int i = 0; i < 2000; ++i) r.Corps += u"<p>ligne " + U16(std::to_string(i)) + u" élève</p>\n";
+           }));
+    a.Lier(TypeGenreRequeteHttp::GRH_Post, u"/envoi", Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+             auto flux = c.GetArgumentFlux(u"fichier");
+             r.TypeMime = TTypesMIME::C_TextPlain();
+             r.Corps = c.GetArgument(u"nom") + u"|" + U16(std::to_string(flux->GetSize())) + u"|" + c.GetArgument(u"fichier");
+           }));
+    auto restreint = Traitement([](TKxConnexionHttp&, TReponseHttp& r) { r.Corps = u"prive"; });
+    restreint->SetPlagesAdresses(u"127.0.0.1");
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/prive", restreint);
+    Demarrer();
+  }
+};
+
+TEST_F(ServeurHttpReel, KeepAliveReusesOneConnectionForTwoRequests) {
+  std::string sortie;
+  AvecClient([&] {
+    sortie = Executer("curl -s --max-time 5 -w ' [%{http_code} %{num_connects}]\\n' '" + Url("/ok?x=1") + "' '" +
+                      Url("/ok?x=2") + "'");
+  });
+  EXPECT_EQ(sortie, "ok 1 [200 1]\nok 2 [200 0]\n");
+}
+
+TEST_F(ServeurHttpReel, TwoPipelinedRequestsAreAnsweredInOrder) {
+  std::string reponse;
+  AvecClient([&] {
+    reponse = EnvoyerBrut(FServeur->Port(),
+                          "GET /ok?x=premier HTTP/1.1\r\nHost: t\r\n\r\n"
+                          "GET /ok?x=second HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+  });
+  const size_t p1 = reponse.find("ok premier"), p2 = reponse.find("ok second");
+  ASSERT_NE(p1, std::string::npos) << reponse;
+  ASSERT_NE(p2, std::string::npos) << reponse;
+  EXPECT_LT(p1, p2);
+  EXPECT_EQ(reponse.rfind("HTTP/1.1 200", 0), 0u);
+}
+
+TEST_F(ServeurHttpReel, MultipartUploadIsReadBackWithGetArgument) {
+  DossierTemporaire d;
+  std::string binaire(3000, '\0');
+  for (size_t i = 0; i < binaire.size(); ++i) binaire[i] = static_cast<char>(i * 7);
+  d.Ecrire("piece.bin", binaire);
+  std::string sortie;
+  AvecClient([&] {
+    sortie = Executer("curl -s --max-time 5 -F 'nom=Cl\xC3\xA9ment' -F 'fichier=@" + (d.Chemin() / "piece.bin").string() +
+                      "' '" + Url("/envoi") + "'");
+  });
+  const size_t premiere = sortie.find('|'), seconde = sortie.find('|', premiere + 1);
+  ASSERT_NE(seconde, std::string::npos) << sortie;
+  EXPECT_EQ(sortie.substr(0, premiere), "Cl\xC3\xA9ment");
+  EXPECT_EQ(sortie.substr(premiere + 1, seconde - premiere - 1), "3000");
+}
+
+TEST_F(ServeurHttpReel, NotFoundForbiddenAndExceptionThenServesOn) {
+  std::string sortie;
+  AvecClient([&] {
+    for (const char* chemin : {"/absent", "/boom", "/ok?x=apres"})
+      sortie += Executer("curl -s --max-time 5 -o /dev/null -w '%{http_code} ' '" + Url(chemin) + "'");
+    sortie += std::to_string(Statut(EnvoyerBrut(FServeur->Port(), "GET /prive HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n",
+                                                "127.0.0.2")));
+    sortie += " " + std::to_string(Statut(EnvoyerBrut(FServeur->Port(), "GET /prive HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n",
+                                                      "127.0.0.1")));
+  });
+  EXPECT_EQ(sortie, "404 500 200 403 200");
+}
+
+TEST_F(ServeurHttpReel, GzipAndDeflateOnlyWhenAcceptedAndWorthIt) {
+  std::string avecCurl, gzipBrut, deflateBrut, sans, refuse, petit;
+  const std::string requete = "GET /grand HTTP/1.1\r\nHost: t\r\nConnection: close\r\n";
+  AvecClient([&] {
+    avecCurl = Executer("curl -s --max-time 5 --compressed -D /dev/stderr '" + Url("/grand") + "' 2>&1");
+    gzipBrut = EnvoyerBrut(FServeur->Port(), requete + "Accept-Encoding: gzip, deflate\r\n\r\n");
+    deflateBrut = EnvoyerBrut(FServeur->Port(), requete + "Accept-Encoding: deflate\r\n\r\n");
+    sans = EnvoyerBrut(FServeur->Port(), requete + "\r\n");
+    refuse = EnvoyerBrut(FServeur->Port(), requete + "Accept-Encoding: gzip;q=0\r\n\r\n");
+    petit = EnvoyerBrut(FServeur->Port(), "GET /ok HTTP/1.1\r\nHost: t\r\nConnection: close\r\nAccept-Encoding: gzip\r\n\r\n");
+  });
+  EXPECT_NE(avecCurl.find("Content-Encoding: gzip"), std::string::npos);
+  EXPECT_NE(avecCurl.find("<p>ligne 1999 \xC3\xA9l\xC3\xA8ve</p>"), std::string::npos);
+
+  auto corps = [](const std::string& r) { return r.substr(r.find("\r\n\r\n") + 4); };
+  const std::string clair = corps(sans);
+  EXPECT_EQ(sans.find("Content-Encoding"), std::string::npos);
+  EXPECT_EQ(refuse.find("Content-Encoding"), std::string::npos);
+  EXPECT_EQ(petit.find("Content-Encoding"), std::string::npos);
+  for (const auto* r : {&gzipBrut, &deflateBrut}) {
+    std::string decompresse;
+    ASSERT_TRUE(platform::DecompresserZlib(corps(*r), decompresse));
+    EXPECT_EQ(decompresse, clair);
+    EXPECT_LT(corps(*r).size(), clair.size() / 3);
+  }
+  EXPECT_NE(gzipBrut.find("Content-Encoding: gzip"), std::string::npos);
+  EXPECT_NE(deflateBrut.find("Content-Encoding: deflate"), std::string::npos);
+}
+
+// Each bad request gets a clear 4xx and the next client is served.
+TEST_F(ServeurHttpReel, BadInputGetsA4xxAndTheServerGoesOn) {
+  FServeur->FLimites.TailleEntetes = 4096;
+  FServeur->FLimites.TailleCorps = 1024;
+  Demarrer();  // again, with the limits
+  const std::string multipartTronque =
+      "--XYZ\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nvaleur sans fin";
+  struct Cas {
+    const char* Nom;
+    std::string Requete;
+    int Attendu;
+  };
+  const Cas cas[] = {
+      {"ligne de requete malformee", "GARBAGE\r\n\r\n", 400},
+      {"version invalide", "GET / HTTP/9\r\n\r\n", 400},
+      {"en-tete trop grand", "GET /ok HTTP/1.1\r\nHost: t\r\nX-Grand: " + std::string(8000, 'a') + "\r\n\r\n", 431},
+      {"corps trop grand", "POST /envoi HTTP/1.1\r\nHost: t\r\nContent-Length: 5000\r\n\r\n" + std::string(5000, 'b'), 413},
+      {"encodage pourcent invalide", "GET /a%zz HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"pourcent tronque", "GET /ok?x=%4 HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"NUL dans le chemin", "GET /a%00b HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"remontee ../", "GET /../etc/passwd HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"remontee %2e%2e/", "GET /%2e%2e/%2E%2E/etc/passwd HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"remontee ..\\", "GET /a/..%5c..%5csecret HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"multipart tronque",
+       "POST /envoi HTTP/1.1\r\nHost: t\r\nContent-Type: multipart/form-data; boundary=XYZ\r\nContent-Length: " +
+           std::to_string(multipartTronque.size()) + "\r\n\r\n" + multipartTronque,
+       400},
+  };
+  std::vector<std::pair<int, int>> resultats;
+  AvecClient([&] {
+    for (const auto& c : cas) {
+      const int statut = Statut(EnvoyerBrut(FServeur->Port(), c.Requete, nullptr, true));
+      const int suivant = Statut(EnvoyerBrut(FServeur->Port(), "GET /ok HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"));
+      resultats.emplace_back(statut, suivant);
+    }
+  });
+  ASSERT_EQ(resultats.size(), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    EXPECT_EQ(resultats[i].first, cas[i].Attendu) << cas[i].Nom;
+    EXPECT_EQ(resultats[i].second, 200) << "after " << cas[i].Nom;
+  }
+}
+
+TEST_F(ServeurHttpReel, SlowClientIsDisconnectedAndOthersServed) {
+  FServeur->FLimites.DelaiLectureMs = 300;
+  Demarrer();
+  std::string lent;
+  int suivant = 0;
+  AvecClient([&] {
+    // Half a request, never finished: the server must hang up on its own.
+    const auto debut = std::chrono::steady_clock::now();
+    lent = EnvoyerBrut(FServeur->Port(), "GET /ok HTTP/1.1\r\nHost: t\r\nX-Lent: ");
+    EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(4));
+    suivant = Statut(EnvoyerBrut(FServeur->Port(), "GET /ok HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"));
+  });
+  EXPECT_EQ(Statut(lent), 0);
+  EXPECT_EQ(suivant, 200);
+}
+
+TEST_F(ServeurHttpReel, HooksRewriteGetAndPostPaths) {
+  core::String sessionVue;
+  FServeur->FSurEvenementSurCommunicationAvecServeurFiltreChemin = [](TKxConnexionHttp&, core::String& chemin) {
+    if (chemin == u"/alias") chemin = u"/ok";
+  };
+  FServeur->FSurEvenementGetSurCommunicationAvecServeur = [&](TKxConnexionHttp&, core::String& chemin, const core::String& s) {
+    sessionVue = s;
+    chemin = u"/ok";
+  };
+  FServeur->FSurEvenementPostSurCommunicationAvecServeur = [](TKxConnexionHttp&, core::String& chemin) {
+    if (chemin == u"/poste") chemin = u"/envoi";
+  };
+  std::string sortie;
+  AvecClient([&] {
+    sortie = Executer("curl -s --max-time 5 '" + Url("/alias?x=a") + "' '" + Url("/x/CheminSecurise/y?Session=42&x=b") +
+                      "'; curl -s --max-time 5 -d 'nom=z' '" + Url("/poste") + "'");
+  });
+  EXPECT_EQ(sortie, "ok aok bz|0|");
+  EXPECT_EQ(sessionVue, u"42");
+}
+
+}  // namespace
+}  // namespace webserver::test
