@@ -142,7 +142,7 @@ int ComparerSansCasseNiAccents(StringView A, StringView B) { return platform::Co
 
 namespace {
 
-class EncodagePage final : public TEncodage {
+class EncodagePage final : public TEncodageTexte {
  public:
   EncodagePage(platform::PageCode page, bool standard) : FPage(page), FStandard(standard) {}
   std::string VersOctets(StringView s) const override { return platform::EncoderPageCode(s, FPage); }
@@ -154,7 +154,7 @@ class EncodagePage final : public TEncodage {
   bool FStandard;
 };
 
-class EncodageAscii final : public TEncodage {
+class EncodageAscii final : public TEncodageTexte {
  public:
   std::string VersOctets(StringView s) const override {
     const String a = platform::VersAscii(s);
@@ -168,14 +168,14 @@ class EncodageAscii final : public TEncodage {
   }
 };
 
-class EncodageUtf8 final : public TEncodage {
+class EncodageUtf8 final : public TEncodageTexte {
  public:
   std::string VersOctets(StringView s) const override { return platform::Utf16VersUtf8(s); }
   String DepuisOctets(std::string_view o) const override { return platform::Utf8VersUtf16(o); }
   std::string Preambule() const override { return "\xEF\xBB\xBF"; }
 };
 
-class EncodageUtf16 final : public TEncodage {
+class EncodageUtf16 final : public TEncodageTexte {
  public:
   explicit EncodageUtf16(bool grandBoutiste) : FGrand(grandBoutiste) {}
   std::string VersOctets(StringView s) const override {
@@ -205,52 +205,52 @@ class EncodageUtf16 final : public TEncodage {
 
 }  // namespace
 
-PEncodage TEncodage::Defaut() {
-  static const PEncodage e = std::make_shared<EncodagePage>(platform::PageCode::Ansi1252, true);
+PEncodageTexte TEncodageTexte::Defaut() {
+  static const PEncodageTexte e = std::make_shared<EncodagePage>(platform::PageCode::Ansi1252, true);
   return e;
 }
-PEncodage TEncodage::ASCII() {
-  static const PEncodage e = std::make_shared<EncodageAscii>();
+PEncodageTexte TEncodageTexte::ASCII() {
+  static const PEncodageTexte e = std::make_shared<EncodageAscii>();
   return e;
 }
-PEncodage TEncodage::UTF8() {
-  static const PEncodage e = std::make_shared<EncodageUtf8>();
+PEncodageTexte TEncodageTexte::UTF8() {
+  static const PEncodageTexte e = std::make_shared<EncodageUtf8>();
   return e;
 }
-PEncodage TEncodage::Unicode() {
-  static const PEncodage e = std::make_shared<EncodageUtf16>(false);
+PEncodageTexte TEncodageTexte::Unicode() {
+  static const PEncodageTexte e = std::make_shared<EncodageUtf16>(false);
   return e;
 }
-PEncodage TEncodage::BigEndianUnicode() {
-  static const PEncodage e = std::make_shared<EncodageUtf16>(true);
+PEncodageTexte TEncodageTexte::BigEndianUnicode() {
+  static const PEncodageTexte e = std::make_shared<EncodageUtf16>(true);
   return e;
 }
-PEncodage TEncodage::PageCode(Integer APage) {
+PEncodageTexte TEncodageTexte::PageCode(Integer APage) {
   if (APage == 1252) return std::make_shared<EncodagePage>(platform::PageCode::Ansi1252, false);
   if (APage == 850) return std::make_shared<EncodagePage>(platform::PageCode::Oem850, false);
   return nullptr;
 }
 
-void LibererEncodage(PEncodage& AEncodage) { AEncodage.reset(); }
+void LibererEncodage(PEncodageTexte& AEncodage) { AEncodage.reset(); }
 
-Integer DetecterEncodage(std::string_view ABuffer, PEncodage& AEncodage, const PEncodage& ADefaut) {
-  for (const PEncodage& e : {TEncodage::UTF8(), TEncodage::Unicode(), TEncodage::BigEndianUnicode()}) {
+Integer DetecterEncodage(std::string_view ABuffer, PEncodageTexte& AEncodage, const PEncodageTexte& ADefaut) {
+  for (const PEncodageTexte& e : {TEncodageTexte::UTF8(), TEncodageTexte::Unicode(), TEncodageTexte::BigEndianUnicode()}) {
     const std::string p = e->Preambule();
     if (ABuffer.substr(0, p.size()) == p) {
       AEncodage = e;
       return static_cast<Integer>(p.size());
     }
   }
-  AEncodage = ADefaut ? ADefaut : TEncodage::Defaut();
+  AEncodage = ADefaut ? ADefaut : TEncodageTexte::Defaut();
   return 0;
 }
 
-String ConvertirParEncodage(StringView AChaine, const TEncodage& AEncodage) {
+String ConvertirParEncodage(StringView AChaine, const TEncodageTexte& AEncodage) {
   return AEncodage.DepuisOctets(AEncodage.VersOctets(AChaine));
 }
 
 String NomDeFichierValide(StringView AChaine) {
-  String r = ConvertirParEncodage(AChaine, *TEncodage::ASCII());
+  String r = ConvertirParEncodage(AChaine, *TEncodageTexte::ASCII());
   std::replace(r.begin(), r.end(), u' ', u'_');
   TMethodesChaine::EnleverCaracteres(r, u"?*,\"~/\\<>:|");
   return r;

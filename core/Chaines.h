@@ -52,31 +52,31 @@ int ComparerSansCasseNiAccents(StringView A, StringView B);
 
 // Text encodings. The standard ones live for the whole process; others are
 // made on demand (a code page) and released with LibererEncodage.
-class TEncodage {
+class TEncodageTexte {
  public:
-  virtual ~TEncodage() = default;
+  virtual ~TEncodageTexte() = default;
   virtual std::string VersOctets(StringView AChaine) const = 0;
   virtual String DepuisOctets(std::string_view AOctets) const = 0;
   virtual std::string Preambule() const { return {}; }
   virtual bool EstStandard() const { return true; }
 
-  static std::shared_ptr<const TEncodage> Defaut();  // the ANSI code page (Windows-1252)
-  static std::shared_ptr<const TEncodage> ASCII();   // 7-bit, letters lose their accents
-  static std::shared_ptr<const TEncodage> UTF8();
-  static std::shared_ptr<const TEncodage> Unicode();  // UTF-16 little-endian
-  static std::shared_ptr<const TEncodage> BigEndianUnicode();
+  static std::shared_ptr<const TEncodageTexte> Defaut();  // the ANSI code page (Windows-1252)
+  static std::shared_ptr<const TEncodageTexte> ASCII();   // 7-bit, letters lose their accents
+  static std::shared_ptr<const TEncodageTexte> UTF8();
+  static std::shared_ptr<const TEncodageTexte> Unicode();  // UTF-16 little-endian
+  static std::shared_ptr<const TEncodageTexte> BigEndianUnicode();
   // Code page 850 or 1252; any other gives nullptr.
-  static std::shared_ptr<const TEncodage> PageCode(Integer APage);
+  static std::shared_ptr<const TEncodageTexte> PageCode(Integer APage);
 };
-using PEncodage = std::shared_ptr<const TEncodage>;
+using PEncodageTexte = std::shared_ptr<const TEncodageTexte>;
 
 // Drops the reference; a standard encoding stays alive for the others.
-void LibererEncodage(PEncodage& AEncodage);
+void LibererEncodage(PEncodageTexte& AEncodage);
 // The encoding named by the byte-order mark at the start of ABuffer, and the
 // length of that mark; with no mark, ADefaut (when given) and 0.
-Integer DetecterEncodage(std::string_view ABuffer, PEncodage& AEncodage, const PEncodage& ADefaut);
+Integer DetecterEncodage(std::string_view ABuffer, PEncodageTexte& AEncodage, const PEncodageTexte& ADefaut);
 // Round trip through the encoding: what it cannot hold is changed.
-String ConvertirParEncodage(StringView AChaine, const TEncodage& AEncodage);
+String ConvertirParEncodage(StringView AChaine, const TEncodageTexte& AEncodage);
 // ASCII form, blanks to "_", and none of ? * , " ~ / \ < > : |
 String NomDeFichierValide(StringView AChaine);
 

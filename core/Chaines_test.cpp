@@ -121,33 +121,33 @@ TEST(Chaines, ComparerSansCasseNiAccents) {
 }
 
 TEST(Chaines, Encodages) {
-  PEncodage e;
+  PEncodageTexte e;
   EXPECT_EQ(DetecterEncodage("\xEF\xBB\xBFxyz", e, nullptr), 3);
-  EXPECT_EQ(e, TEncodage::UTF8());
+  EXPECT_EQ(e, TEncodageTexte::UTF8());
   EXPECT_EQ(DetecterEncodage("\xFF\xFE" "a\0", e, nullptr), 2);
-  EXPECT_EQ(e, TEncodage::Unicode());
+  EXPECT_EQ(e, TEncodageTexte::Unicode());
   EXPECT_EQ(DetecterEncodage("\xFE\xFF", e, nullptr), 2);
-  EXPECT_EQ(e, TEncodage::BigEndianUnicode());
-  EXPECT_EQ(DetecterEncodage("plain", e, TEncodage::UTF8()), 0);
-  EXPECT_EQ(e, TEncodage::UTF8());
+  EXPECT_EQ(e, TEncodageTexte::BigEndianUnicode());
+  EXPECT_EQ(DetecterEncodage("plain", e, TEncodageTexte::UTF8()), 0);
+  EXPECT_EQ(e, TEncodageTexte::UTF8());
   EXPECT_EQ(DetecterEncodage("", e, nullptr), 0);
-  EXPECT_EQ(e, TEncodage::Defaut());
+  EXPECT_EQ(e, TEncodageTexte::Defaut());
 
-  EXPECT_EQ(ConvertirParEncodage(u"é€中", *TEncodage::Defaut()), u"é€?");
-  EXPECT_EQ(ConvertirParEncodage(u"é€中", *TEncodage::UTF8()), u"é€中");
-  EXPECT_EQ(ConvertirParEncodage(u"é", *TEncodage::BigEndianUnicode()), u"é");
-  EXPECT_EQ(TEncodage::BigEndianUnicode()->VersOctets(u"A"), std::string("\0A", 2));
+  EXPECT_EQ(ConvertirParEncodage(u"é€中", *TEncodageTexte::Defaut()), u"é€?");
+  EXPECT_EQ(ConvertirParEncodage(u"é€中", *TEncodageTexte::UTF8()), u"é€中");
+  EXPECT_EQ(ConvertirParEncodage(u"é", *TEncodageTexte::BigEndianUnicode()), u"é");
+  EXPECT_EQ(TEncodageTexte::BigEndianUnicode()->VersOctets(u"A"), std::string("\0A", 2));
 
-  PEncodage page = TEncodage::PageCode(850);
+  PEncodageTexte page = TEncodageTexte::PageCode(850);
   ASSERT_TRUE(page);
   EXPECT_FALSE(page->EstStandard());
   EXPECT_EQ(page->VersOctets(u"é"), "\x82");
   LibererEncodage(page);
   EXPECT_FALSE(page);
-  PEncodage standard = TEncodage::UTF8();
+  PEncodageTexte standard = TEncodageTexte::UTF8();
   LibererEncodage(standard);
-  EXPECT_TRUE(TEncodage::UTF8());  // still there for the others
-  EXPECT_FALSE(TEncodage::PageCode(437));
+  EXPECT_TRUE(TEncodageTexte::UTF8());  // still there for the others
+  EXPECT_FALSE(TEncodageTexte::PageCode(437));
 }
 
 TEST(Chaines, NomDeFichierValide) {
