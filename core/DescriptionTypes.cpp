@@ -323,4 +323,9 @@ const TDescriptionType* DescriptionIntegree(const TGUID*) {
   return d;
 }
 
+const TDescriptionType* DescriptionIntegree(const TClasse*) {
+  static const TDescriptionType* d = Construire(Simple("TClass", TTypeKind::tkClassRef, sizeof(TClasse)));
+  return d;
+}
+
 }  // namespace core

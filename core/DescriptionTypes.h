@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "core/Ensemble.h"
+#include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
 namespace core {
@@ -122,6 +123,10 @@ class TDescriptionType {
   // class itself (the parent's come first: see ToutesProprietes).
   TClasse ClasseMere = nullptr;
   std::vector<TProprieteDescription> Proprietes;
+  // Makes an instance (the virtual constructor), nullptr for abstract
+  // classes and classes that cannot be made empty; the flag asks for a
+  // detached object where the class takes one.
+  TObject* (*Fabrique)(bool ADetacher) = nullptr;
 
   // Sets: the stored image ((Max div 8) - (Min div 8) + 1 bytes) and back.
   Integer TailleImage = 0;
@@ -179,6 +184,7 @@ const TDescriptionType* DescriptionIntegree(const long double*);
 const TDescriptionType* DescriptionIntegree(const String*);
 const TDescriptionType* DescriptionIntegree(const std::string*);
 const TDescriptionType* DescriptionIntegree(const TGUID*);
+const TDescriptionType* DescriptionIntegree(const TClasse*);  // class references
 inline const TDescriptionType* DescriptionIntegree(const void*) { return nullptr; }
 
 // An array indexed by an enumeration whose values run from 0 to Dernier.
@@ -369,6 +375,13 @@ template <class C, class Parent>
 TDescriptionType ConstruireClasse(const char* nom, std::initializer_list<TProprieteDescription> proprietes) {
   TClasse mere = nullptr;
   if constexpr (!std::is_void_v<Parent>) mere = Parent::ClasseStatique();
-  return Classe(nom, static_cast<Integer>(sizeof(C)), mere, std::vector<TProprieteDescription>(proprietes));
+  TDescriptionType d = Classe(nom, static_cast<Integer>(sizeof(C)), mere, std::vector<TProprieteDescription>(proprietes));
+  if constexpr (std::is_base_of_v<TObject, C> && !std::is_abstract_v<C>) {
+    if constexpr (std::is_constructible_v<C, bool>)
+      d.Fabrique = [](bool ADetacher) -> TObject* { return ::core::Construire<C>(ADetacher); };
+    else if constexpr (std::is_default_constructible_v<C>)
+      d.Fabrique = [](bool) -> TObject* { return ::core::Construire<C>(); };
+  }
+  return d;
 }
 }  // namespace core::detail
