@@ -1,0 +1,238 @@
+#include "app/ParametresApplication.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/Fichiers.h"
+#include "platform/Parametres.h"
+#include "platform/Texte.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using core::String;
+using core::StringView;
+
+// ---- TPersistanceParametresApplicatif
+
+TPersistanceParametresApplicatif::TPersistanceParametresApplicatif(fs::path f)
+    : core::TObjetInterfacable(true), FFichier(std::move(f)) {
+  FDocument.CreerRacine(kRacineParametres);
+}
+
+bool TPersistanceParametresApplicatif::GetInterfacePropre(const core::TGUID& iid, void** o) {
+  return Offrir<IPersistanceParametresApplicatif>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
+}
+
+bool TPersistanceParametresApplicatif::Charger() {
+  FMessageChargement.clear();
+  std::error_code ec;
+  if (!fs::exists(FFichier, ec)) {
+    FDocument.CreerRacine(kRacineParametres);
+    return true;
+  }
+  const platform::ResultatXml r = FDocument.ChargerFichier(FFichier);
+  if (r.Ok && !FDocument.Racine().EstNul()) return true;
+  const auto cote = platform::MettreDeCote(FFichier);
+  FMessageChargement = u"Le fichier de param\u00E8tres \"" + platform::DepuisChemin(FFichier) + u"\" est illisible (" +
+                       platform::U16(r.Ok ? std::string("aucun \u00E9l\u00E9ment racine") : r.Message) + u") ; " +
+                       (cote ? u"il est conserv\u00E9 sous \"" + platform::DepuisChemin(*cote) + u"\"."
+                             : String(u"il n'a pas pu \u00EAtre mis de c\u00F4t\u00E9 et ne sera pas remplac\u00E9."));
+  FDocument.CreerRacine(kRacineParametres);
+  if (!cote) {
+    // Never overwrite a file that could not be kept aside.
+    FFichier.clear();
+  }
+  return false;
+}
+
+platform::NoeudXml TPersistanceParametresApplicatif::GetNodeRoot() { return FDocument.Racine(); }
+
+bool TPersistanceParametresApplicatif::EcrireFichier() {
+  FDerniereErreur.clear();
+  if (FFichier.empty()) {
+    FDerniereErreur = "the settings file was not readable and could not be put aside";
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(FFichier.parent_path(), ec);
+  return platform::EcrireFichierAtomique(FFichier, FDocument.EnTexteUtf8(false, true), true, FDerniereErreur);
+}
+
+platform::NoeudXml TPersistanceParametresApplicatif::Section(StringView nom) {
+  return FDocument.Racine().EnfantOuCree(nom);
+}
+
+std::optional<String> TPersistanceParametresApplicatif::LireCle(StringView section, StringView cle) {
+  const platform::NoeudXml n = FDocument.Racine().Enfant(section).Enfant(cle);
+  if (n.EstNul()) return std::nullopt;
+  return n.Texte();
+}
+
+void TPersistanceParametresApplicatif::EcrireCle(StringView section, StringView cle, StringView valeur) {
+  Section(section).EnfantOuCree(cle).FixerTexte(valeur);
+}
+
+fs::path CheminFichierParametres(const fs::path& repProgramme, StringView nomProgramme, const fs::path& repConfiguration) {
+  const fs::path nom = platform::VersChemin(String(nomProgramme) + u".xcfg");
+  if (platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(repProgramme))) return repProgramme / nom;
+  return repConfiguration / nom;
+}
+
+// ---- encoded passwords
+
+namespace {
+TypeCodageMotDePasse& Codage() {
+  static TypeCodageMotDePasse c;
+  return c;
+}
+}  // namespace
+
+void InstallerCodageMotDePasse(TypeCodageMotDePasse c) { Codage() = std::move(c); }
+
+std::optional<TypeMotDePasseCrypte> CoderMotDePasse(StringView clair) {
+  if (!Codage()) return std::nullopt;
+  return Codage()(clair);
+}
+
+String MotDePasseVersHexa(const TypeMotDePasseCrypte& m) {
+  static const char16_t hex[] = u"0123456789ABCDEF";
+  String r;
+  for (core::Byte b : m) {
+    r += hex[b >> 4];
+    r += hex[b & 15];
+  }
+  return r;
+}
+
+std::optional<TypeMotDePasseCrypte> HexaVersMotDePasse(StringView h) {
+  if (h.size() != 56) return std::nullopt;
+  auto chiffre = [](char16_t c) -> int {
+    if (c >= u'0' && c <= u'9') return c - u'0';
+    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+    return -1;
+  };
+  TypeMotDePasseCrypte m{};
+  for (size_t i = 0; i < m.size(); ++i) {
+    const int a = chiffre(h[2 * i]), b = chiffre(h[2 * i + 1]);
+    if (a < 0 || b < 0) return std::nullopt;
+    m[i] = static_cast<core::Byte>(a * 16 + b);
+  }
+  return m;
+}
+
+// ---- TParametresServiceNTServeurHttp
+
+namespace {
+constexpr char16_t kSectionServiceNT[] = u"PARAMETRESSERVICENT";
+constexpr char16_t kCleAdresse[] = u"ADRESSEIPSERVEUR";
+constexpr char16_t kClePort[] = u"PORTTCPSERVEUR";
+constexpr char16_t kCleMotDePasse[] = u"MOTDEPASSE";
+constexpr char16_t kSectionClientRiche[] = u"PARAMETRESCONNEXIONCLIENTRICHE";
+constexpr char16_t kCleNomServeur[] = u"NOMSERVEUR";
+constexpr char16_t kCleAdresseExterne[] = u"ADRESSEEXTERNE";
+constexpr char16_t kClePortExterne[] = u"PORTEXTERNE";
+
+// Rewrites one section from scratch, keys in a fixed order.
+bool RemplacerSection(TPersistanceParametresApplicatif& p, StringView section,
+                      std::initializer_list<std::pair<StringView, String>> cles) {
+  platform::NoeudXml racine = p.GetNodeRoot();
+  racine.SupprimerEnfant(racine.Enfant(section));
+  platform::NoeudXml s = racine.AjouterEnfant(section);
+  for (const auto& [cle, valeur] : cles) s.AjouterEnfant(cle).FixerTexte(valeur);
+  return p.EcrireFichier();
+}
+}  // namespace
+
+TParametresServiceNTServeurHttp::TParametresServiceNTServeurHttp(core::TRef<TPersistanceParametresApplicatif> p)
+    : core::TObjetInterfacable(true), FPersistance(std::move(p)) {
+  LireParametres();
+}
+
+bool TParametresServiceNTServeurHttp::GetInterfacePropre(const core::TGUID& iid, void** o) {
+  return Offrir<IParametresServiceNTServeurHttp>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
+}
+
+void TParametresServiceNTServeurHttp::LireParametres() {
+  FAdresseIPServeur = FPersistance->LireCle(kSectionServiceNT, kCleAdresse).value_or(u"");
+  FPortTCPServeur = FPersistance->LireCle(kSectionServiceNT, kClePort).value_or(u"");
+  FMotDePasse = {};
+  if (auto h = FPersistance->LireCle(kSectionServiceNT, kCleMotDePasse))
+    if (auto m = HexaVersMotDePasse(*h)) FMotDePasse = *m;  // unreadable: the empty encoded form
+}
+
+bool TParametresServiceNTServeurHttp::EcrireParametres() {
+  return RemplacerSection(*FPersistance, kSectionServiceNT,
+                          {{kCleAdresse, FAdresseIPServeur}, {kClePort, FPortTCPServeur}, {kCleMotDePasse, MotDePasseVersHexa(FMotDePasse)}});
+}
+
+bool TParametresServiceNTServeurHttp::SetAdresseIPServeur(StringView v) {
+  FAdresseIPServeur = v;
+  return EcrireParametres();
+}
+
+bool TParametresServiceNTServeurHttp::SetPortTCPServeur(StringView v) {
+  FPortTCPServeur = v;
+  return EcrireParametres();
+}
+
+bool TParametresServiceNTServeurHttp::SetMotDePasse(const TypeMotDePasseCrypte& v) {
+  FMotDePasse = v;
+  return EcrireParametres();
+}
+
+// ---- TParametresConnexionClientRiche
+
+TParametresConnexionClientRiche::TParametresConnexionClientRiche(core::TRef<TPersistanceParametresApplicatif> p)
+    : core::TObjetInterfacable(true), FPersistance(std::move(p)) {
+  LireParametres();
+}
+
+void TParametresConnexionClientRiche::LireParametres() {
+  FNomServeur = FPersistance->LireCle(kSectionClientRiche, kCleNomServeur).value_or(u"");
+  FAdresseExterne = FPersistance->LireCle(kSectionClientRiche, kCleAdresseExterne).value_or(u"");
+  FPortExterne = FPersistance->LireCle(kSectionClientRiche, kClePortExterne).value_or(u"");
+}
+
+bool TParametresConnexionClientRiche::EcrireParametres() {
+  return RemplacerSection(*FPersistance, kSectionClientRiche,
+                          {{kCleNomServeur, FNomServeur}, {kCleAdresseExterne, FAdresseExterne}, {kClePortExterne, FPortExterne}});
+}
+
+bool TParametresConnexionClientRiche::SetNomServeur(StringView v) {
+  FNomServeur = v;
+  return EcrireParametres();
+}
+bool TParametresConnexionClientRiche::SetAdresseExterne(StringView v) {
+  FAdresseExterne = v;
+  return EcrireParametres();
+}
+bool TParametresConnexionClientRiche::SetPortExterne(StringView v) {
+  FPortExterne = v;
+  return EcrireParametres();
+}
+
+// ---- TFichierMDPSPRPourServiceNT
+
+bool TFichierMDPSPRPourServiceNT::Lire(TypeMotDePasseCrypte& m) {
+  std::FILE* f = std::fopen(FFichier.c_str(), "rbe");
+  if (!f) return false;
+  TypeMotDePasseCrypte lu{};
+  const size_t n = std::fread(lu.data(), 1, lu.size(), f);
+  std::fclose(f);
+  std::error_code ec;
+  fs::remove(FFichier, ec);
+  if (n != lu.size()) return false;
+  m = lu;
+  return true;
+}
+
+bool TFichierMDPSPRPourServiceNT::Ecrire(const TypeMotDePasseCrypte& m, std::string& erreur) {
+  std::error_code ec;
+  fs::create_directories(FFichier.parent_path(), ec);
+  return platform::EcrireFichierAtomique(FFichier, std::string_view(reinterpret_cast<const char*>(m.data()), m.size()), true, erreur);
+}
+
+}  // namespace app

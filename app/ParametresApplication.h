@@ -1,0 +1,151 @@
+#pragma once
+// The application's settings file (".xcfg"): one XML document, one section
+// per component under the root, section and key names in capitals, each key
+// an element holding its value as text.
+//
+// Loading never loses a file: a missing file gives an empty document (the
+// defaults), created on the first save; a file that does not parse is
+// reported, renamed aside ("<name>.invalide-<date>") and replaced by an
+// empty document. Saves are atomic and the file is private (mode 0600): it
+// holds encoded passwords.
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "core/ObjetInterfacable.h"
+#include "core/Types.h"
+#include "platform/Xml.h"
+
+namespace app {
+
+inline constexpr char16_t kRacineParametres[] = u"CONFIGURATION";
+
+struct IPersistanceParametresApplicatif : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{5E0B7F4C-3C1E-4B8A-9D0F-6A2C1B7E4D21}");
+  // The root element of the loaded document (null when none).
+  virtual platform::NoeudXml GetNodeRoot() = 0;
+  // Writes the whole document back; false (and the reason kept) on failure.
+  virtual bool EcrireFichier() = 0;
+};
+
+class TPersistanceParametresApplicatif : public core::TObjetInterfacable,
+                                         public virtual IPersistanceParametresApplicatif {
+ public:
+  explicit TPersistanceParametresApplicatif(std::filesystem::path AFichier);
+
+  // Reads the file (see above); false when it had to be put aside, with
+  // MessageChargement saying what happened and where the old file went.
+  bool Charger();
+  platform::NoeudXml GetNodeRoot() override;
+  bool EcrireFichier() override;
+
+  const std::filesystem::path& Fichier() const { return FFichier; }
+  const core::String& MessageChargement() const { return FMessageChargement; }
+  const std::string& DerniereErreur() const { return FDerniereErreur; }
+  // The settings section of that name, created when missing.
+  platform::NoeudXml Section(core::StringView ANom);
+  // The text of a key of a section; nullopt when the key is absent.
+  std::optional<core::String> LireCle(core::StringView ASection, core::StringView ACle);
+  void EcrireCle(core::StringView ASection, core::StringView ACle, core::StringView AValeur);
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  std::filesystem::path FFichier;
+  platform::DocumentXml FDocument;
+  core::String FMessageChargement;
+  std::string FDerniereErreur;
+};
+
+// Where the settings file goes: "<program>.xcfg" in the program's folder,
+// or in the configuration folder when the program's folder is read-only.
+std::filesystem::path CheminFichierParametres(const std::filesystem::path& ARepertoireProgramme,
+                                              core::StringView ANomProgramme,
+                                              const std::filesystem::path& ARepertoireConfiguration);
+
+// An encoded password as the database server knows it (28 bytes). Its
+// encoding belongs to the server link; until that is installed, passwords
+// given in clear cannot be encoded (CoderMotDePasse answers nothing).
+using TypeMotDePasseCrypte = std::array<core::Byte, 28>;
+using TypeCodageMotDePasse = std::function<TypeMotDePasseCrypte(core::StringView)>;
+void InstallerCodageMotDePasse(TypeCodageMotDePasse ACodage);
+std::optional<TypeMotDePasseCrypte> CoderMotDePasse(core::StringView AClair);
+core::String MotDePasseVersHexa(const TypeMotDePasseCrypte& AMotDePasse);
+std::optional<TypeMotDePasseCrypte> HexaVersMotDePasse(core::StringView AHexa);
+
+// Section PARAMETRESSERVICENT: how the service reaches the database server.
+// Every setter rewrites the section and saves the file; false when the save
+// failed (the value is kept in memory).
+struct IParametresServiceNTServeurHttp : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{64F55B2A-88BB-4672-A5B4-29E7EBE6E107}");
+  virtual core::String GetAdresseIPServeur() = 0;
+  virtual bool SetAdresseIPServeur(core::StringView AValeur) = 0;
+  virtual core::String GetPortTCPServeur() = 0;
+  virtual bool SetPortTCPServeur(core::StringView AValeur) = 0;
+  virtual TypeMotDePasseCrypte GetMotDePasse() = 0;
+  virtual bool SetMotDePasse(const TypeMotDePasseCrypte& AValeur) = 0;
+};
+
+class TParametresServiceNTServeurHttp : public core::TObjetInterfacable, public virtual IParametresServiceNTServeurHttp {
+ public:
+  explicit TParametresServiceNTServeurHttp(core::TRef<TPersistanceParametresApplicatif> APersistance);
+
+  // Re-reads the section.
+  void LireParametres();
+  core::String GetAdresseIPServeur() override { return FAdresseIPServeur; }
+  bool SetAdresseIPServeur(core::StringView AValeur) override;
+  core::String GetPortTCPServeur() override { return FPortTCPServeur; }
+  bool SetPortTCPServeur(core::StringView AValeur) override;
+  TypeMotDePasseCrypte GetMotDePasse() override { return FMotDePasse; }
+  bool SetMotDePasse(const TypeMotDePasseCrypte& AValeur) override;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  bool EcrireParametres();
+  core::TRef<TPersistanceParametresApplicatif> FPersistance;
+  core::String FAdresseIPServeur;
+  core::String FPortTCPServeur;
+  TypeMotDePasseCrypte FMotDePasse{};
+};
+
+// Section PARAMETRESCONNEXIONCLIENTRICHE: what the desktop client's
+// installer is told.
+class TParametresConnexionClientRiche : public core::TObjetInterfacable {
+ public:
+  explicit TParametresConnexionClientRiche(core::TRef<TPersistanceParametresApplicatif> APersistance);
+  void LireParametres();
+  core::String GetNomServeur() const { return FNomServeur; }
+  core::String GetAdresseExterne() const { return FAdresseExterne; }
+  core::String GetPortExterne() const { return FPortExterne; }
+  bool SetNomServeur(core::StringView AValeur);
+  bool SetAdresseExterne(core::StringView AValeur);
+  bool SetPortExterne(core::StringView AValeur);
+
+ private:
+  bool EcrireParametres();
+  core::TRef<TPersistanceParametresApplicatif> FPersistance;
+  core::String FNomServeur, FAdresseExterne, FPortExterne;
+};
+
+// The super-user password handed from "install" to the service: one encoded
+// password (28 bytes) in a private file, deleted once read.
+class TFichierMDPSPRPourServiceNT : public core::TObjetInterfacable {
+ public:
+  static constexpr core::TGUID IID = core::GuidDe("{D8C12315-7A94-4160-907F-26147D195320}");
+  explicit TFichierMDPSPRPourServiceNT(std::filesystem::path AFichier) : core::TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
+  // False when the file is missing or short; the file is deleted either way
+  // once opened, so a password is used once.
+  bool Lire(TypeMotDePasseCrypte& AMotDePasse);
+  bool Ecrire(const TypeMotDePasseCrypte& AMotDePasse, std::string& AErreur);
+  const std::filesystem::path& Fichier() const { return FFichier; }
+
+ private:
+  std::filesystem::path FFichier;
+};
+
+}  // namespace app

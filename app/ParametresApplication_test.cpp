@@ -1,0 +1,157 @@
+#include "app/ParametresApplication.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fstream>
+
+#include "platform/Guid.h"
+#include "platform/Parametres.h"
+#include "platform/Texte.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class ParametresApplication : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("xcfg-" + platform::Guid::Nouveau().EnTexte());
+    fs::create_directories(FDossier);
+    FFichier = FDossier / "serveurhttp.xcfg";
+  }
+  void TearDown() override {
+    platform::InstallerPointInterruptionEcriture(nullptr);
+    fs::remove_all(FDossier);
+  }
+  core::TRef<TPersistanceParametresApplicatif> Ouvrir() {
+    auto p = core::CreerRef<TPersistanceParametresApplicatif>(FFichier);
+    p->Charger();
+    return p;
+  }
+  static std::string Lire(const fs::path& p) {
+    std::string s;
+    platform::LireFichier(p, s);
+    return s;
+  }
+  std::vector<fs::path> Contenu() const {
+    std::vector<fs::path> r;
+    for (auto& e : fs::directory_iterator(FDossier)) r.push_back(e.path().filename());
+    return r;
+  }
+  fs::path FDossier, FFichier;
+};
+
+TEST_F(ParametresApplication, MissingFileGivesDefaultsAndIsCreatedOnFirstSave) {
+  auto p = Ouvrir();
+  EXPECT_TRUE(p->MessageChargement().empty());
+  EXPECT_FALSE(fs::exists(FFichier));
+  auto s = core::CreerRef<TParametresServiceNTServeurHttp>(p);
+  EXPECT_EQ(s->GetAdresseIPServeur(), u"");
+  EXPECT_EQ(s->GetPortTCPServeur(), u"");
+  EXPECT_EQ(s->GetMotDePasse(), TypeMotDePasseCrypte{});
+  ASSERT_TRUE(s->SetAdresseIPServeur(u"10.1.2.3"));
+  ASSERT_TRUE(fs::exists(FFichier));
+  struct stat st{};
+  ::stat(FFichier.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);  // it holds the encoded password
+  TypeMotDePasseCrypte m{};
+  m[0] = 0xAB;
+  m[27] = 0x01;
+  ASSERT_TRUE(s->SetPortTCPServeur(u"49200"));
+  ASSERT_TRUE(s->SetMotDePasse(m));
+
+  auto relu = core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir());
+  EXPECT_EQ(relu->GetAdresseIPServeur(), u"10.1.2.3");
+  EXPECT_EQ(relu->GetPortTCPServeur(), u"49200");
+  EXPECT_EQ(relu->GetMotDePasse(), m);
+  const std::string texte = Lire(FFichier);
+  EXPECT_NE(texte.find("<PARAMETRESSERVICENT>"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("<MOTDEPASSE>AB0000"), std::string::npos) << texte;
+  EXPECT_TRUE(core::Interroger<IParametresServiceNTServeurHttp>(static_cast<core::IInterface*>(relu.Get())));
+}
+
+TEST_F(ParametresApplication, OtherSectionsSurviveASectionRewrite) {
+  std::ofstream(FFichier) << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESENT><ACTIVATION>1</ACTIVATION>"
+                             "</PARAMETRESENT><PARAMETRESSERVICENT><ADRESSEIPSERVEUR>a</ADRESSEIPSERVEUR>"
+                             "<MOTDEPASSE>pas-hexa</MOTDEPASSE></PARAMETRESSERVICENT></CONFIGURATION>";
+  auto p = Ouvrir();
+  auto s = core::CreerRef<TParametresServiceNTServeurHttp>(p);
+  EXPECT_EQ(s->GetAdresseIPServeur(), u"a");
+  EXPECT_EQ(s->GetMotDePasse(), TypeMotDePasseCrypte{});  // unreadable: the empty form
+  ASSERT_TRUE(s->SetPortTCPServeur(u"1"));
+  EXPECT_EQ(Ouvrir()->LireCle(u"PARAMETRESENT", u"ACTIVATION"), u"1");
+  auto c = core::CreerRef<TParametresConnexionClientRiche>(p);
+  ASSERT_TRUE(c->SetNomServeur(u"Lyc\u00E9e"));
+  EXPECT_EQ(core::CreerRef<TParametresConnexionClientRiche>(Ouvrir())->GetNomServeur(), u"Lyc\u00E9e");
+}
+
+TEST_F(ParametresApplication, MalformedFileIsReportedKeptAsideAndReplacedByDefaults) {
+  std::ofstream(FFichier) << "<CONFIGURATION><PARAMETRESSERVICENT>";
+  auto p = core::CreerRef<TPersistanceParametresApplicatif>(FFichier);
+  EXPECT_FALSE(p->Charger());
+  EXPECT_NE(p->MessageChargement().find(u"illisible"), core::String::npos);
+  EXPECT_NE(p->MessageChargement().find(u".invalide-"), core::String::npos);
+  EXPECT_FALSE(fs::exists(FFichier));
+  const auto apres = Contenu();
+  ASSERT_EQ(apres.size(), 1u);
+  EXPECT_EQ(Lire(FDossier / apres[0]), "<CONFIGURATION><PARAMETRESSERVICENT>");
+  // Defaults now, and the first save makes a fresh file beside the kept one.
+  EXPECT_EQ(p->GetNodeRoot().Nom(), kRacineParametres);
+  ASSERT_TRUE(p->EcrireFichier()) << p->DerniereErreur();
+  EXPECT_EQ(Contenu().size(), 2u);
+}
+
+TEST_F(ParametresApplication, SaveInterruptedByACrashLeavesTheOldFile) {
+  auto s = core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir());
+  ASSERT_TRUE(s->SetAdresseIPServeur(u"ancienne"));
+  EXPECT_EXIT(
+      {
+        platform::InstallerPointInterruptionEcriture([] { ::_exit(4); });
+        s->SetAdresseIPServeur(u"nouvelle");
+      },
+      ::testing::ExitedWithCode(4), "");
+  EXPECT_EQ(core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir())->GetAdresseIPServeur(), u"ancienne");
+}
+
+TEST_F(ParametresApplication, SettingsFileGoesToTheConfigurationFolderWhenTheProgramFolderIsReadOnly) {
+  const fs::path conf = FDossier / "conf";
+  EXPECT_EQ(CheminFichierParametres(FDossier, u"serveurhttp", conf), FFichier);
+  EXPECT_EQ(CheminFichierParametres(FDossier / "absent", u"serveurhttp", conf), conf / "serveurhttp.xcfg");
+}
+
+TEST_F(ParametresApplication, PasswordExchangeFileIsPrivateAndReadOnce) {
+  TFichierMDPSPRPourServiceNT f(FDossier / "mdpspr");
+  TypeMotDePasseCrypte m{}, lu{};
+  EXPECT_FALSE(f.Lire(lu));  // missing
+  m.fill(0x5A);
+  std::string err;
+  ASSERT_TRUE(f.Ecrire(m, err)) << err;
+  struct stat st{};
+  ::stat(f.Fichier().c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_TRUE(f.Lire(lu));
+  EXPECT_EQ(lu, m);
+  EXPECT_FALSE(fs::exists(f.Fichier()));
+  EXPECT_FALSE(f.Lire(lu));
+  std::ofstream(f.Fichier()) << "court";
+  EXPECT_FALSE(f.Lire(lu));
+  EXPECT_FALSE(fs::exists(f.Fichier()));
+}
+
+TEST(MotDePasseCrypte, HexFormRoundTripsAndRefusesBadText) {
+  TypeMotDePasseCrypte m{};
+  for (size_t i = 0; i < m.size(); ++i) m[i] = static_cast<core::Byte>(i * 9);
+  EXPECT_EQ(HexaVersMotDePasse(MotDePasseVersHexa(m)), m);
+  EXPECT_FALSE(HexaVersMotDePasse(u"00"));
+  EXPECT_FALSE(HexaVersMotDePasse(core::String(56, u'G')));
+  EXPECT_FALSE(CoderMotDePasse(u"x"));  // no encoding installed: nothing, never a fake
+  InstallerCodageMotDePasse([](core::StringView) { TypeMotDePasseCrypte r{}; r[0] = 1; return r; });
+  EXPECT_TRUE(CoderMotDePasse(u"x"));
+  InstallerCodageMotDePasse(nullptr);
+}
+
+}  // namespace
+}  // namespace app
