@@ -1,0 +1,98 @@
+#include "core/Chronometre.h"
+
+#include <chrono>
+#include <cstdio>
+
+#include "core/Heures.h"
+#include "platform/Texte.h"
+
+namespace core {
+namespace {
+
+Int64 CompteurMonotone() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+String Decimal(Int64 n) {
+  const std::string s = std::to_string(n);
+  return String(s.begin(), s.end());
+}
+
+}  // namespace
+
+TChronometre::TChronometre(StringView AName) : TChronometre(AName, CompteurMonotone, 1000000000) {}
+
+TChronometre::TChronometre(StringView AName, TCompteur ACompteur, Int64 AFrequence)
+    : FName(AName), FFrequence(AFrequence), FCompteur(std::move(ACompteur)) {
+  // Reduced together so that ticks x multiplier stays within 64 bits.
+  while (FFrequence > 0 && FFrequence % 10 == 0 && FMultiplicateur % 10 == 0) {
+    FFrequence /= 10;
+    FMultiplicateur /= 10;
+  }
+}
+
+void TChronometre::Start() {
+  if (FStarted) return;
+  FStarted = true;
+  FPerfCountOnStart = FCompteur ? FCompteur() : 0;
+}
+
+void TChronometre::Stop() {
+  if (!FStarted) return;
+  FStarted = false;
+  FPerfCountOnStop = FCompteur ? FCompteur() : 0;
+}
+
+Cardinal TChronometre::PerfsToMicroSecondes(Int64 APerfs) const {
+  if (FFrequence == 0) return 0;
+  return static_cast<Cardinal>((APerfs * FMultiplicateur / FFrequence) / 1000);
+}
+
+String TChronometre::TexteTemps(Int64 APerfs) const {
+  if (FFrequence == 0) return String();
+  static const char* const kUnites[] = {"ns", "µs", "ms", "s"};
+  Int64 entier = APerfs * FMultiplicateur / FFrequence;
+  Int64 fraction = 0;  // the three digits dropped at the last step
+  size_t unite = 0;
+  while (unite < 3 && (entier >= 1000 || entier <= -1000)) {
+    fraction = entier % 1000;
+    entier /= 1000;
+    ++unite;
+  }
+  const double valeur = static_cast<double>(entier) + static_cast<double>(fraction) / 1000.0;
+  char tampon[64];
+  std::snprintf(tampon, sizeof tampon, "%.3f", valeur);
+  String texte;
+  for (const char* p = tampon; *p; ++p) texte.push_back(*p == '.' ? TCustomTime::SeparateurDecimal()[0] : char16_t(*p));
+  texte += u" ";
+  texte += platform::U16(kUnites[unite]);
+  return texte;
+}
+
+String TChronometre::TracerAttributs(TCustomTraceur* ATraceur) {
+  if (!GetTraceActive()) return String();
+  TCustomTraceur* t = ATraceur ? ATraceur : GetTraceurParDefaut();
+  String r = TCustomTracable::TracerAttributs(t);
+  r += t->TracerAttribut(u"Name", FName);
+  r += t->TracerAttribut(u"Started", FStarted ? u"True" : u"False");
+  r += t->TracerAttribut(u"PerfCountOnStart", Decimal(FPerfCountOnStart));
+  r += t->TracerAttribut(u"PerfCountOnStop", Decimal(FPerfCountOnStop));
+  return r;
+}
+
+String TChronometre::TraceDebug() {
+  if (!GetTraceActive()) return String();
+  const bool etait = FStarted;
+  Stop();
+  const String r = u"Total = " + TexteTemps(TempsChronometre()) + u" (" + FName + u")";
+  FStarted = etait;
+  return r;
+}
+
+TChronometre& ChronometreParDefaut() {
+  static TChronometre c(u"Défaut");
+  return c;
+}
+
+}  // namespace core
