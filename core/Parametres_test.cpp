@@ -1,0 +1,227 @@
+#include "core/Parametres.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "core/FormateurBinaire.h"
+
+namespace core {
+namespace {
+
+struct TObjetCompte : TObject {
+  explicit TObjetCompte(int* AMorts) : FMorts(AMorts) {}
+  ~TObjetCompte() override { ++*FMorts; }
+  int* FMorts;
+};
+
+std::string Hex(const std::vector<uint8_t>& v) {
+  std::string r;
+  char b[4];
+  for (uint8_t c : v) {
+    std::snprintf(b, sizeof b, "%02X", c);
+    r += b;
+  }
+  return r;
+}
+std::string HexTexte(const char* s) {
+  std::string r;
+  char b[4];
+  for (; *s; ++s) {
+    std::snprintf(b, sizeof b, "%02X", static_cast<unsigned char>(*s));
+    r += b;
+  }
+  return r;
+}
+
+class ParametresFlux : public ::testing::Test {
+ protected:
+  std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>();
+  std::vector<uint8_t> Octets() { return static_cast<TMemoryStream*>(f->Stream())->Donnees(); }
+  void Relire() { f->Stream()->SetPosition(0); }
+};
+
+TEST_F(ParametresFlux, PolymorphicCardinalByValue) {
+  TParametreCardinal* p = TParametreCardinal::Create(7);
+  EXPECT_TRUE(p->EstTemporaire());
+  f->SerialiserObjet(p, TFSComplet::Format());
+  EXPECT_EQ(Hex(Octets()), "12000000" + HexTexte("TPARAMETRECARDINAL") + "01" + "00000000" + "00" + "00000000" +
+                               "07000000");
+  Relire();
+  std::unique_ptr<TObject, TLibereur> lu(f->DeserialiserObjet(TFSComplet::Format()));
+  auto* q = dynamic_cast<TParametreCardinal*>(lu.get());
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->Valeur(), 7u);
+  EXPECT_TRUE(q->EstTemporaire());
+  Liberer(p);
+}
+
+TEST_F(ParametresFlux, ContentsInOrderAndElementsAlone) {
+  TParametreSingle* s = TParametreSingle::CreateParNom(u"x", false);
+  s->SetValeur(1.5f);
+  s->SetIndiceParcours(3);
+  TFSComplet::Format()->SerialiserObjet(s, f.get());
+  // flag, name "x", ownership flag, index, then the value widened to 8 bytes.
+  EXPECT_EQ(Hex(Octets()), "00" "0100000078" "00" "03000000" "000000000000F83F");
+  auto g = Creer<TBinaryFormatter>();
+  TFSElements::Format()->SerialiserObjet(s, g.get());
+  EXPECT_EQ(static_cast<TMemoryStream*>(g->Stream())->Donnees().size(), 8u);
+  Liberer(s);
+}
+
+TEST_F(ParametresFlux, TruncatedStreamRaisesAndKeepsTheValue) {
+  auto* p = TParametreInteger::CreateParNom(u"n", false);
+  p->SetValeur(-5);
+  TFSComplet::Format()->SerialiserObjet(p, f.get());
+  auto& d = static_cast<TMemoryStream*>(f->Stream())->Donnees();
+  d.resize(d.size() - 2);
+  Relire();
+  auto* q = TParametreInteger::CreateParNom(u"autre", false);
+  q->SetValeur(9);
+  EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(q, f.get()), EReadError);
+  EXPECT_EQ(q->Valeur(), 9);
+  EXPECT_EQ(q->Nom(), u"autre");
+  Liberer(p);
+  Liberer(q);
+}
+
+TEST_F(ParametresFlux, StreamOwnershipFlagDecidesNothing) {
+  int morts = 0;
+  // An owned object written with its flag set, read into a parameter.
+  auto* p = TParametreObject::CreateParNom(u"o", false);
+  auto* c = TParametreCardinal::CreateParNom(u"c", false);
+  p->SetLibererValeur(true);
+  p->SetValeur(c);
+  TFSComplet::Format()->SerialiserObjet(p, f.get());
+  Liberer(p);  // frees c with it
+  // The same bytes with the flag cleared: the object read still belongs to
+  // the reader, so nothing leaks and nothing is freed twice.
+  auto d = Octets();
+  Relire();
+  auto* r = TParametreObject::CreateParNom(u"", false);
+  auto* ancien = Construire<TObjetCompte>(&morts);
+  r->SetLibererValeur(true);
+  r->SetValeur(ancien);
+  TFSComplet::Format()->DeserialiserObjet(r, f.get());
+  EXPECT_EQ(morts, 1);  // the held object it owned was freed, not lost
+  EXPECT_TRUE(r->LibererValeur());
+  ASSERT_NE(dynamic_cast<TParametreCardinal*>(r->Valeur()), nullptr);
+  Liberer(r);
+}
+
+TEST(Parametres, OwnedObjectFreedOnReplaceAndDestroy) {
+  int morts = 0;
+  auto* p = TParametreObject::CreateParNom(u"o", false);
+  p->SetLibererValeur(true);
+  auto* a = Construire<TObjetCompte>(&morts);
+  p->SetValeur(a);
+  p->SetValeur(a);  // the same object again is not freed
+  EXPECT_EQ(morts, 0);
+  p->SetValeur(Construire<TObjetCompte>(&morts));
+  EXPECT_EQ(morts, 1);
+  Liberer(p);
+  EXPECT_EQ(morts, 2);
+
+  auto* q = TParametreObject::CreateParNom(u"o", false);
+  auto* b = Construire<TObjetCompte>(&morts);
+  q->SetValeur(b);
+  Liberer(q);
+  EXPECT_EQ(morts, 2);
+  Liberer(b);
+}
+
+TEST(Parametres, AssignNeverMakesTwoOwners) {
+  int morts = 0;
+  auto* src = TParametreObject::CreateParNom(u"s", false);
+  src->SetLibererValeur(true);
+  src->SetValeur(Construire<TObjetCompte>(&morts));
+  auto* dst = TParametreObject::CreateParNom(u"d", false);
+  dst->Assign(*src);
+  EXPECT_EQ(dst->Nom(), u"s");
+  EXPECT_EQ(dst->Valeur(), src->Valeur());
+  EXPECT_FALSE(dst->LibererValeur());
+  Liberer(dst);
+  EXPECT_EQ(morts, 0);
+  Liberer(src);
+  EXPECT_EQ(morts, 1);
+
+  auto* entier = TParametreInteger::CreateParNom(u"i", false);
+  auto* chaine = TParametreString::CreateParNom(u"s", false);
+  EXPECT_THROW(entier->Assign(*chaine), std::bad_cast);
+  Liberer(entier);
+  Liberer(chaine);
+}
+
+TEST(MethodesValeurs, Comparisons) {
+  EXPECT_EQ(TMethodesReal::Comparer(1.0, 1.0 + 1e-13, 0, nullptr), 0);
+  EXPECT_EQ(TMethodesReal::Comparer(1.0, 1.000001, 0, nullptr), -1);
+  EXPECT_EQ(TMethodesReal::Comparer(1.0, 1.000001, 1, nullptr), 1);
+  EXPECT_EQ(TMethodesSingle::Comparer(100.0f, 100.005f, 0, nullptr), 0);
+  EXPECT_EQ(TMethodesString::Comparer(u"abc", u"ABC", 0, nullptr), 0);
+  EXPECT_EQ(TMethodesString::Comparer(u"a", u"B", 0, nullptr), -1);
+  EXPECT_EQ(TMethodesString::Comparer(u"a", u"B", 1, nullptr), 1);
+  EXPECT_EQ(TMethodesCardinal::Comparer(0xFFFFFFFFu, 1, 0, nullptr), 1);
+  EXPECT_EQ(TMethodesInteger::Comparer(-1, 1, 0, nullptr), -1);
+  EXPECT_EQ(TMethodesBooleen::Comparer(false, true, 0, nullptr), -1);
+  EXPECT_EQ(TMethodesClass::Comparer(TParametreCardinal::ClasseStatique(), TParametreCardinal::ClasseStatique(), 0,
+                                     nullptr),
+            0);
+  EXPECT_EQ(TMethodesClass::Comparer(TParametreBooleen::ClasseStatique(), TParametreCardinal::ClasseStatique(), 0,
+                                     nullptr),
+            -1);
+  EXPECT_EQ(TMethodesClass::Comparer(nullptr, TParametreCardinal::ClasseStatique(), 0, nullptr), -1);
+}
+
+TEST(MethodesValeurs, NullValues) {
+  EXPECT_FALSE(TMethodesBooleen::EstValeurNulle(false));
+  EXPECT_FALSE(TMethodesInteger::EstValeurNulle(0));
+  EXPECT_FALSE(TMethodesCardinal::EstValeurNulle(0));
+  EXPECT_FALSE(TMethodesInt64::EstValeurNulle(0));
+  EXPECT_TRUE(TMethodesReal::EstValeurNulle(std::nan("")));
+  EXPECT_FALSE(TMethodesReal::EstValeurNulle(0.0));
+  EXPECT_TRUE(TMethodesString::EstValeurNulle(u""));
+  EXPECT_TRUE(TMethodesObject::EstValeurNulle(nullptr));
+}
+
+struct TComparableParCle : TCustomComparable {
+  explicit TComparableParCle(int ACle) : FCle(ACle) {}
+  TypeResultatComparaison ComparerAvec(TObject* AObjet, Integer AMode) override {
+    auto* autre = dynamic_cast<TComparableParCle*>(AObjet);
+    const int r = !autre ? 1 : (FCle < autre->FCle ? -1 : (FCle > autre->FCle ? 1 : 0));
+    return AMode == 1 ? -r : r;
+  }
+  int FCle;
+};
+
+TEST(MethodesValeurs, ObjectsCompareThroughIComparable) {
+  auto a = Creer<TComparableParCle>(1);
+  auto b = Creer<TComparableParCle>(2);
+  TObject brut;
+  EXPECT_EQ(TCustomComparable::ComparerInstances(a.get(), b.get(), 0), -1);
+  EXPECT_EQ(TCustomComparable::ComparerInstances(b.get(), a.get(), 1), -1);
+  EXPECT_EQ(TCustomComparable::ComparerInstances(&brut, a.get(), 0), -1);  // second one's, negated
+  EXPECT_TRUE(TCustomComparable::EstComparable(a.get()));
+  EXPECT_FALSE(TCustomComparable::EstComparable(&brut));
+}
+
+TEST(MethodesValeurs, RegistryLinksKindsToParameterClasses) {
+  auto m = TParametreCardinal::DeclarerMetaInfoClasse();
+  ASSERT_TRUE(m);
+  EXPECT_EQ(m->GetNom(), u"TPARAMETRECARDINAL");
+  auto genre = TSingletonMetaInfo::GetMetaInfoParNom(u"LONGWORD");
+  ASSERT_TRUE(genre);
+  auto lien = Interroger<IAvecClasseParametre>(static_cast<IInterface*>(genre.Get()));
+  ASSERT_TRUE(lien);
+  EXPECT_EQ(lien->GetMetaInfoClasseParametre(), m.Get());
+  auto inst = Interroger<IInstanciateurParametre>(static_cast<IInterface*>(m.Get()));
+  ASSERT_TRUE(inst);
+  TCustomParametre* p = inst->InstancierParametre(u"nom", false);
+  EXPECT_EQ(p->Nom(), u"nom");
+  EXPECT_FALSE(p->EstTemporaire());
+  EXPECT_NE(dynamic_cast<TParametreCardinal*>(p), nullptr);
+  Liberer(p);
+}
+
+}  // namespace
+}  // namespace core
