@@ -1,5 +1,7 @@
 #include "objectdb/CollectionsJournalisees.h"
 
+#include "core/Listes.h"
+
 namespace objectdb {
 
 void TStockageBlocs::insert(size_t i, uint32_t v) {
@@ -76,7 +78,7 @@ void TStockageBlocs::Assigner(const uint32_t* v, size_t n) {
 void TEnsemble_Transactionnel::AssignSorted(const std::vector<uint32_t>& a) {
   for (size_t i = 1; i < a.size(); ++i)
     if (a[i] < a[i - 1])
-      throw std::range_error("Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
+      throw core::ERangeError("Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
   Clear();
   std::vector<uint32_t> uniques;
   uniques.reserve(a.size());

@@ -4,6 +4,8 @@
 
 #include <random>
 
+#include "core/Listes.h"
+
 namespace objectdb {
 namespace {
 
@@ -142,7 +144,7 @@ TEST(EnsembleTransactionnel, AssignSorted) {
   try {
     e.AssignSorted({3, 1});
     FAIL();
-  } catch (const std::range_error& ex) {
+  } catch (const core::ERangeError& ex) {
     EXPECT_STREQ(ex.what(), "Liste non triée en argument de TEnsemble_Transactionnel.AssignSorted");
   }
   EXPECT_TRUE(e.IsEqual({1, 2, 5})) << "a refused assignment loses nothing";

@@ -303,6 +303,7 @@ Cardinal TIndexComparaison_::TrouverNumero_(const void* cle, int level) {
 }
 
 TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level) {
+  TrierEnAttente();
   TCardinalDynArray r;
   const size_t count = static_cast<size_t>(FArticlesTries.Count());
   for (size_t p = RangArticle(cle, 0, level) - 1; p < count; ++p) {

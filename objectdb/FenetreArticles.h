@@ -1,0 +1,83 @@
+#pragma once
+// TXiCourant: a table with a current record. The window is a copy of one
+// record kept in the table object, positioned by number, by rank in an index
+// or by key, edited and written back; a stack saves and restores the current
+// number around nested walks. Every positioning leaves its result in
+// FResultat and in the thread's ResultatCourant: 0 no record (window cleared),
+// 1 found, 2 found with a key that differs from the one in the window before.
+//
+// With no current rank, AccederAuDernier and Reculer go to the last record of
+// the index (the index's own count), so partial indexes work too.
+#include <functional>
+#include <vector>
+
+#include "objectdb/Index.h"
+#include "objectdb/Xi.h"
+
+namespace objectdb {
+
+Integer& ResultatCourant();
+
+// Diagnostic switch: NonModifie compares the window with the stored record.
+void SetVerifXiModifie(bool actif);
+
+class TXiCourant : public TXi {
+ public:
+  TXiCourant(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique = nullptr);
+  ~TXiCourant() override;
+
+  // Sets FPointeurFenetre to the window record.
+  virtual void LierFenetre() {}
+
+  Cardinal CreerArticle_Untyped(const void* record) override;
+  bool ModifierArticle_Untyped(Cardinal numero, const void* record) override;
+  bool DetruireArticle(Cardinal numero) override;
+  void Rollback() override;
+  void Vider() override;
+
+  bool AccederParNumero(Cardinal numero);
+  bool AccederParRang(TIndexXi* index, Cardinal rang);
+  bool AccederAuPremier(TIndexXi* index) { return AccederParRang(index, 1); }
+  bool AccederAuDernier(TIndexXi* index);
+  Cardinal RangArticleCourant(TIndexXi* index);
+  bool Avancer(TIndexXi* index);
+  bool Reculer(TIndexXi* index);
+  Cardinal ChercherCourant(TIndexXi* index);
+  bool CreerArticleCourant();
+  bool ModifierArticleCourant();
+  bool DetruireArticleCourant();
+  void RollbackCourant();
+  void SauverCourant() { PileSauvegarde.push_back(NumArticleCourant); }
+  bool RestaurerCourant();
+  void SauverCourantInutile() { SauverCourant(); }
+  bool RestaurerCourantInutile() { return RestaurerCourant(); }
+  bool NonModifie();
+  // Visits the index's records (those the filter accepts) with the current
+  // record on each; stops at the first action that returns true.
+  bool ParcourirCourant(TIndexXi* index, const std::function<bool()>& action, bool sauver,
+                        const std::function<bool()>& filtre = nullptr);
+
+  TIndexXi* IndexCourant = nullptr;
+  Cardinal RangCourant = 0;
+  Cardinal NumArticleCourant = 0;
+  std::vector<Cardinal> PileSauvegarde;
+  void* FPointeurFenetre = nullptr;
+
+ protected:
+  bool Charger(Cardinal numero);
+  bool Positionne(bool r) {
+    ResultatCourant() = FResultat;
+    return r;
+  }
+};
+
+// Stock walk callbacks.
+inline bool ParcoursToutAccepter() { return true; }
+
+// Free-standing window routines: the first argument is the window record of
+// a table built by TXiClientServeur<T>; index k = 0 is the creation index.
+namespace FenetreXi {
+Integer ResultatCourant();
+}
+
+}  // namespace objectdb

@@ -1,0 +1,313 @@
+#pragma once
+// TXiClientServeur<T>: the generic table every table of the base is an
+// instance of. On top of the window table it adds the persistent identifier
+// of each record (the Cardinal field named "ident", any case) with its
+// counter and unique index (number 1), the declared references to other
+// tables and the client-server changes CreerCS / ModifierCS / DetruireCS,
+// which check first (raising the typed exceptions below, changing nothing)
+// and then hand the change to the table's persistence, or apply it locally.
+// Loading and received commands use the local operations of TXi.
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "core/DescriptionTypes.h"
+#include "core/Ensemble.h"
+#include "objectdb/FenetreArticles.h"
+#include "objectdb/Index.h"
+#include "objectdb/Transactions.h"
+#include "objectdb/Xi.h"
+
+namespace objectdb {
+
+class TReferencement;
+using TReferencements = std::vector<TReferencement*>;
+class TXiClientServeur_;
+
+// Diagnostic switch: the refused-deletion message lists the referencing records.
+void SetOptionDebugXi(bool actif);
+bool OptionDebugXi();
+
+class EExceptionModificationImpossible : public EExceptionXi {
+ public:
+  EExceptionModificationImpossible();
+};
+
+class EExceptionModificationIdent : public EExceptionXi {
+ public:
+  EExceptionModificationIdent();
+};
+
+class EExceptionReferencementInvalide : public EExceptionXi {
+ public:
+  explicit EExceptionReferencementInvalide(TReferencements references);
+  TReferencements FReferencements;
+};
+
+class EExceptionReferencementArticleSurSuppression : public EExceptionXi {
+ public:
+  EExceptionReferencementArticleSurSuppression(const TXiClientServeur_* table, const TReferencements& inverses,
+                                               Cardinal numero);
+  TReferencements FReferencements;
+  const TXiClientServeur_* FTable;
+  Cardinal FNumeroArticle;
+
+ private:
+  static String Construire(const TXiClientServeur_* table, const TReferencements& inverses, Cardinal numero,
+                           TReferencements& retenues);
+};
+
+// The persistent table that records changes as commands for the database
+// server. Each operation raises on failure.
+class IPersistanceXi {
+ public:
+  virtual ~IPersistanceXi() = default;
+  virtual Cardinal CreerArticle(void* record) = 0;
+  virtual void ModifierArticle(Cardinal numero, void* record) = 0;
+  virtual void DetruireArticle(Cardinal numero) = 0;
+};
+
+// The base's tables per genre enumeration, indexed by the enumeration's values.
+class TAssocParGenreValeurEtTable {
+ public:
+  template <class E>
+  void Declarer(std::initializer_list<TXiClientServeur_*> tables) {
+    FAssoc[&core::DescriptionDe<E>()] = std::vector<TXiClientServeur_*>(tables);
+  }
+  void Declarer(const core::TDescriptionType* genre, std::vector<TXiClientServeur_*> tables) {
+    FAssoc[genre] = std::move(tables);
+  }
+  const std::vector<TXiClientServeur_*>* TablesDeGenre(const core::TDescriptionType* genre) const;
+  TXiClientServeur_* TableDuGenre(const core::TDescriptionType* genre, core::Byte valeur) const;
+
+ private:
+  std::map<const core::TDescriptionType*, std::vector<TXiClientServeur_*>> FAssoc;
+};
+
+enum class TypeOptionVerificationXiCS : uint8_t { autoriserModifReferencement, autoriserModifIdent };
+using TypeOptionsVerificationXiCS =
+    core::TEnsemble<TypeOptionVerificationXiCS, 0, static_cast<int>(TypeOptionVerificationXiCS::autoriserModifIdent)>;
+
+class TInstantaneXiCS : public TInstantaneXi {
+ public:
+  Cardinal FCompteurIdent = 0;
+};
+
+class TXiClientServeur_ : public TXiCourant {
+ public:
+  TXiClientServeur_(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique = nullptr);
+  ~TXiClientServeur_() override;
+
+  // --- virtual operations
+  virtual void InitialiserReferencement() {}
+  virtual TIndexComparaison_* CreerIndexIdent(bool unique) = 0;
+  // 0 none, 1 unique ident index, 2 non-unique.
+  virtual Integer ModeGestionIdent() const { return 1; }
+  virtual void InitialiserArticle_(void* record) = 0;
+  virtual bool EstModifiable(Cardinal) { return true; }
+  virtual bool EstSupprimable(Cardinal) { return true; }
+
+  // --- idents
+  Cardinal GetIdent_(const void* record) const;
+  void SetIdent_(void* record, Cardinal ident) const;
+  Cardinal IdentEnNumero(Cardinal ident);
+  Cardinal NumeroEnIdent(Cardinal numero) const;
+  TCardinalDynArray NumerosEnIdent(const TCardinalDynArray& numeros) const;
+  Cardinal IdentEnNumeroEx(Cardinal ident);
+  Cardinal NumeroEnIdentEx(Cardinal numero) const;
+  // Taking an ident is a change: it opens a requested level, so a rollback gives it back.
+  Cardinal GetIdentValide() {
+    OuvrirNiveauDemande();
+    return ++FCompteurIdent;
+  }
+  void SetCompteurIdent(Cardinal valeur) { FCompteurIdent = valeur; }
+  Cardinal CompteurIdent() const { return FCompteurIdent; }
+  TCardinalDynArray ListeArticlesParIdent();
+  bool AIdents() const { return FIndexParIdent_ != nullptr; }
+  TIndexComparaison_* IndexParIdent_() const { return FIndexParIdent_; }
+
+  // --- references (objectdb/References.h)
+  void DeclarerReference(StringView path, TXiClientServeur_* cible, bool nullAutorise);
+  void DeclarerReferenceParIdent(StringView path, TXiClientServeur_* cible, bool nullAutorise);
+  template <class EGenre>
+  void DeclarerReferenceDuGenre(StringView path, StringView champGenre, bool nullAutorise) {
+    DeclarerReferenceDuGenre_(path, champGenre, nullAutorise, false, &core::DescriptionDe<EGenre>());
+  }
+  template <class EGenre>
+  void DeclarerReferenceParIdentDuGenre(StringView path, StringView champGenre, bool nullAutorise) {
+    DeclarerReferenceDuGenre_(path, champGenre, nullAutorise, true, &core::DescriptionDe<EGenre>());
+  }
+  void DeclarerReferenceDuGenre_(StringView path, StringView champGenre, bool nullAutorise, bool parIdent,
+                                 const core::TDescriptionType* genre);
+
+  TReferencements ListeReferencesInvalides_(const void* record) const;
+  void ExceptionSurReferencesInvalides_(const void* record) const;
+  bool ReferencesExternesValides(Cardinal numero) const;
+  void SetAutoriserTousReferencementsNuls(bool valeur);
+  bool AutoriserTousReferencementsNuls() const { return FAutoriserTousReferencementsNuls; }
+  bool ArticleEstReference(Cardinal numero);
+  bool ArticleEstReferencePar(Cardinal numero, const TXiClientServeur_* table);
+  bool ArticleEstReferenceSaufPourTables(Cardinal numero, const std::vector<const TXiClientServeur_*>& tables);
+  Cardinal NombreReferencantsPourArticle(Cardinal numero);
+  TCardinalDynArray NumerosReferencantsPourArticle(Cardinal numero, const TXiClientServeur_* table);
+  const std::vector<std::unique_ptr<TReferencement>>& Referencements() const { return FReferencements; }
+  const TReferencements& ReferencementsInverses() const { return FReferencementsInverses; }
+  void SetInfoParGenre(TAssocParGenreValeurEtTable* assoc) { FInfoParGenre = assoc; }
+  TAssocParGenreValeurEtTable* InfoParGenre() const { return FInfoParGenre; }
+
+  // --- checks and client-server changes
+  void VerifierAvantCreation(const void* record) const;
+  void VerifierAvantModification(Cardinal numero, const void* record) const;
+  void VerifierAvantSuppression(Cardinal numero);
+  Cardinal CreerCS_(void* record);
+  void ModifierCS_(Cardinal numero, void* record);
+  void DetruireCS(Cardinal numero);
+
+  void SetPersistance(IPersistanceXi* p) { FPersistance = p; }
+  IPersistanceXi* GetPersistance() const { return FPersistance; }
+
+  Integer FOffsetIdent = -1;
+  TInfoChamp* FInfochampIdent = nullptr;
+
+ protected:
+  friend class TReferencement;
+  friend class TReferencementSimple;
+  friend class TReferencementParGenre;
+  std::unique_ptr<TInstantaneXi> CreerInstantane() const override;
+  void SauverEtat(TInstantaneXi& s) const override;
+  void Assign(const TInstantaneXi& s) override;
+  void ChercherChampIdent();
+  void AjouterReference(std::unique_ptr<TReferencement> r);
+
+  Cardinal FCompteurIdent = 0;
+  TIndexComparaison_* FIndexParIdent_ = nullptr;
+  TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
+  bool FAutoriserTousReferencementsNuls = false;
+  std::vector<std::unique_ptr<TReferencement>> FReferencements;
+  TReferencements FReferencementsInverses;
+  IPersistanceXi* FPersistance = nullptr;
+};
+
+template <class T>
+class TXiClientServeur : public TXiClientServeur_ {
+ public:
+  TXiClientServeur() : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) {
+    FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation());
+    LierFenetre();
+    // The ident index is always number 1.
+    switch (TXiClientServeur::ModeGestionIdent()) {
+      case 1: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(true)); break;
+      case 2: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(false)); break;
+      default: break;
+    }
+  }
+  // The generic constructor; the ident index is unique whatever the argument.
+  static std::unique_ptr<TXiClientServeur> CreerTable(bool = true) { return std::make_unique<TXiClientServeur>(); }
+
+  void LierFenetre() override {
+    FFenetre.FTable = this;
+    FPointeurFenetre = &FFenetre.FArticle;
+  }
+
+  TIndexComparaison_* CreerIndexIdent(bool unique) override {
+    if (FOffsetIdent < 0) return nullptr;
+    FIndexParIdent_ = CreerIndex(unique, {u"ident"}, 1);
+    return FIndexParIdent_;
+  }
+  void InitialiserArticle_(void* record) override { InitialiserArticle(*static_cast<T*>(record)); }
+  virtual void InitialiserArticle(T& record) { ViderArticle(record); }
+
+  // --- typed reads
+  T Get(Cardinal numero) const {
+    const void* c = Contenu(numero);
+    if (!c) throw EExceptionArticleInexistant(this, numero);
+    return *static_cast<const T*>(c);
+  }
+  bool TryGet(Cardinal numero, T& valeur) const { return GetContenuArticle_(numero, &valeur); }
+  TArticleXi<T>* GetArticle(Cardinal numero) const { return static_cast<TArticleXi<T>*>(GetArticle_(numero)); }
+  TArticleXi<T>* GetArticleEx(Cardinal numero) const {
+    TArticleXi<T>* a = GetArticle(numero);
+    if (!a) throw EExceptionArticleInexistant(this, numero);
+    return a;
+  }
+  // The record in place (null when absent).
+  const T* Lire(Cardinal numero) const { return static_cast<const T*>(Contenu(numero)); }
+  static void ViderArticle(T& record) { record = T(); }
+
+  // --- local changes
+  Cardinal CreerArticle(const T& record) { return CreerArticle_Untyped(&record); }
+  bool ModifierArticle(Cardinal numero, const T& record, TypeOptionsVerificationXiCS = {}) {
+    return ModifierArticle_Untyped(numero, &record);
+  }
+  // --- client-server changes
+  Cardinal CreerCS(T& record) { return CreerCS_(&record); }
+  void ModifierCS(Cardinal numero, T& record) { ModifierCS_(numero, &record); }
+  TReferencements ListeReferencesInvalides(const T& record) const { return ListeReferencesInvalides_(&record); }
+  void ExceptionSurReferencesInvalides(const T& record) const { ExceptionSurReferencesInvalides_(&record); }
+
+  // --- index factories (a missing field raises EExceptionErreurCreationIndex)
+  TIndexComparaison<T>* CreerIndex(bool unique, const std::vector<String>& champs, Cardinal numero) {
+    return CreerIndexRTTI(champs, numero,
+                          unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique, nullptr);
+  }
+  TIndexComparaison<T>* CreerIndex(bool unique, Cardinal numero, TMethodeComparaisonXi<T> methode) {
+    auto ix = std::make_unique<TIndexComparaisonMethode<T>>(
+        this, numero, std::move(methode),
+        unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique);
+    return Posseder(std::move(ix));
+  }
+  TIndexComparaison<T>* CreerIndexNonUniforme(const std::vector<String>& champs, Cardinal numero,
+                                              TProcModeIndex<T> filtre) {
+    TProcModeIndex_ proc;
+    if (filtre) proc = [f = std::move(filtre)](const void* r) { return f(*static_cast<const T*>(r)); };
+    return CreerIndexRTTI(champs, numero, TypeModeIndexation::modeNonUnique, std::move(proc));
+  }
+
+  TIndexCreation<T>* FIndexCreation = nullptr;
+  TIndexComparaison<T>* FIndexParIdent = nullptr;
+
+ private:
+  struct TFenetre {
+    TXiClientServeur* FTable = nullptr;
+    T FArticle{};
+  };
+  TFenetre FFenetre;
+
+ public:
+  T& ArticleCourant = FFenetre.FArticle;
+  // The table behind a window record.
+  static TXiClientServeur* TableDeFenetre(const T* fenetre) {
+    if (!fenetre) return nullptr;
+    const auto* f = reinterpret_cast<const TFenetre*>(reinterpret_cast<const uint8_t*>(fenetre) -
+                                                      offsetof(TFenetre, FArticle));
+    return f->FTable;
+  }
+
+ private:
+  static std::unique_ptr<TIndexCreation_> FabriqueIndexCreation(TXi* xi) {
+    return std::make_unique<TIndexCreation<T>>(xi);
+  }
+  TIndexComparaison<T>* CreerIndexRTTI(const std::vector<String>& champs, Cardinal numero, TypeModeIndexation mode,
+                                       TProcModeIndex_ proc) {
+    TypeComparateurChamps c;
+    c.Initialiser(champs, GetInfosChamps());
+    return Posseder(std::make_unique<TIndexComparaisonRTTI<T>>(this, numero, std::move(c), mode, std::move(proc)));
+  }
+  template <class I>
+  TIndexComparaison<T>* Posseder(std::unique_ptr<I> ix) {
+    I* p = ix.get();
+    AjouterHookPossede(std::move(ix));
+    return p;
+  }
+};
+
+// The same table without the window operations.
+template <class T>
+class TXiClientServeurSansCourant : public TXiClientServeur<T> {
+ public:
+  using TXiClientServeur<T>::TXiClientServeur;
+  int FBidon = 0;
+};
+
+}  // namespace objectdb

@@ -1,0 +1,368 @@
+#include "objectdb/Xi.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+
+#include "core/DescriptionTypesMacros.h"
+#include "objectdb/Transactions.h"
+#include "objectdb/XiClientServeur.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+namespace {
+
+struct TypePersonne {
+  Cardinal Ident = 0;
+  String Nom;
+  Integer Age = 0;
+  core::TDateTime Date = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypePersonne, Ident, Nom, Age, Date)
+
+class TXiPersonne : public TXiClientServeur<TypePersonne> {
+ public:
+  TXiPersonne() {
+    FIndexParNom = CreerIndex(true, {u"Nom"}, 2);
+    FIndexParAge = CreerIndex(false, {u"Age"}, 3);
+    FIndexParDateNom = CreerIndex(false, {u"!Date", u"Nom"}, 4);
+  }
+  TIndexComparaison<TypePersonne>* FIndexParNom;
+  TIndexComparaison<TypePersonne>* FIndexParAge;
+  TIndexComparaison<TypePersonne>* FIndexParDateNom;
+};
+
+// The ident index is unique: each record gets its own ident unless given one.
+TypePersonne P(const char* nom, Integer age = 0, double date = 0, Cardinal ident = 0) {
+  static Cardinal compteur = 100000;
+  TypePersonne p;
+  p.Ident = ident ? ident : ++compteur;
+  p.Nom = platform::U16(nom);
+  p.Age = age;
+  p.Date = date;
+  return p;
+}
+
+TEST(Xi, HolesAreReusedLowestFirstAndDroppedAboveTheHighest) {
+  TXiPersonne t;
+  for (int i = 1; i <= 5; ++i) ASSERT_EQ(t.CreerArticle(P(("p" + std::to_string(i)).c_str())), Cardinal(i));
+  ASSERT_TRUE(t.DetruireArticle(2));
+  ASSERT_TRUE(t.DetruireArticle(4));
+  EXPECT_TRUE(t.Trous().IsEqual({2, 4}));
+  ASSERT_TRUE(t.DetruireArticle(5));
+  EXPECT_TRUE(t.Trous().IsEqual({2})) << "hole 4 lies above the new highest number 3";
+  EXPECT_EQ(t.CreerArticle(P("a")), 2u);
+  EXPECT_EQ(t.CreerArticle(P("b")), 4u);
+  EXPECT_EQ(t.NombreArticles(), 4u);
+}
+
+TEST(Xi, LookupsOutsideTheNumbersInUse) {
+  TXiPersonne t;
+  t.CreerArticle(P("a"));
+  t.CreerArticle(P("b"));
+  t.DetruireArticle(1);
+  EXPECT_EQ(t.GetArticle_(0), nullptr);
+  EXPECT_EQ(t.GetArticle_(1), nullptr);
+  EXPECT_EQ(t.GetArticle_(7), nullptr);
+  EXPECT_TRUE(t.ExisteOuNul(0));
+  EXPECT_NO_THROW(t.VerifierReference(0, true));
+  EXPECT_THROW(t.VerifierReference(0, false), EExceptionArticleInexistant);
+  try {
+    t.Get(1);
+    FAIL();
+  } catch (const EExceptionArticleInexistant& e) {
+    EXPECT_EQ(e.Message(), u"TXiPersonne Article inexistant");
+    EXPECT_EQ(e.FNumeroArticle, 1u);
+  }
+  t.DetruireArticle(2);
+  EXPECT_EQ(t.CreerArticle(P("c")), 1u) << "deleting the only record leaves no hole";
+}
+
+TEST(Xi, RefusedCreationLeavesNoTrace) {
+  TXiPersonne t;
+  t.CreerArticle(P("Dupont", 30));
+  t.CreerArticle(P("Martin", 30));
+  t.DetruireArticle(1);
+  const auto numeros = t.NumerosArticles();
+  EXPECT_EQ(t.CreerArticle(P("MARTIN", 12)), 0u) << "the unique index ignores case";
+  EXPECT_EQ(t.FResultat, -2);
+  EXPECT_EQ(t.FIndexErreur, t.FIndexParNom);
+  EXPECT_EQ(t.NumerosArticles(), numeros);
+  EXPECT_TRUE(t.Trous().IsEqual({1}));
+  EXPECT_EQ(t.FIndexParAge->Count(), 1u);
+  EXPECT_EQ(t.CreerArticle(P("Martín")), 1u) << "accents are significant";
+}
+
+TEST(Xi, ModificationResultsAndUniqueRefusal) {
+  TXiPersonne t;
+  t.CreerArticle(P("A", 1));
+  t.CreerArticle(P("B", 2));
+  EXPECT_TRUE(t.ModifierArticle(1, P("a", 5))) << "same key (case ignored), other fields change";
+  EXPECT_EQ(t.FResultat, 0);
+  EXPECT_FALSE(t.ModifierArticle(1, P("b", 5)));
+  EXPECT_EQ(t.FResultat, -5);
+  EXPECT_EQ(t.FIndexErreur, t.FIndexParNom);
+  EXPECT_EQ(t.Get(1).Nom, u"a");
+  EXPECT_FALSE(t.ModifierArticle(9, P("z")));
+  EXPECT_EQ(t.FResultat, -4);
+  EXPECT_FALSE(t.DetruireArticle(9));
+  EXPECT_EQ(t.FResultat, -3);
+}
+
+TEST(Index, EqualNonUniqueKeysInAscendingNumberOrder) {
+  TXiPersonne t;
+  for (const char* n : {"c", "a", "b", "d"}) t.CreerArticle(P(n, 40));
+  t.ModifierArticle(2, P("a", 41));
+  t.ModifierArticle(2, P("a", 40));
+  EXPECT_EQ(t.FIndexParAge->TrouverNumeros(P("", 40)), (TCardinalDynArray{1, 2, 3, 4}));
+  t.ModifierArticle(3, P("b", 10));
+  EXPECT_EQ(t.FIndexParAge->NumeroDuRang(1), 3u) << "the next read already sees the new place";
+  EXPECT_EQ(t.FIndexParAge->NombreArticlesEgaux(P("", 40)), 3u);
+  EXPECT_EQ(t.FIndexParAge->RangArticle(&t.ArticleCourant, 0, 0), 1u);
+  EXPECT_EQ(t.FIndexParAge->TrouverNumero(P("", 99)), 0u);
+  const TypePersonne grand = P("", 99);
+  EXPECT_EQ(t.FIndexParAge->RangArticle(&grand, 0, 0), 5u);
+}
+
+TEST(Index, DescendingAndLevelledSearches) {
+  TXiPersonne t;
+  t.CreerArticle(P("b", 0, 100));
+  t.CreerArticle(P("a", 0, 100));
+  t.CreerArticle(P("c", 0, 200));
+  EXPECT_EQ(t.FIndexParDateNom->NumerosArticles(), (TCardinalDynArray{3, 2, 1}));
+  EXPECT_EQ(t.FIndexParDateNom->TrouverNumero(P("zz", 0, 100), 1), 2u) << "first record of the first field";
+  auto it = t.FIndexParDateNom->InitSearch(P("", 0, 100), 1);
+  TCardinalDynArray vus;
+  while (it.Next()) vus.push_back(it.FSearch.FNumero);
+  EXPECT_EQ(vus, (TCardinalDynArray{2, 1})) << "the cursor runs to the end of the index";
+}
+
+TEST(Index, DoubleKeysAreEqualWithinToleranceButSortedExactly) {
+  TXiPersonne t;
+  t.CreerArticle(P("x", 0, 1.0));
+  t.CreerArticle(P("y", 0, 1.0 + 1e-13));
+  t.CreerArticle(P("z", 0, 1.0 - 1e-9));
+  EXPECT_EQ(t.FIndexParDateNom->NumerosArticles(), (TCardinalDynArray{2, 1, 3}));
+  EXPECT_EQ(t.FIndexParDateNom->NombreArticlesEgaux(P("", 0, 1.0), 1), 2u);
+  EXPECT_NO_THROW(t.FIndexParDateNom->VerifierTri());
+}
+
+TEST(Index, NonUniformIndexPlacesEachRecordByItsMode) {
+  TXiPersonne t;
+  auto* ix = t.CreerIndexNonUniforme({u"Age"}, 5, [](const TypePersonne& p) {
+    return p.Age == 0 ? TypeModeIndexation::modeNonIndexe
+                      : (p.Age > 100 ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique);
+  });
+  t.CreerArticle(P("a", 0));
+  t.CreerArticle(P("b", 200));
+  t.CreerArticle(P("c", 5));
+  EXPECT_EQ(ix->RangDuNumero(1), 0u);
+  EXPECT_EQ(ix->NumerosArticles(), (TCardinalDynArray{3, 2}));
+  EXPECT_EQ(t.CreerArticle(P("d", 200)), 0u) << "unique mode refuses an equal key";
+  t.ModifierArticle(1, P("a", 5));
+  EXPECT_EQ(ix->NumerosArticles(), (TCardinalDynArray{1, 3, 2}));
+  // Deliberate: becoming unique without a key change is not refused by its own old entry.
+  t.ModifierArticle(3, P("c", 300));
+  EXPECT_TRUE(t.ModifierArticle(3, P("c2", 300)));
+}
+
+TEST(Index, MissingFieldRaisesTheIndexCreationMessage) {
+  TXiPersonne t;
+  try {
+    t.CreerIndex(false, {u"Inconnu"}, 0);
+    FAIL();
+  } catch (const EExceptionErreurCreationIndex& e) {
+    EXPECT_EQ(e.Message(),
+              u"Erreur lors de la création de l'index : Champ \"Inconnu\" inexistant ou infos RTTI non renseignées ! : ");
+  }
+}
+
+TEST(IndexCreation, RankAndNumberWithFewAndManyHoles) {
+  for (int trous : {7, 8, 20}) {
+    TXiPersonne t;
+    const int n = 60;
+    for (int i = 1; i <= n; ++i) t.CreerArticle(P(("n" + std::to_string(i)).c_str()));
+    std::vector<Cardinal> vivants;
+    for (int i = 1; i <= n; ++i)
+      if (!(i % 3 == 0 && i / 3 <= trous)) vivants.push_back(static_cast<Cardinal>(i));
+      else t.DetruireArticle(static_cast<Cardinal>(i));
+    TIndexCreation_* ix = t.IndexCreation();
+    for (size_t r = 0; r < vivants.size(); ++r) {
+      ASSERT_EQ(ix->NumeroDuRang(static_cast<Cardinal>(r + 1)), vivants[r]) << trous << " holes, rank " << r + 1;
+      ASSERT_EQ(ix->RangDuNumero(vivants[r]), r + 1);
+    }
+    EXPECT_EQ(ix->NumeroDuRang(static_cast<Cardinal>(vivants.size() + 1)), 0u);
+    EXPECT_EQ(ix->RangDuNumero(3), 0u);
+  }
+}
+
+// --- transactions
+
+TEST(Transactions, RequestedLevelWithoutChangeOpensNothing) {
+  TXiPersonne t;
+  t.CreerArticle(P("a"));
+  t.InitTransaction();
+  EXPECT_TRUE(t.EnTransaction());
+  t.Commit();
+  EXPECT_FALSE(t.EnTransaction());
+}
+
+TEST(Transactions, ThreeRequestedLevelsShareOneOpenLevel) {
+  TXiPersonne t;
+  t.CreerArticle(P("a", 1));
+  t.InitTransaction();
+  t.InitTransaction();
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 2));
+  t.Commit();
+  EXPECT_TRUE(t.EnTransaction());
+  t.Commit();
+  t.Commit();
+  EXPECT_FALSE(t.EnTransaction());
+  EXPECT_EQ(t.Get(1).Age, 2);
+}
+
+TEST(Transactions, RollbackOfTwoRequestedLevelsLeavesOneRequested) {
+  TXiPersonne t;
+  t.CreerArticle(P("a", 1));
+  t.InitTransaction();
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 2));
+  t.Rollback();
+  EXPECT_EQ(t.Get(1).Age, 1);
+  EXPECT_TRUE(t.EnTransaction());
+  t.Commit();
+  EXPECT_FALSE(t.EnTransaction());
+}
+
+TEST(Transactions, InnerCommitOuterRollbackRestoresTheValueBeforeTheOuterLevel) {
+  TXiPersonne t;
+  t.CreerArticle(P("a", 1));
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 2));
+  t.InitTransaction();
+  t.ModifierArticle(1, P("a", 3));
+  t.Commit();
+  EXPECT_EQ(t.Get(1).Age, 3);
+  t.Rollback();
+  EXPECT_EQ(t.Get(1).Age, 1);
+  EXPECT_EQ(t.FIndexParAge->TrouverNumero(P("", 1)), 1u);
+}
+
+TEST(Transactions, CreateAndDeleteInOneLevelLeavesNoTrace) {
+  TXiPersonne t;
+  t.CreerArticle(P("a"));
+  t.InitTransaction();
+  const Cardinal n = t.CreerArticle(P("b"));
+  t.DetruireArticle(n);
+  t.Rollback();
+  EXPECT_EQ(t.NumerosArticles(), (TCardinalDynArray{1}));
+  EXPECT_EQ(t.Trous().Count(), 0);
+}
+
+TEST(Transactions, DeletedRecordComesBackWithItsHoles) {
+  TXiPersonne t;
+  for (int i = 1; i <= 6; ++i) t.CreerArticle(P(("p" + std::to_string(i)).c_str(), i));
+  t.DetruireArticle(2);
+  t.InitTransaction();
+  t.DetruireArticle(5);
+  t.Rollback();
+  EXPECT_EQ(t.Get(5).Age, 5);
+  EXPECT_TRUE(t.Trous().IsEqual({2}));
+  EXPECT_EQ(t.FIndexParNom->TrouverNumero(P("p5")), 5u);
+}
+
+TEST(Transactions, InnerCreationCommittedTwiceIsForGood) {
+  TXiPersonne t;
+  t.InitTransaction();
+  t.CreerArticle(P("a"));
+  t.InitTransaction();
+  const Cardinal n = t.CreerArticle(P("b"));
+  t.Commit();
+  t.Commit();
+  EXPECT_EQ(t.GetArticle_(n)->FTag, -2);
+}
+
+TEST(Transactions, IdentCounterFollowsRollback) {
+  TXiPersonne t;
+  EXPECT_EQ(t.GetIdentValide(), 1u);
+  t.InitTransaction();
+  t.CreerArticle(P("x", 0, 0, t.GetIdentValide()));
+  EXPECT_EQ(t.GetIdentValide(), 3u);
+  t.Rollback();
+  EXPECT_EQ(t.GetIdentValide(), 2u);
+}
+
+TEST(Transactions, ViderInsideALevelRollsBack) {
+  TXiPersonne t;
+  for (int i = 1; i <= 30; ++i) t.CreerArticle(P(("p" + std::to_string(i)).c_str(), i % 4));
+  const auto parAge = t.FIndexParAge->NumerosArticles();
+  t.InitTransaction();
+  t.Vider();
+  EXPECT_EQ(t.NombreArticles(), 0u);
+  t.CreerArticle(P("neuf"));
+  t.Rollback();
+  EXPECT_EQ(t.NombreArticles(), 30u);
+  EXPECT_EQ(t.FIndexParAge->NumerosArticles(), parAge);
+}
+
+// Random create/modify/delete/commit/rollback: after every step each index
+// holds exactly the records a brute-force scan finds, in the expected order.
+TEST(Transactions, PropertyIndexesMatchABruteForceScanAfterEveryStep) {
+  std::mt19937 g(20261226);
+  TXiPersonne t;
+  auto verifier = [&](int etape) {
+    const TCardinalDynArray tous = t.NumerosArticles();
+    ASSERT_EQ(tous.size(), t.NombreArticles()) << etape;
+    for (auto* ix : {t.FIndexParNom, t.FIndexParAge, t.FIndexParDateNom, t.FIndexParIdent}) {
+      TCardinalDynArray attendu = tous;
+      std::stable_sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {
+        const int c = ix->ComparaisonArticles_(t.Contenu(a), t.Contenu(b), 0);
+        return c != 0 ? c < 0 : a < b;
+      });
+      ASSERT_EQ(ix->NumerosArticles(), attendu) << "step " << etape << " index " << platform::U8(ix->ToString());
+    }
+    for (Cardinal n : tous) ASSERT_EQ(t.FIndexParNom->TrouverNumero(t.Get(n)), n) << etape;
+  };
+  int profondeur = 0;
+  for (int etape = 0; etape < 3000; ++etape) {
+    const unsigned op = g() % 10;
+    const Cardinal n = t.NumeroDArticleAleatoire();
+    const std::string nom = "n" + std::to_string(g() % 300);
+    if (op < 4) {
+      t.CreerArticle(P(nom.c_str(), static_cast<Integer>(g() % 7), static_cast<double>(g() % 5), g() % 1000 + 1));
+    } else if (op < 6 && n) {
+      t.ModifierArticle(n, P(nom.c_str(), static_cast<Integer>(g() % 7), static_cast<double>(g() % 5), t.Get(n).Ident));
+    } else if (op < 7 && n) {
+      t.DetruireArticle(n);
+    } else if (op < 8 && profondeur < 4) {
+      t.InitTransaction();
+      ++profondeur;
+    } else if (op < 9 && profondeur > 0) {
+      t.Commit();
+      --profondeur;
+    } else if (profondeur > 0) {
+      t.Rollback();
+      --profondeur;
+    }
+    verifier(etape);
+    if (HasFatalFailure()) return;
+  }
+}
+
+TEST(Transactions, BaseTransactionCommitsAndRollsBackEveryTable) {
+  TXiPersonne a, b;
+  a.CreerArticle(P("a", 1));
+  b.CreerArticle(P("b", 1));
+  TypeTransactionBaseXi tr = TypeTransactionBaseXi::InitTransaction({&a, &b}, nullptr);
+  a.ModifierArticle(1, P("a", 2));
+  tr.Rollback();
+  EXPECT_EQ(a.Get(1).Age, 1);
+  EXPECT_FALSE(a.EnTransaction());
+  EXPECT_FALSE(b.EnTransaction());
+}
+
+}  // namespace
+}  // namespace objectdb
