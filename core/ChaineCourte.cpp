@@ -1,5 +1,6 @@
 #include "core/ChaineCourte.h"
 
+#include "core/Serialisation.h"
 #include "platform/Collation.h"
 #include "platform/PagesCode.h"
 
@@ -49,6 +50,36 @@ String ShortStringVersChaine(std::string_view AShortString) {
   const size_t n = std::min<size_t>(static_cast<uint8_t>(AShortString[0]), AShortString.size() - 1);
   return platform::DecoderPageCode(AShortString.substr(1, n), platform::PageCode::Ansi1252);
 }
+
+Integer TAuxSerializerChaineCourte::Serialiser(TypeModeSerialisation AMode, Word& ALongueur, char16_t* ACaracteres,
+                                              Integer ACapacite, IFormatter& AFormatter) {
+  if (AMode == TypeModeSerialisation::mSerialise)
+    return AFormatter.WriteString(ChaineCourteSansControle(ALongueur, ACaracteres, ACapacite));
+  String texte;
+  const Integer r = AFormatter.ReadString(texte);
+  ChaineVersChaineCourte(texte, ALongueur, ACaracteres, ACapacite);
+  return r;
+}
+
+Integer TAuxSerializerChaineCourte::SerialiserAnsi(TypeModeSerialisation AMode, Byte& ALongueur, char* ACaracteres,
+                                                  Integer ACapacite, IFormatter& AFormatter) {
+  if (AMode == TypeModeSerialisation::mSerialise)
+    return AFormatter.WriteString(ChaineCourteAnsiSansControle(ALongueur, ACaracteres, ACapacite));
+  String texte;
+  const Integer r = AFormatter.ReadString(texte);
+  ChaineVersChaineCourteAnsi(texte, ALongueur, ACaracteres, ACapacite);
+  return r;
+}
+
+namespace detail {
+TDescriptionType DescriptionChaineCourte(Integer ACapacite, bool AAnsi, Integer ATaille) {
+  const std::string nom = "TypeChaineCourte" + std::to_string(ACapacite) + (AAnsi ? "Ansi" : "");
+  TDescriptionType d = description::Record(nom.c_str(), ATaille);
+  d.Champs.push_back({u"FLongueur", AAnsi ? DescriptionSiConnue<Byte>() : DescriptionSiConnue<Word>(), 0});
+  d.Champs.push_back({u"FCaracteres", nullptr, AAnsi ? 1 : 2});
+  return d;
+}
+}  // namespace detail
 
 int TComparerChaineCourte::ComparerTextes(StringView a, StringView b) { return platform::ComparerSansCasse(a, b); }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/DescriptionTypes.h"
 #include "core/Types.h"
 
 namespace core {
@@ -162,6 +163,93 @@ class TComparerChaineCourteAnsi {
                                                  static_cast<const _TYPE_CHAINE_COURTE_ANSI<N>*>(b)->TexteSansControle());
   }
 };
+
+
+// Serializers and text forms, registered through each type's description:
+// writing hands the stored text (at most N units) to the formatter's string
+// write; reading takes one string and stores it cut to N, never failing.
+class TAuxSerializerChaineCourte {
+ public:
+  static Integer Serialiser(TypeModeSerialisation AMode, Word& ALongueur, char16_t* ACaracteres, Integer ACapacite,
+                            IFormatter& AFormatter);
+  static Integer SerialiserAnsi(TypeModeSerialisation AMode, Byte& ALongueur, char* ACaracteres, Integer ACapacite,
+                                IFormatter& AFormatter);
+};
+
+template <int N>
+class TSerializerChaineCourte : public TAuxSerializerChaineCourte {
+ public:
+  static Integer SerialiserChaineCourte(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormatter) {
+    auto* c = static_cast<_TYPE_CHAINE_COURTE<N>*>(AContenu);
+    return Serialiser(AMode, c->FLongueur, c->FCaracteres, N, AFormatter);
+  }
+  static TSerialiseur_ GetSerialiseur() { return &SerialiserChaineCourte; }
+};
+
+template <int N>
+class TSerializerChaineCourteAnsi : public TAuxSerializerChaineCourte {
+ public:
+  static Integer SerialiserChaineCourteAnsi(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormatter) {
+    auto* c = static_cast<_TYPE_CHAINE_COURTE_ANSI<N>*>(AContenu);
+    return SerialiserAnsi(AMode, c->FLongueur, c->FCaracteres, N, AFormatter);
+  }
+  static TSerialiseur_ GetSerialiseur() { return &SerialiserChaineCourteAnsi; }
+};
+
+template <int N>
+class TStringReprChaineCourte {
+ public:
+  static String ToStringRepr(const void* AValeur) {
+    return static_cast<const _TYPE_CHAINE_COURTE<N>*>(AValeur)->TexteSansControle();
+  }
+  static bool FromStrinRepr(void* AValeur, const String& ATexte) {
+    static_cast<_TYPE_CHAINE_COURTE<N>*>(AValeur)->ConversionDepuisChaine(ATexte);
+    return true;
+  }
+  static constexpr TStringReprDecl Decl{&ToStringRepr, &FromStrinRepr};
+};
+
+template <int N>
+class TStringReprChaineCourteAnsi {
+ public:
+  static String ToStringRepr(const void* AValeur) {
+    return static_cast<const _TYPE_CHAINE_COURTE_ANSI<N>*>(AValeur)->TexteSansControle();
+  }
+  static bool FromStrinRepr(void* AValeur, const String& ATexte) {
+    static_cast<_TYPE_CHAINE_COURTE_ANSI<N>*>(AValeur)->ConversionDepuisChaine(ATexte);
+    return true;
+  }
+  static constexpr TStringReprDecl Decl{&ToStringRepr, &FromStrinRepr};
+};
+
+namespace detail {
+TDescriptionType DescriptionChaineCourte(Integer ACapacite, bool AAnsi, Integer ATaille);
+}
+
+// Descriptions with the three attributes (comparer, serializer, text form).
+template <int N>
+const TDescriptionType& QuorvelDescriptionDe(_TYPE_CHAINE_COURTE<N>*) {
+  static const TDescriptionType d = [] {
+    TDescriptionType r = detail::DescriptionChaineCourte(N, false, sizeof(_TYPE_CHAINE_COURTE<N>));
+    r.AttributComparateur = &TComparerChaineCourte::ComparerChaineCourte<N>;
+    r.AttributSerialiseur = TSerializerChaineCourte<N>::GetSerialiseur();
+    r.AttributStringRepr = &TStringReprChaineCourte<N>::Decl;
+    return r;
+  }();
+  return d;
+}
+
+template <int N>
+const TDescriptionType& QuorvelDescriptionDe(_TYPE_CHAINE_COURTE_ANSI<N>*) {
+  static const TDescriptionType d = [] {
+    TDescriptionType r = detail::DescriptionChaineCourte(N, true, sizeof(_TYPE_CHAINE_COURTE_ANSI<N>));
+    r.AttributComparateur = &TComparerChaineCourteAnsi::ComparerChaineCourteAnsi<N>;
+    r.AttributSerialiseur = TSerializerChaineCourteAnsi<N>::GetSerialiseur();
+    r.AttributStringRepr = &TStringReprChaineCourteAnsi<N>::Decl;
+    return r;
+  }();
+  return d;
+}
 
 // The capacities the record formats use.
 using TypeChaineCourte1 = _TYPE_CHAINE_COURTE<1>;

@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "core/FormateurBinaire.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -114,6 +115,63 @@ TEST(ChaineCourte, ComparateurIgnoreLaCasseMaisPasLesAccents) {
   EXPECT_EQ(TComparerChaineCourte::ComparerChaineCourte<12>(&abime, &a), 1);
   TypeChaineCourte12Ansi x = u"abc", y = u"ABC";
   EXPECT_EQ(TComparerChaineCourteAnsi::ComparerChaineCourteAnsi<12>(&x, &y), 0);
+}
+
+std::vector<uint8_t> Serialiser(const TDescriptionType& d, void* valeur) {
+  TMemoryStream flux;
+  auto f = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &flux);
+  d.AttributSerialiseur(TypeModeSerialisation::mSerialise, valeur, *f);
+  return flux.Donnees();
+}
+
+void Deserialiser(const TDescriptionType& d, void* valeur, std::vector<uint8_t> octets) {
+  TMemoryStream flux(std::move(octets));
+  auto f = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &flux);
+  d.AttributSerialiseur(TypeModeSerialisation::mDeserialise, valeur, *f);
+}
+
+TEST(ChaineCourte, DescriptionAvecAttributs) {
+  const TDescriptionType& d = DescriptionDe<TypeChaineCourte50>();
+  EXPECT_EQ(d.Nom, u"TypeChaineCourte50");
+  EXPECT_EQ(d.Genre, TTypeKind::tkRecord);
+  EXPECT_EQ(d.Taille, 102);
+  ASSERT_TRUE(d.AttributComparateur && d.AttributSerialiseur && d.AttributStringRepr);
+  TypeChaineCourte50 a = u"abc", b = u"ABC";
+  EXPECT_EQ(d.AttributComparateur(&a, &b), 0);
+  EXPECT_EQ(DescriptionDe<TypeChaineCourte12Ansi>().Nom, u"TypeChaineCourte12Ansi");
+  EXPECT_NE(&DescriptionDe<TypeChaineCourte12>(), &DescriptionDe<TypeChaineCourte50>());
+}
+
+TEST(ChaineCourte, SerialisationCoupeALaLecture) {
+  TypeChaineCourte45 longue = String(45, u'q');
+  const auto octets = Serialiser(DescriptionDe<TypeChaineCourte45>(), &longue);
+  ASSERT_EQ(octets.size(), 4u + 45u);  // 32-bit length, then UTF-8
+  EXPECT_EQ(octets[0], 45);
+  TypeChaineCourte12 courte = u"zz";
+  Deserialiser(DescriptionDe<TypeChaineCourte12>(), &courte, octets);
+  EXPECT_EQ(courte.VersChaine(), String(12, u'q'));
+
+  TypeChaineCourte4 e = u"é";
+  EXPECT_EQ(Serialiser(DescriptionDe<TypeChaineCourte4>(), &e), (std::vector<uint8_t>{2, 0, 0, 0, 0xC3, 0xA9}));
+  // A damaged length writes what the record holds, no more.
+  TypeChaineCourte4 abime = u"abcd";
+  abime.FLongueur = 60;
+  EXPECT_EQ(Serialiser(DescriptionDe<TypeChaineCourte4>(), &abime).size(), 8u);
+
+  TypeChaineCourte12Ansi an = u"Année";
+  const auto oa = Serialiser(DescriptionDe<TypeChaineCourte12Ansi>(), &an);
+  TypeChaineCourte12Ansi relu;
+  Deserialiser(DescriptionDe<TypeChaineCourte12Ansi>(), &relu, oa);
+  EXPECT_TRUE(relu == an);
+}
+
+TEST(ChaineCourte, FormeTexte) {
+  const TStringReprDecl* r = DescriptionDe<TypeChaineCourte3>().AttributStringRepr;
+  TypeChaineCourte3 c;
+  EXPECT_TRUE(r->FromStrinRepr(&c, u"abcdef"));
+  EXPECT_EQ(r->ToStringRepr(&c), u"abc");
+  c.FLongueur = 9;
+  EXPECT_EQ(r->ToStringRepr(&c), u"abc");  // no length error in the text form
 }
 
 }  // namespace
