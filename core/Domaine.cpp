@@ -8,6 +8,7 @@
 #include "core/Calendrier.h"
 #include "core/Chaines.h"
 #include "core/ExceptionsRTL.h"
+#include "core/Serialisation.h"
 #include "core/Heures.h"
 #include "platform/Horloge.h"
 
@@ -159,6 +160,42 @@ int TComparerDomaine::ComparerDomaines(const void* A, const void* B) {
 
 int TComparerDomaine::ComparerDomainesCompat(const void* A, const void* B) {
   return core::ComparerDomainesCompat(*static_cast<const TypeDomaine*>(A), *static_cast<const TypeDomaine*>(B));
+}
+
+Integer TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormatter) {
+  auto* d = static_cast<TypeDomaine*>(AContenu);
+  switch (AMode) {
+    case TypeModeSerialisation::mSerialise:
+      return AFormatter.WriteInt64(static_cast<Int64>(d->Image()));
+    case TypeModeSerialisation::mDeserialise: {
+      Int64 v = static_cast<Int64>(d->Image());
+      const Integer r = AFormatter.ReadInt64(v);
+      *d = TypeDomaine::DepuisImage(static_cast<UInt64>(v));
+      return r;
+    }
+  }
+  return 0;
+}
+
+String TStringReprDomaine::ToStringRepr(const void* AValeur) {
+  return static_cast<const TypeDomaine*>(AValeur)->VersChaine();
+}
+
+bool TStringReprDomaine::FromStrinRepr(void*, const String&) { return false; }
+
+const TStringReprDecl TStringReprDomaine::Decl{&TStringReprDomaine::ToStringRepr, &TStringReprDomaine::FromStrinRepr};
+
+const TDescriptionType& QuorvelDescriptionDe(TypeDomaine*) {
+  static const TDescriptionType d = [] {
+    TDescriptionType r = description::Record("TypeDomaine", sizeof(TypeDomaine));
+    r.Champs.push_back({u"FSemaines", nullptr, 0});
+    r.Champs.push_back({u"FEmpty", DescriptionSiConnue<Byte>(), 7});
+    r.AttributComparateur = &TComparerDomaine::ComparerDomaines;
+    r.AttributSerialiseur = TSerializerDomaine::GetSerialiseur();
+    r.AttributStringRepr = &TStringReprDomaine::Decl;
+    return r;
+  }();
+  return d;
 }
 
 bool TMethodesDomaine::EstContinu(const TypeDomaine& ADomaine) {

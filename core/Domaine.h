@@ -10,6 +10,7 @@
 // look at 1..55 and scans from the end at 52 down to 1.
 #include <vector>
 
+#include "core/DescriptionTypes.h"
 #include "core/Ensemble.h"
 #include "core/Types.h"
 
@@ -75,6 +76,24 @@ class TComparerDomaine {
   static int ComparerDomaines(const void* A, const void* B);
   static int ComparerDomainesCompat(const void* A, const void* B);
 };
+
+// Writes the 8 bytes as one Int64 (WriteInt64) and reads them back.
+class TSerializerDomaine {
+ public:
+  static Integer SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormatter);
+  static TSerialiseur_ GetSerialiseur() { return &SerialiserDomaine; }
+};
+
+// The bracketed text; reading from text is not offered.
+class TStringReprDomaine {
+ public:
+  static String ToStringRepr(const void* AValeur);
+  static bool FromStrinRepr(void* AValeur, const String& ATexte);
+  static const TStringReprDecl Decl;
+};
+
+// The description with its comparer, serializer and text form.
+const TDescriptionType& QuorvelDescriptionDe(TypeDomaine*);
 
 class TMethodesDomaine {
  public:

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/FormateurBinaire.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
@@ -38,6 +39,32 @@ TEST(Domaine, DispositionDesOctets) {
   // The 8 bytes travel unchanged, FEmpty included.
   const Int64 brut = static_cast<Int64>(0x7F00000000000003ull);
   EXPECT_EQ(D::DomaineEnInt64(D::Int64EnDomaine(brut)), brut);
+}
+
+TEST(Domaine, SerialiseEnInt64) {
+  const TDescriptionType& desc = DescriptionDe<TypeDomaine>();
+  ASSERT_TRUE(desc.AttributSerialiseur && desc.AttributComparateur && desc.AttributStringRepr);
+  TMemoryStream flux;
+  {
+    auto f = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &flux);
+    TypeDomaine un = De({1});
+    TypeDomaine plein = TypeDomaine::Plein();
+    desc.AttributSerialiseur(TypeModeSerialisation::mSerialise, &un, *f);
+    desc.AttributSerialiseur(TypeModeSerialisation::mSerialise, &plein, *f);
+  }
+  const std::vector<uint8_t> attendu = {2, 0, 0, 0, 0, 0, 0, 0, 0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0x00};
+  EXPECT_EQ(flux.Donnees(), attendu);
+  flux.Seek(0, TOrigineFlux::soFromBeginning);
+  auto f = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &flux);
+  TypeDomaine a, b;
+  desc.AttributSerialiseur(TypeModeSerialisation::mDeserialise, &a, *f);
+  desc.AttributSerialiseur(TypeModeSerialisation::mDeserialise, &b, *f);
+  EXPECT_EQ(a, De({1}));
+  EXPECT_EQ(b, TypeDomaine::Plein());
+  TypeDomaine c = De({3});
+  EXPECT_EQ(desc.AttributComparateur(&a, &c), -1);
+  EXPECT_EQ(desc.AttributStringRepr->ToStringRepr(&b), u"[1..52]");
+  EXPECT_FALSE(desc.AttributStringRepr->FromStrinRepr(&b, u"[1]"));
 }
 
 TEST(Domaine, TexteEntreCrochets) {
