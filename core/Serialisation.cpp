@@ -411,6 +411,22 @@ void TCustomFormatter::SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialis
   if (IInterface* i = InterfaceDe(AObjet)) SerialiserInterface(i, AFormat);
 }
 
+namespace {
+class TGardeProfondeur {
+ public:
+  TGardeProfondeur(Integer& AProfondeur, Integer AMaximum) : FProfondeur(AProfondeur) {
+    if (++FProfondeur > AMaximum) {
+      --FProfondeur;
+      throw EReadError();
+    }
+  }
+  ~TGardeProfondeur() { --FProfondeur; }
+
+ private:
+  Integer& FProfondeur;
+};
+}  // namespace
+
 TObject* TCustomFormatter::LireEtInstancier() {
   TVerrouMetaInfo verrou;
   auto m = ReadMetaInfo();
@@ -422,6 +438,7 @@ TObject* TCustomFormatter::LireEtInstancier() {
 }
 
 TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat) {
+  TGardeProfondeur garde(FProfondeur, kProfondeurMaximale);
   TObject* o = LireEtInstancier();
   if (!o) return nullptr;
   IInterface* i = InterfaceDe(o);
@@ -431,12 +448,12 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
   // Held while its contents are read, so that the references its reading
   // takes and drops do not free a detached object; an owned one is freed
   // here if reading fails.
-  TRef<IInterface> garde(i);
+  TRef<IInterface> tenu(i);
   try {
     (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
   } catch (...) {
     if (!detache) {
-      garde.Reset();
+      tenu.Reset();
       Liberer(o);
     }
     throw;
@@ -444,13 +461,14 @@ TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AForm
   if (detache) {
     // Handed over uncounted, as a detached object is after construction;
     // one that cannot drop a reference keeps it for the caller to adopt.
-    garde.Abandonner();
+    tenu.Abandonner();
     if (auto* s = dynamic_cast<TObjetSerialisable*>(o)) s->RelacherSansDetruire();
   }
   return o;
 }
 
 TRef<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat) {
+  TGardeProfondeur garde(FProfondeur, kProfondeurMaximale);
   TObject* o = LireEtInstancier();
   if (!o) return {};
   IInterface* i = InterfaceDe(o);

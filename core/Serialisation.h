@@ -291,6 +291,11 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   TObject* LireEtInstancier();
   [[noreturn]] void ErreurGenre(bool AEcriture, const TDescriptionType* APtrTypeInfo);
 
+  // Objects read inside objects: a stream nesting deeper than this is
+  // refused as damaged rather than exhausting the stack.
+  static constexpr Integer kProfondeurMaximale = 256;
+  Integer FProfondeur = 0;
+
   bool FOwnedStream;
   bool FWithExceptions;
   TStream* FStream;
