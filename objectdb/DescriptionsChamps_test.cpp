@@ -1,0 +1,139 @@
+#include "objectdb/DescriptionsChamps.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DescriptionTypesMacros.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+namespace {
+
+using core::Cardinal;
+
+enum class TypePeriode : uint8_t { P1, P2, P3 };
+QUORVEL_DECRIRE_ENUM(TypePeriode, P1, P2, P3)
+
+struct TypeAdresse {
+  String Ville;
+  Integer CodePostal = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeAdresse, Ville, CodePostal)
+
+struct TypeEleveTest {
+  Cardinal Ident = 0;
+  String Nom;
+  TypeAdresse Adresse;
+  core::TTableauParEnum<TypePeriode, double, TypePeriode::P3> Notes{};
+  core::TDateTime Date = 0;
+  std::string Brut;
+};
+QUORVEL_DECRIRE_RECORD(TypeEleveTest, Ident, Nom, Adresse, Notes, Date, Brut)
+
+std::vector<String> Chemins(const std::vector<TInfoChamp*>& v) {
+  std::vector<String> r;
+  for (auto* c : v) r.push_back(c ? c->FNomChamp : u"(null)");
+  return r;
+}
+
+class DescriptionsChamps : public ::testing::Test {
+ protected:
+  TInfosChamps infos{&core::DescriptionDe<TypeEleveTest>()};
+};
+
+TEST_F(DescriptionsChamps, PathsOfNestedRecordsAndEnumIndexedArrays) {
+  EXPECT_EQ(Chemins(infos.GetListeChamps()),
+            (std::vector<String>{u"Ident", u"Nom", u"Adresse", u"Adresse.Ville", u"Adresse.CodePostal", u"Notes",
+                                 u"Notes[P1]", u"Notes[P2]", u"Notes[P3]", u"Date", u"Brut"}));
+  const TInfoChamp* ville = infos.GetInfoChamp(u"Adresse.Ville");
+  ASSERT_NE(ville, nullptr);
+  EXPECT_EQ(ville->FOffset, static_cast<Integer>(offsetof(TypeEleveTest, Adresse) + offsetof(TypeAdresse, Ville)));
+  const TInfoChamp* p2 = infos.GetInfoChamp(u"Notes[P2]");
+  ASSERT_NE(p2, nullptr);
+  EXPECT_EQ(p2->FOffset, static_cast<Integer>(offsetof(TypeEleveTest, Notes) + sizeof(double)));
+  EXPECT_EQ(p2->FParent, infos.GetInfoChamp(u"Notes"));
+}
+
+TEST_F(DescriptionsChamps, LookupIgnoresCaseAndExpandsStar) {
+  EXPECT_EQ(infos.GetInfoChamp(u"nom"), infos.GetInfoChamp(u"NOM"));
+  EXPECT_NE(infos.GetInfoChamp(u"Nom"), nullptr);
+  EXPECT_EQ(Chemins(infos.GetChamps(u"Notes[*]")), (std::vector<String>{u"Notes[P1]", u"Notes[P2]", u"Notes[P3]"}));
+  EXPECT_TRUE(infos.GetChamps(u"Inconnu[*]").empty());
+  EXPECT_TRUE(infos.GetChamps(u"Nom[*]").empty()) << "not an array indexed by an enumeration";
+  EXPECT_EQ(Chemins(infos.GetChamps(u"Inconnu")), (std::vector<String>{u"(null)"}));
+}
+
+TEST_F(DescriptionsChamps, ComparatorOrdersAndPrints) {
+  TypeComparateurChamps c;
+  c.Initialiser({u"!Date", u"Nom"}, infos);
+  EXPECT_EQ(c.ToString(), u"[!Date, Nom]");
+  TypeEleveTest a, b;
+  a.Date = 2;
+  b.Date = 1;
+  EXPECT_LT(c.Comparer(&a, &b, 0), 0) << "later date first";
+  b.Date = 2;
+  a.Nom = u"B";
+  b.Nom = u"a";
+  EXPECT_GT(c.Comparer(&a, &b, 0), 0);
+  EXPECT_EQ(c.Comparer(&a, &b, 1), 0) << "level 1 compares the date only";
+  a.Nom = u"A";
+  EXPECT_EQ(c.Comparer(&a, &b, 0), 0) << "case ignored";
+}
+
+TEST_F(DescriptionsChamps, FieldErrorsRaiseAndLeaveNoEntries) {
+  TypeComparateurChamps c;
+  c.Initialiser({u"Nom"}, infos);
+  const struct {
+    const char16_t* nom;
+    const char16_t* message;
+  } cas[] = {
+      {u"Absent", u"Erreur lors de la création de l'index : Champ \"Absent\" inexistant ou infos RTTI non renseignées ! : "},
+      {u"Adresse", u"Erreur lors de la création de l'index : par de comparateur pour le champ \"Adresse\""},
+      {u"Brut", u"Erreur lors de la création de l'index : par de comparateur pour le champ \"Brut\""},
+  };
+  for (const auto& k : cas) {
+    try {
+      c.Initialiser({u"Nom", k.nom}, infos);
+      ADD_FAILURE() << platform::U8(k.nom);
+    } catch (const EExceptionErreurCreationIndex& e) {
+      EXPECT_EQ(e.Message(), k.message);
+    }
+    EXPECT_EQ(c.NbChamps(), 0);
+  }
+}
+
+TEST_F(DescriptionsChamps, TextsAndDiffs) {
+  TypeEleveTest a;
+  a.Nom = u"Zoé";
+  a.Adresse.CodePostal = 75001;
+  EXPECT_EQ(infos.GetInfoChamp(u"Adresse.CodePostal")->StrContenuChamp(&a), u"75001");
+  EXPECT_EQ(infos.GetInfoChamp(u"Nom")->ToString(),
+            u"Nom @" + platform::U16(std::to_string(offsetof(TypeEleveTest, Nom))) + u" : tkUString");
+  TypeEleveTest b = a;
+  b.Adresse.CodePostal = 1;
+  const auto diff = Chemins(infos.CompareContenus(&a, &b));
+  EXPECT_NE(std::find(diff.begin(), diff.end(), u"Adresse.CodePostal"), diff.end());
+  EXPECT_NE(std::find(diff.begin(), diff.end(), u"Adresse"), diff.end()) << "enclosing field reported too";
+}
+
+TEST(DebugStream, DecodesWhatItWrote) {
+  TDebugStream f;
+  for (const char16_t* s : {u"a", u"", u"é"}) f.AjouterChaine(s);
+  const auto& o = f.Octets();
+  EXPECT_EQ(TDebugStream::Decoder(o.data(), o.size()), (std::vector<String>{u"a", u"", u"é"}));
+}
+
+TEST(ComparaisonsType, RealToleranceAndExactOrder) {
+  const double un = 1.0, presque = 1.0 + 1e-13, loin = 1.0 + 1e-9;
+  EXPECT_EQ(ComparerRealTolerant(&un, &presque), 0);
+  EXPECT_NE(ComparerRealTolerant(&un, &loin), 0);
+  EXPECT_LT(ComparerDoubleExact(&un, &presque), 0) << "the order stays exact";
+  const TComparaisonsType d = ComparaisonsDuType(core::DescriptionSiConnue<double>(), 8);
+  EXPECT_EQ(d.Egalite(&un, &presque), 0);
+  EXPECT_LT(d.Ordre(&un, &presque), 0);
+  const Cardinal grand = 0x80000000u, petit = 1;
+  const TComparaisonsType c = ComparaisonsDuType(core::DescriptionSiConnue<Cardinal>(), 4);
+  EXPECT_LT(c.Ordre(&grand, &petit), 0) << "32-bit numbers compare signed";
+}
+
+}  // namespace
+}  // namespace objectdb

@@ -1,0 +1,288 @@
+#include "objectdb/XiClientServeur.h"
+
+#include <gtest/gtest.h>
+
+#include "core/DescriptionTypesMacros.h"
+#include "objectdb/References.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+namespace {
+
+using core::Byte;
+using core::Cardinal;
+
+struct TypeClasse {
+  Cardinal Ident = 0;
+  String Nom;
+};
+QUORVEL_DECRIRE_RECORD(TypeClasse, Ident, Nom)
+
+enum class TypeGenreCible : uint8_t { GC_Classe, GC_Eleve, GC_Autre };
+QUORVEL_DECRIRE_ENUM(TypeGenreCible, GC_Classe, GC_Eleve, GC_Autre)
+
+struct TypeEleve {
+  Cardinal Ident = 0;
+  String Nom;
+  Cardinal NumeroClasse = 0;
+  Cardinal IdentClasse = 0;
+  Cardinal NumeroTuteur = 0;  // another student, or itself
+  TypeGenreCible Genre = TypeGenreCible::GC_Classe;
+  Cardinal NumeroCible = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeEleve, Ident, Nom, NumeroClasse, IdentClasse, NumeroTuteur, Genre, NumeroCible)
+
+struct TypeSansIdent {
+  Integer Ident = 0;
+  Integer Valeur = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeSansIdent, Ident, Valeur)
+
+class TXiClasse : public TXiClientServeur<TypeClasse> {
+ public:
+  TXiClasse() { FIndexParNom = CreerIndex(true, {u"Nom"}, 2); }
+  TIndexComparaison<TypeClasse>* FIndexParNom;
+};
+
+class TXiEleve : public TXiClientServeur<TypeEleve> {
+ public:
+  explicit TXiEleve(TXiClasse* classes) : FTableClasse(classes) {
+    FIndexParClasseNom = CreerIndex(true, {u"NumeroClasse", u"Nom"}, 2);
+  }
+  void InitialiserReferencement() override {
+    TXiClientServeur<TypeEleve>::InitialiserReferencement();
+    DeclarerReference(u"NumeroClasse", FTableClasse, false);
+    DeclarerReferenceParIdent(u"IdentClasse", FTableClasse, true);
+    DeclarerReference(u"NumeroTuteur", this, true);
+    DeclarerReferenceDuGenre<TypeGenreCible>(u"NumeroCible", u"Genre", true);
+  }
+  TXiClasse* FTableClasse;
+  TIndexComparaison<TypeEleve>* FIndexParClasseNom;
+};
+
+class ClientServeur : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    genres.Declarer<TypeGenreCible>({&classes, &eleves});
+    eleves.SetInfoParGenre(&genres);
+    eleves.InitialiserReferencement();
+    c1 = CreerClasse(u"6A");
+    c2 = CreerClasse(u"6B");
+  }
+  Cardinal CreerClasse(const String& nom) {
+    TypeClasse c;
+    c.Ident = classes.GetIdentValide();
+    c.Nom = nom;
+    return classes.CreerCS(c);
+  }
+  TypeEleve Eleve(const char* nom, Cardinal classe) {
+    TypeEleve e;
+    e.Ident = eleves.GetIdentValide();
+    e.Nom = platform::U16(nom);
+    e.NumeroClasse = classe;
+    return e;
+  }
+  TAssocParGenreValeurEtTable genres;
+  TXiClasse classes;
+  TXiEleve eleves{&classes};
+  Cardinal c1 = 0, c2 = 0;
+};
+
+TEST_F(ClientServeur, IdentsAreHandedOutAndFound) {
+  TXiClasse t;
+  EXPECT_EQ(t.GetIdentValide(), 1u);
+  EXPECT_EQ(t.GetIdentValide(), 2u);
+  EXPECT_EQ(t.GetIdentValide(), 3u);
+  EXPECT_EQ(classes.IdentEnNumero(2), c2);
+  EXPECT_EQ(classes.NumeroEnIdent(c1), 1u);
+  EXPECT_EQ(classes.IdentEnNumero(99), 0u);
+  EXPECT_EQ(classes.IdentEnNumeroEx(0), 0u);
+  EXPECT_THROW(classes.IdentEnNumeroEx(99), EExceptionArticleInexistant);
+  EXPECT_EQ(classes.IndexComparaison(1), classes.IndexParIdent_()) << "the ident index is number 1";
+}
+
+TEST_F(ClientServeur, SignedIdentFieldMeansNoIdents) {
+  TXiClientServeur<TypeSansIdent> t;
+  EXPECT_FALSE(t.AIdents());
+  TypeSansIdent r;
+  r.Ident = 5;
+  EXPECT_EQ(t.GetIdent_(&r), 0u);
+  EXPECT_EQ(t.CreerArticle(r), 1u);
+  EXPECT_EQ(t.CreerArticle(r), 2u) << "no unique ident index";
+}
+
+TEST_F(ClientServeur, ModifierCSChangingTheIdentRaisesAndLeavesTheRecord) {
+  TypeEleve e = Eleve("Paul", c1);
+  const Cardinal n = eleves.CreerCS(e);
+  TypeEleve m = eleves.Get(n);
+  m.Ident += 100;
+  m.Nom = u"Pierre";
+  try {
+    eleves.ModifierCS(n, m);
+    FAIL();
+  } catch (const EExceptionModificationIdent& ex) {
+    EXPECT_EQ(ex.Message(), u"Tentative de modification d'un champ protégé (ident)");
+  }
+  EXPECT_EQ(eleves.Get(n).Nom, u"Paul");
+}
+
+TEST_F(ClientServeur, ReferenceChecksOnCreationAndModification) {
+  TypeEleve e = Eleve("Paul", 0);
+  try {
+    eleves.CreerCS(e);
+    FAIL();
+  } catch (const EExceptionReferencementInvalide& ex) {
+    ASSERT_EQ(ex.FReferencements.size(), 1u);
+    EXPECT_EQ(ex.Message(), u"Erreur de référencement : TXiEleve : NumeroClasse -> TXiClasse");
+  }
+  EXPECT_EQ(eleves.NombreArticles(), 0u);
+  e.NumeroClasse = c1;
+  e.IdentClasse = 77;
+  EXPECT_THROW(eleves.CreerCS(e), EExceptionReferencementInvalide) << "no class has ident 77";
+  e.IdentClasse = classes.NumeroEnIdent(c2);
+  const Cardinal n = eleves.CreerCS(e);
+  ASSERT_NE(n, 0u);
+  // An already invalid reference left unchanged is accepted.
+  classes.DetruireArticle(c2);
+  TypeEleve m = eleves.Get(n);
+  m.Nom = u"Paul2";
+  EXPECT_NO_THROW(eleves.ModifierCS(n, m));
+  m.NumeroClasse = 42;
+  EXPECT_THROW(eleves.ModifierCS(n, m), EExceptionReferencementInvalide);
+  EXPECT_EQ(eleves.Get(n).NumeroClasse, c1);
+  EXPECT_THROW(eleves.ModifierCS(99, m), EExceptionArticleInexistant);
+}
+
+TEST_F(ClientServeur, LocalRefusalsOfTheClientServerChanges) {
+  TypeEleve a = Eleve("Paul", c1), b = Eleve("PAUL", c1);
+  ASSERT_NE(eleves.CreerCS(a), 0u);
+  EXPECT_EQ(eleves.CreerCS(b), 0u) << "a refused local creation returns 0";
+  b = Eleve("Jean", c1);
+  const Cardinal n = eleves.CreerCS(b);
+  TypeEleve m = eleves.Get(n);
+  m.Nom = u"paul";
+  EXPECT_THROW(eleves.ModifierCS(n, m), EExceptionModificationImpossible);
+  EXPECT_THROW(eleves.DetruireCS(0), EExceptionArticleInexistant);
+  EXPECT_THROW(eleves.DetruireCS(99), EExceptionArticleInexistant);
+}
+
+TEST_F(ClientServeur, DeletionOfAReferencedRecordRaisesButASelfReferenceDoesNot) {
+  TypeEleve e = Eleve("Paul", c1);
+  const Cardinal n = eleves.CreerCS(e);
+  try {
+    classes.DetruireCS(c1);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& ex) {
+    EXPECT_EQ(ex.Message(), u"Tentative de suppression d'un article référencé");
+    EXPECT_EQ(ex.FNumeroArticle, c1);
+  }
+  EXPECT_TRUE(classes.Existe(c1));
+  TypeEleve m = eleves.Get(n);
+  m.NumeroTuteur = n;
+  eleves.ModifierCS(n, m);
+  EXPECT_FALSE(eleves.ArticleEstReference(n));
+  EXPECT_NO_THROW(eleves.DetruireCS(n));
+  EXPECT_NO_THROW(classes.DetruireCS(c1));
+}
+
+TEST_F(ClientServeur, DebugMessageListsTheReferencingRecords) {
+  TypeEleve a = Eleve("A", c1), b = Eleve("B", c1);
+  eleves.CreerCS(a);
+  eleves.CreerCS(b);
+  SetOptionDebugXi(true);
+  try {
+    classes.DetruireCS(c1);
+    FAIL();
+  } catch (const EExceptionReferencementArticleSurSuppression& ex) {
+    EXPECT_EQ(ex.Message(),
+              u"Tentative de suppression d'un article référencé : TXiEleve : NumeroClasse -> TXiClasse[1, 2]");
+    EXPECT_EQ(ex.FReferencements.size(), 1u);
+  }
+  SetOptionDebugXi(false);
+}
+
+TEST_F(ClientServeur, ReverseLookupsCountAndList) {
+  TypeEleve a = Eleve("A", c1), b = Eleve("B", c1);
+  const Cardinal na = eleves.CreerCS(a);
+  b.NumeroTuteur = na;
+  b.IdentClasse = classes.NumeroEnIdent(c1);
+  const Cardinal nb = eleves.CreerCS(b);
+  EXPECT_EQ(classes.NombreReferencantsPourArticle(c1), 3u) << "B counts once per reference";
+  EXPECT_EQ(classes.NumerosReferencantsPourArticle(c1, &eleves), (TCardinalDynArray{na, nb}));
+  EXPECT_TRUE(classes.ArticleEstReferencePar(c1, &eleves));
+  EXPECT_FALSE(classes.ArticleEstReferenceSaufPourTables(c1, {&eleves}));
+  EXPECT_TRUE(eleves.ArticleEstReference(na));
+  EXPECT_FALSE(classes.ArticleEstReference(c2));
+}
+
+TEST_F(ClientServeur, ReferenceByGenre) {
+  TypeEleve e = Eleve("A", c1);
+  e.Genre = TypeGenreCible::GC_Classe;
+  e.NumeroCible = 9;
+  EXPECT_THROW(eleves.CreerCS(e), EExceptionReferencementInvalide);
+  e.Genre = TypeGenreCible::GC_Autre;
+  const Cardinal n = eleves.CreerCS(e);
+  EXPECT_NE(n, 0u) << "a genre without a table has no target";
+  TypeEleve f = Eleve("B", c1);
+  f.Genre = TypeGenreCible::GC_Eleve;
+  f.NumeroCible = n;
+  eleves.CreerCS(f);
+  EXPECT_TRUE(eleves.ArticleEstReference(n));
+  EXPECT_EQ(eleves.Referencements().back()->ToString(), u"TXiEleve : (null_ok) NumeroCible -> Table du genre Genre");
+}
+
+TEST_F(ClientServeur, ReferenceReusesAnIndexStartingWithItsField) {
+  // Unique index on (NumeroClasse, Nom): the class reference searches it.
+  EXPECT_EQ(eleves.Referencements()[0]->FIndexRecherche_, eleves.FIndexParClasseNom);
+  EXPECT_NE(dynamic_cast<TIndexComparaisonInterne_*>(eleves.Referencements()[2]->FIndexRecherche_), nullptr);
+}
+
+TEST_F(ClientServeur, SwitchingOffNullReferencesChecksEveryRecord) {
+  eleves.SetAutoriserTousReferencementsNuls(true);
+  TypeEleve a = Eleve("A", 0), b = Eleve("B", 0);
+  eleves.CreerCS(a);
+  eleves.CreerCS(b);
+  EXPECT_THROW(eleves.SetAutoriserTousReferencementsNuls(false), EExceptionReferencementInvalide);
+  EXPECT_TRUE(eleves.AutoriserTousReferencementsNuls());
+}
+
+TEST_F(ClientServeur, IdentCounterGoesBackWithTheLevel) {
+  TXiClasse t;
+  EXPECT_EQ(t.GetIdentValide(), 1u);
+  t.InitTransaction();
+  EXPECT_EQ(t.GetIdentValide(), 2u);
+  EXPECT_EQ(t.GetIdentValide(), 3u);
+  t.Rollback();
+  EXPECT_EQ(t.GetIdentValide(), 2u);
+}
+
+class PersistanceEnregistreuse : public IPersistanceXi {
+ public:
+  explicit PersistanceEnregistreuse(TXiClasse& t) : FTable(t) {}
+  Cardinal CreerArticle(void* record) override {
+    ++creations;
+    return FTable.CreerArticle_Untyped(record);
+  }
+  void ModifierArticle(Cardinal, void*) override { ++modifications; }
+  void DetruireArticle(Cardinal) override { ++suppressions; }
+  TXiClasse& FTable;
+  int creations = 0, modifications = 0, suppressions = 0;
+};
+
+TEST_F(ClientServeur, ChangesGoThroughThePersistenceWhenAttached) {
+  PersistanceEnregistreuse p(classes);
+  classes.SetPersistance(&p);
+  const Cardinal n = CreerClasse(u"5C");
+  TypeClasse c = classes.Get(n);
+  c.Nom = u"5D";
+  classes.ModifierCS(n, c);
+  classes.DetruireCS(n);
+  EXPECT_EQ(p.creations, 1);
+  EXPECT_EQ(p.modifications, 1);
+  EXPECT_EQ(p.suppressions, 1);
+  EXPECT_EQ(classes.Get(n).Nom, u"5C") << "the persistence decides";
+  classes.SetPersistance(nullptr);
+}
+
+}  // namespace
+}  // namespace objectdb
