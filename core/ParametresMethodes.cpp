@@ -75,6 +75,19 @@ String AdresseEnTexte(uintptr_t AAdresse) {
   return Ascii(tampon);
 }
 
+String TracerObjetOuInterface(IInterface* AInterface, uintptr_t AAdresse, const char16_t* ANom,
+                              const char16_t* ANonTracable, bool AComplet, TCustomTraceur* ATraceur) {
+  String r = ATraceur->TracerDebutParagraphe(u"Donnee", ANom);
+  r += ATraceur->TracerAttribut(u"Valeur", AdresseEnTexte(AAdresse));
+  if (AAdresse == 0)
+    r += ATraceur->TracerChaine(u"NIL");
+  else if (auto tracable = Interroger<ITracable>(AInterface))
+    r += tracable->Tracer(AComplet, ATraceur);
+  else
+    r += ATraceur->TracerChaine(ANonTracable);
+  return r + ATraceur->TracerFinParagraphe(u"Donnee");
+}
+
 TClasse ClasseTObject() {
   static const TDescriptionType d = detail::Classe("TObject", static_cast<Integer>(sizeof(TObject)), nullptr, {});
   return &d;

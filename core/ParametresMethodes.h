@@ -15,6 +15,7 @@
 #include "core/MetaInfo.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Serialisation.h"
+#include "core/Traceur.h"
 #include "core/Types.h"
 
 namespace core {
@@ -250,6 +251,27 @@ struct TMethodesClass : TMethodes<TClasse> {
 
 // "$" followed by the address in upper-case hexadecimal, at least 8 digits.
 String AdresseEnTexte(uintptr_t AAdresse);
+
+// The trace of one value: a "Donnee" paragraph named after the kind, with the
+// attribute "Valeur". Objects and interfaces show their address, then their
+// own trace when they answer ITracable.
+String TracerObjetOuInterface(IInterface* AInterface, uintptr_t AAdresse, const char16_t* ANom,
+                              const char16_t* ANonTracable, bool AComplet, TCustomTraceur* ATraceur);
+template <class M>
+String TracerValeur(const typename M::TypeValeur& AValeur, bool AComplet, TCustomTraceur* ATraceur) {
+  TCustomTraceur* t = ATraceur ? ATraceur : GetTraceurParDefaut();
+  using T = typename M::TypeValeur;
+  if constexpr (std::is_same_v<T, TObject*>) {
+    return TracerObjetOuInterface(AValeur ? InterfaceDe(AValeur) : nullptr, reinterpret_cast<uintptr_t>(AValeur),
+                                  M::kNomTrace, u"Objet non traçable", AComplet, t);
+  } else if constexpr (std::is_same_v<T, TRef<IInterface>>) {
+    return TracerObjetOuInterface(AValeur.Get(), reinterpret_cast<uintptr_t>(AValeur.Get()), M::kNomTrace,
+                                  u"Interface non traçable", AComplet, t);
+  } else {
+    return t->TracerDebutParagraphe(u"Donnee", M::kNomTrace) + t->TracerAttribut(u"Valeur", M::TexteValeur(AValeur)) +
+           t->TracerFinParagraphe(u"Donnee");
+  }
+}
 
 // The description standing for the root object class (TObject has none of
 // its own): its registry entry is the object kind's meta-information.
