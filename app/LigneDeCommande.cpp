@@ -174,6 +174,16 @@ TypeLigneDeCommande AnalyserLigneDeCommande(const TCmdLine& l) {
   return r;
 }
 
+void MasquerValeurDansArgv(int argc, char** argv, StringView nom) {
+  for (int i = 1; i + 1 < argc; ++i) {
+    const String a = platform::Utf8VersUtf16(argv[i]);
+    if (a == u"--") return;
+    const auto n = TCmdLine::NomSwitch(a);
+    if (!n || !EgalSansCasse(*n, nom) || !PeutEtreValeur(platform::Utf8VersUtf16(argv[i + 1]))) continue;
+    for (char* c = argv[i + 1]; *c; ++c) *c = 'x';
+  }
+}
+
 String TexteUsage() {
   return u"usage : serveurhttp [adresse port] [-donnees dossier] [-once]\n"
          u"        serveurhttp -install [-sprpass motdepasse] [-adrsrv adresse] [-portsrv port]\n"

@@ -69,6 +69,10 @@ struct TypeLigneDeCommande {
 };
 
 TypeLigneDeCommande AnalyserLigneDeCommande(const TCmdLine& ALigne);
+// Blanks the value of a secret switch in argv, so that the process list no
+// longer shows it once it has been read.
+void MasquerValeurDansArgv(int argc, char** argv, core::StringView ANomSwitch);
+
 // The usage text printed with a usage error.
 core::String TexteUsage();
 

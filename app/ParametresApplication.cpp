@@ -216,6 +216,10 @@ bool TParametresConnexionClientRiche::SetPortExterne(StringView v) {
 
 // ---- TFichierMDPSPRPourServiceNT
 
+bool TFichierMDPSPRPourServiceNT::GetInterfacePropre(const core::TGUID& iid, void** o) {
+  return Offrir<IFichierMDPSPRPourServiceNT>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
+}
+
 bool TFichierMDPSPRPourServiceNT::Lire(TypeMotDePasseCrypte& m) {
   std::FILE* f = std::fopen(FFichier.c_str(), "rbe");
   if (!f) return false;

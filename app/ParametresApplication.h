@@ -134,15 +134,22 @@ class TParametresConnexionClientRiche : public core::TObjetInterfacable {
 
 // The super-user password handed from "install" to the service: one encoded
 // password (28 bytes) in a private file, deleted once read.
-class TFichierMDPSPRPourServiceNT : public core::TObjetInterfacable {
- public:
+struct IFichierMDPSPRPourServiceNT : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{D8C12315-7A94-4160-907F-26147D195320}");
-  explicit TFichierMDPSPRPourServiceNT(std::filesystem::path AFichier) : core::TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
   // False when the file is missing or short; the file is deleted either way
   // once opened, so a password is used once.
-  bool Lire(TypeMotDePasseCrypte& AMotDePasse);
+  virtual bool Lire(TypeMotDePasseCrypte& AMotDePasse) = 0;
+};
+
+class TFichierMDPSPRPourServiceNT : public core::TObjetInterfacable, public virtual IFichierMDPSPRPourServiceNT {
+ public:
+  explicit TFichierMDPSPRPourServiceNT(std::filesystem::path AFichier) : core::TObjetInterfacable(true), FFichier(std::move(AFichier)) {}
+  bool Lire(TypeMotDePasseCrypte& AMotDePasse) override;
   bool Ecrire(const TypeMotDePasseCrypte& AMotDePasse, std::string& AErreur);
   const std::filesystem::path& Fichier() const { return FFichier; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
   std::filesystem::path FFichier;

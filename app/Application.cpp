@@ -1,0 +1,428 @@
+#include "app/Application.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+#include "app/Journaux.h"
+#include "app/ParametresApplication.h"
+#include "core/DictionnaireExtensions.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Fichiers.h"
+#include "platform/Parametres.h"
+#include "platform/ServiceSystemd.h"
+#include "platform/Syslog.h"
+#include "platform/Texte.h"
+#include "webserver/JournauxHttp.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+using core::String;
+using core::StringView;
+
+namespace {
+
+TApplicationServeurHttp* gApplication = nullptr;
+
+constexpr char16_t kSectionPublication[] = u"PARAMETRESPUBLICATION";
+constexpr char16_t kClePort[] = u"PORT";
+constexpr char16_t kSectionServiceWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
+constexpr char16_t kNomTraceApplication[] = u"TraceApplication";
+constexpr char16_t kSourceEvenements[] = u"Application";
+
+bool LirePort(StringView t, core::Word& port) {
+  if (t.empty() || t.size() > 5) return false;
+  unsigned v = 0;
+  for (char16_t c : t) {
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + (c - u'0');
+  }
+  if (v > 65535) return false;
+  port = static_cast<core::Word>(v);
+  return true;
+}
+
+String TexteException(std::exception_ptr e) {
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& x) {
+    return platform::U16(x.what());
+  } catch (...) {
+    return u"exception inconnue";
+  }
+}
+
+}  // namespace
+
+String RepertoireApplication() {
+  static const String r = platform::TPath::AjouterDelimiteur(platform::DepuisChemin(platform::RepertoireExecutable()));
+  return r;
+}
+
+TApplicationServeurHttp* GetApplicationServeurHttp() { return gApplication; }
+
+TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& c) {
+  TypeEnvironnementApplication e;
+  std::error_code ec;
+  e.Executable = fs::read_symlink("/proc/self/exe", ec);
+  e.RepertoireProgramme = platform::RepertoireExecutable();
+  e.RepertoireConfiguration = platform::RepertoireConfiguration();
+  e.FichierParametres = CheminFichierParametres(e.RepertoireProgramme, e.NomProgramme, e.RepertoireConfiguration);
+  if (c.RepertoireDonnees) {
+    e.RepertoireDonnees = fs::absolute(platform::VersChemin(*c.RepertoireDonnees), ec);
+  } else {
+    const fs::path xdg = platform::RepertoireDonneesUtilisateur();
+    fs::create_directories(xdg, ec);
+    e.RepertoireDonnees = platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(xdg))
+                              ? xdg
+                              : fs::absolute("donnees", ec);
+  }
+  if (const char* r = std::getenv("QUORVEL_RACINE_SYSTEME"); r && *r) e.RacineSysteme = r;
+  return e;
+}
+
+// ---- TApplicationQuorvel
+
+TApplicationQuorvel::TApplicationQuorvel(TypeEnvironnementApplication env, TCmdLine ligne, platform::BoucleEvenements& boucle)
+    : FEnvironnement(std::move(env)), FLigne(std::move(ligne)), FBoucle(boucle) {
+  FCommande = AnalyserLigneDeCommande(FLigne);
+  FEstService = FCommande.Action == TypeActionLigneDeCommande::ALC_Service;
+  FSurDisqueDistant = platform::TDisqueInfos::EstDistant(platform::DepuisChemin(FEnvironnement.RepertoireProgramme));
+}
+
+TApplicationQuorvel::~TApplicationQuorvel() = default;
+
+void TApplicationQuorvel::Etape(StringView e) {
+  FEtapes.emplace_back(e);
+  TracerEtape(e);
+  if (FSurEtape) FSurEtape(e);
+}
+
+void TApplicationQuorvel::Message(StringView t, bool erreur) {
+  FMessageSortie = t;
+  std::fprintf(erreur ? stderr : stdout, "%s\n", platform::U8(t).c_str());
+  std::fflush(erreur ? stderr : stdout);
+}
+
+void TApplicationQuorvel::SignalerEtatService(const std::string& etat) {
+  if (FEstService) platform::NotifierSystemd(etat);
+}
+
+void TApplicationQuorvel::TraiterException(std::exception_ptr e) { Message(u"Erreur : " + TexteException(e), true); }
+
+int TApplicationQuorvel::Execute() {
+  Etape(u"TraiterLigneDeCommande");
+  const int fin = TraiterLigneDeCommande();
+  if (fin >= 0) return fin;
+  int code = 0;
+  try {
+    Initialize();
+    LancerApplication();
+    Run();
+  } catch (...) {
+    TraiterException(std::current_exception());
+    code = 1;
+  }
+  Finalize();
+  return code != 0 ? code : (FCodeErreurLancement ? 1 : 0);
+}
+
+int TApplicationQuorvel::TraiterLigneDeCommande() {
+  switch (FCommande.Action) {
+    case TypeActionLigneDeCommande::ALC_Erreur:
+      Message(FCommande.Erreur + u"\n" + TexteUsage(), true);
+      return TypeLigneDeCommande::CodeSortieUsage;
+    case TypeActionLigneDeCommande::ALC_Installer:
+      return InstallerServiceNT() ? 0 : 1;
+    case TypeActionLigneDeCommande::ALC_Desinstaller:
+      DesinstallerServiceNT();
+      return ServiceNTEstInstalle() ? 1 : 0;
+    default:
+      return -1;
+  }
+}
+
+void TApplicationQuorvel::Initialize() {
+  Etape(u"Initialize");
+  FBoucle.SurException([this](std::exception_ptr e) { TraiterException(e); });
+  FBoucle.SurFileVide([this] {
+    if (FInvoquerServices) FInvoquerServices(TypeGenreServiceApplication::S_Defaut);
+  });
+  FBoucle.SurInactivite([this] {
+    if (!FOnIdleActif) return false;
+    if (FOnIdleProc) FOnIdleProc();
+    if (FInvoquerServices) FInvoquerServices(TypeGenreServiceApplication::S_OnIdle);
+    return false;
+  });
+  // The stop request of the service manager and Ctrl+C alike.
+  FBoucle.GererSignauxArret([this](int) {
+    Etape(u"demande d'arr\u00EAt");
+    SignalerEtatService("STOPPING=1");
+  });
+  Etape(u"gestionnaire d'inactivit\u00E9 install\u00E9");
+  if (FEstService) {
+    SignalerEtatService("STATUS=D\xC3\xA9marrage");
+    Etape(u"service d\u00E9marr\u00E9");
+  }
+}
+
+void TApplicationQuorvel::Run() {
+  Etape(u"Run");
+  SignalerEtatService("READY=1");
+  if (UnSeulTour())
+    FBoucle.Tour(false);
+  else
+    FBoucle.Run();
+  Etape(u"fin de la boucle");
+  if (FInvoquerServices) FInvoquerServices(TypeGenreServiceApplication::S_Defaut);
+  if (FArreterServices) FArreterServices();
+  Etape(u"services arr\u00EAt\u00E9s");
+}
+
+void TApplicationQuorvel::Finalize() {
+  FBoucle.CesserGererSignaux();
+  FBoucle.SurFileVide(nullptr);
+  FBoucle.SurInactivite(nullptr);
+  if (FEstService) {
+    SignalerEtatService("STATUS=Arr\xC3\xAAt\xC3\xA9");
+    Etape(u"service arr\u00EAt\u00E9");
+  }
+}
+
+void TApplicationQuorvel::Terminate() { FBoucle.Terminer(); }
+
+String TApplicationQuorvel::TitreServiceNT() const { return u"Serveur HTTP Quorvel (" + FEnvironnement.NomProgramme + u")"; }
+
+bool TApplicationQuorvel::InstallerServiceNT() {
+  platform::UniteSystemd u;
+  u.Nom = platform::U8(FEnvironnement.NomService);
+  u.Description = platform::U8(TitreServiceNT());
+  u.Executable = FEnvironnement.Executable;
+  u.Arguments = {"svc"};
+  if (FCommande.TraceApplication) {
+    u.Arguments.push_back("-traceapplication");
+    u.Arguments.push_back(platform::U8(*FCommande.TraceApplication));
+  }
+  if (FCommande.RepertoireDonnees) {
+    u.Arguments.push_back("-donnees");
+    u.Arguments.push_back(platform::U8(*FCommande.RepertoireDonnees));
+  }
+  std::string err;
+  if (!platform::InstallerUniteSystemd(FEnvironnement.RacineSysteme, u, err)) {
+    Message(u"Installation du service impossible : " + platform::U16(err), true);
+    return false;
+  }
+  Message(u"Service install\u00E9 : " + platform::DepuisChemin(platform::CheminUniteSystemd(FEnvironnement.RacineSysteme, u.Nom)) +
+              u"\nPour le d\u00E9marrer : systemctl daemon-reload && systemctl start " + FEnvironnement.NomService,
+          false);
+  return true;
+}
+
+void TApplicationQuorvel::DesinstallerServiceNT() {
+  std::string err;
+  if (!platform::DesinstallerUniteSystemd(FEnvironnement.RacineSysteme, platform::U8(FEnvironnement.NomService), err)) {
+    Message(u"D\u00E9sinstallation du service impossible : " + platform::U16(err), true);
+    return;
+  }
+  Message(u"Service d\u00E9sinstall\u00E9 : " + FEnvironnement.NomService, false);
+}
+
+core::Cardinal TApplicationQuorvel::EtatDuServiceNT() const {
+  if (!platform::UniteSystemdInstallee(FEnvironnement.RacineSysteme, platform::U8(FEnvironnement.NomService)))
+    return kServiceAbsent;
+  // Only this process's own state is known without asking systemd.
+  return (FEstService && platform::LanceParSystemd()) ? kServiceEnCours : kServiceArrete;
+}
+
+// ---- TApplicationDBQuorvel
+
+void TApplicationDBQuorvel::SetVerificationActive(bool v) {
+  if (FActiverVerification) FActiverVerification(v);
+}
+
+// ---- TApplicationServeurHttp
+
+TApplicationServeurHttp::TApplicationServeurHttp(TypeEnvironnementApplication env, TCmdLine ligne,
+                                                 platform::BoucleEvenements& boucle, TypeFabriqueServeurHttp fabrique)
+    : TApplicationNoteBase(std::move(env), std::move(ligne), boucle), FFabriqueServeurHttp(std::move(fabrique)) {
+  gApplication = this;
+}
+
+TApplicationServeurHttp::~TApplicationServeurHttp() {
+  if (gApplication == this) gApplication = nullptr;
+}
+
+void TApplicationServeurHttp::OuvrirParametresEtJournaux() {
+  if (FPersistance) return;
+  std::error_code ec;
+  fs::create_directories(FEnvironnement.RepertoireDonnees, ec);
+  DefinirRepertoireJournaux(FEnvironnement.RepertoireDonnees / "Journaux");
+  webserver::TJournalHttp::SetDossierDonnees(FEnvironnement.RepertoireDonnees);
+  FTraceApplication = &TCustomJournal::GetJournal(kNomTraceApplication);
+  FTraceApplication->SetActif(!FCommande.TraceApplication || *FCommande.TraceApplication != u"0");
+  if (FEnvironnement.AvecSyslog) platform::OuvrirSyslog(platform::U8(FEnvironnement.NomProgramme));
+  FJournauxEvenements = core::CreerRef<TJournauxEvenements>(FEnvironnement.NomProgramme, FEnvironnement.AvecSyslog);
+  FPersistance = core::CreerRef<TPersistanceParametresApplicatif>(FEnvironnement.FichierParametres);
+  if (!FPersistance->Charger()) {
+    Message(FPersistance->MessageChargement(), true);
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, FPersistance->MessageChargement(),
+                                          u"Param\u00E8tres");
+  }
+  FParametresServiceNT = core::CreerRef<TParametresServiceNTServeurHttp>(FPersistance);
+  FFichierMDPSPR = core::CreerRef<TFichierMDPSPRPourServiceNT>(FEnvironnement.FichierParametres.parent_path() /
+                                                                (platform::U8(FEnvironnement.NomProgramme) + ".mdpspr"));
+}
+
+int TApplicationServeurHttp::TraiterLigneDeCommande() {
+  switch (FCommande.Action) {
+    case TypeActionLigneDeCommande::ALC_Installer: return Installer();
+    case TypeActionLigneDeCommande::ALC_Desinstaller: return Desinstaller();
+    default: return TApplicationNoteBase::TraiterLigneDeCommande();
+  }
+}
+
+int TApplicationServeurHttp::Installer() {
+  // Everything is checked before anything is written.
+  std::optional<TypeMotDePasseCrypte> motDePasse;
+  if (FCommande.MotDePasseSPR) {
+    motDePasse = CoderMotDePasse(*FCommande.MotDePasseSPR);
+    if (!motDePasse) {
+      Message(u"Le mot de passe du super-utilisateur ne peut pas \u00EAtre cod\u00E9 : la liaison au serveur de base "
+              u"n'est pas disponible dans ce programme. Rien n'a \u00E9t\u00E9 install\u00E9.",
+              true);
+      return 1;
+    }
+  }
+  OuvrirParametresEtJournaux();
+  bool ok = true;
+  if (FCommande.AdresseServeur) ok = FParametresServiceNT->SetAdresseIPServeur(*FCommande.AdresseServeur) && ok;
+  if (FCommande.PortServeur) ok = FParametresServiceNT->SetPortTCPServeur(*FCommande.PortServeur) && ok;
+  if (FCommande.PortSoap) {
+    FPersistance->EcrireCle(kSectionServiceWebAdmin, kClePort, *FCommande.PortSoap);
+    ok = FPersistance->EcrireFichier() && ok;
+  }
+  std::string err;
+  if (motDePasse) ok = FFichierMDPSPR->Ecrire(*motDePasse, err) && ok;
+  if (!ok) {
+    Message(u"Les param\u00E8tres du service n'ont pas pu \u00EAtre enregistr\u00E9s : " +
+                platform::U16(err.empty() ? FPersistance->DerniereErreur() : err),
+            true);
+    return 1;
+  }
+  return InstallerServiceNT() ? 0 : 1;
+}
+
+int TApplicationServeurHttp::Desinstaller() {
+  DesinstallerServiceNT();
+  return ServiceNTEstInstalle() ? 1 : 0;
+}
+
+void TApplicationServeurHttp::Initialize() {
+  OuvrirParametresEtJournaux();
+  for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
+  TApplicationNoteBase::Initialize();
+  InitialiserParametresServiceNT();
+  const std::pair<core::TGUID, core::IInterface*> extensions[] = {
+      {IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(FJournauxEvenements.Get())},
+      {IPersistanceParametresApplicatif::IID, static_cast<IPersistanceParametresApplicatif*>(FPersistance.Get())},
+      {IParametresServiceNTServeurHttp::IID, static_cast<IParametresServiceNTServeurHttp*>(FParametresServiceNT.Get())},
+      {IFichierMDPSPRPourServiceNT::IID, static_cast<IFichierMDPSPRPourServiceNT*>(FFichierMDPSPR.Get())},
+  };
+  for (const auto& [guid, interface] : extensions) {
+    core::TSingletonDictionnaireExtensions::AjouterExtension(guid, interface);
+    FExtensions.push_back(guid);
+  }
+  Etape(u"extensions enregistr\u00E9es");
+}
+
+void TApplicationServeurHttp::InitialiserParametresServiceNT() {
+  FParametresServiceNT->LireParametres();
+  if (FCommande.AdresseServeur) FParametresServiceNT->SetAdresseIPServeur(*FCommande.AdresseServeur);
+  if (FCommande.PortServeur) FParametresServiceNT->SetPortTCPServeur(*FCommande.PortServeur);
+}
+
+core::Word TApplicationServeurHttp::PortPublie(String& erreur) const {
+  const auto texte = FPersistance->LireCle(kSectionPublication, kClePort);
+  core::Word port = 80;
+  if (texte && !LirePort(*texte, port)) erreur = u"port de publication invalide : " + *texte;
+  // Without a stored port an interactive run avoids the privileged 80.
+  if (!texte && !FEstService) port = FEnvironnement.PortInteractifParDefaut;
+  return port;
+}
+
+fs::path TApplicationServeurHttp::RepertoireFichiersPublies() const { return FEnvironnement.RepertoireDonnees / "wwwroot"; }
+
+void TApplicationServeurHttp::LancerApplication() {
+  Etape(u"LancerApplication");
+  const fs::path publies = RepertoireFichiersPublies();
+  std::error_code ec;
+  if (!fs::exists(publies, ec)) {
+    fs::create_directories(publies, ec);
+    std::ofstream(publies / "index.html")
+        << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Serveur HTTP</title></head>\n"
+           "<body><p>Le serveur HTTP fonctionne. Les espaces seront publi\xC3\xA9s quand la base sera charg\xC3\xA9" "e.</p>"
+           "</body></html>\n";
+  }
+  FServeurHttp = FFabriqueServeurHttp(FBoucle, publies);
+  Etape(u"serveur HTTP cr\u00E9\u00E9");
+  String erreur;
+  const core::Word port = PortPublie(erreur);
+  const String adresse = FEstService ? String() : FEnvironnement.AdresseInteractive;
+  bool demarre = erreur.empty() && FServeurHttp->Start(adresse, port, erreur);
+  if (!demarre && !FEstService && !FPersistance->LireCle(kSectionPublication, kClePort)) {
+    // The default interactive port is taken: any free one will do.
+    erreur.clear();
+    demarre = FServeurHttp->Start(adresse, 0, erreur);
+  }
+  if (!demarre) {
+    const String m = u"Le serveur HTTP n'a pas pu d\u00E9marrer : " + erreur;
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Publication");
+    Message(m, true);
+    FCodeErreurLancement = true;
+    Terminate();
+    return;
+  }
+  Etape(u"serveur HTTP d\u00E9marr\u00E9");
+  FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteInformations, 1, UrlPublication(), u"Publication");
+  Message(u"Serveur HTTP : " + UrlPublication() + u"  (fichiers publi\u00E9s : " + platform::DepuisChemin(publies) + u")",
+          false);
+}
+
+String TApplicationServeurHttp::UrlPublication() const {
+  if (!FServeurHttp || !FServeurHttp->Started()) return {};
+  const String hote = FEstService ? String(u"127.0.0.1") : FEnvironnement.AdresseInteractive;
+  return u"http://" + hote + u":" + platform::U16(std::to_string(FServeurHttp->Port())) + u"/";
+}
+
+void TApplicationServeurHttp::TracerEtape(StringView e) {
+  if (FTraceApplication) FTraceApplication->Tracer(u"Etape", e);
+}
+
+void TApplicationServeurHttp::TraiterException(std::exception_ptr e) {
+  const String m = TexteException(e);
+  if (FTraceApplication) FTraceApplication->Tracer(u"Exception", m);
+  if (FJournauxEvenements) FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Exception");
+  TApplicationNoteBase::TraiterException(e);
+}
+
+void TApplicationServeurHttp::Finalize() {
+  Etape(u"Finalize");
+  if (FServeurHttp) {
+    FServeurHttp->Stop();
+    Etape(u"service web arr\u00EAt\u00E9");
+  }
+  for (const auto& g : FExtensions) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);
+  if (!FExtensions.empty()) Etape(u"extensions retir\u00E9es");
+  FExtensions.clear();
+  if (FServeurHttp) {
+    FServeurHttp.reset();
+    Etape(u"serveur HTTP lib\u00E9r\u00E9");
+  }
+  TApplicationNoteBase::Finalize();
+  Etape(u"arr\u00EAt termin\u00E9");
+  if (FJournauxEvenements) FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteInformations, 1, u"Arr\u00EAt", u"Arr\u00EAt");
+  TCustomJournal::ViderTampons();
+}
+
+}  // namespace app

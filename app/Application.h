@@ -1,0 +1,226 @@
+#pragma once
+// The application object and its start-up and shut-down sequence.
+//
+// The chain, most general first: TApplicationQuorvel (main loop, service,
+// idle handling), TApplicationDBQuorvel (service and verification events),
+// TApplicationCommuneQuorvel, TApplicationNote, TApplicationNoteBase (nothing
+// of their own yet), TApplicationServeurHttp (settings, journals, the HTTP
+// server). Execute runs, in this order:
+//   TraiterLigneDeCommande  install / uninstall the service and end, or go on
+//   Initialize              idle handling, service dispatcher in service mode,
+//                           extensions registered under their GUIDs
+//   LancerApplication       the HTTP server on the published port
+//   Run                     the main loop until told to terminate, then one
+//                           more "queue empty" pass and the services stopped
+//   Finalize                web service stopped, base closed, extensions
+//                           removed, servers freed, service stopped
+// Each step is recorded (Etapes, and the application trace journal) so the
+// order can be checked.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/LigneDeCommande.h"
+#include "core/ObjetInterfacable.h"
+#include "core/Types.h"
+
+namespace platform {
+class BoucleEvenements;
+}
+
+namespace app {
+
+class TCustomJournal;
+class TJournauxEvenements;
+class TPersistanceParametresApplicatif;
+class TParametresServiceNTServeurHttp;
+class TFichierMDPSPRPourServiceNT;
+
+// What the application asks of its HTTP server; tests give a fake one.
+class IServeurHttpApplication {
+ public:
+  virtual ~IServeurHttpApplication() = default;
+  // Port 0 takes an ephemeral port.
+  virtual bool Start(core::StringView AAdresse, core::Word APort, core::String& AErreur) = 0;
+  virtual void Stop() = 0;
+  virtual bool Started() const = 0;
+  virtual core::Word Port() const = 0;
+};
+
+// Makes the HTTP server on the loop, serving the published files' folder.
+using TypeFabriqueServeurHttp = std::function<std::unique_ptr<IServeurHttpApplication>(
+    platform::BoucleEvenements& ABoucle, const std::filesystem::path& AFichiersPublies)>;
+
+// Where the application lives; main fills it, tests point it at a folder.
+struct TypeEnvironnementApplication {
+  core::String NomProgramme = u"serveurhttp";
+  std::filesystem::path Executable;           // for the service unit
+  std::filesystem::path RepertoireProgramme;  // RepertoireApplication
+  std::filesystem::path RepertoireDonnees;    // journals, published files
+  std::filesystem::path FichierParametres;    // the ".xcfg"
+  std::filesystem::path RepertoireConfiguration;
+  std::filesystem::path RacineSysteme = "/";  // where the systemd unit is written
+  core::String NomService = u"quorvel-serveurhttp";
+  bool AvecSyslog = true;
+  // Interactive runs listen on loopback; the service on every address.
+  core::String AdresseInteractive = u"127.0.0.1";
+  core::Word PortInteractifParDefaut = 8080;
+};
+
+// Service states as the service manager reports them.
+inline constexpr core::Cardinal kServiceAbsent = 0, kServiceArrete = 1, kServiceEnDemarrage = 2,
+                                kServiceEnArret = 3, kServiceEnCours = 4;
+
+// The idle services, by kind: the default ones each time the queue is
+// found empty, the on-idle ones from the idle event.
+enum class TypeGenreServiceApplication { S_Defaut, S_OnIdle };
+
+class TApplicationQuorvel : public core::TObject {
+ public:
+  TApplicationQuorvel(TypeEnvironnementApplication AEnvironnement, TCmdLine ALigne, platform::BoucleEvenements& ABoucle);
+  ~TApplicationQuorvel() override;
+
+  // The whole life of the program; answers the exit status.
+  int Execute();
+  // -1 to go on; otherwise the program ends with that status.
+  virtual int TraiterLigneDeCommande();
+  virtual void Initialize();
+  virtual void LancerApplication() {}
+  virtual void Run();
+  virtual void Finalize();
+  // Posts the quit message: Run returns once earlier messages are handled.
+  void Terminate();
+
+  bool EstLanceCommeServiceNT() const { return FEstService; }
+  bool EstLanceSurDisqueDistant() const { return FSurDisqueDistant; }
+  core::String TitreServiceNT() const;
+  virtual bool InstallerServiceNT();
+  virtual void DesinstallerServiceNT();
+  core::Cardinal EtatDuServiceNT() const;
+  bool ServiceNTEstInstalle() const { return EtatDuServiceNT() != kServiceAbsent; }
+
+  const TypeEnvironnementApplication& Environnement() const { return FEnvironnement; }
+  const TypeLigneDeCommande& Commande() const { return FCommande; }
+  platform::BoucleEvenements& Boucle() { return FBoucle; }
+  // "--once": Run makes one turn that never blocks.
+  bool UnSeulTour() const { return FCommande.UnSeulTour; }
+
+  // Idle handling: the idle procedure runs before the on-idle services
+  // while FOnIdleActif is set.
+  bool FOnIdleActif = true;
+  std::function<void()> FOnIdleProc;
+  // How the application reaches the idle services and stops them.
+  std::function<void(TypeGenreServiceApplication)> FInvoquerServices;
+  std::function<void()> FArreterServices;
+
+  // Each start-up and shut-down step, in order.
+  const std::vector<core::String>& Etapes() const { return FEtapes; }
+  std::function<void(core::StringView)> FSurEtape;
+  // The last message for the user (usage errors, install results).
+  const core::String& MessageSortie() const { return FMessageSortie; }
+
+ protected:
+  void Etape(core::StringView AEtape);
+  virtual void TracerEtape(core::StringView) {}
+  void Message(core::StringView ATexte, bool AErreur);
+  // Reports an exception that escaped a loop turn; the loop goes on.
+  virtual void TraiterException(std::exception_ptr AException);
+  // Service state for the service manager ("READY=1", "STOPPING=1"...).
+  void SignalerEtatService(const std::string& AEtat);
+
+  TypeEnvironnementApplication FEnvironnement;
+  TCmdLine FLigne;
+  TypeLigneDeCommande FCommande;
+  platform::BoucleEvenements& FBoucle;
+  bool FEstService = false;
+  bool FSurDisqueDistant = false;
+  bool FCodeErreurLancement = false;
+  core::String FMessageSortie;
+
+ private:
+  std::vector<core::String> FEtapes;
+};
+
+class TApplicationDBQuorvel : public TApplicationQuorvel {
+ public:
+  using TApplicationQuorvel::TApplicationQuorvel;
+  // Switches the verification service; wired once that service exists.
+  void SetVerificationActive(bool AValeur);
+  std::function<void(bool)> FActiverVerification;
+};
+
+class TApplicationCommuneQuorvel : public TApplicationDBQuorvel {
+ public:
+  using TApplicationDBQuorvel::TApplicationDBQuorvel;
+};
+
+class TApplicationNote : public TApplicationCommuneQuorvel {
+ public:
+  using TApplicationCommuneQuorvel::TApplicationCommuneQuorvel;
+};
+
+class TApplicationNoteBase : public TApplicationNote {
+ public:
+  using TApplicationNote::TApplicationNote;
+};
+
+class TApplicationServeurHttp : public TApplicationNoteBase {
+ public:
+  TApplicationServeurHttp(TypeEnvironnementApplication AEnvironnement, TCmdLine ALigne, platform::BoucleEvenements& ABoucle,
+                          TypeFabriqueServeurHttp AFabriqueServeurHttp);
+  ~TApplicationServeurHttp() override;
+
+  int TraiterLigneDeCommande() override;
+  void Initialize() override;
+  void LancerApplication() override;
+  void Finalize() override;
+
+  // Re-reads the service's settings, then applies the address and port
+  // given on the command line.
+  void InitialiserParametresServiceNT();
+
+  IServeurHttpApplication* ServeurHttp() const { return FServeurHttp.get(); }
+  TCustomJournal& TraceApplication() const { return *FTraceApplication; }
+  TPersistanceParametresApplicatif& Parametres() const { return *FPersistance; }
+  TParametresServiceNTServeurHttp& ParametresServiceNT() const { return *FParametresServiceNT; }
+  TJournauxEvenements& JournauxEvenements() const { return *FJournauxEvenements; }
+  // The address a browser should be pointed at, once the server runs.
+  core::String UrlPublication() const;
+  std::filesystem::path RepertoireFichiersPublies() const;
+
+ protected:
+  void TraiterException(std::exception_ptr AException) override;
+  void TracerEtape(core::StringView AEtape) override;
+
+ private:
+  int Installer();
+  int Desinstaller();
+  void OuvrirParametresEtJournaux();
+  core::Word PortPublie(core::String& AErreur) const;
+
+  TypeFabriqueServeurHttp FFabriqueServeurHttp;
+  std::unique_ptr<IServeurHttpApplication> FServeurHttp;
+  TCustomJournal* FTraceApplication = nullptr;  // owned by the journals' registry
+  core::TRef<TPersistanceParametresApplicatif> FPersistance;
+  core::TRef<TParametresServiceNTServeurHttp> FParametresServiceNT;
+  core::TRef<TJournauxEvenements> FJournauxEvenements;
+  core::TRef<TFichierMDPSPRPourServiceNT> FFichierMDPSPR;
+  std::vector<core::TGUID> FExtensions;  // registered by Initialize, removed by Finalize
+};
+
+// The environment of the installed program: the executable's folder, the
+// data folder (given by "-donnees", else the XDG data folder, else
+// "./donnees" when that one cannot be written), the settings file next to
+// the program (or in the configuration folder), the systemd root
+// ($QUORVEL_RACINE_SYSTEME, else "/").
+TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& ACommande);
+
+// The running application object (nil outside Execute).
+TApplicationServeurHttp* GetApplicationServeurHttp();
+
+// The folder of the executable, ending with "/", computed once.
+core::String RepertoireApplication();
+
+}  // namespace app

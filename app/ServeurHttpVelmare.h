@@ -1,0 +1,34 @@
+#pragma once
+// The product's HTTP server: the server core of the webserver layer with the
+// application's route table. For now the table holds the published files
+// (every path not bound otherwise is a file of the published folder); the
+// web client's handlers join it as they come.
+#include <filesystem>
+#include <memory>
+
+#include "app/Application.h"
+
+namespace webserver {
+class TKxServeurHttp;
+}
+
+namespace app {
+
+class TServeurHttpVelmare : public IServeurHttpApplication {
+ public:
+  TServeurHttpVelmare(platform::BoucleEvenements& ABoucle, const std::filesystem::path& AFichiersPublies);
+  ~TServeurHttpVelmare() override;
+
+  bool Start(core::StringView AAdresse, core::Word APort, core::String& AErreur) override;
+  void Stop() override;
+  bool Started() const override;
+  core::Word Port() const override;
+  webserver::TKxServeurHttp& Serveur() { return *FServeur; }
+
+ private:
+  std::unique_ptr<webserver::TKxServeurHttp> FServeur;
+};
+
+TypeFabriqueServeurHttp FabriqueServeurHttpVelmare();
+
+}  // namespace app
