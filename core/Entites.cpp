@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/ChainesRessources.h"
 #include "core/ExceptionsRTL.h"
 #include "platform/Texte.h"
 
@@ -71,16 +72,28 @@ constexpr Entite kEntitesHtml[] = {
     {9830, u"&diams;"},
 };
 
+const TRessourceChaine RS_EntiteNonTerminee = DeclarerRessourceChaine(
+    {kModuleProgramme, 61001, u"Entites_RS_EntiteNonTerminee",
+     u"Une entit\u00E9 n'est pas termin\u00E9e dans la cha\u00EEne '%0:s' \u00E0 la position %1:d"});
+const TRessourceChaine RS_EntiteInvalide = DeclarerRessourceChaine(
+    {kModuleProgramme, 61002, u"Entites_RS_EntiteInvalide",
+     u"L'entit\u00E9 '&#%0:s;' est invalide, cha\u00EEne '%1:s', position %2:d"});
+const TRessourceChaine RS_EntiteInconnue = DeclarerRessourceChaine(
+    {kModuleProgramme, 61003, u"Entites_RS_EntiteInconnue", u"L'entit\u00E9 '%s' est inconnue"});
+
 std::string Utf8(StringView s) { return platform::Utf16VersUtf8(s); }
+String Position(size_t p) { return platform::Utf8VersUtf16(std::to_string(p + 1)); }
+
+[[noreturn]] void Lever(const TRessourceChaine& message, const std::vector<String>& arguments) {
+  throw EConvertError(Utf8(FormaterTexte(ChargerChaine(message), arguments)));
+}
 
 [[noreturn]] void NonTerminee(StringView chaine, size_t position) {
-  throw EConvertError("Une entité n'est pas terminée dans la chaîne '" + Utf8(chaine) + "' à la position " +
-                      std::to_string(position + 1));
+  Lever(RS_EntiteNonTerminee, {String(chaine), Position(position)});
 }
 
 [[noreturn]] void Invalide(StringView corps, StringView chaine, size_t position) {
-  throw EConvertError("L'entité '&#" + Utf8(corps) + ";' est invalide, chaîne '" + Utf8(chaine) + "', position " +
-                      std::to_string(position + 1));
+  Lever(RS_EntiteInvalide, {String(corps), String(chaine), Position(position)});
 }
 
 // The code of the characters between "&#" and ";", or -1.
@@ -170,7 +183,7 @@ String TEntitesSgml::RemplacerNomsEntitesParCodes(StringView AChaine) const {
     } else {
       Cardinal code = 0;
       if (!CodeDeLEntite(String(entite), code))
-        throw EConvertError("L'entité '" + Utf8(entite) + "' est inconnue");
+        Lever(RS_EntiteInconnue, {String(entite)});
       r += ReferenceNumerique(code);
     }
     i = pv + 1;
