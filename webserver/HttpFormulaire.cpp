@@ -151,7 +151,13 @@ bool AnalyserMultipart(std::string_view ACorps, std::string_view ABoundary, std:
       }
     }
     const size_t debut = finEntetes + 4;
-    const size_t fin = ACorps.find(separateur, debut);
+    // A delimiter is followed by "--" or CRLF; anything else is data.
+    size_t fin = ACorps.find(separateur, debut);
+    while (fin != std::string_view::npos) {
+      const std::string_view suite = ACorps.substr(fin + separateur.size(), 2);
+      if (suite == "--" || suite == "\r\n") break;
+      fin = ACorps.find(separateur, fin + 1);
+    }
     if (fin == std::string_view::npos) {
       AErreur = "formulaire multipart tronque";
       return false;

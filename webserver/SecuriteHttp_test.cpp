@@ -80,8 +80,11 @@ TEST(AdressesIP, TryParseNormalisesOrRefuses) {
     core::String erreur;
     const bool ok = TIPAddress::TryParse(c.Texte, a, erreur);
     EXPECT_EQ(ok, c.Normal != nullptr) << platform::U8(c.Texte);
-    if (ok) EXPECT_EQ(a.EnTexte(), c.Normal);
-    else EXPECT_FALSE(erreur.empty());
+    if (ok) {
+      EXPECT_EQ(a.EnTexte(), c.Normal);
+    } else {
+      EXPECT_FALSE(erreur.empty());
+    }
   }
 }
 

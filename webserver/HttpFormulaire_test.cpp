@@ -1,0 +1,149 @@
+#include "webserver/HttpFormulaire.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/BoucleEvenements.h"
+#include "platform/Texte.h"
+#include "webserver/FluxTexte.h"
+#include "webserver/ServeurHttp.h"
+#include "webserver/XmlDonnees.h"
+
+namespace webserver {
+namespace {
+
+TEST(HttpFormulaire, PercentDecoding) {
+  struct {
+    const char* Entree;
+    bool Plus;
+    const char* Sortie;  // nullptr: refused
+  } cas[] = {{"a%41b", false, "aAb"}, {"a+b", true, "a b"},  {"a+b", false, "a+b"}, {"%e9t%C3%A9", false, "\xe9t\xc3\xa9"},
+             {"%", false, nullptr},   {"%4", false, nullptr}, {"%zz", false, nullptr}, {"x%4g", false, nullptr}};
+  for (const auto& c : cas) {
+    std::string s;
+    const bool ok = DecoderPourcent(c.Entree, s, c.Plus);
+    EXPECT_EQ(ok, c.Sortie != nullptr) << c.Entree;
+    if (ok) {
+      EXPECT_EQ(s, c.Sortie);
+    }
+  }
+  std::string retour;
+  ASSERT_TRUE(DecoderPourcent(EncoderPourcent("a b/é&=?"), retour, false));
+  EXPECT_EQ(retour, "a b/é&=?");
+}
+
+TEST(HttpFormulaire, UrlEncodedForms) {
+  TChampsFormulaire champs;
+  ASSERT_TRUE(AnalyserUrlEncode("a=1&&b=x+y&c&d=%26", champs));
+  ASSERT_EQ(champs.size(), 4u);
+  EXPECT_EQ(champs[1], (std::pair<std::string, std::string>("b", "x y")));
+  EXPECT_EQ(champs[2], (std::pair<std::string, std::string>("c", "")));
+  EXPECT_EQ(champs[3].second, "&");
+  EXPECT_FALSE(AnalyserUrlEncode("a=%G1", champs));
+}
+
+TEST(HttpFormulaire, MultipartPartsAndRefusals) {
+  using namespace std::string_literals;
+  const std::string corps =
+      "preambule\r\n--B\r\nContent-Disposition: form-data; name=\"champ\"\r\n\r\nvaleur\r\n"
+      "--B\r\nContent-Disposition: form-data; name=\"f\"; filename=\"a;b.bin\"\r\nContent-Type: application/x\r\n\r\n"
+      "\x00\x01\r\n--Bx\r\n--B--\r\n"s;
+  const std::string& complet = corps;
+  std::vector<TPartieFormulaire> parties;
+  std::string erreur;
+  ASSERT_TRUE(AnalyserMultipart(complet, "B", parties, erreur)) << erreur;
+  ASSERT_EQ(parties.size(), 2u);
+  EXPECT_EQ(parties[0].Nom, "champ");
+  EXPECT_EQ(parties[0].Donnees, "valeur");
+  EXPECT_EQ(parties[1].NomFichier, "a;b.bin");
+  EXPECT_EQ(parties[1].TypeContenu, "application/x");
+  EXPECT_EQ(parties[1].Donnees, std::string("\x00\x01\r\n--Bx", 8));
+  EXPECT_EQ(BoundaryMultipart("multipart/form-data; boundary=\"B\""), "B");
+  EXPECT_EQ(BoundaryMultipart("text/plain; boundary=B"), "");
+  for (const std::string& mauvais :
+       {std::string("--B\r\nContent-Disposition: form-data; name=\"a\"\r\n\r\nsans fin"), std::string("rien"),
+        std::string("--B\r\nContent-Disposition: form-data; name=\"a\""),
+        std::string("--B\r\nContent-Disposition: form-data\r\n\r\nx\r\n--B--"), std::string("--Bzz")}) {
+    parties.clear();
+    EXPECT_FALSE(AnalyserMultipart(mauvais, "B", parties, erreur)) << mauvais;
+  }
+  EXPECT_FALSE(AnalyserMultipart("--\r\n", "", parties, erreur));
+}
+
+TEST(HttpFormulaire, GetArgumentQueryFirstThenMultipartThenForm) {
+  platform::BoucleEvenements boucle;
+  TKxServeurHttp serveur(&boucle);
+  platform::HttpRequete r;
+  r.Methode = "POST";
+  r.Cible = "/p?a=requete";
+  r.Entetes = {{"Content-Type", "application/x-www-form-urlencoded"}};
+  r.Corps = "a=formulaire&B=%C3%A9l%C3%A8ve";
+  TKxConnexionHttp c(serveur, r);
+  core::String erreur;
+  ASSERT_TRUE(c.Analyser(erreur));
+  EXPECT_EQ(c.GetArgument(u"a"), u"requete");
+  EXPECT_EQ(c.GetArgument(u"b"), u"élève");
+  EXPECT_EQ(c.GetArgument(u"absent"), u"");
+  EXPECT_EQ(c.GetArgumentFlux(u"b")->GetSize(), 0);
+}
+
+TEST(XmlDonnees, BuildReadAndSelect) {
+  auto doc = TXmlDonnees::Creer(u"", {}, true);
+  auto racine = TXmlDonnees::CreerRacine(*doc, u"racine");
+  auto eleve = TXmlDonnees::CreerNoeud(racine, u"eleve");
+  TXmlDonnees::CreerNoeudTexte(eleve, u"nom", u"Durand & fils");
+  TXmlDonnees::CreerNoeudTexte(eleve, u"vide", u"");
+  TXmlDonnees::CreerNoeud(racine, u"eleve");
+  EXPECT_FALSE(TXmlDonnees::CreerAttribut(racine, u"eleve", u"1", u"num"));
+  EXPECT_TRUE(TXmlDonnees::CreerAttribut(racine, u"absent", u"1", u"num"));
+  core::String valeur;
+  EXPECT_FALSE(TXmlDonnees::GetAttribut(valeur, racine, u"num", u"eleve"));
+  EXPECT_EQ(valeur, u"1");
+  EXPECT_FALSE(TXmlDonnees::GetAttribut(valeur, racine, u"autre", u"eleve"));
+  EXPECT_EQ(valeur, u"");
+  EXPECT_TRUE(TXmlDonnees::GetAttribut(valeur, racine, u"num", u"absent"));
+  TNoeudXml n;
+  EXPECT_FALSE(TXmlDonnees::GetNoeud(racine, u"", n));
+  EXPECT_EQ(n, racine);
+  EXPECT_TRUE(TXmlDonnees::GetNoeud(racine, u"absent", n));
+  EXPECT_EQ(TXmlDonnees::GetNoeudTexte(eleve, u"nom"), u"Durand & fils");
+  EXPECT_EQ(TXmlDonnees::GetNbrCategories(racine, u"eleve"), 2);
+  EXPECT_TRUE(TXmlDonnees::ExisteNoeud(racine, u"eleve[@num='1']/nom"));
+  EXPECT_EQ(TXmlDonnees::TexteSousNoeud(racine, u"//nom"), u"Durand & fils");
+  EXPECT_EQ(TXmlDonnees::SelectionnerNoeuds(racine, u"eleve").size(), 2u);
+  EXPECT_TRUE(TXmlDonnees::SelectionnerNoeud(racine, u"nul").EstNul());
+  auto params = TXmlDonnees::CreerParametres(1);
+  int vus = 0;
+  EXPECT_TRUE(TXmlDonnees::Parcourir(racine, u"eleve", params, [&](TNoeudXml&, TParametresParcours& p) {
+    p[0] = ++vus;
+    return vus == 1;
+  }));
+  EXPECT_EQ(std::any_cast<int>(params[0]), 1);
+  EXPECT_NE(TXmlDonnees::Str(*doc).find(u"<?xml version=\"1.0\" encoding=\"UTF-8\"?>"), core::String::npos);
+  EXPECT_NE(TXmlDonnees::NoeudToStr(*doc, u"nom").find(u"<nom>Durand &amp; fils</nom>"), core::String::npos);
+  TXmlDonnees::DetruireNoeud(racine, u"eleve");
+  EXPECT_EQ(TXmlDonnees::GetNbrCategories(racine, u"eleve"), 1);
+  EXPECT_THROW(TXmlDonnees::Creer(u"<pas du xml"), EXmlDonnees);
+  TDocumentXml lu;
+  TXmlDonnees::LireFichier(lu, "/chemin/qui/n/existe/pas.xml");
+  EXPECT_TRUE(TXmlDonnees::GetRacine(lu).EstNul());
+}
+
+TEST(FluxTexte, ReadWriteEncodingsAndResources) {
+  core::TMemoryStream flux;
+  for (auto e : {TEncodageTexte::Defaut, TEncodageTexte::Utf8, TEncodageTexte::Unicode}) {
+    TFluxMemoireTexte::EcrireContenu(flux, u"élève €", e);
+    core::String t;
+    TFluxMemoireTexte::LireContenu(flux, t, e);
+    EXPECT_EQ(t, u"élève €");
+  }
+  TFluxMemoireTexte::EcrireContenu(flux, u"é", TEncodageTexte::Defaut);
+  EXPECT_EQ(flux.GetSize(), 1);  // Windows-1252
+  core::String t;
+  EXPECT_THROW(TRessourceTexte::LireContenu(u"absente", t), ERessourceAbsente);
+  TRessourceTexte::Enregistrer(u"R", "\xEF\xBB\xBFvoil\xC3\xA0");
+  TRessourceTexte::LireContenu(u"R", t);
+  EXPECT_EQ(t, u"voilà");
+}
+
+}  // namespace
+}  // namespace webserver

@@ -1,0 +1,135 @@
+#include "webserver/JournauxHttp.h"
+
+#include <sys/stat.h>
+
+#include <sstream>
+
+#include "platform/Horloge.h"
+#include "platform/Xml.h"
+#include "webserver/TestsHttpOutils_test.h"
+
+namespace webserver::test {
+namespace {
+
+std::string Lire(const std::filesystem::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+class Journaux : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto h = std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2026, 3, 7) + platform::EncoderHeure(9, 4, 5));
+    FHorloge = h.get();
+    platform::InstallerHorloge(std::move(h));
+    TJournalHttp::SetDossierDonnees(FDossier.Chemin());
+  }
+  void TearDown() override { platform::InstallerHorloge(nullptr); }
+  DossierTemporaire FDossier;
+  platform::HorlogeManuelle* FHorloge = nullptr;
+};
+
+TEST_F(Journaux, MonthFolderDailyFileAndValidEscapedXml) {
+  TJournalHttpXml j(u"Connexions", u"Connexions.xml", u"connexions", u"journal.xsl", 5, true, u"Http_");
+  j.Ecrire(u"premiere");
+  j.Ecrire(u"<script>alert(1)</script>\r\nfausse ligne");
+  const auto attendu = FDossier.Chemin() / "Journaux" / "2026-03" / "Http_2026-03-07Connexions.xml";
+  EXPECT_EQ(j.GetFichierCourant(), attendu);
+  platform::DocumentXml doc;
+  ASSERT_TRUE(doc.ChargerFichier(attendu).Ok) << Lire(attendu);
+  const auto lignes = doc.Racine().Enfants(u"ligne");
+  ASSERT_EQ(lignes.size(), 2u);
+  EXPECT_EQ(lignes[0].AttributOu(u"heure", u""), u"09:04:05");
+  EXPECT_EQ(lignes[1].Texte(), u"<script>alert(1)</script>\\r\\nfausse ligne");
+  EXPECT_NE(Lire(attendu).find("<?xml-stylesheet type=\"text/xsl\" href=\"journal.xsl\"?>"), std::string::npos);
+  FHorloge->Avancer(24 * 3600 * 1000);
+  j.Ecrire(u"lendemain");
+  EXPECT_TRUE(std::filesystem::exists(FDossier.Chemin() / "Journaux" / "2026-03" / "Http_2026-03-08Connexions.xml"));
+}
+
+TEST_F(Journaux, HtmlJournalKeepsItsFootAndEscapes) {
+  TJournalHttpHtml j(u"Http", u"http.html", u"<H1>Journal</H1>", u"<P>fin</P>", 5, false, u"");
+  j.Ecrire(u"GET /a <b>");
+  j.Ecrire(u"GET /b");
+  const std::string t = Lire(j.GetFichierCourant());
+  EXPECT_EQ(t.find("<H1>Journal</H1>") < t.find("GET /a &lt;b&gt;"), true) << t;
+  EXPECT_LT(t.find("GET /a"), t.find("GET /b"));
+  EXPECT_LT(t.find("GET /b"), t.find("<P>fin</P>"));
+  EXPECT_EQ(t.find("<P>fin</P>"), t.rfind("<P>fin</P>"));
+}
+
+TEST_F(Journaux, SimpleTraceIndentsFormatsAndSizeLimitRollsOver) {
+  TJournalHttpPeriodiqueSimple j(u"Trace", u"trace.txt", 1);
+  j.Tracer(u"a");
+  j.Indenter();
+  j.Indenter();
+  j.FormatterEtTracer(u"%s vaut %d%%", {u"x", u"3"});
+  j.Desindenter();
+  j.Tracer(u"b\nc");
+  j.Desindenter();
+  j.Desindenter();
+  j.Tracer(u"d");
+  EXPECT_EQ(Lire(j.GetFichierCourant()), "09:04:05 a\n09:04:05     x vaut 3%\n09:04:05   b\\nc\n09:04:05 d\n");
+  const auto premier = j.GetFichierCourant();
+  std::filesystem::resize_file(premier, 1024 * 1024);
+  j.Tracer(u"suite");
+  EXPECT_NE(j.GetFichierCourant(), premier);
+  EXPECT_EQ(j.GetFichierCourant().filename(), "2026-03-07trace-2.txt");
+  EXPECT_EQ(Lire(j.GetFichierCourant()), "09:04:05 suite\n");
+}
+
+TEST_F(Journaux, JournalsAreListedForAdministration) {
+  auto j = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Saisie", u"saisie.txt", 3, true);
+  const auto liste = TJournalHttp::Journaux();
+  ASSERT_NE(std::find(liste.begin(), liste.end(), j.get()), liste.end());
+  EXPECT_EQ(j->GetNom(), u"Saisie");
+  EXPECT_TRUE(j->GetModifiableADistance());
+  j->SetActif(false);
+  j->Tracer(u"rien");
+  EXPECT_FALSE(std::filesystem::exists(j->GetFichierCourant()));
+  IAdministrationJournal* adresse = j.get();
+  j.reset();
+  const auto apres = TJournalHttp::Journaux();
+  EXPECT_EQ(std::find(apres.begin(), apres.end(), adresse), apres.end());
+}
+
+TEST_F(Journaux, TcpIpTraceFirstLineHoldsTheDate) {
+  TTraceTcpIp::SetDossiers(FDossier.Chemin() / "programme", FDossier.Chemin() / "donnees");
+  TTraceTcpIp::Tracer(u"connexion");
+  TTraceTcpIp::Tracer(u"deconnexion");
+  const auto f = FDossier.Chemin() / "programme" / "trace" / "2026-03-07tcpip.trace";
+  EXPECT_EQ(Lire(f), "07/03/2026\n09:04:05 connexion\n09:04:05 deconnexion\n");
+  if (::geteuid() != 0) {  // root writes anywhere: the fallback cannot be shown
+    std::filesystem::create_directories(FDossier.Chemin() / "lecture");
+    ::chmod((FDossier.Chemin() / "lecture").c_str(), 0555);
+    TTraceTcpIp::SetDossiers(FDossier.Chemin() / "lecture", FDossier.Chemin() / "donnees");
+    TTraceTcpIp::Tracer(u"repli");
+    EXPECT_TRUE(std::filesystem::exists(FDossier.Chemin() / "donnees" / "trace" / "2026-03-07tcpip.trace"));
+    ::chmod((FDossier.Chemin() / "lecture").c_str(), 0755);
+  }
+}
+
+TEST_F(Journaux, ServerWritesOneEscapedLinePerRequest) {
+  platform::BoucleEvenements boucle;
+  TKxServeurHttp serveur(&boucle);
+  TJournalHttpHtml j(u"Http", u"http.html", u"", u"", 5, false, u"");
+  serveur.FJournal = &j;
+  serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/a", Traitement([](TKxConnexionHttp& c, auto& r) {
+                              c.EcrireDansLogEvenements(12, u"3", u"", u"page <a>");
+                              r.Corps = u"a";
+                            }));
+  platform::HttpRequete r;
+  r.Methode = "GET";
+  r.Cible = "/a?x=%3Cscript%3E";
+  r.AdressePair = "127.0.0.1";
+  r.Entetes = {{"User-Agent", "Mozilla/5.0 (X11; Linux x86_64; rv:120.0) Gecko/20100101 Firefox/120.0"}};
+  platform::HttpReponse s;
+  serveur.Traiter(r, s);
+  const std::string t = Lire(j.GetFichierCourant());
+  EXPECT_NE(t.find("127.0.0.1 GET /a?x=%3Cscript%3E 200 12_3 Linux Firefox 120.0 page &lt;a&gt;"), std::string::npos) << t;
+}
+
+}  // namespace
+}  // namespace webserver::test

@@ -1,0 +1,196 @@
+#include "webserver/WebService.h"
+
+#include <sstream>
+
+#include "platform/Crypto.h"
+#include "platform/Horloge.h"
+#include "webserver/FluxTexte.h"
+#include "webserver/JournauxHttp.h"
+#include "webserver/TestsHttpOutils_test.h"
+
+namespace webserver::test {
+namespace {
+
+using platform::U16;
+using platform::U8;
+
+class ConnexionJournalisee : public TSvcWConnexion {
+ public:
+  bool DoitEtreLogger() const override { return true; }
+  core::String GetVersion() const override { return u"2026.1"; }
+};
+
+const char* KAppel =
+    "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+    "<soap:Body><m:Echo xmlns:m=\"urn:quorvel\"><texte>bonjour &amp; adieu</texte></m:Echo></soap:Body></soap:Envelope>";
+
+class WebServiceTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TJournalHttp::SetDossierDonnees(FDossier.Chemin());
+    TRessourceTexte::Enregistrer(u"SvcWDocumentWSDL", "<definitions name=\"Svc\"/>");
+    FJournal = std::make_unique<TJournalHttpPeriodiqueSimple>(u"SOAP", u"soap.log");
+    FService = std::make_unique<TVlqWebService>(
+        std::make_unique<TKxServeurHttp>(&FBoucle),
+        [](TSvcWConnexion&, const TMessageSoap& appel, TMessageSoap& reponse) {
+          if (appel.Operation != u"Echo") throw EFauteSoap("operation inconnue", u"soap:Client");
+          reponse.Ajouter(u"resultat", appel.Parametre(u"texte"));
+        },
+        0, u"127.0.0.1", [] { return std::make_unique<ConnexionJournalisee>(); }, u"SvcWDocumentWSDL");
+    FService->FJournal = FJournal.get();
+  }
+  void Demarrer() {
+    core::String erreur;
+    ASSERT_TRUE(FService->DemarrerServeur(erreur)) << U8(erreur);
+    ASSERT_TRUE(FService->FActif);
+  }
+  void AvecClient(const std::function<void()>& client) {
+    std::thread t([&] {
+      client();
+      FBoucle.Terminer();
+    });
+    const auto m = FBoucle.DemarrerMinuteur(std::chrono::seconds(20), [&] { FBoucle.Terminer(); }, false);
+    FBoucle.Run();
+    FBoucle.ArreterMinuteur(m);
+    FBoucle.Reprendre();
+    t.join();
+  }
+  std::string Curl(const std::string& options, const std::string& chemin = "/svc") {
+    return Executer("curl -s --max-time 5 " + options + " -w ' [%{http_code}]' 'http://127.0.0.1:" +
+                    std::to_string(FService->Port()) + chemin + "'");
+  }
+  std::string Poster(const std::string& authentification) {
+    return Curl(authentification + " -H 'Content-Type: text/xml' --data-binary '" + std::string(KAppel) + "'");
+  }
+  void Authentifier(TypeAuthentification genre, const char16_t* motDePasse) {
+    FService->InstallerAuthentification(std::make_unique<TWebServiceAuthentification>(
+        u"admin", genre, u"Quorvel",
+        TWebServiceAuthentification::EncoderMotDePasse(u"admin", u"Quorvel", motDePasse)));
+  }
+
+  DossierTemporaire FDossier;
+  platform::BoucleEvenements FBoucle;
+  std::unique_ptr<TJournalHttpPeriodiqueSimple> FJournal;
+  std::unique_ptr<TVlqWebService> FService;
+};
+
+TEST_F(WebServiceTest, ServesWsdlAndAnswersCalls) {
+  Demarrer();
+  std::string wsdl, appel, faute, get;
+  AvecClient([&] {
+    wsdl = Curl("", "/wsdl");
+    appel = Poster("");
+    faute = Curl("--data-binary '<pas du xml'");
+    get = Curl("", "/autre");
+  });
+  EXPECT_EQ(wsdl, "<definitions name=\"Svc\"/> [200]");
+  EXPECT_NE(appel.find("<EchoResponse xmlns=\"urn:quorvel\"><resultat>bonjour &amp; adieu</resultat></EchoResponse>"),
+            std::string::npos)
+      << appel;
+  EXPECT_NE(appel.find("[200]"), std::string::npos);
+  EXPECT_NE(faute.find("<faultcode>soap:Client</faultcode>"), std::string::npos) << faute;
+  EXPECT_NE(faute.find("[400]"), std::string::npos);
+  EXPECT_NE(get.find("[405]"), std::string::npos);
+}
+
+TEST_F(WebServiceTest, DigestWithWrongResponseIsRefusedAndRightOneAccepted) {
+  Authentifier(TypeAuthentification::AuthDigest, u"s3cret");
+  Demarrer();
+  std::string faux, juste, sans, basic;
+  AvecClient([&] {
+    faux = Poster("--digest -u admin:mauvais");
+    juste = Poster("--digest -u admin:s3cret");
+    sans = Poster("");
+    basic = Poster("--basic -u admin:s3cret");
+  });
+  EXPECT_NE(faux.find("[401]"), std::string::npos) << faux;
+  EXPECT_NE(juste.find("[200]"), std::string::npos) << juste;
+  EXPECT_NE(juste.find("<resultat>"), std::string::npos);
+  EXPECT_NE(sans.find("[401]"), std::string::npos);
+  EXPECT_NE(basic.find("[401]"), std::string::npos);  // Digest configured: Basic does not pass
+}
+
+TEST_F(WebServiceTest, BasicLoginAndEmptyConfiguredPasswordRefused) {
+  Authentifier(TypeAuthentification::AuthBasic, u"s3cret");
+  Demarrer();
+  std::string bon, mauvais, vide;
+  AvecClient([&] {
+    bon = Poster("--basic -u admin:s3cret");
+    mauvais = Poster("--basic -u admin:autre");
+  });
+  Authentifier(TypeAuthentification::AuthBasic, u"");
+  AvecClient([&] { vide = Poster("--basic -u admin:"); });
+  EXPECT_NE(bon.find("[200]"), std::string::npos) << bon;
+  EXPECT_NE(mauvais.find("[401]"), std::string::npos);
+  EXPECT_NE(vide.find("[401]"), std::string::npos);
+}
+
+TEST_F(WebServiceTest, DigestNonceCountCannotBeReplayed) {
+  platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.0, 1000));
+  TWebServiceAuthentification a(u"u", TypeAuthentification::AuthDigest, u"R",
+                                TWebServiceAuthentification::EncoderMotDePasse(u"u", u"R", u"p"));
+  TKxServeurHttp serveur(&FBoucle);
+  platform::HttpRequete r;
+  r.Methode = "POST";
+  r.Cible = "/svc";
+  std::string defi;
+  {
+    TKxConnexionHttp c(serveur, r);
+    ASSERT_FALSE(a.Verifier(c, defi));
+  }
+  const std::string nonce = defi.substr(defi.find("nonce=\"") + 7, 32);
+  auto md5 = [](const std::string& s) {
+    const auto b = platform::Md5(s);
+    std::ostringstream o;
+    for (auto x : b) o << std::hex << (x >> 4) << (x & 15);
+    return o.str();
+  };
+  const std::string ha1 = md5("u:R:p"), ha2 = md5("POST:/svc");
+  auto entete = [&](const std::string& nc) {
+    const std::string rep = md5(ha1 + ":" + nonce + ":" + nc + ":abc:auth:" + ha2);
+    return "Digest username=\"u\", realm=\"R\", nonce=\"" + nonce + "\", uri=\"/svc\", qop=auth, nc=" + nc +
+           ", cnonce=\"abc\", response=\"" + rep + "\"";
+  };
+  auto essayer = [&](const std::string& valeur) {
+    r.Entetes = {{"Authorization", valeur}};
+    TKxConnexionHttp c(serveur, r);
+    return a.Verifier(c, defi);
+  };
+  EXPECT_TRUE(essayer(entete("00000001")));
+  EXPECT_FALSE(essayer(entete("00000001")));  // replay
+  EXPECT_TRUE(essayer(entete("00000002")));
+  platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.0, 1000 + 6 * 60 * 1000));
+  EXPECT_FALSE(essayer(entete("00000003")));  // nonce expired
+  platform::InstallerHorloge(nullptr);
+}
+
+TEST_F(WebServiceTest, EachExchangeIsJournalledUnderItsHeadings) {
+  Demarrer();
+  AvecClient([&] { Poster(""); });
+  std::ifstream f(FJournal->GetFichierCourant());
+  std::stringstream contenu;
+  contenu << f.rdbuf();
+  const std::string texte = contenu.str();
+  const size_t entree = texte.find("--> Entree Heure : ");
+  const size_t sortie = texte.find("<-- Sortie Heure : ");
+  ASSERT_NE(entree, std::string::npos) << texte;
+  ASSERT_NE(sortie, std::string::npos);
+  EXPECT_LT(entree, sortie);
+  EXPECT_NE(texte.find(" IP : 127.0.0.1 Identifiant :127.0.0.1:"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(" Release : 2026.1"), std::string::npos);
+  EXPECT_NE(texte.find("<resultat>bonjour &amp; adieu</resultat>"), std::string::npos);
+}
+
+TEST(EnveloppeSoap, ReadsOperationNamespaceAndParameters) {
+  TMessageSoap m;
+  core::String erreur;
+  ASSERT_TRUE(LireEnveloppeSoap(KAppel, m, erreur)) << U8(erreur);
+  EXPECT_EQ(m.Operation, u"Echo");
+  EXPECT_EQ(m.EspaceNoms, u"urn:quorvel");
+  EXPECT_EQ(m.Parametre(u"texte"), u"bonjour & adieu");
+  for (const char* mauvais : {"", "<a/>", "<soap:Envelope xmlns:soap=\"x\"><soap:Body/></soap:Envelope>", "<x"})
+    EXPECT_FALSE(LireEnveloppeSoap(mauvais, m, erreur)) << mauvais;
+}
+
+}  // namespace
+}  // namespace webserver::test
