@@ -38,6 +38,8 @@ TServiceQuorvel::TServiceQuorvel(String ANom, TStockageDonnees* AStockageDonnees
 TServiceQuorvel::~TServiceQuorvel() {
   BeforeDestruction();
   SetServiceActif(false);
+  // A service freed while registered must not stay in the registry.
+  TServicesApplication::Enlever(this);
   LibererStockage();
 }
 

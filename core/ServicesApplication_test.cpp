@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/ObjetTemporaire.h"
 #include "core/Resultat.h"
 #include "platform/Texte.h"
 
@@ -49,7 +50,8 @@ struct TEcouteur {
 class ServicesTest : public ::testing::Test {
  protected:
   void SetUp() override { GJournal.clear(); }
-  void TearDown() override { TServicesApplication::Finaliser(); }
+  // The services unregister themselves when freed; the collector, if any,
+  // stays registered for the other tests.
   std::unique_ptr<TServiceTest> Service(const char16_t* nom) { return Creer<TServiceTest>(String(nom)); }
 };
 
@@ -66,6 +68,10 @@ TEST_F(ServicesTest, EnregistrerDeuxFoisLaisseUneSeuleListe) {
   EXPECT_TRUE(TServicesApplication::Enlever(a.get()));
   EXPECT_FALSE(TServicesApplication::Enlever(a.get()));
   EXPECT_FALSE(TServicesApplication::EstEnregistre(a.get()));
+  TServicesApplication::Ajouter(a.get(), G::S_Defaut, P::PS_1, true);
+  a.reset();  // a service freed while registered leaves the registry
+  EXPECT_NO_THROW(TServicesApplication::Invoquer(G::S_Defaut));
+  EXPECT_EQ(TServicesApplication::NombreServices(G::S_Defaut, P::PS_1), 0);
 }
 
 TEST_F(ServicesTest, PrioritesEtServicesInactifs) {
@@ -76,11 +82,14 @@ TEST_F(ServicesTest, PrioritesEtServicesInactifs) {
   TServicesApplication::Ajouter(d.get(), G::S_Defaut, P::PS_2, false);
   TServicesApplication::Invoquer(G::S_Defaut);
   EXPECT_EQ(GJournal, "abc");
+  const bool collecteur = TSingletonRamasseMiettes::GetServiceActif();
   TServicesApplication::Arreter();
   EXPECT_TRUE(TServicesApplication::EstEnregistre(a.get()));
+  EXPECT_FALSE(a->GetServiceActif());
   GJournal.clear();
   TServicesApplication::Invoquer(G::S_Defaut);
   EXPECT_EQ(GJournal, "");
+  if (collecteur) TSingletonRamasseMiettes::SetServiceActif(true);
 }
 
 TEST_F(ServicesTest, UneSeuleFoisPuisReactivation) {

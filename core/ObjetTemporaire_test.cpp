@@ -1,0 +1,118 @@
+#include "core/ObjetTemporaire.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+
+namespace core {
+namespace {
+
+using G = TServicesApplication::TypeGenreService;
+using P = TServicesApplication::TypePriorite;
+
+std::string GLiberes;
+
+class TTemporaireTest : public TObjetTemporaire {
+ public:
+  explicit TTemporaireTest(char ANom, bool ADetacher = false) : TObjetTemporaire(ADetacher), FNom(ANom) {}
+  ~TTemporaireTest() override {
+    GLiberes += FNom;
+    if (FAction) FAction();
+  }
+  char FNom;
+  std::function<void()> FAction;
+};
+
+TTemporaireTest* Nouveau(char ANom) { return Construire<TTemporaireTest>(ANom); }
+
+class ObjetTemporaireTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TSingletonRamasseMiettes::Collecter();  // start from an empty list
+    GLiberes.clear();
+  }
+};
+
+TEST_F(ObjetTemporaireTest, CreationDuCollecteurAuPremierMarquage) {
+  TSingletonRamasseMiettes::Finaliser();  // only this thread has a list: the collector goes
+  ASSERT_FALSE(TSingletonRamasseMiettes::GetService(false));
+  auto* a = Nouveau('a');
+  a->SetEstTemporaire(true);
+  auto service = TSingletonRamasseMiettes::GetService(false);
+  ASSERT_TRUE(service);
+  EXPECT_EQ(service->GetNom(), u"TSingletonRamasseMiettes");
+  EXPECT_TRUE(service->GetServiceActif());
+  EXPECT_TRUE(TServicesApplication::EstEnregistre(service.Get()));
+  EXPECT_GE(TServicesApplication::NombreServices(G::S_Defaut, P::PS_2), 1);
+  service.Reset();
+  TServicesApplication::Invoquer(G::S_Defaut);  // the queue-empty pass collects
+  EXPECT_EQ(GLiberes, "a");
+}
+
+TEST_F(ObjetTemporaireTest, DernierMarqueLibereEnPremier) {
+  auto* a = Nouveau('a');
+  auto* b = Nouveau('b');
+  a->SetEstTemporaire(true);
+  b->SetEstTemporaire(true);
+  a->SetEstTemporaire(true);  // already flagged: nothing changes
+  EXPECT_TRUE(a->EstTemporaire());
+  EXPECT_EQ(TSingletonRamasseMiettes::Chercher(a), 0);
+  EXPECT_EQ(TSingletonRamasseMiettes::Chercher(b), 1);
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "ba");
+}
+
+TEST_F(ObjetTemporaireTest, DemarquerOuDetruireAvantLaCollecte) {
+  auto a = Creer<TTemporaireTest>('a');
+  a->SetEstTemporaire(true);
+  a->SetEstTemporaire(false);
+  EXPECT_FALSE(a->EstTemporaire());
+  EXPECT_EQ(TSingletonRamasseMiettes::Chercher(a.get()), -1);
+  auto* b = Nouveau('b');
+  b->SetEstTemporaire(true);
+  Liberer(b);  // freed by hand: leaves the collector
+  EXPECT_EQ(GLiberes, "b");
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "b");
+  EXPECT_FALSE(a->EstTemporaire());
+}
+
+TEST_F(ObjetTemporaireTest, ObjetMarqueParUnDestructeurLibereDansLaMemePasse) {
+  auto* a = Nouveau('a');
+  a->FAction = [] {
+    auto* c = Nouveau('c');
+    c->SetEstTemporaire(true);
+  };
+  auto* b = Nouveau('b');
+  a->SetEstTemporaire(true);
+  b->SetEstTemporaire(true);
+  b->FAction = [a] { a->SetEstTemporaire(false); Liberer(a); };  // a destructor that frees another flagged one
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "bac");
+}
+
+TEST_F(ObjetTemporaireTest, DetacheReferenceLibereQuandMeme) {
+  TRef<IObjetTemporaire> r(Construire<TTemporaireTest>('d', true));
+  r->SetEstTemporaire(true);
+  EXPECT_TRUE(r->GetEstTemporaire());
+  r.Abandonner();  // whatever its count, the collection frees it
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "d");
+}
+
+TEST_F(ObjetTemporaireTest, ObjetsDUnThreadTermineLibresParLaCollecteSuivante) {
+  std::thread([] {
+    auto* t = Nouveau('t');
+    t->SetEstTemporaire(true);
+  }).join();
+  EXPECT_EQ(GLiberes, "");
+  EXPECT_EQ(TSingletonRamasseMiettes::NombreThreads(), 2);
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "t");
+  EXPECT_EQ(TSingletonRamasseMiettes::NombreThreads(), 1);
+}
+
+}  // namespace
+}  // namespace core
