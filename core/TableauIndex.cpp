@@ -114,11 +114,12 @@ bool TIndices::SupprimerNonTrie(Cardinal x) {
 
 namespace {
 
-// Quicksort with the range's first index as pivot. The smaller side recurses
-// and the larger one loops, so sorted input cannot exhaust the stack.
+// Quicksort (Hoare partition) pivoting on the range's middle index, so
+// sorted input, the usual case, stays n log n. The smaller side recurses and
+// the larger one loops, so the stack stays shallow.
 void TriRapide(Cardinal* a, Integer lo, Integer hi) {
   while (lo < hi) {
-    const Cardinal pivot = a[lo];
+    const Cardinal pivot = a[lo + (hi - lo) / 2];
     Integer i = lo - 1, j = hi + 1;
     for (;;) {
       do ++i;
@@ -142,6 +143,31 @@ void TriRapide(Cardinal* a, Integer lo, Integer hi) {
 
 TTableauIndices::TTableauIndices(const TTableauIndices* ATableauSrc) : TTableauIndices(16) {
   if (ATableauSrc) Assign(*ATableauSrc);
+}
+
+void TTableauIndices::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  AFormatter->WriteInteger(FNombreElements);
+  for (Integer p = 0; p < FNombreElements; ++p) AFormatter->WriteCardinal(FTable[p]);
+}
+
+void TTableauIndices::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  Integer nombre = 0;
+  if (AFormatter->ReadInteger(nombre) < 0) throw EReadError();
+  if (nombre < 0) throw EReadError();
+  if (TStream* s = AFormatter->GetStream(); s && static_cast<int64_t>(nombre) * 4 > s->Restant()) throw EReadError();
+  std::vector<Cardinal> lus;
+  lus.reserve(static_cast<size_t>(std::min(nombre, 1 << 16)));
+  for (Integer p = 0; p < nombre; ++p) {
+    Cardinal v = 0;
+    if (AFormatter->ReadCardinal(v) < 0) throw EReadError();
+    lus.push_back(v);
+  }
+  Vider();
+  if (FTaillePage <= 0) FTaillePage = 16;
+  const Integer capacite = (nombre + FTaillePage - 1) / FTaillePage * FTaillePage;
+  lus.resize(static_cast<size_t>(capacite), 0);
+  FTable = std::move(lus);
+  FNombreElements = nombre;
 }
 
 void TTableauIndices::Vider() {
@@ -172,7 +198,7 @@ bool TTableauIndices::SupprimerUnIndice(Cardinal AIndice) { return Algo().Suppri
 bool TTableauIndices::SupprimerUnIndiceNonTrie(Cardinal AIndice) { return Algo().SupprimerNonTrie(AIndice); }
 
 void TTableauIndices::SupprimerDoublons() {
-  TTableauIndices uniques(16);
+  TTableauIndices uniques(16);  // a local set, freed here
   for (Integer p = 0; p < FNombreElements; ++p) {
     Integer inutile;
     if (!uniques.TrouverIndiceNonTrie(FTable[p], inutile)) uniques.AjouterUnIndiceNonTrie(FTable[p]);
@@ -298,7 +324,7 @@ bool TTableauIndices::AUnIndiceEnCommun(const TTableauIndices& ASrc) const {
 }
 
 std::unique_ptr<TTableauIndices> TTableauIndices::Intersection(const TTableauIndices& ASrc) const {
-  auto r = std::make_unique<TTableauIndices>(ASrc.FTaillePage);
+  auto r = Creer<TTableauIndices>(ASrc.FTaillePage);
   Integer i = 0, j = 0;
   while (i < FNombreElements && j < ASrc.FNombreElements) {
     if (FTable[i] == ASrc.FTable[j]) {
@@ -331,6 +357,7 @@ Cardinal TTableauIndices::GetIndice(Integer APosition) const {
 
 namespace {
 
+const bool kDeclare = (TObjetSerialisable::Declarer<TTableauIndices>(), true);
 constexpr Integer kPageRecord = 5;
 
 template <typename F>

@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+#include "core/ObjetSerialisable.h"
 #include "core/Types.h"
 
 namespace core {
@@ -48,12 +49,22 @@ struct TIndices {
 };
 }  // namespace detail
 
-class TTableauIndices {
+// Written as the count then each index (no temporary flag).
+class TTableauIndices : public TObjetSerialisable {
+  QUORVEL_CLASSE(TTableauIndices, TObjetSerialisable)
+
  public:
-  explicit TTableauIndices(Integer ATaillePage = 16) : FTaillePage(ATaillePage) {}
+  explicit TTableauIndices(Integer ATaillePage = 16) : TObjetSerialisable(false), FTaillePage(ATaillePage) {}
   // A copy of ATableauSrc (page 16), or an empty array for nullptr.
   explicit TTableauIndices(const TTableauIndices* ATableauSrc);
-  virtual ~TTableauIndices() = default;
+  // The reader's constructor: page size 0 until a stream is read.
+  explicit TTableauIndices(bool ADetacher) : TObjetSerialisable(ADetacher), FTaillePage(0) {}
+  ~TTableauIndices() override = default;
+
+  void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
+  // A count that is negative or larger than what remains raises, and the
+  // array keeps what it held.
+  void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
   Integer NombreElements() const { return FNombreElements; }
   Integer NombreMaxElements() const { return static_cast<Integer>(FTable.size()); }

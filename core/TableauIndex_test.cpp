@@ -7,52 +7,53 @@ namespace {
 
 TCardinalDynArray De(std::initializer_list<Cardinal> v) { return TCardinalDynArray(v); }
 
-TTableauIndices Remplir(std::initializer_list<Cardinal> v) {
-  TTableauIndices t(16);
-  for (Cardinal x : v) t.AjouterUnIndiceNonTrie(x);
+// Owned arrays, compared through *R(...).
+std::unique_ptr<TTableauIndices> R(std::initializer_list<Cardinal> v) {
+  auto t = Creer<TTableauIndices>(16);
+  for (Cardinal x : v) t->AjouterUnIndiceNonTrie(x);
   return t;
 }
 
 TEST(TableauIndices, SortedSearchAndRank) {
-  TTableauIndices t(16);
+  auto t = Creer<TTableauIndices>(16);
   Integer p = 0;
-  EXPECT_FALSE(t.TrouverIndice(4, p));
+  EXPECT_FALSE(t->TrouverIndice(4, p));
   EXPECT_EQ(p, 1);
-  EXPECT_TRUE(t.AjouterUnIndice(5));
-  EXPECT_TRUE(t.AjouterUnIndice(3));
-  EXPECT_TRUE(t.AjouterUnIndice(9));
-  EXPECT_FALSE(t.AjouterUnIndice(5));
-  EXPECT_EQ(t.Items(), De({3, 5, 9}));
-  EXPECT_EQ(t.RangIndice(4), 2u);
-  EXPECT_EQ(t.RangIndice(10), 4u);
-  EXPECT_EQ(t.RangIndice(3), 1u);
-  EXPECT_TRUE(t.TrouverIndice(9, p));
+  EXPECT_TRUE(t->AjouterUnIndice(5));
+  EXPECT_TRUE(t->AjouterUnIndice(3));
+  EXPECT_TRUE(t->AjouterUnIndice(9));
+  EXPECT_FALSE(t->AjouterUnIndice(5));
+  EXPECT_EQ(t->Items(), De({3, 5, 9}));
+  EXPECT_EQ(t->RangIndice(4), 2u);
+  EXPECT_EQ(t->RangIndice(10), 4u);
+  EXPECT_EQ(t->RangIndice(3), 1u);
+  EXPECT_TRUE(t->TrouverIndice(9, p));
   EXPECT_EQ(p, 3);
   // Unsigned order: the largest values sort last.
-  EXPECT_TRUE(t.AjouterUnIndice(0xFFFFFFFFu));
-  EXPECT_TRUE(t.AjouterUnIndice(0));
-  EXPECT_EQ(t.Items(), De({0, 3, 5, 9, 0xFFFFFFFFu}));
-  EXPECT_TRUE(t.AjouterUnIndiceAvecDoublon(5));
-  EXPECT_EQ(t.Items(), De({0, 3, 5, 5, 9, 0xFFFFFFFFu}));
+  EXPECT_TRUE(t->AjouterUnIndice(0xFFFFFFFFu));
+  EXPECT_TRUE(t->AjouterUnIndice(0));
+  EXPECT_EQ(t->Items(), De({0, 3, 5, 9, 0xFFFFFFFFu}));
+  EXPECT_TRUE(t->AjouterUnIndiceAvecDoublon(5));
+  EXPECT_EQ(t->Items(), De({0, 3, 5, 5, 9, 0xFFFFFFFFu}));
 }
 
 TEST(TableauIndices, GrowsAndShrinksByPages) {
-  TTableauIndices t(16);
-  EXPECT_EQ(t.NombreMaxElements(), 0);
-  for (Cardinal i = 1; i <= 16; ++i) t.AjouterUnIndice(i);
-  EXPECT_EQ(t.NombreMaxElements(), 16);
-  t.AjouterUnIndice(17);
-  EXPECT_EQ(t.NombreMaxElements(), 32);
-  t.SupprimerUnIndice(17);
-  EXPECT_EQ(t.NombreMaxElements(), 16);
-  for (Cardinal i = 1; i <= 15; ++i) t.SupprimerUnIndice(i);
-  EXPECT_EQ(t.NombreElements(), 1);
-  EXPECT_EQ(t.NombreMaxElements(), 16);
-  t.SupprimerIemeElement(1);
-  EXPECT_EQ(t.NombreMaxElements(), 0);
+  auto t = Creer<TTableauIndices>(16);
+  EXPECT_EQ(t->NombreMaxElements(), 0);
+  for (Cardinal i = 1; i <= 16; ++i) t->AjouterUnIndice(i);
+  EXPECT_EQ(t->NombreMaxElements(), 16);
+  t->AjouterUnIndice(17);
+  EXPECT_EQ(t->NombreMaxElements(), 32);
+  t->SupprimerUnIndice(17);
+  EXPECT_EQ(t->NombreMaxElements(), 16);
+  for (Cardinal i = 1; i <= 15; ++i) t->SupprimerUnIndice(i);
+  EXPECT_EQ(t->NombreElements(), 1);
+  EXPECT_EQ(t->NombreMaxElements(), 16);
+  t->SupprimerIemeElement(1);
+  EXPECT_EQ(t->NombreMaxElements(), 0);
   // Positions outside the array are ignored.
-  t.SupprimerIemeElement(1);
-  EXPECT_EQ(t.GetIndice(1), 0u);
+  t->SupprimerIemeElement(1);
+  EXPECT_EQ(t->GetIndice(1), 0u);
 }
 
 TEST(TableauIndices, PositionalInsertion) {
@@ -71,76 +72,76 @@ TEST(TableauIndices, PositionalInsertion) {
       {{1, 2}, 7, 0, false, De({1, 2})},
   };
   for (const Cas& c : cas) {
-    TTableauIndices t = Remplir(c.avant);
-    EXPECT_EQ(t.AjouterEnIemePosition(c.valeur, c.position), c.resultat);
-    EXPECT_EQ(t.Items(), c.apres);
+    auto t = R(c.avant);
+    EXPECT_EQ(t->AjouterEnIemePosition(c.valeur, c.position), c.resultat);
+    EXPECT_EQ(t->Items(), c.apres);
   }
-  TTableauIndices loin(16);
-  loin.AjouterEnIemePosition(1, 40);
-  EXPECT_EQ(loin.NombreMaxElements(), 48);
-  EXPECT_EQ(loin.NombreElements(), 40);
+  auto loin = Creer<TTableauIndices>(16);
+  loin->AjouterEnIemePosition(1, 40);
+  EXPECT_EQ(loin->NombreMaxElements(), 48);
+  EXPECT_EQ(loin->NombreElements(), 40);
 }
 
 TEST(TableauIndices, SetOperations) {
-  TTableauIndices a = Remplir({1, 5, 8}), b = Remplir({2, 5});
-  a.Add(b);
-  EXPECT_EQ(a.Items(), De({1, 2, 5, 8}));
-  TTableauIndices c = Remplir({1, 5, 8});
-  c.Add(Remplir({9, 10}));
-  EXPECT_EQ(c.Items(), De({1, 5, 8, 9, 10}));
-  TTableauIndices vide(16);
-  vide.Add(b);
-  EXPECT_EQ(vide.Items(), De({2, 5}));
+  auto a = R({1, 5, 8}), b = R({2, 5});
+  a->Add(*b);
+  EXPECT_EQ(a->Items(), De({1, 2, 5, 8}));
+  auto c = R({1, 5, 8});
+  c->Add(*R({9, 10}));
+  EXPECT_EQ(c->Items(), De({1, 5, 8, 9, 10}));
+  auto vide = Creer<TTableauIndices>(16);
+  vide->Add(*b);
+  EXPECT_EQ(vide->Items(), De({2, 5}));
 
-  TTableauIndices d = Remplir({1, 5, 8});
-  d.Sub(Remplir({5}));
-  EXPECT_EQ(d.Items(), De({1, 8}));
-  TTableauIndices e(16);
-  e.Sub(Remplir({5}));
-  EXPECT_EQ(e.NombreElements(), 0);
+  auto d = R({1, 5, 8});
+  d->Sub(*R({5}));
+  EXPECT_EQ(d->Items(), De({1, 8}));
+  auto e = Creer<TTableauIndices>(16);
+  e->Sub(*R({5}));
+  EXPECT_EQ(e->NombreElements(), 0);
 
-  EXPECT_TRUE(TTableauIndices(16).EstInclusDans(Remplir({1})));
-  EXPECT_TRUE(Remplir({2, 5}).EstInclusDans(Remplir({1, 2, 5, 8})));
-  EXPECT_FALSE(Remplir({2, 6}).EstInclusDans(Remplir({1, 2, 5, 8})));
-  EXPECT_FALSE(Remplir({1, 3}).AUnIndiceEnCommun(Remplir({2, 4})));
-  EXPECT_TRUE(Remplir({1, 3}).AUnIndiceEnCommun(Remplir({3, 4})));
-  auto inter = Remplir({1, 3, 5, 7}).Intersection(Remplir({3, 4, 7}));
+  EXPECT_TRUE(Creer<TTableauIndices>(16)->EstInclusDans(*R({1})));
+  EXPECT_TRUE(R({2, 5})->EstInclusDans(*R({1, 2, 5, 8})));
+  EXPECT_FALSE(R({2, 6})->EstInclusDans(*R({1, 2, 5, 8})));
+  EXPECT_FALSE(R({1, 3})->AUnIndiceEnCommun(*R({2, 4})));
+  EXPECT_TRUE(R({1, 3})->AUnIndiceEnCommun(*R({3, 4})));
+  auto inter = R({1, 3, 5, 7})->Intersection(*R({3, 4, 7}));
   EXPECT_EQ(inter->Items(), De({3, 7}));
 }
 
 TEST(TableauIndices, WalkStopsWhereTheCallbackSaysSo) {
-  TTableauIndices t = Remplir({3, 5, 9});
+  auto t = R({3, 5, 9});
   Integer retour = -1;
-  EXPECT_TRUE(t.Parcourir([](TTableauIndices*, Cardinal i, void*) { return i == 5; }, nullptr, retour));
+  EXPECT_TRUE(t->Parcourir([](TTableauIndices*, Cardinal i, void*) { return i == 5; }, nullptr, retour));
   EXPECT_EQ(retour, 2);
-  EXPECT_FALSE(t.Parcourir([](TTableauIndices*, Cardinal, void*) { return false; }, nullptr, retour));
+  EXPECT_FALSE(t->Parcourir([](TTableauIndices*, Cardinal, void*) { return false; }, nullptr, retour));
   EXPECT_EQ(retour, 3);
-  TTableauIndices vide(16);
-  EXPECT_FALSE(vide.Parcourir([](TTableauIndices*, Cardinal, void*) { return true; }, nullptr, retour));
+  auto vide = Creer<TTableauIndices>(16);
+  EXPECT_FALSE(vide->Parcourir([](TTableauIndices*, Cardinal, void*) { return true; }, nullptr, retour));
   EXPECT_EQ(retour, 0);
 }
 
 TEST(TableauIndices, SortsDuplicatesAndSums) {
-  TTableauIndices t = Remplir({9, 3, 7, 3, 1, 9});
-  TTableauIndices u = Remplir({9, 3, 7, 3, 1, 9});
-  t.TrierRapidement();
-  u.TrierABulle();
-  EXPECT_EQ(t.Items(), De({1, 3, 3, 7, 9, 9}));
-  EXPECT_EQ(u.Items(), t.Items());
-  TTableauIndices d = Remplir({9, 3, 9, 1, 3});
-  d.SupprimerDoublons();
-  EXPECT_EQ(d.Items(), De({9, 3, 1}));
+  auto t = R({9, 3, 7, 3, 1, 9});
+  auto u = R({9, 3, 7, 3, 1, 9});
+  t->TrierRapidement();
+  u->TrierABulle();
+  EXPECT_EQ(t->Items(), De({1, 3, 3, 7, 9, 9}));
+  EXPECT_EQ(u->Items(), t->Items());
+  auto d = R({9, 3, 9, 1, 3});
+  d->SupprimerDoublons();
+  EXPECT_EQ(d->Items(), De({9, 3, 1}));
   // A long sorted run does not recurse once per element.
-  TTableauIndices grand(16);
-  for (Cardinal i = 0; i < 200000; ++i) grand.AjouterUnIndiceNonTrie(i);
-  grand.TrierRapidement();
-  EXPECT_EQ(grand.GetIndice(200000), 199999u);
+  auto grand = Creer<TTableauIndices>(16);
+  for (Cardinal i = 0; i < 200000; ++i) grand->AjouterUnIndiceNonTrie(i);
+  grand->TrierRapidement();
+  EXPECT_EQ(grand->GetIndice(200000), 199999u);
 
-  TTableauIndices s = Remplir({1, 0xFFFFFFFFu});
-  s.Sommer(Remplir({2, 2}));
-  EXPECT_EQ(s.Items(), De({3, 1}));
-  s.Sommer(Remplir({1}));
-  EXPECT_EQ(s.Items(), De({3, 1}));
+  auto s = R({1, 0xFFFFFFFFu});
+  s->Sommer(*R({2, 2}));
+  EXPECT_EQ(s->Items(), De({3, 1}));
+  s->Sommer(*R({1}));
+  EXPECT_EQ(s->Items(), De({3, 1}));
 }
 
 TEST(TypeTableauIndices, RecordGrowsByFive) {
@@ -176,6 +177,42 @@ TEST(TypeTableauIndices, RecordGrowsByFive) {
   EXPECT_EQ(TableauIndicesVersTableau(somme), De({12, 14, 16, 18, 20}));
   LibererTableauIndices(r);
   EXPECT_TRUE(r.Table.empty());
+}
+
+}  // namespace
+}  // namespace core
+
+#include "core/FormateurBinaire.h"
+
+namespace core {
+namespace {
+
+TEST(TableauIndicesFlux, RoundTripAndPageOfAReader) {
+  auto f = Creer<TBinaryFormatter>();
+  auto t = R({3, 5, 9});
+  TFSComplet::Format()->SerialiserObjet(t.get(), f.get());
+  EXPECT_EQ(f->Stream()->GetSize(), 16);  // count then three indices, no flag
+  f->Stream()->SetPosition(0);
+  // Detached: a counted reference keeps it alive.
+  TTableauIndices* lu = Construire<TTableauIndices>(true);
+  TRef<ISerialisable> garde(lu);
+  EXPECT_EQ(lu->TaillePage(), 0);
+  TFSComplet::Format()->DeserialiserObjet(lu, f.get());
+  EXPECT_EQ(lu->TaillePage(), 16);
+  EXPECT_EQ(lu->Items(), De({3, 5, 9}));
+  EXPECT_EQ(lu->NombreMaxElements(), 16);
+}
+
+TEST(TableauIndicesFlux, BadCountRaisesAndKeepsTheArray) {
+  for (Integer nombre : {-1, 4, 0x7FFFFFFF}) {
+    auto f = Creer<TBinaryFormatter>();
+    f->WriteInteger(nombre);
+    for (Cardinal v : {1u, 2u, 3u}) f->WriteCardinal(v);
+    f->Stream()->SetPosition(0);
+    auto t = R({7});
+    EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(t.get(), f.get()), EReadError) << nombre;
+    EXPECT_EQ(t->Items(), De({7}));
+  }
 }
 
 }  // namespace
