@@ -85,11 +85,13 @@ void DeclarerClassesParametres() {
   TParametreBooleen::DeclarerMetaInfoClasse();
   TParametreSingle::DeclarerMetaInfoClasse();
   TParametreReal::DeclarerMetaInfoClasse();
+  TParametreDuree::DeclarerMetaInfoClasse();
   TParametreString::DeclarerMetaInfoClasse();
   TParametreDateTime::DeclarerMetaInfoClasse();
   TParametreObject::DeclarerMetaInfoClasse();
   TParametreInterface::DeclarerMetaInfoClasse();
   TParametreClass::DeclarerMetaInfoClasse();
+  TParametreDomaine::DeclarerMetaInfoClasse();
 }
 
 namespace {

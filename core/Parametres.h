@@ -166,11 +166,13 @@ QUORVEL_PARAMETRE(TParametreInteger, TMethodesInteger)
 QUORVEL_PARAMETRE(TParametreInt64, TMethodesInt64)
 QUORVEL_PARAMETRE(TParametreSingle, TMethodesSingle)
 QUORVEL_PARAMETRE(TParametreReal, TMethodesReal)
+QUORVEL_PARAMETRE(TParametreDuree, TMethodesDuree)
 QUORVEL_PARAMETRE(TParametreDateTime, TMethodesDateTime)
 QUORVEL_PARAMETRE(TParametreString, TMethodesString)
 QUORVEL_PARAMETRE(TParametreObject, TMethodesObject)
 QUORVEL_PARAMETRE(TParametreInterface, TMethodesInterface)
 QUORVEL_PARAMETRE(TParametreClass, TMethodesClass)
+QUORVEL_PARAMETRE(TParametreDomaine, TMethodesTypeDomaine)
 
 // --- registry extensions ---
 

@@ -59,6 +59,17 @@ TRef<IMetaInfo> TMethodesReal::DeclarerMetaInfo() {
 TRef<IMetaInfo> TMethodesDateTime::DeclarerMetaInfo() {
   return MetaInfo("{C975B4F3-007D-4FC7-BC86-0EF14028FD5D}", u"TDateTime");
 }
+TRef<IMetaInfo> TMethodesDuree::DeclarerMetaInfo() {
+  return MetaInfo("{A826BDB1-A2DC-4F9F-8691-1B72E32AE392}", u"TypeDuree");
+}
+TRef<IMetaInfo> TMethodesTypeDomaine::DeclarerMetaInfo() {
+  return MetaInfo("{B4FD8BFA-4CC8-44D2-94F4-409DEE7B6160}", u"TypeDomaine");
+}
+String TMethodesDuree::TexteValeur(const TypeDuree& v) {
+  TFormateurDureePourDebogage f;
+  return f.DureeEnChaine(v);
+}
+String TMethodesTypeDomaine::TexteValeur(const TypeDomaine& v) { return TStringReprDomaine::ToStringRepr(&v); }
 TRef<IMetaInfo> TMethodesString::DeclarerMetaInfo() {
   return MetaInfo("{D1A6AC12-502B-45F7-ACB9-66CBE41680B7}", u"STRING");
 }

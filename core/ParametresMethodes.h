@@ -12,6 +12,8 @@
 #include <limits>
 
 #include "core/DescriptionTypes.h"
+#include "core/Domaine.h"
+#include "core/Duree.h"
 #include "core/MetaInfo.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Serialisation.h"
@@ -179,6 +181,44 @@ struct TMethodesDateTime : TMethodesFlottant<TDateTime> {
     return v;
   }
   static constexpr const char16_t* kNomTrace = u"TDateTime";
+};
+
+// Durations: the comparison of durations, never reversed by the mode.
+struct TMethodesDuree : TMethodes<TypeDuree> {
+  static TRef<IMetaInfo> DeclarerMetaInfo();
+  static bool EstValeurNulle(const TypeDuree& v) { return std::isnan(v.FValeur); }
+  static TypeResultatComparaison Comparer(const TypeDuree& a, const TypeDuree& b, Integer, TObject*) {
+    return ComparerDurees(a, b);
+  }
+  static String TexteValeur(const TypeDuree& v);
+  static void Serialiser(const TypeDuree& v, IFormatter& F, TypeClasseFormatSerialisation) { F.WriteDouble(v.FValeur); }
+  static TypeDuree Deserialiser(IFormatter& F, TypeClasseFormatSerialisation) {
+    TypeDuree v;
+    detail::VerifierLecture(F.ReadDouble(v.FValeur));
+    return v;
+  }
+  static constexpr const char16_t* kNomTrace = u"TypeDuree";
+};
+
+// Week sets: the 8 bytes as a little-endian Int64, compared reversed (a set
+// comes first when its integer is the larger).
+struct TMethodesTypeDomaine : TMethodes<TypeDomaine> {
+  static TRef<IMetaInfo> DeclarerMetaInfo();
+  static bool EstValeurNulle(const TypeDomaine& v) { return v.EstVide(); }
+  static TypeResultatComparaison Comparer(const TypeDomaine& a, const TypeDomaine& b, Integer AMode, TObject*) {
+    const Int64 x = static_cast<Int64>(a.Image()), y = static_cast<Int64>(b.Image());
+    return -detail::AppliquerMode(detail::Ordre(x, y), AMode);
+  }
+  static String TexteValeur(const TypeDomaine& v);
+  static void Serialiser(const TypeDomaine& v, IFormatter& F, TypeClasseFormatSerialisation) {
+    F.WriteInt64(static_cast<Int64>(v.Image()));
+  }
+  static TypeDomaine Deserialiser(IFormatter& F, TypeClasseFormatSerialisation) {
+    Int64 v = 0;
+    detail::VerifierLecture(F.ReadInt64(v));
+    return TypeDomaine::DepuisImage(static_cast<UInt64>(v));
+  }
+  static constexpr const char16_t* kNomTrace = u"TypeDomaine";
 };
 
 struct TMethodesString : TMethodes<String> {

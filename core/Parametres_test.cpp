@@ -225,3 +225,35 @@ TEST(MethodesValeurs, RegistryLinksKindsToParameterClasses) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST(MethodesValeurs, DurationsAndWeekSets) {
+  EXPECT_EQ(TMethodesDuree::Comparer(TypeDuree{1.0}, TypeDuree{2.0}, 1, nullptr), -1);  // mode ignored
+  EXPECT_TRUE(TMethodesDuree::EstValeurNulle(TypeDuree{std::nan("")}));
+  TypeDomaine semaine1 = TypeDomaine::DepuisImage(2), semaine2 = TypeDomaine::DepuisImage(4);
+  EXPECT_EQ(TMethodesTypeDomaine::Comparer(semaine2, semaine1, 0, nullptr), -1);  // larger integer first
+  EXPECT_EQ(TMethodesTypeDomaine::Comparer(semaine2, semaine1, 1, nullptr), 1);
+  EXPECT_TRUE(TMethodesTypeDomaine::EstValeurNulle(TypeDomaine{}));
+  EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(semaine1));
+
+  auto f = Creer<TBinaryFormatter>();
+  auto* p = TParametreDomaine::CreateParNom(u"d", false);
+  p->SetValeur(semaine1);
+  TFSElements::Format()->SerialiserObjet(p, f.get());
+  EXPECT_EQ(static_cast<TMemoryStream*>(f->Stream())->Donnees(), (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0, 0}));
+  Liberer(p);
+}
+
+TEST(TraceValeurs, NilObjectAndNumbers) {
+  TCustomTraceur t;
+  const String objet = TracerValeur<TMethodesObject>(nullptr, false, &t);
+  EXPECT_NE(objet.find(u"$00000000"), String::npos);
+  EXPECT_NE(objet.find(u"NIL"), String::npos);
+  EXPECT_NE(TracerValeur<TMethodesBooleen>(true, false, &t).find(u"TRUE"), String::npos);
+  EXPECT_EQ(TMethodesReal::TexteValeur(1.5), u"1,5");
+}
+
+}  // namespace
+}  // namespace core
