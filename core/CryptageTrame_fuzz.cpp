@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     lecteur.SetAction(core::TypeActionCryptage::Action_Decryptage);
     lecteur.InitialiserFluxATraiter(recu.data(), static_cast<core::Cardinal>(recu.size()));
     const core::Cardinal taille = lecteur.DimensionDuFluxResultat();
-    if (taille + core::TClassCryptageClientServeur::kTailleMinimale > recu.size() && taille != 0) std::abort();
+    // An accepted size always leaves the 40-byte header and one filler byte.
+    if (taille != 0 && size_t(taille) + core::TClassCryptageClientServeur::kTailleEntete + 1 > recu.size()) std::abort();
     std::vector<uint8_t> sortie(taille);
     const bool accepte = lecteur.TraiterLeFlux(sortie.data());
     if (accepte && size < core::TClassCryptageClientServeur::kTailleMinimale) std::abort();
