@@ -57,20 +57,21 @@ TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {
 }
 
 TEST(MetaInfo, ParGuidEtParNomEnMajuscules) {
+  TListeMetaInfo liste;
   const TGUID g = GuidDe("{11111111-2222-3333-4444-555555555501}");
-  auto m = TSingletonMetaInfo::GetMetaInfo(g, u"BOOLEAN", {u"Bool"});
-  auto encore = TSingletonMetaInfo::GetMetaInfo(g, u"AutreNom", {u"AutreAlias"});
+  auto m = liste.GetMetaInfo(g, u"BOOLEAN", {u"Bool"});
+  auto encore = liste.GetMetaInfo(g, u"AutreNom", {u"AutreAlias"});
   EXPECT_EQ(m, encore);
   EXPECT_EQ(m->GetNom(), u"BOOLEAN");
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"boolean"), m);
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"bool"), m);
-  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"AutreAlias"));  // second call ignored
-  EXPECT_EQ(TSingletonMetaInfo::GetGuidMetaInfo(m.Get()), g);
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"boolean"), m);
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"bool"), m);
+  EXPECT_FALSE(liste.GetMetaInfoParNom(u"AutreAlias"));  // second call ignored
+  EXPECT_EQ(liste.GetGuidMetaInfo(m.Get()), g);
 
-  auto x = TSingletonMetaInfo::GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555502}"), u"X1", {u"ALIASCOMMUN"});
-  auto y = TSingletonMetaInfo::GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555503}"), u"Y1", {u"AliasCommun"});
-  EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"aliascommun"));
-  EXPECT_EQ(TSingletonMetaInfo::GetMetaInfoParNom(u"x1"), x);
+  auto x = liste.GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555502}"), u"X1", {u"ALIASCOMMUN"});
+  auto y = liste.GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555503}"), u"Y1", {u"AliasCommun"});
+  EXPECT_FALSE(liste.GetMetaInfoParNom(u"aliascommun"));
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"x1"), x);
 }
 
 TEST(MetaInfo, ExtensionsInstanciateur) {
