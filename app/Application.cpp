@@ -199,7 +199,7 @@ bool TApplicationQuorvel::InstallerServiceNT() {
   u.Nom = platform::U8(FEnvironnement.NomService);
   u.Description = platform::U8(TitreServiceNT());
   u.Executable = FEnvironnement.Executable;
-  u.Arguments = {"svc"};
+  u.Arguments = {"-svc"};
   if (FCommande.TraceApplication) {
     u.Arguments.push_back("-traceapplication");
     u.Arguments.push_back(platform::U8(*FCommande.TraceApplication));

@@ -153,9 +153,10 @@ TypeLigneDeCommande AnalyserLigneDeCommande(const TCmdLine& l) {
   r.UnSeulTour = l.ValeurParam(u"once");
   if (int(installer) + int(desinstaller) + int(service) > 1)
     return erreur(u"install, uninstall et svc s'excluent mutuellement");
-  const bool reglagesService = r.MotDePasseSPR || r.AdresseServeur || r.PortServeur || r.PortSoap || r.TraceApplication;
+  // The trace level also reaches the service through its unit's command line.
+  const bool reglagesService = r.MotDePasseSPR || r.AdresseServeur || r.PortServeur || r.PortSoap;
   if (reglagesService && !installer && !desinstaller)
-    return erreur(u"-sprpass, -adrsrv, -portsrv, -portsoap et -traceapplication vont avec -install");
+    return erreur(u"-sprpass, -adrsrv, -portsrv et -portsoap vont avec -install");
 
   const auto libres = l.ArgumentsLibres(SwitchesAValeur());
   if (installer || desinstaller) {

@@ -7,7 +7,8 @@
 //   install [-sprpass P] [-adrsrv A] [-portsrv N] [-portsoap N] [-traceapplication L]
 //       writes the service's settings and its systemd unit, then ends;
 //   uninstall          removes the unit, then ends;
-//   svc                runs as the service (started by systemd);
+//   svc                runs as the service (systemd starts "-svc");
+//   traceapplication L the application trace's level, 0 to switch it off;
 //   A N                exactly two plain arguments: the database server's
 //                      address and TCP port;
 //   once               one loop turn, then the program ends (for tests);

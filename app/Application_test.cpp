@@ -1,0 +1,394 @@
+#include "app/Application.h"
+
+#include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "app/Journaux.h"
+#include "app/ParametresApplication.h"
+#include "core/DictionnaireExtensions.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Guid.h"
+#include "platform/Parametres.h"
+#include "platform/ServiceSystemd.h"
+#include "platform/Texte.h"
+
+extern char** environ;
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+using core::String;
+
+// Records what the application does to its HTTP server, in the same journal
+// as the application's own steps.
+class ServeurHttpFactice : public IServeurHttpApplication {
+ public:
+  explicit ServeurHttpFactice(std::vector<String>& AJournal) : FJournal(AJournal) {}
+  ~ServeurHttpFactice() override { FJournal.push_back(u"factice: d\u00E9truit"); }
+  bool Start(core::StringView a, core::Word p, String&) override {
+    FJournal.push_back(u"factice: Start " + String(a) + u":" + platform::U16(std::to_string(p)));
+    FActif = true;
+    return true;
+  }
+  void Stop() override {
+    FJournal.push_back(u"factice: Stop");
+    FActif = false;
+  }
+  bool Started() const override { return FActif; }
+  core::Word Port() const override { return 8080; }
+
+ private:
+  std::vector<String>& FJournal;
+  bool FActif = false;
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FDossier = fs::temp_directory_path() / ("application-" + platform::Guid::Nouveau().EnTexte());
+    fs::create_directories(FDossier / "racine");
+    FEnv.RepertoireProgramme = FDossier;
+    FEnv.RepertoireDonnees = FDossier / "donnees";
+    FEnv.FichierParametres = FDossier / "serveurhttp.xcfg";
+    FEnv.RepertoireConfiguration = FDossier / "conf";
+    FEnv.RacineSysteme = FDossier / "racine";
+    FEnv.Executable = "/opt/quorvel/serveurhttp";
+    FEnv.AvecSyslog = false;
+  }
+  void TearDown() override {
+    TCustomJournal::LibererJournaux();
+    fs::remove_all(FDossier);
+  }
+  std::unique_ptr<TApplicationServeurHttp> Application(std::initializer_list<const char16_t*> args) {
+    std::vector<String> v;
+    for (auto a : args) v.emplace_back(a);
+    auto a = std::make_unique<TApplicationServeurHttp>(
+        FEnv, TCmdLine(std::move(v)), FBoucle, [this](platform::BoucleEvenements&, const fs::path&) {
+          return std::make_unique<ServeurHttpFactice>(FJournal);
+        });
+    a->FSurEtape = [this](core::StringView e) { FJournal.emplace_back(e); };
+    a->FInvoquerServices = [this](TypeGenreServiceApplication g) {
+      FJournal.push_back(g == TypeGenreServiceApplication::S_Defaut ? u"services: S_Defaut" : u"services: S_OnIdle");
+    };
+    a->FArreterServices = [this] { FJournal.push_back(u"services: Arreter"); };
+    return a;
+  }
+  fs::path FDossier;
+  TypeEnvironnementApplication FEnv;
+  platform::BoucleEvenements FBoucle;
+  std::vector<String> FJournal;
+};
+
+TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
+  auto a = Application({});
+  bool extensionPendantRun = false;
+  // Handled by the first loop turn: Run then sees the quit message.
+  FBoucle.Poster([&] {
+    extensionPendantRun = static_cast<bool>(core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
+    a->Terminate();
+  });
+  EXPECT_EQ(a->Execute(), 0);
+  const std::vector<String> attendu{
+      u"TraiterLigneDeCommande",
+      u"Initialize",
+      u"gestionnaire d'inactivit\u00E9 install\u00E9",
+      u"extensions enregistr\u00E9es",
+      u"LancerApplication",
+      u"serveur HTTP cr\u00E9\u00E9",
+      u"factice: Start 127.0.0.1:8080",
+      u"serveur HTTP d\u00E9marr\u00E9",
+      u"Run",
+      u"fin de la boucle",
+      u"services: S_Defaut",
+      u"services: Arreter",
+      u"services arr\u00EAt\u00E9s",
+      u"Finalize",
+      u"factice: Stop",
+      u"service web arr\u00EAt\u00E9",
+      u"extensions retir\u00E9es",
+      u"factice: d\u00E9truit",
+      u"serveur HTTP lib\u00E9r\u00E9",
+      u"arr\u00EAt termin\u00E9",
+  };
+  EXPECT_EQ(FJournal, attendu);
+  EXPECT_TRUE(extensionPendantRun);
+  EXPECT_FALSE(core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
+  EXPECT_EQ(a->Etapes().front(), u"TraiterLigneDeCommande");
+  // The same steps went to the application's trace journal.
+  std::string trace;
+  platform::LireFichier(a->TraceApplication().CheminCourant(), trace);
+  EXPECT_NE(trace.find("[Etape] TraiterLigneDeCommande"), std::string::npos);
+  EXPECT_NE(trace.find("[Etape] arr\xC3\xAAt termin\xC3\xA9"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, IdleHandlingRunsTheIdleProcedureBeforeTheOnIdleServices) {
+  auto a = Application({});
+  int tours = 0;
+  a->FOnIdleProc = [&] {
+    FJournal.push_back(u"idle proc");
+    // Idle once, then the loop waits: the next idle run needs a message first.
+    if (++tours == 1) FBoucle.Poster([&] { FJournal.push_back(u"message"); });
+    if (tours == 2) a->Terminate();
+  };
+  a->Execute();
+  auto debut = std::find(FJournal.begin(), FJournal.end(), u"Run");
+  auto fin = std::find(FJournal.begin(), FJournal.end(), u"fin de la boucle");
+  const std::vector<String> boucle(debut + 1, fin);
+  const std::vector<String> attendu{u"services: S_Defaut", u"idle proc", u"services: S_OnIdle", u"message",
+                                    u"services: S_Defaut", u"idle proc", u"services: S_OnIdle"};
+  EXPECT_EQ(boucle, attendu);
+}
+
+TEST_F(ApplicationTest, CommandLineTable) {
+  struct Cas {
+    std::initializer_list<const char16_t*> args;
+    int code;
+    const char16_t* message;  // a fragment of what the user is told
+  };
+  const Cas cas[] = {
+      {{u"-install", u"-adrsrv", u"h", u"-portsrv", u"49200"}, 0, u"Service install\u00E9"},
+      {{u"/uninstall"}, 0, u"Service d\u00E9sinstall\u00E9"},
+      {{u"a", u"b"}, 2, u"port invalide : b"},
+      {{u"--", u"-x"}, 2, u"deux arguments attendus"},
+      {{u"-install", u"-adrsrv"}, 2, u"-adrsrv attend une valeur"},
+      {{u"-install", u"-sprpass", u"secret"}, 1, u"ne peut pas \u00EAtre cod\u00E9"},
+  };
+  for (const auto& c : cas) {
+    auto a = Application(c.args);
+    EXPECT_EQ(a->Execute(), c.code) << platform::U8(a->MessageSortie());
+    EXPECT_NE(a->MessageSortie().find(c.message), String::npos) << platform::U8(a->MessageSortie());
+    // Nothing but the command line's own work: no start-up at all.
+    EXPECT_EQ(std::count(FJournal.begin(), FJournal.end(), u"Initialize"), 0);
+  }
+  // "a 49200" runs, with the address and port given to the service settings.
+  auto a = Application({u"srv.lycee", u"49200", u"--once"});
+  EXPECT_EQ(a->Execute(), 0);
+  EXPECT_EQ(a->ParametresServiceNT().GetAdresseIPServeur(), u"srv.lycee");
+  EXPECT_EQ(a->ParametresServiceNT().GetPortTCPServeur(), u"49200");
+}
+
+TEST_F(ApplicationTest, InstallThenUninstallLeavesNothingInTheSystemRoot) {
+  auto i = Application({u"-install", u"-adrsrv", u"10.0.0.5", u"-portsrv", u"49200", u"-traceapplication", u"2"});
+  ASSERT_EQ(i->Execute(), 0) << platform::U8(i->MessageSortie());
+  EXPECT_TRUE(i->ServiceNTEstInstalle());
+  EXPECT_EQ(i->EtatDuServiceNT(), kServiceArrete);
+  std::string unite;
+  ASSERT_TRUE(platform::LireFichier(platform::CheminUniteSystemd(FEnv.RacineSysteme, "quorvel-serveurhttp"), unite));
+  EXPECT_NE(unite.find("ExecStart=\"/opt/quorvel/serveurhttp\" \"-svc\" \"-traceapplication\" \"2\""), std::string::npos)
+      << unite;
+  // The service finds the settings that install wrote.
+  auto s = core::CreerRef<TPersistanceParametresApplicatif>(FEnv.FichierParametres);
+  ASSERT_TRUE(s->Charger());
+  EXPECT_EQ(s->LireCle(u"PARAMETRESSERVICENT", u"ADRESSEIPSERVEUR"), u"10.0.0.5");
+
+  auto d = Application({u"-uninstall"});
+  ASSERT_EQ(d->Execute(), 0) << platform::U8(d->MessageSortie());
+  EXPECT_FALSE(d->ServiceNTEstInstalle());
+  EXPECT_EQ(d->EtatDuServiceNT(), kServiceAbsent);
+  EXPECT_TRUE(fs::is_empty(FEnv.RacineSysteme));
+}
+
+TEST_F(ApplicationTest, SuperUserPasswordGoesToThePrivateExchangeFileEncoded) {
+  InstallerCodageMotDePasse([](core::StringView clair) {
+    TypeMotDePasseCrypte m{};
+    for (size_t i = 0; i < clair.size() && i < m.size(); ++i) m[i] = static_cast<core::Byte>(clair[i] ^ 0x5A);
+    return m;
+  });
+  auto i = Application({u"-install", u"-sprpass", u"secret"});
+  EXPECT_EQ(i->Execute(), 0) << platform::U8(i->MessageSortie());
+  InstallerCodageMotDePasse(nullptr);
+  TFichierMDPSPRPourServiceNT f(FDossier / "serveurhttp.mdpspr");
+  TypeMotDePasseCrypte m{};
+  ASSERT_TRUE(f.Lire(m));
+  EXPECT_EQ(m[0], 's' ^ 0x5A);
+  // The clear password is nowhere on disk.
+  for (auto& e : fs::recursive_directory_iterator(FDossier)) {
+    if (!e.is_regular_file()) continue;
+    std::string contenu;
+    platform::LireFichier(e.path(), contenu);
+    EXPECT_EQ(contenu.find("secret"), std::string::npos) << e.path();
+  }
+}
+
+TEST_F(ApplicationTest, MalformedSettingsAreReportedToTheEventsJournalAndKeptAside) {
+  std::ofstream(FEnv.FichierParametres) << "<CONFIGURATION>";
+  auto a = Application({u"--once"});
+  EXPECT_EQ(a->Execute(), 0);
+  EXPECT_NE(a->JournauxEvenements().ContenuJournal(0).find("illisible"), std::string::npos);
+  int gardes = 0;
+  for (auto& e : fs::directory_iterator(FDossier))
+    if (e.path().filename().string().starts_with("serveurhttp.xcfg.invalide-")) ++gardes;
+  EXPECT_EQ(gardes, 1);
+}
+
+// ---- the built program, run as a child process
+
+fs::path Programme() {
+  if (const char* p = std::getenv("QUORVEL_SERVEURHTTP")) return p;
+  return platform::RepertoireExecutable() / "serveurhttp";
+}
+
+struct Enfant {
+  pid_t Pid = -1;
+  int Sortie = -1;
+  std::string Lu;
+
+  bool Lancer(const fs::path& exe, std::vector<std::string> args, std::vector<std::string> env) {
+    int tube[2];
+    if (::pipe(tube) != 0) return false;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, tube[1], 1);
+    posix_spawn_file_actions_addclose(&actions, tube[0]);
+    std::vector<char*> argv{const_cast<char*>(exe.c_str())};
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    for (char** e = environ; *e; ++e) env.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int r = posix_spawn(&Pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(tube[1]);
+    Sortie = tube[0];
+    return r == 0;
+  }
+  // Reads stdout until the text appears or the delay runs out.
+  bool Attendre(const std::string& texte, std::chrono::milliseconds delai) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    while (Lu.find(texte) == std::string::npos) {
+      const auto reste = std::chrono::duration_cast<std::chrono::milliseconds>(fin - std::chrono::steady_clock::now());
+      if (reste.count() <= 0) return false;
+      pollfd p{Sortie, POLLIN, 0};
+      if (::poll(&p, 1, static_cast<int>(reste.count())) <= 0) return false;
+      char b[512];
+      const ssize_t n = ::read(Sortie, b, sizeof b);
+      if (n <= 0) return false;
+      Lu.append(b, static_cast<size_t>(n));
+    }
+    return true;
+  }
+  // The exit status, or -1 when the child is still running after the delay.
+  int Fin(std::chrono::milliseconds delai) {
+    const auto fin = std::chrono::steady_clock::now() + delai;
+    int statut = 0;
+    while (std::chrono::steady_clock::now() < fin) {
+      if (::waitpid(Pid, &statut, WNOHANG) == Pid) {
+        Pid = -1;
+        return WIFEXITED(statut) ? WEXITSTATUS(statut) : 128 + WTERMSIG(statut);
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+  }
+  ~Enfant() {
+    if (Pid > 0) {
+      ::kill(Pid, SIGKILL);
+      ::waitpid(Pid, nullptr, 0);
+    }
+    if (Sortie >= 0) ::close(Sortie);
+  }
+};
+
+std::string Get(uint16_t port, const std::string& chemin) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  std::string r;
+  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+    const std::string req = "GET " + chemin + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+    ::send(s, req.data(), req.size(), 0);
+    timeval t{5, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
+    char b[4096];
+    ssize_t n;
+    while ((n = ::recv(s, b, sizeof b, 0)) > 0) r.append(b, static_cast<size_t>(n));
+  }
+  ::close(s);
+  return r;
+}
+
+TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
+  const fs::path source = Programme();
+  if (!fs::exists(source)) GTEST_SKIP() << "program not built: " << source;
+  // A copy of its own: the settings file lives next to the program.
+  const fs::path exe = FDossier / "serveurhttp";
+  fs::copy_file(source, exe);
+  std::ofstream(FDossier / "serveurhttp.xcfg")
+      << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT></PARAMETRESPUBLICATION></CONFIGURATION>";
+  // The service manager's notification socket.
+  const fs::path notif = FDossier / "notify";
+  const int sock = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+  sockaddr_un un{};
+  un.sun_family = AF_UNIX;
+  std::strncpy(un.sun_path, notif.c_str(), sizeof un.sun_path - 1);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&un), sizeof un), 0);
+
+  Enfant e;
+  ASSERT_TRUE(e.Lancer(exe, {"-svc", "-donnees", (FDossier / "d").string()},
+                       {"NOTIFY_SOCKET=" + notif.string(), "INVOCATION_ID=test"}));
+  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(10))) << e.Lu;
+  const size_t deuxPoints = e.Lu.find("127.0.0.1:");
+  ASSERT_NE(deuxPoints, std::string::npos) << e.Lu;
+  const uint16_t port = static_cast<uint16_t>(std::stoi(e.Lu.substr(deuxPoints + 10)));
+  const std::string page = Get(port, "/");
+  EXPECT_NE(page.find("200 OK"), std::string::npos) << page;
+  EXPECT_NE(page.find("Le serveur HTTP fonctionne"), std::string::npos);
+
+  ASSERT_EQ(::kill(e.Pid, SIGTERM), 0);
+  EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+
+  std::string etats;
+  char b[256];
+  ssize_t n;
+  while ((n = ::recv(sock, b, sizeof b, MSG_DONTWAIT)) > 0) etats += std::string(b, static_cast<size_t>(n)) + "|";
+  ::close(sock);
+  EXPECT_NE(etats.find("READY=1|"), std::string::npos) << etats;
+  EXPECT_LT(etats.find("READY=1|"), etats.find("STOPPING=1|")) << etats;
+
+  // The trace journal holds the whole shut-down: it was flushed line by line.
+  std::string trace;
+  for (auto& f : fs::recursive_directory_iterator(FDossier / "d" / "Journaux"))
+    if (f.path().filename().string().find("TraceApplication") != std::string::npos) platform::LireFichier(f.path(), trace);
+  EXPECT_NE(trace.find("[Etape] service d\xC3\xA9marr\xC3\xA9"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("[Etape] demande d'arr\xC3\xAAt"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("[Etape] service arr\xC3\xAAt\xC3\xA9"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("[Etape] arr\xC3\xAAt termin\xC3\xA9"), std::string::npos) << trace;
+}
+
+TEST_F(ApplicationTest, OneTurnRunAndUsageErrorsOfTheProgram) {
+  const fs::path source = Programme();
+  if (!fs::exists(source)) GTEST_SKIP() << "program not built: " << source;
+  const fs::path exe = FDossier / "serveurhttp";
+  fs::copy_file(source, exe);
+  {
+    Enfant e;
+    ASSERT_TRUE(e.Lancer(exe, {"--once", "-donnees", (FDossier / "d").string()}, {}));
+    EXPECT_TRUE(e.Attendre("http://127.0.0.1:", std::chrono::seconds(10))) << e.Lu;
+    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+  }
+  {
+    Enfant e;
+    ASSERT_TRUE(e.Lancer(exe, {"-install", "-adrsrv"}, {}));
+    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 2);
+  }
+}
+
+}  // namespace
+}  // namespace app
