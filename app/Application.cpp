@@ -7,6 +7,7 @@
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/IntercepteurAssert.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
 #include "platform/Parametres.h"
@@ -89,6 +90,8 @@ TApplicationQuorvel::TApplicationQuorvel(TypeEnvironnementApplication env, TCmdL
   FCommande = AnalyserLigneDeCommande(FLigne);
   FEstService = FCommande.Action == TypeActionLigneDeCommande::ALC_Service;
   FSurDisqueDistant = platform::TDisqueInfos::EstDistant(platform::DepuisChemin(FEnvironnement.RepertoireProgramme));
+  FInvoquerServices = [](TypeGenreServiceApplication g) { core::TServicesApplication::Invoquer(g); };
+  FArreterServices = [] { core::TServicesApplication::Arreter(); };
 }
 
 TApplicationQuorvel::~TApplicationQuorvel() = default;
@@ -161,6 +164,8 @@ void TApplicationQuorvel::Initialize() {
     SignalerEtatService("STOPPING=1");
   });
   Etape(u"gestionnaire d'inactivit\u00E9 install\u00E9");
+  core::InstallerIntercepteurAssert();
+  Etape(u"intercepteur d'assertions install\u00E9");
   if (FEstService) {
     SignalerEtatService("STATUS=D\xC3\xA9marrage");
     Etape(u"service d\u00E9marr\u00E9");
@@ -187,6 +192,10 @@ void TApplicationQuorvel::Finalize() {
   if (FEstService) {
     SignalerEtatService("STATUS=Arr\xC3\xAAt\xC3\xA9");
     Etape(u"service arr\u00EAt\u00E9");
+  }
+  if (core::IntercepteurAssertInstalle()) {
+    core::EnleverIntercepteurAssert();
+    Etape(u"intercepteur d'assertions retir\u00E9");
   }
 }
 
@@ -237,9 +246,29 @@ core::Cardinal TApplicationQuorvel::EtatDuServiceNT() const {
 
 // ---- TApplicationDBQuorvel
 
-void TApplicationDBQuorvel::SetVerificationActive(bool v) {
-  if (FActiverVerification) FActiverVerification(v);
+TApplicationDBQuorvel::TApplicationDBQuorvel(TypeEnvironnementApplication env, TCmdLine ligne, platform::BoucleEvenements& boucle)
+    : TApplicationQuorvel(std::move(env), std::move(ligne), boucle) {
+  if (auto* g = core::GestionnaireEvenements()) {
+    g->Event<core::TActivationServiceEvent>().Add(
+        core::TActivationServiceEvent::De<&TApplicationDBQuorvel::SurActivationService>(this));
+    g->Event<core::TErreurVerificationEvent>().Add(
+        core::TErreurVerificationEvent::De<&TApplicationDBQuorvel::SurErreurVerification>(this));
+  }
 }
+
+TApplicationDBQuorvel::~TApplicationDBQuorvel() {
+  if (auto* g = core::GestionnaireEvenements()) {
+    g->Event<core::TActivationServiceEvent>().Remove(
+        core::TActivationServiceEvent::De<&TApplicationDBQuorvel::SurActivationService>(this));
+    g->Event<core::TErreurVerificationEvent>().Remove(
+        core::TErreurVerificationEvent::De<&TApplicationDBQuorvel::SurErreurVerification>(this));
+  }
+}
+
+void TApplicationDBQuorvel::SurActivationService(core::IServiceQuorvel*) {}
+void TApplicationDBQuorvel::SurErreurVerification(core::IVerifiable*, core::IErreur*) {}
+
+void TApplicationDBQuorvel::SetVerificationActive(bool v) { core::TSingletonVerifiables::SetServiceActif(v); }
 
 // ---- TApplicationServeurHttp
 

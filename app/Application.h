@@ -24,7 +24,9 @@
 
 #include "app/LigneDeCommande.h"
 #include "core/ObjetInterfacable.h"
+#include "core/ServicesApplication.h"
 #include "core/Types.h"
+#include "core/Verification.h"
 
 namespace platform {
 class BoucleEvenements;
@@ -75,7 +77,7 @@ inline constexpr core::Cardinal kServiceAbsent = 0, kServiceArrete = 1, kService
 
 // The idle services, by kind: the default ones each time the queue is
 // found empty, the on-idle ones from the idle event.
-enum class TypeGenreServiceApplication { S_Defaut, S_OnIdle };
+using TypeGenreServiceApplication = core::TServicesApplication::TypeGenreService;
 
 class TApplicationQuorvel : public core::TObject {
  public:
@@ -111,7 +113,8 @@ class TApplicationQuorvel : public core::TObject {
   // while FOnIdleActif is set.
   bool FOnIdleActif = true;
   std::function<void()> FOnIdleProc;
-  // How the application reaches the idle services and stops them.
+  // How the application reaches the idle services and stops them: the
+  // process-wide registry unless a test says otherwise.
   std::function<void(TypeGenreServiceApplication)> FInvoquerServices;
   std::function<void()> FArreterServices;
 
@@ -143,12 +146,18 @@ class TApplicationQuorvel : public core::TObject {
   std::vector<core::String> FEtapes;
 };
 
+// Listens, for its lifetime, to the service activations and to the
+// verification errors (the handlers do nothing at this level).
 class TApplicationDBQuorvel : public TApplicationQuorvel {
  public:
-  using TApplicationQuorvel::TApplicationQuorvel;
-  // Switches the verification service; wired once that service exists.
+  TApplicationDBQuorvel(TypeEnvironnementApplication AEnvironnement, TCmdLine ALigne, platform::BoucleEvenements& ABoucle);
+  ~TApplicationDBQuorvel() override;
+  // Switches the verification service on or off.
   void SetVerificationActive(bool AValeur);
-  std::function<void(bool)> FActiverVerification;
+
+ protected:
+  virtual void SurActivationService(core::IServiceQuorvel* AService);
+  virtual void SurErreurVerification(core::IVerifiable* AVerifiable, core::IErreur* AErreur);
 };
 
 class TApplicationCommuneQuorvel : public TApplicationDBQuorvel {

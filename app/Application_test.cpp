@@ -106,6 +106,7 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
       u"TraiterLigneDeCommande",
       u"Initialize",
       u"gestionnaire d'inactivit\u00E9 install\u00E9",
+      u"intercepteur d'assertions install\u00E9",
       u"extensions enregistr\u00E9es",
       u"LancerApplication",
       u"serveur HTTP cr\u00E9\u00E9",
@@ -122,6 +123,7 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
       u"extensions retir\u00E9es",
       u"factice: d\u00E9truit",
       u"serveur HTTP lib\u00E9r\u00E9",
+      u"intercepteur d'assertions retir\u00E9",
       u"arr\u00EAt termin\u00E9",
   };
   EXPECT_EQ(FJournal, attendu);

@@ -2,12 +2,20 @@
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
 #include "app/ServeurHttpVelmare.h"
+#include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
 
 int main(int argc, char** argv) {
   const app::TCmdLine ligne = app::TCmdLine::DepuisArgv(argc, argv);
   app::MasquerValeurDansArgv(argc, argv, u"sprpass");
-  app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,
-                                           platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
-  return application.Execute();
+  int code;
+  {
+    app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,
+                                             platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
+    code = application.Execute();
+  }
+  // The singletons go now, in registration order, while every static they
+  // may touch is still alive.
+  core::TClasseFinalisable::FinaliserClasses();
+  return code;
 }
