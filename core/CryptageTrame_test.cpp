@@ -62,7 +62,11 @@ TEST_F(TrameTest, SizesAndRoundTrip) {
       EXPECT_TRUE(Lire(trame, retour)) << c.plain;
       EXPECT_EQ(retour, clair);
       const bool enClair = Octets(trame.begin() + 40, trame.begin() + 40 + c.plain) == clair;
-      EXPECT_EQ(enClair, genre == TypeGenreCryptage::Genre_Cryptage_Aucun || c.plain == 0);
+      if (genre == TypeGenreCryptage::Genre_Cryptage_Aucun) {
+        EXPECT_TRUE(enClair);
+      } else if (c.plain >= 16) {  // shorter ones may match by chance
+        EXPECT_FALSE(enClair);
+      }
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "core/ExceptionsRTL.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
+#include "platform/PagesCode.h"
 
 namespace core {
 
@@ -18,20 +19,6 @@ constexpr char16_t kMinuscules[] = u"abcdefhjkmnpqrstuvwxyz";
 
 const char* const kMessageTaillePaire = "La mémoire tampon de cryptage doit être de taille paire";
 const char* const kMessageHexa = "Valeur héxadécimale incorrecte";
-
-// Windows-1252 0x80..0x9F; the five unassigned bytes map to the C1 controls
-// of the same value, as the system's converter does.
-constexpr char16_t kPage1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char VersOctetAnsi(char16_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
-  for (int i = 0; i < 32; ++i)
-    if (kPage1252[i] == c) return static_cast<char>(0x80 + i);
-  return ConstantesCryptage::kCaractereAnsiParDefaut;
-}
 
 // Keystream of the encoded buffers; see ConstantesCryptage.h.
 class FluxCodage {
@@ -169,20 +156,11 @@ void HexadecimalVersBinaire(StringView ATexte, void* ADestination, Integer ANomb
 }
 
 std::string ChaineVersAnsi(StringView AChaine) {
-  std::string r;
-  r.reserve(AChaine.size());
-  for (char16_t c : AChaine) r += VersOctetAnsi(c);
-  return r;
+  return platform::EncoderPageCode(AChaine, platform::PageCode::Ansi1252);
 }
 
 String AnsiVersChaine(std::string_view AOctets) {
-  String r;
-  r.reserve(AOctets.size());
-  for (char o : AOctets) {
-    const auto b = static_cast<unsigned char>(o);
-    r += (b >= 0x80 && b < 0xA0) ? kPage1252[b - 0x80] : static_cast<char16_t>(b);
-  }
-  return r;
+  return platform::DecoderPageCode(AOctets, platform::PageCode::Ansi1252);
 }
 
 }  // namespace core

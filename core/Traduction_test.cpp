@@ -10,7 +10,9 @@
 #include "core/Traduction.h"
 #include "core/Encodage.h"
 #include "platform/Texte.h"
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace core {
 namespace {
@@ -261,6 +263,42 @@ TEST(ChainesRessources, ProgramMapIsInTheCompilersFormat) {
   table.AnalyserCarte(AnsiVersChaine(carte), kModuleProgramme);
   ASSERT_NE(table.ChercherTraduction(61001, kModuleProgramme), nullptr);
   EXPECT_EQ(table.ChercherTraduction(u"entites_rs_entiteinconnue")->IdRessource, 61003);
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// The language modules installed with the program: every entry reads, and
+// every key is a resource string the program declares.
+TEST(LanguesInstallees, EveryEntryReadsAndNamesADeclaredString) {
+  const char* source = std::getenv("QUORVEL_SOURCE");
+  if (source == nullptr) GTEST_SKIP() << "QUORVEL_SOURCE not set";
+  TTableTraductions declarees;
+  declarees.AnalyserCarte(AnsiVersChaine(CarteRessourcesProgramme()), kModuleProgramme);
+  for (const char* nom : {"francais.lng", "anglais.lng"}) {
+    std::ifstream f(fs::path(source) / "langues" / nom, std::ios::binary);
+    ASSERT_TRUE(f) << nom;
+    const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    Integer entrees = 0;
+    for (size_t p = octets.find("<chaine "); p != std::string::npos; p = octets.find("<chaine ", p + 1)) ++entrees;
+    TTableTraductions table;
+    table.ChargerChaines(octets);
+    EXPECT_EQ(table.NombreTraductions(), entrees) << nom;
+    for (const TypeTraduction* t : {table.ChercherTraduction(u"Entites_RS_EntiteInvalide"),
+                                    table.ChercherTraduction(u"FormateurXml_RS_XmlMalForme")})
+      EXPECT_NE(t, nullptr) << nom;
+    for (Integer n = 61001; n <= 61003; ++n) {
+      const TypeTraduction* d = declarees.ChercherTraduction(n, kModuleProgramme);
+      ASSERT_NE(d, nullptr);
+      const TypeTraduction* t = table.ChercherTraduction(d->Cle);
+      ASSERT_NE(t, nullptr) << nom;
+      // Same placeholders as the compiled-in text.
+      EXPECT_EQ(std::count(t->Valeur.begin(), t->Valeur.end(), u'%'), std::count(d->Valeur.begin(), d->Valeur.end(), u'%'));
+    }
+  }
 }
 
 }  // namespace
