@@ -33,6 +33,14 @@ namespace {
 namespace fs = std::filesystem;
 using core::String;
 
+// As the program does at the end of main: the singletons are finalised while
+// the statics they use are still alive.
+class FinalisationDesSingletons : public ::testing::Environment {
+ public:
+  void TearDown() override { core::TClasseFinalisable::FinaliserClasses(); }
+};
+const auto* const gFinalisation = ::testing::AddGlobalTestEnvironment(new FinalisationDesSingletons);
+
 // Records what the application does to its HTTP server, in the same journal
 // as the application's own steps.
 class ServeurHttpFactice : public IServeurHttpApplication {
