@@ -64,6 +64,12 @@ class TArticleXi : public TArticleXi_ {
  public:
   T FContenu;
   static bool IsNil(const TArticleXi* a) { return a == nullptr; }
+  // Taken on raw storage: nothing is constructed or read.
+  static Integer OffsetContenu() {
+    alignas(TArticleXi) static unsigned char stockage[sizeof(TArticleXi)];
+    const auto* a = reinterpret_cast<const TArticleXi*>(stockage);
+    return static_cast<Integer>(reinterpret_cast<const unsigned char*>(&a->FContenu) - stockage);
+  }
 };
 
 // How a table builds, copies and clears its records.
@@ -85,7 +91,7 @@ struct TypeGestionContenuArticle {
     TypeGestionContenuArticle g;
     g.FTypeInfo = core::DescriptionSiConnue<T>();
     g.FIsManaged = !std::is_trivially_copyable_v<T>;
-    g.FOffsetContenu = static_cast<Integer>(offsetof(TArticleXi<T>, FContenu));
+    g.FOffsetContenu = TArticleXi<T>::OffsetContenu();
     g.FTailleContenu = static_cast<Integer>(sizeof(T));
     g.FTailleArticle = static_cast<Integer>(sizeof(TArticleXi<T>));
     g.FProcConstruire = [](void* r) { new (r) T(); };

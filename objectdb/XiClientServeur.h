@@ -279,8 +279,10 @@ class TXiClientServeur : public TXiClientServeur_ {
   // The table behind a window record.
   static TXiClientServeur* TableDeFenetre(const T* fenetre) {
     if (!fenetre) return nullptr;
-    const auto* f = reinterpret_cast<const TFenetre*>(reinterpret_cast<const uint8_t*>(fenetre) -
-                                                      offsetof(TFenetre, FArticle));
+    alignas(TFenetre) static unsigned char modele[sizeof(TFenetre)];
+    const auto* m = reinterpret_cast<const TFenetre*>(modele);
+    const std::ptrdiff_t decalage = reinterpret_cast<const unsigned char*>(&m->FArticle) - modele;
+    const auto* f = reinterpret_cast<const TFenetre*>(reinterpret_cast<const uint8_t*>(fenetre) - decalage);
     return f->FTable;
   }
 
