@@ -12,10 +12,15 @@
 // Growth: a list starts at 20 slots, then Count + Count / 2 + 1; a set grows
 // by 6 slots.
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <new>
+#include <type_traits>
 #include <stdexcept>
 #include <vector>
 
@@ -33,25 +38,171 @@ class ERangeError : public std::out_of_range {
 
 namespace detail {
 
+// The storage: its capacity is the record's capacity; slots are made as
+// they are first written, so the slots in use (0 to Count - 1) always exist
+// and the ones past size() are spare. Plain values grow in place (realloc)
+// and every slot of theirs counts as made.
 template <class T>
-using TStockageValeurs = std::vector<T>;
+class TStockageValeurs {
+ public:
+  static constexpr bool kBrut = std::is_trivially_copyable_v<T> && std::is_trivially_default_constructible_v<T>;
 
+  TStockageValeurs() = default;
+  TStockageValeurs(const TStockageValeurs&) = delete;
+  TStockageValeurs& operator=(const TStockageValeurs&) = delete;
+  ~TStockageValeurs() {
+    if constexpr (!kBrut) std::destroy(FDonnees, FDonnees + FTaille);
+    std::free(FDonnees);
+  }
+
+  size_t size() const { return FTaille; }
+  size_t capacity() const { return FCapacite; }
+  T* data() { return FDonnees; }
+  const T* data() const { return FDonnees; }
+  T* begin() { return FDonnees; }
+  const T* begin() const { return FDonnees; }
+  T* end() { return FDonnees + FTaille; }
+  const T* end() const { return FDonnees + FTaille; }
+  T& operator[](size_t i) { return FDonnees[i]; }
+  const T& operator[](size_t i) const { return FDonnees[i]; }
+
+  // Exactly ACapacite slots (never shrinks).
+  void reserve(size_t ACapacite) {
+    if (ACapacite <= FCapacite) return;
+    if constexpr (kBrut) {
+      void* p = std::realloc(FDonnees, ACapacite * sizeof(T));
+      if (!p) throw std::bad_alloc();
+      FDonnees = static_cast<T*>(p);
+      FTaille = ACapacite;
+    } else {
+      T* nouveau = static_cast<T*>(std::malloc(ACapacite * sizeof(T)));
+      if (!nouveau) throw std::bad_alloc();
+      std::uninitialized_move(FDonnees, FDonnees + FTaille, nouveau);
+      std::destroy(FDonnees, FDonnees + FTaille);
+      std::free(FDonnees);
+      FDonnees = nouveau;
+    }
+    FCapacite = ACapacite;
+  }
+  // Only for storages made entry by entry (Union, Intersection, EnleverTous).
+  void push_back(const T& AValeur) {
+    if constexpr (kBrut) {
+      FDonnees[FFin++] = AValeur;
+    } else {
+      if (FTaille == FCapacite) reserve(FCapacite + FCapacite / 2 + 1);
+      ::new (static_cast<void*>(FDonnees + FTaille)) T(AValeur);
+      ++FTaille;
+    }
+  }
+  // Items appended by push_back (the others count all their slots).
+  size_t Remplis() const {
+    if constexpr (kBrut)
+      return FFin;
+    else
+      return FTaille;
+  }
+  void emplace_back() {
+    if (FTaille == FCapacite) reserve(FCapacite + FCapacite / 2 + 1);
+    ::new (static_cast<void*>(FDonnees + FTaille)) T();
+    ++FTaille;
+  }
+  // Stores at AIndex, which is at most size() (and below the capacity).
+  void Ecrire(size_t AIndex, const T& AValeur) {
+    if constexpr (kBrut) {
+      FDonnees[AIndex] = AValeur;
+    } else if (AIndex < FTaille) {
+      FDonnees[AIndex] = AValeur;
+    } else {
+      push_back(AValeur);
+    }
+  }
+  // Makes the slot at the end of the made ones, when needed, for a shift.
+  void PreparerFin(size_t ACount) {
+    if constexpr (!kBrut)
+      if (ACount == FTaille) emplace_back();
+  }
+  // The first ANombre items of ASource (a fresh storage only).
+  void Remplir(const TStockageValeurs& ASource, size_t ANombre) {
+    if constexpr (kBrut) {
+      if (ANombre) std::memcpy(FDonnees, ASource.FDonnees, ANombre * sizeof(T));
+    } else {
+      for (size_t i = 0; i < ANombre; ++i) push_back(ASource.FDonnees[i]);
+    }
+  }
+
+ private:
+  template <class>
+  friend class TPartage;
+  T* FDonnees = nullptr;
+  size_t FTaille = 0;
+  size_t FCapacite = 0;
+  size_t FFin = 0;  // plain values: slots filled by push_back
+  std::atomic<long> FReferences{1};
+};
+
+// Counted handle on a storage shared by value records and their iterators.
 template <class T>
-void RendreUnique(std::shared_ptr<TStockageValeurs<T>>& AItems) {
-  if (AItems && AItems.use_count() > 1) AItems = std::make_shared<TStockageValeurs<T>>(*AItems);
+class TPartage {
+ public:
+  TPartage() noexcept = default;
+  TPartage(std::nullptr_t) noexcept {}
+  TPartage(const TPartage& o) noexcept : FS(o.FS) {
+    if (FS) FS->FReferences.fetch_add(1, std::memory_order_relaxed);
+  }
+  TPartage(TPartage&& o) noexcept : FS(std::exchange(o.FS, nullptr)) {}
+  ~TPartage() { reset(); }
+  TPartage& operator=(TPartage o) noexcept {
+    std::swap(FS, o.FS);
+    return *this;
+  }
+  static TPartage Nouveau() {
+    TPartage p;
+    p.FS = new TStockageValeurs<T>();
+    return p;
+  }
+  void reset() noexcept {
+    if (FS && FS->FReferences.fetch_sub(1, std::memory_order_acq_rel) == 1) delete FS;
+    FS = nullptr;
+  }
+  long use_count() const noexcept { return FS ? FS->FReferences.load(std::memory_order_relaxed) : 0; }
+  TStockageValeurs<T>* get() const noexcept { return FS; }
+  TStockageValeurs<T>* operator->() const noexcept { return FS; }
+  TStockageValeurs<T>& operator*() const noexcept { return *FS; }
+  explicit operator bool() const noexcept { return FS != nullptr; }
+  friend bool operator==(const TPartage& a, const TPartage& b) noexcept { return a.FS == b.FS; }
+
+ private:
+  TStockageValeurs<T>* FS = nullptr;
+};
+
+// An independent copy with the same capacity.
+template <class T>
+TPartage<T> Copie(const TStockageValeurs<T>& ASource) {
+  auto copie = TPartage<T>::Nouveau();
+  copie->reserve(ASource.capacity());
+  copie->Remplir(ASource, ASource.size());
+  return copie;
 }
 
-// Resizes the storage to ALongueur slots; shared storage is copied first.
 template <class T>
-void Redimensionner(std::shared_ptr<TStockageValeurs<T>>& AItems, Integer ACount, Integer ALongueur) {
+void RendreUnique(TPartage<T>& AItems) {
+  if (AItems && AItems.use_count() > 1) AItems = Copie(*AItems);
+}
+
+// Grows the storage to ALongueur slots; shared storage is copied first.
+template <class T>
+void Redimensionner(TPartage<T>& AItems, Integer ACount, Integer ALongueur) {
+  const size_t longueur = static_cast<size_t>(ALongueur);
   if (!AItems) {
-    AItems = std::make_shared<TStockageValeurs<T>>(static_cast<size_t>(ALongueur));
+    AItems = TPartage<T>::Nouveau();
+    AItems->reserve(longueur);
   } else if (AItems.use_count() > 1) {
-    auto nouveau = std::make_shared<TStockageValeurs<T>>(static_cast<size_t>(ALongueur));
-    std::copy_n(AItems->begin(), std::min(ACount, ALongueur), nouveau->begin());
+    auto nouveau = TPartage<T>::Nouveau();
+    nouveau->reserve(longueur);
+    nouveau->Remplir(*AItems, static_cast<size_t>(std::min(ACount, ALongueur)));
     AItems = std::move(nouveau);
   } else {
-    AItems->resize(static_cast<size_t>(ALongueur));
+    AItems->reserve(longueur);
   }
 }
 
@@ -63,7 +214,7 @@ void Redimensionner(std::shared_ptr<TStockageValeurs<T>>& AItems, Integer ACount
 template <class T>
 class TIterateurFwd {
  public:
-  TIterateurFwd(std::shared_ptr<TStockageValeurs<T>> AItems, Integer ALimIndex)
+  TIterateurFwd(TPartage<T> AItems, Integer ALimIndex)
       : FItems(std::move(AItems)), FLimIndex(ALimIndex) {}
   bool MoveNext() const { return FIndexCourant != FLimIndex; }
   const T& GetCurrent() { return (*FItems)[static_cast<size_t>(FIndexCourant++)]; }
@@ -84,7 +235,7 @@ class TIterateurFwd {
   Fin end() const { return {}; }
 
  private:
-  std::shared_ptr<TStockageValeurs<T>> FItems;
+  TPartage<T> FItems;
   Integer FLimIndex;
   Integer FIndexCourant = 0;
 };
@@ -106,13 +257,13 @@ struct TEMPLATE_LISTE {
   using TComparaison = std::function<Integer(const T&, const T&)>;
 
   Integer FCount = 0;
-  std::shared_ptr<detail::TStockageValeurs<T>> FItems;
+  detail::TPartage<T> FItems;
 
   TEMPLATE_LISTE() = default;
   TEMPLATE_LISTE(std::initializer_list<T> AValeurs) { AjouterValeurs(AValeurs); }
 
   Integer Count() const { return FCount; }
-  Integer Capacite() const { return FItems ? static_cast<Integer>(FItems->size()) : 0; }
+  Integer Capacite() const { return FItems ? static_cast<Integer>(FItems->capacity()) : 0; }
 
   TIterateurListeFwd GetEnumerator() const { return TIterateurListeFwd(FItems, FCount); }
   // Range-for walks a snapshot, as GetEnumerator does.
@@ -126,14 +277,19 @@ struct TEMPLATE_LISTE {
     return FCount ? std::vector<T>(FItems->begin(), FItems->begin() + FCount) : std::vector<T>();
   }
 
-  Integer Ajouter(const T& AValeur) {
-    if (!FItems)
-      detail::Redimensionner(FItems, FCount, 20);
-    else if (static_cast<Integer>(FItems->size()) == FCount)
-      detail::Redimensionner(FItems, FCount, FCount + FCount / 2 + 1);
-    else
-      detail::RendreUnique(FItems);
-    (*FItems)[static_cast<size_t>(FCount)] = AValeur;
+  // The receiver does not alias the items (lets the count stay in a register).
+  Integer Ajouter(const T& AValeur) __restrict__ {
+    auto* items = FItems.get();
+    if (!items || FItems.use_count() != 1 || static_cast<size_t>(FCount) == items->capacity()) {
+      if (!items)
+        detail::Redimensionner(FItems, FCount, 20);
+      else if (static_cast<size_t>(FCount) == items->capacity())
+        detail::Redimensionner(FItems, FCount, FCount + FCount / 2 + 1);
+      else
+        detail::RendreUnique(FItems);
+      items = FItems.get();
+    }
+    items->Ecrire(static_cast<size_t>(FCount), AValeur);
     return FCount++;
   }
   void AjouterValeurs(std::initializer_list<T> AValeurs) {
@@ -167,14 +323,14 @@ struct TEMPLATE_LISTE {
   }
   Integer EnleverTous(const T& AValeur) {
     if (FCount == 0) return 0;
-    auto gardes = std::make_shared<detail::TStockageValeurs<T>>();
+    auto gardes = detail::TPartage<T>::Nouveau();
     gardes->reserve(static_cast<size_t>(FCount));
     for (Integer i = 0; i < FCount; ++i) {
       const T& v = (*FItems)[static_cast<size_t>(i)];
       if (!(v == AValeur)) gardes->push_back(v);
     }
-    const Integer enleves = FCount - static_cast<Integer>(gardes->size());
-    FCount = static_cast<Integer>(gardes->size());
+    const Integer enleves = FCount - static_cast<Integer>(gardes->Remplis());
+    FCount = static_cast<Integer>(gardes->Remplis());
     FItems = std::move(gardes);
     return enleves;
   }
@@ -185,7 +341,7 @@ struct TEMPLATE_LISTE {
     if (APartage || !FItems)
       ADestination.FItems = FItems;
     else
-      ADestination.FItems = std::make_shared<detail::TStockageValeurs<T>>(*FItems);
+      ADestination.FItems = detail::Copie(*FItems);
   }
   void AffecterValeurs(std::initializer_list<T> AValeurs) {
     Liberer();
@@ -198,7 +354,7 @@ struct TEMPLATE_LISTE {
   void Assign(const TEMPLATE_LISTE& AAutre) {
     if (&AAutre == this) return;
     FCount = AAutre.FCount;
-    FItems = AAutre.FItems ? std::make_shared<detail::TStockageValeurs<T>>(*AAutre.FItems) : nullptr;
+    FItems = AAutre.FItems ? detail::Copie(*AAutre.FItems) : nullptr;
   }
   void Liberer() {
     FCount = 0;
@@ -210,16 +366,18 @@ struct TEMPLATE_LISTE {
   Integer IndexOf(const T& AValeur, Integer ADebut = 0) const {
     Integer i = ADebut < 0 ? ADebut + FCount : ADebut;
     if (i < 0) i = 0;
-    for (; i < FCount; ++i)
-      if ((*FItems)[static_cast<size_t>(i)] == AValeur) return i;
-    return ~FCount;
+    if (i >= FCount) return ~FCount;
+    const T* debut = FItems->data();
+    const T* trouve = std::find(debut + i, debut + FCount, AValeur);
+    return trouve == debut + FCount ? ~FCount : static_cast<Integer>(trouve - debut);
   }
   // Looks backwards at the items before ADebut (0 = the whole list).
   Integer LastIndexOf(const T& AValeur, Integer ADebut = 0) const {
     Integer fin = ADebut <= 0 ? ADebut + FCount : ADebut;
     if (fin > FCount) fin = FCount;
+    const T* items = FCount ? FItems->data() : nullptr;
     for (Integer i = fin - 1; i >= 0; --i)
-      if ((*FItems)[static_cast<size_t>(i)] == AValeur) return i;
+      if (items[i] == AValeur) return i;
     return ~FCount;
   }
   bool EgalAValeurs(std::initializer_list<T> AValeurs) const {
@@ -286,13 +444,13 @@ struct TEMPLATE_ENSEMBLE {
   using TIterateurEnsembleFwd = detail::TIterateurFwd<T>;
 
   Integer FCount = 0;
-  std::shared_ptr<detail::TStockageValeurs<T>> FItems;
+  detail::TPartage<T> FItems;
 
   TEMPLATE_ENSEMBLE() = default;
   TEMPLATE_ENSEMBLE(std::initializer_list<T> AValeurs) { AjouterValeurs(AValeurs); }
 
   Integer Count() const { return FCount; }
-  Integer Capacite() const { return FItems ? static_cast<Integer>(FItems->size()) : 0; }
+  Integer Capacite() const { return FItems ? static_cast<Integer>(FItems->capacity()) : 0; }
 
   TIterateurEnsembleFwd GetEnumerator() const { return TIterateurEnsembleFwd(FItems, FCount); }
   TIterateurEnsembleFwd Parcours() const { return GetEnumerator(); }
@@ -345,7 +503,7 @@ struct TEMPLATE_ENSEMBLE {
   void Assign(const TEMPLATE_ENSEMBLE& AAutre) {
     if (&AAutre == this) return;
     FCount = AAutre.FCount;
-    FItems = AAutre.FItems ? std::make_shared<detail::TStockageValeurs<T>>(*AAutre.FItems) : nullptr;
+    FItems = AAutre.FItems ? detail::Copie(*AAutre.FItems) : nullptr;
   }
   void Vider() { FCount = 0; }
   void Liberer() {
@@ -368,31 +526,30 @@ struct TEMPLATE_ENSEMBLE {
   // Merges the other set in; the number of values added.
   Integer Union(const TEMPLATE_ENSEMBLE& AAutre) {
     const Integer avant = FCount;
-    TEMPLATE_ENSEMBLE resultat;
-    resultat.FItems = std::make_shared<detail::TStockageValeurs<T>>(static_cast<size_t>(FCount + AAutre.FCount));
-    auto& r = *resultat.FItems;
+    auto resultat = detail::TPartage<T>::Nouveau();
+    resultat->reserve(static_cast<size_t>(FCount + AAutre.FCount));
+    auto& r = *resultat;
     Ordre inf;
-    Integer i = 0, j = 0, n = 0;
+    Integer i = 0, j = 0;
     while (i < FCount && j < AAutre.FCount) {
       const T& a = (*FItems)[static_cast<size_t>(i)];
       const T& b = (*AAutre.FItems)[static_cast<size_t>(j)];
       if (inf(a, b)) {
-        r[static_cast<size_t>(n++)] = a;
+        r.push_back(a);
         ++i;
       } else if (inf(b, a)) {
-        r[static_cast<size_t>(n++)] = b;
+        r.push_back(b);
         ++j;
       } else {
-        r[static_cast<size_t>(n++)] = a;
+        r.push_back(a);
         ++i;
         ++j;
       }
     }
-    for (; i < FCount; ++i) r[static_cast<size_t>(n++)] = (*FItems)[static_cast<size_t>(i)];
-    for (; j < AAutre.FCount; ++j) r[static_cast<size_t>(n++)] = (*AAutre.FItems)[static_cast<size_t>(j)];
-    resultat.FCount = n;
-    FCount = n;
-    FItems = std::move(resultat.FItems);
+    for (; i < FCount; ++i) r.push_back((*FItems)[static_cast<size_t>(i)]);
+    for (; j < AAutre.FCount; ++j) r.push_back((*AAutre.FItems)[static_cast<size_t>(j)]);
+    FCount = static_cast<Integer>(r.Remplis());
+    FItems = std::move(resultat);
     return FCount - avant;
   }
   Integer AjouterEnsemble(const TEMPLATE_ENSEMBLE& AAutre) { return Union(AAutre); }
@@ -407,9 +564,10 @@ struct TEMPLATE_ENSEMBLE {
   }
   // Keeps only the values also in the other set.
   void Intersection(const TEMPLATE_ENSEMBLE& AAutre) {
-    auto r = std::make_shared<detail::TStockageValeurs<T>>(static_cast<size_t>(std::max(FCount, AAutre.FCount)));
+    auto r = detail::TPartage<T>::Nouveau();
+    r->reserve(static_cast<size_t>(std::max(FCount, AAutre.FCount)));
     Ordre inf;
-    Integer i = 0, j = 0, n = 0;
+    Integer i = 0, j = 0;
     while (i < FCount && j < AAutre.FCount) {
       const T& a = (*FItems)[static_cast<size_t>(i)];
       const T& b = (*AAutre.FItems)[static_cast<size_t>(j)];
@@ -418,12 +576,12 @@ struct TEMPLATE_ENSEMBLE {
       else if (inf(b, a))
         ++j;
       else {
-        (*r)[static_cast<size_t>(n++)] = a;
+        r->push_back(a);
         ++i;
         ++j;
       }
     }
-    FCount = n;
+    FCount = static_cast<Integer>(r->Remplis());
     FItems = std::move(r);
   }
 
@@ -449,11 +607,12 @@ struct TEMPLATE_ENSEMBLE {
 
  private:
   void Inserer(Integer APosition, const T& AValeur) {
-    if (!FItems || static_cast<Integer>(FItems->size()) == FCount)
+    if (!FItems || static_cast<size_t>(FCount) == FItems->capacity())
       detail::Redimensionner(FItems, FCount, FCount + 6);
     else
       detail::RendreUnique(FItems);
     auto& items = *FItems;
+    items.PreparerFin(static_cast<size_t>(FCount));
     std::move_backward(items.begin() + APosition, items.begin() + FCount, items.begin() + FCount + 1);
     items[static_cast<size_t>(APosition)] = AValeur;
     ++FCount;
