@@ -15,7 +15,17 @@ String Majuscules(const String& s) {
   return r;
 }
 
-std::unique_ptr<TListeMetaInfo> GListe;
+// Never destroyed by the exit handlers: the list is freed by Finaliser, which
+// may run after the destructors of this file's statics.
+union TStockageListe {
+  TStockageListe() : liste() {}
+  ~TStockageListe() {}
+  std::unique_ptr<TListeMetaInfo> liste;
+};
+std::unique_ptr<TListeMetaInfo>& GListeRef() {
+  static TStockageListe stockage;
+  return stockage.liste;
+}
 constinit TSectionCritiqueGlobale GSection;
 
 }  // namespace
@@ -88,11 +98,11 @@ TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {
 }
 
 TListeMetaInfo& TSingletonMetaInfo::Liste() {
-  if (!GListe) {
-    GListe = std::make_unique<TListeMetaInfo>();
+  if (!GListeRef()) {
+    GListeRef() = std::make_unique<TListeMetaInfo>();
     TClasseFinalisable::AjouterClasse<TSingletonMetaInfo>();
   }
-  return *GListe;
+  return *GListeRef();
 }
 
 TRef<IMetaInfo> TSingletonMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias) {
@@ -109,7 +119,7 @@ void TSingletonMetaInfo::FinaliserSectionCritique() { GSection.Finaliser(); }
 
 void TSingletonMetaInfo::Finaliser() {
   GSection.Entrer();
-  GListe.reset();  // releases every descriptor
+  GListeRef().reset();  // releases every descriptor
   GSection.Sortir();
   GSection.Finaliser();
 }
