@@ -14,13 +14,28 @@ struct TJetonThread {
 };
 
 namespace {
-// Each thread's token, marked ended by the thread's own exit.
+// Each thread's token, marked ended by the thread's own exit. A thread still
+// running code after its thread-locals are gone (the main thread during the
+// exit handlers) gets a late token of its own.
+thread_local bool tGardienDetruit = false;
+thread_local TJetonThread* tJetonTardif = nullptr;
 struct TGardienThread {
   std::shared_ptr<TJetonThread> FJeton = std::make_shared<TJetonThread>();
-  ~TGardienThread() { FJeton->FTermine = true; }
+  ~TGardienThread() {
+    FJeton->FTermine = true;
+    tGardienDetruit = true;
+  }
 };
 thread_local TGardienThread tGardien;
 }  // namespace
+
+std::shared_ptr<TJetonThread> JetonCourant() {
+  if (!tGardienDetruit) return tGardien.FJeton;
+  if (!tJetonTardif) tJetonTardif = new TJetonThread();  // lives until the process ends
+  return std::shared_ptr<TJetonThread>(tJetonTardif, [](TJetonThread*) {});
+}
+
+const TJetonThread* JetonCourantBrut() { return tGardienDetruit ? tJetonTardif : tGardien.FJeton.get(); }
 
 }  // namespace detail
 
@@ -28,11 +43,11 @@ thread_local TGardienThread tGardien;
 // TObjetDeThread
 
 TObjetDeThread::TObjetDeThread(TObject* AObjet)
-    : FHandleThread(static_cast<Cardinal>(::syscall(SYS_gettid))), FObjet(AObjet), FJeton(detail::tGardien.FJeton) {}
+    : FHandleThread(static_cast<Cardinal>(::syscall(SYS_gettid))), FObjet(AObjet), FJeton(detail::JetonCourant()) {}
 
 TObjetDeThread::~TObjetDeThread() = default;
 
-bool TObjetDeThread::EstThreadCourant() const { return FJeton == detail::tGardien.FJeton; }
+bool TObjetDeThread::EstThreadCourant() const { return FJeton.get() == detail::JetonCourantBrut(); }
 
 bool TObjetDeThread::EstThreadTermine() const { return FJeton->FTermine.load(); }
 
