@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
 #include "core/DictionnaireExtensions.h"
@@ -352,7 +353,10 @@ void TApplicationServeurHttp::Initialize() {
   for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
   TApplicationNoteBase::Initialize();
   InitialiserParametresServiceNT();
+  FInformationApplication = core::CreerRef<TInformationApplicationJq>();
   const std::pair<core::TGUID, core::IInterface*> extensions[] = {
+      {IInformationApplication::IID, static_cast<IInformationApplication*>(FInformationApplication.Get())},
+      {IInformationApplicationJq::IID, static_cast<IInformationApplicationJq*>(FInformationApplication.Get())},
       {IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(FJournauxEvenements.Get())},
       {IPersistanceParametresApplicatif::IID, static_cast<IPersistanceParametresApplicatif*>(FPersistance.Get())},
       {IParametresServiceNTServeurHttp::IID, static_cast<IParametresServiceNTServeurHttp*>(FParametresServiceNT.Get())},

@@ -39,6 +39,7 @@ class TJournauxEvenements;
 class TPersistanceParametresApplicatif;
 class TParametresServiceNTServeurHttp;
 class TFichierMDPSPRPourServiceNT;
+class TInformationApplicationJq;
 
 // What the application asks of its HTTP server; tests give a fake one.
 class IServeurHttpApplication {
@@ -216,6 +217,7 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   core::TRef<TParametresServiceNTServeurHttp> FParametresServiceNT;
   core::TRef<TJournauxEvenements> FJournauxEvenements;
   core::TRef<TFichierMDPSPRPourServiceNT> FFichierMDPSPR;
+  core::TRef<TInformationApplicationJq> FInformationApplication;
   std::vector<core::TGUID> FExtensions;  // registered by Initialize, removed by Finalize
 };
 

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
 #include "core/DictionnaireExtensions.h"
@@ -106,7 +107,9 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
   bool extensionPendantRun = false;
   // Handled by the first loop turn: Run then sees the quit message.
   FBoucle.Poster([&] {
-    extensionPendantRun = static_cast<bool>(core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
+    extensionPendantRun = core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID) &&
+                          GetInformationApplication() &&
+                          core::TSingletonDictionnaireExtensions::GetExtension(IParametresServiceNTServeurHttp::IID);
     a->Terminate();
   });
   EXPECT_EQ(a->Execute(), 0);
@@ -137,6 +140,7 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
   EXPECT_EQ(FJournal, attendu);
   EXPECT_TRUE(extensionPendantRun);
   EXPECT_FALSE(core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID));
+  EXPECT_FALSE(GetInformationApplication());
   EXPECT_EQ(a->Etapes().front(), u"TraiterLigneDeCommande");
   // The same steps went to the application's trace journal.
   std::string trace;
