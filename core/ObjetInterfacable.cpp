@@ -109,10 +109,10 @@ void TObjetInterfacable::RelacherSansDetruire() {
 }
 
 bool TObjetInterfacable::SetConteneur(IInterface* AConteneur) {
-  if (FConteneur) return false;
+  // A nil container would drop the references held so far.
+  if (FConteneur || !AConteneur) return false;
   FConteneur = AConteneur;
-  if (FConteneur)
-    for (Integer i = 0; i < FCompteurReferences; ++i) FConteneur->AddRef();
+  for (Integer i = 0; i < FCompteurReferences; ++i) FConteneur->AddRef();
   FCompteurReferences = 0;
   return true;
 }

@@ -147,6 +147,8 @@ TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
   auto contenu = Creer<TSonde>(false, &dx);
   contenu->AddRef();
   contenu->AddRef();
+  EXPECT_FALSE(contenu->SetConteneur(nullptr));  // refused: the references stay
+  EXPECT_EQ(contenu->CompteurReferences(), 2);
   EXPECT_TRUE(contenu->SetConteneur(conteneur.get()));
   EXPECT_EQ(contenu->CompteurReferences(), 0);
   EXPECT_EQ(conteneur->CompteurReferences(), 2);
