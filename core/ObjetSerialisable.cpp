@@ -2,20 +2,20 @@
 
 namespace core {
 
-TObjetSerialisable::TObjetSerialisable(bool ADetacher) : TObjetInterfacable(ADetacher) {}
+TObjetSerialisable::TObjetSerialisable(bool ADetacher) : TObjetTemporaire(ADetacher) {}
 
 bool TObjetSerialisable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
   return Offrir<ISerialisable, IAvecMetaInfoClasse>(this, AIID, AObjet) ||
-         TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+         TObjetTemporaire::GetInterfacePropre(AIID, AObjet);
 }
 
 void TObjetSerialisable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  AFormatter->WriteBool(FTemporaire);
+  AFormatter->WriteBool(EstTemporaire());
 }
 
 void TObjetSerialisable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
   bool temporaire = false;
-  if (AFormatter->ReadBool(temporaire) >= 0) SetTemporaire(temporaire);
+  if (AFormatter->ReadBool(temporaire) >= 0) SetEstTemporaire(temporaire);
 }
 
 TRef<IMetaInfoClasse> TObjetSerialisable::DeclarerMetaInfoClasse(TClasse AClasse) {

@@ -10,6 +10,7 @@
 // must be declared before the first read in the process (Declarer<C>()).
 #include "core/MetaInfo.h"
 #include "core/ObjetInterfacable.h"
+#include "core/ObjetTemporaire.h"
 #include "core/Serialisation.h"
 
 namespace core {
@@ -19,7 +20,7 @@ struct IInstanciateurDetachable : virtual IInterface {
   virtual TObject* InstancierDetachable(bool ADetacher) = 0;
 };
 
-class TObjetSerialisable : public TObjetInterfacable,
+class TObjetSerialisable : public TObjetTemporaire,
                            public virtual ISerialisable,
                            public virtual IAvecMetaInfoClasse {
   QUORVEL_CLASSE(TObjetSerialisable, void)
@@ -43,18 +44,15 @@ class TObjetSerialisable : public TObjetInterfacable,
   // under IInstanciateurDetachable.
   static void DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse* AMetaInfo);
 
-  bool EstTemporaire() const { return FTemporaire; }
-  virtual void SetTemporaire(bool AValeur) { FTemporaire = AValeur; }
+  // The temporary flag (hands the object to the calling thread's collector).
+  void SetTemporaire(bool AValeur) { SetEstTemporaire(AValeur); }
 
   // Drops a reference without freeing (hands a detached object over
   // uncounted after it was held while being read).
-  using TObjetInterfacable::RelacherSansDetruire;
+  using TObjetTemporaire::RelacherSansDetruire;
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
-
- private:
-  bool FTemporaire = false;
 };
 
 class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virtual IInstanciateurDetachable {

@@ -116,6 +116,21 @@ TEST(Serialisation, EcritureEtLecturePolymorphiques) {
   EXPECT_EQ(c, TPoint::ClasseStatique());
 }
 
+TEST(Serialisation, LeDrapeauTemporaireVoyageAvecLObjet) {
+  TObjetSerialisable::Declarer<TPoint>();
+  TPoint p;
+  p.SetEstTemporaire(true);
+  TBinaryFormatter f;
+  f.SerialiserObjet(&p, TFSComplet::Format());
+  p.SetEstTemporaire(false);
+  f.Stream()->SetPosition(0);
+  std::unique_ptr<TObject, TLibereur> lu(f.DeserialiserObjet(TFSComplet::Format()));
+  auto* q = dynamic_cast<TPoint*>(lu.get());
+  ASSERT_NE(q, nullptr);
+  EXPECT_TRUE(q->EstTemporaire());
+  q->SetEstTemporaire(false);
+}
+
 TEST(Serialisation, PolitiquesEtLeursReplis) {
   TObjetSerialisable::Declarer<TPoint>();
   TPoint p;
