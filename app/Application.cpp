@@ -7,6 +7,7 @@
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
+#include "app/Registre.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/IntercepteurAssert.h"
 #include "platform/BoucleEvenements.h"
@@ -300,6 +301,10 @@ void TApplicationServeurHttp::OuvrirParametresEtJournaux() {
                                           u"Param\u00E8tres");
   }
   FParametresServiceNT = core::CreerRef<TParametresServiceNTServeurHttp>(FPersistance);
+  TRegistre::OuvrirRegistre(FEnvironnement.FichierRegistreUtilisateur.empty()
+                                ? FEnvironnement.RepertoireConfiguration / "registre"
+                                : FEnvironnement.FichierRegistreUtilisateur,
+                            FEnvironnement.FichierRegistreMachine);
   FFichierMDPSPR = core::CreerRef<TFichierMDPSPRPourServiceNT>(FEnvironnement.FichierParametres.parent_path() /
                                                                 (platform::U8(FEnvironnement.NomProgramme) + ".mdpspr"));
 }
@@ -453,6 +458,7 @@ void TApplicationServeurHttp::Finalize() {
     Etape(u"serveur HTTP lib\u00E9r\u00E9");
   }
   TApplicationNoteBase::Finalize();
+  TRegistre::FermerRegistre();
   Etape(u"arr\u00EAt termin\u00E9");
   if (FJournauxEvenements) FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteInformations, 1, u"Arr\u00EAt", u"Arr\u00EAt");
   TCustomJournal::ViderTampons();

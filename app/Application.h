@@ -64,6 +64,8 @@ struct TypeEnvironnementApplication {
   std::filesystem::path RepertoireDonnees;    // journals, published files
   std::filesystem::path FichierParametres;    // the ".xcfg"
   std::filesystem::path RepertoireConfiguration;
+  std::filesystem::path FichierRegistreUtilisateur;  // empty: "registre" in the configuration folder
+  std::filesystem::path FichierRegistreMachine = "/etc/quorvel/registre";
   std::filesystem::path RacineSysteme = "/";  // where the systemd unit is written
   core::String NomService = u"quorvel-serveurhttp";
   bool AvecSyslog = true;
