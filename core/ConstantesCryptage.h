@@ -35,9 +35,8 @@ inline constexpr int kNombreToursService = 100;
 // build of this program, and the database server, write and read.
 inline constexpr uint32_t kGraineFluxCodage = 0x9E3779B9u;
 
-// The single-byte "ANSI" code page of the text forms is Windows-1252; a
-// character it lacks becomes kCaractereAnsiParDefaut.
+// The single-byte "ANSI" code page of the text forms is Windows-1252 (the
+// shared table of platform/PagesCode.h); a character it lacks becomes '?'.
 // Relied on by: the web client and every peer of the ANSI-based cipher forms.
-inline constexpr char kCaractereAnsiParDefaut = '?';
 
 }  // namespace core::ConstantesCryptage
