@@ -382,6 +382,9 @@ bool TChangementDeLangue::MenuChangementDeLangueAutorise() {
 }
 
 bool TChangementDeLangue::ChargerModuleDeRessources(const String& AFichierRessources) {
+  // A caller may name a module anywhere; a relative name stays in the program's folder.
+  const std::filesystem::path demande(platform::Utf16VersUtf8(AFichierRessources));
+  if (demande.is_absolute()) return Charger(demande);
   const auto chemin = CheminSousDossierProgramme(AFichierRessources);
   return chemin && Charger(*chemin);
 }
@@ -391,8 +394,9 @@ bool TChangementDeLangue::ChargerModuleDeRessources(Cardinal ALocale) {
 }
 
 bool TChangementDeLangue::ChargerModuleDeRessourcesPourLocale(const String& ALocale) {
-  const String fichier = FichierModulePourLocale(ALocale);
-  return !fichier.empty() && ChargerModuleDeRessources(fichier);
+  // Config.lng names files under the program's folder only.
+  const auto chemin = CheminSousDossierProgramme(FichierModulePourLocale(ALocale));
+  return chemin && Charger(*chemin);
 }
 
 String TChangementDeLangue::FichierModulePourLocale(const String& ALocale) {

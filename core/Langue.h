@@ -14,7 +14,8 @@
 //   Defaut=...                   for any locale
 //   CheminMiseAJour=<folder>     where newer module files can be copied from
 //   MenuChangementDeLangue=Visible
-// The first line whose key matches one of the candidates decides. It is read
+// The first line whose key matches one of the candidates decides; its file
+// must lie inside the program's folder (no absolute path, no ".."). It is read
 // once per process (ReinitialiserConfiguration starts over, for tests).
 //
 // Each process module has a resource module attached (the language module or
@@ -96,7 +97,8 @@ class TChangementDeLangue {
   static bool EnregistrerNotifiable(INotifiableChangementDeLangue* ANotifiable);
   static bool DesenregistrerNotifiable(INotifiableChangementDeLangue* ANotifiable);
   static bool MenuChangementDeLangueAutorise();
-  // A module file relative to the program's folder.
+  // A module file: an absolute path, or a name relative to the program's
+  // folder (which must stay inside it).
   static bool ChargerModuleDeRessources(const String& AFichierRessources);
   // A locale: Windows identifier (0 for the user's default, from the
   // environment's LC_ALL / LC_MESSAGES / LANG).

@@ -140,7 +140,13 @@ TEST_F(LangueTest, LanguageChangeFollowsAndVetoes) {
   EXPECT_EQ(Traduire(u"Bonjour"), u"Hello");
   EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(u"langues/absent.lng"));
   EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(u"../fr.lng"));
-  EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(u"/etc/passwd"));
+  EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(u"langues/../../fr.lng"));
+  EXPECT_TRUE(TChangementDeLangue::ChargerModuleDeRessources(platform::Utf8VersUtf16((FDossier / "langues/fr.lng").string())));
+  EXPECT_EQ(Traduire(u"Bonjour"), u"Bonjour");
+  // Config.lng cannot send the program outside its folder.
+  Config("fr=../fr.lng\r\nen=/etc/passwd\r\n");
+  EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(Cardinal(0x040C)));
+  EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(Cardinal(0x0409)));
   EXPECT_FALSE(TChangementDeLangue::ChargerModuleDeRessources(Cardinal(0x0407)));  // no line for de-DE
 }
 
