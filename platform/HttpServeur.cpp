@@ -60,6 +60,12 @@ int StatutPourErreur(const beast::error_code& ec) {
   return 0;  // socket errors, time-outs: nothing to answer
 }
 
+// One connection. The keep-alive loop runs synchronously while the socket
+// has data and room: bytes already read are parsed first, then the socket is
+// read without blocking, the answer is written without blocking, and only
+// when the socket would block does the session wait on the event loop. A
+// burst of pipelined requests yields to other connections every few
+// requests, and recursion never grows.
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, std::weak_ptr<HttpEcouteur::Impl> proprietaire, const HttpLimites& limites)
@@ -74,52 +80,101 @@ class Session : public std::enable_shared_from_this<Session> {
       FPort = ep.port();
     }
     FFlux.socket().set_option(tcp::no_delay(true), ec);
+    FFlux.socket().non_blocking(true, ec);
   }
 
-  void Demarrer() { AttendreRequete(); }
+  void Demarrer() { Boucle(); }
 
   void Fermer() {
+    FFerme = true;
     beast::error_code ec;
     FFlux.socket().shutdown(tcp::socket::shutdown_both, ec);
     FFlux.close();
   }
 
  private:
-  // Between requests: the idle delay; once bytes arrive, the whole request
-  // must come within the read delay.
-  void AttendreRequete() {
-    if (FTampon.size() > 0) return LireRequete();
-    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
-    FFlux.async_read_some(FTampon.prepare(8192), [self = shared_from_this()](beast::error_code ec, size_t n) {
-      if (ec) return self->Terminer();
-      self->FTampon.commit(n);
-      self->LireRequete();
-    });
+  enum class Lecture { Complete, Attendre, Fini };
+  using Horloge = std::chrono::steady_clock;
+
+  void Boucle() {
+    for (int tour = 0; !FFerme; ++tour) {
+      if (tour == 16) {
+        // Let the other connections in; come back through the loop.
+        asio::post(FFlux.get_executor(), [self = shared_from_this()] { self->Boucle(); });
+        return;
+      }
+      const Lecture l = LireRequete();
+      if (l == Lecture::Fini) return;
+      if (l == Lecture::Attendre) return Attendre();
+      if (!Repondre()) return;  // an asynchronous write or the close goes on
+    }
   }
 
-  void LireRequete() {
+  void NouvelAnalyseur() {
     FAnalyseur.emplace();
     FAnalyseur->header_limit(static_cast<std::uint32_t>(std::min<size_t>(FLimites.TailleEntetes, UINT32_MAX)));
     FAnalyseur->body_limit(FLimites.TailleCorps);
-    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiLectureMs));
-    http::async_read(FFlux, FTampon, *FAnalyseur, [self = shared_from_this()](beast::error_code ec, size_t) {
-      self->SurRequete(ec);
+    FAnalyseur->eager(true);
+  }
+
+  // Parses what was read, reads more while the socket has it.
+  Lecture LireRequete() {
+    for (;;) {
+      if (FTampon.size() > 0) {
+        if (!FAnalyseur) NouvelAnalyseur();
+        if (!FDebut) FDebut = Horloge::now();
+        beast::error_code ec;
+        const size_t n = FAnalyseur->put(FTampon.data(), ec);
+        FTampon.consume(n);
+        if (!ec && FAnalyseur->is_done()) return Lecture::Complete;
+        if (ec && ec != http::error::need_more) {
+          Refuser(ec);
+          return Lecture::Fini;
+        }
+      }
+      beast::error_code ec;
+      const size_t n = FFlux.socket().read_some(FTampon.prepare(16384), ec);
+      if (ec == asio::error::would_block || ec == asio::error::try_again) return Lecture::Attendre;
+      if (ec) {
+        // The client left; a request cut short gets no answer.
+        Terminer();
+        return Lecture::Fini;
+      }
+      FTampon.commit(n);
+    }
+  }
+
+  // Idle between requests: the idle delay; within a request: what is left of the read delay.
+  void Attendre() {
+    if (FDebut)
+      FFlux.expires_at(*FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs));
+    else
+      FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+    FFlux.async_read_some(FTampon.prepare(16384), [self = shared_from_this()](beast::error_code ec, size_t n) {
+      if (ec) return self->Terminer();
+      self->FTampon.commit(n);
+      self->Boucle();
     });
   }
 
-  void SurRequete(beast::error_code ec) {
-    if (ec) {
-      const int statut = StatutPourErreur(ec);
-      if (statut == 0) return Terminer();
-      HttpReponse r;
-      r.Statut = statut;
-      r.Fermer = true;
-      r.Ajouter("Content-Type", "text/plain; charset=utf-8");
-      r.Corps = std::string(TexteStatutHttp(statut)) + "\n";
-      return Envoyer(std::move(r), 11, false);
-    }
+  void Refuser(const beast::error_code& ec) {
+    int statut = StatutPourErreur(ec);
+    if (statut == 0) statut = 400;
+    HttpReponse r;
+    r.Statut = statut;
+    r.Fermer = true;
+    r.Ajouter("Content-Type", "text/plain; charset=utf-8");
+    r.Corps = std::string(TexteStatutHttp(statut)) + "\n";
+    if (Ecrire(std::move(r), 11, false)) Fin();
+  }
+
+  // Handles the parsed request; true when the answer is written and the loop may go on.
+  bool Repondre() {
     auto proprietaire = FProprietaire.lock();
-    if (!proprietaire) return Terminer();
+    if (!proprietaire) {
+      Terminer();
+      return false;
+    }
     auto& brute = FAnalyseur->get();
     HttpRequete requete;
     requete.Methode = std::string(brute.method_string());
@@ -132,6 +187,8 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.AdressePair = FAdresse;
     requete.PortPair = FPort;
     requete.GarderConnexion = brute.keep_alive();
+    FAnalyseur.reset();
+    FDebut.reset();
     HttpReponse reponse;
     try {
       proprietaire->Gestionnaire(requete, reponse);
@@ -143,10 +200,15 @@ class Session : public std::enable_shared_from_this<Session> {
       reponse.Corps = "Internal Server Error\n";
     }
     if (requete.Methode == "HEAD") reponse.SansCorps = true;
-    Envoyer(std::move(reponse), requete.Version, requete.GarderConnexion);
+    if (!Ecrire(std::move(reponse), requete.Version, requete.GarderConnexion)) return false;
+    if (FGarder) return true;
+    Fin();
+    return false;
   }
 
-  void Envoyer(HttpReponse r, int version, bool garder) {
+  // Writes without blocking as far as the socket takes it; true when all is
+  // written, false when an asynchronous write finishes the job.
+  bool Ecrire(HttpReponse r, int version, bool garder) {
     FReponse = {};
     FReponse.version(static_cast<unsigned>(version));
     FReponse.result(static_cast<unsigned>(r.Statut));
@@ -159,22 +221,36 @@ class Session : public std::enable_shared_from_this<Session> {
       FReponse.body() = std::move(r.Corps);
       FReponse.prepare_payload();
     }
-    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
     FSerialiseur.emplace(FReponse);
     if (r.SansCorps) FSerialiseur->split(true);
-    auto fin = [self = shared_from_this()](beast::error_code ec, size_t) {
-      if (ec) return self->Terminer();
-      if (!self->FGarder) {
-        beast::error_code e2;
-        self->FFlux.socket().shutdown(tcp::socket::shutdown_send, e2);
-        return self->Vidanger();
-      }
-      self->AttendreRequete();
+    beast::error_code ec;
+    while (!(r.SansCorps ? FSerialiseur->is_header_done() : FSerialiseur->is_done())) {
+      http::write_some(FFlux.socket(), *FSerialiseur, ec);
+      if (ec) break;
+    }
+    if (!ec) return true;
+    if (ec != asio::error::would_block && ec != asio::error::try_again) {
+      Terminer();
+      return false;
+    }
+    FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
+    auto fin = [self = shared_from_this()](beast::error_code e, size_t) {
+      if (e) return self->Terminer();
+      if (!self->FGarder) return self->Fin();
+      self->Boucle();
     };
     if (r.SansCorps)
       http::async_write_header(FFlux, *FSerialiseur, std::move(fin));
     else
       http::async_write(FFlux, *FSerialiseur, std::move(fin));
+    return false;
+  }
+
+  // Last answer sent: half-close, then linger.
+  void Fin() {
+    beast::error_code ec;
+    FFlux.socket().shutdown(tcp::socket::shutdown_send, ec);
+    Vidanger();
   }
 
   // Lingering close: reading what the client still sends keeps the kernel
@@ -195,6 +271,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::tcp_stream FFlux;
   beast::flat_buffer FTampon;
   std::optional<http::request_parser<http::string_body>> FAnalyseur;
+  std::optional<Horloge::time_point> FDebut;
   http::response<http::string_body> FReponse;
   std::optional<http::response_serializer<http::string_body>> FSerialiseur;
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
@@ -202,10 +279,42 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string FAdresse;
   uint16_t FPort = 0;
   bool FGarder = true;
+  bool FFerme = false;
   char FVidange[4096];
 };
 
 }  // namespace
+
+int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme) {
+  http::request_parser<http::string_body> analyseur;
+  analyseur.header_limit(static_cast<std::uint32_t>(std::min<size_t>(ALimites.TailleEntetes, UINT32_MAX)));
+  analyseur.body_limit(ALimites.TailleCorps);
+  analyseur.eager(true);
+  AConsomme = 0;
+  beast::error_code ec;
+  while (!analyseur.is_done()) {
+    const size_t n = analyseur.put(asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec);
+    AConsomme += n;
+    if (ec == http::error::need_more) {
+      if (AConsomme >= AOctets.size()) return -1;
+      continue;
+    }
+    if (ec) {
+      const int statut = StatutPourErreur(ec);
+      return statut ? statut : 400;
+    }
+    if (n == 0 && !analyseur.is_done()) return -1;
+  }
+  auto& brute = analyseur.get();
+  ARequete = HttpRequete();
+  ARequete.Methode = std::string(brute.method_string());
+  ARequete.Cible = std::string(brute.target());
+  ARequete.Version = static_cast<int>(brute.version());
+  for (const auto& champ : brute) ARequete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
+  ARequete.Corps = std::move(brute.body());
+  ARequete.GarderConnexion = brute.keep_alive();
+  return 0;
+}
 
 void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
   if (!Accepteur) return;

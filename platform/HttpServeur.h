@@ -68,6 +68,11 @@ using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
 // The reason phrase of a status ("Not Found"); "Unknown" for others.
 std::string_view TexteStatutHttp(int statut);
 
+// Parses one request from bytes with the listener's parser and limits:
+// 0 when a whole request was read (AConsomme bytes of AOctets), 400, 413 or
+// 431 for refused input as the listener answers it, -1 when bytes are missing.
+int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme);
+
 class HttpEcouteur {
  public:
   HttpEcouteur(boost::asio::io_context& contexte, HttpLimites limites, HttpGestionnaire gestionnaire);

@@ -228,10 +228,10 @@ bool TTraitementRequeteFichierPublie::Verifier(TKxConnexionHttp& AConnexion, TRe
 
 void TTraitementRequeteFichierPublie::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
   auto& serveur = AConnexion.Serveur();
-  std::optional<fs::path> fichier;
-  if (const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath)) fichier = infos->Chercher(serveur);
-  if (!fichier && serveur.FDesactiverFiltreFichiers) fichier = serveur.ListeChemins.Chercher(AConnexion.FPath);
-  if (!fichier || !ChargerFichierDansReponse(*fichier, AReponse)) AReponse.NotFound();
+  const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath);
+  if (infos && ChargerFichierDansReponse(serveur.ListeChemins, infos->Nom, AReponse)) return;
+  if (serveur.FDesactiverFiltreFichiers && ChargerFichierDansReponse(serveur.ListeChemins, AConnexion.FPath, AReponse)) return;
+  AReponse.NotFound();
 }
 
 }  // namespace webserver

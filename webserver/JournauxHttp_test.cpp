@@ -118,7 +118,7 @@ TEST_F(Journaux, ServerWritesOneEscapedLinePerRequest) {
   serveur.FJournal = &j;
   serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/a", Traitement([](TKxConnexionHttp& c, auto& r) {
                               c.EcrireDansLogEvenements(12, u"3", u"", u"page <a>");
-                              r.Corps = u"a";
+                              r.Corps = core::String(u"a");
                             }));
   platform::HttpRequete r;
   r.Methode = "GET";

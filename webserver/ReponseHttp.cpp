@@ -12,6 +12,8 @@ void TReponseHttp::NotFound() {
   TypeMime = TTypesMIME::C_TextHtml();
   Corps = u"<HTML><BODY>404 Not Found</BODY></HTML>";
   CorpsStream.reset();
+  CorpsOctets.reset();
+  CleCache.clear();
 }
 
 void TReponseHttp::Forbidden() {
@@ -19,6 +21,8 @@ void TReponseHttp::Forbidden() {
   TypeMime = TTypesMIME::C_TextHtml();
   Corps = u"<HTML><BODY>403 Forbidden</BODY></HTML>";
   CorpsStream.reset();
+  CorpsOctets.reset();
+  CleCache.clear();
 }
 
 void TReponseHttp::NonCachableEtendu() {
@@ -33,7 +37,7 @@ void TReponseHttp::AjouterEntete(core::StringView ANom, core::StringView AValeur
 }
 
 std::string TReponseHttp::CorpsUtf8() const {
-  if (!CorpsStream) return platform::Utf16VersUtf8(Corps);
+  if (!CorpsStream) return CorpsOctets ? *CorpsOctets : platform::Utf16VersUtf8(Corps);
   std::string r(static_cast<size_t>(CorpsStream->GetSize()), '\0');
   CorpsStream->SetPosition(0);
   r.resize(static_cast<size_t>(CorpsStream->Read(r.data(), static_cast<int64_t>(r.size()))));

@@ -3,6 +3,7 @@
 // UTF-8) or CorpsStream (bytes, owned and sent by the response), the stream
 // winning when set.
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,10 @@ class TReponseHttp {
   std::vector<std::pair<core::String, core::String>> Entetes;
   bool NonCachable = false;
   bool Compressible = true;  // off for bodies already compressed (images, archives)
+  // Bytes sent as they are when no stream is set (files); wins over Corps.
+  std::optional<std::string> CorpsOctets;
+  // Identity of a file body (path, size, date): its compressed forms are kept.
+  std::string CleCache;
 
   void NotFound();
   void Forbidden();

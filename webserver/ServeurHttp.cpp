@@ -3,6 +3,7 @@
 #include <strings.h>
 
 #include "platform/BoucleEvenements.h"
+#include "platform/HttpFichiers.h"
 #include "platform/Texte.h"
 #include "platform/ZlibCompression.h"
 #include "webserver/AiguilleurHttp.h"
@@ -46,27 +47,33 @@ std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANo
   return r;
 }
 
-bool EstSousRacine(const fs::path& ARacine, const fs::path& AFichier) {
-  std::error_code ec;
-  const fs::path racine = fs::canonical(ARacine, ec);
-  if (ec) return false;
-  const fs::path fichier = fs::canonical(AFichier, ec);
-  if (ec) return false;
-  auto r = racine.begin();
-  auto f = fichier.begin();
-  for (; r != racine.end(); ++r, ++f)
-    if (f == fichier.end() || *r != *f) return false;
-  return true;
-}
-
 std::optional<fs::path> TListeChemins::Chercher(StringView ANom) const {
   for (const auto& dossier : FDossiers) {
     const auto chemin = CheminSousRacine(dossier, ANom);
     if (!chemin) return std::nullopt;
-    std::error_code ec;
-    if (fs::is_regular_file(*chemin, ec) && EstSousRacine(dossier, *chemin)) return chemin;
+    platform::InfosFichierHttp infos;
+    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), nullptr, infos);
+    if (r == platform::ResultatFichierHttp::Refuse) return std::nullopt;
+    if (r == platform::ResultatFichierHttp::Ok) return chemin;
   }
   return std::nullopt;
+}
+
+bool TListeChemins::Lire(StringView ANom, std::string& AContenu, fs::path* ATrouve, uint64_t* ATaille,
+                         int64_t* ADateNs) const {
+  for (const auto& dossier : FDossiers) {
+    const auto chemin = CheminSousRacine(dossier, ANom);
+    if (!chemin) return false;
+    platform::InfosFichierHttp infos;
+    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), &AContenu, infos);
+    if (r == platform::ResultatFichierHttp::Refuse) return false;
+    if (r != platform::ResultatFichierHttp::Ok) continue;
+    if (ATrouve) *ATrouve = *chemin;
+    if (ATaille) *ATaille = infos.Taille;
+    if (ADateNs) *ADateNs = infos.DateNs;
+    return true;
+  }
+  return false;
 }
 
 // ---- connection ----
@@ -193,15 +200,20 @@ String TKxConnexionHttp::GetEntete(StringView ANom) const {
 void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringView AOrdre, StringView AErreur,
                                                StringView AMessage) {
   const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(FRequestUserAgent);
-  String ligne = platform::U16(std::to_string(ASession)) + u"_" + String(AOrdre);
-  ligne += u" " + _THttpNavigateur::NomSysteme(ua.NomSysteme);
-  if (!ua.VersionSysteme.empty()) ligne += u" " + ua.VersionSysteme;
-  ligne += u" " + _THttpNavigateur::NomNavigateur(ua.NomNavigateur);
-  if (!ua.VersionNavigateur.empty()) ligne += u" " + ua.VersionNavigateur;
-  ligne += u" " + String(AMessage);
+  String ligne = platform::U16(std::to_string(ASession));
+  auto ajouter = [&ligne](char16_t separateur, StringView texte) {
+    ligne.push_back(separateur);
+    ligne.append(texte);
+  };
+  ajouter(u'_', AOrdre);
+  ajouter(u' ', _THttpNavigateur::NomSysteme(ua.NomSysteme));
+  if (!ua.VersionSysteme.empty()) ajouter(u' ', ua.VersionSysteme);
+  ajouter(u' ', _THttpNavigateur::NomNavigateur(ua.NomNavigateur));
+  if (!ua.VersionNavigateur.empty()) ajouter(u' ', ua.VersionNavigateur);
+  ajouter(u' ', AMessage);
   if (ua.NomNavigateur == TypeGenreNomNavigateur::Inconnu || ua.NomSysteme == TypeGenreNomSysteme::Inconnu)
-    ligne += u" " + FRequestUserAgent;
-  if (!AErreur.empty()) ligne += u" " + String(AErreur);
+    ajouter(u' ', FRequestUserAgent);
+  if (!AErreur.empty()) ajouter(u' ', AErreur);
   FLigneSuivi = std::move(ligne);
 }
 
@@ -272,6 +284,29 @@ bool Accepte(const std::string& acceptEncoding, std::string_view codage) {
 }
 }  // namespace
 
+void TKxServeurHttp::Compresser(platform::FormatZlib AFormat, const std::string& ACle, platform::HttpReponse& ASortie) {
+  const bool gzip = AFormat == platform::FormatZlib::Gzip;
+  // A file's body is compressed once, at the best level; others fast.
+  const std::string cle = ACle.empty() ? std::string() : (gzip ? "g" : "d") + ACle;
+  std::string compresse;
+  if (auto it = cle.empty() ? FCacheCompression.end() : FCacheCompression.find(cle); it != FCacheCompression.end()) {
+    compresse = it->second;
+  } else {
+    if (!platform::CompresserZlib(ASortie.Corps, AFormat, compresse, cle.empty() ? 1 : 9)) return;
+    if (!cle.empty()) {
+      if (FTailleCacheCompression + compresse.size() > 32u * 1024 * 1024) {
+        FCacheCompression.clear();
+        FTailleCacheCompression = 0;
+      }
+      FTailleCacheCompression += compresse.size();
+      FCacheCompression.emplace(cle, compresse);
+    }
+  }
+  if (compresse.size() >= ASortie.Corps.size()) return;
+  ASortie.Corps = std::move(compresse);
+  ASortie.Ajouter("Content-Encoding", gzip ? "gzip" : "deflate");
+}
+
 void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& req, TReponseHttp& r,
                               platform::HttpReponse& s) {
   s.Statut = r.Statut;
@@ -286,11 +321,7 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
       std::optional<platform::FormatZlib> format;
       if (Accepte(*ae, "gzip")) format = platform::FormatZlib::Gzip;
       else if (Accepte(*ae, "deflate")) format = platform::FormatZlib::Deflate;
-      std::string compresse;
-      if (format && platform::CompresserZlib(s.Corps, *format, compresse, 6) && compresse.size() < s.Corps.size()) {
-        s.Corps = std::move(compresse);
-        s.Ajouter("Content-Encoding", *format == platform::FormatZlib::Gzip ? "gzip" : "deflate");
-      }
+      if (format) Compresser(*format, r.CleCache, s);
     }
     s.Ajouter("Vary", "Accept-Encoding");
   }

@@ -48,6 +48,7 @@
 // the body is text worth it, then the HTTP journal gets one escaped line.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@
 #include "core/Flux.h"
 #include "core/Types.h"
 #include "platform/HttpServeur.h"
+#include "platform/ZlibCompression.h"
 #include "webserver/AdressesIP.h"
 #include "webserver/HttpFormulaire.h"
 
@@ -84,6 +86,9 @@ class TListeChemins {
   // folder holding it. Refused (nullopt): "..", absolute names, drive
   // letters, NUL, and any file that resolves outside its folder (symlinks).
   std::optional<std::filesystem::path> Chercher(core::StringView ANom) const;
+  // The same search, reading the file; false when absent or refused.
+  bool Lire(core::StringView ANom, std::string& AContenu, std::filesystem::path* ATrouve = nullptr,
+            uint64_t* ATaille = nullptr, int64_t* ADateNs = nullptr) const;
 
  private:
   std::vector<std::filesystem::path> FDossiers;
@@ -92,8 +97,6 @@ class TListeChemins {
 // The relative name checked and joined under a root; nullopt when refused
 // (see TListeChemins::Chercher). The file need not exist.
 std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& ARacine, core::StringView ANom);
-// True when the existing file lies under the root once links are resolved.
-bool EstSousRacine(const std::filesystem::path& ARacine, const std::filesystem::path& AFichier);
 
 class TKxConnexionHttp {
  public:
@@ -192,9 +195,13 @@ class TKxServeurHttp {
  private:
   void Repondre(TKxConnexionHttp* AConnexion, const platform::HttpRequete& ARequete, TReponseHttp& AReponse,
                 platform::HttpReponse& ASortie);
+  void Compresser(platform::FormatZlib AFormat, const std::string& ACle, platform::HttpReponse& ASortie);
   platform::BoucleEvenements& FBoucle;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<platform::HttpEcouteur> FEcouteur;
+  // Compressed bodies of files, by file identity and coding; emptied when full.
+  std::map<std::string, std::string> FCacheCompression;
+  size_t FTailleCacheCompression = 0;
 };
 
 }  // namespace webserver

@@ -1,6 +1,5 @@
 #include "webserver/TraitementRequeteHttp.h"
 
-#include <fstream>
 
 #include "platform/Texte.h"
 #include "webserver/HttpOutils.h"
@@ -36,19 +35,17 @@ bool TTraitementRequeteHttp::VerifierEtComposerReponse(TKxConnexionHttp& AConnex
 
 TFiltrePrefixe::TFiltrePrefixe(core::StringView APrefixe) : FPrefixe(MinusculeAscii(APrefixe)) {}
 
-bool ChargerFichierDansReponse(const std::filesystem::path& AFichier, TReponseHttp& AReponse) {
-  std::ifstream f(AFichier, std::ios::binary);
-  if (!f) return false;
-  auto flux = std::make_unique<core::TMemoryStream>();
-  std::error_code ec;
-  const auto taille = std::filesystem::file_size(AFichier, ec);
-  if (ec) return false;
-  flux->Donnees().resize(static_cast<size_t>(taille));
-  f.read(reinterpret_cast<char*>(flux->Donnees().data()), static_cast<std::streamsize>(taille));
-  if (static_cast<uintmax_t>(f.gcount()) != taille) return false;
+bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse) {
+  std::string contenu;
+  std::filesystem::path chemin;
+  uint64_t taille = 0;
+  int64_t date = 0;
+  if (!AChemins.Lire(ANom, contenu, &chemin, &taille, &date)) return false;
   AReponse.Statut = 200;
-  AReponse.CorpsStream = std::move(flux);
-  AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(AFichier.extension().string()));
+  AReponse.CorpsStream.reset();
+  AReponse.CorpsOctets = std::move(contenu);
+  AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
+  AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(chemin.extension().string()));
   AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
   return true;
 }
@@ -56,8 +53,7 @@ bool ChargerFichierDansReponse(const std::filesystem::path& AFichier, TReponseHt
 void TTraitementRequeteFichier::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
   String chemin = AConnexion.FPath;
   if (chemin.empty() || chemin.back() == u'/') chemin += u"index.html";
-  const auto fichier = AConnexion.Serveur().ListeChemins.Chercher(chemin);
-  if (!fichier || !ChargerFichierDansReponse(*fichier, AReponse)) AReponse.NotFound();
+  if (!ChargerFichierDansReponse(AConnexion.Serveur().ListeChemins, chemin, AReponse)) AReponse.NotFound();
 }
 
 }  // namespace webserver

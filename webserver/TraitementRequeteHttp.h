@@ -59,7 +59,9 @@ class TTraitementRequeteFichier : public TTraitementRequeteHttp {
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
 };
 
-// Fills a response with a file's bytes and its MIME type; false when unreadable.
-bool ChargerFichierDansReponse(const std::filesystem::path& AFichier, TReponseHttp& AReponse);
+class TListeChemins;
+// Fills a response with the bytes of the file found in the folders and its
+// MIME type; false when absent or refused.
+bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse);
 
 }  // namespace webserver
