@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/Calendrier.h"
@@ -65,15 +66,25 @@ bool LireEntier(StringView s, Integer& v) {
 }  // namespace
 
 UInt64 TypeDomaine::Image() const {
-  UInt64 v = 0;
-  for (int i = 6; i >= 0; --i) v = (v << 8) | FSemaines[i];
-  return v | (static_cast<UInt64>(FEmpty) << 56);
+  if constexpr (std::endian::native == std::endian::little) {
+    UInt64 v;
+    std::memcpy(&v, this, 8);
+    return v;
+  } else {
+    UInt64 v = 0;
+    for (int i = 6; i >= 0; --i) v = (v << 8) | FSemaines[i];
+    return v | (static_cast<UInt64>(FEmpty) << 56);
+  }
 }
 
 TypeDomaine TypeDomaine::DepuisImage(UInt64 AImage) {
   TypeDomaine d;
-  for (int i = 0; i < 7; ++i) d.FSemaines[i] = static_cast<Byte>(AImage >> (8 * i));
-  d.FEmpty = static_cast<Byte>(AImage >> 56);
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&d, &AImage, 8);
+  } else {
+    for (int i = 0; i < 7; ++i) d.FSemaines[i] = static_cast<Byte>(AImage >> (8 * i));
+    d.FEmpty = static_cast<Byte>(AImage >> 56);
+  }
   return d;
 }
 
