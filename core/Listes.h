@@ -277,8 +277,7 @@ struct TEMPLATE_LISTE {
     return FCount ? std::vector<T>(FItems->begin(), FItems->begin() + FCount) : std::vector<T>();
   }
 
-  // The receiver does not alias the items (lets the count stay in a register).
-  Integer Ajouter(const T& AValeur) __restrict__ {
+  Integer Ajouter(const T& AValeur) {
     auto* items = FItems.get();
     if (!items || FItems.use_count() != 1 || static_cast<size_t>(FCount) == items->capacity()) {
       if (!items)
