@@ -90,6 +90,9 @@ struct TProprieteDescription {
   // Resolved lazily: a class may publish a property of its own type.
   const TDescriptionType* (*TypeDe)();
   bool Stockee = true;
+  // The name of the property's type when it differs from its description's
+  // (an alias: TDateTime is a double).
+  String NomType{};
   const TDescriptionType* Type() const { return TypeDe ? TypeDe() : nullptr; }
 };
 
@@ -355,6 +358,10 @@ const TDescriptionType& DescriptionDe() {
 
 #define QUORVEL_PROPRIETE(Type, Nom) \
   ::core::TProprieteDescription{u"" #Nom, +[]() { return ::core::DescriptionSiConnue<Type>(); }, true}
+// A property whose type is known by another name (an alias such as TDateTime).
+#define QUORVEL_PROPRIETE_DE_TYPE(Type, NomDuType, Nom)                                            \
+  ::core::TProprieteDescription{u"" #Nom, +[]() { return ::core::DescriptionSiConnue<Type>(); }, true, \
+                                u"" NomDuType}
 // A property whose declaration says it is not stored.
 #define QUORVEL_PROPRIETE_NON_STOCKEE(Type, Nom) \
   ::core::TProprieteDescription{u"" #Nom, +[]() { return ::core::DescriptionSiConnue<Type>(); }, false}

@@ -108,49 +108,49 @@ QUORVEL_DEFINIR_FORMAT(TFSModeRequete)
 QUORVEL_DEFINIR_FORMAT(TFSModeReponse)
 
 void TFSComplet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  SiOffre<ISerialisable>(AInterface, [&](ISerialisable* s) { s->SerialiserTout(AFormatter, Format()); }, [] {});
+  SiOffre<ISerialisable>(AInterface, [&](ISerialisable* s) { s->SerialiserTout(AFormatter, this); }, [] {});
 }
 void TFSComplet::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
-  SiOffre<ISerialisable>(AInterface, [&](ISerialisable* s) { s->DeserialiserTout(AFormatter, Format()); }, [] {});
+  SiOffre<ISerialisable>(AInterface, [&](ISerialisable* s) { s->DeserialiserTout(AFormatter, this); }, [] {});
 }
 
 void TFSTraceInfoInvocation::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ITraceInfoInvocation>(
-      AInterface, [&](ITraceInfoInvocation* t) { t->TracerDeclaration(AFormatter, Format()); },
+      AInterface, [&](ITraceInfoInvocation* t) { t->TracerDeclaration(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSTraceInfoInvocation::DeserialiserInterface(IInterface*, IFormatter*) const {}
 
 void TFSDeclarationObjet::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<IDeclarationObjet>(
-      AInterface, [&](IDeclarationObjet* d) { d->SerialiserDeclaration(AFormatter, Format()); },
+      AInterface, [&](IDeclarationObjet* d) { d->SerialiserDeclaration(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSDeclarationObjet::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<IDeclarationObjet>(
-      AInterface, [&](IDeclarationObjet* d) { d->DeserialiserDeclaration(AFormatter, Format()); },
+      AInterface, [&](IDeclarationObjet* d) { d->DeserialiserDeclaration(AFormatter, this); },
       [&] { TFSComplet::DeserialiserInterface(AInterface, AFormatter); });
 }
 
 void TFSElements::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisableElements>(
-      AInterface, [&](ISerialisableElements* e) { e->SerialiserElements(AFormatter, Format()); },
+      AInterface, [&](ISerialisableElements* e) { e->SerialiserElements(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSElements::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisableElements>(
-      AInterface, [&](ISerialisableElements* e) { e->DeserialiserElements(AFormatter, Format()); },
+      AInterface, [&](ISerialisableElements* e) { e->DeserialiserElements(AFormatter, this); },
       [&] { TFSComplet::DeserialiserInterface(AInterface, AFormatter); });
 }
 
 void TFSFichierCommandes::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisableFichierCommandes>(
-      AInterface, [&](ISerialisableFichierCommandes* f) { f->SerialiserFichierCommandes(AFormatter, Format()); },
+      AInterface, [&](ISerialisableFichierCommandes* f) { f->SerialiserFichierCommandes(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSFichierCommandes::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisableFichierCommandes>(
-      AInterface, [&](ISerialisableFichierCommandes* f) { f->DeserialiserFichierCommandes(AFormatter, Format()); },
+      AInterface, [&](ISerialisableFichierCommandes* f) { f->DeserialiserFichierCommandes(AFormatter, this); },
       [&] { TFSComplet::DeserialiserInterface(AInterface, AFormatter); });
 }
 
@@ -159,7 +159,7 @@ void TFSFichierCommandesPlusFormat::SerialiserInterface(IInterface*, IFormatter*
 }
 void TFSFichierCommandesPlusFormat::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ILectureFichierCommandesPlusFormat>(
-      AInterface, [&](ILectureFichierCommandesPlusFormat* l) { l->DeserialiserPlusFormat(AFormatter, Format()); },
+      AInterface, [&](ILectureFichierCommandesPlusFormat* l) { l->DeserialiserPlusFormat(AFormatter, this); },
       [&] { TFSFichierCommandes::DeserialiserInterface(AInterface, AFormatter); });
 }
 
@@ -170,29 +170,29 @@ void TFSFichierCommandesAvantArticleNetXiSerialise::DeserialiserInterface(IInter
                                                                           IFormatter* AFormatter) const {
   SiOffre<ILectureAvantArticleNetXiSerialise>(
       AInterface,
-      [&](ILectureAvantArticleNetXiSerialise* l) { l->DeserialiserAvantArticleNetXiSerialise(AFormatter, Format()); },
+      [&](ILectureAvantArticleNetXiSerialise* l) { l->DeserialiserAvantArticleNetXiSerialise(AFormatter, this); },
       [&] { TFSFichierCommandes::DeserialiserInterface(AInterface, AFormatter); });
 }
 
 void TFSModeRequete::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisationRequete>(
-      AInterface, [&](ISerialisationRequete* r) { r->SerialiserRequete(AFormatter, Format()); },
+      AInterface, [&](ISerialisationRequete* r) { r->SerialiserRequete(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSModeRequete::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisationRequete>(
-      AInterface, [&](ISerialisationRequete* r) { r->DeserialiserRequete(AFormatter, Format()); },
+      AInterface, [&](ISerialisationRequete* r) { r->DeserialiserRequete(AFormatter, this); },
       [&] { TFSComplet::DeserialiserInterface(AInterface, AFormatter); });
 }
 
 void TFSModeReponse::SerialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisationReponse>(
-      AInterface, [&](ISerialisationReponse* r) { r->SerialiserReponse(AFormatter, Format()); },
+      AInterface, [&](ISerialisationReponse* r) { r->SerialiserReponse(AFormatter, this); },
       [&] { TFSComplet::SerialiserInterface(AInterface, AFormatter); });
 }
 void TFSModeReponse::DeserialiserInterface(IInterface* AInterface, IFormatter* AFormatter) const {
   SiOffre<ISerialisationReponse>(
-      AInterface, [&](ISerialisationReponse* r) { r->DeserialiserReponse(AFormatter, Format()); },
+      AInterface, [&](ISerialisationReponse* r) { r->DeserialiserReponse(AFormatter, this); },
       [&] { TFSComplet::DeserialiserInterface(AInterface, AFormatter); });
 }
 
