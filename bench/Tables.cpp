@@ -47,8 +47,11 @@ std::vector<TypeLigneBench> Lignes(size_t n) {
   std::vector<TypeLigneBench> v(n);
   for (size_t i = 0; i < n; ++i) {
     v[i].Numero = static_cast<Cardinal>(i + 1);
-    // Distinct names in random order (the index is unique).
-    v[i].Nom = platform::U16("Eleve" + std::to_string((i * 7919u + 13u) % n) + "x");
+    // Distinct names in random order, shaped like people's names: random
+    // letters, a distinct number at the end (the index is unique).
+    std::string nom;
+    for (int k = 0; k < 6; ++k) nom += static_cast<char>((k == 0 ? 'A' : 'a') + static_cast<char>(g() % 26));
+    v[i].Nom = platform::U16(nom + " " + std::to_string((i * 7919u + 13u) % n));
     v[i].Entier = static_cast<Integer>(g() % 5000);
     v[i].Date = 45000.0 + static_cast<double>(g() % 3650) + static_cast<double>(g() % 96) / 96.0;
   }

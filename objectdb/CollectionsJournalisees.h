@@ -89,30 +89,79 @@ class TStockageVecteur {
 
 // Values in blocks; positions are global. Blocks are split when full and
 // dropped when empty. FDebuts[b] is the position of block b's first value.
-class TStockageBlocs {
+template <typename E>
+class TStockageBlocsT {
  public:
-  using value_type = uint32_t;
+  using value_type = E;
   static constexpr uint32_t kTailleBloc = 1024;
 
-  TStockageBlocs() = default;
-  TStockageBlocs(TStockageBlocs&&) noexcept = default;
-  TStockageBlocs& operator=(TStockageBlocs&&) noexcept = default;
+  TStockageBlocsT() = default;
+  TStockageBlocsT(TStockageBlocsT&&) noexcept = default;
+  TStockageBlocsT& operator=(TStockageBlocsT&&) noexcept = default;
 
   size_t size() const { return FCount; }
-  uint32_t at(size_t i) const {
+  E at(size_t i) const {
     const size_t b = Bloc(i);
     return FBlocs[b]->v[i - FDebuts[b]];
   }
-  void set(size_t i, uint32_t v) {
+  void set(size_t i, E v) {
     const size_t b = Bloc(i);
     FBlocs[b]->v[i - FDebuts[b]] = v;
   }
-  void insert(size_t i, uint32_t v);
-  void push_back(uint32_t v) { insert(FCount, v); }
-  uint32_t erase(size_t i);
+  void insert(size_t i, E v) {
+    if (FBlocs.empty()) {
+      FBlocs.push_back(std::make_unique<Bloc_>());
+      FDebuts.push_back(0);
+    }
+    size_t b = i >= FCount ? FBlocs.size() - 1 : Bloc(i);
+    if (FBlocs[b]->n == kTailleBloc) {
+      if (i == FCount && b == FBlocs.size() - 1) {
+        // Appending at the very end opens a new block: sequential loads fill blocks.
+        FBlocs.push_back(std::make_unique<Bloc_>());
+        FDebuts.push_back(static_cast<uint32_t>(FCount));
+        b = FBlocs.size() - 1;
+      } else {
+        auto nouveau = std::make_unique<Bloc_>();
+        Bloc_& ancien = *FBlocs[b];
+        const uint32_t moitie = kTailleBloc / 2;
+        std::memcpy(nouveau->v, ancien.v + moitie, (kTailleBloc - moitie) * sizeof(E));
+        nouveau->n = kTailleBloc - moitie;
+        ancien.n = moitie;
+        FBlocs.insert(FBlocs.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(nouveau));
+        FDebuts.insert(FDebuts.begin() + static_cast<std::ptrdiff_t>(b + 1), FDebuts[b] + moitie);
+        // A value at the split point goes to the end of the first half.
+        if (i > FDebuts[b + 1]) ++b;
+      }
+    }
+    Bloc_& bl = *FBlocs[b];
+    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
+    std::memmove(bl.v + k + 1, bl.v + k, (bl.n - k) * sizeof(E));
+    bl.v[k] = v;
+    ++bl.n;
+    ++FCount;
+    Decaler(b, 1);
+    FDernier = b;
+  }
+  void push_back(E v) { insert(FCount, v); }
+  E erase(size_t i) {
+    const size_t b = Bloc(i);
+    Bloc_& bl = *FBlocs[b];
+    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
+    const E v = bl.v[k];
+    std::memmove(bl.v + k, bl.v + k + 1, (bl.n - k - 1) * sizeof(E));
+    --bl.n;
+    --FCount;
+    Decaler(b, -1);
+    if (bl.n == 0) {
+      FBlocs.erase(FBlocs.begin() + static_cast<std::ptrdiff_t>(b));
+      FDebuts.erase(FDebuts.begin() + static_cast<std::ptrdiff_t>(b));
+      FDernier = 0;
+    }
+    return v;
+  }
   void move(size_t from, size_t to) {
     if (from == to) return;
-    const uint32_t v = erase(from);
+    const E v = erase(from);
     insert(to, v);
   }
   void clear() {
@@ -121,10 +170,14 @@ class TStockageBlocs {
     FCount = 0;
     FDernier = 0;
   }
-  void release() { clear(); FBlocs.shrink_to_fit(); FDebuts.shrink_to_fit(); }
+  void release() {
+    clear();
+    FBlocs.shrink_to_fit();
+    FDebuts.shrink_to_fit();
+  }
   void reserve(size_t) {}
   size_t capacity() const { return FBlocs.size() * kTailleBloc; }
-  void swap(TStockageBlocs& o) noexcept {
+  void swap(TStockageBlocsT& o) noexcept {
     FBlocs.swap(o.FBlocs);
     FDebuts.swap(o.FDebuts);
     std::swap(FCount, o.FCount);
@@ -135,9 +188,10 @@ class TStockageBlocs {
     for (const auto& b : FBlocs)
       for (uint32_t k = 0; k < b->n; ++k) f(b->v[k]);
   }
+  // First position whose element satisfies a monotone predicate (false...true):
+  // first over the blocks' last values, then inside one block.
   template <typename P>
   size_t PremierVrai(P&& pred) const {
-    // First block whose last value satisfies the predicate, then inside it.
     size_t lo = 0, hi = FBlocs.size();
     while (lo < hi) {
       const size_t mid = (lo + hi) / 2;
@@ -153,8 +207,20 @@ class TStockageBlocs {
     }
     return FDebuts[lo] + l;
   }
-  // Replaces the content with sorted values given in order (bulk load).
-  void Assigner(const uint32_t* v, size_t n);
+  // Replaces the content with values given in order (bulk load).
+  void Assigner(const E* v, size_t n) {
+    clear();
+    // Blocks filled to three quarters leave room for later inserts.
+    const uint32_t remplissage = kTailleBloc * 3 / 4;
+    for (size_t pos = 0; pos < n; pos += remplissage) {
+      auto b = std::make_unique<Bloc_>();
+      b->n = static_cast<uint32_t>(std::min<size_t>(remplissage, n - pos));
+      std::memcpy(b->v, v + pos, b->n * sizeof(E));
+      FDebuts.push_back(static_cast<uint32_t>(pos));
+      FBlocs.push_back(std::move(b));
+    }
+    FCount = n;
+  }
   size_t MemoireOctets() const {
     return FBlocs.size() * sizeof(Bloc_) + FDebuts.capacity() * sizeof(uint32_t) +
            FBlocs.capacity() * sizeof(void*);
@@ -163,12 +229,13 @@ class TStockageBlocs {
  private:
   struct Bloc_ {
     uint32_t n = 0;
-    uint32_t v[kTailleBloc];
+    E v[kTailleBloc];
   };
   size_t Bloc(size_t i) const {
     if (FDernier < FBlocs.size() && i >= FDebuts[FDernier] && i < FDebuts[FDernier] + FBlocs[FDernier]->n)
       return FDernier;
-    const size_t b = static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), i) - FDebuts.begin()) - 1;
+    const size_t b =
+        static_cast<size_t>(std::upper_bound(FDebuts.begin(), FDebuts.end(), i) - FDebuts.begin()) - 1;
     FDernier = b;
     return b;
   }
@@ -182,6 +249,7 @@ class TStockageBlocs {
   size_t FCount = 0;
   mutable size_t FDernier = 0;
 };
+using TStockageBlocs = TStockageBlocsT<uint32_t>;
 
 // ---------------------------------------------------------------------------
 // Journal
@@ -229,7 +297,7 @@ class TCollection_Transactionnelle {
 
   void InitTrans() {
     FNiveaux.push_back(Niveau{FOps.size(), -1});
-    FOps.push_back(Op{TypeGenreRollback::opNewTrans, 0, E{}});
+    FOps.push_back(Op{TypeGenreRollback::opNewTrans, 0, 0, E{}});
   }
   void Commit();
   void Rollback();
@@ -251,7 +319,7 @@ class TCollection_Transactionnelle {
   void Deplacer(size_t from, size_t to) {
     if (from == to) return;
     FItems.move(from, to);
-    AjouterOp(TypeGenreRollback::opMove, static_cast<uint32_t>(to), VersE(from));
+    AjouterOp(TypeGenreRollback::opMove, static_cast<uint32_t>(to), E{}, static_cast<uint32_t>(from));
   }
   // Bulk replacement covered by one emptying entry.
   template <typename Remplir>
@@ -265,28 +333,23 @@ class TCollection_Transactionnelle {
   struct Op {
     TypeGenreRollback Genre;
     uint32_t Info1;
+    uint32_t Origine;  // moves: the origin
     E Info2;
   };
   struct Niveau {
     size_t Debut;      // position of the level's opNewTrans entry
     long Restauration;  // position of the level's opRestore entry, -1 when none
   };
-  static E VersE(size_t v) {
-    if constexpr (std::is_pointer_v<E>) return reinterpret_cast<E>(v); else return static_cast<E>(v);
-  }
-  static size_t DepuisE(E v) {
-    if constexpr (std::is_pointer_v<E>) return reinterpret_cast<size_t>(v); else return static_cast<size_t>(v);
-  }
-  bool AjouterOp(TypeGenreRollback g, uint32_t i1, E i2) {
+  bool AjouterOp(TypeGenreRollback g, uint32_t i1, E i2, uint32_t origine = 0) {
     if (FNiveaux.empty() || FNiveaux.back().Restauration >= 0) return false;
-    FOps.push_back(Op{g, i1, i2});
+    FOps.push_back(Op{g, i1, origine, i2});
     return true;
   }
   void Appliquer(const Op& op) {
     switch (op.Genre) {
       case TypeGenreRollback::opInsert: FItems.insert(op.Info1, op.Info2); break;
       case TypeGenreRollback::opDel: FItems.erase(op.Info1); break;
-      case TypeGenreRollback::opMove: FItems.move(op.Info1, DepuisE(op.Info2)); break;
+      case TypeGenreRollback::opMove: FItems.move(op.Info1, op.Origine); break;
       case TypeGenreRollback::opSet: FItems.set(op.Info1, op.Info2); break;
       case TypeGenreRollback::opRestore:
       case TypeGenreRollback::opNewTrans: break;
@@ -311,7 +374,7 @@ void TCollection_Transactionnelle<S>::Clear() {
     copie.swap(FItems);
     FCopies.push_back(std::move(copie));
     n.Restauration = static_cast<long>(FOps.size());
-    FOps.push_back(Op{TypeGenreRollback::opRestore, static_cast<uint32_t>(FCopies.size() - 1), E{}});
+    FOps.push_back(Op{TypeGenreRollback::opRestore, static_cast<uint32_t>(FCopies.size() - 1), 0, E{}});
     ++FNbBackups;
   } else {
     FItems.release();

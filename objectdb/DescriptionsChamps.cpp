@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <sstream>
+#include <type_traits>
 
 #include "platform/Collation.h"
 #include "platform/Texte.h"
@@ -56,14 +57,38 @@ int ComparerExtendedTolerant(const void* a, const void* b) {
   return ComparerFlottantTolerant<long double>(a, b, 1e-12L);
 }
 
-TComparaisonsType Meme(TComparateur_ c) { return {c, c}; }
+TComparaisonsType Meme(TComparateur_ c, TAbreviateur_ a = nullptr) { return {c, c, a}; }
+
+// Order-keeping prefixes: unsigned values as they are, signed ones with the sign bit flipped.
+template <typename T>
+uint32_t AbregerEntier(const void* v) {
+  T x;
+  std::memcpy(&x, v, sizeof(T));
+  if constexpr (std::is_signed_v<T>) {
+    using U = std::make_unsigned_t<T>;
+    return static_cast<uint32_t>(static_cast<U>(x) ^ (U(1) << (sizeof(T) * 8 - 1)));
+  } else {
+    return static_cast<uint32_t>(x);
+  }
+}
+
+// The first four bytes of the collation key (zero-padded): keys compare byte for byte.
+uint32_t AbregerTexte(const void* v) {
+  const String& s = *static_cast<const String*>(v);
+  const std::string cle = platform::CleSansCasse(s);
+  uint32_t a = 0;
+  for (size_t k = 0; k < 4; ++k) a = (a << 8) | (k < cle.size() ? static_cast<uint8_t>(cle[k]) : 0u);
+  return a;
+}
 
 TComparaisonsType ParTaille(Integer taille, bool signe) {
   switch (taille) {
-    case 1: return Meme(signe ? &ComparerScalaire<int8_t> : &ComparerScalaire<uint8_t>);
-    case 2: return Meme(signe ? &ComparerScalaire<int16_t> : &ComparerScalaire<uint16_t>);
+    case 1: return signe ? Meme(&ComparerScalaire<int8_t>, &AbregerEntier<int8_t>)
+                         : Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>);
+    case 2: return signe ? Meme(&ComparerScalaire<int16_t>, &AbregerEntier<int16_t>)
+                         : Meme(&ComparerScalaire<uint16_t>, &AbregerEntier<uint16_t>);
     // 32-bit numbers (Cardinal included) compare as signed values.
-    case 4: return Meme(&ComparerScalaire<int32_t>);
+    case 4: return Meme(&ComparerScalaire<int32_t>, &AbregerEntier<int32_t>);
     default: return {};
   }
 }
@@ -119,16 +144,17 @@ TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer
   if (type->AttributComparateur) return Meme(type->AttributComparateur);
   switch (type->Genre) {
     case TTypeKind::tkInteger: return ParTaille(taille, OrdinalSigne(*type));
-    case TTypeKind::tkChar: return Meme(&ComparerScalaire<uint8_t>);
-    case TTypeKind::tkWChar: return Meme(&ComparerScalaire<uint16_t>);
+    case TTypeKind::tkChar: return Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>);
+    case TTypeKind::tkWChar: return Meme(&ComparerScalaire<uint16_t>, &AbregerEntier<uint16_t>);
     case TTypeKind::tkEnumeration:
-    case TTypeKind::tkSet: return taille == 1 ? Meme(&ComparerScalaire<uint8_t>) : TComparaisonsType{};
+    case TTypeKind::tkSet:
+      return taille == 1 ? Meme(&ComparerScalaire<uint8_t>, &AbregerEntier<uint8_t>) : TComparaisonsType{};
     case TTypeKind::tkFloat:
       if (taille == 8) return {&ComparerDoubleExact, &ComparerRealTolerant};
       if (taille == 4) return {&ComparerFlottantExact<float>, &ComparerSingleTolerant};
       return {&ComparerFlottantExact<long double>, &ComparerExtendedTolerant};
     case TTypeKind::tkUString:
-    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex);
+    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex, &AbregerTexte);
     default: return {};
   }
 }
@@ -143,6 +169,7 @@ TInfoChamp::TInfoChamp(TInfoChamp* parent, const core::TDescriptionType* typeInf
     const TComparaisonsType c = ComparaisonsDuType(typeInfo, size);
     FComparateur = c.Ordre;
     FComparateurEgalite = c.Egalite;
+    FAbreviateur = c.Abreviateur;
     FSerialiseur = typeInfo->AttributSerialiseur;
     FStringRepr = typeInfo->AttributStringRepr;
   }
@@ -314,7 +341,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const T
     if (!c->FComparateur)
       throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : par de comparateur pour le champ \"" +
                                           nom + u"\"");
-    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, desc});
+    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, desc});
   }
   FComparateurs = std::move(entrees);
   FNbChamps = static_cast<int>(FComparateurs.size());
@@ -326,7 +353,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) 
   FAvecTolerance = false;
   for (TInfoChamp* c : champs) {
     if (c)
-      FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, false});
+      FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false});
     else
       FComparateurs.push_back(Entree{});
   }

@@ -28,6 +28,9 @@ using core::TTypeKind;
 
 // Negative, zero or positive.
 using TComparateur_ = int (*)(const void* a, const void* b);
+// An order-keeping 32-bit prefix of a value: a < b when prefix(a) < prefix(b).
+// Lets an index decide most comparisons without reading the records.
+using TAbreviateur_ = uint32_t (*)(const void* valeur);
 
 class EExceptionErreurCreationIndex : public std::runtime_error {
  public:
@@ -45,6 +48,7 @@ enum class TypeModeFiltreChamps : uint8_t { mfRaw, mfStd };
 struct TComparaisonsType {
   TComparateur_ Ordre = nullptr;
   TComparateur_ Egalite = nullptr;  // same sign as Ordre except within tolerance
+  TAbreviateur_ Abreviateur = nullptr;  // only for exact orders
 };
 TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille);
 
@@ -66,6 +70,7 @@ class TInfoChamp {
   TTypeKind FTypeKind = TTypeKind::tkUnknown;
   TComparateur_ FComparateur = nullptr;
   TComparateur_ FComparateurEgalite = nullptr;
+  TAbreviateur_ FAbreviateur = nullptr;
   core::TSerialiseur_ FSerialiseur = nullptr;
   core::TClassStringReprDecl FStringRepr = nullptr;
   std::vector<String> FValeursEnum;
@@ -129,6 +134,7 @@ class TypeComparateurChamps {
     Integer FOffset = 0;
     TComparateur_ FComparateur = nullptr;
     TComparateur_ FEgalite = nullptr;
+    TAbreviateur_ FAbreviateur = nullptr;
     bool FDescendant = false;
   };
 
@@ -164,6 +170,13 @@ class TypeComparateurChamps {
     return 0;
   }
   bool AvecTolerance() const { return FAvecTolerance; }
+  // The first field has an order-keeping prefix.
+  bool Abreviable() const { return FNbChamps > 0 && FComparateurs[0].FAbreviateur != nullptr; }
+  uint32_t Abreger(const void* record) const {
+    const Entree& e = FComparateurs[0];
+    const uint32_t a = e.FAbreviateur(static_cast<const uint8_t*>(record) + e.FOffset);
+    return e.FDescendant ? ~a : a;
+  }
 
   std::vector<TInfoChamp*> GetChamps() const;
   String ToString() const;

@@ -31,23 +31,24 @@ void TIndexComparaison_::Detacher() {
 size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, int level, Mode mode) {
   FDoublonTrouve = false;
   const bool uniforme = Uniforme();
-  const size_t p = FArticlesTries.PremierVrai([&](Cardinal e) {
-    const void* ce = ContenuNumero(e);
+  const bool abrege = Abrege();
+  const uint32_t a = abrege ? Abreger(cle) : 0;
+  FAbregeCle = a;
+  const size_t p = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
+    if (abrege && e.FAbrege != a) return e.FAbrege > a;
+    const void* ce = ContenuNumero(e.FNumero);
     const int c = ComparaisonArticles_(ce, cle, level);
     if (c != 0) return c > 0;
     const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
     if (me != mode) return me > mode;
-    return e >= numero;
+    return e.FNumero >= numero;
   });
   // An equal key, if any, stands next to the insertion point (own entry skipped).
   const size_t n = FArticlesTries.Stockage().size();
-  auto egal = [&](size_t pos) {
-    const Cardinal e = FArticlesTries.Get(pos);
-    return ComparaisonRecherche_(ContenuNumero(e), cle, level) == 0;
-  };
+  auto egal = [&](size_t pos) { return ComparaisonRecherche_(ContenuNumero(NumeroA(pos)), cle, level) == 0; };
   size_t avant = p, apres = p;
-  if (avant > 0 && FArticlesTries.Get(avant - 1) == numero) --avant;
-  if (apres < n && FArticlesTries.Get(apres) == numero) ++apres;
+  if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
+  if (apres < n && NumeroA(apres) == numero) ++apres;
   FDoublonTrouve = (avant > 0 && egal(avant - 1)) || (apres < n && egal(apres));
   return p;
 }
@@ -55,48 +56,54 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
 Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal numero) {
   if (mode == Mode::modeNonIndexe) return 0;
   const size_t p = ChercherInsertion(contenu, numero, 0, mode);
-  if (p < FArticlesTries.Stockage().size() && FArticlesTries.Get(p) == numero) return static_cast<Cardinal>(p + 1);
+  if (p < FArticlesTries.Stockage().size() && NumeroA(p) == numero) return static_cast<Cardinal>(p + 1);
   return 0;
 }
 
 void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
-  FArticlesTries.Insert(position, numero);
+  FArticlesTries.Insert(position, TEntreeIndex{numero, FAbregeCle});
   if (gVerifierIndexes) VerifierTri();
 }
 
 // Many pending records: one merge of the sorted pending records with the
 // list instead of one insertion each. Same result, since the order is total.
 void TIndexComparaison_::FusionnerEnAttente() {
-  std::vector<std::pair<Cardinal, Mode>> attente;
+  struct Attente {
+    TEntreeIndex e;
+    Mode m;
+  };
+  std::vector<Attente> attente;
   attente.reserve(static_cast<size_t>(FArticlesModifies.Count()));
   FArticlesModifies.Stockage().ForEach([&](Cardinal n) {
     const void* c = ContenuNumero(n);
     if (!c) return;
     const Mode m = ModeDe(c);
-    if (m != Mode::modeNonIndexe) attente.emplace_back(n, m);
+    if (m != Mode::modeNonIndexe) attente.push_back(Attente{Entree(n), m});
   });
   const bool uniforme = Uniforme();
+  const bool abrege = Abrege();
   auto modeDe = [&](Cardinal n) { return uniforme ? FModeUniforme : ModeDe(ContenuNumero(n)); };
-  auto avant = [&](Cardinal a, Mode ma, Cardinal b, Mode mb) {
-    const int c = ComparaisonArticles_(ContenuNumero(a), ContenuNumero(b), 0);
+  auto avant = [&](const TEntreeIndex& a, Mode ma, const TEntreeIndex& b, Mode mb) {
+    if (abrege && a.FAbrege != b.FAbrege) return a.FAbrege < b.FAbrege;
+    const int c = ComparaisonArticles_(ContenuNumero(a.FNumero), ContenuNumero(b.FNumero), 0);
     if (c != 0) return c < 0;
     if (ma != mb) return ma < mb;
-    return a < b;
+    return a.FNumero < b.FNumero;
   };
   std::stable_sort(attente.begin(), attente.end(),
-                   [&](const auto& x, const auto& y) { return avant(x.first, x.second, y.first, y.second); });
-  const std::vector<Cardinal> existants = FArticlesTries.Items();
-  std::vector<Cardinal> fusion;
+                   [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); });
+  const std::vector<TEntreeIndex> existants = FArticlesTries.Items();
+  std::vector<TEntreeIndex> fusion;
   fusion.reserve(existants.size() + attente.size());
   size_t i = 0, j = 0;
   while (i < existants.size() || j < attente.size()) {
     if (j == attente.size()) {
       fusion.push_back(existants[i++]);
     } else if (i == existants.size()) {
-      fusion.push_back(attente[j++].first);
+      fusion.push_back(attente[j++].e);
     } else {
-      const Cardinal e = existants[i];
-      if (avant(attente[j].first, attente[j].second, e, modeDe(e))) fusion.push_back(attente[j++].first);
+      const TEntreeIndex& e = existants[i];
+      if (avant(attente[j].e, attente[j].m, e, modeDe(e.FNumero))) fusion.push_back(attente[j++].e);
       else fusion.push_back(existants[i++]);
     }
   }
@@ -119,7 +126,8 @@ void TIndexComparaison_::TrierEnAttente() {
     if (!c) continue;
     const Mode m = ModeDe(c);
     if (m == Mode::modeNonIndexe) continue;
-    FArticlesTries.Insert(ChercherInsertion(c, n, 0, m), n);
+    const size_t position = ChercherInsertion(c, n, 0, m);
+    FArticlesTries.Insert(position, TEntreeIndex{n, FAbregeCle});
   }
   FArticlesModifies.Clear();
   if (gVerifierIndexes) VerifierTri();
@@ -192,6 +200,8 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
       if (FModeIndexation == Mode::modeUnique) {
         if (FAncienRang < FNouveauRang) --FNouveauRang;
         FArticlesTries.MovePos(FAncienRang - 1, FNouveauRang - 1);
+        if (FArticlesTries.Get(FNouveauRang - 1).FAbrege != FAbregeCle)
+          FArticlesTries.SetValeur(FNouveauRang - 1, TEntreeIndex{numero, FAbregeCle});
         if (gVerifierIndexes) VerifierTri();
         return;
       }
@@ -236,7 +246,11 @@ void TIndexComparaison_::HookRollback(TBackupHook*) {
 // --- index
 
 void TIndexComparaison_::VerifierTri() {
-  const std::vector<Cardinal> v = FArticlesTries.Items();
+  std::vector<Cardinal> v;
+  for (const TEntreeIndex& e : FArticlesTries.Items()) {
+    if (Abrege() && e.FAbrege != Abreger(ContenuNumero(e.FNumero))) throw std::runtime_error("Erreur de tri !");
+    v.push_back(e.FNumero);
+  }
   for (size_t i = 1; i < v.size(); ++i) {
     const void* a = ContenuNumero(v[i - 1]);
     const void* b = ContenuNumero(v[i]);
@@ -266,7 +280,7 @@ Cardinal TIndexComparaison_::Count() {
 Cardinal TIndexComparaison_::NumeroDuRang(Cardinal rang) {
   TrierEnAttente();
   if (rang == 0 || rang > static_cast<Cardinal>(FArticlesTries.Count())) return 0;
-  return FArticlesTries.Get(rang - 1);
+  return NumeroA(rang - 1);
 }
 
 Cardinal TIndexComparaison_::RangDuNumero(Cardinal numero) {
@@ -274,31 +288,37 @@ Cardinal TIndexComparaison_::RangDuNumero(Cardinal numero) {
   const void* c = ContenuNumero(numero);
   if (!c) return 0;
   if (DernierRangTrouve >= 1 && DernierRangTrouve <= static_cast<Cardinal>(FArticlesTries.Count()) &&
-      FArticlesTries.Get(DernierRangTrouve - 1) == numero)
+      NumeroA(DernierRangTrouve - 1) == numero)
     return DernierRangTrouve;
   return RangExact(c, ModeDe(c), numero);
 }
 
 Cardinal TIndexComparaison_::RangArticle(const void* cle, Cardinal, int level) {
   TrierEnAttente();
-  const size_t p = FArticlesTries.PremierVrai(
-      [&](Cardinal e) { return ComparaisonRecherche_(ContenuNumero(e), cle, level) >= 0; });
+  const bool abrege = Abrege();
+  const uint32_t a = abrege ? Abreger(cle) : 0;
+  const size_t p = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
+    if (abrege && e.FAbrege != a) return e.FAbrege > a;
+    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) >= 0;
+  });
   const Cardinal rang = static_cast<Cardinal>(p + 1);
-  if (p < FArticlesTries.Stockage().size() &&
-      ComparaisonRecherche_(ContenuNumero(FArticlesTries.Get(p)), cle, level) == 0)
+  if (p < FArticlesTries.Stockage().size() && ComparaisonRecherche_(ContenuNumero(NumeroA(p)), cle, level) == 0)
     DernierRangTrouve = rang;
   return rang;
 }
 
 TCardinalDynArray TIndexComparaison_::NumerosArticles() {
   TrierEnAttente();
-  return FArticlesTries.Items();
+  TCardinalDynArray r;
+  r.reserve(static_cast<size_t>(FArticlesTries.Count()));
+  FArticlesTries.Stockage().ForEach([&](const TEntreeIndex& e) { r.push_back(e.FNumero); });
+  return r;
 }
 
 Cardinal TIndexComparaison_::TrouverNumero_(const void* cle, int level) {
   const Cardinal rang = RangArticle(cle, 0, level);
   if (rang > static_cast<Cardinal>(FArticlesTries.Count())) return 0;
-  const Cardinal n = FArticlesTries.Get(rang - 1);
+  const Cardinal n = NumeroA(rang - 1);
   return ComparaisonRecherche_(ContenuNumero(n), cle, level) == 0 ? n : 0;
 }
 
@@ -307,7 +327,7 @@ TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level
   TCardinalDynArray r;
   const size_t count = static_cast<size_t>(FArticlesTries.Count());
   for (size_t p = RangArticle(cle, 0, level) - 1; p < count; ++p) {
-    const Cardinal n = FArticlesTries.Get(p);
+    const Cardinal n = NumeroA(p);
     if (ComparaisonRecherche_(ContenuNumero(n), cle, level) != 0) break;
     r.push_back(n);
   }
@@ -317,19 +337,23 @@ TCardinalDynArray TIndexComparaison_::TrouverNumeros_(const void* cle, int level
 Cardinal TIndexComparaison_::NombreArticlesEgaux_(const void* cle, int level) {
   TrierEnAttente();
   const size_t debut = RangArticle(cle, 0, level) - 1;
-  const size_t fin = FArticlesTries.PremierVrai(
-      [&](Cardinal e) { return ComparaisonRecherche_(ContenuNumero(e), cle, level) > 0; });
+  const bool abrege = Abrege();
+  const uint32_t a = abrege ? Abreger(cle) : 0;
+  const size_t fin = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
+    if (abrege && e.FAbrege != a) return e.FAbrege > a;
+    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) > 0;
+  });
   return fin > debut ? static_cast<Cardinal>(fin - debut) : 0;
 }
 
 void TIndexComparaison_::Suivant(Cardinal& rang, Cardinal& numero) {
   TrierEnAttente();
   const Cardinal count = static_cast<Cardinal>(FArticlesTries.Count());
-  if (rang >= 1 && rang <= count && FArticlesTries.Get(rang - 1) == numero) {
-    numero = rang + 1 <= count ? FArticlesTries.Get(rang) : 0;
+  if (rang >= 1 && rang <= count && NumeroA(rang - 1) == numero) {
+    numero = rang + 1 <= count ? NumeroA(rang) : 0;
   } else {
     const Cardinal r = numero ? RangDuNumero(numero) : 0;
-    numero = (r != 0 && rang + 1 < r + 1 && r + 1 <= count) ? FArticlesTries.Get(r) : 0;
+    numero = (r != 0 && rang + 1 < r + 1 && r + 1 <= count) ? NumeroA(r) : 0;
   }
   ++rang;
 }

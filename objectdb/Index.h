@@ -30,10 +30,19 @@ using TProcModeIndex = std::function<TypeModeIndexation(const T& record)>;
 void SetVerifierIndexes(bool actif);
 bool VerifierIndexesActif();
 
+// An entry of a sorted list: the record number and, when the index has one,
+// the order-keeping prefix of its key (most comparisons of a search end there
+// without reading the record).
+struct TEntreeIndex {
+  Cardinal FNumero = 0;
+  uint32_t FAbrege = 0;
+  friend bool operator==(const TEntreeIndex&, const TEntreeIndex&) = default;
+};
+
 class TIndexComparaison_ : public TIndexXi {
  public:
   enum class TypeGestionAncienArticle : uint8_t { opNone, opLazyAvant, opAbsentAvant, opPresentAvant };
-  using TListeTrieeParNumeros = TListe_Transactionnelle<TStockageBlocs>;
+  using TListeTrieeParNumeros = TListe_Transactionnelle<TStockageBlocsT<TEntreeIndex>>;
 
   // Attaches itself to the table (after its other hooks); numbered when numero >= 1.
   // A null mode procedure with `modeUniforme` gives a uniform index.
@@ -46,6 +55,9 @@ class TIndexComparaison_ : public TIndexXi {
     return ComparaisonArticles_(a, b, level);
   }
   virtual std::vector<TInfoChamp*> ChampsIndex() const { return {}; }
+  // The key's order-keeping prefix, when the order has one.
+  virtual bool AbreviationPossible() const { return false; }
+  virtual uint32_t Abreger(const void*) const { return 0; }
 
   // Hook
   bool AvantCreation(Cardinal numero, const void* record) override;
@@ -108,7 +120,17 @@ class TIndexComparaison_ : public TIndexXi {
   void Placer(Cardinal numero, TypeModeIndexation mode);
   void InsererTrie(size_t position, Cardinal numero);
   void FusionnerEnAttente();
+  bool Abrege() {
+    if (FEtatAbrege < 0) FEtatAbrege = AbreviationPossible() ? 1 : 0;
+    return FEtatAbrege == 1;
+  }
+  TEntreeIndex Entree(Cardinal numero) {
+    return TEntreeIndex{numero, Abrege() ? Abreger(ContenuNumero(numero)) : 0u};
+  }
+  Cardinal NumeroA(size_t position) const { return FArticlesTries.Get(position).FNumero; }
   TypeModeIndexation FModeUniforme;
+  int8_t FEtatAbrege = -1;
+  uint32_t FAbregeCle = 0;  // prefix of the key of the last insertion search
 };
 
 // Search cursor over an index: from the first entry not less than a key, or
@@ -188,6 +210,8 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
     return FComparateur.ComparerRecherche(a, b, level);
   }
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
+  bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
+  uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
   String ToString() const override { return TIndexXi::ToString() + u" " + FComparateur.ToString(); }
   TypeComparateurChamps FComparateur;
 };
@@ -219,6 +243,8 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_ {
     return FComparateur.ComparerRecherche(a, b, level);
   }
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
+  bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
+  uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
   String ToString() const override;
   TypeComparateurChamps FComparateur;
 };

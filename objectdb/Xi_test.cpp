@@ -7,6 +7,7 @@
 #include <random>
 
 #include "core/DescriptionTypesMacros.h"
+#include "objectdb/Index.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/XiClientServeur.h"
 #include "platform/Texte.h"
@@ -313,6 +314,11 @@ TEST(Transactions, ViderInsideALevelRollsBack) {
 TEST(Transactions, PropertyIndexesMatchABruteForceScanAfterEveryStep) {
   std::mt19937 g(20261226);
   TXiPersonne t;
+  // Each placement also self-checks the order and the stored key prefixes.
+  SetVerifierIndexes(true);
+  struct Remise {
+    ~Remise() { SetVerifierIndexes(false); }
+  } remise;
   auto verifier = [&](int etape) {
     const TCardinalDynArray tous = t.NumerosArticles();
     ASSERT_EQ(tous.size(), t.NombreArticles()) << etape;
