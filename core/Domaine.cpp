@@ -80,7 +80,7 @@ UInt64 TypeDomaine::Image() const {
 TypeDomaine TypeDomaine::DepuisImage(UInt64 AImage) {
   TypeDomaine d;
   if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(&d, &AImage, 8);
+    std::memcpy(static_cast<void*>(&d), &AImage, 8);
   } else {
     for (int i = 0; i < 7; ++i) d.FSemaines[i] = static_cast<Byte>(AImage >> (8 * i));
     d.FEmpty = static_cast<Byte>(AImage >> 56);
