@@ -194,8 +194,14 @@ Integer TListeObjets::Remove(TObject* AObjet) {
   return i;
 }
 
-TObject* TListeObjets::Extract(TObject* AObjet) {
-  const Integer i = IndexOf(AObjet);
+TObject* TListeObjets::Extract(TObject* AObjet, bool ADepuisLaFin) {
+  Integer i = -1;
+  if (!ADepuisLaFin) {
+    i = IndexOf(AObjet);
+  } else {
+    const auto it = std::find(FItems.rbegin(), FItems.rend(), AObjet);
+    if (it != FItems.rend()) i = static_cast<Integer>(FItems.rend() - it) - 1;
+  }
   if (i < 0) return nullptr;
   FItems.erase(FItems.begin() + i);
   return AObjet;

@@ -278,8 +278,9 @@ class TListeObjets : public TObject {
   Integer IndexOf(const TObject* AObjet) const;
   // Removes the first occurrence, freeing it when owned; its former index or -1.
   Integer Remove(TObject* AObjet);
-  // Removes the first occurrence without freeing it; nullptr when absent.
-  TObject* Extract(TObject* AObjet);
+  // Removes the first (or, from the end, the last) occurrence without freeing
+  // it; nullptr when absent.
+  TObject* Extract(TObject* AObjet, bool ADepuisLaFin = false);
   // Removes the item at AIndex (out of range raises), freeing it when owned.
   // The item leaves the list before it is freed.
   void Delete(Integer AIndex);

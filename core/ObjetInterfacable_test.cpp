@@ -241,6 +241,17 @@ TEST(ListeObjets, DeleteRetireAvantDeLiberer) {
   liste.Delete(0);
   EXPECT_EQ(vu, -1);
   EXPECT_THROW(liste.Delete(0), std::out_of_range);
+
+  TObject a, b;
+  TListeObjets paires(false);
+  for (TObject* o : {&a, &b, &a, &b}) paires.Add(o);
+  EXPECT_EQ(paires.Extract(&a, true), &a);
+  EXPECT_EQ(paires.Extract(&b), &b);
+  ASSERT_EQ(paires.Count(), 2);
+  EXPECT_EQ(paires[0], &a);  // the first a and the last b are left
+  EXPECT_EQ(paires[1], &b);
+  TObject c;
+  EXPECT_EQ(paires.Extract(&c, true), nullptr);
 }
 
 // Finalisers share one call log and one list.

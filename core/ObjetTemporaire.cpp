@@ -57,14 +57,27 @@ TObject* TStockageObjetsADetruireParThread::GetDonnees() {
 TServiceRamasseMiettes::TServiceRamasseMiettes(TStockageDonnees* AStockage)
     : TServiceObjets(u"TSingletonRamasseMiettes", AStockage) {}
 
+// The flag of a marked object tells whether a collector list holds it, which
+// spares a walk of the list; other objects are looked for.
 bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
-  if (!AObjet || !TServiceObjets::Ajouter(AObjet)) return false;
+  if (!AObjet) return false;
+  auto* temporaire = dynamic_cast<IObjetTemporaire*>(AObjet);
+  if (temporaire && dynamic_cast<IMarqueTemporaire*>(AObjet)) {
+    if (temporaire->GetEstTemporaire()) return false;
+    Liste().Add(AObjet);
+  } else if (!TServiceObjets::Ajouter(AObjet)) {
+    return false;
+  }
   Marquer(AObjet, true);
   return true;
 }
 
 bool TServiceRamasseMiettes::Enlever(TObject* AObjet) {
-  if (!TServiceObjets::Enlever(AObjet)) return false;
+  if (!AObjet) return false;
+  auto* temporaire = dynamic_cast<IObjetTemporaire*>(AObjet);
+  if (temporaire && dynamic_cast<IMarqueTemporaire*>(AObjet) && !temporaire->GetEstTemporaire()) return false;
+  // Objects are mostly taken back soon after being flagged: look from the end.
+  if (!Liste().Extract(AObjet, true)) return false;
   Marquer(AObjet, false);
   return true;
 }
