@@ -2,18 +2,16 @@
 
 #include <cstring>
 
+#include "core/OptionsLibrairies.h"
+
 namespace objectdb {
 
-namespace {
-bool gVerifXiModifie = false;
-}
 
 Integer& ResultatCourant() {
   thread_local Integer r = 0;
   return r;
 }
 
-void SetVerifXiModifie(bool actif) { gVerifXiModifie = actif; }
 
 Integer FenetreXi::ResultatCourant() { return objectdb::ResultatCourant(); }
 
@@ -164,7 +162,7 @@ bool TXiCourant::RestaurerCourant() {
 }
 
 bool TXiCourant::NonModifie() {
-  if (!gVerifXiModifie) return true;
+  if (!core::OptionsLibrairies().xi.verifximodifie) return true;
   if (NumArticleCourant == 0) return true;
   const void* c = Contenu(NumArticleCourant);
   if (!c || !FPointeurFenetre) return false;

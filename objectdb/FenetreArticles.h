@@ -18,8 +18,6 @@ namespace objectdb {
 
 Integer& ResultatCourant();
 
-// Diagnostic switch: NonModifie compares the window with the stored record.
-void SetVerifXiModifie(bool actif);
 
 class TXiCourant : public TXi {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/OptionsLibrairies.h"
 #include "objectdb/XiClientServeur.h"
 
 namespace objectdb {
@@ -144,6 +145,20 @@ TEST_F(Fenetre, RollbackReloadsTheCurrentRecord) {
   t.Rollback();
   EXPECT_EQ(t.NumArticleCourant, 0u);
   EXPECT_EQ(t.ArticleCourant.Cle, 0);
+}
+
+TEST_F(Fenetre, NonModifieComparesTheWindowOnlyWhenAsked) {
+  t.AccederParNumero(1);
+  t.ArticleCourant.Valeur = 999;
+  EXPECT_TRUE(t.NonModifie());
+  core::OptionsLibrairies().xi.verifximodifie = true;
+  EXPECT_FALSE(t.NonModifie());
+  t.RollbackCourant();
+  EXPECT_TRUE(t.NonModifie());
+  t.DetruireArticle(2);
+  t.NumArticleCourant = 2;
+  EXPECT_FALSE(t.NonModifie()) << "the current record no longer exists";
+  core::ReinitialiserOptionsLibrairies();
 }
 
 TEST_F(Fenetre, TableIsReachedFromTheWindow) {

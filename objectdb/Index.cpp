@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
+#include "core/OptionsLibrairies.h"
+
 namespace objectdb {
 
 namespace {
-bool gVerifierIndexes = false;
+bool Verifier() { return core::OptionsLibrairies().xi.verifindexes; }
 using Mode = TypeModeIndexation;
 using Op = TIndexComparaison_::TypeGestionAncienArticle;
 }  // namespace
 
-void SetVerifierIndexes(bool actif) { gVerifierIndexes = actif; }
-bool VerifierIndexesActif() { return gVerifierIndexes; }
 
 TIndexComparaison_::TIndexComparaison_(TXi* xi, Cardinal numero, TypeModeIndexation modeUniforme,
                                        TProcModeIndex_ proc)
@@ -62,7 +62,7 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
 
 void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
   FArticlesTries.Insert(position, TEntreeIndex{numero, FAbregeCle});
-  if (gVerifierIndexes) VerifierTri();
+  if (Verifier()) VerifierTri();
 }
 
 // Many pending records: one merge of the sorted pending records with the
@@ -109,13 +109,13 @@ void TIndexComparaison_::FusionnerEnAttente() {
   }
   FArticlesTries.Assign(fusion);
   FArticlesModifies.Clear();
-  if (gVerifierIndexes) VerifierTri();
+  if (Verifier()) VerifierTri();
 }
 
 void TIndexComparaison_::TrierEnAttente() {
   const size_t p = static_cast<size_t>(FArticlesModifies.Count());
   if (p == 0) return;
-  if (gVerifierIndexes) VerifierTri();
+  if (Verifier()) VerifierTri();
   if (p > 16 && p * 64 > FArticlesTries.Stockage().size()) {
     FusionnerEnAttente();
     return;
@@ -130,7 +130,7 @@ void TIndexComparaison_::TrierEnAttente() {
     FArticlesTries.Insert(position, TEntreeIndex{n, FAbregeCle});
   }
   FArticlesModifies.Clear();
-  if (gVerifierIndexes) VerifierTri();
+  if (Verifier()) VerifierTri();
 }
 
 // --- hooks
@@ -202,7 +202,7 @@ void TIndexComparaison_::ApresModification(Cardinal numero) {
         FArticlesTries.MovePos(FAncienRang - 1, FNouveauRang - 1);
         if (FArticlesTries.Get(FNouveauRang - 1).FAbrege != FAbregeCle)
           FArticlesTries.SetValeur(FNouveauRang - 1, TEntreeIndex{numero, FAbregeCle});
-        if (gVerifierIndexes) VerifierTri();
+        if (Verifier()) VerifierTri();
         return;
       }
       FArticlesTries.Delete(FAncienRang - 1);

@@ -26,9 +26,8 @@ using TProcModeIndex_ = std::function<TypeModeIndexation(const void* record)>;
 template <class T>
 using TProcModeIndex = std::function<TypeModeIndexation(const T& record)>;
 
-// Runs the self-check of every sorted index after each placement (slow).
-void SetVerifierIndexes(bool actif);
-bool VerifierIndexesActif();
+// The library option xi.verifindexes runs the self-check of every sorted
+// index after each placement (slow).
 
 // An entry of a sorted list: the record number and, when the index has one,
 // the order-keeping prefix of its key (most comparisons of a search end there

@@ -1,15 +1,13 @@
 #include "objectdb/XiClientServeur.h"
 
+#include "core/OptionsLibrairies.h"
 #include "objectdb/References.h"
 
 namespace objectdb {
 
 namespace {
-bool gOptionDebugXi = false;
-}
-
-void SetOptionDebugXi(bool actif) { gOptionDebugXi = actif; }
-bool OptionDebugXi() { return gOptionDebugXi; }
+bool OptionDebugXi() { return core::OptionsLibrairies().debug; }
+}  // namespace
 
 EExceptionModificationImpossible::EExceptionModificationImpossible()
     : EExceptionXi(u"Erreur : modification de l'article impossible") {}

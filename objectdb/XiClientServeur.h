@@ -25,9 +25,8 @@ class TReferencement;
 using TReferencements = std::vector<TReferencement*>;
 class TXiClientServeur_;
 
-// Diagnostic switch: the refused-deletion message lists the referencing records.
-void SetOptionDebugXi(bool actif);
-bool OptionDebugXi();
+// With the library option debug, the refused-deletion message lists the
+// referencing records.
 
 class EExceptionModificationImpossible : public EExceptionXi {
  public:

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/OptionsLibrairies.h"
 #include "objectdb/References.h"
 #include "platform/Texte.h"
 
@@ -189,7 +190,7 @@ TEST_F(ClientServeur, DebugMessageListsTheReferencingRecords) {
   TypeEleve a = Eleve("A", c1), b = Eleve("B", c1);
   eleves.CreerCS(a);
   eleves.CreerCS(b);
-  SetOptionDebugXi(true);
+  core::OptionsLibrairies().debug = true;
   try {
     classes.DetruireCS(c1);
     FAIL();
@@ -198,7 +199,7 @@ TEST_F(ClientServeur, DebugMessageListsTheReferencingRecords) {
               u"Tentative de suppression d'un article référencé : TXiEleve : NumeroClasse -> TXiClasse[1, 2]");
     EXPECT_EQ(ex.FReferencements.size(), 1u);
   }
-  SetOptionDebugXi(false);
+  core::ReinitialiserOptionsLibrairies();
 }
 
 TEST_F(ClientServeur, ReverseLookupsCountAndList) {

@@ -7,6 +7,8 @@
 #include <random>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/Domaine.h"
+#include "core/OptionsLibrairies.h"
 #include "objectdb/Index.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/XiClientServeur.h"
@@ -180,6 +182,24 @@ TEST(Index, MissingFieldRaisesTheIndexCreationMessage) {
   }
 }
 
+struct TypePeriodeTest {
+  Cardinal Ident = 0;
+  core::TypeDomaine Domaine;
+};
+QUORVEL_DECRIRE_RECORD(TypePeriodeTest, Ident, Domaine)
+
+TEST(Index, WeekSetsOrderByTheirMaskedImage) {
+  TXiClientServeur<TypePeriodeTest> t;
+  auto* ix = t.CreerIndex(false, {u"Domaine"}, 2);
+  for (int semaine : {9, 2, 30}) {
+    TypePeriodeTest p;
+    p.Ident = t.GetIdentValide();
+    p.Domaine.Inclure(semaine);
+    t.CreerArticle(p);
+  }
+  EXPECT_EQ(ix->NumerosArticles(), (TCardinalDynArray{2, 1, 3})) << "week 2 before week 9 before week 30";
+}
+
 TEST(IndexCreation, RankAndNumberWithFewAndManyHoles) {
   for (int trous : {7, 8, 20}) {
     TXiPersonne t;
@@ -315,9 +335,9 @@ TEST(Transactions, PropertyIndexesMatchABruteForceScanAfterEveryStep) {
   std::mt19937 g(20261226);
   TXiPersonne t;
   // Each placement also self-checks the order and the stored key prefixes.
-  SetVerifierIndexes(true);
+  core::OptionsLibrairies().xi.verifindexes = true;
   struct Remise {
-    ~Remise() { SetVerifierIndexes(false); }
+    ~Remise() { core::ReinitialiserOptionsLibrairies(); }
   } remise;
   auto verifier = [&](int etape) {
     const TCardinalDynArray tous = t.NumerosArticles();
