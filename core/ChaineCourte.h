@@ -154,6 +154,10 @@ class TComparerChaineCourte {
     return ComparerTextes(static_cast<const _TYPE_CHAINE_COURTE<N>*>(a)->TexteSansControle(),
                           static_cast<const _TYPE_CHAINE_COURTE<N>*>(b)->TexteSansControle());
   }
+  template <int N>
+  static int (*GetComparateur())(const void*, const void*) {
+    return &ComparerChaineCourte<N>;
+  }
 };
 class TComparerChaineCourteAnsi {
  public:
@@ -161,6 +165,10 @@ class TComparerChaineCourteAnsi {
   static int ComparerChaineCourteAnsi(const void* a, const void* b) {
     return TComparerChaineCourte::ComparerTextes(static_cast<const _TYPE_CHAINE_COURTE_ANSI<N>*>(a)->TexteSansControle(),
                                                  static_cast<const _TYPE_CHAINE_COURTE_ANSI<N>*>(b)->TexteSansControle());
+  }
+  template <int N>
+  static int (*GetComparateur())(const void*, const void*) {
+    return &ComparerChaineCourteAnsi<N>;
   }
 };
 
@@ -231,7 +239,7 @@ template <int N>
 const TDescriptionType& QuorvelDescriptionDe(_TYPE_CHAINE_COURTE<N>*) {
   static const TDescriptionType d = [] {
     TDescriptionType r = detail::DescriptionChaineCourte(N, false, sizeof(_TYPE_CHAINE_COURTE<N>));
-    r.AttributComparateur = &TComparerChaineCourte::ComparerChaineCourte<N>;
+    r.AttributComparateur = TComparerChaineCourte::GetComparateur<N>();
     r.AttributSerialiseur = TSerializerChaineCourte<N>::GetSerialiseur();
     r.AttributStringRepr = &TStringReprChaineCourte<N>::Decl;
     return r;
@@ -243,7 +251,7 @@ template <int N>
 const TDescriptionType& QuorvelDescriptionDe(_TYPE_CHAINE_COURTE_ANSI<N>*) {
   static const TDescriptionType d = [] {
     TDescriptionType r = detail::DescriptionChaineCourte(N, true, sizeof(_TYPE_CHAINE_COURTE_ANSI<N>));
-    r.AttributComparateur = &TComparerChaineCourteAnsi::ComparerChaineCourteAnsi<N>;
+    r.AttributComparateur = TComparerChaineCourteAnsi::GetComparateur<N>();
     r.AttributSerialiseur = TSerializerChaineCourteAnsi<N>::GetSerialiseur();
     r.AttributStringRepr = &TStringReprChaineCourteAnsi<N>::Decl;
     return r;

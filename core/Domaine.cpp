@@ -201,7 +201,7 @@ const TDescriptionType& QuorvelDescriptionDe(TypeDomaine*) {
     TDescriptionType r = description::Record("TypeDomaine", sizeof(TypeDomaine));
     r.Champs.push_back({u"FSemaines", nullptr, 0});
     r.Champs.push_back({u"FEmpty", DescriptionSiConnue<Byte>(), 7});
-    r.AttributComparateur = &TComparerDomaine::ComparerDomaines;
+    r.AttributComparateur = TComparerDomaine::GetComparateur();
     r.AttributSerialiseur = TSerializerDomaine::GetSerialiseur();
     r.AttributStringRepr = &TStringReprDomaine::Decl;
     return r;

@@ -75,6 +75,7 @@ class TComparerDomaine {
  public:
   static int ComparerDomaines(const void* A, const void* B);
   static int ComparerDomainesCompat(const void* A, const void* B);
+  static TComparateur_ GetComparateur() { return &ComparerDomaines; }
 };
 
 // Writes the 8 bytes as one Int64 (WriteInt64) and reads them back.
