@@ -175,6 +175,34 @@ TEST(ObjetInterfacable, ReleaseQuiLibereLeConteneurNeTouchePlusLeContenu) {
   EXPECT_TRUE(dx);
 }
 
+// A container whose release fails.
+struct TConteneurDefaillant : IInterface {
+  Integer QueryInterface(const TGUID&, void** AObjet) override {
+    *AObjet = nullptr;
+    return E_NOINTERFACE;
+  }
+  Integer AddRef() override { return ++FCompte; }
+  Integer Release() override { throw std::runtime_error("release"); }
+  Integer FCompte = 0;
+};
+
+TEST(ObjetInterfacable, ExceptionDuConteneurAvaleeEtDetacherAvecConteneur) {
+  TConteneurDefaillant conteneur;
+  bool detruit = false;
+  TSonde* o = Construire<TSonde>(static_cast<IInterface*>(&conteneur), true, &detruit);
+  o->AddRef();
+  EXPECT_EQ(conteneur.FCompte, 1);
+  EXPECT_EQ(o->Release(), -1);  // swallowed; the object is left alone
+  EXPECT_FALSE(detruit);
+
+  bool detruit2 = false;
+  auto contenu = Creer<TSonde>(static_cast<IInterface*>(&conteneur), false, &detruit2);
+  contenu->Detacher();  // with a container: only becomes detached
+  EXPECT_FALSE(detruit2);
+  EXPECT_TRUE(contenu->EstDetache());
+  Liberer(o);
+}
+
 TEST(ObjetInterfacableExtensible, EtendreRepondLInterfaceEtRefuseLesDoublons) {
   bool de = false, d1 = false, d2 = false, d3 = false;
   TRef<IInterfaceExtensible> x(Construire<TExtensible>(true, &de));
