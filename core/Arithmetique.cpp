@@ -118,10 +118,10 @@ Integer TMethodesMathematique::PourcentageValeur(Integer AValeur, Integer AMulti
 
 bool TMethodesMathematique::EstNombrePremier(Cardinal ANombre) {
   if (ANombre % 2 == 0) return ANombre == 2;
+  if (ANombre == 1) return false;  // no odd divisor below its root, yet not prime
   const auto limite = static_cast<Cardinal>(std::sqrt(static_cast<double>(ANombre)));
   for (Cardinal d = 3; d <= limite; d += 2)
     if (ANombre % d == 0) return false;
-  // 1 has no odd divisor up to its root: answered as the rule says.
   return true;
 }
 

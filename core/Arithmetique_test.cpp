@@ -68,7 +68,7 @@ TEST(Arithmetique, PourcentageEtPremiers) {
   EXPECT_EQ(M::PourcentageValeur(-7, 1, 2), -3);
   EXPECT_THROW(M::PourcentageValeur(1, 1, 0), EDivByZero);
   for (Cardinal p : {2u, 3u, 5u, 7u, 97u, 65537u, 4294967291u}) EXPECT_TRUE(M::EstNombrePremier(p)) << p;
-  for (Cardinal n : {0u, 4u, 9u, 25u, 49u, 65535u, 4294967295u}) EXPECT_FALSE(M::EstNombrePremier(n)) << n;
+  for (Cardinal n : {0u, 1u, 4u, 9u, 25u, 49u, 65535u, 4294967295u}) EXPECT_FALSE(M::EstNombrePremier(n)) << n;
 }
 
 TEST(Arithmetique, PartieEntiereEtArrondis) {

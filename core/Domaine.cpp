@@ -265,7 +265,7 @@ Integer TMethodesDomaine::RangSemaine(Integer ASemaine, const TypeDomaine& ADoma
   const Integer s = std::min<Integer>(ASemaine, 52);
   const Integer dedans = std::popcount(ADomaine.ImageMasquee() & Plage(1, s));
   if (ADomaine.Contient(ASemaine) && ASemaine >= 1 && ASemaine <= 52) return dedans;
-  return std::max<Integer>(s, 0) - dedans;
+  return std::max<Integer>(ASemaine, 0) - dedans;
 }
 
 bool TMethodesDomaine::PlusTardQue(const TypeDomaine& ADomaine1, const TypeDomaine& ADomaine2) {
