@@ -343,7 +343,7 @@ void TMethodesDomaine::EstEnQuinzaine(const TypeDomaine& ADomaine, Integer& ADeb
 
 void TMethodesDomaine::Alterner(bool AOnAllume, bool AAuDebut, Integer ANombre, Integer ASur, TypeDomaine& ADomaine) {
   const Integer premier = ChercherLaPremiereSemaine(ADomaine), dernier = ChercherLaDerniereSemaine(ADomaine);
-  if (premier == 0 || ASur < 1) return;
+  if (premier == 0) return;
   Integer c = 1;
   for (Integer w = premier; w <= dernier; ++w) {
     const bool choisie = AAuDebut ? c <= ANombre : c > ASur - ANombre;

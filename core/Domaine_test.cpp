@@ -189,8 +189,8 @@ TEST(Domaine, AlternerSupprimerInverser) {
   D::Alterner(false, false, 1, 3, d);  // the last of every three weeks goes
   EXPECT_EQ(d.VersChaine(), u"[1..2,4..5]");
   d = Plage(1, 6);
-  D::Alterner(false, false, 1, 0, d);  // no cycle: nothing changes
-  EXPECT_EQ(d, Plage(1, 6));
+  D::Alterner(false, false, 1, 0, d);  // a cycle of 0: the counter never wraps, every week is chosen
+  EXPECT_EQ(d, TypeDomaine());
 
   d = Plage(1, 10);
   D::SupprimerLesSemaines(3, 5, d);
