@@ -296,7 +296,8 @@ int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, H
     const size_t n = analyseur.put(asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec);
     AConsomme += n;
     if (ec == http::error::need_more) {
-      if (AConsomme >= AOctets.size()) return -1;
+      // No progress: the parser waits for bytes that are not there.
+      if (n == 0 || AConsomme >= AOctets.size()) return -1;
       continue;
     }
     if (ec) {

@@ -1,0 +1,81 @@
+// The transport's parser and the file opening beneath a root, without sockets.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "platform/HttpFichiers.h"
+#include "platform/HttpServeur.h"
+
+namespace platform {
+namespace {
+
+TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
+  HttpLimites limites;
+  limites.TailleEntetes = 256;
+  limites.TailleCorps = 10;
+  struct {
+    std::string Octets;
+    int Attendu;
+  } cas[] = {
+      {"GET /a?b=1 HTTP/1.1\r\nHost: x\r\n\r\n", 0},
+      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", 0},
+      {"GET /a HTTP/1.1\r\nHost: x\r\n", -1},
+      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\n\r\nab", -1},
+      {"GET /a HTTP/1.1\r\nX: " + std::string(300, 'a') + "\r\n\r\n", 431},
+      {"POST /p HTTP/1.1\r\nContent-Length: 11\r\n\r\n", 413},
+      {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+      {"BAD\r\n\r\n", 400},
+      {"", -1},
+  };
+  for (const auto& c : cas) {
+    HttpRequete r;
+    size_t consomme = 0;
+    EXPECT_EQ(AnalyserRequeteHttp(c.Octets, limites, r, consomme), c.Attendu) << c.Octets;
+  }
+  HttpRequete r;
+  size_t consomme = 0;
+  const std::string deux = "POST /p HTTP/1.1\r\nContent-Length: 3\r\nX-A: 1\r\n\r\nabcGET /suite HTTP/1.1\r\n\r\n";
+  ASSERT_EQ(AnalyserRequeteHttp(deux, limites, r, consomme), 0);
+  EXPECT_EQ(r.Methode, "POST");
+  EXPECT_EQ(r.Corps, "abc");
+  EXPECT_EQ(*r.Entete("x-a"), "1");
+  EXPECT_EQ(deux.substr(consomme), "GET /suite HTTP/1.1\r\n\r\n");
+}
+
+TEST(LireFichierSousRacine, NeverLeavesTheRoot) {
+  std::random_device rd;
+  const auto d = std::filesystem::temp_directory_path() / ("quorvel_fichiers_" + std::to_string(rd()));
+  std::filesystem::create_directories(d / "racine" / "sous");
+  std::ofstream(d / "racine" / "sous" / "a.txt") << "dedans";
+  std::ofstream(d / "secret.txt") << "dehors";
+  std::filesystem::create_symlink(d / "secret.txt", d / "racine" / "fuite");
+  std::filesystem::create_symlink("sous/a.txt", d / "racine" / "lien_interne");
+  struct {
+    std::string Nom;
+    ResultatFichierHttp Attendu;
+  } cas[] = {
+      {"sous/a.txt", ResultatFichierHttp::Ok},     {"\\sous\\a.txt", ResultatFichierHttp::Ok},
+      {"lien_interne", ResultatFichierHttp::Ok},   {"fuite", ResultatFichierHttp::Refuse},
+      {"../secret.txt", ResultatFichierHttp::Refuse}, {"sous/../../secret.txt", ResultatFichierHttp::Refuse},
+      {"C:/x", ResultatFichierHttp::Refuse},       {std::string("a\0b", 3), ResultatFichierHttp::Refuse},
+      {"absent.txt", ResultatFichierHttp::Absent}, {"sous", ResultatFichierHttp::Absent},
+      {"", ResultatFichierHttp::Refuse},
+  };
+  for (const auto& c : cas) {
+    std::string contenu;
+    InfosFichierHttp infos;
+    EXPECT_EQ(LireFichierSousRacine(d / "racine", c.Nom, &contenu, infos), c.Attendu) << c.Nom;
+    if (c.Attendu == ResultatFichierHttp::Ok) {
+      EXPECT_EQ(contenu, "dedans");
+      EXPECT_EQ(infos.Taille, 6u);
+    }
+  }
+  std::filesystem::remove_all(d);
+}
+
+}  // namespace
+}  // namespace platform
