@@ -64,7 +64,7 @@ String NomGenreType(TTypeKind genre);
 enum class TOrdType : uint8_t { otSByte, otUByte, otSWord, otUWord, otSLong, otULong };
 enum class TFloatType : uint8_t { ftSingle, ftDouble, ftExtended, ftComp, ftCurr };
 
-class IFormatter;
+struct IFormatter;
 class TDescriptionType;
 using TClasse = const TDescriptionType*;  // a class reference is its description
 

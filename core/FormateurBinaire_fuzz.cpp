@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/FormateurBinaire.h"
+#include "core/ObjetTemporaire.h"
 #include "core/Resultat.h"
 
 using namespace core;
@@ -67,5 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (vue.Position() > taille) __builtin_trap();
   }
+  // Objects read with their temporary flag set went to the collector: let it
+  // go now rather than from the exit handlers.
+  TSingletonRamasseMiettes::Finaliser();
   return 0;
 }

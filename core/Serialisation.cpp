@@ -476,10 +476,18 @@ TRef<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSeriali
     Liberer(o);
     return {};
   }
+  auto* io = dynamic_cast<TObjetInterfacable*>(o);
+  if (!io) {
+    // An object that no reference frees (an exception) cannot be handed over
+    // as an interface: its contents are read, then it is freed.
+    std::unique_ptr<TObject, TLibereur> libere(o);
+    (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
+    return {};
+  }
   // Whoever receives only an interface cannot free the object: an owned one
   // is detached so that its last reference frees it.
   TRef<IInterface> r(i);
-  if (auto* io = dynamic_cast<TObjetInterfacable*>(o); io && !io->EstDetache()) io->Detacher();
+  if (!io->EstDetache()) io->Detacher();
   (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
   return r;
 }

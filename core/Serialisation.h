@@ -131,6 +131,8 @@ struct IFormatter : virtual IInterface {
   virtual void SetContexte(const TRef<IInterface>& AContexte) = 0;
 
   virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
+  // An owned object read here is detached (its last reference frees it); an
+  // object no reference frees (an exception) is read and dropped: nil.
   virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
   virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
   // The object read, nil after "NIL"; owned by the caller unless its class

@@ -30,14 +30,14 @@ namespace {
 
 using namespace essai_serialiseurs;
 
-class Serialiseurs : public ::testing::Test {
+class SerialiseursParametres : public ::testing::Test {
  protected:
   std::unique_ptr<TBinaryFormatter> f = Creer<TBinaryFormatter>();
   std::vector<uint8_t>& Octets() { return static_cast<TMemoryStream*>(f->Stream())->Donnees(); }
   void Relire() { f->Stream()->SetPosition(0); }
 };
 
-TEST_F(Serialiseurs, SmallRecordWritesEachFieldByItsOwnSize) {
+TEST_F(SerialiseursParametres, SmallRecordWritesEachFieldByItsOwnSize) {
   auto s = CreerSerialisateurParametre(&DescriptionDe<TypePetit>());
   ASSERT_TRUE(s);
   EXPECT_EQ(s->TailleMemoire(), 8);
@@ -57,7 +57,7 @@ TEST_F(Serialiseurs, SmallRecordWritesEachFieldByItsOwnSize) {
   s->DetruireConteneur(d);
 }
 
-TEST_F(Serialiseurs, DeclaredLayoutIsTheOriginalNotThisMachine) {
+TEST_F(SerialiseursParametres, DeclaredLayoutIsTheOriginalNotThisMachine) {
   const TypeInfoEnregistrement info = InfoEnregistrement(DescriptionDe<TypeAvecChaine>());
   ASSERT_EQ(info.InfoChamps.size(), 4u);
   // Byte, then a 4-byte string reference at 4, a Double at 8, an array
@@ -88,7 +88,7 @@ TEST_F(Serialiseurs, DeclaredLayoutIsTheOriginalNotThisMachine) {
   s->DetruireConteneur(d);
 }
 
-TEST_F(Serialiseurs, SizesOnTheStack) {
+TEST_F(SerialiseursParametres, SizesOnTheStack) {
   struct Cas {
     const TDescriptionType* type;
     Integer memoire, pile;
@@ -111,7 +111,7 @@ TEST_F(Serialiseurs, SizesOnTheStack) {
   }
 }
 
-TEST_F(Serialiseurs, ArraysFixedWithoutCountDynamicWithCount) {
+TEST_F(SerialiseursParametres, ArraysFixedWithoutCountDynamicWithCount) {
   auto fixe = CreerSerialisateurParametre(DescriptionSiConnue<Integer[3]>());
   ASSERT_TRUE(fixe);
   Integer t[3] = {1, 2, 3};
@@ -130,7 +130,7 @@ TEST_F(Serialiseurs, ArraysFixedWithoutCountDynamicWithCount) {
   dyn->DetruireConteneur(d);
 }
 
-TEST_F(Serialiseurs, DynamicCountAboveTheStreamIsRefused) {
+TEST_F(SerialiseursParametres, DynamicCountAboveTheStreamIsRefused) {
   auto dyn = CreerSerialisateurParametre(DescriptionSiConnue<std::vector<String>>());
   f->WriteInteger(1000000);
   f->WriteString(u"a");
@@ -146,7 +146,7 @@ TEST_F(Serialiseurs, DynamicCountAboveTheStreamIsRefused) {
   dyn->DetruireConteneur(c);
 }
 
-TEST_F(Serialiseurs, DeclarationTravelsAndARebuiltSerializerRefusesRawMemory) {
+TEST_F(SerialiseursParametres, DeclarationTravelsAndARebuiltSerializerRefusesRawMemory) {
   auto s = CreerSerialisateurParametre(&DescriptionDe<TypeAvecChaine>());
   auto info = Creer<TInfoParametreServiceInvocable>(u"Eleve", 8, TypeModesParametre{TypeModeParametre::mpEntrant,
                                                                                       TypeModeParametre::mpSortant},
@@ -187,7 +187,7 @@ TEST_F(Serialiseurs, DeclarationTravelsAndARebuiltSerializerRefusesRawMemory) {
   EXPECT_EQ(liste->GetInfoParametreDeNom(u"Autre.Nom"), nullptr);
 }
 
-TEST_F(Serialiseurs, FieldOutsideTheDeclaredRecordIsRefused) {
+TEST_F(SerialiseursParametres, FieldOutsideTheDeclaredRecordIsRefused) {
   auto s = CreerSerialisateurParametre(&DescriptionDe<TypePetit>());
   TFSComplet::Format()->SerialiserObjet(dynamic_cast<TObject*>(s.Get()), f.get());
   // Layout: flag, size (4), then the list: flag, count, then descriptions.
@@ -199,7 +199,7 @@ TEST_F(Serialiseurs, FieldOutsideTheDeclaredRecordIsRefused) {
   EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(lu, f.get()), EReadError);
 }
 
-TEST_F(Serialiseurs, FrameOffsetsAreChecked) {
+TEST_F(SerialiseursParametres, FrameOffsetsAreChecked) {
   auto info = Creer<TInfoParametreServiceInvocable>(u"p", 8, TypeModesParametre{TypeModeParametre::mpEntrant},
                                                     CreerSerialisateurParametre(DescriptionSiConnue<Integer>()));
   std::byte pile[12] = {};
