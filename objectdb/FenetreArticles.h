@@ -69,11 +69,16 @@ class TXiCourant : public TXi {
   }
 };
 
-// Stock walk callbacks.
+// Stock walk callbacks: accept every record; count records (never stops).
 inline bool ParcoursToutAccepter() { return true; }
+inline std::function<bool()> ParcoursCompter(Integer& compteur) {
+  return [&compteur] {
+    ++compteur;
+    return false;
+  };
+}
 
-// Free-standing window routines: the first argument is the window record of
-// a table built by TXiClientServeur<T>; index k = 0 is the creation index.
+// The window routines over a table's window record are in XiClientServeur.h.
 namespace FenetreXi {
 Integer ResultatCourant();
 }

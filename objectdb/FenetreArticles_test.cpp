@@ -161,9 +161,26 @@ TEST_F(Fenetre, NonModifieComparesTheWindowOnlyWhenAsked) {
   core::ReinitialiserOptionsLibrairies();
 }
 
-TEST_F(Fenetre, TableIsReachedFromTheWindow) {
-  EXPECT_EQ(TXiLigne::TableDeFenetre(&t.ArticleCourant), &t);
-  EXPECT_EQ(TXiLigne::TableDeFenetre(nullptr), nullptr);
+TEST_F(Fenetre, RoutinesReachTheTableFromItsWindow) {
+  const TypeLigne* f = &t.ArticleCourant;
+  EXPECT_EQ(FenetreXi::Table(f), &t);
+  EXPECT_TRUE(FenetreXi::AccederAuPremier(f, 2));
+  EXPECT_EQ(FenetreXi::NumeroArticleCourant(f), 1u);
+  EXPECT_TRUE(FenetreXi::Avancer(f, 2));
+  EXPECT_EQ(FenetreXi::RangArticleCourant(f, 2), 2u);
+  EXPECT_EQ(RangArticleFenetreXi(f, 3, 2), 3u);
+  EXPECT_EQ(RangArticleFenetreXi(f, 3, 9), 0u) << "no such index";
+  TypeLigne cle;
+  cle.Cle = 30;
+  EXPECT_EQ(FenetreXi::TrouverNumero(f, 2, cle), 3u);
+  EXPECT_EQ(FenetreXi::TrouverNumero(f, 0, cle), 0u);
+  Integer n = 0;
+  t.ParcourirCourant(t.FIndexParCle, ParcoursCompter(n), true);
+  EXPECT_EQ(n, 3);
+  const TypeLigne* rien = nullptr;
+  EXPECT_EQ(FenetreXi::NombreArticles(rien), 0u);
+  EXPECT_FALSE(FenetreXi::RestaurerCourant(rien));
+  EXPECT_NO_THROW(FenetreXi::SauverCourant(rien));
 }
 
 }  // namespace

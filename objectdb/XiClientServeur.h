@@ -311,4 +311,129 @@ class TXiClientServeurSansCourant : public TXiClientServeur<T> {
   int FBidon = 0;
 };
 
+// Free-standing window routines: the first argument is the window record
+// (ArticleCourant) of a table; index k = 0 is the creation index, k >= 1 the
+// table's numbered index k. A null window is allowed where the result says so.
+namespace FenetreXi {
+
+template <class T>
+TXiClientServeur<T>* Table(const T* fenetre) {
+  return TXiClientServeur<T>::TableDeFenetre(fenetre);
+}
+template <class T>
+TIndexXi* Index(const T* fenetre, Cardinal k) {
+  TXiClientServeur<T>* t = Table(fenetre);
+  return k == 0 ? static_cast<TIndexXi*>(t->IndexCreation()) : t->IndexComparaison(k);
+}
+template <class T>
+bool AccederParRang(const T* fenetre, Cardinal k, Cardinal rang) {
+  return Table(fenetre)->AccederParRang(Index(fenetre, k), rang);
+}
+template <class T>
+bool AccederAuPremier(const T* fenetre, Cardinal k) {
+  return Table(fenetre)->AccederAuPremier(Index(fenetre, k));
+}
+template <class T>
+bool Avancer(const T* fenetre, Cardinal k) {
+  return Table(fenetre)->Avancer(Index(fenetre, k));
+}
+template <class T>
+bool Reculer(const T* fenetre, Cardinal k) {
+  return Table(fenetre)->Reculer(Index(fenetre, k));
+}
+template <class T>
+Cardinal ChercherCourant(const T* fenetre, Cardinal k) {
+  return Table(fenetre)->ChercherCourant(Index(fenetre, k));
+}
+template <class T>
+Cardinal TrouverNumero(const T* fenetre, Cardinal k, const T& cle) {
+  if (k == 0) return 0;
+  auto* ix = dynamic_cast<TIndexComparaison_*>(Index(fenetre, k));
+  return ix ? ix->TrouverNumero_(&cle, 0) : 0;
+}
+template <class T>
+Cardinal RangArticleCourant(const T* fenetre, Cardinal k) {
+  return Table(fenetre)->RangArticleCourant(Index(fenetre, k));
+}
+template <class T>
+bool AccederParNumero(const T* fenetre, Cardinal numero) {
+  return Table(fenetre)->AccederParNumero(numero);
+}
+template <class T>
+Cardinal NumeroArticleCourant(const T* fenetre) {
+  return Table(fenetre)->NumArticleCourant;
+}
+template <class T>
+Cardinal NombreArticles(const T* fenetre) {
+  return fenetre ? Table(fenetre)->NombreArticles() : 0;
+}
+template <class T>
+TCardinalDynArray NumerosArticles(const T* fenetre) {
+  return fenetre ? Table(fenetre)->NumerosArticles() : TCardinalDynArray();
+}
+template <class T>
+bool GetContenuArticle(const T* fenetre, Cardinal numero, T& record) {
+  return Table(fenetre)->GetContenuArticle_(numero, &record);
+}
+template <class T>
+void SauverCourant(const T* fenetre) {
+  if (fenetre) Table(fenetre)->SauverCourant();
+}
+template <class T>
+bool RestaurerCourant(const T* fenetre) {
+  return fenetre && Table(fenetre)->RestaurerCourant();
+}
+template <class T>
+bool CreerArticleCourant(const T* fenetre) {
+  return Table(fenetre)->CreerArticleCourant();
+}
+template <class T>
+bool ModifierArticleCourant(const T* fenetre) {
+  return Table(fenetre)->ModifierArticleCourant();
+}
+template <class T>
+bool ModifierArticle(const T* fenetre, Cardinal numero, const T& record) {
+  return Table(fenetre)->ModifierArticle_Untyped(numero, &record);
+}
+template <class T>
+bool DetruireArticleCourant(const T* fenetre) {
+  return Table(fenetre)->DetruireArticleCourant();
+}
+template <class T>
+bool DetruireArticle(const T* fenetre, Cardinal numero) {
+  return Table(fenetre)->DetruireArticle(numero);
+}
+// Frees the table behind a window held by its owner, and clears the holder.
+template <class T>
+void Liberer(std::unique_ptr<TXiClientServeur<T>>& table) {
+  table.reset();
+}
+template <class T>
+void InitSearchIndex(TypeXiSearch_& curseur, const T* fenetre, Cardinal k, const T& cle) {
+  curseur.InitSearch(Index(fenetre, k), &cle, 0);
+}
+template <class T>
+void FromStartIndex(TypeXiSearch_& curseur, const T* fenetre, Cardinal k) {
+  curseur.FromStart(Index(fenetre, k));
+}
+template <class T>
+bool ArticleSuivant(TypeXiSearch_& curseur, T& record) {
+  return curseur.NextArticle(&record);
+}
+
+}  // namespace FenetreXi
+
+// Rank of a record in index k; 0 when k exceeds the numbered indexes or the record does not exist.
+template <class T>
+Cardinal RangArticleFenetreXi(const T* fenetre, Cardinal numero, Cardinal k) {
+  TXiClientServeur<T>* t = FenetreXi::Table(fenetre);
+  if (!t || k > t->NombreIndexesNumerotes() || !t->Existe(numero)) return 0;
+  TIndexXi* ix = FenetreXi::Index(fenetre, k);
+  return ix ? ix->RangDuNumero(numero) : 0;
+}
+template <class T>
+Cardinal CreerArticleFenetreXi(const T* fenetre, const T& record) {
+  return FenetreXi::Table(fenetre)->CreerArticle_Untyped(&record);
+}
+
 }  // namespace objectdb
