@@ -133,3 +133,37 @@ TEST_F(Journaux, ServerWritesOneEscapedLinePerRequest) {
 
 }  // namespace
 }  // namespace webserver::test
+
+#include "webserver/TraitementRequeteJournaux.h"
+
+namespace webserver::test {
+namespace {
+
+TEST_F(Journaux, JournalHandlerListsAndServesOnlyKnownJournals) {
+  platform::BoucleEvenements boucle;
+  TKxServeurHttp serveur(&boucle);
+  TJournalHttpPeriodiqueSimple j(u"Trace applicative", u"trace.txt");
+  j.Tracer(u"ligne un");
+  auto t = std::make_shared<TTraitementRequeteJournaux>();
+  t->SetPlagesAdresses(u"127.0.0.1");
+  serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/journaux", t);
+  auto get = [&](const std::string& cible, const std::string& pair) {
+    platform::HttpRequete r;
+    r.Methode = "GET";
+    r.Cible = cible;
+    r.AdressePair = pair;
+    platform::HttpReponse s;
+    serveur.Traiter(r, s);
+    return std::make_pair(s.Statut, s.Corps);
+  };
+  const auto liste = get("/journaux", "127.0.0.1");
+  EXPECT_EQ(liste.first, 200);
+  EXPECT_NE(liste.second.find("?journal=Trace%20applicative"), std::string::npos) << liste.second;
+  const auto contenu = get("/journaux?journal=Trace%20applicative", "127.0.0.1");
+  EXPECT_EQ(contenu.second, "09:04:05 ligne un\n");
+  EXPECT_EQ(get("/journaux?journal=../../etc/passwd", "127.0.0.1").first, 404);
+  EXPECT_EQ(get("/journaux", "10.0.0.1").first, 403);
+}
+
+}  // namespace
+}  // namespace webserver::test
