@@ -54,11 +54,9 @@ void TDictionnaireExtensions::ViderExtensions() {
 // TSingletonDictionnaireExtensions
 
 namespace {
-// The holder is never destroyed: the finaliser run at exit frees the
-// dictionary, whatever order the statics' destructors run in.
 std::unique_ptr<TDictionnaireExtensions>& DictionnaireGlobal() {
-  static auto* d = new std::unique_ptr<TDictionnaireExtensions>();
-  return *d;
+  static std::unique_ptr<TDictionnaireExtensions> d;
+  return d;
 }
 }  // namespace
 

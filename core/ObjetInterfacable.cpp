@@ -315,15 +315,14 @@ void FinaliserALaSortie() { TClasseFinalisable::FinaliserClasses(); }
 
 void TClasseFinalisable::AjouterClasse(TFinaliseur AFinaliseur) {
   auto& liste = ClassesFinalisables();
-  if (!liste) {
-    static bool sortieInstallee = false;
-    if (!sortieInstallee) {
-      sortieInstallee = true;
-      std::atexit(FinaliserALaSortie);
-    }
-    liste = std::make_unique<TListeFinalisation>();
-  }
+  if (!liste) liste = std::make_unique<TListeFinalisation>();
+  if (liste->Contient(AFinaliseur)) return;
   liste->Ajouter(AFinaliseur);
+  // Exit hooks run in reverse order of registration, interleaved with the
+  // destructors of the statics: hooking again now runs the finalisers before
+  // the destructor of any static the class built before registering (its
+  // singleton's holder). Later hooks find the list gone and do nothing.
+  std::atexit(FinaliserALaSortie);
 }
 
 void TClasseFinalisable::EnleverClasse(TFinaliseur AFinaliseur) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <vector>
 
@@ -326,6 +327,37 @@ TEST(ListeFinalisation, OrdreDInscriptionEtBorneDesReinscriptions) {
   liste.Enlever(&TFinA::Finaliser);
   liste.Finaliser();
   EXPECT_EQ(GJournal, (std::vector<int>{2, 2, 2}));
+}
+
+
+// A singleton's holder built just before its class registers: at exit the
+// finaliser must still find the holder alive.
+bool GDetenteurDetruit = false;
+struct TDetenteurSonde {
+  ~TDetenteurSonde() { GDetenteurDetruit = true; }
+};
+TDetenteurSonde& DetenteurSonde() {
+  static TDetenteurSonde d;
+  return d;
+}
+struct TFinSonde {
+  static void Finaliser() {
+    if (GDetenteurDetruit) std::_Exit(3);
+  }
+};
+struct TFinPremier {
+  static void Finaliser() {}
+};
+
+TEST(ClasseFinalisableDeathTest, LaSortieFinaliseAvantDeDetruireLesDetenteurs) {
+  EXPECT_EXIT(
+      {
+        TClasseFinalisable::AjouterClasse<TFinPremier>();  // an earlier class
+        DetenteurSonde();
+        TClasseFinalisable::AjouterClasse<TFinSonde>();
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
