@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
@@ -110,10 +111,6 @@ void TApplicationQuorvel::Message(StringView t, bool erreur) {
   std::fflush(erreur ? stderr : stdout);
 }
 
-void TApplicationQuorvel::SignalerEtatService(const std::string& etat) {
-  if (FEstService) platform::NotifierSystemd(etat);
-}
-
 void TApplicationQuorvel::TraiterException(std::exception_ptr e) { Message(u"Erreur : " + TexteException(e), true); }
 
 int TApplicationQuorvel::Execute() {
@@ -160,23 +157,29 @@ void TApplicationQuorvel::Initialize() {
     if (FInvoquerServices) FInvoquerServices(TypeGenreServiceApplication::S_OnIdle);
     return false;
   });
-  // The stop request of the service manager and Ctrl+C alike.
-  FBoucle.GererSignauxArret([this](int) {
-    Etape(u"demande d'arr\u00EAt");
-    SignalerEtatService("STOPPING=1");
-  });
+  if (FEstService) {
+    // In service mode the control thread alone receives the stop request.
+    FControleService = std::make_unique<platform::ControleService>();
+    std::string erreur;
+    if (!FControleService->Demarrer([this] { FBoucle.Poster([this] { DemandeArret(); }); }, erreur))
+      throw std::runtime_error("le contr\xC3\xB4le du service ne d\xC3\xA9marre pas : " + erreur);
+  } else {
+    FBoucle.GererSignauxArret([this](int) { Etape(u"demande d'arr\u00EAt"); });
+  }
   Etape(u"gestionnaire d'inactivit\u00E9 install\u00E9");
   core::InstallerIntercepteurAssert();
   Etape(u"intercepteur d'assertions install\u00E9");
-  if (FEstService) {
-    SignalerEtatService("STATUS=D\xC3\xA9marrage");
-    Etape(u"service d\u00E9marr\u00E9");
-  }
+  if (FEstService) Etape(u"service d\u00E9marr\u00E9");
+}
+
+void TApplicationQuorvel::DemandeArret() {
+  Etape(u"demande d'arr\u00EAt");
+  Terminate();
 }
 
 void TApplicationQuorvel::Run() {
   Etape(u"Run");
-  SignalerEtatService("READY=1");
+  if (FControleService) FControleService->SignalerEnCours();
   if (UnSeulTour())
     FBoucle.Tour(false);
   else
@@ -191,8 +194,9 @@ void TApplicationQuorvel::Finalize() {
   FBoucle.CesserGererSignaux();
   FBoucle.SurFileVide(nullptr);
   FBoucle.SurInactivite(nullptr);
-  if (FEstService) {
-    SignalerEtatService("STATUS=Arr\xC3\xAAt\xC3\xA9");
+  if (FControleService) {
+    FControleService->Arreter();
+    FControleService.reset();
     Etape(u"service arr\u00EAt\u00E9");
   }
   if (core::IntercepteurAssertInstalle()) {
@@ -242,8 +246,11 @@ void TApplicationQuorvel::DesinstallerServiceNT() {
 core::Cardinal TApplicationQuorvel::EtatDuServiceNT() const {
   if (!platform::UniteSystemdInstallee(FEnvironnement.RacineSysteme, platform::U8(FEnvironnement.NomService)))
     return kServiceAbsent;
-  // Only this process's own state is known without asking systemd.
-  return (FEstService && platform::LanceParSystemd()) ? kServiceEnCours : kServiceArrete;
+  if (FControleService) return static_cast<core::Cardinal>(FControleService->EtatCourant());
+  // systemd is asked only about the real system, not a root given for tests.
+  if (FEnvironnement.RacineSysteme != "/") return kServiceArrete;
+  const unsigned etat = platform::EtatUniteSystemd(platform::U8(FEnvironnement.NomService));
+  return etat != 0 ? etat : kServiceArrete;
 }
 
 // ---- TApplicationDBQuorvel

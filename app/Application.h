@@ -30,6 +30,7 @@
 
 namespace platform {
 class BoucleEvenements;
+class ControleService;
 }
 
 namespace app {
@@ -133,8 +134,9 @@ class TApplicationQuorvel : public core::TObject {
   void Message(core::StringView ATexte, bool AErreur);
   // Reports an exception that escaped a loop turn; the loop goes on.
   virtual void TraiterException(std::exception_ptr AException);
-  // Service state for the service manager ("READY=1", "STOPPING=1"...).
-  void SignalerEtatService(const std::string& AEtat);
+  // The stop request, on the main thread (from a signal or the service's
+  // control thread): recorded, then the quit message.
+  void DemandeArret();
 
   TypeEnvironnementApplication FEnvironnement;
   TCmdLine FLigne;
@@ -144,6 +146,9 @@ class TApplicationQuorvel : public core::TObject {
   bool FSurDisqueDistant = false;
   bool FCodeErreurLancement = false;
   core::String FMessageSortie;
+  // Service mode only: the thread that waits for the stop request and
+  // reports the service's state.
+  std::unique_ptr<platform::ControleService> FControleService;
 
  private:
   std::vector<core::String> FEtapes;

@@ -375,6 +375,9 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   ::close(sock);
   EXPECT_NE(etats.find("READY=1|"), std::string::npos) << etats;
   EXPECT_LT(etats.find("READY=1|"), etats.find("STOPPING=1|")) << etats;
+  // The control thread's last word, after the shut-down.
+  EXPECT_NE(etats.find("STATUS=Arr\xC3\xAAt\xC3\xA9|"), std::string::npos) << etats;
+  EXPECT_LT(etats.find("STOPPING=1|"), etats.find("STATUS=Arr\xC3\xAAt\xC3\xA9|")) << etats;
 
   // The trace journal holds the whole shut-down: it was flushed line by line.
   std::string trace;

@@ -6,7 +6,13 @@
 #include <syslog.h>
 #include <unistd.h>
 
+#include <signal.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <thread>
 
 #include "platform/Guid.h"
 #include "platform/Parametres.h"
@@ -84,6 +90,90 @@ TEST(ServiceSystemd, StateReachesTheNotificationSocket) {
   EXPECT_FALSE(NotifierSystemd("STOPPING=1"));
   ::close(fd);
   fs::remove(chemin);
+}
+
+// A notification socket standing for systemd's; reads what it was sent.
+class SocketNotification {
+ public:
+  SocketNotification() : FChemin(fs::temp_directory_path() / ("notify-" + Guid::Nouveau().EnTexte())) {
+    FFd = ::socket(AF_UNIX, SOCK_DGRAM, 0);
+    sockaddr_un a{};
+    a.sun_family = AF_UNIX;
+    std::strncpy(a.sun_path, FChemin.c_str(), sizeof a.sun_path - 1);
+    FLie = ::bind(FFd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::setenv("NOTIFY_SOCKET", FChemin.c_str(), 1);
+  }
+  ~SocketNotification() {
+    ::unsetenv("NOTIFY_SOCKET");
+    ::close(FFd);
+    fs::remove(FChemin);
+  }
+  bool Lie() const { return FLie; }
+  // Every datagram received so far, each followed by "|".
+  std::string Lire() {
+    char b[256];
+    ssize_t n;
+    while ((n = ::recv(FFd, b, sizeof b, MSG_DONTWAIT)) > 0) FLu += std::string(b, static_cast<size_t>(n)) + "|";
+    return FLu;
+  }
+
+ private:
+  fs::path FChemin;
+  int FFd = -1;
+  bool FLie = false;
+  std::string FLu;
+};
+
+TEST(ServiceSystemd, ControlThreadReportsTheStatesAndTurnsSigtermIntoTheStopRequest) {
+  SocketNotification socket;
+  ASSERT_TRUE(socket.Lie());
+  std::mutex m;
+  std::condition_variable cv;
+  int demandes = 0;
+  std::thread::id threadDemande;
+  ControleService c;
+  std::string err;
+  ASSERT_TRUE(c.Demarrer(
+      [&] {
+        std::lock_guard l(m);
+        ++demandes;
+        threadDemande = std::this_thread::get_id();
+        cv.notify_all();
+      },
+      err))
+      << err;
+  EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnDemarrage);
+  c.SignalerEnCours();
+  EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnCours);
+  // Process-directed, as systemd sends it: only the control thread takes it.
+  ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+  {
+    std::unique_lock l(m);
+    ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(5), [&] { return demandes == 1; }));
+  }
+  EXPECT_NE(threadDemande, std::this_thread::get_id());
+  EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnArret);
+  // A late "running" does not undo the stop; a second request is the same stop.
+  c.SignalerEnCours();
+  EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnArret);
+  ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
+  c.Arreter();
+  EXPECT_FALSE(c.Actif());
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(c.EtatCourant(), ControleService::Etat::Arrete);
+  const std::string etats = socket.Lire();
+  const size_t pret = etats.find("READY=1|"), arret = etats.find("STOPPING=1|"),
+               fin = etats.find("STATUS=Arr\xC3\xAAt\xC3\xA9|");
+  ASSERT_NE(pret, std::string::npos) << etats;
+  ASSERT_NE(arret, std::string::npos) << etats;
+  ASSERT_NE(fin, std::string::npos) << etats;
+  EXPECT_LT(pret, arret);
+  EXPECT_LT(arret, fin);
+  EXPECT_EQ(etats.find("STOPPING=1|", arret + 1), std::string::npos) << etats;
+  // The signals are no longer blocked once the control thread is gone.
+  sigset_t masque;
+  ::pthread_sigmask(SIG_SETMASK, nullptr, &masque);
+  EXPECT_FALSE(sigismember(&masque, SIGTERM));
 }
 
 TEST(Syslog, OneRecordWithSourceTitleAndDetailAtTheLevel) {
