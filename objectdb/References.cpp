@@ -306,6 +306,31 @@ std::vector<TInfoChamp*> ChampsAutoReferences(const TXiClientServeur_& table) {
   return r;
 }
 
+bool IndexAvecAutoReference(const TIndexComparaison_& index) {
+  const auto* table = dynamic_cast<const TXiClientServeur_*>(index.FXi);
+  if (!table) return false;
+  const std::vector<TInfoChamp*> autos = ChampsAutoReferences(*table);
+  for (TInfoChamp* c : index.ChampsIndex())
+    if (std::find(autos.begin(), autos.end(), c) != autos.end()) return true;
+  return false;
+}
+
+std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse(const TXiClientServeur_& table) {
+  return table.CreerTableDeMemeClasse();
+}
+
+void TraduireReferences(TXiClientServeur_& table, void* record, const TProcTraductionReference& traduction) {
+  table.ExceptionSurReferencesInvalides_(record);
+  for (const auto& r : table.Referencements()) {
+    TXiClientServeur_* cible = r->TableReferencee(record);
+    const Cardinal valeur = r->Valeur(record);
+    if (!cible || valeur == 0) continue;
+    const Cardinal numero = r->FParIdent ? cible->IdentEnNumero(valeur) : valeur;
+    const Cardinal traduit = traduction(cible, numero);
+    r->SetValeur(record, !r->FParIdent ? traduit : (cible ? cible->NumeroEnIdent(traduit) : 0));
+  }
+}
+
 TIndexComparaison_* IndexUniqueHorsIdent(const TXiClientServeur_& table) {
   for (size_t k = 1; k <= table.NombreIndexesNumerotes(); ++k) {
     auto* ix = dynamic_cast<TIndexComparaison_*>(table.IndexComparaison(static_cast<Cardinal>(k)));

@@ -7,6 +7,7 @@
 // refuse to delete records still pointed to; the reverse question (who
 // points to this record) is one binary search in an index of the referencing
 // table, reusing a suitable index the table already has.
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -93,6 +94,18 @@ class TReferencementParGenre : public TReferencement {
 bool TableReferenceeParChamp(const TXiClientServeur_& table, const TInfoChamp* champ, const void* record,
                              TXiClientServeur_*& cible);
 std::vector<TInfoChamp*> ChampsAutoReferences(const TXiClientServeur_& table);
+// The index's key holds a field that can point to the index's own table.
+bool IndexAvecAutoReference(const TIndexComparaison_& index);
 TIndexComparaison_* IndexUniqueHorsIdent(const TXiClientServeur_& table);
+std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse(const TXiClientServeur_& table);
+
+// Gives the new record number of `numero`, a record of `cible`; may set
+// `cible` to the table the new number belongs to (an ident is then read there).
+using TProcTraductionReference = std::function<Cardinal(TXiClientServeur_*& cible, Cardinal numero)>;
+// Raises EExceptionReferencementInvalide when the record has invalid
+// references; then rewrites each reference field of the record through the
+// translation. A null reference stays null; a field whose record has no
+// target table (a genre without table) is left as it is.
+void TraduireReferences(TXiClientServeur_& table, void* record, const TProcTraductionReference& traduction);
 
 }  // namespace objectdb

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "core/DescriptionTypes.h"
@@ -106,6 +108,10 @@ class TXiClientServeur_ : public TXiCourant {
   virtual void InitialiserArticle_(void* record) = 0;
   virtual bool EstModifiable(Cardinal) { return true; }
   virtual bool EstSupprimable(Cardinal) { return true; }
+  // The key under which a base registers the table: its class.
+  virtual std::type_index ClassTypeXiCS() const { return typeid(*this); }
+  // A new, empty table of the same class and record type, with the ident index only.
+  virtual std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const { return nullptr; }
 
   // --- idents
   Cardinal GetIdent_(const void* record) const;
@@ -189,13 +195,20 @@ class TXiClientServeur_ : public TXiCourant {
 };
 
 template <class T>
+class TXiDeMemeClasse;
+
+template <class T>
 class TXiClientServeur : public TXiClientServeur_ {
  public:
-  TXiClientServeur() : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) {
+  TXiClientServeur() : TXiClientServeur(1) {}
+  // A constructor cannot reach a derived class's ModeGestionIdent: a table
+  // class that answers another mode passes the same mode here.
+  explicit TXiClientServeur(Integer modeGestionIdent)
+      : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) {
     FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation());
     LierFenetre();
     // The ident index is always number 1.
-    switch (TXiClientServeur::ModeGestionIdent()) {
+    switch (modeGestionIdent) {
       case 1: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(true)); break;
       case 2: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(false)); break;
       default: break;
@@ -216,6 +229,9 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
   void InitialiserArticle_(void* record) override { InitialiserArticle(*static_cast<T*>(record)); }
   virtual void InitialiserArticle(T& record) { ViderArticle(record); }
+  std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const override {
+    return std::make_unique<TXiDeMemeClasse<T>>(static_cast<const TXiClientServeur_&>(*this));
+  }
 
   // --- typed reads
   T Get(Cardinal numero) const {
@@ -301,6 +317,26 @@ class TXiClientServeur : public TXiClientServeur_ {
     AjouterHookPossede(std::move(ix));
     return p;
   }
+};
+
+// An empty table standing for another table's class: same record type, same
+// class name and registration key, same ident mode, no index but the ident's.
+template <class T>
+class TXiDeMemeClasse : public TXiClientServeur<T> {
+ public:
+  explicit TXiDeMemeClasse(const TXiClientServeur_& modele)
+      : TXiClientServeur<T>(modele.ModeGestionIdent()),
+        FNomClasse(modele.ClassName()),
+        FClasse(modele.ClassTypeXiCS()),
+        FModeIdent(modele.ModeGestionIdent()) {}
+  String ClassName() const override { return FNomClasse; }
+  std::type_index ClassTypeXiCS() const override { return FClasse; }
+  Integer ModeGestionIdent() const override { return FModeIdent; }
+
+ private:
+  String FNomClasse;
+  std::type_index FClasse;
+  Integer FModeIdent;
 };
 
 // The same table without the window operations.

@@ -285,5 +285,90 @@ TEST_F(ClientServeur, ChangesGoThroughThePersistenceWhenAttached) {
   classes.SetPersistance(nullptr);
 }
 
+TEST_F(ClientServeur, TranslatingReferencesRewritesNumbersAndIdents) {
+  TXiClasse autres;
+  TypeClasse x;
+  x.Ident = 700;
+  x.Nom = u"X";
+  const Cardinal nx = autres.CreerArticle(x);
+  TypeEleve e = Eleve("A", c1);
+  e.IdentClasse = classes.NumeroEnIdent(c1);
+  e.NumeroTuteur = 0;
+  // Class c1 becomes c2 in the same table, except for the ident reference,
+  // which moves to the other table.
+  int appels = 0;
+  TraduireReferences(eleves, &e, [&](TXiClientServeur_*& cible, Cardinal numero) -> Cardinal {
+    ++appels;
+    EXPECT_EQ(cible, &classes);
+    EXPECT_EQ(numero, c1) << "by ident, the procedure gets the record number";
+    if (appels == 2) {
+      cible = &autres;
+      return nx;
+    }
+    return c2;
+  });
+  EXPECT_EQ(appels, 2) << "null references are not translated";
+  EXPECT_EQ(e.NumeroClasse, c2);
+  EXPECT_EQ(e.IdentClasse, 700u) << "the ident is read in the table the procedure named";
+  EXPECT_EQ(e.NumeroTuteur, 0u);
+
+  TypeEleve faux = Eleve("B", 99);
+  EXPECT_THROW(TraduireReferences(eleves, &faux, [](TXiClientServeur_*&, Cardinal) { return Cardinal(1); }),
+               EExceptionReferencementInvalide);
+  EXPECT_EQ(faux.NumeroClasse, 99u) << "a record with invalid references is left alone";
+}
+
+TEST_F(ClientServeur, TableOfTheSameClassIsEmptyWithTheIdentIndexOnly) {
+  TypeEleve a = Eleve("A", c1);
+  eleves.CreerCS(a);
+  std::unique_ptr<TXiClientServeur_> copie = CreerTableDeMemeClasse(eleves);
+  ASSERT_NE(copie, nullptr);
+  EXPECT_EQ(copie->ClassName(), u"TXiEleve");
+  EXPECT_EQ(copie->ClassTypeXiCS(), std::type_index(typeid(TXiEleve)));
+  EXPECT_EQ(copie->NombreArticles(), 0u);
+  EXPECT_EQ(copie->NombreIndexesNumerotes(), 1u);
+  EXPECT_TRUE(copie->AIdents());
+  std::unique_ptr<TXiClientServeur_> copie2 = CreerTableDeMemeClasse(*copie);
+  EXPECT_EQ(copie2->ClassName(), u"TXiEleve");
+  EXPECT_EQ(copie2->ClassTypeXiCS(), eleves.ClassTypeXiCS());
+}
+
+TEST_F(ClientServeur, IndexesOverSelfReferencingFields) {
+  auto* parTuteur = eleves.CreerIndex(false, {u"NumeroTuteur"}, 3);
+  EXPECT_TRUE(IndexAvecAutoReference(*parTuteur));
+  EXPECT_FALSE(IndexAvecAutoReference(*eleves.FIndexParClasseNom));
+  EXPECT_FALSE(IndexAvecAutoReference(*classes.FIndexParNom));
+  const std::vector<TInfoChamp*> autos = ChampsAutoReferences(eleves);
+  ASSERT_EQ(autos.size(), 2u) << "the tutor, and the target by genre that may be a student";
+  EXPECT_EQ(autos[0]->FNomChamp, u"NumeroTuteur");
+  EXPECT_EQ(autos[1]->FNomChamp, u"NumeroCible");
+}
+
+// A table class answering another ident mode passes it to the constructor.
+template <Integer Mode>
+class TXiClasseMode : public TXiClientServeur<TypeClasse> {
+ public:
+  TXiClasseMode() : TXiClientServeur<TypeClasse>(Mode) {}
+  Integer ModeGestionIdent() const override { return Mode; }
+};
+
+TEST(ClientServeurModeIdent, NoIdentIndexOrANonUniqueOne) {
+  TXiClasseMode<0> sans;
+  EXPECT_FALSE(sans.AIdents());
+  TypeClasse c;
+  c.Ident = 5;
+  c.Nom = u"A";
+  sans.CreerArticle(c);
+  EXPECT_EQ(sans.GetIdent_(&c), 0u);
+  EXPECT_EQ(sans.IdentEnNumero(5), 0u);
+  EXPECT_EQ(CreerTableDeMemeClasse(sans)->AIdents(), false);
+
+  TXiClasseMode<2> doubles;
+  ASSERT_TRUE(doubles.AIdents());
+  EXPECT_EQ(doubles.CreerArticle(c), 1u);
+  EXPECT_EQ(doubles.CreerArticle(c), 2u) << "equal idents are accepted";
+  EXPECT_EQ(doubles.IdentEnNumero(5), 1u);
+}
+
 }  // namespace
 }  // namespace objectdb
