@@ -23,6 +23,14 @@ const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::s
   return nullptr;
 }
 
+bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
+  if (nom.empty()) return false;
+  for (const unsigned char c : nom)
+    if (c <= ' ' || c >= 0x7F || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
+      return false;
+  return valeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
 std::string_view TexteStatutHttp(int statut) {
   const auto s = http::obsolete_reason(static_cast<http::status>(statut));
   return s.empty() ? std::string_view("Unknown") : std::string_view(s.data(), s.size());
@@ -212,7 +220,10 @@ class Session : public std::enable_shared_from_this<Session> {
     FReponse = {};
     FReponse.version(static_cast<unsigned>(version));
     FReponse.result(static_cast<unsigned>(r.Statut));
-    for (auto& e : r.Entetes) FReponse.insert(e.Nom, e.Valeur);
+    // A header carrying a line break would let its value start a header of
+    // its own, or a second answer: such a header is dropped.
+    for (auto& e : r.Entetes)
+      if (EnteteHttpSure(e.Nom, e.Valeur)) FReponse.insert(e.Nom, e.Valeur);
     FGarder = garder && !r.Fermer;
     FReponse.keep_alive(FGarder);
     if (r.SansCorps) {

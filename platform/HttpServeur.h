@@ -65,6 +65,10 @@ struct HttpLimites {
 
 using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
 
+// True when a header may be sent as it is: its name a token, its value free
+// of CR, LF and NUL. The listener drops the others.
+bool EnteteHttpSure(std::string_view nom, std::string_view valeur);
+
 // The reason phrase of a status ("Not Found"); "Unknown" for others.
 std::string_view TexteStatutHttp(int statut);
 

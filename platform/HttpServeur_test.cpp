@@ -46,6 +46,25 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
   EXPECT_EQ(deux.substr(consomme), "GET /suite HTTP/1.1\r\n\r\n");
 }
 
+TEST(EnteteHttpSure, LineBreaksAndBadNamesAreRefused) {
+  struct {
+    std::string Nom, Valeur;
+    bool Attendu;
+  } cas[] = {
+      {"Content-Disposition", "attachment; filename=\"a b.txt\"", true},
+      {"X-Vide", "", true},
+      {"Location", "/a\r\nSet-Cookie: s=1", false},
+      {"Location", "/a\nSet-Cookie: s=1", false},
+      {"Location", "/a\rb", false},
+      {"Location", std::string("/a\0b", 4), false},
+      {"", "x", false},
+      {"X Espace", "x", false},
+      {"X:Deux", "x", false},
+      {"X\r\nY", "x", false},
+  };
+  for (const auto& c : cas) EXPECT_EQ(EnteteHttpSure(c.Nom, c.Valeur), c.Attendu) << c.Nom << ": " << c.Valeur;
+}
+
 TEST(LireFichierSousRacine, NeverLeavesTheRoot) {
   std::random_device rd;
   const auto d = std::filesystem::temp_directory_path() / ("quorvel_fichiers_" + std::to_string(rd()));

@@ -32,6 +32,10 @@ class ServeurHttpReel : public ServeurEnBoucle {
              r.TypeMime = TTypesMIME::C_TextPlain();
              r.Corps = c.GetArgument(u"nom") + u"|" + U16(std::to_string(flux->GetSize())) + u"|" + c.GetArgument(u"fichier");
            }));
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/entete", Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+             r.AjouterEntete(u"X-Echo", c.GetArgument(u"v"));
+             r.Corps = u"entete";
+           }));
     auto restreint = Traitement([](TKxConnexionHttp&, TReponseHttp& r) { r.Corps = u"prive"; });
     restreint->SetPlagesAdresses(u"127.0.0.1");
     a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/prive", restreint);
@@ -161,6 +165,21 @@ TEST_F(ServeurHttpReel, BadInputGetsA4xxAndTheServerGoesOn) {
     EXPECT_EQ(resultats[i].first, cas[i].Attendu) << cas[i].Nom;
     EXPECT_EQ(resultats[i].second, 200) << "after " << cas[i].Nom;
   }
+}
+
+// A header a handler fills from the request cannot split the answer.
+TEST_F(ServeurHttpReel, HeaderWithLineBreakFromRequestIsDropped) {
+  std::string injecte, sain;
+  AvecClient([&] {
+    injecte = EnvoyerBrut(FServeur->Port(),
+                          "GET /entete?v=a%0D%0ASet-Cookie:%20s=1%0D%0A%0D%0Afaux HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+    sain = EnvoyerBrut(FServeur->Port(), "GET /entete?v=b%20c HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+  });
+  EXPECT_EQ(Statut(injecte), 200);
+  EXPECT_EQ(injecte.find("Set-Cookie"), std::string::npos) << injecte;
+  EXPECT_EQ(injecte.find("X-Echo"), std::string::npos) << injecte;
+  EXPECT_NE(injecte.find("\r\n\r\nentete"), std::string::npos) << injecte;
+  EXPECT_NE(sain.find("X-Echo: b c\r\n"), std::string::npos) << sain;
 }
 
 TEST_F(ServeurHttpReel, SlowClientIsDisconnectedAndOthersServed) {
