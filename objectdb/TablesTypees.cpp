@@ -8,6 +8,32 @@ struct TBackupListe : TBackupHook {
 };
 }  // namespace
 
+long TEnsembleArticlesCrees::Position(Cardinal numero) const {
+  const int n = FOrdre.Count();
+  for (int k = 0; k < n; ++k)
+    if (FOrdre.Get(static_cast<size_t>(k)) == numero) return k;
+  return -1;
+}
+
+void TEnsembleArticlesCrees::ApresSuppression(Cardinal numero) {
+  const long p = Position(numero);
+  if (p >= 0) FOrdre.Delete(static_cast<size_t>(p));
+}
+
+Cardinal TEnsembleArticlesCrees::NumeroDuRang(Cardinal rang) {
+  return rang >= 1 && rang <= Count() ? FOrdre.Get(rang - 1) : 0;
+}
+
+Cardinal TEnsembleArticlesCrees::RangDuNumero(Cardinal numero) {
+  if (!FXi->Existe(numero)) return 0;
+  return static_cast<Cardinal>(Position(numero) + 1);
+}
+
+void TEnsembleArticlesCrees::Suivant(Cardinal& rang, Cardinal& numero) {
+  ++rang;
+  numero = NumeroDuRang(rang);
+}
+
 TCollectionArticles::TCollectionArticles(TXi* table) : FTable(table) { table->AjouterHook(this); }
 
 TCollectionArticles::~TCollectionArticles() {

@@ -43,6 +43,33 @@ class TListeArticlesNumeros : public TCollectionArticles {
   std::vector<Cardinal> FListe;
 };
 
+// The creation index of a typed table: numbers in the order of their
+// creation, so a reused number comes at the place of its new creation.
+// Attached to its table as a hook to follow creations, deletions and levels.
+// Ranks are found by a walk (the tables are small).
+class TEnsembleArticlesCrees : public TIndexCreation_ {
+ public:
+  explicit TEnsembleArticlesCrees(TXi* xi) : TIndexCreation_(xi) {}
+  void ApresCreation(Cardinal numero) override { FOrdre.Append(numero); }
+  void ApresSuppression(Cardinal numero) override;
+  void Vider() override { FOrdre.Clear(); }
+  std::unique_ptr<TBackupHook> HookInitTrans() override {
+    FOrdre.InitTrans();
+    return nullptr;
+  }
+  void HookCommit(TBackupHook*) override { FOrdre.Commit(); }
+  void HookRollback(TBackupHook*) override { FOrdre.Rollback(); }
+  void Suivant(Cardinal& rang, Cardinal& numero) override;
+  Cardinal NumeroDuRang(Cardinal rang) override;
+  Cardinal RangDuNumero(Cardinal numero) override;
+  TCardinalDynArray NumerosArticles() override { return FOrdre.Items(); }
+  Cardinal Count() override { return static_cast<Cardinal>(FOrdre.Count()); }
+
+ private:
+  long Position(Cardinal numero) const;  // -1 when absent
+  TListe_Transactionnelle<TStockageVecteur<Cardinal>> FOrdre;
+};
+
 template <class T>
 class Table : public TXi {
  public:
@@ -172,7 +199,7 @@ class Table : public TXi {
     Table* FTable;
   };
 
-  Table() : TXi(TypeGestionContenuArticle::De<T>()) {}
+  Table() : TXi(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) { AjouterHook(IndexCreation()); }
   void Clear() { Vider(); }
 
   TArticle* Article(Cardinal numero) const { return static_cast<TArticle*>(GetArticle_(numero)); }
@@ -192,6 +219,9 @@ class Table : public TXi {
   }
 
  private:
+  static std::unique_ptr<TIndexCreation_> FabriqueIndexCreation(TXi* xi) {
+    return std::make_unique<TEnsembleArticlesCrees>(xi);
+  }
   TIndex* Ajouter(std::unique_ptr<TIndex> ix) {
     TIndex* p = ix.get();
     if (NombreArticles() > 0) p->Recalculer();

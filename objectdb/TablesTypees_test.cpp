@@ -34,10 +34,31 @@ TEST(TablesTypees, IterationFollowsCreationOrderAndSkipsDeletions) {
   auto* c = t.Creer(V(u"c", 2));
   t.Detruire(a);
   EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"b", u"c"}));
-  t.Creer(V(u"d", 0));  // reuses number 1: creation order is number order
-  EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"d", u"b", u"c"}));
+  auto* d = t.Creer(V(u"d", 0));
+  EXPECT_EQ(d->FNumero, 1u);
+  EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"b", u"c", u"d"}))
+      << "a reused number comes at the place of its creation";
+  EXPECT_EQ(t.IndexCreation()->RangDuNumero(1), 3u);
+  EXPECT_EQ(t.IndexCreation()->NumeroDuRang(1), 2u);
   EXPECT_TRUE(t.Modifier(c, V(u"c2", 2)));
   EXPECT_FALSE(t.Modifier(nullptr, V(u"x", 0)));
+}
+
+TEST(TablesTypees, CreationOrderFollowsTransactionsAndEmptying) {
+  TTableTest t;
+  t.Creer(V(u"a", 1));
+  auto* b = t.Creer(V(u"b", 2));
+  t.Creer(V(u"c", 3));
+  t.InitTransaction();
+  t.Detruire(b);
+  t.Creer(V(u"x", 9));  // takes number 2 again, last in creation order
+  EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"a", u"c", u"x"}));
+  t.Rollback();
+  EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"a", u"b", u"c"}));
+  t.Clear();
+  EXPECT_TRUE(Cles(t.GetEnumerator()).empty());
+  t.Creer(V(u"z", 0));
+  EXPECT_EQ(Cles(t.GetEnumerator()), (std::vector<String>{u"z"}));
 }
 
 TEST(TablesTypees, ReversedIndexAndUniqueRefusal) {
@@ -95,11 +116,12 @@ TEST(TablesTypees, ListOfArticlesFollowsDeletionsAndRollback) {
 
 TEST(TablesTypees, ListDetachesItselfWhenFreed) {
   TTableTest t;
+  const size_t avant = t.Hooks().size();  // the creation index follows the table too
   {
     TTableTest::TListeArticles l(&t);
-    EXPECT_EQ(t.Hooks().size(), 1u);
+    EXPECT_EQ(t.Hooks().size(), avant + 1);
   }
-  EXPECT_TRUE(t.Hooks().empty());
+  EXPECT_EQ(t.Hooks().size(), avant);
   t.Creer(V(u"a", 1));
 }
 

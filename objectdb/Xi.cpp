@@ -368,9 +368,13 @@ bool TXi::DetruireArticle(Cardinal numero) {
   if (numero < h) {
     FTableauTrous.Add(numero);
   } else {
-    const Cardinal h2 = FNombreArticles > 1 ? FIndexCreation_->NumeroDuRang(FNombreArticles - 1) : 0;
-    while (FTableauTrous.Count() > 0 && FTableauTrous.Dernier() > h2)
+    // The highest number goes: so do the holes right below it. Read from the
+    // hole set alone, whatever order the table's creation index keeps.
+    Cardinal dessous = numero - 1;
+    while (FTableauTrous.Count() > 0 && FTableauTrous.Dernier() == dessous) {
       FTableauTrous.Delete(static_cast<size_t>(FTableauTrous.Count() - 1));
+      --dessous;
+    }
   }
   FArticles.SetNum(numero - 1, nullptr);
   LibererArticleSupprime(a);
