@@ -296,7 +296,7 @@ TEST(LanguesInstallees, EveryEntryReadsAndNamesADeclaredString) {
     for (const TypeTraduction* t : {table.ChercherTraduction(u"Entites_RS_EntiteInvalide"),
                                     table.ChercherTraduction(u"FormateurXml_RS_XmlMalForme")})
       EXPECT_NE(t, nullptr) << nom;
-    for (Integer n = 61001; n <= 61003; ++n) {
+    for (Integer n = 61001; n <= 61006; ++n) {
       const TypeTraduction* d = declarees.ChercherTraduction(n, kModuleProgramme);
       ASSERT_NE(d, nullptr);
       const TypeTraduction* t = table.ChercherTraduction(d->Cle);

@@ -47,6 +47,13 @@ std::u16string NoeudXml::Texte() const {
   return Utf8VersUtf16(t);
 }
 
+bool NoeudXml::EstTexte() const {
+  const auto t = N(FNoeud).type();
+  return FNoeud && (t == pugi::node_pcdata || t == pugi::node_cdata);
+}
+
+std::u16string NoeudXml::Valeur() const { return W(N(FNoeud).value()); }
+
 void NoeudXml::FixerTexte(std::u16string_view texte) {
   if (!FNoeud) return;
   pugi::xml_node n = N(FNoeud);
@@ -147,7 +154,10 @@ std::vector<NoeudXml> NoeudXml::SelectionnerNoeuds(std::u16string_view xpath) co
   if (!FNoeud) return r;
   auto q = Requete(xpath);
   if (!q || q->return_type() != pugi::xpath_type_node_set) return r;
-  for (const pugi::xpath_node& x : q->evaluate_node_set(N(FNoeud))) {
+  // A union comes back unordered: callers walk the nodes in document order.
+  pugi::xpath_node_set noeuds = q->evaluate_node_set(N(FNoeud));
+  noeuds.sort();
+  for (const pugi::xpath_node& x : noeuds) {
     if (x.node()) r.push_back(NoeudXml(x.node().internal_object()));
   }
   return r;

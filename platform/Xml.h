@@ -31,6 +31,9 @@ class NoeudXml {
   std::u16string Nom() const;
   // Concatenated text of the node's own text and CDATA children.
   std::u16string Texte() const;
+  // A text or CDATA node (as XPath's text() selects), and its own text.
+  bool EstTexte() const;
+  std::u16string Valeur() const;
   // Replaces the children with one text node.
   void FixerTexte(std::u16string_view texte);
 
@@ -54,7 +57,8 @@ class NoeudXml {
   bool SupprimerEnfant(const NoeudXml& enfant);
   void SupprimerEnfants();
 
-  // XPath 1.0 relative to this node. An invalid expression gives nothing.
+  // XPath 1.0 relative to this node, in document order. An invalid
+  // expression gives nothing.
   std::vector<NoeudXml> SelectionnerNoeuds(std::u16string_view xpath) const;
   NoeudXml SelectionnerNoeud(std::u16string_view xpath) const;
 
