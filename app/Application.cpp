@@ -366,6 +366,7 @@ void TApplicationServeurHttp::Initialize() {
   TApplicationNoteBase::Initialize();
   InitialiserParametresServiceNT();
   FInformationApplication = core::CreerRef<TInformationApplicationJq>();
+  FModeCommit = core::CreerRef<core::TModeCommitApplication>();
   const std::pair<core::TGUID, core::IInterface*> extensions[] = {
       {IInformationApplication::IID, static_cast<IInformationApplication*>(FInformationApplication.Get())},
       {IInformationApplicationJq::IID, static_cast<IInformationApplicationJq*>(FInformationApplication.Get())},
@@ -373,6 +374,7 @@ void TApplicationServeurHttp::Initialize() {
       {IPersistanceParametresApplicatif::IID, static_cast<IPersistanceParametresApplicatif*>(FPersistance.Get())},
       {IParametresServiceNTServeurHttp::IID, static_cast<IParametresServiceNTServeurHttp*>(FParametresServiceNT.Get())},
       {IFichierMDPSPRPourServiceNT::IID, static_cast<IFichierMDPSPRPourServiceNT*>(FFichierMDPSPR.Get())},
+      {core::IModeCommitApplication::IID, static_cast<core::IModeCommitApplication*>(FModeCommit.Get())},
   };
   for (const auto& [guid, interface] : extensions) {
     core::TSingletonDictionnaireExtensions::AjouterExtension(guid, interface);

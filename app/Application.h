@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/LigneDeCommande.h"
+#include "core/InterfacesApplication.h"
 #include "core/ObjetInterfacable.h"
 #include "core/ServicesApplication.h"
 #include "core/Types.h"
@@ -225,6 +226,7 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   core::TRef<TJournauxEvenements> FJournauxEvenements;
   core::TRef<TFichierMDPSPRPourServiceNT> FFichierMDPSPR;
   core::TRef<TInformationApplicationJq> FInformationApplication;
+  core::TRef<core::TModeCommitApplication> FModeCommit;
   std::vector<core::TGUID> FExtensions;  // registered by Initialize, removed by Finalize
 };
 

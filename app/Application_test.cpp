@@ -109,7 +109,9 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
   FBoucle.Poster([&] {
     extensionPendantRun = core::TSingletonDictionnaireExtensions::GetExtension(IJournauxEvenements::IID) &&
                           GetInformationApplication() &&
-                          core::TSingletonDictionnaireExtensions::GetExtension(IParametresServiceNTServeurHttp::IID);
+                          core::TSingletonDictionnaireExtensions::GetExtension(IParametresServiceNTServeurHttp::IID) &&
+                          core::TSingletonDictionnaireExtensions::GetExtension(core::IModeCommitApplication::IID) &&
+                          !core::ModificationsReseauInterdites();
     a->Terminate();
   });
   EXPECT_EQ(a->Execute(), 0);

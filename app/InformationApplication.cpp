@@ -99,10 +99,6 @@ String TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(Integer niveau, 
   return r + NumerosDeNiveau(v, niveau);
 }
 
-core::TRef<IInformationApplication> GetInformationApplication() {
-  return core::TSingletonDictionnaireExtensions::GetExtension<IInformationApplication>(IInformationApplication::IID);
-}
-
 String ChaineVersionApplication(const TypeVersion& v) {
   return u"InstVelmareClient" + Nombre(v.NoVersion) + Nombre(v.NoSousVersion) + DeuxChiffres(v.NoRelease) +
          DeuxChiffres(v.NoSousRelease) + u".exe";

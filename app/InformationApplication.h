@@ -9,6 +9,7 @@
 // version, sub-version, release, sub-release (3 compares all four). Callers
 // holding an array of N numbers pass N - 1; a count of numbers is a depth
 // plus one.
+#include "core/InterfacesApplication.h"
 #include "core/ObjetInterfacable.h"
 #include "core/TypeVersion.h"
 #include "core/Types.h"
@@ -37,16 +38,9 @@ bool EgalAVersion(const core::TypeVersion& AVersion, core::Cardinal ANoVersion, 
 bool InferieurANumeros(const core::TypeVersion& AVersion, core::Cardinal ANoVersion, core::Cardinal ANoSousVersion,
                        core::Cardinal ANoRelease, core::Cardinal ANoSousRelease, core::Integer ANombre);
 
-struct IInformationApplication : virtual core::IInterface {
-  static constexpr core::TGUID IID = core::GuidDe("{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
-  virtual core::TypeVersion GetVersion() = 0;
-  // The version's numbers, ANombre of them (the base uses 4).
-  virtual core::String GetVersionEnChaine(core::Integer ANombre) = 0;
-  virtual core::String GetNomApplication() = 0;
-  virtual core::String GetNomApplicationMessages() = 0;
-  virtual core::String GetNomLogiciel() = 0;
-  virtual core::String GetIdentifiantMiseAJour() = 0;
-};
+using core::IInformationApplication;
+using core::GetInformationApplication;
+
 
 struct IInformationApplicationJq : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{A3501A7B-BC06-41E6-AFD8-C06756BEDA5F}");
@@ -79,9 +73,6 @@ class TInformationApplicationJq : public core::TObjetInterfacable,
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 };
-
-// The registered application information, or nil.
-core::TRef<IInformationApplication> GetInformationApplication();
 
 // "InstVelmareClient" + version + sub-version + release and sub-release on
 // two digits + ".exe": the desktop client's installer.

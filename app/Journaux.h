@@ -21,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "core/InterfacesApplication.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
@@ -167,19 +168,10 @@ class TJournalEvenementsHTML : public core::TObject {
   std::unique_ptr<TFichierJournalQuotidien> FFichier;
 };
 
-// Priority labels of the events.
-inline constexpr char16_t kPrioriteInformations[] = u"Informations";
-inline constexpr char16_t kPrioriteAvertissement[] = u"Avertissement";
-inline constexpr char16_t kPrioriteAnomalie[] = u"Anomalie";
-
-struct IJournauxEvenements : virtual core::IInterface {
-  static constexpr core::TGUID IID = core::GuidDe("{1BDF5D05-4FA1-4F53-8A36-8E61D8EABA88}");
-  virtual void AjouterEvenement(core::StringView ASource, core::StringView APriorite, core::Integer ANiveau,
-                                core::StringView ADetail, core::StringView ATitre) = 0;
-  // Journal 0 is the HTML journal.
-  virtual std::filesystem::path NomFichierJournal(core::Integer AIndex) = 0;
-  virtual std::string ContenuJournal(core::Integer AIndex) = 0;
-};
+using core::IJournauxEvenements;
+using core::kPrioriteAnomalie;
+using core::kPrioriteAvertissement;
+using core::kPrioriteInformations;
 
 class TJournauxEvenements : public core::TObjetInterfacable, public virtual IJournauxEvenements {
  public:
