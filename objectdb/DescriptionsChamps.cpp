@@ -256,11 +256,50 @@ std::vector<TInfoChamp*> TInfosChamps::GetChamps(StringView path) const {
   return r;
 }
 
+namespace {
+// Strings and dynamic arrays hold their values elsewhere: their bytes differ
+// between two equal copies, so they compare by value, and so do the records
+// and arrays that contain them. Everything else compares byte for byte.
+bool MemesValeurs(const core::TDescriptionType& t, const void* a, const void* b) {
+  using core::TTypeKind;
+  const auto* pa = static_cast<const uint8_t*>(a);
+  const auto* pb = static_cast<const uint8_t*>(b);
+  switch (t.Genre) {
+    case TTypeKind::tkUString:
+    case TTypeKind::tkWString: return *static_cast<const String*>(a) == *static_cast<const String*>(b);
+    case TTypeKind::tkLString:
+    case TTypeKind::tkString: return *static_cast<const std::string*>(a) == *static_cast<const std::string*>(b);
+    case TTypeKind::tkRecord:
+      for (const core::TChampDescription& ch : t.Champs)
+        if (ch.Type && !MemesValeurs(*ch.Type, pa + ch.Offset, pb + ch.Offset)) return false;
+      return true;
+    case TTypeKind::tkArray:
+      if (!t.TypeElement) break;
+      for (Integer k = 0; k < t.NombreElements; ++k) {
+        const Integer o = k * t.TypeElement->Taille;
+        if (!MemesValeurs(*t.TypeElement, pa + o, pb + o)) return false;
+      }
+      return true;
+    case TTypeKind::tkDynArray: {
+      if (!t.TypeElement || !t.NombreDyn || !t.ElementDyn) break;
+      const size_t n = t.NombreDyn(a);
+      if (n != t.NombreDyn(b)) return false;
+      for (size_t k = 0; k < n; ++k)
+        if (!MemesValeurs(*t.TypeElement, t.ElementDyn(const_cast<void*>(a), k), t.ElementDyn(const_cast<void*>(b), k)))
+          return false;
+      return true;
+    }
+    default: break;
+  }
+  return t.Taille <= 0 || std::memcmp(a, b, static_cast<size_t>(t.Taille)) == 0;
+}
+}  // namespace
+
 std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* a, const void* b) const {
   std::vector<TInfoChamp*> r;
   for (TInfoChamp* c : FListe) {
-    if (c->FSize <= 0) continue;
-    if (std::memcmp(c->Adresse(a), c->Adresse(b), static_cast<size_t>(c->FSize)) != 0) r.push_back(c);
+    if (c->FSize <= 0 || !c->FTypeInfo) continue;
+    if (!MemesValeurs(*c->FTypeInfo, c->Adresse(a), c->Adresse(b))) r.push_back(c);
   }
   return r;
 }

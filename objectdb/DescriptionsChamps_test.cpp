@@ -113,6 +113,11 @@ TEST_F(DescriptionsChamps, TextsAndDiffs) {
   const auto diff = Chemins(infos.CompareContenus(&a, &b));
   EXPECT_NE(std::find(diff.begin(), diff.end(), u"Adresse.CodePostal"), diff.end());
   EXPECT_NE(std::find(diff.begin(), diff.end(), u"Adresse"), diff.end()) << "enclosing field reported too";
+  EXPECT_EQ(diff.size(), 2u) << "equal strings in two copies are equal";
+  b = a;
+  b.Nom = u"Zoe";
+  EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), (std::vector<String>{u"Nom"}));
+  EXPECT_TRUE(infos.CompareContenus(&a, &a).empty());
 }
 
 TEST(DebugStream, DecodesWhatItWrote) {

@@ -161,6 +161,23 @@ TEST_F(Fenetre, NonModifieComparesTheWindowOnlyWhenAsked) {
   core::ReinitialiserOptionsLibrairies();
 }
 
+struct TypeLigneTexte {
+  Cardinal Ident = 0;
+  String Nom;
+};
+QUORVEL_DECRIRE_RECORD(TypeLigneTexte, Ident, Nom)
+
+TEST(FenetreTexte, NonModifieComparesStringsByValue) {
+  TXiClientServeur<TypeLigneTexte> t;
+  t.CreerArticle(TypeLigneTexte{1, u"un nom plus long que le tampon court"});
+  core::OptionsLibrairies().xi.verifximodifie = true;
+  t.AccederParNumero(1);
+  EXPECT_TRUE(t.NonModifie()) << "a fresh copy of the record is not a change";
+  t.ArticleCourant.Nom += u"!";
+  EXPECT_FALSE(t.NonModifie());
+  core::ReinitialiserOptionsLibrairies();
+}
+
 TEST_F(Fenetre, RoutinesReachTheTableFromItsWindow) {
   const TypeLigne* f = &t.ArticleCourant;
   EXPECT_EQ(FenetreXi::Table(f), &t);
