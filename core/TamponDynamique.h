@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "core/Types.h"
+#include "platform/SocketFlux.h"
 
 namespace core {
 
 // What the buffer needs of a connected socket: bytes waiting, read, write.
-// The results are byte counts; a negative one is a failure.
+// The results are byte counts; a negative one is a failure. The platform's
+// sockets are reached through TSocketTamponPlateforme.
 class ISocketTampon {
  public:
   virtual Integer ReceiveLength() = 0;
@@ -26,6 +28,18 @@ class ISocketTampon {
 
  protected:
   ~ISocketTampon() = default;
+};
+
+// The view of a platform socket; the socket outlives it.
+class TSocketTamponPlateforme final : public ISocketTampon {
+ public:
+  explicit TSocketTamponPlateforme(platform::SocketFlux& ASocket) : FSocket(ASocket) {}
+  Integer ReceiveLength() override { return FSocket.Disponible(); }
+  Integer ReceiveBuf(void* ABuf, Integer ACount) override { return FSocket.Recevoir(ABuf, ACount); }
+  Integer SendBuf(const void* ABuf, Integer ACount) override { return FSocket.Envoyer(ABuf, ACount); }
+
+ private:
+  platform::SocketFlux& FSocket;
 };
 
 struct TypeBufferAvecEntete {
@@ -68,6 +82,14 @@ class TBufferDynamique {
   // Sends in pieces of at most 1024 bytes until the socket takes less than
   // it was given; what it did not take stays queued. Always true.
   bool EcrireSocket(ISocketTampon& aSocket);
+  bool LireSocket(platform::SocketFlux& ASocket) {
+    TSocketTamponPlateforme s(ASocket);
+    return LireSocket(s);
+  }
+  bool EcrireSocket(platform::SocketFlux& aSocket) {
+    TSocketTamponPlateforme s(aSocket);
+    return EcrireSocket(s);
+  }
 
   bool Check() const;
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+
 #include <numeric>
 #include <vector>
 
@@ -162,6 +164,24 @@ TEST(BufferDynamiqueSocket, ReadsWhatIsWaiting) {
   Byte lu[7];
   ASSERT_TRUE(t.Get(lu, 7));
   EXPECT_EQ(std::vector<Byte>(lu, lu + 7), (std::vector<Byte>{10, 11, 12, 13, 14, 10, 11}));
+}
+
+// Through the platform's sockets: what one buffer sends, another reads.
+TEST(BufferDynamiqueSocket, CrossesARealSocket) {
+  int fd[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, fd), 0);
+  platform::SocketFlux emetteur(fd[0], true), recepteur(fd[1], true);
+  TBufferDynamique sortie, entree;
+  const auto donnees = Suite(3000, 7);
+  sortie.Put(donnees.data(), 3000);
+  EXPECT_FALSE(entree.LireSocket(recepteur));  // nothing waiting yet
+  EXPECT_TRUE(sortie.EcrireSocket(emetteur));
+  EXPECT_TRUE(sortie.EstVide());
+  while (entree.Size() < 3000 && entree.LireSocket(recepteur)) {
+  }
+  std::vector<Byte> lu(3000);
+  ASSERT_TRUE(entree.Get(lu.data(), 3000));
+  EXPECT_EQ(lu, donnees);
 }
 
 TEST(BufferDynamiqueSocket, LastHolderFrees) {
