@@ -8,10 +8,17 @@
 namespace platform {
 
 void OctetsAleatoires(void* destination, size_t taille) {
-  if (taille == 0) return;
-  if (RAND_bytes(static_cast<unsigned char*>(destination), static_cast<int>(taille)) != 1) {
-    std::fprintf(stderr, "RAND_bytes failed\n");
-    std::abort();
+  // RAND_bytes takes an int count: large requests go in chunks.
+  constexpr size_t kMorceau = size_t{1} << 30;
+  auto* octets = static_cast<unsigned char*>(destination);
+  while (taille > 0) {
+    const size_t n = taille < kMorceau ? taille : kMorceau;
+    if (RAND_bytes(octets, static_cast<int>(n)) != 1) {
+      std::fprintf(stderr, "RAND_bytes failed\n");
+      std::abort();
+    }
+    octets += n;
+    taille -= n;
   }
 }
 

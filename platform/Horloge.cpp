@@ -73,15 +73,29 @@ double EncoderHeure(int heure, int minute, int seconde, int ms) {
   return (((heure * 60.0 + minute) * 60.0 + seconde) * 1000.0 + ms) / 86400000.0;
 }
 
+namespace {
+constexpr int64_t kMsParJour = 86400000;
+
+// A date-time rounded to the millisecond, split as the run-time does: the
+// day is the integer part (towards zero, so -1.25 is 1899-12-29 at 06:00)
+// and the time of day the fraction's absolute value. Rounding first lets a
+// value a hair before midnight decode as the next day at 00:00:00.000.
+struct Instant {
+  int64_t jour;
+  int64_t msDuJour;
+};
+Instant Decomposer(double dh) {
+  const int64_t total = std::llround(dh * static_cast<double>(kMsParJour));
+  return {total / kMsParJour, (total < 0 ? -total : total) % kMsParJour};
+}
+}  // namespace
+
 void DecoderDate(double dh, int& annee, int& mois, int& jour) {
-  DateDepuisJours(static_cast<int64_t>(std::floor(dh)) - kDecalage1899, annee, mois, jour);
+  DateDepuisJours(Decomposer(dh).jour - kDecalage1899, annee, mois, jour);
 }
 
 void DecoderHeure(double dh, int& heure, int& minute, int& seconde, int& ms) {
-  // The fractional part is the time of day, also for negative dates.
-  double frac = std::fabs(dh - std::trunc(dh));
-  int64_t total = static_cast<int64_t>(std::llround(frac * 86400000.0));
-  if (total >= 86400000) total = 86399999;
+  int64_t total = Decomposer(dh).msDuJour;
   ms = static_cast<int>(total % 1000);
   total /= 1000;
   seconde = static_cast<int>(total % 60);
@@ -92,7 +106,7 @@ void DecoderHeure(double dh, int& heure, int& minute, int& seconde, int& ms) {
 
 int JourDeLaSemaine(double dh) {
   // 1899-12-30 was a Saturday (7).
-  const int64_t j = static_cast<int64_t>(std::floor(dh));
+  const int64_t j = Decomposer(dh).jour;
   return static_cast<int>(((j % 7) + 7 + 6) % 7) + 1;
 }
 
