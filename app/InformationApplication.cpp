@@ -36,8 +36,8 @@ String DeuxChiffres(Cardinal n) {
 String NumerosDeNiveau(const TypeVersion& v, Integer niveau) {
   if (niveau <= 1) return {};
   String r = Nombre(v.NoSousVersion);
-  if (niveau >= 3) r += u"." + Nombre(v.NoRelease);
-  if (niveau >= 4) r += u"." + Nombre(v.NoSousRelease);
+  if (niveau >= 3) r.append(u".").append(Nombre(v.NoRelease));
+  if (niveau >= 4) r.append(u".").append(Nombre(v.NoSousRelease));
   return r;
 }
 
@@ -80,11 +80,11 @@ String TInformationApplicationJq::VersionEnChaine(const TypeVersion& v, bool mar
                                                   Integer niveau) {
   String r = NomProduit(marqueExe);
   if (v.NoVersion < 9) {
-    r += u" " + Nombre(v.NoVersion);
+    r.append(u" ").append(Nombre(v.NoVersion));
     if (niveau > 1) r += u".";
   } else {
     if (edition) r += u" VS ";
-    if (millesime) r += u" " + (v.NoVersion == 12 ? String(u"2010") : Nombre(v.NoVersion + 1998));
+    if (millesime) r.append(u" ").append(v.NoVersion == 12 ? String(u"2010") : Nombre(v.NoVersion + 1998));
     if (niveau > 1) r += u" - ";
   }
   return r + NumerosDeNiveau(v, niveau);
@@ -94,7 +94,7 @@ String TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(Integer niveau, 
   const TypeVersion v = VersionProgramme();
   String r = NomProduit(exe);
   if (vs) r += u" VS ";
-  if (millesime) r += u" " + (v.NoVersion == 12 ? String(u"2010") : Nombre(v.NoVersion + 1998));
+  if (millesime) r.append(u" ").append(v.NoVersion == 12 ? String(u"2010") : Nombre(v.NoVersion + 1998));
   if (niveau > 1) r += u" - ";
   return r + NumerosDeNiveau(v, niveau);
 }
