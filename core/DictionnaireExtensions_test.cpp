@@ -44,8 +44,8 @@ TEST(DictionnaireExtensions, EnregistrementEtDoublon) {
 }
 
 TEST(DictionnaireExtensions, SupprimerUnGuidRetireToutesLesPairesDeLInterface) {
+  bool detruit = false, detruitAutre = false;  // outlive the dictionary that frees the services
   TDictionnaireExtensions d;
-  bool detruit = false, detruitAutre = false;
   TRef<TServiceTest> s = CreerRef<TServiceTest>(&detruit);
   TRef<TServiceTest> autre = CreerRef<TServiceTest>(&detruitAutre);
   d.AjouterExtension({G1, G2, G3}, s.Get());
