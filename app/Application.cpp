@@ -9,6 +9,7 @@
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
+#include "core/CryptageInternet.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/IntercepteurAssert.h"
 #include "platform/BoucleEvenements.h"
@@ -32,6 +33,10 @@ TApplicationServeurHttp* gApplication = nullptr;
 constexpr char16_t kSectionPublication[] = u"PARAMETRESPUBLICATION";
 constexpr char16_t kClePort[] = u"PORT";
 constexpr char16_t kSectionServiceWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
+// A site may replace the base key of the service strings; its database server
+// must then be given the same.
+constexpr char16_t kSectionCryptage[] = u"CRYPTAGE";
+constexpr char16_t kCleBaseService[] = u"CLEBASESERVICE";
 constexpr char16_t kNomTraceApplication[] = u"TraceApplication";
 constexpr char16_t kSourceEvenements[] = u"Application";
 
@@ -365,6 +370,10 @@ void TApplicationServeurHttp::Initialize() {
   for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
   TApplicationNoteBase::Initialize();
   InitialiserParametresServiceNT();
+  if (const auto cle = FPersistance->LireCle(kSectionCryptage, kCleBaseService); cle && !core::DefinirCleBaseService(*cle))
+    Message(u"La cl\u00E9 de base des cha\u00EEnes de service est invalide (17 chiffres hexad\u00E9cimaux "
+            u"majuscules attendus) : la cl\u00E9 par d\u00E9faut reste en usage.",
+            true);
   FInformationApplication = core::CreerRef<TInformationApplicationJq>();
   FModeCommit = core::CreerRef<core::TModeCommitApplication>();
   const std::pair<core::TGUID, core::IInterface*> extensions[] = {
