@@ -1,0 +1,337 @@
+#include "objectdb/CommandesModification.h"
+
+#include "objectdb/NetXi.h"
+
+namespace objectdb {
+
+using core::IFormatter;
+using core::IResultat;
+using core::TypeClasseFormatSerialisation;
+
+// ---- alias links ----
+
+namespace {
+
+class TDelegueAlias : public core::TObjetInterfacable,
+                      public virtual IAvecAliasCommande,
+                      public virtual IAliasCommande {
+ public:
+  // Not counted: both entries are held by the registry, which outlives the link.
+  TDelegueAlias(core::IMetaInfo* ACible, bool AVersAlias)
+      : core::TObjetInterfacable(true), FCible(ACible), FVersAlias(AVersAlias) {}
+  TRef<core::IMetaInfo> GetMetaInfo() override { return TRef<core::IMetaInfo>(FCible); }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    if (FVersAlias) return Offrir<IAvecAliasCommande>(this, AIID, AObjet) || TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    return Offrir<IAliasCommande>(this, AIID, AObjet) || TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  core::IMetaInfo* FCible;
+  bool FVersAlias;
+};
+
+}  // namespace
+
+TRef<core::IMetaInfo> AliasDeClasse(core::IMetaInfo* AMetaInfoClasse) {
+  auto a = core::Interroger<IAvecAliasCommande>(static_cast<core::IInterface*>(AMetaInfoClasse));
+  return a ? a->GetMetaInfo() : TRef<core::IMetaInfo>();
+}
+
+TRef<core::IMetaInfo> ClasseDAlias(core::IMetaInfo* AMetaInfoAlias) {
+  auto a = core::Interroger<IAliasCommande>(static_cast<core::IInterface*>(AMetaInfoAlias));
+  return a ? a->GetMetaInfo() : TRef<core::IMetaInfo>();
+}
+
+TRef<core::IMetaInfoClasse> TCommandeModification::DeclarerMetaInfoClasseCommande(core::TClasse AClasse,
+                                                                                 TRef<core::IMetaInfo> AAlias) {
+  core::TVerrouMetaInfo verrou;
+  auto m = core::TSerializable::DeclarerMetaInfoClasse(AClasse);
+  if (!m || !AAlias || AliasDeClasse(m.Get())) return m;
+  auto extClasse = core::Interroger<core::IInterfaceExtensible>(static_cast<core::IInterface*>(m.Get()));
+  auto extAlias = core::Interroger<core::IInterfaceExtensible>(static_cast<core::IInterface*>(AAlias.Get()));
+  if (!extClasse || !extAlias) return m;
+  extClasse->Etendre(IAvecAliasCommande::IID, core::Construire<TDelegueAlias>(AAlias.Get(), true));
+  extAlias->Etendre(IAliasCommande::IID, core::Construire<TDelegueAlias>(static_cast<core::IMetaInfo*>(m.Get()), false));
+  return m;
+}
+
+// ---- TCommandeModification ----
+
+TCommandeModification::TCommandeModification(TCustomNetDonnee* ANetDonnee) : FNetDonnee(ANetDonnee) {
+  if (ANetDonnee) FNomDonnee = ANetDonnee->NomDonnee();
+}
+
+bool TCommandeModification::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<ICommandeModificationBase, core::ISerialisableFichierCommandes, core::ILectureFichierCommandesPlusFormat,
+                core::ILectureAvantArticleNetXiSerialise>(this, AIID, AObjet) ||
+         TNotificationReseau::GetInterfacePropre(AIID, AObjet);
+}
+
+TRef<IResultat> TCommandeModification::TraiterOrdre() {
+  if (!FNetDonnee)
+    return core::NouvelleErreur(core::FormaterMessage(u"Donnée inconnue de la base : %s", {FNomDonnee}));
+  return FNetDonnee->TraiterCommandeModification(this);
+}
+
+void TCommandeModification::EcrireNom(IFormatter* AFormatter) {
+  VerifierLu(AFormatter->WriteString(FNetDonnee ? FNetDonnee->NomDonnee() : FNomDonnee));
+}
+
+void TCommandeModification::LireNom(IFormatter* AFormatter) {
+  VerifierLu(AFormatter->ReadString(FNomDonnee));
+  FNetDonnee = nullptr;
+  auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
+  if (!contexte) return;
+  FNetDonnee = dynamic_cast<TCustomNetDonnee*>(contexte->ChercherObjetConnu(FNomDonnee));
+}
+
+void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNotificationReseau::SerialiserRequete(AFormatter, AFormat);
+  EcrireNom(AFormatter);
+  EcrireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TNotificationReseau::DeserialiserRequete(AFormatter, AFormat);
+  LireNom(AFormatter);
+  LireCorps(AFormatter, AFormat, false);
+}
+
+void TCommandeModification::SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  EcrireNom(AFormatter);
+  EcrireCorps(AFormatter, AFormat);
+}
+
+void TCommandeModification::DeserialiserFichierCommandes(IFormatter* AFormatter,
+                                                         TypeClasseFormatSerialisation AFormat) {
+  LireNom(AFormatter);
+  LireCorps(AFormatter, AFormat, false);
+}
+
+void TCommandeModification::DeserialiserPlusFormat(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  String ignore;
+  bool ignoreB = false;
+  VerifierLu(AFormatter->ReadString(ignore));
+  VerifierLu(AFormatter->ReadBool(ignoreB));
+  LireNom(AFormatter);
+  LireCorps(AFormatter, AFormat, true);
+}
+
+void TCommandeModification::DeserialiserAvantArticleNetXiSerialise(IFormatter* AFormatter,
+                                                                   TypeClasseFormatSerialisation AFormat) {
+  bool ignore = false;
+  VerifierLu(AFormatter->ReadBool(ignore));
+  LireNom(AFormatter);
+  LireCorps(AFormatter, AFormat, true);
+}
+
+// ---- TArticleNetXiSerialise ----
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi) : core::TObjetSerialisable(false), FNetXi(ANetXi) {
+  if (FNetXi) FConteneurNetArticle = FNetXi->CreerConteneurNetArticle();
+}
+
+TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, Cardinal ANumeroArticle)
+    : TArticleNetXiSerialise(ANetXi) {
+  if (FNetXi && ANumeroArticle != 0) FNetXi->SerialisationXiArticle(ANumeroArticle, FIdent, FConteneurNetArticle);
+}
+
+TArticleNetXiSerialise::~TArticleNetXiSerialise() {
+  if (FNetXi) FNetXi->DetruireConteneurNetArticle(FConteneurNetArticle);
+}
+
+std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> TArticleNetXiSerialise::CreerEtSerialiserContenu(
+    TNetXi* ANetXi, const void* AContenu) {
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> a(core::Construire<TArticleNetXiSerialise>(ANetXi));
+  if (ANetXi && AContenu) {
+    a->FIdent = ANetXi->Xi()->GetIdent_(AContenu);
+    auto erreur = ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0);
+    if (erreur) erreur->DeclencherException();
+  }
+  return a;
+}
+
+bool TArticleNetXiSerialise::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<core::ISerialisableFichierCommandes>(this, AIID, AObjet) ||
+         core::TObjetSerialisable::GetInterfacePropre(AIID, AObjet);
+}
+
+void TArticleNetXiSerialise::EcrireContenu(IFormatter* AFormatter) {
+  if (!FNetXi) throw EExceptionSerialisationArticle(u"Article sans table");
+  VerifierLu(AFormatter->WriteCardinal(FIdent));
+  VerifierLu(AFormatter->WriteInteger(FNetXi->TailleNetArticle()));
+  FNetXi->EcrireNetArticle(AFormatter, FConteneurNetArticle);
+}
+
+void TArticleNetXiSerialise::LireContenu(IFormatter* AFormatter) {
+  if (!FNetXi) throw EExceptionDeserialisationArticle(u"Article sans table");
+  Integer taille = 0;
+  VerifierLu(AFormatter->ReadCardinal(FIdent));
+  VerifierLu(AFormatter->ReadInteger(taille));
+  FNetXi->LireNetArticle(AFormatter, FConteneurNetArticle);
+}
+
+void TArticleNetXiSerialise::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  core::TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  EcrireContenu(AFormatter);
+}
+
+void TArticleNetXiSerialise::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  bool temporaire = false;
+  VerifierLu(AFormatter->ReadBool(temporaire));  // the flag read is not this object's business
+  LireContenu(AFormatter);
+}
+
+void TArticleNetXiSerialise::SerialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  EcrireContenu(AFormatter);
+}
+
+void TArticleNetXiSerialise::DeserialiserFichierCommandes(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  LireContenu(AFormatter);
+}
+
+// ---- TCommandeModificationArticle ----
+
+TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetXi, TypeNetCommande ACommande,
+                                                           Cardinal ANumeroArticle)
+    : TCommandeModification(ANetXi),
+      FCommande(ACommande),
+      FArticleNetXiSerialise(core::Construire<TArticleNetXiSerialise>(ANetXi, ANumeroArticle)) {}
+
+TCommandeModificationArticle::~TCommandeModificationArticle() = default;
+
+TRef<core::IMetaInfo> TCommandeModificationArticle::Alias() {
+  return core::TSingletonMetaInfo::GetMetaInfo(core::GuidDe("{51FE3DCF-49BA-482C-843B-55AB0950D83A}"), u"MA");
+}
+TRef<core::IMetaInfo> TCommandeModificationArticle::GetMetaInfoAlias() { return Alias(); }
+
+TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
+  Decoder();
+  if (!FArticleNetXiSerialise)
+    FArticleNetXiSerialise.reset(core::Construire<TArticleNetXiSerialise>(dynamic_cast<TNetXi*>(FNetDonnee)));
+  return *FArticleNetXiSerialise;
+}
+
+Cardinal TCommandeModificationArticle::Ident() { return Article().FIdent; }
+void TCommandeModificationArticle::SetIdent(Cardinal AValeur) { Article().FIdent = AValeur; }
+core::TConteneurParametre* TCommandeModificationArticle::ConteneurNetArticle() {
+  return Article().FConteneurNetArticle;
+}
+
+void TCommandeModificationArticle::Decoder() {
+  if (!FFormateurNetXiSerialise) return;
+  // Taken first: a block that does not decode is not decoded twice.
+  auto formateur = std::move(FFormateurNetXiSerialise);
+  auto* netXi = dynamic_cast<TNetXi*>(FNetDonnee);
+  if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
+  FFormatNetXiSerialise->DeserialiserObjet(article.get(), formateur.get());
+  FArticleNetXiSerialise = std::move(article);
+}
+
+void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  VerifierLu(AFormatter->WriteInteger(static_cast<Integer>(FCommande)));
+  auto binaire = core::Interroger<core::IBinaryFormatter>(static_cast<core::IInterface*>(AFormatter));
+  if (!binaire) throw EExceptionSerialisationArticle(u"Commande d'article hors d'un flux binaire");
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> bloc(
+      core::Construire<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
+  AFormat->SerialiserObjet(&Article(), bloc.get());
+  VerifierLu(binaire->WriteStream(*bloc->Stream()));
+}
+
+void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
+                                             bool AEnLigne) {
+  Integer operation = 0;
+  VerifierLu(AFormatter->ReadInteger(operation));
+  if (operation < 0 || operation > static_cast<Integer>(TypeNetCommande::S)) throw core::EReadError();
+  FCommande = static_cast<TypeNetCommande>(operation);
+  FArticleNetXiSerialise.reset();
+  FFormateurNetXiSerialise.reset();
+  if (AEnLigne) {
+    auto* netXi = dynamic_cast<TNetXi*>(FNetDonnee);
+    if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
+    std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
+    AFormat->DeserialiserObjet(article.get(), AFormatter);
+    FArticleNetXiSerialise = std::move(article);
+    return;
+  }
+  auto binaire = core::Interroger<core::IBinaryFormatter>(static_cast<core::IInterface*>(AFormatter));
+  if (!binaire) throw core::EReadError();
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> bloc(
+      core::Construire<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
+  VerifierLu(binaire->ReadStream(*bloc->Stream()));
+  bloc->Stream()->SetPosition(0);
+  FFormateurNetXiSerialise = std::move(bloc);
+  FFormatNetXiSerialise = AFormat;
+}
+
+// ---- TCommandeModificationParametreBase ----
+
+TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
+                                                                       const String& ANomParametresBase,
+                                                                       Integer AIdentifiantMethode,
+                                                                       const core::TCustomParametres& AParametres)
+    : TCommandeModification(ANetDonnee), FNomParametresBase(ANomParametresBase), FIdentifiantMethode(AIdentifiantMethode) {
+  for (auto* p : AParametres) AjouterParametre(p);
+}
+
+void TCommandeModificationParametreBase::AjouterParametre(core::TCustomParametre* AParametre) {
+  if (!AParametre) return;
+  AParametre->SetTemporaire(false);
+  // A second parameter of the same name replaces the first, which is freed.
+  core::TObject* ancien = FParametres->GetValeur(AParametre->Nom());
+  FParametres->SetValeur(AParametre->Nom(), AParametre);
+  if (ancien && ancien != AParametre) core::Liberer(ancien);
+}
+
+TRef<core::IMetaInfo> TCommandeModificationParametreBase::Alias() {
+  return core::TSingletonMetaInfo::GetMetaInfo(core::GuidDe("{D3580BD0-AD6B-4EFC-9406-D80C72135C16}"), u"MP");
+}
+TRef<core::IMetaInfo> TCommandeModificationParametreBase::GetMetaInfoAlias() { return Alias(); }
+
+void TCommandeModificationParametreBase::EcrireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  VerifierLu(AFormatter->WriteString(FNomParametresBase));
+  VerifierLu(AFormatter->WriteInteger(FIdentifiantMethode));
+  const Integer n = FParametres->NombreCles();
+  VerifierLu(AFormatter->WriteInteger(n));
+  for (Integer i = 0; i < n; ++i) {
+    const String nom = FParametres->NiemeCle(i);
+    VerifierLu(AFormatter->WriteString(nom));
+    AFormatter->SerialiserObjet(FParametres->GetValeur(nom), core::TFSElements::Format());
+  }
+}
+
+void TCommandeModificationParametreBase::LireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation, bool) {
+  VerifierLu(AFormatter->ReadString(FNomParametresBase));
+  VerifierLu(AFormatter->ReadInteger(FIdentifiantMethode));
+  Integer n = 0;
+  VerifierLu(AFormatter->ReadInteger(n));
+  if (n < 0) throw core::EReadError();
+  FParametres->Vider();
+  for (Integer i = 0; i < n; ++i) {
+    String nom;
+    VerifierLu(AFormatter->ReadString(nom));
+    std::unique_ptr<core::TObject, core::TLibereur> o(AFormatter->DeserialiserObjet(core::TFSElements::Format()));
+    auto* p = dynamic_cast<core::TCustomParametre*>(o.get());
+    if (!p) throw core::EReadError();
+    o.release();
+    p->SetNom(nom);
+    AjouterParametre(p);
+  }
+}
+
+namespace {
+const bool kCommandesDeclarees = [] {
+  core::TVerrouMetaInfo verrou;
+  TCommandeModification::DeclarerMetaInfoClasseCommande(TCommandeModificationArticle::ClasseStatique(),
+                                                        TCommandeModificationArticle::Alias());
+  TCommandeModification::DeclarerMetaInfoClasseCommande(TCommandeModificationParametreBase::ClasseStatique(),
+                                                        TCommandeModificationParametreBase::Alias());
+  core::TObjetSerialisable::Declarer<TArticleNetXiSerialise>();
+  return true;
+}();
+}  // namespace
+
+}  // namespace objectdb

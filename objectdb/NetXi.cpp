@@ -1,0 +1,601 @@
+#include "objectdb/NetXi.h"
+
+#include <cstring>
+
+#include "objectdb/BaseXi.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+
+using core::FormaterMessage;
+using core::Int64;
+using core::IErreur;
+using core::IFormatter;
+using core::NouvelleErreur;
+using core::TConteneurParametre;
+using core::TypeClasseFormatSerialisation;
+
+namespace {
+String TexteException(const std::exception& e) {
+  if (auto* s = dynamic_cast<const core::EExceptionSerialisable*>(&e)) return s->Message();
+  if (auto* x = dynamic_cast<const EExceptionXi*>(&e)) return x->Message();
+  return platform::Utf8VersUtf16(e.what());
+}
+
+// Adds AFille (when there is one) under a parent of that message.
+void AjouterSous(const TRef<IErreur>& AFille, TRef<IErreur>& AParent, const String& AMessage) {
+  core::AjouterAErreur(AFille, AParent, AMessage);
+}
+}  // namespace
+
+// ---- TCustomNetDonnee ----
+
+TCustomNetDonnee::TCustomNetDonnee(core::IInterface* ANetBase, const String& ANomDonnee)
+    : core::TObjetSerialisable(false), FNomDonnee(ANomDonnee), FNetBase(ANetBase) {
+  FInfosNetBase = core::Interroger<IInfosNetBase>(ANetBase);
+}
+
+TCustomNetDonnee::~TCustomNetDonnee() {
+  for (auto& f : FOnDelete)
+    if (f) f(this);
+}
+
+bool TCustomNetDonnee::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<INetEnvoiPartiel>(this, AIID, AObjet) || core::TObjetSerialisable::GetInterfacePropre(AIID, AObjet);
+}
+
+bool TCustomNetDonnee::EtatBase(TypeEtatBase AEtat) const {
+  return FInfosNetBase && FInfosNetBase->GetEtatsBase().Contient(AEtat);
+}
+
+void TCustomNetDonnee::SetVersionCreation(Cardinal AVersion, Cardinal ASousVersion, Cardinal ARelease,
+                                          Cardinal ASousRelease) {
+  FVersionCreation.NoVersion = AVersion;
+  FVersionCreation.NoSousVersion = ASousVersion;
+  FVersionCreation.NoRelease = ARelease;
+  FVersionCreation.NoSousRelease = ASousRelease;
+}
+
+void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
+  if (AValeur == FEnvoiPartiel) return;
+  FEnvoiPartiel = AValeur;
+  if (AValeur)
+    ActiverEnvoiPartiel();
+  else
+    DesactiverEnvoiPartiel();
+}
+
+TRef<IErreur> TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*) { return {}; }
+
+void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  TRef<IErreur> erreur;
+  const String message = FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {FNomDonnee});
+  auto etape = [&](auto&& f) {
+    TRef<IErreur> e;
+    f(e);
+    AjouterSous(e, erreur, message);
+  };
+  etape([&](TRef<IErreur>& e) { FaireAvantLectureDonnee(e); });
+  etape([&](TRef<IErreur>& e) { LireEntete(AFormatter, e); });
+  etape([&](TRef<IErreur>& e) { LireContenu(AFormatter, e); });
+  etape([&](TRef<IErreur>& e) { FaireApresLectureDonnee(e); });
+  if (erreur) throw EExceptionDeserializationNetDonnee(TRef<core::IResultat>(erreur));
+}
+
+void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  TRef<IErreur> erreur;
+  const String message = FormaterMessage(u"Erreur de sérialisation NetDonnee %s", {FNomDonnee});
+  auto etape = [&](auto&& f) {
+    TRef<IErreur> e;
+    f(e);
+    AjouterSous(e, erreur, message);
+  };
+  etape([&](TRef<IErreur>& e) { FaireAvantEcritureDonnee(e); });
+  etape([&](TRef<IErreur>& e) { EcrireEntete(AFormatter, e); });
+  etape([&](TRef<IErreur>& e) { EcrireContenu(AFormatter, e); });
+  etape([&](TRef<IErreur>& e) { FaireApresEcritureDonnee(e); });
+  if (erreur) throw EExceptionSerializationNetDonnee(TRef<core::IResultat>(erreur));
+}
+
+bool TGestionnaireArticlesInitiaux::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<IGestionnaireArticlesInitiaux>(this, AIID, AObjet) ||
+         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+bool TErreurAbandonLectureArticle::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<IErreurAbandonLectureArticle>(this, AIID, AObjet) || core::TErreur::GetInterfacePropre(AIID, AObjet);
+}
+
+// ---- TCustomNetTable ----
+
+TCustomNetTable::TCustomNetTable(core::IInterface* ANetBase, const String& ANomTable, Cardinal ANoVersion,
+                                 Cardinal ANoSousVersion, Cardinal ANoRelease, Cardinal ANoSousRelease)
+    : TCustomNetDonnee(ANetBase, ANomTable) {
+  SetVersionCreation(ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease);
+}
+
+TCustomNetTable::~TCustomNetTable() {
+  if (FConteneurNetArticle) DetruireConteneurNetArticle(FConteneurNetArticle);
+}
+
+void TCustomNetTable::AfterConstruction() {
+  TCustomNetDonnee::AfterConstruction();
+  FInfosArticle = GetInfosArticle();
+  FSerialisateur = CreerSerialisateur(FInfosArticle);
+  FConteneurNetArticle = CreerConteneurNetArticle();
+}
+
+TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle() {
+  return FSerialisateur ? FSerialisateur->CreerConteneur(ClassName()) : nullptr;
+}
+
+void TCustomNetTable::DetruireConteneurNetArticle(TConteneurParametre* AConteneur) {
+  if (AConteneur && FSerialisateur) FSerialisateur->DetruireConteneur(AConteneur);
+}
+
+Integer TCustomNetTable::TailleNetArticle() const { return FSerialisateur ? FSerialisateur->TailleMemoire() : 0; }
+
+void TCustomNetTable::FaireApresLectureDonnee(TRef<IErreur>& AErreur) {
+  TCustomNetDonnee::FaireApresLectureDonnee(AErreur);
+  if (AErreur) return;
+  GererArticlesInitiaux(EtatBase(TypeEtatBase::ebEnChargementDepuisStream) &&
+                        !EtatBase(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier));
+}
+
+void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
+  if (!FGestionnaireArticlesInitiaux) return;
+  try {
+    const Integer nombre = GetNombreArticles();
+    FGestionnaireArticlesInitiaux->GererArticleVide(AChercherSeulement);
+    FGestionnaireArticlesInitiaux->GererArticlesPreExistants(AChercherSeulement);
+    if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
+  } catch (...) {
+    // Initial records are a convenience: their failure never stops a load.
+  }
+}
+
+// ---- TNetXi ----
+
+TNetXi::TNetXi(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
+               Cardinal ANoVersion, Cardinal ANoSousVersion, Cardinal ANoRelease, Cardinal ANoSousRelease)
+    : TCustomNetTable(ANetBase, ANomTable, ANoVersion, ANoSousVersion, ANoRelease, ANoSousRelease),
+      FXi(AXi),
+      FBaseXi(ABaseXi) {
+  if (FXi && !EtatBase(TypeEtatBase::ebCopieNonProprietaire)) {
+    FXi->SetPersistance(this);
+    FPersistanceEnregistree = true;
+  }
+  FSessionDeTravail = core::Interroger<ISessionDeTravail>(ANetBase);
+}
+
+TNetXi::~TNetXi() {
+  if (FPersistanceEnregistree && FXi && FXi->GetPersistance() == this) FXi->SetPersistance(nullptr);
+}
+
+bool TNetXi::EstUnTrou(TConteneurParametre* AConteneur) {
+  if (!FInfosArticle.PeutEtreUnTrou || !AConteneur || !FSerialisateur) return false;
+  // The image as stored: every byte 0xFF.
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Construire<core::TBinaryFormatter>());
+  FSerialisateur->ConteneurVersFormateur(AConteneur, f.get(), true);
+  auto* m = dynamic_cast<core::TMemoryStream*>(f->Stream());
+  if (!m || m->GetSize() == 0) return false;
+  for (uint8_t o : m->Donnees())
+    if (o != 0xFF) return false;
+  return true;
+}
+
+void TNetXi::LireNetArticle(IFormatter* AFormateur, TConteneurParametre* AConteneur) {
+  if (FInfosArticle.SerialisationManuelle) {
+    LireNetArticleALaMain(AFormateur, AConteneur);
+    return;
+  }
+  if (!FSerialisateur || !AConteneur) throw EExceptionLectureFichier(u"Table sans format d'article : " + FNomDonnee);
+  FSerialisateur->FormateurVersConteneur(AConteneur, AFormateur, true);
+}
+
+void TNetXi::EcrireNetArticle(IFormatter* AFormateur, TConteneurParametre* AConteneur) {
+  if (FInfosArticle.SerialisationManuelle) {
+    EcrireNetArticleALaMain(AFormateur, AConteneur);
+    return;
+  }
+  if (!FSerialisateur || !AConteneur) throw EExceptionEcritureFichier(u"Table sans format d'article : " + FNomDonnee);
+  FSerialisateur->ConteneurVersFormateur(AConteneur, AFormateur, true);
+}
+
+void TNetXi::LireArticleEx(TConteneurParametre* AConteneur, IFormatter* AFormateur, void* AArticle) {
+  LireNetArticle(AFormateur, AConteneur);
+  if (auto e = DeserialiserArticle_(AConteneur, AArticle, TypeNetCommande::C)) e->DeclencherException();
+}
+
+void TNetXi::EcrireArticleEx(const void* AArticle, IFormatter* AFormateur) {
+  if (auto e = SerialiserArticle_(AArticle, FConteneurNetArticle, TypeNetCommande::C, 0)) e->DeclencherException();
+  EcrireNetArticle(AFormateur, FConteneurNetArticle);
+}
+
+void TNetXi::SerialisationXiArticle(Cardinal ANumeroArticle, Cardinal& AIdent, TConteneurParametre* AConteneur) {
+  AIdent = 0;
+  if (!FXi) return;
+  const void* contenu = FXi->Contenu(ANumeroArticle);
+  if (!contenu) return;
+  if (auto e = SerialiserArticle_(contenu, AConteneur, TypeNetCommande::M, ANumeroArticle)) e->DeclencherException();
+  AIdent = FXi->GetIdent_(contenu);
+}
+
+Cardinal TNetXi::GetIdentAEnvoyer(Integer AIndice) const {
+  if (AIndice < 0 || AIndice >= NombreElementsAEnvoyer()) return 0;
+  auto it = FTableauArticles.begin();
+  std::advance(it, AIndice);
+  return *it;
+}
+
+core::TCardinalDynArray TNetXi::GetTableauDArticles() const {
+  return FXi ? FXi->NumerosArticles() : core::TCardinalDynArray();
+}
+
+String TNetXi::StrTexteErreurArticleInexistant() const {
+  return FormaterMessage(u"Article inexistant %s (%s)", {FNomDonnee, ClassName()});
+}
+
+void TNetXi::AjouterErreurDeserialisation(TRef<IErreur>& AErreur, const String& ATexte) const {
+  AjouterSous(NouvelleErreur(ATexte), AErreur,
+              FormaterMessage(u"Erreur conversion déserialisation %s (%s)", {FNomDonnee, ClassName()}));
+}
+
+void TNetXi::AjouterErreurSerialisation(TRef<IErreur>& AErreur, const String& ATexte) const {
+  AjouterSous(NouvelleErreur(ATexte), AErreur, FormaterMessage(u"Erreur conversion sérialisation %s", {FNomDonnee}));
+}
+
+void TNetXi::SignalerChangementSession() {
+  if (FSessionDeTravail) FSessionDeTravail->DeclencherSessionModifiee();
+}
+
+// --- reading ---
+
+void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  TRef<IErreur> erreurs;
+  for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, erreurs);
+  AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
+}
+
+void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
+  void* article = FXi->AllouerBufferTemporaire();
+  struct TLiberation {
+    TXiClientServeur_* FXi;
+    void* FArticle;
+    ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
+  } liberation{FXi, article};
+  const String conversion = FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee});
+  if (FInfosArticle.GestionCanaryArticle) {
+    Cardinal tag = 0;
+    if (AFormatter->ReadCardinal(tag) < 0 || (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
+      throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));
+    if (tag == kTagArticleNonEcrit) {
+      AjouterSous(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})), AErreur, conversion);
+      return;
+    }
+  }
+  try {
+    LireNetArticle(AFormatter, FConteneurNetArticle);
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw EExceptionLectureFichier(TexteException(e));
+  }
+  if (EstUnTrou(FConteneurNetArticle)) return;
+  try {
+    FXi->InitialiserArticle_(article);
+    if (auto e = DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C)) {
+      if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Get()))) return;
+      AjouterSous(e, AErreur, conversion);
+    }
+    const Cardinal ident = FXi->AIdents() ? FXi->GetIdent_(article) : 1;
+    if (ident == 0) {
+      AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Ident = 0", {FNomDonnee})), AErreur, conversion);
+      AbandonnerArticle(article);
+      return;
+    }
+    if (FXi->AIdents() && ident > FXi->CompteurIdent()) {
+      FXi->SetCompteurIdent(ident);
+      if (SignalerDesynchronisationIdent())
+        AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Désynchronisation compteur ident", {FNomDonnee})),
+                    AErreur, FormaterMessage(u"LireArticle %s : warning lecture", {FNomDonnee}));
+    }
+    const Cardinal numero = FXi->CreerArticle_Untyped(article);
+    if (numero == 0) {
+      AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Erreur de création - %s",
+                                                 {FNomDonnee, String(u"index")})),
+                  AErreur, conversion);
+      AbandonnerArticle(article);
+      return;
+    }
+    AjouterSous(FaireApresChargementArticle(numero), AErreur, conversion);
+  } catch (const EExceptionLectureFichier&) {
+    throw;
+  } catch (const std::exception& e) {
+    AjouterSous(NouvelleErreur(TexteException(e)), AErreur, conversion);
+  }
+}
+
+// --- writing ---
+
+void TNetXi::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  FNbArticles = 0;
+  if (FEnvoiPartiel) {
+    // Only idents that name a record are written: the header counts those.
+    for (Cardinal ident : FTableauArticles)
+      if (FXi && FXi->IdentEnNumero(ident) != 0) ++FNbArticles;
+  } else {
+    FNbArticles = GetNombreArticles();
+  }
+  TCustomNetTable::SerialiserTout(AFormatter, AFormat);
+}
+
+void TNetXi::EcrireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  TRef<IErreur> erreurs;
+  if (FEnvoiPartiel) {
+    for (Cardinal ident : FTableauArticles) {
+      const Cardinal numero = FXi ? FXi->IdentEnNumero(ident) : 0;
+      if (numero != 0) EcrireUnArticle(AFormatter, numero, erreurs);
+    }
+  } else if (FXi) {
+    const auto numeros = FXi->ListeArticlesParIdent();
+    for (Cardinal n : numeros) EcrireUnArticle(AFormatter, n, erreurs);
+    if (static_cast<Integer>(numeros.size()) != FNbArticles)
+      throw EExceptionEcritureFichier(
+          FormaterMessage(u"%s : nombre d'articles écrits différent du nombre annoncé", {FNomDonnee}));
+  }
+  AjouterSous(erreurs, AErreur, FormaterMessage(u"Erreur écriture données de la table %s", {FNomDonnee}));
+}
+
+void TNetXi::EcrireUnArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  const void* contenu = FXi->Contenu(ANumero);
+  if (!contenu) {
+    AErreur ? AErreur->Add(NouvelleErreur(u"Demande écriture article inexistant"))
+            : (void)(AErreur = NouvelleErreur(u"Demande écriture article inexistant"));
+    return;
+  }
+  TRef<IErreur> erreur;
+  try {
+    erreur = SerialiserArticle_(contenu, FConteneurNetArticle, TypeNetCommande::M, ANumero);
+  } catch (const EExceptionSerialisationArticle& e) {
+    erreur = NouvelleErreur(e.Message());
+  } catch (const std::exception& e) {
+    erreur = NouvelleErreur(u"Exception = " + TexteException(e));
+  }
+  if (erreur) {
+    if (AErreur) AErreur->Add(erreur);
+    else AErreur = erreur;
+    if (AFormatter->WriteCardinal(kTagArticleNonEcrit) < 0)
+      throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture tag article", {FNomDonnee}));
+    return;
+  }
+  if (AFormatter->WriteCardinal(kTagArticleEcrit) < 0)
+    throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture tag article", {FNomDonnee}));
+  EcrireNetArticle(AFormatter, FConteneurNetArticle);
+}
+
+// --- local changes ---
+
+TRef<IErreur> TNetXi::NetCreerArticle(void* AContenu, Cardinal& ANumeroCree) {
+  ANumeroCree = 0;
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  const Cardinal ident = FXi->CompteurIdent() + 1;
+  FXi->SetIdent_(AContenu, ident);
+  FaireAvantNetModificationArticle(TypeNetCommande::C, 0, AContenu);
+  const Cardinal numero = FXi->CreerArticle_Untyped(AContenu);
+  if (numero == 0) {
+    auto r = core::CreerRef<TResultatBaseCreationImpossible>();
+    r->FTableXi = FXi;
+    r->FNetTable = this;
+    if (FXi->FResultat == TXi::kCreationRefusee) r->FIdentifiantIndexErreur = u"index";
+    return TRef<IErreur>(r.Get());
+  }
+  FXi->SetCompteurIdent(ident);
+  NetModifier(TypeNetCommande::C, numero);
+  SignalerChangementSession();
+  FaireApresNetModificationArticle(TypeNetCommande::C, numero);
+  // The record as stored, after indexes and references had their say.
+  FXi->GetContenuArticle_(numero, AContenu);
+  ANumeroCree = numero;
+  return {};
+}
+
+TRef<IErreur> TNetXi::NetModifierArticle(Cardinal ANumero, void* AContenu) {
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  FaireAvantNetModificationArticle(TypeNetCommande::M, ANumero, AContenu);
+  if (!FXi->ModifierArticle_Untyped(ANumero, AContenu)) {
+    auto r = core::CreerRef<TResultatBaseModificationImpossible>();
+    r->FTableXi = FXi;
+    r->FNetTable = this;
+    if (FXi->FResultat == TXi::kModificationRefusee) r->FIdentifiantIndexErreur = u"index";
+    return TRef<IErreur>(r.Get());
+  }
+  NetModifier(TypeNetCommande::M, ANumero);
+  SignalerChangementSession();
+  FaireApresNetModificationArticle(TypeNetCommande::M, ANumero);
+  FXi->GetContenuArticle_(ANumero, AContenu);
+  return {};
+}
+
+TRef<IErreur> TNetXi::NetDetruireArticle(Cardinal ANumero) {
+  if (!FXi) return NouvelleErreur(StrTexteErreurArticleInexistant());
+  try {
+    FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, FXi->Contenu(ANumero));
+  } catch (...) {
+    NetModifier(TypeNetCommande::S, ANumero);
+    throw;
+  }
+  NetModifier(TypeNetCommande::S, ANumero);
+  if (!FXi->DetruireArticle(ANumero)) {
+    auto r = core::CreerRef<TResultatBaseSuppressionImpossible>();
+    r->FTableXi = FXi;
+    r->FNetTable = this;
+    return TRef<IErreur>(r.Get());
+  }
+  SignalerChangementSession();
+  FaireApresNetModificationArticle(TypeNetCommande::S, ANumero);
+  return {};
+}
+
+Cardinal TNetXi::CreerArticle(void* record) {
+  Cardinal numero = 0;
+  if (auto e = NetCreerArticle(record, numero)) e->DeclencherException();
+  return numero;
+}
+
+void TNetXi::ModifierArticle(Cardinal numero, void* record) {
+  if (auto e = NetModifierArticle(numero, record)) e->DeclencherException();
+}
+
+void TNetXi::DetruireArticle(Cardinal numero) {
+  if (auto e = NetDetruireArticle(numero)) e->DeclencherException();
+}
+
+// ---- TNetXiTrans ----
+
+namespace {
+TypeOperation OperationAvant(TypeNetCommande c) {
+  switch (c) {
+    case TypeNetCommande::C: return TypeOperation::cNotifAvantCreation;
+    case TypeNetCommande::M: return TypeOperation::cNotifAvantModification;
+    case TypeNetCommande::S: return TypeOperation::cNotifAvantSuppression;
+  }
+  return TypeOperation::cNotifGenerique;
+}
+TypeOperation OperationApres(TypeNetCommande c) {
+  switch (c) {
+    case TypeNetCommande::C: return TypeOperation::cNotifApresCreation;
+    case TypeNetCommande::M: return TypeOperation::cNotifApresModification;
+    case TypeNetCommande::S: return TypeOperation::cNotifApresSuppression;
+  }
+  return TypeOperation::cNotifGenerique;
+}
+}  // namespace
+
+void TNetXiTrans::Publier(TypeOperation AOperation, Cardinal ANumero, const void* AContenu) {
+  if (!FBaseXi || !FXi) return;
+  FXi->SauverCourant();
+  struct TRestauration {
+    TXiClientServeur_* FXi;
+    ~TRestauration() { FXi->RestaurerCourant(); }
+  } restauration{FXi};
+  FBaseXi->Publisher().NotifierXiCS(FXi, AOperation, const_cast<void*>(AContenu), ANumero);
+}
+
+void TNetXiTrans::FaireAvantNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero, const void* AContenu) {
+  Publier(OperationAvant(ACommande), ANumero, AContenu);
+  TNetXi::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
+}
+
+void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero) {
+  TNetXi::FaireApresNetModificationArticle(ACommande, ANumero);
+  Publier(OperationApres(ACommande), ANumero, nullptr);
+}
+
+TRef<IErreur> TNetXiTrans::TraiterCommandeModification(TCommandeModification* ACommande) {
+  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  if (!commande) return NouvelleErreur(FormaterMessage(u"Commande inattendue pour la table %s", {FNomDonnee}));
+  try {
+    return Appliquer(*commande);
+  } catch (const std::exception& e) {
+    return NouvelleErreur(TexteException(e));
+  }
+}
+
+TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
+  if (!FXi) return {};
+  const bool chargement = EtatBase(TypeEtatBase::ebEnChargement);
+  const TypeNetCommande op = ACommande.Commande();
+  // Decoding first: a command whose image does not decode changes nothing.
+  const Cardinal ident = ACommande.Ident();
+  TConteneurParametre* image = ACommande.ConteneurNetArticle();
+  Cardinal numero = 0;
+  if (op != TypeNetCommande::C) {
+    numero = FXi->IdentEnNumero(ident);
+    // Nothing to change; said in the result so that the peer's drift shows.
+    if (numero == 0)
+      return NouvelleErreur(FormaterMessage(u"%s : ident %u inconnu, commande ignorée", {FNomDonnee, Int64(ident)}));
+  }
+  if (!chargement) {
+    try {
+      AvantAppliquerCommande(op, numero);
+    } catch (...) {
+    }
+  }
+  void* article = FXi->AllouerBufferTemporaire();
+  struct TLiberation {
+    TXiClientServeur_* FXi;
+    void* FArticle;
+    ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
+  } liberation{FXi, article};
+  if (op == TypeNetCommande::C)
+    FXi->InitialiserArticle_(article);
+  else
+    FXi->GetContenuArticle_(numero, article);
+  if (op != TypeNetCommande::S)
+    if (auto e = DeserialiserArticle_(image, article, op)) return e;
+  if (!chargement) {
+    try {
+      FaireAvantNetModificationArticle(op, numero, article);
+    } catch (...) {
+    }
+  }
+  TRef<IErreur> erreur;
+  switch (op) {
+    case TypeNetCommande::M: {
+      const Cardinal identArticle = FXi->GetIdent_(article);
+      if (identArticle > FXi->CompteurIdent()) FXi->SetCompteurIdent(identArticle);
+      if (!FXi->ModifierArticle_Untyped(numero, article))
+        return NouvelleErreur(FormaterMessage(u"Impossible de modifier unarticle (%s) - Erreur = %d",
+                                              {FNomDonnee, Int64(-FXi->FResultat)}));
+      erreur = chargement ? FaireApresChargementArticle(numero) : TRef<IErreur>();
+      if (!chargement) FaireApresNetModificationArticle(op, numero);
+      break;
+    }
+    case TypeNetCommande::S:
+      if (chargement) AbandonnerArticle(article);
+      if (!FXi->DetruireArticle(numero))
+        return NouvelleErreur(FormaterMessage(u"Impossible de supprimer un article (%s) - Erreur = %d",
+                                              {FNomDonnee, Int64(-FXi->FResultat)}));
+      if (!chargement) FaireApresNetModificationArticle(op, 0);
+      break;
+    case TypeNetCommande::C: {
+      const Cardinal cree = FXi->CreerArticle_Untyped(article);
+      if (cree == 0) {
+        AbandonnerArticle(article);
+        return NouvelleErreur(FormaterMessage(u"Impossible de créer un article (%s) - Erreur = %d",
+                                              {FNomDonnee, Int64(-FXi->FResultat)}));
+      }
+      const Cardinal identArticle = FXi->GetIdent_(article);
+      if (identArticle > FXi->CompteurIdent()) FXi->SetCompteurIdent(identArticle);
+      numero = cree;
+      if (chargement)
+        erreur = FaireApresChargementArticle(numero);
+      else
+        FaireApresNetModificationArticle(op, numero);
+      break;
+    }
+  }
+  if (!chargement && !erreur) ApresAppliquerCommande(op, numero);
+  return erreur;
+}
+
+// ---- TNetXiMonoFichier ----
+
+void TNetXiMonoFichier::LireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
+  Cardinal compteur = 0;
+  Integer nombre = 0;
+  if (AFormatter->ReadCardinal(compteur) < 0 || AFormatter->ReadInteger(nombre) < 0)
+    throw EExceptionLectureStream(FormaterMessage(u"%s : Erreur lecture entête", {FNomDonnee}));
+  if (FXi) FXi->SetCompteurIdent(compteur);
+  FNbArticles = nombre < 0 ? 0 : nombre;
+}
+
+void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
+  const Cardinal compteur = FXi ? FXi->CompteurIdent() : 0;
+  if (AFormatter->WriteCardinal(compteur) < 0 || AFormatter->WriteInteger(FNbArticles) < 0)
+    throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture entête", {FNomDonnee}));
+}
+
+}  // namespace objectdb

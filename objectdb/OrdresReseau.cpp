@@ -1,0 +1,264 @@
+#include "objectdb/OrdresReseau.h"
+
+#include "core/Serialisation.h"
+#include "objectdb/Interlocuteurs.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+
+using core::IFormatter;
+using core::IResultat;
+using core::TypeClasseFormatSerialisation;
+
+void VerifierLu(Integer ALu) {
+  if (ALu < 0) throw core::EReadError();
+}
+
+const core::TDescriptionType* DescriptionInterfaceResultat() {
+  static const core::TDescriptionType d = [] {
+    core::TDescriptionType r;
+    r.Genre = core::TTypeKind::tkInterface;
+    r.Nom = u"IResultat";
+    r.Taille = static_cast<Integer>(sizeof(TRef<IResultat>));
+    r.Guid = IResultat::IID;
+    return r;
+  }();
+  return &d;
+}
+
+// ---- TOrdreReseau ----
+
+TOrdreReseau::TOrdreReseau(TInterlocuteur* AInterlocuteur)
+    : core::TSerializable(false), FInterlocuteur(AInterlocuteur ? AInterlocuteur : InterlocuteurCourant()) {
+  SetTemporaire(true);
+}
+
+bool TOrdreReseau::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<ITraitementLocalOrdre, core::ISerialisationRequete, core::ISerialisationReponse>(this, AIID,
+                                                                                               AObjet) ||
+         core::TSerializable::GetInterfacePropre(AIID, AObjet);
+}
+
+TRef<IResultat> TOrdreReseau::TraiterLocalement(TOrdreReseau*) {
+  AvantTraitement();
+  TRef<IResultat> r = TraiterOrdre();
+  SetValeurParametreResultat(0, r);
+  ApresTraitement();
+  return r;
+}
+
+TRef<IResultat> TOrdreReseau::Executer(TypeClasseComportementCS AComportementCS, Integer AAutorisationsSpeciales) {
+  TypeClasseComportementCS comportement = AComportementCS;
+  if (!comportement && FInterlocuteur) comportement = FInterlocuteur->FComportementParDefaut;
+  if (!comportement) return {};
+  struct TRestauration {
+    bool& FValeur;
+    bool FAncienne;
+    ~TRestauration() { FValeur = FAncienne; }
+  } restauration{FReponseAttendue, FReponseAttendue};
+  FReponseAttendue = FAvecReponse || comportement == TComportementSynchrone::Classe();
+  if (comportement == TComportementLocal::Classe()) return TraiterLocalement(this);
+  return comportement->Traiter(this, FInterlocuteur, AAutorisationsSpeciales);
+}
+
+bool TOrdreReseau::EstParametreRequete(Integer ANumeroParametre, TypeClasseFormatSerialisation&) {
+  return ANumeroParametre != 0;
+}
+
+bool TOrdreReseau::EstParametreReponse(Integer ANumeroParametre, TypeClasseFormatSerialisation&) {
+  return ANumeroParametre == 0;
+}
+
+void TOrdreReseau::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  VerifierLu(AFormatter->WriteBool(FReponseAttendue));
+  const auto& params = Parametres();
+  for (size_t i = 0; i < params.size(); ++i) {
+    TypeClasseFormatSerialisation format = AFormat;
+    if (EstParametreRequete(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i], AFormatter);
+  }
+}
+
+void TOrdreReseau::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  bool attendue = false;
+  VerifierLu(AFormatter->ReadBool(attendue));
+  FReponseAttendue = attendue;
+  const auto& params = Parametres();
+  for (size_t i = 0; i < params.size(); ++i) {
+    TypeClasseFormatSerialisation format = AFormat;
+    if (EstParametreRequete(static_cast<Integer>(i), format)) format->DeserialiserObjet(params[i], AFormatter);
+  }
+}
+
+void TOrdreReseau::SerialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  const auto& params = Parametres();
+  for (size_t i = 0; i < params.size(); ++i) {
+    TypeClasseFormatSerialisation format = AFormat;
+    if (EstParametreReponse(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i], AFormatter);
+  }
+}
+
+void TOrdreReseau::DeserialiserReponse(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  const auto& params = Parametres();
+  for (size_t i = 0; i < params.size(); ++i) {
+    TypeClasseFormatSerialisation format = AFormat;
+    if (EstParametreReponse(static_cast<Integer>(i), format)) format->DeserialiserObjet(params[i], AFormatter);
+  }
+}
+
+TRef<IResultat> TOrdreReseau::GetValeurParametreResultat(Integer ANumero) {
+  return core::Interroger<IResultat>(GetValeurParametreInterface(ANumero));
+}
+void TOrdreReseau::SetValeurParametreResultat(Integer ANumero, const TRef<IResultat>& AValeur) {
+  SetValeurParametreInterface(ANumero, TRef<core::IInterface>(static_cast<core::IInterface*>(AValeur.Get())));
+}
+TRef<core::IErreur> TOrdreReseau::GetValeurParametreErreur(Integer ANumero) {
+  return core::Interroger<core::IErreur>(GetValeurParametreInterface(ANumero));
+}
+void TOrdreReseau::SetValeurParametreErreur(Integer ANumero, const TRef<core::IErreur>& AValeur) {
+  SetValeurParametreInterface(ANumero, TRef<core::IInterface>(static_cast<core::IInterface*>(AValeur.Get())));
+}
+
+namespace {
+template <class C>
+C* ObjetDeClasse(core::TObject* AObjet) {
+  if (!AObjet) return nullptr;
+  auto* c = dynamic_cast<C*>(AObjet);
+  if (!c) throw std::bad_cast();
+  return c;
+}
+}  // namespace
+
+core::TArrayOfNumero* TOrdreReseau::GetValeurParametreArrayOfNumero(Integer ANumero) {
+  return ObjetDeClasse<core::TArrayOfNumero>(GetValeurParametreObject(ANumero));
+}
+void TOrdreReseau::SetValeurParametreArrayOfNumero(Integer ANumero, core::TArrayOfNumero* AValeur) {
+  SetValeurParametreObject(ANumero, AValeur);
+}
+core::TTableauIndices* TOrdreReseau::GetValeurParametreTableauIndices(Integer ANumero) {
+  return ObjetDeClasse<core::TTableauIndices>(GetValeurParametreObject(ANumero));
+}
+void TOrdreReseau::SetValeurParametreTableauIndices(Integer ANumero, core::TTableauIndices* AValeur) {
+  SetValeurParametreObject(ANumero, AValeur);
+}
+core::EExceptionSerialisable* TOrdreReseau::GetValeurParametreExceptionSerialisable(Integer ANumero) {
+  return ObjetDeClasse<core::EExceptionSerialisable>(GetValeurParametreObject(ANumero));
+}
+void TOrdreReseau::SetValeurParametreExceptionSerialisable(Integer ANumero, core::EExceptionSerialisable* AValeur) {
+  SetValeurParametreObject(ANumero, AValeur);
+}
+
+// ---- commands and notifications ----
+
+TCommandeReseau::TCommandeReseau(TInterlocuteur* AInterlocuteur) : TOrdreReseau(AInterlocuteur) {
+  FAvecReponse = false;
+}
+
+TNotificationReseau::TNotificationReseau() : TCommandeReseau(InterlocuteurReseau()) {}
+
+TCommandeReseauComposee::TCommandeReseauComposee(bool AAvecReponse, TInterlocuteur* AInterlocuteur)
+    : TCommandeReseau(AInterlocuteur) {
+  FAvecReponse = AAvecReponse;
+}
+
+void TCommandeReseauComposee::AjouterSousCommande(std::unique_ptr<TOrdreReseau, core::TLibereur> ASousCommande) {
+  if (!ASousCommande) return;
+  ASousCommande->SetTemporaire(false);
+  FSousCommandes.push_back(std::move(ASousCommande));
+}
+
+TRef<IResultat> TCommandeReseauComposee::TraiterOrdre() {
+  TRef<IResultat> compose;
+  for (auto& sc : FSousCommandes) {
+    TRef<IResultat> r;
+    try {
+      r = sc->Executer(TComportementLocal::Classe(), 0);
+    } catch (const core::EExceptionSerialisable& e) {
+      r = core::NouvelleErreur(e.Message());
+    } catch (const std::exception& e) {
+      r = core::NouvelleErreur(platform::Utf8VersUtf16(e.what()));
+    }
+    if (!r) continue;
+    if (!compose) compose = core::NouvelleErreur(String());
+    compose->Add(r);
+  }
+  return compose;
+}
+
+bool TCommandeReseauComposee::SousCommandeAcceptee(const TOrdreReseau& ASousCommande) const {
+  return dynamic_cast<const TCommandeReseau*>(&ASousCommande) != nullptr;
+}
+
+void TCommandeReseauComposee::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseau::SerialiserRequete(AFormatter, AFormat);
+  VerifierLu(AFormatter->WriteInteger(static_cast<Integer>(FSousCommandes.size())));
+  for (auto& sc : FSousCommandes) AFormatter->SerialiserObjet(sc.get(), AFormat);
+}
+
+void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TCommandeReseau::DeserialiserRequete(AFormatter, AFormat);
+  Integer nombre = 0;
+  VerifierLu(AFormatter->ReadInteger(nombre));
+  if (nombre < 0) throw core::EReadError();
+  std::vector<std::unique_ptr<TOrdreReseau, core::TLibereur>> lues;
+  for (Integer i = 0; i < nombre; ++i) {
+    std::unique_ptr<core::TObject, core::TLibereur> o(AFormatter->DeserialiserObjet(AFormat));
+    auto* ordre = dynamic_cast<TOrdreReseau*>(o.get());
+    // Only commands may travel inside a composed command.
+    if (!ordre || !SousCommandeAcceptee(*ordre)) throw core::EReadError();
+    o.release();
+    ordre->SetTemporaire(false);
+    lues.emplace_back(ordre);
+  }
+  FSousCommandes = std::move(lues);
+}
+
+TNotificationsReseau::TNotificationsReseau() : TCommandeReseauComposee(false, InterlocuteurReseau()) {}
+
+bool TNotificationsReseau::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<ICommandeModificationBase>(this, AIID, AObjet) ||
+         TCommandeReseauComposee::GetInterfacePropre(AIID, AObjet);
+}
+
+// ---- exceptions and results ----
+
+EExceptionNet::EExceptionNet(const String& AMessage) : core::EResultat(AMessage) {}
+
+bool EExceptionArretServeurNecessaire::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  if (AIID == IArretServeurNecessaire::IID) {
+    *AObjet = static_cast<IArretServeurNecessaire*>(this);
+    return true;
+  }
+  return EExceptionNet::GetInterfacePropre(AIID, AObjet);
+}
+
+bool TResultatBaseArticleInexistant::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<IResultatArticleInexistant>(this, AIID, AObjet) ||
+         TResultatBaseOperationTable::GetInterfacePropre(AIID, AObjet);
+}
+
+void TResultatBaseInfosIndex::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TResultatBaseOperationTable::SerialiserTout(AFormatter, AFormat);
+  VerifierLu(AFormatter->WriteString(FIdentifiantIndexErreur));
+}
+
+void TResultatBaseInfosIndex::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  TResultatBaseOperationTable::DeserialiserTout(AFormatter, AFormat);
+  VerifierLu(AFormatter->ReadString(FIdentifiantIndexErreur));
+}
+
+namespace {
+// The classes that cross the wire are known by name from start-up.
+const bool kClassesDeclarees = [] {
+  core::TVerrouMetaInfo verrou;
+  core::TSerializable::Declarer<TNotificationsReseau>();
+  for (core::TClasse c :
+       {TResultatBaseArticleInexistant::ClasseStatique(), TResultatBaseCreationImpossible::ClasseStatique(),
+        TResultatBaseModificationImpossible::ClasseStatique(), TResultatBaseSuppressionImpossible::ClasseStatique(),
+        TResultatBaseArticleParDefaut::ClasseStatique()})
+    core::TObjetSerialisable::DeclarerMetaInfoClasse(c);
+  core::EExceptionSerialisable::DeclarerMetaInfoClasse(EExceptionArretServeurNecessaire::ClasseStatique());
+  return true;
+}();
+}  // namespace
+
+}  // namespace objectdb
