@@ -7,6 +7,7 @@
 
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
+#include "app/OptionsWrapper.h"
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
 #include "core/CryptageInternet.h"
@@ -368,6 +369,12 @@ int TApplicationServeurHttp::Desinstaller() {
 void TApplicationServeurHttp::Initialize() {
   OuvrirParametresEtJournaux();
   for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
+  std::vector<String> options;
+  ChargerFichiersOptions(FEnvironnement.RepertoireProgramme, options);
+  for (const auto& m : options) {
+    Message(m, true);
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Options");
+  }
   TApplicationNoteBase::Initialize();
   InitialiserParametresServiceNT();
   if (const auto cle = FPersistance->LireCle(kSectionCryptage, kCleBaseService); cle && !core::DefinirCleBaseService(*cle))
