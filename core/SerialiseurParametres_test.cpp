@@ -24,6 +24,17 @@ struct TypeAvecChaine {
 };
 QUORVEL_DECRIRE_RECORD(TypeAvecChaine, Genre, Nom, Note, Notes)
 
+// Fields at 0, 4 and 8, then V sharing B's place: the variant part.
+struct TypeVariable {
+  Integer A;
+  union {
+    Integer B;
+    Byte V;
+  };
+  Integer C;
+};
+QUORVEL_DECRIRE_RECORD(TypeVariable, A, B, C, V)
+
 }  // namespace essai_serialiseurs
 
 namespace {
@@ -86,6 +97,66 @@ TEST_F(SerialiseursParametres, DeclaredLayoutIsTheOriginalNotThisMachine) {
   EXPECT_EQ(d->Valeur<TypeAvecChaine>().Nom, u"é");
   s->DetruireConteneur(c);
   s->DetruireConteneur(d);
+}
+
+TEST_F(SerialiseursParametres, VariantPartIsOneRawBlockToTheEnd) {
+  const TypeInfoEnregistrement info = InfoEnregistrement(DescriptionDe<TypeVariable>());
+  ASSERT_EQ(info.InfoChamps.size(), 2u);
+  EXPECT_EQ(info.InfoChamps[0].Nom, u"A");
+  EXPECT_EQ(info.InfoChamps[0].Taille, 4);
+  EXPECT_EQ(info.InfoChamps[1].Nom, u"PartieVariableTypeVariable");
+  EXPECT_EQ(info.InfoChamps[1].PtrInfoChamp, nullptr);
+  EXPECT_EQ(info.InfoChamps[1].Offset, 4);
+  EXPECT_EQ(info.InfoChamps[1].Taille, 8);
+  EXPECT_EQ(info.TailleTotale, 12);
+
+  auto s = CreerSerialisateurParametre(&DescriptionDe<TypeVariable>());
+  ASSERT_TRUE(s);
+  TConteneurParametre* c = s->CreerConteneur(u"v");
+  auto& v = c->Valeur<TypeVariable>();
+  v.A = 1;
+  v.B = 0x01020304;
+  v.C = 5;
+  s->ConteneurVersFormateur(c, f.get(), false);
+  EXPECT_EQ(Octets(), (std::vector<uint8_t>{1, 0, 0, 0, 4, 3, 2, 1, 5, 0, 0, 0}));
+  Relire();
+  TConteneurParametre* d = s->CreerConteneur(u"v");
+  s->FormateurVersConteneur(d, f.get(), false);
+  EXPECT_EQ(d->Valeur<TypeVariable>().B, 0x01020304);
+  EXPECT_EQ(d->Valeur<TypeVariable>().C, 5);
+  s->DetruireConteneur(c);
+  s->DetruireConteneur(d);
+}
+
+TEST_F(SerialiseursParametres, InterfaceOfAnotherGuidLeavesTheHolderAlone) {
+  auto* ecrit = TParametreCardinal::CreateParNom(u"n", false);
+  ecrit->SetValeur(7);
+  f->SerialiserInterface(InterfaceDe(ecrit), TFSComplet::Format());
+  Liberer(ecrit);
+
+  auto* ancien = TParametreInteger::CreateParNom(u"ancien", false);
+  const TRef<IInterface> garde(InterfaceDe(ancien));
+  ancien->Detacher();  // its last reference frees it
+  struct Cas {
+    TGUID guid;
+    bool remplace;
+  } cas[] = {{IComparable::IID, false}, {ISerialisableElements::IID, true}};
+  for (const Cas& k : cas) {
+    Relire();
+    TRef<ISerialisateurParametre> s(Construire<TSerialisateurParametreInterface>(k.guid));
+    TConteneurParametre* c = s->CreerConteneur(u"i");
+    c->Valeur<TRef<IInterface>>() = garde;
+    s->FormateurVersConteneur(c, f.get(), false);
+    IInterface* lu = c->Valeur<TRef<IInterface>>().Get();
+    ASSERT_NE(lu, nullptr);
+    EXPECT_EQ(lu == garde.Get(), !k.remplace);
+    if (k.remplace) {
+      auto* p = dynamic_cast<TParametreCardinal*>(lu);
+      ASSERT_NE(p, nullptr);
+      EXPECT_EQ(p->Valeur(), 7u);
+    }
+    s->DetruireConteneur(c);
+  }
 }
 
 TEST_F(SerialiseursParametres, SizesOnTheStack) {
