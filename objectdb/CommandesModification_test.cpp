@@ -1,0 +1,205 @@
+#include "objectdb/CommandesModification.h"
+
+#include <gtest/gtest.h>
+
+#include "objectdb/BaseReseauEssai_test.h"
+#include "objectdb/Interlocuteurs.h"
+
+namespace objectdb {
+namespace {
+
+using core::TLibereur;
+using essai::TBaseEssai;
+using essai::TNetBaseEssai;
+using essai::TypeMatiere;
+
+class CommandesModification : public ::testing::Test {
+ protected:
+  CommandesModification() : Net(Base) {}
+
+  Cardinal Creer(const String& ALibelle, Integer ACoefficient) {
+    TypeMatiere m;
+    m.Libelle = ALibelle;
+    m.Coefficient = ACoefficient;
+    return Base.Matieres->CreerCS(m);
+  }
+  std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Construire<TCommandeModificationArticle>(Net.NetMatieres.get(), AOp, ANumero));
+    c->SetTemporaire(false);
+    return c;
+  }
+  std::vector<uint8_t> Ecrire(TCommandeModification& ACommande, core::TypeClasseFormatSerialisation AFormat) {
+    auto f = Net.Formateur();
+    f->SerialiserObjet(&ACommande, AFormat);
+    return essai::Octets(*f);
+  }
+  // Reads a command written with its class; null when it is refused.
+  std::unique_ptr<core::TObject, TLibereur> Lire(const std::vector<uint8_t>& AOctets,
+                                                 core::TypeClasseFormatSerialisation AFormat) {
+    core::TMemoryStream flux(AOctets);
+    auto f = Net.Formateur(&flux);
+    std::unique_ptr<core::TObject, TLibereur> o(f->DeserialiserObjet(AFormat));
+    if (auto* s = dynamic_cast<core::TObjetSerialisable*>(o.get())) s->SetTemporaire(false);
+    return o;
+  }
+
+  TBaseEssai Base;
+  TNetBaseEssai Net;
+};
+
+TEST_F(CommandesModification, CommandeDArticleAllerRetourEnRequeteEtEnFichier) {
+  const Cardinal n = Creer(u"Maths", 3);
+  for (auto format : {core::TFSModeRequete::Format(), core::TFSFichierCommandes::Format()}) {
+    auto c = Commande(TypeNetCommande::M, n);
+    EXPECT_EQ(c->Ident(), 1u);
+    auto o = Lire(Ecrire(*c, format), format);
+    auto* relue = dynamic_cast<TCommandeModificationArticle*>(o.get());
+    ASSERT_NE(relue, nullptr);
+    EXPECT_EQ(relue->NetDonnee(), Net.NetMatieres.get());
+    EXPECT_EQ(relue->Commande(), TypeNetCommande::M);
+    // The block waits until the ident or the image is asked for.
+    EXPECT_TRUE(relue->DecodageEnAttente());
+    EXPECT_EQ(relue->Ident(), 1u);
+    EXPECT_FALSE(relue->DecodageEnAttente());
+    EXPECT_EQ(relue->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Maths");
+  }
+}
+
+TEST_F(CommandesModification, RequeteDebuteParLeBooleenPuisLeNomDeLaDonnee) {
+  auto c = Commande(TypeNetCommande::S, Creer(u"Maths", 3));
+  auto f = Net.Formateur();
+  c->FReponseAttendue = true;
+  c->SerialiserRequete(f.get(), core::TFSModeRequete::Format());
+  const auto o = essai::Octets(*f);
+  ASSERT_GE(o.size(), 1u + 4 + 7 + 4 + 4);
+  EXPECT_EQ(o[0], 1);
+  EXPECT_EQ(std::vector<uint8_t>(o.begin() + 1, o.begin() + 12),
+            (std::vector<uint8_t>{7, 0, 0, 0, 'M', 'a', 't', 'i', 'e', 'r', 'e'}));
+  EXPECT_EQ(std::vector<uint8_t>(o.begin() + 12, o.begin() + 16), (std::vector<uint8_t>{2, 0, 0, 0}));
+  // The block: its length, then the temporary flag and the ident.
+  const uint32_t n = o[16] | (o[17] << 8) | (o[18] << 16) | (o[19] << 24);
+  EXPECT_EQ(n, o.size() - 20);
+  EXPECT_EQ(o[20], 0);
+  EXPECT_EQ(o[21], 1);
+}
+
+TEST_F(CommandesModification, NumeroZeroDonneIdentZero) {
+  auto c = Commande(TypeNetCommande::C, 0);
+  EXPECT_EQ(c->Ident(), 0u);
+  EXPECT_EQ(c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"");
+}
+
+TEST_F(CommandesModification, CommandeDeParametresSansParametre) {
+  std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
+      core::Construire<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 5, core::TCustomParametres{}));
+  c->SetTemporaire(false);
+  auto f = Net.Formateur();
+  c->SerialiserFichierCommandes(f.get(), core::TFSFichierCommandes::Format());
+  const auto o = essai::Octets(*f);
+  // name "" (the command has no item here), set name, 5, 0.
+  std::vector<uint8_t> attendu{0, 0, 0, 0, 17, 0, 0, 0};
+  for (char ch : std::string("TParametresGrille")) attendu.push_back(static_cast<uint8_t>(ch));
+  for (uint8_t b : {5, 0, 0, 0, 0, 0, 0, 0}) attendu.push_back(b);
+  EXPECT_EQ(o, attendu);
+}
+
+TEST_F(CommandesModification, CommandeDeParametresAllerRetour) {
+  core::TCustomParametres params{TParametresBase::MakeInteger(12, u"NB"), TParametresBase::MakeChaine(u"x", u"LIB")};
+  std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
+      core::Construire<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, params));
+  c->SetTemporaire(false);
+  auto o = Lire(Ecrire(*c, core::TFSModeRequete::Format()), core::TFSModeRequete::Format());
+  auto* relue = dynamic_cast<TCommandeModificationParametreBase*>(o.get());
+  ASSERT_NE(relue, nullptr);
+  EXPECT_EQ(relue->NomParametresBase(), u"TParametresGrille");
+  EXPECT_EQ(relue->IdentifiantMethode(), 2);
+  EXPECT_EQ(relue->Parametres().GetInteger(u"NB"), 12);
+  EXPECT_EQ(relue->Parametres().GetChaine(u"LIB"), u"x");
+}
+
+TEST_F(CommandesModification, LesAliasRelientLesClassesAMAEtMP) {
+  auto classe = core::TSerializable::Declarer<TCommandeModificationArticle>();
+  auto alias = AliasDeClasse(classe.Get());
+  ASSERT_TRUE(alias);
+  EXPECT_EQ(alias->GetNom(), u"MA");
+  auto retour = ClasseDAlias(alias.Get());
+  ASSERT_TRUE(retour);
+  EXPECT_EQ(retour->GetNom(), classe->GetNom());
+  auto mp = AliasDeClasse(core::TSerializable::Declarer<TCommandeModificationParametreBase>().Get());
+  ASSERT_TRUE(mp);
+  EXPECT_EQ(mp->GetNom(), u"MP");
+}
+
+TEST_F(CommandesModification, LesAnciensFormatsSeLisentMaisNeSEcriventPas) {
+  auto c = Commande(TypeNetCommande::M, Creer(u"Maths", 3));
+  EXPECT_THROW(Ecrire(*c, core::TFSFichierCommandesPlusFormat::Format()), core::EFormatAncienEnEcriture);
+  // "Before serialized record": Bool, name, operation, image inline.
+  auto f = Net.Formateur();
+  f->WriteMetaInfo(core::TSerializable::Declarer<TCommandeModificationArticle>().Get());
+  f->WriteBool(true);
+  f->WriteString(u"Matiere");
+  f->WriteInteger(1);
+  std::unique_ptr<TArticleNetXiSerialise, TLibereur> image(
+      core::Construire<TArticleNetXiSerialise>(Net.NetMatieres.get(), 1));
+  image->SerialiserFichierCommandes(f.get(), core::TFSFichierCommandes::Format());
+  auto o = Lire(essai::Octets(*f), core::TFSFichierCommandesAvantArticleNetXiSerialise::Format());
+  auto* relue = dynamic_cast<TCommandeModificationArticle*>(o.get());
+  ASSERT_NE(relue, nullptr);
+  EXPECT_FALSE(relue->DecodageEnAttente());
+  EXPECT_EQ(relue->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Maths");
+}
+
+TEST_F(CommandesModification, DonneeInconnueRienNEstApplique) {
+  const Cardinal n = Creer(u"Maths", 3);
+  auto c = Commande(TypeNetCommande::S, n);
+  auto octets = Ecrire(*c, core::TFSModeRequete::Format());
+  // Rename the item in the stream: "Matiere" -> "Matiers".
+  for (size_t i = 0; i + 7 <= octets.size(); ++i)
+    if (std::string(octets.begin() + i, octets.begin() + i + 7) == "Matiere") octets[i + 6] = 's';
+  auto o = Lire(octets, core::TFSModeRequete::Format());
+  auto* relue = dynamic_cast<TCommandeModification*>(o.get());
+  ASSERT_NE(relue, nullptr);
+  EXPECT_EQ(relue->NetDonnee(), nullptr);
+  auto r = relue->Executer(TComportementLocal::Classe());
+  ASSERT_TRUE(r);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(Base.Matieres->NombreArticles(), 1u);
+}
+
+TEST_F(CommandesModification, EntreeTronqueeOuAltereeEstRefuseeSansRienAppliquer) {
+  const Cardinal n = Creer(u"Maths", 3);
+  auto c = Commande(TypeNetCommande::M, n);
+  c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = u"Physique";
+  const auto octets = Ecrire(*c, core::TFSModeRequete::Format());
+  for (size_t taille = 0; taille < octets.size(); ++taille) {
+    std::vector<uint8_t> tronque(octets.begin(), octets.begin() + taille);
+    try {
+      auto o = Lire(tronque, core::TFSModeRequete::Format());
+      if (auto* relue = dynamic_cast<TCommandeModification*>(o.get())) {
+        auto r = relue->Executer(TComportementLocal::Classe());
+        EXPECT_TRUE(r && r->GetEstUneErreur()) << taille;
+      }
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Base.Matieres->Get(n).Libelle, u"Maths") << taille;
+  }
+  // The whole command applies.
+  auto o = Lire(octets, core::TFSModeRequete::Format());
+  EXPECT_FALSE(dynamic_cast<TCommandeModification*>(o.get())->Executer(TComportementLocal::Classe()));
+  EXPECT_EQ(Base.Matieres->Get(n).Libelle, u"Physique");
+}
+
+TEST_F(CommandesModification, OperationHorsDesTroisValeursRefusee) {
+  auto c = Commande(TypeNetCommande::M, Creer(u"Maths", 3));
+  auto octets = Ecrire(*c, core::TFSModeRequete::Format());
+  // The operation follows the class name, the Bool and the item name.
+  const std::string nom = "TCOMMANDEMODIFICATIONARTICLE";
+  const size_t pos = 4 + nom.size() + 1 + 4 + 7;
+  ASSERT_EQ(octets[pos], 1);
+  octets[pos] = 7;
+  EXPECT_THROW(Lire(octets, core::TFSModeRequete::Format()), core::EReadError);
+}
+
+}  // namespace
+}  // namespace objectdb
