@@ -175,10 +175,20 @@ bool Supporte(IInterface* ASource) {
 }
 
 // Makes a detached object, completes its construction and hands it over in a
-// counted reference: it is freed when the last reference goes.
+// counted reference: it is freed when the last reference goes. A class whose
+// constructor makes owned objects is detached here, since no owner would
+// ever free it; one made inside a container lives as its container says.
 template <class T, class... A>
 TRef<T> CreerRef(A&&... args) {
-  return TRef<T>(Construire<T>(std::forward<A>(args)...));
+  TRef<T> r(Construire<T>(std::forward<A>(args)...));
+  if constexpr (requires(T& o) {
+                  o.Detacher();
+                  o.EstDetache();
+                  o.Conteneur();
+                }) {
+    if (!r->EstDetache() && !r->Conteneur()) r->Detacher();
+  }
+  return r;
 }
 
 struct IAvecConteneur : virtual IInterface {

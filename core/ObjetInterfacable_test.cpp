@@ -113,6 +113,33 @@ TEST(ObjetInterfacable, PossedeJamaisLibereParLeComptage) {
   EXPECT_TRUE(detruit);
 }
 
+// A counted reference is the only holder CreerRef hands out: an object whose
+// constructor makes it owned is detached, one inside a container is not.
+TEST(ObjetInterfacable, CreerRefLibereAuDernierRelachement) {
+  for (const bool detacher : {false, true}) {
+    bool detruit = false;
+    TRef<TSonde> r = CreerRef<TSonde>(detacher, &detruit);
+    EXPECT_TRUE(r->EstDetache());
+    TRef<ITestA> autre(r.Get());
+    r.Reset();
+    EXPECT_FALSE(detruit);
+    autre.Reset();
+    EXPECT_TRUE(detruit) << detacher;
+  }
+  bool dc = false, dx = false;
+  auto conteneur = Creer<TExtensionB>(false, &dc);
+  {
+    TRef<TSonde> contenu = CreerRef<TSonde>(static_cast<IInterface*>(conteneur.get()), false, &dx);
+    EXPECT_FALSE(contenu->EstDetache());
+    EXPECT_EQ(conteneur->CompteurReferences(), 1);
+    std::unique_ptr<TSonde, TLibereur> possede(contenu.Get());
+    contenu.Reset();
+    EXPECT_EQ(conteneur->CompteurReferences(), 0);
+  }
+  EXPECT_TRUE(dx);
+  EXPECT_FALSE(dc);
+}
+
 TEST(ObjetInterfacable, ReferenceDansLeConstructeurNeLibereRien) {
   bool detruit = false;
   TRef<ITestA> r(Construire<TReferenceDansConstructeur>(&detruit));
