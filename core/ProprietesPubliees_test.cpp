@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/Texte.h"
+
 namespace core {
 namespace essai_proprietes {
 
@@ -45,6 +47,24 @@ TEST(ProprietesPubliees, IndexNumbersLeaveEmptyPlaces) {
 
   TListeProprietesPubliees vide(nullptr);
   EXPECT_EQ(vide.Count(), 0);
+}
+
+TEST(ProprietesPubliees, TracesNameTheKindAndOnlyAClassItsClass) {
+  TListeProprietesPubliees d(TEssaiDerive::ClasseStatique());
+  ASSERT_GT(d.Count(), 0);
+  TProprietePubliee* D = d[d.Count() - 1];
+  ASSERT_EQ(D->Libelle(), u"D");
+  TCustomTraceur t;
+  const String classe = D->Tracer(false, &t);
+  for (const char16_t* attendu : {u"TProprietePubliee", u"Libelle = D", u"NomDuType = TESSAIPUBLIE", u"Type = tkClass",
+                                 u"Classe = TEssaiPublie"})
+    EXPECT_NE(classe.find(attendu), String::npos) << platform::U8(attendu);
+  const String entier = d[0]->TracerAttributs(&t);
+  EXPECT_NE(entier.find(u"tkInteger"), String::npos);
+  EXPECT_EQ(entier.find(u"Classe"), String::npos);
+  d[0]->SetTraceActive(false);
+  EXPECT_EQ(d[0]->Tracer(false, &t), u"");
+  EXPECT_EQ(d[0]->TraceDebug(), u"");
 }
 
 TEST(DictionnaireParametres, TypedReadsByName) {
