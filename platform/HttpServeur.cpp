@@ -5,6 +5,7 @@
 #include <boost/beast/http.hpp>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 #include <set>
@@ -66,6 +67,43 @@ int StatutPourErreur(const beast::error_code& ec) {
     return 400;
   }
   return 0;  // socket errors, time-outs: nothing to answer
+}
+
+// 1xx, 204 and 304 answers never carry a body nor its length.
+bool CorpsPermis(int statut) { return statut >= 200 && statut != 204 && statut != 304; }
+
+bool NomEgal(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
+// Status line and headers: the handler's headers (framing ones excepted,
+// unsafe ones dropped), then Content-Length and Connection as HTTP/1.0 and
+// 1.1 expect them. A HEAD answer keeps the length of the body it omits.
+std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
+  std::string t;
+  t.reserve(256);
+  t += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
+  t += std::to_string(r.Statut);
+  t += ' ';
+  t += TexteStatutHttp(r.Statut);
+  t += "\r\n";
+  for (const auto& e : r.Entetes) {
+    if (NomEgal(e.Nom, "Content-Length") || NomEgal(e.Nom, "Connection") || NomEgal(e.Nom, "Transfer-Encoding")) continue;
+    if (!EnteteHttpSure(e.Nom, e.Valeur)) continue;
+    t += e.Nom;
+    t += ": ";
+    t += e.Valeur;
+    t += "\r\n";
+  }
+  if (CorpsPermis(r.Statut)) {
+    t += "Content-Length: ";
+    t += std::to_string(r.Corps.size());
+    t += "\r\n";
+  }
+  if (version == 10 && garder) t += "Connection: keep-alive\r\n";
+  if (version != 10 && !garder) t += "Connection: close\r\n";
+  t += "\r\n";
+  return t;
 }
 
 // One connection. The keep-alive loop runs synchronously while the socket
@@ -217,27 +255,16 @@ class Session : public std::enable_shared_from_this<Session> {
   // Writes without blocking as far as the socket takes it; true when all is
   // written, false when an asynchronous write finishes the job.
   bool Ecrire(HttpReponse r, int version, bool garder) {
-    FReponse = {};
-    FReponse.version(static_cast<unsigned>(version));
-    FReponse.result(static_cast<unsigned>(r.Statut));
-    // A header carrying a line break would let its value start a header of
-    // its own, or a second answer: such a header is dropped.
-    for (auto& e : r.Entetes)
-      if (EnteteHttpSure(e.Nom, e.Valeur)) FReponse.insert(e.Nom, e.Valeur);
     FGarder = garder && !r.Fermer;
-    FReponse.keep_alive(FGarder);
-    if (r.SansCorps) {
-      FReponse.content_length(r.Corps.size());
-    } else {
-      FReponse.body() = std::move(r.Corps);
-      FReponse.prepare_payload();
-    }
-    FSerialiseur.emplace(FReponse);
-    if (r.SansCorps) FSerialiseur->split(true);
+    const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
+    FTete = TeteReponse(r, version, FGarder);
+    FCorps = sansCorps ? std::string() : std::move(r.Corps);
+    FEnvoye = 0;
     beast::error_code ec;
-    while (!(r.SansCorps ? FSerialiseur->is_header_done() : FSerialiseur->is_done())) {
-      http::write_some(FFlux.socket(), *FSerialiseur, ec);
+    while (FEnvoye < FTete.size() + FCorps.size()) {
+      const size_t n = FFlux.socket().write_some(ResteAEnvoyer(), ec);
       if (ec) break;
+      FEnvoye += n;
     }
     if (!ec) return true;
     if (ec != asio::error::would_block && ec != asio::error::try_again) {
@@ -245,16 +272,18 @@ class Session : public std::enable_shared_from_this<Session> {
       return false;
     }
     FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
-    auto fin = [self = shared_from_this()](beast::error_code e, size_t) {
+    asio::async_write(FFlux, ResteAEnvoyer(), [self = shared_from_this()](beast::error_code e, size_t) {
       if (e) return self->Terminer();
       if (!self->FGarder) return self->Fin();
       self->Boucle();
-    };
-    if (r.SansCorps)
-      http::async_write_header(FFlux, *FSerialiseur, std::move(fin));
-    else
-      http::async_write(FFlux, *FSerialiseur, std::move(fin));
+    });
     return false;
+  }
+
+  std::array<asio::const_buffer, 2> ResteAEnvoyer() const {
+    const size_t tete = std::min(FEnvoye, FTete.size());
+    const size_t corps = FEnvoye - tete;
+    return {asio::buffer(FTete.data() + tete, FTete.size() - tete), asio::buffer(FCorps.data() + corps, FCorps.size() - corps)};
   }
 
   // Last answer sent: half-close, then linger.
@@ -283,8 +312,9 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer FTampon;
   std::optional<http::request_parser<http::string_body>> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
-  http::response<http::string_body> FReponse;
-  std::optional<http::response_serializer<http::string_body>> FSerialiseur;
+  std::string FTete;   // status line and headers of the answer being written
+  std::string FCorps;  // its body
+  size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;

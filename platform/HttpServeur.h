@@ -1,6 +1,9 @@
 #pragma once
 // HTTP/1.1 transport over Boost.Beast, run on the caller's io_context (the
-// main thread's event loop). It owns sockets, parsing with size limits,
+// main thread's event loop). Beast parses requests; answers are framed here
+// (status line, headers, Content-Length, Connection) and sent with one
+// gathered write, which costs a good deal less than Beast's serializer on
+// small answers. It owns sockets, parsing with size limits,
 // keep-alive, pipelining (requests of one connection are answered in order)
 // and time-outs; it knows nothing of routing or handlers. Requests are handed
 // to one synchronous callback, on the io_context's thread.
@@ -47,7 +50,7 @@ struct HttpRequete {
 
 struct HttpReponse {
   int Statut = 200;
-  std::vector<HttpEntete> Entetes;  // Content-Length and Connection are set by the transport
+  std::vector<HttpEntete> Entetes;  // Content-Length, Connection, Transfer-Encoding are the transport's
   std::string Corps;
   bool Fermer = false;  // close the connection after this answer
   bool SansCorps = false;  // HEAD: headers only, Content-Length kept

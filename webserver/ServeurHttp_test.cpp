@@ -36,6 +36,13 @@ class ServeurHttpReel : public ServeurEnBoucle {
              r.AjouterEntete(u"X-Echo", c.GetArgument(u"v"));
              r.Corps = u"entete";
            }));
+    a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/statut", Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+             r.Statut = std::stoi(U8(c.GetArgument(u"s")));
+             r.AjouterEntete(u"Content-Length", u"999");
+             r.AjouterEntete(u"Connection", u"upgrade");
+             r.TypeMime = TTypesMIME::C_TextPlain();
+             r.Corps = u"corps";
+           }));
     auto restreint = Traitement([](TKxConnexionHttp&, TReponseHttp& r) { r.Corps = u"prive"; });
     restreint->SetPlagesAdresses(u"127.0.0.1");
     a.Lier(TypeGenreRequeteHttp::GRH_Get, u"/prive", restreint);
@@ -180,6 +187,38 @@ TEST_F(ServeurHttpReel, HeaderWithLineBreakFromRequestIsDropped) {
   EXPECT_EQ(injecte.find("X-Echo"), std::string::npos) << injecte;
   EXPECT_NE(injecte.find("\r\n\r\nentete"), std::string::npos) << injecte;
   EXPECT_NE(sain.find("X-Echo: b c\r\n"), std::string::npos) << sain;
+}
+
+// The transport frames each answer itself: the handler's framing headers
+// are ignored, 204 and 304 carry neither body nor length, HEAD keeps the
+// length, and HTTP/1.0 keeps the connection only when asked.
+TEST_F(ServeurHttpReel, AnswersAreFramedByTheTransport) {
+  struct Cas {
+    const char* Nom;
+    std::string Requetes;
+    std::string Attendu;
+  };
+  const std::string ferme = "Host: t\r\nConnection: close\r\n\r\n";
+  const std::string tete200 = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n";
+  const Cas cas[] = {
+      {"200", "GET /statut?s=200 HTTP/1.1\r\n" + ferme, tete200 + "Content-Length: 5\r\nConnection: close\r\n\r\ncorps"},
+      {"204", "GET /statut?s=204 HTTP/1.1\r\n" + ferme,
+       "HTTP/1.1 204 No Content\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n"},
+      {"304", "GET /statut?s=304 HTTP/1.1\r\n" + ferme,
+       "HTTP/1.1 304 Not Modified\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n"},
+      {"HEAD", "HEAD /statut?s=200 HTTP/1.1\r\n" + ferme, tete200 + "Content-Length: 5\r\nConnection: close\r\n\r\n"},
+      {"1.0 sans keep-alive", "GET /statut?s=200 HTTP/1.0\r\n\r\n",
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\n\r\ncorps"},
+      {"1.0 keep-alive puis fin", "GET /statut?s=200 HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET /statut?s=200 HTTP/1.0\r\n\r\n",
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\nConnection: keep-alive\r\n\r\ncorps"
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\n\r\ncorps"},
+  };
+  std::vector<std::string> recus;
+  AvecClient([&] {
+    for (const auto& c : cas) recus.push_back(EnvoyerBrut(FServeur->Port(), c.Requetes));
+  });
+  ASSERT_EQ(recus.size(), std::size(cas));
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(recus[i], cas[i].Attendu) << cas[i].Nom;
 }
 
 TEST_F(ServeurHttpReel, SlowClientIsDisconnectedAndOthersServed) {

@@ -9,7 +9,7 @@ namespace webserver {
 using core::String;
 
 namespace {
-String Compose(const char* type, const char* sousType) {
+String Compose(const char* type, const char* sousType) {  // "%s/%s"
   char b[128];
   std::snprintf(b, sizeof b, "%s/%s", type, sousType);
   return platform::U16(b);
@@ -36,14 +36,38 @@ const Extension KExtensions[] = {
 };
 }  // namespace
 
-String TTypesMIME::C_ApplicationOctetStream() { return Compose("application", "octet-stream"); }
-String TTypesMIME::C_ApplicationGadget() { return Compose("application", "x-windows-gadget"); }
-String TTypesMIME::C_TextHtml() { return Compose("text", "html"); }
-String TTypesMIME::C_TextPlain() { return Compose("text", "plain"); }
-String TTypesMIME::C_TextXml() { return Compose("text", "xml"); }
-String TTypesMIME::C_TextCss() { return Compose("text", "css"); }
-String TTypesMIME::C_ApplicationJavascript() { return Compose("application", "javascript"); }
-String TTypesMIME::C_ApplicationJson() { return Compose("application", "json"); }
+const String& TTypesMIME::C_ApplicationOctetStream() {
+  static const String v = Compose("application", "octet-stream");
+  return v;
+}
+const String& TTypesMIME::C_ApplicationGadget() {
+  static const String v = Compose("application", "x-windows-gadget");
+  return v;
+}
+const String& TTypesMIME::C_TextHtml() {
+  static const String v = Compose("text", "html");
+  return v;
+}
+const String& TTypesMIME::C_TextPlain() {
+  static const String v = Compose("text", "plain");
+  return v;
+}
+const String& TTypesMIME::C_TextXml() {
+  static const String v = Compose("text", "xml");
+  return v;
+}
+const String& TTypesMIME::C_TextCss() {
+  static const String v = Compose("text", "css");
+  return v;
+}
+const String& TTypesMIME::C_ApplicationJavascript() {
+  static const String v = Compose("application", "javascript");
+  return v;
+}
+const String& TTypesMIME::C_ApplicationJson() {
+  static const String v = Compose("application", "json");
+  return v;
+}
 
 String TTypesMIME::DepuisExtension(core::StringView AExtension) {
   if (!AExtension.empty() && AExtension[0] == u'.') AExtension.remove_prefix(1);
