@@ -18,15 +18,15 @@ TEST(FluxSerialisable, WritesLengthBytesThenPositionAndReadsThemBack) {
   flux.SetPosition(1);
 
   TMemoryStream sortie;
-  auto ecrivain = CreerRef<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
-  flux.SerialiserTout(ecrivain.Get(), nullptr);
+  auto ecrivain = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
+  flux.SerialiserTout(ecrivain.get(), nullptr);
   EXPECT_EQ(flux.Position(), 1);
   EXPECT_EQ(sortie.Donnees(), (Octets{3, 0, 0, 0, 0xAA, 0xBB, 0xCC, 1, 0, 0, 0, 0, 0, 0, 0}));
 
   sortie.SetPosition(0);
-  auto lecteur = CreerRef<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
+  auto lecteur = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
   TFluxSerialisable relu;
-  relu.DeserialiserTout(lecteur.Get(), nullptr);
+  relu.DeserialiserTout(lecteur.get(), nullptr);
   EXPECT_EQ(relu.Donnees(), Octets(contenu, contenu + 3));
   EXPECT_EQ(relu.Position(), 1);
 }
@@ -36,13 +36,13 @@ TEST(FluxSerialisable, TravelsPolymorphicallyByClassName) {
   flux.Write("xyz", 3);
   flux.SetPosition(2);
   TMemoryStream sortie;
-  auto ecrivain = CreerRef<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
+  auto ecrivain = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
   ecrivain->SerialiserObjet(&flux, nullptr);
   EXPECT_EQ(Octets(sortie.Donnees().begin() + 4, sortie.Donnees().begin() + 21),
             Octets({'T', 'F', 'L', 'U', 'X', 'S', 'E', 'R', 'I', 'A', 'L', 'I', 'S', 'A', 'B', 'L', 'E'}));
 
   sortie.SetPosition(0);
-  auto lecteur = CreerRef<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
+  auto lecteur = Creer<TBinaryFormatter>(TEncodage::Utf8, true, &sortie, false);
   std::unique_ptr<TObject, TLibereur> objet(lecteur->DeserialiserObjet(nullptr));
   auto* relu = dynamic_cast<TFluxSerialisable*>(objet.get());
   ASSERT_NE(relu, nullptr);

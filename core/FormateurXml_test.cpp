@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 #include <string>
 
 #include "core/DescriptionTypesMacros.h"
@@ -22,16 +23,16 @@ std::string Texte(const TMemoryStream& AFlux) {
 // A reader over a document given as text.
 struct Lecteur {
   explicit Lecteur(const std::string& ATexte)
-      : Flux(std::vector<uint8_t>(ATexte.begin(), ATexte.end())), Formateur(CreerRef<TFormateurXml>(true, &Flux, false)) {}
+      : Flux(std::vector<uint8_t>(ATexte.begin(), ATexte.end())), Formateur(Creer<TFormateurXml>(true, &Flux, false)) {}
   TMemoryStream Flux;
-  TRef<TFormateurXml> Formateur;
+  std::unique_ptr<TFormateurXml> Formateur;
 };
 
 constexpr char kEntete[] = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
 
 TEST(FormateurXml, WritesTheDeclarationOnceThenEscapedStrings) {
   TMemoryStream flux;
-  auto f = CreerRef<TFormateurXml>(true, &flux, false);
+  auto f = Creer<TFormateurXml>(true, &flux, false);
   f->WriteStartingBlock(u"A");
   f->WriteString(u"a<&>\"'");
   f->WriteEndingBlock();
@@ -45,7 +46,7 @@ TEST(FormateurXml, WritesTheDeclarationOnceThenEscapedStrings) {
 TEST(FormateurXml, ReadsNestedBlocksAndEndingBlocksConsumeNothing) {
   TMemoryStream flux;
   {
-    auto f = CreerRef<TFormateurXml>(true, &flux, false);
+    auto f = Creer<TFormateurXml>(true, &flux, false);
     f->WriteStartingBlock(u"A");
     f->WriteStartingBlock(u"B");
     f->WriteCardinal(4000000000u);
@@ -56,7 +57,7 @@ TEST(FormateurXml, ReadsNestedBlocksAndEndingBlocksConsumeNothing) {
     f->WriteEndingBlock();
   }
   flux.SetPosition(0);
-  auto f = CreerRef<TFormateurXml>(true, &flux, false);
+  auto f = Creer<TFormateurXml>(true, &flux, false);
   Cardinal n = 0;
   String s;
   EXPECT_EQ(f->ReadStartingBlock(u"A"), 0);
@@ -73,7 +74,7 @@ TEST(FormateurXml, ReadsNestedBlocksAndEndingBlocksConsumeNothing) {
 TEST(FormateurXml, AnEmptyStringLeavesTheNextElementInPlace) {
   TMemoryStream flux;
   {
-    auto f = CreerRef<TFormateurXml>(true, &flux, false);
+    auto f = Creer<TFormateurXml>(true, &flux, false);
     f->WriteStartingBlock(u"A");
     f->WriteString(u"");
     f->WriteEndingBlock();
@@ -119,7 +120,7 @@ TEST(FormateurXml, FaultsRaiseTheirMessages) {
     }
   }
   TMemoryStream flux;
-  auto f = CreerRef<TFormateurXml>(true, &flux, false);
+  auto f = Creer<TFormateurXml>(true, &flux, false);
   f->WriteStartingBlock(u"A");
   f->WriteEndingBlock();
   try {
@@ -144,7 +145,7 @@ TEST(FormateurXml, ValuesRoundTripAsText) {
   TypeCouleurEssai couleur = TypeCouleurEssai::CE_Vert;
   TMemoryStream flux;
   {
-    auto f = CreerRef<TFormateurXml>(true, &flux, false);
+    auto f = Creer<TFormateurXml>(true, &flux, false);
     f->WriteStartingBlock(u"V");
     const auto bloc = [&](auto ecrire) {
       f->WriteStartingBlock(u"e");
@@ -171,7 +172,7 @@ TEST(FormateurXml, ValuesRoundTripAsText) {
       << texte;
 
   flux.SetPosition(0);
-  auto f = CreerRef<TFormateurXml>(true, &flux, false);
+  auto f = Creer<TFormateurXml>(true, &flux, false);
   f->ReadStartingBlock(u"V");
   const auto bloc = [&](auto lire) {
     f->ReadStartingBlock(u"e");
@@ -247,7 +248,7 @@ TEST(FormateurXml, TextsThatDoNotConvertRaise) {
                ERangeError);
   EXPECT_EQ(couleur, TypeCouleurEssai::CE_Rouge);
   TMemoryStream flux;
-  auto f = CreerRef<TFormateurXml>(true, &flux, false);
+  auto f = Creer<TFormateurXml>(true, &flux, false);
   auto horsType = static_cast<TypeCouleurEssai>(7);
   EXPECT_THROW(f->PrmWrite(&horsType, DescriptionSiConnue<TypeCouleurEssai>()), ERangeError);
 }
@@ -260,9 +261,9 @@ class TFluxPlein : public TMemoryStream {
 
 TEST(FormateurXml, AShortWriteFollowsTheExceptionsSetting) {
   TFluxPlein plein;
-  EXPECT_THROW(CreerRef<TFormateurXml>(true, &plein, false)->WriteString(u"x"), EWriteError);
-  EXPECT_EQ(CreerRef<TFormateurXml>(false, &plein, false)->WriteString(u"x"), -1);
-  EXPECT_EQ(CreerRef<TFormateurXml>(false, &plein, false)->WriteString(u""), 0);  // nothing to write
+  EXPECT_THROW(Creer<TFormateurXml>(true, &plein, false)->WriteString(u"x"), EWriteError);
+  EXPECT_EQ(Creer<TFormateurXml>(false, &plein, false)->WriteString(u"x"), -1);
+  EXPECT_EQ(Creer<TFormateurXml>(false, &plein, false)->WriteString(u""), 0);  // nothing to write
 }
 
 }  // namespace core::essai_formateur_xml
