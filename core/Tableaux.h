@@ -13,6 +13,7 @@
 // copied; Ajouter between two owning arrays moves the objects; objects made
 // by reading a stream belong to the array that read them, whatever the
 // stream says.
+#include <algorithm>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -133,6 +134,11 @@ class TCustomArray : public TObjetSerialisable {
   virtual void AbandonnerLecture() = 0;
   virtual void ValiderLecture(Integer ATaille) = 0;
   Integer IncrementEffectif() const { return FIncrementTaille > 0 ? FIncrementTaille : 100; }
+  // The capacity after growing from ANombre elements; an increment read from
+  // a stream may be anything, the capacity stays a 32-bit count.
+  Integer TailleAgrandie(Integer ANombre) const {
+    return static_cast<Integer>(std::min<Int64>(static_cast<Int64>(ANombre) + IncrementEffectif(), 0x7FFFFFFF));
+  }
   void CopierReglages(const TCustomArray& ATableau);
 
   Integer FIncrementTaille = 0;
@@ -358,7 +364,7 @@ class _ARRAY_Classe : public TCustomArray {
   bool Dans(Integer AIndice) const { return AIndice >= 0 && AIndice < GetNombreElements(); }
 
   void InsererA(Integer AIndice, const T& AValeur) {
-    if (GetNombreElements() >= FTaille) FTaille = GetNombreElements() + IncrementEffectif();
+    if (GetNombreElements() >= FTaille) FTaille = TailleAgrandie(GetNombreElements());
     FElements.insert(FElements.begin() + AIndice, AValeur);
   }
   void RetirerA(Integer AIndice) {

@@ -248,6 +248,21 @@ TEST_F(TableauxFlux, BadCountsAreRefusedAndLoseNothing) {
   EXPECT_EQ(Valeurs(*cible), (std::vector<Integer>{42}));
 }
 
+TEST_F(TableauxFlux, IncrementFromTheStreamNeverOverflowsTheCapacity) {
+  auto a = Creer<TArrayOfInteger>(0, 1);
+  a->AjouterElement(1);  // full at capacity 1
+  a->SetIncrementTaille(0x7FFFFFFF);
+  TFSComplet::Format()->SerialiserObjet(a.get(), f.get());
+  Relire();
+  auto b = Nouveau<TArrayOfInteger>();
+  TFSComplet::Format()->DeserialiserObjet(b.get(), f.get());
+  EXPECT_EQ(b->IncrementTaille(), 0x7FFFFFFF);
+  b->AjouterElement(2);
+  b->AjouterElement(3);
+  EXPECT_EQ(b->Taille(), 0x7FFFFFFF);
+  EXPECT_EQ(Valeurs(*b), (std::vector<Integer>{1, 2, 3}));
+}
+
 TEST_F(TableauxFlux, StreamFlagsDecideNoOwnershipAndNoFalseOrder) {
   int morts = 0;
   auto a = Nouveau<TArrayOfObject>();
