@@ -44,7 +44,7 @@ void TInfosTransaction::AppliquerModifs(TXi& xi) {
   FBackupsARestaurerSurRollback.clear();
   for (TArticleXi_* a : FArticlesADetruireSurCommit) {
     // Created in the enclosing level: it never existed there; its entry in
-    // that level's creations is skipped by its -1 tag.
+    // that level's creations is skipped by its -1 tag (kept by the allocator).
     if (!e || e->CreationEnTransaction(a)) xi.FinaliserArticle(a);
     else e->FArticlesADetruireSurCommit.push_back(a);
   }

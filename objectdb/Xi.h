@@ -106,7 +106,9 @@ struct TypeGestionContenuArticle {
 };
 
 // Fixed-size slots taken in blocks (each block half again as large as the
-// previous plus one); freed slots are reused last freed first.
+// previous plus one); freed slots are reused last freed first. A free slot
+// keeps its link after its first 8 bytes, so the tag of a released article
+// (-1) can still be read by the transaction lists that name it.
 class TAllocateurBlocs {
  public:
   TAllocateurBlocs(size_t taille, size_t premierBloc) : FTaille(Arrondir(taille)), FProchainBloc(premierBloc) {}
@@ -114,8 +116,8 @@ class TAllocateurBlocs {
   TAllocateurBlocs& operator=(const TAllocateurBlocs&) = delete;
   void* Allouer() {
     if (FLibres) {
-      Libre* l = FLibres;
-      FLibres = l->suivant;
+      uint8_t* l = FLibres;
+      std::memcpy(&FLibres, l + kLien, sizeof(FLibres));
       return l;
     }
     if (FRestant == 0) NouveauBloc();
@@ -125,8 +127,8 @@ class TAllocateurBlocs {
     return p;
   }
   void Liberer(void* p) {
-    Libre* l = static_cast<Libre*>(p);
-    l->suivant = FLibres;
+    uint8_t* l = static_cast<uint8_t*>(p);
+    std::memcpy(l + kLien, &FLibres, sizeof(FLibres));
     FLibres = l;
   }
   // Frees every block (the caller has finalised what needed it).
@@ -139,11 +141,9 @@ class TAllocateurBlocs {
   size_t MemoireOctets() const { return FMemoire; }
 
  private:
-  struct Libre {
-    Libre* suivant;
-  };
+  static constexpr size_t kLien = 8;
   static size_t Arrondir(size_t t) {
-    t = std::max(t, sizeof(Libre));
+    t = std::max(t, kLien + sizeof(uint8_t*));
     return (t + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
   }
   void NouveauBloc() {
@@ -158,7 +158,7 @@ class TAllocateurBlocs {
   size_t FTaille;
   size_t FProchainBloc;
   std::vector<std::unique_ptr<std::max_align_t[]>> FBlocs;
-  Libre* FLibres = nullptr;
+  uint8_t* FLibres = nullptr;
   uint8_t* FCourant = nullptr;
   size_t FRestant = 0;
   size_t FMemoire = 0;

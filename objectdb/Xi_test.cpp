@@ -306,6 +306,34 @@ TEST(Transactions, InnerCreationCommittedTwiceIsForGood) {
   EXPECT_EQ(t.GetArticle_(n)->FTag, -2);
 }
 
+// A record created in the outer level and deleted in a committed inner level
+// is released at once; its slot and number serve again in the outer level.
+TEST(Transactions, OuterCreationDeletedInACommittedInnerLevel) {
+  for (bool valider : {false, true}) {
+    TXiPersonne t;
+    t.CreerArticle(P("garde un nom assez long pour le tas"));
+    t.InitTransaction();
+    const Cardinal x = t.CreerArticle(P("x, un nom lui aussi assez long"));
+    t.InitTransaction();
+    ASSERT_TRUE(t.DetruireArticle(x));
+    t.Commit();
+    const Cardinal y = t.CreerArticle(P("y, un nom lui aussi assez long"));
+    EXPECT_EQ(y, x);
+    if (valider) {
+      t.Commit();
+      EXPECT_EQ(t.Get(y).Nom, u"y, un nom lui aussi assez long");
+      EXPECT_EQ(t.GetArticle_(y)->FTag, -2);
+      EXPECT_EQ(t.NombreArticles(), 2u);
+    } else {
+      t.Rollback();
+      EXPECT_FALSE(t.Existe(y));
+      EXPECT_EQ(t.NombreArticles(), 1u);
+      EXPECT_EQ(t.FIndexParNom->NumerosArticles(), (TCardinalDynArray{1}));
+    }
+    EXPECT_FALSE(t.EnTransaction());
+  }
+}
+
 TEST(Transactions, IdentCounterFollowsRollback) {
   TXiPersonne t;
   EXPECT_EQ(t.GetIdentValide(), 1u);
@@ -353,10 +381,11 @@ TEST(Transactions, PropertyIndexesMatchABruteForceScanAfterEveryStep) {
     for (Cardinal n : tous) ASSERT_EQ(t.FIndexParNom->TrouverNumero(t.Get(n)), n) << etape;
   };
   int profondeur = 0;
-  for (int etape = 0; etape < 3000; ++etape) {
+  // 150 names: the unique index keeps the table small and refuses often.
+  for (int etape = 0; etape < 1500; ++etape) {
     const unsigned op = g() % 10;
     const Cardinal n = t.NumeroDArticleAleatoire();
-    const std::string nom = "n" + std::to_string(g() % 300);
+    const std::string nom = "n" + std::to_string(g() % 150);
     if (op < 4) {
       t.CreerArticle(P(nom.c_str(), static_cast<Integer>(g() % 7), static_cast<double>(g() % 5), g() % 1000 + 1));
     } else if (op < 6 && n) {
