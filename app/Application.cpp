@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "app/ConfigurationFichierExterne.h"
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/OptionsWrapper.h"
@@ -383,6 +384,7 @@ void TApplicationServeurHttp::Initialize() {
             true);
   FInformationApplication = core::CreerRef<TInformationApplicationJq>();
   FModeCommit = core::CreerRef<core::TModeCommitApplication>();
+  FConfigurationFichierExterne = core::CreerRef<TConfigurationFichierExterneServeurHttp>(FPersistance);
   const std::pair<core::TGUID, core::IInterface*> extensions[] = {
       {IInformationApplication::IID, static_cast<IInformationApplication*>(FInformationApplication.Get())},
       {IInformationApplicationJq::IID, static_cast<IInformationApplicationJq*>(FInformationApplication.Get())},
@@ -391,6 +393,8 @@ void TApplicationServeurHttp::Initialize() {
       {IParametresServiceNTServeurHttp::IID, static_cast<IParametresServiceNTServeurHttp*>(FParametresServiceNT.Get())},
       {IFichierMDPSPRPourServiceNT::IID, static_cast<IFichierMDPSPRPourServiceNT*>(FFichierMDPSPR.Get())},
       {core::IModeCommitApplication::IID, static_cast<core::IModeCommitApplication*>(FModeCommit.Get())},
+      {IRepertoiresFichiersExternes::IID,
+       static_cast<IRepertoiresFichiersExternes*>(FConfigurationFichierExterne.Get())},
   };
   for (const auto& [guid, interface] : extensions) {
     core::TSingletonDictionnaireExtensions::AjouterExtension(guid, interface);

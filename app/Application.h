@@ -42,6 +42,7 @@ class TPersistanceParametresApplicatif;
 class TParametresServiceNTServeurHttp;
 class TFichierMDPSPRPourServiceNT;
 class TInformationApplicationJq;
+class TConfigurationFichierExterneServeurHttp;
 
 // What the application asks of its HTTP server; tests give a fake one.
 class IServeurHttpApplication {
@@ -227,6 +228,7 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   core::TRef<TFichierMDPSPRPourServiceNT> FFichierMDPSPR;
   core::TRef<TInformationApplicationJq> FInformationApplication;
   core::TRef<core::TModeCommitApplication> FModeCommit;
+  core::TRef<TConfigurationFichierExterneServeurHttp> FConfigurationFichierExterne;
   std::vector<core::TGUID> FExtensions;  // registered by Initialize, removed by Finalize
 };
 

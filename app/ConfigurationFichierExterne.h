@@ -1,0 +1,81 @@
+#pragma once
+// Where the files of external documents are kept. A stored document names
+// its file relative to its kind's folder: the main root of the kind, then
+// the kind's sub-folder (with the base's identifier), in the stored Windows
+// form with backslashes.
+//
+// TConfigurationFichierExterneVlq gives the product base's layout: kind 1
+// (teachers' attached documents) under "DocJoint\<id>", kind 6 (news
+// category images) under "InternetCategorie\<id>", kind 7 (the school's
+// documents) under "DocJointEtablissement\<id>"; each main root is the folder
+// that the registered IRepertoiresFichiersExternes gives for the kind's key,
+// else the program's folder.
+//
+// TConfigurationFichierExterneServeurHttp is the web server's: the source
+// folders configured in the settings section FICHIERSEXTERNES (keys
+// DOCUMENTJOINT, INTERNETCATEGORIE, DOCJOINTETABLISSEMENT). A kind with a
+// configured folder is only published from it; a kind without one lives in
+// "wwwroot" beside the program and is kept in step with the database server
+// and swept of obsolete files.
+#include <optional>
+
+#include "core/Ensemble.h"
+#include "core/ObjetInterfacable.h"
+#include "core/Types.h"
+
+namespace app {
+
+class TPersistanceParametresApplicatif;
+
+inline constexpr core::Cardinal kGenreDocumentJoint = 1, kGenreInternetCategorie = 6,
+                                kGenreDocJointEtablissement = 7;
+
+// The key of a kind ("DOCUMENTJOINT"...), empty for other kinds.
+core::String CleGenreFichierExterne(core::Cardinal AGenre);
+
+// Gives the configured folder of a key; false when none is configured.
+struct IRepertoiresFichiersExternes : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{3F6A1C52-8E0D-4B7A-A1E4-5C2D9B7F0E63}");
+  virtual bool GetRepertoire(core::StringView ACle, core::String& ARepertoire) = 0;
+};
+
+class TConfigurationFichierExterneVlq {
+ public:
+  static core::String GetSousRepertoireDocumentJoint(core::Cardinal AIdentificateurBase);
+  static core::String GetSousRepertoireInternetCategorie(core::Cardinal AIdentificateurBase);
+  static core::String GetSousRepertoireDocJointEtablissement(core::Cardinal AIdentificateurBase);
+  static core::String GetRepertoireRacinePrincipalDocumentJoint();
+  static core::String GetRepertoireRacinePrincipalInternetCategorie();
+  static core::String GetRepertoireRacinePrincipalDocJointEtablissement();
+  // The folder of a key from the registered extension, else the program's folder.
+  static core::String GetRepertoireRacinePrincipal(core::StringView ACle);
+};
+
+enum class TypeOptionGenreFichierExterne { OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier };
+using TypeOptionsGenreFichierExterne = core::TEnsemble<TypeOptionGenreFichierExterne, 0, 2>;
+
+struct TypeInfosGenreFichierExterne {
+  core::String RepertoireRacinePrincipal;
+  TypeOptionsGenreFichierExterne Options;
+};
+
+class TConfigurationFichierExterneServeurHttp : public core::TObjetInterfacable,
+                                                public virtual IRepertoiresFichiersExternes {
+ public:
+  explicit TConfigurationFichierExterneServeurHttp(core::TRef<TPersistanceParametresApplicatif> APersistance);
+
+  // The configured source folder of kind 1, 6 or 7; false for other kinds or
+  // when the key is missing or empty.
+  bool GetRepertoireFichierExterneSource(core::Cardinal AGenre, core::String& ARepertoire);
+  bool GetRepertoire(core::StringView ACle, core::String& ARepertoire) override;
+  // The main root and options of kind 1, 6 or 7; nothing for other kinds.
+  std::optional<TypeInfosGenreFichierExterne> InfosGenre(core::Cardinal AGenre);
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  core::TRef<TPersistanceParametresApplicatif> FPersistance;
+};
+
+}  // namespace app
