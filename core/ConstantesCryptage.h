@@ -13,7 +13,8 @@ inline constexpr uint16_t kDecalagePositionPaire = 3;
 inline constexpr uint16_t kDecalagePositionImpaire = 7;
 
 // Base key of the multi-round service strings (CryptageStringService):
-// 17 upper-case hexadecimal characters. A setting may replace it at start-up
+// 17 upper-case hexadecimal characters. The site's setting CLEBASESERVICE of
+// section CRYPTAGE in the application's parameters replaces it at start-up
 // (DefinirCleBaseService); the peer must then be given the same value.
 // Relied on by: the database server and the other products that read or write
 // service strings.
