@@ -114,6 +114,38 @@ TEST(Xi, ModificationResultsAndUniqueRefusal) {
   EXPECT_EQ(t.FResultat, -3);
 }
 
+// Debug blocks: 0xDEADBEEF, the byte length, then counted UTF-8 strings.
+std::vector<String> LireBloc(const std::vector<uint8_t>& b) {
+  EXPECT_GE(b.size(), 8u);
+  if (b.size() < 8) return {};
+  auto mot = [&](size_t o) {
+    return static_cast<uint32_t>(b[o]) | static_cast<uint32_t>(b[o + 1]) << 8 | static_cast<uint32_t>(b[o + 2]) << 16 |
+           static_cast<uint32_t>(b[o + 3]) << 24;
+  };
+  EXPECT_EQ(mot(0), 0xDEADBEEFu);
+  EXPECT_EQ(mot(4), b.size() - 8);
+  return TDebugStream::Decoder(b.data() + 8, b.size() - 8);
+}
+
+TEST(Xi, DebugBlocksListFieldsAndRecords) {
+  TXiPersonne t;
+  t.CreerArticle(P("Léa", 12, 0, 7));
+  const std::vector<String> champs = LireBloc(t.DebugListeChamps());
+  ASSERT_EQ(champs.size(), 4u);
+  EXPECT_EQ(champs[1].substr(0, 5), u"Nom @");
+  EXPECT_EQ(LireBloc(t.DebugContenu(nullptr, 1, 2)),
+            (std::vector<String>{u"1", u"7", u"Léa", u"12", u"0", u"0", u"<>", u"<>", u"<>", u"<>"}));
+  EXPECT_TRUE(t.DebugContenu(nullptr, 1, 0).empty());
+}
+
+TEST(Index, SortingNumbersKeepsTheExistingOnesInKeyThenNumberOrder) {
+  TXiPersonne t;
+  int k = 0;
+  for (Integer age : {30, 10, 30, 20}) t.CreerArticle(P(("p" + std::to_string(++k)).c_str(), age));
+  EXPECT_EQ(t.FIndexParAge->TrierNumeros({3, 9, 1, 2, 4}), (TCardinalDynArray{2, 4, 1, 3}));
+  EXPECT_EQ(t.FIndexParAge->RangDesNumeros({3, 2, 9, 3}), (std::vector<Cardinal>{1, 4}));
+}
+
 TEST(Index, EqualNonUniqueKeysInAscendingNumberOrder) {
   TXiPersonne t;
   for (const char* n : {"c", "a", "b", "d"}) t.CreerArticle(P(n, 40));
