@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
 #include "platform/Texte.h"
 
@@ -513,9 +514,12 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
   Cardinal numero = 0;
   if (op != TypeNetCommande::C) {
     numero = FXi->IdentEnNumero(ident);
-    // Nothing to change; said in the result so that the peer's drift shows.
-    if (numero == 0)
-      return NouvelleErreur(FormaterMessage(u"%s : ident %u inconnu, commande ignorée", {FNomDonnee, Int64(ident)}));
+    // Nothing to change; said in the journal and the result so that the drift shows.
+    if (numero == 0) {
+      const String texte = FormaterMessage(u"%s : ident %u inconnu, commande ignorée", {FNomDonnee, Int64(ident)});
+      core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, texte, u"Commande de modification ignorée");
+      return NouvelleErreur(texte);
+    }
   }
   if (!chargement) {
     try {
