@@ -118,9 +118,12 @@ void TReferencementSimple::ListeNumerosReferencant(TXiClientServeur_* cible, Car
                                                    TCardinalDynArray& liste, bool ignorerSoi) {
   liste.clear();
   if (cible != FTableDest) return;
+  const Cardinal valeur = ValeurCherchee(cible, numero);
+  // 0 is no reference: a record without ident is referenced by nobody.
+  if (valeur == 0) return;
   const Cardinal exclu = (ignorerSoi && cible == FOwner) ? numero : 0;
   TamponCle cle(FOwner);
-  SetValeur(cle.p, ValeurCherchee(cible, numero));
+  SetValeur(cle.p, valeur);
   Chercher(cle.p, exclu, liste);
 }
 
@@ -173,9 +176,11 @@ bool TReferencementParGenre::MemeReference(const void* a, const void* b) const {
 void TReferencementParGenre::ListeNumerosReferencant(TXiClientServeur_* cible, Cardinal numero,
                                                      TCardinalDynArray& liste, bool ignorerSoi) {
   liste.clear();
+  const Cardinal valeur = ValeurCherchee(cible, numero);
+  if (valeur == 0) return;
   const Cardinal exclu = (ignorerSoi && cible == FOwner) ? numero : 0;
   TamponCle cle(FOwner);
-  SetValeur(cle.p, ValeurCherchee(cible, numero));
+  SetValeur(cle.p, valeur);
   for (Integer g = 0; g < FMaxValGenre; ++g) {
     if (FTables[static_cast<size_t>(g)] != cible) continue;
     *reinterpret_cast<core::Byte*>(static_cast<uint8_t*>(cle.p) + FChampGenre->FOffset) = static_cast<core::Byte>(g);

@@ -186,6 +186,17 @@ TEST_F(ClientServeur, DeletionOfAReferencedRecordRaisesButASelfReferenceDoesNot)
   EXPECT_NO_THROW(classes.DetruireCS(c1));
 }
 
+TEST_F(ClientServeur, ARecordWithoutIdentIsNotReferencedByNullIdentReferences) {
+  TypeClasse sansIdent;
+  sansIdent.Nom = u"sans ident";
+  const Cardinal c0 = classes.CreerArticle(sansIdent);
+  TypeEleve e = Eleve("A", c1);  // IdentClasse 0: a null reference by ident
+  eleves.CreerCS(e);
+  EXPECT_FALSE(classes.ArticleEstReference(c0));
+  EXPECT_EQ(classes.NombreReferencantsPourArticle(c0), 0u);
+  EXPECT_NO_THROW(classes.DetruireCS(c0));
+}
+
 TEST_F(ClientServeur, DebugMessageListsTheReferencingRecords) {
   TypeEleve a = Eleve("A", c1), b = Eleve("B", c1);
   eleves.CreerCS(a);
