@@ -19,6 +19,7 @@
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
+#include "core/CryptageInternet.h"
 #include "core/DictionnaireExtensions.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Guid.h"
@@ -237,6 +238,23 @@ TEST_F(ApplicationTest, SuperUserPasswordGoesToThePrivateExchangeFileEncoded) {
     std::string contenu;
     platform::LireFichier(e.path(), contenu);
     EXPECT_EQ(contenu.find("secret"), std::string::npos) << e.path();
+  }
+}
+
+// The site's base key of the service strings replaces the default; an
+// invalid one changes nothing.
+TEST_F(ApplicationTest, TheSitesServiceStringKeyReplacesTheDefault) {
+  const String defaut = core::CleBaseService();
+  const std::pair<String, String> cas[] = {{u"0123456789ABCDEF0", u"0123456789ABCDEF0"}, {u"0123456789abcdef0", defaut}};
+  for (const auto& [valeur, attendue] : cas) {
+    auto s = core::CreerRef<TPersistanceParametresApplicatif>(FEnv.FichierParametres);
+    s->Charger();
+    s->EcrireCle(u"CRYPTAGE", u"CLEBASESERVICE", valeur);
+    ASSERT_TRUE(s->EcrireFichier());
+    auto a = Application({u"--once"});
+    EXPECT_EQ(a->Execute(), 0);
+    EXPECT_EQ(core::CleBaseService(), attendue) << platform::U8(valeur);
+    core::DefinirCleBaseService(defaut);
   }
 }
 
