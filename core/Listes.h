@@ -278,18 +278,15 @@ struct TEMPLATE_LISTE {
   }
 
   Integer Ajouter(const T& AValeur) {
+    // The count is read once: a stored value may alias it, and the common
+    // case (own storage with room) stays a few instructions.
+    const Integer n = FCount;
     auto* items = FItems.get();
-    if (!items || FItems.use_count() != 1 || static_cast<size_t>(FCount) == items->capacity()) {
-      if (!items)
-        detail::Redimensionner(FItems, FCount, 20);
-      else if (static_cast<size_t>(FCount) == items->capacity())
-        detail::Redimensionner(FItems, FCount, FCount + FCount / 2 + 1);
-      else
-        detail::RendreUnique(FItems);
-      items = FItems.get();
-    }
-    items->Ecrire(static_cast<size_t>(FCount), AValeur);
-    return FCount++;
+    if (!items || static_cast<size_t>(n) == items->capacity() || FItems.use_count() != 1) [[unlikely]]
+      items = PreparerAjout();
+    items->Ecrire(static_cast<size_t>(n), AValeur);
+    FCount = n + 1;
+    return n;
   }
   void AjouterValeurs(std::initializer_list<T> AValeurs) {
     for (const T& v : AValeurs) Ajouter(v);
@@ -410,6 +407,18 @@ struct TEMPLATE_LISTE {
     const Integer i = AIndex < 0 ? AIndex + FCount : AIndex;
     if (i < 0 || i >= FCount) detail::ErreurEtendue();
     return i;
+  }
+
+  // Gives Ajouter storage of its own with a free slot at FCount: 20 slots
+  // at first, then Count + Count / 2 + 1.
+  [[gnu::noinline]] detail::TStockageValeurs<T>* PreparerAjout() {
+    if (!FItems)
+      detail::Redimensionner(FItems, FCount, 20);
+    else if (static_cast<size_t>(FCount) == FItems->capacity())
+      detail::Redimensionner(FItems, FCount, FCount + FCount / 2 + 1);
+    else
+      detail::RendreUnique(FItems);
+    return FItems.get();
   }
 
   template <class C>
