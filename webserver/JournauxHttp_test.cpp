@@ -134,6 +134,7 @@ TEST_F(Journaux, ServerWritesOneEscapedLinePerRequest) {
 }  // namespace
 }  // namespace webserver::test
 
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/TraitementRequeteJournaux.h"
 
 namespace webserver::test {
@@ -163,6 +164,14 @@ TEST_F(Journaux, JournalHandlerListsAndServesOnlyKnownJournals) {
   EXPECT_EQ(contenu.second, "09:04:05 ligne un\n");
   EXPECT_EQ(get("/journaux?journal=../../etc/passwd", "127.0.0.1").first, 404);
   EXPECT_EQ(get("/journaux", "10.0.0.1").first, 403);
+  // Without a range set, the administration pages serve the local machine only.
+  TBlackListServeurHttp listeNoire(&serveur);
+  serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/journaux2", std::make_shared<TTraitementRequeteJournaux>());
+  serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/blacklist", std::make_shared<TTraitementRequeteBlackList>(listeNoire));
+  for (const char* chemin : {"/journaux2", "/blacklist"}) {
+    EXPECT_EQ(get(chemin, "127.0.0.1").first, 200) << chemin;
+    EXPECT_EQ(get(chemin, "192.168.1.20").first, 403) << chemin;
+  }
 }
 
 }  // namespace

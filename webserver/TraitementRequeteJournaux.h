@@ -1,7 +1,8 @@
 #pragma once
 // Administration handlers: the list of journals with their current file,
 // one journal's current file, and the current black list. They show what
-// clients sent: give them an address range (SetPlagesAdresses).
+// clients sent and who they are, so they serve the local machine only until
+// SetPlagesAdresses names the administration addresses.
 #include "webserver/TraitementRequeteHttp.h"
 
 namespace webserver {
@@ -11,12 +12,13 @@ class TBlackListServeurHttp;
 // Without argument: the list; with "journal" = a journal's name: its current file.
 class TTraitementRequeteJournaux : public TTraitementRequeteHttp {
  public:
+  TTraitementRequeteJournaux() { SetPlagesAdresses(u"127.0.0.1"); }
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
 };
 
 class TTraitementRequeteBlackList : public TTraitementRequeteHttp {
  public:
-  explicit TTraitementRequeteBlackList(TBlackListServeurHttp& AListe) : FListe(AListe) {}
+  explicit TTraitementRequeteBlackList(TBlackListServeurHttp& AListe) : FListe(AListe) { SetPlagesAdresses(u"127.0.0.1"); }
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
 
  private:
