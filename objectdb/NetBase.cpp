@@ -1,0 +1,508 @@
+#include "objectdb/NetBase.h"
+
+#include <algorithm>
+#include <set>
+
+#include "objectdb/Interlocuteurs.h"
+#include "platform/Fichiers.h"
+#include "platform/Guid.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+
+using core::FormaterMessage;
+using core::IErreur;
+using core::NouvelleErreur;
+
+namespace {
+
+TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
+
+String MajusculesAscii(String S) {
+  for (auto& c : S)
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
+  return S;
+}
+
+// Clears a state on every path.
+class TEtatTemporaire {
+ public:
+  TEtatTemporaire(TNetBase& ABase, TypeEtatBase AEtat) : FBase(ABase), FEtat(AEtat), FPose(!ABase.AEtat(AEtat)) {
+    if (FPose) FBase.ActiverEtatBase(FEtat);
+  }
+  ~TEtatTemporaire() {
+    if (FPose) FBase.DesactiverEtatBase(FEtat);
+  }
+
+ private:
+  TNetBase& FBase;
+  TypeEtatBase FEtat;
+  bool FPose;
+};
+
+}  // namespace
+
+// ---- lock results ----
+
+void TGestionnaireResultatVerrouillageFichier::GestionEchecVerrouillage(TNetBase& ANetBase, TypeModeOuvertureFichier,
+                                                                        const std::vector<String>& AFichiersEnEchec,
+                                                                        TypeModeOuvertureFichier) {
+  const Integer total = ANetBase.GetNbNetFichiers();
+  const Integer echecs = static_cast<Integer>(AFichiersEnEchec.size());
+  for (const String& f : AFichiersEnEchec)
+    if (!platform::TFile::Exists(f))
+      throw EExceptionVerrouillageFichier(
+          Erreur(FormaterMessage(u"Vous ne possédez pas les droits permettant d'écrire le fichier %s", {f})));
+  if (echecs >= total)
+    throw EExceptionVerrouillageFichier(
+        Erreur(FormaterMessage(u"la base %s est en cours d'utilisation.", {ANetBase.NomBase()})));
+  throw EExceptionVerrouillageFichier(
+      Erreur(FormaterMessage(u"%d/%d fichiers de la base %s sont en cours d'utilisation.",
+                             {static_cast<core::Int64>(echecs), static_cast<core::Int64>(total), ANetBase.NomBase()})));
+}
+
+core::TObject* TContexteSerialisationNetBase::ChercherObjetConnu(const String& ANom) {
+  if (TCustomNetDonnee* d = FNetBase->GetNetDonneeDuNom(ANom)) return d;
+  return TContexteSerialisation::ChercherObjetConnu(ANom);
+}
+
+// ---- construction ----
+
+TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetFormatterClass> AListeNetFormatterClass,
+                   core::Cardinal ARangBase, TSessionDeTravailClass ASessionDeTravailClass)
+    : FSessionDeTravailClass(ASessionDeTravailClass),
+      FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
+      FContexteSerialisation(core::Construire<TContexteSerialisationNetBase>(this)),
+      FRangBase(ARangBase) {
+  auto controle = AControleBaseClass(this);
+  FControleBase = controle.get();
+  FControleBase->SetListeNetFormatterClass(FListeNetFormatterClass);
+  FNetFichiers.push_back(std::move(controle));
+}
+
+TNetBase::~TNetBase() {
+  FDestruction = true;
+  OublierNetDonnees();
+  FNetFichiers.clear();
+  Declencher(TypeEvenementNetBase::evt_DestructionBase);
+}
+
+bool TNetBase::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<INetBaseDonnees, IInfosNetBase, IControleBase, ISessionDeTravail>(this, AIID, AObjet) ||
+         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+TNetBase::TJournal& TNetBase::Journal() {
+  static TJournal j;
+  return j;
+}
+
+TNetSessionDeTravail& TNetBase::Session() {
+  if (!FSession)
+    FSession = FSessionDeTravailClass ? FSessionDeTravailClass(this) : std::make_unique<TNetSessionDeTravail>(this);
+  return *FSession;
+}
+
+void TNetBase::Declencher(TypeEvenementNetBase AEvenement) {
+  for (auto& a : FAuditeurs) a(*this, AEvenement);
+}
+
+// ---- versions and declarations ----
+
+void TNetBase::SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue) {
+  const bool memes = AVersion.EgalA(FVersion, 3);
+  FVersion = AVersion;
+  if (AEstVersionLue) FVersionLue = AVersion;
+  if (memes) return;
+  RedeclarerNetDonnees();
+}
+
+void TNetBase::OublierNetDonnees() {
+  for (auto& f : FNetFichiers)
+    while (f->GetNombreDonnees() > 0) f->EnleverNetDonnee(f->GetNetDonnee(0));
+  FNetDonneesParNom.clear();
+  FNetDonnees.clear();
+  // Files other than the control file belong to a version's declarations.
+  if (FNetFichiers.size() > 1) FNetFichiers.erase(FNetFichiers.begin() + 1, FNetFichiers.end());
+}
+
+void TNetBase::RedeclarerNetDonnees() {
+  OublierNetDonnees();
+  if (FVersion.EgalA(core::TypeVersion{}, 3)) {
+    FVersionLue = core::TypeVersion{};
+    return;
+  }
+  DeclarerNetDonnees();
+}
+
+TNetFichier* TNetBase::GetNetFichierDuSuffixe(const String& ASuffixe) const {
+  const String s = MajusculesAscii(ASuffixe);
+  for (const auto& f : FNetFichiers)
+    if (MajusculesAscii(f->GetSuffixe()) == s) return f.get();
+  return nullptr;
+}
+
+TNetFichier* TNetBase::RangerNetDonnee(const String& ASuffixe,
+                                       std::unique_ptr<TCustomNetDonnee, core::TLibereur> ANetDonnee) {
+  TNetFichier* fichier = GetNetFichierDuSuffixe(ASuffixe);
+  if (!fichier) {
+    auto nouveau = std::make_unique<TNetFichier>(this, ASuffixe);
+    nouveau->SetListeNetFormatterClass(FListeNetFormatterClass);
+    nouveau->SetNomFichier(FNomBase, false);
+    fichier = nouveau.get();
+    FNetFichiers.push_back(std::move(nouveau));
+  }
+  if (!ANetDonnee) return fichier;
+  TCustomNetDonnee* d = ANetDonnee.get();
+  FNetDonneesParNom[d->NomDonnee()] = d;
+  FNetDonnees.push_back(std::move(ANetDonnee));
+  fichier->AjouterNetDonnee(d);
+  return fichier;
+}
+
+TCustomNetDonnee* TNetBase::GetNetDonneeDuNom(const String& ANom) {
+  const String nom = FTranslateurNomNetDonnee ? FTranslateurNomNetDonnee->TraduireNomNetDonnee(ANom, FVersionLue) : ANom;
+  const auto it = FNetDonneesParNom.find(nom);
+  return it == FNetDonneesParNom.end() ? nullptr : it->second;
+}
+
+std::vector<TCustomNetTable*> TNetBase::NetTables() const {
+  std::vector<TCustomNetTable*> tables;
+  for (const auto& d : FNetDonnees)
+    if (auto* t = dynamic_cast<TCustomNetTable*>(d.get())) tables.push_back(t);
+  return tables;
+}
+
+// ---- states ----
+
+void TNetBase::ActiverEtatBase(TypeEtatBase AEtat) {
+  if (this->AEtat(AEtat)) return;
+  for (auto* t : NetTables()) t->NotifierEntreeEtatBase(AEtat);
+  FEtatsBase.Inclure(AEtat);
+  if (AEtat == TypeEtatBase::ebEnEnvoiPartiel)
+    for (auto& d : FNetDonnees) d->SetEnvoiPartiel(true);
+}
+
+void TNetBase::DesactiverEtatBase(TypeEtatBase AEtat) {
+  if (!this->AEtat(AEtat)) return;
+  FEtatsBase.Exclure(AEtat);
+  if (AEtat == TypeEtatBase::ebEnEnvoiPartiel)
+    for (auto& d : FNetDonnees) d->SetEnvoiPartiel(false);
+  for (auto* t : NetTables()) t->NotifierSortieEtatBase(AEtat);
+}
+
+bool TNetBase::SetNomBase(const String& ANomBase, bool APourFermerBase) {
+  const String nom = ANomBase.empty() ? String() : platform::TFile::ExpandName(ANomBase);
+  const bool change = nom != FNomBase;
+  if (!APourFermerBase && !nom.empty()) {
+    const String ancien = FControleBase->GetNomFichier();
+    if (FControleBase->SetNomFichier(nom, true)) {
+      FControleBase->SetNomFichier(ancien, false);
+      return false;
+    }
+    for (auto& f : FNetFichiers)
+      if (f.get() != FControleBase) f->SetNomFichier(nom, false);
+  }
+  FNomBase = APourFermerBase ? nom : FControleBase->GetNomFichier();
+  if (change) Declencher(TypeEvenementNetBase::evt_NomBaseChange);
+  return true;
+}
+
+// ---- tables as a whole ----
+
+void TNetBase::OuvrirBase() {
+  for (auto* t : NetTables()) t->OuvrirTable();
+}
+
+void TNetBase::FermerBase() {
+  FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
+  Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
+  SetNomBase(u"", true);
+  for (auto* t : NetTables()) t->FermerTable();
+}
+
+void TNetBase::GererArticlesInitiaux(bool AChercherSeulement) {
+  for (auto* t : NetTables()) t->GererArticlesInitiaux(AChercherSeulement);
+}
+
+// ---- loading ----
+
+TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
+  const String contexte = u"Erreur lecture base";
+  TRef<IErreur> erreur;
+  FIdentifiantBase.clear();
+  FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
+  std::vector<String> lues;
+  {
+    TEtatTemporaire chargement(*this, TypeEtatBase::ebEnChargement);
+    // Reading file 0 declares the others (its header gives the version).
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i)
+      core::AjouterAErreur(GetNetFichier(i)->Lire(AFormatter, lues), erreur, contexte);
+    const bool chercherSeulement = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
+                                   !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+    const std::set<String> noms(lues.begin(), lues.end());
+    for (auto* t : NetTables())
+      if (!noms.count(t->NomDonnee())) t->GererArticlesInitiaux(chercherSeulement);
+  }
+  core::AjouterAErreur(FaireApresChargementBase(), erreur, contexte);
+  FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
+  Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
+  return erreur;
+}
+
+TRef<IErreur> TNetBase::LireBaseDepuisStream(core::IFormatter* AFormatter) {
+  TRef<IErreur> erreur;
+  {
+    TEtatTemporaire depuisStream(*this, TypeEtatBase::ebEnChargementDepuisStream);
+    try {
+      erreur = LireBase(AFormatter);
+    } catch (...) {
+      // Nothing half-loaded stays behind.
+      FermerBase();
+      throw;
+    }
+  }
+  Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+  return erreur;
+}
+
+bool TNetBase::VerifierVersionLisible(Integer, const core::TypeVersion& AVersion, TRef<IErreur>& AErreur) {
+  if (FVersionEcriture.InferieurA(AVersion, 3)) {
+    AErreur = NouvelleErreur(u"Lecture de base ultérieure impossible");
+    return true;
+  }
+  return false;
+}
+
+void TNetBase::AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
+                                            TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion) {
+  const Integer code = FListeNetFormatterClass->InfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+  TRef<IErreur> erreur;
+  if (!VerifierVersionLisible(code, AVersion, erreur) && code != 1) {
+    erreur = NouvelleErreur(code == -3 ? u"Le fichier n'existe pas !"
+                            : code == -2 ? u"Le fichier est utilisé par un autre processus"
+                                         : u"Fichier invalide");
+  }
+  if (erreur) throw EExceptionNet(TRef<core::IResultat>(erreur));
+}
+
+TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle,
+                                               const TModeOuvertureFichierDynArray& AStrategies,
+                                               IGestionResultatVerrouillageFichier* AGestionnaire) {
+  FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+  TNetFormatterClass classe = nullptr;
+  TypeProduitQuorvel produit{};
+  core::TypeVersion version{};
+  AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, version);
+  FProduitLu = produit;
+  SetVersion(version, true);
+  SetNomBase(ANomFichierControle);
+  const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
+  TRef<IErreur> erreur;
+  try {
+    VerrouillerFichiers(strategies, {}, AGestionnaire);
+    if (!FControleBase->EstOuvert())
+      throw EExceptionVerrouillageFichier(
+          Erreur(FormaterMessage(u"la base %s est en cours d'utilisation.", {FNomBase})));
+    OuvrirBase();
+    erreur = LireBase(nullptr);
+    if (!FVersionLue.EgalA(FVersionEcriture, 3)) {
+      // Read in an older layout: the program's version is declared now,
+      // files no longer declared are deleted after the next whole write.
+      std::vector<String> anciens;
+      for (Integer i = 0; i < GetNbNetFichiers(); ++i) anciens.push_back(GetNetFichier(i)->GetNomFichier());
+      FermerFichiers();
+      SetVersion(FVersionEcriture, false);
+      SetNomBase(ANomFichierControle);
+      VerrouillerFichiers({FModeOuvertureFichier}, {}, AGestionnaire);
+      for (const String& a : anciens) {
+        bool encore = false;
+        for (Integer i = 0; i < GetNbNetFichiers(); ++i) encore |= GetNetFichier(i)->GetNomFichier() == a;
+        if (!encore) FFichiersObsoletes.push_back(a);
+      }
+    }
+  } catch (...) {
+    FermerFichiers();
+    FermerBase();
+    throw;
+  }
+  Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+  return erreur;
+}
+
+// ---- creation ----
+
+TRef<IErreur> TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire) {
+  try {
+    TNetFormatterClass ecriture = FListeNetFormatterClass->GetNetFormatterEcriture();
+    if (ecriture) FProduitLu = ecriture->GetProduitQuorvel();
+    SetVersion(FVersionEcriture, true);
+    OuvrirBase();
+    GererArticlesInitiaux(false);
+    if (AUniquementEnMemoire) {
+      FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
+      Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
+      Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+    }
+  } catch (...) {
+    FermerBase();
+    throw;
+  }
+  return {};
+}
+
+TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies,
+                                          IGestionResultatVerrouillageFichier* AGestionnaire) {
+  TEtatTemporaire creation(*this, TypeEtatBase::ebEnCreation);
+  try {
+    SetNomBase(ANomBase);
+    VerrouillerFichiers(AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies, {}, AGestionnaire);
+    if (!FControleBase->EstOuvert())
+      throw EExceptionVerrouillageFichier(Erreur(FormaterMessage(u"Impossible de créer le fichier %s", {FNomBase})));
+    if (auto e = EcrireBase(nullptr, AGestionnaire)) throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
+    FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
+    Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+  } catch (...) {
+    FermerFichiers();
+    FermerBase();
+    throw;
+  }
+  return {};
+}
+
+// ---- writing ----
+
+void TNetBase::SupprimerFichiersObsoletes() {
+  std::error_code e;
+  for (const String& f : FFichiersObsoletes) std::filesystem::remove(platform::VersChemin(f), e);
+  FFichiersObsoletes.clear();
+}
+
+TRef<IErreur> TNetBase::EcrireBase(core::IFormatter* AFormatter, IGestionResultatVerrouillageFichier* AGestionnaire) {
+  const String contexte = u"Erreur écriture base";
+  TRef<IErreur> erreur;
+  try {
+    std::unique_ptr<TEtatTemporaire> ecriture;
+    if (!AFormatter) {
+      FEtatsBase.Exclure(TypeEtatBase::ebEnConversion);
+      ecriture = std::make_unique<TEtatTemporaire>(*this, TypeEtatBase::ebEcritureDansFichierBase);
+      FIdentifiantBase = platform::Guid::Nouveau().EnTexte16();
+      VerrouillerFichiers({FModeOuvertureFichier},
+                          {TypeOptionVerrouillage::ov_PasControleBase, TypeOptionVerrouillage::ov_SeulementPasVerrouille},
+                          AGestionnaire);
+    }
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i)
+      core::AjouterAErreur(GetNetFichier(i)->Ecrire(AFormatter, true), erreur, contexte);
+    // Older files go only once the new ones are safely written.
+    if (!AFormatter && !erreur) SupprimerFichiersObsoletes();
+    Session().ReInitialiserSession();
+  } catch (EExceptionEcritureFichier&) {
+    throw;
+  } catch (core::EResultat& e) {
+    core::AjouterAErreur(e.GetResultat() ? e.GetResultat() : Erreur(e.Message()), erreur, contexte);
+    throw EExceptionEcritureFichier(TRef<core::IResultat>(erreur));
+  } catch (std::exception& e) {
+    core::AjouterAErreur(Erreur(platform::U16(e.what())), erreur, contexte);
+    throw EExceptionEcritureFichier(TRef<core::IResultat>(erreur));
+  }
+  return erreur;
+}
+
+void TNetBase::SerialiserBase(core::IFormatter* AFormatter, bool AWithExceptions) {
+  if (AWithExceptions)
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i) {
+      TNetFichier* f = GetNetFichier(i);
+      if (!f->EstOuvert()) continue;
+      try {
+        f->VerifierValiditeFichierOuvert(true);
+      } catch (...) {
+        throw EExceptionEcritureFichier(Erreur(u"Fichier ouvert invalide"));
+      }
+    }
+  for (Integer i = 0; i < GetNbNetFichiers(); ++i) GetNetFichier(i)->SerialiserFichier(AFormatter);
+}
+
+int64_t TNetBase::GetTailleBase() {
+  int64_t t = 0;
+  for (auto& f : FNetFichiers) t += f->GetTailleFichier();
+  return t;
+}
+
+// ---- locking ----
+
+void TNetBase::VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrategies,
+                                   core::TEnsemble<TypeOptionVerrouillage, 0, 1> AOptions,
+                                   IGestionResultatVerrouillageFichier* AGestionnaire) {
+  IGestionResultatVerrouillageFichier* receveur = AGestionnaire ? AGestionnaire : FGestionnaireResultatVerrouillageFichiers;
+  const bool creation = AEtat(TypeEtatBase::ebEnCreation) || AEtat(TypeEtatBase::ebCopiePourEnregistrerSous);
+  for (size_t m = 0; m < AStrategies.size(); ++m) {
+    const TypeModeOuvertureFichier mode = AStrategies[m];
+    std::vector<String> echecs;
+    std::vector<TNetFichier*> crees;
+    for (auto& f : FNetFichiers) {
+      if (AOptions.Contient(TypeOptionVerrouillage::ov_PasControleBase) && f.get() == FControleBase) continue;
+      if (AOptions.Contient(TypeOptionVerrouillage::ov_SeulementPasVerrouille) && f->EstOuvert()) continue;
+      f->FermerFichier();
+      const bool existe = f->LeFichierExiste();
+      if (existe) {
+        if (f->OuvrirFichier(mode, false)) echecs.push_back(f->GetNomFichier());
+        continue;
+      }
+      if (!creation && !(AEtat(TypeEtatBase::ebEcritureDansFichierBase) && f->EstALire())) continue;
+      if (f->CreerFichier(mode))
+        echecs.push_back(f->GetNomFichier());
+      else
+        crees.push_back(f.get());
+    }
+    if (echecs.empty()) {
+      FModeOuvertureFichier = mode;
+      if (receveur) receveur->GestionReussiteVerrouillage(*this, mode);
+      return;
+    }
+    for (auto& f : FNetFichiers) f->FermerFichier();
+    for (TNetFichier* f : crees) f->SupprimerFichier();
+    const auto suivant = m + 1 < AStrategies.size() ? AStrategies[m + 1] : TypeModeOuvertureFichier::GOF_Aucun;
+    if (receveur) receveur->GestionEchecVerrouillage(*this, mode, echecs, suivant);
+  }
+}
+
+void TNetBase::FermerFichiers() {
+  for (auto& f : FNetFichiers) f->FermerFichier();
+}
+
+bool TNetBase::SupprimerFichiers() {
+  for (auto& f : FNetFichiers) {
+    f->FermerFichier();
+    if (!f->SupprimerFichier()) return false;
+  }
+  return true;
+}
+
+// ---- server processing ----
+
+bool TNetBase::CommencerTraitementServeur() {
+  if (FTraitementEnCours) return false;
+  FTraitementEnCours = true;
+  return true;
+}
+
+void TNetBase::TerminerTraitementServeur() {
+  FTraitementEnCours = false;
+  try {
+    for (auto& f : FNetFichiers)
+      if (f->GetNecessiteFlush()) f->Flush();
+  } catch (EExceptionEcritureFichierPhysique&) {
+    if (Journal()) Journal()(u"Flush en erreur", u"Erreur écriture fichier : fermeture base");
+    FermerBase();
+    throw EExceptionArretServeurNecessaire(u"Erreur écriture fichier : Flush");
+  }
+}
+
+void TNetBase::ExecuterCommandeLue(TCommandeModification* ACommande) {
+  auto r = ACommande->Executer(TComportementLocal::Classe());
+  if (r && r->EstUneErreur()) throw EExceptionLectureFichier(r);
+}
+
+void TNetBase::NotifierDestructionNetFichier(TNetFichier*) {}
+
+}  // namespace objectdb

@@ -1,0 +1,231 @@
+#pragma once
+// The persisted side of a base: its files (file 0 is the control file,
+// which names the base), its data items and which file stores each, its
+// version (declaring the items of that version), the version read and the
+// product that wrote the file read, its states, its events and its work
+// session; loading it from a stream or from its files, creating, writing
+// and locking its files.
+//
+// Ownership: the base owns its files and its data items; the in-memory base
+// is not owned. Items hold the base by plain pointer and ask it for the
+// interfaces of InterfacesNetBase.h. Owned lifetime (not counted).
+//
+// The stream of a whole base is one stream block per base file, in file
+// order, each holding the complete file; an empty block is a file not sent.
+//
+// Writing the files is crash-safe: each file is replaced by rename after
+// its new content is on disk. Files of an older layout are deleted only once
+// the new ones are written (never before).
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "objectdb/ControleBase.h"
+#include "objectdb/NetDatabaseFormatter.h"
+
+namespace objectdb {
+
+enum class TypeEvenementNetBase : uint8_t {
+  evt_NomBaseChange,
+  evt_ChargementBaseChange,
+  evt_ChargementBaseChangeVAD,
+  evt_FinLectureBase,
+  evt_FinLectureParametresUtilisateurs,
+  evt_DestructionBase
+};
+
+enum class TypeOptionVerrouillage : uint8_t { ov_PasControleBase, ov_SeulementPasVerrouille };
+using TModeOuvertureFichierDynArray = std::vector<TypeModeOuvertureFichier>;
+
+class TNetBase;
+
+// Told when locking the files in a mode fails or succeeds; a receiver that
+// raises stops the locking there.
+struct IGestionResultatVerrouillageFichier {
+  virtual ~IGestionResultatVerrouillageFichier() = default;
+  virtual void GestionEchecVerrouillage(TNetBase& ANetBase, TypeModeOuvertureFichier AModeOuverture,
+                                        const std::vector<String>& AFichiersEnEchec,
+                                        TypeModeOuvertureFichier AModeSuivant) = 0;
+  virtual void GestionReussiteVerrouillage(TNetBase& ANetBase, TypeModeOuvertureFichier AModeOuverture) = 0;
+};
+
+// The receiver that reports a failure by raising EExceptionVerrouillageFichier.
+class TGestionnaireResultatVerrouillageFichier : public IGestionResultatVerrouillageFichier {
+ public:
+  void GestionEchecVerrouillage(TNetBase& ANetBase, TypeModeOuvertureFichier AModeOuverture,
+                                const std::vector<String>& AFichiersEnEchec,
+                                TypeModeOuvertureFichier AModeSuivant) override;
+  void GestionReussiteVerrouillage(TNetBase&, TypeModeOuvertureFichier) override {}
+};
+
+// The base's context: a name first answers the base's data item.
+class TContexteSerialisationNetBase : public TContexteSerialisation {
+ public:
+  explicit TContexteSerialisationNetBase(TNetBase* ANetBase) : FNetBase(ANetBase) {}
+  core::TObject* ChercherObjetConnu(const String& ANom) override;
+  TNetBase* FNetBase;
+};
+
+class TNetBase : public core::TObjetInterfacable,
+                 public virtual INetBaseDonnees,
+                 public virtual IInfosNetBase,
+                 public virtual IControleBase,
+                 public virtual ISessionDeTravail {
+ public:
+  using TAuditeurEvenement = std::function<void(TNetBase&, TypeEvenementNetBase)>;
+  // The journal of anomalies (title, text); replaceable.
+  using TJournal = std::function<void(const String& ATitre, const String& ATexte)>;
+
+  TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetFormatterClass> AListeNetFormatterClass,
+           core::Cardinal ARangBase = 0, TSessionDeTravailClass ASessionDeTravailClass = nullptr);
+  ~TNetBase() override;
+
+  // ---- versions ----
+  core::TypeVersion GetVersion() override { return FVersion; }
+  core::TypeVersion GetVersionLue() override { return FVersionLue; }
+  core::TypeVersion GetVersionEcriture() override { return FVersionEcriture; }
+  void SetVersionEcriture(const core::TypeVersion& AVersion) { FVersionEcriture = AVersion; }
+  // Redeclares the items unless the first 3 numbers are unchanged.
+  void SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue);
+  TypeProduitQuorvel GetProduitLu() const { return FProduitLu; }
+  void SetProduitLu(TypeProduitQuorvel AProduit) { FProduitLu = AProduit; }
+
+  // ---- files and items ----
+  Integer GetNbNetFichiers() const { return static_cast<Integer>(FNetFichiers.size()); }
+  TNetFichier* GetNetFichier(Integer AIndice) const { return FNetFichiers.at(static_cast<size_t>(AIndice)).get(); }
+  TNetControleBase* ControleBase() const { return FControleBase; }
+  bool EstFichierControle(const TNetFichier* AFichier) const { return AFichier == FControleBase; }
+  TNetFichier* GetNetFichierDuSuffixe(const String& ASuffixe) const;
+  // The file of that suffix (made when missing), which then stores the item.
+  TNetFichier* RangerNetDonnee(const String& ASuffixe, std::unique_ptr<TCustomNetDonnee, core::TLibereur> ANetDonnee);
+  Integer GetNbNetDonnees() const { return static_cast<Integer>(FNetDonnees.size()); }
+  TCustomNetDonnee* GetNetDonnee(Integer AIndice) const { return FNetDonnees.at(static_cast<size_t>(AIndice)).get(); }
+  // By name, translated while a file is read.
+  TCustomNetDonnee* GetNetDonneeDuNom(const String& ANom);
+  std::vector<TCustomNetTable*> NetTables() const;
+
+  // ---- states and events ----
+  TypeEtatsBase GetEtatsBase() override { return FEtatsBase; }
+  bool AEtat(TypeEtatBase AEtat) const { return FEtatsBase.Contient(AEtat); }
+  void ActiverEtatBase(TypeEtatBase AEtat);
+  void DesactiverEtatBase(TypeEtatBase AEtat);
+  bool GetEstChargee() const { return AEtat(TypeEtatBase::ebBaseChargee); }
+  void AjouterAuditeur(TAuditeurEvenement AAuditeur) { FAuditeurs.push_back(std::move(AAuditeur)); }
+  core::Cardinal GetRangBase() override { return FRangBase; }
+  const String& GetIdentifiantBase() const { return FIdentifiantBase; }
+  static TJournal& Journal();
+
+  // ---- names ----
+  const String& NomBase() const { return FNomBase; }
+  bool SetNomBase(const String& ANomBase, bool APourFermerBase = false);
+
+  // ---- loading ----
+  TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
+  TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
+  // Analyses, locks (default strategies: [GOF_LectureEcriture]) and reads.
+  TRef<core::IErreur> LireBaseDepuisFichiers(const String& ANomFichierControle,
+                                             const TModeOuvertureFichierDynArray& AStrategies = {},
+                                             IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  // Raises EExceptionNet when the file cannot be opened as a base.
+  void AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
+                                    TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion);
+  virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
+
+  // ---- creation and writing ----
+  TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
+  TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
+                                        IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  // Into the formatter (one block per file) or onto the files.
+  TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
+                                 IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  // Every file's disk content as one stream block: what LireBaseDepuisStream reads.
+  void SerialiserBase(core::IFormatter* AFormatter, bool AWithExceptions);
+  int64_t GetTailleBase();
+
+  // ---- files on disk ----
+  void VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrategies,
+                           core::TEnsemble<TypeOptionVerrouillage, 0, 1> AOptions,
+                           IGestionResultatVerrouillageFichier* AGestionnaire);
+  void FermerFichiers();
+  TypeModeOuvertureFichier GetModeOuvertureFichier() const { return FModeOuvertureFichier; }
+  bool SupprimerFichiers();
+  const std::vector<String>& FichiersObsoletes() const { return FFichiersObsoletes; }
+  void SetGestionnaireResultatVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire) {
+    FGestionnaireResultatVerrouillageFichiers = AGestionnaire;
+  }
+
+  // ---- tables as a whole ----
+  void OuvrirBase();
+  void FermerBase();
+  void GererArticlesInitiaux(bool AChercherSeulement);
+
+  // ---- server processing ----
+  bool CommencerTraitementServeur();
+  virtual void TerminerTraitementServeur();
+  virtual bool EnSimulation() { return FRangBase != 0; }
+  virtual bool EnTransaction() { return false; }
+
+  // ---- reading hooks ----
+  IContexteSerialisation* ContexteSerialisation() { return FContexteSerialisation.Get(); }
+  void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateurNomNetDonnee = ATranslateur; }
+  // Replays a command read from a file.
+  virtual void ExecuterCommandeLue(TCommandeModification* ACommande);
+  void NotifierDestructionNetFichier(TNetFichier* AFichier);
+
+  // ---- interfaces ----
+  TCustomNetDonnee* ChercherNetDonnee(const String& ANom) override { return GetNetDonneeDuNom(ANom); }
+  TBaseXi* GetBaseXi() override { return FBaseXi; }
+  void SetBaseXi(TBaseXi* ABaseXi) { FBaseXi = ABaseXi; }
+  String GetNomBase() override { return FNomBase; }
+  TRef<ITransactionBase> GetTransactionCourante() override { return {}; }
+  bool EstOuvert() override { return FControleBase->EstOuvert(); }
+  bool GetSauverModifications() override { return FControleBase->GetSauverModifications(); }
+  void SetSauverModifications(bool AValeur) override { FControleBase->SetSauverModifications(AValeur); }
+  void ReInitialiserSession() override { Session().ReInitialiserSession(); }
+  void DeclencherSessionModifiee() override { Session().DeclencherSessionModifiee(); }
+  bool GetSessionModifiee() override { return Session().GetSessionModifiee(); }
+  TNetSessionDeTravail& Session();
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+  // Declares the data items and files of the current version.
+  virtual void DeclarerNetDonnees() {}
+  virtual TModeOuvertureFichierDynArray GetStrategiesOuvertureParDefaut() {
+    return {TypeModeOuvertureFichier::GOF_LectureEcriture};
+  }
+  virtual TRef<core::IErreur> FaireApresChargementBase() { return {}; }
+  void Declencher(TypeEvenementNetBase AEvenement);
+
+ private:
+  void RedeclarerNetDonnees();
+  void OublierNetDonnees();
+  void SupprimerFichiersObsoletes();
+
+  TNetControleBase* FControleBase = nullptr;
+  TSessionDeTravailClass FSessionDeTravailClass;
+  std::unique_ptr<TNetSessionDeTravail> FSession;
+  TRef<IListeNetFormatterClass> FListeNetFormatterClass;
+  TRef<TContexteSerialisationNetBase> FContexteSerialisation;
+  INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;
+  IGestionResultatVerrouillageFichier* FGestionnaireResultatVerrouillageFichiers = nullptr;
+  TBaseXi* FBaseXi = nullptr;
+  TypeEtatsBase FEtatsBase;
+  bool FTraitementEnCours = false;
+  String FIdentifiantBase;
+  core::Cardinal FRangBase;
+  TypeModeOuvertureFichier FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
+  std::vector<String> FFichiersObsoletes;
+  core::TypeVersion FVersion{};
+  core::TypeVersion FVersionLue{};
+  core::TypeVersion FVersionEcriture{};
+  TypeProduitQuorvel FProduitLu = TypeProduitQuorvel::Tzq_NONASSIGNE;
+  String FNomBase;
+  std::vector<std::unique_ptr<TNetFichier>> FNetFichiers;
+  std::vector<std::unique_ptr<TCustomNetDonnee, core::TLibereur>> FNetDonnees;
+  std::map<String, TCustomNetDonnee*> FNetDonneesParNom;
+  std::vector<TAuditeurEvenement> FAuditeurs;
+  bool FDestruction = false;
+};
+
+}  // namespace objectdb

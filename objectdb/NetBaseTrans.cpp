@@ -1,0 +1,174 @@
+#include "objectdb/NetBaseTrans.h"
+
+#include "objectdb/BaseXi.h"
+
+namespace objectdb {
+
+// ---- transaction ----
+
+TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation)
+    : core::TObjetInterfacable(true),
+      FNetBase(ANetBase),
+      FTransactionMere(std::move(AMere)),
+      FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
+  if (FPourSimulation) ++FNetBase->FVerrousServicesLocaux;
+  if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
+}
+
+TNetTransaction::~TNetTransaction() = default;
+
+bool TNetTransaction::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<ITransactionBase>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+TRef<ITransactionBase> TNetTransaction::CreerSousTransaction() { return FNetBase->CreerTransaction(false); }
+
+void TNetTransaction::AddInfos(std::unique_ptr<TInfosTransactionSupplementaire> AInfos) {
+  FInfosTransactionSupplementaire.push_back(std::move(AInfos));
+}
+
+TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const String& ANom) {
+  for (auto& i : FInfosTransactionSupplementaire)
+    if (i->FNom == ANom) return i.get();
+  return nullptr;
+}
+
+void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
+  for (auto& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
+}
+
+// The base's current transaction is this one again, or its parent.
+void TNetTransaction::Terminer() {
+  FTerminee = true;
+  FNetBase->FTransactionCourante = FTransactionMere;
+  if (FPourSimulation && FNetBase->FVerrousServicesLocaux > 0) --FNetBase->FVerrousServicesLocaux;
+}
+
+void TNetTransaction::VerifierOrdreFin() {
+  if (FNetBase->FTransactionCourante.Get() == static_cast<ITransactionBase*>(this)) return;
+  // An inner transaction was left open: everything above this one goes.
+  TRef<ITransactionBase> garde(this);
+  while (FNetBase->FTransactionCourante && FNetBase->FTransactionCourante.Get() != static_cast<ITransactionBase*>(this))
+    FNetBase->FTransactionCourante->Rollback();
+  if (FNetBase->FTransactionCourante) Rollback();
+  throw std::runtime_error("GestionOubliFinTransaction");
+}
+
+void TNetTransaction::Rollback() {
+  if (FTerminee) return;
+  VerifierOrdreFin();
+  TRef<ITransactionBase> garde(this);
+  FTransactionBaseXi.Rollback();
+  for (auto& i : FInfosTransactionSupplementaire) i->Rollback();
+  FCommandesAPropager.clear();
+  Terminer();
+}
+
+void TNetTransaction::Commit() {
+  if (FTerminee) return;
+  VerifierOrdreFin();
+  TRef<ITransactionBase> garde(this);
+  struct TFin {
+    TNetTransaction* T;
+    ~TFin() {
+      if (!T->FTerminee) T->Terminer();
+    }
+  } fin{this};
+  FTransactionBaseXi.Commit();
+  for (auto& i : FInfosTransactionSupplementaire) i->Commit();
+  if (FCommandesAPropager.empty()) return;
+  auto commandes = std::move(FCommandesAPropager);
+  FCommandesAPropager.clear();
+  if (FTransactionMere) {
+    FTransactionMere->AddCommandes(std::move(commandes));
+    return;
+  }
+  Terminer();
+  FNetBase->CommitCommandes(commandes, true, false);
+}
+
+// ---- transactional base ----
+
+TNetBaseTrans::~TNetBaseTrans() {
+  while (FTransactionCourante) FTransactionCourante->Rollback();
+}
+
+bool TNetBaseTrans::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<IBaseTrans>(this, AIID, AObjet) || TNetBase::GetInterfacePropre(AIID, AObjet);
+}
+
+TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
+  TRef<ITransactionBase> t(core::Construire<TNetTransaction>(this, FTransactionCourante, APourSimulation));
+  FTransactionCourante = t;
+  return t;
+}
+
+bool TNetBaseTrans::EnSimulation() {
+  return GetRangBase() != 0 || (FTransactionCourante && FTransactionCourante->GetPourSimulation());
+}
+
+void TNetBaseTrans::RollbackSiSimulation() {
+  if (EnSimulation() && FTransactionCourante) FTransactionCourante->Rollback();
+}
+
+void TNetBaseTrans::GestionCommande(PCommande ACommande, bool AForcerEcriture) {
+  std::vector<PCommande> commandes;
+  commandes.push_back(std::move(ACommande));
+  if (FTransactionCourante) {
+    FTransactionCourante->AddCommandes(std::move(commandes));
+    return;
+  }
+  CommitCommandes(commandes, true, AForcerEcriture);
+}
+
+void TNetBaseTrans::AjouterAuJournal(const String& AMessage) {
+  if (Journal()) Journal()(AMessage, u"Erreur écriture article mode client/serveur");
+}
+
+void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATentativeReconnexion,
+                                    bool AForcerEcriture) {
+  if (ACommandes.empty()) return;
+  const bool sauver = GetSauverModifications();
+  const bool force = AForcerEcriture && !sauver;
+  if (!sauver && !force) return;
+  std::vector<TCommandeModification*> liste;
+  for (auto& c : ACommandes) liste.push_back(c.get());
+  try {
+    TNetFichier* fichier = FNetFichierCommandes ? FNetFichierCommandes : ControleBase();
+    fichier->EcrireCommandes(liste);
+  } catch (EExceptionEcritureCommande&) {
+    throw EExceptionArretServeurNecessaire(u"EExceptionEcritureCommande");
+  } catch (EExceptionEcritureFichier& e) {
+    const String message = e.Message().empty() ? String(u"Erreur écriture article mode client/serveur") : e.Message();
+    AjouterAuJournal(message);
+    if (!ATentativeReconnexion) throw;
+    try {
+      TNetFichier* fichier = FNetFichierCommandes ? FNetFichierCommandes : ControleBase();
+      fichier->VerifierValiditeFichierOuvert(true);
+      CommitCommandes(ACommandes, false, false);
+    } catch (...) {
+      throw EExceptionArretServeurNecessaire(u"TentativeReconnexion en échec");
+    }
+    return;
+  } catch (EExceptionArretServeurNecessaire&) {
+    throw;
+  } catch (...) {
+    throw EExceptionArretServeurNecessaire(u"Exception inattendue sur CommitCommandes");
+  }
+  if (force || !FNotifiant) return;
+  for (auto* c : liste) FNotifiant->AjouterCommandeModif(c);
+}
+
+void TNetBaseTrans::TerminerTraitementServeur() {
+  while (FTransactionCourante) FTransactionCourante->Rollback();
+  TNetBase::TerminerTraitementServeur();
+}
+
+TNetBaseMonoFichier::TNetBaseMonoFichier(TNetControleBaseClass AControleBaseClass,
+                                         TRef<IListeNetFormatterClass> AListe, core::Cardinal ARangBase,
+                                         TSessionDeTravailClass ASessionDeTravailClass)
+    : TNetBaseTrans(AControleBaseClass, std::move(AListe), ARangBase, ASessionDeTravailClass) {
+  SetNetFichierCommandes(ControleBase());
+}
+
+}  // namespace objectdb

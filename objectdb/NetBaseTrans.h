@@ -1,0 +1,116 @@
+#pragma once
+// The transactional base and the single-file base.
+//
+// Every change is made inside a transaction: the in-memory tables change at
+// once (one nested level per table, Transactions.h) and the modification
+// command describing it is held by the current transaction. Committing a
+// nested transaction hands its commands to its parent; committing the
+// outermost one appends them all, in creation order, to the commands file
+// and hands them to the notifier; rolling back undoes the in-memory level
+// and drops the commands. Ending a transaction that is not the innermost
+// rolls back everything above it and itself, then raises
+// "GestionOubliFinTransaction".
+//
+// When commands cannot be appended, the commit raises
+// EExceptionArretServeurNecessaire (after one reopening and retry) and the
+// journal keeps the cause: the in-memory state and the file never diverge
+// silently. The in-memory state of that transaction stays committed.
+//
+// The single-file base keeps every item and every command in its control
+// file.
+#include <memory>
+#include <vector>
+
+#include "objectdb/NetBase.h"
+
+namespace objectdb {
+
+// Receives the committed commands, to broadcast them; not owned.
+struct INotifiantCommandes {
+  virtual ~INotifiantCommandes() = default;
+  virtual void AjouterCommandeModif(TCommandeModification* ACommande) = 0;
+};
+
+using PCommande = std::unique_ptr<TCommandeModification, core::TLibereur>;
+
+class TNetBaseTrans;
+
+// One open transaction; detached (freed by its last release).
+class TNetTransaction : public core::TObjetInterfacable, public virtual ITransactionBase {
+ public:
+  TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase> AMere, bool APourSimulation);
+  ~TNetTransaction() override;
+
+  void Rollback() override;
+  void Commit() override;
+  TRef<ITransactionBase> CreerSousTransaction() override;
+  void AddInfos(std::unique_ptr<TInfosTransactionSupplementaire> AInfos) override;
+  TInfosTransactionSupplementaire* GetInfos(const String& ANom) override;
+  void AddCommandes(std::vector<PCommande> ACommandes) override;
+  TRef<ITransactionBase> GetTransactionMere() override { return FTransactionMere; }
+  bool GetPourSimulation() override { return FPourSimulation; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  void VerifierOrdreFin();
+  void Terminer();
+
+  TNetBaseTrans* FNetBase;
+  TRef<ITransactionBase> FTransactionMere;
+  TypeTransactionBaseXi FTransactionBaseXi;
+  std::vector<PCommande> FCommandesAPropager;
+  std::vector<std::unique_ptr<TInfosTransactionSupplementaire>> FInfosTransactionSupplementaire;
+  bool FPourSimulation;
+  bool FTerminee = false;
+};
+
+class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
+ public:
+  using TNetBase::TNetBase;
+  ~TNetBaseTrans() override;
+
+  TRef<ITransactionBase> CreerTransaction(bool APourSimulation) override;
+  TRef<ITransactionBase> CreerTransactionSimulation() { return CreerTransaction(true); }
+  bool EnSimulation() override;
+  bool EnTransaction() override { return static_cast<bool>(FTransactionCourante); }
+  void RollbackSiSimulation();
+  TRef<ITransactionBase> GetTransactionCourante() override { return FTransactionCourante; }
+
+  // Inside a transaction the command joins it; outside it is committed alone.
+  void GestionCommande(PCommande ACommande, bool AForcerEcriture = false);
+  void CommitCommandes(std::vector<PCommande>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
+  void TerminerTraitementServeur() override;
+
+  void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
+  void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }
+  TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes; }
+  // Local services are forced while this count is above 0 (simulations).
+  core::Cardinal VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  friend class TNetTransaction;
+  void AjouterAuJournal(const String& AMessage);
+
+  TNetFichier* FNetFichierCommandes = nullptr;
+  TRef<ITransactionBase> FTransactionCourante;
+  INotifiantCommandes* FNotifiant = nullptr;
+  core::Cardinal FVerrousServicesLocaux = 0;
+};
+
+class TNetBaseMonoFichier : public TNetBaseTrans {
+ public:
+  TNetBaseMonoFichier(TNetControleBaseClass AControleBaseClass, TRef<IListeNetFormatterClass> AListe,
+                      core::Cardinal ARangBase = 0, TSessionDeTravailClass ASessionDeTravailClass = nullptr);
+  const String& GetSuffixe() const { return ControleBase()->GetSuffixe(); }
+  // Stores the item in the control file.
+  void AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur> ANetDonnee) {
+    RangerNetDonnee(GetSuffixe(), std::move(ANetDonnee));
+  }
+};
+
+}  // namespace objectdb

@@ -1,0 +1,523 @@
+#include "objectdb/NetFichier.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "objectdb/NetBase.h"
+#include "platform/Fichiers.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+
+using core::FormaterMessage;
+using core::IErreur;
+using core::NouvelleErreur;
+
+namespace {
+
+std::filesystem::path Chemin(const String& ANom) { return platform::VersChemin(ANom); }
+
+TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
+
+String MessageDe(const std::exception& E) {
+  if (auto* r = dynamic_cast<const core::EExceptionSerialisable*>(&E)) return r->Message();
+  return platform::U16(E.what());
+}
+
+struct TAccesPartage {
+  platform::TAccesFichier Acces;
+  platform::TPartageFichier Partage;
+};
+TAccesPartage AccesDuMode(TypeModeOuvertureFichier AMode) {
+  using platform::TAccesFichier;
+  using platform::TPartageFichier;
+  switch (AMode) {
+    case TypeModeOuvertureFichier::GOF_LectureSeule:
+      return {TAccesFichier::Lecture, TPartageFichier::LectureEcriture};
+    case TypeModeOuvertureFichier::GOF_LectureEcriture:
+      return {TAccesFichier::LectureEcriture, TPartageFichier::Lecture};
+    case TypeModeOuvertureFichier::GOF_LectureEcritureExclusive:
+      return {TAccesFichier::LectureEcriture, TPartageFichier::Aucun};
+    case TypeModeOuvertureFichier::GOF_Aucun:
+    case TypeModeOuvertureFichier::GOF_LectureSeuleExclusive:
+      break;
+  }
+  return {TAccesFichier::Lecture, TPartageFichier::Lecture};
+}
+
+// Errors raised inside a read pass as they are, or become a read error
+// carrying what was gathered.
+[[noreturn]] void RelancerEnLecture(TRef<IErreur>& AErreur, const String& AContexte) {
+  try {
+    throw;
+  } catch (EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture&) {
+    throw;
+  } catch (EExceptionFichierManquant&) {
+    throw;
+  } catch (EExceptionFormatFichierInconnu& e) {
+    core::AjouterAErreur(e.GetResultat(), AErreur, AContexte);
+    throw;
+  } catch (core::EResultat& e) {
+    core::AjouterAErreur(e.GetResultat() ? e.GetResultat() : Erreur(e.Message()), AErreur, AContexte);
+  } catch (std::exception& e) {
+    core::AjouterAErreur(Erreur(MessageDe(e)), AErreur, AContexte);
+  }
+  throw EExceptionLectureFichier(TRef<core::IResultat>(AErreur));
+}
+
+}  // namespace
+
+// ---- header ----
+
+core::TypeVersion TypeEnteteNetFichier::VersionBase() const {
+  core::TypeVersion v;
+  static_assert(sizeof(v.NomApplication) == sizeof(NomApplication));
+  std::memcpy(&v.NomApplication, NomApplication, sizeof(NomApplication));
+  v.NoVersion = NoVersion;
+  v.NoSousVersion = NoSousVersion;
+  v.NoRelease = NoRelease;
+  v.NoSousRelease = NoSousRelease;
+  return v;
+}
+
+void TypeEnteteNetFichier::SetVersionBase(const core::TypeVersion& AVersion) {
+  std::memcpy(NomApplication, &AVersion.NomApplication, sizeof(NomApplication));
+  NoVersion = AVersion.NoVersion;
+  NoSousVersion = AVersion.NoSousVersion;
+  NoRelease = AVersion.NoRelease;
+  NoSousRelease = AVersion.NoSousRelease;
+}
+
+// ---- disk stream ----
+
+int64_t TFluxFichierVerrouille::Seek(int64_t AOffset, core::TOrigineFlux AOrigine) {
+  int64_t base = 0;
+  if (AOrigine == core::TOrigineFlux::soFromCurrent) base = FFichier->Position();
+  if (AOrigine == core::TOrigineFlux::soFromEnd) base = FFichier->Taille();
+  FFichier->Placer(base + AOffset);
+  return FFichier->Position();
+}
+
+void TFluxFichierVerrouille::SetSize(int64_t ATaille) {
+  if (!FFichier->Tronquer(ATaille)) throw core::EFluxEcriture("Taille du fichier non modifiable");
+  if (FFichier->Position() > ATaille) FFichier->Placer(ATaille);
+}
+
+// ---- file object ----
+
+int TFichierReseau::DelaiAttenteOuvertureMs = 2000;
+
+TFichierReseau::TFichierReseau(core::TStream* AStream, bool AOwnedStream)
+    : FDelegueFormatter(core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AStream, AOwnedStream)) {}
+
+TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichier AMode, bool ACreerSiInexistant,
+                               bool AEcraserFichier, bool AAttendreOuverture) {
+  const auto chemin = Chemin(ANomFichier);
+  const bool existe = platform::TFile::Exists(ANomFichier);
+  if (!existe && !ACreerSiInexistant)
+    throw EFCreateError(platform::U8(FormaterMessage(u"Impossible de créer le fichier %s", {ANomFichier})));
+  auto fichier = std::make_unique<platform::TFichierVerrouille>();
+  const auto ap = AccesDuMode(AMode);
+  std::string erreur;
+  if (!fichier->Ouvrir(chemin, ap.Acces, ap.Partage, !existe, AAttendreOuverture ? DelaiAttenteOuvertureMs : 0,
+                       erreur))
+    throw core::EFluxLecture(erreur);
+  // Emptied only once we hold it: a refused open leaves the content intact.
+  if (AEcraserFichier && existe && !fichier->Tronquer(0))
+    throw EFCreateError(platform::U8(FormaterMessage(u"Impossible de créer le fichier %s", {ANomFichier})));
+  auto flux = std::make_unique<TFluxFichierVerrouille>(std::move(fichier));
+  FFluxDisque = flux.get();
+  FDelegueFormatter.reset(core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux.release(), true));
+}
+
+TFichierReseau::~TFichierReseau() = default;
+
+bool TFichierReseau::IsValidHandleFichier() const { return FFluxDisque && FFluxDisque->Fichier().EstValide(); }
+
+namespace {
+core::IBinaryFormatter* Binaire(core::IFormatter* AFormatter) {
+  auto* b = dynamic_cast<core::IBinaryFormatter*>(AFormatter);
+  if (!b) throw EExceptionNet(u"Formatter binaire attendu");
+  return b;
+}
+}  // namespace
+
+void EcrireBlocStream(core::IFormatter* AFormatter, core::TStream& AStream) { Binaire(AFormatter)->WriteStream(AStream); }
+void LireBlocStream(core::IFormatter* AFormatter, core::TStream& AStream) { Binaire(AFormatter)->ReadStream(AStream); }
+
+bool CopierFichierDisque(const String& ASource, const String& ACible, bool AEcraser) {
+  std::error_code e;
+  const auto option =
+      AEcraser ? std::filesystem::copy_options::overwrite_existing : std::filesystem::copy_options::none;
+  return std::filesystem::copy_file(Chemin(ASource), Chemin(ACible), option, e) && !e;
+}
+
+// ---- base file ----
+
+class TNetFichier::TSubstitution {
+ public:
+  TSubstitution(TNetFichier& AFichier, core::TMemoryStream& AStream)
+      : FFichier(AFichier), FGarde(std::move(AFichier.FFichier)) {
+    FFichier.FFichier = std::make_unique<TFichierReseau>(&AStream, false);
+  }
+  ~TSubstitution() { FFichier.FFichier = std::move(FGarde); }
+  TFichierReseau* Garde() { return FGarde.get(); }
+
+ private:
+  TNetFichier& FFichier;
+  std::unique_ptr<TFichierReseau> FGarde;
+};
+
+TNetFichier::TNetFichier(TNetBase* ANetBase, const String& ASuffixe) : FNetBase(ANetBase), FSuffixe(ASuffixe) {}
+
+TNetFichier::~TNetFichier() {
+  if (FNetBase) FNetBase->NotifierDestructionNetFichier(this);
+}
+
+void TNetFichier::SetSuffixe(const String& ASuffixe) {
+  FSuffixe = ASuffixe;
+  if (!FNomFichier.empty()) FNomFichier = platform::DepuisChemin(Chemin(FNomFichier).replace_extension(Chemin(ASuffixe)));
+}
+
+TRef<IErreur> TNetFichier::SetNomFichier(const String& ANomFichier, bool AAffecterSuffixe) {
+  if (ANomFichier.empty()) return {};
+  auto chemin = Chemin(ANomFichier);
+  if (AAffecterSuffixe && chemin.has_extension()) FSuffixe = platform::DepuisChemin(chemin.extension());
+  chemin.replace_extension(Chemin(FSuffixe));
+  FNomFichier = platform::DepuisChemin(chemin);
+  return {};
+}
+
+void TNetFichier::SetVersionCreation(core::Cardinal AVersion, core::Cardinal ASousVersion, core::Cardinal ARelease,
+                                     core::Cardinal ASousRelease) {
+  FVersionCreation.NoVersion = AVersion;
+  FVersionCreation.NoSousVersion = ASousVersion;
+  FVersionCreation.NoRelease = ARelease;
+  FVersionCreation.NoSousRelease = ASousRelease;
+}
+
+void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {
+  if (ANetDonnee && std::find(FNetDonnees.begin(), FNetDonnees.end(), ANetDonnee) == FNetDonnees.end())
+    FNetDonnees.push_back(ANetDonnee);
+}
+
+void TNetFichier::EnleverNetDonnee(TCustomNetDonnee* ANetDonnee) {
+  FNetDonnees.erase(std::remove(FNetDonnees.begin(), FNetDonnees.end(), ANetDonnee), FNetDonnees.end());
+}
+
+TCustomNetDonnee* TNetFichier::GetNetDonnee(Integer AIndice) const {
+  return AIndice >= 0 && AIndice < GetNombreDonnees() ? FNetDonnees[static_cast<size_t>(AIndice)] : nullptr;
+}
+
+bool TNetFichier::LeFichierExiste() const { return !FNomFichier.empty() && platform::TFile::Exists(FNomFichier); }
+
+bool TNetFichier::SupprimerFichier() {
+  if (!LeFichierExiste()) return true;
+  std::error_code e;
+  return std::filesystem::remove(Chemin(FNomFichier), e);
+}
+
+TRef<IErreur> TNetFichier::CreerFichier(TypeModeOuvertureFichier AMode) {
+  FermerFichier();
+  try {
+    FFichier = std::make_unique<TFichierReseau>(FNomFichier, AMode, true, true, false);
+    FModeOuverture = AMode;
+    return {};
+  } catch (...) {
+    return NouvelleErreur(FormaterMessage(u"Impossible de créer le fichier %s", {FNomFichier}));
+  }
+}
+
+TRef<IErreur> TNetFichier::OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture) {
+  if (FFichier) return {};
+  if (!LeFichierExiste()) return NouvelleErreur(FormaterMessage(u"Le fichier %s n'existe pas", {FNomFichier}));
+  try {
+    FFichier = std::make_unique<TFichierReseau>(FNomFichier, AMode, false, false, AAttendreOuverture);
+    FModeOuverture = AMode;
+    return {};
+  } catch (...) {
+    return NouvelleErreur(FormaterMessage(u"Impossible d'ouvrir le fichier %s", {FNomFichier}));
+  }
+}
+
+void TNetFichier::FermerFichier() { FFichier.reset(); }
+
+void TNetFichier::Flush() {
+  FNecessiteFlush = false;
+  if (!FFichier || !FFichier->FluxDisque()) return;
+  if (!FFichier->FluxDisque()->Fichier().Synchroniser())
+    throw EExceptionEcritureFichierPhysique(Erreur(FormaterMessage(u"Erreur écriture fichier %s", {FNomFichier})));
+}
+
+int64_t TNetFichier::GetTailleFichier() {
+  if (FFichier) return FFichier->Stream()->GetSize();
+  const int64_t t = platform::TFile::GetSize(FNomFichier);
+  return t < 0 ? 0 : t;
+}
+
+void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
+  if (IsValidHandleFichier()) return;
+  if (!ATentativeCorrection) throw EExceptionEcritureFichier(Erreur(u"Fichier ouvert invalide"));
+  FFichier.reset();
+  auto erreur = OuvrirFichier(FNetBase ? FNetBase->GetModeOuvertureFichier() : FModeOuverture, false);
+  if (erreur) {
+    TRef<IErreur> e = NouvelleErreur(u"RéOuverture fichier impossible");
+    e->Add(TRef<core::IResultat>(erreur));
+    throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
+  }
+}
+
+bool TNetFichier::EstALire() {
+  const core::TypeVersion version = FNetBase->GetVersion();
+  if (FNetDonnees.empty() || FNetBase->EstFichierControle(this)) return FVersionCreation.InferieurOuEgalA(version, 3);
+  return std::any_of(FNetDonnees.begin(), FNetDonnees.end(), [&](TCustomNetDonnee* d) {
+    return d->VersionCreation().InferieurOuEgalA(version, 3);
+  });
+}
+
+TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String>& AListeDonneesLues) {
+  if (!EstALire())
+    return NouvelleErreur(FormaterMessage(u"Le fichier %s n'est pas à lire dans la version %s",
+                                          {FNomFichier, FNetBase->GetVersion().VersChaine(4)}));
+  if (!AFormatter && !FFichier)
+    throw EExceptionLectureFichier(Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+  core::TMemoryStream contenu;
+  if (AFormatter) {
+    LireBlocStream(AFormatter, contenu);
+    if (contenu.GetSize() == 0) return {};  // that file was not sent
+  } else {
+    core::TStream* disque = FFichier->Stream();
+    const int64_t taille = disque->GetSize();
+    disque->SetPosition(0);
+    contenu.SetSize(taille);
+    if (taille > 0 && disque->Read(contenu.Donnees().data(), taille) != taille)
+      throw EExceptionLectureFichier(
+          Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
+  }
+  contenu.SetPosition(0);
+  TSubstitution substitution(*this, contenu);
+  TRef<IErreur> erreur;
+  const String contexte = FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier});
+  try {
+    LireContenu(AListeDonneesLues, erreur);
+  } catch (...) {
+    RelancerEnLecture(erreur, contexte);
+  }
+  if (!erreur) return {};
+  TRef<IErreur> resultat;
+  core::AjouterAErreur(erreur, resultat, contexte);
+  return resultat;
+}
+
+void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErreur>& AErreur) {
+  AvantLecture();
+  TNetFormatterClass classe =
+      FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
+  if (!classe)
+    throw EExceptionFormatFichierInconnu(Erreur(u"TNetFichier.Lire : Format de fichier inconnu"));
+  const bool depuisStream = FNetBase->AEtat(TypeEtatBase::ebEnChargementDepuisStream);
+  if (depuisStream && FNetBase->EstFichierControle(this)) FNetBase->SetProduitLu(classe->GetProduitQuorvel());
+  PNetFormatter lecteur = classe->Creer(this);
+  lecteur->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+  const bool avecTraduction = !depuisStream || FNetBase->AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+  struct TTraduction {
+    TNetBase* B;
+    ~TTraduction() { B->SetTranslateurNomNetDonnee(nullptr); }
+  } finTraduction{FNetBase};
+  if (avecTraduction) FNetBase->SetTranslateurNomNetDonnee(lecteur.get());
+
+  if (auto e = lecteur->LireEnteteFichier()) core::AjouterAErreur(e, AErreur, u"Erreur de lecture entête");
+  while (lecteur->NetDonneeSuivante()) {
+    TCustomNetDonnee* lue = nullptr;
+    TRef<IErreur> e;
+    try {
+      e = lecteur->LireNetDonnee(lue);
+    } catch (...) {
+      TRef<IErreur> sous;
+      RelancerEnLecture(sous, u"Erreur de lecture donnees");
+    }
+    if (lue) AListeDonneesLues.push_back(lue->NomDonnee());
+    core::AjouterAErreur(e, AErreur, u"Erreur de lecture donnees");
+  }
+  bool premiere = true;
+  while (lecteur->CommandeSuivante()) {
+    if (premiere && FNetBase->GetVersion().InferieurA(FNetBase->GetVersionEcriture(), 3))
+      throw EExceptionLectureCommandesSurConversion(
+          Erreur(FormaterMessage(u"%s : Erreur de lecture", {FNomFichier})));
+    premiere = false;
+    TCommandeModification* commande = nullptr;
+    auto e = lecteur->LireCommande(commande);
+    std::unique_ptr<core::TObject, core::TLibereur> possede(commande);
+    core::AjouterAErreur(e, AErreur, FormaterMessage(u"%s : Erreur de lecture", {FNomFichier}));
+    if (commande) FNetBase->ExecuterCommandeLue(commande);
+  }
+  ApresLecture();
+}
+
+PNetFormatter TNetFichier::CreerFormatterEcriture() {
+  if (!FFichier && OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureEcriture, false)) return nullptr;
+  TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  if (!classe) return nullptr;
+  PNetFormatter f = classe->Creer(this);
+  f->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+  return f;
+}
+
+TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeCorrection) {
+  if (!AFormatter && !FFichier) VerifierValiditeFichierOuvert(ATentativeCorrection);
+  const String contexte = FormaterMessage(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
+  TRef<IErreur> erreur;
+  core::TMemoryStream contenu;
+  {
+    TSubstitution substitution(*this, contenu);
+    AvantEcriture();
+    TNetFormatterClass classe =
+        FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+    if (!classe) return NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+    PNetFormatter ecrivain = classe->Creer(this);
+    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    core::AjouterAErreur(ecrivain->EcrireEnteteFichier(), erreur, contexte);
+    for (TCustomNetDonnee* d : FNetDonnees)
+      core::AjouterAErreurFmt(ecrivain->EcrireNetDonnee(d), erreur, u"%s : Erreur d'écriture", {d->NomDonnee()});
+    ApresEcriture();
+  }
+  if (AFormatter) {
+    contenu.SetPosition(0);
+    EcrireBlocStream(AFormatter, contenu);
+    return erreur;
+  }
+  RemplacerContenu(contenu);
+  return erreur;
+}
+
+void TNetFichier::RemplacerContenu(const core::TMemoryStream& AOctets) {
+  // The old file stays whole until the new one is on disk under its name.
+  std::string echec;
+  if (!platform::RemplacerAtomiquement(Chemin(FNomFichier), AOctets.Memory(), AOctets.GetSize(), echec))
+    throw EExceptionEcritureFichierPhysique(Erreur(platform::U16(echec)));
+  const bool ouvert = FFichier != nullptr;
+  FFichier.reset();
+  if (ouvert) {
+    if (auto e = OuvrirFichier(FModeOuverture, true)) throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
+  }
+  FNecessiteFlush = false;
+}
+
+namespace {
+// Size of the parameter block of a file's content (0 when there is none or
+// it cannot be read).
+Integer TailleParametres(const core::TMemoryStream& AContenu, int64_t AOffset) {
+  core::TVueMemoire vue(AContenu.Memory(), AContenu.GetSize());
+  core::TBinaryFormatter f(core::TEncodage::Utf8, false, &vue, false);
+  vue.SetPosition(AOffset);
+  String tag;
+  Integer n = 0;
+  if (f.ReadString(tag) < 0 || tag != u"PARAM" || f.ReadInteger(n) < 0 || n < 0 || n > vue.Restant()) return 0;
+  return n;
+}
+}  // namespace
+
+TRef<IErreur> TNetFichier::EcrireParametresBases() {
+  const String contexte = u"Erreur lors de la réécriture des paramètres";
+  if (!FFichier) return NouvelleErreur(contexte);
+  core::TMemoryStream ancien;
+  {
+    core::TStream* disque = FFichier->Stream();
+    disque->SetPosition(0);
+    ancien.CopyFrom(*disque, 0);
+  }
+  TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+  if (!classe) return NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
+  const int64_t offset = classe->GetTailleEnteteFichier();
+  const Integer ancienneTaille = TailleParametres(ancien, offset);
+  core::TMemoryStream nouveau;
+  TRef<IErreur> erreur;
+  {
+    TSubstitution substitution(*this, nouveau);
+    PNetFormatter ecrivain = classe->Creer(this);
+    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    core::AjouterAErreur(ecrivain->EcrireEnteteFichier(), erreur, contexte);
+  }
+  if (TailleParametres(nouveau, offset) != ancienneTaille || nouveau.GetSize() > ancien.GetSize()) {
+    core::AjouterAErreur(Ecrire(nullptr, true), erreur, contexte);
+    Flush();
+    return erreur;
+  }
+  // Same size: the new start, then the old records and appended commands.
+  nouveau.SetPosition(nouveau.GetSize());
+  nouveau.Write(ancien.Memory() + nouveau.GetSize(), ancien.GetSize() - nouveau.GetSize());
+  RemplacerContenu(nouveau);
+  return erreur;
+}
+
+TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes) {
+  const String contexte = FormaterMessage(u"TNetFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomFichier});
+  if (!FFichier) throw EExceptionEcritureFichier(Erreur(contexte));
+  struct TFlushDemande {
+    bool& F;
+    ~TFlushDemande() { F = true; }
+  } flushDemande{FNecessiteFlush};
+  core::TMemoryStream contenu;
+  TFluxFichierVerrouille* disque = FFichier->FluxDisque();
+  core::TStream* cible = FFichier->Stream();
+  {
+    TSubstitution substitution(*this, contenu);
+    TNetFormatterClass classe =
+        FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
+    if (!classe) return NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu");
+    PNetFormatter ecrivain = classe->Creer(this);
+    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    for (TCommandeModification* c : ACommandes) ecrivain->EcrireCommande(c);
+  }
+  try {
+    cible->Seek(0, core::TOrigineFlux::soFromEnd);
+    const int64_t fin = cible->Position();
+    if (cible->Write(contenu.Memory(), contenu.GetSize()) != contenu.GetSize()) {
+      // A partial record would be read as damage: the file is put back.
+      if (disque) disque->Fichier().Tronquer(fin);
+      throw EExceptionEcritureFichier(Erreur(contexte));
+    }
+  } catch (EExceptionEcritureFichier&) {
+    throw;
+  } catch (std::exception& e) {
+    throw EExceptionEcritureFichier(Erreur(MessageDe(e)));
+  }
+  return {};
+}
+
+void TNetFichier::SerialiserFichier(core::IFormatter* AFormatter) {
+  const bool ouvertIci = !FFichier;
+  if (ouvertIci) {
+    if (auto e = OuvrirFichier(TypeModeOuvertureFichier::GOF_LectureSeule, true))
+      throw EExceptionLectureFichier(TRef<core::IResultat>(e));
+  }
+  core::TStream* s = FFichier->Stream();
+  s->SetPosition(0);
+  EcrireBlocStream(AFormatter, *s);
+  if (ouvertIci) FermerFichier();
+}
+
+TRef<IErreur> TNetFichier::CopierFichier(const String& ANomCopie, bool ACopieOS, bool AForcerSuffixe) {
+  String cible = ANomCopie;
+  if (AForcerSuffixe) cible = platform::DepuisChemin(Chemin(ANomCopie).replace_extension(Chemin(FSuffixe)));
+  const auto echec = [&] {
+    return NouvelleErreur(FormaterMessage(u"Impossible de copier le fichier %s en %s", {FNomFichier, cible}));
+  };
+  try {
+    if (ACopieOS && LeFichierExiste()) return CopierFichierDisque(FNomFichier, cible, true) ? TRef<IErreur>() : echec();
+    if (!ACopieOS && FFichier) {
+      TFichierReseau copie(cible, TypeModeOuvertureFichier::GOF_LectureEcriture, true, true, false);
+      core::TStream* s = FFichier->Stream();
+      s->SetPosition(0);
+      copie.Stream()->CopyFrom(*s, s->GetSize());
+      return {};
+    }
+  } catch (...) {
+  }
+  return echec();
+}
+
+}  // namespace objectdb

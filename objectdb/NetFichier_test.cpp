@@ -1,0 +1,447 @@
+#include "objectdb/NetFichier.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "objectdb/BaseJouet_test.h"
+#include "platform/Fichiers.h"
+#include "platform/Texte.h"
+
+namespace objectdb::jouet {
+
+namespace fs = std::filesystem;
+using Octets = std::vector<uint8_t>;
+
+Octets LireOctets(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return Octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+void EcrireOctets(const fs::path& p, const Octets& o) {
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(reinterpret_cast<const char*>(o.data()), static_cast<std::streamsize>(o.size()));
+}
+Integer Entier(const Octets& o, size_t i) {
+  Integer v;
+  std::memcpy(&v, o.data() + i, 4);
+  return v;
+}
+void PoserEntier(Octets& o, size_t i, Integer v) { std::memcpy(o.data() + i, &v, 4); }
+Octets Chaine(const std::string& s) {
+  Octets o(4);
+  PoserEntier(o, 0, static_cast<Integer>(s.size()));
+  o.insert(o.end(), s.begin(), s.end());
+  return o;
+}
+size_t Chercher(const Octets& o, const Octets& motif, size_t depuis = 0) {
+  auto it = std::search(o.begin() + static_cast<long>(depuis), o.end(), motif.begin(), motif.end());
+  return it == o.end() ? std::string::npos : static_cast<size_t>(it - o.begin());
+}
+
+bool ContientMessage(const TRef<core::IResultat>& R, const String& AMessage) {
+  if (!R) return false;
+  if (R->GetMessage().find(AMessage) != String::npos) return true;
+  for (auto& d : R->Descendants())
+    if (d->GetMessage().find(AMessage) != String::npos) return true;
+  return false;
+}
+template <class E, class F>
+TRef<core::IResultat> Lever(F&& f) {
+  try {
+    f();
+  } catch (E& e) {
+    return e.GetResultat() ? e.GetResultat() : TRef<core::IResultat>(core::NouvelleErreur(e.Message()));
+  }
+  return {};
+}
+
+class NetFichierTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TMemoire::Reinitialiser();
+    FDossier = fs::temp_directory_path() / ("netfichier_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FDossier);
+    fs::create_directories(FDossier);
+    FNom = platform::DepuisChemin(FDossier / "ecole.vlq");
+  }
+  void TearDown() override { fs::remove_all(FDossier); }
+  fs::path Chemin() const { return platform::VersChemin(FNom); }
+
+  // A base of three tables written to its file.
+  std::unique_ptr<TBaseJouet> CreerBase(bool ANotesAPart = false) {
+    auto b = std::make_unique<TBaseJouet>(ANotesAPart);
+    b->CreerBaseMemoire(false);
+    TMemoire::Instance().Tables[u"Eleves"] = {1, 2, 3};
+    TMemoire::Instance().Tables[u"Classes"] = {10};
+    TMemoire::Instance().Tables[u"Notes"] = {};
+    EXPECT_FALSE(b->CreerFichiersBase(FNom));
+    return b;
+  }
+  std::unique_ptr<TBaseJouet> Recharger() {
+    TMemoire::Instance().Tables.clear();
+    auto b = std::make_unique<TBaseJouet>();
+    EXPECT_FALSE(b->LireBaseDepuisFichiers(FNom));
+    return b;
+  }
+  void Commettre(TBaseJouet& B, std::initializer_list<Integer> AValeurs) {
+    auto t = B.CreerTransaction(false);
+    std::vector<PCommande> c;
+    for (Integer v : AValeurs) {
+      TMemoire::Instance().Tables[u"Notes"].push_back(v);  // the tables change first
+      c.push_back(B.Commande(u"Notes", v));
+    }
+    t->AddCommandes(std::move(c));
+    t->Commit();
+  }
+
+  fs::path FDossier;
+  String FNom;
+};
+
+TEST_F(NetFichierTest, DispositionOctetParOctet) {
+  auto b = CreerBase();
+  Commettre(*b, {7});
+  const Octets o = LireOctets(Chemin());
+  ASSERT_GT(o.size(), 300u);
+  EXPECT_EQ((Octets(o.begin(), o.begin() + 4)), (Octets{0x50, 0x0B, 0x01, 0x00}));
+  EXPECT_EQ(o[4], 5);
+  EXPECT_EQ(std::string(o.begin() + 5, o.begin() + 10), "Jouet");
+  EXPECT_TRUE(std::all_of(o.begin() + 10, o.begin() + 260, [](uint8_t c) { return c == 0; }));
+  EXPECT_EQ(Entier(o, 260), 12);
+  EXPECT_EQ(Entier(o, 264), 0);
+  EXPECT_EQ(Entier(o, 276), 3);
+  EXPECT_EQ((Octets(o.begin() + 280, o.begin() + 289)), Chaine("PARAM"));
+  // The parameter block: the string "param".
+  EXPECT_EQ(Entier(o, 289), 9);
+  EXPECT_EQ((Octets(o.begin() + 293, o.begin() + 302)), Chaine("param"));
+  // First DATA record: tag, name, class, size, then the table content.
+  size_t p = 302;
+  EXPECT_EQ((Octets(o.begin() + static_cast<long>(p), o.begin() + static_cast<long>(p) + 8)), Chaine("DATA"));
+  p += 8;
+  EXPECT_EQ((Octets(o.begin() + static_cast<long>(p), o.begin() + static_cast<long>(p) + 10)), Chaine("Eleves"));
+  p += 10;
+  EXPECT_EQ((Octets(o.begin() + static_cast<long>(p), o.begin() + static_cast<long>(p) + 15)), Chaine("TTableJouet"));
+  p += 15;
+  const Integer taille = Entier(o, p);
+  EXPECT_EQ(Entier(o, p + 4 + static_cast<size_t>(taille) - 16), 3);  // count, then 1 2 3
+  // The appended command, named by its alias.
+  const size_t cmd = Chercher(o, Chaine("CMD"));
+  ASSERT_NE(cmd, std::string::npos);
+  EXPECT_EQ(Entier(o, cmd + 7), static_cast<Integer>(o.size() - cmd - 11));
+  EXPECT_EQ(Chercher(o, Chaine("MJ"), cmd), cmd + 11);
+  EXPECT_EQ(Chercher(o, Chaine("TCommandeJouet")), std::string::npos);
+}
+
+TEST_F(NetFichierTest, RelectureRejoueLesCommandesDansLOrdre) {
+  {
+    auto b = CreerBase();
+    Commettre(*b, {7, 8});
+    Commettre(*b, {9});
+  }
+  auto r = Recharger();
+  EXPECT_TRUE(r->GetEstChargee());
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{7, 8, 9}));
+  EXPECT_EQ(r->GetVersionLue().NoVersion, 12u);
+}
+
+TEST_F(NetFichierTest, FichiersEndommagesRefuses) {
+  CreerBase().reset();
+  const Octets sain = LireOctets(Chemin());
+  const size_t data2 = Chercher(sain, Chaine("DATA"), 303);
+  struct TCas {
+    const char* Nom;
+    std::function<void(Octets&)> Abimer;
+    const char16_t* Message;
+  };
+  const std::vector<TCas> cas = {
+      {"douze annoncees, onze presentes", [](Octets& o) { PoserEntier(o, 276, 4); },
+       u"Nombre de tables lues inférieur au nombre de tables écrites"},
+      {"un octet de trop dans un record",
+       [&](Octets& o) {
+         // The record of "Eleves" gets one more byte than its content reads.
+         const size_t taille = 302 + 8 + 10 + 15;
+         PoserEntier(o, taille, Entier(o, taille) + 1);
+         o.insert(o.begin() + static_cast<long>(data2), 0);
+       },
+       u"Différence de taille écrite et lue de la netdonnee Eleves"},
+      {"entete tronque", [](Octets& o) { o.resize(200); }, u"Fichier invalide"},
+      {"taille hors du fichier", [](Octets& o) { PoserEntier(o, 302 + 8 + 10 + 15, 1 << 30); },
+       u"Différence de taille écrite et lue de la netdonnee Eleves"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Octets o = sain;
+    c.Abimer(o);
+    EcrireOctets(Chemin(), o);
+    TMemoire::Instance().Tables.clear();
+    TBaseJouet b;
+    auto r = Lever<core::EResultat>([&] { b.LireBaseDepuisFichiers(FNom); });
+    EXPECT_TRUE(ContientMessage(r, c.Message)) << platform::U8(r ? r->GetMessage() : u"pas d'erreur");
+    EXPECT_FALSE(b.GetEstChargee());
+    EXPECT_FALSE(b.ControleBase()->EstOuvert());
+    EXPECT_EQ(LireOctets(Chemin()), o);  // a refused file is left as it was
+  }
+}
+
+TEST_F(NetFichierTest, SqueletteEtCopieSansDonnees) {
+  auto b = CreerBase();
+  auto squelette = [&] {
+    auto* f = b->ControleBase();
+    PNetFormatter lecteur = ClasseNetFormatter<TNetFormatterBaseVelmare>()->Creer(f);
+    return dynamic_cast<TNetDatabaseFormatter&>(*lecteur).ConstruireSquelette();
+  };
+  auto s0 = squelette();
+  ASSERT_EQ(s0->GetNombreElements(), 4);  // PARAMETRES + 3 DATA
+  EXPECT_EQ(s0->GetElement(0).FNom, u"PARAMETRES");
+  EXPECT_EQ(s0->GetNombreNetDonnees(), 3);
+  Commettre(*b, {1});
+  Commettre(*b, {2});
+  Commettre(*b, {3});
+  auto s = squelette();
+  ASSERT_EQ(s->GetNombreElements(), 5);
+  const auto& cmd = s->GetElement(4);
+  EXPECT_EQ(cmd.FGenre, TypeGenreElementSquelette::GES_Commandes);
+  const Octets o = LireOctets(Chemin());
+  EXPECT_EQ(cmd.FDebut, static_cast<int64_t>(Chercher(o, Chaine("CMD"))));
+  EXPECT_EQ(cmd.FDebut + cmd.FTaille, static_cast<int64_t>(o.size()));
+
+  // Without "Classes": one DATA fewer, the rest byte for byte.
+  core::TMemoryStream copie;
+  core::TBinaryFormatter dest(core::TEncodage::Utf8, true, &copie, false);
+  {
+    PNetFormatter lecteur = ClasseNetFormatter<TNetFormatterBaseVelmare>()->Creer(b->ControleBase());
+    dynamic_cast<TNetDatabaseFormatter&>(*lecteur).CopierSaufNetDonnees(*s, &dest, {u"Classes"});
+  }
+  const Octets c(copie.Memory(), copie.Memory() + copie.GetSize());
+  EXPECT_EQ(Entier(c, 276), 2);
+  EXPECT_EQ(Chercher(c, Chaine("Classes")), std::string::npos);
+  EXPECT_EQ(c.size(), o.size() - static_cast<size_t>(s->GetElement(2).FTaille));
+}
+
+TEST_F(NetFichierTest, ParametresRecrits) {
+  auto b = CreerBase();
+  Commettre(*b, {5});
+  const auto avant = LireOctets(Chemin());
+  TMemoire::Instance().Parametre = u"PARAM";  // same size
+  EXPECT_FALSE(b->ControleBase()->EcrireParametresBases());
+  auto apres = LireOctets(Chemin());
+  EXPECT_EQ(apres.size(), avant.size());
+  EXPECT_NE(Chercher(apres, Chaine("CMD")), std::string::npos);
+  EXPECT_EQ(std::string(apres.begin() + 297, apres.begin() + 302), "PARAM");
+  TMemoire::Instance().Parametre = u"plus long";  // the whole file again, commands dropped
+  EXPECT_FALSE(b->ControleBase()->EcrireParametresBases());
+  apres = LireOctets(Chemin());
+  EXPECT_EQ(Chercher(apres, Chaine("CMD")), std::string::npos);
+  b.reset();
+  auto r = Recharger();
+  EXPECT_EQ(TMemoire::Instance().Parametre, u"plus long");
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{5}));
+}
+
+TEST_F(NetFichierTest, InfosVersionFichier) {
+  auto liste = core::CreerRef<TListeJouet>();
+  TNetFormatterClass classe = ClasseNetFormatter<TNetFormatterBaseVelmare>();
+  TypeProduitQuorvel produit{};
+  core::TypeVersion version = VersionJouet();
+  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), -3);
+  EXPECT_EQ(classe, nullptr);
+  EXPECT_TRUE(version.EgalA(core::TypeVersion{}) && version.NomApplication.FLongueur == 0);
+  EcrireOctets(Chemin(), {0x50});  // one byte: signature 0, no class
+  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), -1);
+  CreerBase().reset();
+  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), 1);
+  EXPECT_EQ(classe, ClasseNetFormatter<TNetFormatterBaseVelmare>());
+  EXPECT_EQ(produit, TypeProduitQuorvel::Tzq_VELMARE);
+  EXPECT_EQ(version.NoVersion, 12u);
+}
+
+TEST_F(NetFichierTest, ContexteSerialisation) {
+  auto c = core::CreerRef<TContexteSerialisation>();
+  core::TObject a, b2;
+  c->DeclarerObjetConnu(u"x", nullptr);  // absent: nothing
+  c->DeclarerObjetConnu(u"Eleve", &a);
+  c->DeclarerObjetConnu(u"Eleve", &b2);
+  EXPECT_EQ(c->ChercherObjetConnu(u"Eleve"), &b2);
+  EXPECT_THROW(c->ChercherObjetConnu(u"eleve"), EListError);
+  c->DeclarerObjetConnu(u"Eleve", nullptr);
+  EXPECT_THROW(c->ChercherObjetConnu(u"Eleve"), EListError);
+}
+
+// The base sent as one block per file; the block of the notes' file empty.
+TEST_F(NetFichierTest, FluxAvecBlocVide) {
+  auto b = CreerBase(true);
+  ASSERT_EQ(b->GetNbNetFichiers(), 2);
+  core::TBinaryFormatter flux;
+  b->SerialiserBase(&flux, true);
+  // Drop the second block: an empty block instead.
+  core::TMemoryStream* m = static_cast<core::TMemoryStream*>(flux.Stream());
+  const Integer premier = Entier(m->Donnees(), 0);
+  m->SetSize(4 + premier);
+  m->SetPosition(m->GetSize());
+  flux.WriteInteger(0);
+  m->SetPosition(0);
+  TMemoire::Reinitialiser();
+  TBaseJouet r(true);
+  EXPECT_FALSE(r.LireBaseDepuisStream(&flux));
+  EXPECT_TRUE(r.GetEstChargee());
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCherches[u"Notes"], 1);
+  EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCrees[u"Notes"], 0);
+}
+
+TEST_F(NetFichierTest, FichierTenuParUnAutre) {
+  auto b = CreerBase();  // held read-write, others may read only
+  TMemoire::Instance().Tables.clear();
+  TFichierReseau::DelaiAttenteOuvertureMs = 20;
+  TBaseJouet autre;
+  TGestionnaireResultatVerrouillageFichier gestionnaire;
+  auto r = Lever<core::EResultat>([&] {
+    autre.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, &gestionnaire);
+  });
+  EXPECT_TRUE(ContientMessage(r, u"est en cours d'utilisation")) << platform::U8(r ? r->GetMessage() : u"");
+  // Reading while the other writes is allowed.
+  TBaseJouet lecteur;
+  EXPECT_FALSE(lecteur.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+}
+
+// ---- transactions ----
+
+TEST_F(NetFichierTest, TransactionsImbriquees) {
+  auto b = CreerBase();
+  auto t1 = b->CreerTransaction(false);
+  t1->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 1)); return v; }());
+  auto t2 = t1->CreerSousTransaction();
+  t2->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 2)); return v; }());
+  auto t3 = t2->CreerSousTransaction();
+  t3->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 3)); return v; }());
+  const auto avant = LireOctets(Chemin()).size();
+  t3->Commit();
+  t2->Commit();
+  EXPECT_EQ(LireOctets(Chemin()).size(), avant);  // nothing before the outermost commit
+  t1->Commit();
+  EXPECT_FALSE(b->EnTransaction());
+  const Octets o = LireOctets(Chemin());
+  size_t n = 0;
+  for (size_t p = Chercher(o, Chaine("CMD")); p != std::string::npos; p = Chercher(o, Chaine("CMD"), p + 1)) ++n;
+  EXPECT_EQ(n, 3u);
+  b.reset();
+  Recharger();
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{1, 2, 3}));
+}
+
+TEST_F(NetFichierTest, OubliDeFinDeTransaction) {
+  auto b = CreerBase();
+  auto t1 = b->CreerTransaction(false);
+  t1->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 1)); return v; }());
+  auto t2 = t1->CreerSousTransaction();
+  const auto avant = LireOctets(Chemin()).size();
+  try {
+    t1->Commit();
+    FAIL() << "no exception";
+  } catch (std::runtime_error& e) {
+    EXPECT_STREQ(e.what(), "GestionOubliFinTransaction");
+  }
+  EXPECT_FALSE(b->EnTransaction());
+  EXPECT_EQ(LireOctets(Chemin()).size(), avant);
+  // A nested transaction rolled back drops what its inner one committed.
+  auto a = b->CreerTransaction(false);
+  auto c = a->CreerSousTransaction();
+  auto d = c->CreerSousTransaction();
+  d->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 9)); return v; }());
+  d->Commit();
+  c->Rollback();
+  a->Commit();
+  EXPECT_EQ(LireOctets(Chemin()).size(), avant);
+}
+
+TEST_F(NetFichierTest, SansSauvegardeRienNEstEcrit) {
+  struct TNotifiant : INotifiantCommandes {
+    int N = 0;
+    void AjouterCommandeModif(TCommandeModification*) override { ++N; }
+  } notifiant;
+  auto b = CreerBase();
+  b->SetNotifiant(&notifiant);
+  b->GestionCommande(b->Commande(u"Notes", 4));  // outside any transaction: at once
+  EXPECT_EQ(notifiant.N, 1);
+  const auto avant = LireOctets(Chemin()).size();
+  b->SetSauverModifications(false);
+  Commettre(*b, {5});
+  EXPECT_EQ(notifiant.N, 1);
+  EXPECT_EQ(LireOctets(Chemin()).size(), avant);
+  auto t = b->CreerTransactionSimulation();
+  EXPECT_TRUE(b->EnSimulation());
+  EXPECT_EQ(b->VerrousServicesLocaux(), 1u);
+  t->Rollback();
+  EXPECT_FALSE(b->EnSimulation());
+  EXPECT_EQ(b->VerrousServicesLocaux(), 0u);
+}
+
+// A closed file cannot receive commands: the commit fails loudly.
+TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
+  auto b = CreerBase();
+  std::vector<String> journal;
+  TNetBase::Journal() = [&](const String& t, const String&) { journal.push_back(t); };
+  b->ControleBase()->FermerFichier();
+  fs::remove(Chemin());  // the reopening fails too
+  EXPECT_THROW(Commettre(*b, {1}), EExceptionArretServeurNecessaire);
+  EXPECT_FALSE(journal.empty());
+  TNetBase::Journal() = nullptr;
+}
+
+// ---- crash safety ----
+
+// A child writes the base again and again and is killed at a step of the
+// replacement; the file left is always a whole base, old or new.
+TEST_F(NetFichierTest, SauvegardeTueeEnCours) {
+  CreerBase().reset();
+  for (const char* etape : {"ecrit", "synchronise", "renomme"}) {
+    for (int rang = 0; rang < 3; ++rang) {
+      SCOPED_TRACE(std::string(etape) + " " + std::to_string(rang));
+      const pid_t pid = fork();
+      ASSERT_GE(pid, 0);
+      if (pid == 0) {
+        int vu = 0;
+        platform::DefinirSondeRemplacement([&](const char* e) {
+          if (std::strcmp(e, etape) == 0 && vu++ == rang) ::kill(::getpid(), SIGKILL);
+        });
+        TMemoire::Instance().Tables.clear();
+        TBaseJouet b;
+        if (b.LireBaseDepuisFichiers(FNom)) _exit(2);
+        for (int i = 0; i < 10; ++i) {
+          TMemoire::Instance().Tables[u"Eleves"].push_back(100 + i);
+          b.EcrireBase(nullptr);
+        }
+        _exit(0);
+      }
+      int statut = 0;
+      ASSERT_EQ(waitpid(pid, &statut, 0), pid);
+      ASSERT_TRUE(WIFSIGNALED(statut)) << statut;
+      auto r = Recharger();
+      ASSERT_TRUE(r->GetEstChargee());
+      const auto& eleves = TMemoire::Instance().Tables[u"Eleves"];
+      ASSERT_GE(eleves.size(), 3u);
+      EXPECT_EQ((std::vector<Integer>(eleves.begin(), eleves.begin() + 3)), (std::vector<Integer>{1, 2, 3}));
+      // No temporary file is left to be taken for a base.
+      size_t fichiers = 0;
+      for (auto& e : fs::directory_iterator(FDossier)) fichiers += e.path().extension() == ".vlq";
+      EXPECT_EQ(fichiers, 1u);
+      // Start the next round from a base of three students.
+      r.reset();
+      TMemoire::Instance().Tables[u"Eleves"] = {1, 2, 3};
+      TBaseJouet remise;
+      ASSERT_FALSE(remise.LireBaseDepuisFichiers(FNom));
+      TMemoire::Instance().Tables[u"Eleves"] = {1, 2, 3};
+      remise.EcrireBase(nullptr);
+    }
+  }
+}
+
+}  // namespace objectdb::jouet

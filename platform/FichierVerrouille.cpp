@@ -1,0 +1,205 @@
+#include "platform/FichierVerrouille.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <random>
+#include <thread>
+
+namespace platform {
+
+namespace {
+
+std::function<void(const char*)>& Sonde() {
+  static std::function<void(const char*)> s;
+  return s;
+}
+void Signaler(const char* AEtape) {
+  if (Sonde()) Sonde()(AEtape);
+}
+
+std::string TexteErreur(const std::string& AQuoi, const std::filesystem::path& AChemin, int AErrno) {
+  return AQuoi + " " + AChemin.string() + " : " + std::strerror(AErrno);
+}
+
+// The sharing slots, one byte each, far past any content.
+enum TCase : off_t { kLit, kEcrit, kInterditEcriture, kInterditLecture };
+constexpr off_t kBaseCases = static_cast<off_t>(0x7FFF000000000000LL);
+
+bool CaseTenueParUnAutre(int AFd, TCase ACase) {
+  struct flock f {};
+  f.l_type = F_WRLCK;
+  f.l_whence = SEEK_SET;
+  f.l_start = kBaseCases + ACase;
+  f.l_len = 1;
+  if (fcntl(AFd, F_OFD_GETLK, &f) != 0) return true;
+  return f.l_type != F_UNLCK;
+}
+
+bool MarquerCase(int AFd, TCase ACase) {
+  struct flock f {};
+  f.l_type = F_RDLCK;
+  f.l_whence = SEEK_SET;
+  f.l_start = kBaseCases + ACase;
+  f.l_len = 1;
+  return fcntl(AFd, F_OFD_SETLK, &f) == 0;
+}
+
+// Marks what this open does and forbids, unless another holder is in its way.
+bool PoserPartage(int AFd, TAccesFichier AAcces, TPartageFichier APartage) {
+  const bool ecrit = AAcces == TAccesFichier::LectureEcriture;
+  const bool interditEcriture = APartage != TPartageFichier::LectureEcriture;
+  const bool interditLecture = APartage == TPartageFichier::Aucun;
+  if (CaseTenueParUnAutre(AFd, kInterditLecture)) return false;
+  if (ecrit && CaseTenueParUnAutre(AFd, kInterditEcriture)) return false;
+  if (interditEcriture && CaseTenueParUnAutre(AFd, kEcrit)) return false;
+  if (interditLecture && CaseTenueParUnAutre(AFd, kLit)) return false;
+  return MarquerCase(AFd, kLit) && (!ecrit || MarquerCase(AFd, kEcrit)) &&
+         (!interditEcriture || MarquerCase(AFd, kInterditEcriture)) &&
+         (!interditLecture || MarquerCase(AFd, kInterditLecture));
+}
+
+bool EcrireTout(int AFd, const void* AOctets, int64_t ATaille) {
+  auto p = static_cast<const uint8_t*>(AOctets);
+  while (ATaille > 0) {
+    const ssize_t n = ::write(AFd, p, static_cast<size_t>(ATaille));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    p += n;
+    ATaille -= n;
+  }
+  return true;
+}
+
+}  // namespace
+
+TFichierVerrouille::~TFichierVerrouille() { Fermer(); }
+
+bool TFichierVerrouille::Ouvrir(const std::filesystem::path& AChemin, TAccesFichier AAcces, TPartageFichier APartage,
+                                bool ACreer, int AAttenteMs, std::string& AErreur) {
+  Fermer();
+  int drapeaux = (AAcces == TAccesFichier::Lecture ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  if (ACreer) drapeaux |= O_CREAT;
+  const int fd = ::open(AChemin.c_str(), drapeaux, 0644);
+  if (fd < 0) {
+    AErreur = TexteErreur("Ouverture impossible", AChemin, errno);
+    return false;
+  }
+  auto pause = std::chrono::milliseconds(1);
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(AAttenteMs);
+  while (!PoserPartage(fd, AAcces, APartage)) {
+    if (std::chrono::steady_clock::now() >= limite) {
+      ::close(fd);
+      AErreur = "Fichier en cours d'utilisation " + AChemin.string();
+      return false;
+    }
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(50));
+  }
+  FDescripteur = fd;
+  FPosition = 0;
+  FChemin = AChemin;
+  return true;
+}
+
+void TFichierVerrouille::Fermer() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+  FDescripteur = -1;
+  FPosition = 0;
+}
+
+bool TFichierVerrouille::EstValide() const {
+  struct stat s {};
+  return FDescripteur >= 0 && ::fstat(FDescripteur, &s) == 0 && s.st_nlink > 0;
+}
+
+int64_t TFichierVerrouille::Lire(void* ABuffer, int64_t ACompte) {
+  if (FDescripteur < 0 || ACompte <= 0) return 0;
+  int64_t lu = 0;
+  auto p = static_cast<uint8_t*>(ABuffer);
+  while (lu < ACompte) {
+    const ssize_t n = ::pread(FDescripteur, p + lu, static_cast<size_t>(ACompte - lu), FPosition + lu);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lu += n;
+  }
+  FPosition += lu;
+  return lu;
+}
+
+int64_t TFichierVerrouille::Ecrire(const void* ABuffer, int64_t ACompte) {
+  if (FDescripteur < 0 || ACompte <= 0) return 0;
+  int64_t ecrit = 0;
+  auto p = static_cast<const uint8_t*>(ABuffer);
+  while (ecrit < ACompte) {
+    const ssize_t n = ::pwrite(FDescripteur, p + ecrit, static_cast<size_t>(ACompte - ecrit), FPosition + ecrit);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    ecrit += n;
+  }
+  FPosition += ecrit;
+  return ecrit;
+}
+
+int64_t TFichierVerrouille::Taille() const {
+  struct stat s {};
+  if (FDescripteur < 0 || ::fstat(FDescripteur, &s) != 0) return 0;
+  return s.st_size;
+}
+
+bool TFichierVerrouille::Tronquer(int64_t ATaille) { return FDescripteur >= 0 && ::ftruncate(FDescripteur, ATaille) == 0; }
+
+bool TFichierVerrouille::Synchroniser() { return FDescripteur >= 0 && ::fsync(FDescripteur) == 0; }
+
+bool RemplacerAtomiquement(const std::filesystem::path& ACible, const void* AOctets, int64_t ATaille,
+                           std::string& AErreur) {
+  const auto dossier = ACible.has_parent_path() ? ACible.parent_path() : std::filesystem::path(".");
+  std::random_device alea;
+  const auto temporaire =
+      dossier / ("." + ACible.filename().string() + "." + std::to_string(alea()) + std::to_string(::getpid()) + ".tmp");
+  const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    AErreur = TexteErreur("Création impossible", temporaire, errno);
+    return false;
+  }
+  auto abandonner = [&](const char* AQuoi) {
+    const int e = errno;
+    ::close(fd);
+    ::unlink(temporaire.c_str());
+    AErreur = TexteErreur(AQuoi, ACible, e);
+    return false;
+  };
+  // The new file keeps the mode of the one it replaces.
+  struct stat s {};
+  if (::stat(ACible.c_str(), &s) == 0) ::fchmod(fd, s.st_mode & 07777);
+  if (!EcrireTout(fd, AOctets, ATaille)) return abandonner("Ecriture impossible");
+  Signaler("ecrit");
+  if (::fsync(fd) != 0) return abandonner("Synchronisation impossible");
+  Signaler("synchronise");
+  if (::close(fd) != 0) {
+    ::unlink(temporaire.c_str());
+    AErreur = TexteErreur("Fermeture impossible", temporaire, errno);
+    return false;
+  }
+  if (::rename(temporaire.c_str(), ACible.c_str()) != 0) {
+    const int e = errno;
+    ::unlink(temporaire.c_str());
+    AErreur = TexteErreur("Renommage impossible", ACible, e);
+    return false;
+  }
+  Signaler("renomme");
+  const int fdDossier = ::open(dossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fdDossier >= 0) {
+    ::fsync(fdDossier);
+    ::close(fdDossier);
+  }
+  return true;
+}
+
+void DefinirSondeRemplacement(std::function<void(const char*)> ASonde) { Sonde() = std::move(ASonde); }
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#pragma once
+// A disk file held through a descriptor, with the sharing of the Windows
+// file handles that base files rely on: each open says what it does
+// (read, or read and write) and what it lets others do (read and write,
+// read only, nothing). An open is refused when it does what an earlier
+// holder forbids, or forbids what an earlier holder does.
+//
+// Each holder marks what it does and what it forbids with shared
+// open-file-description locks (fcntl F_OFD_SETLK) on four one-byte slots far
+// past any content ("reads", "writes", "forbids writing", "forbids
+// reading"); an open first asks (F_OFD_GETLK) whether another holder marks a
+// slot in its way. Locks are advisory, every program of the system takes
+// them; they belong to the open description, so two opens in one process
+// meet as two processes do, and they go with the last close.
+//
+// A refused open is asked again with a bounded back-off (never a busy loop);
+// failures answer false with an error text, nothing here raises.
+//
+// RemplacerAtomiquement writes a whole file crash-safely: a temporary file
+// in the same folder, written, flushed to disk (fsync), renamed over the
+// target, then the folder flushed, so that after a crash the target is
+// either the old content or the new one.
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace platform {
+
+enum class TAccesFichier { Lecture, LectureEcriture };
+enum class TPartageFichier { LectureEcriture, Lecture, Aucun };  // what others may do
+
+class TFichierVerrouille {
+ public:
+  TFichierVerrouille() = default;
+  ~TFichierVerrouille();
+  TFichierVerrouille(const TFichierVerrouille&) = delete;
+  TFichierVerrouille& operator=(const TFichierVerrouille&) = delete;
+
+  // Opens an existing file (creating it empty when ACreer); a refused
+  // sharing is asked again for up to AAttenteMs milliseconds (pauses growing
+  // from 1 ms to 50 ms).
+  bool Ouvrir(const std::filesystem::path& AChemin, TAccesFichier AAcces, TPartageFichier APartage, bool ACreer,
+              int AAttenteMs, std::string& AErreur);
+  void Fermer();
+  bool EstOuvert() const { return FDescripteur >= 0; }
+  // The descriptor still names a file the system answers for.
+  bool EstValide() const;
+
+  int64_t Lire(void* ABuffer, int64_t ACompte);
+  int64_t Ecrire(const void* ABuffer, int64_t ACompte);
+  int64_t Position() const { return FPosition; }
+  void Placer(int64_t APosition) { FPosition = APosition < 0 ? 0 : APosition; }
+  int64_t Taille() const;
+  bool Tronquer(int64_t ATaille);
+  // Flushes the file to disk.
+  bool Synchroniser();
+  const std::filesystem::path& Chemin() const { return FChemin; }
+
+ private:
+  int FDescripteur = -1;
+  int64_t FPosition = 0;
+  std::filesystem::path FChemin;
+};
+
+// Makes ACible hold exactly these bytes, crash-safely (see above); the
+// temporary file is removed on any failure and ACible is then untouched.
+bool RemplacerAtomiquement(const std::filesystem::path& ACible, const void* AOctets, int64_t ATaille,
+                           std::string& AErreur);
+
+// A test hook called at the steps of RemplacerAtomiquement ("ecrit",
+// "synchronise", "renomme"); empty in production.
+void DefinirSondeRemplacement(std::function<void(const char* AEtape)> ASonde);
+
+}  // namespace platform
