@@ -1,6 +1,8 @@
 #include "core/Tableaux.h"
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
 
 namespace core {
 
@@ -309,7 +311,18 @@ bool _ARRAY_Classe<M, P>::TrierPlage(Integer lo, Integer hi) {
 
 template <class M, class P>
 void _ARRAY_Classe<M, P>::TrierTout() {
-  if (GetNombreElements() > 1) TrierPlage(0, GetNombreElements() - 1);
+  if (GetNombreElements() < 2) return;
+  if constexpr (std::is_integral_v<T>) {
+    // Whole numbers are totally ordered: the library's sort gives the same
+    // array, and an equal neighbour is the equal pair the quicksort would meet.
+    if (FModeComparaison == 1)
+      std::sort(FElements.begin(), FElements.end(), std::greater<T>());
+    else
+      std::sort(FElements.begin(), FElements.end());
+    if (std::adjacent_find(FElements.begin(), FElements.end()) != FElements.end()) FDoublonsAutorises = true;
+  } else {
+    TrierPlage(0, GetNombreElements() - 1);
+  }
 }
 
 template class _ARRAY_Classe<TMethodesObject, TParametreObject>;

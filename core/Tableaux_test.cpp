@@ -125,6 +125,13 @@ TEST(Tableaux, SortLargeAndEqualRuns) {
   a->Trier();
   auto v = Valeurs(*a);
   EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+  a->Trier(1, nullptr);  // mode 1: the reverse order
+  v = Valeurs(*a);
+  EXPECT_TRUE(std::is_sorted(v.rbegin(), v.rend()));
+  EXPECT_EQ(v.front(), 999);
+  Integer idx;
+  EXPECT_TRUE(a->ChercherElement(999, idx, 0, true));
+  EXPECT_EQ(idx, 0);
   auto b = Nouveau<TArrayOfInteger>();
   for (Integer i = 0; i < 100000; ++i) b->AjouterElement(0);
   b->Trier();  // all equal: must not go quadratic
