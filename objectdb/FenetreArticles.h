@@ -69,11 +69,23 @@ class TXiCourant : public TXi {
   }
 };
 
-// Stock walk callbacks: accept every record; count records (never stops).
+// Stock walk callbacks: accept every record; count records (never stops);
+// call a procedure with the two values kept beside it (never stops).
 inline bool ParcoursToutAccepter() { return true; }
 inline std::function<bool()> ParcoursCompter(Integer& compteur) {
   return [&compteur] {
     ++compteur;
+    return false;
+  };
+}
+struct TypeAppelParcours {
+  void (*FProcedure)(void* valeur1, void* valeur2) = nullptr;
+  void* FValeur1 = nullptr;
+  void* FValeur2 = nullptr;
+};
+inline std::function<bool()> ParcoursAppeler(const TypeAppelParcours& appel) {
+  return [appel] {
+    if (appel.FProcedure) appel.FProcedure(appel.FValeur1, appel.FValeur2);
     return false;
   };
 }

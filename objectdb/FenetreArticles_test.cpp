@@ -194,6 +194,13 @@ TEST_F(Fenetre, RoutinesReachTheTableFromItsWindow) {
   Integer n = 0;
   t.ParcourirCourant(t.FIndexParCle, ParcoursCompter(n), true);
   EXPECT_EQ(n, 3);
+  Integer somme = 0;
+  const TypeAppelParcours appel{[](void* table, void* total) {
+                                  *static_cast<Integer*>(total) += static_cast<TXiLigne*>(table)->ArticleCourant.Cle;
+                                },
+                                &t, &somme};
+  EXPECT_FALSE(t.ParcourirCourant(t.FIndexParCle, ParcoursAppeler(appel), true));
+  EXPECT_EQ(somme, 60);
   const TypeLigne* rien = nullptr;
   EXPECT_EQ(FenetreXi::NombreArticles(rien), 0u);
   EXPECT_FALSE(FenetreXi::RestaurerCourant(rien));

@@ -196,6 +196,9 @@ void TCollectionSingletonsTransactionnels::Ajouter(std::type_index classe, std::
   FObjets[classe] = std::move(o);
 }
 
+void TCollectionSingletonsTransactionnels::Initialiser() {
+  for (auto& [k, o] : FObjets) o->Initialiser();
+}
 void TCollectionSingletonsTransactionnels::InitTransaction() {
   for (auto& [k, o] : FObjets) o->InitTransaction();
 }

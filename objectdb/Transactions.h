@@ -106,6 +106,8 @@ class TObjetTransactionnel {
   virtual void RollbackSansRestauration() {}
   virtual std::unique_ptr<TObjetTransactionnel> Copie() const = 0;
   virtual void Restaurer(const TObjetTransactionnel& source) = 0;
+
+ public:
   virtual void Initialiser() {}
 
  private:
@@ -117,6 +119,7 @@ class TCollectionSingletonsTransactionnels {
  public:
   TObjetTransactionnel* Trouver(std::type_index classe) const;
   void Ajouter(std::type_index classe, std::unique_ptr<TObjetTransactionnel> objet);
+  void Initialiser();
   void InitTransaction();
   void Commit();
   void Rollback();

@@ -439,6 +439,50 @@ TEST(Transactions, PropertyIndexesMatchABruteForceScanAfterEveryStep) {
   }
 }
 
+// A transactional singleton: one integer, backed up before its first change in a level.
+class TCompteurTransactionnel : public TObjetTransactionnel {
+ public:
+  void Fixer(Integer v) {
+    SauverAvantModification();
+    FValeur = v;
+  }
+  void Initialiser() override { FValeur = 0; }
+  Integer FValeur = 0;
+
+ protected:
+  std::unique_ptr<TObjetTransactionnel> Copie() const override {
+    auto c = std::make_unique<TCompteurTransactionnel>();
+    c->FValeur = FValeur;
+    return c;
+  }
+  void Restaurer(const TObjetTransactionnel& source) override {
+    FValeur = static_cast<const TCompteurTransactionnel&>(source).FValeur;
+  }
+};
+
+TEST(Transactions, SingletonsFollowNestedLevels) {
+  TCollectionSingletonsTransactionnels singletons;
+  singletons.Ajouter(typeid(TCompteurTransactionnel), std::make_unique<TCompteurTransactionnel>());
+  auto& c = *static_cast<TCompteurTransactionnel*>(singletons.Trouver(typeid(TCompteurTransactionnel)));
+  c.Fixer(1);
+  EXPECT_FALSE(c.EnTransaction()) << "a change outside any level is for good";
+  singletons.InitTransaction();
+  c.Fixer(2);
+  singletons.InitTransaction();
+  EXPECT_EQ(c.NiveauTransaction(), 2);
+  c.Fixer(3);
+  singletons.Commit();
+  EXPECT_EQ(c.FValeur, 3);
+  singletons.Rollback();
+  EXPECT_EQ(c.FValeur, 1) << "the outer level takes back what the committed inner one did";
+  EXPECT_FALSE(c.EnTransaction());
+  singletons.InitTransaction();
+  singletons.Rollback();
+  EXPECT_EQ(c.FValeur, 1) << "a level without change restores nothing";
+  singletons.Initialiser();
+  EXPECT_EQ(c.FValeur, 0);
+}
+
 TEST(Transactions, BaseTransactionCommitsAndRollsBackEveryTable) {
   TXiPersonne a, b;
   a.CreerArticle(P("a", 1));
