@@ -12,6 +12,7 @@
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
 #include "core/CryptageInternet.h"
+#include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/IntercepteurAssert.h"
 #include "platform/BoucleEvenements.h"
@@ -460,6 +461,11 @@ String TApplicationServeurHttp::UrlPublication() const {
   if (!FServeurHttp || !FServeurHttp->Started()) return {};
   const String hote = FEstService ? String(u"127.0.0.1") : FEnvironnement.AdresseInteractive;
   return u"http://" + hote + u":" + platform::U16(std::to_string(FServeurHttp->Port())) + u"/";
+}
+
+void TApplicationServeurHttp::AfficherMessage(StringView titre, StringView texte) {
+  if (FTraceApplication) FTraceApplication->Tracer(u"Message", String(titre) + u" : " + String(texte));
+  core::AfficherBoiteMessage(String(titre), String(texte), core::TGenreMessage::Information);
 }
 
 void TApplicationServeurHttp::TracerEtape(StringView e) {

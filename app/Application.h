@@ -207,6 +207,9 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   TJournauxEvenements& JournauxEvenements() const { return *FJournauxEvenements; }
   // The address a browser should be pointed at, once the server runs.
   core::String UrlPublication() const;
+  // A message of the application for the user: through the message routine,
+  // and into the application trace.
+  void AfficherMessage(core::StringView ATitre, core::StringView ATexte);
   std::filesystem::path RepertoireFichiersPublies() const;
 
  protected:

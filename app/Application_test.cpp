@@ -20,6 +20,7 @@
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
 #include "core/CryptageInternet.h"
+#include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Guid.h"
@@ -267,6 +268,22 @@ TEST_F(ApplicationTest, MalformedSettingsAreReportedToTheEventsJournalAndKeptAsi
   for (auto& e : fs::directory_iterator(FDossier))
     if (e.path().filename().string().starts_with("serveurhttp.xcfg.invalide-")) ++gardes;
   EXPECT_EQ(gardes, 1);
+}
+
+TEST_F(ApplicationTest, MessagesGoThroughTheMessageRoutineAndIntoTheTrace) {
+  std::vector<String> vus;
+  core::InstallerRoutineBoiteMessage([&](const String& t, const String& m, core::TGenreMessage, core::TBoutonsMessage) {
+    vus.push_back(t + u"|" + m);
+    return core::TResultatModal::OK;
+  });
+  auto a = Application({u"--once"});
+  ASSERT_EQ(a->Execute(), 0);
+  a->AfficherMessage(u"Publication", u"Base publi\u00E9e");
+  core::InstallerRoutineBoiteMessage(nullptr);
+  EXPECT_EQ(vus, (std::vector<String>{u"Publication|Base publi\u00E9e"}));
+  std::string trace;
+  platform::LireFichier(a->TraceApplication().CheminCourant(), trace);
+  EXPECT_NE(trace.find("[Message] Publication : Base publi\xC3\xA9" "e"), std::string::npos) << trace;
 }
 
 // ---- the built program, run as a child process

@@ -206,9 +206,16 @@ sigset_t SignauxArret() {
 
 }  // namespace
 
+bool TServiceControlManager::ServicesNTDisponibles() {
+  static const bool disponibles = [] {
+    std::error_code ec;
+    return fs::is_directory("/run/systemd/system", ec);
+  }();
+  return disponibles;
+}
+
 unsigned EtatUniteSystemd(std::string_view nom) {
-  std::error_code ec;
-  if (!NomValide(nom) || !fs::is_directory("/run/systemd/system", ec)) return 0;
+  if (!NomValide(nom) || !TServiceControlManager::ServicesNTDisponibles()) return 0;
   std::string etat;
   if (!SortieSystemctl({"show", "--property=ActiveState", "--value", "--", std::string(nom) + ".service"}, etat))
     return 0;

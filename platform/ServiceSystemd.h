@@ -40,6 +40,12 @@ bool NotifierSystemd(std::string_view etat);
 // Started by systemd (it sets INVOCATION_ID for every unit it starts).
 bool LanceParSystemd();
 
+// Whether services can be installed and asked about here: the system runs
+// systemd. Computed on the first call and remembered.
+struct TServiceControlManager {
+  static bool ServicesNTDisponibles();
+};
+
 // The state of the unit as systemd sees it ("systemctl show"), as the
 // service manager's numbers: 1 stopped, 2 starting, 3 stopping, 4 running;
 // 0 when systemd cannot be asked (no systemctl, not booted with systemd).
