@@ -1,6 +1,8 @@
 // Feeds arbitrary bytes to the binary readers. Layout of an input: one
 // configuration byte (bit 0: size-prefixed formatter, bit 1: exceptions on),
-// one count K, K operation bytes, then the data the operations read.
+// one count K, K operation bytes, then the data the operations read. An
+// operation byte below 0xF0 picks one of the sixteen basic reads (its value
+// modulo 16); from 0xF0 on it picks a typed read (short strings).
 // Every failure must be one of the documented exceptions or -1; nothing may
 // read past the data or allocate beyond what it holds.
 #include <cstddef>
@@ -8,6 +10,8 @@
 #include <exception>
 #include <memory>
 
+#include "core/ChaineCourte.h"
+#include "core/Comparateurs.h"
 #include "core/FormateurBinaire.h"
 #include "core/ObjetTemporaire.h"
 #include "core/Resultat.h"
@@ -16,7 +20,20 @@ using namespace core;
 
 namespace {
 
+template <class T>
+void LireParSonSerialiseur(TBinaryFormatter& f) {
+  T valeur;
+  TInfosGlobalesSerialiseurs::GetInfo<T>()(TypeModeSerialisation::mDeserialise, &valeur, f);
+}
+
 void Executer(uint8_t op, TBinaryFormatter& f) {
+  if (op >= 0xF0) {
+    switch (op % 2) {
+      case 0: LireParSonSerialiseur<TypeChaineCourte30>(f); break;
+      case 1: LireParSonSerialiseur<TypeChaineCourte12Ansi>(f); break;
+    }
+    return;
+  }
   switch (op % 16) {
     case 0: { String s; f.ReadString(s); break; }
     case 1: { Integer i; f.ReadInteger(i); break; }
