@@ -125,7 +125,7 @@ String TCustomTime::FormaterHeure(Int64 ASecondes, TypeFormatHeure AFormat, Stri
            FormaterNombre((m * 60 + sec) * 100 / 3600, fm);
       break;
   }
-  if (ASecondes < 0) r.insert(0, u"-");
+  if (ASecondes < 0) r.insert(r.begin(), u'-');
   return r;
 }
 
@@ -153,7 +153,7 @@ String TCustomTime::TempsEnChaine(Int64 ASecondes, StringView ARemplissage, bool
   }()
                                               : heures;
   if (groupeDeTete < 10) r.insert(0, ARemplissage);
-  if (ASecondes < 0) r.insert(0, u"-");
+  if (ASecondes < 0) r.insert(r.begin(), u'-');
   AChaine = r;
   return r;
 }
@@ -163,7 +163,7 @@ String TCustomTime::HeureEnChaine(Integer AHeureCentieme, bool AEnCentiemes, boo
   if (AFormat) sep = AEnCentiemes ? SeparateurDecimal() : (ACarSepar.empty() ? LettreHeure() : String(ACarSepar));
   const Int64 x = Abs(AHeureCentieme);
   String r = Decimal(x / 100) + sep + (AEnCentiemes ? DeuxChiffres(x % 100) : DeuxChiffres(((x % 100) * 60 + 50) / 100));
-  if (AHeureCentieme < 0 && r != u"00" && r != u"0h00") r.insert(0, u"-");
+  if (AHeureCentieme < 0 && r != u"00" && r != u"0h00") r.insert(r.begin(), u'-');
   return r;
 }
 
@@ -187,7 +187,7 @@ String TCustomTime::DureePlaceEnChaine(bool AEnHeure, Integer APlacesHeure, Inte
     centiemes %= 100;
   }
   String r = Decimal(heures) + SeparateurDecimal() + DeuxChiffres(centiemes);
-  if (N < 0) r.insert(0, u"-");
+  if (N < 0) r.insert(r.begin(), u'-');
   return r;
 }
 
@@ -218,7 +218,7 @@ Integer TCustomTime::StringToMinute(StringView AChaine) {
 String TCustomTime::MinuteToString(Integer AMinutes) {
   const Int64 m = Abs(AMinutes);
   String r = Decimal(m / 60) + LettreHeure() + DeuxChiffres(m % 60);
-  if (AMinutes < 0) r.insert(0, u"-");
+  if (AMinutes < 0) r.insert(r.begin(), u'-');
   return r;
 }
 
@@ -265,7 +265,7 @@ String TCustomTime::CentihourToString(Integer ACentihours, bool AMinimiser) {
       centiemes.pop_back();
   }
   if (!centiemes.empty()) r += SeparateurDecimal() + centiemes;
-  if (ACentihours < 0) r.insert(0, u"-");
+  if (ACentihours < 0) r.insert(r.begin(), u'-');
   return r;
 }
 
