@@ -1,6 +1,7 @@
 #include "webserver/TypesMIME.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "platform/Texte.h"
 
@@ -74,8 +75,14 @@ String TTypesMIME::DepuisExtension(core::StringView AExtension) {
   String ext(AExtension);
   for (auto& c : ext)
     if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c + 32);
-  for (const auto& e : KExtensions)
-    if (ext == e.Ext) return Compose(e.Type, e.SousType);
+  // Composed once, in table order.
+  static const std::vector<String> types = [] {
+    std::vector<String> r;
+    for (const auto& e : KExtensions) r.push_back(Compose(e.Type, e.SousType));
+    return r;
+  }();
+  for (size_t i = 0; i < std::size(KExtensions); ++i)
+    if (ext == KExtensions[i].Ext) return types[i];
   return C_ApplicationOctetStream();
 }
 
