@@ -1,0 +1,160 @@
+#include "objectdb/Verificateurs.h"
+
+#include <gtest/gtest.h>
+
+#include "objectdb/BaseReseauEssai_test.h"
+
+namespace objectdb {
+namespace {
+
+using core::TLibereur;
+using essai::TBaseEssai;
+using essai::TypeMatiere;
+
+// A subject's coefficient must not be negative; the correction sets it to 0
+// (or, when told, corrects nothing that helps).
+class TVerifCoefficient : public TVerificationArticle {
+ public:
+  explicit TVerifCoefficient(bool ACorrige = false, bool AInefficace = false)
+      : FCorrige(ACorrige), FInefficace(AInefficace) {}
+  TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+    ++Tests;
+    auto* m = static_cast<const TypeMatiere*>(GetArticle());
+    if (m->Coefficient >= 0) return {};
+    return GenerationErreurStandard(u"Coefficient négatif", 0);
+  }
+  TRef<core::IErreur> Corriger(TOptionsVerificationArticle& AOptions) override {
+    if (!FCorrige) return TVerificationArticle::Corriger(AOptions);
+    TypeMatiere m = *static_cast<const TypeMatiere*>(GetArticle());
+    m.Coefficient = FInefficace ? -1 : 0;
+    return ModificationArticle(NumeroArticleCourant(), &m);
+  }
+  bool FCorrige, FInefficace;
+  Integer Tests = 0;
+};
+
+class TVerifTout : public TVerificationArticle {
+ public:
+  TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+    ++Tests;
+    return {};
+  }
+  Integer Tests = 0;
+};
+
+template <class T, class... A>
+std::unique_ptr<T, TLibereur> Nouveau(A&&... args) {
+  return std::unique_ptr<T, TLibereur>(core::Construire<T>(std::forward<A>(args)...));
+}
+
+class Verificateurs : public ::testing::Test {
+ protected:
+  Verificateurs() {
+    for (Integer c : {2, -1, 3, -4}) {
+      TypeMatiere m;
+      m.Libelle = u"M" + String(1, char16_t(u'a' + Base.Matieres->NombreArticles()));
+      m.Coefficient = c;
+      m.Ident = Base.Matieres->NombreArticles() + 1;
+      Base.Matieres->CreerArticle(m);
+    }
+  }
+  TRef<core::IErreur> Verifier(TVerificationArticle* AVerif, TypeOptionsVerification AOptions) {
+    core::TOptionsVerification options(AOptions);
+    return TVerificateurTable::VerifierUnitaire(&Base, Base.Matieres, &options,
+                                                std::unique_ptr<TVerificationArticle, TLibereur>(AVerif));
+  }
+  static TypeOptionsVerification Options(std::initializer_list<TypeOptionVerification> AOptions) {
+    return TypeOptionsVerification(AOptions);
+  }
+  TBaseEssai Base;
+};
+
+TEST_F(Verificateurs, SansCorrectionEfficaceChaqueArticleFautifEstTesteEtSignaleUneFois) {
+  auto e = Verifier(core::Construire<TVerifCoefficient>(), Options({TypeOptionVerification::OV_AvecCorrection}));
+  ASSERT_TRUE(e);
+  EXPECT_EQ(e->GetMessage(), u"Coefficient négatif (Table " + Base.Matieres->ClassName() +
+                                 u" ArticleNumero 2)\r\nCoefficient négatif (Table " + Base.Matieres->ClassName() +
+                                 u" ArticleNumero 4)");
+}
+
+TEST_F(Verificateurs, LaCorrectionEstTesteeANouveau) {
+  auto e = Verifier(core::Construire<TVerifCoefficient>(true), Options({TypeOptionVerification::OV_AvecCorrection}));
+  ASSERT_TRUE(e);
+  EXPECT_NE(e->GetMessage().find(u"Modification article effectuée"), String::npos);
+  for (Cardinal n : Base.Matieres->NumerosArticles()) EXPECT_GE(Base.Matieres->Get(n).Coefficient, 0);
+  // Without correction the records are left as they are.
+  Base.Matieres->ModifierArticle(2, TypeMatiere{2, u"Mb", -7});
+  Verifier(core::Construire<TVerifCoefficient>(true), Options({TypeOptionVerification::OV_AvecTrace}));
+  EXPECT_EQ(Base.Matieres->Get(2).Coefficient, -7);
+}
+
+TEST_F(Verificateurs, UneCorrectionSansEffetEstAbandonnee) {
+  auto e = Verifier(core::Construire<TVerifCoefficient>(true, true), Options({TypeOptionVerification::OV_AvecCorrection}));
+  ASSERT_TRUE(e);
+  EXPECT_NE(e->GetMessage().find(u"Correction sans effet, abandonnée"), String::npos);
+}
+
+TEST_F(Verificateurs, ArretSurErreurFinitLaTableEtLaBase) {
+  class TVerifBase : public TVerificateurBase {
+   public:
+    explicit TVerifBase(TBaseEssai* B) : TVerificateurBase(B), FBase(B) {}
+    void InitialiserVerificateursTables() override {
+      // Stopping at the first error is nobody's default: each level opts in.
+      const auto tout = TypeOptionsVerification::Plein();
+      auto t = Nouveau<TVerificateurTable>(FBase, FBase->Matieres, false);
+      t->SetOptionsVerification(tout);
+      auto v = Nouveau<TVerifCoefficient>();
+      v->SetOptionsVerification(tout);
+      Premier = v.get();
+      t->AjouterVerificationArticle(std::move(v));
+      AjouterVerificateurTable(std::move(t));
+    }
+    TBaseEssai* FBase;
+    TVerifCoefficient* Premier = nullptr;
+  };
+  auto base = Nouveau<TVerifBase>(&Base);
+  core::TOptionsVerification options(
+      Options({TypeOptionVerification::OV_AvecCorrection, TypeOptionVerification::OV_ArretSurErreur}));
+  base->SetOptionsVerification(options.FOptionsVerification);
+  Base.Matieres->AccederParNumero(3);
+  auto e = base->Verifier(&options);
+  ASSERT_TRUE(e);
+  // Records 1 and 2 only; the failing one ended the run.
+  EXPECT_EQ(base->Premier->Tests, 2);
+  EXPECT_EQ(base->TablesEnErreur(), std::vector<Integer>{0});
+  EXPECT_EQ(e->GetMessage(), u"TVerificateurBase.Verifier : Erreur de vérification");
+  // The current records are back, and the base verifier is off until switched on.
+  EXPECT_EQ(Base.Matieres->NumArticleCourant, 3u);
+  EXPECT_FALSE(base->GetVerificationActive());
+  EXPECT_FALSE(base->Verifier(&options));
+  // The marks table has no verifier: skipped.
+  EXPECT_EQ(base->GetVerificateurTable(Base.Notes), nullptr);
+}
+
+TEST_F(Verificateurs, UneSuppressionArreteLesAutresVerificationsDeLArticleMaisPasLaTable) {
+  auto t = Nouveau<TVerificateurTable>(&Base, Base.Matieres, false);
+  t->AjouterVerificationArticle(Nouveau<TVerificationArticleCorrectionSuppression>());
+  class TSupprimeNegatifs : public TVerificationArticleCorrectionSuppression {
+   public:
+    TRef<core::IErreur> Tester(TOptionsVerificationArticle&) override {
+      auto* m = static_cast<const TypeMatiere*>(GetArticle());
+      return m->Coefficient < 0 ? GenerationErreurStandard(u"Négatif", 0) : TRef<core::IErreur>();
+    }
+  };
+  t->EnleverVerificationArticle<TVerificationArticleCorrectionSuppression>();
+  EXPECT_EQ(t->NombreVerifications(), 0u);
+  t->AjouterVerificationArticle(Nouveau<TSupprimeNegatifs>());
+  auto tout = Nouveau<TVerifTout>();
+  TVerifTout* apres = tout.get();
+  t->AjouterVerificationArticle(std::move(tout));
+  core::TOptionsVerification options(Options({TypeOptionVerification::OV_AvecCorrection}));
+  auto e = t->Verifier(&options);
+  ASSERT_TRUE(e);
+  EXPECT_EQ(Base.Matieres->NombreArticles(), 2u);
+  // The check after the deletion ran on the two sound records only.
+  EXPECT_EQ(apres->Tests, 2);
+  EXPECT_NE(e->GetMessage().find(u"Suppression article effectuée"), String::npos);
+}
+
+}  // namespace
+}  // namespace objectdb
