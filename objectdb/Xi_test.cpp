@@ -203,6 +203,49 @@ TEST(Index, NonUniformIndexPlacesEachRecordByItsMode) {
   EXPECT_TRUE(t.ModifierArticle(3, P("c2", 300)));
 }
 
+// Many pending records are merged into the list in one pass: the result is
+// the order a brute-force sort gives (key, unique before non-unique, number).
+TEST(Index, MassUpdatesMergeIntoTheSortedOrder) {
+  TXiPersonne t;
+  auto mode = [](const TypePersonne& p) {
+    if (p.Age % 5 == 0) return TypeModeIndexation::modeNonIndexe;
+    return p.Nom.back() == u'u' ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique;
+  };
+  auto* ix = t.CreerIndexNonUniforme({u"Age"}, 5, mode);
+  std::mt19937 g(7);
+  auto verifier = [&] {
+    TCardinalDynArray attendu;
+    for (Cardinal n : t.NumerosArticles())
+      if (mode(t.Get(n)) != TypeModeIndexation::modeNonIndexe) attendu.push_back(n);
+    std::sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {
+      const TypePersonne &x = t.Get(a), &y = t.Get(b);
+      if (x.Age != y.Age) return x.Age < y.Age;
+      if (mode(x) != mode(y)) return mode(x) < mode(y);
+      return a < b;
+    });
+    EXPECT_EQ(ix->NumerosArticles(), attendu);
+  };
+  // Unique records get ages of their own (1000 and up); the others share 40 ages.
+  int k = 0;
+  auto creer = [&](int n) {
+    for (int i = 0; i < n; ++i, ++k) {
+      const bool unique = k % 7 == 0;
+      t.CreerArticle(P(("m" + std::to_string(k) + (unique ? "u" : "n")).c_str(),
+                       unique ? 1000 + k : static_cast<Integer>(g() % 40)));
+    }
+  };
+  creer(50);
+  verifier();
+  creer(200);  // 200 pending records against 50 sorted ones
+  verifier();
+  for (Cardinal n = 1; n <= 60; n += 2) {
+    TypePersonne p = t.Get(n);
+    if (p.Nom.back() == u'n') p.Age = static_cast<Integer>(g() % 40);
+    t.ModifierArticle(n, p);
+  }
+  verifier();
+}
+
 TEST(Index, MissingFieldRaisesTheIndexCreationMessage) {
   TXiPersonne t;
   try {
