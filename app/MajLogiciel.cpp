@@ -162,6 +162,12 @@ bool TMajLogicielSW::MAJAuto(const TypeParametresMaj& p, TypeModeMajOR mode, con
                     voulue.VersChaine(4, false));
     return false;
   }
+  // A signed answer may be replayed: never go back to an older version.
+  if (mode == TypeModeMajOR::MajOR_DerniereVersion && !VersionProgramme().InferieurA(m->Version, 4)) {
+    message = Echec(u"la version propos\u00E9e " + m->Version.VersChaine(4, false) + u" n'est pas plus r\u00E9cente que " +
+                    VersionProgramme().VersChaine(4, false));
+    return false;
+  }
   if (m->Taille > p.TailleMax) {
     message = Echec(u"fichier trop volumineux");
     return false;
@@ -174,6 +180,12 @@ bool TMajLogicielSW::MAJAuto(const TypeParametresMaj& p, TypeModeMajOR mode, con
   }
   std::error_code ec;
   fs::create_directories(p.RepertoireTelechargement, ec);
+  // Private, so that nobody can swap the file between its check and its start.
+  fs::permissions(p.RepertoireTelechargement, fs::perms::owner_all, fs::perm_options::replace, ec);
+  if (ec) {
+    message = Echec(u"dossier de t\u00E9l\u00E9chargement inutilisable");
+    return false;
+  }
   const fs::path fichier = p.RepertoireTelechargement / nom;
   if (!platform::TelechargerFtp(*ftp, fichier, m->Taille, err)) {
     message = Echec(platform::U16(err));

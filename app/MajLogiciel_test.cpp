@@ -2,6 +2,8 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
+
+#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -92,7 +94,12 @@ class MajLogicielTest : public ::testing::Test {
                                    const std::string& sha, const std::string& cle) {
     TypeReponseMiseAJour r;
     r.Version = FVoulue;
-    if (version != "12.0.0.18") r.Version.NoSousRelease = 99;
+    unsigned n[4] = {};
+    std::sscanf(version.c_str(), "%u.%u.%u.%u", &n[0], &n[1], &n[2], &n[3]);
+    r.Version.NoVersion = n[0];
+    r.Version.NoSousVersion = n[1];
+    r.Version.NoRelease = n[2];
+    r.Version.NoSousRelease = n[3];
     r.Url = url;
     r.Taille = taille;
     r.Sha256 = sha;
@@ -187,6 +194,7 @@ TEST_F(MajLogicielTest, VerifiedInstallerOfTheExactVersionIsStarted) {
   EXPECT_NE(FRequete.find("<VersionDemandee>12.0.0.18</VersionDemandee>"), std::string::npos) << FRequete;
   EXPECT_NE(FRequete.find("<Mode>VersionExacte</Mode>"), std::string::npos);
   EXPECT_EQ(FFichierDemande, "/maj/InstVelmare.sh");
+  EXPECT_EQ(fs::status(FDossier / "telechargements").permissions() & fs::perms::all, fs::perms::owner_all);
 }
 
 TEST_F(MajLogicielTest, NothingRunsWithoutAnAuthenticatedMatchingDigest) {
@@ -199,6 +207,7 @@ TEST_F(MajLogicielTest, NothingRunsWithoutAnAuthenticatedMatchingDigest) {
     TypeOrigineMaj origine;
     bool actif;
     const char16_t* message;
+    TypeModeMajOR mode = TypeModeMajOR::MajOR_VersionExacte;
   };
   const std::string autre = "#!/bin/sh\necho pirate\n";
   const Cas cas[] = {
@@ -212,6 +221,8 @@ TEST_F(MajLogicielTest, NothingRunsWithoutAnAuthenticatedMatchingDigest) {
        true, u"correspondant"},
       {"switched off", kInstalleur, Sha(kInstalleur), "cle partagee du service", "12.0.0.18",
        TypeOrigineMaj::OMaj_Administrateur, false, u"pas activ\u00E9e"},
+      {"older version replayed", kInstalleur, Sha(kInstalleur), "cle partagee du service", "0.9.0.0",
+       TypeOrigineMaj::OMaj_Administrateur, true, u"n'est pas plus r\u00E9cente", TypeModeMajOR::MajOR_DerniereVersion},
   };
   for (const auto& c : cas) {
     auto ftp = Ftp(c.servi);
@@ -221,7 +232,7 @@ TEST_F(MajLogicielTest, NothingRunsWithoutAnAuthenticatedMatchingDigest) {
     p.Actif = c.actif;
     bool lance = false;
     String message;
-    EXPECT_FALSE(TMajLogicielSW::MAJAuto(p, TypeModeMajOR::MajOR_VersionExacte, FVoulue, c.origine, message,
+    EXPECT_FALSE(TMajLogicielSW::MAJAuto(p, c.mode, FVoulue, c.origine, message,
                                          [&](const fs::path&, String&) { return lance = true; }))
         << c.nom;
     EXPECT_FALSE(lance) << c.nom;
