@@ -30,13 +30,16 @@ class WebServiceTest : public ::testing::Test {
     TJournalHttp::SetDossierDonnees(FDossier.Chemin());
     TRessourceTexte::Enregistrer(u"SvcWDocumentWSDL", "<definitions name=\"Svc\"/>");
     FJournal = std::make_unique<TJournalHttpPeriodiqueSimple>(u"SOAP", u"soap.log");
+    Creer([] { return std::make_unique<ConnexionJournalisee>(); });
+  }
+  void Creer(TFabriqueConnexionSoap fabrique) {
     FService = std::make_unique<TVlqWebService>(
         std::make_unique<TKxServeurHttp>(&FBoucle),
         [](TSvcWConnexion&, const TMessageSoap& appel, TMessageSoap& reponse) {
           if (appel.Operation != u"Echo") throw EFauteSoap("operation inconnue", u"soap:Client");
           reponse.Ajouter(u"resultat", appel.Parametre(u"texte"));
         },
-        0, u"127.0.0.1", [] { return std::make_unique<ConnexionJournalisee>(); }, u"SvcWDocumentWSDL");
+        0, u"127.0.0.1", std::move(fabrique), u"SvcWDocumentWSDL");
     FService->FJournal = FJournal.get();
   }
   void Demarrer() {
@@ -179,6 +182,16 @@ TEST_F(WebServiceTest, EachExchangeIsJournalledUnderItsHeadings) {
   EXPECT_NE(texte.find(" IP : 127.0.0.1 Identifiant :127.0.0.1:"), std::string::npos) << texte;
   EXPECT_NE(texte.find(" Release : 2026.1"), std::string::npos);
   EXPECT_NE(texte.find("<resultat>bonjour &amp; adieu</resultat>"), std::string::npos);
+}
+
+TEST_F(WebServiceTest, NothingIsJournalledWhenTheConnectionDoesNotAsk) {
+  Creer(nullptr);  // the plain connection class does not ask
+  Demarrer();
+  std::string reponse;
+  AvecClient([&] { reponse = Poster(""); });
+  EXPECT_NE(reponse.find("<resultat>bonjour &amp; adieu</resultat>"), std::string::npos) << reponse;
+  EXPECT_NE(reponse.find("[200]"), std::string::npos) << reponse;
+  EXPECT_FALSE(std::filesystem::exists(FJournal->GetFichierCourant()));
 }
 
 TEST(EnveloppeSoap, ReadsOperationNamespaceAndParameters) {
