@@ -20,7 +20,7 @@ using core::String;
 struct TMemoire {
   std::map<String, std::vector<Integer>> Tables;
   String Parametre = u"param";
-  std::map<String, int> ArticlesInitiauxCrees, ArticlesInitiauxCherches;
+  std::map<String, int> ArticlesInitiauxCrees, ArticlesInitiauxCherches, EntreesEtat;
   static TMemoire& Instance() {
     static TMemoire m;
     return m;
@@ -42,7 +42,7 @@ class TTableJouet : public TCustomNetTable {
   QUORVEL_CLASSE(TTableJouet, TCustomNetTable)
 
  public:
-  TTableJouet(core::IInterface* ABase, const String& ANom) : TCustomNetTable(ABase, ANom, 12) {
+  TTableJouet(core::IInterface* ABase, const String& ANom) : TCustomNetTable(ABase, ANom, 10) {
     FGestionnaireArticlesInitiaux = core::CreerRef<TGestionnaireInitiauxJouet>(ANom);
   }
   std::vector<Integer>& Valeurs() { return TMemoire::Instance().Tables[NomDonnee()]; }
@@ -53,6 +53,7 @@ class TTableJouet : public TCustomNetTable {
   TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande, Cardinal) override {
     return {};
   }
+  void NotifierEntreeEtatBase(TypeEtatBase) override { ++TMemoire::Instance().EntreesEtat[NomDonnee()]; }
   TRef<core::IErreur> OuvrirTable() override { return {}; }
   TRef<core::IErreur> FermerTable() override { return {}; }
   void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
@@ -129,12 +130,12 @@ inline core::TypeVersion VersionJouet(core::Cardinal AVersion = 12) {
 
 class TBaseJouet : public TNetBaseMonoFichier {
  public:
-  explicit TBaseJouet(bool ANotesAPart = false)
+  explicit TBaseJouet(bool ANotesAPart = false, core::Cardinal AVersionEcriture = 12)
       : TNetBaseMonoFichier(+[](TNetBase* B) { return std::unique_ptr<TNetControleBase>(new TControleJouet(B)); },
                             core::CreerRef<TListeJouet>()),
         FNotesAPart(ANotesAPart) {
     TCommandeJouet::Declarer();
-    SetVersionEcriture(VersionJouet());
+    SetVersionEcriture(VersionJouet(AVersionEcriture));
   }
   TTableJouet* Table(const String& ANom) { return dynamic_cast<TTableJouet*>(GetNetDonneeDuNom(ANom)); }
   PCommande Commande(const String& ATable, Integer AValeur) {
@@ -145,7 +146,8 @@ class TBaseJouet : public TNetBaseMonoFichier {
   void DeclarerNetDonnees() override {
     for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"}) {
       std::unique_ptr<TCustomNetDonnee, core::TLibereur> t(core::Construire<TTableJouet>(this, nom));
-      if (FNotesAPart && String(nom) == u"Notes")
+      // Before version 12 the notes had a file of their own.
+      if ((FNotesAPart || GetVersion().NoVersion < 12) && String(nom) == u"Notes")
         RangerNetDonnee(u".not", std::move(t));
       else
         AjouterNetDonneeMF(std::move(t));

@@ -70,7 +70,8 @@ core::TObject* TContexteSerialisationNetBase::ChercherObjetConnu(const String& A
 
 TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetFormatterClass> AListeNetFormatterClass,
                    core::Cardinal ARangBase, TSessionDeTravailClass ASessionDeTravailClass)
-    : FSessionDeTravailClass(ASessionDeTravailClass),
+    : FControleBaseClass(AControleBaseClass),
+      FSessionDeTravailClass(ASessionDeTravailClass),
       FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
       FContexteSerialisation(core::Construire<TContexteSerialisationNetBase>(this)),
       FRangBase(ARangBase) {
@@ -289,6 +290,22 @@ void TNetBase::AnalyserFichierPourOuverture(const String& ANomFichier, TNetForma
 TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle,
                                                const TModeOuvertureFichierDynArray& AStrategies,
                                                IGestionResultatVerrouillageFichier* AGestionnaire) {
+  try {
+    return ChargerDepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+  } catch (EExceptionLectureCommandesSurConversion& e) {
+    // Appended commands cannot be replayed on an older layout: the file is
+    // compacted by the program's version, then read again.
+    const core::TypeVersion lue = FVersionLue;
+    if (FCompactageBase && FCompactageBase->CompacterBase(ANomFichierControle, FProduitLu, lue))
+      return ChargerDepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+    throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
+                                   e.GetResultat() ? e.GetResultat() : Erreur(e.Message()));
+  }
+}
+
+TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
+                                              const TModeOuvertureFichierDynArray& AStrategies,
+                                              IGestionResultatVerrouillageFichier* AGestionnaire) {
   FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
   TNetFormatterClass classe = nullptr;
   TypeProduitQuorvel produit{};
@@ -307,7 +324,7 @@ TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle
     OuvrirBase();
     erreur = LireBase(nullptr);
     if (!FVersionLue.EgalA(FVersionEcriture, 3)) {
-      // Read in an older layout: the program's version is declared now,
+      // Read in an older layout: the program's version is declared now;
       // files no longer declared are deleted after the next whole write.
       std::vector<String> anciens;
       for (Integer i = 0; i < GetNbNetFichiers(); ++i) anciens.push_back(GetNetFichier(i)->GetNomFichier());
@@ -315,6 +332,7 @@ TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle
       SetVersion(FVersionEcriture, false);
       SetNomBase(ANomFichierControle);
       VerrouillerFichiers({FModeOuvertureFichier}, {}, AGestionnaire);
+      FFichiersObsoletes.clear();
       for (const String& a : anciens) {
         bool encore = false;
         for (Integer i = 0; i < GetNbNetFichiers(); ++i) encore |= GetNetFichier(i)->GetNomFichier() == a;
@@ -328,6 +346,45 @@ TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle
   }
   Declencher(TypeEvenementNetBase::evt_FinLectureBase);
   return erreur;
+}
+
+bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
+  if (!platform::TFile::Exists(ANomFichier)) return false;
+  try {
+    TNetFormatterClass classe = nullptr;
+    TypeProduitQuorvel produit{};
+    core::TypeVersion version{};
+    AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
+    FProduitLu = produit;
+    SetVersion(version, false);
+    SetNomBase(ANomFichier);
+    VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, {}, nullptr);
+    if (!FControleBase->EstOuvert()) return false;
+    OuvrirBase();
+    core::TMemoryStream contenu;
+    core::TStream* disque = FControleBase->GetFichier()->Stream();
+    disque->SetPosition(0);
+    contenu.CopyFrom(*disque, 0);
+    contenu.SetPosition(0);
+    TFichierReseau fichier(&contenu, false);
+    PNetFormatter lecteur = classe->CreerDepuisStream(fichier.Formatter());
+    auto* db = dynamic_cast<TNetDatabaseFormatter*>(lecteur.get());
+    if (!db) return false;
+    // Read through the control file's own hook, on the header only.
+    TypeEnteteNetFichier entete{};
+    if (contenu.Read(&entete, sizeof(entete)) != sizeof(entete)) return false;
+    contenu.Seek(4, core::TOrigineFlux::soFromCurrent);
+    String tag;
+    Integer n = 0;
+    if (lecteur->ReadString(tag) < 0 || tag != u"PARAM" || lecteur->ReadInteger(n) < 0 || n < 0 ||
+        n > contenu.Restant())
+      return false;
+    const int64_t debut = contenu.Position();
+    FControleBase->LireParametres(lecteur.get());
+    return contenu.Position() == debut + n;
+  } catch (...) {
+    return false;
+  }
 }
 
 // ---- creation ----
@@ -468,6 +525,51 @@ void TNetBase::VerrouillerFichiers(const TModeOuvertureFichierDynArray& AStrateg
 
 void TNetBase::FermerFichiers() {
   for (auto& f : FNetFichiers) f->FermerFichier();
+}
+
+TRef<IErreur> TNetBase::CopierBase(const String& ANomCopie) {
+  const bool forcer = GetNbNetFichiers() > 1;
+  const bool exclusif = FModeOuvertureFichier == TypeModeOuvertureFichier::GOF_LectureEcritureExclusive;
+  for (auto& f : FNetFichiers)
+    if (auto e = f->CopierFichier(ANomCopie, !exclusif, forcer || f.get() != FControleBase)) return e;
+  return {};
+}
+
+TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels) {
+  const String cible = platform::TFile::ExpandName(ANomFichierComplet);
+  if (MajusculesAscii(cible) == MajusculesAscii(FNomBase))
+    return NouvelleErreur(u"Appel EnregistrerUneCopieSous avec même fichier que la base source");
+  String message;
+  if (!platform::TDisqueInfos::LeDisqueEstPret(cible, message)) return NouvelleErreur(message);
+  // Each file of this base written into a file of the copy's name.
+  for (auto& f : FNetFichiers) {
+    // The control file's copy is of the control class: it carries the parameters.
+    std::unique_ptr<TNetFichier> copie;
+    if (f.get() == FControleBase)
+      copie = FControleBaseClass(this);
+    else
+      copie = std::make_unique<TNetFichier>(this, f->GetSuffixe());
+    copie->SetSuffixe(f->GetSuffixe());
+    copie->SetListeNetFormatterClass(FListeNetFormatterClass);
+    copie->SetNomFichier(cible, f.get() == FControleBase);
+    if (ASupprimerFichiersResiduels && !copie->SupprimerFichier())
+      return NouvelleErreur(u"Impossible de supprimer les fichiers de meme nom avant écriture");
+    for (Integer i = 0; i < f->GetNombreDonnees(); ++i) copie->AjouterNetDonnee(f->GetNetDonnee(i));
+    if (auto e = copie->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture)) return e;
+    if (auto e = copie->Ecrire(nullptr, true)) return e;
+  }
+  return {};
+}
+
+bool TNetBase::ZipperBase(TCompresseurZip& AZipper) {
+  try {
+    bool tout = true;
+    for (auto& f : FNetFichiers)
+      if (f->EstOuvert()) tout = f->ZipperFichier(AZipper) && tout;
+    return tout;
+  } catch (std::exception& e) {
+    throw EExceptionNet(platform::U16(e.what()));
+  }
 }
 
 bool TNetBase::SupprimerFichiers() {

@@ -39,6 +39,15 @@ enum class TypeOptionVerrouillage : uint8_t { ov_PasControleBase, ov_SeulementPa
 using TModeOuvertureFichierDynArray = std::vector<TypeModeOuvertureFichier>;
 
 class TNetBase;
+class TCompresseurZip;
+
+// Rewrites a base file whose appended commands cannot be replayed after a
+// conversion; true when the file was rewritten (the load is then run again).
+struct ICompactageNetBase {
+  virtual ~ICompactageNetBase() = default;
+  virtual bool CompacterBase(const String& ANomFichier, TypeProduitQuorvel AProduit,
+                             const core::TypeVersion& AVersion) = 0;
+};
 
 // Told when locking the files in a mode fails or succeeds; a receiver that
 // raises stops the locking there.
@@ -131,6 +140,9 @@ class TNetBase : public core::TObjetInterfacable,
   void AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
                                     TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion);
   virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
+  // Only the header and the parameter block of file 0; false on any failure.
+  bool LireParametresSeulement(const String& ANomFichier);
+  void SetCompactageBase(ICompactageNetBase* ACompactage) { FCompactageBase = ACompactage; }
 
   // ---- creation and writing ----
   TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
@@ -150,6 +162,15 @@ class TNetBase : public core::TObjetInterfacable,
   void FermerFichiers();
   TypeModeOuvertureFichier GetModeOuvertureFichier() const { return FModeOuvertureFichier; }
   bool SupprimerFichiers();
+  // Copies every file under ANomCopie (each with its own suffix when the
+  // base has several files); the first error stops the copy.
+  TRef<core::IErreur> CopierBase(const String& ANomCopie);
+  // Writes the whole base into new files named ANomFichierComplet, the base
+  // itself keeping its files.
+  TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
+  // Each open file's content into the zip; true when every addition succeeded.
+  bool ZipperBase(TCompresseurZip& AZipper);
+  bool GetEstModifiee() { return FSession && FSession->GetSessionModifiee(); }
   const std::vector<String>& FichiersObsoletes() const { return FFichiersObsoletes; }
   void SetGestionnaireResultatVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire) {
     FGestionnaireResultatVerrouillageFichiers = AGestionnaire;
@@ -188,6 +209,10 @@ class TNetBase : public core::TObjetInterfacable,
   TNetSessionDeTravail& Session();
 
  protected:
+  // The reading part of LireBaseDepuisFichiers.
+  TRef<core::IErreur> ChargerDepuisFichiers(const String& ANomFichierControle,
+                                            const TModeOuvertureFichierDynArray& AStrategies,
+                                            IGestionResultatVerrouillageFichier* AGestionnaire);
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
   // Declares the data items and files of the current version.
   virtual void DeclarerNetDonnees() {}
@@ -203,12 +228,14 @@ class TNetBase : public core::TObjetInterfacable,
   void SupprimerFichiersObsoletes();
 
   TNetControleBase* FControleBase = nullptr;
+  TNetControleBaseClass FControleBaseClass;
   TSessionDeTravailClass FSessionDeTravailClass;
   std::unique_ptr<TNetSessionDeTravail> FSession;
   TRef<IListeNetFormatterClass> FListeNetFormatterClass;
   TRef<TContexteSerialisationNetBase> FContexteSerialisation;
   INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;
   IGestionResultatVerrouillageFichier* FGestionnaireResultatVerrouillageFichiers = nullptr;
+  ICompactageNetBase* FCompactageBase = nullptr;
   TBaseXi* FBaseXi = nullptr;
   TypeEtatsBase FEtatsBase;
   bool FTraitementEnCours = false;

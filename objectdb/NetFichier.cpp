@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "objectdb/CompresseurZip.h"
 #include "objectdb/NetBase.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
@@ -518,6 +519,13 @@ TRef<IErreur> TNetFichier::CopierFichier(const String& ANomCopie, bool ACopieOS,
   } catch (...) {
   }
   return echec();
+}
+
+bool TNetFichier::ZipperFichier(TCompresseurZip& AZipper) {
+  if (!LeFichierExiste() || !FFichier) return false;
+  core::TStream* s = FFichier->Stream();
+  s->SetPosition(0);
+  return AZipper.AjouterFichierDepuisStream(FNomFichier, *s, true);
 }
 
 }  // namespace objectdb

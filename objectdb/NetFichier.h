@@ -43,6 +43,7 @@
 namespace objectdb {
 
 class TNetBase;
+class TCompresseurZip;
 
 enum class TypeModeOuvertureFichier : uint8_t {
   GOF_Aucun,                     // read; others may read, not write
@@ -187,6 +188,9 @@ class TNetFichier {
   // The whole disk content as one stream block.
   void SerialiserFichier(core::IFormatter* AFormatter);
   TRef<core::IErreur> CopierFichier(const String& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
+  // The open file's content into the zip under the file's full name; false
+  // when the file does not exist or is not open.
+  bool ZipperFichier(TCompresseurZip& AZipper);
 
   // The formatter of the list's writing class on this file, with the base's
   // context; nil when the file cannot be opened.

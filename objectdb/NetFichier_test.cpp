@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/CompresseurZip.h"
+#include "platform/Zip.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
@@ -89,12 +91,12 @@ class NetFichierTest : public ::testing::Test {
     EXPECT_FALSE(b->LireBaseDepuisFichiers(FNom));
     return b;
   }
-  void Commettre(TBaseJouet& B, std::initializer_list<Integer> AValeurs) {
+  void Commettre(TBaseJouet& B, std::initializer_list<Integer> AValeurs, const String& ATable = u"Notes") {
     auto t = B.CreerTransaction(false);
     std::vector<PCommande> c;
     for (Integer v : AValeurs) {
-      TMemoire::Instance().Tables[u"Notes"].push_back(v);  // the tables change first
-      c.push_back(B.Commande(u"Notes", v));
+      TMemoire::Instance().Tables[ATable].push_back(v);  // the tables change first
+      c.push_back(B.Commande(ATable, v));
     }
     t->AddCommandes(std::move(c));
     t->Commit();
@@ -394,6 +396,210 @@ TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
   EXPECT_THROW(Commettre(*b, {1}), EExceptionArretServeurNecessaire);
   EXPECT_FALSE(journal.empty());
   TNetBase::Journal() = nullptr;
+}
+
+
+// ---- the base object ----
+
+TEST_F(NetFichierTest, MemeVersionNeRedeclarePas) {
+  TBaseJouet b;
+  b.SetVersion(VersionJouet(), false);
+  TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
+  ASSERT_NE(eleves, nullptr);
+  auto v = VersionJouet();
+  v.NoSousRelease = 4;
+  b.SetVersion(v, false);
+  EXPECT_EQ(b.GetNetDonneeDuNom(u"Eleves"), eleves);
+  EXPECT_EQ(b.GetNbNetFichiers(), 1);
+  b.SetVersion(VersionJouet(11), false);  // another layout: notes in their own file
+  EXPECT_EQ(b.GetNbNetFichiers(), 2);
+  b.SetVersion(core::TypeVersion{}, false);  // null: nothing declared
+  EXPECT_EQ(b.GetNbNetDonnees(), 0);
+  EXPECT_EQ(b.GetNbNetFichiers(), 1);
+}
+
+TEST_F(NetFichierTest, EtatsEtSession) {
+  TBaseJouet b;
+  b.SetVersion(VersionJouet(), false);
+  b.ActiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
+  b.ActiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
+  EXPECT_EQ(TMemoire::Instance().EntreesEtat[u"Eleves"], 1);
+  EXPECT_TRUE(b.Table(u"Eleves")->GetEnvoiPartiel());
+  b.DesactiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
+  EXPECT_FALSE(b.Table(u"Eleves")->GetEnvoiPartiel());
+  // A session that does not track modifications never fires.
+  int evenements = 0;
+  b.Session().AjouterAuditeur([&](ISessionDeTravail&) { ++evenements; });
+  b.DeclencherSessionModifiee();
+  EXPECT_FALSE(b.GetEstModifiee());
+  EXPECT_EQ(evenements, 0);
+  TNetSessionDeTravailGeree geree(&b);
+  geree.AjouterAuditeur([&](ISessionDeTravail&) { ++evenements; });
+  geree.DeclencherSessionModifiee();
+  geree.DeclencherSessionModifiee();
+  EXPECT_EQ(evenements, 1);
+  geree.ReInitialiserSession();
+  geree.ReInitialiserSession();
+  EXPECT_EQ(evenements, 2);
+  // A base numbered 1 is in simulation outside any transaction.
+  TNetBaseMonoFichier simulee(+[](TNetBase* B) { return std::unique_ptr<TNetControleBase>(new TControleJouet(B)); },
+                              core::CreerRef<TListeJouet>(), 1);
+  EXPECT_TRUE(simulee.EnSimulation());
+  EXPECT_FALSE(simulee.EnTransaction());
+}
+
+// A base written by version 11 (notes in their own file) read by version 12.
+TEST_F(NetFichierTest, ConversionRendLesAnciensFichiersObsoletes) {
+  {
+    TBaseJouet ancienne(false, 11);
+    ancienne.CreerBaseMemoire(false);
+    TMemoire::Instance().Tables[u"Notes"] = {4, 5};
+    ASSERT_FALSE(ancienne.CreerFichiersBase(FNom));
+  }
+  const auto notes = FDossier / "ecole.not";
+  ASSERT_TRUE(fs::exists(notes));
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet b;
+  ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{4, 5}));
+  EXPECT_EQ(b.GetNbNetFichiers(), 1);
+  ASSERT_EQ(b.FichiersObsoletes().size(), 1u);
+  EXPECT_TRUE(fs::exists(notes));  // kept until the new files are written
+  EXPECT_FALSE(b.EcrireBase(nullptr));
+  EXPECT_FALSE(fs::exists(notes));
+  EXPECT_TRUE(b.FichiersObsoletes().empty());
+  b.FermerFichiers();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet relue;
+  ASSERT_FALSE(relue.LireBaseDepuisFichiers(FNom));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{4, 5}));
+}
+
+// Commands appended by an older version cannot be replayed on a conversion.
+TEST_F(NetFichierTest, CommandesSurConversion) {
+  {
+    TBaseJouet ancienne(true, 11);
+    ancienne.CreerBaseMemoire(false);
+    ASSERT_FALSE(ancienne.CreerFichiersBase(FNom));
+    Commettre(ancienne, {6}, u"Classes");  // commands live in the control file, as this table
+  }
+  const Octets avant = LireOctets(Chemin());
+  TMemoire::Instance().Tables.clear();
+  {
+    TBaseJouet b(true);
+    EXPECT_THROW(b.LireBaseDepuisFichiers(FNom), EExceptionAbandonLecture);
+    EXPECT_FALSE(b.GetEstChargee());
+  }
+  EXPECT_EQ(LireOctets(Chemin()), avant);
+  // A compaction rewrites the file in the old version without its commands.
+  struct TCompactage : ICompactageNetBase {
+    String Nom;
+    bool CompacterBase(const String& ANom, TypeProduitQuorvel, const core::TypeVersion& AVersion) override {
+      Nom = ANom;
+      TBaseJouet vieille(true, AVersion.NoVersion);
+      if (vieille.LireBaseDepuisFichiers(ANom)) return false;
+      return !vieille.EcrireBase(nullptr);
+    }
+  } compactage;
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet b(true);
+  b.SetCompactageBase(&compactage);
+  EXPECT_FALSE(b.LireBaseDepuisFichiers(FNom));
+  EXPECT_EQ(compactage.Nom, FNom);
+  EXPECT_TRUE(b.GetEstChargee());
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Classes"], (std::vector<Integer>{6}));
+}
+
+// [exclusive, read-only] while another holds the base: the first attempt
+// fails, the receiver hears of the next mode, the base ends read-only.
+TEST_F(NetFichierTest, StrategiesDeVerrouillage) {
+  auto tenue = CreerBase();
+  TFichierReseau::DelaiAttenteOuvertureMs = 0;
+  struct TReceveur : IGestionResultatVerrouillageFichier {
+    std::vector<TypeModeOuvertureFichier> Echecs, Suivants, Reussites;
+    void GestionEchecVerrouillage(TNetBase&, TypeModeOuvertureFichier M, const std::vector<String>& F,
+                                  TypeModeOuvertureFichier S) override {
+      EXPECT_EQ(F.size(), 1u);
+      Echecs.push_back(M);
+      Suivants.push_back(S);
+    }
+    void GestionReussiteVerrouillage(TNetBase&, TypeModeOuvertureFichier M) override { Reussites.push_back(M); }
+  } receveur;
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet b;
+  EXPECT_FALSE(b.LireBaseDepuisFichiers(
+      FNom, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive, TypeModeOuvertureFichier::GOF_LectureSeule},
+      &receveur));
+  EXPECT_EQ(receveur.Echecs, (std::vector{TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}));
+  EXPECT_EQ(receveur.Suivants, (std::vector{TypeModeOuvertureFichier::GOF_LectureSeule}));
+  EXPECT_EQ(receveur.Reussites, (std::vector{TypeModeOuvertureFichier::GOF_LectureSeule}));
+  EXPECT_EQ(b.GetModeOuvertureFichier(), TypeModeOuvertureFichier::GOF_LectureSeule);
+  EXPECT_TRUE(b.GetEstChargee());
+  TFichierReseau::DelaiAttenteOuvertureMs = 2000;
+}
+
+TEST_F(NetFichierTest, CopiesEtArchive) {
+  auto b = CreerBase();
+  Commettre(*b, {3});
+  const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
+  EXPECT_TRUE(ContientMessage(TRef<core::IResultat>(b->EnregistrerUneCopieSous(FNom, false)),
+                              u"Appel EnregistrerUneCopieSous avec même fichier que la base source"));
+  EXPECT_FALSE(b->EnregistrerUneCopieSous(copie, true));
+  const String os = platform::DepuisChemin(FDossier / "os.vlq");
+  EXPECT_FALSE(b->CopierBase(os));
+  EXPECT_EQ(LireOctets(FDossier / "os.vlq"), LireOctets(Chemin()));  // commands and all
+  {
+    auto z = core::Creer<TCompresseurAbZipper>(platform::DepuisChemin(FDossier / "archive"));
+    EXPECT_TRUE(b->ZipperBase(*z));
+  }
+  EXPECT_TRUE(platform::ArchiveZipLecture::Ouvrir(FDossier / "archive.zip"));
+  b.reset();
+  // The written copy holds the state, commands folded in.
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet c;
+  ASSERT_FALSE(c.LireBaseDepuisFichiers(copie));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{3}));
+  EXPECT_EQ(Chercher(LireOctets(FDossier / "copie.vlq"), Chaine("CMD")), std::string::npos);
+  EXPECT_EQ(TMemoire::Instance().Parametre, u"param");
+}
+
+// The users' base sends itself without some tables.
+TEST_F(NetFichierTest, SerialiserSansCertainesDonnees) {
+  auto b = CreerBase();
+  core::TBinaryFormatter flux;
+  SerialiserFichiersSaufNetDonnees(*b, *b->ControleBase(), {u"Classes"}, &flux);
+  flux.Stream()->SetPosition(0);
+  TMemoire::Reinitialiser();
+  TBaseJouet r;
+  EXPECT_FALSE(r.LireBaseDepuisStream(&flux));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  EXPECT_TRUE(TMemoire::Instance().Tables[u"Classes"].empty());
+  EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCherches[u"Classes"], 1);
+}
+
+TEST_F(NetFichierTest, FinDeTraitementEtParametresSeuls) {
+  auto b = CreerBase();
+  EXPECT_TRUE(b->CommencerTraitementServeur());
+  EXPECT_FALSE(b->CommencerTraitementServeur());
+  auto t = b->CreerTransaction(false);
+  b->GestionCommande(b->Commande(u"Notes", 1));  // joins the transaction
+  t->Rollback();
+  b->GestionCommande(b->Commande(u"Notes", 2));  // alone: at once
+  EXPECT_TRUE(b->ControleBase()->GetNecessiteFlush());
+  auto ouverte = b->CreerTransaction(false);  // left open: rolled back at the end
+  b->TerminerTraitementServeur();
+  EXPECT_FALSE(b->EnTransaction());
+  EXPECT_FALSE(b->ControleBase()->GetNecessiteFlush());
+  EXPECT_TRUE(b->CommencerTraitementServeur());
+  b.reset();
+  TMemoire::Reinitialiser();
+  TMemoire::Instance().Parametre.clear();
+  TBaseJouet p;
+  EXPECT_TRUE(p.LireParametresSeulement(FNom));
+  EXPECT_EQ(TMemoire::Instance().Parametre, u"param");
+  EXPECT_TRUE(TMemoire::Instance().Tables[u"Eleves"].empty());
+  TBaseJouet absente;
+  EXPECT_FALSE(absente.LireParametresSeulement(platform::DepuisChemin(FDossier / "absente.vlq")));
 }
 
 // ---- crash safety ----
