@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <new>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -140,6 +141,10 @@ class TDescriptionType {
   size_t (*NombreDyn)(const void* tableau) = nullptr;
   void (*RedimensionnerDyn)(void* tableau, size_t nombre) = nullptr;
   void* (*ElementDyn)(void* tableau, size_t indice) = nullptr;
+  // An empty array made in raw storage, and an array destroyed there (its
+  // elements and its block freed): for holders that keep arrays in bytes.
+  void (*ConstruireDyn)(void* tableau) = nullptr;
+  void (*DetruireDyn)(void* tableau) = nullptr;
 
   // Attributes the type gives itself (nullptr when it gives none).
   TComparateur_ AttributComparateur = nullptr;
@@ -250,6 +255,8 @@ const TDescriptionType& DescriptionVecteur() {
     r.NombreDyn = [](const void* v) { return static_cast<const T*>(v)->size(); };
     r.RedimensionnerDyn = [](void* v, size_t n) { static_cast<T*>(v)->resize(n); };
     r.ElementDyn = [](void* v, size_t i) -> void* { return &(*static_cast<T*>(v))[i]; };
+    r.ConstruireDyn = [](void* v) { ::new (v) T(); };
+    r.DetruireDyn = [](void* v) { static_cast<T*>(v)->~T(); };
     return r;
   }();
   return d;

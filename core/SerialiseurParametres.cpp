@@ -480,12 +480,16 @@ size_t TSerialisateurParametreTableauDynamique::TailleNative() const {
   return FType ? static_cast<size_t>(FType->Taille) : sizeof(void*);
 }
 void TSerialisateurParametreTableauDynamique::Construire(void* AValeur) const {
-  // A holder's storage is zero-filled: the empty vector of the library.
   if (!FType) VerifierTypeNatif();
-  (void)AValeur;
+  if (FType->ConstruireDyn) FType->ConstruireDyn(AValeur);
 }
+// A holder keeps the array in bytes: destroying it frees its block too.
 void TSerialisateurParametreTableauDynamique::Detruire(void* AValeur) const {
-  if (FType) FType->RedimensionnerDyn(AValeur, 0);
+  if (!FType) return;
+  if (FType->DetruireDyn)
+    FType->DetruireDyn(AValeur);
+  else
+    FType->RedimensionnerDyn(AValeur, 0);
 }
 void TSerialisateurParametreTableauDynamique::Copier(const void* ASrc, void* ADst, bool ALibererDst) const {
   if (!FType) VerifierTypeNatif();
