@@ -8,6 +8,7 @@
 #include "app/ConfigurationFichierExterne.h"
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
+#include "app/ListeNetBases.h"
 #include "app/OptionsWrapper.h"
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
@@ -484,6 +485,10 @@ void TApplicationServeurHttp::Finalize() {
   if (FServeurHttp) {
     FServeurHttp->Stop();
     Etape(u"service web arr\u00EAt\u00E9");
+  }
+  if (GetListeNetBases().Nombre() > 0) {
+    GetListeNetBases().Vider();
+    Etape(u"base ferm\u00E9e");
   }
   for (const auto& g : FExtensions) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);
   if (!FExtensions.empty()) Etape(u"extensions retir\u00E9es");

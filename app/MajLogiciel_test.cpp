@@ -2,13 +2,12 @@
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
-
-#include <cstdio>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
 #include <functional>
 #include <thread>
 
