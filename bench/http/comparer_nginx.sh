@@ -4,13 +4,15 @@
 # compressed with gzip, and a small dynamic page. Prints requests per second,
 # p99 latency and the ratios. Starts and stops both servers itself.
 #   bench/http/comparer_nginx.sh [BUILD_DIR] [DUREE_S] [CONNEXIONS]
-# Not run in CI.
+# Environment: REPETITIONS (3) runs per case, medians compared; FILS (4) wrk
+# threads; DETAIL=1 prints every run. Not run in CI.
 set -euo pipefail
 
 BUILD=${1:-build}
 DUREE=${2:-10}
 CONNEXIONS=${3:-64}
 FILS=${FILS:-4}
+REPETITIONS=${REPETITIONS:-3}
 BANC="$BUILD/tools/serveurhttp_banc"
 [ -x "$BANC" ] || { echo "missing $BANC (build target serveurhttp_banc)" >&2; exit 1; }
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
@@ -113,11 +115,22 @@ mesurer() {  # port path [header]
   echo "$rps $p99"
 }
 
+# The median of several numbers.
+mediane() { tr ' ' '\n' | grep . | sort -g | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'; }
+
+# Each case is measured REPETITIONS times, the two servers in turn, so that a
+# burst of load elsewhere on the machine hits both; the medians are compared.
 printf "%-28s %12s %12s %10s %10s %8s %8s\n" "case" "nginx rps" "ours rps" "nginx p99" "ours p99" "rps %" "p99 x"
 for cas in "statique 1 KiB|/petit.html|" "statique 100 KiB gzip|/grand.html|Accept-Encoding: gzip" "dynamique|/dynamique?nom=x|"; do
   IFS='|' read -r nom chemin entete <<< "$cas"
-  read -r rn pn <<< "$(mesurer "$PORT_NGINX" "$chemin" "$entete")"
-  read -r rb pb <<< "$(mesurer "$PORT_BANC" "$chemin" "$entete")"
+  rns="" pns="" rbs="" pbs=""
+  for _ in $(seq "$REPETITIONS"); do
+    read -r rn pn <<< "$(mesurer "$PORT_NGINX" "$chemin" "$entete")"
+    read -r rb pb <<< "$(mesurer "$PORT_BANC" "$chemin" "$entete")"
+    rns="$rns $rn" pns="$pns $pn" rbs="$rbs $rb" pbs="$pbs $pb"
+  done
+  [ "${DETAIL:-0}" = 1 ] && echo "  $nom: nginx rps$rns p99$pns / ours rps$rbs p99$pbs" >&2
+  rn=$(echo "$rns" | mediane) pn=$(echo "$pns" | mediane) rb=$(echo "$rbs" | mediane) pb=$(echo "$pbs" | mediane)
   awk -v n="$nom" -v rn="$rn" -v rb="$rb" -v pn="$pn" -v pb="$pb" \
     'BEGIN { printf "%-28s %12.0f %12.0f %9.2fms %9.2fms %7.0f%% %7.2f\n", n, rn, rb, pn, pb, 100*rb/rn, pb/pn }'
 done
