@@ -2,6 +2,7 @@
 // request road without sockets (Traiter), with the clock injected.
 #include "platform/Horloge.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/JournauxHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 
 namespace webserver::test {
@@ -147,6 +148,39 @@ TEST_F(BlackList, EffacerForgetsEveryClientAndQuarantineCanBeOff) {
   FListe.FQuarantaineIPSuspecte = false;
   for (int i = 0; i < 10; ++i) Get("/login", "10.1.1.1");
   EXPECT_EQ(Get("/page", "10.1.1.1"), 200);
+}
+
+TEST_F(BlackList, ForbiddenAddressesAlwaysAndDiskWriteWhenChanged) {
+  FListe.FAdressesInterdites.Ajouter(u"10.2.0.0/16");
+  EXPECT_EQ(Get("/page", "10.2.3.4"), 403);
+  EXPECT_NE(FDernierCorps.find("Acces refuse"), std::string::npos);
+  EXPECT_EQ(Get("/page", "10.3.0.1"), 200);
+
+  DossierTemporaire d;
+  TJournalHttp::SetDossierDonnees(d.Chemin());
+  TJournalHttpPeriodiqueSimple journal(u"Blacklist", u"blacklist.txt");
+  FListe.FJournal = &journal;
+  EXPECT_TRUE(FListe.NecessaireEnregistrerEvenementSurDisque());  // the refused page counted
+  for (int i = 0; i < 10; ++i) Get("/login", "10.1.1.1");
+  FListe.EnregistrementEvenementSurDisque(u"sessions : 2");
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  std::ifstream f(journal.GetFichierCourant());
+  const std::string texte((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("10.1.1.1 score " + std::to_string(FListe.Score(u"10.1.1.1")) + " quarantaine jusqu'a 26/12/2026"),
+            std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find("sessions : 2"), std::string::npos) << texte;
+  FListe.FJournal = nullptr;
+}
+
+TEST_F(BlackList, TheProductListIsOnePerProcess) {
+  EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), nullptr);
+  auto& liste = TVlqHttpBlackListServeurHttp::Creer(&FServeur);
+  EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), &liste);
+  EXPECT_EQ(FServeur.FBlackList, &liste);
+  TVlqHttpBlackListServeurHttp::Liberer();
+  EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), nullptr);
+  EXPECT_EQ(FServeur.FBlackList, nullptr);  // the server forgets a freed list
 }
 
 TEST_F(BlackList, ClientBehindTrustedProxyIsTrackedByItsOwnAddress) {
