@@ -29,7 +29,7 @@ class CommandesModification : public ::testing::Test {
     c->SetTemporaire(false);
     return c;
   }
-  std::vector<uint8_t> Ecrire(TCommandeModification& ACommande, core::TypeClasseFormatSerialisation AFormat) {
+  std::vector<uint8_t> Ecrire(TOrdreReseau& ACommande, core::TypeClasseFormatSerialisation AFormat) {
     auto f = Net.Formateur();
     f->SerialiserObjet(&ACommande, AFormat);
     return essai::Octets(*f);
@@ -188,6 +188,30 @@ TEST_F(CommandesModification, EntreeTronqueeOuAltereeEstRefuseeSansRienAppliquer
   auto o = Lire(octets, core::TFSModeRequete::Format());
   EXPECT_FALSE(dynamic_cast<TCommandeModification*>(o.get())->Executer(TComportementLocal::Classe()));
   EXPECT_EQ(Base.Matieres->Get(n).Libelle, u"Physique");
+}
+
+TEST_F(CommandesModification, SeulesLesClassesAutoriseesSontLues) {
+  const std::vector<core::TClasse> autorisees{TCommandeModificationArticle::ClasseStatique()};
+  auto c = Commande(TypeNetCommande::S, Creer(u"Maths", 3));
+  {
+    core::TMemoryStream flux(Ecrire(*c, core::TFSModeRequete::Format()));
+    auto f = Net.Formateur(&flux);
+    auto o = LireOrdreAutorise(*f, core::TFSModeRequete::Format(), autorisees);
+    ASSERT_TRUE(o);
+    EXPECT_FALSE(o->EstTemporaire());
+  }
+  // A composed command is not on this channel's list: refused before it is made.
+  std::unique_ptr<TNotificationsReseau, TLibereur> groupe(core::Construire<TNotificationsReseau>());
+  groupe->SetTemporaire(false);
+  core::TMemoryStream flux(Ecrire(*groupe, core::TFSModeRequete::Format()));
+  auto f = Net.Formateur(&flux);
+  try {
+    LireOrdreAutorise(*f, core::TFSModeRequete::Format(), autorisees);
+    ADD_FAILURE();
+  } catch (const EOrdreNonAutorise& e) {
+    EXPECT_EQ(e.Message(), u"Ordre de classe non autorisée : TNOTIFICATIONSRESEAU");
+  }
+  EXPECT_EQ(Base.Matieres->NombreArticles(), 1u);
 }
 
 TEST_F(CommandesModification, OperationHorsDesTroisValeursRefusee) {

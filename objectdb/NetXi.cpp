@@ -548,11 +548,12 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
   TRef<IErreur> erreur;
   switch (op) {
     case TypeNetCommande::M: {
-      const Cardinal identArticle = FXi->GetIdent_(article);
-      if (identArticle > FXi->CompteurIdent()) FXi->SetCompteurIdent(identArticle);
       if (!FXi->ModifierArticle_Untyped(numero, article))
         return NouvelleErreur(FormaterMessage(u"Impossible de modifier unarticle (%s) - Erreur = %d",
                                               {FNomDonnee, Int64(-FXi->FResultat)}));
+      // Raised once the change is in: a refused one leaves the counter alone.
+      const Cardinal identArticle = FXi->GetIdent_(article);
+      if (identArticle > FXi->CompteurIdent()) FXi->SetCompteurIdent(identArticle);
       erreur = chargement ? FaireApresChargementArticle(numero) : TRef<IErreur>();
       if (!chargement) FaireApresNetModificationArticle(op, numero);
       break;

@@ -31,7 +31,7 @@ class NetXiTable : public ::testing::Test {
     Net.NetMatieres->SerialiserTout(f.get(), core::TFSComplet::Format());
     return essai::Octets(*f);
   }
-  void LireSection(const std::vector<uint8_t>& AOctets, TBaseEssai& ABase, TNetBaseEssai& ANet) {
+  void LireSection(const std::vector<uint8_t>& AOctets, TBaseEssai&, TNetBaseEssai& ANet) {
     core::TMemoryStream flux(AOctets);
     auto f = ANet.Formateur(&flux);
     ANet.NetMatieres->DeserialiserTout(f.get(), core::TFSComplet::Format());
@@ -194,6 +194,24 @@ TEST_F(NetXiTable, CreationRecueRefuseeParUnIndexEstUneErreur) {
   ASSERT_TRUE(r);
   EXPECT_NE(r->GetMessage().find(u"Impossible de créer un article (Matiere)"), String::npos);
   EXPECT_EQ(copie.Matieres->NombreArticles(), 1u);
+}
+
+TEST_F(NetXiTable, ModificationRecueRefuseeLaisseTableEtCompteur) {
+  TBaseEssai copie;
+  TNetBaseEssai netCopie(copie);
+  const Cardinal a = Creer(u"Maths", 3);
+  const Cardinal b = Creer(u"Physique", 1);
+  ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::C, a), netCopie));
+  ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::C, b), netCopie));
+  // The label of the other record, with a far ident: the unique index refuses.
+  auto c = Commande(TypeNetCommande::M, a);
+  c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = u"Physique";
+  c->ConteneurNetArticle()->Valeur<TypeMatiere>().Ident = 500;
+  auto r = Recevoir(*c, netCopie);
+  ASSERT_TRUE(r);
+  EXPECT_NE(r->GetMessage().find(u"Impossible de modifier"), String::npos);
+  EXPECT_EQ(copie.Matieres->CompteurIdent(), 2u);
+  EXPECT_EQ(copie.Matieres->Get(copie.Matieres->IdentEnNumero(1)).Libelle, u"Maths");
 }
 
 // Subscribers of a table hear the change before and after, with the number.

@@ -1,5 +1,7 @@
 #include "objectdb/OrdresReseau.h"
 
+#include <algorithm>
+
 #include "core/Serialisation.h"
 #include "objectdb/Interlocuteurs.h"
 #include "platform/Texte.h"
@@ -217,6 +219,36 @@ TNotificationsReseau::TNotificationsReseau() : TCommandeReseauComposee(false, In
 bool TNotificationsReseau::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<ICommandeModificationBase>(this, AIID, AObjet) ||
          TCommandeReseauComposee::GetInterfacePropre(AIID, AObjet);
+}
+
+// ---- reading what a peer sends ----
+
+EOrdreNonAutorise::EOrdreNonAutorise(const String& ANomClasse)
+    : EExceptionNet(core::FormaterMessage(u"Ordre de classe non autorisée : %s", {ANomClasse})) {}
+
+std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFormatter& AFormatter,
+                                                                 TypeClasseFormatSerialisation AFormat,
+                                                                 const std::vector<core::TClasse>& AAutorisees) {
+  core::TObject* objet = nullptr;
+  {
+    core::TVerrouMetaInfo verrou;
+    auto m = AFormatter.ReadMetaInfo();
+    if (!m) throw EOrdreNonAutorise(u"NIL");
+    auto classe = core::Interroger<core::IMetaInfoClasse>(static_cast<core::IInterface*>(m.Get()));
+    const core::TClasse c = classe ? classe->GetClasse() : nullptr;
+    if (!c || std::find(AAutorisees.begin(), AAutorisees.end(), c) == AAutorisees.end())
+      throw EOrdreNonAutorise(m->GetNom());
+    auto inst = core::Interroger<core::IInstanciateur>(static_cast<core::IInterface*>(m.Get()));
+    if (!inst) throw EOrdreNonAutorise(m->GetNom());
+    objet = inst->Instancier();
+  }
+  std::unique_ptr<core::TObject, core::TLibereur> tenu(objet);
+  auto* ordre = dynamic_cast<TOrdreReseau*>(objet);
+  if (!ordre) throw EOrdreNonAutorise(objet ? objet->ClassName() : String(u"NIL"));
+  ordre->SetTemporaire(false);
+  AFormat->DeserialiserObjet(ordre, &AFormatter);
+  tenu.release();
+  return std::unique_ptr<TOrdreReseau, core::TLibereur>(ordre);
 }
 
 // ---- exceptions and results ----

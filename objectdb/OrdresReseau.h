@@ -322,4 +322,16 @@ class TResultatBaseArticleParDefaut : public TResultatBaseOperationTable {
 // A read that failed with exceptions off must not pass for a value.
 void VerifierLu(Integer ALu);
 
+// What a peer sends is data: reads an order written with its class (the
+// class name, then its contents in AFormat) only when its class is one of
+// AAutorisees (exactly); any other class, or "NIL", raises
+// EOrdreNonAutorise before anything is made.
+class EOrdreNonAutorise : public EExceptionNet {
+ public:
+  explicit EOrdreNonAutorise(const String& ANomClasse);
+};
+std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFormatter& AFormatter,
+                                                                 core::TypeClasseFormatSerialisation AFormat,
+                                                                 const std::vector<core::TClasse>& AAutorisees);
+
 }  // namespace objectdb
