@@ -37,8 +37,10 @@ bool NomAcceptable(std::string_view nom, std::string& relatif) {
 }
 
 int OuvrirSousRacine(int racine, const std::string& relatif) {
+  // Without O_NONBLOCK, opening a FIFO left in a served folder would wait
+  // for a writer and hold the whole event loop; regular files ignore it.
   open_how how{};
-  how.flags = O_RDONLY | O_CLOEXEC;
+  how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   const long fd = ::syscall(SYS_openat2, racine, relatif.c_str(), &how, sizeof how);
   if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
@@ -50,7 +52,7 @@ int OuvrirSousRacine(int racine, const std::string& relatif) {
     const size_t fin = relatif.find('/', debut);
     const std::string morceau = relatif.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
     const int suivant = ::openat(courant, morceau.c_str(),
-                                 (fin == std::string::npos ? O_RDONLY : O_PATH | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC);
+                                 (fin == std::string::npos ? O_RDONLY | O_NONBLOCK : O_PATH | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC);
     ::close(courant);
     if (fin == std::string::npos) return suivant;
     courant = suivant;

@@ -1,4 +1,5 @@
 // The transport's parser and the file opening beneath a root, without sockets.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -73,6 +74,7 @@ TEST(LireFichierSousRacine, NeverLeavesTheRoot) {
   std::ofstream(d / "secret.txt") << "dehors";
   std::filesystem::create_symlink(d / "secret.txt", d / "racine" / "fuite");
   std::filesystem::create_symlink("sous/a.txt", d / "racine" / "lien_interne");
+  ASSERT_EQ(::mkfifo((d / "racine" / "tube").c_str(), 0600), 0);
   struct {
     std::string Nom;
     ResultatFichierHttp Attendu;
@@ -82,7 +84,7 @@ TEST(LireFichierSousRacine, NeverLeavesTheRoot) {
       {"../secret.txt", ResultatFichierHttp::Refuse}, {"sous/../../secret.txt", ResultatFichierHttp::Refuse},
       {"C:/x", ResultatFichierHttp::Refuse},       {std::string("a\0b", 3), ResultatFichierHttp::Refuse},
       {"absent.txt", ResultatFichierHttp::Absent}, {"sous", ResultatFichierHttp::Absent},
-      {"", ResultatFichierHttp::Refuse},
+      {"", ResultatFichierHttp::Refuse},           {"tube", ResultatFichierHttp::Absent},  // never waits for a writer
   };
   for (const auto& c : cas) {
     std::string contenu;
