@@ -594,13 +594,29 @@ struct TEMPLATE_ENSEMBLE {
   }
 
   // Bisection: true and the index when found, else false and the insertion
-  // index.
+  // index. On a large set the first halvings have no data-dependent branch
+  // (a mispredicted one costs more than a comparison) and fetch both
+  // possible next probes ahead; the last 64 slots are searched with plain
+  // branches, which repeated look-ups predict well.
   bool Chercher(const T& AValeur, Integer& APosition) const {
-    Integer lo = 0, hi = FCount - 1;
     Ordre inf;
+    const T* debut = FCount ? FItems->data() : nullptr;
+    const T* base = debut;
+    size_t n = static_cast<size_t>(FCount);
+    while (n > 64) {
+      // The lower bound lies within [base, base + n]; the slot at base + n,
+      // when it is not the end, was probed and found not below the value.
+      const size_t moitie = n / 2;
+      __builtin_prefetch(base + moitie / 2);
+      __builtin_prefetch(base + moitie + moitie / 2);
+      base = inf(base[moitie], AValeur) ? base + moitie : base;
+      n -= moitie;
+    }
+    Integer lo = static_cast<Integer>(base - debut);
+    Integer hi = std::min(lo + static_cast<Integer>(n), FCount - 1);
     while (lo <= hi) {
       const Integer mid = static_cast<Integer>((static_cast<uint32_t>(lo) + static_cast<uint32_t>(hi)) >> 1);
-      const T& v = (*FItems)[static_cast<size_t>(mid)];
+      const T& v = debut[mid];
       if (inf(v, AValeur))
         lo = mid + 1;
       else if (!inf(AValeur, v)) {

@@ -188,6 +188,31 @@ TEST(Ensemble, InsertionRechercheEtCroissance) {
   EXPECT_EQ(e.VersTableau(), (std::vector<Cardinal>{20, 30, 50, 70, 0xFFFFFFFFu}));
 }
 
+// The search answers the lower bound for every set size, around each value
+// and past both ends (sizes cross the point where probes are fetched ahead).
+TEST(Ensemble, ChercherDonneLaBorneInferieurePourToutesLesTailles) {
+  std::vector<Cardinal> tailles;
+  for (Cardinal n = 0; n <= 140; ++n) tailles.push_back(n);
+  for (Cardinal n : {255u, 256u, 257u, 1000u, 4097u}) tailles.push_back(n);
+  for (const Cardinal n : tailles) {
+    EnsembleCardinal e;
+    for (Cardinal i = 0; i < n; ++i) e.Ajouter(2 * i + 1);
+    for (Cardinal x = 0; x <= 2 * n + 1; ++x) {
+      Integer position = -1;
+      const bool trouve = e.Chercher(x, position);
+      ASSERT_EQ(trouve, x % 2 == 1 && x < 2 * n) << n << " " << x;
+      ASSERT_EQ(position, static_cast<Integer>(x / 2)) << n << " " << x;
+      ASSERT_EQ(e.IndexOf(x), trouve ? position : -(static_cast<Integer>(n) + 1));
+    }
+  }
+  EnsembleString mots;
+  for (const char16_t* m : {u"poire", u"abricot", u"pomme", u"figue", u"abricot"}) mots.Ajouter(m);
+  EXPECT_EQ(mots.VersTableau(), (std::vector<String>{u"abricot", u"figue", u"poire", u"pomme"}));
+  EXPECT_TRUE(mots.Contient(u"poire"));
+  EXPECT_FALSE(mots.Contient(u"Poire"));
+  EXPECT_EQ(mots.IndexOf(u"zeste"), -5);
+}
+
 TEST(Ensemble, UnionIntersectionEtCopie) {
   EnsembleCardinal a{1, 3, 5, 7};
   EnsembleCardinal b{3, 4, 5, 8};
