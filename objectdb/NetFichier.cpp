@@ -372,6 +372,8 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   const String contexte = FormaterMessage(u"TNetFichier.Ecrire : Erreur sur écriture %s", {FNomFichier});
   TRef<IErreur> erreur;
   core::TMemoryStream contenu;
+  // The new content is about the size of the old one: one allocation.
+  contenu.Donnees().reserve(static_cast<size_t>(GetTailleFichier() + GetTailleFichier() / 8 + 4096));
   {
     TSubstitution substitution(*this, contenu);
     AvantEcriture();

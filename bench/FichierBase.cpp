@@ -1,0 +1,164 @@
+// Saving and loading a base of 1 million records over 3 tables, beside
+// writing (with one fsync) and reading the same number of bytes with plain
+// buffered file I/O. Records: ident, two integers, a date and a short label.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "objectdb/BaseJouet_test.h"
+#include "platform/Texte.h"
+
+namespace {
+
+using namespace objectdb;
+using core::Integer;
+using core::String;
+
+struct TArticle {
+  core::Cardinal Ident;
+  Integer Classe, Rang;
+  double Date;
+  String Libelle;
+};
+
+std::map<String, std::vector<TArticle>>& Memoire() {
+  static std::map<String, std::vector<TArticle>> m;
+  return m;
+}
+
+class TTableBanc : public jouet::TTableJouet {
+ public:
+  using TTableJouet::TTableJouet;
+  std::vector<TArticle>& Articles() { return Memoire()[NomDonnee()]; }
+  void LireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
+    Integer n = 0;
+    F->ReadInteger(n);
+    if (n < 0 || n > F->GetStream()->Restant() / 24) throw core::EReadError();
+    auto& a = Articles();
+    a.resize(static_cast<size_t>(n));
+    for (auto& r : a) {
+      F->ReadCardinal(r.Ident);
+      F->ReadInteger(r.Classe);
+      F->ReadInteger(r.Rang);
+      F->ReadDouble(r.Date);
+      F->ReadString(r.Libelle);
+    }
+  }
+  void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
+    auto& a = Articles();
+    F->WriteInteger(static_cast<Integer>(a.size()));
+    for (auto& r : a) {
+      F->WriteCardinal(r.Ident);
+      F->WriteInteger(r.Classe);
+      F->WriteInteger(r.Rang);
+      F->WriteDouble(r.Date);
+      F->WriteString(r.Libelle);
+    }
+  }
+};
+
+class TBaseBanc : public jouet::TBaseJouet {
+ protected:
+  void DeclarerNetDonnees() override {
+    for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"})
+      AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur>(core::Construire<TTableBanc>(this, nom)));
+  }
+};
+
+// The working folder, removed at exit.
+struct TDossier {
+  std::filesystem::path Chemin =
+      std::filesystem::temp_directory_path() / ("banc_fichierbase_" + std::to_string(::getpid()));
+  TDossier() { std::filesystem::create_directories(Chemin); }
+  ~TDossier() {
+    std::error_code e;
+    std::filesystem::remove_all(Chemin, e);
+  }
+};
+const std::filesystem::path& Dossier() {
+  static const TDossier d;
+  return d.Chemin;
+}
+
+String NomBase() { return platform::U16((Dossier() / "ecole.vlq").string()); }
+
+void Remplir() {
+  const std::pair<const char16_t*, int> tailles[] = {{u"Eleves", 500000}, {u"Classes", 300000}, {u"Notes", 200000}};
+  for (auto [nom, n] : tailles) {
+    auto& a = Memoire()[nom];
+    a.clear();
+    for (int i = 0; i < n; ++i)
+      a.push_back({static_cast<core::Cardinal>(i + 1), i % 40, i, 46000.0 + i % 365, u"Libellé " + platform::U16(std::to_string(i))});
+  }
+}
+
+// The size of the saved base, saving it first when needed.
+int64_t TailleBase() {
+  static const int64_t taille = [] {
+    Remplir();
+    TBaseBanc base;
+    base.CreerBaseMemoire(false);
+    Remplir();
+    base.CreerFichiersBase(NomBase());
+    return static_cast<int64_t>(std::filesystem::file_size(Dossier() / "ecole.vlq"));
+  }();
+  return taille;
+}
+
+void BM_SauverBase(benchmark::State& state) {
+  TailleBase();
+  TBaseBanc base;
+  base.LireBaseDepuisFichiers(NomBase());
+  for (auto _ : state) base.EcrireBase(nullptr);
+  state.SetBytesProcessed(state.iterations() * TailleBase());
+  state.counters["octets"] = static_cast<double>(TailleBase());
+}
+BENCHMARK(BM_SauverBase)->Unit(benchmark::kMillisecond);
+
+void BM_ChargerBase(benchmark::State& state) {
+  TailleBase();
+  for (auto _ : state) {
+    TBaseBanc base;
+    base.LireBaseDepuisFichiers(NomBase());
+    benchmark::DoNotOptimize(Memoire()[u"Eleves"].size());
+  }
+  state.SetBytesProcessed(state.iterations() * TailleBase());
+}
+BENCHMARK(BM_ChargerBase)->Unit(benchmark::kMillisecond);
+
+void BM_EcritureSimple(benchmark::State& state) {
+  const int64_t taille = TailleBase();
+  std::vector<char> bloc(1 << 16, 'x');
+  const auto chemin = Dossier() / "simple.bin";
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    for (int64_t fait = 0; fait < taille; fait += static_cast<int64_t>(bloc.size()))
+      std::fwrite(bloc.data(), 1, static_cast<size_t>(std::min<int64_t>(bloc.size(), taille - fait)), f);
+    std::fflush(f);
+    ::fsync(fileno(f));
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(state.iterations() * taille);
+}
+BENCHMARK(BM_EcritureSimple)->Unit(benchmark::kMillisecond);
+
+void BM_LectureSimple(benchmark::State& state) {
+  const auto chemin = Dossier() / "ecole.vlq";  // the same bytes the load reads
+  TailleBase();
+  std::vector<char> bloc(1 << 16);
+  int64_t lu = 0;
+  for (auto _ : state) {
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    size_t n;
+    while ((n = std::fread(bloc.data(), 1, bloc.size(), f)) > 0) lu += static_cast<int64_t>(n);
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(lu);
+}
+BENCHMARK(BM_LectureSimple)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
