@@ -204,6 +204,7 @@ bool _ARRAY_Classe<M, P>::ChercherElement(const T& AValeur, Integer AMode, TObje
   const T* e = FElements.data();
   auto c = [&](Integer i) { return M::Comparer(AValeur, e[i], AMode, AParam); };
   if (FTrie && AMode == FModeComparaison && AParam == FParamComparaison) {
+    if constexpr (std::is_integral_v<T>) return BisecterEntiers(AValeur, AMode, AIndiceTrouve, AIndiceDepart, ACroissant);
     bool trouve = false;
     if (ACroissant) {
       Integer bas = AIndiceDepart - 1, haut = n;
@@ -252,6 +253,27 @@ bool _ARRAY_Classe<M, P>::ChercherElement(const T& AValeur, Integer AMode, TObje
   }
   AIndiceTrouve = ACroissant ? n : -1;
   return false;
+}
+
+// Whole numbers: the library's bisection lands where the loop above does
+// (the first element not below the value ascending, the last not above it
+// descending), and found means that element is the value.
+template <class M, class P>
+bool _ARRAY_Classe<M, P>::BisecterEntiers(const T& AValeur, Integer AMode, Integer& AIndiceTrouve,
+                                          Integer AIndiceDepart, bool ACroissant) const {
+  const T* e = FElements.data();
+  if (ACroissant) {
+    const T* debut = e + AIndiceDepart;
+    const T* fin = e + FElements.size();
+    const T* p = AMode == 1 ? std::lower_bound(debut, fin, AValeur, std::greater<T>())
+                            : std::lower_bound(debut, fin, AValeur);
+    AIndiceTrouve = static_cast<Integer>(p - e);
+    return p != fin && *p == AValeur;
+  }
+  const T* fin = e + AIndiceDepart + 1;
+  const T* p = AMode == 1 ? std::upper_bound(e, fin, AValeur, std::greater<T>()) : std::upper_bound(e, fin, AValeur);
+  AIndiceTrouve = static_cast<Integer>(p - e) - 1;
+  return AIndiceTrouve >= 0 && e[AIndiceTrouve] == AValeur;
 }
 
 // Quicksort on the middle element. Elements equal to the pivot stop both

@@ -417,6 +417,8 @@ class _ARRAY_Classe : public TCustomArray {
  private:
   // Returns false when a comparison answered out of -1..1.
   bool TrierPlage(Integer lo, Integer hi);
+  bool BisecterEntiers(const T& AValeur, Integer AMode, Integer& AIndiceTrouve, Integer AIndiceDepart,
+                       bool ACroissant) const;
   _ARRAY_TableauNatif FEnAttente;
 };
 

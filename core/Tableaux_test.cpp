@@ -76,6 +76,37 @@ TEST(Tableaux, SortedSearchBothWays) {
   EXPECT_EQ(idx, -1);
 }
 
+// The bisection of a sorted array against a plain walk: the first element
+// not below the value ascending, the last not above it descending.
+TEST(Tableaux, BisectionAgreesWithAWalkInBothModes) {
+  const std::vector<Integer> valeurs = {-7, -7, 0, 2, 2, 2, 5, 9, 9, 12};
+  for (Integer mode : {0, 1}) {
+    auto a = Nouveau<TArrayOfInteger>();
+    for (Integer v : valeurs) a->AjouterElement(v);
+    a->Trier(mode, nullptr);
+    const auto v = Valeurs(*a);
+    auto avant = [&](Integer x, Integer y) { return mode == 1 ? x > y : x < y; };
+    const Integer n = static_cast<Integer>(v.size());
+    for (Integer cherche = -9; cherche <= 14; ++cherche)
+      for (Integer depart = 0; depart < n; ++depart)
+        for (bool croissant : {true, false}) {
+          Integer attendu = croissant ? n : -1;
+          if (croissant) {
+            for (Integer i = depart; i < n && attendu == n; ++i)
+              if (!avant(v[static_cast<size_t>(i)], cherche)) attendu = i;
+          } else {
+            for (Integer i = depart; i >= 0 && attendu == -1; --i)
+              if (!avant(cherche, v[static_cast<size_t>(i)])) attendu = i;
+          }
+          const bool trouveAttendu = attendu >= 0 && attendu < n && v[static_cast<size_t>(attendu)] == cherche;
+          Integer idx = 77;
+          EXPECT_EQ(a->ChercherElement(cherche, idx, depart, croissant), trouveAttendu)
+              << mode << " " << cherche << " " << depart << " " << croissant;
+          EXPECT_EQ(idx, attendu) << mode << " " << cherche << " " << depart << " " << croissant;
+        }
+  }
+}
+
 TEST(Tableaux, KeptSortedNumbers) {
   TArrayOfNumero sansDoublon(false, true);
   sansDoublon.AfterConstruction();
