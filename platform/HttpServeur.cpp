@@ -69,6 +69,26 @@ int StatutPourErreur(const beast::error_code& ec) {
   return 0;  // socket errors, time-outs: nothing to answer
 }
 
+// The parser decodes "chunked" alone; other transfer codings are refused
+// rather than guessed at, since a front proxy that reads the body's end
+// differently could slip a second request inside the first. Without
+// "chunked" last the body's length is unknown (400); a coding we do not
+// decode before it is 501.
+int StatutPourCodageTransfert(const HttpRequete& r) {
+  const std::string* te = r.Entete("Transfer-Encoding");
+  if (!te) return 0;
+  auto rogner = [](std::string_view v) {
+    while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+    while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+    return v;
+  };
+  const std::string_view tout = rogner(*te);
+  const size_t virgule = tout.rfind(',');
+  const std::string_view derniere = rogner(virgule == std::string_view::npos ? tout : tout.substr(virgule + 1));
+  if (derniere.size() != 7 || strncasecmp(derniere.data(), "chunked", 7) != 0) return 400;
+  return virgule == std::string_view::npos ? 0 : 501;
+}
+
 // 1xx, 204 and 304 answers never carry a body nor its length.
 bool CorpsPermis(int statut) { return statut >= 200 && statut != 204 && statut != 304; }
 
@@ -204,8 +224,11 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void Refuser(const beast::error_code& ec) {
-    int statut = StatutPourErreur(ec);
-    if (statut == 0) statut = 400;
+    const int statut = StatutPourErreur(ec);
+    Refuser(statut == 0 ? 400 : statut);
+  }
+
+  void Refuser(int statut) {
     HttpReponse r;
     r.Statut = statut;
     r.Fermer = true;
@@ -235,6 +258,10 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.GarderConnexion = brute.keep_alive();
     FAnalyseur.reset();
     FDebut.reset();
+    if (const int refus = StatutPourCodageTransfert(requete)) {
+      Refuser(refus);
+      return false;
+    }
     HttpReponse reponse;
     try {
       proprietaire->Gestionnaire(requete, reponse);
@@ -355,7 +382,7 @@ int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, H
   for (const auto& champ : brute) ARequete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
   ARequete.Corps = std::move(brute.body());
   ARequete.GarderConnexion = brute.keep_alive();
-  return 0;
+  return StatutPourCodageTransfert(ARequete);
 }
 
 void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {

@@ -10,7 +10,8 @@
 //
 // Errors answered here, before any handler sees the request: a malformed
 // request 400, a request line plus headers over the limit 431, a body over the
-// limit 413; each closes the connection after the answer. A client that does
+// limit 413, a transfer coding other than "chunked" 400 or 501; each closes
+// the connection after the answer. A client that does
 // not finish its request within the read delay, or stays idle between requests
 // longer than the idle delay, is disconnected.
 #include <cstddef>
@@ -76,8 +77,9 @@ bool EnteteHttpSure(std::string_view nom, std::string_view valeur);
 std::string_view TexteStatutHttp(int statut);
 
 // Parses one request from bytes with the listener's parser and limits:
-// 0 when a whole request was read (AConsomme bytes of AOctets), 400, 413 or
-// 431 for refused input as the listener answers it, -1 when bytes are missing.
+// 0 when a whole request was read (AConsomme bytes of AOctets), 400, 413,
+// 431 or 501 for refused input as the listener answers it, -1 when bytes are
+// missing.
 int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme);
 
 class HttpEcouteur {

@@ -30,6 +30,12 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
       {"POST /p HTTP/1.1\r\nContent-Length: 11\r\n\r\n", 413},
       {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
       {"BAD\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 0},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
       {"", -1},
   };
   for (const auto& c : cas) {

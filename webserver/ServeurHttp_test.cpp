@@ -154,22 +154,30 @@ TEST_F(ServeurHttpReel, BadInputGetsA4xxAndTheServerGoesOn) {
       {"remontee ../", "GET /../etc/passwd HTTP/1.1\r\nHost: t\r\n\r\n", 400},
       {"remontee %2e%2e/", "GET /%2e%2e/%2E%2E/etc/passwd HTTP/1.1\r\nHost: t\r\n\r\n", 400},
       {"remontee ..\\", "GET /a/..%5c..%5csecret HTTP/1.1\r\nHost: t\r\n\r\n", 400},
+      {"codage de transfert inconnu",
+       "POST /envoi HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: chunked, gzip\r\n\r\nGET /ok?x=cache HTTP/1.1\r\nHost: t\r\n\r\n",
+       400},
+      {"codage avant chunked",
+       "POST /envoi HTTP/1.1\r\nHost: t\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\nGET /ok?x=cache HTTP/1.1\r\nHost: t\r\n\r\n",
+       501},
       {"multipart tronque",
        "POST /envoi HTTP/1.1\r\nHost: t\r\nContent-Type: multipart/form-data; boundary=XYZ\r\nContent-Length: " +
            std::to_string(multipartTronque.size()) + "\r\n\r\n" + multipartTronque,
        400},
   };
-  std::vector<std::pair<int, int>> resultats;
+  std::vector<std::pair<std::string, int>> resultats;
   AvecClient([&] {
     for (const auto& c : cas) {
-      const int statut = Statut(EnvoyerBrut(FServeur->Port(), c.Requete, nullptr, true));
+      std::string reponse = EnvoyerBrut(FServeur->Port(), c.Requete, nullptr, true);
       const int suivant = Statut(EnvoyerBrut(FServeur->Port(), "GET /ok HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n"));
-      resultats.emplace_back(statut, suivant);
+      resultats.emplace_back(std::move(reponse), suivant);
     }
   });
   ASSERT_EQ(resultats.size(), std::size(cas));
   for (size_t i = 0; i < std::size(cas); ++i) {
-    EXPECT_EQ(resultats[i].first, cas[i].Attendu) << cas[i].Nom;
+    EXPECT_EQ(Statut(resultats[i].first), cas[i].Attendu) << cas[i].Nom;
+    // One answer, then the connection is closed: nothing that followed is served.
+    EXPECT_EQ(resultats[i].first.find("HTTP/1.", 1), std::string::npos) << cas[i].Nom << ": " << resultats[i].first;
     EXPECT_EQ(resultats[i].second, 200) << "after " << cas[i].Nom;
   }
 }
