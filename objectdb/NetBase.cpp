@@ -209,6 +209,151 @@ bool TNetBase::SetNomBase(const String& ANomBase, bool APourFermerBase) {
   return true;
 }
 
+// ---- files beside the base ----
+
+namespace {
+String Hex(core::Cardinal AValeur, int AChiffres) {
+  static const char16_t kChiffres[] = u"0123456789ABCDEF";
+  String r(static_cast<size_t>(AChiffres), u'0');
+  for (int i = AChiffres - 1; i >= 0 && AValeur; --i, AValeur >>= 4) r[static_cast<size_t>(i)] = kChiffres[AValeur & 15];
+  return r;
+}
+String Rogner(const String& S) {
+  const auto d = S.find_first_not_of(u' ');
+  if (d == String::npos) return {};
+  return S.substr(d, S.find_last_not_of(u' ') - d + 1);
+}
+String Joindre(const String& ADossier, const String& ANom) { return platform::TPath::Make(ADossier, ANom); }
+}  // namespace
+
+String TNetBase::DossierBase() const {
+  const auto f = platform::VersChemin(FControleBase->GetNomFichier());
+  return Joindre(platform::DepuisChemin(f.parent_path()), Rogner(platform::DepuisChemin(f.stem())));
+}
+
+String TNetBase::GetNomFichierInfosUtilisateur(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) const {
+  return Joindre(Joindre(DossierBase(), u"UTILISATEURS"),
+                 Hex(AGenreUtilisateur, 2) + u"_" + Hex(AIdentUtilisateur, 8) + u".util");
+}
+
+String TNetBase::GetNomFichierImpressionUtilisateur(core::Byte AGenreUtilisateur,
+                                                    core::Cardinal AIdentUtilisateur) const {
+  return Joindre(Joindre(DossierBase(), u"UTILISATEURS"),
+                 Hex(AGenreUtilisateur, 2) + u"_" + Hex(AIdentUtilisateur, 8) + u".imp");
+}
+
+String TNetBase::GetNomFichierParametresAutoICAL(bool AForceCreationRepertoire) const {
+  auto f = platform::VersChemin(FControleBase->GetNomFichier());
+  const String dossier = Joindre(platform::DepuisChemin(f.replace_extension()), u"ICAL");
+  if (AForceCreationRepertoire) platform::TDirectory::CreateDirectory(dossier);
+  return Joindre(dossier, u"ExportAutoIcal.xml");
+}
+
+void TNetBase::ChargerInfosUtilisateurDepuisFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) {
+  const String nom = GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+  if (platform::TFile::Exists(nom)) {
+    try {
+      TFichierReseau fichier(nom, TypeModeOuvertureFichier::GOF_LectureSeule, false, false, true);
+      LireInfosUtilisateur(fichier.Formatter());
+    } catch (...) {
+      // A damaged settings file is not worth refusing the base.
+    }
+  } else {
+    InitialiserInfosUtilisateur();
+  }
+  Declencher(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+  FaireApresChargementUtilisateur();
+}
+
+void TNetBase::SauvegarderInfosUtilisateurDansFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) {
+  const String nom = GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+  String message;
+  if (!platform::TDisqueInfos::LeDisqueEstPret(nom, message)) return;
+  try {
+    platform::TDirectory::CreateDirectory(platform::DepuisChemin(platform::VersChemin(nom).parent_path()));
+    core::TBinaryFormatter f;
+    EcrireInfosUtilisateur(&f);
+    auto* m = static_cast<core::TMemoryStream*>(f.Stream());
+    std::string erreur;
+    platform::RemplacerAtomiquement(platform::VersChemin(nom), m->Memory(), m->GetSize(), erreur);
+  } catch (...) {
+  }
+}
+
+TRef<IErreur> TNetBase::LireInfosUtilisateurDansStream(core::TStream& AStream) {
+  TRef<IErreur> erreur;
+  core::TBinaryFormatter bloc(core::TEncodage::Utf8, true, &AStream, false);
+  core::TMemoryStream contenu;
+  try {
+    bloc.ReadStream(contenu);
+    if (contenu.GetSize() > 0) {
+      contenu.SetPosition(0);
+      core::TBinaryFormatter f(core::TEncodage::Utf8, true, &contenu, false);
+      core::AjouterAErreur(LireInfosUtilisateur(&f), erreur, u"TNetBase.LireInfosUtilisateurDansStream");
+    }
+  } catch (std::exception& e) {
+    core::AjouterAErreur(
+        Erreur(FormaterMessage(u"Exception (%s) en lisant les paramètres utilisateurs.", {platform::U16(e.what())})),
+        erreur, u"TNetBase.LireInfosUtilisateurDansStream");
+  }
+  if (erreur || contenu.GetSize() == 0) InitialiserInfosUtilisateur();
+  Declencher(TypeEvenementNetBase::evt_FinLectureParametresUtilisateurs);
+  FaireApresChargementUtilisateur();
+  return erreur;
+}
+
+TRef<IErreur> TNetBase::EcrireInfosUtilisateurDansStream(core::TStream& AStream) {
+  TRef<IErreur> erreur;
+  core::TBinaryFormatter f;
+  core::AjouterAErreur(EcrireInfosUtilisateur(&f), erreur, u"TNetBase.EcrireInfosUtilisateurDansStream");
+  core::TBinaryFormatter bloc(core::TEncodage::Utf8, true, &AStream, false);
+  f.Stream()->SetPosition(0);
+  bloc.WriteStream(*f.Stream());
+  return erreur;
+}
+
+const std::vector<String>& TNetBase::ExtensionsIgnorees() {
+  static const std::vector<String> e = {u".sem", u".bak", u".tmp", u".zip", u".sav", u".ivb", u".arch", u".cfg"};
+  return e;
+}
+
+std::vector<String> TNetBase::ChercherFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                                   const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
+                                                   bool AExclure) {
+  std::vector<String> trouves;
+  const auto base = platform::VersChemin(ANomBase);
+  const auto dossier = base.parent_path();
+  const auto dansListe = [](const std::vector<String>& L, const String& N) {
+    const String n = MajusculesAscii(N);
+    return std::any_of(L.begin(), L.end(), [&](const String& x) { return MajusculesAscii(x) == n; });
+  };
+  std::error_code e;
+  if (AExclure || !AExtensions.empty())
+    for (const auto& entree : std::filesystem::directory_iterator(dossier, e)) {
+      if (entree.is_directory(e) || entree.path().stem() != base.stem()) continue;
+      const String extension = platform::DepuisChemin(entree.path().extension());
+      if (dansListe(AExtensions, extension) == AExclure) continue;
+      const String nom = platform::DepuisChemin(entree.path());
+      if (!dansListe(AFichiersBase, nom)) trouves.push_back(nom);
+    }
+  if (AAvecUtilisateurs) {
+    const auto utilisateurs =
+        dossier / platform::VersChemin(Rogner(platform::DepuisChemin(base.stem()))) / "UTILISATEURS";
+    for (const auto& entree : std::filesystem::directory_iterator(utilisateurs, e))
+      if (!entree.is_directory(e)) trouves.push_back(platform::DepuisChemin(entree.path()));
+  }
+  std::sort(trouves.begin(), trouves.end());
+  return trouves;
+}
+
+bool TNetBase::SupprimerBase() {
+  if (!SupprimerFichiers()) return false;
+  String erreur;
+  const String utilisateurs = Joindre(DossierBase(), u"UTILISATEURS");
+  if (platform::TDirectory::Exists(utilisateurs)) platform::TDirectory::DeleteContent(utilisateurs, u"*", erreur);
+  return true;
+}
+
 // ---- tables as a whole ----
 
 void TNetBase::OuvrirBase() {

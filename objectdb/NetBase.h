@@ -176,6 +176,29 @@ class TNetBase : public core::TObjetInterfacable,
     FGestionnaireResultatVerrouillageFichiers = AGestionnaire;
   }
 
+  // ---- files beside the base ----
+  // The base's own folder: the control file's folder joined with its name
+  // without extension, trimmed.
+  String DossierBase() const;
+  // UTILISATEURS/KK_IIIIIIII.util and .imp (upper-case hexadecimal).
+  String GetNomFichierInfosUtilisateur(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) const;
+  String GetNomFichierImpressionUtilisateur(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) const;
+  String GetNomFichierParametresAutoICAL(bool AForceCreationRepertoire) const;
+  void ChargerInfosUtilisateurDepuisFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur);
+  // Failures are ignored (the user's settings are not worth a failed save).
+  void SauvegarderInfosUtilisateurDansFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur);
+  TRef<core::IErreur> LireInfosUtilisateurDansStream(core::TStream& AStream);
+  TRef<core::IErreur> EcrireInfosUtilisateurDansStream(core::TStream& AStream);
+  // Deletes the base files and, when all went, the users' files.
+  bool SupprimerBase();
+  static const std::vector<String>& ExtensionsIgnorees();
+  // Files named like the base with an extension in AExtensions (or not in
+  // it, with AExclure), less the base's own files; with AAvecUtilisateurs
+  // the users' folder too. Full names.
+  static std::vector<String> ChercherFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                                  const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
+                                                  bool AExclure);
+
   // ---- tables as a whole ----
   void OuvrirBase();
   void FermerBase();
@@ -220,6 +243,12 @@ class TNetBase : public core::TObjetInterfacable,
     return {TypeModeOuvertureFichier::GOF_LectureEcriture};
   }
   virtual TRef<core::IErreur> FaireApresChargementBase() { return {}; }
+  // The user information kept beside the base (the derived base's content).
+  virtual bool GereInfosUtilisateur(bool /*AEnLecture*/) { return false; }
+  virtual void InitialiserInfosUtilisateur() {}
+  virtual TRef<core::IErreur> LireInfosUtilisateur(core::IFormatter*) { return {}; }
+  virtual TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter*) { return {}; }
+  virtual void FaireApresChargementUtilisateur() {}
   void Declencher(TypeEvenementNetBase AEvenement);
 
  private:

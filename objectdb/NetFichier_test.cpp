@@ -602,6 +602,69 @@ TEST_F(NetFichierTest, FinDeTraitementEtParametresSeuls) {
   EXPECT_FALSE(absente.LireParametresSeulement(platform::DepuisChemin(FDossier / "absente.vlq")));
 }
 
+
+// The user's settings beside the base.
+class TBaseUtilisateurJouet : public TBaseJouet {
+ public:
+  String Reglage = u"initial";
+  int Initialisations = 0;
+
+ protected:
+  bool GereInfosUtilisateur(bool) override { return true; }
+  void InitialiserInfosUtilisateur() override {
+    ++Initialisations;
+    Reglage = u"défaut";
+  }
+  TRef<core::IErreur> LireInfosUtilisateur(core::IFormatter* F) override {
+    if (F->ReadString(Reglage) < 0) return core::NouvelleErreur(u"illisible");
+    return {};
+  }
+  TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter* F) override {
+    F->WriteString(Reglage);
+    return {};
+  }
+};
+
+TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
+  TBaseUtilisateurJouet b;
+  b.SetVersion(VersionJouet(), false);
+  b.SetNomBase(platform::DepuisChemin(FDossier / " ecole .vlq"));
+  const String dossier = platform::DepuisChemin(FDossier / "ecole");
+  EXPECT_EQ(b.GetNomFichierInfosUtilisateur(3, 0xAB12), dossier + u"/UTILISATEURS/03_0000AB12.util");
+  EXPECT_EQ(b.GetNomFichierImpressionUtilisateur(255, 1), dossier + u"/UTILISATEURS/FF_00000001.imp");
+  EXPECT_EQ(b.GetNomFichierParametresAutoICAL(true), platform::DepuisChemin(FDossier / " ecole /ICAL/ExportAutoIcal.xml"));
+  EXPECT_TRUE(fs::is_directory(FDossier / " ecole " / "ICAL"));
+
+  b.ChargerInfosUtilisateurDepuisFichier(3, 7);  // no file yet
+  EXPECT_EQ(b.Initialisations, 1);
+  b.Reglage = u"mes réglages";
+  b.SauvegarderInfosUtilisateurDansFichier(3, 7);
+  b.Reglage.clear();
+  b.ChargerInfosUtilisateurDepuisFichier(3, 7);
+  EXPECT_EQ(b.Reglage, u"mes réglages");
+  EXPECT_EQ(b.Initialisations, 1);
+
+  core::TMemoryStream flux;
+  EXPECT_FALSE(b.EcrireInfosUtilisateurDansStream(flux));
+  b.Reglage.clear();
+  flux.SetPosition(0);
+  EXPECT_FALSE(b.LireInfosUtilisateurDansStream(flux));
+  EXPECT_EQ(b.Reglage, u"mes réglages");
+  core::TMemoryStream abime(std::vector<uint8_t>{5, 0, 0, 0, 9, 0, 0, 0, 'x'});  // a block whose string is cut
+  EXPECT_TRUE(ContientMessage(TRef<core::IResultat>(b.LireInfosUtilisateurDansStream(abime)),
+                              u"TNetBase.LireInfosUtilisateurDansStream"));
+  EXPECT_EQ(b.Reglage, u"défaut");
+
+  // The files carried with a base: by extension, and the users' folder.
+  for (const char* n : {" ecole .sav", " ecole .txt", "autre.sav"}) EcrireOctets(FDossier / n, {1});
+  const String nom = platform::DepuisChemin(FDossier / " ecole .vlq");
+  EcrireOctets(FDossier / " ecole .vlq", {1});
+  auto trouves = TNetBase::ChercherFichiersBase(nom, {u".SAV"}, {nom}, false, false);
+  EXPECT_EQ(trouves, (std::vector<String>{platform::DepuisChemin(FDossier / " ecole .sav")}));
+  trouves = TNetBase::ChercherFichiersBase(nom, TNetBase::ExtensionsIgnorees(), {nom}, true, true);
+  EXPECT_EQ(trouves.size(), 2u);  // the .txt and the user's file
+}
+
 // ---- crash safety ----
 
 // A child writes the base again and again and is killed at a step of the
