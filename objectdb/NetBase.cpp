@@ -358,9 +358,13 @@ bool TNetBase::SupprimerBase() {
 
 void TNetBase::OuvrirBase() {
   for (auto* t : NetTables()) t->OuvrirTable();
+  const bool formatStream = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
+                            !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+  if (FPersonnalisation && !formatStream) FPersonnalisation->SurOuvertureBase(*this);
 }
 
 void TNetBase::FermerBase() {
+  if (FPersonnalisation) FPersonnalisation->SurFermetureBase(*this);
   FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
   Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
   SetNomBase(u"", true);
@@ -390,6 +394,8 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
     for (auto* t : NetTables())
       if (!noms.count(t->NomDonnee())) t->GererArticlesInitiaux(chercherSeulement);
   }
+  if (FPersonnalisation && AEtat(TypeEtatBase::ebEnChargementDepuisStream))
+    FPersonnalisation->SurChargementDepuisStream(*this);
   core::AjouterAErreur(FaireApresChargementBase(), erreur, contexte);
   FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
   Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
@@ -678,6 +684,47 @@ TRef<IErreur> TNetBase::CopierBase(const String& ANomCopie) {
   for (auto& f : FNetFichiers)
     if (auto e = f->CopierFichier(ANomCopie, !exclusif, forcer || f.get() != FControleBase)) return e;
   return {};
+}
+
+Integer TNetBase::GetNbFichiersManquants() const {
+  Integer n = 0;
+  for (const auto& f : FNetFichiers) n += !f->LeFichierExiste();
+  return n;
+}
+
+TRef<IErreur> TNetBase::EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies,
+                                        IGestionResultatVerrouillageFichier* AGestionnaire) {
+  const String nouveau = platform::TFile::ExpandName(ANouveauNom);
+  if (MajusculesAscii(nouveau) == MajusculesAscii(FNomBase)) return EcrireBase(nullptr, AGestionnaire);
+  TEtatTemporaire enregistrerSous(*this, TypeEtatBase::ebEnEnregistrerSous);
+  const String ancien = FNomBase;
+  const auto ancienMode = FModeOuvertureFichier;
+  const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
+  const auto memeNomAutreExtension = [&] {
+    auto a = platform::VersChemin(ancien), n = platform::VersChemin(nouveau);
+    return MajusculesAscii(platform::DepuisChemin(a.replace_extension())) ==
+           MajusculesAscii(platform::DepuisChemin(n.replace_extension()));
+  }();
+  FermerFichiers();
+  SetNomBase(nouveau);
+  {
+    TEtatTemporaire copie(*this, TypeEtatBase::ebCopiePourEnregistrerSous);
+    try {
+      VerrouillerFichiers(strategies, {}, AGestionnaire);
+    } catch (...) {
+      FermerFichiers();
+    }
+  }
+  if (!FControleBase->EstOuvert()) {
+    // The base stays where it was.
+    SetNomBase(ancien);
+    VerrouillerFichiers({ancienMode}, {}, nullptr);
+    return NouvelleErreur(FormaterMessage(u"Impossible de créer le fichier %s", {nouveau}));
+  }
+  if (memeNomAutreExtension && !FFichiersObsoletes.empty()) FFichiersObsoletes.push_back(ancien);
+  auto erreur = EcrireBase(nullptr, AGestionnaire);
+  ApresEnregistrerSous(ancien);
+  return erreur;
 }
 
 TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels) {

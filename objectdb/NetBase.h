@@ -49,6 +49,14 @@ struct ICompactageNetBase {
                              const core::TypeVersion& AVersion) = 0;
 };
 
+// The application's hooks on a base (its base factory).
+struct IPersonnalisationNetBase {
+  virtual ~IPersonnalisationNetBase() = default;
+  virtual void SurOuvertureBase(TNetBase& ANetBase) = 0;
+  virtual void SurChargementDepuisStream(TNetBase& ANetBase) = 0;
+  virtual void SurFermetureBase(TNetBase& ANetBase) = 0;
+};
+
 // Told when locking the files in a mode fails or succeeds; a receiver that
 // raises stops the locking there.
 struct IGestionResultatVerrouillageFichier {
@@ -143,6 +151,9 @@ class TNetBase : public core::TObjetInterfacable,
   // Only the header and the parameter block of file 0; false on any failure.
   bool LireParametresSeulement(const String& ANomFichier);
   void SetCompactageBase(ICompactageNetBase* ACompactage) { FCompactageBase = ACompactage; }
+  void SetPersonnalisation(IPersonnalisationNetBase* APersonnalisation) { FPersonnalisation = APersonnalisation; }
+  // Files whose disk file does not exist.
+  Integer GetNbFichiersManquants() const;
 
   // ---- creation and writing ----
   TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
@@ -165,6 +176,11 @@ class TNetBase : public core::TObjetInterfacable,
   // Copies every file under ANomCopie (each with its own suffix when the
   // base has several files); the first error stops the copy.
   TRef<core::IErreur> CopierBase(const String& ANomCopie);
+  // The base goes on under ANouveauNom: its files there are locked (made
+  // when missing) and written whole; the old files are left as they were.
+  // The same name only writes the base.
+  TRef<core::IErreur> EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies = {},
+                                      IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // Writes the whole base into new files named ANomFichierComplet, the base
   // itself keeping its files.
   TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
@@ -249,6 +265,7 @@ class TNetBase : public core::TObjetInterfacable,
   virtual TRef<core::IErreur> LireInfosUtilisateur(core::IFormatter*) { return {}; }
   virtual TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter*) { return {}; }
   virtual void FaireApresChargementUtilisateur() {}
+  virtual void ApresEnregistrerSous(const String& /*AAncienNom*/) {}
   void Declencher(TypeEvenementNetBase AEvenement);
 
  private:
@@ -265,6 +282,7 @@ class TNetBase : public core::TObjetInterfacable,
   INetTranslateurNomNetDonnee* FTranslateurNomNetDonnee = nullptr;
   IGestionResultatVerrouillageFichier* FGestionnaireResultatVerrouillageFichiers = nullptr;
   ICompactageNetBase* FCompactageBase = nullptr;
+  IPersonnalisationNetBase* FPersonnalisation = nullptr;
   TBaseXi* FBaseXi = nullptr;
   TypeEtatsBase FEtatsBase;
   bool FTraitementEnCours = false;

@@ -665,6 +665,49 @@ TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
   EXPECT_EQ(trouves.size(), 2u);  // the .txt and the user's file
 }
 
+
+TEST_F(NetFichierTest, EnregistrerSous) {
+  auto b = CreerBase();
+  Commettre(*b, {8});
+  const Octets ancien = LireOctets(Chemin());
+  EXPECT_FALSE(b->EnregistrerSous(FNom));  // same name: only written (commands folded in)
+  EXPECT_EQ(Chercher(LireOctets(Chemin()), Chaine("CMD")), std::string::npos);
+  const Octets reecrit = LireOctets(Chemin());
+  const String nouveau = platform::DepuisChemin(FDossier / "nouvelle.vlq");
+  EXPECT_FALSE(b->EnregistrerSous(nouveau));
+  EXPECT_EQ(b->NomBase(), nouveau);
+  EXPECT_TRUE(b->ControleBase()->EstOuvert());
+  EXPECT_EQ(LireOctets(Chemin()), reecrit);  // the old file left as it was
+  Commettre(*b, {9});  // commands now go to the new file
+  EXPECT_EQ(LireOctets(Chemin()), reecrit);
+  b.reset();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet r;
+  ASSERT_FALSE(r.LireBaseDepuisFichiers(nouveau));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{8, 9}));
+  EXPECT_NE(ancien, reecrit);
+}
+
+TEST_F(NetFichierTest, Personnalisation) {
+  struct TPerso : IPersonnalisationNetBase {
+    std::vector<std::string> Appels;
+    void SurOuvertureBase(TNetBase&) override { Appels.push_back("ouverture"); }
+    void SurChargementDepuisStream(TNetBase&) override { Appels.push_back("stream"); }
+    void SurFermetureBase(TNetBase&) override { Appels.push_back("fermeture"); }
+  } perso;
+  auto b = CreerBase();
+  core::TBinaryFormatter flux;
+  b->SerialiserBase(&flux, true);
+  flux.Stream()->SetPosition(0);
+  TBaseJouet r;
+  r.SetPersonnalisation(&perso);
+  ASSERT_FALSE(r.LireBaseDepuisStream(&flux));
+  r.FermerBase();
+  // Opening the tables while reading the stream is not an opening of the base.
+  EXPECT_EQ(perso.Appels, (std::vector<std::string>{"stream", "fermeture"}));
+  EXPECT_EQ(b->GetNbFichiersManquants(), 0);
+}
+
 // ---- crash safety ----
 
 // A child writes the base again and again and is killed at a step of the
