@@ -1,5 +1,6 @@
 // Week-domain and duration texts come from users and peers: reading them must
-// never crash, loop or build an out-of-range week, whatever the bytes.
+// never crash, loop or build an out-of-range week, whatever the bytes; dated
+// texts must survive any format.
 #include <cstddef>
 #include <cstdint>
 
@@ -18,6 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   TypeDomaine lu;
   if (lu.DepuisChaine(texte) && (lu.Image() & ~TypeDomaine::kMasque)) __builtin_trap();
+  // Date formats come from print settings: any text is a format.
+  const TypeDomaine semaines = TypeDomaine::DepuisImage(0x0000000000F0F062ull);
+  (void)TMethodesDomaine::ToStrDatesAvecSeparateur(semaines, F, 0, 1e6, 0, 4, texte, u"et");
+  (void)TMethodesDomaine::ToStrDatePremiereSemaine(semaines, F, F + 3, 1, texte);
   TFormateurDureeEnHeuresEtMinutes lecteur(u"h", u"mn", u" ");
   TypeDuree duree;
   if (!lecteur.TryChaineEnDuree(texte, duree) && duree.EstIndefinie()) __builtin_trap();
