@@ -236,7 +236,7 @@ class TNetBase : public core::TObjetInterfacable,
   // ---- interfaces ----
   TCustomNetDonnee* ChercherNetDonnee(const String& ANom) override { return GetNetDonneeDuNom(ANom); }
   TBaseXi* GetBaseXi() override { return FBaseXi; }
-  void SetBaseXi(TBaseXi* ABaseXi) { FBaseXi = ABaseXi; }
+  virtual void SetBaseXi(TBaseXi* ABaseXi) { FBaseXi = ABaseXi; }
   String GetNomBase() override { return FNomBase; }
   TRef<ITransactionBase> GetTransactionCourante() override { return {}; }
   bool EstOuvert() override { return FControleBase->EstOuvert(); }

@@ -1,6 +1,8 @@
 #include "objectdb/NetBaseTrans.h"
 
 #include "objectdb/BaseXi.h"
+#include "objectdb/NetParametresBase.h"
+#include "platform/Fichiers.h"
 
 namespace objectdb {
 
@@ -13,6 +15,8 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase>
       FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
   if (FPourSimulation) ++FNetBase->FVerrousServicesLocaux;
   if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
+  // The base parameter blocks are backed up on their first change.
+  AddInfos(std::make_unique<TInfosRollbackParametresBase>(static_cast<INetBaseDonnees*>(FNetBase)));
 }
 
 TNetTransaction::~TNetTransaction() = default;
@@ -91,6 +95,7 @@ void TNetTransaction::Commit() {
 
 TNetBaseTrans::~TNetBaseTrans() {
   while (FTransactionCourante) FTransactionCourante->Rollback();
+  if (GetBaseXi() && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetBaseTrans(*GetBaseXi(), nullptr);
 }
 
 bool TNetBaseTrans::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
@@ -157,6 +162,20 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
   }
   if (force || !FNotifiant) return;
   for (auto* c : liste) FNotifiant->AjouterCommandeModif(c);
+}
+
+void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {
+  const bool proprietaire = !AEtat(TypeEtatBase::ebCopieNonProprietaire);
+  if (proprietaire && GetBaseXi()) TBaseXi::SetBaseTrans(*GetBaseXi(), nullptr);
+  TNetBase::SetBaseXi(ABaseXi);
+  if (proprietaire && ABaseXi) TBaseXi::SetBaseTrans(*ABaseXi, TRef<IBaseTrans>(this));
+}
+
+TRef<core::IErreur> TNetBaseTrans::EnregistrerBase() {
+  String message;
+  if (!platform::TDisqueInfos::LeDisqueEstPret(NomBase(), message))
+    throw EExceptionEcritureDisqueNonPret(TRef<core::IResultat>(core::NouvelleErreur(message)));
+  return EcrireBase(nullptr);
 }
 
 void TNetBaseTrans::TerminerTraitementServeur() {

@@ -82,6 +82,13 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void GestionCommande(PCommande ACommande, bool AForcerEcriture = false);
   void CommitCommandes(std::vector<PCommande>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
   void TerminerTraitementServeur() override;
+  // The in-memory base opens and joins its transactions through this base.
+  void SetBaseXi(TBaseXi* ABaseXi) override;
+  // Writes the base to its files; a disk that is not ready raises
+  // EExceptionEcritureDisqueNonPret.
+  TRef<core::IErreur> EnregistrerBase();
+  // Changes made over the network are allowed outside simulation.
+  bool NetModifierAutorise() { return !EnSimulation(); }
 
   void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
   void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }

@@ -9,13 +9,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/BaseXi.h"
+#include "objectdb/NetParametresBase.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/Zip.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
 namespace objectdb::jouet {
+
+struct TypeSalle {
+  core::Cardinal Ident = 0;
+  Integer Places = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeSalle, Ident, Places)
 
 namespace fs = std::filesystem;
 using Octets = std::vector<uint8_t>;
@@ -706,6 +715,37 @@ TEST_F(NetFichierTest, Personnalisation) {
   // Opening the tables while reading the stream is not an opening of the base.
   EXPECT_EQ(perso.Appels, (std::vector<std::string>{"stream", "fermeture"}));
   EXPECT_EQ(b->GetNbFichiersManquants(), 0);
+}
+
+
+// The in-memory tables open one level per base transaction.
+class TBaseXiSalles : public TBaseXi {
+ public:
+  TBaseXiSalles() : TBaseXi(0) { Construire(); }
+  void InstancierTables() override { Salles = Ajouter(std::make_unique<TXiClientServeur<TypeSalle>>()); }
+  TXiClientServeur<TypeSalle>* Salles = nullptr;
+};
+
+TEST_F(NetFichierTest, TransactionsDesTablesEnMemoire) {
+  TBaseXiSalles memoire;
+  {
+    TBaseJouet b;
+    b.SetBaseXi(&memoire);
+    auto t = memoire.CreerTransaction(false);  // through the base
+    ASSERT_TRUE(t);
+    EXPECT_TRUE(b.EnTransaction());
+    memoire.Salles->CreerArticle(TypeSalle{0, 30});
+    EXPECT_EQ(memoire.Salles->NombreArticles(), 1u);
+    t->Rollback();
+    EXPECT_EQ(memoire.Salles->NombreArticles(), 0u);
+    auto u = b.CreerTransaction(false);
+    memoire.Salles->CreerArticle(TypeSalle{0, 12});
+    u->Commit();
+    EXPECT_EQ(memoire.Salles->NombreArticles(), 1u);
+    EXPECT_TRUE(u->GetInfos(kNomInfosTransParametresBase) != nullptr);
+    b.SetBaseXi(nullptr);
+  }
+  EXPECT_FALSE(memoire.CreerTransaction(false));  // unbound
 }
 
 // ---- crash safety ----
