@@ -231,7 +231,7 @@ class TNetBase : public core::TObjetInterfacable,
   void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateurNomNetDonnee = ATranslateur; }
   // Replays a command read from a file.
   virtual void ExecuterCommandeLue(TCommandeModification* ACommande);
-  void NotifierDestructionNetFichier(TNetFichier* AFichier);
+  virtual void NotifierDestructionNetFichier(TNetFichier* AFichier);
 
   // ---- interfaces ----
   TCustomNetDonnee* ChercherNetDonnee(const String& ANom) override { return GetNetDonneeDuNom(ANom); }

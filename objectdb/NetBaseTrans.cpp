@@ -139,8 +139,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
   std::vector<TCommandeModification*> liste;
   for (auto& c : ACommandes) liste.push_back(c.get());
   try {
-    TNetFichier* fichier = FNetFichierCommandes ? FNetFichierCommandes : ControleBase();
-    fichier->EcrireCommandes(liste);
+    NetFichierCommandes()->EcrireCommandes(liste);
   } catch (EExceptionEcritureCommande&) {
     throw EExceptionArretServeurNecessaire(u"EExceptionEcritureCommande");
   } catch (EExceptionEcritureFichier& e) {
@@ -148,8 +147,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
     AjouterAuJournal(message);
     if (!ATentativeReconnexion) throw;
     try {
-      TNetFichier* fichier = FNetFichierCommandes ? FNetFichierCommandes : ControleBase();
-      fichier->VerifierValiditeFichierOuvert(true);
+      NetFichierCommandes()->VerifierValiditeFichierOuvert(true);
       CommitCommandes(ACommandes, false, false);
     } catch (...) {
       throw EExceptionArretServeurNecessaire(u"TentativeReconnexion en échec");

@@ -82,6 +82,9 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void GestionCommande(PCommande ACommande, bool AForcerEcriture = false);
   void CommitCommandes(std::vector<PCommande>& ACommandes, bool ATentativeReconnexion, bool AForcerEcriture);
   void TerminerTraitementServeur() override;
+  void NotifierDestructionNetFichier(TNetFichier* AFichier) override {
+    if (AFichier == FNetFichierCommandes) FNetFichierCommandes = nullptr;
+  }
   // The in-memory base opens and joins its transactions through this base.
   void SetBaseXi(TBaseXi* ABaseXi) override;
   // Writes the base to its files; a disk that is not ready raises
@@ -92,7 +95,8 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
   void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
   void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }
-  TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes; }
+  // The control file when none was given (or it went).
+  TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes ? FNetFichierCommandes : ControleBase(); }
   // Local services are forced while this count is above 0 (simulations).
   core::Cardinal VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
 

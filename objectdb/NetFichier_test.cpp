@@ -400,10 +400,15 @@ TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
   auto b = CreerBase();
   std::vector<String> journal;
   TNetBase::Journal() = [&](const String& t, const String&) { journal.push_back(t); };
+  // Closed under it: the file is opened again and the commit retried once.
+  b->ControleBase()->FermerFichier();
+  EXPECT_NO_THROW(Commettre(*b, {1}));
+  EXPECT_EQ(journal.size(), 1u);
+  EXPECT_NE(Chercher(LireOctets(Chemin()), Chaine("CMD")), std::string::npos);
   b->ControleBase()->FermerFichier();
   fs::remove(Chemin());  // the reopening fails too
-  EXPECT_THROW(Commettre(*b, {1}), EExceptionArretServeurNecessaire);
-  EXPECT_FALSE(journal.empty());
+  EXPECT_THROW(Commettre(*b, {2}), EExceptionArretServeurNecessaire);
+  EXPECT_EQ(journal.size(), 2u);
   TNetBase::Journal() = nullptr;
 }
 
