@@ -1,5 +1,7 @@
 // Whole-process start-up (spawn to the first request answered) and shut-down
-// (SIGTERM to exit) of the built program, several runs each.
+// (SIGTERM to exit) of the built program, several runs each; argument 0 runs
+// it interactively, 1 as the service ("-svc", stop request taken by the
+// service-control thread).
 #include <arpa/inet.h>
 #include <benchmark/benchmark.h>
 #include <netinet/in.h>
@@ -51,7 +53,7 @@ struct Processus {
   int Sortie = -1;
   uint16_t Port = 0;
 
-  bool Lancer(const Programme& p) {
+  bool Lancer(const Programme& p, bool service) {
     int tube[2];
     if (::pipe(tube) != 0) return false;
     posix_spawn_file_actions_t a;
@@ -59,8 +61,8 @@ struct Processus {
     posix_spawn_file_actions_adddup2(&a, tube[1], 1);
     posix_spawn_file_actions_addclose(&a, tube[0]);
     std::string exe = p.Exe.string(), donnees = (p.Dossier / "d").string();
-    std::string s1 = "-donnees";
-    char* argv[] = {exe.data(), s1.data(), donnees.data(), nullptr};
+    std::string s1 = "-donnees", s2 = "-svc";
+    char* argv[] = {exe.data(), s1.data(), donnees.data(), service ? s2.data() : nullptr, nullptr};
     const int r = posix_spawn(&Pid, exe.c_str(), &a, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&a);
     ::close(tube[1]);
@@ -119,25 +121,25 @@ void BM_DemarrageJusquALaPremiereRequete(benchmark::State& state) {
   for (auto _ : state) {
     Processus pr;
     const auto debut = Horloge::now();
-    if (!pr.Lancer(p) || !pr.PremiereRequete()) return state.SkipWithError("start-up failed");
+    if (!pr.Lancer(p, state.range(0) != 0) || !pr.PremiereRequete()) return state.SkipWithError("start-up failed");
     state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
     pr.Arreter();
   }
 }
-BENCHMARK(BM_DemarrageJusquALaPremiereRequete)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DemarrageJusquALaPremiereRequete)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 void BM_Arret(benchmark::State& state) {
   Programme p;
   if (!p.Present()) return state.SkipWithError("serveurhttp not built next to the benchmarks");
   for (auto _ : state) {
     Processus pr;
-    if (!pr.Lancer(p) || !pr.PremiereRequete()) return state.SkipWithError("start-up failed");
+    if (!pr.Lancer(p, state.range(0) != 0) || !pr.PremiereRequete()) return state.SkipWithError("start-up failed");
     const auto debut = Horloge::now();
     if (!pr.Arreter()) return state.SkipWithError("unclean stop");
     state.SetIterationTime(std::chrono::duration<double>(Horloge::now() - debut).count());
   }
 }
-BENCHMARK(BM_Arret)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Arret)->Arg(0)->Arg(1)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
