@@ -317,6 +317,10 @@ TEST_F(NetFichierTest, FichierTenuParUnAutre) {
     autre.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, &gestionnaire);
   });
   EXPECT_TRUE(ContientMessage(r, u"est en cours d'utilisation")) << platform::U8(r ? r->GetMessage() : u"");
+  // Emptying it while the other holds it is refused and loses nothing.
+  const Octets avant = LireOctets(Chemin());
+  EXPECT_ANY_THROW(TFichierReseau(FNom, TypeModeOuvertureFichier::GOF_LectureEcriture, true, true, false));
+  EXPECT_EQ(LireOctets(Chemin()), avant);
   // Reading while the other writes is allowed.
   TBaseJouet lecteur;
   EXPECT_FALSE(lecteur.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
