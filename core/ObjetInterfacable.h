@@ -178,14 +178,11 @@ bool Supporte(IInterface* ASource) {
 // counted reference: it is freed when the last reference goes. A class whose
 // constructor makes owned objects is detached here, since no owner would
 // ever free it; one made inside a container lives as its container says.
+class TObjetInterfacable;
 template <class T, class... A>
 TRef<T> CreerRef(A&&... args) {
   TRef<T> r(Construire<T>(std::forward<A>(args)...));
-  if constexpr (requires(T& o) {
-                  o.Detacher();
-                  o.EstDetache();
-                  o.Conteneur();
-                }) {
+  if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
     if (!r->EstDetache() && !r->Conteneur()) r->Detacher();
   }
   return r;
