@@ -60,6 +60,7 @@ class TNetSessionDeTravail : public virtual ISessionDeTravail {
   void DeclencherSessionModifiee() override;
   bool GetSessionModifiee() override { return FSessionModifiee; }
   void AjouterAuditeur(TAuditeur AAuditeur) { FAuditeurs.push_back(std::move(AAuditeur)); }
+  IControleBase* ControleBase() const { return FControleBase; }
 
  private:
   void Signaler();

@@ -325,6 +325,7 @@ TEST_F(NetFichierTest, FichierTenuParUnAutre) {
   TBaseJouet lecteur;
   EXPECT_FALSE(lecteur.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
   EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  TFichierReseau::DelaiAttenteOuvertureMs = 2000;
 }
 
 // ---- transactions ----
