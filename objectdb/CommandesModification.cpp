@@ -207,10 +207,12 @@ TRef<core::IMetaInfo> TCommandeModificationArticle::Alias() {
 }
 TRef<core::IMetaInfo> TCommandeModificationArticle::GetMetaInfoAlias() { return Alias(); }
 
+TNetXi* TCommandeModificationArticle::NetXi() const { return FNetDonnee ? FNetDonnee->CommeNetXi() : nullptr; }
+
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   Decoder();
   if (!FArticleNetXiSerialise)
-    FArticleNetXiSerialise.reset(core::Construire<TArticleNetXiSerialise>(dynamic_cast<TNetXi*>(FNetDonnee)));
+    FArticleNetXiSerialise.reset(core::Construire<TArticleNetXiSerialise>(NetXi()));
   return *FArticleNetXiSerialise;
 }
 
@@ -224,7 +226,7 @@ void TCommandeModificationArticle::Decoder() {
   if (!FFormateurNetXiSerialise) return;
   // Taken first: a block that does not decode is not decoded twice.
   auto formateur = std::move(FFormateurNetXiSerialise);
-  auto* netXi = dynamic_cast<TNetXi*>(FNetDonnee);
+  auto* netXi = NetXi();
   if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
   std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
   FFormatNetXiSerialise->DeserialiserObjet(article.get(), formateur.get());
@@ -250,7 +252,7 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseF
   FArticleNetXiSerialise.reset();
   FFormateurNetXiSerialise.reset();
   if (AEnLigne) {
-    auto* netXi = dynamic_cast<TNetXi*>(FNetDonnee);
+    auto* netXi = NetXi();
     if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
     std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
     AFormat->DeserialiserObjet(article.get(), AFormatter);

@@ -37,6 +37,7 @@ namespace objectdb {
 
 class TCustomNetDonnee;
 class TNetXi;
+class TCommandeModificationArticle;
 
 enum class TypeNetCommande : uint8_t { C = 0, M = 1, S = 2 };
 
@@ -77,6 +78,8 @@ class TCommandeModification : public TNotificationReseau,
   void DeserialiserAvantArticleNetXiSerialise(core::IFormatter* AFormatter,
                                               core::TypeClasseFormatSerialisation AFormat) override;
   virtual TRef<core::IMetaInfo> GetMetaInfoAlias() = 0;
+  // The command as a record command, null otherwise.
+  virtual TCommandeModificationArticle* CommeArticle() { return nullptr; }
 
   // Declares a command class with its alias link (once per class).
   static TRef<core::IMetaInfoClasse> DeclarerMetaInfoClasseCommande(core::TClasse AClasse,
@@ -149,12 +152,14 @@ class TCommandeModificationArticle : public TCommandeModification {
 
   TRef<core::IMetaInfo> GetMetaInfoAlias() override;
   static TRef<core::IMetaInfo> Alias();
+  TCommandeModificationArticle* CommeArticle() override { return this; }
 
  protected:
   void EcrireCorps(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void LireCorps(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat, bool AEnLigne) override;
 
  private:
+  TNetXi* NetXi() const;
   TArticleNetXiSerialise& Article();
   void Decoder();
 

@@ -127,7 +127,7 @@ void TCustomNetTable::AfterConstruction() {
 }
 
 TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle() {
-  return FSerialisateur ? FSerialisateur->CreerConteneur(ClassName()) : nullptr;
+  return FSerialisateur ? FSerialisateur->CreerConteneur(FNomDonnee) : nullptr;
 }
 
 void TCustomNetTable::DetruireConteneurNetArticle(TConteneurParametre* AConteneur) {
@@ -495,7 +495,7 @@ void TNetXiTrans::FaireApresNetModificationArticle(TypeNetCommande ACommande, Ca
 }
 
 TRef<IErreur> TNetXiTrans::TraiterCommandeModification(TCommandeModification* ACommande) {
-  auto* commande = dynamic_cast<TCommandeModificationArticle*>(ACommande);
+  auto* commande = ACommande ? ACommande->CommeArticle() : nullptr;
   if (!commande) return NouvelleErreur(FormaterMessage(u"Commande inattendue pour la table %s", {FNomDonnee}));
   try {
     return Appliquer(*commande);

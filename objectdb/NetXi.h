@@ -81,6 +81,8 @@ class TCustomNetDonnee : public core::TObjetSerialisable, public virtual INetEnv
   virtual void FaireApresEcritureDonnee(TRef<core::IErreur>&) {}
   // Applies a received command; nothing by default.
   virtual TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande);
+  // The item as a table, null when it is not one (cheaper than a cross cast).
+  virtual TNetXi* CommeNetXi() { return nullptr; }
 
   // The whole item: each step runs even after an earlier one failed; the
   // errors are gathered and raised as one EExceptionDeserializationNetDonnee
@@ -188,6 +190,27 @@ class TErreurAbandonLectureArticle : public core::TErreur, public virtual IErreu
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 };
 
+// The choices of a save-as.
+struct TInfosFichierEnregistrerSous {
+  bool FChoixUtilisateur = false;
+  String FInitialDir;
+  String FNomFichierControle;
+  bool FSuppressionFichiersResiduels = false;
+
+  void InitChoixImpose(const String& ANomFichierControle, bool ASuppressionFichiersResiduels) {
+    FChoixUtilisateur = false;
+    FInitialDir.clear();
+    FNomFichierControle = ANomFichierControle;
+    FSuppressionFichiersResiduels = ASuppressionFichiersResiduels;
+  }
+  void InitChoixUtilisateur(const String& AInitialDir) {
+    FChoixUtilisateur = true;
+    FInitialDir = AInitialDir;
+    FNomFichierControle.clear();
+    FSuppressionFichiersResiduels = false;
+  }
+};
+
 class TNetXi : public TCustomNetTable, public IPersistanceXi {
   QUORVEL_CLASSE(TNetXi, TCustomNetTable)
 
@@ -198,6 +221,7 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
 
   TXiClientServeur_* Xi() const { return FXi; }
   TBaseXi* BaseXi() const { return FBaseXi; }
+  TNetXi* CommeNetXi() override { return this; }
 
   virtual bool EstUnTrou(core::TConteneurParametre* AConteneur);
   virtual void AbandonnerArticle(void*) {}

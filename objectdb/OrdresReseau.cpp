@@ -30,9 +30,15 @@ const core::TDescriptionType* DescriptionInterfaceResultat() {
 
 // ---- TOrdreReseau ----
 
+namespace {
+// Set while LireOrdreAutorise makes an order it owns at once: handing it to
+// the collector only to take it back costs more than reading it.
+thread_local bool tOrdrePossedeParLecteur = false;
+}  // namespace
+
 TOrdreReseau::TOrdreReseau(TInterlocuteur* AInterlocuteur)
     : core::TSerializable(false), FInterlocuteur(AInterlocuteur ? AInterlocuteur : InterlocuteurCourant()) {
-  SetTemporaire(true);
+  if (!tOrdrePossedeParLecteur) SetTemporaire(true);
 }
 
 bool TOrdreReseau::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
@@ -240,12 +246,15 @@ std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFo
       throw EOrdreNonAutorise(m->GetNom());
     auto inst = core::Interroger<core::IInstanciateur>(static_cast<core::IInterface*>(m.Get()));
     if (!inst) throw EOrdreNonAutorise(m->GetNom());
+    struct TGarde {
+      TGarde() { tOrdrePossedeParLecteur = true; }
+      ~TGarde() { tOrdrePossedeParLecteur = false; }
+    } garde;
     objet = inst->Instancier();
   }
   std::unique_ptr<core::TObject, core::TLibereur> tenu(objet);
   auto* ordre = dynamic_cast<TOrdreReseau*>(objet);
   if (!ordre) throw EOrdreNonAutorise(objet ? objet->ClassName() : String(u"NIL"));
-  ordre->SetTemporaire(false);
   AFormat->DeserialiserObjet(ordre, &AFormatter);
   tenu.release();
   return std::unique_ptr<TOrdreReseau, core::TLibereur>(ordre);
