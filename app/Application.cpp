@@ -228,10 +228,12 @@ bool TApplicationQuorvel::InstallerServiceNT() {
     u.Arguments.push_back("-traceapplication");
     u.Arguments.push_back(platform::U8(*FCommande.TraceApplication));
   }
-  if (FCommande.RepertoireDonnees) {
-    u.Arguments.push_back("-donnees");
-    u.Arguments.push_back(platform::U8(*FCommande.RepertoireDonnees));
-  }
+  // systemd starts the service without the installer's HOME: the data
+  // folder is named, and the settings are found where install wrote them.
+  u.Arguments.push_back("-donnees");
+  u.Arguments.push_back(FEnvironnement.RepertoireDonnees.string());
+  for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+    if (const char* v = std::getenv(variable); v && *v) u.Environnement.push_back(std::string(variable) + "=" + v);
   std::string err;
   if (!platform::InstallerUniteSystemd(FEnvironnement.RacineSysteme, u, err)) {
     Message(u"Installation du service impossible : " + platform::U16(err), true);

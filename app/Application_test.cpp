@@ -206,8 +206,13 @@ TEST_F(ApplicationTest, InstallThenUninstallLeavesNothingInTheSystemRoot) {
   EXPECT_EQ(i->EtatDuServiceNT(), kServiceArrete);
   std::string unite;
   ASSERT_TRUE(platform::LireFichier(platform::CheminUniteSystemd(FEnv.RacineSysteme, "quorvel-serveurhttp"), unite));
-  EXPECT_NE(unite.find("ExecStart=\"/opt/quorvel/serveurhttp\" \"-svc\" \"-traceapplication\" \"2\""), std::string::npos)
+  EXPECT_NE(unite.find("ExecStart=\"/opt/quorvel/serveurhttp\" \"-svc\" \"-traceapplication\" \"2\" \"-donnees\" \"" +
+                       FEnv.RepertoireDonnees.string() + "\"\n"),
+            std::string::npos)
       << unite;
+  if (const char* home = std::getenv("HOME")) {
+    EXPECT_NE(unite.find("Environment=\"HOME=" + std::string(home) + "\"\n"), std::string::npos) << unite;
+  }
   // The service finds the settings that install wrote.
   auto s = core::CreerRef<TPersistanceParametresApplicatif>(FEnv.FichierParametres);
   ASSERT_TRUE(s->Charger());

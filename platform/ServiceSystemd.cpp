@@ -28,14 +28,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// systemd's command-line quoting: double quotes with \ escapes; "%" and "$"
-// would be specifiers and variables, so they are doubled.
-std::string Citer(std::string_view s) {
+// systemd's quoting: double quotes with \ escapes, "%" doubled (it starts a
+// specifier). On a command line "$" starts a variable and is doubled too;
+// Environment= expands no variables.
+std::string Citer(std::string_view s, bool avecVariables = true) {
   std::string r = "\"";
   for (char c : s) {
     if (c == '"' || c == '\\') r += '\\';
     if (c == '%') r += '%';
-    if (c == '$') r += '$';
+    if (c == '$' && avecVariables) r += '$';
     r += c;
   }
   return r + "\"";
@@ -74,6 +75,7 @@ std::string TexteUniteSystemd(const UniteSystemd& u) {
   t += "ExecStart=" + exec + "\n";
   if (!u.RepertoireTravail.empty()) t += "WorkingDirectory=" + Citer(u.RepertoireTravail.native()) + "\n";
   if (!u.Utilisateur.empty()) t += "User=" + u.Utilisateur + "\n";
+  for (const auto& e : u.Environnement) t.append("Environment=").append(Citer(e, false)).append("\n");
   t += "KillSignal=SIGTERM\n";
   t += "KillMode=mixed\n";
   t += "TimeoutStopSec=" + std::to_string(u.DelaiArretSecondes) + "\n";
@@ -96,6 +98,11 @@ bool InstallerUniteSystemd(const fs::path& racine, const UniteSystemd& u, std::s
   for (const auto& a : u.Arguments)
     if (!SansRetourLigne(a)) {
       erreur = "a line break in the unit's arguments";
+      return false;
+    }
+  for (const auto& e : u.Environnement)
+    if (!SansRetourLigne(e) || e.find('=') == std::string::npos || e.front() == '=') {
+      erreur = "an environment entry is not NAME=value on one line";
       return false;
     }
   const fs::path unite = CheminUniteSystemd(racine, u.Nom);

@@ -22,6 +22,8 @@ struct UniteSystemd {
   std::vector<std::string> Arguments;
   std::filesystem::path RepertoireTravail;  // empty: not set
   std::string Utilisateur;                  // empty: root
+  // "NAME=value" pairs set for the program (systemd gives a service no HOME).
+  std::vector<std::string> Environnement;
   unsigned DelaiArretSecondes = 30;
 };
 

@@ -29,6 +29,7 @@ UniteSystemd Unite() {
   u.Description = "Serveur HTTP";
   u.Executable = "/opt/q uorvel/serveur\"http";
   u.Arguments = {"svc", "100%", "$HOME"};
+  u.Environnement = {"HOME=/home/a \"b\" 100%$"};
   return u;
 }
 
@@ -43,6 +44,7 @@ TEST(ServiceSystemd, InstallThenUninstallInATemporaryRootLeavesNothing) {
   ASSERT_TRUE(LireFichier(CheminUniteSystemd(racine, "quorvel-serveurhttp"), texte));
   EXPECT_NE(texte.find("ExecStart=\"/opt/q uorvel/serveur\\\"http\" \"svc\" \"100%%\" \"$$HOME\"\n"), std::string::npos)
       << texte;
+  EXPECT_NE(texte.find("Environment=\"HOME=/home/a \\\"b\\\" 100%%$\"\n"), std::string::npos) << texte;
   EXPECT_NE(texte.find("Type=notify"), std::string::npos);
   EXPECT_NE(texte.find("WantedBy=multi-user.target"), std::string::npos);
   const fs::path lien = racine / "etc/systemd/system/multi-user.target.wants/quorvel-serveurhttp.service";
@@ -70,6 +72,11 @@ TEST(ServiceSystemd, RefusesNamesAndSettingsThatWouldBreakTheUnit) {
   UniteSystemd u = Unite();
   u.Arguments.push_back("a\nExecStartPre=/bin/evil");
   EXPECT_FALSE(InstallerUniteSystemd(racine, u, err));
+  for (const char* e : {"SANS_EGAL", "=valeur", "A=b\nExecStartPre=/bin/evil"}) {
+    u = Unite();
+    u.Environnement = {e};
+    EXPECT_FALSE(InstallerUniteSystemd(racine, u, err)) << e;
+  }
   EXPECT_FALSE(fs::exists(racine));
 }
 
