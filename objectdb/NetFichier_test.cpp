@@ -758,6 +758,20 @@ TEST_F(NetFichierTest, TransactionsDesTablesEnMemoire) {
   EXPECT_FALSE(memoire.CreerTransaction(false));  // unbound
 }
 
+
+// Record commands are named "MA" in base files, and "MA" reads back as their class.
+TEST_F(NetFichierTest, AliasDesCommandesDArticle) {
+  core::TBinaryFormatter support;
+  PNetFormatter f = ClasseNetFormatter<TNetFormatterBaseVelmare>()->CreerDepuisStream(&support);
+  auto classe = core::TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationArticle::ClasseStatique());
+  f->WriteMetaInfo(classe.Get());
+  const auto& o = static_cast<core::TMemoryStream*>(support.Stream())->Donnees();
+  EXPECT_EQ(o, (Octets{2, 0, 0, 0, 'M', 'A'}));
+  support.Stream()->SetPosition(0);
+  auto lue = f->ReadMetaInfo();
+  EXPECT_EQ(static_cast<core::IInterface*>(lue.Get()), static_cast<core::IInterface*>(classe.Get()));
+}
+
 // ---- crash safety ----
 
 // A child writes the base again and again and is killed at a step of the
