@@ -7,8 +7,9 @@
 // of their own yet), TApplicationServeurHttp (settings, journals, the HTTP
 // server). Execute runs, in this order:
 //   TraiterLigneDeCommande  install / uninstall the service and end, or go on
-//   Initialize              idle handling, service dispatcher in service mode,
-//                           extensions registered under their GUIDs
+//   Initialize              option files read, idle handling, the
+//                           service-control thread in service mode (signals
+//                           otherwise), extensions registered under their GUIDs
 //   LancerApplication       the HTTP server on the published port
 //   Run                     the main loop until told to terminate, then one
 //                           more "queue empty" pass and the services stopped
