@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FormateurBinaire.h"
+#include "core/ObjetTemporaire.h"
 #include "objectdb/Interlocuteurs.h"
 
 namespace objectdb {
@@ -40,6 +41,14 @@ class TCommandeEssai : public TCommandeReseau {
   bool FException = false;
   Integer Traitements = 0;
 };
+
+// Orders are made temporary: the collector goes before the program's exit
+// takes the per-thread lists away from under it.
+class TFinCollecteur : public ::testing::Environment {
+ public:
+  void TearDown() override { core::TSingletonRamasseMiettes::Finaliser(); }
+};
+const auto* kFinCollecteur = ::testing::AddGlobalTestEnvironment(new TFinCollecteur);
 
 const bool kDeclares = [] {
   core::TSerializable::Declarer<TOrdreEssai>();
