@@ -59,13 +59,40 @@ class TTableBanc : public jouet::TTableJouet {
   }
 };
 
-class TBaseBanc : public jouet::TBaseJouet {
+// The same bytes as one opaque block per table: what the file layer costs
+// without the per-field encoding of the records.
+std::map<String, std::vector<uint8_t>>& Blocs() {
+  static std::map<String, std::vector<uint8_t>> m;
+  return m;
+}
+class TTableBloc : public jouet::TTableJouet {
+ public:
+  using TTableJouet::TTableJouet;
+  void LireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
+    Integer n = 0;
+    F->ReadInteger(n);
+    if (n < 0 || n > F->GetStream()->Restant()) throw core::EReadError();
+    auto& b = Blocs()[NomDonnee()];
+    b.resize(static_cast<size_t>(n));
+    F->ReadBuffer(b.data(), n);
+  }
+  void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
+    auto& b = Blocs()[NomDonnee()];
+    F->WriteInteger(static_cast<Integer>(b.size()));
+    F->WriteBuffer(b.data(), static_cast<Integer>(b.size()));
+  }
+};
+
+template <class T>
+class TBaseBancDe : public jouet::TBaseJouet {
  protected:
   void DeclarerNetDonnees() override {
     for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"})
-      AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur>(core::Construire<TTableBanc>(this, nom)));
+      AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur>(core::Construire<T>(this, nom)));
   }
 };
+using TBaseBanc = TBaseBancDe<TTableBanc>;
+using TBaseBlocs = TBaseBancDe<TTableBloc>;
 
 // The working folder, removed at exit.
 struct TDossier {
@@ -128,6 +155,42 @@ void BM_ChargerBase(benchmark::State& state) {
 }
 BENCHMARK(BM_ChargerBase)->Unit(benchmark::kMillisecond);
 
+// The records' bytes taken from the saved base, as blocks.
+String NomBaseBlocs() { return platform::U16((Dossier() / "blocs.vlq").string()); }
+void PreparerBlocs() {
+  static const bool fait = [] {
+    TailleBase();
+    const int64_t taille = TailleBase();
+    Blocs()[u"Eleves"].assign(static_cast<size_t>(taille / 2), 7);
+    Blocs()[u"Classes"].assign(static_cast<size_t>(taille * 3 / 10), 7);
+    Blocs()[u"Notes"].assign(static_cast<size_t>(taille / 5), 7);
+    TBaseBlocs base;
+    base.CreerBaseMemoire(false);
+    base.CreerFichiersBase(NomBaseBlocs());
+    return true;
+  }();
+  (void)fait;
+}
+
+void BM_SauverBaseBlocs(benchmark::State& state) {
+  PreparerBlocs();
+  TBaseBlocs base;
+  base.LireBaseDepuisFichiers(NomBaseBlocs());
+  for (auto _ : state) base.EcrireBase(nullptr);
+  state.SetBytesProcessed(state.iterations() * TailleBase());
+}
+BENCHMARK(BM_SauverBaseBlocs)->Unit(benchmark::kMillisecond);
+
+void BM_ChargerBaseBlocs(benchmark::State& state) {
+  PreparerBlocs();
+  for (auto _ : state) {
+    TBaseBlocs base;
+    base.LireBaseDepuisFichiers(NomBaseBlocs());
+  }
+  state.SetBytesProcessed(state.iterations() * TailleBase());
+}
+BENCHMARK(BM_ChargerBaseBlocs)->Unit(benchmark::kMillisecond);
+
 void BM_EcritureSimple(benchmark::State& state) {
   const int64_t taille = TailleBase();
   std::vector<char> bloc(1 << 16, 'x');
@@ -158,6 +221,20 @@ void BM_LectureSimple(benchmark::State& state) {
   state.SetBytesProcessed(lu);
 }
 BENCHMARK(BM_LectureSimple)->Unit(benchmark::kMillisecond);
+
+// The same read into a fresh buffer of the file's size, as a load keeps it.
+void BM_LectureSimpleEnMemoire(benchmark::State& state) {
+  const auto chemin = Dossier() / "ecole.vlq";
+  const int64_t taille = TailleBase();
+  for (auto _ : state) {
+    std::vector<char> tout(static_cast<size_t>(taille));
+    std::FILE* f = std::fopen(chemin.c_str(), "rb");
+    benchmark::DoNotOptimize(std::fread(tout.data(), 1, tout.size(), f));
+    std::fclose(f);
+  }
+  state.SetBytesProcessed(state.iterations() * taille);
+}
+BENCHMARK(BM_LectureSimpleEnMemoire)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
