@@ -7,6 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <mutex>
+#include <utility>
+#include <unordered_map>
 
 namespace platform {
 
@@ -61,15 +65,71 @@ int OuvrirSousRacine(int racine, const std::string& relatif) {
   return -1;
 }
 
-}  // namespace
 
-ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, std::string_view ANom,
-                                          std::string* AContenu, InfosFichierHttp& AInfos) {
-  std::string relatif;
-  if (!NomAcceptable(ANom, relatif)) return ResultatFichierHttp::Refuse;
-  Descripteur racine{::open(ARacine.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)};
-  if (racine.Fd < 0) return ResultatFichierHttp::Absent;
-  Descripteur f{OuvrirSousRacine(racine.Fd, relatif)};
+// Served folders stay open between requests, which spares two system calls
+// per file. An open folder is checked against its path (device and inode)
+// on every miss and at least once a second, so a folder replaced or removed
+// at its path is followed within a second. Guarded by a mutex: the event
+// loop is the only caller in practice.
+struct RacineOuverte {
+  int Fd = -1;
+  dev_t Peripherique = 0;
+  ino_t Inode = 0;
+  std::chrono::steady_clock::time_point Verifiee;
+};
+
+class RacinesOuvertes {
+ public:
+  ~RacinesOuvertes() { Vider(); }
+
+  // The open folder, checked when due (or when AForcer); nullptr when the
+  // path names no folder now.
+  RacineOuverte* Obtenir(const std::filesystem::path& ARacine, bool AForcer) {
+    const auto maintenant = std::chrono::steady_clock::now();
+    auto it = FRacines.find(ARacine.native());
+    if (it != FRacines.end()) {
+      if (!AForcer && maintenant - it->second.Verifiee < std::chrono::seconds(1)) return &it->second;
+      struct stat st{};
+      if (::stat(ARacine.c_str(), &st) == 0 && st.st_dev == it->second.Peripherique && st.st_ino == it->second.Inode) {
+        it->second.Verifiee = maintenant;
+        return &it->second;
+      }
+      ::close(it->second.Fd);
+      FRacines.erase(it);
+    }
+    RacineOuverte r;
+    r.Fd = ::open(ARacine.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (r.Fd < 0) return nullptr;
+    struct stat st{};
+    if (::fstat(r.Fd, &st) != 0) {
+      ::close(r.Fd);
+      return nullptr;
+    }
+    r.Peripherique = st.st_dev;
+    r.Inode = st.st_ino;
+    r.Verifiee = maintenant;
+    if (FRacines.size() >= 64) Vider();  // folders come from settings: a handful
+    return &FRacines.emplace(ARacine.native(), r).first->second;
+  }
+
+  std::mutex Verrou;
+
+ private:
+  void Vider() {
+    for (const auto& [chemin, r] : FRacines) ::close(r.Fd);
+    FRacines.clear();
+  }
+  std::unordered_map<std::string, RacineOuverte> FRacines;
+};
+
+RacinesOuvertes& Racines() {
+  static RacinesOuvertes r;
+  return r;
+}
+
+ResultatFichierHttp LireSousDossier(int ARacine, const std::string& ARelatif, std::string* AContenu,
+                                    InfosFichierHttp& AInfos) {
+  Descripteur f{OuvrirSousRacine(ARacine, ARelatif)};
   if (f.Fd < 0) return (errno == EXDEV || errno == ELOOP) ? ResultatFichierHttp::Refuse : ResultatFichierHttp::Absent;
   struct stat st{};
   if (::fstat(f.Fd, &st) != 0 || !S_ISREG(st.st_mode)) return ResultatFichierHttp::Absent;
@@ -86,6 +146,25 @@ ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, 
   }
   AContenu->resize(lu);
   return ResultatFichierHttp::Ok;
+}
+
+}  // namespace
+
+ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, std::string_view ANom,
+                                          std::string* AContenu, InfosFichierHttp& AInfos) {
+  std::string relatif;
+  if (!NomAcceptable(ANom, relatif)) return ResultatFichierHttp::Refuse;
+  auto& racines = Racines();
+  std::lock_guard verrou(racines.Verrou);
+  const RacineOuverte* racine = racines.Obtenir(ARacine, false);
+  if (!racine) return ResultatFichierHttp::Absent;
+  const auto r = LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
+  if (r != ResultatFichierHttp::Absent) return r;
+  // A miss: the folder may have been replaced since it was opened.
+  const auto avant = std::make_pair(racine->Peripherique, racine->Inode);
+  racine = racines.Obtenir(ARacine, true);
+  if (!racine || std::make_pair(racine->Peripherique, racine->Inode) == avant) return ResultatFichierHttp::Absent;
+  return LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
 }
 
 }  // namespace platform

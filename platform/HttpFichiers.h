@@ -2,7 +2,9 @@
 // Files served over HTTP, opened beneath a root folder by the kernel itself
 // (openat2 with RESOLVE_BENEATH): a name can never reach outside the root,
 // neither by "..", nor by an absolute name, nor through a symbolic link,
-// even one swapped in between a check and the open.
+// even one swapped in between a check and the open. Root folders are kept
+// open between calls; one replaced or removed at its path is followed on the
+// next miss and within a second in any case.
 #include <cstdint>
 #include <filesystem>
 #include <string>

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +102,45 @@ TEST(LireFichierSousRacine, NeverLeavesTheRoot) {
       EXPECT_EQ(infos.Taille, 6u);
     }
   }
+  std::filesystem::remove_all(d);
+}
+
+// Root folders stay open between calls, yet a folder replaced at its path
+// is followed: at once for a file only the new one has, within a second for
+// the others; a removed folder serves nothing.
+TEST(LireFichierSousRacine, FollowsAFolderReplacedOrRemovedAtItsPath) {
+  std::random_device rd;
+  const auto d = std::filesystem::temp_directory_path() / ("quorvel_racines_" + std::to_string(rd()));
+  const auto racine = d / "racine";
+  auto ecrire = [](const std::filesystem::path& f, const std::string& texte) { std::ofstream(f) << texte; };
+  auto lire = [&](const std::string& nom, std::string& contenu) {
+    InfosFichierHttp infos;
+    return LireFichierSousRacine(racine, nom, &contenu, infos);
+  };
+  std::filesystem::create_directories(racine);
+  ecrire(racine / "a.txt", "ancien");
+  std::string contenu;
+  ASSERT_EQ(lire("a.txt", contenu), ResultatFichierHttp::Ok);
+  EXPECT_EQ(contenu, "ancien");
+
+  std::filesystem::rename(racine, d / "ancienne");
+  std::filesystem::create_directories(racine);
+  ecrire(racine / "a.txt", "nouveau");
+  ecrire(racine / "b.txt", "b");
+  ASSERT_EQ(lire("b.txt", contenu), ResultatFichierHttp::Ok);  // a miss in the old folder looks again
+  EXPECT_EQ(contenu, "b");
+  ASSERT_EQ(lire("a.txt", contenu), ResultatFichierHttp::Ok);
+  EXPECT_EQ(contenu, "nouveau");
+
+  std::filesystem::rename(racine, d / "deuxieme");
+  std::filesystem::create_directories(racine);
+  ecrire(racine / "a.txt", "troisieme");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  ASSERT_EQ(lire("a.txt", contenu), ResultatFichierHttp::Ok);
+  EXPECT_EQ(contenu, "troisieme");
+
+  std::filesystem::remove_all(racine);
+  EXPECT_EQ(lire("a.txt", contenu), ResultatFichierHttp::Absent);
   std::filesystem::remove_all(d);
 }
 
