@@ -346,6 +346,54 @@ std::vector<String> TNetBase::ChercherFichiersBase(const String& ANomBase, const
   return trouves;
 }
 
+TRef<IErreur> TNetBase::CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
+                                           const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                                           bool AExclure, bool ADeplacer) {
+  const auto dossierDe = [](const String& ANom) {
+    const auto f = platform::VersChemin(ANom);
+    return Joindre(platform::DepuisChemin(f.parent_path()), Rogner(platform::DepuisChemin(f.stem())));
+  };
+  const String source = dossierDe(ANomBase), cible = dossierDe(ANomCopie);
+  // Files beside the base are named after it: their name changes with it.
+  const auto sourceNom = platform::VersChemin(ANomBase), cibleNom = platform::VersChemin(ANomCopie);
+  TRef<IErreur> erreur;
+  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {ANomBase}, AAvecUtilisateurs, AExclure)) {
+    String vers = f;
+    const auto chemin = platform::VersChemin(f);
+    if (f.find(source) == 0)
+      vers = cible + f.substr(source.size());
+    else if (chemin.parent_path() == sourceNom.parent_path())
+      vers = platform::DepuisChemin(cibleNom.parent_path() / (cibleNom.stem().string() + chemin.extension().string()));
+    platform::TDirectory::CreateDirectory(platform::DepuisChemin(platform::VersChemin(vers).parent_path()));
+    std::error_code e;
+    if (ADeplacer) {
+      std::filesystem::rename(chemin, platform::VersChemin(vers), e);
+      if (e)
+        core::AjouterAErreur(Erreur(FormaterMessage(u"Erreur de renommage du fichier %s en %s", {f, vers})), erreur,
+                             u"Erreur lors de la copie des fichiers de la base");
+    } else if (!CopierFichierDisque(f, vers, true)) {
+      core::AjouterAErreur(Erreur(FormaterMessage(u"Erreur de copie du fichier %s en %s", {f, vers})), erreur,
+                           u"Erreur lors de la copie des fichiers de la base");
+    }
+  }
+  return erreur;
+}
+
+bool TNetBase::SupprimerFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                     bool AAvecUtilisateurs, bool AExclure) {
+  bool tout = true;
+  std::error_code e;
+  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {}, AAvecUtilisateurs, AExclure))
+    tout = std::filesystem::remove(platform::VersChemin(f), e) && tout;
+  return tout;
+}
+
+std::map<String, core::Cardinal> TNetBase::GetNombreArticlesParTable() const {
+  std::map<String, core::Cardinal> n;
+  for (auto* t : NetTables()) n[t->NomDonnee()] = static_cast<core::Cardinal>(t->GetNombreArticles());
+  return n;
+}
+
 bool TNetBase::SupprimerBase() {
   if (!SupprimerFichiers()) return false;
   String erreur;
@@ -490,6 +538,8 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
         if (!encore) FFichiersObsoletes.push_back(a);
       }
     }
+    TraiterVersionChargee(FVersion);
+    ControlerApresLecture();
   } catch (...) {
     FermerFichiers();
     FermerBase();

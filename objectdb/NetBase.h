@@ -215,8 +215,20 @@ class TNetBase : public core::TObjetInterfacable,
                                                   const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
                                                   bool AExclure);
 
+  // Copies (or moves) the files found for ANomBase beside ANomCopie: the
+  // base's own folder is replaced by the copy's; folders are made, targets
+  // overwritten. The errors name each file.
+  static TRef<core::IErreur> CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
+                                                const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                                                bool AExclure, bool ADeplacer);
+  // Deletes the files found; true when every deletion succeeded.
+  static bool SupprimerFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                    bool AAvecUtilisateurs, bool AExclure);
+
   // ---- tables as a whole ----
   void OuvrirBase();
+  // Table name -> number of records.
+  std::map<String, core::Cardinal> GetNombreArticlesParTable() const;
   void FermerBase();
   void GererArticlesInitiaux(bool AChercherSeulement);
 
@@ -266,6 +278,9 @@ class TNetBase : public core::TObjetInterfacable,
   virtual TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter*) { return {}; }
   virtual void FaireApresChargementUtilisateur() {}
   virtual void ApresEnregistrerSous(const String& /*AAncienNom*/) {}
+  // After a load from the files: a check that raises fails the load.
+  virtual void ControlerApresLecture() {}
+  virtual void TraiterVersionChargee(const core::TypeVersion& /*AVersion*/) {}
   void Declencher(TypeEvenementNetBase AEvenement);
 
  private:

@@ -682,6 +682,17 @@ TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
   EXPECT_EQ(trouves, (std::vector<String>{platform::DepuisChemin(FDossier / " ecole .sav")}));
   trouves = TNetBase::ChercherFichiersBase(nom, TNetBase::ExtensionsIgnorees(), {nom}, true, true);
   EXPECT_EQ(trouves.size(), 2u);  // the .txt and the user's file
+
+  // Carried to a copy: the user's folder follows the name.
+  const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
+  EXPECT_FALSE(TNetBase::CopierFichiersBase(nom, copie, {u".sav"}, true, false, false));
+  EXPECT_TRUE(fs::exists(FDossier / "copie.sav"));
+  EXPECT_TRUE(fs::exists(FDossier / "copie" / "UTILISATEURS" / "03_00000007.util"));
+  EXPECT_TRUE(TNetBase::SupprimerFichiersBase(copie, {u".sav"}, true, false));
+  EXPECT_FALSE(fs::exists(FDossier / "copie.sav"));
+  EXPECT_FALSE(fs::exists(FDossier / "copie" / "UTILISATEURS" / "03_00000007.util"));
+  EXPECT_TRUE(fs::exists(FDossier / " ecole .sav"));
+  EXPECT_EQ(b.GetNombreArticlesParTable().at(u"Eleves"), 0u);
 }
 
 
