@@ -86,6 +86,22 @@ void TOrdreReseau::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSer
   }
 }
 
+namespace {
+// What a peer wrote cannot decide the lifetime of what this side owns: a
+// parameter (or a result it holds) flagged temporary on the wire would be
+// freed by the collector under its owner.
+void GarderLeTemporaireLocal(core::IInterface* AObjet, Integer AProfondeur = 0) {
+  if (!AObjet || AProfondeur > 64) return;
+  if (auto t = core::Interroger<core::IObjetTemporaire>(AObjet)) t->SetEstTemporaire(false);
+  if (auto r = core::Interroger<IResultat>(AObjet))
+    for (auto& f : r->Fils()) GarderLeTemporaireLocal(f.Get(), AProfondeur + 1);
+}
+void Posseder(core::TCustomParametre* AParametre) {
+  AParametre->SetTemporaire(false);
+  if (auto* i = dynamic_cast<core::TParametreInterface*>(AParametre)) GarderLeTemporaireLocal(i->Valeur().Get());
+}
+}  // namespace
+
 void TOrdreReseau::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   bool attendue = false;
   VerifierLu(AFormatter->ReadBool(attendue));
@@ -93,7 +109,9 @@ void TOrdreReseau::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatS
   const auto& params = Parametres();
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
-    if (EstParametreRequete(static_cast<Integer>(i), format)) format->DeserialiserObjet(params[i], AFormatter);
+    if (!EstParametreRequete(static_cast<Integer>(i), format)) continue;
+    format->DeserialiserObjet(params[i], AFormatter);
+    Posseder(params[i]);
   }
 }
 
@@ -109,7 +127,9 @@ void TOrdreReseau::DeserialiserReponse(IFormatter* AFormatter, TypeClasseFormatS
   const auto& params = Parametres();
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
-    if (EstParametreReponse(static_cast<Integer>(i), format)) format->DeserialiserObjet(params[i], AFormatter);
+    if (!EstParametreReponse(static_cast<Integer>(i), format)) continue;
+    format->DeserialiserObjet(params[i], AFormatter);
+    Posseder(params[i]);
   }
 }
 

@@ -135,6 +135,29 @@ TEST(OrdresReseau, ParametresDeRequeteAllerRetour) {
   EXPECT_EQ(flux.Position(), flux.GetSize());
 }
 
+TEST(OrdresReseau, LeDrapeauTemporaireLuNeDecidePasDeLaDureeDeVie) {
+  // An answer whose parameter and result say "temporary".
+  auto f = Nouveau<TBinaryFormatter>();
+  f->WriteBool(true);  // the parameter's flag
+  f->WriteString(u"ResultatTraiter");
+  f->WriteBool(false);
+  f->WriteInteger(0);
+  auto erreur = core::NouvelleErreur(u"distante");
+  core::Interroger<core::IObjetTemporaire>(static_cast<core::IInterface*>(erreur.Get()))->SetEstTemporaire(true);
+  f->SerialiserInterface(static_cast<core::IResultat*>(erreur.Get()), core::TFSModeReponse::Format());
+  core::Interroger<core::IObjetTemporaire>(static_cast<core::IInterface*>(erreur.Get()))->SetEstTemporaire(false);
+  f->Stream()->SetPosition(0);
+  auto o = Nouveau<TOrdreEssai>();
+  o->DeserialiserReponse(f.get(), core::TFSModeReponse::Format());
+  auto r = o->GetValeurParametreResultat(0);
+  ASSERT_TRUE(r);
+  EXPECT_FALSE(o->Parametres()[0]->EstTemporaire());
+  EXPECT_FALSE(core::Interroger<core::IObjetTemporaire>(static_cast<core::IInterface*>(r.Get()))->GetEstTemporaire());
+  // A collection frees nothing this side holds.
+  core::TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(r->GetMessage(), u"distante");
+}
+
 TEST(OrdresReseau, SansInterlocuteurNiComportementRienNEstFait) {
   auto o = Nouveau<TOrdreEssai>();
   o->FInterlocuteur = nullptr;
