@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "core/ExceptionsRTL.h"
@@ -33,7 +34,11 @@ String AvecMilliers(Int64 n, StringView ASep) {
   return r;
 }
 
-Int64 Abs(Int64 v) { return v < 0 ? -v : v; }
+// The most negative value has no opposite: it counts as the largest one.
+Int64 Abs(Int64 v) {
+  if (v >= 0) return v;
+  return v == std::numeric_limits<Int64>::min() ? std::numeric_limits<Int64>::max() : -v;
+}
 
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/ExceptionsRTL.h"
 #include "platform/Texte.h"
 
@@ -31,6 +33,9 @@ TEST(Heures, FormaterHeure) {
   EXPECT_EQ(T::FormaterHeure(3725, F::FH_CentiemesHeures, u""), u"1,03");
   EXPECT_EQ(T::FormaterHeure(3725, F::FH_HeuresMinutes, u"h"), u"1h02");
   EXPECT_EQ(T::FormaterHeure(-3725, F::FH_HeuresMinutes, u"h", u"00"), u"-01h02");
+  // The most negative count has no opposite: it reads as the largest one.
+  EXPECT_EQ(T::FormaterHeure(std::numeric_limits<Int64>::min(), F::FH_HeuresMinutesSecondes, u":"),
+            u"-2562047788015215:30:07");
 }
 
 TEST(Heures, TempsEnChaine) {
