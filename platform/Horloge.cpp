@@ -76,17 +76,20 @@ double EncoderHeure(int heure, int minute, int seconde, int ms) {
 namespace {
 constexpr int64_t kMsParJour = 86400000;
 
-// A date-time rounded to the millisecond, split as the run-time does: the
-// day is the integer part (towards zero, so -1.25 is 1899-12-29 at 06:00)
-// and the time of day the fraction's absolute value. Rounding first lets a
-// value a hair before midnight decode as the next day at 00:00:00.000.
+// A date-time split as the run-time stores it: the day is the integer part
+// (towards zero, so -1.25 is 1899-12-29 at 06:00) and the time of day the
+// fraction's absolute value, in milliseconds. The day is the same integer
+// part that the calendar code takes, so a value a hair before midnight stays
+// on its day, at 23:59:59.999.
 struct Instant {
   int64_t jour;
   int64_t msDuJour;
 };
 Instant Decomposer(double dh) {
-  const int64_t total = std::llround(dh * static_cast<double>(kMsParJour));
-  return {total / kMsParJour, (total < 0 ? -total : total) % kMsParJour};
+  const double jour = std::trunc(dh);
+  int64_t ms = std::llround(std::fabs(dh - jour) * static_cast<double>(kMsParJour));
+  if (ms >= kMsParJour) ms = kMsParJour - 1;
+  return {static_cast<int64_t>(jour), ms};
 }
 }  // namespace
 

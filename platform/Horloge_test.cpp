@@ -15,14 +15,14 @@ struct CasDecodage {
 
 // Negative date-times keep their day in the integer part and their time of
 // day in the fraction's absolute value; a value within half a millisecond of
-// midnight is the next day.
+// midnight stays on its day.
 TEST(HorlogeDecodage, JourEtHeureCommeLeRuntime) {
   const CasDecodage cas[] = {
       {"origine", 0.0, 1899, 12, 30, 0, 0, 0, 0, 7},
       {"veille a 6 h", -1.25, 1899, 12, 29, 6, 0, 0, 0, 6},
       {"deux jours avant a midi", -2.5, 1899, 12, 28, 12, 0, 0, 0, 5},
       {"fraction seule negative", -0.75, 1899, 12, 30, 18, 0, 0, 0, 7},
-      {"juste avant minuit", 40791.0 + 0.9999999999, 2011, 9, 6, 0, 0, 0, 0, 3},
+      {"juste avant minuit", 40791.0 + 0.9999999999, 2011, 9, 5, 23, 59, 59, 999, 2},
       {"derniere milliseconde", 40791.0 + 86399999.0 / 86400000.0, 2011, 9, 5, 23, 59, 59, 999, 2},
       {"matin", 40791.0 + EncoderHeure(8, 5, 3, 250), 2011, 9, 5, 8, 5, 3, 250, 2},
   };
