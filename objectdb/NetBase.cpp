@@ -115,6 +115,9 @@ void TNetBase::SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue
   FVersion = AVersion;
   if (AEstVersionLue) FVersionLue = AVersion;
   if (memes) return;
+  const bool nulle = AVersion.EgalA(core::TypeVersion{}, 3);
+  if (!nulle && !AVersion.EgalA(FVersionEcriture, 4) && !FConvertisseurs)
+    FConvertisseurs = std::make_unique<core::TDictionnaireConvertisseurs>();
   RedeclarerNetDonnees();
 }
 
@@ -441,6 +444,7 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
     const std::set<String> noms(lues.begin(), lues.end());
     for (auto* t : NetTables())
       if (!noms.count(t->NomDonnee())) t->GererArticlesInitiaux(chercherSeulement);
+    if (FConvertisseurs) FConvertisseurs->TraiterPostLecture();
   }
   if (FPersonnalisation && AEtat(TypeEtatBase::ebEnChargementDepuisStream))
     FPersonnalisation->SurChargementDepuisStream(*this);

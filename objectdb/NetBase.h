@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/ProprietesPubliees.h"
 #include "objectdb/ControleBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 
@@ -106,6 +107,9 @@ class TNetBase : public core::TObjetInterfacable,
   // Redeclares the items unless the first 3 numbers are unchanged.
   void SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue);
   TypeProduitQuorvel GetProduitLu() const { return FProduitLu; }
+  // Converters of older stored layouts: made when the version set is neither
+  // null nor the writing version; they finish their work after a load.
+  core::TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
   void SetProduitLu(TypeProduitQuorvel AProduit) { FProduitLu = AProduit; }
 
   // ---- files and items ----
@@ -299,6 +303,7 @@ class TNetBase : public core::TObjetInterfacable,
   ICompactageNetBase* FCompactageBase = nullptr;
   IPersonnalisationNetBase* FPersonnalisation = nullptr;
   TBaseXi* FBaseXi = nullptr;
+  std::unique_ptr<core::TDictionnaireConvertisseurs> FConvertisseurs;
   TypeEtatsBase FEtatsBase;
   bool FTraitementEnCours = false;
   String FIdentifiantBase;

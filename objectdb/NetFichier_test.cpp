@@ -430,8 +430,10 @@ TEST_F(NetFichierTest, MemeVersionNeRedeclarePas) {
   b.SetVersion(v, false);
   EXPECT_EQ(b.GetNetDonneeDuNom(u"Eleves"), eleves);
   EXPECT_EQ(b.GetNbNetFichiers(), 1);
+  EXPECT_EQ(b.GetConvertisseurs(), nullptr);
   b.SetVersion(VersionJouet(11), false);  // another layout: notes in their own file
   EXPECT_EQ(b.GetNbNetFichiers(), 2);
+  EXPECT_NE(b.GetConvertisseurs(), nullptr);
   b.SetVersion(core::TypeVersion{}, false);  // null: nothing declared
   EXPECT_EQ(b.GetNbNetDonnees(), 0);
   EXPECT_EQ(b.GetNbNetFichiers(), 1);
