@@ -1,6 +1,7 @@
 #include "platform/HttpServeur.h"
 
 #include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -48,6 +49,9 @@ struct HttpEcouteur::Impl {
   HttpLimites Limites;
   HttpGestionnaire Gestionnaire;
   std::optional<tcp::acceptor> Accepteur;
+  // Waits before accepting again after a failed accept (out of descriptors):
+  // re-arming at once would spin the main loop until one is freed.
+  asio::steady_timer PauseAcceptation{Contexte};
   std::set<std::shared_ptr<Session>> Sessions;
   uint16_t PortLocal = 0;
 
@@ -397,11 +401,20 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
       s->Demarrer();
     }
     if (ec == asio::error::operation_aborted) return;
-    p->Accepter(p);
+    if (!ec) {
+      p->Accepter(p);
+      return;
+    }
+    p->PauseAcceptation.expires_after(std::chrono::milliseconds(100));
+    p->PauseAcceptation.async_wait([faible](beast::error_code attente) {
+      auto q = faible.lock();
+      if (!attente && q) q->Accepter(q);
+    });
   });
 }
 
 void HttpEcouteur::Impl::FermerTout() {
+  PauseAcceptation.cancel();
   if (Accepteur) {
     beast::error_code ec;
     Accepteur->close(ec);

@@ -146,3 +146,60 @@ TEST(LireFichierSousRacine, FollowsAFolderReplacedOrRemovedAtItsPath) {
 
 }  // namespace
 }  // namespace platform
+
+#include <boost/asio/io_context.hpp>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <netinet/in.h>
+#include <ctime>
+
+namespace platform {
+namespace {
+
+double TempsProcesseurMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Out of descriptors, accepting fails at once for as long as clients wait:
+// the listener must pause between attempts rather than spin the loop.
+TEST(HttpEcouteurSansDescripteurs, AttendEntreLesEssaisDAcceptation) {
+  boost::asio::io_context contexte;
+  HttpEcouteur ecouteur(contexte, HttpLimites{}, [](const HttpRequete&, HttpReponse&) {});
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  std::vector<int> clients;
+  for (int i = 0; i < 3; ++i) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(s, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(ecouteur.Port());
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    clients.push_back(s);
+  }
+  rlimit avant{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &avant), 0);
+  int plusHaut = 0;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+    plusHaut = std::max(plusHaut, std::stoi(e.path().filename().string()));
+  rlimit serre = avant;
+  serre.rlim_cur = plusHaut + 1;  // no new descriptor can be opened
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &serre), 0);
+  std::vector<int> bouchons;  // fill the gaps below the limit
+  for (int f; (f = ::open("/dev/null", O_RDONLY)) >= 0;) bouchons.push_back(f);
+  const double debut = TempsProcesseurMs();
+  contexte.run_for(std::chrono::milliseconds(400));
+  const double consomme = TempsProcesseurMs() - debut;
+  for (int f : bouchons) ::close(f);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &avant), 0);
+  EXPECT_EQ(ecouteur.NombreConnexions(), 0u);
+  EXPECT_LT(consomme, 150.0) << "the loop spun on failed accepts";
+  for (int s : clients) ::close(s);
+}
+
+}  // namespace
+}  // namespace platform
