@@ -83,6 +83,8 @@ TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetForma
 
 TNetBase::~TNetBase() {
   FDestruction = true;
+  // Queued commands name the items: they go first.
+  FNotifiantReseau.reset();
   OublierNetDonnees();
   FNetFichiers.clear();
   Declencher(TypeEvenementNetBase::evt_DestructionBase);
@@ -828,14 +830,22 @@ bool TNetBase::SupprimerFichiers() {
 
 // ---- server processing ----
 
+void TNetBase::CreerNotifiantReseau(Integer ASeuil, Integer ANbNotifications, Integer AAutorisationsSpeciales,
+                                    TNetNotifiantReseau::TypeHorloge AHorloge) {
+  FNotifiantReseau =
+      std::make_unique<TNetNotifiantReseau>(ASeuil, ANbNotifications, AAutorisationsSpeciales, std::move(AHorloge));
+}
+
 bool TNetBase::CommencerTraitementServeur() {
   if (FTraitementEnCours) return false;
   FTraitementEnCours = true;
+  if (FNotifiantReseau) FNotifiantReseau->CommencerTraitementReseau();
   return true;
 }
 
 void TNetBase::TerminerTraitementServeur() {
   FTraitementEnCours = false;
+  if (FNotifiantReseau) FNotifiantReseau->TerminerTraitementReseau();
   try {
     for (auto& f : FNetFichiers)
       if (f->GetNecessiteFlush()) f->Flush();

@@ -24,6 +24,7 @@
 #include "core/ProprietesPubliees.h"
 #include "objectdb/ControleBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
+#include "objectdb/NotificateurReseau.h"
 
 namespace objectdb {
 
@@ -237,6 +238,10 @@ class TNetBase : public core::TObjetInterfacable,
   void GererArticlesInitiaux(bool AChercherSeulement);
 
   // ---- server processing ----
+  // The notifier that broadcasts committed commands to the clients.
+  void CreerNotifiantReseau(Integer ASeuil, Integer ANbNotifications, Integer AAutorisationsSpeciales,
+                            TNetNotifiantReseau::TypeHorloge AHorloge = nullptr);
+  TNetNotifiantReseau* NotifiantReseau() const { return FNotifiantReseau.get(); }
   bool CommencerTraitementServeur();
   virtual void TerminerTraitementServeur();
   virtual bool EnSimulation() { return FRangBase != 0; }
@@ -304,6 +309,7 @@ class TNetBase : public core::TObjetInterfacable,
   IPersonnalisationNetBase* FPersonnalisation = nullptr;
   TBaseXi* FBaseXi = nullptr;
   std::unique_ptr<core::TDictionnaireConvertisseurs> FConvertisseurs;
+  std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;
   TypeEtatsBase FEtatsBase;
   bool FTraitementEnCours = false;
   String FIdentifiantBase;

@@ -158,8 +158,10 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
   } catch (...) {
     throw EExceptionArretServeurNecessaire(u"Exception inattendue sur CommitCommandes");
   }
-  if (force || !FNotifiant) return;
-  for (auto* c : liste) FNotifiant->AjouterCommandeModif(c);
+  if (force || !NotifiantReseau()) return;
+  for (auto& c : ACommandes)
+    NotifiantReseau()->AjouterCommandeModif(std::unique_ptr<TOrdreReseau, core::TLibereur>(c.release()));
+  ACommandes.clear();
 }
 
 void TNetBaseTrans::SetBaseXi(TBaseXi* ABaseXi) {

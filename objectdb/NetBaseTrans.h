@@ -6,7 +6,7 @@
 // command describing it is held by the current transaction. Committing a
 // nested transaction hands its commands to its parent; committing the
 // outermost one appends them all, in creation order, to the commands file
-// and hands them to the notifier; rolling back undoes the in-memory level
+// and hands them to the base's network notifier; rolling back undoes the in-memory level
 // and drops the commands. Ending a transaction that is not the innermost
 // rolls back everything above it and itself, then raises
 // "GestionOubliFinTransaction".
@@ -24,12 +24,6 @@
 #include "objectdb/NetBase.h"
 
 namespace objectdb {
-
-// Receives the committed commands, to broadcast them; not owned.
-struct INotifiantCommandes {
-  virtual ~INotifiantCommandes() = default;
-  virtual void AjouterCommandeModif(TCommandeModification* ACommande) = 0;
-};
 
 using PCommande = std::unique_ptr<TCommandeModification, core::TLibereur>;
 
@@ -93,7 +87,6 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   // Changes made over the network are allowed outside simulation.
   bool NetModifierAutorise() { return !EnSimulation(); }
 
-  void SetNotifiant(INotifiantCommandes* ANotifiant) { FNotifiant = ANotifiant; }
   void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }
   // The control file when none was given (or it went).
   TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes ? FNetFichierCommandes : ControleBase(); }
@@ -109,7 +102,6 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
   TNetFichier* FNetFichierCommandes = nullptr;
   TRef<ITransactionBase> FTransactionCourante;
-  INotifiantCommandes* FNotifiant = nullptr;
   core::Cardinal FVerrousServicesLocaux = 0;
 };
 

@@ -379,19 +379,20 @@ TEST_F(NetFichierTest, OubliDeFinDeTransaction) {
 }
 
 TEST_F(NetFichierTest, SansSauvegardeRienNEstEcrit) {
-  struct TNotifiant : INotifiantCommandes {
-    int N = 0;
-    void AjouterCommandeModif(TCommandeModification*) override { ++N; }
-  } notifiant;
   auto b = CreerBase();
-  b->SetNotifiant(&notifiant);
+  b->CreerNotifiantReseau(10, 5, 0);
+  b->CommencerTraitementServeur();  // during a processing the notifier queues
   b->GestionCommande(b->Commande(u"Notes", 4));  // outside any transaction: at once
-  EXPECT_EQ(notifiant.N, 1);
+  EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
   const auto avant = LireOctets(Chemin()).size();
   b->SetSauverModifications(false);
   Commettre(*b, {5});
-  EXPECT_EQ(notifiant.N, 1);
+  EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
   EXPECT_EQ(LireOctets(Chemin()).size(), avant);
+  // Forced: written, not broadcast.
+  b->GestionCommande(b->Commande(u"Notes", 6), true);
+  EXPECT_GT(LireOctets(Chemin()).size(), avant);
+  EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
   auto t = b->CreerTransactionSimulation();
   EXPECT_TRUE(b->EnSimulation());
   EXPECT_EQ(b->VerrousServicesLocaux(), 1u);
