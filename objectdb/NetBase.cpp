@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <set>
 
+#include "objectdb/BaseXi.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/ObjetsReseau.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Texte.h"
@@ -85,6 +87,7 @@ TNetBase::~TNetBase() {
   FDestruction = true;
   // Queued commands name the items: they go first.
   FNotifiantReseau.reset();
+  if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetListeProxies(*FBaseXi, nullptr);
   OublierNetDonnees();
   FNetFichiers.clear();
   Declencher(TypeEvenementNetBase::evt_DestructionBase);
@@ -421,6 +424,8 @@ void TNetBase::FermerBase() {
   FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
   Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
   SetNomBase(u"", true);
+  if (FProxiesServicesLocaux) FProxiesServicesLocaux->Vider();
+  if (FProxiesServicesDistants) FProxiesServicesDistants->Vider();
   for (auto* t : NetTables()) t->FermerTable();
 }
 
@@ -826,6 +831,50 @@ bool TNetBase::SupprimerFichiers() {
     if (!f->SupprimerFichier()) return false;
   }
   return true;
+}
+
+// ---- service proxies ----
+
+void TNetBase::AppliquerProxies() {
+  FProxiesServicesPersistance = FProxiesServicesDistants ? FProxiesServicesDistants.get() : FProxiesServicesLocaux.get();
+  if (!FBaseXi || AEtat(TypeEtatBase::ebCopieNonProprietaire)) return;
+  TBaseXi::SetListeProxies(*FBaseXi, FVerrousServicesLocaux > 0 ? FProxiesServicesLocaux.get()
+                                                                : FProxiesServicesPersistance);
+}
+
+void TNetBase::SetBaseXi(TBaseXi* ABaseXi) {
+  if (FBaseXi && FBaseXi != ABaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire))
+    TBaseXi::SetListeProxies(*FBaseXi, nullptr);
+  FBaseXi = ABaseXi;
+  AppliquerProxies();
+}
+
+void TNetBase::SetProxiesServicesLocaux(PListeProxies AListe) {
+  if (AListe.get() == FProxiesServicesLocaux.get()) {
+    AListe.release();
+    return;
+  }
+  std::swap(FProxiesServicesLocaux, AListe);
+  AppliquerProxies();
+}
+
+void TNetBase::SetProxiesServicesDistants(PListeProxies AListe) {
+  if (AListe.get() == FProxiesServicesDistants.get()) {
+    AListe.release();
+    return;
+  }
+  std::swap(FProxiesServicesDistants, AListe);
+  AppliquerProxies();
+}
+
+void TNetBase::VerrouillerServicesLocaux() {
+  ++FVerrousServicesLocaux;
+  AppliquerProxies();
+}
+
+void TNetBase::DeverrouillerServicesLocaux() {
+  if (FVerrousServicesLocaux > 0) --FVerrousServicesLocaux;
+  AppliquerProxies();
 }
 
 // ---- server processing ----

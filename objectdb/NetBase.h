@@ -42,6 +42,8 @@ using TModeOuvertureFichierDynArray = std::vector<TypeModeOuvertureFichier>;
 
 class TNetBase;
 class TCompresseurZip;
+class TListeProxiesServicesInvocables;
+using PListeProxies = std::unique_ptr<TListeProxiesServicesInvocables, core::TLibereur>;
 
 // Rewrites a base file whose appended commands cannot be replayed after a
 // conversion; true when the file was rewritten (the load is then run again).
@@ -247,6 +249,19 @@ class TNetBase : public core::TObjetInterfacable,
   virtual bool EnSimulation() { return FRangBase != 0; }
   virtual bool EnTransaction() { return false; }
 
+  // ---- service proxies ----
+  // The lists are owned; the previous one is freed when another is given.
+  void SetProxiesServicesLocaux(PListeProxies AListe);
+  void SetProxiesServicesDistants(PListeProxies AListe);
+  TListeProxiesServicesInvocables* ProxiesServicesLocaux() const { return FProxiesServicesLocaux.get(); }
+  TListeProxiesServicesInvocables* ProxiesServicesDistants() const { return FProxiesServicesDistants.get(); }
+  // The remote list when there is one, else the local one.
+  TListeProxiesServicesInvocables* ProxiesServicesPersistance() const { return FProxiesServicesPersistance; }
+  // While locked (simulations), the in-memory base calls the local services.
+  void VerrouillerServicesLocaux();
+  void DeverrouillerServicesLocaux();
+  core::Cardinal VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
+
   // ---- reading hooks ----
   IContexteSerialisation* ContexteSerialisation() { return FContexteSerialisation.Get(); }
   void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateurNomNetDonnee = ATranslateur; }
@@ -257,7 +272,9 @@ class TNetBase : public core::TObjetInterfacable,
   // ---- interfaces ----
   TCustomNetDonnee* ChercherNetDonnee(const String& ANom) override { return GetNetDonneeDuNom(ANom); }
   TBaseXi* GetBaseXi() override { return FBaseXi; }
-  virtual void SetBaseXi(TBaseXi* ABaseXi) { FBaseXi = ABaseXi; }
+  // Binds the in-memory base and hands it the service proxies (the base
+  // left keeps none of this base's lists).
+  virtual void SetBaseXi(TBaseXi* ABaseXi);
   String GetNomBase() override { return FNomBase; }
   TRef<ITransactionBase> GetTransactionCourante() override { return {}; }
   bool EstOuvert() override { return FControleBase->EstOuvert(); }
@@ -293,6 +310,7 @@ class TNetBase : public core::TObjetInterfacable,
   void Declencher(TypeEvenementNetBase AEvenement);
 
  private:
+  void AppliquerProxies();
   void RedeclarerNetDonnees();
   void OublierNetDonnees();
   void SupprimerFichiersObsoletes();
@@ -310,6 +328,9 @@ class TNetBase : public core::TObjetInterfacable,
   TBaseXi* FBaseXi = nullptr;
   std::unique_ptr<core::TDictionnaireConvertisseurs> FConvertisseurs;
   std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;
+  PListeProxies FProxiesServicesLocaux, FProxiesServicesDistants;
+  TListeProxiesServicesInvocables* FProxiesServicesPersistance = nullptr;
+  core::Cardinal FVerrousServicesLocaux = 0;
   TypeEtatsBase FEtatsBase;
   bool FTraitementEnCours = false;
   String FIdentifiantBase;

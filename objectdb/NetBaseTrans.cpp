@@ -13,7 +13,7 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase>
       FNetBase(ANetBase),
       FTransactionMere(std::move(AMere)),
       FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
-  if (FPourSimulation) ++FNetBase->FVerrousServicesLocaux;
+  if (FPourSimulation) FNetBase->VerrouillerServicesLocaux();
   if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
   // The base parameter blocks are backed up on their first change.
   AddInfos(std::make_unique<TInfosRollbackParametresBase>(static_cast<INetBaseDonnees*>(FNetBase)));
@@ -45,7 +45,7 @@ void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
 void TNetTransaction::Terminer() {
   FTerminee = true;
   FNetBase->FTransactionCourante = FTransactionMere;
-  if (FPourSimulation && FNetBase->FVerrousServicesLocaux > 0) --FNetBase->FVerrousServicesLocaux;
+  if (FPourSimulation) FNetBase->DeverrouillerServicesLocaux();
 }
 
 void TNetTransaction::VerifierOrdreFin() {

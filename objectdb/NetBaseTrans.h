@@ -90,8 +90,6 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void SetNetFichierCommandes(TNetFichier* AFichier) { FNetFichierCommandes = AFichier; }
   // The control file when none was given (or it went).
   TNetFichier* NetFichierCommandes() const { return FNetFichierCommandes ? FNetFichierCommandes : ControleBase(); }
-  // Local services are forced while this count is above 0 (simulations).
-  core::Cardinal VerrousServicesLocaux() const { return FVerrousServicesLocaux; }
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
@@ -102,7 +100,6 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
   TNetFichier* FNetFichierCommandes = nullptr;
   TRef<ITransactionBase> FTransactionCourante;
-  core::Cardinal FVerrousServicesLocaux = 0;
 };
 
 class TNetBaseMonoFichier : public TNetBaseTrans {

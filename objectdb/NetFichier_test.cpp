@@ -13,6 +13,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
+#include "objectdb/ObjetsReseau.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/Zip.h"
 #include "platform/Fichiers.h"
@@ -784,6 +785,36 @@ TEST_F(NetFichierTest, AliasDesCommandesDArticle) {
   support.Stream()->SetPosition(0);
   auto lue = f->ReadMetaInfo();
   EXPECT_EQ(static_cast<core::IInterface*>(lue.Get()), static_cast<core::IInterface*>(classe.Get()));
+}
+
+
+// The in-memory base calls the remote services, the local ones while a
+// simulation runs.
+TEST_F(NetFichierTest, ProxiesDesServices) {
+  TBaseXiSalles memoire;
+  TBaseJouet b;
+  b.SetBaseXi(&memoire);
+  b.SetProxiesServicesLocaux(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  auto* locale = b.ProxiesServicesLocaux();
+  EXPECT_EQ(b.ProxiesServicesPersistance(), locale);
+  EXPECT_EQ(memoire.ListeProxies(), locale);
+  b.SetProxiesServicesDistants(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  auto* distante = b.ProxiesServicesDistants();
+  EXPECT_EQ(b.ProxiesServicesPersistance(), distante);
+  EXPECT_EQ(memoire.ListeProxies(), distante);
+  {
+    auto t = b.CreerTransactionSimulation();
+    EXPECT_EQ(memoire.ListeProxies(), locale);
+    auto u = t->CreerSousTransaction();  // a simulation too
+    EXPECT_EQ(b.VerrousServicesLocaux(), 2u);
+    u->Rollback();
+    t->Rollback();
+  }
+  EXPECT_EQ(b.VerrousServicesLocaux(), 0u);
+  EXPECT_EQ(memoire.ListeProxies(), distante);
+  b.SetBaseXi(nullptr);
+  EXPECT_EQ(b.ProxiesServicesPersistance(), distante);
+  EXPECT_EQ(memoire.ListeProxies(), nullptr);
 }
 
 // ---- crash safety ----
