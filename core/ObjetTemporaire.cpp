@@ -35,6 +35,7 @@ namespace {
 // cached pointers may be stale and are no longer used.
 std::atomic<bool> gDestructionStockageCommencee{false};
 thread_local TObject* tListeDuThread = nullptr;
+thread_local const detail::TJetonThread* tJetonDeLaListe = nullptr;
 
 // The flag is stored without a reference being taken: the object may be a
 // detached one that nothing references yet.
@@ -47,7 +48,14 @@ TStockageObjetsADetruireParThread::~TStockageObjetsADetruireParThread() { gDestr
 
 TObject* TStockageObjetsADetruireParThread::GetDonnees() {
   if (gDestructionStockageCommencee) return TStockageObjetsParThread::GetDonnees();
-  if (!tListeDuThread) tListeDuThread = TStockageObjetsParThread::GetDonnees();
+  // The cached list holds for the thread's token only: at exit the main
+  // thread's thread-locals go first, housekeeping frees its list as that of
+  // an ended thread and hands its objects to a new one.
+  const detail::TJetonThread* jeton = detail::JetonCourantBrut();
+  if (!tListeDuThread || tJetonDeLaListe != jeton) {
+    tListeDuThread = TStockageObjetsParThread::GetDonnees();
+    tJetonDeLaListe = detail::JetonCourantBrut();
+  }
   return tListeDuThread;
 }
 

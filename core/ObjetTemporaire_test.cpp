@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <thread>
@@ -112,6 +114,25 @@ TEST_F(ObjetTemporaireTest, ObjetsDUnThreadTermineLibresParLaCollecteSuivante) {
   TSingletonRamasseMiettes::Collecter();
   EXPECT_EQ(GLiberes, "t");
   EXPECT_EQ(TSingletonRamasseMiettes::NombreThreads(), 1);
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// At exit the main thread's thread-locals go before the finalisers: the
+// collector must not use the list it had cached for the thread.
+TEST(ObjetTemporaireDeathTest, LaSortieLibereLesMarquesSansListePerimee) {
+  EXPECT_EXIT(
+      {
+        auto* a = Construire<TTemporaireTest>('z');
+        a->FAction = [] { std::fputs("libere z\n", stderr); };
+        a->SetEstTemporaire(true);
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "libere z");
 }
 
 }  // namespace

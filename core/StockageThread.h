@@ -16,6 +16,9 @@ namespace core {
 
 namespace detail {
 struct TJetonThread;
+// The calling thread's token; another one once its thread-locals are gone
+// (the main thread during the exit handlers).
+const TJetonThread* JetonCourantBrut();
 }
 
 class TStockageDonnees : public TObject {
