@@ -155,6 +155,19 @@ void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
   }
 }
 
+void TCustomNetTable::SauverInfos(TInfosNetTables& AInfos) {
+  auto info = CreerInfo();
+  if (!info) return;
+  SauverInfo(*info);
+  AInfos[FNomDonnee].reset(info.release());
+}
+
+void TCustomNetTable::RestaurerInfos(const TInfosNetTables& AInfos) {
+  auto it = AInfos.find(FNomDonnee);
+  if (it == AInfos.end()) return;
+  if (auto* info = dynamic_cast<const TInfoCustomNetTable*>(it->second.get())) RestaurerInfo(*info);
+}
+
 // ---- TNetXi ----
 
 TNetXi::TNetXi(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi, const String& ANomTable,
@@ -266,6 +279,9 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     void* FArticle;
     ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
   } liberation{FXi, article};
+  // Only asked for when someone listens: a seek per record is not free.
+  core::TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
+  const Int64 position = flux ? flux->Position() : 0;
   const String conversion = FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee});
   if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
@@ -310,6 +326,7 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
       AbandonnerArticle(article);
       return;
     }
+    if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLuALaPosition(FXi, numero, position);
     AjouterSous(FaireApresChargementArticle(numero), AErreur, conversion);
   } catch (const EExceptionLectureFichier&) {
     throw;

@@ -17,6 +17,7 @@
 // Ownership: an item belongs to its base (held by plain pointer, it must
 // outlive the item); a TNetXi references its in-memory table and base.
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <vector>
@@ -130,6 +131,13 @@ class TGestionnaireArticlesInitiaux : public core::TObjetInterfacable, public vi
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 };
 
+// What a table keeps of itself across a copy of its base (a copy bound to
+// the same in-memory base): subclasses add the fields their table needs.
+class TInfoCustomNetTable : public core::TObject {};
+
+// Saved information of the tables of a base, by table name; owns the objects.
+using TInfosNetTables = std::map<String, std::unique_ptr<core::TObject, core::TLibereur>>;
+
 class TCustomNetTable : public TCustomNetDonnee {
   QUORVEL_CLASSE(TCustomNetTable, TCustomNetDonnee)
 
@@ -145,6 +153,11 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle& AInfos) = 0;
   virtual void AvantAppliquerCommande(TypeNetCommande, Cardinal) {}
   virtual void ApresAppliquerCommande(TypeNetCommande, Cardinal) {}
+  // The table's own information: none by default; a table that has some
+  // gives its object and fills it or takes it back.
+  virtual void SauverInfo(TInfoCustomNetTable&) {}
+  virtual void RestaurerInfo(const TInfoCustomNetTable&) {}
+  virtual std::unique_ptr<TInfoCustomNetTable, core::TLibereur> CreerInfo() { return nullptr; }
   virtual Integer GetNombreArticles() = 0;
   virtual void NotifierEntreeEtatBase(TypeEtatBase) {}
   virtual void NotifierSortieEtatBase(TypeEtatBase) {}
@@ -168,6 +181,13 @@ class TCustomNetTable : public TCustomNetDonnee {
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
   void GererArticlesInitiaux(bool AChercherSeulement);
 
+  // Stores the table's information in AInfos under the table's name (a
+  // previous entry of that name is replaced); nothing when it has none.
+  void SauverInfos(TInfosNetTables& AInfos);
+  // Takes back the information stored under the table's name; nothing when
+  // there is none or it is not a table's information.
+  void RestaurerInfos(const TInfosNetTables& AInfos);
+
   TRef<IGestionnaireArticlesInitiaux> FGestionnaireArticlesInitiaux;
 
  protected:
@@ -188,6 +208,14 @@ class TErreurAbandonLectureArticle : public core::TErreur, public virtual IErreu
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+};
+
+// Told where each record read from a stream came from, for stored formats
+// whose references name a record by its position in the file.
+struct IGestionCleEtrangereALaPosition : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{7825817B-1A0A-4AC6-9A07-B1AE4AF05935}");
+  // AXi's record ANumero was read from APosition (the start of its tag).
+  virtual void ArticleLuALaPosition(TXiClientServeur_* AXi, Cardinal ANumero, core::Int64 APosition) = 0;
 };
 
 // The choices of a save-as.
@@ -266,6 +294,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   void AjouterErreurSerialisation(TRef<core::IErreur>& AErreur, const String& ATexte) const;
   TRef<core::IErreur> OuvrirTable() override { return {}; }
   TRef<core::IErreur> FermerTable() override { return {}; }
+  void SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AGestion) {
+    FGestionCleEtrangereALaPosition = AGestion;
+  }
 
   void LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
   void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
@@ -285,6 +316,7 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   TXiClientServeur_* FXi = nullptr;
   TBaseXi* FBaseXi = nullptr;
   TRef<ISessionDeTravail> FSessionDeTravail;
+  TRef<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
   bool FPersistanceEnregistree = false;
 };
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
+#include <tuple>
 
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
@@ -288,6 +290,129 @@ TEST_F(NetXiTable, DixMilleCommandesAleatoiresDonnentLaMemeBase) {
   // And the same order by coefficient in both.
   EXPECT_EQ(Base.Matieres->NumerosEnIdent(Base.Matieres->FParCoefficient->NumerosArticles()),
             copie.Matieres->NumerosEnIdent(copie.Matieres->FParCoefficient->NumerosArticles()));
+}
+
+
+// A table with information of its own to carry across a copy of its base.
+struct TInfoMatiereEssai : TInfoCustomNetTable {
+  String FFiltre;
+};
+struct TAutreObjetEssai : core::TObject {};
+
+class TNetMatiereAvecInfo : public TNetXiMonoFichierDirect<TypeMatiere> {
+ public:
+  explicit TNetMatiereAvecInfo(core::IInterface* ANetBase)
+      : TNetXiMonoFichierDirect<TypeMatiere>(ANetBase, nullptr, nullptr, u"Matiere") {}
+  std::unique_ptr<TInfoCustomNetTable, TLibereur> CreerInfo() override {
+    return std::unique_ptr<TInfoCustomNetTable, TLibereur>(core::Construire<TInfoMatiereEssai>());
+  }
+  void SauverInfo(TInfoCustomNetTable& AInfo) override { static_cast<TInfoMatiereEssai&>(AInfo).FFiltre = Filtre; }
+  void RestaurerInfo(const TInfoCustomNetTable& AInfo) override {
+    Filtre = static_cast<const TInfoMatiereEssai&>(AInfo).FFiltre;
+    ++Restaurations;
+  }
+  String Filtre;
+  int Restaurations = 0;
+};
+
+std::unique_ptr<TNetMatiereAvecInfo, TLibereur> NetMatiereAvecInfo(core::IInterface* ANetBase, const String& AFiltre) {
+  std::unique_ptr<TNetMatiereAvecInfo, TLibereur> t(core::Construire<TNetMatiereAvecInfo>(ANetBase));
+  t->SetTemporaire(false);
+  t->Filtre = AFiltre;
+  return t;
+}
+
+TEST_F(NetXiTable, InfosDeTableSauveesPuisRestaureesParNom) {
+  auto source = NetMatiereAvecInfo(&Net, u"coefficient > 2");
+  TInfosNetTables infos;
+  source->SauverInfos(infos);
+  ASSERT_EQ(infos.count(u"Matiere"), 1u);
+  // Saved again: the newer information replaces the older one.
+  source->Filtre = u"tous";
+  source->SauverInfos(infos);
+  EXPECT_EQ(infos.size(), 1u);
+  auto copie = NetMatiereAvecInfo(&Net, u"");
+  copie->RestaurerInfos(infos);
+  EXPECT_EQ(copie->Filtre, u"tous");
+  EXPECT_EQ(copie->Restaurations, 1);
+  // The information is still there for another copy.
+  EXPECT_EQ(infos.count(u"Matiere"), 1u);
+}
+
+TEST_F(NetXiTable, InfosAbsentesOuEtrangeresNeRestaurentRien) {
+  // A plain table has no information: nothing is stored.
+  TInfosNetTables infos;
+  Net.NetMatieres->SauverInfos(infos);
+  EXPECT_TRUE(infos.empty());
+
+  auto table = NetMatiereAvecInfo(&Net, u"garde");
+  struct TCas {
+    const char* FNom;
+    std::function<void(TInfosNetTables&)> FRemplir;
+  };
+  const TCas cas[] = {
+      {"vide", [](TInfosNetTables&) {}},
+      {"autre nom",
+       [](TInfosNetTables& AInfos) {
+         AInfos[u"Note"].reset(core::Construire<TInfoMatiereEssai>());
+       }},
+      {"objet qui n'est pas une information de table",
+       [](TInfosNetTables& AInfos) { AInfos[u"Matiere"].reset(core::Construire<TAutreObjetEssai>()); }},
+      {"nul", [](TInfosNetTables& AInfos) { AInfos[u"Matiere"].reset(); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.FNom);
+    TInfosNetTables i;
+    c.FRemplir(i);
+    table->RestaurerInfos(i);
+    EXPECT_EQ(table->Filtre, u"garde");
+    EXPECT_EQ(table->Restaurations, 0);
+  }
+}
+
+// Records where each created record was read from.
+class TPositionsLues : public core::TObjetInterfacable, public virtual IGestionCleEtrangereALaPosition {
+ public:
+  TPositionsLues() : core::TObjetInterfacable(true) {}
+  void ArticleLuALaPosition(TXiClientServeur_* AXi, Cardinal ANumero, core::Int64 APosition) override {
+    Lus.push_back({AXi, ANumero, APosition});
+  }
+  std::vector<std::tuple<TXiClientServeur_*, Cardinal, core::Int64>> Lus;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<IGestionCleEtrangereALaPosition>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+TEST_F(NetXiTable, PositionDeChaqueArticleCreeALaLecture) {
+  Creer(u"Maths", 3);
+  Creer(u"Physique", 2);
+  const auto deux = EcrireSection();
+  // Where the second record's tag sits in the written section.
+  size_t second = 0;
+  for (size_t i = 12; i + 4 <= deux.size(); ++i)
+    if (deux[i] == 0x41 && deux[i + 1] == 0x72 && deux[i + 2] == 0x54 && deux[i + 3] == 0x69) {
+      second = i;
+      break;
+    }
+  ASSERT_GT(second, 12u);
+  // Four announced: one not written, the two records, the first again (its
+  // label is taken: refused, so not told).
+  std::vector<uint8_t> o(deux.begin(), deux.begin() + 4);
+  for (uint8_t b : {4, 0, 0, 0, 0x41, 0x6E, 0x45, 0x63}) o.push_back(b);
+  o.insert(o.end(), deux.begin() + 8, deux.end());
+  o.insert(o.end(), deux.begin() + 8, deux.begin() + static_cast<std::ptrdiff_t>(second));
+
+  TBaseEssai copie;
+  TNetBaseEssai netCopie(copie);
+  auto positions = core::CreerRef<TPositionsLues>();
+  netCopie.NetMatieres->SetGestionCleEtrangereALaPosition(positions);
+  EXPECT_THROW(LireSection(o, copie, netCopie), EExceptionDeserializationNetDonnee);
+  ASSERT_EQ(copie.Matieres->NombreArticles(), 2u);
+  using Lu = std::tuple<TXiClientServeur_*, Cardinal, core::Int64>;
+  EXPECT_EQ(positions->Lus, (std::vector<Lu>{{copie.Matieres, 1, 12}, {copie.Matieres, 2, core::Int64(second + 4)}}));
 }
 
 }  // namespace
