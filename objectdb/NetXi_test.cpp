@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <random>
+#include <string>
 #include <tuple>
 
 #include "objectdb/BaseReseauEssai_test.h"
@@ -28,11 +29,7 @@ class NetXiTable : public ::testing::Test {
     m.Coefficient = ACoefficient;
     return Base.Matieres->CreerCS(m);
   }
-  std::vector<uint8_t> EcrireSection() {
-    auto f = Net.Formateur();
-    Net.NetMatieres->SerialiserTout(f.get(), core::TFSComplet::Format());
-    return essai::Octets(*f);
-  }
+  std::vector<uint8_t> EcrireSection() { return Section(Net, *Net.NetMatieres); }
   void LireSection(const std::vector<uint8_t>& AOctets, TBaseEssai&, TNetBaseEssai& ANet) {
     core::TMemoryStream flux(AOctets);
     auto f = ANet.Formateur(&flux);
@@ -49,11 +46,44 @@ class NetXiTable : public ::testing::Test {
     c->SetTemporaire(false);
     return c->Executer(TComportementLocal::Classe());
   }
-  std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero) {
-    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
-        core::Construire<TCommandeModificationArticle>(Net.NetMatieres.get(), AOp, ANumero));
+  std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero,
+                                                                    TNetXi* ATable = nullptr) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(core::Construire<TCommandeModificationArticle>(
+        ATable ? ATable : Net.NetMatieres.get(), AOp, ANumero));
     c->SetTemporaire(false);
     return c;
+  }
+  static std::vector<uint8_t> Section(TNetBaseEssai& ANet, TNetXi& ATable) {
+    auto f = ANet.Formateur();
+    ATable.SerialiserTout(f.get(), core::TFSComplet::Format());
+    return essai::Octets(*f);
+  }
+  // One random creation, modification or deletion of a record of ATable,
+  // made locally then received by ACopie as the server would send it.
+  template <class T, class FNouveau, class FChanger>
+  void ChangementAleatoire(TXiClientServeur<T>& ATable, TNetXi& ANetTable, std::vector<Cardinal>& AVivants,
+                           std::mt19937& AAleatoire, FNouveau ANouveau, FChanger AChanger, TNetBaseEssai& ACopie) {
+    const unsigned choix = AVivants.empty() ? 0 : AAleatoire() % 3;
+    if (choix == 0) {
+      T r = ANouveau();
+      const Cardinal n = ATable.CreerCS(r);
+      AVivants.push_back(n);
+      ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::C, n, &ANetTable), ACopie));
+      return;
+    }
+    const size_t k = AAleatoire() % AVivants.size();
+    const Cardinal n = AVivants[k];
+    if (choix == 1) {
+      T r = ATable.Get(n);
+      AChanger(r);
+      ATable.ModifierCS(n, r);
+      ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::M, n, &ANetTable), ACopie));
+      return;
+    }
+    auto s = Commande(TypeNetCommande::S, n, &ANetTable);
+    ATable.DetruireCS(n);
+    AVivants.erase(AVivants.begin() + static_cast<std::ptrdiff_t>(k));
+    ASSERT_FALSE(Recevoir(*s, ACopie));
   }
 
   TBaseEssai Base;
@@ -246,52 +276,51 @@ TEST_F(NetXiTable, LesChangementsSontPubliesAvantEtApres) {
   EXPECT_EQ(Base.Publisher().NombreAbonnements(Base.Matieres), 0);
 }
 
-// 10 000 random changes made on one base and received by another through
-// the server's path give the same tables.
+// 10 000 random changes made on a base of two tables and received by
+// another through the server's path give the same tables: same sections
+// byte for byte (counters, records in ident order) and same index orders.
 TEST_F(NetXiTable, DixMilleCommandesAleatoiresDonnentLaMemeBase) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   std::mt19937 aleatoire(1234);
-  std::vector<Cardinal> vivants;
+  std::vector<Cardinal> matieres, notes;
+  int creees = 0;
+  auto nouvelleMatiere = [&] {
+    TypeMatiere m;
+    ++creees;
+    for (char c : "M" + std::to_string(creees)) m.Libelle += char16_t(c);
+    m.Coefficient = static_cast<Integer>(aleatoire() % 7);
+    return m;
+  };
+  auto changerMatiere = [&](TypeMatiere& m) { m.Coefficient = static_cast<Integer>(aleatoire() % 11); };
+  auto nouvelleNote = [&] {
+    TypeNote n;
+    n.IdentMatiere = aleatoire() % 50;
+    n.Valeur = (aleatoire() % 200) / 10.0;
+    n.Commentaire = String(1, char16_t(u'a' + aleatoire() % 26));
+    return n;
+  };
+  auto changerNote = [&](TypeNote& n) {
+    n.Valeur = (aleatoire() % 200) / 10.0;
+    n.Commentaire += u'+';
+  };
   for (int i = 0; i < 10000; ++i) {
-    const int choix = vivants.empty() ? 0 : static_cast<int>(aleatoire() % 3);
-    if (choix == 0) {
-      const Cardinal n = Creer(u"M" + String(1, char16_t(u'A' + i % 26)) + String(1, char16_t(u'0' + i % 10)) +
-                                   String(1, char16_t(0x100 + i)),
-                               static_cast<Integer>(aleatoire() % 7));
-      vivants.push_back(n);
-      ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::C, n), netCopie));
-      continue;
-    }
-    const size_t k = aleatoire() % vivants.size();
-    const Cardinal n = vivants[k];
-    if (choix == 1) {
-      auto m = Base.Matieres->Get(n);
-      m.Coefficient = static_cast<Integer>(aleatoire() % 11);
-      Base.Matieres->ModifierCS(n, m);
-      ASSERT_FALSE(Recevoir(*Commande(TypeNetCommande::M, n), netCopie));
-    } else {
-      auto s = Commande(TypeNetCommande::S, n);
-      Base.Matieres->DetruireCS(n);
-      vivants.erase(vivants.begin() + static_cast<std::ptrdiff_t>(k));
-      ASSERT_FALSE(Recevoir(*s, netCopie));
-    }
+    if (aleatoire() % 2)
+      ChangementAleatoire(*Base.Matieres, *Net.NetMatieres, matieres, aleatoire, nouvelleMatiere, changerMatiere,
+                          netCopie);
+    else
+      ChangementAleatoire(*Base.Notes, *Net.NetNotes, notes, aleatoire, nouvelleNote, changerNote, netCopie);
+    if (HasFatalFailure()) return;
   }
-  ASSERT_EQ(copie.Matieres->NombreArticles(), Base.Matieres->NombreArticles());
-  EXPECT_EQ(copie.Matieres->CompteurIdent(), Base.Matieres->CompteurIdent());
-  for (Cardinal n : vivants) {
-    const auto a = Base.Matieres->Get(n);
-    const Cardinal nc = copie.Matieres->IdentEnNumero(a.Ident);
-    ASSERT_NE(nc, 0u);
-    const auto b = copie.Matieres->Get(nc);
-    EXPECT_EQ(a.Libelle, b.Libelle);
-    EXPECT_EQ(a.Coefficient, b.Coefficient);
-  }
-  // And the same order by coefficient in both.
+  ASSERT_GT(Base.Matieres->NombreArticles(), 0u);
+  ASSERT_GT(Base.Notes->NombreArticles(), 0u);
+  EXPECT_EQ(Section(netCopie, *netCopie.NetMatieres), Section(Net, *Net.NetMatieres));
+  EXPECT_EQ(Section(netCopie, *netCopie.NetNotes), Section(Net, *Net.NetNotes));
   EXPECT_EQ(Base.Matieres->NumerosEnIdent(Base.Matieres->FParCoefficient->NumerosArticles()),
             copie.Matieres->NumerosEnIdent(copie.Matieres->FParCoefficient->NumerosArticles()));
+  EXPECT_EQ(Base.Notes->NumerosEnIdent(Base.Notes->FParMatiere->NumerosArticles()),
+            copie.Notes->NumerosEnIdent(copie.Notes->FParMatiere->NumerosArticles()));
 }
-
 
 // A table with information of its own to carry across a copy of its base.
 struct TInfoMatiereEssai : TInfoCustomNetTable {
