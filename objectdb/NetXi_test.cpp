@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <string>
 #include <tuple>
 
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
 
@@ -202,17 +205,56 @@ TEST_F(NetXiTable, CreationRecueAuDelaDuCompteurLeRemonte) {
   EXPECT_EQ(copie.Matieres->CompteurIdent(), 100u);
 }
 
-TEST_F(NetXiTable, SuppressionPourUnIdentInconnuNeChangeRien) {
-  TBaseEssai copie;
-  TNetBaseEssai netCopie(copie);
-  const Cardinal n = Creer(u"Maths", 3);
-  auto s = Commande(TypeNetCommande::S, n);
-  auto autre = Creer(u"Physique", 1);
-  EXPECT_FALSE(Recevoir(*Commande(TypeNetCommande::C, autre), netCopie));
-  auto r = Recevoir(*s, netCopie);
-  ASSERT_TRUE(r);  // reported, nothing applied
-  EXPECT_NE(r->GetMessage().find(u"inconnu"), String::npos);
-  EXPECT_EQ(copie.Matieres->NombreArticles(), 1u);
+// Collects the events sent to the journals.
+class TJournauxEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournauxEssai() : core::TObjetInterfacable(true) {}
+  void AjouterEvenement(core::StringView, core::StringView APriorite, Integer, core::StringView ADetail,
+                        core::StringView) override {
+    Evenements.push_back(String(APriorite) + u"|" + String(ADetail));
+  }
+  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
+  std::string ContenuJournal(Integer) override { return {}; }
+  std::vector<String> Evenements;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+TEST_F(NetXiTable, ModificationOuSuppressionPourUnIdentInconnuNeChangeRien) {
+  for (TypeNetCommande op : {TypeNetCommande::M, TypeNetCommande::S}) {
+    SCOPED_TRACE(static_cast<int>(op));
+    TBaseEssai source;
+    TNetBaseEssai netSource(source);
+    TBaseEssai copie;
+    TNetBaseEssai netCopie(copie);
+    TypeMatiere m;
+    m.Libelle = u"Maths";
+    m.Coefficient = 3;
+    const Cardinal n = source.Matieres->CreerCS(m);
+    m.Libelle = u"Physique";
+    copie.Matieres->CreerCS(m);  // ident 1 too, but not this one
+    copie.Matieres->SetCompteurIdent(7);
+    const auto avant = Section(netCopie, *netCopie.NetMatieres);
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Construire<TCommandeModificationArticle>(netSource.NetMatieres.get(), op, n));
+    c->SetTemporaire(false);
+    c->SetIdent(5);
+
+    auto journaux = core::CreerRef<TJournauxEssai>();
+    core::TSingletonDictionnaireExtensions::AjouterExtension(
+        core::IJournauxEvenements::IID, static_cast<core::IJournauxEvenements*>(journaux.Get()));
+    auto r = Recevoir(*c, netCopie);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID);
+
+    ASSERT_TRUE(r);  // reported, nothing applied
+    EXPECT_EQ(r->GetMessage(), u"Matiere : ident 5 inconnu, commande ignorée");
+    EXPECT_EQ(journaux->Evenements, std::vector<String>{u"Avertissement|Matiere : ident 5 inconnu, commande ignorée"});
+    EXPECT_EQ(Section(netCopie, *netCopie.NetMatieres), avant);
+  }
 }
 
 TEST_F(NetXiTable, CreationRecueRefuseeParUnIndexEstUneErreur) {
