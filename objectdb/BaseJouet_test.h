@@ -37,6 +37,12 @@ class TGestionnaireInitiauxJouet : public TGestionnaireArticlesInitiaux {
   String FNom;
 };
 
+// What a toy table keeps of itself across a copy of its base.
+class TInfoTableJouet : public TInfoCustomNetTable {
+ public:
+  Integer Marque = 0;
+};
+
 // Content: Int32 count, then the values.
 class TTableJouet : public TCustomNetTable {
   QUORVEL_CLASSE(TTableJouet, TCustomNetTable)
@@ -70,6 +76,16 @@ class TTableJouet : public TCustomNetTable {
     for (Integer v : Valeurs()) F->WriteInteger(v);
   }
   TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
+
+  // Kept by the table object, not by the store: lost on redeclaration unless carried.
+  Integer FMarque = 0;
+  std::unique_ptr<TInfoCustomNetTable, core::TLibereur> CreerInfo() override {
+    return std::unique_ptr<TInfoCustomNetTable, core::TLibereur>(core::Construire<TInfoTableJouet>());
+  }
+  void SauverInfo(TInfoCustomNetTable& AInfo) override { static_cast<TInfoTableJouet&>(AInfo).Marque = FMarque; }
+  void RestaurerInfo(const TInfoCustomNetTable& AInfo) override {
+    FMarque = static_cast<const TInfoTableJouet&>(AInfo).Marque;
+  }
 };
 
 // Appends FValeur to its table.
@@ -143,6 +159,9 @@ class TBaseJouet : public TNetBaseMonoFichier {
   }
 
  protected:
+  std::unique_ptr<TNetBase> NouvelleInstance() override {
+    return std::make_unique<TBaseJouet>(FNotesAPart, GetVersionEcriture().NoVersion);
+  }
   void DeclarerNetDonnees() override {
     for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"}) {
       std::unique_ptr<TCustomNetDonnee, core::TLibereur> t(core::Construire<TTableJouet>(this, nom));

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "objectdb/BaseXi.h"
+#include "objectdb/CompresseurZip.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/Fichiers.h"
@@ -88,14 +89,94 @@ TNetBase::~TNetBase() {
   // Queued commands name the items: they go first.
   FNotifiantReseau.reset();
   if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetListeProxies(*FBaseXi, nullptr);
+  SetDelegueVerifiable(nullptr);
   OublierNetDonnees();
   FNetFichiers.clear();
   Declencher(TypeEvenementNetBase::evt_DestructionBase);
 }
 
+std::unique_ptr<TNetBase> TNetBase::NouvelleInstance() {
+  return std::make_unique<TNetBase>(FControleBaseClass, FListeNetFormatterClass, FRangBase, FSessionDeTravailClass);
+}
+
+std::unique_ptr<TNetBase> TNetBase::CreateCopie() {
+  auto copie = NouvelleInstance();
+  // Set before any table is declared: the copy's tables leave the in-memory
+  // tables to this base's.
+  copie->FEtatsBase = TypeEtatsBase{};
+  copie->FEtatsBase.Inclure(TypeEtatBase::ebCopieNonProprietaire);
+  copie->FVersionEcriture = FVersionEcriture;
+  copie->FGestionnaireEvenementsExterne = FGestionnaireEvenementsExterne;
+  copie->SetBaseXi(FBaseXi);
+  copie->FGestionnaireResultatVerrouillageFichiers = FGestionnaireResultatVerrouillageFichiers;
+  copie->CopierDepuisNetBase(*this);
+  return copie;
+}
+
+void TNetBase::CopierDepuisNetBase(TNetBase& ASource) {
+  CopierProprietes(ASource);
+  SetVersion(ASource.FVersion, false);
+  TInfosNetTables infos;
+  ASource.SauverInfos(infos);
+  RestaurerInfos(infos);
+}
+
+void TNetBase::SauverInfos(TInfosNetTables& AInfos) {
+  for (auto* t : NetTables()) t->SauverInfos(AInfos);
+}
+
+void TNetBase::RestaurerInfos(const TInfosNetTables& AInfos) {
+  for (auto* t : NetTables()) t->RestaurerInfos(AInfos);
+}
+
+void TNetBase::SetDelegueVerifiable(std::unique_ptr<core::TCustomVerifiable, core::TLibereur> AVerifiable) {
+  if (FVerifiable) core::TSingletonVerifiables::Enlever(static_cast<core::IVerifiable*>(FVerifiable.get()));
+  FVerifiable = std::move(AVerifiable);
+  if (FVerifiable) core::TSingletonVerifiables::Ajouter(static_cast<core::IVerifiable*>(FVerifiable.get()));
+}
+
+TNetBase::TMemoireBasesRecentes& TNetBase::MemoireBasesRecentes() {
+  static TMemoireBasesRecentes m;
+  return m;
+}
+
+void TNetBase::MemoriserBaseRecente() {
+  const auto& memoire = MemoireBasesRecentes();
+  if (memoire && !FNomBase.empty()) memoire(FNomBase);
+}
+
+void TNetBase::NotifierOuvertureFermeture(TypeOperationOuverture AOperation) {
+  if (FGestionnaireEvenementsExterne)
+    FGestionnaireEvenementsExterne->Event<TNotifOpenCloseBaseXi>().Invoke(FBaseXi, AOperation);
+}
+
+// ---- progress ----
+
+void TNetBase::ProgressionValeur(Integer AValeur) {
+  if (FProgression) FProgression->SetValeur(AValeur);
+}
+
+void TNetBase::ProgressionAvancer() {
+  if (FProgression) FProgression->SetValeur(FProgression->GetValeur() + 1);
+}
+
+void TNetBase::PreparerProgression(const String& ATitre) {
+  if (!FProgression) return;
+  FProgression->SetTitre(ATitre);
+  FProgression->SetValeur(0);
+  FProgression->SetMaximum(GetNbNetFichiers() + static_cast<Integer>(NetTables().size()));
+  FProgression->Afficher();
+}
+
+void TNetBase::CacherProgression() {
+  if (FProgression) FProgression->Cacher();
+}
+
 bool TNetBase::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
-  return Offrir<INetBaseDonnees, IInfosNetBase, IControleBase, ISessionDeTravail>(this, AIID, AObjet) ||
-         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  if (Offrir<INetBaseDonnees, IInfosNetBase, IControleBase, ISessionDeTravail>(this, AIID, AObjet)) return true;
+  // Verifying the base is its verifier's work.
+  if (AIID == core::IVerifiable::IID && FVerifiable) return FVerifiable->QueryInterface(AIID, AObjet) == 0;
+  return core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
 }
 
 TNetBase::TJournal& TNetBase::Journal() {
@@ -136,12 +217,17 @@ void TNetBase::OublierNetDonnees() {
 }
 
 void TNetBase::RedeclarerNetDonnees() {
-  OublierNetDonnees();
   if (FVersion.EgalA(core::TypeVersion{}, 3)) {
+    OublierNetDonnees();
     FVersionLue = core::TypeVersion{};
     return;
   }
+  // What each table keeps of itself survives its redeclaration.
+  TInfosNetTables infos;
+  SauverInfos(infos);
+  OublierNetDonnees();
   DeclarerNetDonnees();
+  RestaurerInfos(infos);
 }
 
 TNetFichier* TNetBase::GetNetFichierDuSuffixe(const String& ASuffixe) const {
@@ -420,12 +506,18 @@ void TNetBase::OuvrirBase() {
 }
 
 void TNetBase::FermerBase() {
+  if (FBaseXi) NotifierOuvertureFermeture(TypeOperationOuverture::cNotifAvantFermeture);
   if (FPersonnalisation) FPersonnalisation->SurFermetureBase(*this);
   FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
   Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
   SetNomBase(u"", true);
   if (FProxiesServicesLocaux) FProxiesServicesLocaux->Vider();
   if (FProxiesServicesDistants) FProxiesServicesDistants->Vider();
+  if (FBaseXi) {
+    // A non-owner copy leaves the in-memory base to its source.
+    if (!AEtat(TypeEtatBase::ebCopieNonProprietaire)) FBaseXi->Vider();
+    NotifierOuvertureFermeture(TypeOperationOuverture::cNotifApresFermeture);
+  }
   for (auto* t : NetTables()) t->FermerTable();
 }
 
@@ -439,13 +531,17 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
   const String contexte = u"Erreur lecture base";
   TRef<IErreur> erreur;
   FIdentifiantBase.clear();
+  NotifierOuvertureFermeture(TypeOperationOuverture::cNotifAvantOuverture);
+  ProgressionValeur(0);
   FEtatsBase.Exclure(TypeEtatBase::ebBaseChargee);
   std::vector<String> lues;
   {
     TEtatTemporaire chargement(*this, TypeEtatBase::ebEnChargement);
     // Reading file 0 declares the others (its header gives the version).
-    for (Integer i = 0; i < GetNbNetFichiers(); ++i)
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i) {
       core::AjouterAErreur(GetNetFichier(i)->Lire(AFormatter, lues), erreur, contexte);
+      ProgressionAvancer();
+    }
     const bool chercherSeulement = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
                                    !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
     const std::set<String> noms(lues.begin(), lues.end());
@@ -458,6 +554,7 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
   core::AjouterAErreur(FaireApresChargementBase(), erreur, contexte);
   FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
   Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
+  NotifierOuvertureFermeture(TypeOperationOuverture::cNotifApresOuverture);
   return erreur;
 }
 
@@ -532,6 +629,9 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
       throw EExceptionVerrouillageFichier(
           Erreur(FormaterMessage(u"la base %s est en cours d'utilisation.", {FNomBase})));
     OuvrirBase();
+    const bool conversion = FVersionLue.InferieurA(FVersionEcriture, 3) || AEtat(TypeEtatBase::ebEnConversion);
+    PreparerProgression(conversion ? StrMessageConversionBase(FVersionEcriture)
+                                   : FormaterMessage(u"Lecture de la base %s", {FNomBase}));
     erreur = LireBase(nullptr);
     if (!FVersionLue.EgalA(FVersionEcriture, 3)) {
       // Read in an older layout: the program's version is declared now;
@@ -552,12 +652,19 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
     TraiterVersionChargee(FVersion);
     ControlerApresLecture();
   } catch (...) {
+    CacherProgression();
     FermerFichiers();
     FermerBase();
     throw;
   }
   Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+  CacherProgression();
+  MemoriserBaseRecente();
   return erreur;
+}
+
+String TNetBase::StrMessageConversionBase(const core::TypeVersion& AVersionApp) {
+  return FormaterMessage(u"Conversion de la base de %s en %s", {FVersionLue.VersChaine(4), AVersionApp.VersChaine(4)});
 }
 
 bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
@@ -628,10 +735,14 @@ TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuv
     VerrouillerFichiers(AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies, {}, AGestionnaire);
     if (!FControleBase->EstOuvert())
       throw EExceptionVerrouillageFichier(Erreur(FormaterMessage(u"Impossible de créer le fichier %s", {FNomBase})));
+    PreparerProgression(FormaterMessage(u"Création de la base %s", {FNomBase}));
     if (auto e = EcrireBase(nullptr, AGestionnaire)) throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
     FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
+    CacherProgression();
+    MemoriserBaseRecente();
     Declencher(TypeEvenementNetBase::evt_FinLectureBase);
   } catch (...) {
+    CacherProgression();
     FermerFichiers();
     FermerBase();
     throw;
@@ -660,8 +771,12 @@ TRef<IErreur> TNetBase::EcrireBase(core::IFormatter* AFormatter, IGestionResulta
                           {TypeOptionVerrouillage::ov_PasControleBase, TypeOptionVerrouillage::ov_SeulementPasVerrouille},
                           AGestionnaire);
     }
-    for (Integer i = 0; i < GetNbNetFichiers(); ++i)
+    ProgressionValeur(0);
+    if (FProgression) FProgression->SetMaximum(GetNbNetFichiers() + static_cast<Integer>(NetTables().size()));
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i) {
       core::AjouterAErreur(GetNetFichier(i)->Ecrire(AFormatter, true), erreur, contexte);
+      ProgressionAvancer();
+    }
     // Older files go only once the new ones are safely written.
     if (!AFormatter && !erreur) SupprimerFichiersObsoletes();
     Session().ReInitialiserSession();
@@ -785,6 +900,7 @@ TRef<IErreur> TNetBase::EnregistrerSous(const String& ANouveauNom, const TModeOu
   if (memeNomAutreExtension && !FFichiersObsoletes.empty()) FFichiersObsoletes.push_back(ancien);
   auto erreur = EcrireBase(nullptr, AGestionnaire);
   ApresEnregistrerSous(ancien);
+  MemoriserBaseRecente();
   return erreur;
 }
 
@@ -823,6 +939,29 @@ bool TNetBase::ZipperBase(TCompresseurZip& AZipper) {
   } catch (std::exception& e) {
     throw EExceptionNet(platform::U16(e.what()));
   }
+}
+
+bool TNetBase::ZipperBase(TCompresseurZip& AZipper, const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                          bool AExclure) {
+  bool tout = ZipperBase(AZipper);
+  if (FNomBase.empty()) return tout;
+  std::vector<String> fichiers;
+  for (auto& f : FNetFichiers) fichiers.push_back(f->GetNomFichier());
+  try {
+    for (const String& f : ChercherFichiersBase(FNomBase, AExtensions, fichiers, AAvecUtilisateurs, AExclure))
+      tout = AZipper.AjouterFichier(f, true, f) && tout;
+  } catch (std::exception& e) {
+    throw EExceptionNet(platform::U16(e.what()));
+  }
+  return tout;
+}
+
+bool TNetBase::ZipperFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                  bool AAvecUtilisateurs, bool AExclure, TCompresseurZip& AZipper) {
+  bool tout = true;
+  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {}, AAvecUtilisateurs, AExclure))
+    tout = AZipper.AjouterFichier(f, true, f) && tout;
+  return tout;
 }
 
 bool TNetBase::SupprimerFichiers() {

@@ -21,10 +21,13 @@
 #include <memory>
 #include <vector>
 
+#include "core/EvenementsMulticast.h"
 #include "core/ProprietesPubliees.h"
+#include "core/Verification.h"
 #include "objectdb/ControleBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/NotificateurReseau.h"
+#include "objectdb/Publisher.h"
 
 namespace objectdb {
 
@@ -44,6 +47,23 @@ class TNetBase;
 class TCompresseurZip;
 class TListeProxiesServicesInvocables;
 using PListeProxies = std::unique_ptr<TListeProxiesServicesInvocables, core::TLibereur>;
+
+// The opening and closing of the in-memory base, fired on the application's
+// events manager (ABase is nil when no in-memory base is bound).
+using TNotifOpenCloseBaseXi =
+    core::TMethode<struct TNotifOpenCloseBaseXiTag, void(TBaseXi* ABase, TypeOperationOuverture AEvenement)>;
+
+// The progress of a load or a save. The base has no user interface: the
+// application gives its own (service mode: none, or a journal).
+struct IProgressionBase {
+  virtual ~IProgressionBase() = default;
+  virtual void SetTitre(const String& ATitre) = 0;
+  virtual void SetMaximum(Integer AMaximum) = 0;
+  virtual void SetValeur(Integer AValeur) = 0;
+  virtual Integer GetValeur() = 0;
+  virtual void Afficher() = 0;
+  virtual void Cacher() = 0;
+};
 
 // Rewrites a base file whose appended commands cannot be replayed after a
 // conversion; true when the file was rewritten (the load is then run again).
@@ -102,6 +122,18 @@ class TNetBase : public core::TObjetInterfacable,
            core::Cardinal ARangBase = 0, TSessionDeTravailClass ASessionDeTravailClass = nullptr);
   ~TNetBase() override;
 
+  // ---- copies ----
+  // A non-owner copy of this base (state ebCopieNonProprietaire): same class,
+  // number, control class, external manager, in-memory base (which it leaves
+  // alone), lock-result receiver and formatter-class list; it then takes the
+  // product read, the version and each table's information of this base.
+  // It has no file name yet and no file open.
+  std::unique_ptr<TNetBase> CreateCopie();
+  void CopierDepuisNetBase(TNetBase& ASource);
+  // Each table's own information, by table name.
+  void SauverInfos(TInfosNetTables& AInfos);
+  void RestaurerInfos(const TInfosNetTables& AInfos);
+
   // ---- versions ----
   core::TypeVersion GetVersion() override { return FVersion; }
   core::TypeVersion GetVersionLue() override { return FVersionLue; }
@@ -139,6 +171,23 @@ class TNetBase : public core::TObjetInterfacable,
   core::Cardinal GetRangBase() override { return FRangBase; }
   const String& GetIdentifiantBase() const { return FIdentifiantBase; }
   static TJournal& Journal();
+  // Records a base file name as the user's most recent base; replaceable
+  // (the application puts its recent-bases list there), nothing by default.
+  using TMemoireBasesRecentes = std::function<void(const String& ANomFichier)>;
+  static TMemoireBasesRecentes& MemoireBasesRecentes();
+  // The application's events manager (not owned): the open and close
+  // notifications of the in-memory base (TNotifOpenCloseBaseXi) go there.
+  void SetGestionnaireEvenementsExterne(core::TMulticastEventsManager* AGestionnaire) {
+    FGestionnaireEvenementsExterne = AGestionnaire;
+  }
+  core::TMulticastEventsManager* GetGestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }
+  // The progress shown by loads and saves (not owned; nil: none).
+  void SetProgression(IProgressionBase* AProgression) { FProgression = AProgression; }
+  // The base's verifier (owned): registered among the process's verifiable
+  // objects until it is replaced or the base goes; the base answers
+  // IVerifiable through it.
+  void SetDelegueVerifiable(std::unique_ptr<core::TCustomVerifiable, core::TLibereur> AVerifiable);
+  core::TCustomVerifiable* GetDelegueVerifiable() const { return FVerifiable.get(); }
 
   // ---- names ----
   const String& NomBase() const { return FNomBase; }
@@ -154,6 +203,8 @@ class TNetBase : public core::TObjetInterfacable,
   // Raises EExceptionNet when the file cannot be opened as a base.
   void AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
                                     TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion);
+  // "Conversion de la base de %s en %s": the version read, then AVersionApp.
+  virtual String StrMessageConversionBase(const core::TypeVersion& AVersionApp);
   virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
   // Only the header and the parameter block of file 0; false on any failure.
   bool LireParametresSeulement(const String& ANomFichier);
@@ -191,8 +242,12 @@ class TNetBase : public core::TObjetInterfacable,
   // Writes the whole base into new files named ANomFichierComplet, the base
   // itself keeping its files.
   TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
-  // Each open file's content into the zip; true when every addition succeeded.
+  // Each open file's content into the zip, then (second form) the other
+  // files found beside the base (ChercherFichiersBase); true when every
+  // addition succeeded.
   bool ZipperBase(TCompresseurZip& AZipper);
+  bool ZipperBase(TCompresseurZip& AZipper, const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                  bool AExclure);
   bool GetEstModifiee() { return FSession && FSession->GetSessionModifiee(); }
   const std::vector<String>& FichiersObsoletes() const { return FFichiersObsoletes; }
   void SetGestionnaireResultatVerrouillage(IGestionResultatVerrouillageFichier* AGestionnaire) {
@@ -228,6 +283,9 @@ class TNetBase : public core::TObjetInterfacable,
   static TRef<core::IErreur> CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
                                                 const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
                                                 bool AExclure, bool ADeplacer);
+  // Zips the files found for ANomBase; true when every addition succeeded.
+  static bool ZipperFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
+                                 bool AAvecUtilisateurs, bool AExclure, TCompresseurZip& AZipper);
   // Deletes the files found; true when every deletion succeeded.
   static bool SupprimerFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
                                     bool AAvecUtilisateurs, bool AExclure);
@@ -291,6 +349,18 @@ class TNetBase : public core::TObjetInterfacable,
                                             const TModeOuvertureFichierDynArray& AStrategies,
                                             IGestionResultatVerrouillageFichier* AGestionnaire);
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+  // A new, empty base of this base's class with this base's number, control
+  // class, formatter-class list and session class; a derived base whose
+  // constructor takes other arguments overrides it.
+  virtual std::unique_ptr<TNetBase> NouvelleInstance();
+  TNetControleBaseClass ControleBaseClass() const { return FControleBaseClass; }
+  const TRef<IListeNetFormatterClass>& ListeNetFormatterClass() const { return FListeNetFormatterClass; }
+  TSessionDeTravailClass SessionDeTravailClass() const { return FSessionDeTravailClass; }
+  // What a copy takes of its source beyond the version and the tables'
+  // information: the product read.
+  virtual void CopierProprietes(TNetBase& ASource) { FProduitLu = ASource.FProduitLu; }
+  // Base behaviour: the recent-bases hook with the base's file name.
+  virtual void MemoriserBaseRecente();
   // Declares the data items and files of the current version.
   virtual void DeclarerNetDonnees() {}
   virtual TModeOuvertureFichierDynArray GetStrategiesOuvertureParDefaut() {
@@ -308,8 +378,13 @@ class TNetBase : public core::TObjetInterfacable,
   virtual void ControlerApresLecture() {}
   virtual void TraiterVersionChargee(const core::TypeVersion& /*AVersion*/) {}
   void Declencher(TypeEvenementNetBase AEvenement);
+  void NotifierOuvertureFermeture(TypeOperationOuverture AOperation);
 
  private:
+  void ProgressionValeur(Integer AValeur);
+  void ProgressionAvancer();
+  void PreparerProgression(const String& ATitre);
+  void CacherProgression();
   void AppliquerProxies();
   void RedeclarerNetDonnees();
   void OublierNetDonnees();
@@ -325,6 +400,9 @@ class TNetBase : public core::TObjetInterfacable,
   IGestionResultatVerrouillageFichier* FGestionnaireResultatVerrouillageFichiers = nullptr;
   ICompactageNetBase* FCompactageBase = nullptr;
   IPersonnalisationNetBase* FPersonnalisation = nullptr;
+  core::TMulticastEventsManager* FGestionnaireEvenementsExterne = nullptr;
+  IProgressionBase* FProgression = nullptr;
+  std::unique_ptr<core::TCustomVerifiable, core::TLibereur> FVerifiable;
   TBaseXi* FBaseXi = nullptr;
   std::unique_ptr<core::TDictionnaireConvertisseurs> FConvertisseurs;
   std::unique_ptr<TNetNotifiantReseau> FNotifiantReseau;

@@ -190,4 +190,10 @@ TNetBaseMonoFichier::TNetBaseMonoFichier(TNetControleBaseClass AControleBaseClas
   SetNetFichierCommandes(ControleBase());
 }
 
+void TNetBaseMonoFichier::CopierProprietes(TNetBase& ASource) {
+  TNetBaseTrans::CopierProprietes(ASource);
+  const String& suffixe = ASource.ControleBase()->GetSuffixe();
+  if (suffixe != GetSuffixe()) ControleBase()->SetSuffixe(suffixe);
+}
+
 }  // namespace objectdb

@@ -93,6 +93,10 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+  std::unique_ptr<TNetBase> NouvelleInstance() override {
+    return std::make_unique<TNetBaseTrans>(ControleBaseClass(), ListeNetFormatterClass(), GetRangBase(),
+                                           SessionDeTravailClass());
+  }
 
  private:
   friend class TNetTransaction;
@@ -111,6 +115,14 @@ class TNetBaseMonoFichier : public TNetBaseTrans {
   void AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur> ANetDonnee) {
     RangerNetDonnee(GetSuffixe(), std::move(ANetDonnee));
   }
+
+ protected:
+  std::unique_ptr<TNetBase> NouvelleInstance() override {
+    return std::make_unique<TNetBaseMonoFichier>(ControleBaseClass(), ListeNetFormatterClass(), GetRangBase(),
+                                                 SessionDeTravailClass());
+  }
+  // A copy keeps the source's suffix: its one file is named like the source's.
+  void CopierProprietes(TNetBase& ASource) override;
 };
 
 }  // namespace objectdb

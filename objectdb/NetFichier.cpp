@@ -253,10 +253,22 @@ void TNetFichier::Flush() {
     throw EExceptionEcritureFichierPhysique(Erreur(FormaterMessage(u"Erreur écriture fichier %s", {FNomFichier})));
 }
 
+namespace {
+// The disk files go through the plain binary formatter: whatever it puts
+// before and after the content counts in a file's size.
+int64_t TailleEnveloppeDisque() {
+  static const int64_t t = [] {
+    core::TBinaryFormatter f;
+    return static_cast<int64_t>(f.GetTaillePreambule()) + f.GetTailleConclusion();
+  }();
+  return t;
+}
+}  // namespace
+
 int64_t TNetFichier::GetTailleFichier() {
-  if (FFichier) return FFichier->Stream()->GetSize();
+  if (FFichier) return FFichier->Stream()->GetSize() + TailleEnveloppeDisque();
   const int64_t t = platform::TFile::GetSize(FNomFichier);
-  return t < 0 ? 0 : t;
+  return (t < 0 ? 0 : t) + TailleEnveloppeDisque();
 }
 
 void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {

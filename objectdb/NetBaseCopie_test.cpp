@@ -1,0 +1,373 @@
+// Copies of a base, its open and close notifications, the files it zips, its
+// verifier, its progress and its recent-bases record.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "core/DescriptionTypesMacros.h"
+#include "objectdb/BaseJouet_test.h"
+#include "objectdb/BaseXi.h"
+#include "objectdb/CompresseurZip.h"
+#include "objectdb/ObjetsReseau.h"
+#include "platform/Fichiers.h"
+#include "platform/Zip.h"
+
+namespace objectdb::jouet::copie {
+
+namespace fs = std::filesystem;
+
+struct TypePiece {
+  core::Cardinal Ident = 0;
+  Integer Surface = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypePiece, Ident, Surface)
+
+class TBaseXiPieces : public TBaseXi {
+ public:
+  TBaseXiPieces() : TBaseXi(0) { Construire(); }
+  void InstancierTables() override { Pieces = Ajouter(std::make_unique<TXiClientServeur<TypePiece>>()); }
+  TXiClientServeur<TypePiece>* Pieces = nullptr;
+};
+
+// Records the open and close notifications it is subscribed to.
+struct TAuditeurOuverture {
+  std::vector<std::pair<TBaseXi*, TypeOperationOuverture>> Recus;
+  void Sur(TBaseXi* ABase, TypeOperationOuverture AOperation) { Recus.emplace_back(ABase, AOperation); }
+};
+
+// Records every call, in order.
+struct TProgressionEssai : IProgressionBase {
+  std::vector<String> Titres;
+  std::vector<Integer> Valeurs;
+  Integer Maximum = -1, Valeur = 0, Affichages = 0, Masquages = 0;
+  void SetTitre(const String& ATitre) override { Titres.push_back(ATitre); }
+  void SetMaximum(Integer AMaximum) override { Maximum = AMaximum; }
+  void SetValeur(Integer AValeur) override {
+    Valeur = AValeur;
+    Valeurs.push_back(AValeur);
+  }
+  Integer GetValeur() override { return Valeur; }
+  void Afficher() override { ++Affichages; }
+  void Cacher() override { ++Masquages; }
+};
+
+void Ecrire(const fs::path& p) { std::ofstream(p, std::ios::binary) << "x"; }
+
+class NetBaseCopieTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TMemoire::Reinitialiser();
+    FDossier = fs::temp_directory_path() / ("netbasecopie_" + std::to_string(::getpid()) + "_" +
+                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(FDossier);
+    fs::create_directories(FDossier);
+    FNom = platform::DepuisChemin(FDossier / "ecole.vlq");
+  }
+  void TearDown() override {
+    TNetBase::MemoireBasesRecentes() = nullptr;
+    fs::remove_all(FDossier);
+  }
+  std::unique_ptr<TBaseJouet> CreerBase() {
+    auto b = std::make_unique<TBaseJouet>();
+    b->CreerBaseMemoire(false);
+    TMemoire::Instance().Tables[u"Eleves"] = {1, 2};
+    EXPECT_FALSE(b->CreerFichiersBase(FNom));
+    return b;
+  }
+
+  fs::path FDossier;
+  String FNom;
+};
+
+// ---- copies ----
+
+TEST_F(NetBaseCopieTest, CopieNonProprietaireDeMemeClasse) {
+  TBaseXiPieces memoire;
+  core::TMulticastEventsManager evenements;
+  TGestionnaireResultatVerrouillageFichier receveur;
+  auto b = CreerBase();
+  b->SetBaseXi(&memoire);
+  b->SetGestionnaireEvenementsExterne(&evenements);
+  b->SetGestionnaireResultatVerrouillage(&receveur);
+  b->SetProxiesServicesLocaux(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  b->Table(u"Notes")->FMarque = 7;
+  b->Table(u"Eleves")->FMarque = 3;
+  b->SetProduitLu(TypeProduitQuorvel::Tzq_ZKT);
+  auto* proxies = memoire.ListeProxies();
+  ASSERT_NE(proxies, nullptr);
+  {
+    auto c = b->CreateCopie();
+    auto* jouet = dynamic_cast<TBaseJouet*>(c.get());
+    ASSERT_NE(jouet, nullptr);
+    TypeEtatsBase attendus;
+    attendus.Inclure(TypeEtatBase::ebCopieNonProprietaire);
+    EXPECT_EQ(c->GetEtatsBase(), attendus);
+    EXPECT_EQ(c->GetRangBase(), b->GetRangBase());
+    EXPECT_TRUE(c->GetVersion().EgalA(b->GetVersion()));
+    EXPECT_EQ(c->GetProduitLu(), TypeProduitQuorvel::Tzq_ZKT);
+    EXPECT_EQ(c->GetBaseXi(), &memoire);
+    EXPECT_EQ(c->GetGestionnaireEvenementsExterne(), &evenements);
+    EXPECT_EQ(jouet->Table(u"Notes")->FMarque, 7);
+    EXPECT_EQ(jouet->Table(u"Eleves")->FMarque, 3);
+    EXPECT_EQ(jouet->Table(u"Classes")->FMarque, 0);
+    EXPECT_TRUE(c->NomBase().empty());
+    EXPECT_FALSE(c->ControleBase()->EstOuvert());
+    // The copy's tables are its own objects.
+    EXPECT_NE(static_cast<TCustomNetDonnee*>(jouet->Table(u"Notes")), b->Table(u"Notes"));
+    // Bound to the in-memory base without taking it over.
+    EXPECT_EQ(memoire.ListeProxies(), proxies);
+    EXPECT_TRUE(memoire.CreerTransaction(false));  // still through the source
+  }
+  EXPECT_EQ(memoire.ListeProxies(), proxies);
+  auto t = memoire.CreerTransaction(false);
+  ASSERT_TRUE(t);
+  EXPECT_TRUE(b->EnTransaction());
+  t->Rollback();
+  b->SetBaseXi(nullptr);
+}
+
+// A copy can write the whole base under another name, the source keeping its files.
+TEST_F(NetBaseCopieTest, CopieEcritLaBaseAilleurs) {
+  auto b = CreerBase();
+  auto c = b->CreateCopie();
+  const String autre = platform::DepuisChemin(FDossier / "autre.vlq");
+  ASSERT_TRUE(c->SetNomBase(autre));
+  c->VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureEcriture}, {}, nullptr);
+  EXPECT_EQ(c->GetNbFichiersManquants(), 1);  // not created outside a creation
+  c->ActiverEtatBase(TypeEtatBase::ebEnCreation);
+  c->VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureEcriture}, {}, nullptr);
+  c->DesactiverEtatBase(TypeEtatBase::ebEnCreation);
+  ASSERT_TRUE(c->ControleBase()->EstOuvert());
+  EXPECT_FALSE(c->EcrireBase(nullptr));
+  c.reset();
+  EXPECT_TRUE(b->ControleBase()->EstOuvert());
+  b.reset();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet r;
+  ASSERT_FALSE(r.LireBaseDepuisFichiers(autre));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2}));
+}
+
+// A table's own information survives a change of version of its base.
+TEST_F(NetBaseCopieTest, RedeclarationGardeLesInfosDesTables) {
+  TBaseJouet b;
+  b.SetVersion(VersionJouet(), false);
+  TTableJouet* notes = b.Table(u"Notes");
+  notes->FMarque = 5;
+  EXPECT_EQ(b.GetNetFichierDuSuffixe(u".not"), nullptr);
+  b.SetVersion(VersionJouet(11), false);  // the notes go to a file of their own
+  ASSERT_NE(b.GetNetFichierDuSuffixe(u".not"), nullptr);
+  EXPECT_EQ(b.Table(u"Notes")->FMarque, 5);
+  TInfosNetTables infos;
+  b.SauverInfos(infos);
+  EXPECT_EQ(infos.size(), 3u);
+  b.Table(u"Notes")->FMarque = 0;
+  b.RestaurerInfos(infos);
+  EXPECT_EQ(b.Table(u"Notes")->FMarque, 5);
+  b.SetVersion(core::TypeVersion{}, false);  // nothing declared, nothing kept
+  EXPECT_EQ(b.GetNbNetDonnees(), 0);
+}
+
+// The single-file copy names its file with the source's suffix.
+TEST_F(NetBaseCopieTest, CopieMonoFichierGardeLeSuffixe) {
+  TBaseJouet b;
+  b.SetVersion(VersionJouet(), false);
+  b.ControleBase()->SetSuffixe(u".vlx");
+  auto c = b.CreateCopie();
+  auto* mono = dynamic_cast<TNetBaseMonoFichier*>(c.get());
+  ASSERT_NE(mono, nullptr);
+  EXPECT_EQ(mono->GetSuffixe(), u".vlx");
+  EXPECT_EQ(c->GetNbNetFichiers(), 1);  // every item in the control file
+  EXPECT_EQ(c->ControleBase()->GetNombreDonnees(), 3);
+}
+
+// ---- open and close notifications ----
+
+TEST_F(NetBaseCopieTest, NotificationsOuvertureFermeture) {
+  using O = TypeOperationOuverture;
+  CreerBase().reset();
+  TBaseXiPieces memoire;
+  core::TMulticastEventsManager evenements;
+  TAuditeurOuverture auditeur;
+  evenements.Event<TNotifOpenCloseBaseXi>().Add(TNotifOpenCloseBaseXi::De<&TAuditeurOuverture::Sur>(&auditeur));
+
+  TBaseJouet b;
+  b.SetGestionnaireEvenementsExterne(&evenements);
+  b.SetBaseXi(&memoire);
+  ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+  EXPECT_EQ(auditeur.Recus, (decltype(auditeur.Recus){{&memoire, O::cNotifAvantOuverture},
+                                                       {&memoire, O::cNotifApresOuverture}}));
+  memoire.Pieces->CreerArticle(TypePiece{0, 20});
+  auditeur.Recus.clear();
+
+  // A non-owner copy closed leaves the in-memory base alone.
+  auto c = b.CreateCopie();
+  c->FermerBase();
+  EXPECT_EQ(memoire.Pieces->NombreArticles(), 1u);
+  c.reset();
+  auditeur.Recus.clear();
+
+  b.FermerFichiers();
+  b.FermerBase();
+  EXPECT_EQ(auditeur.Recus, (decltype(auditeur.Recus){{&memoire, O::cNotifAvantFermeture},
+                                                       {&memoire, O::cNotifApresFermeture}}));
+  EXPECT_EQ(memoire.Pieces->NombreArticles(), 0u);  // emptied with the base
+
+  // Without an in-memory base a closing is not announced.
+  auditeur.Recus.clear();
+  b.SetBaseXi(nullptr);
+  b.FermerBase();
+  EXPECT_TRUE(auditeur.Recus.empty());
+}
+
+// ---- zipping ----
+
+TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
+  auto b = CreerBase();
+  Ecrire(FDossier / "ecole.txt");
+  Ecrire(FDossier / "ecole.sav");
+  Ecrire(FDossier / "autre.txt");
+  fs::create_directories(FDossier / "ecole" / "UTILISATEURS");
+  Ecrire(FDossier / "ecole" / "UTILISATEURS" / "01_00000002.util");
+  const auto entrees = [&](const char* AZip) {
+    auto archive = platform::ArchiveZipLecture::Ouvrir(FDossier / AZip);
+    EXPECT_TRUE(archive);
+    std::vector<std::string> noms;
+    for (const auto& e : archive ? archive->Entrees() : std::vector<std::string>{})
+      noms.push_back(fs::path(e).filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  };
+  {
+    auto z = core::Creer<TCompresseurAbZipper>(platform::DepuisChemin(FDossier / "avec.zip"));
+    EXPECT_TRUE(b->ZipperBase(*z, {u".TXT"}, true, false));
+  }
+  EXPECT_EQ(entrees("avec.zip"), (std::vector<std::string>{"01_00000002.util", "ecole.txt", "ecole.vlq"}));
+  {
+    auto z = core::Creer<TCompresseurAbZipper>(platform::DepuisChemin(FDossier / "fichiers.zip"));
+    EXPECT_TRUE(TNetBase::ZipperFichiersBase(FNom, {u".sav", u".vlq"}, false, false, *z));
+  }
+  EXPECT_EQ(entrees("fichiers.zip"), (std::vector<std::string>{"ecole.sav", "ecole.vlq"}));
+  {
+    // A file that vanished between the search and the addition fails the zip.
+    struct TZipRefusant : TCompresseurZip {
+      void DefinirNomFichierZip(const String&) override {}
+      bool AjouterFichier(const String&, bool, const String&) override { return false; }
+    };
+    auto z = core::Creer<TZipRefusant>();
+    EXPECT_FALSE(TNetBase::ZipperFichiersBase(FNom, {u".sav"}, false, false, *z));
+    EXPECT_TRUE(TNetBase::ZipperFichiersBase(FNom, {u".absent"}, false, false, *z));  // nothing to add
+  }
+}
+
+// ---- verifier ----
+
+TEST_F(NetBaseCopieTest, VerificateurDeLaBase) {
+  auto* verificateur = core::Construire<core::TCustomVerifiable>();
+  auto* interfaceVerificateur = static_cast<core::IVerifiable*>(verificateur);
+  {
+    TBaseJouet b;
+    EXPECT_FALSE(core::Interroger<core::IVerifiable>(static_cast<core::IInterface*>(&b)));
+    b.SetDelegueVerifiable(std::unique_ptr<core::TCustomVerifiable, core::TLibereur>(verificateur));
+    auto v = core::Interroger<core::IVerifiable>(static_cast<core::IInterface*>(&b));
+    ASSERT_TRUE(v);
+    EXPECT_EQ(v.Get(), interfaceVerificateur);
+    // Registered: a second registration is refused.
+    EXPECT_FALSE(core::TSingletonVerifiables::Ajouter(interfaceVerificateur));
+  }
+  // The base gone, its verifier left the registry (and went with the base).
+  auto* autre = core::Construire<core::TCustomVerifiable>();
+  std::unique_ptr<core::TCustomVerifiable, core::TLibereur> garde(autre);
+  EXPECT_TRUE(core::TSingletonVerifiables::Ajouter(static_cast<core::IVerifiable*>(autre)));
+  EXPECT_TRUE(core::TSingletonVerifiables::Enlever(static_cast<core::IVerifiable*>(autre)));
+}
+
+// ---- sizes ----
+
+TEST_F(NetBaseCopieTest, TailleDesFichiers) {
+  auto b = CreerBase();
+  const auto disque = static_cast<int64_t>(fs::file_size(FDossier / "ecole.vlq"));
+  EXPECT_EQ(b->ControleBase()->GetTailleFichier(), disque);  // open
+  EXPECT_EQ(b->GetTailleBase(), disque);
+  b->FermerFichiers();
+  EXPECT_EQ(b->ControleBase()->GetTailleFichier(), disque);  // closed: the disk file
+  b->SetNomBase(platform::DepuisChemin(FDossier / "absente.vlq"));
+  EXPECT_EQ(b->GetTailleBase(), 0);
+}
+
+// ---- progress and recent bases ----
+
+TEST_F(NetBaseCopieTest, ProgressionDesChargementsEtEcritures) {
+  TProgressionEssai creation;
+  {
+    TBaseJouet b;
+    b.SetProgression(&creation);
+    b.CreerBaseMemoire(false);
+    ASSERT_FALSE(b.CreerFichiersBase(FNom));
+  }
+  EXPECT_EQ(creation.Titres, (std::vector<String>{u"Création de la base " + FNom}));
+  EXPECT_EQ(creation.Maximum, 4);  // one file, three tables
+  EXPECT_EQ(creation.Valeur, 1);   // one file written
+  EXPECT_EQ(creation.Affichages, 1);
+  EXPECT_EQ(creation.Masquages, 1);
+
+  TProgressionEssai lecture;
+  {
+    TBaseJouet b;
+    b.SetProgression(&lecture);
+    ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+  }
+  EXPECT_EQ(lecture.Titres, (std::vector<String>{u"Lecture de la base " + FNom}));
+  EXPECT_EQ(lecture.Maximum, 4);
+  EXPECT_EQ(lecture.Valeurs, (std::vector<Integer>{0, 0, 1}));  // prepared, started, one file read
+  EXPECT_EQ(lecture.Masquages, 1);
+
+  // A base of an older version is converted.
+  const String ancienne = platform::DepuisChemin(FDossier / "ancienne.vlq");
+  {
+    TBaseJouet b(false, 11);
+    b.CreerBaseMemoire(false);
+    ASSERT_FALSE(b.CreerFichiersBase(ancienne));
+  }
+  TProgressionEssai conversion;
+  {
+    TBaseJouet b;
+    b.SetProgression(&conversion);
+    ASSERT_FALSE(b.LireBaseDepuisFichiers(ancienne));
+    EXPECT_EQ(conversion.Titres, (std::vector<String>{u"Conversion de la base de " + VersionJouet(11).VersChaine(4) +
+                                                      u" en " + VersionJouet(12).VersChaine(4)}));
+  }
+  // A failed load hides its progress too.
+  TProgressionEssai echec;
+  std::ofstream(FDossier / "abimee.vlq", std::ios::binary) << std::string(300, '\x01');
+  {
+    TBaseJouet b;
+    b.SetProgression(&echec);
+    EXPECT_THROW(b.LireBaseDepuisFichiers(platform::DepuisChemin(FDossier / "abimee.vlq")), std::exception);
+  }
+  EXPECT_EQ(echec.Affichages, echec.Masquages);
+}
+
+TEST_F(NetBaseCopieTest, BasesRecentes) {
+  std::vector<String> recentes;
+  TNetBase::MemoireBasesRecentes() = [&](const String& ANom) { recentes.push_back(ANom); };
+  CreerBase().reset();
+  EXPECT_EQ(recentes, (std::vector<String>{FNom}));
+  {
+    TBaseJouet b;
+    ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+    const String nouveau = platform::DepuisChemin(FDossier / "nouvelle.vlq");
+    EXPECT_FALSE(b.EnregistrerSous(FNom));  // same name: not a new recent base
+    EXPECT_FALSE(b.EnregistrerSous(nouveau));
+    EXPECT_EQ(recentes, (std::vector<String>{FNom, FNom, nouveau}));
+  }
+  recentes.clear();
+  TBaseJouet b;
+  EXPECT_THROW(b.LireBaseDepuisFichiers(platform::DepuisChemin(FDossier / "absente.vlq")), std::exception);
+  EXPECT_TRUE(recentes.empty());
+}
+
+}  // namespace objectdb::jouet::copie
