@@ -80,7 +80,10 @@ TNetBase* TListeNetBases::GetNetBase(Integer n, TCustomInstanciateurBase* instan
   try {
     instanciateur->SurAjoutBase(*place.NetBase);
   } catch (...) {
-    // A pair its factory refuses does not stay in the list.
+    // A pair its factory refuses does not stay in the list. The persisted
+    // side refers to the in-memory base: it goes first (assignment would
+    // free the members in declaration order).
+    place.NetBase.reset();
     place = TPaire{};
     throw;
   }
