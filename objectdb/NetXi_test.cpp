@@ -486,5 +486,85 @@ TEST_F(NetXiTable, PositionDeChaqueArticleCreeALaLecture) {
   EXPECT_EQ(positions->Lus, (std::vector<Lu>{{copie.Matieres, 1, 12}, {copie.Matieres, 2, core::Int64(second + 4)}}));
 }
 
+
+// Fixed-size records whose holes may be stored, telling ident drifts; a
+// record of value -2 is dropped by its format.
+struct TypeFixeEssai {
+  Cardinal Ident = 0;
+  Integer Valeur = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeFixeEssai, Ident, Valeur)
+
+class TNetFixeEssai : public TNetXiMonoFichierDirect<TypeFixeEssai> {
+ public:
+  TNetFixeEssai(core::IInterface* ANetBase, TXiClientServeur<TypeFixeEssai>* AXi)
+      : TNetXiMonoFichierDirect<TypeFixeEssai>(ANetBase, nullptr, AXi, u"Fixe") {}
+  TypeInfosArticle GetInfosArticle() const override {
+    TypeInfosArticle i;
+    i.PeutEtreUnTrou = true;
+    return i;
+  }
+  bool SignalerDesynchronisationIdent() const override { return true; }
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AArticle,
+                                           TypeNetCommande AOp) override {
+    if (AConteneur->Valeur<TypeFixeEssai>().Valeur == -2)
+      return TRef<core::IErreur>(core::CreerRef<TErreurAbandonLectureArticle>(u"abandon").Get());
+    return TNetXiMonoFichierDirect<TypeFixeEssai>::DeserialiserArticle_(AConteneur, AArticle, AOp);
+  }
+  void AbandonnerArticle(void* AArticle) override { Abandonnes.push_back(static_cast<TypeFixeEssai*>(AArticle)->Ident); }
+  std::vector<Cardinal> Abandonnes;
+};
+
+TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
+  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+  };
+  struct TArticle {
+    Cardinal FIdent;
+    Cardinal FValeur;
+  };
+  const TArticle articles[] = {
+      {2, 10},                      // read
+      {0xFFFFFFFF, 0xFFFFFFFF},     // a hole: skipped, no report
+      {4, Cardinal(-2)},            // dropped by the format, no report
+      {0, 5},                       // ident 0: reported and abandoned
+      {9, 7},                       // above the counter: read, counter raised, warned
+      {2, 11},                      // ident taken: refused and abandoned
+  };
+  std::vector<uint8_t> o;
+  ajouter(o, 3);
+  ajouter(o, std::size(articles));
+  for (const auto& a : articles) {
+    ajouter(o, kTagArticleEcrit);
+    ajouter(o, a.FIdent);
+    ajouter(o, a.FValeur);
+  }
+
+  TXiClientServeur<TypeFixeEssai> xi;
+  std::unique_ptr<TNetFixeEssai, TLibereur> table(core::Construire<TNetFixeEssai>(&Net, &xi));
+  table->SetTemporaire(false);
+  core::TMemoryStream flux(o);
+  auto f = Net.Formateur(&flux);
+  std::vector<String> messages;
+  try {
+    table->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    ADD_FAILURE() << "les erreurs de lecture manquent";
+  } catch (EExceptionDeserializationNetDonnee& e) {
+    for (auto& r : e.GetResultat()->Descendants())
+      if (r->GetMessage().rfind(u"LireArticle Fixe : ", 0) == 0 || r->GetMessage() == u"abandon")
+        messages.push_back(r->GetMessage());
+  }
+  // The section's reports share the parent made by the first one.
+  EXPECT_EQ(messages, (std::vector<String>{u"LireArticle Fixe : Erreur de convertion", u"LireArticle Fixe : Ident = 0",
+                                           u"LireArticle Fixe : Désynchronisation compteur ident",
+                                           u"LireArticle Fixe : Erreur de création - index"}));
+  EXPECT_EQ(flux.Restant(), 0);
+  ASSERT_EQ(xi.NombreArticles(), 2u);
+  EXPECT_EQ(xi.Get(xi.IdentEnNumero(2)).Valeur, 10);
+  EXPECT_EQ(xi.Get(xi.IdentEnNumero(9)).Valeur, 7);
+  EXPECT_EQ(xi.CompteurIdent(), 9u);
+  EXPECT_EQ(table->Abandonnes, (std::vector<Cardinal>{0, 2}));
+}
+
 }  // namespace
 }  // namespace objectdb
