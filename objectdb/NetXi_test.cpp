@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
@@ -511,9 +512,21 @@ class TNetFixeEssai : public TNetXiMonoFichierDirect<TypeFixeEssai> {
       return TRef<core::IErreur>(core::CreerRef<TErreurAbandonLectureArticle>(u"abandon").Get());
     return TNetXiMonoFichierDirect<TypeFixeEssai>::DeserialiserArticle_(AConteneur, AArticle, AOp);
   }
+  // A record of value -3 cannot be stored.
+  TRef<core::IErreur> SerialiserArticle_(const void* AArticle, core::TConteneurParametre* AConteneur,
+                                         TypeNetCommande AOp, Cardinal ANumero) override {
+    if (static_cast<const TypeFixeEssai*>(AArticle)->Valeur == -3) return core::NouvelleErreur(u"valeur interdite");
+    return TNetXiMonoFichierDirect<TypeFixeEssai>::SerialiserArticle_(AArticle, AConteneur, AOp, ANumero);
+  }
   void AbandonnerArticle(void* AArticle) override { Abandonnes.push_back(static_cast<TypeFixeEssai*>(AArticle)->Ident); }
   std::vector<Cardinal> Abandonnes;
 };
+
+std::unique_ptr<TNetFixeEssai, TLibereur> NetFixe(TNetBaseEssai& ANet, TXiClientServeur<TypeFixeEssai>& AXi) {
+  std::unique_ptr<TNetFixeEssai, TLibereur> t(core::Construire<TNetFixeEssai>(&ANet, &AXi));
+  t->SetTemporaire(false);
+  return t;
+}
 
 TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
   auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
@@ -541,8 +554,7 @@ TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
   }
 
   TXiClientServeur<TypeFixeEssai> xi;
-  std::unique_ptr<TNetFixeEssai, TLibereur> table(core::Construire<TNetFixeEssai>(&Net, &xi));
-  table->SetTemporaire(false);
+  auto table = NetFixe(Net, xi);
   core::TMemoryStream flux(o);
   auto f = Net.Formateur(&flux);
   std::vector<String> messages;
@@ -564,6 +576,88 @@ TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
   EXPECT_EQ(xi.Get(xi.IdentEnNumero(9)).Valeur, 7);
   EXPECT_EQ(xi.CompteurIdent(), 9u);
   EXPECT_EQ(table->Abandonnes, (std::vector<Cardinal>{0, 2}));
+}
+
+
+// A record that cannot be converted is written as AnEc alone, the error is
+// raised after the whole section, and the reader takes the others.
+TEST_F(NetXiTable, ArticleNonConvertibleEcritAnEcSeulEtLesAutresSeRelisent) {
+  TXiClientServeur<TypeFixeEssai> xi;
+  auto table = NetFixe(Net, xi);
+  for (Integer v : {1, -3, 2}) {
+    TypeFixeEssai a;
+    a.Valeur = v;
+    xi.CreerCS(a);
+  }
+  auto f = Net.Formateur();
+  try {
+    table->SerialiserTout(f.get(), core::TFSComplet::Format());
+    ADD_FAILURE() << "l'erreur d'écriture manque";
+  } catch (EExceptionSerializationNetDonnee& e) {
+    bool trouve = false;
+    for (auto& r : e.GetResultat()->Descendants()) trouve |= r->GetMessage() == u"valeur interdite";
+    EXPECT_TRUE(trouve);
+  }
+  const auto o = essai::Octets(*f);
+  const std::vector<uint8_t> attendu{3,    0,    0,    0,    3, 0, 0, 0, 0x41, 0x72, 0x54, 0x69, 1,    0,
+                                     0,    0,    1,    0,    0, 0, 0x41, 0x6E, 0x45, 0x63, 0x41, 0x72, 0x54, 0x69,
+                                     3,    0,    0,    0,    2, 0, 0, 0};
+  EXPECT_EQ(o, attendu);
+
+  TXiClientServeur<TypeFixeEssai> relu;
+  auto tableRelue = NetFixe(Net, relu);
+  core::TMemoryStream flux(o);
+  auto g = Net.Formateur(&flux);
+  EXPECT_THROW(tableRelue->DeserialiserTout(g.get(), core::TFSComplet::Format()), EExceptionDeserializationNetDonnee);
+  ASSERT_EQ(relu.NombreArticles(), 2u);
+  EXPECT_EQ(relu.Get(relu.IdentEnNumero(3)).Valeur, 2);
+  EXPECT_EQ(relu.CompteurIdent(), 3u);
+}
+
+// Records each call of the initial-records manager.
+class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
+ public:
+  void GererArticleVide(bool AChercherSeulement) override { Appels.push_back(AChercherSeulement ? "vide?" : "vide"); }
+  void GererArticlesPreExistants(bool AChercherSeulement) override {
+    Appels.push_back(AChercherSeulement ? "existants?" : "existants");
+    if (Echouer) throw std::runtime_error("échec");
+  }
+  void GererArticlesExemples(Integer ANombre) override { Appels.push_back("exemples " + std::to_string(ANombre)); }
+  std::vector<std::string> Appels;
+  bool Echouer = false;
+};
+
+TEST_F(NetXiTable, ArticlesInitiauxApresLectureSelonLEtatDeLaBase) {
+  struct TCas {
+    const char* FNom;
+    std::vector<TypeEtatBase> FEtats;
+    bool FEchouer;
+    std::vector<std::string> FAttendu;
+  };
+  using E = TypeEtatBase;
+  const TCas cas[] = {
+      {"fichier", {E::ebEnChargement}, false, {"vide", "existants", "exemples 1"}},
+      {"flux du serveur", {E::ebEnChargement, E::ebEnChargementDepuisStream}, false, {"vide?", "existants?"}},
+      {"flux au format fichier",
+       {E::ebEnChargementDepuisStream, E::ebEnChargementDepuisStreamFormatFichier},
+       false,
+       {"vide", "existants", "exemples 1"}},
+      {"échec avalé", {}, true, {"vide", "existants"}},
+  };
+  Creer(u"Maths", 3);
+  const auto section = EcrireSection();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.FNom);
+    TBaseEssai copie;
+    TNetBaseEssai netCopie(copie);
+    for (E e : c.FEtats) netCopie.Etats.Inclure(e);
+    auto gestion = core::CreerRef<TArticlesInitiauxEssai>();
+    gestion->Echouer = c.FEchouer;
+    netCopie.NetMatieres->FGestionnaireArticlesInitiaux = gestion;
+    EXPECT_NO_THROW(LireSection(section, copie, netCopie));
+    EXPECT_EQ(gestion->Appels, c.FAttendu);
+    EXPECT_EQ(copie.Matieres->NombreArticles(), 1u);
+  }
 }
 
 }  // namespace
