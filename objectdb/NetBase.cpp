@@ -499,6 +499,8 @@ bool TNetBase::SupprimerBase() {
 // ---- tables as a whole ----
 
 void TNetBase::OuvrirBase() {
+  // A non-owner copy leaves the in-memory base to its source.
+  if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) FBaseXi->Vider();
   for (auto* t : NetTables()) t->OuvrirTable();
   const bool formatStream = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
                             !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);

@@ -197,7 +197,9 @@ TEST_F(NetBaseCopieTest, NotificationsOuvertureFermeture) {
   TBaseJouet b;
   b.SetGestionnaireEvenementsExterne(&evenements);
   b.SetBaseXi(&memoire);
+  memoire.Pieces->CreerArticle(TypePiece{0, 12});  // left from a previous base
   ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+  EXPECT_EQ(memoire.Pieces->NombreArticles(), 0u);  // opening starts from an empty in-memory base
   EXPECT_EQ(auditeur.Recus, (decltype(auditeur.Recus){{&memoire, O::cNotifAvantOuverture},
                                                        {&memoire, O::cNotifApresOuverture}}));
   memoire.Pieces->CreerArticle(TypePiece{0, 20});
