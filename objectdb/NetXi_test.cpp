@@ -660,5 +660,30 @@ TEST_F(NetXiTable, ArticlesInitiauxApresLectureSelonLEtatDeLaBase) {
   }
 }
 
+
+TEST_F(NetXiTable, EnvoiPartielViderALaBasculeSeulementEtAvisDeDestruction) {
+  auto* t = Net.NetMatieres.get();
+  t->SetEnvoiPartiel(true);
+  t->AjouterIdentAEnvoyer(7);
+  t->AjouterIdentAEnvoyer(3);
+  t->SetEnvoiPartiel(true);  // unchanged: the set stays
+  ASSERT_EQ(t->NombreElementsAEnvoyer(), 2);
+  EXPECT_EQ(t->GetIdentAEnvoyer(0), 3u);
+  EXPECT_EQ(t->GetIdentAEnvoyer(1), 7u);
+  EXPECT_EQ(t->GetIdentAEnvoyer(2), 0u);
+  EXPECT_TRUE(t->IdentAEnvoyerExiste(7));
+  t->SetEnvoiPartiel(false);
+  EXPECT_EQ(t->NombreElementsAEnvoyer(), 0);
+  t->SetEnvoiPartiel(true);
+  EXPECT_EQ(t->NombreElementsAEnvoyer(), 0);
+
+  std::vector<TCustomNetDonnee*> detruits;
+  auto autre = NetMatiereAvecInfo(&Net, u"");
+  TCustomNetDonnee* adresse = autre.get();
+  autre->FOnDelete.push_back([&](TCustomNetDonnee* ADonnee) { detruits.push_back(ADonnee); });
+  autre.reset();
+  EXPECT_EQ(detruits, std::vector<TCustomNetDonnee*>{adresse});
+}
+
 }  // namespace
 }  // namespace objectdb
