@@ -110,4 +110,17 @@ class TFileStream : public TStream {
   std::FILE* FFichier = nullptr;
 };
 
+// Puts a stream back where it was when the scope ends, however it ends.
+class TRestaurerPosition {
+ public:
+  explicit TRestaurerPosition(TStream* AFlux) : FFlux(AFlux), FPosition(AFlux->Position()) {}
+  ~TRestaurerPosition() { FFlux->SetPosition(FPosition); }
+  TRestaurerPosition(const TRestaurerPosition&) = delete;
+  TRestaurerPosition& operator=(const TRestaurerPosition&) = delete;
+
+ private:
+  TStream* FFlux;
+  int64_t FPosition;
+};
+
 }  // namespace core

@@ -310,12 +310,7 @@ TRef<IErreur> TNetDatabaseFormatter::EcrireParametresBases() {
 
 std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette() {
   core::TStream* s = GetStream();
-  const int64_t position = s->Position();
-  struct TRestaurer {
-    core::TStream* S;
-    int64_t P;
-    ~TRestaurer() { S->SetPosition(P); }
-  } restaurer{s, position};
+  core::TRestaurerPosition restaurer(s);
   auto squelette = std::make_unique<TSqueletteNetFichier>();
   FElementCommandes = nullptr;
   s->SetPosition(0);
@@ -340,12 +335,7 @@ void TNetDatabaseFormatter::CopierSaufNetDonnees(const TSqueletteNetFichier& ASq
                                                  core::IFormatter* ADestination, const std::set<String>& ANoms) {
   core::TStream* source = GetStream();
   core::TStream* cible = ADestination->GetStream();
-  const int64_t position = source->Position();
-  struct TRestaurer {
-    core::TStream* S;
-    int64_t P;
-    ~TRestaurer() { S->SetPosition(P); }
-  } restaurer{source, position};
+  core::TRestaurerPosition restaurer(source);
   const auto ecrire = [&](const void* AOctets, int64_t ATaille) {
     if (cible->Write(AOctets, ATaille) != ATaille) throw EExceptionEcritureFichier(Erreur(u"Erreur d'écriture"));
   };

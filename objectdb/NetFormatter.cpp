@@ -68,12 +68,7 @@ Integer TListeNetFormatterClass::InfosVersionFichierFormatter(core::IFormatter* 
   AClasse = ChoisirClasseLecture(AFormatter, ASuffixe);
   if (!AClasse) return -1;
   core::TStream* s = AFormatter->GetStream();
-  const int64_t position = s->Position();
-  struct TRestaurer {
-    core::TStream* S;
-    int64_t P;
-    ~TRestaurer() { S->SetPosition(P); }
-  } restaurer{s, position};
+  core::TRestaurerPosition restaurer(s);
   PNetFormatter f = AClasse->CreerDepuisStream(AFormatter);
   return f->InfosVersionFichier(AVersion, AProduit);
 }
