@@ -32,7 +32,7 @@ constinit TSectionCritiqueGlobale GSection;
 
 EDoublonsNonAutorises::EDoublonsNonAutorises() : std::runtime_error("Doublons non autorisés") {}
 
-IInterface* InterfaceDe(TObject* AObjet) { return dynamic_cast<IInterface*>(AObjet); }
+IInterface* InterfaceDe(TObject* AObjet) { return AObjet ? AObjet->InterfaceObjet() : nullptr; }
 
 TMetaInfo::TMetaInfo(const TGUID& AGuid, bool AGuidAffecte, String ANom)
     : TObjetInterfacableExtensible(true), FGuid(AGuid), FGuidAffecte(AGuidAffecte), FNom(std::move(ANom)) {}
@@ -60,6 +60,7 @@ TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& AN
   if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
   TRef<IMetaInfo> m(static_cast<IMetaInfo*>(Construire<TMetaInfo>(AGuid, true, Majuscules(ANom))));
   AjouterGuid(AGuid, m);
+  FParNomDemande.clear();
   FAssocStringInterface[Majuscules(ANom)].push_back(m);
   for (const auto& alias : AAlias) FAssocStringInterface[Majuscules(alias)].push_back(m);
   return m;
@@ -67,22 +68,26 @@ TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& AN
 
 TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse AClasse) {
   if (!AClasse) return {};
+  if (auto it = FParClasse.find(AClasse); it != FParClasse.end()) return it->second;
   const String nom = Majuscules(AClasse->Nom);
-  for (const auto& m : FAssocStringInterface[nom]) {
-    auto c = Interroger<IMetaInfoClasse>(static_cast<IInterface*>(m.Get()));
-    if (c && c->GetClasse() == AClasse) return c;
-  }
   TRef<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->ClasseMere);
   TRef<IMetaInfoClasse> c(static_cast<IMetaInfoClasse*>(Construire<TMetaInfoClasse>(nom, AClasse, mere)));
   // The recursive call may have added to the map: look the list up again.
+  FParNomDemande.clear();
   FAssocStringInterface[nom].push_back(TRef<IMetaInfo>(c));
+  FParClasse.emplace(AClasse, c);
   return c;
 }
 
 TRef<IMetaInfo> TListeMetaInfo::GetMetaInfoParNom(const String& ANom) const {
+  if (auto it = FParNomDemande.find(ANom); it != FParNomDemande.end()) return it->second;
+  TRef<IMetaInfo> r;
   auto it = FAssocStringInterface.find(Majuscules(ANom));
-  if (it == FAssocStringInterface.end() || it->second.size() != 1) return {};
-  return it->second.front();
+  if (it != FAssocStringInterface.end() && it->second.size() == 1) r = it->second.front();
+  // Only hits are kept, and a bounded number of spellings: names come from
+  // peers too.
+  if (r && FParNomDemande.size() < 4096) FParNomDemande.emplace(ANom, r);
+  return r;
 }
 
 TGUID TListeMetaInfo::GetGuidMetaInfo(IMetaInfo* AMetaInfo) {

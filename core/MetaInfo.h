@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DescriptionTypes.h"
@@ -115,6 +116,11 @@ class TListeMetaInfo {
 
   std::map<String, std::vector<TRef<IMetaInfo>>> FAssocStringInterface;
   std::map<TGUID, TRef<IMetaInfo>> FAssocGuidInterface;
+  // Lookups repeated for every object read or made: class descriptors by
+  // class (never replaced once made), and name lookups as asked (emptied
+  // whenever a name is added, since that may make a name ambiguous).
+  std::unordered_map<TClasse, TRef<IMetaInfoClasse>> FParClasse;
+  mutable std::unordered_map<String, TRef<IMetaInfo>> FParNomDemande;
 };
 
 // Process-wide access to one list, made on first use, and to the global

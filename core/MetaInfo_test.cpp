@@ -74,6 +74,27 @@ TEST(MetaInfo, ParGuidEtParNomEnMajuscules) {
   EXPECT_EQ(liste.GetMetaInfoParNom(u"x1"), x);
 }
 
+// Lookups by name are remembered: an entry added later under the same name
+// (by GUID or by class) must still make the name ambiguous.
+TEST(MetaInfo, NomRetrouvePuisRenduAmbiguParUnAjout) {
+  class TUnique : public TObject {
+    QUORVEL_CLASSE(TUnique, void)
+  };
+  TListeMetaInfo liste;
+  auto x = liste.GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555511}"), u"TUnique");
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"tunique"), x);
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"tunique"), x);  // asked twice, same answer
+  EXPECT_FALSE(liste.GetMetaInfoParNom(u"TAbsent"));
+  auto c = liste.GetMetaInfoClasse(TUnique::ClasseStatique());
+  EXPECT_FALSE(liste.GetMetaInfoParNom(u"tunique"));
+  EXPECT_EQ(liste.GetMetaInfoClasse(TUnique::ClasseStatique()), c);
+
+  auto y = liste.GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555512}"), u"Seul");
+  EXPECT_EQ(liste.GetMetaInfoParNom(u"SEUL"), y);
+  liste.GetMetaInfo(GuidDe("{11111111-2222-3333-4444-555555555513}"), u"Autre", {u"seul"});
+  EXPECT_FALSE(liste.GetMetaInfoParNom(u"SEUL"));
+}
+
 TEST(MetaInfo, ExtensionsInstanciateur) {
   static int construits = 0;
   class TProduit : public TObject {

@@ -23,6 +23,8 @@ String TObject::ClassName() const {
   return platform::Utf8VersUtf16(s);
 }
 
+IInterface* TObject::InterfaceObjet() { return dynamic_cast<IInterface*>(this); }
+
 void Liberer(TObject* AObjet) {
   if (!AObjet) return;
   AObjet->BeforeDestruction();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,8 @@ constexpr TGUID GuidDe(const char (&t)[39]) {
   return g;
 }
 
+struct IInterface;
+
 // The root of every object of the framework. AfterConstruction runs once the
 // most-derived constructor has completed (the factories below call it);
 // BeforeDestruction runs before the first destructor when the object is freed
@@ -71,10 +74,38 @@ class TObject {
 
   // The class name without namespace, as the traces and messages show it.
   String ClassName() const;
+
+  // The object's IInterface, nil when it has none. Interfaced objects answer
+  // without a run-time cast.
+  virtual IInterface* InterfaceObjet();
 };
 
 // Frees an object: BeforeDestruction, then delete. Nothing for nullptr.
 void Liberer(TObject* AObjet);
+
+// dynamic_cast<C*>(AObjet), remembering on each thread the offset found for
+// the last dynamic type seen: a cast through virtual bases compares type
+// names at every step, and the hot callers see one type over and over. The
+// offset is fixed by the complete type's layout (TObject is a single base).
+template <class C>
+C* ObjetComme(TObject* AObjet) {
+  if (!AObjet) return nullptr;
+  struct TDernier {
+    const std::type_info* Type = nullptr;
+    std::ptrdiff_t Decalage = 0;
+    bool Convertible = false;
+  };
+  thread_local TDernier dernier;
+  const std::type_info* type = &typeid(*AObjet);
+  if (type != dernier.Type) {
+    C* c = dynamic_cast<C*>(AObjet);
+    dernier.Convertible = c != nullptr;
+    dernier.Decalage = c ? reinterpret_cast<char*>(c) - reinterpret_cast<char*>(AObjet) : 0;
+    dernier.Type = type;
+    return c;
+  }
+  return dernier.Convertible ? reinterpret_cast<C*>(reinterpret_cast<char*>(AObjet) + dernier.Decalage) : nullptr;
+}
 
 // Deleter for std::unique_ptr that goes through Liberer.
 struct TLibereur {
@@ -210,6 +241,7 @@ class TObjetInterfacable : public TObject, public virtual IAvecConteneur {
   ~TObjetInterfacable() override;
 
   Integer QueryInterface(const TGUID& AIID, void** AObjet) final;
+  IInterface* InterfaceObjet() final { return static_cast<IAvecConteneur*>(this); }
   Integer AddRef() override;
   Integer Release() override;
   bool SetConteneur(IInterface* AConteneur) override;

@@ -84,7 +84,7 @@ void TCommandeModification::LireNom(IFormatter* AFormatter) {
   FNetDonnee = nullptr;
   auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
   if (!contexte) return;
-  FNetDonnee = dynamic_cast<TCustomNetDonnee*>(contexte->ChercherObjetConnu(FNomDonnee));
+  FNetDonnee = core::ObjetComme<TCustomNetDonnee>(contexte->ChercherObjetConnu(FNomDonnee));
 }
 
 void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {

@@ -98,7 +98,7 @@ void GarderLeTemporaireLocal(core::IInterface* AObjet, Integer AProfondeur = 0) 
 }
 void Posseder(core::TCustomParametre* AParametre) {
   AParametre->SetTemporaire(false);
-  if (auto* i = dynamic_cast<core::TParametreInterface*>(AParametre)) GarderLeTemporaireLocal(i->Valeur().Get());
+  if (auto* i = core::ObjetComme<core::TParametreInterface>(AParametre)) GarderLeTemporaireLocal(i->Valeur().Get());
 }
 }  // namespace
 
@@ -273,7 +273,7 @@ std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFo
     objet = inst->Instancier();
   }
   std::unique_ptr<core::TObject, core::TLibereur> tenu(objet);
-  auto* ordre = dynamic_cast<TOrdreReseau*>(objet);
+  auto* ordre = core::ObjetComme<TOrdreReseau>(objet);
   if (!ordre) throw EOrdreNonAutorise(objet ? objet->ClassName() : String(u"NIL"));
   AFormat->DeserialiserObjet(ordre, &AFormatter);
   tenu.release();
