@@ -53,8 +53,13 @@ std::string EncoderTexte(StringView ATexte, TEncodage AEncodage) {
 String DecoderTexte(const uint8_t* AOctets, size_t ATaille, TEncodage AEncodage) {
   const auto* c = reinterpret_cast<const char*>(AOctets);
   switch (AEncodage) {
-    case TEncodage::Utf8:
-      return platform::Utf8VersUtf16(std::string_view(c, ATaille));
+    case TEncodage::Utf8: {
+      // Names and most texts are plain ASCII: widened as they stand.
+      size_t i = 0;
+      while (i < ATaille && AOctets[i] < 0x80) ++i;
+      if (i < ATaille) return platform::Utf8VersUtf16(std::string_view(c, ATaille));
+      return String(AOctets, AOctets + ATaille);
+    }
     case TEncodage::Ansi:
       return AnsiVersChaine(std::string_view(c, ATaille));
     case TEncodage::Utf16LE: {

@@ -223,4 +223,17 @@ TEST(Serialisation, ValeursTypeesDeLaBase) {
   EXPECT_EQ(n2, 7);
 }
 
+// Texts read in UTF-8 give the same characters whether or not they are plain
+// ASCII, and a malformed sequence is decoded as the converter decodes it.
+TEST(Serialisation, TexteUtf8AsciiEtNonAscii) {
+  const std::vector<std::string> cas{"", "MA", "Matiere 12", "Mati\xC3\xA8re", "\x7F\x01", "abc\xFF", "\xE2\x82"};
+  for (const auto& octets : cas) {
+    SCOPED_TRACE(octets);
+    const String lu = DecoderTexte(reinterpret_cast<const uint8_t*>(octets.data()), octets.size(), TEncodage::Utf8);
+    EXPECT_EQ(lu, platform::Utf8VersUtf16(octets));
+  }
+  EXPECT_EQ(DecoderTexte(reinterpret_cast<const uint8_t*>("Mati\xC3\xA8re"), 8, TEncodage::Utf8), u"Mati\u00E8re");
+  EXPECT_EQ(DecoderTexte(reinterpret_cast<const uint8_t*>("MA"), 2, TEncodage::Utf8), u"MA");
+}
+
 }  // namespace core::essai_serialisation
