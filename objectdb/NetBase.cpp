@@ -443,6 +443,12 @@ std::vector<String> TNetBase::ChercherFichiersBase(const String& ANomBase, const
 TRef<IErreur> TNetBase::CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
                                            const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
                                            bool AExclure, bool ADeplacer) {
+  return PorterFichiers(ANomBase, ANomCopie,
+                        ChercherFichiersBase(ANomBase, AExtensions, {ANomBase}, AAvecUtilisateurs, AExclure), ADeplacer);
+}
+
+TRef<IErreur> TNetBase::PorterFichiers(const String& ANomBase, const String& ANomCopie,
+                                       const std::vector<String>& AFichiers, bool ADeplacer) {
   const auto dossierDe = [](const String& ANom) {
     const auto f = platform::VersChemin(ANom);
     return Joindre(platform::DepuisChemin(f.parent_path()), Rogner(platform::DepuisChemin(f.stem())));
@@ -451,7 +457,7 @@ TRef<IErreur> TNetBase::CopierFichiersBase(const String& ANomBase, const String&
   // Files beside the base are named after it: their name changes with it.
   const auto sourceNom = platform::VersChemin(ANomBase), cibleNom = platform::VersChemin(ANomCopie);
   TRef<IErreur> erreur;
-  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {ANomBase}, AAvecUtilisateurs, AExclure)) {
+  for (const String& f : AFichiers) {
     String vers = f;
     const auto chemin = platform::VersChemin(f);
     if (f.find(source) == 0)
@@ -870,66 +876,115 @@ Integer TNetBase::GetNbFichiersManquants() const {
   return n;
 }
 
+std::vector<String> TNetBase::NomsFichiers() const {
+  std::vector<String> noms;
+  for (const auto& f : FNetFichiers) noms.push_back(f->GetNomFichier());
+  return noms;
+}
+
+TRef<IErreur> TNetBase::SauvegarderBaseAvecInfosUtilisateurs(core::Byte AGenreUtilisateur,
+                                                             core::Cardinal AIdentUtilisateur,
+                                                             TypeOptionGestionInfosUtilisateurs AOption,
+                                                             IGestionResultatVerrouillageFichier* AGestionnaire) {
+  if (FProgression) FProgression->SetTitre(u"Enregistrement base en cours");
+  auto erreur = EcrireBase(nullptr, AGestionnaire);
+  if (AOption == TypeOptionGestionInfosUtilisateurs::oguForcerEcriture ||
+      (AOption == TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere && GereInfosUtilisateur(false)))
+    SauvegarderInfosUtilisateurDansFichier(AGenreUtilisateur, AIdentUtilisateur);
+  return erreur;
+}
+
 TRef<IErreur> TNetBase::EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies,
-                                        IGestionResultatVerrouillageFichier* AGestionnaire) {
+                                        IGestionResultatVerrouillageFichier* AGestionnaire,
+                                        const std::vector<String>& AExtensions, bool AAvecUtilisateurs, bool AExclure,
+                                        bool ASupprimerFichiersResiduels, core::Byte AGenreUtilisateur,
+                                        core::Cardinal AIdentUtilisateur) {
   const String nouveau = platform::TFile::ExpandName(ANouveauNom);
-  if (MajusculesAscii(nouveau) == MajusculesAscii(FNomBase)) return EcrireBase(nullptr, AGestionnaire);
-  TEtatTemporaire enregistrerSous(*this, TypeEtatBase::ebEnEnregistrerSous);
   const String ancien = FNomBase;
-  const auto ancienMode = FModeOuvertureFichier;
-  const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
-  const auto memeNomAutreExtension = [&] {
+  const bool change = MajusculesAscii(nouveau) != MajusculesAscii(ancien);
+  TEtatTemporaire enregistrerSous(*this, TypeEtatBase::ebEnEnregistrerSous);
+  // The copy locks the new files: should that fail, this base has not moved.
+  auto copie = CreateCopie();
+  copie->ActiverEtatBase(TypeEtatBase::ebCopiePourEnregistrerSous);
+  std::vector<String> aPorter;
+  String fichierUtilisateur;
+  if (!ancien.empty()) {
+    fichierUtilisateur = GetNomFichierInfosUtilisateur(AGenreUtilisateur, AIdentUtilisateur);
+    aPorter = ChercherFichiersBase(ancien, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclure);
+  }
+  const bool sansObsoletes = FFichiersObsoletes.empty();
+  if (change) {
+    const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
+    copie->SetNomBase(nouveau);
+    copie->VerrouillerFichiers(strategies, {}, AGestionnaire);
+    if (ASupprimerFichiersResiduels && copie->ControleBase()->EstOuvert()) {
+      copie->FermerFichiers();
+      copie->SupprimerBase();
+      copie->VerrouillerFichiers(strategies, {}, AGestionnaire);
+    }
+    if (!copie->ControleBase()->EstOuvert())
+      return NouvelleErreur(FormaterMessage(u"Impossible de créer le fichier %s", {nouveau}));
     auto a = platform::VersChemin(ancien), n = platform::VersChemin(nouveau);
-    return MajusculesAscii(platform::DepuisChemin(a.replace_extension())) ==
-           MajusculesAscii(platform::DepuisChemin(n.replace_extension()));
-  }();
-  FermerFichiers();
-  SetNomBase(nouveau);
-  {
-    TEtatTemporaire copie(*this, TypeEtatBase::ebCopiePourEnregistrerSous);
-    try {
-      VerrouillerFichiers(strategies, {}, AGestionnaire);
-    } catch (...) {
-      FermerFichiers();
+    const bool extensionSeule = MajusculesAscii(platform::DepuisChemin(a.replace_extension())) ==
+                                MajusculesAscii(platform::DepuisChemin(n.replace_extension()));
+    if (extensionSeule && !FFichiersObsoletes.empty()) FFichiersObsoletes.push_back(ancien);
+    FermerFichiers();
+    SetNomBase(nouveau);
+    // Same class and version: the copy's files match this base's, in order.
+    for (Integer i = 0; i < GetNbNetFichiers(); ++i) GetNetFichier(i)->ReprendreFichier(*copie->GetNetFichier(i));
+    FModeOuvertureFichier = copie->FModeOuvertureFichier;
+    if (!FFichiersObsoletes.empty()) {
+      std::erase_if(aPorter, [&](const String& f) {
+        return std::any_of(FFichiersObsoletes.begin(), FFichiersObsoletes.end(),
+                           [&](const String& o) { return MajusculesAscii(o) == MajusculesAscii(f); });
+      });
+      if (!extensionSeule) FFichiersObsoletes.clear();
     }
   }
-  if (!FControleBase->EstOuvert()) {
-    // The base stays where it was.
-    SetNomBase(ancien);
-    VerrouillerFichiers({ancienMode}, {}, nullptr);
-    return NouvelleErreur(FormaterMessage(u"Impossible de créer le fichier %s", {nouveau}));
+  copie.reset();
+  if (FProgression) FProgression->Afficher();
+  auto erreur = SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur,
+                                                     TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AGestionnaire);
+  if (change && !ancien.empty() && sansObsoletes) {
+    if (GereInfosUtilisateur(false)) std::erase(aPorter, fichierUtilisateur);
+    core::AjouterAErreur(PorterFichiers(ancien, nouveau, aPorter, false), erreur, u"Erreur écriture base");
   }
-  if (memeNomAutreExtension && !FFichiersObsoletes.empty()) FFichiersObsoletes.push_back(ancien);
-  auto erreur = EcrireBase(nullptr, AGestionnaire);
-  ApresEnregistrerSous(ancien);
-  MemoriserBaseRecente();
+  if (change) ApresEnregistrerSous(ancien);
+  CacherProgression();
+  if (change) MemoriserBaseRecente();
   return erreur;
 }
 
 TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels) {
+  return EnregistrerUneCopieSous(ANomFichierComplet, ASupprimerFichiersResiduels, {}, false, false);
+}
+
+TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels,
+                                                const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                                                bool AExclure) {
   const String cible = platform::TFile::ExpandName(ANomFichierComplet);
   if (MajusculesAscii(cible) == MajusculesAscii(FNomBase))
     return NouvelleErreur(u"Appel EnregistrerUneCopieSous avec même fichier que la base source");
   String message;
   if (!platform::TDisqueInfos::LeDisqueEstPret(cible, message)) return NouvelleErreur(message);
-  // Each file of this base written into a file of the copy's name.
-  for (auto& f : FNetFichiers) {
-    // The control file's copy is of the control class: it carries the parameters.
-    std::unique_ptr<TNetFichier> copie;
-    if (f.get() == FControleBase)
-      copie = FControleBaseClass(this);
-    else
-      copie = std::make_unique<TNetFichier>(this, f->GetSuffixe());
-    copie->SetSuffixe(f->GetSuffixe());
-    copie->SetListeNetFormatterClass(FListeNetFormatterClass);
-    copie->SetNomFichier(cible, f.get() == FControleBase);
-    if (ASupprimerFichiersResiduels && !copie->SupprimerFichier())
+  {
+    auto copie = CreateCopie();
+    copie->SetNomBase(cible);
+    if (ASupprimerFichiersResiduels && !copie->SupprimerFichiers())
       return NouvelleErreur(u"Impossible de supprimer les fichiers de meme nom avant écriture");
-    for (Integer i = 0; i < f->GetNombreDonnees(); ++i) copie->AjouterNetDonnee(f->GetNetDonnee(i));
-    if (auto e = copie->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture)) return e;
-    if (auto e = copie->Ecrire(nullptr, true)) return e;
+    for (Integer i = 0; i < copie->GetNbNetFichiers(); ++i)
+      if (auto e = copie->GetNetFichier(i)->CreerFichier(TypeModeOuvertureFichier::GOF_LectureEcriture)) return e;
+    copie->FIdentifiantBase = platform::Guid::Nouveau().EnTexte16();
+    for (Integer i = 0; i < copie->GetNbNetFichiers(); ++i)
+      if (auto e = copie->GetNetFichier(i)->Ecrire(nullptr, true)) return e;
+    copie->FermerFichiers();
   }
-  return {};
+  auto n = platform::VersChemin(cible);
+  n.replace_extension(platform::VersChemin(FNomBase).extension());
+  if (!FControleBase->IsValidHandleFichier() || MajusculesAscii(platform::DepuisChemin(n)) == MajusculesAscii(FNomBase))
+    return {};
+  return PorterFichiers(FNomBase, cible, ChercherFichiersBase(FNomBase, AExtensions, NomsFichiers(), AAvecUtilisateurs,
+                                                              AExclure), false);
 }
 
 bool TNetBase::ZipperBase(TCompresseurZip& AZipper) {
@@ -947,10 +1002,8 @@ bool TNetBase::ZipperBase(TCompresseurZip& AZipper, const std::vector<String>& A
                           bool AExclure) {
   bool tout = ZipperBase(AZipper);
   if (FNomBase.empty()) return tout;
-  std::vector<String> fichiers;
-  for (auto& f : FNetFichiers) fichiers.push_back(f->GetNomFichier());
   try {
-    for (const String& f : ChercherFichiersBase(FNomBase, AExtensions, fichiers, AAvecUtilisateurs, AExclure))
+    for (const String& f : ChercherFichiersBase(FNomBase, AExtensions, NomsFichiers(), AAvecUtilisateurs, AExclure))
       tout = AZipper.AjouterFichier(f, true, f) && tout;
   } catch (std::exception& e) {
     throw EExceptionNet(platform::U16(e.what()));

@@ -79,7 +79,12 @@ struct IPersonnalisationNetBase {
   virtual void SurOuvertureBase(TNetBase& ANetBase) = 0;
   virtual void SurChargementDepuisStream(TNetBase& ANetBase) = 0;
   virtual void SurFermetureBase(TNetBase& ANetBase) = 0;
+  // The reading and writing classes of the application's bases.
+  virtual TRef<IListeNetFormatterClass> GetListeNetFormatterClass() = 0;
 };
+
+// Whether a save also writes the user's information file.
+enum class TypeOptionGestionInfosUtilisateurs : uint8_t { oguSansEcriture, oguEcritureSiGere, oguForcerEcriture };
 
 // Told when locking the files in a mode fails or succeeds; a receiver that
 // raises stops the locking there.
@@ -220,6 +225,14 @@ class TNetBase : public core::TObjetInterfacable,
   // Into the formatter (one block per file) or onto the files.
   TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
                                  IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  // EcrireBase onto the files under the title "Enregistrement base en
+  // cours", then the user's information file: always with
+  // oguForcerEcriture, when the base keeps one with oguEcritureSiGere (its
+  // failures ignored).
+  TRef<core::IErreur> SauvegarderBaseAvecInfosUtilisateurs(core::Byte AGenreUtilisateur,
+                                                           core::Cardinal AIdentUtilisateur,
+                                                           TypeOptionGestionInfosUtilisateurs AOption,
+                                                           IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // Every file's disk content as one stream block: what LireBaseDepuisStream reads.
   void SerialiserBase(core::IFormatter* AFormatter, bool AWithExceptions);
   int64_t GetTailleBase();
@@ -234,14 +247,25 @@ class TNetBase : public core::TObjetInterfacable,
   // Copies every file under ANomCopie (each with its own suffix when the
   // base has several files); the first error stops the copy.
   TRef<core::IErreur> CopierBase(const String& ANomCopie);
-  // The base goes on under ANouveauNom: its files there are locked (made
-  // when missing) and written whole; the old files are left as they were.
-  // The same name only writes the base.
+  // The base goes on under ANouveauNom: a non-owner copy named so locks
+  // the new files (made when missing; with ASupprimerFichiersResiduels
+  // emptied first), then hands its open files to this base, which is
+  // written whole there; the old files are left as they were, and the other
+  // files found beside the old base (ChercherFichiersBase with AExtensions,
+  // AAvecUtilisateurs, AExclure) are copied beside the new one. A lock that
+  // fails leaves the base where it was. The same name only writes the base.
   TRef<core::IErreur> EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies = {},
-                                      IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
-  // Writes the whole base into new files named ANomFichierComplet, the base
-  // itself keeping its files.
+                                      IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
+                                      const std::vector<String>& AExtensions = {}, bool AAvecUtilisateurs = false,
+                                      bool AExclure = false, bool ASupprimerFichiersResiduels = false,
+                                      core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
+  // Writes the whole base into new files named ANomFichierComplet through a
+  // non-owner copy, the base itself keeping its files; the second form also
+  // carries the other files found beside the base. Copy errors are the result.
   TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
+  TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels,
+                                              const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                                              bool AExclure);
   // Each open file's content into the zip, then (second form) the other
   // files found beside the base (ChercherFichiersBase); true when every
   // addition succeeded.
@@ -389,6 +413,11 @@ class TNetBase : public core::TObjetInterfacable,
   void RedeclarerNetDonnees();
   void OublierNetDonnees();
   void SupprimerFichiersObsoletes();
+  std::vector<String> NomsFichiers() const;
+  // Copies (or moves) each of AFichiers, found beside ANomBase, to its place
+  // beside ANomCopie.
+  static TRef<core::IErreur> PorterFichiers(const String& ANomBase, const String& ANomCopie,
+                                            const std::vector<String>& AFichiers, bool ADeplacer);
 
   TNetControleBase* FControleBase = nullptr;
   TNetControleBaseClass FControleBaseClass;

@@ -372,4 +372,123 @@ TEST_F(NetBaseCopieTest, BasesRecentes) {
   EXPECT_TRUE(recentes.empty());
 }
 
+// ---- saving ----
+
+std::string Contenu(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
+
+// A base that keeps one byte of user information.
+class TBaseJouetUtilisateurs : public TBaseJouet {
+ protected:
+  bool GereInfosUtilisateur(bool) override { return true; }
+  TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter* AFormatter) override {
+    dynamic_cast<core::IBinaryFormatter*>(AFormatter)->WriteByte(42);
+    return {};
+  }
+};
+
+TEST_F(NetBaseCopieTest, SauvegardeAvecInfosUtilisateurs) {
+  using O = TypeOptionGestionInfosUtilisateurs;
+  auto b = CreerBase();
+  TProgressionEssai progression;
+  b->SetProgression(&progression);
+  const auto util = platform::VersChemin(b->GetNomFichierInfosUtilisateur(3, 7));
+  // The toy base keeps no user information: only a forced write makes the file.
+  EXPECT_FALSE(b->SauvegarderBaseAvecInfosUtilisateurs(3, 7, O::oguEcritureSiGere));
+  EXPECT_FALSE(fs::exists(util));
+  EXPECT_FALSE(b->SauvegarderBaseAvecInfosUtilisateurs(3, 7, O::oguForcerEcriture));
+  EXPECT_TRUE(fs::exists(util));
+  EXPECT_EQ(progression.Titres, (std::vector<String>{u"Enregistrement base en cours", u"Enregistrement base en cours"}));
+  EXPECT_EQ(progression.Valeur, 1);  // one file written
+  b->SetProgression(nullptr);
+  b.reset();
+  fs::remove(util);
+  TBaseJouetUtilisateurs u;
+  ASSERT_FALSE(u.LireBaseDepuisFichiers(FNom));
+  EXPECT_FALSE(u.SauvegarderBaseAvecInfosUtilisateurs(3, 7, O::oguSansEcriture));
+  EXPECT_FALSE(fs::exists(util));
+  EXPECT_FALSE(u.SauvegarderBaseAvecInfosUtilisateurs(3, 7, O::oguEcritureSiGere));
+  EXPECT_EQ(Contenu(util), std::string(1, '\x2A'));
+}
+
+// Save-as goes through a copy: the base's other files follow it, a lock that
+// fails leaves the base where it was.
+TEST_F(NetBaseCopieTest, EnregistrerSousPorteLesAutresFichiers) {
+  auto b = CreerBase();
+  Ecrire(FDossier / "ecole.sav");
+  Ecrire(FDossier / "ecole.txt");
+  fs::create_directories(FDossier / "ecole" / "UTILISATEURS");
+  Ecrire(FDossier / "ecole" / "UTILISATEURS" / "01_00000002.util");
+  const std::string ancien = Contenu(FDossier / "ecole.vlq");
+
+  const String impossible = platform::DepuisChemin(FDossier / "absent" / "x" / "autre.vlq");
+  EXPECT_TRUE(b->EnregistrerSous(impossible, {}, nullptr, {u".sav"}, true));
+  EXPECT_EQ(b->NomBase(), FNom);
+  EXPECT_TRUE(b->ControleBase()->EstOuvert());
+  EXPECT_FALSE(b->AEtat(TypeEtatBase::ebEnEnregistrerSous));
+
+  const String nouveau = platform::DepuisChemin(FDossier / "nouvelle.vlq");
+  EXPECT_FALSE(b->EnregistrerSous(nouveau, {}, nullptr, {u".sav"}, true));
+  EXPECT_EQ(b->NomBase(), nouveau);
+  EXPECT_TRUE(b->ControleBase()->EstOuvert());
+  EXPECT_EQ(b->GetModeOuvertureFichier(), TypeModeOuvertureFichier::GOF_LectureEcriture);
+  EXPECT_FALSE(b->AEtat(TypeEtatBase::ebEnEnregistrerSous));
+  EXPECT_TRUE(fs::exists(FDossier / "nouvelle.sav"));
+  EXPECT_FALSE(fs::exists(FDossier / "nouvelle.txt"));  // not asked for
+  EXPECT_TRUE(fs::exists(FDossier / "nouvelle" / "UTILISATEURS" / "01_00000002.util"));
+  EXPECT_EQ(Contenu(FDossier / "ecole.vlq"), ancien);  // the old base left whole
+  b.reset();
+  TMemoire::Instance().Tables.clear();
+  TBaseJouet r;
+  ASSERT_FALSE(r.LireBaseDepuisFichiers(nouveau));
+  EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2}));
+}
+
+TEST_F(NetBaseCopieTest, EnregistrerUneCopieSousPorteLesAutresFichiers) {
+  auto b = CreerBase();
+  Ecrire(FDossier / "ecole.sav");
+  const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
+  std::ofstream(FDossier / "copie.vlq", std::ios::binary) << std::string(1000, 'r');  // residual file
+  EXPECT_FALSE(b->EnregistrerUneCopieSous(copie, true, {u".sav"}, false, false));
+  EXPECT_TRUE(fs::exists(FDossier / "copie.sav"));
+  EXPECT_EQ(b->NomBase(), FNom);
+  EXPECT_TRUE(b->ControleBase()->EstOuvert());
+  // The simple form carries nothing else.
+  const String seule = platform::DepuisChemin(FDossier / "seule.vlq");
+  EXPECT_FALSE(b->EnregistrerUneCopieSous(seule, false));
+  EXPECT_FALSE(fs::exists(FDossier / "seule.sav"));
+  b.reset();
+  for (const String& nom : {copie, seule}) {
+    TMemoire::Instance().Tables.clear();
+    TBaseJouet r;
+    ASSERT_FALSE(r.LireBaseDepuisFichiers(nom));
+    EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2}));
+  }
+}
+
+TEST(NetBaseCopieFichierReseauTest, CopieLeContenuDUnAutreFichier) {
+  const auto dossier = fs::temp_directory_path() / ("fichierreseau_" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  auto* memoire = new core::TMemoryStream;
+  memoire->WriteBuffer("abcdef", 6);
+  memoire->SetPosition(2);
+  TFichierReseau source(memoire, true);
+  const String nom = platform::DepuisChemin(dossier / "cible.bin");
+  {
+    TFichierReseau cible(source, nom, TypeModeOuvertureFichier::GOF_LectureEcriture, true, false, false);
+    EXPECT_EQ(cible.Stream()->GetSize(), 6);
+  }
+  EXPECT_EQ(Contenu(dossier / "cible.bin"), "abcdef");
+  EXPECT_EQ(memoire->Position(), 2);  // the source is left where it was
+  TFichierReseau vide(new core::TMemoryStream, true);
+  const String autre = platform::DepuisChemin(dossier / "vide.bin");
+  EXPECT_THROW(TFichierReseau(vide, autre, TypeModeOuvertureFichier::GOF_LectureEcriture, false, false, false),
+               EFCreateError);
+  { TFichierReseau(vide, autre, TypeModeOuvertureFichier::GOF_LectureEcriture, true, false, false); }
+  EXPECT_EQ(fs::file_size(dossier / "vide.bin"), 0u);
+  fs::remove_all(dossier);
+}
+
 }  // namespace objectdb::jouet::copie

@@ -134,6 +134,15 @@ TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichi
   FDelegueFormatter.reset(core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux.release(), true));
 }
 
+TFichierReseau::TFichierReseau(TFichierReseau& ASource, const String& ANomFichier, TypeModeOuvertureFichier AMode,
+                               bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture)
+    : TFichierReseau(ANomFichier, AMode, ACreerSiInexistant, AEcraserFichier, AAttendreOuverture) {
+  core::TStream& source = *ASource.Stream();
+  if (source.GetSize() == 0) return;
+  core::TRestaurerPosition position(&source);
+  Stream()->CopyFrom(source, 0);
+}
+
 TFichierReseau::~TFichierReseau() = default;
 
 bool TFichierReseau::IsValidHandleFichier() const { return FFluxDisque && FFluxDisque->Fichier().EstValide(); }
@@ -406,6 +415,14 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
   }
   RemplacerContenu(contenu);
   return erreur;
+}
+
+void TNetFichier::ReprendreFichier(TNetFichier& ASource) {
+  FermerFichier();
+  FFichier = std::move(ASource.FFichier);
+  FModeOuverture = ASource.FModeOuverture;
+  FNecessiteFlush = ASource.FNecessiteFlush;
+  ASource.FNecessiteFlush = false;
 }
 
 void TNetFichier::RemplacerContenu(const core::TMemoryStream& AOctets) {

@@ -104,6 +104,11 @@ class TFichierReseau {
   // (bounded: DelaiAttenteOuvertureMs).
   TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichier AMode, bool ACreerSiInexistant,
                  bool AEcraserFichier, bool AAttendreOuverture);
+  // Opens the named disk file as above, then copies the whole content of
+  // ASource's stream into it when that stream is not empty (ASource's
+  // position is left as it was).
+  TFichierReseau(TFichierReseau& ASource, const String& ANomFichier, TypeModeOuvertureFichier AMode,
+                 bool ACreerSiInexistant, bool AEcraserFichier, bool AAttendreOuverture);
   ~TFichierReseau();
 
   core::TBinaryFormatter* Formatter() { return FDelegueFormatter.get(); }
@@ -159,6 +164,9 @@ class TNetFichier {
   void FermerFichier();
   bool EstOuvert() const { return FFichier != nullptr; }
   TFichierReseau* GetFichier() { return FFichier.get(); }
+  // Takes ASource's open file object and mode (ASource is left closed);
+  // both files must carry the same name.
+  void ReprendreFichier(TNetFichier& ASource);
   // The formatter of the open file object (the memory one during a read or
   // a write), nil when closed.
   core::IFormatter* FormatterFichier() { return FFichier ? FFichier->Formatter() : nullptr; }

@@ -728,6 +728,7 @@ TEST_F(NetFichierTest, Personnalisation) {
     void SurOuvertureBase(TNetBase&) override { Appels.push_back("ouverture"); }
     void SurChargementDepuisStream(TNetBase&) override { Appels.push_back("stream"); }
     void SurFermetureBase(TNetBase&) override { Appels.push_back("fermeture"); }
+    TRef<IListeNetFormatterClass> GetListeNetFormatterClass() override { return {}; }
   } perso;
   auto b = CreerBase();
   core::TBinaryFormatter flux;
