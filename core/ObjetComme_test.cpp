@@ -6,9 +6,7 @@
 namespace core {
 namespace {
 
-struct IComme : virtual IInterface {
-  static constexpr TGUID IID = GuidDe("{6D1B0F3A-2C4E-4B7A-9E51-0A9C7E3D2F11}");
-};
+struct IComme : virtual IInterface {};
 
 // Interfaced classes with virtual bases, so their sub-objects sit at
 // offsets that differ from one complete type to another.
