@@ -736,7 +736,8 @@ TRef<IErreur> TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire) {
 }
 
 TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies,
-                                          IGestionResultatVerrouillageFichier* AGestionnaire) {
+                                          IGestionResultatVerrouillageFichier* AGestionnaire,
+                                          core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) {
   TEtatTemporaire creation(*this, TypeEtatBase::ebEnCreation);
   try {
     SetNomBase(ANomBase);
@@ -744,7 +745,10 @@ TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuv
     if (!FControleBase->EstOuvert())
       throw EExceptionVerrouillageFichier(Erreur(FormaterMessage(u"Impossible de créer le fichier %s", {FNomBase})));
     PreparerProgression(FormaterMessage(u"Création de la base %s", {FNomBase}));
-    if (auto e = EcrireBase(nullptr, AGestionnaire)) throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
+    if (auto e = SauvegarderBaseAvecInfosUtilisateurs(AGenreUtilisateur, AIdentUtilisateur,
+                                                      TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere,
+                                                      AGestionnaire))
+      throw EExceptionEcritureFichier(TRef<core::IResultat>(e));
     FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
     CacherProgression();
     MemoriserBaseRecente();

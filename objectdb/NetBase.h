@@ -220,8 +220,11 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- creation and writing ----
   TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
+  // Locks (creates) the files and saves the base with the user's
+  // information when the base keeps it.
   TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
-                                        IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+                                        IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
+                                        core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
   // Into the formatter (one block per file) or onto the files.
   TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
                                  IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);

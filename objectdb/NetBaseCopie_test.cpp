@@ -310,7 +310,7 @@ TEST_F(NetBaseCopieTest, ProgressionDesChargementsEtEcritures) {
     b.CreerBaseMemoire(false);
     ASSERT_FALSE(b.CreerFichiersBase(FNom));
   }
-  EXPECT_EQ(creation.Titres, (std::vector<String>{u"Création de la base " + FNom}));
+  EXPECT_EQ(creation.Titres, (std::vector<String>{u"Création de la base " + FNom, u"Enregistrement base en cours"}));
   EXPECT_EQ(creation.Maximum, 4);  // one file, three tables
   EXPECT_EQ(creation.Valeur, 1);   // one file written
   EXPECT_EQ(creation.Affichages, 1);
@@ -411,6 +411,11 @@ TEST_F(NetBaseCopieTest, SauvegardeAvecInfosUtilisateurs) {
   EXPECT_FALSE(fs::exists(util));
   EXPECT_FALSE(u.SauvegarderBaseAvecInfosUtilisateurs(3, 7, O::oguEcritureSiGere));
   EXPECT_EQ(Contenu(util), std::string(1, '\x2A'));
+  // A new base that keeps user information starts with the user's file.
+  TBaseJouetUtilisateurs n;
+  n.CreerBaseMemoire(false);
+  ASSERT_FALSE(n.CreerFichiersBase(platform::DepuisChemin(FDossier / "neuve.vlq"), {}, nullptr, 5, 9));
+  EXPECT_EQ(Contenu(platform::VersChemin(n.GetNomFichierInfosUtilisateur(5, 9))), std::string(1, '\x2A'));
 }
 
 // Save-as goes through a copy: the base's other files follow it, a lock that
