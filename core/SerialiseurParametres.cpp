@@ -48,7 +48,7 @@ void VerifierLu(Integer ALu) {
   if (ALu < 0) throw EReadError();
 }
 
-TSerialisateurParametre* Natif(ISerialisateurParametre* s) { return dynamic_cast<TSerialisateurParametre*>(s); }
+TSerialisateurParametre* Natif(ISerialisateurParametre* s) { return s ? s->SerialisateurNatif() : nullptr; }
 
 }  // namespace
 

@@ -63,8 +63,13 @@ class TConteneurParametre {
   void* FAdresseValeur;
 };
 
+class TSerialisateurParametre;
+
 struct ISerialisateurParametre : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{BAC53061-D6D5-4963-857D-48129418906F}");
+  // The implementing object, reached without a run-time cast: the record
+  // holders ask for it at every value they build, read or free.
+  virtual TSerialisateurParametre* SerialisateurNatif() { return nullptr; }
   virtual TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const String& ANom) = 0;
   virtual TConteneurParametre* CreerConteneur(const String& ANom) = 0;
   virtual void DetruireConteneur(TConteneurParametre* AConteneur) = 0;
@@ -86,6 +91,7 @@ class TSerialisateurParametre : public TObjetSerialisable,
  public:
   ~TSerialisateurParametre() override = default;
 
+  TSerialisateurParametre* SerialisateurNatif() final { return this; }
   TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const String&) override { return nullptr; }
   TConteneurParametre* CreerConteneur(const String& ANom) override;
   void DetruireConteneur(TConteneurParametre* AConteneur) override;
