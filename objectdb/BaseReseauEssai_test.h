@@ -55,6 +55,14 @@ class TBaseEssai : public TBaseXi {
   }
   TXiMatiere* Matieres = nullptr;
   TXiNote* Notes = nullptr;
+
+  // A subject created locally; its number.
+  Cardinal CreerMatiere(const String& ALibelle, Integer ACoefficient) {
+    TypeMatiere m;
+    m.Libelle = ALibelle;
+    m.Coefficient = ACoefficient;
+    return Matieres->CreerCS(m);
+  }
 };
 
 // The base object: states, a counting work session, the data items by name.

@@ -17,12 +17,7 @@ class CommandesModification : public ::testing::Test {
  protected:
   CommandesModification() : Net(Base) {}
 
-  Cardinal Creer(const String& ALibelle, Integer ACoefficient) {
-    TypeMatiere m;
-    m.Libelle = ALibelle;
-    m.Coefficient = ACoefficient;
-    return Base.Matieres->CreerCS(m);
-  }
+  Cardinal Creer(const String& ALibelle, Integer ACoefficient) { return Base.CreerMatiere(ALibelle, ACoefficient); }
   std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero) {
     std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
         core::Construire<TCommandeModificationArticle>(Net.NetMatieres.get(), AOp, ANumero));

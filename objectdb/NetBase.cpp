@@ -1047,22 +1047,22 @@ void TNetBase::SetBaseXi(TBaseXi* ABaseXi) {
   AppliquerProxies();
 }
 
-void TNetBase::SetProxiesServicesLocaux(PListeProxies AListe) {
-  if (AListe.get() == FProxiesServicesLocaux.get()) {
+// The list already held is kept as it is (the caller handed back our own).
+void TNetBase::RemplacerProxies(PListeProxies& AEmplacement, PListeProxies AListe) {
+  if (AListe.get() == AEmplacement.get()) {
     AListe.release();
     return;
   }
-  std::swap(FProxiesServicesLocaux, AListe);
+  std::swap(AEmplacement, AListe);
   AppliquerProxies();
 }
 
+void TNetBase::SetProxiesServicesLocaux(PListeProxies AListe) {
+  RemplacerProxies(FProxiesServicesLocaux, std::move(AListe));
+}
+
 void TNetBase::SetProxiesServicesDistants(PListeProxies AListe) {
-  if (AListe.get() == FProxiesServicesDistants.get()) {
-    AListe.release();
-    return;
-  }
-  std::swap(FProxiesServicesDistants, AListe);
-  AppliquerProxies();
+  RemplacerProxies(FProxiesServicesDistants, std::move(AListe));
 }
 
 void TNetBase::VerrouillerServicesLocaux() {

@@ -413,6 +413,7 @@ class TNetBase : public core::TObjetInterfacable,
   void PreparerProgression(const String& ATitre);
   void CacherProgression();
   void AppliquerProxies();
+  void RemplacerProxies(PListeProxies& AEmplacement, PListeProxies AListe);
   void RedeclarerNetDonnees();
   void OublierNetDonnees();
   void SupprimerFichiersObsoletes();

@@ -1,6 +1,7 @@
 #include "objectdb/NetXi.h"
 
 #include <cstring>
+#include <functional>
 
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
@@ -68,33 +69,38 @@ void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
 
 TRef<IErreur> TCustomNetDonnee::TraiterCommandeModification(TCommandeModification*) { return {}; }
 
-void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+namespace {
+// Runs every step, each reporting into its own error; the reports gather
+// under one parent carrying AMessage, nil when every step went well.
+TRef<IErreur> EnchainerEtapes(const String& AMessage,
+                              std::initializer_list<std::function<void(TRef<IErreur>&)>> AEtapes) {
   TRef<IErreur> erreur;
-  const String message = FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {FNomDonnee});
-  auto etape = [&](auto&& f) {
+  for (const auto& etape : AEtapes) {
     TRef<IErreur> e;
-    f(e);
-    AjouterSous(e, erreur, message);
-  };
-  etape([&](TRef<IErreur>& e) { FaireAvantLectureDonnee(e); });
-  etape([&](TRef<IErreur>& e) { LireEntete(AFormatter, e); });
-  etape([&](TRef<IErreur>& e) { LireContenu(AFormatter, e); });
-  etape([&](TRef<IErreur>& e) { FaireApresLectureDonnee(e); });
+    etape(e);
+    AjouterSous(e, erreur, AMessage);
+  }
+  return erreur;
+}
+}  // namespace
+
+void TCustomNetDonnee::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
+  TRef<IErreur> erreur =
+      EnchainerEtapes(FormaterMessage(u"Erreur de désérialisation NetDonnee %s", {FNomDonnee}),
+                      {[&](TRef<IErreur>& e) { FaireAvantLectureDonnee(e); },
+                       [&](TRef<IErreur>& e) { LireEntete(AFormatter, e); },
+                       [&](TRef<IErreur>& e) { LireContenu(AFormatter, e); },
+                       [&](TRef<IErreur>& e) { FaireApresLectureDonnee(e); }});
   if (erreur) throw EExceptionDeserializationNetDonnee(TRef<core::IResultat>(erreur));
 }
 
 void TCustomNetDonnee::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation) {
-  TRef<IErreur> erreur;
-  const String message = FormaterMessage(u"Erreur de sérialisation NetDonnee %s", {FNomDonnee});
-  auto etape = [&](auto&& f) {
-    TRef<IErreur> e;
-    f(e);
-    AjouterSous(e, erreur, message);
-  };
-  etape([&](TRef<IErreur>& e) { FaireAvantEcritureDonnee(e); });
-  etape([&](TRef<IErreur>& e) { EcrireEntete(AFormatter, e); });
-  etape([&](TRef<IErreur>& e) { EcrireContenu(AFormatter, e); });
-  etape([&](TRef<IErreur>& e) { FaireApresEcritureDonnee(e); });
+  TRef<IErreur> erreur =
+      EnchainerEtapes(FormaterMessage(u"Erreur de sérialisation NetDonnee %s", {FNomDonnee}),
+                      {[&](TRef<IErreur>& e) { FaireAvantEcritureDonnee(e); },
+                       [&](TRef<IErreur>& e) { EcrireEntete(AFormatter, e); },
+                       [&](TRef<IErreur>& e) { EcrireContenu(AFormatter, e); },
+                       [&](TRef<IErreur>& e) { FaireApresEcritureDonnee(e); }});
   if (erreur) throw EExceptionSerializationNetDonnee(TRef<core::IResultat>(erreur));
 }
 

@@ -27,12 +27,7 @@ class NetXiTable : public ::testing::Test {
  protected:
   NetXiTable() : Net(Base) {}
 
-  Cardinal Creer(const String& ALibelle, Integer ACoefficient) {
-    TypeMatiere m;
-    m.Libelle = ALibelle;
-    m.Coefficient = ACoefficient;
-    return Base.Matieres->CreerCS(m);
-  }
+  Cardinal Creer(const String& ALibelle, Integer ACoefficient) { return Base.CreerMatiere(ALibelle, ACoefficient); }
   std::vector<uint8_t> EcrireSection() { return Section(Net, *Net.NetMatieres); }
   void LireSection(const std::vector<uint8_t>& AOctets, TBaseEssai&, TNetBaseEssai& ANet) {
     core::TMemoryStream flux(AOctets);
