@@ -367,11 +367,10 @@ int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, H
   while (!analyseur.is_done()) {
     const size_t n = analyseur.put(asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec);
     AConsomme += n;
-    if (ec == http::error::need_more) {
-      // No progress: the parser waits for bytes that are not there.
-      if (n == 0 || AConsomme >= AOctets.size()) return -1;
-      continue;
-    }
+    // Every byte was offered: the parser waits for bytes that are not there.
+    // Offering the same bytes again breaks its contract (it asserts in a
+    // chunk header).
+    if (ec == http::error::need_more) return -1;
     if (ec) {
       const int statut = StatutPourErreur(ec);
       return statut ? statut : 400;

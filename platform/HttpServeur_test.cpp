@@ -38,6 +38,7 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
       {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
       {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
       {"", -1},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n", -1},
   };
   for (const auto& c : cas) {
     HttpRequete r;
