@@ -36,6 +36,12 @@ inline constexpr int kNombreToursService = 100;
 // build of this program, and the database server, write and read.
 inline constexpr uint32_t kGraineFluxCodage = 0x9E3779B9u;
 
+// What the old 16- and 28-byte password blocks hold, once decoded, for an
+// account without a password: exactly these 12 characters. Read as the empty
+// password.
+// Relied on by: the old bases and users bases that the readers take in.
+inline constexpr char16_t kMarqueurAncienMotDePasseAbsent[] = u"$$AUCUNMDP$$";
+
 // The single-byte "ANSI" code page of the text forms is Windows-1252 (the
 // shared table of platform/PagesCode.h); a character it lacks becomes '?'.
 // Relied on by: the web client and every peer of the ANSI-based cipher forms.

@@ -99,4 +99,11 @@ std::u16string VersAscii(std::u16string_view s) {
   return r;
 }
 
+std::u16string EnMajuscules(std::u16string_view s) {
+  icu::UnicodeString u(s.data(), static_cast<int32_t>(s.size()));
+  u.toUpper(LocaleFixe());
+  if (u.isEmpty()) return {};
+  return std::u16string(u.getBuffer(), static_cast<size_t>(u.length()));
+}
+
 }  // namespace platform

@@ -25,4 +25,8 @@ std::string CleSansCasseNiAccents(std::u16string_view s);
 // ("œ" -> "oe"); a character with no ASCII form becomes "?".
 std::u16string VersAscii(std::u16string_view s);
 
+// Upper case under the same fixed locale ("é" -> "É", "ß" -> "SS"): logins and
+// passwords are stored upper-cased, so every machine must fold them alike.
+std::u16string EnMajuscules(std::u16string_view s);
+
 }  // namespace platform

@@ -70,6 +70,13 @@ TEST(Collation, VersAscii) {
   for (char16_t c : VersAscii(u"Ωµ€ñçÅß")) EXPECT_LT(c, 0x80);
 }
 
+TEST(Collation, EnMajuscules) {
+  EXPECT_EQ(EnMajuscules(u" dupont "), u" DUPONT ");
+  EXPECT_EQ(EnMajuscules(u"élève"), u"ÉLÈVE");
+  EXPECT_EQ(EnMajuscules(u"straße"), u"STRASSE");  // may grow
+  EXPECT_EQ(EnMajuscules(u""), u"");
+}
+
 TEST(Collation, UtilisableDepuisPlusieursFils) {
   std::vector<std::thread> fils;
   std::vector<int> resultats(4, 99);

@@ -1,0 +1,127 @@
+#include "core/Type_LoginCrypte.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "core/Encodage.h"
+#include "core/ExceptionsRTL.h"
+#include "platform/Texte.h"
+
+namespace core {
+namespace {
+
+// An old single-byte block: the keystream of a fresh prefix, XORed with the text.
+template <size_t N>
+std::array<Byte, N> BlocAncien(std::string_view ansi) {
+  std::array<Byte, N> b{};
+  CoderChaine(u"", b.data(), static_cast<Integer>(N));
+  for (size_t i = 0; i < ansi.size() && 4 + i < N; ++i) b[4 + i] ^= static_cast<Byte>(ansi[i]);
+  return b;
+}
+
+TEST(LoginCrypte, IsTrimmedUpperCasedAndComparedByClearText) {
+  const TypeLoginCrypte a = ChaineVersLoginCrypte(u" dupont ");
+  const TypeLoginCrypte b = ChaineVersLoginCrypte(u" dupont ");
+  EXPECT_EQ(LoginCrypteVersChaine(a), u"DUPONT");
+  EXPECT_NE(a.FValeurCryptee, b.FValeurCryptee);  // a varying prefix
+  EXPECT_EQ(TComparerLoginCrypte::ComparerLoginsCryptes(a, b), 0);
+  EXPECT_TRUE(LoginsCryptesEgaux(a, b));
+  EXPECT_TRUE(LoginsCryptesEgaux(ChaineVersLoginCrypte(u"dupont"), ChaineVersLoginCrypte(u"DUPONT")));
+  EXPECT_EQ(LoginCrypteVersChaine(ChaineVersLoginCrypte(u"\t\u00E9l\u00E8ve ")), u"\u00C9L\u00C8VE");
+}
+
+TEST(LoginCrypte, OrdersLikeTheLocaleIgnoringCase) {
+  const TypeLoginCrypte dupont = ChaineVersLoginCrypte(u"DUPONT");
+  const TypeLoginCrypte durand = ChaineVersLoginCrypte(u"durand");
+  EXPECT_EQ(ComparerChainesCodees(dupont, durand), -1);
+  EXPECT_EQ(ComparerChainesCodees(durand, dupont), 1);
+  EXPECT_EQ(ComparerChainesCodees(dupont, dupont), 0);
+  // Accents stay significant.
+  EXPECT_FALSE(LoginsCryptesEgaux(ChaineVersLoginCrypte(u"ELEVE"), ChaineVersLoginCrypte(u"\u00E9l\u00E8ve")));
+}
+
+TEST(LoginCrypte, EmptyAndOverlongTexts) {
+  const TypeLoginCrypte vide = ChaineVersLoginCrypte(u"   ");
+  EXPECT_EQ(LoginCrypteVersChaine(vide), u"");
+  EXPECT_NE(vide.FValeurCryptee, TypeLoginCrypte{}.FValeurCryptee);  // really encoded
+  // A value never set reads as the empty login, not as scrambled noise.
+  EXPECT_EQ(LoginCrypteVersChaine(TypeLoginCrypte{}), u"");
+  EXPECT_TRUE(LoginsCryptesEgaux(TypeLoginCrypte{}, vide));
+
+  const String quarante = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ";
+  ASSERT_EQ(quarante.size(), 40u);
+  EXPECT_EQ(LoginCrypteVersChaine(ChaineVersLoginCrypte(quarante)), quarante.substr(0, 32));
+}
+
+TEST(LoginCrypte, HexFormRoundTripsAndRefusesMalformedText) {
+  const TypeLoginCrypte a = ChaineVersLoginCrypte(u"martin");
+  const String h = LoginCrypteVersHexa(a);
+  EXPECT_EQ(h.size(), 136u);
+  EXPECT_EQ(HexaVersLoginCrypte(h).FValeurCryptee, a.FValeurCryptee);
+  String minuscules = h;
+  std::transform(minuscules.begin(), minuscules.end(), minuscules.begin(),
+                 [](char16_t c) { return c >= u'A' && c <= u'F' ? char16_t(c + 32) : c; });
+  TypeLoginCrypte cible = a;
+  for (const String& mauvais : {String(), h.substr(2), h + u"00", String(136, u'G'), minuscules}) {
+    EXPECT_THROW(cible = HexaVersLoginCrypte(mauvais), EConvertError) << platform::U8(mauvais.substr(0, 8));
+    EXPECT_EQ(cible.FValeurCryptee, a.FValeurCryptee);
+  }
+}
+
+TEST(LoginCrypte, OldBlockDecodesToTheTypedText) {
+  EXPECT_EQ(AncienLoginCrypteVersChaine(BlocAncien<kTailleAncienLoginCrypte>(" dupont")), u" dupont");
+  EXPECT_EQ(AncienLoginCrypteVersChaine(BlocAncien<kTailleAncienLoginCrypte>("\xE9l\xE8ve")), u"\u00E9l\u00E8ve");
+  // 32 single-byte characters fill the block.
+  const std::string plein(32, 'x');
+  EXPECT_EQ(AncienLoginCrypteVersChaine(BlocAncien<kTailleAncienLoginCrypte>(plein)), String(32, u'x'));
+}
+
+TEST(LoginCrypte, DescriptionComparesLikeTheIndexesAndMasksItsText) {
+  const TDescriptionType& d = DescriptionDe<TypeLoginCrypte>();
+  EXPECT_EQ(d.Genre, TTypeKind::tkRecord);
+  EXPECT_EQ(d.Nom, u"TypeLoginCrypte");
+  EXPECT_EQ(d.Taille, 68);
+  ASSERT_EQ(d.Champs.size(), 1u);
+  EXPECT_EQ(d.Champs[0].Nom, u"FValeurCryptee");
+  ASSERT_TRUE(d.Champs[0].Type && d.AttributComparateur && d.AttributStringRepr);
+  EXPECT_EQ(d.Champs[0].Type->Taille, 68);
+
+  // An index ordering rows through the type's comparison.
+  std::vector<TypeLoginCrypte> logins;
+  for (const char16_t* t : {u"martin", u"Durand", u"BERNARD", u"dupont", u"durand"})
+    logins.push_back(ChaineVersLoginCrypte(t));
+  std::stable_sort(logins.begin(), logins.end(), [&](const auto& a, const auto& b) {
+    return d.AttributComparateur(&a, &b) < 0;
+  });
+  std::vector<String> ordre;
+  for (const auto& l : logins) ordre.push_back(LoginCrypteVersChaine(l));
+  EXPECT_EQ(ordre, (std::vector<String>{u"BERNARD", u"DUPONT", u"DURAND", u"DURAND", u"MARTIN"}));
+
+  // What a row dump shows, and the text form cannot set a value.
+  TypeLoginCrypte l = ChaineVersLoginCrypte(u"dupont");
+  const String texte = d.AttributStringRepr->ToStringRepr(&l);
+  EXPECT_EQ(texte.find(u"DUPONT"), String::npos);
+  EXPECT_EQ(texte, u"********");
+  const auto avant = l.FValeurCryptee;
+  EXPECT_FALSE(d.AttributStringRepr->FromStrinRepr(&l, u"DURAND"));
+  EXPECT_EQ(l.FValeurCryptee, avant);
+}
+
+TEST(LoginCrypte, PrintsMaskedInStreamsAndTestMessages) {
+  const TypeLoginCrypte l = ChaineVersLoginCrypte(u"dupont");
+  std::ostringstream flux;
+  flux << l;
+  const std::string imprime = ::testing::PrintToString(l);
+  for (const std::string& s : {flux.str(), imprime}) {
+    EXPECT_EQ(s.find("DUPONT"), std::string::npos) << s;
+    EXPECT_NE(s.find("********"), std::string::npos) << s;
+    // Neither the bytes, which decode to the login.
+    EXPECT_EQ(s.find(platform::U8(LoginCrypteVersHexa(l)).substr(0, 8)), std::string::npos) << s;
+  }
+}
+
+}  // namespace
+}  // namespace core
