@@ -336,17 +336,9 @@ int TApplicationServeurHttp::TraiterLigneDeCommande() {
 }
 
 int TApplicationServeurHttp::Installer() {
-  // Everything is checked before anything is written.
+  // Encoded at once: the clear password is never written anywhere.
   std::optional<TypeMotDePasseCrypte> motDePasse;
-  if (FCommande.MotDePasseSPR) {
-    motDePasse = CoderMotDePasse(*FCommande.MotDePasseSPR);
-    if (!motDePasse) {
-      Message(u"Le mot de passe du super-utilisateur ne peut pas \u00EAtre cod\u00E9 : la liaison au serveur de base "
-              u"n'est pas disponible dans ce programme. Rien n'a \u00E9t\u00E9 install\u00E9.",
-              true);
-      return 1;
-    }
-  }
+  if (FCommande.MotDePasseSPR) motDePasse = core::ChaineVersMotDePasseCrypte(*FCommande.MotDePasseSPR);
   OuvrirParametresEtJournaux();
   bool ok = true;
   if (FCommande.AdresseServeur) ok = FParametresServiceNT->SetAdresseIPServeur(*FCommande.AdresseServeur) && ok;

@@ -183,7 +183,6 @@ TEST_F(ApplicationTest, CommandLineTable) {
       {{u"a", u"b"}, 2, u"port invalide : b"},
       {{u"--", u"-x"}, 2, u"deux arguments attendus"},
       {{u"-install", u"-adrsrv"}, 2, u"-adrsrv attend une valeur"},
-      {{u"-install", u"-sprpass", u"secret"}, 1, u"ne peut pas \u00EAtre cod\u00E9"},
   };
   for (const auto& c : cas) {
     auto a = Application(c.args);
@@ -226,25 +225,22 @@ TEST_F(ApplicationTest, InstallThenUninstallLeavesNothingInTheSystemRoot) {
 }
 
 TEST_F(ApplicationTest, SuperUserPasswordGoesToThePrivateExchangeFileEncoded) {
-  InstallerCodageMotDePasse([](core::StringView clair) {
-    TypeMotDePasseCrypte m{};
-    for (size_t i = 0; i < clair.size() && i < m.size(); ++i) m[i] = static_cast<core::Byte>(clair[i] ^ 0x5A);
-    return m;
-  });
   auto i = Application({u"-install", u"-sprpass", u"secret"});
   EXPECT_EQ(i->Execute(), 0) << platform::U8(i->MessageSortie());
-  InstallerCodageMotDePasse(nullptr);
-  TFichierMDPSPRPourServiceNT f(FDossier / "serveurhttp.mdpspr");
-  TypeMotDePasseCrypte m{};
-  ASSERT_TRUE(f.Lire(m));
-  EXPECT_EQ(m[0], 's' ^ 0x5A);
-  // The clear password is nowhere on disk.
+  // The clear password is nowhere on disk, in either case, nor in what the user is told.
+  EXPECT_EQ(i->MessageSortie().find(u"secret"), String::npos);
   for (auto& e : fs::recursive_directory_iterator(FDossier)) {
     if (!e.is_regular_file()) continue;
     std::string contenu;
     platform::LireFichier(e.path(), contenu);
     EXPECT_EQ(contenu.find("secret"), std::string::npos) << e.path();
+    EXPECT_EQ(contenu.find("SECRET"), std::string::npos) << e.path();
   }
+  TFichierMDPSPRPourServiceNT f(FDossier / "serveurhttp.mdpspr");
+  TypeMotDePasseCrypte m;
+  ASSERT_TRUE(f.Lire(m));
+  // Set from text, so upper-cased like every account password.
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(m), u"SECRET");
 }
 
 // The site's base key of the service strings replaces the default; an

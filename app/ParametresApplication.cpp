@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/ExceptionsRTL.h"
 #include "platform/Fichiers.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
@@ -80,49 +81,6 @@ fs::path CheminFichierParametres(const fs::path& repProgramme, StringView nomPro
   return repConfiguration / nom;
 }
 
-// ---- encoded passwords
-
-namespace {
-TypeCodageMotDePasse& Codage() {
-  static TypeCodageMotDePasse c;
-  return c;
-}
-}  // namespace
-
-void InstallerCodageMotDePasse(TypeCodageMotDePasse c) { Codage() = std::move(c); }
-
-std::optional<TypeMotDePasseCrypte> CoderMotDePasse(StringView clair) {
-  if (!Codage()) return std::nullopt;
-  return Codage()(clair);
-}
-
-String MotDePasseVersHexa(const TypeMotDePasseCrypte& m) {
-  static const char16_t hex[] = u"0123456789ABCDEF";
-  String r;
-  for (core::Byte b : m) {
-    r += hex[b >> 4];
-    r += hex[b & 15];
-  }
-  return r;
-}
-
-std::optional<TypeMotDePasseCrypte> HexaVersMotDePasse(StringView h) {
-  if (h.size() != 56) return std::nullopt;
-  auto chiffre = [](char16_t c) -> int {
-    if (c >= u'0' && c <= u'9') return c - u'0';
-    if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-    if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-    return -1;
-  };
-  TypeMotDePasseCrypte m{};
-  for (size_t i = 0; i < m.size(); ++i) {
-    const int a = chiffre(h[2 * i]), b = chiffre(h[2 * i + 1]);
-    if (a < 0 || b < 0) return std::nullopt;
-    m[i] = static_cast<core::Byte>(a * 16 + b);
-  }
-  return m;
-}
-
 // ---- TParametresServiceNTServeurHttp
 
 namespace {
@@ -159,13 +117,18 @@ void TParametresServiceNTServeurHttp::LireParametres() {
   FAdresseIPServeur = FPersistance->LireCle(kSectionServiceNT, kCleAdresse).value_or(u"");
   FPortTCPServeur = FPersistance->LireCle(kSectionServiceNT, kClePort).value_or(u"");
   FMotDePasse = {};
-  if (auto h = FPersistance->LireCle(kSectionServiceNT, kCleMotDePasse))
-    if (auto m = HexaVersMotDePasse(*h)) FMotDePasse = *m;  // unreadable: the empty encoded form
+  if (auto h = FPersistance->LireCle(kSectionServiceNT, kCleMotDePasse)) {
+    try {
+      FMotDePasse = core::HexaVersMotDePasseCrypte(*h);
+    } catch (const core::EConvertError&) {
+      // Unreadable: the empty password, as when the key is absent.
+    }
+  }
 }
 
 bool TParametresServiceNTServeurHttp::EcrireParametres() {
   return RemplacerSection(*FPersistance, kSectionServiceNT,
-                          {{kCleAdresse, FAdresseIPServeur}, {kClePort, FPortTCPServeur}, {kCleMotDePasse, MotDePasseVersHexa(FMotDePasse)}});
+                          {{kCleAdresse, FAdresseIPServeur}, {kClePort, FPortTCPServeur}, {kCleMotDePasse, core::MotDePasseCrypteVersHexa(FMotDePasse)}});
 }
 
 bool TParametresServiceNTServeurHttp::SetAdresseIPServeur(StringView v) {
@@ -223,12 +186,12 @@ bool TFichierMDPSPRPourServiceNT::GetInterfacePropre(const core::TGUID& iid, voi
 bool TFichierMDPSPRPourServiceNT::Lire(TypeMotDePasseCrypte& m) {
   std::FILE* f = std::fopen(FFichier.c_str(), "rbe");
   if (!f) return false;
-  TypeMotDePasseCrypte lu{};
-  const size_t n = std::fread(lu.data(), 1, lu.size(), f);
+  TypeMotDePasseCrypte lu;
+  const size_t n = std::fread(lu.FValeurCryptee.data(), 1, lu.FValeurCryptee.size(), f);
   std::fclose(f);
   std::error_code ec;
   fs::remove(FFichier, ec);
-  if (n != lu.size()) return false;
+  if (n != lu.FValeurCryptee.size()) return false;
   m = lu;
   return true;
 }
@@ -236,7 +199,7 @@ bool TFichierMDPSPRPourServiceNT::Lire(TypeMotDePasseCrypte& m) {
 bool TFichierMDPSPRPourServiceNT::Ecrire(const TypeMotDePasseCrypte& m, std::string& erreur) {
   std::error_code ec;
   fs::create_directories(FFichier.parent_path(), ec);
-  return platform::EcrireFichierAtomique(FFichier, std::string_view(reinterpret_cast<const char*>(m.data()), m.size()), true, erreur);
+  return platform::EcrireFichierAtomique(FFichier, std::string_view(reinterpret_cast<const char*>(m.FValeurCryptee.data()), m.FValeurCryptee.size()), true, erreur);
 }
 
 }  // namespace app

@@ -8,13 +8,12 @@
 // reported, renamed aside ("<name>.invalide-<date>") and replaced by an
 // empty document. Saves are atomic and the file is private (mode 0600): it
 // holds encoded passwords.
-#include <array>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 
 #include "core/ObjetInterfacable.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "core/Types.h"
 #include "platform/Xml.h"
 
@@ -66,19 +65,14 @@ std::filesystem::path CheminFichierParametres(const std::filesystem::path& ARepe
                                               core::StringView ANomProgramme,
                                               const std::filesystem::path& ARepertoireConfiguration);
 
-// An encoded password as the database server knows it (28 bytes). Its
-// encoding belongs to the server link; until that is installed, passwords
-// given in clear cannot be encoded (CoderMotDePasse answers nothing).
-using TypeMotDePasseCrypte = std::array<core::Byte, 28>;
-using TypeCodageMotDePasse = std::function<TypeMotDePasseCrypte(core::StringView)>;
-void InstallerCodageMotDePasse(TypeCodageMotDePasse ACodage);
-std::optional<TypeMotDePasseCrypte> CoderMotDePasse(core::StringView AClair);
-core::String MotDePasseVersHexa(const TypeMotDePasseCrypte& AMotDePasse);
-std::optional<TypeMotDePasseCrypte> HexaVersMotDePasse(core::StringView AHexa);
+// The super-user's password is kept encoded, as the database server knows it.
+using core::TypeMotDePasseCrypte;
 
 // Section PARAMETRESSERVICENT: how the service reaches the database server.
-// Every setter rewrites the section and saves the file; false when the save
-// failed (the value is kept in memory).
+// The password is stored as its hexadecimal text (MOTDEPASSE); a value that
+// does not read gives the empty password. Every setter rewrites the section
+// and saves the file; false when the save failed (the value is kept in
+// memory).
 struct IParametresServiceNTServeurHttp : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{64F55B2A-88BB-4672-A5B4-29E7EBE6E107}");
   virtual core::String GetAdresseIPServeur() = 0;
@@ -132,8 +126,8 @@ class TParametresConnexionClientRiche : public core::TObjetInterfacable {
   core::String FNomServeur, FAdresseExterne, FPortExterne;
 };
 
-// The super-user password handed from "install" to the service: one encoded
-// password (28 bytes) in a private file, deleted once read.
+// The super-user password handed from "install" to the service: the 28 bytes
+// of one encoded password in a private file, deleted once read.
 struct IFichierMDPSPRPourServiceNT : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{D8C12315-7A94-4160-907F-26147D195320}");
   // False when the file is missing or short; the file is deleted either way

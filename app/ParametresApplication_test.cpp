@@ -51,22 +51,22 @@ TEST_F(ParametresApplication, MissingFileGivesDefaultsAndIsCreatedOnFirstSave) {
   auto s = core::CreerRef<TParametresServiceNTServeurHttp>(p);
   EXPECT_EQ(s->GetAdresseIPServeur(), u"");
   EXPECT_EQ(s->GetPortTCPServeur(), u"");
-  EXPECT_EQ(s->GetMotDePasse(), TypeMotDePasseCrypte{});
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(s->GetMotDePasse()), u"");
   ASSERT_TRUE(s->SetAdresseIPServeur(u"10.1.2.3"));
   ASSERT_TRUE(fs::exists(FFichier));
   struct stat st{};
   ::stat(FFichier.c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);  // it holds the encoded password
-  TypeMotDePasseCrypte m{};
-  m[0] = 0xAB;
-  m[27] = 0x01;
+  TypeMotDePasseCrypte m;
+  m.FValeurCryptee[0] = 0xAB;
+  m.FValeurCryptee[27] = 0x01;
   ASSERT_TRUE(s->SetPortTCPServeur(u"49200"));
   ASSERT_TRUE(s->SetMotDePasse(m));
 
   auto relu = core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir());
   EXPECT_EQ(relu->GetAdresseIPServeur(), u"10.1.2.3");
   EXPECT_EQ(relu->GetPortTCPServeur(), u"49200");
-  EXPECT_EQ(relu->GetMotDePasse(), m);
+  EXPECT_EQ(relu->GetMotDePasse().FValeurCryptee, m.FValeurCryptee);
   const std::string texte = Lire(FFichier);
   EXPECT_NE(texte.find("<PARAMETRESSERVICENT>"), std::string::npos) << texte;
   EXPECT_NE(texte.find("<MOTDEPASSE>AB0000"), std::string::npos) << texte;
@@ -80,7 +80,7 @@ TEST_F(ParametresApplication, OtherSectionsSurviveASectionRewrite) {
   auto p = Ouvrir();
   auto s = core::CreerRef<TParametresServiceNTServeurHttp>(p);
   EXPECT_EQ(s->GetAdresseIPServeur(), u"a");
-  EXPECT_EQ(s->GetMotDePasse(), TypeMotDePasseCrypte{});  // unreadable: the empty form
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(s->GetMotDePasse()), u"");  // unreadable: the empty password
   ASSERT_TRUE(s->SetPortTCPServeur(u"1"));
   EXPECT_EQ(Ouvrir()->LireCle(u"PARAMETRESENT", u"ACTIVATION"), u"1");
   auto c = core::CreerRef<TParametresConnexionClientRiche>(p);
@@ -124,16 +124,16 @@ TEST_F(ParametresApplication, SettingsFileGoesToTheConfigurationFolderWhenThePro
 
 TEST_F(ParametresApplication, PasswordExchangeFileIsPrivateAndReadOnce) {
   TFichierMDPSPRPourServiceNT f(FDossier / "mdpspr");
-  TypeMotDePasseCrypte m{}, lu{};
+  TypeMotDePasseCrypte m, lu;
   EXPECT_FALSE(f.Lire(lu));  // missing
-  m.fill(0x5A);
+  m.FValeurCryptee.fill(0x5A);
   std::string err;
   ASSERT_TRUE(f.Ecrire(m, err)) << err;
   struct stat st{};
   ::stat(f.Fichier().c_str(), &st);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_TRUE(f.Lire(lu));
-  EXPECT_EQ(lu, m);
+  EXPECT_EQ(lu.FValeurCryptee, m.FValeurCryptee);
   EXPECT_FALSE(fs::exists(f.Fichier()));
   EXPECT_FALSE(f.Lire(lu));
   std::ofstream(f.Fichier()) << "court";
@@ -141,16 +141,35 @@ TEST_F(ParametresApplication, PasswordExchangeFileIsPrivateAndReadOnce) {
   EXPECT_FALSE(fs::exists(f.Fichier()));
 }
 
-TEST(MotDePasseCrypte, HexFormRoundTripsAndRefusesBadText) {
-  TypeMotDePasseCrypte m{};
-  for (size_t i = 0; i < m.size(); ++i) m[i] = static_cast<core::Byte>(i * 9);
-  EXPECT_EQ(HexaVersMotDePasse(MotDePasseVersHexa(m)), m);
-  EXPECT_FALSE(HexaVersMotDePasse(u"00"));
-  EXPECT_FALSE(HexaVersMotDePasse(core::String(56, u'G')));
-  EXPECT_FALSE(CoderMotDePasse(u"x"));  // no encoding installed: nothing, never a fake
-  InstallerCodageMotDePasse([](core::StringView) { TypeMotDePasseCrypte r{}; r[0] = 1; return r; });
-  EXPECT_TRUE(CoderMotDePasse(u"x"));
-  InstallerCodageMotDePasse(nullptr);
+// Bytes written by earlier builds: the hexadecimal text of "SECRET" encoded,
+// and the same 28 bytes in the exchange file. They must read back as they
+// are, decode, and be written back unchanged.
+constexpr char kMotDePasseHexaEcrit[] = "B61FE4C31213FE6BE7AFD1F9459D61016491C041937EDA5783212E1A";
+
+TEST_F(ParametresApplication, StoredPasswordsWrittenBeforeReadBackByteForByte) {
+  std::ofstream(FFichier) << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESSERVICENT><ADRESSEIPSERVEUR>a"
+                             "</ADRESSEIPSERVEUR><PORTTCPSERVEUR>1</PORTTCPSERVEUR><MOTDEPASSE>"
+                          << kMotDePasseHexaEcrit << "</MOTDEPASSE></PARAMETRESSERVICENT></CONFIGURATION>";
+  auto s = core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir());
+  const TypeMotDePasseCrypte m = s->GetMotDePasse();
+  EXPECT_EQ(platform::U8(core::MotDePasseCrypteVersHexa(m)), kMotDePasseHexaEcrit);
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(m), u"SECRET");
+  // Rewriting the section keeps the stored text.
+  ASSERT_TRUE(s->SetPortTCPServeur(u"2"));
+  EXPECT_NE(Lire(FFichier).find(std::string("<MOTDEPASSE>") + kMotDePasseHexaEcrit + "</MOTDEPASSE>"), std::string::npos);
+
+  // The exchange file holds the raw 28 bytes, both ways.
+  std::string octets;
+  for (size_t i = 0; i < 56; i += 2) octets += static_cast<char>(std::stoi(std::string(kMotDePasseHexaEcrit + i, 2), nullptr, 16));
+  const fs::path echange = FDossier / "mdpspr";
+  std::ofstream(echange, std::ios::binary) << octets;
+  TFichierMDPSPRPourServiceNT f(echange);
+  TypeMotDePasseCrypte lu;
+  ASSERT_TRUE(f.Lire(lu));
+  EXPECT_EQ(lu.FValeurCryptee, m.FValeurCryptee);
+  std::string err;
+  ASSERT_TRUE(f.Ecrire(lu, err)) << err;
+  EXPECT_EQ(Lire(echange), octets);
 }
 
 }  // namespace
