@@ -1,6 +1,10 @@
 #include "core/Encodage.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
+#include <iterator>
 #include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
@@ -81,8 +85,29 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
 }
 
 Cardinal GenererValeurAleatoire() {
-  Cardinal v = 0;
-  platform::OctetsAleatoires(&v, sizeof v);
+  // Drawn from the cryptographic generator by blocks: one draw per value costs
+  // more than the encoding it serves. The block is per thread and is dropped
+  // in a forked child, so no two processes hand out the same values.
+  static std::atomic<unsigned> generation{1};
+  static const bool surveille = [] {
+    ::pthread_atfork(nullptr, nullptr, [] { generation.fetch_add(1, std::memory_order_relaxed); });
+    return true;
+  }();
+  (void)surveille;
+  struct Reserve {
+    Cardinal Valeurs[256];
+    size_t Suivante = 256;
+    unsigned Generation = 0;
+  };
+  thread_local Reserve r;
+  const unsigned g = generation.load(std::memory_order_relaxed);
+  if (r.Suivante == std::size(r.Valeurs) || r.Generation != g) {
+    platform::OctetsAleatoires(r.Valeurs, sizeof r.Valeurs);
+    r.Suivante = 0;
+    r.Generation = g;
+  }
+  const Cardinal v = r.Valeurs[r.Suivante];
+  r.Valeurs[r.Suivante++] = 0;  // handed out once
   return v;
 }
 
@@ -101,11 +126,13 @@ void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille) {
 
 String DecoderChaine(const Byte* ABuffer, Integer ATaille) {
   VerifierTaillePaire(ATaille);
-  std::basic_string<Byte> copie(ABuffer, ABuffer + ATaille);
-  Brouiller(copie.data(), ATaille);
+  // Unscrambled word by word as it is read: indexes decode on every
+  // comparison, so no copy of the buffer and one allocation at most.
+  FluxCodage flux(ABuffer);
   String r;
+  r.reserve(static_cast<size_t>(ATaille - 4) / 2);
   for (Integer i = 4; i + 1 < ATaille; i += 2) {
-    const char16_t c = static_cast<char16_t>(copie[i] | (copie[i + 1] << 8));
+    const char16_t c = static_cast<char16_t>((ABuffer[i] | (ABuffer[i + 1] << 8)) ^ flux.Suivant());
     if (c == 0) break;
     r += c;
   }

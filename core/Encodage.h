@@ -23,7 +23,8 @@ class TCustomCodage {
                                 bool AMelangerMinEtMaj);
 };
 
-// A fresh 32-bit value on every call (4 bytes of RAND_bytes).
+// A fresh 32-bit value on every call, from RAND_bytes (drawn by blocks of
+// 256 values per thread, renewed in a forked child).
 Cardinal GenererValeurAleatoire();
 
 // Encoded buffer of ATaille bytes: a 4-byte varying prefix, then the UTF-16LE

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <set>
 #include <stdexcept>
@@ -34,6 +36,32 @@ TEST(Encodage, RandomStringRepetitionRule) {
   const String longue = TCustomCodage::GetRandomString(60, true, true, true);
   EXPECT_EQ(longue.size(), 60u);
   EXPECT_LE(std::set<char16_t>(longue.begin(), longue.end()).size(), 51u);
+}
+
+// The values come from a per-thread reserve: a forked child must not hand
+// out what its parent hands out next.
+TEST(Encodage, VaryingValuesDifferAcrossCallsAndAcrossFork) {
+  std::set<Cardinal> vus;
+  for (int i = 0; i < 1000; ++i) vus.insert(GenererValeurAleatoire());
+  EXPECT_GT(vus.size(), 995u);
+  int tube[2];
+  ASSERT_EQ(::pipe(tube), 0);
+  const pid_t enfant = ::fork();
+  ASSERT_GE(enfant, 0);
+  if (enfant == 0) {
+    Cardinal v[8];
+    for (Cardinal& x : v) x = GenererValeurAleatoire();
+    const bool ok = ::write(tube[1], v, sizeof v) == static_cast<ssize_t>(sizeof v);
+    ::_exit(ok ? 0 : 1);
+  }
+  Cardinal parent[8], fils[8];
+  for (Cardinal& x : parent) x = GenererValeurAleatoire();
+  ASSERT_EQ(::read(tube[0], fils, sizeof fils), static_cast<ssize_t>(sizeof fils));
+  int etat = 0;
+  ::waitpid(enfant, &etat, 0);
+  ::close(tube[0]);
+  ::close(tube[1]);
+  EXPECT_NE(std::vector<Cardinal>(parent, parent + 8), std::vector<Cardinal>(fils, fils + 8));
 }
 
 TEST(Encodage, EncodedBuffersRoundTripTruncateAndVary) {

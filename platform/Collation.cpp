@@ -4,6 +4,7 @@
 #include <unicode/translit.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -100,6 +101,13 @@ std::u16string VersAscii(std::u16string_view s) {
 }
 
 std::u16string EnMajuscules(std::u16string_view s) {
+  // ASCII text, most logins, needs no locale.
+  if (std::all_of(s.begin(), s.end(), [](char16_t c) { return c < 0x80; })) {
+    std::u16string r(s);
+    for (char16_t& c : r)
+      if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    return r;
+  }
   icu::UnicodeString u(s.data(), static_cast<int32_t>(s.size()));
   u.toUpper(LocaleFixe());
   if (u.isEmpty()) return {};
