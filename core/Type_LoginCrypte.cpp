@@ -56,19 +56,9 @@ bool LoginsCryptesEgaux(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
   return TComparerLoginCrypte::ComparerLoginsCryptes(A, B) == 0;
 }
 
-String LoginCrypteVersHexa(const TypeLoginCrypte& ALogin) {
-  return BinaireVersHexadecimal(ALogin.FValeurCryptee.data(), kTailleLoginCrypte);
-}
+String LoginCrypteVersHexa(const TypeLoginCrypte& ALogin) { return detail::BlocVersHexa(ALogin); }
 
-TypeLoginCrypte HexaVersLoginCrypte(StringView AHexa) {
-  // Decoded aside first: the result may be built in the caller's variable,
-  // which a malformed text must leave as it was.
-  decltype(TypeLoginCrypte::FValeurCryptee) octets;
-  HexadecimalVersBinaire(AHexa, octets.data(), kTailleLoginCrypte);
-  TypeLoginCrypte r;
-  r.FValeurCryptee = octets;
-  return r;
-}
+TypeLoginCrypte HexaVersLoginCrypte(StringView AHexa) { return detail::HexaVersBloc<TypeLoginCrypte>(AHexa); }
 
 String AncienLoginCrypteVersChaine(const TypeAncienLoginCrypte& ABloc) {
   return DecoderChaineAnsi(ABloc.data(), kTailleAncienLoginCrypte);

@@ -50,6 +50,7 @@
 #include <iosfwd>
 
 #include "core/DescriptionTypes.h"
+#include "core/Encodage.h"
 #include "core/Types.h"
 
 namespace core {
@@ -94,6 +95,21 @@ const TDescriptionType& QuorvelDescriptionDe(TypeLoginCrypte*);
 namespace detail {
 // Shared by both types: the text of an encoded block, empty for zeros.
 String DecoderBlocCode(const Byte* ABloc, Integer ATaille);
+// The hexadecimal form of an encoded block; the value from it is decoded
+// aside first, since it may be built in the caller's variable, which a
+// malformed text must leave as it was.
+template <class T>
+String BlocVersHexa(const T& AValeur) {
+  return BinaireVersHexadecimal(AValeur.FValeurCryptee.data(), static_cast<Integer>(AValeur.FValeurCryptee.size()));
+}
+template <class T>
+T HexaVersBloc(StringView AHexa) {
+  decltype(T::FValeurCryptee) octets;
+  HexadecimalVersBinaire(AHexa, octets.data(), static_cast<Integer>(octets.size()));
+  T r;
+  r.FValeurCryptee = octets;
+  return r;
+}
 // Text form of the descriptions: a mask, and nothing is set from text.
 extern const TStringReprDecl kReprMasquee;
 }  // namespace detail

@@ -23,19 +23,9 @@ String MotDePasseCrypteVersChaine(const TypeMotDePasseCrypte& AMotDePasse) {
   return detail::DecoderBlocCode(AMotDePasse.FValeurCryptee.data(), kTailleMotDePasseCrypte);
 }
 
-String MotDePasseCrypteVersHexa(const TypeMotDePasseCrypte& AMotDePasse) {
-  return BinaireVersHexadecimal(AMotDePasse.FValeurCryptee.data(), kTailleMotDePasseCrypte);
-}
+String MotDePasseCrypteVersHexa(const TypeMotDePasseCrypte& AMotDePasse) { return detail::BlocVersHexa(AMotDePasse); }
 
-TypeMotDePasseCrypte HexaVersMotDePasseCrypte(StringView AHexa) {
-  // Decoded aside first: the result may be built in the caller's variable,
-  // which a malformed text must leave as it was.
-  decltype(TypeMotDePasseCrypte::FValeurCryptee) octets;
-  HexadecimalVersBinaire(AHexa, octets.data(), kTailleMotDePasseCrypte);
-  TypeMotDePasseCrypte r;
-  r.FValeurCryptee = octets;
-  return r;
-}
+TypeMotDePasseCrypte HexaVersMotDePasseCrypte(StringView AHexa) { return detail::HexaVersBloc<TypeMotDePasseCrypte>(AHexa); }
 
 TypeMotDePasseCrypte AncienMotDePasseVersMotDePasseCrypte(const void* ABloc, Integer AIndiceDernierOctet,
                                                           bool AGarderCasse) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
+#include "core/BlocsCodesAnciens_test.h"
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
 #include "platform/Texte.h"
@@ -13,14 +14,7 @@
 namespace core {
 namespace {
 
-// An old single-byte block: the keystream of a fresh prefix, XORed with the text.
-template <size_t N>
-std::array<Byte, N> BlocAncien(std::string_view ansi) {
-  std::array<Byte, N> b{};
-  CoderChaine(u"", b.data(), static_cast<Integer>(N));
-  for (size_t i = 0; i < ansi.size() && 4 + i < N; ++i) b[4 + i] ^= static_cast<Byte>(ansi[i]);
-  return b;
-}
+using essai::BlocAncien;
 
 TEST(MotDePasseCrypte, UpperCasedOrExactAndCutToTwelveCharacters) {
   struct Cas { const char16_t* clair; bool exact; const char16_t* relu; };
