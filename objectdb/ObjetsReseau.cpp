@@ -164,8 +164,4 @@ TListeProxiesServicesInvocables& TSingletonProxiesServicesInvocables::Liste() {
   return liste;
 }
 
-TRef<IServiceProfilServeur> GetServiceProfilServeur(const TListeProxiesServicesInvocables& AListe) {
-  return AListe.Service<IServiceProfilServeur>();
-}
-
 }  // namespace objectdb

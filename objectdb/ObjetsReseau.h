@@ -170,10 +170,4 @@ class TSingletonProxiesServicesInvocables {
 };
 inline constexpr TGUID kIdentifiantListeProxiesExecutable = core::GuidDe("{B4FEE8AA-5808-40FE-8EDE-5ABFC6984C61}");
 
-// The server-profile service of the users base; its operations belong there.
-struct IServiceProfilServeur : virtual core::IInterface {
-  static constexpr TGUID IID = core::GuidDe("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}");
-};
-TRef<IServiceProfilServeur> GetServiceProfilServeur(const TListeProxiesServicesInvocables& AListe);
-
 }  // namespace objectdb

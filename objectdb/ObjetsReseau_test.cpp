@@ -9,13 +9,21 @@ namespace {
 
 using core::TLibereur;
 
-class TServiceProfilEssai : public core::TObjetInterfacable, public virtual IServiceProfilServeur {
+// A service contract of the tests' own; the generated contracts live above.
+struct IServiceEssai : virtual core::IInterface {
+  static constexpr TGUID IID = core::GuidDe("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}");
+};
+TRef<IServiceEssai> GetServiceEssai(const TListeProxiesServicesInvocables& AListe) {
+  return AListe.Service<IServiceEssai>();
+}
+
+class TServiceProfilEssai : public core::TObjetInterfacable, public virtual IServiceEssai {
  public:
   TServiceProfilEssai() : core::TObjetInterfacable(true) {}
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<IServiceProfilServeur>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    return Offrir<IServiceEssai>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }
 };
 class TAutreService : public core::TObjetInterfacable {
@@ -62,32 +70,32 @@ TEST(ObjetsReseau, UnObjetVoyageCommeSonIdentifiant) {
 TEST(ObjetsReseauProxies, ServiceProxyEtImplementation) {
   std::unique_ptr<TListeProxiesServicesInvocables, TLibereur> liste(
       core::Construire<TListeProxiesServicesInvocables>());
-  liste->SetProxy(IServiceProfilServeur::IID, nullptr);
-  EXPECT_FALSE(liste->ProxyRecense(IServiceProfilServeur::IID));
+  liste->SetProxy(IServiceEssai::IID, nullptr);
+  EXPECT_FALSE(liste->ProxyRecense(IServiceEssai::IID));
   try {
-    GetServiceProfilServeur(*liste);
+    GetServiceEssai(*liste);
     ADD_FAILURE();
   } catch (const EServiceNonRecense& e) {
     EXPECT_EQ(e.Message(), u"Service non recensé {3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}");
   }
-  auto proxy = core::CreerRef<TProxyServiceInvocable>(IServiceProfilServeur::IID);
-  liste->SetProxy(IServiceProfilServeur::IID, TRef<IProxyServiceInvocable>(proxy.Get()));
-  EXPECT_EQ(liste->GetService(IServiceProfilServeur::IID).Get(),
+  auto proxy = core::CreerRef<TProxyServiceInvocable>(IServiceEssai::IID);
+  liste->SetProxy(IServiceEssai::IID, TRef<IProxyServiceInvocable>(proxy.Get()));
+  EXPECT_EQ(liste->GetService(IServiceEssai::IID).Get(),
             static_cast<core::IInterface*>(static_cast<IProxyServiceInvocable*>(proxy.Get())));
   // An implementation without the interface: the cast error, the list unchanged.
   proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<TAutreService>().Get())));
-  EXPECT_THROW(GetServiceProfilServeur(*liste), EInterfaceNonSupportee);
-  EXPECT_TRUE(liste->ProxyRecense(IServiceProfilServeur::IID));
+  EXPECT_THROW(GetServiceEssai(*liste), EInterfaceNonSupportee);
+  EXPECT_TRUE(liste->ProxyRecense(IServiceEssai::IID));
   auto impl = core::CreerRef<TServiceProfilEssai>();
   proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<core::IInterface*>(impl.Get())));
-  EXPECT_EQ(GetServiceProfilServeur(*liste).Get(), static_cast<IServiceProfilServeur*>(impl.Get()));
+  EXPECT_EQ(GetServiceEssai(*liste).Get(), static_cast<IServiceEssai*>(impl.Get()));
   // Visible to every kind of client; 0 sees nothing.
   EXPECT_EQ(liste->TableauProxies(0).size(), 0u);
   EXPECT_EQ(liste->TableauProxies(0x40).size(), 1u);
   proxy->SetVisibilite(2);
   EXPECT_EQ(liste->TableauProxies(1).size(), 0u);
   liste->Vider();
-  EXPECT_FALSE(liste->ProxyRecense(IServiceProfilServeur::IID));
+  EXPECT_FALSE(liste->ProxyRecense(IServiceEssai::IID));
 }
 
 TEST(ObjetsReseauProxies, LaListeDuProgrammeAUnIdentifiantFixe) {

@@ -1,0 +1,334 @@
+#include "model/contracts/Contrats.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace model::contracts {
+namespace {
+
+const DescripteurContrat& Contrat(const char* ANom) {
+  for (auto& c : Contrats())
+    if (std::string(c.Nom) == ANom) return c;
+  throw std::runtime_error(std::string("contrat absent: ") + ANom);
+}
+
+const DescripteurOperation& Operation(const char* AContrat, const char* AOperation) {
+  for (auto& op : Contrat(AContrat).Slots())
+    if (std::string(op.Nom) == AOperation) return op;
+  throw std::runtime_error(std::string("opération absente: ") + AOperation);
+}
+
+struct Attendu {
+  const char* Nom;
+  int32_t Offset;
+  uint8_t Modes;
+};
+
+void VerifierParametres(const DescripteurOperation& AOp, std::initializer_list<Attendu> AAttendus) {
+  ASSERT_EQ(AOp.NombreParametres, AAttendus.size()) << AOp.Nom;
+  size_t i = 0;
+  for (auto& a : AAttendus) {
+    auto& p = AOp.InfoParametres()[i++];
+    EXPECT_STREQ(p.Nom, a.Nom);
+    EXPECT_EQ(p.Offset, a.Offset) << a.Nom;
+    EXPECT_EQ(p.Modes, a.Modes) << a.Nom;
+  }
+}
+
+TEST(Contrats, LesComptesSontCeuxDesTables) {
+  int contrats = 0, operations = 0, fonctions = 0, procedures = 0, autres = 0, queProcedures = 0, mixtes = 0;
+  for (auto& c : Contrats()) {
+    if (c.Lien) continue;
+    ++contrats;
+    // Own operations only: a derived contract's first slots are its parent's.
+    size_t debut = 3;
+    if (std::string(c.Parent) != "IInvokable") debut = Contrat(c.Parent).NombreSlots;
+    int p = 0, f = 0;
+    for (size_t i = debut; i < c.NombreSlots; ++i) {
+      ++operations;
+      switch (c.Operations[i].Genre) {
+        case TypeOperation::Procedure: ++p, ++procedures; break;
+        case TypeOperation::FonctionResultat: ++f, ++fonctions; break;
+        case TypeOperation::FonctionAutre: ++f, ++autres; break;
+      }
+    }
+    queProcedures += p && !f;
+    mixtes += p && f;
+  }
+  EXPECT_EQ(contrats, 263);
+  EXPECT_EQ(operations, 2392);
+  EXPECT_EQ(fonctions, 1883);
+  EXPECT_EQ(procedures, 504);
+  EXPECT_EQ(autres, 5);
+  EXPECT_EQ(queProcedures, 34);
+  EXPECT_EQ(mixtes, 37);
+}
+
+TEST(Contrats, LesEmplacementsSuiventLOrdreDesOperations) {
+  auto& civilite = Contrat("IServiceCivilite");
+  EXPECT_EQ(civilite.Guid, core::GuidDe("{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}"));
+  EXPECT_EQ(civilite.Guid, IServiceCivilite::IID);
+  const char* noms[] = {"QueryInterface", "_AddRef", "_Release", "CreerSurModele",
+                        "Creer", "ModifierNom", "ModifierOrigineCreation", "Supprimer"};
+  ASSERT_EQ(civilite.NombreSlots, 8);
+  for (int i = 0; i < 8; ++i) EXPECT_STREQ(civilite.Operations[i].Nom, noms[i]) << i;
+  EXPECT_EQ(civilite.Operations[0].TaillePile, 12);
+  EXPECT_EQ(civilite.Operations[1].TaillePile, 4);
+  EXPECT_EQ(civilite.Operations[2].TaillePile, 4);
+
+  auto& qdr = Contrat("IServiceLettreEnvoyeeQdr");
+  EXPECT_EQ(Contrat("IServiceLettreEnvoyee").NombreSlots, 3 + 8);
+  EXPECT_STREQ(qdr.Operations[11].Nom, "Creer");
+  EXPECT_STREQ(qdr.Operations[3].Nom, Contrat("IServiceLettreEnvoyee").Operations[3].Nom);
+
+  EXPECT_EQ(Contrat("IServiceEleve").NombreSlots, 3 + 103);
+  EXPECT_EQ(Contrat("IServiceResponsable").NombreSlots, 3 + 64);
+  auto& proxies = Contrat("IServiceGestionProxies");
+  ASSERT_EQ(proxies.NombreSlots, 4);
+  EXPECT_STREQ(proxies.Operations[3].Nom, "TableauProxies");
+  EXPECT_EQ(proxies.Operations[3].Genre, TypeOperation::FonctionAutre);
+  EXPECT_EQ(DescripteurDe(IServiceCivilite::IID), &civilite);
+  EXPECT_EQ(DescripteurDe(core::TGUID{}), nullptr);
+}
+
+// Frames recomputed by hand: result slot at 0, return address at 4, then the
+// hidden result address, Self and the parameters, each rounded to 4 bytes.
+TEST(Contrats, LesTramesSontCellesDeLaPileDuPair) {
+  auto& csm = Operation("IServiceCivilite", "CreerSurModele");
+  VerifierParametres(csm, {{"Result", 8, 6}, {"ACivilite", 16, 5}, {"ANumeroCree", 20, 6}});
+  EXPECT_FALSE(csm.ResultatDansEax);
+  EXPECT_EQ(csm.OffsetInterface, 12);
+  EXPECT_EQ(csm.TaillePile, 16);
+  EXPECT_EQ(csm.TailleImage(), 24u);
+  EXPECT_EQ(csm.InfoParametres()[1].Serialisateur, TypeSerialisateur::Article);
+  EXPECT_STREQ(csm.InfoParametres()[1].Table, "Civilite");
+  EXPECT_EQ(csm.InfoParametres()[2].Serialisateur, TypeSerialisateur::NumeroArticle);
+
+  auto& stats = Operation("IServiceStatsPageInternet", "Creer");
+  VerifierParametres(stats, {{"Result", 8, 6}, {"AOnglet", 16, 1}, {"AEspace", 20, 1}, {"ADate", 24, 1},
+                             {"ANombreDAcces", 32, 1}, {"ANombreDeVisualisation", 36, 1},
+                             {"ATempsSurPage", 40, 1}, {"ANumeroCree", 48, 6}});
+  EXPECT_EQ(stats.TaillePile, 44);
+
+  auto& enr = Operation("IServiceFichierExterne", "ModifierEnregistrement");
+  EXPECT_TRUE(enr.ResultatDansEax);
+  EXPECT_EQ(enr.OffsetInterface, 8);
+  ASSERT_GE(enr.NombreParametres, 1);
+  EXPECT_STREQ(enr.Parametres[0].Nom, "Result");
+  EXPECT_EQ(enr.Parametres[0].Modes, 2);
+  EXPECT_EQ(enr.Parametres[0].Offset, 0);
+  // An object by value: sent, and read back into the same object.
+  EXPECT_EQ(enr.Parametres[2].Modes, 3);
+
+  auto& ident = Operation("IServiceIdentificationBase", "IdentifiantBase");
+  VerifierParametres(ident, {{"Result", 8, 6}, {"ATypeDeBase", 16, 1}});
+  EXPECT_FALSE(ident.ResultatDansEax);
+
+  auto& ville = Operation("IServiceVille", "Supprimer");
+  EXPECT_EQ(ville.Genre, TypeOperation::Procedure);
+  VerifierParametres(ville, {{"ANumeroVille", 12, 1}});
+  EXPECT_EQ(ville.OffsetInterface, 8);
+  EXPECT_EQ(ville.TaillePile, 8);
+}
+
+TEST(Contrats, LeNumeroEtGenreEstDeclareSurSonParametreGenre) {
+  auto& creer = Operation("IServiceStatsUtilisateurInternet", "Creer");
+  auto& p = creer.InfoParametres()[2];
+  EXPECT_STREQ(p.Nom, "ANumeroArticleEspace");
+  EXPECT_EQ(p.Serialisateur, TypeSerialisateur::NumeroEtGenreArticle);
+  EXPECT_STREQ(p.ParametreGenre, "AEspace");
+  auto& tableau = Operation("IServiceCivilite", "Supprimer");
+  EXPECT_STREQ(tableau.InfoParametres()[1].Nom, "ANumeroCivilite");
+  EXPECT_EQ(tableau.InfoParametres()[1].Serialisateur, TypeSerialisateur::NumeroArticle);
+}
+
+// ---- Accessors ---------------------------------------------------------------
+
+class TCiviliteEssai : public core::TObjetInterfacable, public virtual IServiceCivilite {
+ public:
+  TCiviliteEssai() : core::TObjetInterfacable(true) {}
+  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
+  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
+  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
+  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<IServiceCivilite>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class TAutreService : public core::TObjetInterfacable {
+ public:
+  TAutreService() : core::TObjetInterfacable(true) {}
+};
+
+// A proxy that answers the contract's GUID itself, as a remote proxy does.
+class TProxyRepondant : public objectdb::TProxyServiceInvocable, public virtual IServiceCivilite {
+ public:
+  TProxyRepondant() : objectdb::TProxyServiceInvocable(IServiceCivilite::IID) {}
+  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
+  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
+  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
+  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<IServiceCivilite>(this, AIID, AObjet) ||
+           objectdb::TProxyServiceInvocable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+struct AccesseursTest : ::testing::Test {
+  std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> liste{
+      core::Construire<objectdb::TListeProxiesServicesInvocables>()};
+};
+
+TEST_F(AccesseursTest, UneListeVideDonneLeServiceNonRecense) {
+  try {
+    GetServiceCivilite(*liste);
+    ADD_FAILURE();
+  } catch (const objectdb::EServiceNonRecense& e) {
+    EXPECT_EQ(e.Message(), u"Service non recensé {672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}");
+  }
+}
+
+TEST_F(AccesseursTest, UneImplementationSansLeContratEstRefuseeMemeSiLeProxyLeConnait) {
+  auto proxy = core::CreerRef<TProxyRepondant>();
+  liste->SetProxy(IServiceCivilite::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));
+  // Without an implementation the proxy stands for the service.
+  EXPECT_EQ(GetServiceCivilite(*liste).Get(), static_cast<IServiceCivilite*>(proxy.Get()));
+  proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<TAutreService>().Get())));
+  EXPECT_THROW(GetServiceCivilite(*liste), objectdb::EInterfaceNonSupportee);
+  auto impl = core::CreerRef<TCiviliteEssai>();
+  proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(impl.Get())));
+  auto service = GetServiceCivilite(*liste);
+  ASSERT_EQ(service.Get(), static_cast<IServiceCivilite*>(impl.Get()));
+  EXPECT_FALSE(service->Supprimer(1));
+}
+
+TEST_F(AccesseursTest, UnObjetNulDonneNulEtUneOperationIncompleteLeve) {
+  EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
+  TCiviliteEssai service;
+  try {
+    service.Creer(OperationIncomplete{});
+    ADD_FAILURE();
+  } catch (const EOperationIncomplete& e) {
+    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceCivilite.Creer");
+  }
+}
+
+// ---- The schema against its second transcription ------------------------------
+
+std::filesystem::path Source() {
+  const char* s = std::getenv("QUORVEL_SOURCE");
+  return s ? s : ".";
+}
+
+TEST(Transcription, LeSchemaConcordeAvecLaSecondeTranscription) {
+  std::ifstream in(Source() / "tests/contrats/transcription.txt");
+  ASSERT_TRUE(in) << "transcription absente";
+  int lues = 0;
+  for (std::string l; std::getline(in, l);) {
+    if (l.empty() || l[0] == '#') continue;
+    std::istringstream ls(l);
+    std::string nom, guid;
+    int nombre = -1;
+    ls >> nom >> guid >> nombre;
+    ++lues;
+    SCOPED_TRACE(nom);
+    const DescripteurContrat* c = nullptr;
+    for (auto& x : Contrats())
+      if (nom == x.Nom) c = &x;
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->Guid, platform::Guid::De(guid));
+    size_t debut = std::string(c->Parent) == "IInvokable" ? 3 : Contrat(c->Parent).NombreSlots;
+    EXPECT_EQ(static_cast<int>(c->NombreSlots - debut), nombre);
+  }
+  EXPECT_EQ(lues, 261);
+}
+
+// ---- The generator refuses broken schemas --------------------------------------
+
+struct GenerateurTest : ::testing::Test {
+  std::filesystem::path dossier = std::filesystem::temp_directory_path() /
+                                  ("contrats_essai_" + std::to_string(::getpid()));
+  void SetUp() override {
+    std::filesystem::create_directories(dossier / "model/contracts");
+    std::ofstream(dossier / "types.txt") << "Cardinal ordinal 4 core::Cardinal\nIResultat interface 4 core::IResultat\n";
+  }
+  void TearDown() override { std::filesystem::remove_all(dossier); }
+
+  // The generator's exit status and its messages.
+  std::pair<int, std::string> Generer(const std::string& ASchema) {
+    const char* g = std::getenv("QUORVEL_GENERATEUR");
+    if (!g) return {-1, "QUORVEL_GENERATEUR absent"};
+    std::ofstream(dossier / "schema.txt") << ASchema;
+    std::string cmd = std::string(g) + " " + (dossier / "types.txt").string() + " " + dossier.string() + " " +
+                      (dossier / "schema.txt").string() + " 2>&1";
+    FILE* f = popen(cmd.c_str(), "r");
+    std::string sortie;
+    char tampon[512];
+    while (f && fgets(tampon, sizeof tampon, f)) sortie += tampon;
+    int statut = f ? pclose(f) : -1;
+    return {statut, sortie};
+  }
+};
+
+TEST_F(GenerateurTest, UnSchemaCorrectEstGenere) {
+  auto [statut, sortie] = Generer(
+      "contrat IServiceA {11111111-1111-1111-1111-111111111111} module M parent IInvokable visibilite 8 operations 2\n"
+      "  fonction Supprimer(ANumeroA: Cardinal)\n  fonction Creer ?\n  declarer Supprimer.ANumeroA numero A\nfin\n");
+  EXPECT_EQ(statut, 0) << sortie;
+  std::ifstream rapport(dossier / "model/contracts/contrats-rapport.txt");
+  std::string texte((std::istreambuf_iterator<char>(rapport)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("1 contrats, 2 opérations"), std::string::npos) << texte;
+  EXPECT_NE(texte.find("IServiceA 4 Creer"), std::string::npos) << texte;
+}
+
+TEST_F(GenerateurTest, UnSchemaFautifEstRefuseEnNommantLaFaute) {
+  const std::string entete = " module M parent IInvokable visibilite 8 operations ";
+  struct Cas {
+    const char* Nom;
+    std::string Schema;
+    const char* Attendu;
+  } cas[] = {
+      {"GUID en double",
+       "contrat IServiceA {11111111-1111-1111-1111-111111111111}" + entete + "1\n  fonction Supprimer(ANumeroA: Cardinal)\nfin\n"
+       "contrat IServiceB {11111111-1111-1111-1111-111111111111}" + entete + "1\n  fonction Supprimer(ANumeroB: Cardinal)\nfin\n",
+       "IServiceB: GUID en double"},
+      {"nombre d'opérations",
+       "contrat IServiceA {11111111-1111-1111-1111-111111111111}" + entete + "2\n  fonction Supprimer(ANumeroA: Cardinal)\nfin\n",
+       "IServiceA: 1 opérations au lieu de 2"},
+      {"type inconnu",
+       "contrat IServiceA {11111111-1111-1111-1111-111111111111}" + entete + "1\n  fonction Modifier(const ANom: string)\nfin\n",
+       "IServiceA.Modifier: type absent de la table des types: string"},
+      {"paramètre absent",
+       "contrat IServiceA {11111111-1111-1111-1111-111111111111}" + entete +
+           "1\n  fonction Supprimer(ANumeroA: Cardinal)\n  declarer Supprimer.ANumeroB numero A\nfin\n",
+       "IServiceA.Supprimer: déclaration d'un paramètre absent ANumeroB"},
+      {"opération absente",
+       "contrat IServiceA {11111111-1111-1111-1111-111111111111}" + entete +
+           "1\n  fonction Supprimer(ANumeroA: Cardinal)\n  declarer Creer.ANumeroCree numero A\nfin\n",
+       "IServiceA.Creer: déclaration d'une opération absente"},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    auto [statut, sortie] = Generer(c.Schema);
+    EXPECT_NE(statut, 0);
+    EXPECT_NE(sortie.find(c.Attendu), std::string::npos) << sortie;
+  }
+}
+
+}  // namespace
+}  // namespace model::contracts
