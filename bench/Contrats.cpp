@@ -6,25 +6,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "model/contracts/CiviliteEssai_test.h"
 #include "model/contracts/Contrats.h"
 
 namespace {
 
 using namespace model::contracts;
-
-class TCivilite : public core::TObjetInterfacable, public virtual IServiceCivilite {
- public:
-  TCivilite() : core::TObjetInterfacable(true) {}
-  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
-  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<IServiceCivilite>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
 
 struct Liste300 {
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> liste{
@@ -36,7 +23,7 @@ struct Liste300 {
       core::TGUID g = i < contrats.size() ? contrats[i].Guid : core::TGUID::Nouveau();
       auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(g);
       core::TRef<core::IInterface> impl;
-      if (g == IServiceCivilite::IID) impl = core::TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<TCivilite>().Get()));
+      if (g == IServiceCivilite::IID) impl = core::TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<TCiviliteEssai>(true).Get()));
       else impl = core::TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<core::TObjetInterfacable>(true).Get()));
       proxy->SetServiceImpl(impl);
       liste->SetProxy(g, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));

@@ -1,5 +1,7 @@
 #include "model/contracts/Contrats.h"
 
+#include "model/contracts/CiviliteEssai_test.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -154,40 +156,13 @@ TEST(Contrats, LeNumeroEtGenreEstDeclareSurSonParametreGenre) {
 
 // ---- Accessors ---------------------------------------------------------------
 
-class TCiviliteEssai : public core::TObjetInterfacable, public virtual IServiceCivilite {
- public:
-  TCiviliteEssai() : core::TObjetInterfacable(true) {}
-  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
-  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<IServiceCivilite>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
-
 class TAutreService : public core::TObjetInterfacable {
  public:
   TAutreService() : core::TObjetInterfacable(true) {}
 };
 
 // A proxy that answers the contract's GUID itself, as a remote proxy does.
-class TProxyRepondant : public objectdb::TProxyServiceInvocable, public virtual IServiceCivilite {
- public:
-  TProxyRepondant() : objectdb::TProxyServiceInvocable(IServiceCivilite::IID) {}
-  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
-  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<IServiceCivilite>(this, AIID, AObjet) ||
-           objectdb::TProxyServiceInvocable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using TProxyRepondant = TCiviliteSur<objectdb::TProxyServiceInvocable>;
 
 struct AccesseursTest : ::testing::Test {
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> liste{
@@ -204,13 +179,13 @@ TEST_F(AccesseursTest, UneListeVideDonneLeServiceNonRecense) {
 }
 
 TEST_F(AccesseursTest, UneImplementationSansLeContratEstRefuseeMemeSiLeProxyLeConnait) {
-  auto proxy = core::CreerRef<TProxyRepondant>();
+  auto proxy = core::CreerRef<TProxyRepondant>(IServiceCivilite::IID);
   liste->SetProxy(IServiceCivilite::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));
   // Without an implementation the proxy stands for the service.
   EXPECT_EQ(GetServiceCivilite(*liste).Get(), static_cast<IServiceCivilite*>(proxy.Get()));
   proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(core::CreerRef<TAutreService>().Get())));
   EXPECT_THROW(GetServiceCivilite(*liste), objectdb::EInterfaceNonSupportee);
-  auto impl = core::CreerRef<TCiviliteEssai>();
+  auto impl = core::CreerRef<TCiviliteEssai>(true);
   proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(impl.Get())));
   auto service = GetServiceCivilite(*liste);
   ASSERT_EQ(service.Get(), static_cast<IServiceCivilite*>(impl.Get()));
@@ -219,9 +194,9 @@ TEST_F(AccesseursTest, UneImplementationSansLeContratEstRefuseeMemeSiLeProxyLeCo
 
 TEST_F(AccesseursTest, UnObjetNulDonneNulEtUneOperationIncompleteLeve) {
   EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
-  TCiviliteEssai service;
+  auto service = core::CreerRef<TCiviliteEssai>(true);
   try {
-    service.Creer(OperationIncomplete{});
+    service->Creer(OperationIncomplete{});
     ADD_FAILURE();
   } catch (const EOperationIncomplete& e) {
     EXPECT_STREQ(e.what(), "Opération non décrite: IServiceCivilite.Creer");
