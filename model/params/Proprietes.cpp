@@ -95,9 +95,9 @@ std::unique_ptr<TValeurProp> CreerTableau(const std::vector<T>& AValeurs) {
   return std::make_unique<TValeurProp>(std::move(arbre));
 }
 
-std::unique_ptr<TValeurProp> CopierValeur(const TValeurProp& AValeur) {
-  if (const TProprietes* s = AValeur.SousArbre()) return std::make_unique<TValeurProp>(s->CreerCopie());
-  return std::make_unique<TValeurProp>(AValeur.Valeur());
+TValeurProp CopierValeur(const TValeurProp& AValeur) {
+  if (const TProprietes* s = AValeur.SousArbre()) return TValeurProp(s->CreerCopie());
+  return TValeurProp(AValeur.Valeur());
 }
 
 }  // namespace
@@ -133,6 +133,8 @@ TValeurProp::TValeurProp(std::unique_ptr<TProprietes> ASousArbre)
 }
 
 TValeurProp::~TValeurProp() = default;
+TValeurProp::TValeurProp(TValeurProp&&) noexcept = default;
+TValeurProp& TValeurProp::operator=(TValeurProp&&) noexcept = default;
 
 std::unique_ptr<TProprietes> TValeurProp::RetirerSousArbre() {
   FValeur.Contenu = static_cast<TProprietes*>(nullptr);
@@ -180,28 +182,45 @@ TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes& A
 TProprietes::TEnumerateurProprietes::~TEnumerateurProprietes() = default;
 
 bool TProprietes::TEnumerateurProprietes::MoveNext() {
+  if (!Avancer()) return false;
+  TEnumerateurProprietes* feuille = this;
+  while (feuille->FFils) feuille = feuille->FFils.get();
+  String& path = FCourant.PathProp;
+  if (!feuille->FPrefixeCopie) {
+    path.assign(feuille->FPrefixe);
+    if (!path.empty()) path += kSeparateur;
+    FLongueurPrefixe = path.size();
+    feuille->FPrefixeCopie = true;
+  }
+  const TEntree& e = feuille->EntreeCourante();
+  path.resize(FLongueurPrefixe);
+  path += e.Nom;
+  FCourant.ValeurProp = e.Valeur.Valeur();
+  return true;
+}
+
+bool TProprietes::TEnumerateurProprietes::Avancer() {
   if (FFils) {
-    if (FFils->MoveNext()) return true;
+    if (FFils->Avancer()) return true;
     FFils.reset();
+    FPrefixeCopie = false;  // the sub-tree's walk wrote its own prefix
   }
   const auto& entrees = FProps->FEntrees;
   while (static_cast<size_t>(++FIndice) < entrees.size()) {
-    const TEntree& e = entrees[static_cast<size_t>(FIndice)];
-    const TProprietes* sous = e.Valeur->SousArbre();
+    const TEntree& e = EntreeCourante();
+    const TProprietes* sous = e.Valeur.SousArbre();
     if (!sous) return true;
     String prefixe = FPrefixe.empty() ? e.Nom : FPrefixe + kSeparateur + e.Nom;
     FFils = std::make_unique<TEnumerateurProprietes>(*sous, std::move(prefixe));
-    if (FFils->MoveNext()) return true;
+    if (FFils->Avancer()) return true;
     FFils.reset();
   }
   FIndice = static_cast<Integer>(entrees.size());
   return false;
 }
 
-TProprietes::TypeCoupleEnumere TProprietes::TEnumerateurProprietes::GetCurrent() const {
-  if (FFils) return FFils->GetCurrent();
-  const TEntree& e = FProps->FEntrees.at(static_cast<size_t>(FIndice));
-  return {FPrefixe.empty() ? e.Nom : FPrefixe + kSeparateur + e.Nom, e.Valeur->Valeur()};
+const TProprietes::TEntree& TProprietes::TEnumerateurProprietes::EntreeCourante() const {
+  return FProps->FEntrees[static_cast<size_t>(FIndice)];
 }
 
 // ---- Tree ----
@@ -241,7 +260,7 @@ const TValeurProp* TProprietes::Chercher(StringView APath, bool ALever) const {
     }
     size_t p = 0;
     if (!niveau->Trouver(c.Premier, p)) return nullptr;
-    const TValeurProp* v = niveau->FEntrees[p].Valeur.get();
+    const TValeurProp* v = &niveau->FEntrees[p].Valeur;
     if (c.Reste.empty()) return v;
     niveau = v->SousArbre();
     if (!niveau) {
@@ -261,9 +280,9 @@ void TProprietes::SetValeur(StringView APath, std::unique_ptr<TValeurProp> AVale
     if (c.Reste.empty()) {
       if (!existe) {
         niveau->FEntrees.insert(niveau->FEntrees.begin() + static_cast<std::ptrdiff_t>(p),
-                                TEntree{String(c.Premier), std::move(AValeur)});
+                                TEntree{String(c.Premier), std::move(*AValeur)});
       } else if (AModifiable) {
-        niveau->FEntrees[p].Valeur = std::move(AValeur);
+        niveau->FEntrees[p].Valeur = std::move(*AValeur);
       } else {
         throw EListeDoublons();
       }
@@ -271,9 +290,9 @@ void TProprietes::SetValeur(StringView APath, std::unique_ptr<TValeurProp> AVale
     }
     if (!existe) {
       niveau->FEntrees.insert(niveau->FEntrees.begin() + static_cast<std::ptrdiff_t>(p),
-                              TEntree{String(c.Premier), std::make_unique<TValeurProp>(std::make_unique<TProprietes>())});
+                              TEntree{String(c.Premier), TValeurProp(std::make_unique<TProprietes>())});
     }
-    const TValeurProp& v = *niveau->FEntrees[p].Valeur;
+    const TValeurProp& v = niveau->FEntrees[p].Valeur;
     niveau = v.SousArbre();
     if (!niveau) LeverPasSousArbre(v.TypeProp(), true);
     APath = c.Reste;
@@ -432,7 +451,7 @@ bool TProprietes::Supprimer(StringView APath, bool ASupprimerVides) {
     FEntrees.erase(position);
     return true;
   }
-  TProprietes* sous = position->Valeur->SousArbre();
+  TProprietes* sous = position->Valeur.SousArbre();
   if (!sous || !sous->Supprimer(c.Reste, ASupprimerVides)) return false;
   if (ASupprimerVides && sous->FEntrees.empty()) FEntrees.erase(position);
   return true;
@@ -444,7 +463,7 @@ std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(StringView APath
     const TypeChemin c = Decouper(APath);
     size_t p = 0;
     if (!niveau->Trouver(c.Premier, p)) return nullptr;
-    TValeurProp& v = *niveau->FEntrees[p].Valeur;
+    TValeurProp& v = niveau->FEntrees[p].Valeur;
     if (c.Reste.empty()) {
       if (!v.SousArbre()) return nullptr;
       std::unique_ptr<TProprietes> r = v.RetirerSousArbre();
@@ -460,7 +479,7 @@ std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(StringView APath
 std::unique_ptr<TProprietes> TProprietes::CreerCopie() const {
   auto copie = std::make_unique<TProprietes>();
   copie->FEntrees.reserve(FEntrees.size());
-  for (const TEntree& e : FEntrees) copie->FEntrees.push_back({e.Nom, CopierValeur(*e.Valeur)});
+  for (const TEntree& e : FEntrees) copie->FEntrees.push_back({e.Nom, CopierValeur(e.Valeur)});
   return copie;
 }
 
@@ -469,7 +488,7 @@ void TProprietes::GetPropNumero(Integer APosition, String& ANom, TypeValeurProp&
     throw EExceptionProprieteInexistante("Index propriété hors limites (" + std::to_string(APosition) + ")");
   const TEntree& e = FEntrees[static_cast<size_t>(APosition)];
   ANom = e.Nom;
-  AValeur = e.Valeur->Valeur();
+  AValeur = e.Valeur.Valeur();
 }
 
 std::unique_ptr<TProprietes::TEnumerateurProprietes> TProprietes::GetEnumerator() const {
@@ -481,10 +500,10 @@ void TProprietes::Update(TProprietes& ASource, bool APurger) {
   // Replacing a leaf keeps its entry in place, so the walk stays valid.
   auto e = GetEnumerator();
   while (e->MoveNext()) {
-    const String path = e->GetCurrent().PathProp;
+    const String& path = e->Courant().PathProp;
     const TValeurProp* v = ASource.Chercher(path, false);
     if (!v) continue;
-    SetValeur(path, CopierValeur(*v), true);
+    SetValeur(path, std::make_unique<TValeurProp>(CopierValeur(*v)), true);
     if (APurger) ASource.Supprimer(path, true);
   }
 }

@@ -135,6 +135,9 @@ class TProprietes {
     ~TValeurProp();
     TValeurProp(const TValeurProp&) = delete;
     TValeurProp& operator=(const TValeurProp&) = delete;
+    // Moving keeps the sub-tree where it is, so the record's pointer holds.
+    TValeurProp(TValeurProp&&) noexcept;
+    TValeurProp& operator=(TValeurProp&&) noexcept;
 
     // A sub-tree with one child per element, named "_" and the position.
     static std::unique_ptr<TValeurProp> CreateIntegers(const std::vector<Integer>& AValeurs);
@@ -157,6 +160,13 @@ class TProprietes {
     std::unique_ptr<TProprietes> FSousArbre;
   };
 
+  // One entry of a level. Values sit in the level's own storage: a walk
+  // or a lookup reads them without following a pointer per entry.
+  struct TEntree {
+    String Nom;
+    TValeurProp Valeur;
+  };
+
   // A depth-first walk over the leaves (values that are not sub-trees),
   // each level in its sorted order. It must not outlive the tree, and the
   // levels must not change under it.
@@ -166,13 +176,23 @@ class TProprietes {
     ~TEnumerateurProprietes();
     bool MoveNext();
     // The current leaf of the deepest walk, with its full path.
-    TypeCoupleEnumere GetCurrent() const;
+    TypeCoupleEnumere GetCurrent() const { return FCourant; }
+    // The same without a copy, valid until the next MoveNext.
+    const TypeCoupleEnumere& Courant() const { return FCourant; }
 
    private:
+    bool Avancer();
+    const TEntree& EntreeCourante() const;
+
     const TProprietes* FProps;
     Integer FIndice = -1;
     String FPrefixe;  // the level's path, empty at the top
     std::unique_ptr<TEnumerateurProprietes> FFils;
+    // Filled by the walk the caller drives, reusing its path's storage:
+    // only the name changes while the deepest walk stays the same.
+    TypeCoupleEnumere FCourant;
+    size_t FLongueurPrefixe = 0;
+    bool FPrefixeCopie = false;  // this walk's prefix is in its caller's path
   };
 
   TProprietes();
@@ -300,11 +320,6 @@ class TProprietes {
   void LierBlob(StringView APath, core::TStream& AFlux, TypeSensLiaison ASens);
 
  private:
-  struct TEntree {
-    String Nom;
-    std::unique_ptr<TValeurProp> Valeur;
-  };
-
   // Position of the name, or of where it would go, and whether it is there.
   bool Trouver(StringView ANom, size_t& APosition) const;
   // The stored value at the path; null when it does not exist. With

@@ -236,6 +236,10 @@ TEST(Proprietes, EnumerationWalksLeavesDepthFirstInSortedOrder) {
   EXPECT_TRUE(f[0].second == TypeValeurProp(1));
   EXPECT_TRUE(f[2].second == TypeValeurProp(2));
   EXPECT_TRUE(f[3].second == TypeValeurProp(3));
+  // Leaves of a level on both sides of a sub-tree keep their own paths.
+  t.Affecter(u"s.a", 5);
+  t.Affecter(u"z", 6);
+  EXPECT_THAT(Chemins(t), ::testing::ElementsAre(u"a", u"s.a", u"s.t.u", u"s.x", u"s.y", u"z"));
   T vide;
   EXPECT_FALSE(vide.GetEnumerator()->MoveNext());
 }
