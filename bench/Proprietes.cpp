@@ -74,62 +74,44 @@ void BM_CarteFind(benchmark::State& state) {
 }
 BENCHMARK(BM_CarteFind);
 
+// Each leaf read in place, or copied (the enumerator's GetCurrent hands
+// out its path and value by value; the map's side copies its key).
+template <bool Copie>
 void BM_ArbreEnumeration(benchmark::State& state) {
   const TJeu& j = Jeu();
   for (auto _ : state) {
     auto e = j.Arbre.GetEnumerator();
     while (e->MoveNext()) {
-      const auto& c = e->Courant();
+      const auto& c = [&]() -> decltype(auto) {
+        if constexpr (Copie) return e->GetCurrent();
+        else return e->Courant();
+      }();
       benchmark::DoNotOptimize(c.PathProp.data());
       benchmark::DoNotOptimize(c.ValeurProp.Contenu.index());
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(j.Carte.size()));
 }
-BENCHMARK(BM_ArbreEnumeration);
+BENCHMARK_TEMPLATE(BM_ArbreEnumeration, false);
+BENCHMARK_TEMPLATE(BM_ArbreEnumeration, true);
 
-// Each leaf handed out by value.
-void BM_ArbreEnumerationCopie(benchmark::State& state) {
-  const TJeu& j = Jeu();
-  for (auto _ : state) {
-    auto e = j.Arbre.GetEnumerator();
-    while (e->MoveNext()) {
-      auto c = e->GetCurrent();
-      benchmark::DoNotOptimize(c.PathProp.data());
-      benchmark::DoNotOptimize(c.ValeurProp.Contenu.index());
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(j.Carte.size()));
-}
-BENCHMARK(BM_ArbreEnumerationCopie);
-
+template <bool Copie>
 void BM_CarteIteration(benchmark::State& state) {
   const TJeu& j = Jeu();
   for (auto _ : state) {
-    for (const auto& [cle, valeur] : j.Carte) {
-      benchmark::DoNotOptimize(cle.data());
-      benchmark::DoNotOptimize(valeur);
+    for (const auto& entree : j.Carte) {
+      const auto& c = [&]() -> decltype(auto) {
+        if constexpr (Copie) return std::pair<std::u16string, int>(entree);
+        else return (entree);
+      }();
+      benchmark::DoNotOptimize(c.first.data());
+      benchmark::DoNotOptimize(c.second);
     }
   }
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(j.Carte.size()));
 }
-BENCHMARK(BM_CarteIteration);
-
-// The map's side copies each key and value, as the enumerator hands out
-// its path and value by value.
-void BM_CarteIterationCopie(benchmark::State& state) {
-  const TJeu& j = Jeu();
-  for (auto _ : state) {
-    for (const auto& [cle, valeur] : j.Carte) {
-      std::u16string copie = cle;
-      int v = valeur;
-      benchmark::DoNotOptimize(copie.data());
-      benchmark::DoNotOptimize(v);
-    }
-  }
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(j.Carte.size()));
-}
-BENCHMARK(BM_CarteIterationCopie);
+BENCHMARK_TEMPLATE(BM_CarteIteration, false);
+BENCHMARK_TEMPLATE(BM_CarteIteration, true);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -182,9 +182,18 @@ TProprietes::TEnumerateurProprietes::TEnumerateurProprietes(const TProprietes& A
 TProprietes::TEnumerateurProprietes::~TEnumerateurProprietes() = default;
 
 bool TProprietes::TEnumerateurProprietes::MoveNext() {
-  if (!Avancer()) return false;
-  TEnumerateurProprietes* feuille = this;
+  // Most steps stay in the deepest walk: advance it directly; when it ends,
+  // the whole chain moves on (an ended walk keeps answering false).
+  TEnumerateurProprietes* feuille = FFeuille;
+  if (!feuille || !feuille->Avancer()) {
+    if (!Avancer()) {
+      FFeuille = nullptr;
+      return false;
+    }
+    feuille = this;
+  }
   while (feuille->FFils) feuille = feuille->FFils.get();
+  FFeuille = feuille;
   String& path = FCourant.PathProp;
   if (!feuille->FPrefixeCopie) {
     path.assign(feuille->FPrefixe);

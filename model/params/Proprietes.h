@@ -192,6 +192,7 @@ class TProprietes {
     // only the name changes while the deepest walk stays the same.
     TypeCoupleEnumere FCourant;
     size_t FLongueurPrefixe = 0;
+    TEnumerateurProprietes* FFeuille = nullptr;  // the deepest walk, in FFils's chain
     bool FPrefixeCopie = false;  // this walk's prefix is in its caller's path
   };
 
