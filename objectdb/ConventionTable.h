@@ -1,0 +1,240 @@
+#pragma once
+// The declaration kit of the base's tables. A table module holds its row
+// record (with its description), TXi<X>_Base over TXiConvention<Type<X>>, and
+// TXi<X>; the kit does the rest the same way for every table: the ident
+// index is number 1, the table's own indexes take 2, 3... in the order of
+// their fields (no number is ever written, so none is skipped or repeated),
+// lookups are one line each and never raise, and the class name ("TXiEleve")
+// is what the messages show. One whole declaration:
+//
+//   struct TypeEleve {
+//     Cardinal Ident = 0;            // always first, unsigned 32-bit
+//     core::TypeChaineCourte30 Nom;
+//     Cardinal NumeroClasse = 0;     // article number of a TXiClasse row, 0 none
+//   };
+//   QUORVEL_DECRIRE_RECORD(TypeEleve, Ident, Nom, NumeroClasse)
+//
+//   class TXiEleve_Base : public objectdb::TXiConvention<TypeEleve> {
+//    public:
+//     // One argument per referenced table, in alphabetical order of the names.
+//     explicit TXiEleve_Base(TXiClasse* ATableClasse) : FTableClasse(ATableClasse) {}
+//     void InitialiserReferencement() override {
+//       TXiConvention::InitialiserReferencement();
+//       DeclarerReference(u"NumeroClasse", FTableClasse, false);
+//     }
+//     Cardinal NumeroArticleDeNom(const String& ANom) { return NumeroArticleDe(FIndexParNom, &TypeEleve::Nom, ANom); }
+//     TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) {
+//       return NumerosArticlesDe(&TypeEleve::NumeroClasse, ANumero);
+//     }
+//     TIndex IndexParNom() const { return FIndexParNom; }
+//     TIndex IndexParClasseEtNom() const { return FIndexParClasseEtNom; }
+//
+//    protected:
+//     TXiClasse* FTableClasse;                                                    // not owned
+//     TIndex FIndexParNom = CreerIndexSuivant(Unique, {u"Nom"});                   // 2
+//     TIndex FIndexParClasseEtNom = CreerIndexSuivant(NonUnique, {u"NumeroClasse", u"Nom"});  // 3
+//   };
+//
+//   // Behaviour of its own; parameter sets come before the tables in its constructor.
+//   class TXiEleve : public TXiEleve_Base {
+//    public:
+//     using TXiEleve_Base::TXiEleve_Base;
+//   };
+//
+// Fields are initialised in declaration order, so the referenced tables are
+// stored before the indexes are made. A table with built-in rows derives
+// TXi<X> from TAvecArticlesPreExistants<TXi<X>_Base>. A table whose own work
+// has not been done yet derives from TXiProvisoire<T> instead, with only the
+// fields, indexes and references its users need: ListeTablesProvisoires of a
+// base prints them, and a test keeps that list exact.
+//
+// Main thread only, like every table.
+#include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "core/Listes.h"
+#include "objectdb/XiClientServeur.h"
+
+namespace objectdb {
+
+class TBaseXi;
+
+enum class TypeUnicite : bool { NonUnique, Unique };
+
+template <class T>
+class TXiConvention : public TXiClientServeur<T> {
+  static_assert(std::is_same_v<decltype(T::Ident), Cardinal>, "a table's row begins with Cardinal Ident");
+
+ public:
+  using TypeArticle = T;
+  using TIndex = TIndexComparaison<T>*;
+  static constexpr TypeUnicite Unique = TypeUnicite::Unique;
+  static constexpr TypeUnicite NonUnique = TypeUnicite::NonUnique;
+
+ protected:
+  // --- indexes, numbered in creation order after the ident index
+  TIndex CreerIndexSuivant(TypeUnicite AUnicite, const std::vector<String>& AChamps) {
+    return this->CreerIndex(AUnicite == Unique, AChamps, NumeroSuivant());
+  }
+  // Ordered by a comparison method of the table (two rows and a level).
+  TIndex CreerIndexSuivant(TypeUnicite AUnicite, TMethodeComparaisonXi<T> AMethode) {
+    return this->CreerIndex(AUnicite == Unique, NumeroSuivant(), std::move(AMethode));
+  }
+  // Each row's mode comes from AFiltre, a (usually virtual) method of the
+  // class D declaring the index, asked at every creation and modification.
+  template <class D>
+  TIndex CreerIndexSuivantNonUniforme(const std::vector<String>& AChamps,
+                                      TypeModeIndexation (D::*AFiltre)(const T&) const) {
+    static_assert(std::is_base_of_v<TXiConvention, D>);
+    // The cast waits for the call: the table is complete by then.
+    return this->CreerIndexNonUniforme(AChamps, NumeroSuivant(),
+                                       [this, AFiltre](const T& r) { return (static_cast<const D*>(this)->*AFiltre)(r); });
+  }
+
+  // --- lookups (named NumeroArticleDe<Key>, NumerosArticlesDe<Y>Numero, Numeros<Ys>De<Y>Numero by the table)
+
+  // The first row in index order whose leading key fields equal the values
+  // given, as (field, value) pairs in the index's key order; the key record
+  // holds the values and is empty elsewhere. 0 when none.
+  template <class... P>
+  Cardinal NumeroArticleDe(TIndex AIndex, const P&... AChampsEtValeurs) {
+    static_assert(sizeof...(P) % 2 == 0 && sizeof...(P) > 0, "(field, value) pairs");
+    T cle{};
+    Remplir(cle, AChampsEtValeurs...);
+    return AIndex->TrouverNumero(cle, static_cast<int>(sizeof...(P) / 2));
+  }
+  // Every row whose field holds the value: through the first uniform index
+  // led by the field, in its order; else in article-number order by a walk.
+  // A value of 0 lists the empty references.
+  template <class F>
+  TCardinalDynArray NumerosArticlesDe(F T::*AChamp, const F& AValeur) {
+    if (TIndexComparaison_* ix = IndexMeneur(AChamp)) {
+      T cle{};
+      cle.*AChamp = AValeur;
+      return ix->TrouverNumeros_(&cle, 1);
+    }
+    TCardinalDynArray r;
+    for (Cardinal n : *this)
+      if (this->Lire(n)->*AChamp == AValeur) r.push_back(n);
+    return r;
+  }
+  // The other side of a link: the field of each row, in the rows' order, repeats kept.
+  template <class F>
+  std::vector<F> ValeursDe(F T::*AChamp, const TCardinalDynArray& ANumeros) const {
+    std::vector<F> r;
+    r.reserve(ANumeros.size());
+    for (Cardinal n : ANumeros) r.push_back(ValeurDe(n, AChamp));
+    return r;
+  }
+  // An accessor's answer: the row's field, or the empty value (0, empty,
+  // false, the enumeration's first value) for a number naming no row.
+  template <class F>
+  F ValeurDe(Cardinal ANumero, F T::*AChamp) const {
+    const T* r = this->Lire(ANumero);
+    return r ? r->*AChamp : F{};
+  }
+
+ private:
+  Cardinal NumeroSuivant() const { return static_cast<Cardinal>(this->NombreIndexesNumerotes() + 1); }
+
+  static void Remplir(T&) {}
+  template <class F, class V, class... R>
+  static void Remplir(T& ACle, F T::*AChamp, const V& AValeur, const R&... AReste) {
+    ACle.*AChamp = AValeur;
+    Remplir(ACle, AReste...);
+  }
+
+  template <class F>
+  static Integer Decalage(F T::*AChamp) {
+    alignas(T) static unsigned char stockage[sizeof(T)];
+    const T* modele = reinterpret_cast<const T*>(stockage);
+    return static_cast<Integer>(reinterpret_cast<const unsigned char*>(&(modele->*AChamp)) - stockage);
+  }
+  // Found once per field and kept: the indexes are all made by the constructor.
+  template <class F>
+  TIndexComparaison_* IndexMeneur(F T::*AChamp) {
+    const Integer decalage = Decalage(AChamp);
+    for (const auto& [d, ix] : FIndexMeneurs)
+      if (d == decalage) return ix;
+    TIndexComparaison_* trouve = nullptr;
+    for (Cardinal k = 1; k <= this->NombreIndexesNumerotes() && !trouve; ++k) {
+      auto* ix = dynamic_cast<TIndexComparaison_*>(this->IndexComparaison(k));
+      if (!ix || !ix->Uniforme()) continue;
+      const std::vector<TInfoChamp*> champs = ix->ChampsIndex();
+      if (!champs.empty() && champs[0]->FOffset == decalage && champs[0]->FSize == static_cast<Integer>(sizeof(F)))
+        trouve = ix;
+    }
+    FIndexMeneurs.emplace_back(decalage, trouve);
+    return trouve;
+  }
+  std::vector<std::pair<Integer, TIndexComparaison_*>> FIndexMeneurs;
+};
+
+// Built-in rows (registered after each load) and the remembered empty row.
+// Their answers are advice to the data services: the table's own writes
+// never ask them.
+template <class Base>
+class TAvecArticlesPreExistants : public Base {
+ public:
+  using Base::Base;
+
+  // Like any change, these open a requested transaction level first.
+  void AjouterPreExistants(Cardinal ANumero) {
+    if (ANumero == 0) return;
+    this->OuvrirNiveauDemande();
+    FArticlesPreExistants.Ajouter(ANumero);
+  }
+  bool EstPreExistant(Cardinal ANumero) const { return FArticlesPreExistants.Contient(ANumero); }
+  bool EstModifiable(Cardinal ANumero) override { return !EstPreExistant(ANumero); }
+  bool EstSupprimable(Cardinal ANumero) override { return !EstPreExistant(ANumero); }
+  Cardinal NumeroArticleVide() const { return FNumeroArticleVide; }
+  void SetNumeroArticleVide(Cardinal ANumero) {
+    this->OuvrirNiveauDemande();
+    FNumeroArticleVide = ANumero;
+  }
+
+  void Vider() override {
+    Base::Vider();
+    FArticlesPreExistants.Vider();
+    FNumeroArticleVide = 0;
+  }
+
+ protected:
+  core::EnsembleCardinal FArticlesPreExistants;
+  Cardinal FNumeroArticleVide = 0;
+
+  // A rollback gives both back.
+  struct TInstantane : TInstantaneXiCS {
+    core::EnsembleCardinal FPreExistants;
+    Cardinal FNumeroArticleVide = 0;
+  };
+  std::unique_ptr<TInstantaneXi> CreerInstantane() const override { return std::make_unique<TInstantane>(); }
+  void SauverEtat(TInstantaneXi& AInstantane) const override {
+    Base::SauverEtat(AInstantane);
+    auto& s = static_cast<TInstantane&>(AInstantane);
+    s.FPreExistants.Assign(FArticlesPreExistants);
+    s.FNumeroArticleVide = FNumeroArticleVide;
+  }
+  void Assign(const TInstantaneXi& AInstantane) override {
+    Base::Assign(AInstantane);
+    const auto& s = static_cast<const TInstantane&>(AInstantane);
+    FArticlesPreExistants.Assign(s.FPreExistants);
+    FNumeroArticleVide = s.FNumeroArticleVide;
+  }
+};
+
+// The mark of a table declared ahead of its own work.
+class TMarqueTableProvisoire {
+ public:
+  virtual ~TMarqueTableProvisoire() = default;
+};
+
+template <class T>
+class TXiProvisoire : public TXiConvention<T>, public TMarqueTableProvisoire {};
+
+// The class names of the base's provisional tables, sorted, one per line.
+String ListeTablesProvisoires(const TBaseXi& ABase);
+
+}  // namespace objectdb
