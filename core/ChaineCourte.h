@@ -86,6 +86,8 @@ struct _TYPE_CHAINE_COURTE {
 
   // The text without the capacity test (comparers, serializer, text form).
   String TexteSansControle() const { return ChaineCourteSansControle(FLongueur, FCaracteres, N); }
+  // The same in place, for the comparers: nothing is copied.
+  StringView VueSansControle() const { return StringView(FCaracteres, std::min<size_t>(FLongueur, N)); }
 
   // The stored image, as above; reading takes the bytes as they are.
   void VersOctets(uint8_t* out) const {
@@ -151,8 +153,8 @@ class TComparerChaineCourte {
   static int ComparerTextes(StringView a, StringView b);
   template <int N>
   static int ComparerChaineCourte(const void* a, const void* b) {
-    return ComparerTextes(static_cast<const _TYPE_CHAINE_COURTE<N>*>(a)->TexteSansControle(),
-                          static_cast<const _TYPE_CHAINE_COURTE<N>*>(b)->TexteSansControle());
+    return ComparerTextes(static_cast<const _TYPE_CHAINE_COURTE<N>*>(a)->VueSansControle(),
+                          static_cast<const _TYPE_CHAINE_COURTE<N>*>(b)->VueSansControle());
   }
   template <int N>
   static int (*GetComparateur())(const void*, const void*) {

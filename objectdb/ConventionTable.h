@@ -70,6 +70,7 @@ class TXiConvention : public TXiClientServeur<T> {
  public:
   using TypeArticle = T;
   using TIndex = TIndexComparaison<T>*;
+  using TCardinalDynArray = objectdb::TCardinalDynArray;
   static constexpr TypeUnicite Unique = TypeUnicite::Unique;
   static constexpr TypeUnicite NonUnique = TypeUnicite::NonUnique;
 
