@@ -63,6 +63,14 @@ class TBaseXi;
 
 enum class TypeUnicite : bool { NonUnique, Unique };
 
+// Offset of a field in its record, taken on raw storage (nothing is built or read).
+template <class T, class F>
+Integer DecalageChamp(F T::*AChamp) {
+  alignas(T) static unsigned char stockage[sizeof(T)];
+  const T* modele = reinterpret_cast<const T*>(stockage);
+  return static_cast<Integer>(reinterpret_cast<const unsigned char*>(&(modele->*AChamp)) - stockage);
+}
+
 template <class T>
 class TXiConvention : public TXiClientServeur<T> {
   static_assert(std::is_same_v<decltype(T::Ident), Cardinal>, "a table's row begins with Cardinal Ident");
@@ -147,16 +155,10 @@ class TXiConvention : public TXiClientServeur<T> {
     Remplir(ACle, AReste...);
   }
 
-  template <class F>
-  static Integer Decalage(F T::*AChamp) {
-    alignas(T) static unsigned char stockage[sizeof(T)];
-    const T* modele = reinterpret_cast<const T*>(stockage);
-    return static_cast<Integer>(reinterpret_cast<const unsigned char*>(&(modele->*AChamp)) - stockage);
-  }
   // Found once per field and kept: the indexes are all made by the constructor.
   template <class F>
   TIndexComparaison_* IndexMeneur(F T::*AChamp) {
-    const Integer decalage = Decalage(AChamp);
+    const Integer decalage = DecalageChamp(AChamp);
     for (const auto& [d, ix] : FIndexMeneurs)
       if (d == decalage) return ix;
     TIndexComparaison_* trouve = nullptr;

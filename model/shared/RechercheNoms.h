@@ -18,7 +18,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "objectdb/Index.h"
+#include "objectdb/ConventionTable.h"
 
 namespace model::shared {
 
@@ -46,12 +46,6 @@ template <class C>
 String Texte(const C& c) {
   return c.TexteSansControle();  // a damaged length must not make a lookup raise
 }
-template <class T, class F>
-std::ptrdiff_t Decalage(F T::*AChamp) {
-  alignas(T) static unsigned char stockage[sizeof(T)];
-  const T* modele = reinterpret_cast<const T*>(stockage);
-  return reinterpret_cast<const unsigned char*>(&(modele->*AChamp)) - stockage;
-}
 Cardinal NumeroArticleDeNoms(objectdb::TIndexComparaison_& AIndex, void* ACle, void* ALigne, int ANiveau,
                              bool AAuxAccentsPre, std::initializer_list<TNomCherche> ANoms, bool AToutes,
                              TCardinalDynArray* ANumeros);
@@ -59,7 +53,7 @@ Cardinal NumeroArticleDeNoms(objectdb::TIndexComparaison_& AIndex, void* ACle, v
 
 template <class T, class F>
 TNomCherche NomCherche(F T::*AChamp, StringView ANom) {
-  return TNomCherche{detail::Decalage(AChamp), [](void* c, StringView s) { *static_cast<F*>(c) = F(s); },
+  return TNomCherche{objectdb::DecalageChamp(AChamp), [](void* c, StringView s) { *static_cast<F*>(c) = F(s); },
                      [](const void* c) { return detail::Texte(*static_cast<const F*>(c)); }, ANom};
 }
 
