@@ -1,0 +1,112 @@
+#include "serverlink/CanalLien.h"
+
+#include "objectdb/Interlocuteurs.h"
+
+namespace serverlink {
+
+std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TMemoryStream* flux,
+                                                                      core::IInterface* contexte) {
+  return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
+      core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false, contexte));
+}
+
+std::string SerialiserOrdre(objectdb::TOrdreReseau& ordre, bool requete) {
+  core::TMemoryStream flux;
+  core::IInterface* contexte = ordre.FInterlocuteur ? ordre.FInterlocuteur->FContexteSerialisation.Get() : nullptr;
+  auto f = FormateurLien(&flux, contexte);
+  if (requete)
+    f->SerialiserObjet(&ordre, core::TFSModeRequete::Format());
+  else
+    f->SerialiserObjet(&ordre, core::TFSModeReponse::Format());
+  const auto& d = flux.Donnees();
+  return std::string(reinterpret_cast<const char*>(d.data()), d.size());
+}
+
+std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> LireOrdre(std::string_view corps, bool requete,
+                                                                  const std::vector<core::TClasse>& autorisees,
+                                                                  core::IInterface* contexte) {
+  core::TMemoryStream flux(std::vector<uint8_t>(corps.begin(), corps.end()));
+  auto f = FormateurLien(&flux, contexte);
+  return objectdb::LireOrdreAutorise(
+      *f, requete ? core::TFSModeRequete::Format() : core::TFSModeReponse::Format(), autorisees);
+}
+
+TCanalLien::TCanalLien(std::shared_ptr<platform::ConnexionTcp> c, TCleTrame cle, Rappels r)
+    : FConnexion(std::move(c)), FCleEnvoi(cle), FCleReception(std::move(cle)), FRappels(std::move(r)) {}
+
+TCanalLien::~TCanalLien() {
+  *FVivant = false;
+  Fermer();
+}
+
+platform::ConnexionTcp::Rappels TCanalLien::RappelsConnexion() {
+  std::weak_ptr<bool> vivant = FVivant;
+  platform::ConnexionTcp::Rappels r;
+  r.SurConnecte = [this, vivant] {
+    if (vivant.lock() && FRappels.SurConnecte) FRappels.SurConnecte();
+  };
+  r.SurDonnees = [this, vivant](const uint8_t* o, size_t n) {
+    if (vivant.lock()) Recevoir(o, n);
+  };
+  r.SurErreur = [this, vivant](platform::EtapeErreurSocket e, int code) {
+    if (vivant.lock() && FRappels.SurErreur) FRappels.SurErreur(e, code);
+  };
+  r.SurFerme = [this, vivant] {
+    if (vivant.lock() && FRappels.SurFerme) FRappels.SurFerme();
+  };
+  return r;
+}
+
+std::unique_ptr<TCanalLien> TCanalLien::Connecter(boost::asio::io_context& contexte, const std::string& adresse,
+                                                  uint16_t port, TCleTrame cle, Rappels r) {
+  auto canal = std::make_unique<TCanalLien>(nullptr, std::move(cle), std::move(r));
+  canal->FConnexion = platform::ConnexionTcp::Connecter(contexte, adresse, port, canal->RappelsConnexion());
+  return canal;
+}
+
+void TCanalLien::Demarrer() { FConnexion->Demarrer(RappelsConnexion()); }
+
+std::string TCanalLien::Construire(const TypeEnteteOrdre& e, std::string_view corps) const {
+  std::string tout;
+  tout.reserve(kTailleEnteteOrdre + corps.size());
+  EcrireEnteteOrdre(e, tout);
+  tout.append(corps);
+  const auto format = tout.size() > kSeuilCompression ? TypeFormatTrame::CompresseCrypte : TypeFormatTrame::Crypte;
+  return ConstruireTrame(tout, format, &FCleEnvoi);
+}
+
+void TCanalLien::Envoyer(const TypeEnteteOrdre& e, std::string_view corps) { EnvoyerTrame(Construire(e, corps)); }
+
+void TCanalLien::EnvoyerTrame(std::string trame) {
+  if (FConnexion) FConnexion->Envoyer(std::move(trame));
+}
+
+void TCanalLien::Fermer() {
+  if (FConnexion) FConnexion->Fermer();
+}
+
+void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
+  std::weak_ptr<bool> vivant = FVivant;
+  auto refuser = [&] {
+    const TypeErreurTrame e = FLecteur.Erreur();
+    Fermer();
+    if (FRappels.SurTrameRefusee) FRappels.SurTrameRefusee(e);
+  };
+  if (!FLecteur.Ajouter(o, n)) return refuser();
+  std::string corps;
+  while (FLecteur.Extraire(&FCleReception, corps)) {
+    ++FTramesRecues;
+    TypeEnteteOrdre entete;
+    if (!LireEnteteOrdre(corps, entete)) {
+      Fermer();
+      if (FRappels.SurTrameRefusee) FRappels.SurTrameRefusee(TypeErreurTrame::Tronquee);
+      return;
+    }
+    if (FRappels.SurMessage)
+      FRappels.SurMessage(entete, std::string_view(corps).substr(kTailleEnteteOrdre));
+    if (!vivant.lock() || !Ouvert()) return;
+  }
+  if (FLecteur.Erreur() != TypeErreurTrame::Aucune) refuser();
+}
+
+}  // namespace serverlink

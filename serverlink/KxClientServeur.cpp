@@ -1,0 +1,669 @@
+#include "serverlink/KxClientServeur.h"
+
+#include <algorithm>
+
+#include "core/FormateurBinaire.h"
+#include "objectdb/CommandesModification.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+#include "serverlink/OrdreDeclencherException.h"
+
+namespace serverlink {
+
+using objectdb::TOrdreReseau;
+using core::TLibereur;
+
+namespace {
+
+uint64_t Ticks() { return platform::HorlogeCourante().TicksMs(); }
+
+std::string U8(const String& s) { return platform::Utf16VersUtf8(s); }
+
+bool EgalSansCasseAscii(const String& a, const String& b) {
+  if (a.size() != b.size()) return false;
+  auto bas = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (bas(a[i]) != bas(b[i])) return false;
+  return true;
+}
+
+TErrorEvent Evenement(platform::EtapeErreurSocket e) {
+  switch (e) {
+    case platform::EtapeErreurSocket::General: return TErrorEvent::eeGeneral;
+    case platform::EtapeErreurSocket::Envoi: return TErrorEvent::eeSend;
+    case platform::EtapeErreurSocket::Reception: return TErrorEvent::eeReceive;
+    case platform::EtapeErreurSocket::Connexion: return TErrorEvent::eeConnect;
+    case platform::EtapeErreurSocket::Deconnexion: return TErrorEvent::eeDisconnect;
+    case platform::EtapeErreurSocket::Acceptation: return TErrorEvent::eeAccept;
+    case platform::EtapeErreurSocket::Resolution: return TErrorEvent::eeLookup;
+  }
+  return TErrorEvent::eeGeneral;
+}
+
+}  // namespace
+
+std::optional<uint16_t> LirePort(const String& t) {
+  if (t.empty() || t.size() > 5) return std::nullopt;
+  uint32_t v = 0;
+  for (char16_t c : t) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    v = v * 10 + (c - u'0');
+  }
+  if (v == 0 || v > 65535) return std::nullopt;
+  return static_cast<uint16_t>(v);
+}
+
+std::vector<core::TClasse> OrdresClientParDefaut() {
+  return {objectdb::TCommandeModificationArticle::ClasseStatique(),
+          objectdb::TCommandeModificationParametreBase::ClasseStatique(),
+          objectdb::TNotificationsReseau::ClasseStatique()};
+}
+
+TKxClientServeur::TKxClientServeur(platform::BoucleEvenements& boucle)
+    : core::TObjetInterfacable(false), FBoucle(boucle), FOrdresAutorises(OrdresClientParDefaut()) {
+  DeclarerOrdresLien();
+  FMinuteur = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(kPasCadenceMs), [this] { Cadencer(); });
+}
+
+TKxClientServeur::~TKxClientServeur() {
+  *FVivant = false;
+  FBoucle.ArreterMinuteur(FMinuteur);
+  FCanal.reset();
+  if (objectdb::InterlocuteurServeur() &&
+      static_cast<objectdb::TInterlocuteurReseau*>(objectdb::InterlocuteurServeur())->FCommuniquantReseau.Get() ==
+          static_cast<objectdb::ICommuniquantReseau*>(this))
+    objectdb::DefinirInterlocuteurServeur(nullptr);
+}
+
+bool TKxClientServeur::GetInterfacePropre(const core::TGUID& iid, void** o) {
+  return Offrir<objectdb::ICommuniquantReseau>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
+}
+
+void TKxClientServeur::Journaliser(const std::string& ligne) {
+  if (SurJournal) SurJournal(ligne);
+}
+
+// ---- discovery
+
+bool TKxClientServeur::ActiverUdp() {
+  if (GetActifUdp()) return true;
+  if (!LirePort(FPortUdpServeur)) {
+    Journaliser("port UDP du serveur invalide");
+    return false;
+  }
+  FUdp = std::make_unique<platform::SocketUdp>(FBoucle.Contexte());
+  std::string erreur;
+  std::weak_ptr<bool> vivant = FVivant;
+  if (!FUdp->Ouvrir("0.0.0.0", 0, kTailleMaxDatagramme,
+                    [this, vivant](std::string_view o, const std::string& a, uint16_t) {
+                      if (vivant.lock()) SurDatagramme(o, a);
+                    },
+                    erreur)) {
+    Journaliser("ouverture UDP impossible : " + erreur);
+    FUdp.reset();
+    return false;
+  }
+  FDerniereRecherche = Ticks();
+  EnvoyerRecherche();
+  if (SurActivationUdp) SurActivationUdp();
+  return true;
+}
+
+void TKxClientServeur::DesactiverUdp() {
+  if (!FUdp) return;
+  FUdp.reset();
+  if (SurDesactivationUdp) SurDesactivationUdp();
+}
+
+void TKxClientServeur::EnvoyerRecherche() {
+  ++FTour;
+  const uint16_t port = *LirePort(FPortUdpServeur);
+  const std::string d = ConstruireRecherche();
+  FUdp->EnvoyerA(kAdresseDiffusion, port, d);
+  const std::string adresse = U8(FAdresseServeur);
+  if (!adresse.empty() && adresse != kAdresseDiffusion) FUdp->EnvoyerA(adresse, port, d);
+  // Servers silent for the last rounds leave the table.
+  const auto avant = FServeursVus.size();
+  std::erase_if(FServeursVus, [this](const TServeurVu& s) { return FTour - s.DernierTour > kToursAvantExpiration; });
+  if (FServeursVus.size() != avant) TrierServeurs();
+}
+
+void TKxClientServeur::SurDatagramme(std::string_view o, const std::string& adresse) {
+  TypeServeurIP s;
+  if (!LireReponseRecherche(o, s)) return;  // not ours, or malformed: ignored
+  s.Adresse = adresse;
+  auto it = std::find_if(FServeursVus.begin(), FServeursVus.end(), [&](const TServeurVu& v) {
+    return v.Serveur.Adresse == s.Adresse && v.Serveur.PortTCPEcoute == s.PortTCPEcoute;
+  });
+  if (it == FServeursVus.end()) {
+    FServeursVus.push_back({s, FTour});
+    TrierServeurs();
+    return;
+  }
+  it->DernierTour = FTour;
+  const bool change = it->Serveur.Host != s.Host || it->Serveur.Fichier != s.Fichier ||
+                      it->Serveur.Visible != s.Visible || !it->Serveur.VersionBase.EgalA(s.VersionBase);
+  it->Serveur = s;
+  if (change) TrierServeurs();
+}
+
+void TKxClientServeur::TrierServeurs() {
+  FServeurs.clear();
+  for (const auto& v : FServeursVus) FServeurs.push_back(v.Serveur);
+  std::stable_sort(FServeurs.begin(), FServeurs.end(), [](const TypeServeurIP& a, const TypeServeurIP& b) {
+    if (a.Visible != b.Visible) return a.Visible;
+    return a.Fichier < b.Fichier;
+  });
+  if (SurChangementServeursPresents) SurChangementServeursPresents();
+}
+
+void TKxClientServeur::Cadencer() {
+  const uint64_t t = Ticks();
+  if (GetActifUdp() && t - FDerniereRecherche >= kIntervalleRechercheMs) {
+    FDerniereRecherche = t;
+    EnvoyerRecherche();
+  }
+  if (GetActifTcp() && FKeepSocketTcpAlive && t - FDernierEnvoi >= kIntervalleKeepAliveMs) Envoyer(TypeGenreMessage::KeepAlive);
+}
+
+// ---- connection
+
+TCanalLien::Rappels TKxClientServeur::RappelsCanal() {
+  TCanalLien::Rappels r;
+  r.SurMessage = [this](const TypeEnteteOrdre& e, std::string_view c) { SurMessage(e, c); };
+  r.SurTrameRefusee = [this](TypeErreurTrame e) {
+    if (!FCleRecue && e == TypeErreurTrame::EmpreinteInvalide)
+      Journaliser("première trame du serveur indéchiffrable : la clé du lien diffère de celle du serveur");
+    else
+      Journaliser("trame refusée (" + TexteErreurTrame(e) + "), connexion fermée");
+    FinConnexion();
+  };
+  r.SurErreur = [this](platform::EtapeErreurSocket e, int code) { SurErreurSocket(Evenement(e), code); };
+  r.SurFerme = [this] { FinConnexion(); };
+  r.SurConnecte = [this] {
+    if (SurActivationTcp) SurActivationTcp();
+  };
+  return r;
+}
+
+void TKxClientServeur::InstallerCanal(std::unique_ptr<TCanalLien> canal) {
+  FCanal = std::move(canal);
+  FCleRecue = false;
+  FConnecteSignale = false;
+  FLogue = false;
+  FIdentClient = 0;
+  FDernierEnvoi = Ticks();
+  objectdb::DefinirInterlocuteurServeur(
+      std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(this), 0));
+}
+
+bool TKxClientServeur::DemarrerConnexionAuServeur(const String& adresse, const String& port) {
+  Desactiver();
+  if (FCleLien.Texte.empty()) {
+    Journaliser("clé du lien absente : connexion impossible");
+    return false;
+  }
+  if (FModeConnexion == TypeModeConnexion::MC_ServeurClient) {
+    const auto local = LirePort(FPortTcpLocal);
+    FEcouteur = std::make_unique<platform::EcouteurTcp>(FBoucle.Contexte());
+    std::string erreur;
+    std::weak_ptr<bool> vivant = FVivant;
+    const bool ok = local && FEcouteur->Demarrer(
+                                 "0.0.0.0", *local,
+                                 [this, vivant](std::shared_ptr<platform::ConnexionTcp> c) {
+                                   if (!vivant.lock() || FCanal) return c->Fermer();  // one server at a time
+                                   InstallerCanal(std::make_unique<TCanalLien>(c, FCleLien, RappelsCanal()));
+                                   FCanal->Demarrer();
+                                   if (SurActivationTcp) SurActivationTcp();
+                                 },
+                                 erreur);
+    if (!ok) {
+      Journaliser("écoute TCP locale impossible : " + (local ? erreur : std::string("port invalide")));
+      FEcouteur.reset();
+    }
+    return ok;
+  }
+  const auto p = LirePort(port);
+  if (!p) {
+    Journaliser("port TCP du serveur invalide");
+    return false;
+  }
+  FAdresseServeur = adresse;
+  FPortTcpServeur = port;
+  InstallerCanal(TCanalLien::Connecter(FBoucle.Contexte(), U8(adresse), *p, FCleLien, RappelsCanal()));
+  if (FKeepSocketTcpAlive) FCanal->Connexion().SetKeepAlive(true);
+  return true;
+}
+
+void TKxClientServeur::Desactiver(TypeModeDesactivation) {
+  FEcouteur.reset();
+  if (FCanal) FinConnexion();
+}
+
+void TKxClientServeur::FinConnexion() {
+  if (!FCanal) return;
+  const bool etaitConnecte = FConnecteSignale;
+  FCanal->Fermer();
+  // The channel may be the caller: free it once the current handler is over.
+  FBoucle.Poster([c = std::shared_ptr<TCanalLien>(FCanal.release())] {});
+  FCleRecue = false;
+  FConnecteSignale = false;
+  FLogue = false;
+  FModeExclusif = false;
+  FStreamEnCours = false;
+  FStream.clear();
+  FAsynchronesEnAttente.clear();
+  objectdb::DefinirInterlocuteurServeur(nullptr);
+  if (etaitConnecte && SurDeconnexionServeur) SurDeconnexionServeur();
+  if (SurDesactivationTcp) SurDesactivationTcp();
+}
+
+void TKxClientServeur::SurErreurSocket(TErrorEvent ev, Integer code) {
+  FCodeErreur = code;
+  Journaliser("erreur de socket TCP (événement " + std::to_string(static_cast<int>(ev)) + ", code " +
+              std::to_string(code) + ")");
+  if (SurErreurSocketTcp) SurErreurSocketTcp(ev, FCodeErreur);
+  FinConnexion();
+}
+
+void TKxClientServeur::Envoyer(TypeGenreMessage genre, std::string_view corps, bool reponse, Cardinal sequence) {
+  if (!GetActifTcp()) return;
+  TypeEnteteOrdre e;
+  e.Genre = genre;
+  e.ReponseAttendue = reponse;
+  e.InfosEchange.IdentConnexion = FIdentClient;
+  e.Sequence = sequence;
+  FCanal->Envoyer(e, corps);
+  FDernierEnvoi = Ticks();
+}
+
+// ---- messages from the server
+
+void TKxClientServeur::SurMessage(const TypeEnteteOrdre& e, std::string_view corps) {
+  TLecteurOctets r(corps);
+  if (!FCleRecue) {
+    Byte cle[kTailleCleConnexion];
+    if (e.Genre != TypeGenreMessage::ClefConnexion || !r.Octets(cle, sizeof cle) || !r.Fin()) {
+      Journaliser("première trame du serveur inattendue, connexion fermée");
+      return FinConnexion();
+    }
+    const TCleTrame c = TCleTrame::DepuisOctets(cle, sizeof cle);
+    FCanal->SetCleEnvoi(c);
+    FCanal->SetCleReception(c);
+    FCleRecue = true;
+    FConnecteSignale = true;
+    if (SurConnexionServeur) SurConnexionServeur();
+    return;
+  }
+  bool ok = true;
+  switch (e.Genre) {
+    case TypeGenreMessage::Identifiant: {
+      Integer ident;
+      if (!(ok = r.Entier(ident) && r.Fin())) break;
+      FIdentClient = ident;
+      if (auto* s = static_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) s->SetIdentConnexion(ident);
+      if (SurCommunicationPrete) SurCommunicationPrete(ident);
+      break;
+    }
+    case TypeGenreMessage::AnnonceHost: {
+      TypeEnvoiHostServeur a;
+      if (!(ok = LireAnnonceHost(r, a) && r.Fin())) break;
+      if (SurReceptionHostServeur) SurReceptionHostServeur(a);
+      if (OnVerifierVersionServeur && !OnVerifierVersionServeur(a.Version)) {
+        Journaliser("version du serveur refusée : " + U8(a.Version.VersChaine()));
+        return FinConnexion();
+      }
+      break;
+    }
+    case TypeGenreMessage::ReponseProfils:
+      if (FAttenteProfils) {
+        FProfils.assign(corps);
+        FProfilsArrives = true;
+      }
+      break;
+    case TypeGenreMessage::ReponseLogin: {
+      TypeReponseLogin l;
+      if (!(ok = LireReponseLogin(r, l) && r.Fin())) break;
+      FLogue = l.Resultat == TypeResultatReponseLogin::LoginOk;
+      if (SurReponseLogin) SurReponseLogin(l);
+      break;
+    }
+    case TypeGenreMessage::DebutStream:
+    case TypeGenreMessage::PartieStream:
+      RecevoirPartieStream(r, e.Genre == TypeGenreMessage::DebutStream);
+      return;
+    case TypeGenreMessage::KeepAlive:
+      break;
+    case TypeGenreMessage::ReponseModeExclusif: {
+      bool accorde;
+      if (!(ok = r.Booleen(accorde) && r.Fin())) break;
+      FModeExclusif = accorde;
+      if (SurReponseDemandeModeExclusif) SurReponseDemandeModeExclusif(accorde);
+      break;
+    }
+    case TypeGenreMessage::ChangementModeExclusif: {
+      bool mode, valider;
+      Byte process, action;
+      Integer ident, demandeur;
+      if (!(ok = r.Booleen(mode) && r.Octet(process) && r.Entier(ident) && r.Booleen(valider) && r.Octet(action) &&
+                 r.Entier(demandeur) && r.Fin() && process <= Byte(TypeGenreProcess::ServiceWeb) &&
+                 action <= Byte(TypeActionExclusive::FusionFichier)))
+        break;
+      if (SurChangementModeExclusif)
+        SurChangementModeExclusif(mode, TypeGenreProcess(process), ident, valider, TypeActionExclusive(action), demandeur);
+      break;
+    }
+    case TypeGenreMessage::ChangementVerrouModeExclusif: {
+      bool verrou;
+      Byte process;
+      Integer ident;
+      if (!(ok = r.Booleen(verrou) && r.Octet(process) && r.Entier(ident) && r.Fin() &&
+                 process <= Byte(TypeGenreProcess::ServiceWeb)))
+        break;
+      FVerrouExclusifServeur = verrou;
+      if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(verrou, TypeGenreProcess(process), ident);
+      break;
+    }
+    case TypeGenreMessage::DeconnexionApplicatif: {
+      Integer ident;
+      Byte cause;
+      double param;
+      if (!(ok = r.Entier(ident) && r.Octet(cause) && r.Reel(param) && r.Fin() &&
+                 cause <= Byte(TypeModeDeconnexionApplicatif::MDA_AdresseIpBlacklistee)))
+        break;
+      if (DeconnexionApplicatif) DeconnexionApplicatif(ident, TypeModeDeconnexionApplicatif(cause), param);
+      break;
+    }
+    case TypeGenreMessage::DebutRequete:
+      if (TraiterDebutRequete) TraiterDebutRequete();
+      break;
+    case TypeGenreMessage::FinRequete:
+      if (TraiterFinRequete) TraiterFinRequete();
+      break;
+    case TypeGenreMessage::Ordre:
+      return RecevoirOrdre(e, corps);
+    case TypeGenreMessage::Reponse:
+      if (FAttenteSynchrone && e.Sequence == FSequenceAttendue && !FReponseArrivee) {
+        FReponse.assign(corps);
+        FReponseArrivee = true;
+      } else {
+        RecevoirReponseAsynchrone(e.Sequence, corps);
+      }
+      break;
+    default:
+      ok = false;
+  }
+  if (!ok) {
+    Journaliser("message du serveur mal formé ou inattendu (genre " + std::to_string(int(e.Genre)) + ", " +
+                std::to_string(corps.size()) + " octets), connexion fermée");
+    FinConnexion();
+  }
+}
+
+void TKxClientServeur::RecevoirPartieStream(TLecteurOctets& r, bool debut) {
+  Byte genre;
+  Int64 total = 0;
+  const bool lu = r.Octet(genre) && genre <= Byte(TypeGenreStream::StreamInfosUtilisateur) && (!debut || (r.Entier64(total) && r.Fin()));
+  if (!lu || (debut && (total < 0 || total > FTailleMaxFlux)) || (!debut && (!FStreamEnCours || TypeGenreStream(genre) != FGenreStream)) ||
+      (!debut && Int64(FStream.size() + r.Reste()) > FTailleStream)) {
+    Journaliser("flux du serveur refusé (taille annoncée " + std::to_string(total) + " octets), connexion fermée");
+    return FinConnexion();
+  }
+  if (debut) {
+    FGenreStream = TypeGenreStream(genre);
+    FTailleStream = total;
+    FStream.clear();
+    FStreamEnCours = true;
+    if (SurPreparerStream && !SurPreparerStream(FGenreStream)) {
+      FStreamEnCours = false;
+      return;
+    }
+    if (SurProgressionStream) SurProgressionStream(FGenreStream, 0, total);
+  } else {
+    FStream.append(r.Suite());
+    if (SurProgressionStream) SurProgressionStream(FGenreStream, Int64(FStream.size()), FTailleStream);
+  }
+  if (FStreamEnCours && Int64(FStream.size()) == FTailleStream) {
+    FStreamEnCours = false;
+    std::string flux = std::move(FStream);
+    FStream.clear();
+    Journaliser("flux " + std::to_string(int(FGenreStream)) + " reçu : " + std::to_string(flux.size()) + " octets");
+    if (SurLireStream) SurLireStream(flux, FGenreStream);
+  }
+}
+
+// ---- login, streams, exclusive mode
+
+TRef<core::IResultat> TKxClientServeur::DemanderInfosProfilsServeurs(std::string& flux) {
+  if (!GetActifTcp()) return core::NouvelleErreur(u"Tentative d'envoi sur connexion close");
+  if (FAttenteProfils || FAttenteSynchrone) return core::NouvelleErreur(u"EnvoyerOrdreReseauSynchrone : réentrance");
+  FAttenteProfils = true;
+  FProfilsArrives = false;
+  Envoyer(TypeGenreMessage::DemandeProfils, {}, true);
+  std::weak_ptr<bool> vivant = FVivant;
+  auto reveil = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(50), [] {});
+  while (!FProfilsArrives && GetActifTcp() && !FBoucle.Termine()) FBoucle.Tour(true);
+  FBoucle.ArreterMinuteur(reveil);
+  FAttenteProfils = false;
+  if (!FProfilsArrives) return core::NouvelleErreur(u"TKxClientServeur.DemanderInfosProfilsServeurs : réponse absente");
+  flux = std::move(FProfils);
+  FProfils.clear();
+  return {};
+}
+
+void TKxClientServeur::DemanderIdentification(Integer ident, const TypeOctetsLoginCrypte& login,
+                                              const TypeOctetsMotDePasseCrypte& mdp,
+                                              const TypeOctetsLoginCrypte& loginEtendu,
+                                              const TypeOctetsMotDePasseCrypte& mdpEtendu) {
+  TypeDemandeIdentification d;
+  d.IdentConnexion = ident;
+  d.Login = login;
+  d.MotDePasse = mdp;
+  d.LoginEtendu = loginEtendu;
+  d.MotDePasseEtendu = mdpEtendu;
+  d.Statut = FStatutDemande;
+  std::string corps;
+  EcrireDemandeIdentification(d, corps);
+  Envoyer(TypeGenreMessage::Identification, corps, true);
+}
+
+void TKxClientServeur::AnnulerLogin() {
+  FLogue = false;
+  Envoyer(TypeGenreMessage::AnnulerLogin);
+}
+
+void TKxClientServeur::DemanderStream(TypeGenreStream genre) {
+  std::string corps;
+  TEcrivainOctets w(corps);
+  w.Octet(Byte(genre));
+  w.Entier(std::clamp<Cardinal>(FTaillePaquetsFluxKo, 1, kTaillePaquetsFluxMaxKo));
+  Envoyer(TypeGenreMessage::DemandeStream, corps, true);
+}
+
+void TKxClientServeur::DemanderModeExclusif(TypeActionExclusive action) {
+  const std::string corps(1, char(action));
+  Envoyer(TypeGenreMessage::DemandeModeExclusif, corps, true);
+}
+
+void TKxClientServeur::LibererModeExclusif(bool sauver, TypeActionExclusive action, bool drapeau) {
+  std::string corps;
+  TEcrivainOctets w(corps);
+  w.Octet(sauver ? 1 : 0);
+  w.Octet(Byte(action));
+  w.Octet(drapeau ? 1 : 0);
+  FModeExclusif = false;
+  Envoyer(TypeGenreMessage::LibererModeExclusif, corps);
+}
+
+void TKxClientServeur::DeverrouillerMAJ() {
+  FMAJVerrouillees = false;
+  while (!FOrdresRetenus.empty() && !FMAJVerrouillees) {
+    auto ordre = std::move(FOrdresRetenus.front());
+    const TypeEnteteOrdre entete = FEntetesRetenues.front();
+    FOrdresRetenus.pop_front();
+    FEntetesRetenues.erase(FEntetesRetenues.begin());
+    ExecuterOrdre(std::move(ordre), entete);
+  }
+}
+
+// ---- orders
+
+TRef<core::IResultat> TKxClientServeur::EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole,
+                                                                     const objectdb::TypeInfosEchange& infos,
+                                                                     Integer autorisations, TOrdreReseau* ordre) {
+  if (!GetActifTcp()) return core::NouvelleErreur(u"Tentative d'envoi sur connexion close");
+  if (FAttenteSynchrone || FAttenteProfils) return core::NouvelleErreur(u"EnvoyerOrdreReseauSynchrone : réentrance");
+  const std::string corps = SerialiserOrdre(*ordre, true);
+  TypeEnteteOrdre e;
+  e.ReponseAttendue = ordre->FReponseAttendue;
+  e.InfosEchange = infos;
+  e.Autorisations = autorisations;
+  e.Sequence = ++FSequence;
+  Journaliser("envoi synchrone " + U8(ordre->ClassName()) + " (" + std::to_string(corps.size()) + " octets)");
+  FCanal->Envoyer(e, corps);
+  FDernierEnvoi = Ticks();
+  if (!ordre->FReponseAttendue) return {};
+  std::string reponse;
+  if (!AttendreReponse(e.Sequence, reponse))
+    return core::NouvelleErreur(u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+  return LireReponse(*ordre, reponse);
+}
+
+bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse) {
+  FAttenteSynchrone = true;
+  FSequenceAttendue = sequence;
+  FReponseArrivee = false;
+  const uint64_t debut = Ticks();
+  bool indicateur = false;
+  std::weak_ptr<bool> vivant = FVivant;
+  // Wakes the nested loop so that the clock is looked at while nothing comes.
+  auto reveil = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(50), [] {});
+  while (!FReponseArrivee && GetActifTcp() && !FBoucle.Termine()) {
+    FBoucle.Tour(true);
+    if (!vivant.lock()) return false;
+    if (!indicateur && !FReponseArrivee && Ticks() - debut >= kDelaiIndicateurAttenteMs) {
+      indicateur = true;
+      if (OnRequeteProgressionAttenteReponse) OnRequeteProgressionAttenteReponse();
+    }
+  }
+  FBoucle.ArreterMinuteur(reveil);
+  FAttenteSynchrone = false;
+  if (!FReponseArrivee) return false;
+  reponse = std::move(FReponse);
+  FReponse.clear();
+  return true;
+}
+
+TRef<core::IResultat> TKxClientServeur::LireReponse(TOrdreReseau& ordre, const std::string& reponse) {
+  core::TMemoryStream flux(std::vector<uint8_t>(reponse.begin(), reponse.end()));
+  core::IInterface* contexte = ordre.FInterlocuteur ? ordre.FInterlocuteur->FContexteSerialisation.Get() : nullptr;
+  auto f = FormateurLien(&flux, contexte);
+  String nom;
+  if (f->ReadString(nom) < 0) nom = u"NIL";
+  if (EgalSansCasseAscii(nom, ordre.ClassName())) {
+    core::TFSModeReponse::Format()->DeserialiserObjet(&ordre, f.get());
+    return ordre.GetValeurParametreResultat(0);
+  }
+  const String inattendue =
+      core::FormaterMessage(u"Réponse inattendue du serveur \"%s\" au lieu de \"%s\"", {nom, ordre.ClassName()});
+  if (!EgalSansCasseAscii(nom, TOrdreDeclencherException::ClasseStatique()->Nom)) {
+    Journaliser(U8(inattendue));
+    throw objectdb::EExceptionNet(inattendue);
+  }
+  flux.SetPosition(0);
+  std::unique_ptr<TOrdreReseau, TLibereur> autre;
+  try {
+    autre = objectdb::LireOrdreAutorise(*f, core::TFSModeRequete::Format(), {TOrdreDeclencherException::ClasseStatique()});
+  } catch (const EExceptionDistante&) {
+    throw;
+  } catch (const std::exception&) {
+    throw objectdb::EExceptionNet(inattendue);
+  }
+  autre->TraiterLocalement(autre.get());
+  return {};
+}
+
+void TKxClientServeur::EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole,
+                                                    const objectdb::TypeInfosEchange& infos, Integer autorisations,
+                                                    TOrdreReseau* ordre) {
+  if (!GetActifTcp()) return;
+  TypeEnteteOrdre e;
+  e.ReponseAttendue = ordre->FReponseAttendue;
+  e.InfosEchange = infos;
+  e.Autorisations = autorisations;
+  e.Sequence = ++FSequence;
+  if (e.ReponseAttendue) FAsynchronesEnAttente.push_back(e.Sequence);
+  FCanal->Envoyer(e, SerialiserOrdre(*ordre, true));
+  FDernierEnvoi = Ticks();
+}
+
+void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_view corps) {
+  auto it = std::find(FAsynchronesEnAttente.begin(), FAsynchronesEnAttente.end(), sequence);
+  if (it == FAsynchronesEnAttente.end()) {
+    Journaliser("réponse sans demande ignorée (" + std::to_string(corps.size()) + " octets)");
+    return;
+  }
+  FAsynchronesEnAttente.erase(it);
+  core::TMemoryStream flux(std::vector<uint8_t>(corps.begin(), corps.end()));
+  auto f = FormateurLien(&flux, nullptr);
+  try {
+    // Only the classes the client may run come back to life here.
+    auto ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeReponse::Format(), FOrdresAutorises);
+    ordre->TraiterReponseAsynchrone();
+  } catch (const std::exception& x) {
+    Journaliser(std::string("réponse asynchrone refusée : ") + x.what());
+  }
+}
+
+void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view corps) {
+  core::TMemoryStream flux(std::vector<uint8_t>(corps.begin(), corps.end()));
+  objectdb::TInterlocuteur* interlocuteur = e.Interlocuteur == TypeInterlocuteurTrame::Local ? objectdb::InterlocuteurLocal()
+                                            : e.Interlocuteur == TypeInterlocuteurTrame::Actif
+                                                ? objectdb::InterlocuteurActif()
+                                                : objectdb::InterlocuteurServeur();
+  auto f = FormateurLien(&flux, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr);
+  std::unique_ptr<TOrdreReseau, TLibereur> ordre;
+  try {
+    ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeRequete::Format(), FOrdresAutorises);
+  } catch (const std::exception& x) {
+    Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
+    return;
+  }
+  ordre->FInterlocuteur = interlocuteur;
+  ordre->FIdentConnexion = static_cast<Cardinal>(e.InfosEchange.IdentConnexion);
+  if (FMAJVerrouillees && core::Interroger<objectdb::ICommandeModificationBase>(static_cast<core::IInterface*>(ordre.get()))) {
+    FOrdresRetenus.push_back(std::move(ordre));
+    FEntetesRetenues.push_back(e);
+    return;
+  }
+  ExecuterOrdre(std::move(ordre), e);
+}
+
+void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
+  std::string reponse;
+  try {
+    ordre->TraiterLocalement(ordre.get());
+    if (e.ReponseAttendue) reponse = SerialiserOrdre(*ordre, false);
+  } catch (const std::exception& x) {
+    Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
+    if (!e.ReponseAttendue) return;
+    auto ex = OrdrePourException(x);
+    reponse = SerialiserOrdre(*ex, true);
+  }
+  if (!e.ReponseAttendue) return;
+  TypeEnteteOrdre r = e;
+  r.Genre = TypeGenreMessage::Reponse;
+  r.ReponseAttendue = false;
+  r.InfosEchange.IdentConnexion = FIdentClient;
+  if (GetActifTcp()) FCanal->Envoyer(r, reponse);
+}
+
+// ---- TKxClientDonnees
+
+void TKxClientDonnees::InitialiserParametres() {
+  FPortUdpServeur = kPortUdpParDefaut;
+  FPortTcpServeur = kPortTcpParDefaut;
+  FModeConnexion = TypeModeConnexion::MC_ClientServeur;
+}
+
+}  // namespace serverlink

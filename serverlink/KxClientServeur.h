@@ -1,0 +1,227 @@
+#pragma once
+// TKxClientServeur: this program's end of the database-server link. It finds
+// servers by UDP broadcast (the servers table), connects over TCP, receives
+// its connection key and identifier, checks the server's announcement, logs
+// in, reads streams, and carries orders both ways (ICommuniquantReseau).
+// TKxClientDonnees adds the settings kept as text.
+//
+// Everything runs on the given loop's thread. Time comes from the installed
+// clock: Cadencer (called by a loop timer every kPasCadenceMs, and by tests
+// after moving a manual clock) starts the discovery rounds every 5 s, drops
+// servers silent for three rounds and sends the keep-alive every 60000 ms.
+//
+// Orders received from the server are allow-listed: the modification
+// commands and notifications, and the classes added by AutoriserOrdre. A
+// composed command is checked sub-command by sub-command by its own reader.
+// Orders offering ICommandeModificationBase wait, in order, while updates
+// are locked (VerrouillerMAJ) and run at DeverrouillerMAJ.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ObjetInterfacable.h"
+#include "objectdb/Interlocuteurs.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/SocketsIp.h"
+#include "serverlink/CanalLien.h"
+#include "serverlink/ProtocoleLien.h"
+
+namespace serverlink {
+
+inline constexpr uint64_t kPasCadenceMs = 250;
+
+enum class TypeModeDesactivation : Byte { MDA_Silencieux, MDA_Message };
+
+class TKxClientServeur : public core::TObjetInterfacable, public virtual objectdb::ICommuniquantReseau {
+ public:
+  explicit TKxClientServeur(platform::BoucleEvenements& ABoucle = platform::BouclePrincipale());
+  ~TKxClientServeur() override;
+
+  // ---- settings
+  String FAdresseServeur = kAdresseParDefaut;
+  String FPortUdpServeur = kPortUdpParDefaut;
+  String FPortTcpServeur = kPortTcpParDefaut;
+  String FPortTcpLocal;
+  TypeModeConnexion FModeConnexion = TypeModeConnexion::MC_ClientServeur;
+  TypeGenreProcess FGenreApplication = TypeGenreProcess::Client;
+  String FNomApplication = kNomApplicationParDefaut;
+  bool FKeepSocketTcpAlive = true;
+  bool FConnexionTcpAutomatique = false;
+  TypeStatutConnection FStatutDemande = TypeStatutConnection::Aucun;
+  TCleTrame FCleLien;
+  Cardinal FTaillePaquetsFluxKo = kTaillePaquetsFluxParDefautKo;
+  Int64 FTailleMaxFlux = kTailleMaxFluxParDefaut;
+  String FInfoClient;
+
+  // ---- events
+  std::function<void()> SurActivationUdp, SurDesactivationUdp, SurActivationTcp, SurDesactivationTcp;
+  std::function<void()> SurConnexionServeur, SurDeconnexionServeur;
+  std::function<void(Integer AIdentConnexion)> SurCommunicationPrete;
+  std::function<bool(const TypeEnvoiHostServeur&)> SurReceptionHostServeur;
+  std::function<bool(const core::TypeVersion&)> OnVerifierVersionServeur;
+  std::function<void(const TypeReponseLogin&)> SurReponseLogin;
+  std::function<bool(TypeGenreStream)> SurPreparerStream;
+  std::function<void(TypeGenreStream, Int64 APosition, Int64 ATaille)> SurProgressionStream;
+  std::function<bool(const std::string& AFlux, TypeGenreStream)> SurLireStream;
+  std::function<void()> SurChangementServeursPresents;
+  std::function<void(TErrorEvent, Integer& ACodeErreur)> SurErreurSocketTcp;
+  std::function<void(Integer AIdent, TypeModeDeconnexionApplicatif, double AParam)> DeconnexionApplicatif;
+  std::function<void(bool AModeExclusif, TypeGenreProcess, Integer AIdent, bool AValider, TypeActionExclusive,
+                     Integer AIdentDemandeur)>
+      SurChangementModeExclusif;
+  std::function<void(bool AVerrou, TypeGenreProcess, Integer AIdent)> SurChangementVerrouModeExclusif;
+  std::function<void(bool AAccorde)> SurReponseDemandeModeExclusif;
+  std::function<void()> TraiterDebutRequete, TraiterFinRequete;
+  std::function<void()> OnRequeteProgressionAttenteReponse;
+  // The journal: order classes, sizes and causes; never a key, login or password.
+  std::function<void(const std::string&)> SurJournal;
+
+  // ---- discovery
+  bool ActiverUdp();
+  void DesactiverUdp();
+  bool GetActifUdp() override { return FUdp && FUdp->Ouvert(); }
+  // The servers that answered, Visible first, then by Fichier as text.
+  const std::vector<TypeServeurIP>& ServeursPresents() const { return FServeurs; }
+  uint16_t PortUdpLocal() const { return FUdp ? FUdp->Port() : 0; }
+
+  // ---- connection
+  // Connects to the server (MC_ClientServeur) or, under MC_ServeurClient,
+  // listens on PortTcpLocal for the server to connect.
+  bool DemarrerConnexionAuServeur(const String& AAdresse, const String& APort);
+  void Desactiver(TypeModeDesactivation AMode = TypeModeDesactivation::MDA_Silencieux);
+  bool GetActifTcp() override { return FCanal && FCanal->Ouvert() && FCleRecue; }
+  bool Actif() { return GetActifTcp() || GetActifUdp(); }
+  Integer IdentClient() const { return FIdentClient; }
+  Integer CodeErreur() const { return FCodeErreur; }
+  bool EstLogue() const { return FLogue; }
+  uint16_t PortEcouteLocal() const { return FEcouteur ? FEcouteur->Port() : 0; }
+
+  // ---- login and streams
+  // The users base as the server gives it to a client not yet logged in
+  // (without its user tables); synchronous, the loop runs meanwhile.
+  TRef<core::IResultat> DemanderInfosProfilsServeurs(std::string& AFlux);
+  void DemanderIdentification(Integer AIdentConnexion, const TypeOctetsLoginCrypte& ALogin,
+                              const TypeOctetsMotDePasseCrypte& AMotDePasse,
+                              const TypeOctetsLoginCrypte& ALoginEtendu = {},
+                              const TypeOctetsMotDePasseCrypte& AMotDePasseEtendu = {});
+  void AnnulerLogin();
+  void DemanderStream(TypeGenreStream AGenre);
+
+  // ---- exclusive mode and updates
+  void DemanderModeExclusif(TypeActionExclusive AAction);
+  void LibererModeExclusif(bool ASauver, TypeActionExclusive AAction, bool ADrapeau);
+  bool GetModeExclusif() override { return FModeExclusif; }
+  bool GetModeExclusifVerrouille() const { return FVerrouExclusifServeur; }
+  void VerrouillerMAJ() { FMAJVerrouillees = true; }
+  // Runs the held-back modification orders in the order they came.
+  void DeverrouillerMAJ();
+  bool MAJVerrouillees() const { return FMAJVerrouillees; }
+  size_t OrdresEnAttente() const { return FOrdresRetenus.size(); }
+
+  // Allows a class of order that the server may send.
+  void AutoriserOrdre(core::TClasse AClasse) { FOrdresAutorises.push_back(AClasse); }
+
+  // ---- orders (ICommuniquantReseau)
+  TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
+                                                     const objectdb::TypeInfosEchange& AInfosEchange,
+                                                     Integer AAutorisations,
+                                                     objectdb::TOrdreReseau* AOrdreReseau) override;
+  void EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole AProtocole,
+                                    const objectdb::TypeInfosEchange& AInfosEchange, Integer AAutorisations,
+                                    objectdb::TOrdreReseau* AOrdreReseau) override;
+
+  // The periodic step (discovery rounds, expiry, keep-alive).
+  void Cadencer();
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  struct TServeurVu {
+    TypeServeurIP Serveur;
+    Integer DernierTour = 0;
+  };
+  void Journaliser(const std::string& ALigne);
+  void EnvoyerRecherche();
+  void SurDatagramme(std::string_view AOctets, const std::string& AAdresse);
+  void TrierServeurs();
+  void InstallerCanal(std::unique_ptr<TCanalLien> ACanal);
+  TCanalLien::Rappels RappelsCanal();
+  void SurMessage(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  void SurErreurSocket(TErrorEvent AEvenement, Integer ACode);
+  void FinConnexion();
+  void Envoyer(TypeGenreMessage AGenre, std::string_view ACorps = {}, bool AReponseAttendue = false,
+               Cardinal ASequence = 0);
+  void RecevoirOrdre(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  void ExecuterOrdre(std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> AOrdre, const TypeEnteteOrdre& AEntete);
+  void RecevoirPartieStream(TLecteurOctets& ALecteur, bool ADebut);
+  // Runs the loop until the answer of ASequence arrives or the link drops.
+  bool AttendreReponse(Cardinal ASequence, std::string& AReponse);
+  TRef<core::IResultat> LireReponse(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse);
+  void RecevoirReponseAsynchrone(Cardinal ASequence, std::string_view ACorps);
+
+  platform::BoucleEvenements& FBoucle;
+  std::unique_ptr<platform::SocketUdp> FUdp;
+  std::unique_ptr<platform::EcouteurTcp> FEcouteur;
+  std::unique_ptr<TCanalLien> FCanal;
+  platform::BoucleEvenements::IdMinuteur FMinuteur = 0;
+  std::vector<TypeServeurIP> FServeurs;
+  std::vector<TServeurVu> FServeursVus;
+  Integer FTour = 0;
+  uint64_t FDerniereRecherche = 0;
+  uint64_t FDernierEnvoi = 0;
+  bool FCleRecue = false;
+  bool FConnecteSignale = false;
+  Integer FIdentClient = 0;
+  Integer FCodeErreur = 0;
+  bool FLogue = false;
+  bool FModeExclusif = false;
+  bool FVerrouExclusifServeur = false;
+  bool FMAJVerrouillees = false;
+  std::deque<std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur>> FOrdresRetenus;
+  std::vector<TypeEnteteOrdre> FEntetesRetenues;
+  std::vector<core::TClasse> FOrdresAutorises;
+  Cardinal FSequence = 0;
+  // The synchronous wait: one at a time.
+  bool FAttenteSynchrone = false;
+  Cardinal FSequenceAttendue = 0;
+  bool FReponseArrivee = false;
+  std::string FReponse;
+  // Asynchronous orders awaiting their answer, by sequence.
+  std::vector<Cardinal> FAsynchronesEnAttente;
+  // Profiles request.
+  bool FAttenteProfils = false;
+  bool FProfilsArrives = false;
+  std::string FProfils;
+  // Stream being received.
+  bool FStreamEnCours = false;
+  TypeGenreStream FGenreStream = TypeGenreStream::StreamBase;
+  Int64 FTailleStream = 0;
+  std::string FStream;
+  std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
+};
+
+// TKxClientDonnees: the settings read and written as text.
+class TKxClientDonnees : public TKxClientServeur {
+ public:
+  using TKxClientServeur::TKxClientServeur;
+  String GetPortUdpServeur() const { return FPortUdpServeur; }
+  void SetPortUdpServeur(const String& AValeur) { FPortUdpServeur = AValeur; }
+  String GetPortTcpLocal() const { return FPortTcpLocal; }
+  void SetPortTcpLocal(const String& AValeur) { FPortTcpLocal = AValeur; }
+  TypeModeConnexion GetModeConnexion() const { return FModeConnexion; }
+  void SetModeConnexion(TypeModeConnexion AValeur) { FModeConnexion = AValeur; }
+  // Back to the default UDP and TCP ports and MC_ClientServeur.
+  void InitialiserParametres();
+};
+
+// The allow-list every client starts with: the modification commands and
+// notifications of the base.
+std::vector<core::TClasse> OrdresClientParDefaut();
+
+// A port setting as text: 1 to 65535, else nullopt.
+std::optional<uint16_t> LirePort(const String& ATexte);
+
+}  // namespace serverlink

@@ -1,0 +1,36 @@
+#pragma once
+// The answer that carries a peer's exception: the order that raised it is
+// answered by this order in request mode, and running it here raises the
+// exception again, with the peer's class name and message.
+#include "objectdb/OrdresReseau.h"
+
+namespace serverlink {
+
+using core::String;
+using core::TRef;
+
+// The exception raised again; ClasseDistante names the peer's class.
+class EExceptionDistante : public objectdb::EExceptionNet {
+ public:
+  EExceptionDistante(const String& AClasse, const String& AMessage)
+      : objectdb::EExceptionNet(AMessage), ClasseDistante(AClasse) {}
+  String ClasseDistante;
+};
+
+class TOrdreDeclencherException : public objectdb::TCommandeReseau {
+  QUORVEL_CLASSE(TOrdreDeclencherException, objectdb::TCommandeReseau, QUORVEL_PROPRIETE(String, ClasseException),
+                 QUORVEL_PROPRIETE(String, MessageException))
+
+ public:
+  TOrdreDeclencherException() : objectdb::TCommandeReseau(nullptr) { FAvecReponse = false; }
+  TRef<core::IResultat> TraiterOrdre() override;
+};
+
+// The answer of an order that raised AException: its class (for the
+// system's own exceptions) or "Exception", and its message.
+std::unique_ptr<TOrdreDeclencherException, core::TLibereur> OrdrePourException(const std::exception& AException);
+
+// Declares the link's own orders to the class registry, once (start-up).
+void DeclarerOrdresLien();
+
+}  // namespace serverlink
