@@ -119,7 +119,7 @@ void TKxClientServeur::EnvoyerRecherche() {
   ++FTour;
   const uint16_t port = *LirePort(FPortUdpServeur);
   const std::string d = ConstruireRecherche();
-  FUdp->EnvoyerA(kAdresseDiffusion, port, d);
+  if (FDiffuser) FUdp->EnvoyerA(kAdresseDiffusion, port, d);
   const std::string adresse = U8(FAdresseServeur);
   if (!adresse.empty() && adresse != kAdresseDiffusion) FUdp->EnvoyerA(adresse, port, d);
   // Servers silent for the last rounds leave the table.

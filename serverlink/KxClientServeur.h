@@ -54,6 +54,8 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   Cardinal FTaillePaquetsFluxKo = kTaillePaquetsFluxParDefautKo;
   Int64 FTailleMaxFlux = kTailleMaxFluxParDefaut;
   String FInfoClient;
+  // Discovery queries go to 255.255.255.255 as well as to FAdresseServeur.
+  bool FDiffuser = true;
 
   // ---- events
   std::function<void()> SurActivationUdp, SurDesactivationUdp, SurActivationTcp, SurDesactivationTcp;

@@ -1,0 +1,547 @@
+// Both ends of the link over loopback sockets, on one loop.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/ObjetTemporaire.h"
+#include "platform/Crypto.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+#include "serverlink/KxClientServeur.h"
+#include "serverlink/KxServeur.h"
+#include "serverlink/OrdreDeclencherException.h"
+
+namespace serverlink {
+namespace {
+
+using objectdb::TypeGenreEchange;
+
+class TFinCollecteur : public ::testing::Environment {
+ public:
+  void TearDown() override { core::TSingletonRamasseMiettes::Finaliser(); }
+};
+const auto* kFinCollecteur = ::testing::AddGlobalTestEnvironment(new TFinCollecteur);
+
+// Doubles its argument; a negative one raises, 13 answers with a broadcast first.
+class TOrdreDouble : public objectdb::TOrdreReseau {
+  QUORVEL_CLASSE(TOrdreDouble, objectdb::TOrdreReseau, QUORVEL_PROPRIETE(Integer, Valeur),
+                 QUORVEL_PROPRIETE(Integer, Double))
+
+ public:
+  TOrdreDouble() : objectdb::TOrdreReseau(nullptr) {}
+  bool EstParametreReponse(Integer n, core::TypeClasseFormatSerialisation&) override { return n == 0 || n == 2; }
+  TRef<core::IResultat> TraiterOrdre() override {
+    const Integer v = GetValeurParametreInteger(1);
+    if (v < 0) throw objectdb::EExceptionLectureFichier(u"valeur négative");
+    if (AvantReponse) AvantReponse(*this);
+    SetValeurParametreInteger(2, 2 * v);
+    ++Traitements;
+    return {};
+  }
+  static inline std::function<void(TOrdreDouble&)> AvantReponse;
+  static inline int Traitements = 0;
+};
+
+// A modification of the base: records the order it ran in.
+class TCommandeNote : public objectdb::TCommandeReseau, public virtual objectdb::ICommandeModificationBase {
+  QUORVEL_CLASSE(TCommandeNote, objectdb::TCommandeReseau, QUORVEL_PROPRIETE(Integer, Numero))
+
+ public:
+  TCommandeNote() : objectdb::TCommandeReseau(nullptr) {}
+  TRef<core::IResultat> TraiterOrdre() override {
+    Executees.push_back(GetValeurParametreInteger(1));
+    return {};
+  }
+  static inline std::vector<Integer> Executees;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& iid, void** o) override {
+    return Offrir<objectdb::ICommandeModificationBase>(this, iid, o) ||
+           objectdb::TCommandeReseau::GetInterfacePropre(iid, o);
+  }
+};
+
+// Not on any allow-list.
+class TOrdreIntrus : public objectdb::TCommandeReseau {
+  QUORVEL_CLASSE(TOrdreIntrus, objectdb::TCommandeReseau)
+
+ public:
+  TOrdreIntrus() : objectdb::TCommandeReseau(nullptr) {}
+  TRef<core::IResultat> TraiterOrdre() override {
+    ++Executions;
+    return {};
+  }
+  static inline int Executions = 0;
+};
+
+const bool kDeclares = [] {
+  core::TSerializable::Declarer<TOrdreDouble>();
+  core::TSerializable::Declarer<TCommandeNote>();
+  core::TSerializable::Declarer<TOrdreIntrus>();
+  return true;
+}();
+
+template <class T>
+std::unique_ptr<T, core::TLibereur> Nouveau() {
+  std::unique_ptr<T, core::TLibereur> o(core::Construire<T>());
+  o->SetTemporaire(false);
+  return o;
+}
+
+const TCleTrame kCleLien{u"0123456789ABCDEF0123456789ABCDEF"};
+
+class Lien : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TOrdreDouble::AvantReponse = nullptr;
+    TOrdreDouble::Traitements = 0;
+    TCommandeNote::Executees.clear();
+    TOrdreIntrus::Executions = 0;
+    Decisions.AnnonceHost = [] {
+      TypeEnvoiHostServeur a;
+      a.NomFichierBase = u"college.base";
+      a.Version.NoVersion = 12;
+      return a;
+    };
+    Decisions.InfosProfils = [] { return std::string("profils"); };
+    Decisions.Identifier = [](const TypeDemandeIdentification& d, const TConnexionServeur&) {
+      TypeReponseLogin l;
+      l.Resultat = d.Login[0] == 'S' ? TypeResultatReponseLogin::LoginOk : TypeResultatReponseLogin::LoginInconnu;
+      return l;
+    };
+    Decisions.OrdresAutorises = {TOrdreDouble::ClasseStatique()};
+    Decisions.SurJournal = [this](const std::string& l) { JournalServeur.push_back(l); };
+  }
+  void TearDown() override {
+    Client.reset();
+    Serveur.reset();
+    for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+  }
+
+  // Runs the loop until the condition holds, bounded in time.
+  bool Pomper(const std::function<bool()>& condition) {
+    const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() > fin) return false;
+      Boucle.Tour(false);
+    }
+    return true;
+  }
+
+  void DemarrerServeur(TCleTrame cle = kCleLien) {
+    Serveur = std::make_unique<TKxServeur>(Boucle, cle, Decisions);
+    std::string erreur;
+    ASSERT_TRUE(Serveur->Demarrer("127.0.0.1", 0, "", 0, erreur)) << erreur;
+  }
+
+  void Connecter(TCleTrame cle = kCleLien) {
+    Client = std::make_unique<TKxClientDonnees>(Boucle);
+    Client->FCleLien = cle;
+    Client->AutoriserOrdre(TCommandeNote::ClasseStatique());
+    Client->SurJournal = [this](const std::string& l) { JournalClient.push_back(l); };
+    Client->SurCommunicationPrete = [this](Integer i) { Ident = i; };
+    Client->SurReceptionHostServeur = [this](const TypeEnvoiHostServeur& a) {
+      Annonce = a.NomFichierBase;
+      return true;
+    };
+    ASSERT_TRUE(Client->DemarrerConnexionAuServeur(u"127.0.0.1", core::String(platform::U16(std::to_string(Serveur->PortTcp())))));
+  }
+
+  void ConnecterEtLoguer() {
+    DemarrerServeur();
+    Connecter();
+    ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
+    Client->SurReponseLogin = [this](const TypeReponseLogin& l) { Login = l; };
+    TypeOctetsLoginCrypte login{};
+    login[0] = 'S';
+    Client->DemanderIdentification(Ident, login, {});
+    ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
+  }
+
+  TRef<core::IResultat> Doubler(Integer v, std::unique_ptr<TOrdreDouble, core::TLibereur>& o) {
+    o = Nouveau<TOrdreDouble>();
+    o->SetValeurParametreInteger(1, v);
+    o->FReponseAttendue = true;
+    return Client->EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, o.get());
+  }
+
+  platform::BoucleEvenements Boucle;
+  TKxServeur::Decisions Decisions;
+  std::unique_ptr<TKxServeur> Serveur;
+  std::unique_ptr<TKxClientDonnees> Client;
+  std::vector<std::string> JournalServeur, JournalClient;
+  Integer Ident = 0;
+  core::String Annonce;
+  std::optional<TypeReponseLogin> Login;
+};
+
+TEST_F(Lien, ConnectionGivesKeyIdentifierAndAnnouncementThenLoginAndProfiles) {
+  DemarrerServeur();
+  Connecter();
+  ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
+  EXPECT_TRUE(Client->GetActifTcp());
+  EXPECT_EQ(Annonce, u"college.base");
+  EXPECT_EQ(Client->IdentClient(), Ident);
+  std::string profils;
+  ASSERT_FALSE(Client->DemanderInfosProfilsServeurs(profils));
+  EXPECT_EQ(profils, "profils");
+
+  Client->SurReponseLogin = [this](const TypeReponseLogin& l) { Login = l; };
+  Client->DemanderIdentification(Ident, {}, {});
+  ASSERT_TRUE(Pomper([&] { return Login.has_value(); }));
+  EXPECT_EQ(Login->Resultat, TypeResultatReponseLogin::LoginInconnu);
+  EXPECT_FALSE(Client->EstLogue());
+  Login.reset();
+  TypeOctetsLoginCrypte login{};
+  login[0] = 'S';
+  Client->DemanderIdentification(Ident, login, {});
+  ASSERT_TRUE(Pomper([&] { return Login.has_value(); }));
+  EXPECT_EQ(Login->Resultat, TypeResultatReponseLogin::LoginOk);
+  EXPECT_EQ(Login->IdentConnexion, Ident);
+  EXPECT_TRUE(Serveur->Connexion(Ident)->Logue);
+}
+
+TEST_F(Lien, AVersionRefusalClosesTheLink) {
+  DemarrerServeur();
+  Connecter();
+  bool verifie = false;
+  Client->OnVerifierVersionServeur = [&](const core::TypeVersion& v) {
+    verifie = true;
+    return v.NoVersion == 13;
+  };
+  ASSERT_TRUE(Pomper([&] { return verifie; }));
+  EXPECT_FALSE(Client->GetActifTcp());
+  EXPECT_TRUE(Pomper([&] { return Serveur->NombreConnexions() == 0; }));
+}
+
+TEST_F(Lien, AWrongLinkKeyFailsTheFirstDigestAndIsJournaledClearly) {
+  DemarrerServeur();
+  Connecter(TCleTrame{u"FFFFFFFFFFFFFFFFFFFFFFFFFFFFFFFF"});
+  ASSERT_TRUE(Pomper([&] { return !JournalClient.empty(); }));
+  EXPECT_NE(JournalClient[0].find("clé du lien diffère"), std::string::npos) << JournalClient[0];
+  EXPECT_FALSE(Client->GetActifTcp());
+  EXPECT_EQ(Ident, 0);
+  for (const auto& l : JournalClient) EXPECT_EQ(l.find("FFFF"), std::string::npos);
+}
+
+TEST_F(Lien, SynchronousSendReturnsTheAnswerAndRaisesTheServersException) {
+  ConnecterEtLoguer();
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  EXPECT_FALSE(Doubler(21, o));
+  EXPECT_EQ(o->GetValeurParametreInteger(2), 42);
+  try {
+    Doubler(-1, o);
+    FAIL() << "no exception";
+  } catch (const EExceptionDistante& e) {
+    EXPECT_EQ(e.ClasseDistante, u"EExceptionLectureFichier");
+    EXPECT_EQ(e.Message(), u"valeur négative");
+  }
+  // The link is still usable afterwards.
+  EXPECT_FALSE(Doubler(1, o));
+  EXPECT_EQ(o->GetValeurParametreInteger(2), 2);
+}
+
+TEST_F(Lien, SynchronousSendErrors) {
+  DemarrerServeur();
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o = Nouveau<TOrdreDouble>();
+  o->FReponseAttendue = true;
+  TKxClientServeur ferme(Boucle);
+  auto r = ferme.EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, o.get());
+  ASSERT_TRUE(r);
+  EXPECT_EQ(r->GetMessage(), u"Tentative d'envoi sur connexion close");
+
+  Serveur.reset();
+  ConnecterEtLoguer();
+  // A second send while the first waits, then the link lost while waiting.
+  TRef<core::IResultat> reentrant;
+  TOrdreDouble::AvantReponse = [&](TOrdreDouble&) {
+    auto autre = Nouveau<TOrdreDouble>();
+    autre->FReponseAttendue = true;
+    reentrant = Client->EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, autre.get());
+    Serveur->Connexion(Ident)->Canal->Fermer();
+  };
+  auto perdu = Doubler(5, o);
+  ASSERT_TRUE(reentrant);
+  EXPECT_EQ(reentrant->GetMessage(), u"EnvoyerOrdreReseauSynchrone : réentrance");
+  ASSERT_TRUE(perdu);
+  EXPECT_EQ(perdu->GetMessage(), u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+}
+
+TEST_F(Lien, AnAnswerOfAnUnlistedClassRunsNothingAndNamesBothClasses) {
+  ConnecterEtLoguer();
+  // A server answering with another order's bytes.
+  Decisions.OrdresAutorises = {TOrdreDouble::ClasseStatique()};
+  TOrdreDouble::AvantReponse = [&](TOrdreDouble&) {
+    auto intrus = Nouveau<TOrdreIntrus>();
+    TypeEnteteOrdre e;
+    e.Genre = TypeGenreMessage::Reponse;
+    e.Sequence = 1;
+    Serveur->Connexion(Ident)->Canal->Envoyer(e, SerialiserOrdre(*intrus, true));
+  };
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  try {
+    Doubler(3, o);
+    FAIL() << "no exception";
+  } catch (const objectdb::EExceptionNet& e) {
+    EXPECT_EQ(e.Message(), u"Réponse inattendue du serveur \"TORDREINTRUS\" au lieu de \"TOrdreDouble\"");
+  }
+  EXPECT_EQ(TOrdreIntrus::Executions, 0);
+}
+
+TEST_F(Lien, ABroadcastArrivingBeforeTheAnswerIsHandledAndTheAnswerStillPairs) {
+  ConnecterEtLoguer();
+  TOrdreDouble::AvantReponse = [&](TOrdreDouble&) {
+    auto note = Nouveau<TCommandeNote>();
+    note->SetValeurParametreInteger(1, 7);
+    Serveur->EnvoyerOrdre(TypeGenreEchange::GE_TousLogues, 0, *note);
+  };
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  EXPECT_FALSE(Doubler(4, o));
+  EXPECT_EQ(o->GetValeurParametreInteger(2), 8);
+  EXPECT_EQ(TCommandeNote::Executees, std::vector<Integer>{7});
+}
+
+TEST_F(Lien, OrdersBeforeLoginAreRefusedAndJournaledAfterLoginTheyRun) {
+  DemarrerServeur();
+  Connecter();
+  ASSERT_TRUE(Pomper([&] { return Ident != 0; }));
+  auto o = Nouveau<TOrdreDouble>();
+  o->SetValeurParametreInteger(1, 1);
+  Client->EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, o.get());
+  ASSERT_TRUE(Pomper([&] { return !JournalServeur.empty(); }));
+  EXPECT_NE(JournalServeur.back().find("non identifiée"), std::string::npos);
+  EXPECT_EQ(TOrdreDouble::Traitements, 0);
+  EXPECT_EQ(Serveur->NombreConnexions(), 1u);
+
+  TypeOctetsLoginCrypte login{};
+  login[0] = 'S';
+  Client->DemanderIdentification(Ident, login, {});
+  ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
+  Client->EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, o.get());
+  ASSERT_TRUE(Pomper([&] { return TOrdreDouble::Traitements == 1; }));
+  // An order of a class off the server's list is refused and does not run.
+  auto intrus = Nouveau<TOrdreIntrus>();
+  const size_t avant = JournalServeur.size();
+  Client->EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, intrus.get());
+  ASSERT_TRUE(Pomper([&] { return JournalServeur.size() > avant; }));
+  EXPECT_NE(JournalServeur.back().find("TORDREINTRUS"), std::string::npos);
+  EXPECT_EQ(TOrdreIntrus::Executions, 0);
+}
+
+TEST_F(Lien, CommandsReceivedWhileUpdatesAreLockedApplyInOrderAtUnlock) {
+  ConnecterEtLoguer();
+  Client->VerrouillerMAJ();
+  for (Integer i = 1; i <= 3; ++i) {
+    auto note = Nouveau<TCommandeNote>();
+    note->SetValeurParametreInteger(1, i);
+    Serveur->EnvoyerOrdre(TypeGenreEchange::GE_Unique, Ident, *note);
+  }
+  ASSERT_TRUE(Pomper([&] { return Client->OrdresEnAttente() == 3; }));
+  EXPECT_TRUE(TCommandeNote::Executees.empty());
+  Client->DeverrouillerMAJ();
+  EXPECT_EQ(TCommandeNote::Executees, (std::vector<Integer>{1, 2, 3}));
+  // A class the client does not allow never runs.
+  auto intrus = Nouveau<TOrdreIntrus>();
+  Serveur->EnvoyerOrdre(TypeGenreEchange::GE_Unique, Ident, *intrus);
+  ASSERT_TRUE(Pomper([&] { return !JournalClient.empty() && JournalClient.back().find("refusé") != std::string::npos; }));
+  EXPECT_EQ(TOrdreIntrus::Executions, 0);
+}
+
+TEST_F(Lien, SendingByExchangeKindPicksTheRightConnections) {
+  DemarrerServeur();
+  TKxServeur& s = *Serveur;
+  Connecter();
+  ASSERT_TRUE(Pomper([&] { return Ident != 0; }));
+  const Integer premier = Ident;
+  auto second = std::move(Client);
+  Ident = 0;
+  Connecter();
+  ASSERT_TRUE(Pomper([&] { return Ident != 0; }));
+  s.Connexion(premier)->Logue = true;
+  s.SetBaseChargee(premier, true);
+  s.Connexion(Ident)->Logue = true;
+  using G = TypeGenreEchange;
+  EXPECT_EQ(s.Destinataires(G::GE_TousConnectes, 0).size(), 2u);
+  EXPECT_EQ(s.Destinataires(G::GE_Unique, Ident), std::vector<Integer>{Ident});
+  EXPECT_EQ(s.Destinataires(G::GE_TousConnectesSauf, Ident), std::vector<Integer>{premier});
+  EXPECT_EQ(s.Destinataires(G::GE_TousLoguesAvecBaseChargee, 0), std::vector<Integer>{premier});
+  s.Connexion(Ident)->Logue = false;
+  EXPECT_EQ(s.Destinataires(G::GE_TousLogues, 0), std::vector<Integer>{premier});
+  EXPECT_TRUE(s.Destinataires(G::GE_TousLoguesSauf, premier).empty());
+}
+
+TEST_F(Lien, AStreamAboveTheFrameLimitArrivesWholeWithRisingProgress) {
+  const size_t taille = size_t(kTailleMaxCharge) + 3 * 1024 * 1024 + 17;
+  std::string base(taille, '\0');
+  uint32_t x = 12345;
+  for (size_t i = 0; i < taille; i += 4096) {
+    x = x * 1103515245 + 12345;
+    base[i] = static_cast<char>(x >> 16);
+  }
+  Decisions.FournirStream = [&](TypeGenreStream g, std::string& s) {
+    if (g != TypeGenreStream::StreamBase) return false;
+    s = base;
+    return true;
+  };
+  ConnecterEtLoguer();
+  std::vector<Int64> positions;
+  std::optional<platform::Bloc16> md5;
+  Client->SurProgressionStream = [&](TypeGenreStream, Int64 p, Int64 t) {
+    EXPECT_EQ(t, Int64(taille));
+    positions.push_back(p);
+  };
+  Client->SurLireStream = [&](const std::string& flux, TypeGenreStream) {
+    md5 = platform::Md5(flux);
+    return true;
+  };
+  Client->DemanderStream(TypeGenreStream::StreamBase);
+  ASSERT_TRUE(Pomper([&] { return md5.has_value() || !Client->GetActifTcp(); }));
+  ASSERT_TRUE(md5);
+  EXPECT_EQ(*md5, platform::Md5(base));
+  ASSERT_GT(positions.size(), 2u);
+  EXPECT_TRUE(std::is_sorted(positions.begin(), positions.end()));
+  EXPECT_EQ(positions.back(), Int64(taille));
+  EXPECT_EQ(positions[1] - positions[0], Int64(kTaillePaquetsFluxParDefautKo) * 1024);
+}
+
+TEST_F(Lien, AStreamAnnouncedAboveTheSettingIsRefused) {
+  Decisions.FournirStream = [](TypeGenreStream, std::string& s) {
+    s.assign(5000, 'b');
+    return true;
+  };
+  ConnecterEtLoguer();
+  Client->FTailleMaxFlux = 4096;
+  bool lu = false;
+  Client->SurLireStream = [&](const std::string&, TypeGenreStream) { return lu = true; };
+  Client->DemanderStream(TypeGenreStream::StreamInfosUtilisateur);
+  ASSERT_TRUE(Pomper([&] { return !Client->GetActifTcp(); }));
+  EXPECT_FALSE(lu);
+}
+
+// ---- with the clock under the test's control
+
+class LienHorloge : public Lien {
+ protected:
+  void SetUp() override {
+    Lien::SetUp();
+    auto h = std::make_unique<platform::HorlogeManuelle>(45000.0, 1000000);
+    Horloge = h.get();
+    platform::InstallerHorloge(std::move(h));
+  }
+  void TearDown() override {
+    Lien::TearDown();
+    platform::InstallerHorloge(nullptr);
+  }
+  platform::HorlogeManuelle* Horloge = nullptr;
+};
+
+TEST_F(LienHorloge, KeepAliveEveryMinuteAndWaitingIndicatorAfterOneAndAHalfSecond) {
+  ConnecterEtLoguer();
+  int keepAlives = 0;
+  // Count what the server gets by wrapping its journal: keep-alives are silent,
+  // so count frames through the connection's channel instead.
+  const uint64_t avant = Serveur->Connexion(Ident)->Canal->TramesRecues();
+  Horloge->Avancer(kIntervalleKeepAliveMs - 1);
+  Client->Cadencer();
+  Horloge->Avancer(1);
+  Client->Cadencer();
+  Client->Cadencer();
+  ASSERT_TRUE(Pomper([&] { return Serveur->Connexion(Ident)->Canal->TramesRecues() > avant; }));
+  for (int i = 0; i < 50; ++i) Boucle.Tour(false);
+  keepAlives = int(Serveur->Connexion(Ident)->Canal->TramesRecues() - avant);
+  EXPECT_EQ(keepAlives, 1);
+
+  int indicateurs = 0;
+  Client->OnRequeteProgressionAttenteReponse = [&] { ++indicateurs; };
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  TOrdreDouble::AvantReponse = [&](TOrdreDouble&) { Horloge->Avancer(kDelaiIndicateurAttenteMs - 1); };
+  EXPECT_FALSE(Doubler(1, o));
+  EXPECT_EQ(indicateurs, 0);
+  TOrdreDouble::AvantReponse = [&](TOrdreDouble&) { Horloge->Avancer(kDelaiIndicateurAttenteMs); };
+  EXPECT_FALSE(Doubler(1, o));
+  EXPECT_EQ(indicateurs, 1);
+}
+
+TEST_F(LienHorloge, DiscoveryEveryFiveSecondsListsVisibleServersFirstAndForgetsSilentOnes) {
+  // Two servers answering on loopback, as the broadcast would reach them.
+  auto decrire = [](const char16_t* fichier, bool visible) {
+    return [=] {
+      TypeServeurIP s;
+      s.Fichier = fichier;
+      s.Visible = visible;
+      s.Host = u"hote";
+      return s;
+    };
+  };
+  TKxServeur::Decisions da = Decisions, db = Decisions;
+  da.DescriptionServeur = decrire(u"zeta.base", true);
+  db.DescriptionServeur = decrire(u"alpha.base", false);
+  auto a = std::make_unique<TKxServeur>(Boucle, kCleLien, da);
+  auto b = std::make_unique<TKxServeur>(Boucle, kCleLien, db);
+  std::string erreur;
+  ASSERT_TRUE(a->Demarrer("127.0.0.1", 0, "127.0.0.1", 0, erreur)) << erreur;
+  ASSERT_TRUE(b->Demarrer("127.0.0.1", 0, "127.0.0.1", 0, erreur)) << erreur;
+
+  // The client queries the configured address on the port of server a; b
+  // listens on another port, so it gets its own client.
+  Client = std::make_unique<TKxClientDonnees>(Boucle);
+  Client->FAdresseServeur = u"127.0.0.1";
+  Client->FDiffuser = false;  // loopback only
+  Client->FPortUdpServeur = platform::U16(std::to_string(a->PortUdp()));
+  int changements = 0;
+  Client->SurChangementServeursPresents = [&] { ++changements; };
+  ASSERT_TRUE(Client->ActiverUdp());
+  ASSERT_TRUE(Pomper([&] { return Client->ServeursPresents().size() == 1; }));
+  EXPECT_EQ(changements, 1);
+  // b answers the next rounds, on its port.
+  Client->FPortUdpServeur = platform::U16(std::to_string(b->PortUdp()));
+  Horloge->Avancer(kIntervalleRechercheMs - 1);
+  Client->Cadencer();
+  for (int i = 0; i < 50; ++i) Boucle.Tour(false);
+  EXPECT_EQ(Client->ServeursPresents().size(), 1u);  // no round before 5 s
+  Horloge->Avancer(1);
+  Client->Cadencer();
+  ASSERT_TRUE(Pomper([&] { return Client->ServeursPresents().size() == 2; }));
+  EXPECT_EQ(changements, 2);
+  const auto& l = Client->ServeursPresents();
+  EXPECT_EQ(l[0].Fichier, u"zeta.base");  // visible first
+  EXPECT_EQ(l[1].Fichier, u"alpha.base");
+  EXPECT_EQ(l[0].PortTCPEcoute, a->PortTcp());
+  EXPECT_EQ(l[0].Adresse, "127.0.0.1");
+  // a stays silent: three more rounds and it leaves, with one event.
+  for (int tour = 0; tour < kToursAvantExpiration; ++tour) {
+    Horloge->Avancer(kIntervalleRechercheMs);
+    Client->Cadencer();
+    ASSERT_TRUE(Pomper([&] { return true; }));
+    for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+  }
+  ASSERT_TRUE(Pomper([&] { return Client->ServeursPresents().size() == 1; }));
+  EXPECT_EQ(Client->ServeursPresents()[0].Fichier, u"alpha.base");
+  EXPECT_EQ(changements, 3);
+  Client.reset();
+}
+
+TEST(KxClientDonnees, InitialSettingsAndInitialiserParametres) {
+  platform::BoucleEvenements boucle;
+  TKxClientDonnees c(boucle);
+  EXPECT_EQ(c.GetPortUdpServeur(), u"55000");
+  EXPECT_EQ(c.FPortTcpServeur, u"49200");
+  EXPECT_EQ(c.FAdresseServeur, u"127.0.0.1");
+  EXPECT_EQ(c.FNomApplication, u"VELMARE");
+  EXPECT_TRUE(c.FKeepSocketTcpAlive);
+  EXPECT_FALSE(c.FConnexionTcpAutomatique);
+  c.SetPortUdpServeur(u"1");
+  c.FPortTcpServeur = u"2";
+  c.SetModeConnexion(TypeModeConnexion::MC_ServeurClient);
+  c.InitialiserParametres();
+  EXPECT_EQ(c.GetPortUdpServeur(), u"55000");
+  EXPECT_EQ(c.FPortTcpServeur, u"49200");
+  EXPECT_EQ(c.GetModeConnexion(), TypeModeConnexion::MC_ClientServeur);
+  EXPECT_EQ(LirePort(u"0"), std::nullopt);
+  EXPECT_EQ(LirePort(u"65536"), std::nullopt);
+  EXPECT_EQ(LirePort(u"4x"), std::nullopt);
+  EXPECT_EQ(LirePort(u"49200"), 49200);
+}
+
+}  // namespace
+}  // namespace serverlink
