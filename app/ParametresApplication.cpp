@@ -88,6 +88,7 @@ constexpr char16_t kSectionServiceNT[] = u"PARAMETRESSERVICENT";
 constexpr char16_t kCleAdresse[] = u"ADRESSEIPSERVEUR";
 constexpr char16_t kClePort[] = u"PORTTCPSERVEUR";
 constexpr char16_t kCleMotDePasse[] = u"MOTDEPASSE";
+constexpr char16_t kCleFichierCleLien[] = u"FICHIERCLELIEN";
 constexpr char16_t kSectionClientRiche[] = u"PARAMETRESCONNEXIONCLIENTRICHE";
 constexpr char16_t kCleNomServeur[] = u"NOMSERVEUR";
 constexpr char16_t kCleAdresseExterne[] = u"ADRESSEEXTERNE";
@@ -116,6 +117,7 @@ bool TParametresServiceNTServeurHttp::GetInterfacePropre(const core::TGUID& iid,
 void TParametresServiceNTServeurHttp::LireParametres() {
   FAdresseIPServeur = FPersistance->LireCle(kSectionServiceNT, kCleAdresse).value_or(u"");
   FPortTCPServeur = FPersistance->LireCle(kSectionServiceNT, kClePort).value_or(u"");
+  FFichierCleLien = FPersistance->LireCle(kSectionServiceNT, kCleFichierCleLien).value_or(u"");
   FMotDePasse = {};
   if (auto h = FPersistance->LireCle(kSectionServiceNT, kCleMotDePasse)) {
     try {
@@ -128,7 +130,8 @@ void TParametresServiceNTServeurHttp::LireParametres() {
 
 bool TParametresServiceNTServeurHttp::EcrireParametres() {
   return RemplacerSection(*FPersistance, kSectionServiceNT,
-                          {{kCleAdresse, FAdresseIPServeur}, {kClePort, FPortTCPServeur}, {kCleMotDePasse, core::MotDePasseCrypteVersHexa(FMotDePasse)}});
+                          {{kCleAdresse, FAdresseIPServeur}, {kClePort, FPortTCPServeur}, {kCleMotDePasse, core::MotDePasseCrypteVersHexa(FMotDePasse)},
+                           {kCleFichierCleLien, FFichierCleLien}});
 }
 
 bool TParametresServiceNTServeurHttp::SetAdresseIPServeur(StringView v) {
@@ -143,6 +146,11 @@ bool TParametresServiceNTServeurHttp::SetPortTCPServeur(StringView v) {
 
 bool TParametresServiceNTServeurHttp::SetMotDePasse(const TypeMotDePasseCrypte& v) {
   FMotDePasse = v;
+  return EcrireParametres();
+}
+
+bool TParametresServiceNTServeurHttp::SetFichierCleLien(StringView v) {
+  FFichierCleLien = v;
   return EcrireParametres();
 }
 

@@ -81,6 +81,9 @@ struct IParametresServiceNTServeurHttp : virtual core::IInterface {
   virtual bool SetPortTCPServeur(core::StringView AValeur) = 0;
   virtual TypeMotDePasseCrypte GetMotDePasse() = 0;
   virtual bool SetMotDePasse(const TypeMotDePasseCrypte& AValeur) = 0;
+  // Path of the file holding the key shared with the database server.
+  virtual core::String GetFichierCleLien() = 0;
+  virtual bool SetFichierCleLien(core::StringView AValeur) = 0;
 };
 
 class TParametresServiceNTServeurHttp : public core::TObjetInterfacable, public virtual IParametresServiceNTServeurHttp {
@@ -95,6 +98,8 @@ class TParametresServiceNTServeurHttp : public core::TObjetInterfacable, public 
   bool SetPortTCPServeur(core::StringView AValeur) override;
   TypeMotDePasseCrypte GetMotDePasse() override { return FMotDePasse; }
   bool SetMotDePasse(const TypeMotDePasseCrypte& AValeur) override;
+  core::String GetFichierCleLien() override { return FFichierCleLien; }
+  bool SetFichierCleLien(core::StringView AValeur) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
@@ -105,6 +110,7 @@ class TParametresServiceNTServeurHttp : public core::TObjetInterfacable, public 
   core::String FAdresseIPServeur;
   core::String FPortTCPServeur;
   TypeMotDePasseCrypte FMotDePasse{};
+  core::String FFichierCleLien;
 };
 
 // Section PARAMETRESCONNEXIONCLIENTRICHE: what the desktop client's

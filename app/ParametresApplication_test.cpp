@@ -62,11 +62,14 @@ TEST_F(ParametresApplication, MissingFileGivesDefaultsAndIsCreatedOnFirstSave) {
   m.FValeurCryptee[27] = 0x01;
   ASSERT_TRUE(s->SetPortTCPServeur(u"49200"));
   ASSERT_TRUE(s->SetMotDePasse(m));
+  EXPECT_EQ(s->GetFichierCleLien(), u"");
+  ASSERT_TRUE(s->SetFichierCleLien(u"/etc/quorvel/lien.cle"));
 
   auto relu = core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir());
   EXPECT_EQ(relu->GetAdresseIPServeur(), u"10.1.2.3");
   EXPECT_EQ(relu->GetPortTCPServeur(), u"49200");
   EXPECT_EQ(relu->GetMotDePasse().FValeurCryptee, m.FValeurCryptee);
+  EXPECT_EQ(relu->GetFichierCleLien(), u"/etc/quorvel/lien.cle");
   const std::string texte = Lire(FFichier);
   EXPECT_NE(texte.find("<PARAMETRESSERVICENT>"), std::string::npos) << texte;
   EXPECT_NE(texte.find("<MOTDEPASSE>AB0000"), std::string::npos) << texte;
