@@ -97,7 +97,8 @@ TEST(ProtocoleLien, OrderHeaderHasTheDocumentedFifteenBytes) {
   EXPECT_EQ(r.Genre, e.Genre);
   EXPECT_TRUE(r.ReponseAttendue);
   EXPECT_EQ(r.Interlocuteur, TypeInterlocuteurTrame::Local);
-  EXPECT_EQ(r.InfosEchange.IdentConnexion, e.InfosEchange.IdentConnexion);
+  const Integer identLu = r.InfosEchange.IdentConnexion;  // packed: no reference to it
+  EXPECT_EQ(identLu, 0x01020304);
   EXPECT_EQ(r.InfosEchange.Genre, e.InfosEchange.Genre);
   EXPECT_EQ(r.Autorisations, -2);
   EXPECT_EQ(r.Sequence, e.Sequence);
