@@ -451,10 +451,10 @@ TRef<core::IResultat> TKxClientServeur::DemanderInfosProfilsServeurs(std::string
   return {};
 }
 
-void TKxClientServeur::DemanderIdentification(Integer ident, const TypeOctetsLoginCrypte& login,
-                                              const TypeOctetsMotDePasseCrypte& mdp,
-                                              const TypeOctetsLoginCrypte& loginEtendu,
-                                              const TypeOctetsMotDePasseCrypte& mdpEtendu) {
+void TKxClientServeur::DemanderIdentification(Integer ident, const TypeLoginCrypte& login,
+                                              const TypeMotDePasseCrypte& mdp,
+                                              const TypeLoginCrypte& loginEtendu,
+                                              const TypeMotDePasseCrypte& mdpEtendu) {
   TypeDemandeIdentification d;
   d.IdentConnexion = ident;
   d.Login = login;

@@ -104,10 +104,10 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   // The users base as the server gives it to a client not yet logged in
   // (without its user tables); synchronous, the loop runs meanwhile.
   TRef<core::IResultat> DemanderInfosProfilsServeurs(std::string& AFlux);
-  void DemanderIdentification(Integer AIdentConnexion, const TypeOctetsLoginCrypte& ALogin,
-                              const TypeOctetsMotDePasseCrypte& AMotDePasse,
-                              const TypeOctetsLoginCrypte& ALoginEtendu = {},
-                              const TypeOctetsMotDePasseCrypte& AMotDePasseEtendu = {});
+  void DemanderIdentification(Integer AIdentConnexion, const TypeLoginCrypte& ALogin,
+                              const TypeMotDePasseCrypte& AMotDePasse,
+                              const TypeLoginCrypte& ALoginEtendu = {},
+                              const TypeMotDePasseCrypte& AMotDePasseEtendu = {});
   void AnnulerLogin();
   void DemanderStream(TypeGenreStream AGenre);
 

@@ -106,7 +106,9 @@ class Lien : public ::testing::Test {
     Decisions.InfosProfils = [] { return std::string("profils"); };
     Decisions.Identifier = [](const TypeDemandeIdentification& d, const TConnexionServeur&) {
       TypeReponseLogin l;
-      l.Resultat = d.Login[0] == 'S' ? TypeResultatReponseLogin::LoginOk : TypeResultatReponseLogin::LoginInconnu;
+      const bool ok = core::LoginCrypteVersChaine(d.Login) == u"SPR" &&
+                      core::MotDePasseCrypteVersChaine(d.MotDePasse) == u"SECRET";
+      l.Resultat = ok ? TypeResultatReponseLogin::LoginOk : TypeResultatReponseLogin::LoginInconnu;
       return l;
     };
     Decisions.OrdresAutorises = {TOrdreDouble::ClasseStatique()};
@@ -152,9 +154,7 @@ class Lien : public ::testing::Test {
     Connecter();
     ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
     Client->SurReponseLogin = [this](const TypeReponseLogin& l) { Login = l; };
-    TypeOctetsLoginCrypte login{};
-    login[0] = 'S';
-    Client->DemanderIdentification(Ident, login, {});
+    Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u" spr "), core::ChaineVersMotDePasseCrypte(u"secret"));
     ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
   }
 
@@ -192,13 +192,17 @@ TEST_F(Lien, ConnectionGivesKeyIdentifierAndAnnouncementThenLoginAndProfiles) {
   EXPECT_EQ(Login->Resultat, TypeResultatReponseLogin::LoginInconnu);
   EXPECT_FALSE(Client->EstLogue());
   Login.reset();
-  TypeOctetsLoginCrypte login{};
-  login[0] = 'S';
-  Client->DemanderIdentification(Ident, login, {});
+  Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u"spr"), core::ChaineVersMotDePasseCrypte(u"secret"));
   ASSERT_TRUE(Pomper([&] { return Login.has_value(); }));
   EXPECT_EQ(Login->Resultat, TypeResultatReponseLogin::LoginOk);
   EXPECT_EQ(Login->IdentConnexion, Ident);
   EXPECT_TRUE(Serveur->Connexion(Ident)->Logue);
+  // Journals name classes and sizes, never a login or a password.
+  for (const auto* j : {&JournalClient, &JournalServeur})
+    for (const auto& l : *j) {
+      EXPECT_EQ(l.find("SPR"), std::string::npos) << l;
+      EXPECT_EQ(l.find("SECRET"), std::string::npos) << l;
+    }
 }
 
 TEST_F(Lien, AVersionRefusalClosesTheLink) {
@@ -313,9 +317,7 @@ TEST_F(Lien, OrdersBeforeLoginAreRefusedAndJournaledAfterLoginTheyRun) {
   EXPECT_EQ(TOrdreDouble::Traitements, 0);
   EXPECT_EQ(Serveur->NombreConnexions(), 1u);
 
-  TypeOctetsLoginCrypte login{};
-  login[0] = 'S';
-  Client->DemanderIdentification(Ident, login, {});
+  Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u"spr"), core::ChaineVersMotDePasseCrypte(u"secret"));
   ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
   Client->EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole::TCP, {}, 0, o.get());
   ASSERT_TRUE(Pomper([&] { return TOrdreDouble::Traitements == 1; }));

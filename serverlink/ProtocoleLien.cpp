@@ -179,18 +179,18 @@ bool LireAnnonceHost(TLecteurOctets& r, TypeEnvoiHostServeur& a) {
 void EcrireDemandeIdentification(const TypeDemandeIdentification& a, std::string& s) {
   TEcrivainOctets w(s);
   w.Entier(static_cast<Cardinal>(a.IdentConnexion));
-  w.Octets(a.Login.data(), a.Login.size());
-  w.Octets(a.MotDePasse.data(), a.MotDePasse.size());
-  w.Octets(a.LoginEtendu.data(), a.LoginEtendu.size());
-  w.Octets(a.MotDePasseEtendu.data(), a.MotDePasseEtendu.size());
+  w.Octets(a.Login.FValeurCryptee.data(), a.Login.FValeurCryptee.size());
+  w.Octets(a.MotDePasse.FValeurCryptee.data(), a.MotDePasse.FValeurCryptee.size());
+  w.Octets(a.LoginEtendu.FValeurCryptee.data(), a.LoginEtendu.FValeurCryptee.size());
+  w.Octets(a.MotDePasseEtendu.FValeurCryptee.data(), a.MotDePasseEtendu.FValeurCryptee.size());
   w.Octet(static_cast<Byte>(a.Statut));
 }
 
 bool LireDemandeIdentification(TLecteurOctets& r, TypeDemandeIdentification& a) {
   Byte statut;
-  if (!r.Entier(a.IdentConnexion) || !r.Octets(a.Login.data(), a.Login.size()) ||
-      !r.Octets(a.MotDePasse.data(), a.MotDePasse.size()) || !r.Octets(a.LoginEtendu.data(), a.LoginEtendu.size()) ||
-      !r.Octets(a.MotDePasseEtendu.data(), a.MotDePasseEtendu.size()) || !r.Octet(statut))
+  if (!r.Entier(a.IdentConnexion) || !r.Octets(a.Login.FValeurCryptee.data(), a.Login.FValeurCryptee.size()) ||
+      !r.Octets(a.MotDePasse.FValeurCryptee.data(), a.MotDePasse.FValeurCryptee.size()) || !r.Octets(a.LoginEtendu.FValeurCryptee.data(), a.LoginEtendu.FValeurCryptee.size()) ||
+      !r.Octets(a.MotDePasseEtendu.FValeurCryptee.data(), a.MotDePasseEtendu.FValeurCryptee.size()) || !r.Octet(statut))
     return false;
   if (statut > static_cast<Byte>(TypeStatutConnection::AutoriseModif)) return false;
   a.Statut = static_cast<TypeStatutConnection>(statut);

@@ -63,6 +63,8 @@
 
 #include "core/Types.h"
 #include "core/TypeVersion.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "objectdb/Interlocuteurs.h"
 
 namespace serverlink {
@@ -101,10 +103,9 @@ inline constexpr Cardinal kTaillePaquetsFluxMaxKo = 1024;
 // A stream announced above this many bytes is refused (the setting's default).
 inline constexpr Int64 kTailleMaxFluxParDefaut = Int64(8) * 1024 * 1024 * 1024;
 
-inline constexpr size_t kTailleLoginCrypte = 68;
-inline constexpr size_t kTailleMotDePasseCrypte = 28;
-using TypeOctetsLoginCrypte = std::array<Byte, kTailleLoginCrypte>;
-using TypeOctetsMotDePasseCrypte = std::array<Byte, kTailleMotDePasseCrypte>;
+// Logins and passwords travel only in their encoded forms (68 and 28 bytes).
+using core::TypeLoginCrypte;
+using core::TypeMotDePasseCrypte;
 
 enum class TypeFormatTrame : Byte { Brut = 0, Compresse = 1, Crypte = 2, CompresseCrypte = 3 };
 
@@ -171,10 +172,10 @@ struct TypeEnvoiHostServeur {  // Word n + n bytes file name, then 4 x Cardinal 
 
 struct TypeDemandeIdentification {  // Int32 ident, 68 + 28 + 68 + 28 bytes, Byte status
   Integer IdentConnexion = 0;
-  TypeOctetsLoginCrypte Login{};
-  TypeOctetsMotDePasseCrypte MotDePasse{};
-  TypeOctetsLoginCrypte LoginEtendu{};
-  TypeOctetsMotDePasseCrypte MotDePasseEtendu{};
+  TypeLoginCrypte Login{};
+  TypeMotDePasseCrypte MotDePasse{};
+  TypeLoginCrypte LoginEtendu{};
+  TypeMotDePasseCrypte MotDePasseEtendu{};
   TypeStatutConnection Statut = TypeStatutConnection::Aucun;
 };
 

@@ -239,8 +239,8 @@ TEST(ProtocoleLien, DiscoveryDatagramsHaveTheDocumentedBytes) {
 TEST(ProtocoleLien, MessageBodiesRoundTrip) {
   TypeDemandeIdentification d;
   d.IdentConnexion = 9;
-  d.Login[0] = 0x11;
-  d.MotDePasse[27] = 0x22;
+  d.Login = core::ChaineVersLoginCrypte(u"dupont");
+  d.MotDePasse = core::ChaineVersMotDePasseCrypte(u"motdepasse");
   d.Statut = TypeStatutConnection::DemandeAutomatique;
   std::string s;
   EcrireDemandeIdentification(d, s);
@@ -249,8 +249,8 @@ TEST(ProtocoleLien, MessageBodiesRoundTrip) {
   TypeDemandeIdentification l;
   ASSERT_TRUE(LireDemandeIdentification(r, l));
   EXPECT_TRUE(r.Fin());
-  EXPECT_EQ(l.Login, d.Login);
-  EXPECT_EQ(l.MotDePasse, d.MotDePasse);
+  EXPECT_EQ(core::LoginCrypteVersChaine(l.Login), u"DUPONT");
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(l.MotDePasse), u"MOTDEPASSE");
   EXPECT_EQ(l.Statut, d.Statut);
   s.back() = 99;
   TLecteurOctets r2(s);
