@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/FormatNombres.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
@@ -13,8 +14,6 @@ using core::String;
 using core::StringView;
 
 namespace {
-
-char16_t GSeparateurDecimal = u',';
 
 String Ascii(const char* s) {
   String r;
@@ -221,14 +220,14 @@ String _THttpChaine::DoubleToString(double AValeur) {
   std::snprintf(b, sizeof b, "%.15G", AValeur);
   String r = Ascii(b);
   for (auto& c : r)
-    if (c == u'.') c = GSeparateurDecimal;
+    if (c == u'.') c = SeparateurDecimal();
   return r;
 }
 
 double _THttpChaine::StringToDouble(StringView ATexte) {
   std::string s;
   for (char16_t c : ATexte) {
-    if (c == u',' || c == u'.' || c == GSeparateurDecimal) s.push_back('.');
+    if (c == u',' || c == u'.' || c == SeparateurDecimal()) s.push_back('.');
     else if (c < 128) s.push_back(static_cast<char>(c));
     else return 0;
   }
@@ -242,12 +241,12 @@ double _THttpChaine::StringToDouble(StringView ATexte) {
 String _THttpChaine::FormaterNombre(StringView AChaine) {
   String r(AChaine);
   for (auto& c : r)
-    if (c == u'.' || c == u',') c = GSeparateurDecimal;
+    if (c == u'.' || c == u',') c = SeparateurDecimal();
   return r;
 }
 
-char16_t _THttpChaine::SeparateurDecimal() { return GSeparateurDecimal; }
-void _THttpChaine::SetSeparateurDecimal(char16_t ASeparateur) { GSeparateurDecimal = ASeparateur; }
+char16_t _THttpChaine::SeparateurDecimal() { return core::FormatNombres().SeparateurDecimal; }
+void _THttpChaine::SetSeparateurDecimal(char16_t ASeparateur) { core::FormatNombres().SeparateurDecimal = ASeparateur; }
 
 void _THttpChaine::DecodageInformation(String& ATexteADecoder, StringView ASeparateur, String& AInfo) {
   const size_t p = ASeparateur.empty() ? String::npos : ATexteADecoder.find(ASeparateur);

@@ -56,6 +56,7 @@ class _THttpChaine {
   static double StringToDouble(core::StringView ATexte);
   // Every "." and "," replaced by the decimal separator.
   static core::String FormaterNombre(core::StringView AChaine);
+  // The decimal separator of the core's number format settings.
   static char16_t SeparateurDecimal();
   static void SetSeparateurDecimal(char16_t ASeparateur);
 

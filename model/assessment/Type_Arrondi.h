@@ -1,0 +1,19 @@
+#pragma once
+// The rounding mode of an average, stored as one byte in the period, student
+// and group links and exchanged with the web client as its ordinal. A stored
+// or received ordinal above 6 is kept as it is and rounds nothing.
+#include "core/Types.h"
+
+namespace model::assessment {
+
+enum class TypeArrondi : core::Byte {
+  PasDArrondi,
+  DemiPointSuperieur,
+  PointSuperieur,
+  DixiemePointSuperieur,
+  DemiPointLePlusProche,
+  PointLePlusProche,
+  DixiemePointLePlusProche,
+};
+
+}  // namespace model::assessment
