@@ -15,10 +15,11 @@ struct TypeTableauDeNotes {
   std::vector<TypeNote> FTableNotes;
   std::vector<TypeNote> FTableCoefficients;
   std::vector<TypeNote> FTableBaremes;
-  std::vector<bool> FTableFacultatifsBonus;
-  std::vector<bool> FTableFacultatifsNotes;
-  std::vector<bool> FTableSiSuperieuresA10;
-  std::vector<bool> FTableRamenerSur20;
+  // The Booleans take one byte each (0 or 1): averages read them in every pass.
+  std::vector<core::Byte> FTableFacultatifsBonus;
+  std::vector<core::Byte> FTableFacultatifsNotes;
+  std::vector<core::Byte> FTableSiSuperieuresA10;
+  std::vector<core::Byte> FTableRamenerSur20;
   core::Word NombreMaxNotes = 0;
   core::Word NombreNotes = 0;
   core::Word NombreNotesFacultativesBonus = 0;
@@ -32,10 +33,10 @@ struct TypeTableauDeNotes {
   TypeNote GetNote(core::Integer I) const { return FTableNotes[Pos(I)]; }
   TypeNote GetCoefficient(core::Integer I) const { return FTableCoefficients[Pos(I)]; }
   TypeNote GetBareme(core::Integer I) const { return FTableBaremes[Pos(I)]; }
-  bool GetFacultatifBonus(core::Integer I) const { return FTableFacultatifsBonus[Pos(I)]; }
-  bool GetFacultatifNote(core::Integer I) const { return FTableFacultatifsNotes[Pos(I)]; }
-  bool GetSiSuperieureA10(core::Integer I) const { return FTableSiSuperieuresA10[Pos(I)]; }
-  bool GetRamenerSur20(core::Integer I) const { return FTableRamenerSur20[Pos(I)]; }
+  bool GetFacultatifBonus(core::Integer I) const { return FTableFacultatifsBonus[Pos(I)] != 0; }
+  bool GetFacultatifNote(core::Integer I) const { return FTableFacultatifsNotes[Pos(I)] != 0; }
+  bool GetSiSuperieureA10(core::Integer I) const { return FTableSiSuperieuresA10[Pos(I)] != 0; }
+  bool GetRamenerSur20(core::Integer I) const { return FTableRamenerSur20[Pos(I)] != 0; }
 
   void SetNote(core::Integer I, TypeNote A) { FTableNotes[Pos(I)] = A; }
   void SetCoefficient(core::Integer I, TypeNote A) { FTableCoefficients[Pos(I)] = A; }

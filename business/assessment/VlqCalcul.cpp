@@ -1,6 +1,7 @@
 #include "business/assessment/VlqCalcul.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
@@ -23,30 +24,43 @@ constexpr TypeNote DebutValeursNonArrondies = 65505;
 
 constexpr bool EstMarque(TypeNote ANote) { return ANote >= Marque(-7); }
 
+// h / 100.0 for every low byte: the same doubles as the division, without
+// paying for one in every product of an average.
+constexpr auto Centiemes = [] {
+  std::array<double, 256> t{};
+  for (size_t h = 0; h < t.size(); ++h) t[h] = static_cast<double>(h) / 100.0;
+  return t;
+}();
+
 // Trunc that never overflows: beyond the 64-bit range only the low 32 bits of
 // the integer part remain, which is all that the 16- and 32-bit forms keep.
 int64_t Tronquer(double AX) {
-  double t = std::trunc(AX);
-  if (std::fabs(t) >= 9.0e18) t = std::fmod(t, 4294967296.0);
-  return static_cast<int64_t>(t);
+  if (std::fabs(AX) < 9.0e18) return static_cast<int64_t>(AX);  // the conversion truncates
+  return static_cast<int64_t>(std::fmod(std::trunc(AX), 4294967296.0));
 }
 
 // Integer part x 256 + hundredths of AX (of |AX| when ASignee), modulo 2^64.
-uint64_t ReelEnForme(double AX, bool ASignee, bool& ANegatif) {
+[[gnu::always_inline]] inline uint64_t ReelEnForme(double AX, bool ASignee, bool& ANegatif) {
   ANegatif = false;
   if (!std::isfinite(AX)) return 0;
   if (ASignee && AX < 0) {
     ANegatif = true;
     AX = -AX;
   }
-  const double ti = std::trunc(AX);
-  int64_t i = Tronquer(ti);
-  int64_t d = Tronquer((AX - ti) * 100 + 0.01);
+  int64_t i = Tronquer(AX);
+  const double fraction = AX - (std::fabs(AX) < 9.0e18 ? static_cast<double>(i) : std::trunc(AX));
+  int64_t d = Tronquer(fraction * 100 + 0.01);
   if (d >= 100) {
     d = 0;
     ++i;
   }
   return static_cast<uint64_t>(i) * 256 + static_cast<uint64_t>(d);
+}
+
+// MultiplierNotes, inlined in the sums that averages run on every request.
+[[gnu::always_inline]] inline TypeNoteLongue Produit(TypeNote A, TypeNote B) {
+  bool negatif;
+  return static_cast<TypeNoteLongue>(ReelEnForme(NoteNonSigneeEnReel(A) * NoteNonSigneeEnReel(B), false, negatif));
 }
 
 // The base's scale, read once per routine, and what the routines derive from it.
@@ -78,7 +92,7 @@ struct TypeFiltreComptees {
   }
 };
 
-void Ajouter(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote, bool AFacultatifBonus, bool ASiSuperieureA10,
+[[gnu::always_inline]] inline void Ajouter(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote, bool AFacultatifBonus, bool ASiSuperieureA10,
              TypeNote ABareme, bool ARamenerSur20, TypeTableauDeNotes& T, TypeNote E) {
   // The counters are 16-bit: a full series takes no more rather than wrap.
   if (T.NombreTotalNotes == 0xFFFF) return;
@@ -86,7 +100,7 @@ void Ajouter(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote, bool A
     T.SetNombreMaxNotes(static_cast<Word>(std::min<Cardinal>(0xFFFF, T.NombreTotalNotes + 5u)));
   const size_t i = T.NombreTotalNotes++;
   T.FTableNotes[i] = ANote;
-  if (EstUneNote(ANote)) {
+  if (!EstMarque(ANote)) {
     if (AFacultatifBonus) ++T.NombreNotesFacultativesBonus;
     if (AFacultatifNote) ++T.NombreNotesFacultativesNotes;
     if (!AFacultatifBonus && !AFacultatifNote) ++T.NombreNotes;
@@ -161,7 +175,7 @@ TypeNoteLongue SommeNotes(const TypeTableauDeNotes& T, bool APonderee, const Typ
         somme = AdditionnerNotesLongues(
             somme, MultiplierNoteLongueParCoefficient(SoustraireNotesLongues(g, milieu), coefficient));
     } else {
-      somme = AdditionnerNotesLongues(somme, MultiplierNotes(static_cast<TypeNote>(g), coefficient));
+      somme = AdditionnerNotesLongues(somme, Produit(static_cast<TypeNote>(g), coefficient));
     }
   }
   return somme;
@@ -187,7 +201,7 @@ TypeNoteLongue SommeBaremes(const TypeTableauDeNotes& T, bool APonderee, const T
     }
     if (!filtre.Compte(T, i)) continue;
     const TypeNote bareme = T.FTableRamenerSur20[i] ? AEchelle.E : T.FTableBaremes[i];
-    somme = AdditionnerNotesLongues(somme, MultiplierNotes(bareme, T.FTableCoefficients[i]));
+    somme = AdditionnerNotesLongues(somme, Produit(bareme, T.FTableCoefficients[i]));
   }
   return somme;
 }
@@ -306,6 +320,8 @@ TypeNote MoyenneNette(const TypeTableauDeNotes& T, TypeNote AHaute, TypeNote ABa
   // one call to the next, averages being recomputed on every request.
   thread_local TypeTableauDeNotes W;
   InitialiserTableauDeNotes(W);
+  // Room for every entry at once: W never outlives this call, so how it grows is not seen.
+  W.SetNombreMaxNotes(std::max<Word>(W.NombreMaxNotes, T.NombreTotalNotes));
   const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
   const OptionExtraction siSup = OptionExtraction::AppliquerSiSuperieureA10;
   if (T.NombreNotes > 0) {
@@ -402,9 +418,7 @@ TypeNoteLongue SoustraireNotesLongues(TypeNoteLongue A, TypeNoteLongue B) {
   return i * 256 + (ha - hb);
 }
 
-TypeNoteLongue MultiplierNotes(TypeNote A, TypeNote B) {
-  return ReelEnNoteLongueNonSignee(NoteNonSigneeEnReel(A) * NoteNonSigneeEnReel(B));
-}
+TypeNoteLongue MultiplierNotes(TypeNote A, TypeNote B) { return Produit(A, B); }
 
 TypeNoteLongue MultiplierNoteLongueParCoefficient(TypeNoteLongue A, TypeNote C) {
   const uint64_t ai = A / 256, ah = A % 256, ci = C / 256, ch = C % 256;
@@ -456,11 +470,11 @@ TypeNote AppliquerBonusMalus(TypeNote ANote, TypeNote ABonus) {
 
 double NoteEnReel(TypeNote ANote) {
   const TypeNote magnitude = RetirerSigneMoins(ANote);
-  return (PartieEntiereNote(magnitude) + CentiemesNote(magnitude) / 100.0) * SigneNote(ANote);
+  return (PartieEntiereNote(magnitude) + Centiemes[CentiemesNote(magnitude)]) * SigneNote(ANote);
 }
 
-double NoteNonSigneeEnReel(TypeNote AValeur) { return AValeur / 256 + (AValeur % 256) / 100.0; }
-double NoteLongueEnReel(TypeNoteLongue AValeur) { return AValeur / 256 + (AValeur % 256) / 100.0; }
+double NoteNonSigneeEnReel(TypeNote AValeur) { return AValeur / 256 + Centiemes[AValeur % 256]; }
+double NoteLongueEnReel(TypeNoteLongue AValeur) { return AValeur / 256 + Centiemes[AValeur % 256]; }
 
 TypeNote ReelEnNote(double AX) {
   bool negatif;
