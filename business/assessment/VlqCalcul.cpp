@@ -226,6 +226,25 @@ TypeNote ValeurComparee(const TypeTableauDeNotes& T, size_t i) {
   return static_cast<TypeNote>(DiviserNotesLongues(T.FTableNotes[i], T.FTableBaremes[i]));
 }
 
+// The counted entry that ARemplace prefers to every earlier choice, starting
+// from AValeurDepart with coefficient 0; index from 1, or -1.
+template <class FRemplace>
+Integer IndiceChoisi(const TypeTableauDeNotes& T, TypeNote AValeurDepart, FRemplace ARemplace) {
+  const TypeFiltreComptees filtre(T);
+  TypeNote valeur = AValeurDepart, coefficient = 0;
+  Integer indice = -1;
+  for (size_t i = 0, n = Nombre(T); i < n; ++i) {
+    if (!filtre.Compte(T, i)) continue;
+    const TypeNote v = ValeurComparee(T, i), c = T.FTableCoefficients[i];
+    if (ARemplace(v, c, valeur, coefficient)) {
+      valeur = v;
+      coefficient = c;
+      indice = static_cast<Integer>(i + 1);
+    }
+  }
+  return indice;
+}
+
 // Step 2 of the rounding: the mode alone, without the bound.
 TypeNote ArrondirSelonMode(TypeNote ANote, TypeArrondi AArrondi) {
   const double x = NoteEnReel(ANote);
@@ -587,39 +606,17 @@ void AppliquerCoefficientsNoteHauteEtBasse(TypeTableauDeNotes& T, TypeNote ACoef
 }
 
 Integer IndiceNoteLaPlusHaute(const TypeTableauDeNotes& T) {
-  const TypeFiltreComptees filtre(T);
-  TypeNote valeur = 0, coefficient = 0;
-  Integer indice = -1;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i) {
-    if (!filtre.Compte(T, i)) continue;
-    const TypeNote v = ValeurComparee(T, i), c = T.FTableCoefficients[i];
-    // At equal value the larger coefficient wins, and at equal coefficient the later entry.
-    if (v > valeur || (v == valeur && c >= coefficient)) {
-      valeur = v;
-      coefficient = c;
-      indice = static_cast<Integer>(i + 1);
-    }
-  }
-  return indice;
+  // At equal value the larger coefficient wins, and at equal coefficient the later entry.
+  return IndiceChoisi(T, 0, [](TypeNote v, TypeNote c, TypeNote valeur, TypeNote coefficient) {
+    return v > valeur || (v == valeur && c >= coefficient);
+  });
 }
 
 Integer IndiceNoteLaPlusBasse(const TypeTableauDeNotes& T) {
-  const TypeFiltreComptees filtre(T);
-  TypeNote valeur = 0xFFFF, coefficient = 0;
-  Integer indice = -1;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i) {
-    if (!filtre.Compte(T, i)) continue;
-    const TypeNote v = ValeurComparee(T, i), c = T.FTableCoefficients[i];
-    // At equal value the larger coefficient wins, and at equal coefficient the earlier entry.
-    if (v < valeur || (v == valeur && c > coefficient)) {
-      valeur = v;
-      coefficient = c;
-      indice = static_cast<Integer>(i + 1);
-    }
-  }
-  return indice;
+  // At equal value the larger coefficient wins, and at equal coefficient the earlier entry.
+  return IndiceChoisi(T, 0xFFFF, [](TypeNote v, TypeNote c, TypeNote valeur, TypeNote coefficient) {
+    return v < valeur || (v == valeur && c > coefficient);
+  });
 }
 
 TypeNote NoteMoyenneDuBareme(TypeNote ABareme) { return TypeEchelle{}.Milieu(ABareme); }

@@ -247,13 +247,15 @@ Entree Bonus(TypeNote n) { return {.note = n, .bonus = true}; }
 Entree SiSup(TypeNote n) { return {.note = n, .siSuperieure = true}; }
 Entree Sur(TypeNote n, TypeNote bareme) { return {.note = n, .bareme = bareme}; }
 
-TypeTableauDeNotes Serie(std::initializer_list<Entree> AEntrees) {
+TypeTableauDeNotes Serie(const std::vector<Entree>& AEntrees) {
   TypeTableauDeNotes t;
   InitialiserTableauDeNotes(t);
   for (const Entree& e : AEntrees)
     AjouterNote(e.note, e.coefficient, e.facultative, e.bonus, e.siSuperieure, e.bareme, e.ramener, t);
   return t;
 }
+
+TypeTableauDeNotes Serie(std::initializer_list<Entree> AEntrees) { return Serie(std::vector<Entree>(AEntrees)); }
 
 TEST_F(VlqCalculTest, AppendingKeepsTheCounters) {
   TypeTableauDeNotes t = Serie({{G(12)},
@@ -342,14 +344,6 @@ struct CasMoyenne {
   TypeNote haute = G(1), basse = G(1);
   TypeArrondi arrondi = TypeArrondi::PasDArrondi;
 };
-
-TypeTableauDeNotes Serie(const std::vector<Entree>& AEntrees) {
-  TypeTableauDeNotes t;
-  InitialiserTableauDeNotes(t);
-  for (const Entree& e : AEntrees)
-    AjouterNote(e.note, e.coefficient, e.facultative, e.bonus, e.siSuperieure, e.bareme, e.ramener, t);
-  return t;
-}
 
 TEST_F(VlqCalculTest, AveragesOfSeries) {
   const Entree quinzeCoef2{.note = G(15), .coefficient = G(2)};
