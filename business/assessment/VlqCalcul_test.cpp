@@ -293,6 +293,18 @@ TEST_F(VlqCalculTest, AppendingKeepsTheCounters) {
   EXPECT_EQ(copie.NombreTotalNotes, 0);
 }
 
+TEST_F(VlqCalculTest, AFullSeriesTakesNoMoreEntriesRatherThanWrapItsCounters) {
+  TypeTableauDeNotes t;
+  InitialiserTableauDeNotes(t);
+  for (int i = 0; i < 0xFFFF; ++i) AjouterNote(G(10), G(1), false, false, false, Vingt, false, t);
+  AjouterNote(G(20), G(1), false, false, false, Vingt, false, t);
+  EXPECT_EQ(t.NombreTotalNotes, 0xFFFF);
+  EXPECT_EQ(t.NombreNotes, 0xFFFF);
+  EXPECT_EQ(t.NombreMaxNotes, 0xFFFF);
+  EXPECT_EQ(t.GetNote(0xFFFF), G(10));
+  EXPECT_EQ(CalculerMoyenne(t, true, G(1), G(1), TypeArrondi::PasDArrondi), G(10));
+}
+
 TEST_F(VlqCalculTest, ExtractingFiltersByKindAndByTheMiddleOfEachScale) {
   const TypeTableauDeNotes source = Serie(
       {{G(12)}, SiSup(G(8)), Facultative(G(9)), Bonus(G(9)), Bonus(G(16)), Sur(G(6), G(10)), {.note = NoteAbsent}});
