@@ -48,6 +48,7 @@ struct HttpEcouteur::Impl {
   asio::io_context& Contexte;
   HttpLimites Limites;
   HttpGestionnaire Gestionnaire;
+  std::function<void()> SignalRefus;
   std::optional<tcp::acceptor> Accepteur;
   // Waits before accepting again after a failed accept (out of descriptors):
   // re-arming at once would spin the main loop until one is freed.
@@ -58,6 +59,7 @@ struct HttpEcouteur::Impl {
   Impl(asio::io_context& c, HttpLimites l, HttpGestionnaire g)
       : Contexte(c), Limites(l), Gestionnaire(std::move(g)) {}
   void Accepter(const std::shared_ptr<Impl>& moi);
+  void Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi);
   void FermerTout();
 };
 
@@ -71,6 +73,30 @@ int StatutPourErreur(const beast::error_code& ec) {
     return 400;
   }
   return 0;  // socket errors, time-outs: nothing to answer
+}
+
+// Beast bounds the request line and headers only: a chunk-size line (with
+// its extensions) or a trailer is held, unconsumed, until its line end comes.
+// Those held bytes count against the header limit, or one connection could
+// grow the process without end.
+bool RetenueExcessive(const http::request_parser<http::string_body>& analyseur, size_t retenus, const HttpLimites& limites) {
+  return analyseur.is_header_done() && retenus > limites.TailleEntetes;
+}
+
+// Offers bytes to the parser. Beast throws on a field too long for its
+// storage (std::length_error) and on memory exhaustion: the refusal is
+// answered as for a parse error, never thrown into the event loop.
+size_t Offrir(http::request_parser<http::string_body>& analyseur, asio::const_buffer octets, beast::error_code& ec,
+              int& statut) {
+  statut = 0;
+  try {
+    return analyseur.put(octets, ec);
+  } catch (const std::length_error&) {
+    statut = 431;
+  } catch (...) {
+    statut = 400;
+  }
+  return 0;
 }
 
 // The parser decodes "chunked" alone; other transfer codings are refused
@@ -155,6 +181,19 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Demarrer() { Boucle(); }
 
+  // A connection refused at the cap: a short 503, written if the socket
+  // takes it at once, then closed.
+  static void RefuserSature(tcp::socket& socket) {
+    static constexpr std::string_view kReponse =
+        "HTTP/1.1 503 Service Unavailable\r\nContent-Type: text/plain; charset=utf-8\r\nRetry-After: 5\r\n"
+        "Content-Length: 20\r\nConnection: close\r\n\r\nService Unavailable\n";
+    beast::error_code ec;
+    socket.non_blocking(true, ec);
+    socket.write_some(asio::buffer(kReponse.data(), kReponse.size()), ec);
+    socket.shutdown(tcp::socket::shutdown_both, ec);
+    socket.close(ec);
+  }
+
   void Fermer() {
     FFerme = true;
     beast::error_code ec;
@@ -166,7 +205,17 @@ class Session : public std::enable_shared_from_this<Session> {
   enum class Lecture { Complete, Attendre, Fini };
   using Horloge = std::chrono::steady_clock;
 
+  // Every entry from the event loop goes through here: whatever escapes one
+  // connection closes that connection only.
   void Boucle() {
+    try {
+      Tourner();
+    } catch (...) {
+      Terminer();
+    }
+  }
+
+  void Tourner() {
     for (int tour = 0; !FFerme; ++tour) {
       if (tour == 16) {
         // Let the other connections in; come back through the loop.
@@ -194,11 +243,20 @@ class Session : public std::enable_shared_from_this<Session> {
         if (!FAnalyseur) NouvelAnalyseur();
         if (!FDebut) FDebut = Horloge::now();
         beast::error_code ec;
-        const size_t n = FAnalyseur->put(FTampon.data(), ec);
+        int refus = 0;
+        const size_t n = Offrir(*FAnalyseur, FTampon.data(), ec, refus);
+        if (refus) {
+          Refuser(refus);
+          return Lecture::Fini;
+        }
         FTampon.consume(n);
         if (!ec && FAnalyseur->is_done()) return Lecture::Complete;
         if (ec && ec != http::error::need_more) {
           Refuser(ec);
+          return Lecture::Fini;
+        }
+        if (RetenueExcessive(*FAnalyseur, FTampon.size(), FLimites)) {
+          Refuser(431);
           return Lecture::Fini;
         }
       }
@@ -321,13 +379,16 @@ class Session : public std::enable_shared_from_this<Session> {
   void Fin() {
     beast::error_code ec;
     FFlux.socket().shutdown(tcp::socket::shutdown_send, ec);
+    FFinVidange = Horloge::now() + std::chrono::milliseconds(FLimites.DelaiFermetureMs);
     Vidanger();
   }
 
   // Lingering close: reading what the client still sends keeps the kernel
-  // from resetting the connection before it has read our last answer.
+  // from resetting the connection before it has read our last answer. A
+  // second of silence ends it, and so does its deadline, however the client
+  // trickles.
   void Vidanger() {
-    FFlux.expires_after(std::chrono::milliseconds(1000));
+    FFlux.expires_at(std::min(Horloge::now() + std::chrono::milliseconds(1000), FFinVidange));
     FFlux.async_read_some(asio::buffer(FVidange), [self = shared_from_this()](beast::error_code ec, size_t) {
       if (ec) return self->Terminer();
       self->Vidanger();
@@ -343,6 +404,7 @@ class Session : public std::enable_shared_from_this<Session> {
   beast::flat_buffer FTampon;
   std::optional<http::request_parser<http::string_body>> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
+  Horloge::time_point FFinVidange;
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
@@ -365,8 +427,11 @@ int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, H
   AConsomme = 0;
   beast::error_code ec;
   while (!analyseur.is_done()) {
-    const size_t n = analyseur.put(asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec);
+    int refus = 0;
+    const size_t n = Offrir(analyseur, asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec, refus);
+    if (refus) return refus;
     AConsomme += n;
+    if (RetenueExcessive(analyseur, AOctets.size() - AConsomme, ALimites)) return 431;
     // Every byte was offered: the parser waits for bytes that are not there.
     // Offering the same bytes again breaks its contract (it asserts in a
     // chunk header).
@@ -394,14 +459,11 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
   Accepteur->async_accept([faible](beast::error_code ec, tcp::socket socket) {
     auto p = faible.lock();
     if (!p || !p->Accepteur) return;
-    if (!ec) {
-      auto s = std::make_shared<Session>(std::move(socket), faible, p->Limites);
-      p->Sessions.insert(s);
-      s->Demarrer();
-    }
     if (ec == asio::error::operation_aborted) return;
     if (!ec) {
+      // The next accept is armed before this client's first request runs.
       p->Accepter(p);
+      p->Prendre(std::move(socket), p);
       return;
     }
     p->PauseAcceptation.expires_after(std::chrono::milliseconds(100));
@@ -410,6 +472,21 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
       if (!attente && q) q->Accepter(q);
     });
   });
+}
+
+void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi) {
+  if (Sessions.size() >= Limites.NombreMaxConnexions) {
+    Session::RefuserSature(socket);
+    if (SignalRefus) SignalRefus();
+    return;
+  }
+  try {
+    auto s = std::make_shared<Session>(std::move(socket), moi, Limites);
+    Sessions.insert(s);
+    s->Demarrer();
+  } catch (...) {
+    // Out of memory for one more connection: it alone is dropped.
+  }
 }
 
 void HttpEcouteur::Impl::FermerTout() {
@@ -455,5 +532,6 @@ bool HttpEcouteur::Actif() const { return FImpl->Accepteur.has_value(); }
 uint16_t HttpEcouteur::Port() const { return Actif() ? FImpl->PortLocal : 0; }
 size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }
 const HttpLimites& HttpEcouteur::Limites() const { return FImpl->Limites; }
+void HttpEcouteur::SurConnexionRefusee(std::function<void()> ASignal) { FImpl->SignalRefus = std::move(ASignal); }
 
 }  // namespace platform

@@ -10,10 +10,14 @@
 //
 // Errors answered here, before any handler sees the request: a malformed
 // request 400, a request line plus headers over the limit 431, a body over the
-// limit 413, a transfer coding other than "chunked" 400 or 501; each closes
-// the connection after the answer. A client that does
+// limit 413, a transfer coding other than "chunked" 400 or 501, a chunk-size
+// line or a trailer over the header limit 431; each closes the connection
+// after the answer. A parser exception answers like a parse error: one
+// request never stops the listener. Beyond the connection cap a new client
+// gets 503 at once. A client that does
 // not finish its request within the read delay, or stays idle between requests
-// longer than the idle delay, is disconnected.
+// longer than the idle delay, is disconnected; the lingering close after a
+// last answer has one deadline.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -65,6 +69,8 @@ struct HttpLimites {
   uint32_t DelaiLectureMs = 20000;          // to receive a whole request once it started
   uint32_t DelaiInactiviteMs = 60000;       // between two requests of a keep-alive connection
   uint32_t DelaiEcritureMs = 60000;
+  uint32_t DelaiFermetureMs = 5000;         // the whole lingering close after a last answer
+  size_t NombreMaxConnexions = 10000;       // beyond it a new client gets 503 and is closed
 };
 
 using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
@@ -97,6 +103,8 @@ class HttpEcouteur {
   uint16_t Port() const;
   size_t NombreConnexions() const;
   const HttpLimites& Limites() const;
+  // Told of every client refused at the connection cap (for the journals).
+  void SurConnexionRefusee(std::function<void()> ASignal);
 
   struct Impl;  // transport internals, defined in the .cpp
 

@@ -1,4 +1,5 @@
-// The transport's parser and the file opening beneath a root, without sockets.
+// The transport's parser and the file opening beneath a root without sockets,
+// then the listener over real loopback sockets.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,10 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
       {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
       {"", -1},
       {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n", -1},
+      // Chunk-size lines and trailers count against the header limit.
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300, 'e'), 431},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(300, 'a'), 431},
+      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(100, 'a') + "\r\n\r\n", 0},
   };
   for (const auto& c : cas) {
     HttpRequete r;
@@ -154,6 +159,13 @@ TEST(LireFichierSousRacine, FollowsAFolderReplacedOrRemovedAtItsPath) {
 #include <sys/socket.h>
 #include <netinet/in.h>
 #include <ctime>
+#include <sys/time.h>
+
+#include <atomic>
+#include <future>
+#include <optional>
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/post.hpp>
 
 namespace platform {
 namespace {
@@ -200,6 +212,160 @@ TEST(HttpEcouteurSansDescripteurs, AttendEntreLesEssaisDAcceptation) {
   EXPECT_EQ(ecouteur.NombreConnexions(), 0u);
   EXPECT_LT(consomme, 150.0) << "the loop spun on failed accepts";
   for (int s : clients) ::close(s);
+}
+
+
+// The listener served by its own thread; clients are blocking sockets on the
+// test's thread, every call bounded by a 5 s time-out.
+class EcouteurReel : public ::testing::Test {
+ protected:
+  void Demarrer(HttpLimites limites) {
+    FEcouteur = std::make_unique<HttpEcouteur>(FContexte, limites, [](const HttpRequete& q, HttpReponse& r) {
+      r.Corps = "ok " + q.Cible;
+    });
+    FEcouteur->SurConnexionRefusee([this] { ++FRefus; });
+    std::string erreur;
+    ASSERT_TRUE(FEcouteur->Demarrer("127.0.0.1", 0, erreur)) << erreur;
+    FPort = FEcouteur->Port();
+    FGarde.emplace(FContexte.get_executor());
+    FServeur = std::thread([this] { FContexte.run(); });
+  }
+  void TearDown() override {
+    if (!FServeur.joinable()) return;
+    boost::asio::post(FContexte, [this] { FEcouteur->Arreter(); });
+    FGarde.reset();
+    FServeur.join();
+  }
+  // Runs on the server's thread and waits for it.
+  size_t Connexions() {
+    std::promise<size_t> p;
+    boost::asio::post(FContexte, [&] { p.set_value(FEcouteur->NombreConnexions()); });
+    return p.get_future().get();
+  }
+  int Connecter() {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    timeval tv{5, 0};
+    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(FPort);
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    return s;
+  }
+  static void Envoyer(int s, std::string_view d) {
+    while (!d.empty()) {
+      const ssize_t n = ::send(s, d.data(), d.size(), MSG_NOSIGNAL);
+      if (n <= 0) return;
+      d.remove_prefix(static_cast<size_t>(n));
+    }
+  }
+  // Reads until the server closes or the time-out passes.
+  static std::string LireTout(int s) {
+    std::string r;
+    char b[65536];
+    for (ssize_t n; (n = ::recv(s, b, sizeof b, 0)) > 0;) r.append(b, static_cast<size_t>(n));
+    return r;
+  }
+  std::string Echanger(std::string_view requete) {
+    const int s = Connecter();
+    Envoyer(s, requete);
+    std::string r = LireTout(s);
+    ::close(s);
+    return r;
+  }
+  static int Statut(const std::string& r) { return r.rfind("HTTP/1.", 0) == 0 && r.size() >= 12 ? std::stoi(r.substr(9, 3)) : 0; }
+
+  boost::asio::io_context FContexte;
+  std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> FGarde;
+  std::unique_ptr<HttpEcouteur> FEcouteur;
+  std::thread FServeur;
+  uint16_t FPort = 0;
+  std::atomic<int> FRefus{0};
+};
+
+const std::string KGetFermer = "GET /suite HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+
+// A trailer too long for the parser's field storage once threw out of the
+// accept handler: the listener was never armed again. Arriving in a later
+// read, it leaked the connection instead.
+TEST_F(EcouteurReel, OversizedTrailerIsRefusedAndTheListenerGoesOn) {
+  HttpLimites limites;
+  limites.TailleEntetes = 128 * 1024;  // above the parser's own field size
+  Demarrer(limites);
+  const std::string tete = "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string trailer = "0\r\nX: " + std::string(70000, 'a') + "\r\n\r\n";
+  const std::string enUnePiece = Echanger(tete + trailer);
+  EXPECT_TRUE(Statut(enUnePiece) == 431 || Statut(enUnePiece) == 400) << enUnePiece.substr(0, 80);
+  EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
+  const int s = Connecter();
+  Envoyer(s, tete);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  Envoyer(s, trailer);
+  const std::string enDeux = LireTout(s);
+  ::close(s);
+  EXPECT_TRUE(Statut(enDeux) == 431 || Statut(enDeux) == 400) << enDeux.substr(0, 80);
+  EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
+  EXPECT_EQ(Connexions(), 0u);
+}
+
+// Chunk-size lines and trailers are held whole by the parser: without a
+// bound one connection grows the process as long as it sends.
+TEST_F(EcouteurReel, EndlessChunkLineOrTrailerIsRefusedAtTheHeaderLimit) {
+  HttpLimites limites;
+  limites.TailleEntetes = 4096;
+  limites.DelaiLectureMs = 3000;
+  Demarrer(limites);
+  const std::string tete = "POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n";
+  for (const std::string debut : {"1;", "0\r\nX: ", "5\r\nabcde\r\n0\r\nA: 1\r\nB: "}) {
+    const int s = Connecter();
+    Envoyer(s, tete + debut + std::string(1 << 20, 'a'));
+    const std::string r = LireTout(s);
+    ::close(s);
+    EXPECT_EQ(Statut(r), 431) << debut;
+  }
+  // Within the limit a trailer is read as before.
+  EXPECT_EQ(Statut(Echanger("POST / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\nConnection: close\r\n\r\n"
+                            "1;e=v\r\na\r\n0\r\nX: " + std::string(1000, 'b') + "\r\n\r\n")),
+            200);
+}
+
+// After a last answer the server lingers to let the client read it; a client
+// that trickles bytes must not keep the connection past the deadline.
+TEST_F(EcouteurReel, LingeringCloseHasOneDeadline) {
+  HttpLimites limites;
+  limites.DelaiFermetureMs = 400;
+  Demarrer(limites);
+  const int s = Connecter();
+  Envoyer(s, "BAD\r\n\r\n");
+  char b[4096];
+  ASSERT_GT(::recv(s, b, sizeof b, 0), 0);
+  const auto debut = std::chrono::steady_clock::now();
+  bool ferme = false;
+  while (!ferme && std::chrono::steady_clock::now() - debut < std::chrono::seconds(4)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    // The half-close already ended our reading side; the full close shows
+    // as a reset on the next writes.
+    if (::send(s, "x", 1, MSG_NOSIGNAL) <= 0) ferme = true;
+  }
+  ::close(s);
+  EXPECT_TRUE(ferme) << "the trickling client kept its connection";
+  EXPECT_EQ(Connexions(), 0u);
+}
+
+TEST_F(EcouteurReel, BeyondTheConnectionCapANewClientGets503) {
+  HttpLimites limites;
+  limites.NombreMaxConnexions = 2;
+  Demarrer(limites);
+  const int a = Connecter(), b = Connecter();
+  while (Connexions() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Statut(Echanger(KGetFermer)), 503);
+  EXPECT_EQ(FRefus.load(), 1);
+  ::close(a);
+  while (Connexions() > 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
+  ::close(b);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ ninja -C build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE lent
 
-# Each fuzzer runs for a bounded time on its own seed folder (if any).
+# Each fuzzer runs for a bounded time on its own seed folder (if any); inputs
+# may pass the 16 KiB header limit, so that its refusals are fuzzed too.
 shopt -s nullglob
 for f in build-asan/*_fuzz; do
   nom=$(basename "$f")
@@ -25,9 +26,9 @@ for f in build-asan/*_fuzz; do
   graines=tests/fuzz/${nom%_fuzz}
   echo "fuzz: $nom"
   if [ -d "$graines" ]; then
-    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=65536 "$corpus" "$graines" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
+    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$corpus" "$graines" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
   else
-    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=65536 "$corpus" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
+    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$corpus" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
   fi
   rm -rf "$corpus" "$corpus.log"
 done
