@@ -40,6 +40,8 @@ bool NomAcceptable(std::string_view nom, std::string& relatif) {
   return !relatif.empty();
 }
 
+bool RessourcesEpuisees(int e) { return e == EMFILE || e == ENFILE || e == ENOMEM; }
+
 int OuvrirSousRacine(int racine, const std::string& relatif) {
   // Without O_NONBLOCK, opening a FIFO left in a served folder would wait
   // for a writer and hold the whole event loop; regular files ignore it.
@@ -130,7 +132,10 @@ RacinesOuvertes& Racines() {
 ResultatFichierHttp LireSousDossier(int ARacine, const std::string& ARelatif, std::string* AContenu,
                                     InfosFichierHttp& AInfos) {
   Descripteur f{OuvrirSousRacine(ARacine, ARelatif)};
-  if (f.Fd < 0) return (errno == EXDEV || errno == ELOOP) ? ResultatFichierHttp::Refuse : ResultatFichierHttp::Absent;
+  if (f.Fd < 0) {
+    if (errno == EXDEV || errno == ELOOP) return ResultatFichierHttp::Refuse;
+    return RessourcesEpuisees(errno) ? ResultatFichierHttp::Indisponible : ResultatFichierHttp::Absent;
+  }
   struct stat st{};
   if (::fstat(f.Fd, &st) != 0 || !S_ISREG(st.st_mode)) return ResultatFichierHttp::Absent;
   AInfos.Taille = static_cast<uint64_t>(st.st_size);
@@ -157,12 +162,13 @@ ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, 
   auto& racines = Racines();
   std::lock_guard verrou(racines.Verrou);
   const RacineOuverte* racine = racines.Obtenir(ARacine, false);
-  if (!racine) return ResultatFichierHttp::Absent;
+  if (!racine) return RessourcesEpuisees(errno) ? ResultatFichierHttp::Indisponible : ResultatFichierHttp::Absent;
   const auto r = LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
   if (r != ResultatFichierHttp::Absent) return r;
   // A miss: the folder may have been replaced since it was opened.
   const auto avant = std::make_pair(racine->Peripherique, racine->Inode);
   racine = racines.Obtenir(ARacine, true);
+  if (!racine && RessourcesEpuisees(errno)) return ResultatFichierHttp::Indisponible;
   if (!racine || std::make_pair(racine->Peripherique, racine->Inode) == avant) return ResultatFichierHttp::Absent;
   return LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
 }

@@ -17,7 +17,9 @@ struct InfosFichierHttp {
   int64_t DateNs = 0;  // modification time
 };
 
-enum class ResultatFichierHttp { Ok, Absent, Refuse };
+// Indisponible: the kernel could not open it for want of descriptors or
+// memory; the file may well exist, so this is never to be read as Absent.
+enum class ResultatFichierHttp { Ok, Absent, Refuse, Indisponible };
 
 // ANom: UTF-8, "/" or "\" separated, relative to ARacine (a leading separator
 // is ignored). A NUL, a drive letter or a name that leaves the root is

@@ -3,7 +3,9 @@
 #include <strings.h>
 
 #include "platform/BoucleEvenements.h"
+#include "platform/Horloge.h"
 #include "platform/HttpFichiers.h"
+#include "platform/Syslog.h"
 #include "platform/Texte.h"
 #include "platform/ZlibCompression.h"
 #include "webserver/AiguilleurHttp.h"
@@ -53,6 +55,7 @@ std::optional<fs::path> TListeChemins::Chercher(StringView ANom) const {
     if (!chemin) return std::nullopt;
     platform::InfosFichierHttp infos;
     const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), nullptr, infos);
+    if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
     if (r == platform::ResultatFichierHttp::Refuse) return std::nullopt;
     if (r == platform::ResultatFichierHttp::Ok) return chemin;
   }
@@ -66,6 +69,7 @@ bool TListeChemins::Lire(StringView ANom, std::string& AContenu, fs::path* ATrou
     if (!chemin) return false;
     platform::InfosFichierHttp infos;
     const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), &AContenu, infos);
+    if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
     if (r == platform::ResultatFichierHttp::Refuse) return false;
     if (r != platform::ResultatFichierHttp::Ok) continue;
     if (ATrouve) *ATrouve = *chemin;
@@ -229,6 +233,7 @@ bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AEr
   FEcouteur = std::make_unique<platform::HttpEcouteur>(
       FBoucle.Contexte(), FLimites,
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
+  FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
   std::string erreur;
   if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
     AErreur = platform::U16(erreur);
@@ -335,6 +340,15 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   if (c && FSurRequeteTerminee) FSurRequeteTerminee(*c, r);
 }
 
+void TKxServeurHttp::SignalerSaturation(StringView ACause) {
+  const uint64_t maintenant = platform::HorlogeCourante().TicksMs();
+  if (FAvisSatureDonne && maintenant - FDernierAvisSatureMs < 1000) return;
+  FAvisSatureDonne = true;
+  FDernierAvisSatureMs = maintenant;
+  platform::EcrireSyslog(platform::NiveauSyslog::Avertissement, u"Serveur HTTP", u"Serveur sature",
+                         String(ACause) + u" (port " + platform::U16(std::to_string(Port())) + u")");
+}
+
 void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {
   TKxConnexionHttp c(*this, ARequete);
   TReponseHttp r;
@@ -352,6 +366,12 @@ void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::Ht
   }
   try {
     Router(c, r);
+  } catch (const EServeurSature& e) {
+    r = TReponseHttp();
+    r.Statut = 503;
+    r.AjouterEntete(u"Retry-After", u"5");
+    r.Corps = u"<HTML><BODY>503 Service Unavailable</BODY></HTML>";
+    SignalerSaturation(u"Descripteurs ou memoire epuises");
   } catch (const std::exception& e) {
     r = TReponseHttp();
     r.Statut = 500;

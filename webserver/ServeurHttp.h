@@ -44,13 +44,15 @@
 // black-listed client, runs the hooks that may rewrite the path, asks the
 // router for the handler by kind and lower-cased path, and lets it verify
 // and compose. An exception while composing answers 500 and the server goes
-// on. The answer is compressed when the client accepts gzip or deflate and
+// on; running out of descriptors answers 503 and tells the system journal,
+// once a second at most, as does a client refused at the connection cap. The answer is compressed when the client accepts gzip or deflate and
 // the body is text worth it, then the HTTP journal gets one escaped line.
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,13 @@ class TJournalHttp;
 
 enum class TypeGenreRequeteHttp { GRH_Get, GRH_Post };
 
+// Raised when a file cannot be opened for want of descriptors or memory:
+// the server answers 503, never 404, since the file may well exist.
+class EServeurSature : public std::runtime_error {
+ public:
+  EServeurSature() : std::runtime_error("ressources du serveur epuisees") {}
+};
+
 // The folders where files are looked for, first match wins.
 class TListeChemins {
  public:
@@ -85,6 +94,7 @@ class TListeChemins {
   // The file named by a relative name ("/" or "\" separated) in the first
   // folder holding it. Refused (nullopt): "..", absolute names, drive
   // letters, NUL, and any file that resolves outside its folder (symlinks).
+  // Raises EServeurSature when the system is out of descriptors.
   std::optional<std::filesystem::path> Chercher(core::StringView ANom) const;
   // The same search, reading the file; false when absent or refused.
   bool Lire(core::StringView ANom, std::string& AContenu, std::filesystem::path* ATrouve = nullptr,
@@ -202,6 +212,10 @@ class TKxServeurHttp {
   // Compressed bodies of files, by file identity and coding; emptied when full.
   std::map<std::string, std::string> FCacheCompression;
   size_t FTailleCacheCompression = 0;
+  // When the system journal was last told of a saturation (at most once a second).
+  uint64_t FDernierAvisSatureMs = 0;
+  bool FAvisSatureDonne = false;
+  void SignalerSaturation(core::StringView ACause);
 };
 
 }  // namespace webserver

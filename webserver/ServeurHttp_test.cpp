@@ -1,5 +1,10 @@
 // The server over real sockets on loopback, with curl and raw clients.
+#include <fcntl.h>
+#include <sys/resource.h>
+
 #include <stdexcept>
+
+#include "platform/Syslog.h"
 
 #include "platform/ZlibCompression.h"
 #include "webserver/TestsHttpOutils_test.h"
@@ -264,6 +269,81 @@ TEST_F(ServeurHttpReel, HooksRewriteGetAndPostPaths) {
   });
   EXPECT_EQ(sortie, "ok aok bz|0|");
   EXPECT_EQ(sessionVue, u"42");
+}
+
+// One keep-alive connection from a raw socket: each call sends a request and
+// reads one whole answer (headers, then Content-Length bytes); "" on failure.
+class ConnexionGardee {
+ public:
+  explicit ConnexionGardee(uint16_t port) : FSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    timeval tv{5, 0};
+    ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    FConnecte = ::connect(FSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  }
+  ~ConnexionGardee() { ::close(FSocket); }
+  std::string Echanger(const std::string& requete) {
+    if (!FConnecte || ::send(FSocket, requete.data(), requete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(requete.size()))
+      return {};
+    std::string r;
+    char b[4096];
+    for (;;) {
+      const size_t fin = r.find("\r\n\r\n");
+      if (fin != std::string::npos) {
+        const size_t cl = r.find("Content-Length: ");
+        const size_t longueur = cl < fin ? std::stoul(r.substr(cl + 16)) : 0;
+        if (r.size() >= fin + 4 + longueur) return r;
+      }
+      const ssize_t n = ::recv(FSocket, b, sizeof b, 0);
+      if (n <= 0) return {};
+      r.append(b, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int FSocket;
+  bool FConnecte = false;
+};
+
+// Out of descriptors, an existing file once answered 404 "absent".
+TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
+  DossierTemporaire d;
+  d.Ecrire("page.txt", "contenu");
+  FServeur->ListeChemins.Add(d.Chemin());
+  FServeur->Aiguilleur().SetParDefaut(std::make_shared<TTraitementRequeteFichier>());
+  std::vector<std::string> avis;
+  platform::InstallerSortieSyslog([&](int, const std::string& t) { avis.push_back(t); });
+  const std::string get = "GET /page.txt HTTP/1.1\r\nHost: t\r\n\r\n";
+  int avant = 0, pendant = 0, encore = 0, apres = 0;
+  AvecClient([&] {
+    ConnexionGardee c(FServeur->Port());
+    avant = Statut(c.Echanger(get));
+    rlimit limite{};
+    ::getrlimit(RLIMIT_NOFILE, &limite);
+    rlimit serre = limite;
+    int plusHaut = 0;
+    for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd"))
+      plusHaut = std::max(plusHaut, std::stoi(e.path().filename().string()));
+    serre.rlim_cur = static_cast<rlim_t>(plusHaut + 1);
+    ::setrlimit(RLIMIT_NOFILE, &serre);
+    std::vector<int> bouchons;
+    for (int f; (f = ::open("/dev/null", O_RDONLY)) >= 0;) bouchons.push_back(f);
+    pendant = Statut(c.Echanger(get));
+    encore = Statut(c.Echanger(get));
+    for (int f : bouchons) ::close(f);
+    ::setrlimit(RLIMIT_NOFILE, &limite);
+    apres = Statut(c.Echanger(get));
+  });
+  platform::InstallerSortieSyslog(nullptr);
+  EXPECT_EQ(avant, 200);
+  EXPECT_EQ(pendant, 503);
+  EXPECT_EQ(encore, 503);
+  EXPECT_EQ(apres, 200);
+  ASSERT_EQ(avis.size(), 1u);
+  EXPECT_NE(avis[0].find("sature"), std::string::npos) << avis[0];
 }
 
 }  // namespace
