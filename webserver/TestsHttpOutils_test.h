@@ -108,6 +108,43 @@ inline int Statut(const std::string& reponse) {
   return std::stoi(reponse.substr(9, 3));
 }
 
+// One keep-alive connection from a raw socket: each call sends a request and
+// reads one whole answer (headers, then Content-Length bytes); "" on failure.
+class ConnexionGardee {
+ public:
+  explicit ConnexionGardee(uint16_t port) : FSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
+    timeval tv{5, 0};
+    ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(port);
+    ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+    FConnecte = ::connect(FSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  }
+  ~ConnexionGardee() { ::close(FSocket); }
+  std::string Echanger(const std::string& requete) {
+    if (!FConnecte || ::send(FSocket, requete.data(), requete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(requete.size()))
+      return {};
+    std::string r;
+    char b[4096];
+    for (;;) {
+      const size_t fin = r.find("\r\n\r\n");
+      if (fin != std::string::npos) {
+        const size_t cl = r.find("Content-Length: ");
+        const size_t longueur = cl < fin ? std::stoul(r.substr(cl + 16)) : 0;
+        if (r.size() >= fin + 4 + longueur) return r;
+      }
+      const ssize_t n = ::recv(FSocket, b, sizeof b, 0);
+      if (n <= 0) return {};
+      r.append(b, static_cast<size_t>(n));
+    }
+  }
+
+ private:
+  int FSocket;
+  bool FConnecte = false;
+};
+
 inline std::string Executer(const std::string& commande) {
   std::string r;
   if (FILE* p = ::popen(commande.c_str(), "r")) {

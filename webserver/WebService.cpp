@@ -89,13 +89,21 @@ bool TWebServiceAuthentification::MotDePasseVide() const {
 }
 
 std::string TWebServiceAuthentification::NouveauDefi() {
-  const uint64_t maintenant = platform::HorlogeCourante().TicksMs();
-  std::erase_if(FNonces, [&](const auto& n) { return n.second.Expiration <= maintenant; });
   if (FGenre == TypeAuthentification::AuthBasic) return "Basic realm=\"" + FRoyaume + "\"";
+  const uint64_t maintenant = platform::HorlogeCourante().TicksMs();
+  // Every nonce lives as long: the oldest are at the front, expired or not.
+  while (!FOrdreNonces.empty()) {
+    const auto it = FNonces.find(FOrdreNonces.front());
+    const bool garder = it != FNonces.end() && it->second.Expiration > maintenant && FNonces.size() < NombreMaxNonces;
+    if (garder) break;
+    if (it != FNonces.end()) FNonces.erase(it);
+    FOrdreNonces.pop_front();
+  }
   uint8_t octets[16];
   platform::OctetsAleatoires(octets, sizeof octets);
   const std::string nonce = Hex(octets, sizeof octets);
-  if (FNonces.size() < 10000) FNonces[nonce] = {maintenant + DureeNonceMs, 0};
+  FNonces[nonce] = {maintenant + DureeNonceMs, 0};
+  FOrdreNonces.push_back(nonce);
   return "Digest realm=\"" + FRoyaume + "\", qop=\"auth\", algorithm=MD5, nonce=\"" + nonce + "\"";
 }
 

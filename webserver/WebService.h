@@ -3,6 +3,7 @@
 // incoming address, the WSDL on GET "/wsdl", SOAP 1.1 calls on POST, an
 // optional HTTP Basic or Digest authentication, and a journal of each
 // exchange when the connection class asks for it.
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -21,7 +22,9 @@ enum class TypeAuthentification { AuthAucune, AuthBasic, AuthDigest };
 // "login:realm:password" (the Digest HA1), so the clear password is never
 // held. A login whose configured password is empty is refused, whatever is
 // sent. Digest nonces are random, expire after five minutes, and their
-// counts must grow (no replay).
+// counts must grow (no replay). A nonce is handed out only when it is kept:
+// with the table full, the oldest one makes room, so a flood of challenges
+// costs the flooder's own nonces, never the next login.
 class TWebServiceAuthentification {
  public:
   TWebServiceAuthentification(core::StringView ALogin, TypeAuthentification AGenre, core::StringView ARoyaume,
@@ -33,6 +36,7 @@ class TWebServiceAuthentification {
   bool Verifier(const TKxConnexionHttp& AConnexion, std::string& ADefi);
   TypeAuthentification Genre() const { return FGenre; }
   uint32_t DureeNonceMs = 5 * 60 * 1000;
+  size_t NombreMaxNonces = 10000;
 
  private:
   bool VerifierBasic(const std::string& AValeur) const;
@@ -47,6 +51,7 @@ class TWebServiceAuthentification {
     uint64_t DernierCompte;
   };
   std::map<std::string, Nonce> FNonces;
+  std::deque<std::string> FOrdreNonces;  // oldest first; may name nonces already used
 };
 
 struct TMessageSoap {

@@ -167,6 +167,25 @@ TEST_F(WebServiceTest, DigestNonceCountCannotBeReplayed) {
   platform::InstallerHorloge(nullptr);
 }
 
+// A flood of unauthenticated calls once filled the nonce table: for five
+// minutes every new challenge carried a nonce the server did not keep.
+TEST_F(WebServiceTest, NonceFloodDoesNotLockOutTheNextDigestLogin) {
+  Authentifier(TypeAuthentification::AuthDigest, u"s3cret");
+  Demarrer();
+  const std::string appel = std::string(KAppel);
+  const std::string requete = "POST /svc HTTP/1.1\r\nHost: t\r\nContent-Type: text/xml\r\nContent-Length: " +
+                              std::to_string(appel.size()) + "\r\n\r\n" + appel;
+  int refuses = 0;
+  std::string juste;
+  AvecClient([&] {
+    ConnexionGardee c(FService->Port());
+    for (int i = 0; i < 10001; ++i) refuses += c.Echanger(requete).rfind("HTTP/1.1 401", 0) == 0;
+    juste = Poster("--digest -u admin:s3cret");
+  });
+  EXPECT_EQ(refuses, 10001);
+  EXPECT_NE(juste.find("[200]"), std::string::npos) << juste;
+}
+
 TEST_F(WebServiceTest, EachExchangeIsJournalledUnderItsHeadings) {
   Demarrer();
   AvecClient([&] { Poster(""); });
