@@ -53,8 +53,19 @@ bool TBlackListServeurHttp::EnBlackList(const TKxConnexionHttp& AClient) {
   return EnBlackList(ExtraireAdresseAvecProxy(AClient));
 }
 
+bool TBlackListServeurHttp::EstPrivilegiee(StringView AAdresse) const {
+  if (!FAdressesPrivilegiees.EstVide()) return FAdressesPrivilegiees.Contient(AAdresse);
+  // No list set: the local machine, where the operator sits, is privileged.
+  static const TListeAdresses boucleLocale = [] {
+    TListeAdresses l;
+    l.Ajouter(u"127.0.0.0/8");
+    return l;
+  }();
+  return AAdresse == u"::1" || boucleLocale.Contient(AAdresse);
+}
+
 bool TBlackListServeurHttp::EnBlackList(StringView AAdresse) {
-  if (FAdressesPrivilegiees.Contient(AAdresse)) return false;
+  if (EstPrivilegiee(AAdresse)) return false;
   if (FAdressesInterdites.Contient(AAdresse)) return true;
   auto it = FClients.find(String(AAdresse));
   if (it == FClients.end() || it->second.FinQuarantaine == 0) return false;
@@ -71,7 +82,7 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(const TKxConnexionHttp&
 }
 
 void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, typeEvenementAccesSurSite AEvenement) {
-  if (FAdressesPrivilegiees.Contient(AAdresse)) return;
+  if (EstPrivilegiee(AAdresse)) return;
   const core::Integer delta = ScoreEvenementAcces(AEvenement);
   if (delta == 0) return;
   auto it = FClients.find(String(AAdresse));

@@ -3,7 +3,9 @@
 // trusted proxy) keeps a score moved by the sanction or reward of each access
 // event; past the threshold it is quarantined for a while and only gets the
 // black-list page. Privileged addresses are never black-listed; forbidden ones
-// always are. Address lists are read from the data folder:
+// always are. Until the operator sets the privileged list, the loopback
+// addresses are the privileged ones, so that no operator locks the local
+// machine out of its own administration pages. Address lists are read from the data folder:
 // "AdressesPrivilegiees.txt", "AdressesProxyCASAutorisees.txt",
 // "listedeproxy.txt" and "AdresseXForwardedFor.txt" (proxies whose
 // X-Forwarded-For is believed: both proxy files feed the server's list).
@@ -54,6 +56,7 @@ class TBlackListServeurHttp {
   // Forgets every suspect client and its quarantine.
   void EffacerLaBlacklist();
   core::Integer Score(core::StringView AAdresse) const;
+  bool EstPrivilegiee(core::StringView AAdresse) const;
 
   // The administration page listing the current black list.
   core::String ComposerPageBlackListEnCours() const;

@@ -48,7 +48,10 @@ TEST_F(SecuriteHttp, VerifierRangesAndForgedForwardedFor) {
   // The header from a peer that is not a configured proxy changes nothing.
   EXPECT_EQ(Get("/p", "10.0.0.5", xff), 403);
   FServeur.FAdressesProxy.Ajouter(u"10.0.0.5");
-  EXPECT_EQ(Get("/p", "10.0.0.5", xff), 200);
+  // The proxy appends the address it was reached from: the client is the
+  // right-most entry, whatever it wrote on the left.
+  EXPECT_EQ(Get("/p", "10.0.0.5", xff), 403);
+  EXPECT_EQ(Get("/p", "10.0.0.5", {{"X-Forwarded-For", "10.0.0.9, 127.0.0.1"}}), 200);
   EXPECT_EQ(Get("/p", "10.0.0.5", {{"X-Forwarded-For", "192.168.1.1"}}), 403);
 }
 

@@ -105,7 +105,12 @@ TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::Htt
   FMethod = VersTexte(ARequete.Methode);
   FPeerAddr = VersTexte(ARequete.AdressePair);
   if (auto v = ARequete.Entete("User-Agent")) FRequestUserAgent = VersTexte(*v);
-  if (auto v = ARequete.Entete("X-Forwarded-For")) FXForwardedFor = VersTexte(*v);
+  // Several X-Forwarded-For lines read as one list, in their order.
+  for (const auto& e : ARequete.Entetes) {
+    if (!NomEgal(e.Nom, u"X-Forwarded-For")) continue;
+    if (!FXForwardedFor.empty()) FXForwardedFor += u", ";
+    FXForwardedFor += VersTexte(e.Valeur);
+  }
   if (auto v = ARequete.Entete("Host")) FRequestHost = VersTexte(*v);
   if (auto v = ARequete.Entete("Content-Type")) FRequestContentType = VersTexte(*v);
   FNom = FPeerAddr + u":" + platform::U16(std::to_string(ARequete.PortPair));
@@ -186,14 +191,28 @@ std::unique_ptr<core::TMemoryStream> TKxConnexionHttp::GetArgumentFlux(StringVie
 
 bool TKxConnexionHttp::PairEstProxyDeConfiance() const { return FServeur.FAdressesProxy.Contient(FPeerAddr); }
 
+// Each proxy appends the address it was reached from, so only the entries
+// right of the last trusted proxy were written by proxies we trust; the
+// client writes whatever it likes on the left. The list is walked from the
+// right and the first address that is not a trusted proxy is the client. An
+// entry that is no address stops the walk at the hop that reported it.
 String TKxConnexionHttp::GetAdresseClient() const {
   if (FXForwardedFor.empty() || !PairEstProxyDeConfiance()) return FPeerAddr;
-  String premiere = FXForwardedFor.substr(0, FXForwardedFor.find(u','));
-  while (!premiere.empty() && premiere.front() == u' ') premiere.erase(0, 1);
-  while (!premiere.empty() && premiere.back() == u' ') premiere.pop_back();
-  TIPAddress a;
-  String erreur;
-  return TIPAddress::TryParse(premiere, a, erreur) ? a.EnTexte() : FPeerAddr;
+  String client = FPeerAddr;
+  size_t fin = FXForwardedFor.size();
+  for (;;) {
+    const size_t virgule = FXForwardedFor.rfind(u',', fin == 0 ? 0 : fin - 1);
+    const size_t debut = virgule == String::npos ? 0 : virgule + 1;
+    String entree = FXForwardedFor.substr(debut, fin - debut);
+    while (!entree.empty() && (entree.front() == u' ' || entree.front() == u'\t')) entree.erase(0, 1);
+    while (!entree.empty() && (entree.back() == u' ' || entree.back() == u'\t')) entree.pop_back();
+    TIPAddress a;
+    String erreur;
+    if (!TIPAddress::TryParse(entree, a, erreur)) return client;
+    client = a.EnTexte();
+    if (!FServeur.FAdressesProxy.Contient(a) || virgule == String::npos) return client;
+    fin = virgule;
+  }
 }
 
 String TKxConnexionHttp::GetEntete(StringView ANom) const {

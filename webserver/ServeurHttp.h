@@ -123,8 +123,8 @@ class TKxConnexionHttp {
   std::unique_ptr<core::TMemoryStream> GetArgumentFlux(core::StringView ANom) const;
   const TPartieFormulaire* GetPartie(core::StringView ANom) const;
   core::String GetPeerAddr() const { return FPeerAddr; }
-  // The client's address: the first X-Forwarded-For address when the peer
-  // is a trusted proxy, else the peer.
+  // The client's address: when the peer is a trusted proxy, the right-most
+  // X-Forwarded-For address that is not a trusted proxy itself; else the peer.
   core::String GetAdresseClient() const;
   bool PairEstProxyDeConfiance() const;
   core::String GetEntete(core::StringView ANom) const;

@@ -7,7 +7,9 @@
 #include "platform/Syslog.h"
 
 #include "platform/ZlibCompression.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
+#include "webserver/TraitementRequeteJournaux.h"
 #include "webserver/TypesMIME.h"
 
 namespace webserver::test {
@@ -307,6 +309,61 @@ TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
   EXPECT_EQ(apres, 200);
   ASSERT_EQ(avis.size(), 1u);
   EXPECT_NE(avis[0].find("sature"), std::string::npos) << avis[0];
+}
+
+// Behind a trusted proxy (here the test client on 127.0.0.1) the client is
+// the right-most forwarded address that is not a trusted proxy: what the
+// client writes on the left can neither make it privileged nor quarantine
+// someone else.
+TEST_F(ServeurHttpReel, ForwardedClientIsTakenFromTheRightAndTrackedByTheBlackList) {
+  TBlackListServeurHttp liste(FServeur.get());
+  FServeur->FAdressesProxy.Ajouter(u"127.0.0.1");
+  FServeur->FAdressesProxy.Ajouter(u"10.0.0.5");
+  FServeur->Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/login", Traitement([&](TKxConnexionHttp& c, TReponseHttp& r) {
+                                liste.AjouterEvenementSurBlackList(c, typeEvenementAccesSurSite::E_A_AuthentificationRefuse);
+                                r.Corps = c.GetAdresseClient();
+                              }));
+  auto get = [&](const std::string& chemin, const std::string& xff) {
+    return EnvoyerBrut(FServeur->Port(), "GET " + chemin + " HTTP/1.1\r\nHost: t\r\nX-Forwarded-For: " + xff +
+                                             "\r\nConnection: close\r\n\r\n");
+  };
+  std::string vu, deuxLignes, derriereDeux;
+  int quarantaine = 0, innocent = 0;
+  AvecClient([&] {
+    vu = get("/login", "127.0.0.1, 203.0.113.9");
+    for (int i = 0; i < 3; ++i) get("/login", "198.51.100.7, 203.0.113.9");
+    quarantaine = Statut(get("/ok", "127.0.0.1, 203.0.113.9"));
+    innocent = Statut(get("/ok", "198.51.100.7"));
+    derriereDeux = get("/login", "192.0.2.1, 10.0.0.5");
+    deuxLignes = EnvoyerBrut(FServeur->Port(), "GET /login HTTP/1.1\r\nHost: t\r\nX-Forwarded-For: 127.0.0.1\r\n"
+                                               "X-Forwarded-For: 192.0.2.2\r\nConnection: close\r\n\r\n");
+  });
+  EXPECT_NE(vu.find("\r\n\r\n203.0.113.9"), std::string::npos) << vu;
+  EXPECT_GE(liste.Score(u"203.0.113.9"), liste.FSeuilQuarantaine);
+  EXPECT_EQ(liste.Score(u"198.51.100.7"), 0);
+  EXPECT_EQ(quarantaine, 403);
+  EXPECT_EQ(innocent, 200);
+  EXPECT_NE(derriereDeux.find("\r\n\r\n192.0.2.1"), std::string::npos) << derriereDeux;
+  EXPECT_NE(deuxLignes.find("\r\n\r\n192.0.2.2"), std::string::npos) << deuxLignes;
+}
+
+// The administration pages once accepted the proxy's own address before
+// looking at the client it forwards: through a local proxy anyone read them.
+TEST_F(ServeurHttpReel, AdministrationPagesCheckTheForwardedClientOfATrustedProxy) {
+  FServeur->FAdressesProxy.Ajouter(u"127.0.0.1");
+  FServeur->Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/journaux", std::make_shared<TTraitementRequeteJournaux>());
+  auto get = [&](const std::string& entetes) {
+    return Statut(EnvoyerBrut(FServeur->Port(), "GET /journaux HTTP/1.1\r\nHost: t\r\n" + entetes + "Connection: close\r\n\r\n"));
+  };
+  int distant = 0, forge = 0, local = 0;
+  AvecClient([&] {
+    distant = get("X-Forwarded-For: 203.0.113.9\r\n");
+    forge = get("X-Forwarded-For: 127.0.0.1, 203.0.113.9\r\n");
+    local = get("X-Forwarded-For: 127.0.0.1\r\n");
+  });
+  EXPECT_EQ(distant, 403);
+  EXPECT_EQ(forge, 403);
+  EXPECT_EQ(local, 200);
 }
 
 }  // namespace

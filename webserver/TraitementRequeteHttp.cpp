@@ -13,9 +13,9 @@ using core::String;
 
 bool TTraitementRequeteHttp::Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) {
   if (FPlages.EstVide()) return true;
-  if (FPlages.Contient(AConnexion.GetPeerAddr())) return true;
-  // GetAdresseClient only differs from the peer when the peer is a trusted proxy.
-  if (AConnexion.PairEstProxyDeConfiance() && FPlages.Contient(AConnexion.GetAdresseClient())) return true;
+  // Through a trusted proxy the peer is the proxy, whoever its client is:
+  // only the forwarded client counts then.
+  if (FPlages.Contient(AConnexion.GetAdresseClient())) return true;
   AReponse.Forbidden();
   return false;
 }

@@ -23,7 +23,8 @@ class TTraitementRequeteHttp {
   const TListeAdresses& Plages() const { return FPlages; }
 
   // True when the client may be served; otherwise the response is 403.
-  // The X-Forwarded-For address counts only when the peer is a trusted proxy.
+  // The client is the peer, or the forwarded client when the peer is a
+  // trusted proxy (never the proxy itself then).
   virtual bool Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse);
   // AParametre is handed through from the caller (false from the server).
   virtual void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) = 0;

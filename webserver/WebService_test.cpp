@@ -5,7 +5,9 @@
 #include "platform/Crypto.h"
 #include "platform/Horloge.h"
 #include "webserver/FluxTexte.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/JournauxHttp.h"
+#include "webserver/TraitementRequeteJournaux.h"
 #include "webserver/TestsHttpOutils_test.h"
 
 namespace webserver::test {
@@ -184,6 +186,38 @@ TEST_F(WebServiceTest, NonceFloodDoesNotLockOutTheNextDigestLogin) {
   });
   EXPECT_EQ(refuses, 10001);
   EXPECT_NE(juste.find("[200]"), std::string::npos) << juste;
+}
+
+// Four wrong SOAP logins from the local machine once quarantined it on every
+// port, the administration pages included, even with the right password.
+TEST_F(WebServiceTest, WrongLoginsFromTheLocalMachineNeverLockTheOperatorOut) {
+  Authentifier(TypeAuthentification::AuthDigest, u"s3cret");
+  TBlackListServeurHttp liste(&FService->Serveur());
+  TKxServeurHttp admin(&FBoucle);
+  admin.FBlackList = &liste;
+  admin.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/journaux", std::make_shared<TTraitementRequeteJournaux>());
+  admin.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/blacklist", std::make_shared<TTraitementRequeteBlackList>(liste));
+  Demarrer();
+  core::String erreur;
+  ASSERT_TRUE(admin.Demarrer(u"127.0.0.1", 0, erreur)) << U8(erreur);
+  const std::string base = "curl -s --max-time 5 -o /dev/null -w '%{http_code}' 'http://127.0.0.1:" + std::to_string(admin.Port());
+  std::string juste, journaux, blacklist, verrouille;
+  AvecClient([&] {
+    for (int i = 0; i < 4; ++i) Poster("--digest -u admin:mauvais");
+    juste = Poster("--digest -u admin:s3cret");
+    journaux = Executer(base + "/journaux'");
+    blacklist = Executer(base + "/blacklist'");
+  });
+  EXPECT_NE(juste.find("[200]"), std::string::npos) << juste;
+  EXPECT_EQ(journaux, "200");
+  EXPECT_EQ(blacklist, "200");
+  // Once the operator names the privileged addresses, loopback is one like the others.
+  liste.FAdressesPrivilegiees.Ajouter(u"10.9.9.9");
+  AvecClient([&] {
+    for (int i = 0; i < 4; ++i) Poster("--digest -u admin:mauvais");
+    verrouille = Poster("--digest -u admin:s3cret");
+  });
+  EXPECT_NE(verrouille.find("[403]"), std::string::npos) << verrouille;
 }
 
 TEST_F(WebServiceTest, EachExchangeIsJournalledUnderItsHeadings) {
