@@ -161,10 +161,13 @@ class TListeNotifiables {
   std::vector<TRef<INotifiableChangementDeLangue>> FListe;
 };
 
-std::unique_ptr<TListeNotifiables>& LaListe() {
-  static std::unique_ptr<TListeNotifiables> liste;
-  return liste;
-}
+// Constant-initialised, hence destroyed after every exit hook and every
+// static built at run time: the dictionary, freed by its exit hook or with
+// its holder, unregisters from a list that still exists. A function-local
+// static built after the hook was installed was destroyed before it.
+constinit std::unique_ptr<TListeNotifiables> GListeNotifiables;
+
+std::unique_ptr<TListeNotifiables>& LaListe() { return GListeNotifiables; }
 
 TListeNotifiables& ListeCreee() {
   auto& l = LaListe();
