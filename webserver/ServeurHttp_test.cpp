@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/Horloge.h"
 #include "platform/Syslog.h"
 
 #include "platform/ZlibCompression.h"
@@ -283,6 +284,9 @@ TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
   platform::InstallerSortieSyslog([&](int, const std::string& t) { avis.push_back(t); });
   const std::string get = "GET /page.txt HTTP/1.1\r\nHost: t\r\n\r\n";
   int avant = 0, pendant = 0, encore = 0, apres = 0;
+  // The clock is built before the descriptors run out: the sanitizers' first
+  // type check of it may need one.
+  platform::HorlogeCourante().TicksMs();
   AvecClient([&] {
     ConnexionGardee c(FServeur->Port());
     avant = Statut(c.Echanger(get));
