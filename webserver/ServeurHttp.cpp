@@ -338,6 +338,9 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   const bool texte = TTypesMIME::EstCompressible(type);
   if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
   s.Ajouter("Content-Type", platform::U8(type));
+  // The declared type is the one to use: a browser never guesses a script
+  // or a page out of a served file.
+  s.Ajouter("X-Content-Type-Options", "nosniff");
   for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
   s.Corps = r.CorpsUtf8();
   if (FCompression && r.Compressible && texte && s.Corps.size() >= FTailleMinCompression) {

@@ -215,19 +215,19 @@ TEST_F(ServeurHttpReel, AnswersAreFramedByTheTransport) {
     std::string Attendu;
   };
   const std::string ferme = "Host: t\r\nConnection: close\r\n\r\n";
-  const std::string tete200 = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\n";
+  const std::string tete200 = "HTTP/1.1 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\n";
   const Cas cas[] = {
       {"200", "GET /statut?s=200 HTTP/1.1\r\n" + ferme, tete200 + "Content-Length: 5\r\nConnection: close\r\n\r\ncorps"},
       {"204", "GET /statut?s=204 HTTP/1.1\r\n" + ferme,
-       "HTTP/1.1 204 No Content\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n"},
+       "HTTP/1.1 204 No Content\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n"},
       {"304", "GET /statut?s=304 HTTP/1.1\r\n" + ferme,
-       "HTTP/1.1 304 Not Modified\r\nContent-Type: text/plain; charset=utf-8\r\nConnection: close\r\n\r\n"},
+       "HTTP/1.1 304 Not Modified\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\nConnection: close\r\n\r\n"},
       {"HEAD", "HEAD /statut?s=200 HTTP/1.1\r\n" + ferme, tete200 + "Content-Length: 5\r\nConnection: close\r\n\r\n"},
       {"1.0 sans keep-alive", "GET /statut?s=200 HTTP/1.0\r\n\r\n",
-       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\n\r\ncorps"},
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\nContent-Length: 5\r\n\r\ncorps"},
       {"1.0 keep-alive puis fin", "GET /statut?s=200 HTTP/1.0\r\nConnection: keep-alive\r\n\r\nGET /statut?s=200 HTTP/1.0\r\n\r\n",
-       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\nConnection: keep-alive\r\n\r\ncorps"
-       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\n\r\ncorps"},
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\nContent-Length: 5\r\nConnection: keep-alive\r\n\r\ncorps"
+       "HTTP/1.0 200 OK\r\nContent-Type: text/plain; charset=utf-8\r\nX-Content-Type-Options: nosniff\r\nContent-Length: 5\r\n\r\ncorps"},
   };
   std::vector<std::string> recus;
   AvecClient([&] {
@@ -313,6 +313,23 @@ TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
   EXPECT_EQ(apres, 200);
   ASSERT_EQ(avis.size(), 1u);
   EXPECT_NE(avis[0].find("sature"), std::string::npos) << avis[0];
+}
+
+// A file route serves GET and HEAD only, and says so.
+TEST_F(ServeurHttpReel, FileRouteRefusesOtherMethodsWith405AndAllow) {
+  DossierTemporaire d;
+  d.Ecrire("page.txt", "contenu");
+  FServeur->ListeChemins.Add(d.Chemin());
+  FServeur->Aiguilleur().SetParDefaut(std::make_shared<TTraitementRequeteFichier>());
+  std::string poste, tete;
+  AvecClient([&] {
+    poste = EnvoyerBrut(FServeur->Port(), "POST /page.txt HTTP/1.1\r\nHost: t\r\nContent-Length: 1\r\nConnection: close\r\n\r\nx");
+    tete = EnvoyerBrut(FServeur->Port(), "HEAD /page.txt HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+  });
+  EXPECT_EQ(Statut(poste), 405);
+  EXPECT_NE(poste.find("\r\nAllow: GET, HEAD\r\n"), std::string::npos) << poste;
+  EXPECT_EQ(Statut(tete), 200);
+  EXPECT_NE(tete.find("\r\nContent-Length: 7\r\n"), std::string::npos) << tete;
 }
 
 // Behind a trusted proxy (here the test client on 127.0.0.1) the client is

@@ -51,6 +51,13 @@ bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView A
 }
 
 void TTraitementRequeteFichier::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
+  const std::string& methode = AConnexion.Requete().Methode;
+  if (methode != "GET" && methode != "HEAD") {
+    AReponse.Statut = 405;
+    AReponse.AjouterEntete(u"Allow", u"GET, HEAD");
+    AReponse.Corps = u"<HTML><BODY>405 Method Not Allowed</BODY></HTML>";
+    return;
+  }
   String chemin = AConnexion.FPath;
   if (chemin.empty() || chemin.back() == u'/') chemin += u"index.html";
   if (!ChargerFichierDansReponse(AConnexion.Serveur().ListeChemins, chemin, AReponse)) AReponse.NotFound();

@@ -54,7 +54,8 @@ class TFiltrePrefixe : public TFiltreTraitementRequeteHttp {
 };
 
 // Serves files from the server's folder list by the request's path
-// ("/" gives "index.html"); 404 when absent or refused.
+// ("/" gives "index.html"); 404 when absent or refused, 405 with "Allow"
+// for a method other than GET and HEAD.
 class TTraitementRequeteFichier : public TTraitementRequeteHttp {
  public:
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
