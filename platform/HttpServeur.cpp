@@ -476,8 +476,8 @@ void HttpEcouteur::Impl::Accepter(const std::shared_ptr<Impl>& moi) {
 
 void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi) {
   if (Sessions.size() >= Limites.NombreMaxConnexions) {
-    Session::RefuserSature(socket);
     if (SignalRefus) SignalRefus();
+    Session::RefuserSature(socket);
     return;
   }
   try {

@@ -242,6 +242,15 @@ class EcouteurReel : public ::testing::Test {
     boost::asio::post(FContexte, [&] { p.set_value(FEcouteur->NombreConnexions()); });
     return p.get_future().get();
   }
+  // The server sees a client's close a moment after it: waits 2 s at most.
+  size_t AttendreConnexions(size_t attendu) {
+    size_t n = Connexions();
+    for (int i = 0; i < 400 && n != attendu; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      n = Connexions();
+    }
+    return n;
+  }
   int Connecter() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     timeval tv{5, 0};
@@ -307,7 +316,7 @@ TEST_F(EcouteurReel, OversizedTrailerIsRefusedAndTheListenerGoesOn) {
   ::close(s);
   EXPECT_TRUE(Statut(enDeux) == 431 || Statut(enDeux) == 400) << enDeux.substr(0, 80);
   EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
-  EXPECT_EQ(Connexions(), 0u);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
 }
 
 // Chunk-size lines and trailers are held whole by the parser: without a
@@ -351,7 +360,7 @@ TEST_F(EcouteurReel, LingeringCloseHasOneDeadline) {
   }
   ::close(s);
   EXPECT_TRUE(ferme) << "the trickling client kept its connection";
-  EXPECT_EQ(Connexions(), 0u);
+  EXPECT_EQ(AttendreConnexions(0), 0u);
 }
 
 TEST_F(EcouteurReel, BeyondTheConnectionCapANewClientGets503) {
@@ -359,11 +368,11 @@ TEST_F(EcouteurReel, BeyondTheConnectionCapANewClientGets503) {
   limites.NombreMaxConnexions = 2;
   Demarrer(limites);
   const int a = Connecter(), b = Connecter();
-  while (Connexions() < 2) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(AttendreConnexions(2), 2u);
   EXPECT_EQ(Statut(Echanger(KGetFermer)), 503);
   EXPECT_EQ(FRefus.load(), 1);
   ::close(a);
-  while (Connexions() > 1) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_EQ(AttendreConnexions(1), 1u);
   EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
   ::close(b);
 }
