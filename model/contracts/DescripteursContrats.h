@@ -15,6 +15,8 @@
 #include "core/FluxSerialisable.h"
 #include "core/Resultat.h"
 #include "core/TableauIndex.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "objectdb/ObjetsReseau.h"
 
 namespace model::contracts {

@@ -426,6 +426,12 @@ void EcrireTypes(std::ostream& o, const std::map<std::string, Type>& T) {
     else if (t.Genre == "objet") o << "class " << t.Cxx << ";\n";
     else if (t.Genre == "tableau") o << "struct " << t.Cxx << "_Element;\nusing " << t.Cxx << " = std::vector<" << t.Cxx << "_Element>;\n";
   }
+  // Records the core already defines must keep the peer's memory size: the
+  // table holds that size, the core type holds the bytes.
+  o << "\n";
+  for (auto& [n, t] : T)
+    if (t.Genre == "enregistrement" && t.Taille > 0 && t.Cxx.find("::") != std::string::npos)
+      o << "static_assert(sizeof(" << t.Cxx << ") == " << t.Taille << ", \"" << n << ": size of the type table\");\n";
   o << "\n}  // namespace model::contracts\n";
 }
 
