@@ -143,6 +143,83 @@ TEST(Contrats, LesTramesSontCellesDeLaPileDuPair) {
   EXPECT_EQ(ville.TaillePile, 8);
 }
 
+// Operations whose lists come from their services' descriptions, recomputed
+// by hand: a function has its hidden result at 8 and Self at 12, a procedure
+// Self at 8; strings, numbers and Booleans take 4 bytes, dates 8; a constant
+// record larger than 4 bytes and every out parameter travel by address.
+struct TrameAttendue {
+  const char* Contrat;
+  const char* Operation;
+  int32_t OffsetInterface;
+  int32_t TaillePile;
+  std::vector<Attendu> Parametres;
+};
+
+class TramesDecrites : public ::testing::TestWithParam<TrameAttendue> {};
+
+TEST_P(TramesDecrites, SontCellesDeLaPileDuPair) {
+  const auto& t = GetParam();
+  auto& op = Operation(t.Contrat, t.Operation);
+  EXPECT_FALSE(op.Incomplete);
+  EXPECT_EQ(op.OffsetInterface, t.OffsetInterface);
+  EXPECT_EQ(op.TaillePile, t.TaillePile);
+  ASSERT_EQ(op.NombreParametres, t.Parametres.size());
+  for (size_t i = 0; i < t.Parametres.size(); ++i) {
+    auto& p = op.InfoParametres()[i];
+    EXPECT_STREQ(p.Nom, t.Parametres[i].Nom);
+    EXPECT_EQ(p.Offset, t.Parametres[i].Offset) << t.Parametres[i].Nom;
+    EXPECT_EQ(p.Modes, t.Parametres[i].Modes) << t.Parametres[i].Nom;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Contrats, TramesDecrites,
+    ::testing::Values(
+        TrameAttendue{"IServiceCivilite", "Creer", 12, 16, {{"Result", 8, 6}, {"ANomCivilite", 16, 1}, {"ANumeroCree", 20, 6}}},
+        TrameAttendue{"IServiceCoordonnees", "ModifierTelephonePortable", 12, 16,
+                      {{"Result", 8, 6}, {"ANumeroCoordonnees", 16, 1}, {"ATelephonePortable", 20, 5}}},
+        TrameAttendue{"IServiceParametresConfiguration", "ModifierCreneauxSuspensionImport", 8, 28,
+                      {{"ANumeroCreneau", 12, 1}, {"AActive", 16, 1}, {"AHeureDebut", 20, 1}, {"AHeureFin", 28, 1}}},
+        TrameAttendue{"IServiceParametresIdentite", "ModifierHeight", 8, 12, {{"AIdx", 12, 1}, {"Value", 16, 1}}},
+        TrameAttendue{"IServiceParametresIdentite", "ModifierInfosLogo", 8, 8, {{"AInfosLogo", 12, 5}}},
+        TrameAttendue{"IServiceMatiere", "Creer", 8, 32,
+                      {{"ALibelle", 12, 1}, {"ACode", 16, 1}, {"ANumeroMetaMatiere", 20, 1}, {"ACouleur", 24, 1},
+                       {"AAvecSousMatieresParDefaut", 28, 1}, {"ANumeroCree", 32, 6}, {"AAvecInitContraintes", 36, 1}}},
+        TrameAttendue{"IServiceAuthentifiant", "FaireSurChangement", 12, 16,
+                      {{"Result", 8, 6}, {"AOldNumeroAuthentifiant", 16, 1}, {"ANewNumeroAuthentifiant", 20, 1}}},
+        TrameAttendue{"IServiceCalendrier", "MettreAJourHebdomadaireSurChangementFrequences", 8, 4, {}}),
+    [](const auto& AInfo) { return std::string(AInfo.param.Contrat).substr(8) + "_" + AInfo.param.Operation; });
+
+// Travel declarations and kinds read from the same descriptions.
+TEST(Contrats, LesDeclarationsDesOperationsDecritesSuiventLeursServices) {
+  struct Cas {
+    const char* Contrat;
+    const char* Operation;
+    size_t Indice;
+    TypeSerialisateur Serialisateur;
+    const char* Table;
+  };
+  const Cas cas[] = {
+      {"IServiceMatiere", "Creer", 2, TypeSerialisateur::NumeroArticle, "MetaMatiere"},
+      {"IServiceAuthentifiant", "FaireSurChangement", 2, TypeSerialisateur::NumeroArticle, "Authentifiant"},
+      {"IServiceInspecteurPedagogique", "CreerSurModeleAvecCoordonnees", 2, TypeSerialisateur::Article, "Coordonnees"},
+      {"IServiceParametresAbsence", "ModifierSMSTypeAbsenceDeMotifInconnu", 0, TypeSerialisateur::NumeroArticle, "SMSType"},
+      // Parameter sets carry plain values: no row number, nothing declared.
+      {"IServiceParametresZkt", "ModifierDateGenerationZkT", 0, TypeSerialisateur::Flottant, nullptr},
+      // The frequency choice is a set of three flags, not an enumeration.
+      {"IServiceAlternance", "ModifierChoixFrequence", 1, TypeSerialisateur::Ensemble, nullptr},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Contrat) + "." + c.Operation);
+    auto& op = Operation(c.Contrat, c.Operation);
+    ASSERT_LT(c.Indice, op.NombreParametres);
+    auto& p = op.InfoParametres()[c.Indice];
+    EXPECT_EQ(p.Serialisateur, c.Serialisateur) << p.Nom;
+    if (c.Table) EXPECT_STREQ(p.Table, c.Table);
+    else EXPECT_EQ(p.Table, nullptr);
+  }
+}
+
 TEST(Contrats, LeNumeroEtGenreEstDeclareSurSonParametreGenre) {
   auto& creer = Operation("IServiceStatsUtilisateurInternet", "Creer");
   auto& p = creer.InfoParametres()[2];
@@ -192,15 +269,27 @@ TEST_F(AccesseursTest, UneImplementationSansLeContratEstRefuseeMemeSiLeProxyLeCo
   EXPECT_FALSE(service->Supprimer(1));
 }
 
+// A contract whose creation the schema leaves undescribed: its slot stays and
+// the call raises, naming the contract and the operation.
+class TDisciplineGEPEssai : public core::TObjetInterfacable, public virtual IServiceDisciplineGEP {
+ public:
+  TDisciplineGEPEssai() : core::TObjetInterfacable(true) {}
+  void CreerSurModele(const TypeDisciplineGEP&, core::Cardinal&) override {}
+  void ModifierLibelle(core::Cardinal, const core::String&) override {}
+};
+
 TEST_F(AccesseursTest, UnObjetNulDonneNulEtUneOperationIncompleteLeve) {
   EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
-  auto service = core::CreerRef<TCiviliteEssai>(true);
+  auto service = core::CreerRef<TDisciplineGEPEssai>();
   try {
     service->Creer(OperationIncomplete{});
     ADD_FAILURE();
   } catch (const EOperationIncomplete& e) {
-    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceCivilite.Creer");
+    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceDisciplineGEP.Creer");
   }
+  auto& creer = Operation("IServiceDisciplineGEP", "Creer");
+  EXPECT_TRUE(creer.Incomplete);
+  EXPECT_EQ(creer.NombreParametres, 0u);
 }
 
 // ---- The schema against its second transcription ------------------------------
