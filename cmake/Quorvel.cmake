@@ -1,8 +1,37 @@
-# One static library per subsystem folder: every NAME.cpp at the folder's top
-# level goes in, except NAME_test.cpp (the folder's one test binary) and
-# NAME_fuzz.cpp (libFuzzer targets). Globbing keeps the folder lists out of
-# merge conflicts; CONFIGURE_DEPENDS picks up new files on the next build.
+# One static library per subsystem folder:
+#
+#   quorvel_library(NAME FOLDER [USED...])
+#
+# USED names what the library may include and links to: a library declared
+# earlier, by its target name or its folder (folders of the library itself are
+# always allowed), or an outside target written with "::" (Boost::boost).
+# Since only earlier libraries can be named, the graph has no cycle; the
+# layers test (cmake/VerifierCouches.cmake) reads these same calls and refuses
+# any #include "..." of a folder the library does not name.
+#
+# Every NAME.cpp at the folder's top level goes in, except
+# NAME_test.cpp (the library's one test binary) and NAME_fuzz.cpp (libFuzzer
+# targets). Globbing keeps the folder lists out of merge conflicts;
+# CONFIGURE_DEPENDS picks up new files on the next build.
 function(quorvel_library name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 _q "" "" "")
+  set(_links "")
+  foreach(u IN LISTS _q_UNPARSED_ARGUMENTS)
+    if(u MATCHES "::")
+      list(APPEND _links ${u})
+      continue()
+    endif()
+    get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${u})
+    if(NOT _cible)
+      string(REPLACE "/" "_" _u ${u})
+      get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${_u})
+    endif()
+    if(NOT _cible)
+      message(FATAL_ERROR "quorvel_library(${name}): '${u}' is no library declared before it")
+    endif()
+    list(APPEND _links ${_cible})
+  endforeach()
+
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   set(_src "")
   set(_tests "")
@@ -18,13 +47,15 @@ function(quorvel_library name dir)
   endforeach()
   add_library(${name} STATIC ${_src})
   set_property(GLOBAL APPEND PROPERTY QUORVEL_LIBRARIES ${name})
+  set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${name} ${name})
+  string(REPLACE "/" "_" _d ${dir})
+  set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${_d} ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
-  target_link_libraries(${name} PUBLIC ${ARGN})
+  target_link_libraries(${name} PUBLIC ${_links})
   if(_tests)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
-    add_test(NAME ${name} COMMAND ${name}_tests)
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}")
+    quorvel_tests(${name} "")
   endif()
   if(QUORVEL_FUZZ AND _fuzz)
     foreach(f IN LISTS _fuzz)
@@ -34,4 +65,9 @@ function(quorvel_library name dir)
       target_link_libraries(${_fn} PRIVATE ${name})
     endforeach()
   endif()
+endfunction()
+
+function(quorvel_tests name lents)
+  add_test(NAME ${name} COMMAND ${name}_tests)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}")
 endfunction()

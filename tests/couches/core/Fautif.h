@@ -1,0 +1,4 @@
+#pragma once
+#include <vector>
+#include "core/Permis.h"
+#include "objectdb/NetBase.h"

@@ -1,0 +1,2 @@
+#include "objectdb/NetBase.h"
+#include "core/Permis.h"
