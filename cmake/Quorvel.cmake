@@ -1,20 +1,24 @@
+include(GoogleTest)
+
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...])
+#   quorvel_library(NAME FOLDER [USED...] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE...])
 #
 # USED names what the library may include and links to: a library declared
 # earlier, by its target name or its folder (folders of the library itself are
 # always allowed), or an outside target written with "::" (Boost::boost).
 # Since only earlier libraries can be named, the graph has no cycle; the
 # layers test (cmake/VerifierCouches.cmake) reads these same calls and refuses
-# any #include "..." of a folder the library does not name.
+# any #include "..." of a folder the library does not name. LENT lists the
+# test cases (gtest filter patterns) that get the `lent` label; ENVIRONNEMENT
+# adds VAR=VALUE entries to the environment of the library's tests.
 #
 # Every NAME.cpp at the folder's top level goes in, except
 # NAME_test.cpp (the library's one test binary) and NAME_fuzz.cpp (libFuzzer
 # targets). Globbing keeps the folder lists out of merge conflicts;
 # CONFIGURE_DEPENDS picks up new files on the next build.
 function(quorvel_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _q "" "" "")
+  cmake_parse_arguments(PARSE_ARGV 2 _q "" "" "LENT;ENVIRONNEMENT")
   set(_links "")
   foreach(u IN LISTS _q_UNPARSED_ARGUMENTS)
     if(u MATCHES "::")
@@ -55,7 +59,7 @@ function(quorvel_library name dir)
   if(_tests)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
-    quorvel_tests(${name} "")
+    quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
   endif()
   if(QUORVEL_FUZZ AND _fuzz)
     foreach(f IN LISTS _fuzz)
@@ -67,7 +71,19 @@ function(quorvel_library name dir)
   endif()
 endfunction()
 
-function(quorvel_tests name lents)
-  add_test(NAME ${name} COMMAND ${name}_tests)
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}")
+# Each case of NAME_tests is a ctest test of its own, "NAME.Suite.Case"; those
+# matching the LENT patterns are labelled `lent`.
+function(quorvel_tests name lents environnement)
+  set(_env "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}" ${environnement})
+  # Listing the cases runs the binary, slower under the sanitizers.
+  set(_commun TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120)
+  if(lents)
+    list(JOIN lents ":" _filtre)
+    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "-${_filtre}"
+      PROPERTIES ENVIRONMENT "${_env}")
+    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "${_filtre}"
+      PROPERTIES ENVIRONMENT "${_env}" LABELS lent)
+  else()
+    gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ENVIRONMENT "${_env}")
+  endif()
 endfunction()

@@ -95,6 +95,17 @@ class NetFichierTest : public ::testing::Test {
     EXPECT_FALSE(b->CreerFichiersBase(FNom));
     return b;
   }
+  // Saving off, during a processing (so the notifier queues), with one
+  // command queued beforehand outside any transaction.
+  std::unique_ptr<TBaseJouet> CreerBaseSansSauvegarde() {
+    auto b = CreerBase();
+    b->CreerNotifiantReseau(10, 5, 0);
+    b->CommencerTraitementServeur();
+    b->GestionCommande(b->Commande(u"Notes", 4));
+    EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
+    b->SetSauverModifications(false);
+    return b;
+  }
   std::unique_ptr<TBaseJouet> Recharger() {
     TMemoire::Instance().Tables.clear();
     auto b = std::make_unique<TBaseJouet>();
@@ -379,21 +390,24 @@ TEST_F(NetFichierTest, OubliDeFinDeTransaction) {
   EXPECT_EQ(LireOctets(Chemin()).size(), avant);
 }
 
-TEST_F(NetFichierTest, SansSauvegardeRienNEstEcrit) {
-  auto b = CreerBase();
-  b->CreerNotifiantReseau(10, 5, 0);
-  b->CommencerTraitementServeur();  // during a processing the notifier queues
-  b->GestionCommande(b->Commande(u"Notes", 4));  // outside any transaction: at once
-  EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
+TEST_F(NetFichierTest, UnsavedCommitWritesAndBroadcastsNothing) {
+  auto b = CreerBaseSansSauvegarde();
   const auto avant = LireOctets(Chemin()).size();
-  b->SetSauverModifications(false);
   Commettre(*b, {5});
   EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
   EXPECT_EQ(LireOctets(Chemin()).size(), avant);
-  // Forced: written, not broadcast.
+}
+
+TEST_F(NetFichierTest, ForcedCommandIsWrittenButNotBroadcast) {
+  auto b = CreerBaseSansSauvegarde();
+  const auto avant = LireOctets(Chemin()).size();
   b->GestionCommande(b->Commande(u"Notes", 6), true);
   EXPECT_GT(LireOctets(Chemin()).size(), avant);
   EXPECT_EQ(b->NotifiantReseau()->NombreEnAttente(), 1u);
+}
+
+TEST_F(NetFichierTest, SimulationHoldsTheLocalServicesUntilRolledBack) {
+  auto b = CreerBaseSansSauvegarde();
   auto t = b->CreerTransactionSimulation();
   EXPECT_TRUE(b->EnSimulation());
   EXPECT_EQ(b->VerrousServicesLocaux(), 1u);
