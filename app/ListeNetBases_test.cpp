@@ -30,9 +30,9 @@ class TInstanciateurTest : public TCustomInstanciateurBase {
   void InstancierBase(Cardinal rang, std::unique_ptr<objectdb::TBaseXi>& x, TNetBaseDetenue& n) override {
     ++FCreations;
     x = std::make_unique<TBaseXiVide>(rang);
-    n.reset(core::Construire<objectdb::TNetBase>(
+    n = core::Creer<objectdb::TNetBase>(
         +[](objectdb::TNetBase* b) { return std::make_unique<objectdb::TNetControleBase>(b, u".vlq"); },
-        core::CreerRef<TListeFormatsVide>(), rang));
+        core::CreerRef<TListeFormatsVide>(), rang);
   }
   int FCreations = 0;
 };

@@ -36,7 +36,7 @@ std::vector<std::vector<uint8_t>> Commandes(TBaseEssai& ABase, TNetBaseEssai& AN
   for (Integer passe = 0; passe < 2; ++passe)
     for (Cardinal n = 1; n <= kArticles; ++n) {
       std::unique_ptr<TCommandeModificationArticle, core::TLibereur> c(
-          core::Construire<TCommandeModificationArticle>(ANet.NetMatieres.get(), TypeNetCommande::M, n));
+          core::Creer<TCommandeModificationArticle>(ANet.NetMatieres.get(), TypeNetCommande::M, n));
       c->SetTemporaire(false);
       c->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient = static_cast<Integer>((n + passe * 5) % 17);
       auto f = ANet.Formateur();

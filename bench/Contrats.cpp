@@ -15,7 +15,7 @@ using namespace model::contracts;
 
 struct Liste300 {
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> liste{
-      core::Construire<objectdb::TListeProxiesServicesInvocables>()};
+      core::Creer<objectdb::TListeProxiesServicesInvocables>()};
   std::unordered_map<core::TGUID, core::TRef<core::IInterface>, platform::GuidHash> table;
   Liste300() {
     auto contrats = Contrats();

@@ -88,7 +88,7 @@ class TBaseBancDe : public jouet::TBaseJouet {
  protected:
   void DeclarerNetDonnees() override {
     for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"})
-      AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur>(core::Construire<T>(this, nom)));
+      AjouterNetDonneeMF(std::unique_ptr<TCustomNetDonnee, core::TLibereur>(core::Creer<T>(this, nom)));
   }
 };
 using TBaseBanc = TBaseBancDe<TTableBanc>;

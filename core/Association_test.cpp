@@ -214,7 +214,7 @@ struct TObjetCompte : TObject {
 TEST(AssociationObjets, SharedObjectFreedWithItsLastCouple) {
   int morts = 0;
   TAssociationStringObject a(true, true);
-  auto* o = Construire<TObjetCompte>(&morts);
+  auto* o = Creer<TObjetCompte>(&morts).release();
   a.SetValeur(u"k1", o);
   a.SetValeur(u"k2", o);
   a.SetValeur(u"k1", nullptr);
@@ -227,10 +227,10 @@ TEST(AssociationObjets, ViderFreesEachDistinctObjectOnce) {
   int morts = 0;
   {
     TAssociationCardinalObjet a(true, true);
-    auto* o = Construire<TObjetCompte>(&morts);
+    auto* o = Creer<TObjetCompte>(&morts).release();
     a.SetValeur(1, o);
     a.SetValeur(2, o);
-    a.SetValeur(3, Construire<TObjetCompte>(&morts));
+    a.SetValeur(3, Creer<TObjetCompte>(&morts).release());
   }
   EXPECT_EQ(morts, 2);
 }
@@ -238,8 +238,8 @@ TEST(AssociationObjets, ViderFreesEachDistinctObjectOnce) {
 TEST(AssociationObjets, ReplacingAndDetachingLeaveTheObjectToTheCaller) {
   int morts = 0;
   TAssociationStringObject a(true, false);
-  auto* ancien = Construire<TObjetCompte>(&morts);
-  auto* nouveau = Construire<TObjetCompte>(&morts);
+  auto* ancien = Creer<TObjetCompte>(&morts).release();
+  auto* nouveau = Creer<TObjetCompte>(&morts).release();
   a.SetValeur(u"k", ancien);
   a.SetValeur(u"k", nouveau);
   EXPECT_EQ(morts, 0);
@@ -253,7 +253,7 @@ TEST(AssociationObjets, ReplacingAndDetachingLeaveTheObjectToTheCaller) {
 TEST(AssociationObjets, SetLibererValeursOnlyWhileEmpty) {
   int morts = 0;
   TAssociationStringObject a(false, false);
-  auto* o = Construire<TObjetCompte>(&morts);
+  auto* o = Creer<TObjetCompte>(&morts).release();
   a.SetValeur(u"k", o);
   a.SetLibererValeurs(true);
   EXPECT_FALSE(a.LibererValeurs());
@@ -268,7 +268,7 @@ TEST(AssociationObjets, AssignNeverMakesTwoOwners) {
   int morts = 0;
   {
     TAssociationStringObject src(true, false), copie(true, false);
-    src.SetValeur(u"a", Construire<TObjetCompte>(&morts));
+    src.SetValeur(u"a", Creer<TObjetCompte>(&morts).release());
     copie.Assign(src);
     EXPECT_FALSE(copie.LibererValeurs());
     EXPECT_EQ(copie.GetValeur(u"a"), src.GetValeur(u"a"));
@@ -280,8 +280,8 @@ TEST(AssociationObjets, FusionnerBetweenOwnersMovesTheObjects) {
   int morts = 0;
   {
     TAssociationStringObject src(true, false), dst(true, false);
-    src.SetValeur(u"a", Construire<TObjetCompte>(&morts));
-    src.SetValeur(u"b", Construire<TObjetCompte>(&morts));
+    src.SetValeur(u"a", Creer<TObjetCompte>(&morts).release());
+    src.SetValeur(u"b", Creer<TObjetCompte>(&morts).release());
     EXPECT_TRUE(dst.Fusionner(src));
     EXPECT_EQ(dst.NombreCles(), 2);
     EXPECT_EQ(src.NombreCles(), 0);

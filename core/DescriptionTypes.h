@@ -392,9 +392,9 @@ TDescriptionType ConstruireClasse(const char* nom, std::initializer_list<TPropri
   TDescriptionType d = Classe(nom, static_cast<Integer>(sizeof(C)), mere, std::vector<TProprieteDescription>(proprietes));
   if constexpr (std::is_base_of_v<TObject, C> && !std::is_abstract_v<C>) {
     if constexpr (std::is_constructible_v<C, bool>)
-      d.Fabrique = [](bool ADetacher) -> TObject* { return ::core::Construire<C>(ADetacher); };
+      d.Fabrique = [](bool ADetacher) -> TObject* { return ::core::Creer<C>(ADetacher).release(); };
     else if constexpr (std::is_default_constructible_v<C>)
-      d.Fabrique = [](bool) -> TObject* { return ::core::Construire<C>(); };
+      d.Fabrique = [](bool) -> TObject* { return ::core::Creer<C>().release(); };
   }
   return d;
 }

@@ -105,7 +105,7 @@ String TKxFactoryGUID::CreateGUID() { return CreateTGUID().EnTexte16(); }
 TRef<ILienInterfaces> TReferencementMutuelDInterfaces::GetLien(const TGUID& AGuid) {
   const auto it = FAssociations.find(AGuid);
   if (it != FAssociations.end()) return TRef<ILienInterfaces>(it->second);
-  return TRef<ILienInterfaces>(Construire<TLienInterfaces>(this, AGuid));
+  return CreerRef<TLienInterfaces>(this, AGuid);
 }
 
 void TReferencementMutuelDInterfaces::SetLien(const TGUID& AGuid, ILienInterfaces* ALien) {

@@ -74,7 +74,7 @@ struct ILienInterfaces : virtual IInterface {
 };
 
 // The registry of the links of one group of objects. Made with Creer (or
-// Construire) and released by nobody: it frees itself when its last link
+// Creer) and released by nobody: it frees itself when its last link
 // goes.
 class TReferencementMutuelDInterfaces : public TObject {
  public:

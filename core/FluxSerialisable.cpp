@@ -49,7 +49,7 @@ void TFluxSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
   if (ext) ext->Etendre(IInstanciateur::IID, CreerRef<TInstanciateurFluxSerialisable>().Get());
 }
 
-TObject* TInstanciateurFluxSerialisable::Instancier() { return Construire<TFluxSerialisable>(); }
+TObject* TInstanciateurFluxSerialisable::Instancier() { return Creer<TFluxSerialisable>().release(); }
 
 namespace {
 // Known by name from the start, so that a reader can make one.

@@ -58,7 +58,7 @@ void TListeMetaInfo::AjouterGuid(const TGUID& AGuid, const TRef<IMetaInfo>& AMet
 
 TRef<IMetaInfo> TListeMetaInfo::GetMetaInfo(const TGUID& AGuid, const String& ANom, const std::vector<String>& AAlias) {
   if (auto it = FAssocGuidInterface.find(AGuid); it != FAssocGuidInterface.end()) return it->second;
-  TRef<IMetaInfo> m(static_cast<IMetaInfo*>(Construire<TMetaInfo>(AGuid, true, Majuscules(ANom))));
+  TRef<IMetaInfo> m = CreerRef<TMetaInfo>(AGuid, true, Majuscules(ANom));
   AjouterGuid(AGuid, m);
   FParNomDemande.clear();
   FAssocStringInterface[Majuscules(ANom)].push_back(m);
@@ -71,7 +71,7 @@ TRef<IMetaInfoClasse> TListeMetaInfo::GetMetaInfoClasse(TClasse AClasse) {
   if (auto it = FParClasse.find(AClasse); it != FParClasse.end()) return it->second;
   const String nom = Majuscules(AClasse->Nom);
   TRef<IMetaInfoClasse> mere = GetMetaInfoClasse(AClasse->ClasseMere);
-  TRef<IMetaInfoClasse> c(static_cast<IMetaInfoClasse*>(Construire<TMetaInfoClasse>(nom, AClasse, mere)));
+  TRef<IMetaInfoClasse> c = CreerRef<TMetaInfoClasse>(nom, AClasse, mere);
   // The recursive call may have added to the map: look the list up again.
   FParNomDemande.clear();
   FAssocStringInterface[nom].push_back(TRef<IMetaInfo>(c));

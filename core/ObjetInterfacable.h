@@ -107,24 +107,21 @@ C* ObjetComme(TObject* AObjet) {
   return dernier.Convertible ? reinterpret_cast<C*>(reinterpret_cast<char*>(AObjet) + dernier.Decalage) : nullptr;
 }
 
-// Deleter for std::unique_ptr that goes through Liberer.
+// Deleter for std::unique_ptr that goes through Liberer. It takes over from
+// the default deleter, so what Creer makes can be held either way.
 struct TLibereur {
+  TLibereur() = default;
+  template <class T>
+  TLibereur(std::default_delete<T>) noexcept {}
   void operator()(TObject* AObjet) const { Liberer(AObjet); }
 };
 
-// Makes an owned object and completes its construction.
+// Makes an owned object and completes its construction. An object whose
+// AfterConstruction throws is freed (without BeforeDestruction: it was never
+// complete).
 template <class T, class... A>
 std::unique_ptr<T> Creer(A&&... args) {
   std::unique_ptr<T> o(new T(std::forward<A>(args)...));
-  o->AfterConstruction();
-  return o;
-}
-
-// Makes an object and completes its construction; the caller decides who
-// frees it (a detached object frees itself on its last release).
-template <class T, class... A>
-T* Construire(A&&... args) {
-  T* o = new T(std::forward<A>(args)...);
   o->AfterConstruction();
   return o;
 }
@@ -212,7 +209,7 @@ bool Supporte(IInterface* ASource) {
 class TObjetInterfacable;
 template <class T, class... A>
 TRef<T> CreerRef(A&&... args) {
-  TRef<T> r(Construire<T>(std::forward<A>(args)...));
+  TRef<T> r(Creer<T>(std::forward<A>(args)...).release());
   if constexpr (std::is_base_of_v<TObjetInterfacable, T>) {
     if (!r->EstDetache() && !r->Conteneur()) r->Detacher();
   }

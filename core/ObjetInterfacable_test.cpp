@@ -84,7 +84,7 @@ TEST(GuidDe, LitLeTexteAuCompile) {
 
 TEST(ObjetInterfacable, DetacheNonReferenceResteVivantJusquADetacherOuPaire) {
   bool detruit = false;
-  TSonde* o = Construire<TSonde>(true, &detruit);
+  TSonde* o = Creer<TSonde>(true, &detruit).release();
   EXPECT_EQ(o->CompteurReferences(), 0);
   EXPECT_FALSE(detruit);
   o->AddRef();
@@ -92,7 +92,7 @@ TEST(ObjetInterfacable, DetacheNonReferenceResteVivantJusquADetacherOuPaire) {
   EXPECT_TRUE(detruit);
 
   bool detruit2 = false;
-  TSonde* p = Construire<TSonde>(false, &detruit2);
+  TSonde* p = Creer<TSonde>(false, &detruit2).release();
   p->Detacher();  // unreferenced, no container: freed at once
   EXPECT_TRUE(detruit2);
 }
@@ -140,9 +140,27 @@ TEST(ObjetInterfacable, CreerRefLibereAuDernierRelachement) {
   EXPECT_FALSE(dc);
 }
 
+// Either factory frees an object whose construction fails after its
+// constructor (the sanitizer build reports a leak otherwise).
+TEST(ObjetInterfacable, AfterConstructionThatThrowsFreesTheObject) {
+  class TRefuse : public TSonde {
+   public:
+    using TSonde::TSonde;
+    void AfterConstruction() override { throw std::runtime_error("refuse"); }
+  };
+  for (bool detache : {false, true}) {
+    bool detruit = false;
+    EXPECT_THROW(Creer<TRefuse>(detache, &detruit), std::runtime_error);
+    EXPECT_TRUE(detruit);
+    detruit = false;
+    EXPECT_THROW(CreerRef<TRefuse>(detache, &detruit), std::runtime_error);
+    EXPECT_TRUE(detruit);
+  }
+}
+
 TEST(ObjetInterfacable, ReferenceDansLeConstructeurNeLibereRien) {
   bool detruit = false;
-  TRef<ITestA> r(Construire<TReferenceDansConstructeur>(&detruit));
+  TRef<ITestA> r(Creer<TReferenceDansConstructeur>(&detruit).release());
   EXPECT_FALSE(detruit);
   EXPECT_EQ(r->Valeur(), 1);
   r.Reset();
@@ -193,8 +211,8 @@ TEST(ObjetInterfacable, ReleaseQuiLibereLeConteneurNeTouchePlusLeContenu) {
   // The last release, made through the extension, frees the extended object,
   // which frees the (detached) extension while that release is still running.
   bool de = false, dx = false;
-  TExtensible* x = Construire<TExtensible>(true, &de);
-  TExtensionB* ext = Construire<TExtensionB>(true, &dx);
+  TExtensible* x = Creer<TExtensible>(true, &de).release();
+  TExtensionB* ext = Creer<TExtensionB>(true, &dx).release();
   TRef<ITestB> b(ext);
   ASSERT_TRUE(x->Etendre(ITestB::IID, ext));
   EXPECT_EQ(x->CompteurReferences(), 1);
@@ -217,7 +235,7 @@ struct TConteneurDefaillant : IInterface {
 TEST(ObjetInterfacable, ExceptionDuConteneurAvaleeEtDetacherAvecConteneur) {
   TConteneurDefaillant conteneur;
   bool detruit = false;
-  TSonde* o = Construire<TSonde>(static_cast<IInterface*>(&conteneur), true, &detruit);
+  TSonde* o = Creer<TSonde>(static_cast<IInterface*>(&conteneur), true, &detruit).release();
   o->AddRef();
   EXPECT_EQ(conteneur.FCompte, 1);
   EXPECT_EQ(o->Release(), -1);  // swallowed; the object is left alone
@@ -233,16 +251,16 @@ TEST(ObjetInterfacable, ExceptionDuConteneurAvaleeEtDetacherAvecConteneur) {
 
 TEST(ObjetInterfacableExtensible, EtendreRepondLInterfaceEtRefuseLesDoublons) {
   bool de = false, d1 = false, d2 = false, d3 = false;
-  TRef<IInterfaceExtensible> x(Construire<TExtensible>(true, &de));
+  TRef<IInterfaceExtensible> x(Creer<TExtensible>(true, &de).release());
   EXPECT_FALSE(Interroger<ITestB>(x));
 
-  TExtensionB* e1 = Construire<TExtensionB>(true, &d1);
+  TExtensionB* e1 = Creer<TExtensionB>(true, &d1).release();
   ASSERT_TRUE(x->Etendre(ITestB::IID, e1));
   auto b = Interroger<ITestB>(x);
   ASSERT_TRUE(b);
   EXPECT_EQ(b->Autre(), 42);
 
-  TRef<IAvecConteneur> e2(Construire<TExtensionB>(true, &d2));
+  TRef<IAvecConteneur> e2(Creer<TExtensionB>(true, &d2).release());
   EXPECT_FALSE(x->Etendre(ITestB::IID, e2.Get()));  // GUID already associated
   EXPECT_FALSE(x->Etendre(ITestA::IID, e2.Get()));  // lacks the interface
   e2.Reset();
@@ -250,9 +268,9 @@ TEST(ObjetInterfacableExtensible, EtendreRepondLInterfaceEtRefuseLesDoublons) {
 
   // An extension that already has a container is refused.
   auto c = Creer<TExtensionB>(false, &d3);
-  TRef<IAvecConteneur> e3(Construire<TExtensionB>(true, nullptr));
+  TRef<IAvecConteneur> e3(Creer<TExtensionB>(true, nullptr).release());
   e3->SetConteneur(c.get());
-  TRef<IInterfaceExtensible> y(Construire<TExtensible>(true, nullptr));
+  TRef<IInterfaceExtensible> y(Creer<TExtensible>(true, nullptr).release());
   EXPECT_FALSE(y->Etendre(ITestB::IID, e3.Get()));
 
   b.Reset();
@@ -272,7 +290,7 @@ TEST(ListeObjetsInterfacable, ComptageSansEffetEtRequeteAuConteneur) {
     EXPECT_EQ(liste.Release(), 1);
     EXPECT_TRUE(Interroger<ITestB>(static_cast<IInterface*>(&liste)));
     bool d = false;
-    liste.Add(Construire<TSonde>(false, &d));
+    liste.Add(Creer<TSonde>(false, &d).release());
     liste.Clear();
     EXPECT_TRUE(d);
   }

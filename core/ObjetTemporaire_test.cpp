@@ -27,7 +27,7 @@ class TTemporaireTest : public TObjetTemporaire {
   std::function<void()> FAction;
 };
 
-TTemporaireTest* Nouveau(char ANom) { return Construire<TTemporaireTest>(ANom); }
+TTemporaireTest* Nouveau(char ANom) { return Creer<TTemporaireTest>(ANom).release(); }
 
 class ObjetTemporaireTest : public ::testing::Test {
  protected:
@@ -96,7 +96,7 @@ TEST_F(ObjetTemporaireTest, ObjetMarqueParUnDestructeurLibereDansLaMemePasse) {
 }
 
 TEST_F(ObjetTemporaireTest, DetacheReferenceLibereQuandMeme) {
-  TRef<IObjetTemporaire> r(Construire<TTemporaireTest>('d', true));
+  TRef<IObjetTemporaire> r(Creer<TTemporaireTest>('d', true).release());
   r->SetEstTemporaire(true);
   EXPECT_TRUE(r->GetEstTemporaire());
   r.Abandonner();  // whatever its count, the collection frees it
@@ -127,7 +127,7 @@ namespace {
 TEST(ObjetTemporaireDeathTest, LaSortieLibereLesMarquesSansListePerimee) {
   EXPECT_EXIT(
       {
-        auto* a = Construire<TTemporaireTest>('z');
+        auto* a = Creer<TTemporaireTest>('z').release();
         a->FAction = [] { std::fputs("libere z\n", stderr); };
         a->SetEstTemporaire(true);
         std::exit(0);

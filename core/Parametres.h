@@ -80,7 +80,7 @@ class _PARAM_Classe : public TCustomParametre {
     return p;
   }
   static Self* CreateParNom(const String& ANom, bool ATemporaire) {
-    Self* p = Construire<Self>(ANom);
+    Self* p = Creer<Self>(ANom).release();
     if (ATemporaire) p->SetTemporaire(true);
     return p;
   }

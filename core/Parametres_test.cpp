@@ -100,7 +100,7 @@ TEST_F(ParametresFlux, StreamOwnershipFlagDecidesNothing) {
   auto d = Octets();
   Relire();
   auto* r = TParametreObject::CreateParNom(u"", false);
-  auto* ancien = Construire<TObjetCompte>(&morts);
+  auto* ancien = Creer<TObjetCompte>(&morts).release();
   r->SetLibererValeur(true);
   r->SetValeur(ancien);
   TFSComplet::Format()->DeserialiserObjet(r, f.get());
@@ -114,17 +114,17 @@ TEST(Parametres, OwnedObjectFreedOnReplaceAndDestroy) {
   int morts = 0;
   auto* p = TParametreObject::CreateParNom(u"o", false);
   p->SetLibererValeur(true);
-  auto* a = Construire<TObjetCompte>(&morts);
+  auto* a = Creer<TObjetCompte>(&morts).release();
   p->SetValeur(a);
   p->SetValeur(a);  // the same object again is not freed
   EXPECT_EQ(morts, 0);
-  p->SetValeur(Construire<TObjetCompte>(&morts));
+  p->SetValeur(Creer<TObjetCompte>(&morts).release());
   EXPECT_EQ(morts, 1);
   Liberer(p);
   EXPECT_EQ(morts, 2);
 
   auto* q = TParametreObject::CreateParNom(u"o", false);
-  auto* b = Construire<TObjetCompte>(&morts);
+  auto* b = Creer<TObjetCompte>(&morts).release();
   q->SetValeur(b);
   Liberer(q);
   EXPECT_EQ(morts, 2);
@@ -135,7 +135,7 @@ TEST(Parametres, AssignNeverMakesTwoOwners) {
   int morts = 0;
   auto* src = TParametreObject::CreateParNom(u"s", false);
   src->SetLibererValeur(true);
-  src->SetValeur(Construire<TObjetCompte>(&morts));
+  src->SetValeur(Creer<TObjetCompte>(&morts).release());
   auto* dst = TParametreObject::CreateParNom(u"d", false);
   dst->Assign(*src);
   EXPECT_EQ(dst->Nom(), u"s");

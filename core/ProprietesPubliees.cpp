@@ -115,7 +115,7 @@ TListeProprietesPubliees::TListeProprietesPubliees(TClasse AClasseParente, TFabr
     if (FFabrique)
       FItems.push_back(FFabrique(FClasseParente, &p));
     else
-      FItems.emplace_back(Construire<TProprietePubliee>(FClasseParente, p));
+      FItems.emplace_back(Creer<TProprietePubliee>(FClasseParente, p));
     ++i;
   }
 }
@@ -125,7 +125,7 @@ Integer TListeProprietesPubliees::AjouterProprieteVide() {
     FItems.push_back(FFabrique(FClasseParente, nullptr));
   else
     FItems.emplace_back(
-        Construire<TProprietePubliee>(FClasseParente, String(), String(), TTypeKind::tkUnknown, ClasseTObject(), false));
+        Creer<TProprietePubliee>(FClasseParente, String(), String(), TTypeKind::tkUnknown, ClasseTObject(), false));
   return Count() - 1;
 }
 
@@ -168,7 +168,7 @@ void TDictionnaireConvertisseurs::AjouterTranslateur(const String& ANom,
 }
 
 void TDictionnaireConvertisseurs::AjouterTranslateurCardinal(const String& ANom) {
-  AjouterTranslateur(ANom, std::unique_ptr<TObject, TLibereur>(Construire<TTranslateurCardinal>()));
+  AjouterTranslateur(ANom, std::unique_ptr<TObject, TLibereur>(Creer<TTranslateurCardinal>()));
 }
 
 TObject* TDictionnaireConvertisseurs::Get(const String& ANom) const {

@@ -128,8 +128,8 @@ TEST(DictionnaireConvertisseurs, TranslationsAndPostReading) {
   EXPECT_THROW(d.Translater(u"absent", 1), EElementIntrouvable);
 
   std::vector<int> ordre;
-  d.AjouterTranslateur(u"b", std::unique_ptr<TObject, TLibereur>(Construire<TConvertisseurTest>(&ordre, 1, true)));
-  d.AjouterTranslateur(u"a", std::unique_ptr<TObject, TLibereur>(Construire<TConvertisseurTest>(&ordre, 2, false)));
+  d.AjouterTranslateur(u"b", std::unique_ptr<TObject, TLibereur>(Creer<TConvertisseurTest>(&ordre, 1, true)));
+  d.AjouterTranslateur(u"a", std::unique_ptr<TObject, TLibereur>(Creer<TConvertisseurTest>(&ordre, 2, false)));
   EXPECT_EQ(d.Translater(u"a", 1), 1001u);
   d.TraiterPostLecture();
   EXPECT_EQ(ordre, (std::vector<int>{1, 2}));

@@ -81,7 +81,7 @@ void TErreur::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisa
 }
 
 TRef<IErreur> NouvelleErreur(const String& AMessage) {
-  return TRef<IErreur>(static_cast<IErreur*>(Construire<TErreur>(AMessage)));
+  return TRef<IErreur>(CreerRef<TErreur>(AMessage));
 }
 
 // ---- Serializable exceptions ----
@@ -183,7 +183,7 @@ namespace {
 template <class V>
 void Ajouter(const TRef<IResultat>& ASousResultat, TRef<V>& AErreur, const String& AMessage) {
   if (!ASousResultat) return;
-  if (!AErreur) AErreur = TRef<V>(static_cast<V*>(Construire<TErreur>(AMessage)));
+  if (!AErreur) AErreur = TRef<V>(CreerRef<TErreur>(AMessage));
   AErreur->Add(ASousResultat);
 }
 
@@ -191,7 +191,7 @@ template <class V>
 void AjouterFmt(const TRef<IResultat>& ASousResultat, TRef<V>& AErreur, const String& AModele,
                 std::initializer_list<TArgumentFormat> AArguments) {
   if (!ASousResultat) return;
-  if (!AErreur) AErreur = TRef<V>(static_cast<V*>(Construire<TErreur>(FormaterMessage(AModele, AArguments))));
+  if (!AErreur) AErreur = TRef<V>(CreerRef<TErreur>(FormaterMessage(AModele, AArguments)));
   AErreur->Add(ASousResultat);
 }
 

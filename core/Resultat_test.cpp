@@ -45,7 +45,7 @@ TEST(Resultat, SeLibereALaDerniereReferenceMemeCreeNonDetache) {
     ~TTemoin() override { ++detruits; }
   };
   {
-    TRef<IResultat> r(static_cast<IResultat*>(Construire<TTemoin>(false)));
+    TRef<IResultat> r(static_cast<IResultat*>(Creer<TTemoin>(false).release()));
     EXPECT_EQ(detruits, 0);
   }
   EXPECT_EQ(detruits, 1);

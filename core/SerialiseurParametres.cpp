@@ -379,7 +379,7 @@ void TSerialisateurParametreObject::Lire(void* AValeur, IFormatter& AFormateur, 
 // --- arrays ---
 
 TSerialisateurParametreTableau::TSerialisateurParametreTableau()
-    : FSousParametreElements(::core::Construire<TInfoParametreServiceInvocable>(false)) {
+    : FSousParametreElements(::core::Creer<TInfoParametreServiceInvocable>(false)) {
   FSousParametreElements->FNom = u"Elements";
 }
 TSerialisateurParametreTableau::~TSerialisateurParametreTableau() = default;
@@ -533,7 +533,7 @@ void TSerialisateurParametreTableauDynamique::Lire(void* AValeur, IFormatter& AF
 // --- records ---
 
 TSerialisateurParametreRecord::TSerialisateurParametreRecord(bool)
-    : FInfoChamps(::core::Construire<TListeInfoParametresServiceInvocable>(false)) {}
+    : FInfoChamps(::core::Creer<TListeInfoParametresServiceInvocable>(false)) {}
 TSerialisateurParametreRecord::~TSerialisateurParametreRecord() = default;
 
 void TSerialisateurParametreRecord::SetTailles(Integer ATaille, size_t ATailleNative) {
@@ -590,7 +590,7 @@ void TSerialisateurParametreRecord::DeserialiserTout(IFormatter* AFormatter, Typ
   VerifierLu(AFormatter->ReadInteger(taille));
   if (taille < 0 || taille > kTailleMaxLue) throw EReadError();
   auto champs = std::unique_ptr<TListeInfoParametresServiceInvocable, TLibereur>(
-      ::core::Construire<TListeInfoParametresServiceInvocable>(false));
+      ::core::Creer<TListeInfoParametresServiceInvocable>(false));
   AFormat->DeserialiserObjet(champs.get(), AFormatter);
   FInfoChamps = std::move(champs);
   FTaille = taille;
@@ -742,7 +742,7 @@ void TListeInfoParametresServiceInvocable::SetNombreParametres(Integer AValeur) 
   if (AValeur < 0) AValeur = 0;
   while (GetNombreParametres() > AValeur) FInfoParametres.pop_back();
   while (GetNombreParametres() < AValeur)
-    FInfoParametres.emplace_back(::core::Construire<TInfoParametreServiceInvocable>(false));
+    FInfoParametres.emplace_back(::core::Creer<TInfoParametreServiceInvocable>(false));
 }
 
 TInfoParametreServiceInvocable* TListeInfoParametresServiceInvocable::GetInfoParametre(Integer AIndice) const {
@@ -800,7 +800,6 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType
                                                           TArrayOfClass* AClasses) {
   if (!AType) return {};
   const TDescriptionType& t = *AType;
-  auto ref = [](TSerialisateurParametre* s) { return TRef<ISerialisateurParametre>(s); };
   switch (t.Genre) {
     case TTypeKind::tkInteger:
     case TTypeKind::tkChar:
@@ -809,44 +808,44 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType
     case TTypeKind::tkFloat:
     case TTypeKind::tkSet:
     case TTypeKind::tkInt64:
-      return ref(::core::Construire<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
     case TTypeKind::tkClass:
       if (AClasses) AClasses->AjouterElement(AType);
-      return ref(::core::Construire<TSerialisateurParametreObject>(true));
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreObject>(true));
     case TTypeKind::tkWString:
-      return ref(::core::Construire<TSerialisateurParametreWideString>(true));
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreWideString>(true));
     case TTypeKind::tkUString:
-      return ref(::core::Construire<TSerialisateurParametreString>(true));
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreString>(true));
     case TTypeKind::tkInterface:
-      return ref(::core::Construire<TSerialisateurParametreInterface>(t.Guid));
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreInterface>(t.Guid));
     case TTypeKind::tkArray: {
-      if (!t.TypeElement) return ref(::core::Construire<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
-      auto* s = ::core::Construire<TSerialisateurParametreTableauTailleFixe>(t.NombreElements);
-      auto r = ref(s);
+      if (!t.TypeElement) return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(TailleDeclaree(t), AType));
+      auto r = ::core::CreerRef<TSerialisateurParametreTableauTailleFixe>(t.NombreElements);
+      auto* s = r.Get();
       s->SetSerialisateurElements(CreerSerialisateurParametre(t.TypeElement, AOption, AClasses));
       if (!s->SerialisateurElements()) return {};
       return r;
     }
     case TTypeKind::tkDynArray: {
       if (!t.TypeElement || !t.NombreDyn) return {};
-      auto* s = ::core::Construire<TSerialisateurParametreTableauDynamique>(AType);
-      auto r = ref(s);
+      auto r = ::core::CreerRef<TSerialisateurParametreTableauDynamique>(AType);
+      auto* s = r.Get();
       s->SetSerialisateurElements(CreerSerialisateurParametre(t.TypeElement, AOption, AClasses));
       if (!s->SerialisateurElements()) return {};
       return r;
     }
     case TTypeKind::tkRecord: {
       const TypeInfoEnregistrement info = InfoEnregistrement(t);
-      auto* s = ::core::Construire<TSerialisateurParametreRecord>(true);
-      auto r = ref(s);
+      auto r = ::core::CreerRef<TSerialisateurParametreRecord>(true);
+      auto* s = r.Get();
       s->SetTailles(info.TailleTotale, info.TailleNative);
       for (const auto& champ : info.InfoChamps) {
         TRef<ISerialisateurParametre> sc =
             champ.PtrInfoChamp ? CreerSerialisateurParametre(champ.PtrInfoChamp, AOption, AClasses)
-                               : ref(::core::Construire<TSerialisateurParametreRaw>(
+                               : TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(
                                      champ.Taille, static_cast<const TDescriptionType*>(nullptr)));
-        if (!sc) sc = ref(::core::Construire<TSerialisateurParametreRaw>(champ.Taille, static_cast<const TDescriptionType*>(nullptr)));
-        std::unique_ptr<TInfoParametreServiceInvocable, TLibereur> d(::core::Construire<TInfoParametreServiceInvocable>(
+        if (!sc) sc = TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreRaw>(champ.Taille, static_cast<const TDescriptionType*>(nullptr)));
+        std::unique_ptr<TInfoParametreServiceInvocable, TLibereur> d(::core::Creer<TInfoParametreServiceInvocable>(
             champ.Nom, champ.Offset, TypeModesParametre{TypeModeParametre::mpEntrant}, sc));
         d->FOffsetNatif = champ.OffsetNatif;
         s->InfoChamps().Ajouter(std::move(d));

@@ -143,7 +143,7 @@ TEST_F(SerialiseursParametres, InterfaceOfAnotherGuidLeavesTheHolderAlone) {
   } cas[] = {{IComparable::IID, false}, {ISerialisableElements::IID, true}};
   for (const Cas& k : cas) {
     Relire();
-    TRef<ISerialisateurParametre> s(Construire<TSerialisateurParametreInterface>(k.guid));
+    TRef<ISerialisateurParametre> s(Creer<TSerialisateurParametreInterface>(k.guid).release());
     TConteneurParametre* c = s->CreerConteneur(u"i");
     c->Valeur<TRef<IInterface>>() = garde;
     s->FormateurVersConteneur(c, f.get(), false);
@@ -265,7 +265,7 @@ TEST_F(SerialiseursParametres, FieldOutsideTheDeclaredRecordIsRefused) {
   Integer petit = 2;
   std::memcpy(Octets().data() + 1, &petit, 4);
   Relire();
-  auto* lu = Construire<TSerialisateurParametreRecord>(true);
+  auto* lu = Creer<TSerialisateurParametreRecord>(true).release();
   TRef<ISerialisateurParametre> garde(lu);
   EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(lu, f.get()), EReadError);
 }

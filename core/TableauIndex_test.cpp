@@ -194,7 +194,7 @@ TEST(TableauIndicesFlux, RoundTripAndPageOfAReader) {
   EXPECT_EQ(f->Stream()->GetSize(), 16);  // count then three indices, no flag
   f->Stream()->SetPosition(0);
   // Detached: a counted reference keeps it alive.
-  TTableauIndices* lu = Construire<TTableauIndices>(true);
+  TTableauIndices* lu = Creer<TTableauIndices>(true).release();
   TRef<ISerialisable> garde(lu);
   EXPECT_EQ(lu->TaillePage(), 0);
   TFSComplet::Format()->DeserialiserObjet(lu, f.get());

@@ -202,8 +202,8 @@ TEST(TableauxObjets, OwnershipOnRemovalCopyAndMerge) {
   {
     auto possede = Nouveau<TArrayOfObject>();
     possede->SetLibererElements(true);
-    possede->AjouterElement(Construire<TObjetCompte>(&morts));
-    possede->AjouterElement(Construire<TObjetCompte>(&morts));
+    possede->AjouterElement(Creer<TObjetCompte>(&morts).release());
+    possede->AjouterElement(Creer<TObjetCompte>(&morts).release());
     possede->ExtraireElement(0);
     EXPECT_EQ(morts, 1);
 
@@ -221,7 +221,7 @@ TEST(TableauxObjets, OwnershipOnRemovalCopyAndMerge) {
   EXPECT_EQ(morts, 2);
 
   auto libre = Nouveau<TArrayOfObject>();
-  auto* o = Construire<TObjetCompte>(&morts);
+  auto* o = Creer<TObjetCompte>(&morts).release();
   libre->AjouterElement(o);
   libre->ExtraireElement(0);
   EXPECT_EQ(morts, 2);

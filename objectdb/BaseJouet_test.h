@@ -80,7 +80,7 @@ class TTableJouet : public TCustomNetTable {
   // Kept by the table object, not by the store: lost on redeclaration unless carried.
   Integer FMarque = 0;
   std::unique_ptr<TInfoCustomNetTable, core::TLibereur> CreerInfo() override {
-    return std::unique_ptr<TInfoCustomNetTable, core::TLibereur>(core::Construire<TInfoTableJouet>());
+    return std::unique_ptr<TInfoCustomNetTable, core::TLibereur>(core::Creer<TInfoTableJouet>());
   }
   void SauverInfo(TInfoCustomNetTable& AInfo) override { static_cast<TInfoTableJouet&>(AInfo).Marque = FMarque; }
   void RestaurerInfo(const TInfoCustomNetTable& AInfo) override {
@@ -155,7 +155,7 @@ class TBaseJouet : public TNetBaseMonoFichier {
   }
   TTableJouet* Table(const String& ANom) { return dynamic_cast<TTableJouet*>(GetNetDonneeDuNom(ANom)); }
   PCommande Commande(const String& ATable, Integer AValeur) {
-    return PCommande(core::Construire<TCommandeJouet>(Table(ATable), AValeur));
+    return PCommande(core::Creer<TCommandeJouet>(Table(ATable), AValeur));
   }
 
  protected:
@@ -164,7 +164,7 @@ class TBaseJouet : public TNetBaseMonoFichier {
   }
   void DeclarerNetDonnees() override {
     for (const char16_t* nom : {u"Eleves", u"Classes", u"Notes"}) {
-      std::unique_ptr<TCustomNetDonnee, core::TLibereur> t(core::Construire<TTableJouet>(this, nom));
+      std::unique_ptr<TCustomNetDonnee, core::TLibereur> t(core::Creer<TTableJouet>(this, nom));
       // Before version 12 the notes had a file of their own.
       if ((FNotesAPart || GetVersion().NoVersion < 12) && String(nom) == u"Notes")
         RangerNetDonnee(u".not", std::move(t));

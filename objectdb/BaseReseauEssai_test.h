@@ -73,8 +73,8 @@ class TNetBaseEssai : public core::TObjetInterfacable,
                       public virtual INetBaseDonnees {
  public:
   explicit TNetBaseEssai(TBaseEssai& ABase) : core::TObjetInterfacable(false), FBase(ABase) {
-    NetMatieres.reset(core::Construire<TNetXiMonoFichierDirect<TypeMatiere>>(this, &FBase, FBase.Matieres, u"Matiere"));
-    NetNotes.reset(core::Construire<TNetXiMonoFichierDirect<TypeNote>>(this, &FBase, FBase.Notes, u"Note"));
+    NetMatieres = core::Creer<TNetXiMonoFichierDirect<TypeMatiere>>(this, &FBase, FBase.Matieres, u"Matiere");
+    NetNotes = core::Creer<TNetXiMonoFichierDirect<TypeNote>>(this, &FBase, FBase.Notes, u"Note");
     NetMatieres->SetTemporaire(false);
     NetNotes->SetTemporaire(false);
   }
@@ -114,7 +114,7 @@ class TNetBaseEssai : public core::TObjetInterfacable,
   // A formatter over AFlux that resolves names with this base.
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur(core::TStream* AFlux = nullptr) {
     std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-        core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AFlux, false));
+        core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AFlux, false));
     f->SetContexte(core::TRef<core::IInterface>(static_cast<IContexteSerialisation*>(this)));
     return f;
   }

@@ -52,8 +52,8 @@ TRef<core::IMetaInfoClasse> TCommandeModification::DeclarerMetaInfoClasseCommand
   auto extClasse = core::Interroger<core::IInterfaceExtensible>(static_cast<core::IInterface*>(m.Get()));
   auto extAlias = core::Interroger<core::IInterfaceExtensible>(static_cast<core::IInterface*>(AAlias.Get()));
   if (!extClasse || !extAlias) return m;
-  extClasse->Etendre(IAvecAliasCommande::IID, core::Construire<TDelegueAlias>(AAlias.Get(), true));
-  extAlias->Etendre(IAliasCommande::IID, core::Construire<TDelegueAlias>(static_cast<core::IMetaInfo*>(m.Get()), false));
+  extClasse->Etendre(IAvecAliasCommande::IID, core::CreerRef<TDelegueAlias>(AAlias.Get(), true).Get());
+  extAlias->Etendre(IAliasCommande::IID, core::CreerRef<TDelegueAlias>(static_cast<core::IMetaInfo*>(m.Get()), false).Get());
   return m;
 }
 
@@ -144,7 +144,7 @@ TArticleNetXiSerialise::~TArticleNetXiSerialise() {
 
 std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> TArticleNetXiSerialise::CreerEtSerialiserContenu(
     TNetXi* ANetXi, const void* AContenu) {
-  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> a(core::Construire<TArticleNetXiSerialise>(ANetXi));
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> a(core::Creer<TArticleNetXiSerialise>(ANetXi));
   if (ANetXi && AContenu) {
     a->FIdent = ANetXi->Xi()->GetIdent_(AContenu);
     auto erreur = ANetXi->SerialiserArticle_(AContenu, a->FConteneurNetArticle, TypeNetCommande::M, 0);
@@ -198,7 +198,7 @@ TCommandeModificationArticle::TCommandeModificationArticle(TNetXi* ANetXi, TypeN
                                                            Cardinal ANumeroArticle)
     : TCommandeModification(ANetXi),
       FCommande(ACommande),
-      FArticleNetXiSerialise(core::Construire<TArticleNetXiSerialise>(ANetXi, ANumeroArticle)) {}
+      FArticleNetXiSerialise(core::Creer<TArticleNetXiSerialise>(ANetXi, ANumeroArticle)) {}
 
 TCommandeModificationArticle::~TCommandeModificationArticle() = default;
 
@@ -212,7 +212,7 @@ TNetXi* TCommandeModificationArticle::NetXi() const { return FNetDonnee ? FNetDo
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   Decoder();
   if (!FArticleNetXiSerialise)
-    FArticleNetXiSerialise.reset(core::Construire<TArticleNetXiSerialise>(NetXi()));
+    FArticleNetXiSerialise = core::Creer<TArticleNetXiSerialise>(NetXi());
   return *FArticleNetXiSerialise;
 }
 
@@ -228,7 +228,7 @@ void TCommandeModificationArticle::Decoder() {
   auto formateur = std::move(FFormateurNetXiSerialise);
   auto* netXi = NetXi();
   if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
-  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Creer<TArticleNetXiSerialise>(netXi));
   FFormatNetXiSerialise->DeserialiserObjet(article.get(), formateur.get());
   FArticleNetXiSerialise = std::move(article);
 }
@@ -238,7 +238,7 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, TypeClass
   auto binaire = core::Interroger<core::IBinaryFormatter>(static_cast<core::IInterface*>(AFormatter));
   if (!binaire) throw EExceptionSerialisationArticle(u"Commande d'article hors d'un flux binaire");
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> bloc(
-      core::Construire<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
+      core::Creer<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
   AFormat->SerialiserObjet(&Article(), bloc.get());
   VerifierLu(binaire->WriteStream(*bloc->Stream()));
 }
@@ -254,7 +254,7 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseF
   if (AEnLigne) {
     auto* netXi = NetXi();
     if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
-    std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Construire<TArticleNetXiSerialise>(netXi));
+    std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Creer<TArticleNetXiSerialise>(netXi));
     AFormat->DeserialiserObjet(article.get(), AFormatter);
     FArticleNetXiSerialise = std::move(article);
     return;
@@ -262,7 +262,7 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseF
   auto binaire = core::Interroger<core::IBinaryFormatter>(static_cast<core::IInterface*>(AFormatter));
   if (!binaire) throw core::EReadError();
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> bloc(
-      core::Construire<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
+      core::Creer<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
   VerifierLu(binaire->ReadStream(*bloc->Stream()));
   bloc->Stream()->SetPosition(0);
   FFormateurNetXiSerialise = std::move(bloc);

@@ -195,7 +195,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   String FNomParametresBase;
   Integer FIdentifiantMethode = 0;
   std::unique_ptr<core::TDictionnaireParametres, core::TLibereur> FParametres{
-      core::Construire<core::TDictionnaireParametres>(true)};
+      core::Creer<core::TDictionnaireParametres>(true)};
 };
 
 }  // namespace objectdb

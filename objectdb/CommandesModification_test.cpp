@@ -20,7 +20,7 @@ class CommandesModification : public ::testing::Test {
   Cardinal Creer(const String& ALibelle, Integer ACoefficient) { return Base.CreerMatiere(ALibelle, ACoefficient); }
   std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero) {
     std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
-        core::Construire<TCommandeModificationArticle>(Net.NetMatieres.get(), AOp, ANumero));
+        core::Creer<TCommandeModificationArticle>(Net.NetMatieres.get(), AOp, ANumero));
     c->SetTemporaire(false);
     return c;
   }
@@ -87,7 +87,7 @@ TEST_F(CommandesModification, NumeroZeroDonneIdentZero) {
 
 TEST_F(CommandesModification, CommandeDeParametresSansParametre) {
   std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
-      core::Construire<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 5, core::TCustomParametres{}));
+      core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 5, core::TCustomParametres{}));
   c->SetTemporaire(false);
   auto f = Net.Formateur();
   c->SerialiserFichierCommandes(f.get(), core::TFSFichierCommandes::Format());
@@ -102,7 +102,7 @@ TEST_F(CommandesModification, CommandeDeParametresSansParametre) {
 TEST_F(CommandesModification, CommandeDeParametresAllerRetour) {
   core::TCustomParametres params{TParametresBase::MakeInteger(12, u"NB"), TParametresBase::MakeChaine(u"x", u"LIB")};
   std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
-      core::Construire<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, params));
+      core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, params));
   c->SetTemporaire(false);
   auto o = Lire(Ecrire(*c, core::TFSModeRequete::Format()), core::TFSModeRequete::Format());
   auto* relue = dynamic_cast<TCommandeModificationParametreBase*>(o.get());
@@ -136,7 +136,7 @@ TEST_F(CommandesModification, LesAnciensFormatsSeLisentMaisNeSEcriventPas) {
   f->WriteString(u"Matiere");
   f->WriteInteger(1);
   std::unique_ptr<TArticleNetXiSerialise, TLibereur> image(
-      core::Construire<TArticleNetXiSerialise>(Net.NetMatieres.get(), 1));
+      core::Creer<TArticleNetXiSerialise>(Net.NetMatieres.get(), 1));
   image->SerialiserFichierCommandes(f.get(), core::TFSFichierCommandes::Format());
   auto o = Lire(essai::Octets(*f), core::TFSFichierCommandesAvantArticleNetXiSerialise::Format());
   auto* relue = dynamic_cast<TCommandeModificationArticle*>(o.get());
@@ -196,7 +196,7 @@ TEST_F(CommandesModification, SeulesLesClassesAutoriseesSontLues) {
     EXPECT_FALSE(o->EstTemporaire());
   }
   // A composed command is not on this channel's list: refused before it is made.
-  std::unique_ptr<TNotificationsReseau, TLibereur> groupe(core::Construire<TNotificationsReseau>());
+  std::unique_ptr<TNotificationsReseau, TLibereur> groupe(core::Creer<TNotificationsReseau>());
   groupe->SetTemporaire(false);
   core::TMemoryStream flux(Ecrire(*groupe, core::TFSModeRequete::Format()));
   auto f = Net.Formateur(&flux);

@@ -195,7 +195,7 @@ core::TRef<TFichierDBase> TFichierDBase::OpenFile(const String& ANomComplet) {
 }
 
 core::TRef<TFichierDBase> TFichierDBase::CreateFromStream(const String& ANomComplet, std::unique_ptr<core::TStream> AStream) {
-  core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(ANomComplet));
+  core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(ANomComplet);
   f->FStream = std::move(AStream);
   core::TStream& s = *f->FStream;
   s.SetPosition(0);

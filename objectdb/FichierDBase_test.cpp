@@ -16,7 +16,7 @@ using platform::U8;
 
 // A file of three fields (10, 8, 1 bytes) holding the given rows.
 core::TRef<IFluxImportExport> Construire(const std::vector<std::array<String, 3>>& lignes, bool conversion = true) {
-  core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(String(u"c:\\x\\REF_ELEVES.DBF")));
+  core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(String(u"c:\\x\\REF_ELEVES.DBF"));
   f->DefinirChamp(u"NOM", TypeChampDBase::DBCHAINE, 10, 0, u"le nom");
   f->DefinirChamp(u"NAISSANCE", TypeChampDBase::DBDATE, 8, 0);
   f->DefinirChamp(u"ACTIF", TypeChampDBase::DBBOOL, 1, 0);
@@ -59,7 +59,7 @@ TEST(FichierDBase, NewFileLayout) {
 }
 
 TEST(FichierDBase, FieldWriteCutsAndPads) {
-  core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(String(u"t.dbf")));
+  core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(String(u"t.dbf"));
   f->DefinirChamp(u"C", TypeChampDBase::DBCHAINE, 5, 0);
   String v = u"ABCDEFG";
   f->ChampDuNumero(1)->TransfererValeur(true, v, false);
@@ -111,7 +111,7 @@ TEST(FichierDBase, ReadingPassSkipsDeletedRecordsAndTrims) {
 }
 
 TEST(FichierDBase, NumericFieldKeepsLeadingSpaces) {
-  core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(String(u"n.dbf")));
+  core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(String(u"n.dbf"));
   f->DefinirChamp(u"N", TypeChampDBase::DBNUM, 6, 0);
   f->DefinirChamp(u"C", TypeChampDBase::DBCHAINE, 7, 0);
   f->FArticle = std::string(" ") + "  12  " + "  ABC  ";
@@ -134,7 +134,7 @@ TEST(FichierDBase, ShortFileEndsThePassAtTheFirstShortRead) {
 }
 
 TEST(FichierDBase, FieldLookupErrorsAndCache) {
-  core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(String(u"base.dbf")));
+  core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(String(u"base.dbf"));
   f->DefinirChamp(u"NOM", TypeChampDBase::DBCHAINE, 4, 0);
   EXPECT_EQ(f->GetChampDuNom(u"nom", false), nullptr);  // case-sensitive
   try {
@@ -182,7 +182,7 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   std::filesystem::create_directories(dossier);
   const String nom = U16((dossier / "T.DBF").string());
   for (int passe = 0; passe < 2; ++passe) {
-    core::TRef<TFichierDBase> f(core::Construire<TFichierDBase>(nom));
+    core::TRef<TFichierDBase> f = core::CreerRef<TFichierDBase>(nom);
     f->DefinirChamp(u"V", TypeChampDBase::DBCHAINE, 3, 0);
     f->CreerFichier();
     int n = 0;
@@ -222,7 +222,7 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   EXPECT_EQ(messages[1], u"Le champ \"ABSENT\" n'existe pas dans le fichier " + nom + u".");
   EXPECT_EQ(messages[2], u"Des données du fichier " + nom + u" sont non conformes.");
 
-  core::TRef<TFichierDBase> g(core::Construire<TFichierDBase>(U16((dossier / "absent" / "x.dbf").string())));
+  core::TRef<TFichierDBase> g = core::CreerRef<TFichierDBase>(U16((dossier / "absent" / "x.dbf").string()));
   EXPECT_THROW(g->CreerFichier(), EDBError);
   std::filesystem::remove_all(dossier);
 }

@@ -120,7 +120,7 @@ TypeInfosEchange TInterlocuteurServeur::ConstruireInfosEchange() {
 
 namespace {
 struct TGestionnaireInterlocuteurs {
-  std::unique_ptr<TInterlocuteurLocal, core::TLibereur> FLocal{core::Construire<TInterlocuteurLocal>()};
+  std::unique_ptr<TInterlocuteurLocal, core::TLibereur> FLocal{core::Creer<TInterlocuteurLocal>()};
   std::unique_ptr<TInterlocuteurServeur, core::TLibereur> FServeur;
 };
 TGestionnaireInterlocuteurs& Gestionnaire() {

@@ -76,7 +76,7 @@ TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetForma
     : FControleBaseClass(AControleBaseClass),
       FSessionDeTravailClass(ASessionDeTravailClass),
       FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
-      FContexteSerialisation(core::Construire<TContexteSerialisationNetBase>(this)),
+      FContexteSerialisation(core::CreerRef<TContexteSerialisationNetBase>(this)),
       FRangBase(ARangBase) {
   auto controle = AControleBaseClass(this);
   FControleBase = controle.get();

@@ -92,7 +92,7 @@ TEST_F(NetBaseCopieTest, CopieNonProprietaireDeMemeClasse) {
   b->SetBaseXi(&memoire);
   b->SetGestionnaireEvenementsExterne(&evenements);
   b->SetGestionnaireResultatVerrouillage(&receveur);
-  b->SetProxiesServicesLocaux(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  b->SetProxiesServicesLocaux(PListeProxies(core::Creer<TListeProxiesServicesInvocables>()));
   b->Table(u"Notes")->FMarque = 7;
   b->Table(u"Eleves")->FMarque = 3;
   b->SetProduitLu(TypeProduitQuorvel::Tzq_ZKT);
@@ -268,7 +268,7 @@ TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
 // ---- verifier ----
 
 TEST_F(NetBaseCopieTest, VerificateurDeLaBase) {
-  auto* verificateur = core::Construire<core::TCustomVerifiable>();
+  auto* verificateur = core::Creer<core::TCustomVerifiable>().release();
   auto* interfaceVerificateur = static_cast<core::IVerifiable*>(verificateur);
   {
     TBaseJouet b;
@@ -281,7 +281,7 @@ TEST_F(NetBaseCopieTest, VerificateurDeLaBase) {
     EXPECT_FALSE(core::TSingletonVerifiables::Ajouter(interfaceVerificateur));
   }
   // The base gone, its verifier left the registry (and went with the base).
-  auto* autre = core::Construire<core::TCustomVerifiable>();
+  auto* autre = core::Creer<core::TCustomVerifiable>().release();
   std::unique_ptr<core::TCustomVerifiable, core::TLibereur> garde(autre);
   EXPECT_TRUE(core::TSingletonVerifiables::Ajouter(static_cast<core::IVerifiable*>(autre)));
   EXPECT_TRUE(core::TSingletonVerifiables::Enlever(static_cast<core::IVerifiable*>(autre)));

@@ -103,7 +103,7 @@ bool TNetBaseTrans::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
 }
 
 TRef<ITransactionBase> TNetBaseTrans::CreerTransaction(bool APourSimulation) {
-  TRef<ITransactionBase> t(core::Construire<TNetTransaction>(this, FTransactionCourante, APourSimulation));
+  TRef<ITransactionBase> t = core::CreerRef<TNetTransaction>(this, FTransactionCourante, APourSimulation);
   FTransactionCourante = t;
   return t;
 }

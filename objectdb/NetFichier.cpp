@@ -112,7 +112,7 @@ void TFluxFichierVerrouille::SetSize(int64_t ATaille) {
 int TFichierReseau::DelaiAttenteOuvertureMs = 2000;
 
 TFichierReseau::TFichierReseau(core::TStream* AStream, bool AOwnedStream)
-    : FDelegueFormatter(core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AStream, AOwnedStream)) {}
+    : FDelegueFormatter(core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AStream, AOwnedStream)) {}
 
 TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichier AMode, bool ACreerSiInexistant,
                                bool AEcraserFichier, bool AAttendreOuverture) {
@@ -131,7 +131,7 @@ TFichierReseau::TFichierReseau(const String& ANomFichier, TypeModeOuvertureFichi
     throw EFCreateError(platform::U8(FormaterMessage(u"Impossible de créer le fichier %s", {ANomFichier})));
   auto flux = std::make_unique<TFluxFichierVerrouille>(std::move(fichier));
   FFluxDisque = flux.get();
-  FDelegueFormatter.reset(core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux.release(), true));
+  FDelegueFormatter = core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux.release(), true);
 }
 
 TFichierReseau::TFichierReseau(TFichierReseau& ASource, const String& ANomFichier, TypeModeOuvertureFichier AMode,

@@ -809,11 +809,11 @@ TEST_F(NetFichierTest, ProxiesDesServices) {
   TBaseXiSalles memoire;
   TBaseJouet b;
   b.SetBaseXi(&memoire);
-  b.SetProxiesServicesLocaux(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  b.SetProxiesServicesLocaux(PListeProxies(core::Creer<TListeProxiesServicesInvocables>()));
   auto* locale = b.ProxiesServicesLocaux();
   EXPECT_EQ(b.ProxiesServicesPersistance(), locale);
   EXPECT_EQ(memoire.ListeProxies(), locale);
-  b.SetProxiesServicesDistants(PListeProxies(core::Construire<TListeProxiesServicesInvocables>()));
+  b.SetProxiesServicesDistants(PListeProxies(core::Creer<TListeProxiesServicesInvocables>()));
   auto* distante = b.ProxiesServicesDistants();
   EXPECT_EQ(b.ProxiesServicesPersistance(), distante);
   EXPECT_EQ(memoire.ListeProxies(), distante);

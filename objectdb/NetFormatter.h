@@ -70,8 +70,8 @@ TNetFormatterClass ClasseNetFormatter() {
       &F::GetProduitQuorvel,
       &F::GetTailleEnteteFichier,
       &F::GetEncodageFichier,
-      +[](TNetFichier* ANetFichier) { return PNetFormatter(core::Construire<F>(ANetFichier)); },
-      +[](core::IFormatter* AFormatter) { return PNetFormatter(core::Construire<F>(AFormatter)); },
+      +[](TNetFichier* ANetFichier) { return PNetFormatter(core::Creer<F>(ANetFichier)); },
+      +[](core::IFormatter* AFormatter) { return PNetFormatter(core::Creer<F>(AFormatter)); },
   };
   return &c;
 }

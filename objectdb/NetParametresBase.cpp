@@ -146,7 +146,7 @@ TRef<core::IErreur> TNetDonneeParametresBase::TraiterCommandeModification(TComma
 
 void TInfosRollbackParametresBase::AddBackupSiNecessaire(TNetParametresBase& ANetParametresBase) {
   if (ABackup(ANetParametresBase.Nom())) return;
-  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Construire<core::TBinaryFormatter>());
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
   try {
     ANetParametresBase.Ecrire(f.get());
   } catch (...) {

@@ -154,14 +154,14 @@ class TNetBaseParametres : public TNetBaseEssai {
 class NetParametresBase : public ::testing::Test {
  protected:
   NetParametresBase() : Net(Base) {
-    Donnee.reset(core::Construire<TDonneeParametresEssai>(&Net));
+    Donnee = core::Creer<TDonneeParametresEssai>(&Net);
     Donnee->SetTemporaire(false);
     Net.AjouterDonnee(Donnee.get());
-    std::unique_ptr<TParametresEssai, TLibereur> set(core::Construire<TParametresEssai>());
+    std::unique_ptr<TParametresEssai, TLibereur> set(core::Creer<TParametresEssai>());
     Set = set.get();
     Base.AjouterParametresBase(std::move(set));
     Donnee->AjouterNetParametresBase(std::unique_ptr<TNetParametresBase, TLibereur>(
-        core::Construire<TNetParametresEssai>(&Net, u"TParametresEssai", Set)));
+        core::Creer<TNetParametresEssai>(&Net, u"TParametresEssai", Set)));
   }
   TRef<TTransactionEssai> Ouvrir() {
     auto t = core::CreerRef<TTransactionEssai>(Net.TransactionCourante);
@@ -264,7 +264,7 @@ TEST_F(NetParametresBase, LectureNomSansCasseEtMotDeGarde) {
 TEST_F(NetParametresBase, CommandeRecueRejoueLeSetteurEtSetInconnuNeChangeRien) {
   auto envoyer = [&](const String& ANom, Integer AMethode, core::TCustomParametres AParams) {
     std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
-        core::Construire<TCommandeModificationParametreBase>(Donnee.get(), ANom, AMethode, AParams));
+        core::Creer<TCommandeModificationParametreBase>(Donnee.get(), ANom, AMethode, AParams));
     c->SetTemporaire(false);
     auto f = Net.Formateur();
     f->SerialiserObjet(c.get(), core::TFSModeRequete::Format());
@@ -316,12 +316,12 @@ TEST_F(NetParametresBase, AbonnesDuSetEtDUnParametre) {
 TEST(NetParametresBaseDictionnaire, UnDeuxiemeCompagnonDuMemeNomEstRefuse) {
   TBaseEssai base;
   TNetBaseEssai net(base);
-  std::unique_ptr<TNetDonneeParametresBase, TLibereur> d(core::Construire<TNetDonneeParametresBase>(&net));
+  std::unique_ptr<TNetDonneeParametresBase, TLibereur> d(core::Creer<TNetDonneeParametresBase>(&net));
   d->SetTemporaire(false);
   d->AjouterNetParametresBase(
-      std::unique_ptr<TNetParametresBase, TLibereur>(core::Construire<TNetParametresBase>(&net, u"X", nullptr)));
+      std::unique_ptr<TNetParametresBase, TLibereur>(core::Creer<TNetParametresBase>(&net, u"X", nullptr)));
   EXPECT_THROW(d->AjouterNetParametresBase(std::unique_ptr<TNetParametresBase, TLibereur>(
-                   core::Construire<TNetParametresBase>(&net, u"X", nullptr))),
+                   core::Creer<TNetParametresBase>(&net, u"X", nullptr))),
                core::EDoublonsNonAutorises);
   EXPECT_EQ(d->NomDonnee(), u"PARAMBASE");
 }

@@ -195,7 +195,7 @@ TNetXi::~TNetXi() {
 bool TNetXi::EstUnTrou(TConteneurParametre* AConteneur) {
   if (!FInfosArticle.PeutEtreUnTrou || !AConteneur || !FSerialisateur) return false;
   // The image as stored: every byte 0xFF.
-  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Construire<core::TBinaryFormatter>());
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
   FSerialisateur->ConteneurVersFormateur(AConteneur, f.get(), true);
   auto* m = dynamic_cast<core::TMemoryStream*>(f->Stream());
   if (!m || m->GetSize() == 0) return false;

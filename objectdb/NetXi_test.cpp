@@ -47,7 +47,7 @@ class NetXiTable : public ::testing::Test {
   }
   std::unique_ptr<TCommandeModificationArticle, TLibereur> Commande(TypeNetCommande AOp, Cardinal ANumero,
                                                                     TNetXi* ATable = nullptr) {
-    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(core::Construire<TCommandeModificationArticle>(
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(core::Creer<TCommandeModificationArticle>(
         ATable ? ATable : Net.NetMatieres.get(), AOp, ANumero));
     c->SetTemporaire(false);
     return c;
@@ -236,7 +236,7 @@ TEST_F(NetXiTable, ModificationOuSuppressionPourUnIdentInconnuNeChangeRien) {
     copie.Matieres->SetCompteurIdent(7);
     const auto avant = Section(netCopie, *netCopie.NetMatieres);
     std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
-        core::Construire<TCommandeModificationArticle>(netSource.NetMatieres.get(), op, n));
+        core::Creer<TCommandeModificationArticle>(netSource.NetMatieres.get(), op, n));
     c->SetTemporaire(false);
     c->SetIdent(5);
 
@@ -371,7 +371,7 @@ class TNetMatiereAvecInfo : public TNetXiMonoFichierDirect<TypeMatiere> {
   explicit TNetMatiereAvecInfo(core::IInterface* ANetBase)
       : TNetXiMonoFichierDirect<TypeMatiere>(ANetBase, nullptr, nullptr, u"Matiere") {}
   std::unique_ptr<TInfoCustomNetTable, TLibereur> CreerInfo() override {
-    return std::unique_ptr<TInfoCustomNetTable, TLibereur>(core::Construire<TInfoMatiereEssai>());
+    return std::unique_ptr<TInfoCustomNetTable, TLibereur>(core::Creer<TInfoMatiereEssai>());
   }
   void SauverInfo(TInfoCustomNetTable& AInfo) override { static_cast<TInfoMatiereEssai&>(AInfo).FFiltre = Filtre; }
   void RestaurerInfo(const TInfoCustomNetTable& AInfo) override {
@@ -383,7 +383,7 @@ class TNetMatiereAvecInfo : public TNetXiMonoFichierDirect<TypeMatiere> {
 };
 
 std::unique_ptr<TNetMatiereAvecInfo, TLibereur> NetMatiereAvecInfo(core::IInterface* ANetBase, const String& AFiltre) {
-  std::unique_ptr<TNetMatiereAvecInfo, TLibereur> t(core::Construire<TNetMatiereAvecInfo>(ANetBase));
+  std::unique_ptr<TNetMatiereAvecInfo, TLibereur> t(core::Creer<TNetMatiereAvecInfo>(ANetBase));
   t->SetTemporaire(false);
   t->Filtre = AFiltre;
   return t;
@@ -421,10 +421,10 @@ TEST_F(NetXiTable, InfosAbsentesOuEtrangeresNeRestaurentRien) {
       {"vide", [](TInfosNetTables&) {}},
       {"autre nom",
        [](TInfosNetTables& AInfos) {
-         AInfos[u"Note"].reset(core::Construire<TInfoMatiereEssai>());
+         AInfos[u"Note"].reset(core::Creer<TInfoMatiereEssai>().release());
        }},
       {"objet qui n'est pas une information de table",
-       [](TInfosNetTables& AInfos) { AInfos[u"Matiere"].reset(core::Construire<TAutreObjetEssai>()); }},
+       [](TInfosNetTables& AInfos) { AInfos[u"Matiere"].reset(core::Creer<TAutreObjetEssai>().release()); }},
       {"nul", [](TInfosNetTables& AInfos) { AInfos[u"Matiere"].reset(); }},
   };
   for (const auto& c : cas) {
@@ -518,7 +518,7 @@ class TNetFixeEssai : public TNetXiMonoFichierDirect<TypeFixeEssai> {
 };
 
 std::unique_ptr<TNetFixeEssai, TLibereur> NetFixe(TNetBaseEssai& ANet, TXiClientServeur<TypeFixeEssai>& AXi) {
-  std::unique_ptr<TNetFixeEssai, TLibereur> t(core::Construire<TNetFixeEssai>(&ANet, &AXi));
+  std::unique_ptr<TNetFixeEssai, TLibereur> t(core::Creer<TNetFixeEssai>(&ANet, &AXi));
   t->SetTemporaire(false);
   return t;
 }

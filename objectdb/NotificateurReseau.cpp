@@ -71,7 +71,7 @@ void TNetNotifiantReseau::Envoyer(Integer ANombre) {
     commande->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales);
     return;
   }
-  std::unique_ptr<TNotificationsReseau, core::TLibereur> groupe(core::Construire<TNotificationsReseau>());
+  std::unique_ptr<TNotificationsReseau, core::TLibereur> groupe(core::Creer<TNotificationsReseau>());
   groupe->SetTemporaire(false);
   // The counter goes from ANombre down to 0 inclusive: ANombre + 1 commands.
   for (Integer compteur = ANombre; !FBuffer.empty() && (ANombre == 0 || compteur >= 0); --compteur) {

@@ -50,7 +50,7 @@ class NotificateurReseau : public ::testing::Test {
   }
   void TearDown() override { DefinirInterlocuteurServeur(nullptr); }
   static std::unique_ptr<TOrdreReseau, TLibereur> Commande() {
-    return std::unique_ptr<TOrdreReseau, TLibereur>(core::Construire<TCommandeNotifiee>());
+    return std::unique_ptr<TOrdreReseau, TLibereur>(core::Creer<TCommandeNotifiee>());
   }
   TRef<TLienCompteur> Lien;
   uint64_t Temps = 0;

@@ -32,7 +32,7 @@ class TAutreService : public core::TObjetInterfacable {
 };
 
 std::unique_ptr<TObjetReseau, TLibereur> NouvelObjet(const TGUID& AId = {}) {
-  return std::unique_ptr<TObjetReseau, TLibereur>(core::Construire<TObjetReseau>(false, AId));
+  return std::unique_ptr<TObjetReseau, TLibereur>(core::Creer<TObjetReseau>(false, AId));
 }
 
 TEST(ObjetsReseau, DeuxObjetsSansIdentifiantRecoiventDeuxGuidEtSontTrouves) {
@@ -62,14 +62,14 @@ TEST(ObjetsReseau, UnGuidRepriParUnAutreObjetResteALAutre) {
 
 TEST(ObjetsReseau, UnObjetVoyageCommeSonIdentifiant) {
   auto a = NouvelObjet();
-  std::unique_ptr<core::TBinaryFormatter, TLibereur> f(core::Construire<core::TBinaryFormatter>());
+  std::unique_ptr<core::TBinaryFormatter, TLibereur> f(core::Creer<core::TBinaryFormatter>());
   a->SerialiserDeclaration(f.get(), core::TFSDeclarationObjet::Format());
   EXPECT_EQ(f->Stream()->GetSize(), 16);
 }
 
 TEST(ObjetsReseauProxies, ServiceProxyEtImplementation) {
   std::unique_ptr<TListeProxiesServicesInvocables, TLibereur> liste(
-      core::Construire<TListeProxiesServicesInvocables>());
+      core::Creer<TListeProxiesServicesInvocables>());
   liste->SetProxy(IServiceEssai::IID, nullptr);
   EXPECT_FALSE(liste->ProxyRecense(IServiceEssai::IID));
   try {

@@ -58,7 +58,7 @@ const bool kDeclares = [] {
 
 template <class T, class... A>
 std::unique_ptr<T, TLibereur> Nouveau(A&&... args) {
-  std::unique_ptr<T, TLibereur> o(core::Construire<T>(std::forward<A>(args)...));
+  std::unique_ptr<T, TLibereur> o(core::Creer<T>(std::forward<A>(args)...));
   if constexpr (requires { o->SetTemporaire(false); }) o->SetTemporaire(false);
   return o;
 }

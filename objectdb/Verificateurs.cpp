@@ -145,7 +145,7 @@ TRef<IErreur> TVerificateurTable::Verifier(TOptionsVerification* AOptions) {
 TRef<IErreur> TVerificateurTable::VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi,
                                                    TOptionsVerification* AOptions,
                                                    std::unique_ptr<TVerificationArticle, core::TLibereur> AVerification) {
-  std::unique_ptr<TVerificateurTable, core::TLibereur> t(core::Construire<TVerificateurTable>(ABaseXi, AXi, false));
+  std::unique_ptr<TVerificateurTable, core::TLibereur> t(core::Creer<TVerificateurTable>(ABaseXi, AXi, false));
   t->AjouterVerificationArticle(std::move(AVerification));
   return t->Verifier(AOptions);
 }

@@ -44,7 +44,7 @@ class TVerifTout : public TVerificationArticle {
 
 template <class T, class... A>
 std::unique_ptr<T, TLibereur> Nouveau(A&&... args) {
-  return std::unique_ptr<T, TLibereur>(core::Construire<T>(std::forward<A>(args)...));
+  return std::unique_ptr<T, TLibereur>(core::Creer<T>(std::forward<A>(args)...));
 }
 
 class Verificateurs : public ::testing::Test {
@@ -70,7 +70,7 @@ class Verificateurs : public ::testing::Test {
 };
 
 TEST_F(Verificateurs, SansCorrectionEfficaceChaqueArticleFautifEstTesteEtSignaleUneFois) {
-  auto e = Verifier(core::Construire<TVerifCoefficient>(), Options({TypeOptionVerification::OV_AvecCorrection}));
+  auto e = Verifier(core::Creer<TVerifCoefficient>().release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_EQ(e->GetMessage(), u"Coefficient négatif (Table " + Base.Matieres->ClassName() +
                                  u" ArticleNumero 2)\r\nCoefficient négatif (Table " + Base.Matieres->ClassName() +
@@ -78,18 +78,18 @@ TEST_F(Verificateurs, SansCorrectionEfficaceChaqueArticleFautifEstTesteEtSignale
 }
 
 TEST_F(Verificateurs, LaCorrectionEstTesteeANouveau) {
-  auto e = Verifier(core::Construire<TVerifCoefficient>(true), Options({TypeOptionVerification::OV_AvecCorrection}));
+  auto e = Verifier(core::Creer<TVerifCoefficient>(true).release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_NE(e->GetMessage().find(u"Modification article effectuée"), String::npos);
   for (Cardinal n : Base.Matieres->NumerosArticles()) EXPECT_GE(Base.Matieres->Get(n).Coefficient, 0);
   // Without correction the records are left as they are.
   Base.Matieres->ModifierArticle(2, TypeMatiere{2, u"Mb", -7});
-  Verifier(core::Construire<TVerifCoefficient>(true), Options({TypeOptionVerification::OV_AvecTrace}));
+  Verifier(core::Creer<TVerifCoefficient>(true).release(), Options({TypeOptionVerification::OV_AvecTrace}));
   EXPECT_EQ(Base.Matieres->Get(2).Coefficient, -7);
 }
 
 TEST_F(Verificateurs, UneCorrectionSansEffetEstAbandonnee) {
-  auto e = Verifier(core::Construire<TVerifCoefficient>(true, true), Options({TypeOptionVerification::OV_AvecCorrection}));
+  auto e = Verifier(core::Creer<TVerifCoefficient>(true, true).release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_NE(e->GetMessage().find(u"Correction sans effet, abandonnée"), String::npos);
 }

@@ -7,7 +7,7 @@ namespace serverlink {
 std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TMemoryStream* flux,
                                                                       core::IInterface* contexte) {
   return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
-      core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false, contexte));
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false, contexte));
 }
 
 std::string SerialiserOrdre(objectdb::TOrdreReseau& ordre, bool requete) {

@@ -83,7 +83,7 @@ const bool kDeclares = [] {
 
 template <class T>
 std::unique_ptr<T, core::TLibereur> Nouveau() {
-  std::unique_ptr<T, core::TLibereur> o(core::Construire<T>());
+  std::unique_ptr<T, core::TLibereur> o(core::Creer<T>());
   o->SetTemporaire(false);
   return o;
 }

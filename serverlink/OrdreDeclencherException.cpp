@@ -9,7 +9,7 @@ TRef<core::IResultat> TOrdreDeclencherException::TraiterOrdre() {
 }
 
 std::unique_ptr<TOrdreDeclencherException, core::TLibereur> OrdrePourException(const std::exception& x) {
-  std::unique_ptr<TOrdreDeclencherException, core::TLibereur> o(core::Construire<TOrdreDeclencherException>());
+  std::unique_ptr<TOrdreDeclencherException, core::TLibereur> o(core::Creer<TOrdreDeclencherException>());
   o->SetTemporaire(false);
   String classe = u"Exception";
   if (const auto* d = dynamic_cast<const EExceptionDistante*>(&x))

@@ -243,7 +243,7 @@ using TProxyRepondant = TCiviliteSur<objectdb::TProxyServiceInvocable>;
 
 struct AccesseursTest : ::testing::Test {
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> liste{
-      core::Construire<objectdb::TListeProxiesServicesInvocables>()};
+      core::Creer<objectdb::TListeProxiesServicesInvocables>()};
 };
 
 TEST_F(AccesseursTest, UneListeVideDonneLeServiceNonRecense) {
