@@ -73,8 +73,8 @@ struct ILienInterfaces : virtual IInterface {
   virtual void SetSourceLien(const TGUID& AGuid, IInterface* ASource) = 0;
 };
 
-// The registry of the links of one group of objects. Made with Creer (or
-// Creer) and released by nobody: it frees itself when its last link
+// The registry of the links of one group of objects. Made with Creer and
+// released by nobody: it frees itself when its last link
 // goes.
 class TReferencementMutuelDInterfaces : public TObject {
  public:
