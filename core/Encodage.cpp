@@ -12,6 +12,7 @@
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
 #include "platform/PagesCode.h"
+#include "platform/Hexa.h"
 
 namespace core {
 
@@ -59,11 +60,8 @@ void VerifierTaillePaire(Integer taille) {
   if (taille < 4 || (taille - 4) % 2 != 0) throw std::out_of_range(kMessageTaillePaire);
 }
 
-int ValeurHexa(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+// Upper-case digits only.
+int ValeurHexa(char16_t c) { return (c >= u'a' && c <= u'f') ? -1 : platform::ValeurChiffreHexa(c); }
 
 }  // namespace
 
@@ -154,15 +152,9 @@ Integer ComparerChainesCodees(const Byte* ABuffer1, const Byte* ABuffer2, Intege
 }
 
 String BinaireVersHexadecimal(const void* AOctets, Integer ANombre) {
-  static constexpr char16_t kChiffresHexa[] = u"0123456789ABCDEF";
-  const auto* p = static_cast<const Byte*>(AOctets);
-  String r;
-  r.reserve(ANombre > 0 ? static_cast<size_t>(ANombre) * 2 : 0);
-  for (Integer i = 0; i < ANombre; ++i) {
-    r += kChiffresHexa[p[i] >> 4];
-    r += kChiffresHexa[p[i] & 15];
-  }
-  return r;
+  if (ANombre <= 0) return {};
+  const std::string h = platform::EnHexa(AOctets, static_cast<size_t>(ANombre), true);
+  return String(h.begin(), h.end());
 }
 
 bool EssayerHexadecimalVersBinaire(StringView ATexte, void* ADestination, size_t ANombre) {

@@ -10,6 +10,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Texte.h"
+#include "platform/Hexa.h"
 
 namespace objectdb {
 
@@ -307,9 +308,9 @@ bool TNetBase::SetNomBase(const String& ANomBase, bool APourFermerBase) {
 
 namespace {
 String Hex(core::Cardinal AValeur, int AChiffres) {
-  static const char16_t kChiffres[] = u"0123456789ABCDEF";
   String r(static_cast<size_t>(AChiffres), u'0');
-  for (int i = AChiffres - 1; i >= 0 && AValeur; --i, AValeur >>= 4) r[static_cast<size_t>(i)] = kChiffres[AValeur & 15];
+  for (int i = AChiffres - 1; i >= 0 && AValeur; --i, AValeur >>= 4)
+    r[static_cast<size_t>(i)] = static_cast<char16_t>(platform::ChiffreHexa(AValeur, true));
   return r;
 }
 String Rogner(const String& S) {

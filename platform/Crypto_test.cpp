@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/Crypto.h"
+#include "platform/Hexa.h"
 
 namespace platform {
 namespace {
@@ -14,17 +15,9 @@ std::vector<uint8_t> DeHexa(const std::string& h) {
   return r;
 }
 
-std::string EnHexa(const uint8_t* p, size_t n) {
-  static const char d[] = "0123456789abcdef";
-  std::string r;
-  for (size_t i = 0; i < n; ++i) {
-    r += d[p[i] >> 4];
-    r += d[p[i] & 15];
-  }
-  return r;
-}
+using platform::EnHexa;
 template <class C>
-std::string EnHexa(const C& c) { return EnHexa(c.data(), c.size()); }
+std::string EnHexa(const C& c) { return platform::EnHexa(c.data(), c.size()); }
 
 TEST(Crypto, Aes128BlockMatchesPublishedVectorBothWays) {
   const auto cle = DeHexa("000102030405060708090a0b0c0d0e0f");

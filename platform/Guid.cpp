@@ -6,6 +6,7 @@
 
 #include "platform/Aleatoire.h"
 #include "platform/Texte.h"
+#include "platform/Hexa.h"
 
 namespace platform {
 
@@ -19,12 +20,7 @@ std::string Guid::EnTexte() const {
 std::u16string Guid::EnTexte16() const { return Utf8VersUtf16(EnTexte()); }
 
 namespace {
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int Hex(char c) { return ValeurChiffreHexa(static_cast<unsigned char>(c)); }
 }  // namespace
 
 std::optional<Guid> Guid::DepuisTexte(std::string_view t) {

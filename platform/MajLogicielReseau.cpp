@@ -336,31 +336,4 @@ std::array<uint8_t, 32> HmacSha256(std::string_view cle, std::string_view messag
 
 bool EgalTempsConstant(const void* a, const void* b, size_t n) { return CRYPTO_memcmp(a, b, n) == 0; }
 
-std::string EnHexa(const uint8_t* o, size_t n) {
-  static const char h[] = "0123456789abcdef";
-  std::string r;
-  for (size_t i = 0; i < n; ++i) {
-    r += h[o[i] >> 4];
-    r += h[o[i] & 15];
-  }
-  return r;
-}
-
-std::optional<std::string> DepuisHexa(std::string_view t) {
-  if (t.size() % 2) return std::nullopt;
-  auto c = [](char x) -> int {
-    if (x >= '0' && x <= '9') return x - '0';
-    if (x >= 'a' && x <= 'f') return x - 'a' + 10;
-    if (x >= 'A' && x <= 'F') return x - 'A' + 10;
-    return -1;
-  };
-  std::string r;
-  for (size_t i = 0; i < t.size(); i += 2) {
-    const int a = c(t[i]), b = c(t[i + 1]);
-    if (a < 0 || b < 0) return std::nullopt;
-    r += static_cast<char>(a * 16 + b);
-  }
-  return r;
-}
-
 }  // namespace platform

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/Hexa.h"
 // The network side of the automatic update: a small HTTP client for the
 // update web service, a passive-mode FTP download, and the HMAC-SHA-256 by
 // which the service's answers are authenticated. Blocking sockets with
@@ -44,7 +45,5 @@ bool TelechargerFtp(const UrlReseau& AUrl, const std::filesystem::path& ACible, 
 std::array<uint8_t, 32> HmacSha256(std::string_view ACle, std::string_view AMessage);
 // Comparison whose time does not depend on where the bytes differ.
 bool EgalTempsConstant(const void* a, const void* b, size_t ATaille);
-std::string EnHexa(const uint8_t* AOctets, size_t ATaille);
-std::optional<std::string> DepuisHexa(std::string_view AHexa);
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 
 #include "platform/Aleatoire.h"
 #include "platform/Texte.h"
+#include "platform/Hexa.h"
 
 namespace platform {
 
@@ -86,12 +87,7 @@ bool EcrireFichierAtomique(const fs::path& cible, std::string_view contenu, bool
   // Random suffix: two writers never share a temporary file.
   uint8_t alea[6];
   OctetsAleatoires(alea, sizeof alea);
-  static const char hex[] = "0123456789abcdef";
-  std::string suffixe = ".tmp-";
-  for (uint8_t o : alea) {
-    suffixe += hex[o >> 4];
-    suffixe += hex[o & 15];
-  }
+  const std::string suffixe = ".tmp-" + EnHexa(alea, sizeof alea);
   const fs::path temp = cible.string() + suffixe;
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, secret ? 0600 : 0644);
   if (fd < 0) {

@@ -9,6 +9,7 @@
 #include "webserver/HttpOutils.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
+#include "platform/Hexa.h"
 
 namespace webserver {
 
@@ -25,13 +26,8 @@ std::string Md5FichierHex(const fs::path& AFichier) {
     f.read(bloc, sizeof bloc);
     if (f.gcount() > 0) md5.Ajouter(bloc, static_cast<size_t>(f.gcount()));
   }
-  static const char* hex = "0123456789abcdef";
-  std::string r;
-  for (uint8_t o : md5.Terminer()) {
-    r.push_back(hex[o >> 4]);
-    r.push_back(hex[o & 15]);
-  }
-  return r;
+  const auto empreinte = md5.Terminer();
+  return platform::EnHexa(empreinte.data(), empreinte.size());
 }
 
 TInfosPublicationFichierServeurHttp::TInfosPublicationFichierServeurHttp(StringView aNomFichier, StringView aUrl,

@@ -7,6 +7,7 @@
 #include "core/FormatNombres.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "platform/Hexa.h"
 
 namespace webserver {
 
@@ -46,12 +47,7 @@ bool LireEntier(StringView t, int64_t& valeur) {
   return true;
 }
 
-int Hex(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  return -1;
-}
+int Hex(char16_t c) { return platform::ValeurChiffreHexa(c); }
 
 bool DateValide(int a, int m, int j) {
   static const int jours[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};

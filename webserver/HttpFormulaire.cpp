@@ -1,16 +1,12 @@
 #include "webserver/HttpFormulaire.h"
+#include "platform/Hexa.h"
 
 #include <strings.h>
 
 namespace webserver {
 
 namespace {
-int Hex(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+int Hex(char c) { return platform::ValeurChiffreHexa(static_cast<unsigned char>(c)); }
 
 std::string_view Rogner(std::string_view s) {
   while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
@@ -44,7 +40,6 @@ bool DecoderPourcent(std::string_view ATexte, std::string& ASortie, bool APlusEs
 }
 
 std::string EncoderPourcent(std::string_view ATexte) {
-  static const char* hex = "0123456789ABCDEF";
   std::string r;
   for (unsigned char c : ATexte) {
     if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
@@ -52,8 +47,8 @@ std::string EncoderPourcent(std::string_view ATexte) {
       r.push_back(static_cast<char>(c));
     } else {
       r.push_back('%');
-      r.push_back(hex[c >> 4]);
-      r.push_back(hex[c & 15]);
+      r.push_back(platform::ChiffreHexa(c >> 4, true));
+      r.push_back(platform::ChiffreHexa(c, true));
     }
   }
   return r;

@@ -14,6 +14,7 @@
 #include "webserver/JournauxHttp.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/TypesMIME.h"
+#include "platform/Hexa.h"
 
 namespace webserver {
 
@@ -24,15 +25,7 @@ using platform::U8;
 
 namespace {
 
-std::string Hex(const uint8_t* o, size_t n) {
-  static const char* h = "0123456789abcdef";
-  std::string r;
-  for (size_t i = 0; i < n; ++i) {
-    r.push_back(h[o[i] >> 4]);
-    r.push_back(h[o[i] & 15]);
-  }
-  return r;
-}
+std::string Hex(const uint8_t* o, size_t n) { return platform::EnHexa(o, n); }
 
 std::string Md5Hex(std::string_view s) {
   const auto b = platform::Md5(s);
