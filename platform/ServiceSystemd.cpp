@@ -327,6 +327,8 @@ void ControleService::Boucle() {
     if (f[0].revents & POLLIN) {
       signalfd_siginfo info;
       if (::read(FSignaux, &info, sizeof info) != static_cast<ssize_t>(sizeof info)) continue;
+      // A "running" set since the last wake is told before the stop.
+      Reporter(EtatCourant());
       // A second request while stopping changes nothing.
       unsigned attendu = static_cast<unsigned>(Etat::EnDemarrage);
       if (!FEtat.compare_exchange_strong(attendu, static_cast<unsigned>(Etat::EnArret))) {

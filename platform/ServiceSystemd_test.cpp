@@ -152,10 +152,6 @@ TEST(ServiceSystemd, ControlThreadReportsTheStatesAndTurnsSigtermIntoTheStopRequ
   EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnDemarrage);
   c.SignalerEnCours();
   EXPECT_EQ(c.EtatCourant(), ControleService::Etat::EnCours);
-  // The control thread reports the state it finds when it wakes: let it
-  // report "running" before the stop request arrives.
-  for (int i = 0; i < 500 && socket.Lire().find("READY=1|") == std::string::npos; ++i)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   // Process-directed, as systemd sends it: only the control thread takes it.
   ASSERT_EQ(::kill(::getpid(), SIGTERM), 0);
   {
