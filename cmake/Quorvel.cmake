@@ -2,7 +2,7 @@ include(GoogleTest)
 
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE...])
+#   quorvel_library(NAME FOLDER [USED...] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
 #
 # USED names what the library may include and links to: a library declared
 # earlier, by its target name or its folder (folders of the library itself are
@@ -11,7 +11,7 @@ include(GoogleTest)
 # layers test (cmake/VerifierCouches.cmake) reads these same calls and refuses
 # any #include "..." of a folder the library does not name. LENT lists the
 # test cases (gtest filter patterns) that get the `lent` label; ENVIRONNEMENT
-# adds VAR=VALUE entries to the environment of the library's tests.
+# adds one VAR=VALUE entry to the environment of the library's tests.
 #
 # Every NAME.cpp at the folder's top level goes in, except
 # NAME_test.cpp (the library's one test binary) and NAME_fuzz.cpp (libFuzzer
@@ -74,16 +74,24 @@ endfunction()
 # Each case of NAME_tests is a ctest test of its own, "NAME.Suite.Case"; those
 # matching the LENT patterns are labelled `lent`.
 function(quorvel_tests name lents environnement)
-  set(_env "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}" ${environnement})
+  # The discovery script splits list values of properties: the source tree
+  # goes in ENVIRONMENT, the library's own entry in ENVIRONMENT_MODIFICATION.
+  set(_proprietes ENVIRONMENT "QUORVEL_SOURCE=${CMAKE_SOURCE_DIR}")
+  if(environnement)
+    list(LENGTH environnement _n)
+    if(_n GREATER 1)
+      message(FATAL_ERROR "quorvel_library(${name}): one ENVIRONNEMENT entry at most")
+    endif()
+    string(REPLACE "=" "=set:" _modif "${environnement}")
+    list(APPEND _proprietes ENVIRONMENT_MODIFICATION "${_modif}")
+  endif()
   # Listing the cases runs the binary, slower under the sanitizers.
   set(_commun TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 120)
   if(lents)
     list(JOIN lents ":" _filtre)
-    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "-${_filtre}"
-      PROPERTIES ENVIRONMENT "${_env}")
-    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "${_filtre}"
-      PROPERTIES ENVIRONMENT "${_env}" LABELS lent)
+    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "-${_filtre}" PROPERTIES ${_proprietes})
+    gtest_discover_tests(${name}_tests ${_commun} TEST_FILTER "${_filtre}" PROPERTIES ${_proprietes} LABELS lent)
   else()
-    gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ENVIRONMENT "${_env}")
+    gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ${_proprietes})
   endif()
 endfunction()
