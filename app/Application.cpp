@@ -396,6 +396,8 @@ void TApplicationServeurHttp::Initialize() {
     core::TSingletonDictionnaireExtensions::AjouterExtension(guid, interface);
     FExtensions.push_back(guid);
   }
+  for (const auto& enregistrer : FEnregistrementsExtensions)
+    for (const auto& guid : enregistrer(*FPersistance)) FExtensions.push_back(guid);
   Etape(u"extensions enregistr\u00E9es");
 }
 

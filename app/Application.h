@@ -201,6 +201,14 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   // given on the command line.
   void InitialiserParametresServiceNT();
 
+  // Registrations of the libraries above the shell, installed by the
+  // program (the shell does not know them): each runs in Initialize once the
+  // settings file is open and the shell's own extensions are registered, and
+  // answers the GUIDs it registered, which Finalize removes with the shell's.
+  using TypeEnregistrementExtensions =
+      std::function<std::vector<core::TGUID>(core::IPersistanceParametresApplicatif& APersistance)>;
+  std::vector<TypeEnregistrementExtensions> FEnregistrementsExtensions;
+
   IServeurHttpApplication* ServeurHttp() const { return FServeurHttp.get(); }
   TCustomJournal& TraceApplication() const { return *FTraceApplication; }
   TPersistanceParametresApplicatif& Parametres() const { return *FPersistance; }

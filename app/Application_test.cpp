@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -151,6 +152,34 @@ TEST_F(ApplicationTest, StartUpAndShutDownRunInTheDocumentedOrder) {
   platform::LireFichier(a->TraceApplication().CheminCourant(), trace);
   EXPECT_NE(trace.find("[Etape] TraiterLigneDeCommande"), std::string::npos);
   EXPECT_NE(trace.find("[Etape] arr\xC3\xAAt termin\xC3\xA9"), std::string::npos);
+}
+
+TEST_F(ApplicationTest, UpperLibrariesRegisterOnceTheSettingsAreOpenAndLeaveAtShutDown) {
+  constexpr core::TGUID kGuid = core::GuidDe("{3D0A9E55-41B7-4C2B-9A61-0F7E2C8B5D14}");
+  auto a = Application({});
+  auto objet = core::CreerRef<core::TModeCommitApplication>();
+  a->FEnregistrementsExtensions.push_back([&](core::IPersistanceParametresApplicatif& p) {
+    const auto enregistree = core::TSingletonDictionnaireExtensions::GetExtension<core::IPersistanceParametresApplicatif>(
+        core::IPersistanceParametresApplicatif::IID);
+    FJournal.push_back(String(u"enregistrement: ") + (p.GetNodeRoot() ? u"racine" : u"sans racine") +
+                       (enregistree.Get() == &p ? u", param\u00E8tres enregistr\u00E9s" : u"") +
+                       (GetInformationApplication() ? u", information enregistr\u00E9e" : u""));
+    core::TSingletonDictionnaireExtensions::AjouterExtension(kGuid, static_cast<core::IModeCommitApplication*>(objet.Get()));
+    return std::vector<core::TGUID>{kGuid};
+  });
+  bool presentPendantRun = false;
+  FBoucle.Poster([&] {
+    presentPendantRun = static_cast<bool>(core::TSingletonDictionnaireExtensions::GetExtension(kGuid));
+    a->Terminate();
+  });
+  EXPECT_EQ(a->Execute(), 0);
+  const auto enregistrement = std::find(FJournal.begin(), FJournal.end(),
+                                        u"enregistrement: racine, param\u00E8tres enregistr\u00E9s, information enregistr\u00E9e");
+  ASSERT_NE(enregistrement, FJournal.end());
+  EXPECT_EQ(*std::next(enregistrement), u"extensions enregistr\u00E9es");
+  EXPECT_TRUE(presentPendantRun);
+  EXPECT_FALSE(core::TSingletonDictionnaireExtensions::GetExtension(kGuid));
+  EXPECT_EQ(objet->CompteurReferences(), 1);  // the registry let go
 }
 
 TEST_F(ApplicationTest, IdleHandlingRunsTheIdleProcedureBeforeTheOnIdleServices) {

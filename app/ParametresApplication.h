@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/InterfacesApplication.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "core/Types.h"
@@ -21,13 +22,7 @@ namespace app {
 
 inline constexpr char16_t kRacineParametres[] = u"CONFIGURATION";
 
-struct IPersistanceParametresApplicatif : virtual core::IInterface {
-  static constexpr core::TGUID IID = core::GuidDe("{5E0B7F4C-3C1E-4B8A-9D0F-6A2C1B7E4D21}");
-  // The root element of the loaded document (null when none).
-  virtual platform::NoeudXml GetNodeRoot() = 0;
-  // Writes the whole document back; false (and the reason kept) on failure.
-  virtual bool EcrireFichier() = 0;
-};
+using core::IPersistanceParametresApplicatif;
 
 class TPersistanceParametresApplicatif : public core::TObjetInterfacable,
                                          public virtual IPersistanceParametresApplicatif {

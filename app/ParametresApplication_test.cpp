@@ -125,6 +125,17 @@ TEST_F(ParametresApplication, SettingsFileGoesToTheConfigurationFolderWhenThePro
   EXPECT_EQ(CheminFichierParametres(FDossier / "absent", u"serveurhttp", conf), conf / "serveurhttp.xcfg");
 }
 
+TEST_F(ParametresApplication, ASettingsFileOnceReadableByOthersIsPrivateAfterASave) {
+  std::ofstream(FFichier) << "<?xml version=\"1.0\"?><CONFIGURATION><AUTRE>1</AUTRE></CONFIGURATION>";
+  fs::permissions(FFichier, fs::perms(0644));
+  auto p = Ouvrir();
+  ASSERT_TRUE(p->EcrireFichier()) << p->DerniereErreur();
+  struct stat st{};
+  ::stat(FFichier.c_str(), &st);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_NE(Lire(FFichier).find("<AUTRE>1</AUTRE>"), std::string::npos);
+}
+
 TEST_F(ParametresApplication, PasswordExchangeFileIsPrivateAndReadOnce) {
   TFichierMDPSPRPourServiceNT f(FDossier / "mdpspr");
   TypeMotDePasseCrypte m, lu;

@@ -1,5 +1,26 @@
 include(GoogleTest)
 
+# The link targets of the USED names (see quorvel_library) of DECLARANT, in OUT.
+function(quorvel_cibles_utilisees out declarant)
+  set(_links "")
+  foreach(u IN LISTS ARGN)
+    if(u MATCHES "::")
+      list(APPEND _links ${u})
+      continue()
+    endif()
+    get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${u})
+    if(NOT _cible)
+      string(REPLACE "/" "_" _u ${u})
+      get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${_u})
+    endif()
+    if(NOT _cible)
+      message(FATAL_ERROR "${declarant}: '${u}' is no library declared before it")
+    endif()
+    list(APPEND _links ${_cible})
+  endforeach()
+  set(${out} ${_links} PARENT_SCOPE)
+endfunction()
+
 # One static library per subsystem folder:
 #
 #   quorvel_library(NAME FOLDER [USED...] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
@@ -19,22 +40,7 @@ include(GoogleTest)
 # CONFIGURE_DEPENDS picks up new files on the next build.
 function(quorvel_library name dir)
   cmake_parse_arguments(PARSE_ARGV 2 _q "" "" "LENT;ENVIRONNEMENT")
-  set(_links "")
-  foreach(u IN LISTS _q_UNPARSED_ARGUMENTS)
-    if(u MATCHES "::")
-      list(APPEND _links ${u})
-      continue()
-    endif()
-    get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${u})
-    if(NOT _cible)
-      string(REPLACE "/" "_" _u ${u})
-      get_property(_cible GLOBAL PROPERTY QUORVEL_CIBLE_${_u})
-    endif()
-    if(NOT _cible)
-      message(FATAL_ERROR "quorvel_library(${name}): '${u}' is no library declared before it")
-    endif()
-    list(APPEND _links ${_cible})
-  endforeach()
+  quorvel_cibles_utilisees(_links "quorvel_library(${name})" ${_q_UNPARSED_ARGUMENTS})
 
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   set(_src "")
@@ -94,4 +100,18 @@ function(quorvel_tests name lents environnement)
   else()
     gtest_discover_tests(${name}_tests ${_commun} PROPERTIES ${_proprietes})
   endif()
+endfunction()
+
+# A program: the .cpp files at FOLDER's top level make the executable NAME,
+# which may include and links to what the USED names allow, as a library's
+# (the layers test reads these calls too). A program in a library's folder is
+# checked on its own: it is where upper libraries install their start-up
+# hooks into lower ones.
+#
+#   quorvel_programme(NAME FOLDER USED...)
+function(quorvel_programme name dir)
+  quorvel_cibles_utilisees(_links "quorvel_programme(${name})" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  add_executable(${name} ${_src})
+  target_link_libraries(${name} PRIVATE ${_links})
 endfunction()

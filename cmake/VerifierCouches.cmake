@@ -1,6 +1,7 @@
-# The layers test: every #include "..." of a library's files must name a folder
-# that its quorvel_library(...) call in RACINE/CMakeLists.txt allows (its own
-# folder and the libraries it names). Prints "file:line: ..." for each include
+# The layers test: every #include "..." of a library's (or a program's) files
+# must name a folder that its quorvel_library(...) (or quorvel_programme(...))
+# call in RACINE/CMakeLists.txt allows (its own folder and the libraries it
+# names). Prints "file:line: ..." for each include
 # outside them and fails.
 #   cmake -DRACINE=<source tree> -P cmake/VerifierCouches.cmake
 cmake_minimum_required(VERSION 3.25)
@@ -10,12 +11,12 @@ endif()
 
 file(READ "${RACINE}/CMakeLists.txt" _cmake)
 string(REGEX REPLACE "#[^\n]*" "" _cmake "${_cmake}")
-string(REGEX MATCHALL "quorvel_library\\([^)]*\\)" _appels "${_cmake}")
+string(REGEX MATCHALL "quorvel_(library|programme)\\([^)]*\\)" _appels "${_cmake}")
 
 # Library name -> folder, folder -> allowed folders.
 set(_dossiers "")
 foreach(appel IN LISTS _appels)
-  string(REGEX REPLACE "^quorvel_library\\((.*)\\)$" "\\1" _args "${appel}")
+  string(REGEX REPLACE "^quorvel_[a-z]+\\((.*)\\)$" "\\1" _args "${appel}")
   string(REPLACE "\"" "" _args "${_args}")
   string(STRIP "${_args}" _args)
   string(REGEX REPLACE "[ \t\r\n]+" ";" _args "${_args}")

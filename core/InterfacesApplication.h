@@ -10,6 +10,7 @@
 #include "core/ObjetInterfacable.h"
 #include "core/TypeVersion.h"
 #include "core/Types.h"
+#include "platform/Xml.h"
 
 namespace core {
 
@@ -63,6 +64,16 @@ class TModeCommitApplication : public TObjetInterfacable, public virtual IModeCo
 };
 // False without a registered extension.
 bool ModificationsReseauInterdites();
+
+// The application's settings file, for the libraries that keep a section of
+// it (the application owns and registers it).
+struct IPersistanceParametresApplicatif : virtual IInterface {
+  static constexpr TGUID IID = GuidDe("{5E0B7F4C-3C1E-4B8A-9D0F-6A2C1B7E4D21}");
+  // The root element of the loaded document (null when none).
+  virtual platform::NoeudXml GetNodeRoot() = 0;
+  // Writes the whole document back; false (and the reason kept) on failure.
+  virtual bool EcrireFichier() = 0;
+};
 
 // Receives the start and end announcements of a module ("Initialisation du
 // module X.", "Finalisation du module X."); nothing is done with them.

@@ -4,6 +4,7 @@
 #include "app/ServeurHttpVelmare.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
+#include "webclient/ExtensionsClientWeb.h"
 
 int main(int argc, char** argv) {
   const app::TCmdLine ligne = app::TCmdLine::DepuisArgv(argc, argv);
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   {
     app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,
                                              platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
+    application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
     code = application.Execute();
   }
   // The singletons go now, in registration order, while every static they
