@@ -1,0 +1,109 @@
+#pragma once
+// Test doubles for the parameter sets: a persistence that records every
+// command (entry names, value texts and copies of the values, to replay
+// them), and a listener of the sets' notifications.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "core/Parametres.h"
+#include "core/ProprietesPubliees.h"
+#include "objectdb/ParametresBase.h"
+
+namespace model::params::essai {
+
+using core::Integer;
+using core::String;
+
+struct TEntree {
+  String Nom;
+  String Valeur;
+  friend bool operator==(const TEntree&, const TEntree&) = default;
+};
+inline void PrintTo(const TEntree& e, std::ostream* os) {
+  *os << std::string(e.Nom.begin(), e.Nom.end()) << "=" << std::string(e.Valeur.begin(), e.Valeur.end());
+}
+
+struct TEnvoi {
+  Integer Methode = 0;
+  std::vector<TEntree> Entrees;
+  std::vector<std::unique_ptr<core::TCustomParametre, core::TLibereur>> Copies;
+};
+
+template <class P>
+core::TCustomParametre* CopierSi(const core::TCustomParametre& ASource) {
+  if (!dynamic_cast<const P*>(&ASource)) return nullptr;
+  P* copie = P::CreateParNom(ASource.Nom(), false);
+  copie->Assign(ASource);
+  return copie;
+}
+
+inline core::TCustomParametre* Copier(const core::TCustomParametre& ASource) {
+  core::TCustomParametre* c = nullptr;
+  for (auto f : {&CopierSi<core::TParametreBooleen>, &CopierSi<core::TParametreCardinal>,
+                 &CopierSi<core::TParametreInteger>, &CopierSi<core::TParametreReal>,
+                 &CopierSi<core::TParametreDateTime>, &CopierSi<core::TParametreString>,
+                 &CopierSi<core::TParametreDomaine>})
+    if (!c) c = f(ASource);
+  return c;
+}
+
+class TPersistanceEssai : public core::TObjetInterfacable, public virtual objectdb::IPersistanceParametresBase {
+ public:
+  TPersistanceEssai() : core::TObjetInterfacable(false) {}
+
+  void CheckInitTransaction() override { ++Sauvegardes; }
+  void NetModifier(Integer AMethode, const core::TCustomParametres& AParametres, bool) override {
+    TEnvoi e;
+    e.Methode = AMethode;
+    for (auto* p : AParametres) {
+      e.Entrees.push_back({p->Nom(), p->TexteValeur()});
+      e.Copies.emplace_back(Copier(*p));
+    }
+    Envois.push_back(std::move(e));
+    if (AuEnvoi) AuEnvoi();
+  }
+  bool GestionLocale() override { return Locale; }
+  core::Cardinal GetRangBase() override { return 0; }
+  String GetNomFichier() override { return {}; }
+  bool NetBaseEstChargee() override { return true; }
+
+  // The command as the receiving side reads it.
+  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(const TEnvoi& AEnvoi) {
+    auto d = std::make_unique<core::TDictionnaireParametres>(true);
+    for (const auto& c : AEnvoi.Copies) d->SetValeur(c->Nom(), Copier(*c));
+    return d;
+  }
+  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(std::vector<core::TCustomParametre*> AValeurs) {
+    auto d = std::make_unique<core::TDictionnaireParametres>(true);
+    for (auto* v : AValeurs) d->SetValeur(v->Nom(), v);
+    return d;
+  }
+  // Replays every recorded command on ASet.
+  void Rejouer(objectdb::TParametresBase& ASet) const {
+    for (const auto& e : Envois) ASet.TraiterCommandeModification(e.Methode, *Dictionnaire(e));
+  }
+
+  std::vector<TEnvoi> Envois;
+  std::function<void()> AuEnvoi;  // runs as each command is handed over
+  int Sauvegardes = 0;
+  bool Locale = false;
+};
+
+class TEcouteur {
+ public:
+  void Entendre(objectdb::TPublisher&, const objectdb::TypeCheminEvenement& AChemin, void* AArgument) {
+    Cles.push_back(AChemin.empty() ? String() : AChemin.back());
+    Arguments.push_back(AArgument);
+  }
+  void Abonner(objectdb::TPublisherParametresBase& APublisher, objectdb::TParametresBase& ASet) {
+    APublisher.GestionAbonnementParametreBase(true, &ASet, objectdb::TypeOperation::cNotifGenerique, {},
+                                              objectdb::CallbackDe<&TEcouteur::Entendre>(this));
+  }
+  std::vector<String> Cles;
+  std::vector<void*> Arguments;
+};
+
+}  // namespace model::params::essai
