@@ -5,7 +5,6 @@
 
 #include "model/params/ModificationParametres.h"
 #include "objectdb/Publisher.h"
-#include "platform/Horloge.h"
 
 namespace model::params {
 
@@ -15,8 +14,6 @@ using core::TypeDuree;
 using objectdb::TypeOperation;
 
 namespace {
-
-Integer JourSysteme(TDateTime ADate) { return platform::JourDeLaSemaine(std::floor(ADate)); }
 
 String NomJourOuvre(int AJour) {
   const std::string n = "JO" + std::to_string(AJour);
@@ -412,14 +409,14 @@ Integer TParametresGrille::PremierJourSemaineNormalise() const {
 TDateTime TParametresGrille::DateDebutSemaineDeLaDate(TDateTime ADate) const {
   const Integer p = PremierJourSemaineNormalise();
   const double d = std::floor(ADate);
-  return d - ((JourSysteme(d) - p + 7) % 7);
+  return d - ((JourSystemeDeLaDate(d) - p + 7) % 7);
 }
 
 TDateTime TParametresGrille::DateFinSemaineDeLaDate(TDateTime ADate) const {
   const Integer p = PremierJourSemaineNormalise();
   const Integer fin = p == 1 ? 7 : p - 1;
   const double d = std::floor(ADate);
-  return d + ((fin - JourSysteme(d) + 7) % 7);
+  return d + ((fin - JourSystemeDeLaDate(d) + 7) % 7);
 }
 
 Integer TParametresGrille::DernierJourOuvreDeLaSemaineHebdo() const {
@@ -433,33 +430,14 @@ Integer TParametresGrille::DernierJourOuvreDeLaSemaineSysteme() const {
   return j < 0 ? -1 : JourHebdoEnJourSysteme(j);
 }
 
-Integer TParametresGrille::JourSystemeEnJourHebdo(Integer AJourSysteme) const {
-  const Integer j = AJourSysteme - static_cast<Integer>(FPremierJourSemaine);
-  return j < 0 ? j + 7 : j;
-}
-
 Integer TParametresGrille::JourHebdoEnJourSysteme(Integer AJourHebdo) const {
   const Integer j = AJourHebdo + static_cast<Integer>(FPremierJourSemaine);
   return j > 7 ? j - 7 : j;
 }
 
-Integer TParametresGrille::DateEnJourHebdo(TDateTime ADate) const {
-  return JourSystemeEnJourHebdo(JourSysteme(ADate));
-}
-
 Integer TParametresGrille::JourHebdoLundiEnJourHebdo(Integer AJourHebdoLundi) const {
   const Integer j = (AJourHebdoLundi - static_cast<Integer>(FPremierJourSemaine) + 9) % 7;
   return j < 0 ? j + 7 : j;
-}
-
-Integer TParametresGrille::NombreFermesAvant(Integer AJourHebdo) const {
-  Integer fermes = 0;
-  for (Integer j = 0; j < AJourHebdo && j < 7; ++j) fermes += FJoursOuvres[static_cast<size_t>(j)] ? 0 : 1;
-  return fermes;
-}
-
-Integer TParametresGrille::JourHebdoEnJourZkT(Integer AJourHebdo) const {
-  return AJourHebdo - NombreFermesAvant(AJourHebdo);
 }
 
 Integer TParametresGrille::JourHebdoEnJourZkT(Integer AJourHebdo, bool& ATrouve) const {

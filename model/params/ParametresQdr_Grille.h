@@ -176,11 +176,15 @@ class TParametresGrille : public objectdb::TParametresBase {
   Integer DernierJourOuvreDeLaSemaineSysteme() const;
 
   // Day numberings.
-  Integer JourSystemeEnJourHebdo(Integer AJourSysteme) const;
+  // Inline: the place arithmetic runs them for every place it checks.
+  Integer JourSystemeEnJourHebdo(Integer AJourSysteme) const {
+    const Integer j = AJourSysteme - static_cast<Integer>(FPremierJourSemaine);
+    return j < 0 ? j + 7 : j;
+  }
   Integer JourHebdoEnJourSysteme(Integer AJourHebdo) const;
-  Integer DateEnJourHebdo(TDateTime ADate) const;
+  Integer DateEnJourHebdo(TDateTime ADate) const { return JourSystemeEnJourHebdo(JourSystemeDeLaDate(ADate)); }
   Integer JourHebdoLundiEnJourHebdo(Integer AJourHebdoLundi) const;
-  Integer JourHebdoEnJourZkT(Integer AJourHebdo) const;
+  Integer JourHebdoEnJourZkT(Integer AJourHebdo) const { return AJourHebdo - NombreFermesAvant(AJourHebdo); }
   Integer JourHebdoEnJourZkT(Integer AJourHebdo, bool& ATrouve) const;
   Integer DateEnJourZKT(TDateTime ADate) const { return JourHebdoEnJourZkT(DateEnJourHebdo(ADate)); }
   Integer JourZKTEnJourHebdo(Integer AJourZKT) const;
@@ -195,12 +199,23 @@ class TParametresGrille : public objectdb::TParametresBase {
   bool LaPlaceEstDansDemiJNonTravaillee(Cardinal APlace) const;
   TypeJoursZKT JoursSemaine_DemiPension() const;
 
+  // 1 Sunday .. 7 Saturday of the date's day (1899-12-30 was a Saturday).
+  static Integer JourSystemeDeLaDate(TDateTime ADate) {
+    core::Int64 r = (static_cast<core::Int64>(ADate) + 6) % 7;
+    if (r < 0) r += 7;
+    return static_cast<Integer>(r) + 1;
+  }
+
  private:
   template <class T, class E>
   void Modifier(T& AChamp, const T& AValeur, Integer AIndex, E AEntrees, bool ARecalculer = false);
   void ModifierCelluleRemplissage(Cardinal AService, Cardinal ASemaine, Cardinal AJour, Cardinal AValeur);
   Integer PremierJourSemaineNormalise() const;
-  Integer NombreFermesAvant(Integer AJourHebdo) const;
+  Integer NombreFermesAvant(Integer AJourHebdo) const {
+    Integer fermes = 0;
+    for (Integer j = 0; j < AJourHebdo && j < 7; ++j) fermes += FJoursOuvres[static_cast<size_t>(j)] ? 0 : 1;
+    return fermes;
+  }
 
   Cardinal FPlacesParSequence = 0;
   Cardinal FSequencesParJour = 0;

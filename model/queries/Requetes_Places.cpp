@@ -5,13 +5,6 @@
 
 namespace model::queries {
 
-Cardinal TRequetesPlaces::NombreFermesAvant(Cardinal AJourHebdo) const {
-  const auto& ouverts = FParametresGrille->JoursOuvres();
-  Cardinal fermes = 0;
-  for (Cardinal j = 0; j < AJourHebdo && j < 7; ++j) fermes += ouverts[j] ? 0 : 1;
-  return fermes;
-}
-
 Cardinal TRequetesPlaces::PlaceZkTEnPlaceHebdo(Cardinal APlaceZkT) const {
   const Cardinal ppj = FParametresGrille->PlacesParJour();
   if (ppj == 0) return 0;
@@ -35,7 +28,8 @@ Cardinal TRequetesPlaces::PlaceHebdoEnPlaceZkT(Cardinal APlaceHebdo, bool& ATrou
   // A place past the week is on no open day.
   if (jour >= 7 || !FParametresGrille->JoursOuvres()[jour]) return FParametresGrille->PlacesParSemaine();
   ATrouve = true;
-  return APlaceHebdo - NombreFermesAvant(jour) * ppj;
+  return static_cast<Cardinal>(FParametresGrille->JourHebdoEnJourZkT(static_cast<Integer>(jour))) * ppj +
+         APlaceHebdo % ppj;
 }
 
 Cardinal TRequetesPlaces::PlaceAnnuelleEnPlaceZkT(Cardinal APlaceAnnuelle, Cardinal& ASemaine, bool& ATrouve) const {
@@ -99,13 +93,16 @@ Cardinal TRequetesPlaces::DernierePlaceDemiJourneeDePlaceAnnuelle(Cardinal APlac
 }
 
 bool TRequetesPlaces::PlaceAnnuelleValide(Cardinal APlaceAnnuelle) const {
-  if (FParametresGrille->PlacesParJour() == 0) return false;
-  const TDateTime date = PlaceAnnuelleEnDate(APlaceAnnuelle);
+  const TParametresGrille& g = *FParametresGrille;
+  const Cardinal ppj = g.PlacesParJour();
+  if (ppj == 0) return false;
+  const TDateTime date = FParametresAnnee->DateDebutPremiereSemaine() + APlaceAnnuelle / ppj;
   if (FTableJourFerie && FTableJourFerie->CEstUnFerie(date)) return false;
-  const Integer hebdo = FParametresGrille->DateEnJourHebdo(date);
-  if (!FParametresGrille->EstOuvertHebdo(hebdo)) return false;
-  return !FParametresGrille->EstLibre(PlaceAnnuelleEnDemiJournee(APlaceAnnuelle),
-                                      static_cast<Cardinal>(FParametresGrille->JourHebdoEnJourZkT(hebdo)));
+  const Integer hebdo = g.DateEnJourHebdo(date);
+  if (!g.EstOuvertHebdo(hebdo)) return false;
+  // PSC is a multiple of PPJ: the place in the day is the place mod PPJ.
+  const auto demi = APlaceAnnuelle % ppj >= g.PlaceDemiJournee() ? TypeDemiJournee::ApresMidi : TypeDemiJournee::Matin;
+  return !g.EstLibre(demi, static_cast<Cardinal>(g.JourHebdoEnJourZkT(hebdo)));
 }
 
 Cardinal TRequetesPlaces::ValeurTranslateeDelaPlace(Cardinal APlace, Integer ADelta, bool AFin) const {

@@ -66,8 +66,6 @@ class TRequetesPlaces : public objectdb::TRequetesXi {
   bool LaDateEstDansLAnneeScolaire(TDateTime ADate) const;
 
  private:
-  Cardinal NombreFermesAvant(Cardinal AJourHebdo) const;
-
   TParametresGrille* FParametresGrille;
   TParametresAnnee* FParametresAnnee;
   const TJoursFeries* FTableJourFerie;
