@@ -276,6 +276,11 @@ TEST_F(ServeurHttpReel, HooksRewriteGetAndPostPaths) {
 
 // Out of descriptors, an existing file once answered 404 "absent".
 TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
+#ifdef QUORVEL_SANITIZE
+  // The sanitizers test whether memory is readable through a pipe: with every
+  // descriptor taken they report sound objects as corrupt.
+  GTEST_SKIP() << "needs the descriptors the sanitizers' memory checks use";
+#endif
   DossierTemporaire d;
   d.Ecrire("page.txt", "contenu");
   FServeur->ListeChemins.Add(d.Chemin());
