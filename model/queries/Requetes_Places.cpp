@@ -127,8 +127,8 @@ bool TRequetesPlaces::LaDateEstDansLAnneeScolaire(TDateTime ADate) const {
 String TRequetesVisuPlaces::LibelleHeureDeLaPlace(Cardinal APlaceGrille) const {
   const Cardinal ppj = FParametresGrille->PlacesParJour();
   if (!FParametresLibelleHeure || ppj == 0) return String();
-  if (APlaceGrille == ppj) return FParametresLibelleHeure->StrHeure(TypePositionPlage::H_Fin, ppj - 1);
-  return FParametresLibelleHeure->StrHeure(TypePositionPlage::H_Debut, APlaceGrille);
+  if (APlaceGrille == ppj) return FParametresLibelleHeure->GetLibelleHeure(TypePositionPlage::H_Fin, ppj - 1);
+  return FParametresLibelleHeure->GetLibelleHeure(TypePositionPlage::H_Debut, APlaceGrille);
 }
 
 }  // namespace model::queries

@@ -17,6 +17,7 @@
 #include "core/Types.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::queries {
@@ -27,6 +28,8 @@ using core::String;
 using core::TDateTime;
 using model::params::TParametresAnnee;
 using model::params::TParametresGrille;
+using model::params::TParametresLibelleHeure;
+using model::params::TypePositionPlage;
 using model::params::TypeDemiJournee;
 
 // "Is this date a public holiday": what the places read of the holiday
@@ -71,28 +74,19 @@ class TRequetesPlaces : public objectdb::TRequetesXi {
   const TJoursFeries* FTableJourFerie;
 };
 
-enum class TypePositionPlage : core::Byte { H_Debut, H_Fin };
-
-// What the places read of the hour-label set: the label at the start or the
-// end of a grid place. The set plugs in behind it.
-class TLibellesHeure {
- public:
-  virtual ~TLibellesHeure() = default;
-  virtual String StrHeure(TypePositionPlage APosition, Cardinal APlace) const = 0;
-};
-
 class TRequetesVisuPlaces : public objectdb::TRequetesXi {
  public:
-  TRequetesVisuPlaces(TParametresGrille* AParametresGrille, const TLibellesHeure* AParametresLibelleHeure)
+  TRequetesVisuPlaces(TParametresGrille* AParametresGrille, const TParametresLibelleHeure* AParametresLibelleHeure)
       : FParametresGrille(AParametresGrille), FParametresLibelleHeure(AParametresLibelleHeure) {}
 
-  // The end of the day (PPJ) shows the end of its last place; empty without
-  // labels or before the grid is sized.
+  // The start label of the place; the end of the day (PPJ) shows the end of
+  // its last place. Empty without labels, before the grid is sized or past
+  // the labels' last place.
   String LibelleHeureDeLaPlace(Cardinal APlaceGrille) const;
 
  private:
   TParametresGrille* FParametresGrille;
-  const TLibellesHeure* FParametresLibelleHeure;
+  const TParametresLibelleHeure* FParametresLibelleHeure;
 };
 
 }  // namespace model::queries

@@ -189,20 +189,19 @@ TEST(PlacesGrilleVide, AnUnsizedGridAnswersZeroMorningAndNotFound) {
   EXPECT_EQ(visu.LibelleHeureDeLaPlace(0), u"");
 }
 
-class TLibellesEssai : public TLibellesHeure {
- public:
-  String StrHeure(TypePositionPlage APosition, Cardinal APlace) const override {
-    const std::string s = (APosition == TypePositionPlage::H_Fin ? "fin " : "debut ") + std::to_string(APlace);
-    return String(s.begin(), s.end());
-  }
-};
-
+// Sequences of one hour in 2 places from 08:00: place p starts at 08:00 + 30p min.
 TEST_F(Places, HourLabelOfAGridPlace) {
-  TLibellesEssai libelles;
+  model::params::TParametresLibelleHeure libelles(Grille);
+  libelles.Initialiser();
   TRequetesVisuPlaces visu(&Grille, &libelles);
-  EXPECT_EQ(visu.LibelleHeureDeLaPlace(0), u"debut 0");
-  EXPECT_EQ(visu.LibelleHeureDeLaPlace(9), u"debut 9");
-  EXPECT_EQ(visu.LibelleHeureDeLaPlace(10), u"fin 9");
+  EXPECT_EQ(visu.LibelleHeureDeLaPlace(0), u"08h00");
+  EXPECT_EQ(visu.LibelleHeureDeLaPlace(9), u"12h30");
+  // The end of the day: the end of place 9, not the start of place 10.
+  libelles.SetStrHeure(TypePositionPlage::H_Debut, 10, u"debut");
+  EXPECT_EQ(visu.LibelleHeureDeLaPlace(10), u"13h00");
+  libelles.SetStrHeure(TypePositionPlage::H_Fin, 9, u"fin");
+  EXPECT_EQ(visu.LibelleHeureDeLaPlace(10), u"fin");
+  EXPECT_EQ(visu.LibelleHeureDeLaPlace(200), u"");
   EXPECT_EQ(TRequetesVisuPlaces(&Grille, nullptr).LibelleHeureDeLaPlace(3), u"");
 }
 

@@ -6,12 +6,11 @@
 
 #include "core/Comparateurs.h"
 #include "core/DescriptionTypesMacros.h"
+#include "model/params/Type_GenreNotation.h"
 
 namespace model::shared {
 
-// The notation mode of a class or group, and default of the notation parameters.
-enum class TypeGenreNotation : uint8_t { Aucun, Trimestrielle, Semestrielle, Annuelle, Multiple };
-QUORVEL_DECRIRE_ENUM(TypeGenreNotation, Aucun, Trimestrielle, Semestrielle, Annuelle, Multiple)
+using model::params::TypeGenreNotation;
 
 enum class TypeGenrePeriodeNotation : uint8_t {
   pnTrimestre1,
