@@ -50,6 +50,13 @@ inline core::TCustomParametre* Copier(const core::TCustomParametre& ASource) {
   return c;
 }
 
+// The entry names of a command, in order.
+inline std::vector<String> Noms(const TEnvoi& AEnvoi) {
+  std::vector<String> n;
+  for (const auto& e : AEnvoi.Entrees) n.push_back(e.Nom);
+  return n;
+}
+
 class TPersistanceEssai : public core::TObjetInterfacable, public virtual objectdb::IPersistanceParametresBase {
  public:
   TPersistanceEssai() : core::TObjetInterfacable(false) {}
