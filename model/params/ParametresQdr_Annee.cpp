@@ -12,7 +12,6 @@ namespace model::params {
 
 using core::TCustomParametres;
 using core::TDictionnaireParametres;
-using objectdb::TypeOperation;
 
 namespace {
 
@@ -157,9 +156,7 @@ void TParametresAnnee::SetPremiereEtDerniereDate(TDateTime AValeurPremiere, TDat
     NetModifier(cPremiereEtDerniereDate,
                 {MakeDateTime(u"PP", FPremiereDate), MakeDateTime(u"PD", FDerniereDate), MakeBoolean(AForcer, u"PF")},
                 false);
-  if (different && FPublisher)
-    FPublisher->NotifierParametreBase(this, TypeOperation::cNotifApresModification, &FPremiereDate,
-                                      u"DATESANNEESCOLAIRE");
+  if (different) NotifierApresModification(*this, &FPremiereDate, u"DATESANNEESCOLAIRE");
 }
 
 void TParametresAnnee::SetSemainesCompletesFeriees(const TypeDomaine& ASemainesCompletesFeriees) {

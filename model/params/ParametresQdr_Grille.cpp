@@ -1,7 +1,6 @@
 #include "model/params/ParametresQdr_Grille.h"
 
 #include <cmath>
-#include <string>
 
 #include "model/params/ModificationParametres.h"
 #include "objectdb/Publisher.h"
@@ -11,14 +10,10 @@ namespace model::params {
 using core::TCustomParametres;
 using core::TDictionnaireParametres;
 using core::TypeDuree;
-using objectdb::TypeOperation;
 
 namespace {
 
-String NomJourOuvre(int AJour) {
-  const std::string n = "JO" + std::to_string(AJour);
-  return String(n.begin(), n.end());
-}
+String NomJourOuvre(int AJour) { return NomNumerote(u"JO", AJour); }
 
 }  // namespace
 
@@ -281,8 +276,7 @@ void TParametresGrille::SetJoursOuvres(const TypeJoursOuvres& AJoursOuvres) {
     else
       for (auto* p : entrees) core::Liberer(p);
     // Local or not: the pages that show the week follow the open days.
-    if (FPublisher)
-      FPublisher->NotifierParametreBase(this, TypeOperation::cNotifApresModification, &FJoursOuvres, u"JOURSOUVRES");
+    NotifierApresModification(*this, &FJoursOuvres, u"JOURSOUVRES");
   }
   MettreAJourLesChampsCalcules();
 }
