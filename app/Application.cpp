@@ -9,7 +9,7 @@
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ListeNetBases.h"
-#include "app/OptionsWrapper.h"
+#include "app/ChargeurOptions.h"
 #include "app/ParametresApplication.h"
 #include "app/Registre.h"
 #include "core/CryptageInternet.h"
@@ -366,12 +366,16 @@ int TApplicationServeurHttp::Desinstaller() {
 void TApplicationServeurHttp::Initialize() {
   OuvrirParametresEtJournaux();
   for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
-  std::vector<String> options;
-  ChargerFichiersOptions(FEnvironnement.RepertoireProgramme, options);
-  for (const auto& m : options) {
-    Message(m, true);
-    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Options");
-  }
+  // The event journals are not registered yet: the loader reports here.
+  TContexteChargementOptions options;
+  options.Repertoire = RepertoireProgrammeOuConfiguration(FEnvironnement.RepertoireProgramme,
+                                                          FEnvironnement.RepertoireConfiguration);
+  options.Journaliser = [this](StringView titre, StringView detail, bool anomalie) {
+    if (anomalie) Message(String(detail), true);
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, anomalie ? kPrioriteAnomalie : kPrioriteAvertissement, 1,
+                                          detail, titre);
+  };
+  ChargerOptionsAuDemarrage(options);
   TApplicationNoteBase::Initialize();
   InitialiserParametresServiceNT();
   if (const auto cle = FPersistance->LireCle(kSectionCryptage, kCleBaseService); cle && !core::DefinirCleBaseService(*cle))
@@ -462,7 +466,7 @@ String TApplicationServeurHttp::UrlPublication() const {
 
 void TApplicationServeurHttp::AfficherMessage(StringView titre, StringView texte) {
   if (FTraceApplication) FTraceApplication->Tracer(u"Message", String(titre) + u" : " + String(texte));
-  core::AfficherBoiteMessage(String(titre), String(texte), core::TGenreMessage::Information);
+  core::AfficherBoiteMessage(true, String(texte), String(titre), core::TZkTMsgDlgType::MDTInformation, 8);
 }
 
 void TApplicationServeurHttp::TracerEtape(StringView e) {

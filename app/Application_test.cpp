@@ -302,14 +302,15 @@ TEST_F(ApplicationTest, MalformedSettingsAreReportedToTheEventsJournalAndKeptAsi
 
 TEST_F(ApplicationTest, MessagesGoThroughTheMessageRoutineAndIntoTheTrace) {
   std::vector<String> vus;
-  core::InstallerRoutineBoiteMessage([&](const String& t, const String& m, core::TGenreMessage, core::TBoutonsMessage) {
+  core::RoutineAfficherBoiteMessage() = [&](bool, const String& m, const String& t, core::TZkTMsgDlgType, core::Byte,
+                                            void*, core::Integer, core::Integer, core::Integer, bool) {
     vus.push_back(t + u"|" + m);
-    return core::TResultatModal::OK;
-  });
+    return core::mrOk;
+  };
   auto a = Application({u"--once"});
   ASSERT_EQ(a->Execute(), 0);
   a->AfficherMessage(u"Publication", u"Base publi\u00E9e");
-  core::InstallerRoutineBoiteMessage(nullptr);
+  core::ReinitialiserRoutinesMessages();
   EXPECT_EQ(vus, (std::vector<String>{u"Publication|Base publi\u00E9e"}));
   std::string trace;
   platform::LireFichier(a->TraceApplication().CheminCourant(), trace);

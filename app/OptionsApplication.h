@@ -1,21 +1,27 @@
 #pragma once
-// The application's option record: process-wide, read without lock by any
-// code on the main thread, bound to its option file at start-up
-// (OptionsWrapper.h). What each option changes belongs to the code that
-// reads it.
+// The application's option record ("Options Velmare"): process-wide, read
+// without lock by any code on the main thread, loaded from its option file
+// at start-up. What each option changes belongs to the code that reads it.
 #include "core/Types.h"
+
+namespace core {
+class TDescriptionType;
+}
 
 namespace app {
 
+struct TypeOptionsApplicationVerificationSynchro {
+  bool actif = false;
+};
+struct TypeOptionsApplicationSauvegardeServeur {
+  bool changementinterdit = false;
+  bool enminutes = false;
+};
+
 struct TypeOptionsApplication {
   bool debug = false;
-  struct {
-    bool actif = false;
-  } VerificationSynchroRequete;
-  struct {
-    bool changementinterdit = false;
-    bool enminutes = false;
-  } sauvegardeserveur;
+  TypeOptionsApplicationVerificationSynchro VerificationSynchroRequete;
+  TypeOptionsApplicationSauvegardeServeur sauvegardeserveur;
   bool AdmissionPostBac = true;
   bool IdentDevoirDansCommentaire = false;
   bool AfficherCoutSMS = false;
@@ -25,7 +31,9 @@ struct TypeOptionsApplication {
 };
 
 TypeOptionsApplication& OptionsApplication();
+const TypeOptionsApplication& OptionsApplicationParDefaut();
 // Back to the defaults (tests).
 void ReinitialiserOptionsApplication();
+const core::TDescriptionType& DescriptionDeOptions(TypeOptionsApplication*);
 
 }  // namespace app

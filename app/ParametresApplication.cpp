@@ -1,5 +1,7 @@
 #include "app/ParametresApplication.h"
 
+#include "app/ChargeurOptions.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -77,8 +79,7 @@ void TPersistanceParametresApplicatif::EcrireCle(StringView section, StringView 
 
 fs::path CheminFichierParametres(const fs::path& repProgramme, StringView nomProgramme, const fs::path& repConfiguration) {
   const fs::path nom = platform::VersChemin(String(nomProgramme) + u".xcfg");
-  if (platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(repProgramme))) return repProgramme / nom;
-  return repConfiguration / nom;
+  return RepertoireProgrammeOuConfiguration(repProgramme, repConfiguration) / nom;
 }
 
 // ---- TParametresServiceNTServeurHttp

@@ -138,6 +138,26 @@ std::vector<TProprieteDescription> TDescriptionType::ToutesProprietes() const {
   return r;
 }
 
+std::optional<String> AttributTexte(const std::vector<TAttributTexte>& attributs, StringView classe) {
+  std::optional<String> r;
+  for (const auto& a : attributs)
+    if (a.Classe == classe) r = a.Texte;
+  return r;
+}
+
+void DeclNomOptions(TDescriptionType& record, StringView nom) {
+  record.Attributs.push_back({kDeclNomOptions, String(nom)});
+}
+
+void DeclOption(TDescriptionType& record, StringView champ, StringView description) {
+  for (auto& c : record.Champs)
+    if (c.Nom == champ) {
+      c.Attributs.push_back({kDeclOption, String(description)});
+      return;
+    }
+  std::abort();  // a declaration names a field the record does not have
+}
+
 namespace description {
 
 String NomAscii(const char* nom) {

@@ -80,10 +80,20 @@ struct TStringReprDecl {
 };
 using TClassStringReprDecl = const TStringReprDecl*;
 
+// A text attribute that a declaration attaches to a type or to a record
+// field, named after its attribute class ("DeclNomOptions", "DeclOption").
+struct TAttributTexte {
+  String Classe;
+  String Texte;
+};
+// The text of the last attribute of that class; nullopt without one.
+std::optional<String> AttributTexte(const std::vector<TAttributTexte>& AAttributs, StringView AClasse);
+
 struct TChampDescription {
   String Nom;
   const TDescriptionType* Type;  // nullptr when the field's type is not described
   Integer Offset;                // in memory, from the start of the record
+  std::vector<TAttributTexte> Attributs{};
 };
 
 struct TProprieteDescription {
@@ -146,6 +156,9 @@ class TDescriptionType {
   void (*ConstruireDyn)(void* tableau) = nullptr;
   void (*DetruireDyn)(void* tableau) = nullptr;
 
+  // Text attributes declared on the type.
+  std::vector<TAttributTexte> Attributs;
+
   // Attributes the type gives itself (nullptr when it gives none).
   TComparateur_ AttributComparateur = nullptr;
   TSerialiseur_ AttributSerialiseur = nullptr;
@@ -164,6 +177,13 @@ class TDescriptionType {
   bool HeriteDe(TClasse ancetre) const;
   std::vector<TProprieteDescription> ToutesProprietes() const;
 };
+
+// The attributes of option records: the option set's name on the record
+// type, an option's description on a field (the field must exist).
+inline constexpr char16_t kDeclNomOptions[] = u"DeclNomOptions";
+inline constexpr char16_t kDeclOption[] = u"DeclOption";
+void DeclNomOptions(TDescriptionType& ARecord, StringView ANom);
+void DeclOption(TDescriptionType& ARecord, StringView AChamp, StringView ADescription);
 
 // Builds descriptions by hand, for types the macros cannot reach (templates).
 namespace description {

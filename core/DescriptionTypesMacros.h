@@ -12,7 +12,8 @@
 // the stream). An enumeration nested in a class uses
 // QUORVEL_DECRIRE_ENUM_IMBRIQUE inside the class. A record may attach
 // attributes (comparison, serializer, text form) by giving itself
-// `static void DeclarerAttributs(core::TDescriptionType&)`.
+// `static void DeclarerAttributs(core::TDescriptionType&)`, or declare a
+// block of text attributes beside it (QUORVEL_ATTRIBUTS, below).
 //
 // Only this header and the code built from these macros see the
 // reflection library; everything else asks core/DescriptionTypes.h.
@@ -32,6 +33,9 @@ TDescriptionType Enumeration(const char* nom, Integer taille,
 template <class T>
 void DeclarerAttributsSiPresents(TDescriptionType& d) {
   if constexpr (requires(TDescriptionType& r) { T::DeclarerAttributs(r); }) T::DeclarerAttributs(d);
+  // A block declared beside the record with QUORVEL_ATTRIBUTS, found by ADL.
+  if constexpr (requires(T* p, TDescriptionType& r) { QuorvelAttributsDe(p, r); })
+    QuorvelAttributsDe(static_cast<T*>(nullptr), d);
 }
 
 template <class E>
@@ -67,6 +71,11 @@ TDescriptionType ConstruireRecord(const char* nom) {
     static const ::core::TDescriptionType d = ::core::detail::ConstruireRecord<T>(#T);     \
     return d;                                                                              \
   }
+
+// Opens the block of text attributes of a record, written before its
+// QUORVEL_DECRIRE_RECORD and in the same namespace; the block fills `d`:
+//   QUORVEL_ATTRIBUTS(TypeOptionsTrace) { ::core::DeclOption(d, u"actif", u"activation des traces"); }
+#define QUORVEL_ATTRIBUTS(T) [[maybe_unused]] inline void QuorvelAttributsDe(T*, ::core::TDescriptionType& d)
 
 #define QUORVEL_DECRIRE_ENUM(E, ...)                                                       \
   BOOST_DESCRIBE_ENUM(E, __VA_ARGS__)                                                      \

@@ -385,8 +385,10 @@ bool TFichierDBase::OuvrirFichier(const String& ANomComplet, core::TRef<TFichier
   AFichier.Reset();
   AFichier = OpenFile(ANomComplet);
   if (AFichier) return true;
-  core::AfficherBoiteMessage(u"", Remplacer(u"Impossible d'ouvrir le fichier %s. Le fichier est peut être utilisé par une autre application.",
-                                            {ANomComplet}));
+  core::AfficherBoiteMessage(true,
+                             Remplacer(u"Impossible d'ouvrir le fichier %s. Le fichier est peut être utilisé par une autre application.",
+                                       {ANomComplet}),
+                             u"", core::TZkTMsgDlgType::MDTAlerte, 8);
   return false;
 }
 
@@ -399,9 +401,10 @@ void TFichierDBase::ParcourirFichier(const String& ANomComplet, const TypeAction
   try {
     fichier->PasseLecture(AAction);
   } catch (const EDBError& e) {
-    core::AfficherBoiteMessage(u"", e.Message());
+    core::AfficherBoiteMessage(true, e.Message(), u"", core::TZkTMsgDlgType::MDTAlerte, 8);
   } catch (const core::EConvertError&) {
-    core::AfficherBoiteMessage(u"", Remplacer(u"Des données du fichier %s sont non conformes.", {ANomComplet}));
+    core::AfficherBoiteMessage(true, Remplacer(u"Des données du fichier %s sont non conformes.", {ANomComplet}), u"",
+                               core::TZkTMsgDlgType::MDTAlerte, 8);
     throw;
   }
 }

@@ -204,10 +204,11 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   EXPECT_EQ(lus, (std::vector<String>{u"10", u"11"}));
 
   std::vector<String> messages;
-  core::InstallerRoutineBoiteMessage([&](const String&, const String& m, core::TGenreMessage, core::TBoutonsMessage) {
+  core::RoutineAfficherBoiteMessage() = [&](bool, const String& m, const String&, core::TZkTMsgDlgType, core::Byte,
+                                            void*, core::Integer, core::Integer, core::Integer, bool) {
     messages.push_back(m);
-    return core::TResultatModal::OK;
-  });
+    return core::mrOk;
+  };
   core::TRef<TFichierDBase> f;
   EXPECT_FALSE(TFichierDBase::OuvrirFichier(nom + u"absent", f));
   TFichierDBase::ParcourirFichier(nom, [](TFichierDBase& fd) {
@@ -216,7 +217,7 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   });
   EXPECT_THROW(TFichierDBase::ParcourirFichier(nom, [](TFichierDBase&) -> bool { throw core::EConvertError("x"); }),
                core::EConvertError);
-  core::InstallerRoutineBoiteMessage(nullptr);
+  core::ReinitialiserRoutinesMessages();
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_NE(messages[0].find(u"Impossible d'ouvrir le fichier"), String::npos);
   EXPECT_EQ(messages[1], u"Le champ \"ABSENT\" n'existe pas dans le fichier " + nom + u".");

@@ -4,11 +4,14 @@
 #include "app/ServeurHttpVelmare.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
+#include "ui/ChargementOptions.h"
 #include "webclient/ExtensionsClientWeb.h"
 
 int main(int argc, char** argv) {
   const app::TCmdLine ligne = app::TCmdLine::DepuisArgv(argc, argv);
   app::MasquerValeurDansArgv(argc, argv, u"sprpass");
+  // Before the application starts: its initialisation loads the option files.
+  ui::InstallerChargementOptions();
   int code;
   {
     app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,

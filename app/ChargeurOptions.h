@@ -1,0 +1,33 @@
+#pragma once
+// The hook through which the application loads its option files at
+// start-up. The loader lives above the application (the option wrappers);
+// the executable registers it before the application starts. Without one,
+// the records keep their defaults.
+#include <filesystem>
+#include <functional>
+
+#include "core/Types.h"
+
+namespace app {
+
+struct TContexteChargementOptions {
+  // Where the option files are.
+  std::filesystem::path Repertoire;
+  // Where the loader reports a file put aside, a file read without
+  // confirmation, a failed save: title, detail, anomaly or warning.
+  std::function<void(core::StringView ATitre, core::StringView ADetail, bool AAnomalie)> Journaliser;
+};
+
+using TChargeurOptions = std::function<void(const TContexteChargementOptions&)>;
+
+// nullptr removes the loader (tests).
+void EnregistrerChargeurOptions(TChargeurOptions AChargeur);
+// False when no loader is registered.
+bool ChargerOptionsAuDemarrage(const TContexteChargementOptions& AContexte);
+
+// The program's folder, or the configuration folder when the program's
+// folder cannot be written.
+std::filesystem::path RepertoireProgrammeOuConfiguration(const std::filesystem::path& ARepertoireProgramme,
+                                                const std::filesystem::path& ARepertoireConfiguration);
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include "app/OptionsApplicationServeurHttp.h"
+
+#include "core/DescriptionTypesMacros.h"
+#include "core/OptionsLibrairies.h"
+
+namespace app {
+
+namespace {
+TypeOptionsApplicationServeurHttp InitialesSelonLibrairies() {
+  TypeOptionsApplicationServeurHttp o;
+  if (core::OptionsLibrairies().debug) {
+    o.Debug = true;
+    o.FenetreDebug = TypeOptionHttpFenetreDebug::HttpFenetreDebug_Accessible;
+  }
+  return o;
+}
+}  // namespace
+
+TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttp() {
+  static TypeOptionsApplicationServeurHttp o = InitialesSelonLibrairies();
+  return o;
+}
+
+const TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttpParDefaut() {
+  static const TypeOptionsApplicationServeurHttp d;
+  return d;
+}
+
+void ReinitialiserOptionsApplicationServeurHttp() { OptionsApplicationServeurHttp() = InitialesSelonLibrairies(); }
+
+QUORVEL_DECRIRE_ENUM(TypeOptionHttpFenetreDebug, HttpFenetreDebug_Inaccessible, HttpFenetreDebug_AccessibleLimite,
+                     HttpFenetreDebug_Accessible)
+
+QUORVEL_ATTRIBUTS(TypeOptionsApplicationServeurHttp) {
+  core::DeclNomOptions(d, u"Options Velmare.NET");
+  core::DeclOption(d, u"Debug", u"Remplace en partie VIVAZORIZ : avec traces, sans offuscation, ...");
+  core::DeclOption(d, u"FenetreDebug", u"Fenêtre de debug sur le client leger par la touche Ctrl + ²");
+  core::DeclOption(d, u"AvecDoctypeMobile", u"Forcer le doctype des mobiles sur les espaces");
+  core::DeclOption(d, u"TestServeurHTTP_Enregistrement", u"Ancienne option de compil TESTSERVEURHTTP_ENREGISTREMENT");
+}
+QUORVEL_DECRIRE_RECORD(TypeOptionsApplicationServeurHttp, Debug, FenetreDebug, AvecDoctypeMobile,
+                       TestServeurHTTP_Enregistrement)
+
+const core::TDescriptionType& DescriptionDeOptions(TypeOptionsApplicationServeurHttp*) {
+  return core::DescriptionDe<TypeOptionsApplicationServeurHttp>();
+}
+
+}  // namespace app

@@ -1,0 +1,7 @@
+#include "ui/OptionsWrapperCommunProduits.h"
+
+namespace ui {
+
+TOptionsWrapperCommunProduits::TOptionsWrapperCommunProduits() { InitialiserDepuisRTTI(app::OptionsCommunProduits(), app::OptionsCommunProduitsParDefaut()); }
+
+}  // namespace ui

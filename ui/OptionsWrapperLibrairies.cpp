@@ -1,0 +1,7 @@
+#include "ui/OptionsWrapperLibrairies.h"
+
+namespace ui {
+
+TOptionsWrapperLibrairies::TOptionsWrapperLibrairies() { InitialiserDepuisRTTI(core::OptionsLibrairies(), core::OptionsLibrairiesParDefaut()); }
+
+}  // namespace ui

@@ -1,0 +1,7 @@
+#include "ui/VlqOptionsWrapperApplicationServeurHttp.h"
+
+namespace ui {
+
+TOptionsWrapperServeurHttp::TOptionsWrapperServeurHttp() { InitialiserDepuisRTTI(app::OptionsApplicationServeurHttp(), app::OptionsApplicationServeurHttpParDefaut()); }
+
+}  // namespace ui
