@@ -427,6 +427,9 @@ void TApplicationServeurHttp::LancerApplication() {
   const fs::path publies = RepertoireFichiersPublies();
   std::error_code ec;
   if (!fs::exists(publies, ec)) {
+    // The web client's files deployed beside the program, when there are.
+    const fs::path deployes = FEnvironnement.RepertoireProgramme / "wwwroot";
+    if (fs::is_directory(deployes, ec)) fs::copy(deployes, publies, fs::copy_options::recursive, ec);
     fs::create_directories(publies, ec);
     std::ofstream(publies / "index.html")
         << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Serveur HTTP</title></head>\n"

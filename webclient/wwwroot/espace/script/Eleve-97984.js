@@ -1,0 +1,1 @@
+// Le client web n'est pas fourni avec ce serveur : ce script (espace/script/Eleve.js) en tient la place.

@@ -1,0 +1,1 @@
+// Le client web n'est pas fourni avec ce serveur : ce script (externe/tiny_mce/plugins/inlinepopups/editor_plugin.js) en tient la place.

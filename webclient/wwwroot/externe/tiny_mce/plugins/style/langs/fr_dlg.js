@@ -1,0 +1,1 @@
+// Le client web n'est pas fourni avec ce serveur : ce script (externe/tiny_mce/plugins/style/langs/fr_dlg.js) en tient la place.

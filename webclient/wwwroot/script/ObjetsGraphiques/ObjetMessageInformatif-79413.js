@@ -1,0 +1,1 @@
+// Le client web n'est pas fourni avec ce serveur : ce script (script/ObjetsGraphiques/ObjetMessageInformatif.js) en tient la place.
