@@ -51,14 +51,22 @@ std::optional<fs::path> TInfosPublicationFichierServeurHttp::Chercher(const TKxS
 }
 
 core::Integer TInfosPublicationFichierServeurHttp::VerifierMd5(const TKxServeurHttp& AServeur) const {
-  const auto chemin = Chercher(AServeur);
-  if (!chemin) return 1;
-  if (CheckSum.empty()) return 0;
-  std::error_code ec;
-  const auto taille = fs::file_size(*chemin, ec);
-  const auto date = fs::last_write_time(*chemin, ec);
-  if (!FCache || FCache->Chemin != *chemin || FCache->Taille != taille || FCache->Date != date)
-    FCache = Cache{*chemin, taille, date, Md5FichierHex(*chemin)};
+  uint64_t taille = 0;
+  int64_t date = 0;
+  if (CheckSum.empty() || FCache) {
+    // Size and date come from the look-up itself.
+    const auto chemin = AServeur.ListeChemins.Chercher(Nom, &taille, &date);
+    if (!chemin) return 1;
+    if (CheckSum.empty()) return 0;
+    if (FCache->Chemin == *chemin && FCache->Taille == taille && FCache->Date == date)
+      return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
+  }
+  // Not seen yet, or changed: one look-up that reads the bytes to digest.
+  std::string contenu;
+  fs::path chemin;
+  if (!AServeur.ListeChemins.Lire(Nom, contenu, &chemin, &taille, &date)) return 1;
+  const auto empreinte = platform::Md5(contenu);
+  FCache = Cache{chemin, taille, date, platform::EnHexa(empreinte.data(), empreinte.size())};
   return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
 }
 

@@ -38,8 +38,8 @@ class TInfosPublicationFichierServeurHttp {
  private:
   struct Cache {
     std::filesystem::path Chemin;
-    uintmax_t Taille = 0;
-    std::filesystem::file_time_type Date;
+    uint64_t Taille = 0;
+    int64_t Date = 0;
     std::string Md5;
   };
   mutable std::optional<Cache> FCache;

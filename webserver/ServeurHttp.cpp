@@ -49,7 +49,7 @@ std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANo
   return r;
 }
 
-std::optional<fs::path> TListeChemins::Chercher(StringView ANom) const {
+std::optional<fs::path> TListeChemins::Chercher(StringView ANom, uint64_t* ATaille, int64_t* ADateNs) const {
   for (const auto& dossier : FDossiers) {
     const auto chemin = CheminSousRacine(dossier, ANom);
     if (!chemin) return std::nullopt;
@@ -57,7 +57,10 @@ std::optional<fs::path> TListeChemins::Chercher(StringView ANom) const {
     const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), nullptr, infos);
     if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
     if (r == platform::ResultatFichierHttp::Refuse) return std::nullopt;
-    if (r == platform::ResultatFichierHttp::Ok) return chemin;
+    if (r != platform::ResultatFichierHttp::Ok) continue;
+    if (ATaille) *ATaille = infos.Taille;
+    if (ADateNs) *ADateNs = infos.DateNs;
+    return chemin;
   }
   return std::nullopt;
 }

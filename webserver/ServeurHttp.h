@@ -95,7 +95,9 @@ class TListeChemins {
   // folder holding it. Refused (nullopt): "..", absolute names, drive
   // letters, NUL, and any file that resolves outside its folder (symlinks).
   // Raises EServeurSature when the system is out of descriptors.
-  std::optional<std::filesystem::path> Chercher(core::StringView ANom) const;
+  // Its size and modification time come with it, from the same look-up.
+  std::optional<std::filesystem::path> Chercher(core::StringView ANom, uint64_t* ATaille = nullptr,
+                                                int64_t* ADateNs = nullptr) const;
   // The same search, reading the file; false when absent or refused.
   bool Lire(core::StringView ANom, std::string& AContenu, std::filesystem::path* ATrouve = nullptr,
             uint64_t* ATaille = nullptr, int64_t* ADateNs = nullptr) const;
