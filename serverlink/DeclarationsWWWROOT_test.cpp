@@ -5,8 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <fstream>
+#include <iterator>
+
+#include "platform/Crypto.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
-#include "webserver/FichiersPublies.h"
 
 namespace serverlink {
 namespace {
@@ -94,8 +98,11 @@ TEST(DeclarationsWWWROOT, EachDigestMatchesItsDeployedFile) {
     for (char& c : relatif)
       if (c == '\\') c = '/';
     const fs::path f = racine / relatif;
-    ASSERT_TRUE(fs::is_regular_file(f)) << f;
-    EXPECT_EQ(webserver::Md5FichierHex(f), platform::U8(e.CheckSum)) << f;
+    std::ifstream in(f, std::ios::binary);
+    ASSERT_TRUE(in) << f;
+    const std::string octets((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto md5 = platform::Md5(octets);
+    EXPECT_EQ(platform::EnHexa(md5.data(), md5.size()), platform::U8(e.CheckSum)) << f;
   }
 }
 

@@ -1,10 +1,12 @@
 #include "ui/SauvegardeurXML.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <system_error>
 
 #include "core/ExceptionsRTL.h"
+#include "platform/Hexa.h"
 #include "platform/Texte.h"
 
 namespace ui {
@@ -19,7 +21,6 @@ namespace {
 // Element names by kind number.
 constexpr const char16_t* kNomsGenres[] = {u"Integer", u"Cardinal", u"Int64",      u"Extended", u"String",
                                            u"Boolean", u"Proprietes", u"Set",      u"Blob",     u"TDateTime"};
-constexpr char kHex[] = "0123456789ABCDEF";
 
 std::string Ascii(StringView t) {
   std::string s;
@@ -61,33 +62,15 @@ bool LireBooleen(const platform::NoeudXml& e) {
   return LireEntier<core::Int64>(e, "booléenne") != 0;
 }
 
-int ValeurHex(char16_t c) {
-  if (c >= u'0' && c <= u'9') return c - u'0';
-  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
-  if (c >= u'a' && c <= u'f') return c - u'a' + 10;
-  return -1;
-}
-
 // Pairs of hexadecimal digits into at most AMax bytes (odd length rounded down).
 std::vector<core::Byte> LireHex(StringView t, size_t AMax) {
-  std::vector<core::Byte> octets;
-  for (size_t i = 0; i + 1 < t.size() && octets.size() < AMax; i += 2) {
-    const int h = ValeurHex(t[i]), l = ValeurHex(t[i + 1]);
-    if (h < 0 || l < 0) ErreurConversion(t, "hexadécimale");
-    octets.push_back(static_cast<core::Byte>(h * 16 + l));
-  }
-  return octets;
+  const std::string s = Ascii(t.substr(0, std::min(t.size() / 2, AMax) * 2));
+  const auto octets = platform::DepuisHexa(s);
+  if (!octets) ErreurConversion(t, "hexadécimale");
+  return std::vector<core::Byte>(octets->begin(), octets->end());
 }
 
-String EcrireHex(const core::Byte* p, size_t n) {
-  String r;
-  r.reserve(2 * n);
-  for (size_t i = 0; i < n; ++i) {
-    r.push_back(static_cast<char16_t>(kHex[p[i] >> 4]));
-    r.push_back(static_cast<char16_t>(kHex[p[i] & 15]));
-  }
-  return r;
-}
+String EcrireHex(const core::Byte* p, size_t n) { return platform::U16(platform::EnHexa(p, n, true)); }
 
 template <typename T>
 String Decimal(T v) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Crypto.h"
+#include "platform/Hexa.h"
 
 namespace fs = std::filesystem;
 
@@ -47,16 +48,6 @@ std::string Versionne(const std::string& chemin, const std::string& version) {
   if (version.empty()) return chemin;
   const size_t point = chemin.rfind('.');
   return chemin.substr(0, point) + "-" + version + chemin.substr(point);
-}
-
-std::string Hex(const platform::Bloc16& b) {
-  static const char* h = "0123456789abcdef";
-  std::string r;
-  for (uint8_t o : b) {
-    r.push_back(h[o >> 4]);
-    r.push_back(h[o & 15]);
-  }
-  return r;
 }
 
 std::string Litteral(const std::string& t) {
@@ -105,8 +96,9 @@ int main(int argc, char** argv) {
     std::ifstream f(racine / relatif, std::ios::binary);
     if (!f) return Refuser(numero, "fichier absent " + (racine / relatif).string());
     const std::string octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const auto md5 = platform::Md5(octets);
     const std::string taille = c[3].empty() ? std::to_string(octets.size()) : c[3];
-    sortie << "    {" << Litteral(chemin) << ", " << Litteral(deploye) << ", " << Litteral(Hex(platform::Md5(octets)))
+    sortie << "    {" << Litteral(chemin) << ", " << Litteral(deploye) << ", " << Litteral(platform::EnHexa(md5.data(), md5.size()))
            << ", " << Litteral(c[2]) << ", " << Litteral(taille) << ", " << Litteral(c[4]) << ", " << Litteral(c[5])
            << "},\n";
     ++entrees;
