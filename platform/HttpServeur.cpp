@@ -5,6 +5,8 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -55,12 +57,21 @@ struct HttpEcouteur::Impl {
   asio::steady_timer PauseAcceptation{Contexte};
   std::set<std::shared_ptr<Session>> Sessions;
   uint16_t PortLocal = 0;
+  HttpLimiteCorps LimiteCorps;
+  // Draining: no new client, each request under way answered then closed,
+  // FinDrainage told once when the last connection goes or at the deadline.
+  bool Drainage = false;
+  std::function<void()> FinDrainage;
+  asio::steady_timer DelaiDrainage{Contexte};
 
   Impl(asio::io_context& c, HttpLimites l, HttpGestionnaire g)
       : Contexte(c), Limites(l), Gestionnaire(std::move(g)) {}
   void Accepter(const std::shared_ptr<Impl>& moi);
   void Prendre(tcp::socket socket, const std::shared_ptr<Impl>& moi);
   void FermerTout();
+  void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
+  void SessionFinie(const std::shared_ptr<Session>& s);
+  void DrainageFini();
 };
 
 namespace {
@@ -117,6 +128,34 @@ int StatutPourCodageTransfert(const HttpRequete& r) {
   const std::string_view derniere = rogner(virgule == std::string_view::npos ? tout : tout.substr(virgule + 1));
   if (derniere.size() != 7 || strncasecmp(derniere.data(), "chunked", 7) != 0) return 400;
   return virgule == std::string_view::npos ? 0 : 501;
+}
+
+// HTTP/1.1 names its host once; a second Host (or none in 1.1) leaves the
+// virtual host to whoever reads the request, a proxy or us.
+template <class Entetes>
+bool HoteValide(const Entetes& entetes, unsigned version) {
+  const size_t n = entetes.count(http::field::host);
+  return version >= 11 ? n == 1 : n <= 1;
+}
+
+// Checks what the header alone decides, before the body is read: the host
+// and the body's size against the route's limit (the parser then counts a
+// chunked body against it). 0, or the refusal's status.
+int VerifierEntete(http::request_parser<http::string_body>& analyseur, const HttpLimiteCorps& limiteCorps,
+                   const HttpLimites& limites) {
+  const auto& tete = analyseur.get();
+  if (!HoteValide(tete, tete.version())) return 400;
+  const auto longueur = analyseur.content_length();
+  if (!analyseur.chunked() && (!longueur || *longueur == 0)) return 0;
+  size_t limite = limites.TailleCorps;
+  if (limiteCorps) {
+    const auto m = tete.method_string();
+    const auto c = tete.target();
+    limite = std::min(limite, limiteCorps(std::string_view(m.data(), m.size()), std::string_view(c.data(), c.size())));
+  }
+  if (longueur && *longueur > limite) return 413;
+  analyseur.body_limit(limite);
+  return 0;
 }
 
 // 1xx, 204 and 304 answers never carry a body nor its length.
@@ -194,6 +233,13 @@ class Session : public std::enable_shared_from_this<Session> {
     socket.close(ec);
   }
 
+  // Draining: a connection idle between requests goes now; one under way
+  // is closed after its answer.
+  void Drainer() {
+    FGarder = false;
+    if (FInactive) Terminer();
+  }
+
   void Fermer() {
     FFerme = true;
     beast::error_code ec;
@@ -233,7 +279,28 @@ class Session : public std::enable_shared_from_this<Session> {
     FAnalyseur.emplace();
     FAnalyseur->header_limit(static_cast<std::uint32_t>(std::min<size_t>(FLimites.TailleEntetes, UINT32_MAX)));
     FAnalyseur->body_limit(FLimites.TailleCorps);
+    // The parser stops after the header, which is checked before any body.
+    FAnalyseur->eager(false);
+    FEnteteVerifiee = false;
+  }
+
+  // Once the header is parsed: refused (status) or accepted, then an
+  // announced body is asked for when the client waits for our word.
+  int ApresEntete(const HttpEcouteur::Impl& proprietaire) {
+    FEnteteVerifiee = true;
     FAnalyseur->eager(true);
+    if (const int refus = VerifierEntete(*FAnalyseur, proprietaire.LimiteCorps, FLimites)) return refus;
+    const auto& tete = FAnalyseur->get();
+    const auto attente = tete.find(http::field::expect);
+    if (attente == tete.end() || tete.version() < 11) return 0;
+    if (!NomEgal(std::string_view(attente->value().data(), attente->value().size()), "100-continue")) return 417;
+    if (FTampon.size() == 0 && !FAnalyseur->is_done()) {
+      static constexpr std::string_view kContinuer = "HTTP/1.1 100 Continue\r\n\r\n";
+      beast::error_code ec;
+      // A client that does not get it sends its body after a pause anyway.
+      FFlux.socket().write_some(asio::buffer(kContinuer.data(), kContinuer.size()), ec);
+    }
+    return 0;
   }
 
   // Parses what was read, reads more while the socket has it.
@@ -250,6 +317,15 @@ class Session : public std::enable_shared_from_this<Session> {
           return Lecture::Fini;
         }
         FTampon.consume(n);
+        if (!ec && !FEnteteVerifiee && FAnalyseur->is_header_done()) {
+          auto proprietaire = FProprietaire.lock();
+          const int refusEntete = proprietaire ? ApresEntete(*proprietaire) : 400;
+          if (refusEntete) {
+            Refuser(refusEntete);
+            return Lecture::Fini;
+          }
+          if (!FAnalyseur->is_done() && FTampon.size() > 0) continue;
+        }
         if (!ec && FAnalyseur->is_done()) return Lecture::Complete;
         if (ec && ec != http::error::need_more) {
           Refuser(ec);
@@ -278,7 +354,9 @@ class Session : public std::enable_shared_from_this<Session> {
       FFlux.expires_at(*FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs));
     else
       FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+    FInactive = !FDebut && FTampon.size() == 0;
     FFlux.async_read_some(FTampon.prepare(16384), [self = shared_from_this()](beast::error_code ec, size_t n) {
+      self->FInactive = false;
       if (ec) return self->Terminer();
       self->FTampon.commit(n);
       self->Boucle();
@@ -317,9 +395,11 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.Corps = std::move(brute.body());
     requete.AdressePair = FAdresse;
     requete.PortPair = FPort;
-    requete.GarderConnexion = brute.keep_alive();
+    requete.GarderConnexion = brute.keep_alive() && !proprietaire->Drainage;
     FAnalyseur.reset();
     FDebut.reset();
+    // A large body's read buffer goes back to the system with the request.
+    if (FTampon.capacity() > kTamponGarde) FTampon.shrink_to_fit();
     if (const int refus = StatutPourCodageTransfert(requete)) {
       Refuser(refus);
       return false;
@@ -355,7 +435,10 @@ class Session : public std::enable_shared_from_this<Session> {
       if (ec) break;
       FEnvoye += n;
     }
-    if (!ec) return true;
+    if (!ec) {
+      LibererReponse();
+      return true;
+    }
     if (ec != asio::error::would_block && ec != asio::error::try_again) {
       Terminer();
       return false;
@@ -363,10 +446,16 @@ class Session : public std::enable_shared_from_this<Session> {
     FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
     asio::async_write(FFlux, ResteAEnvoyer(), [self = shared_from_this()](beast::error_code e, size_t) {
       if (e) return self->Terminer();
+      self->LibererReponse();
       if (!self->FGarder) return self->Fin();
       self->Boucle();
     });
     return false;
+  }
+
+  // A large answer's storage is not kept for the next one.
+  void LibererReponse() {
+    if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
   }
 
   std::array<asio::const_buffer, 2> ResteAEnvoyer() const {
@@ -397,8 +486,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Terminer() {
     Fermer();
-    if (auto p = FProprietaire.lock()) p->Sessions.erase(shared_from_this());
+    if (auto p = FProprietaire.lock()) p->SessionFinie(shared_from_this());
   }
+
+  static constexpr size_t kTamponGarde = 64 * 1024;
 
   beast::tcp_stream FFlux;
   beast::flat_buffer FTampon;
@@ -414,23 +505,33 @@ class Session : public std::enable_shared_from_this<Session> {
   uint16_t FPort = 0;
   bool FGarder = true;
   bool FFerme = false;
+  bool FEnteteVerifiee = false;
+  bool FInactive = false;  // waiting for a next request, nothing of it read
   char FVidange[4096];
 };
 
 }  // namespace
 
-int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme) {
+int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme,
+                        const HttpLimiteCorps& ALimiteCorps) {
   http::request_parser<http::string_body> analyseur;
   analyseur.header_limit(static_cast<std::uint32_t>(std::min<size_t>(ALimites.TailleEntetes, UINT32_MAX)));
   analyseur.body_limit(ALimites.TailleCorps);
-  analyseur.eager(true);
+  analyseur.eager(false);
   AConsomme = 0;
   beast::error_code ec;
+  bool enteteVerifiee = false;
   while (!analyseur.is_done()) {
     int refus = 0;
     const size_t n = Offrir(analyseur, asio::buffer(AOctets.data() + AConsomme, AOctets.size() - AConsomme), ec, refus);
     if (refus) return refus;
     AConsomme += n;
+    if (!ec && !enteteVerifiee && analyseur.is_header_done()) {
+      enteteVerifiee = true;
+      analyseur.eager(true);
+      if (const int r = VerifierEntete(analyseur, ALimiteCorps, ALimites)) return r;
+      continue;
+    }
     if (RetenueExcessive(analyseur, AOctets.size() - AConsomme, ALimites)) return 431;
     // Every byte was offered: the parser waits for bytes that are not there.
     // Offering the same bytes again breaks its contract (it asserts in a
@@ -489,8 +590,43 @@ void HttpEcouteur::Impl::Prendre(tcp::socket socket, const std::shared_ptr<Impl>
   }
 }
 
+void HttpEcouteur::Impl::SessionFinie(const std::shared_ptr<Session>& s) {
+  Sessions.erase(s);
+  if (Drainage && Sessions.empty()) DrainageFini();
+}
+
+void HttpEcouteur::Impl::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
+  PauseAcceptation.cancel();
+  if (Accepteur) {
+    beast::error_code ec;
+    Accepteur->close(ec);
+    Accepteur.reset();
+  }
+  Drainage = true;
+  FinDrainage = std::move(AFin);
+  DelaiDrainage.expires_after(std::chrono::milliseconds(ADelaiMs));
+  DelaiDrainage.async_wait([this](beast::error_code ec) {
+    if (!ec) DrainageFini();
+  });
+  const auto sessions = Sessions;  // an idle one leaves the set at once
+  for (const auto& s : sessions) s->Drainer();
+  if (Sessions.empty()) DrainageFini();
+}
+
+void HttpEcouteur::Impl::DrainageFini() {
+  if (!Drainage) return;
+  Drainage = false;
+  DelaiDrainage.cancel();
+  FermerTout();
+  if (auto fin = std::move(FinDrainage)) {
+    FinDrainage = nullptr;
+    fin();
+  }
+}
+
 void HttpEcouteur::Impl::FermerTout() {
   PauseAcceptation.cancel();
+  DelaiDrainage.cancel();
   if (Accepteur) {
     beast::error_code ec;
     Accepteur->close(ec);
@@ -502,7 +638,13 @@ void HttpEcouteur::Impl::FermerTout() {
 }
 
 HttpEcouteur::HttpEcouteur(asio::io_context& contexte, HttpLimites limites, HttpGestionnaire gestionnaire)
-    : FImpl(std::make_shared<Impl>(contexte, limites, std::move(gestionnaire))) {}
+    : FImpl(std::make_shared<Impl>(contexte, limites, std::move(gestionnaire))) {
+  // Bodies and answers of megabytes are mapped apart, so that freeing them
+  // gives the memory back: glibc's sliding threshold would otherwise keep
+  // every such buffer in the heap once one was freed.
+  static const bool kSeuilFixe = mallopt(M_MMAP_THRESHOLD, 4 * 1024 * 1024) != 0;
+  (void)kSeuilFixe;
+}
 
 HttpEcouteur::~HttpEcouteur() { FImpl->FermerTout(); }
 
@@ -527,7 +669,13 @@ bool HttpEcouteur::Demarrer(const std::string& adresse, uint16_t port, std::stri
   return true;
 }
 
-void HttpEcouteur::Arreter() { FImpl->FermerTout(); }
+void HttpEcouteur::Arreter() {
+  FImpl->Drainage = false;
+  FImpl->FinDrainage = nullptr;
+  FImpl->FermerTout();
+}
+void HttpEcouteur::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) { FImpl->Drainer(ADelaiMs, std::move(AFin)); }
+void HttpEcouteur::SurLimiteCorps(HttpLimiteCorps ALimite) { FImpl->LimiteCorps = std::move(ALimite); }
 bool HttpEcouteur::Actif() const { return FImpl->Accepteur.has_value(); }
 uint16_t HttpEcouteur::Port() const { return Actif() ? FImpl->PortLocal : 0; }
 size_t HttpEcouteur::NombreConnexions() const { return FImpl->Sessions.size(); }

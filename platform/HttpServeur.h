@@ -9,15 +9,19 @@
 // to one synchronous callback, on the io_context's thread.
 //
 // Errors answered here, before any handler sees the request: a malformed
-// request 400, a request line plus headers over the limit 431, a body over the
-// limit 413, a transfer coding other than "chunked" 400 or 501, a chunk-size
+// request 400, an HTTP/1.1 request without one Host (or any with two) 400, a
+// request line plus headers over the limit 431, a body over the limit (the
+// route's, asked once the header is read) 413 before the body is read, an
+// Expect other than "100-continue" 417, a transfer coding other than "chunked" 400 or 501, a chunk-size
 // line or a trailer over the header limit 431; each closes the connection
 // after the answer. A parser exception answers like a parse error: one
 // request never stops the listener. Beyond the connection cap a new client
 // gets 503 at once. A client that does
 // not finish its request within the read delay, or stays idle between requests
 // longer than the idle delay, is disconnected; the lingering close after a
-// last answer has one deadline.
+// last answer has one deadline. "Expect: 100-continue" is answered once the
+// header is accepted. Draining (at the program's stop) answers the requests
+// under way, then closes.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -74,6 +78,10 @@ struct HttpLimites {
 };
 
 using HttpGestionnaire = std::function<void(const HttpRequete&, HttpReponse&)>;
+// The body limit of one request from its method and raw target, asked once
+// its header is read and only when it announces a body; never above
+// HttpLimites::TailleCorps.
+using HttpLimiteCorps = std::function<size_t(std::string_view AMethode, std::string_view ACible)>;
 
 // True when a header may be sent as it is: its name a token, its value free
 // of CR, LF and NUL. The listener drops the others.
@@ -86,7 +94,8 @@ std::string_view TexteStatutHttp(int statut);
 // 0 when a whole request was read (AConsomme bytes of AOctets), 400, 413,
 // 431 or 501 for refused input as the listener answers it, -1 when bytes are
 // missing.
-int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme);
+int AnalyserRequeteHttp(std::string_view AOctets, const HttpLimites& ALimites, HttpRequete& ARequete, size_t& AConsomme,
+                        const HttpLimiteCorps& ALimiteCorps = nullptr);
 
 class HttpEcouteur {
  public:
@@ -99,6 +108,11 @@ class HttpEcouteur {
   bool Demarrer(const std::string& adresse, uint16_t port, std::string& erreur);
   // Stops accepting and closes every open connection.
   void Arreter();
+  // Stops accepting, closes the idle connections and answers the requests
+  // under way, each connection closed after its answer; AFin is told once,
+  // when the last connection is gone or at the deadline (the rest closed).
+  void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
+  void SurLimiteCorps(HttpLimiteCorps ALimite);
   bool Actif() const;
   uint16_t Port() const;
   size_t NombreConnexions() const;

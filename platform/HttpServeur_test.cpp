@@ -25,25 +25,30 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
     int Attendu;
   } cas[] = {
       {"GET /a?b=1 HTTP/1.1\r\nHost: x\r\n\r\n", 0},
-      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\n\r\nabc", 0},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nabc", 0},
       {"GET /a HTTP/1.1\r\nHost: x\r\n", -1},
-      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\n\r\nab", -1},
-      {"GET /a HTTP/1.1\r\nX: " + std::string(300, 'a') + "\r\n\r\n", 431},
-      {"POST /p HTTP/1.1\r\nContent-Length: 11\r\n\r\n", 413},
-      {"GET / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\n\r\nab", -1},
+      {"GET /a HTTP/1.1\r\nHost: x\r\nX: " + std::string(300, 'a') + "\r\n\r\n", 431},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 11\r\n\r\n", 413},
+      {"GET / HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\n", 400},
       {"BAD\r\n\r\n", 400},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 0},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked, gzip\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: identity\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
-      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
-      {"POST /p HTTP/1.1\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n0\r\n\r\n", 0},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: gzip, chunked\r\n\r\n0\r\n\r\n", 501},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked, gzip\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: identity\r\n\r\nGET /cache HTTP/1.1\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n\r\n", 400},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nContent-Length: 4\r\n\r\nabcd", 400},
       {"", -1},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n", -1},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\n", -1},
       // Chunk-size lines and trailers count against the header limit.
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300, 'e'), 431},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(300, 'a'), 431},
-      {"POST /p HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(100, 'a') + "\r\n\r\n", 0},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n1;" + std::string(300, 'e'), 431},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(300, 'a'), 431},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n0\r\nX: " + std::string(100, 'a') + "\r\n\r\n", 0},
+      // HTTP/1.1 names one host; 1.0 may name none.
+      {"GET /a HTTP/1.1\r\n\r\n", 400},
+      {"GET /a HTTP/1.1\r\nHost: x\r\nHost: y\r\n\r\n", 400},
+      {"GET /a HTTP/1.0\r\nHost: x\r\nHost: y\r\n\r\n", 400},
+      {"GET /a HTTP/1.0\r\n\r\n", 0},
   };
   for (const auto& c : cas) {
     HttpRequete r;
@@ -52,12 +57,45 @@ TEST(AnalyserRequeteHttp, WholeIncompleteAndRefusedRequests) {
   }
   HttpRequete r;
   size_t consomme = 0;
-  const std::string deux = "POST /p HTTP/1.1\r\nContent-Length: 3\r\nX-A: 1\r\n\r\nabcGET /suite HTTP/1.1\r\n\r\n";
+  const std::string deux = "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 3\r\nX-A: 1\r\n\r\nabcGET /suite HTTP/1.1\r\n\r\n";
   ASSERT_EQ(AnalyserRequeteHttp(deux, limites, r, consomme), 0);
   EXPECT_EQ(r.Methode, "POST");
   EXPECT_EQ(r.Corps, "abc");
   EXPECT_EQ(*r.Entete("x-a"), "1");
   EXPECT_EQ(deux.substr(consomme), "GET /suite HTTP/1.1\r\n\r\n");
+}
+
+// The route's body limit is asked with the header, and refuses before the
+// body is read, whether its length is announced or chunked.
+TEST(AnalyserRequeteHttp, TheRoutesBodyLimitIsAppliedOnceTheHeaderIsRead) {
+  HttpLimites limites;
+  limites.TailleCorps = 100;
+  std::vector<std::string> demandes;
+  const HttpLimiteCorps limite = [&](std::string_view m, std::string_view c) -> size_t {
+    demandes.push_back(std::string(m) + " " + std::string(c));
+    return m == "GET" ? 4 : 1000;
+  };
+  struct {
+    std::string Octets;
+    int Attendu;
+  } cas[] = {
+      {"GET /f HTTP/1.1\r\nHost: x\r\nContent-Length: 4\r\n\r\nabcd", 0},
+      {"GET /f HTTP/1.1\r\nHost: x\r\nContent-Length: 5\r\n\r\n", 413},
+      {"GET /f HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n", 413},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\n" + std::string(100, 'a'), 0},
+      {"POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 101\r\n\r\n", 413},  // never above the transport's limit
+  };
+  for (const auto& c : cas) {
+    HttpRequete r;
+    size_t consomme = 0;
+    EXPECT_EQ(AnalyserRequeteHttp(c.Octets, limites, r, consomme, limite), c.Attendu) << c.Octets;
+  }
+  HttpRequete r;
+  size_t consomme = 0;
+  ASSERT_EQ(AnalyserRequeteHttp("GET /sans HTTP/1.1\r\nHost: x\r\n\r\n", limites, r, consomme, limite), 0);
+  // Neither the request without a body nor the one over the transport's own limit asks.
+  EXPECT_EQ(demandes.size(), 4u);
+  EXPECT_EQ(demandes.front(), "GET /f");
 }
 
 TEST(EnteteHttpSure, LineBreaksAndBadNamesAreRefused) {
@@ -219,11 +257,13 @@ TEST(HttpEcouteurSansDescripteurs, AttendEntreLesEssaisDAcceptation) {
 // test's thread, every call bounded by a 5 s time-out.
 class EcouteurReel : public ::testing::Test {
  protected:
-  void Demarrer(HttpLimites limites) {
-    FEcouteur = std::make_unique<HttpEcouteur>(FContexte, limites, [](const HttpRequete& q, HttpReponse& r) {
-      r.Corps = "ok " + q.Cible;
+  void Demarrer(HttpLimites limites, HttpLimiteCorps limiteCorps = nullptr) {
+    FEcouteur = std::make_unique<HttpEcouteur>(FContexte, limites, [this](const HttpRequete& q, HttpReponse& r) {
+      ++FRequetes;
+      r.Corps = "ok " + q.Cible + " " + std::to_string(q.Corps.size());
     });
     FEcouteur->SurConnexionRefusee([this] { ++FRefus; });
+    FEcouteur->SurLimiteCorps(std::move(limiteCorps));
     std::string erreur;
     ASSERT_TRUE(FEcouteur->Demarrer("127.0.0.1", 0, erreur)) << erreur;
     FPort = FEcouteur->Port();
@@ -292,6 +332,7 @@ class EcouteurReel : public ::testing::Test {
   std::thread FServeur;
   uint16_t FPort = 0;
   std::atomic<int> FRefus{0};
+  std::atomic<int> FRequetes{0};
 };
 
 const std::string KGetFermer = "GET /suite HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
@@ -375,6 +416,99 @@ TEST_F(EcouteurReel, BeyondTheConnectionCapANewClientGets503) {
   ASSERT_EQ(AttendreConnexions(1), 1u);
   EXPECT_EQ(Statut(Echanger(KGetFermer)), 200);
   ::close(b);
+}
+
+// A route without a body refuses a large one at its header: the client
+// is answered before it sends the body, which is never buffered.
+TEST_F(EcouteurReel, ALargeBodyOnARouteWithoutOneIsRefusedBeforeItIsSent) {
+  Demarrer(HttpLimites{}, [](std::string_view m, std::string_view) -> size_t { return m == "POST" ? 32u << 20 : 64u << 10; });
+  const int s = Connecter();
+  Envoyer(s, "GET /f HTTP/1.1\r\nHost: x\r\nContent-Length: 20000000\r\n\r\n");
+  const std::string r = LireTout(s);
+  ::close(s);
+  EXPECT_EQ(Statut(r), 413);
+  EXPECT_EQ(FRequetes.load(), 0);
+  // Where the route takes one, a large body still comes through.
+  const std::string corps(3u << 20, 'c');
+  const std::string poste = Echanger("POST /p HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: " +
+                                     std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  EXPECT_EQ(Statut(poste), 200);
+  EXPECT_NE(poste.find("ok /p 3145728"), std::string::npos);
+}
+
+// A client that waits for our word before its body gets "100 Continue" when
+// the header is accepted, the refusal when it is not, and 417 for an
+// expectation we cannot meet.
+TEST_F(EcouteurReel, ExpectContinueIsAnswered) {
+  HttpLimites limites;
+  limites.TailleCorps = 1000;
+  Demarrer(limites);
+  const int s = Connecter();
+  Envoyer(s, "POST /p HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 5\r\nConnection: close\r\n\r\n");
+  char b[256];
+  const ssize_t n = ::recv(s, b, sizeof b, 0);
+  ASSERT_GT(n, 0);
+  EXPECT_EQ(std::string(b, static_cast<size_t>(n)), "HTTP/1.1 100 Continue\r\n\r\n");
+  Envoyer(s, "abcde");
+  const std::string r = LireTout(s);
+  ::close(s);
+  EXPECT_EQ(Statut(r), 200);
+  EXPECT_NE(r.find("ok /p 5"), std::string::npos);
+  const std::string tropGrand =
+      Echanger("POST /p HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: 5000\r\n\r\n");
+  EXPECT_EQ(Statut(tropGrand), 413) << tropGrand.substr(0, 40);
+  EXPECT_EQ(Statut(Echanger("POST /p HTTP/1.1\r\nHost: x\r\nExpect: autre\r\nContent-Length: 1\r\n\r\nx")), 417);
+}
+
+// Draining answers the request under way, even one whose body is still
+// coming, closes the idle connection at once, accepts no one, and tells its
+// end when the last connection is gone.
+TEST_F(EcouteurReel, DrainingAnswersTheRequestsUnderWayThenEnds) {
+  Demarrer(HttpLimites{});
+  const int inactive = Connecter();
+  Envoyer(inactive, "GET /a HTTP/1.1\r\nHost: x\r\n\r\n");
+  char b[4096];
+  ASSERT_GT(::recv(inactive, b, sizeof b, 0), 0);
+  const int enCours = Connecter();
+  Envoyer(enCours, "POST /p HTTP/1.1\r\nHost: x\r\nContent-Length: 6\r\n\r\nabc");
+  ASSERT_EQ(AttendreConnexions(2), 2u);
+  std::promise<void> fin;
+  boost::asio::post(FContexte, [&] { FEcouteur->Drainer(5000, [&] { fin.set_value(); }); });
+  EXPECT_EQ(::recv(inactive, b, sizeof b, 0), 0) << "the idle connection is closed";
+  ::close(inactive);
+  ASSERT_EQ(AttendreConnexions(1), 1u);
+  Envoyer(enCours, "def");
+  const std::string r = LireTout(enCours);
+  ::close(enCours);
+  EXPECT_EQ(Statut(r), 200);
+  EXPECT_NE(r.find("Connection: close"), std::string::npos);
+  EXPECT_NE(r.find("ok /p 6"), std::string::npos);
+  EXPECT_EQ(fin.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  const int tard = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(FPort);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_NE(::connect(tard, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "no client is accepted while draining";
+  ::close(tard);
+}
+
+// A client that never finishes its request cannot hold the stop: at the
+// deadline it is closed and the end is told.
+TEST_F(EcouteurReel, DrainingEndsAtItsDeadline) {
+  Demarrer(HttpLimites{});
+  const int lent = Connecter();
+  Envoyer(lent, "GET /a HTTP/1.1\r\nHost: x\r\nX-Lent: ");
+  ASSERT_EQ(AttendreConnexions(1), 1u);
+  std::promise<void> fin;
+  const auto debut = std::chrono::steady_clock::now();
+  boost::asio::post(FContexte, [&] { FEcouteur->Drainer(300, [&] { fin.set_value(); }); });
+  ASSERT_EQ(fin.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
+  EXPECT_GE(std::chrono::steady_clock::now() - debut, std::chrono::milliseconds(250));
+  char b[64];
+  EXPECT_LE(::recv(lent, b, sizeof b, 0), 0);
+  ::close(lent);
+  EXPECT_EQ(Connexions(), 0u);
 }
 
 }  // namespace

@@ -233,8 +233,11 @@ bool TTraitementRequeteFichierPublie::Verifier(TKxConnexionHttp& AConnexion, TRe
 void TTraitementRequeteFichierPublie::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
   auto& serveur = AConnexion.Serveur();
   const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath);
-  if (infos && ChargerFichierDansReponse(serveur.ListeChemins, infos->Nom, AReponse)) return;
-  if (serveur.FDesactiverFiltreFichiers && ChargerFichierDansReponse(serveur.ListeChemins, AConnexion.FPath, AReponse)) return;
+  if ((infos && ChargerFichierDansReponse(serveur.ListeChemins, infos->Nom, AReponse)) ||
+      (serveur.FDesactiverFiltreFichiers && ChargerFichierDansReponse(serveur.ListeChemins, AConnexion.FPath, AReponse))) {
+    RepondreNonModifie(AConnexion, AReponse);
+    return;
+  }
   AReponse.NotFound();
 }
 

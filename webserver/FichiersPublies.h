@@ -96,6 +96,7 @@ class TTraitementRequeteFichierPublie : public TTraitementRequeteHttp {
  public:
   bool Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) override;
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
+  bool PrendCorps() const override { return false; }
 };
 
 // Lower-case hexadecimal MD5 of a file; empty when unreadable.

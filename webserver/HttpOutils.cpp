@@ -1,6 +1,7 @@
 #include "webserver/HttpOutils.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -80,5 +81,46 @@ String TexteJour(core::TDateTime ADate) {
 }
 
 String TexteMois(core::TDateTime ADate) { return TexteJour(ADate).substr(0, 7); }
+
+namespace {
+constexpr const char* kJours[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+constexpr const char* kMois[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+}  // namespace
+
+std::string DateHttp(int64_t ASecondes) {
+  const time_t t = static_cast<time_t>(ASecondes);
+  tm d{};
+  gmtime_r(&t, &d);
+  char b[40];
+  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d GMT", kJours[d.tm_wday % 7], d.tm_mday, kMois[d.tm_mon % 12],
+                d.tm_year + 1900, d.tm_hour, d.tm_min, d.tm_sec);
+  return b;
+}
+
+std::optional<int64_t> LireDateHttp(std::string_view t) {
+  // "Sun, 06 Nov 1994 08:49:37 GMT": 29 characters, fixed places.
+  if (t.size() != 29 || t[3] != ',' || t[4] != ' ' || t[7] != ' ' || t[11] != ' ' || t[16] != ' ' || t[19] != ':' ||
+      t[22] != ':' || t.substr(25) != " GMT")
+    return std::nullopt;
+  auto nombre = [&](size_t debut, size_t n, int& v) {
+    v = 0;
+    for (size_t i = debut; i < debut + n; ++i) {
+      if (t[i] < '0' || t[i] > '9') return false;
+      v = v * 10 + (t[i] - '0');
+    }
+    return true;
+  };
+  int mois = -1;
+  for (int i = 0; i < 12; ++i)
+    if (t.substr(8, 3) == kMois[i]) mois = i;
+  tm d{};
+  if (mois < 0 || !nombre(5, 2, d.tm_mday) || !nombre(12, 4, d.tm_year) || !nombre(17, 2, d.tm_hour) ||
+      !nombre(20, 2, d.tm_min) || !nombre(23, 2, d.tm_sec))
+    return std::nullopt;
+  if (d.tm_mday < 1 || d.tm_mday > 31 || d.tm_hour > 23 || d.tm_min > 59 || d.tm_sec > 60) return std::nullopt;
+  d.tm_mon = mois;
+  d.tm_year -= 1900;
+  return static_cast<int64_t>(timegm(&d));
+}
 
 }  // namespace webserver

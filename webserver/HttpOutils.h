@@ -1,5 +1,7 @@
 #pragma once
 // Small text helpers shared by the server's modules.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,5 +20,10 @@ core::String EchapperJournal(core::StringView ATexte);
 core::String TexteHeure(core::TDateTime ADate);
 core::String TexteJour(core::TDateTime ADate);
 core::String TexteMois(core::TDateTime ADate);  // "yyyy-mm"
+// The HTTP date of a time in seconds since 1970 ("Sun, 06 Nov 1994 08:49:37 GMT"),
+// and back; nullopt for any other form (the obsolete ones included: a
+// conditional request that cannot be read is answered in full).
+std::string DateHttp(int64_t ASecondes);
+std::optional<int64_t> LireDateHttp(std::string_view ATexte);
 
 }  // namespace webserver

@@ -119,34 +119,42 @@ TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::Htt
   FNom = FPeerAddr + u":" + platform::U16(std::to_string(ARequete.PortPair));
 }
 
-bool TKxConnexionHttp::Analyser(String& AErreur) {
-  std::string_view cible = FRequete.Cible;
+namespace {
+// The decoded path and the raw query of a request target; false with the
+// reason when the target is refused.
+bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& requete, String& erreur) {
   // Absolute form ("http://host/path"): keep the path.
   if (cible.starts_with("http://") || cible.starts_with("https://")) {
     const size_t p = cible.find('/', cible.find("//") + 2);
     cible = p == std::string_view::npos ? std::string_view("/") : cible.substr(p);
   }
   if (cible.empty() || cible.front() != '/') {
-    AErreur = u"Cible de requete invalide";
+    erreur = u"Cible de requete invalide";
     return false;
   }
   const size_t q = cible.find('?');
-  const std::string_view chemin = cible.substr(0, q);
-  const std::string_view requete = q == std::string_view::npos ? std::string_view() : cible.substr(q + 1);
+  requete = q == std::string_view::npos ? std::string_view() : cible.substr(q + 1);
   std::string decode;
-  if (!DecoderPourcent(chemin, decode, false)) {
-    AErreur = u"Encodage invalide dans le chemin";
+  if (!DecoderPourcent(cible.substr(0, q), decode, false)) {
+    erreur = u"Encodage invalide dans le chemin";
     return false;
   }
   if (decode.find('\0') != std::string::npos) {
-    AErreur = u"Caractere nul dans le chemin";
+    erreur = u"Caractere nul dans le chemin";
     return false;
   }
-  FPath = VersTexte(decode);
-  if (AUnSegmentParent(FPath)) {
-    AErreur = u"Chemin refuse";
+  chemin = VersTexte(decode);
+  if (AUnSegmentParent(chemin)) {
+    erreur = u"Chemin refuse";
     return false;
   }
+  return true;
+}
+}  // namespace
+
+bool TKxConnexionHttp::Analyser(String& AErreur) {
+  std::string_view requete;
+  if (!AnalyserCible(FRequete.Cible, FPath, requete, AErreur)) return false;
   FParams = VersTexte(requete);
   if (!AnalyserUrlEncode(requete, FQuery)) {
     AErreur = u"Encodage invalide dans les parametres";
@@ -256,6 +264,7 @@ bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AEr
       FBoucle.Contexte(), FLimites,
       [this](const platform::HttpRequete& r, platform::HttpReponse& s) { Traiter(r, s); });
   FEcouteur->SurConnexionRefusee([this] { SignalerSaturation(u"Nombre maximal de connexions atteint"); });
+  FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
   std::string erreur;
   if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
     AErreur = platform::U16(erreur);
@@ -268,6 +277,22 @@ bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AEr
 void TKxServeurHttp::Arreter() {
   if (FEcouteur) FEcouteur->Arreter();
   FEcouteur.reset();
+}
+
+size_t TKxServeurHttp::LimiteCorps(std::string_view AMethode, std::string_view ACible) const {
+  if (AMethode != "POST") return kTailleCorpsSansRoute;
+  // A hook may send the request to another route: the server's limit then.
+  if (FSurEvenementPostSurCommunicationAvecServeur) return FLimites.TailleCorps;
+  String chemin, erreur;
+  std::string_view requete;
+  if (!AnalyserCible(ACible, chemin, requete, erreur)) return kTailleCorpsSansRoute;
+  const TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(TypeGenreRequeteHttp::GRH_Post, MinusculeAscii(chemin));
+  return t && t->PrendCorps() ? FLimites.TailleCorps : kTailleCorpsSansRoute;
+}
+
+void TKxServeurHttp::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
+  if (!FEcouteur) return AFin();
+  FEcouteur->Drainer(ADelaiMs, std::move(AFin));
 }
 
 bool TKxServeurHttp::Actif() const { return FEcouteur && FEcouteur->Actif(); }

@@ -77,6 +77,9 @@ class TJournalHttp;
 
 enum class TypeGenreRequeteHttp { GRH_Get, GRH_Post };
 
+// The body a route that takes none still accepts (a stray form, a probe).
+inline constexpr size_t kTailleCorpsSansRoute = 64 * 1024;
+
 // Raised when a file cannot be opened for want of descriptors or memory:
 // the server answers 503, never 404, since the file may well exist.
 class EServeurSature : public std::runtime_error {
@@ -170,6 +173,12 @@ class TKxServeurHttp {
   // Port 0 takes an ephemeral port.
   bool Demarrer(core::StringView AAdresse, core::Word APort, core::String& AErreur);
   void Arreter();
+  // Accepts no one more, answers the requests under way, then stops; AFin
+  // is told once, at the latest after ADelaiMs.
+  void Drainer(uint32_t ADelaiMs, std::function<void()> AFin);
+  // The body a request may carry, from its header: the server's limit on a
+  // POST route that takes one, kTailleCorpsSansRoute elsewhere.
+  size_t LimiteCorps(std::string_view AMethode, std::string_view ACible) const;
   bool Actif() const;
   core::Word Port() const;
 

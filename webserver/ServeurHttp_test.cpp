@@ -9,6 +9,7 @@
 
 #include "platform/ZlibCompression.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/HttpOutils.h"
 #include "webserver/TestsHttpOutils_test.h"
 #include "webserver/TraitementRequeteJournaux.h"
 #include "webserver/TypesMIME.h"
@@ -335,6 +336,95 @@ TEST_F(ServeurHttpReel, FileRouteRefusesOtherMethodsWith405AndAllow) {
   EXPECT_NE(poste.find("\r\nAllow: GET, HEAD\r\n"), std::string::npos) << poste;
   EXPECT_EQ(Statut(tete), 200);
   EXPECT_NE(tete.find("\r\nContent-Length: 7\r\n"), std::string::npos) << tete;
+}
+
+// A route that reads no body refuses a large one at its header, a GET of a
+// file included; a route that takes one still receives megabytes.
+TEST_F(ServeurHttpReel, ARouteWithoutABodyRefusesALargeOne) {
+  DossierTemporaire d;
+  d.Ecrire("page.txt", "contenu");
+  FServeur->ListeChemins.Add(d.Chemin());
+  FServeur->Aiguilleur().SetParDefaut(std::make_shared<TTraitementRequeteFichier>());
+  const std::string petit(1000, 'p'), grand(kTailleCorpsSansRoute + 1, 'g'), enorme(3u << 20, 'e');
+  auto requete = [](const std::string& methode, const std::string& chemin, const std::string& corps) {
+    return methode + " " + chemin + " HTTP/1.1\r\nHost: t\r\nConnection: close\r\nContent-Type: text/plain\r\n"
+           "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+  };
+  struct {
+    std::string Methode, Chemin;
+    const std::string& Corps;
+    int Attendu;
+  } cas[] = {
+      {"GET", "/page.txt", petit, 200},  {"GET", "/page.txt", grand, 413}, {"GET", "/ok", grand, 413},
+      {"POST", "/page.txt", grand, 413}, {"POST", "/inconnu", grand, 413}, {"POST", "/envoi", enorme, 200},
+  };
+  std::vector<int> statuts;
+  AvecClient([&] {
+    for (const auto& c : cas) statuts.push_back(Statut(EnvoyerBrut(FServeur->Port(), requete(c.Methode, c.Chemin, c.Corps))));
+  });
+  for (size_t i = 0; i < std::size(cas); ++i) EXPECT_EQ(statuts[i], cas[i].Attendu) << cas[i].Methode << " " << cas[i].Chemin;
+}
+
+// A file carries its validators, and a client holding it gets 304.
+TEST_F(ServeurHttpReel, FileAnswersConditionalRequestsWith304) {
+  DossierTemporaire d;
+  d.Ecrire("page.txt", "contenu");
+  FServeur->ListeChemins.Add(d.Chemin());
+  FServeur->Aiguilleur().SetParDefaut(std::make_shared<TTraitementRequeteFichier>());
+  auto get = [&](const std::string& entetes) {
+    return EnvoyerBrut(FServeur->Port(), "GET /page.txt HTTP/1.1\r\nHost: t\r\n" + entetes + "Connection: close\r\n\r\n");
+  };
+  auto entete = [](const std::string& r, const std::string& nom) {
+    const size_t p = r.find("\r\n" + nom + ": ");
+    if (p == std::string::npos) return std::string();
+    const size_t debut = p + nom.size() + 4;
+    return r.substr(debut, r.find("\r\n", debut) - debut);
+  };
+  std::string premier;
+  AvecClient([&] { premier = get(""); });
+  ASSERT_EQ(Statut(premier), 200);
+  const std::string etiquette = entete(premier, "ETag"), date = entete(premier, "Last-Modified");
+  ASSERT_FALSE(etiquette.empty());
+  ASSERT_TRUE(LireDateHttp(date).has_value()) << date;
+  const std::string avant = DateHttp(*LireDateHttp(date) - 1);
+  struct {
+    std::string Entetes;
+    int Attendu;
+  } cas[] = {
+      {"If-None-Match: " + etiquette + "\r\n", 304},
+      {"If-None-Match: \"autre\", W/" + etiquette + "\r\n", 304},
+      {"If-None-Match: *\r\n", 304},
+      {"If-None-Match: \"autre\"\r\n", 200},
+      {"If-Modified-Since: " + date + "\r\n", 304},
+      {"If-Modified-Since: " + avant + "\r\n", 200},
+      {"If-Modified-Since: hier\r\n", 200},
+      // If-None-Match decides alone when both are sent.
+      {"If-None-Match: \"autre\"\r\nIf-Modified-Since: " + date + "\r\n", 200},
+  };
+  std::vector<std::string> reponses;
+  AvecClient([&] {
+    for (const auto& c : cas) reponses.push_back(get(c.Entetes));
+  });
+  for (size_t i = 0; i < std::size(cas); ++i) {
+    EXPECT_EQ(Statut(reponses[i]), cas[i].Attendu) << cas[i].Entetes;
+    if (cas[i].Attendu == 304) {
+      EXPECT_EQ(reponses[i].substr(reponses[i].find("\r\n\r\n")), "\r\n\r\n") << "a 304 has no body";
+      EXPECT_EQ(entete(reponses[i], "ETag"), etiquette);
+    }
+  }
+  // A changed file has another tag.
+  d.Ecrire("page.txt", "contenu change");
+  std::string change;
+  AvecClient([&] { change = get("If-None-Match: " + etiquette + "\r\n"); });
+  EXPECT_EQ(Statut(change), 200);
+}
+
+TEST(DateHttp, ReadsBackWhatItWritesAndRefusesOtherForms) {
+  EXPECT_EQ(DateHttp(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(LireDateHttp("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
+  for (const char* autre : {"Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994", "Sun, 06 Nov 1994 08:49:37 UTC",
+                            "Sun, 32 Nov 1994 08:49:37 GMT", "Sun, 06 Xyz 1994 08:49:37 GMT", ""})
+    EXPECT_FALSE(LireDateHttp(autre).has_value()) << autre;
 }
 
 // Behind a trusted proxy (here the test client on 127.0.0.1) the client is

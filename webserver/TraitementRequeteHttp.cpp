@@ -1,5 +1,6 @@
 #include "webserver/TraitementRequeteHttp.h"
 
+#include <cstdio>
 
 #include "platform/Texte.h"
 #include "webserver/HttpOutils.h"
@@ -47,6 +48,57 @@ bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView A
   AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
   AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(chemin.extension().string()));
   AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
+  // The validators change with the file's size or date, as the cache key does.
+  char etiquette[48];
+  std::snprintf(etiquette, sizeof etiquette, "\"%llx-%llx\"", static_cast<unsigned long long>(taille),
+                static_cast<unsigned long long>(date));
+  AReponse.AjouterEntete(u"Last-Modified", platform::U16(DateHttp(date / 1000000000)));
+  AReponse.AjouterEntete(u"ETag", platform::U16(etiquette));
+  return true;
+}
+
+namespace {
+const String* EnteteReponse(const TReponseHttp& r, core::StringView nom) {
+  for (const auto& [n, v] : r.Entetes)
+    if (n == nom) return &v;
+  return nullptr;
+}
+
+// If-None-Match: "*" or a list of tags, weak ones compared as strong (a
+// GET may use the weak comparison).
+bool EtiquetteCitee(std::string_view liste, std::string_view etiquette) {
+  while (!liste.empty()) {
+    const size_t virgule = liste.find(',');
+    std::string_view e = liste.substr(0, virgule);
+    liste = virgule == std::string_view::npos ? std::string_view() : liste.substr(virgule + 1);
+    while (!e.empty() && (e.front() == ' ' || e.front() == '\t')) e.remove_prefix(1);
+    while (!e.empty() && (e.back() == ' ' || e.back() == '\t')) e.remove_suffix(1);
+    if (e.starts_with("W/")) e.remove_prefix(2);
+    if (e == "*" || e == etiquette) return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool RepondreNonModifie(const TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) {
+  if (AReponse.Statut != 200) return false;
+  const auto& requete = AConnexion.Requete();
+  const String* etiquette = EnteteReponse(AReponse, u"ETag");
+  const String* date = EnteteReponse(AReponse, u"Last-Modified");
+  bool nonModifie = false;
+  if (const std::string* inm = requete.Entete("If-None-Match")) {
+    nonModifie = etiquette && EtiquetteCitee(*inm, platform::U8(*etiquette));
+  } else if (const std::string* ims = requete.Entete("If-Modified-Since"); ims && date) {
+    const auto depuis = LireDateHttp(*ims);
+    const auto fichier = LireDateHttp(platform::U8(*date));
+    nonModifie = depuis && fichier && *fichier <= *depuis;
+  }
+  if (!nonModifie) return false;
+  AReponse.Statut = 304;
+  AReponse.CorpsOctets.reset();
+  AReponse.CorpsStream.reset();
+  AReponse.Corps.clear();
+  AReponse.CleCache.clear();
   return true;
 }
 
@@ -60,7 +112,8 @@ void TTraitementRequeteFichier::ComposerReponse(TKxConnexionHttp& AConnexion, bo
   }
   String chemin = AConnexion.FPath;
   if (chemin.empty() || chemin.back() == u'/') chemin += u"index.html";
-  if (!ChargerFichierDansReponse(AConnexion.Serveur().ListeChemins, chemin, AReponse)) AReponse.NotFound();
+  if (!ChargerFichierDansReponse(AConnexion.Serveur().ListeChemins, chemin, AReponse)) return AReponse.NotFound();
+  RepondreNonModifie(AConnexion, AReponse);
 }
 
 }  // namespace webserver

@@ -31,6 +31,9 @@ class TTraitementRequeteHttp {
   // The message page: the title, "<BR>" and the message.
   virtual void ComposerPageMessage(TReponseHttp& AReponse, core::StringView ATitre, core::StringView AMessage);
   bool VerifierEtComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse);
+  // False for a route that reads no body: the transport then refuses a
+  // large one before reading it.
+  virtual bool PrendCorps() const { return true; }
 
  private:
   TListeAdresses FPlages;
@@ -59,11 +62,18 @@ class TFiltrePrefixe : public TFiltreTraitementRequeteHttp {
 class TTraitementRequeteFichier : public TTraitementRequeteHttp {
  public:
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
+  bool PrendCorps() const override { return false; }
 };
 
 class TListeChemins;
-// Fills a response with the bytes of the file found in the folders and its
-// MIME type; false when absent or refused.
+// Fills a response with the bytes of the file found in the folders, its
+// MIME type and its validators (Last-Modified, ETag); false when absent or
+// refused.
 bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse);
+// A file the client already holds: when the request's If-None-Match names
+// the answer's ETag (or "*"), or, without If-None-Match, its
+// If-Modified-Since is not before Last-Modified, the answer becomes a 304
+// without a body. True when it did.
+bool RepondreNonModifie(const TKxConnexionHttp& AConnexion, TReponseHttp& AReponse);
 
 }  // namespace webserver
