@@ -70,6 +70,12 @@ fs::path TJournalHttp::DossierDonnees() { return GDossierDonnees(); }
 std::vector<IAdministrationJournal*> TJournalHttp::Journaux() { return GJournaux(); }
 
 fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate) const {
+  uintmax_t total = 0;
+  return FichierDuJour(ADate, total);
+}
+
+fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) const {
+  ATotal = 0;
   // The names come from the program, yet go through the same refusal of "..".
   const fs::path dossier = GDossierDonnees() / "Journaux" / platform::U8(TexteMois(ADate));
   String nom = FPrefixe + TexteJour(ADate) + FNomFichier;
@@ -81,7 +87,11 @@ fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate) const {
   fs::path courant = base;
   for (int n = 2; limite > 0; ++n) {
     std::error_code ec;
-    if (!fs::exists(courant, ec) || fs::file_size(courant, ec) < limite) break;
+    if (!fs::exists(courant, ec)) break;
+    const uintmax_t taille = fs::file_size(courant, ec);
+    if (ec) break;
+    ATotal += taille;
+    if (taille < limite) break;
     courant = base.parent_path() / (base.stem().string() + "-" + std::to_string(n) + base.extension().string());
   }
   return courant;
@@ -92,7 +102,14 @@ fs::path TJournalHttp::GetFichierCourant() const { return FichierDuJour(platform
 void TJournalHttp::Ecrire(StringView ALigne) {
   if (!FActif) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
-  Ajouter(FichierDuJour(maintenant), Debut(), Ligne(TexteHeure(maintenant), ALigne), Fin());
+  uintmax_t total = 0;
+  const fs::path fichier = FichierDuJour(maintenant, total);
+  const std::string ligne = Ligne(TexteHeure(maintenant), ALigne);
+  // A day's files together stay under the total: what comes beyond it waits
+  // for the next day rather than fill the disk.
+  const uintmax_t plafond = static_cast<uintmax_t>(GetTailleTotaleMaxMo()) * 1024 * 1024;
+  if (plafond > 0 && total + ligne.size() > plafond) return;
+  Ajouter(fichier, Debut(), ligne, Fin());
 }
 
 TJournalHttpXml::TJournalHttpXml(StringView ANomTrace, StringView ANomFichier, StringView ABaliseRacine,

@@ -2,7 +2,8 @@
 // The server's dated journals. Each journal writes under the data folder's
 // "Journaux", one folder per month "yyyy-mm", one file per day:
 // <prefix>yyyy-mm-dd<file name>. A file over the size limit is continued in
-// "<name>-2", "-3"... Lines quote requests: every journal escapes control
+// "<name>-2", "-3"..., and the files of one day together stay under a total
+// (ten files' worth unless set): lines beyond it are dropped. Lines quote requests: every journal escapes control
 // characters (and markup in the XML and HTML ones), so a client can neither
 // forge a line nor inject markup.
 #include <filesystem>
@@ -48,6 +49,9 @@ class TJournalHttp : public IAdministrationJournal {
   bool GetModifiableADistance() const override { return FModifiableADistance; }
   std::filesystem::path GetFichierCourant() const override;
   std::filesystem::path FichierDuJour(core::TDateTime ADate) const;
+  // 0 (or no size limit) leaves a day's journal unbounded.
+  core::Integer GetTailleTotaleMaxMo() const { return FTailleTotaleMaxMo >= 0 ? FTailleTotaleMaxMo : 10 * FTailleMaxMo; }
+  void SetTailleTotaleMaxMo(core::Integer AMo) { FTailleTotaleMaxMo = AMo; }
 
  protected:
   virtual std::string Debut() const { return {}; }
@@ -57,7 +61,9 @@ class TJournalHttp : public IAdministrationJournal {
 
  private:
   core::String FNomTrace, FNomFichier, FPrefixe;
+  std::filesystem::path FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) const;
   core::Integer FTailleMaxMo;
+  core::Integer FTailleTotaleMaxMo = -1;  // -1: ten times FTailleMaxMo
   bool FModifiableADistance;
   bool FActif = true;
 };

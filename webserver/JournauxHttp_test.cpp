@@ -80,6 +80,26 @@ TEST_F(Journaux, SimpleTraceIndentsFormatsAndSizeLimitRollsOver) {
   EXPECT_EQ(Lire(j.GetFichierCourant()), "09:04:05 suite\n");
 }
 
+// A day's "-N" files once grew without end: a flood of traced exchanges
+// filled the disk. Together they stay under the total.
+TEST_F(Journaux, ADaysFilesStayUnderTheTotalSize) {
+  TJournalHttpPeriodiqueSimple j(u"Soap", u"soap.txt", 1);
+  EXPECT_EQ(j.GetTailleTotaleMaxMo(), 10);
+  j.SetTailleTotaleMaxMo(2);
+  const core::String ligne(200 * 1024, u'x');
+  for (int i = 0; i < 20; ++i) j.Tracer(ligne);
+  uintmax_t total = 0;
+  int fichiers = 0;
+  for (const auto& e : std::filesystem::recursive_directory_iterator(FDossier.Chemin()))
+    if (e.is_regular_file() && e.path().filename().string().find("soap") != std::string::npos) {
+      total += e.file_size();
+      ++fichiers;
+    }
+  EXPECT_EQ(fichiers, 2);
+  EXPECT_LE(total, 2u * 1024 * 1024);
+  EXPECT_GT(total, 3u * 512 * 1024) << "lines within the total are kept";
+}
+
 TEST_F(Journaux, JournalsAreListedForAdministration) {
   auto j = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Saisie", u"saisie.txt", 3, true);
   const auto liste = TJournalHttp::Journaux();

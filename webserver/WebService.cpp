@@ -164,7 +164,26 @@ String TMessageSoap::Parametre(StringView ANom) const {
   return {};
 }
 
-bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, String& AErreur) {
+namespace {
+// Start tags in the raw text, counted before any parse: a tree of millions
+// of elements costs hundreds of megabytes once built. '<' in a comment or a
+// CDATA section counts too, which only errs on the side of refusal.
+size_t NombreBalisesOuvrantes(std::string_view xml, size_t plafond) {
+  size_t n = 0;
+  for (size_t p = xml.find('<'); p != std::string_view::npos && n <= plafond; p = xml.find('<', p + 1))
+    if (p + 1 < xml.size() && xml[p + 1] != '/' && xml[p + 1] != '?' && xml[p + 1] != '!') ++n;
+  return n;
+}
+// Envelope, Header and its few blocks, Body, the operation.
+constexpr size_t kElementsHorsParametres = 16;
+}  // namespace
+
+bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, String& AErreur, size_t ANombreMaxParametres) {
+  const size_t plafond = ANombreMaxParametres + kElementsHorsParametres;
+  if (NombreBalisesOuvrantes(AXml, plafond) > plafond) {
+    AErreur = u"Trop de param\u00E8tres dans l'enveloppe SOAP (" + U16(std::to_string(ANombreMaxParametres)) + u" au plus)";
+    return false;
+  }
   platform::DocumentXml doc;
   const auto r = doc.ChargerUtf8(AXml);
   if (!r.Ok) {
@@ -278,7 +297,7 @@ void TTraitementSoap::ComposerReponse(TKxConnexionHttp& c, bool, TReponseHttp& r
   TMessageSoap appel;
   String erreur;
   r.TypeMime = TTypesMIME::C_TextXml();
-  if (!LireEnveloppeSoap(c.CorpsBrut(), appel, erreur)) {
+  if (!LireEnveloppeSoap(c.CorpsBrut(), appel, erreur, FService.FNombreMaxParametres)) {
     r.Statut = 400;
     sortie = EcrireFauteSoap(u"soap:Client", erreur);
   } else {

@@ -62,8 +62,12 @@ struct TMessageSoap {
   void Ajouter(core::StringView ANom, core::StringView AValeur) { Parametres.emplace_back(ANom, AValeur); }
 };
 
-// Envelope/Body/<operation> with one child element per parameter.
-bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, core::String& AErreur);
+// Envelope/Body/<operation> with one child element per parameter. An
+// envelope with more elements than ANombreMaxParametres (and the envelope's
+// own few) is refused before it is parsed.
+inline constexpr size_t kNombreMaxParametresSoap = 10000;
+bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, core::String& AErreur,
+                       size_t ANombreMaxParametres = kNombreMaxParametresSoap);
 std::string EcrireEnveloppeSoap(const TMessageSoap& AMessage);
 std::string EcrireFauteSoap(core::StringView ACode, core::StringView AMessage);
 
@@ -106,6 +110,7 @@ class TVlqWebService {
   core::String FAdresseIpEntrante;
   bool FActif = false;
   TJournalHttpPeriodiqueSimple* FJournal = nullptr;  // not owned
+  size_t FNombreMaxParametres = kNombreMaxParametresSoap;
 
  private:
   friend class TTraitementSoap;

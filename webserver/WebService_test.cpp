@@ -247,6 +247,33 @@ TEST_F(WebServiceTest, NothingIsJournalledWhenTheConnectionDoesNotAsk) {
   EXPECT_FALSE(std::filesystem::exists(FJournal->GetFichierCourant()));
 }
 
+// An envelope of millions of parameters once cost hundreds of megabytes to
+// parse: it is refused by its count first, over the socket as in the reader.
+TEST_F(WebServiceTest, AnEnvelopeWithTooManyParametersIsRefusedBeforeParsing) {
+  Demarrer();
+  auto enveloppe = [](size_t n) {
+    std::string e = "<?xml version=\"1.0\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                    "<soap:Body><m:Echo xmlns:m=\"urn:quorvel\">";
+    for (size_t i = 0; i < n; ++i) e += "<p>1</p>";
+    return e + "</m:Echo></soap:Body></soap:Envelope>";
+  };
+  TMessageSoap m;
+  core::String erreur;
+  EXPECT_TRUE(LireEnveloppeSoap(enveloppe(100), m, erreur, 100)) << U8(erreur);
+  EXPECT_EQ(m.Parametres.size(), 100u);
+  EXPECT_FALSE(LireEnveloppeSoap(enveloppe(200), m, erreur, 100));
+  EXPECT_NE(erreur.find(u"100 au plus"), core::String::npos) << U8(erreur);
+  const std::string corps = enveloppe(2000000);
+  EXPECT_FALSE(LireEnveloppeSoap(corps, m, erreur));
+  std::string reponse;
+  AvecClient([&] {
+    reponse = EnvoyerBrut(FService->Port(), "POST /svc HTTP/1.1\r\nHost: t\r\nContent-Type: text/xml\r\nConnection: close\r\n"
+                                            "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps);
+  });
+  EXPECT_EQ(reponse.rfind("HTTP/1.1 400", 0), 0u) << reponse.substr(0, 200);
+  EXPECT_NE(reponse.find("soap:Client"), std::string::npos);
+}
+
 TEST(EnveloppeSoap, ReadsOperationNamespaceAndParameters) {
   TMessageSoap m;
   core::String erreur;
