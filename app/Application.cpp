@@ -36,6 +36,7 @@ TApplicationServeurHttp* gApplication = nullptr;
 
 constexpr char16_t kSectionPublication[] = u"PARAMETRESPUBLICATION";
 constexpr char16_t kClePort[] = u"PORT";
+constexpr char16_t kCleNombreMaxConnexions[] = u"NOMBREMAXCONNEXIONS";
 constexpr char16_t kSectionServiceWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
 // A site may replace the base key of the service strings; its database server
 // must then be given the same.
@@ -80,8 +81,23 @@ TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& c
   std::error_code ec;
   e.Executable = fs::read_symlink("/proc/self/exe", ec);
   e.RepertoireProgramme = platform::RepertoireExecutable();
-  e.RepertoireConfiguration = platform::RepertoireConfiguration();
-  e.FichierParametres = CheminFichierParametres(e.RepertoireProgramme, e.NomProgramme, e.RepertoireConfiguration);
+  if (const char* r = std::getenv("QUORVEL_RACINE_SYSTEME"); r && *r) e.RacineSysteme = r;
+  // The user's registry stays in the user's folder, whoever runs.
+  e.FichierRegistreUtilisateur = platform::RepertoireConfiguration() / "registre";
+  const bool service = c.Action == TypeActionLigneDeCommande::ALC_Service ||
+                       c.Action == TypeActionLigneDeCommande::ALC_Installer ||
+                       c.Action == TypeActionLigneDeCommande::ALC_Desinstaller;
+  const char* gestionnaire = std::getenv("CONFIGURATION_DIRECTORY");
+  if (gestionnaire && *gestionnaire == '/') {
+    // systemd's list is ':'-separated; the first folder is ours.
+    const std::string_view liste(gestionnaire);
+    e.RepertoireConfiguration = std::string(liste.substr(0, liste.find(':')));
+  } else if (service) {
+    e.RepertoireConfiguration = e.RacineSysteme / "etc" / "quorvel";
+  } else {
+    e.RepertoireConfiguration = platform::RepertoireConfiguration();
+  }
+  e.FichierParametres = CheminFichierParametres(e.RepertoireConfiguration, e.NomProgramme);
   if (c.RepertoireDonnees) {
     e.RepertoireDonnees = fs::absolute(platform::VersChemin(*c.RepertoireDonnees), ec);
   } else {
@@ -91,7 +107,6 @@ TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& c
                               ? xdg
                               : fs::absolute("donnees", ec);
   }
-  if (const char* r = std::getenv("QUORVEL_RACINE_SYSTEME"); r && *r) e.RacineSysteme = r;
   return e;
 }
 
@@ -173,7 +188,7 @@ void TApplicationQuorvel::Initialize() {
     if (!FControleService->Demarrer([this] { FBoucle.Poster([this] { DemandeArret(); }); }, erreur))
       throw std::runtime_error("le contr\xC3\xB4le du service ne d\xC3\xA9marre pas : " + erreur);
   } else {
-    FBoucle.GererSignauxArret([this](int) { Etape(u"demande d'arr\u00EAt"); });
+    FBoucle.GererSignauxArret(nullptr, [this] { DemandeArret(); });
   }
   Etape(u"gestionnaire d'inactivit\u00E9 install\u00E9");
   core::InstallerIntercepteurAssert();
@@ -183,7 +198,7 @@ void TApplicationQuorvel::Initialize() {
 
 void TApplicationQuorvel::DemandeArret() {
   Etape(u"demande d'arr\u00EAt");
-  Terminate();
+  ArreterEnDouceur();
 }
 
 void TApplicationQuorvel::Run() {
@@ -313,7 +328,10 @@ void TApplicationServeurHttp::OuvrirParametresEtJournaux() {
   if (FEnvironnement.AvecSyslog) platform::OuvrirSyslog(platform::U8(FEnvironnement.NomProgramme));
   FJournauxEvenements = core::CreerRef<TJournauxEvenements>(FEnvironnement.NomProgramme, FEnvironnement.AvecSyslog);
   FPersistance = core::CreerRef<TPersistanceParametresApplicatif>(FEnvironnement.FichierParametres);
-  if (!FPersistance->Charger()) {
+  // A service never starts on defaults in place of settings it cannot read:
+  // the file stays as it is for the operator.
+  if (!FPersistance->Charger(!FEstService)) {
+    FParametresIllisibles = true;
     Message(FPersistance->MessageChargement(), true);
     FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, FPersistance->MessageChargement(),
                                           u"Param\u00E8tres");
@@ -420,6 +438,24 @@ core::Word TApplicationServeurHttp::PortPublie(String& erreur) const {
   return port;
 }
 
+size_t TApplicationServeurHttp::NombreMaxConnexions() {
+  constexpr size_t kDefaut = 10000;
+  const auto texte = FPersistance->LireCle(kSectionPublication, kCleNombreMaxConnexions);
+  if (!texte) return kDefaut;
+  size_t v = 0;
+  bool lu = !texte->empty() && texte->size() <= 9;
+  for (char16_t c : *texte) {
+    if (c < u'0' || c > u'9') lu = false;
+    if (lu) v = v * 10 + (c - u'0');
+  }
+  if (lu && v > 0) return v;
+  const String m = u"Nombre maximal de connexions invalide : " + *texte + u" ; " +
+                   platform::U16(std::to_string(kDefaut)) + u" est retenu.";
+  FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Publication");
+  Message(m, true);
+  return kDefaut;
+}
+
 fs::path TApplicationServeurHttp::RepertoireFichiersPublies() const { return FEnvironnement.RepertoireDonnees / "wwwroot"; }
 
 void TApplicationServeurHttp::LancerApplication() {
@@ -436,8 +472,18 @@ void TApplicationServeurHttp::LancerApplication() {
            "<body><p>Le serveur HTTP fonctionne. Les espaces seront publi\xC3\xA9s quand la base sera charg\xC3\xA9" "e.</p>"
            "</body></html>\n";
   }
+  if (FEstService && FParametresIllisibles) {
+    const String m = u"Le service ne d\u00E9marre pas : " + FPersistance->MessageChargement() +
+                     u" Corrigez ou supprimez ce fichier, puis relancez le service.";
+    FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Param\u00E8tres");
+    Message(m, true);
+    FCodeErreurLancement = true;
+    Terminate();
+    return;
+  }
   FServeurHttp = FFabriqueServeurHttp(FBoucle, publies);
   Etape(u"serveur HTTP cr\u00E9\u00E9");
+  FServeurHttp->SetNombreMaxConnexions(NombreMaxConnexions());
   String erreur;
   const core::Word port = PortPublie(erreur);
   const String adresse = FEstService ? String() : FEnvironnement.AdresseInteractive;
@@ -474,6 +520,16 @@ void TApplicationServeurHttp::AfficherMessage(StringView titre, StringView texte
 
 void TApplicationServeurHttp::TracerEtape(StringView e) {
   if (FTraceApplication) FTraceApplication->Tracer(u"Etape", e);
+}
+
+void TApplicationServeurHttp::ArreterEnDouceur() {
+  if (FVidangeEnCours || !FServeurHttp || !FServeurHttp->Started()) return Terminate();
+  FVidangeEnCours = true;
+  Etape(u"vidange des requ\u00EAtes en cours");
+  FServeurHttp->Drainer(kDelaiVidangeMs, [this] {
+    Etape(u"requ\u00EAtes en cours servies");
+    Terminate();
+  });
 }
 
 void TApplicationServeurHttp::TraiterException(std::exception_ptr e) {

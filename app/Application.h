@@ -54,6 +54,14 @@ class IServeurHttpApplication {
   virtual void Stop() = 0;
   virtual bool Started() const = 0;
   virtual core::Word Port() const = 0;
+  // Beyond this many connections a new client is refused (set before Start).
+  virtual void SetNombreMaxConnexions(size_t) {}
+  // Accepts no one more, answers the requests under way, then stops; AFin
+  // is told once, within ADelaiMs.
+  virtual void Drainer(uint32_t, std::function<void()> AFin) {
+    Stop();
+    AFin();
+  }
 };
 
 // Makes the HTTP server on the loop, serving the published files' folder.
@@ -66,7 +74,7 @@ struct TypeEnvironnementApplication {
   std::filesystem::path Executable;           // for the service unit
   std::filesystem::path RepertoireProgramme;  // RepertoireApplication
   std::filesystem::path RepertoireDonnees;    // journals, published files
-  std::filesystem::path FichierParametres;    // the ".xcfg"
+  std::filesystem::path FichierParametres;    // the ".xcfg", in the configuration folder
   std::filesystem::path RepertoireConfiguration;
   std::filesystem::path FichierRegistreUtilisateur;  // empty: "registre" in the configuration folder
   std::filesystem::path FichierRegistreMachine = "/etc/quorvel/registre";
@@ -138,8 +146,10 @@ class TApplicationQuorvel : public core::TObject {
   // Reports an exception that escaped a loop turn; the loop goes on.
   virtual void TraiterException(std::exception_ptr AException);
   // The stop request, on the main thread (from a signal or the service's
-  // control thread): recorded, then the quit message.
+  // control thread): recorded, then ArreterEnDouceur.
   void DemandeArret();
+  // Ends the loop; a level with work under way may first let it finish.
+  virtual void ArreterEnDouceur() { Terminate(); }
 
   TypeEnvironnementApplication FEnvironnement;
   TCmdLine FLigne;
@@ -196,6 +206,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   void Initialize() override;
   void LancerApplication() override;
   void Finalize() override;
+  // How long the requests under way have, at the stop, to be answered.
+  static constexpr uint32_t kDelaiVidangeMs = 5000;
 
   // Re-reads the service's settings, then applies the address and port
   // given on the command line.
@@ -224,12 +236,18 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
  protected:
   void TraiterException(std::exception_ptr AException) override;
   void TracerEtape(core::StringView AEtape) override;
+  // The HTTP server drains (kDelaiVidangeMs at most), then the loop ends; a
+  // second stop request ends it at once.
+  void ArreterEnDouceur() override;
 
  private:
   int Installer();
   int Desinstaller();
   void OuvrirParametresEtJournaux();
   core::Word PortPublie(core::String& AErreur) const;
+  size_t NombreMaxConnexions();
+  bool FParametresIllisibles = false;
+  bool FVidangeEnCours = false;
 
   TypeFabriqueServeurHttp FFabriqueServeurHttp;
   std::unique_ptr<IServeurHttpApplication> FServeurHttp;
@@ -246,9 +264,11 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
 
 // The environment of the installed program: the executable's folder, the
 // data folder (given by "-donnees", else the XDG data folder, else
-// "./donnees" when that one cannot be written), the settings file next to
-// the program (or in the configuration folder), the systemd root
-// ($QUORVEL_RACINE_SYSTEME, else "/").
+// "./donnees" when that one cannot be written), the systemd root
+// ($QUORVEL_RACINE_SYSTEME, else "/"), and the configuration folder that
+// holds the settings file: $CONFIGURATION_DIRECTORY when the service manager
+// names one, else "<root>/etc/quorvel" for the service and its installation,
+// else the XDG configuration folder.
 TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& ACommande);
 
 // The running application object (nil outside Execute).

@@ -386,33 +386,64 @@ struct Enfant {
   }
 };
 
-std::string Get(uint16_t port, const std::string& chemin) {
+// A client socket to the loopback port, reads bounded by 5 s; -1 when refused.
+int Connecter(uint16_t port) {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval t{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
   sockaddr_in a{};
   a.sin_family = AF_INET;
   a.sin_port = htons(port);
   a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
+  ::close(s);
+  return -1;
+}
+
+std::string LireJusquAFin(int s) {
   std::string r;
-  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
-    const std::string req = "GET " + chemin + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
-    ::send(s, req.data(), req.size(), 0);
-    timeval t{5, 0};
-    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &t, sizeof t);
-    char b[4096];
-    ssize_t n;
-    while ((n = ::recv(s, b, sizeof b, 0)) > 0) r.append(b, static_cast<size_t>(n));
-  }
+  char b[4096];
+  ssize_t n;
+  while ((n = ::recv(s, b, sizeof b, 0)) > 0) r.append(b, static_cast<size_t>(n));
+  return r;
+}
+
+std::string Get(uint16_t port, const std::string& chemin) {
+  const int s = Connecter(port);
+  if (s < 0) return {};
+  const std::string req = "GET " + chemin + " HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n";
+  ::send(s, req.data(), req.size(), MSG_NOSIGNAL);
+  std::string r = LireJusquAFin(s);
   ::close(s);
   return r;
+}
+
+// The port the program printed on its "Serveur HTTP : http://127.0.0.1:P/" line.
+uint16_t PortAffiche(const std::string& sortie) {
+  const size_t p = sortie.find("127.0.0.1:");
+  return p == std::string::npos ? 0 : static_cast<uint16_t>(std::stoi(sortie.substr(p + 10)));
+}
+
+std::string ContenuJournaux(const fs::path& donnees, const std::string& nom) {
+  std::string tout;
+  std::error_code ec;
+  for (auto& f : fs::recursive_directory_iterator(donnees / "Journaux", ec))
+    if (f.path().filename().string().find(nom) != std::string::npos) {
+      std::string t;
+      platform::LireFichier(f.path(), t);
+      tout += t;
+    }
+  return tout;
 }
 
 TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   const fs::path source = Programme();
   if (!fs::exists(source)) GTEST_SKIP() << "program not built: " << source;
-  // A copy of its own: the settings file lives next to the program.
+  // The service's settings are in the folder its manager names.
   const fs::path exe = FDossier / "serveurhttp";
   fs::copy_file(source, exe);
-  std::ofstream(FDossier / "serveurhttp.xcfg")
+  fs::create_directories(FDossier / "conf");
+  std::ofstream(FDossier / "conf" / "serveurhttp.xcfg")
       << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT></PARAMETRESPUBLICATION></CONFIGURATION>";
   // The service manager's notification socket.
   const fs::path notif = FDossier / "notify";
@@ -424,17 +455,30 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
 
   Enfant e;
   ASSERT_TRUE(e.Lancer(exe, {"-svc", "-donnees", (FDossier / "d").string()},
-                       {"NOTIFY_SOCKET=" + notif.string(), "INVOCATION_ID=test"}));
+                       {"NOTIFY_SOCKET=" + notif.string(), "INVOCATION_ID=test",
+                        "CONFIGURATION_DIRECTORY=" + (FDossier / "conf").string()}));
   ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(10))) << e.Lu;
-  const size_t deuxPoints = e.Lu.find("127.0.0.1:");
-  ASSERT_NE(deuxPoints, std::string::npos) << e.Lu;
-  const uint16_t port = static_cast<uint16_t>(std::stoi(e.Lu.substr(deuxPoints + 10)));
+  const uint16_t port = PortAffiche(e.Lu);
+  ASSERT_NE(port, 0) << e.Lu;
   const std::string page = Get(port, "/");
   EXPECT_NE(page.find("200 OK"), std::string::npos) << page;
   EXPECT_NE(page.find("Le serveur HTTP fonctionne"), std::string::npos);
 
+  // A request under way when the stop comes is answered before the exit.
+  const int enCours = Connecter(port);
+  ASSERT_GE(enCours, 0);
+  const std::string debut = "GET /index.html HTTP/1.1\r\nHost: x\r\n";
+  ::send(enCours, debut.data(), debut.size(), MSG_NOSIGNAL);
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
   ASSERT_EQ(::kill(e.Pid, SIGTERM), 0);
+  EXPECT_EQ(e.Fin(std::chrono::milliseconds(300)), -1) << "the program left with a request under way";
+  ::send(enCours, "\r\n", 2, MSG_NOSIGNAL);
+  const std::string servie = LireJusquAFin(enCours);
+  ::close(enCours);
+  EXPECT_NE(servie.find("200 OK"), std::string::npos) << servie;
+  EXPECT_NE(servie.find("Connection: close"), std::string::npos);
   EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+  EXPECT_FALSE(fs::exists(FDossier / "serveurhttp.xcfg")) << "nothing is written beside the program";
 
   std::string etats;
   char b[256];
@@ -455,6 +499,75 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   EXPECT_NE(trace.find("[Etape] demande d'arr\xC3\xAAt"), std::string::npos) << trace;
   EXPECT_NE(trace.find("[Etape] service arr\xC3\xAAt\xC3\xA9"), std::string::npos) << trace;
   EXPECT_NE(trace.find("[Etape] arr\xC3\xAAt termin\xC3\xA9"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("[Etape] requ\xC3\xAAtes en cours servies"), std::string::npos) << trace;
+  // Every request went to the HTTP journal of the data folder.
+  const std::string http = ContenuJournaux(FDossier / "d", "Http.html");
+  EXPECT_NE(http.find("127.0.0.1 GET / 200"), std::string::npos) << http;
+  EXPECT_NE(http.find("127.0.0.1 GET /index.html 200"), std::string::npos) << http;
+}
+
+// A service whose settings cannot be read once started on the defaults: port
+// 80 on every address. It now refuses, says why, and leaves the file alone.
+TEST_F(ApplicationTest, AServiceWithUnreadableSettingsRefusesToStart) {
+  const fs::path source = Programme();
+  if (!fs::exists(source)) GTEST_SKIP() << "program not built: " << source;
+  fs::create_directories(FDossier / "conf");
+  const fs::path fichier = FDossier / "conf" / "serveurhttp.xcfg";
+  for (const bool lien : {false, true}) {
+    fs::remove(fichier);
+    if (lien)
+      fs::create_symlink(FDossier / "conf" / "disparu.xcfg", fichier);
+    else
+      std::ofstream(fichier) << "<CONFIGURATION><PARAMETRESPUBLICATION>";
+    Enfant e;
+    ASSERT_TRUE(e.Lancer(source, {"-svc", "-donnees", (FDossier / "d").string()},
+                         {"CONFIGURATION_DIRECTORY=" + (FDossier / "conf").string()}));
+    EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 1) << lien;
+    std::string evenements;
+    for (auto& f : fs::recursive_directory_iterator(FDossier / "d"))
+      if (f.is_regular_file() && f.path().string().find("Journaux") != std::string::npos) {
+        std::string t;
+        platform::LireFichier(f.path(), t);
+        evenements += t;
+      }
+    EXPECT_NE(evenements.find("Le service ne d\xC3\xA9marre pas"), std::string::npos) << evenements;
+    EXPECT_EQ(ContenuJournaux(FDossier / "d", "Http.html"), "") << "no server was started";
+    EXPECT_EQ(fs::is_symlink(fichier), lien);
+    std::vector<fs::path> conf;
+    for (auto& f : fs::directory_iterator(FDossier / "conf")) conf.push_back(f.path().filename());
+    EXPECT_EQ(conf, std::vector<fs::path>{"serveurhttp.xcfg"}) << "the file is neither put aside nor replaced";
+    fs::remove_all(FDossier / "d");
+  }
+}
+
+// The connection cap is a setting of the program, read from the XDG
+// configuration folder of an interactive run.
+TEST_F(ApplicationTest, TheConnectionCapIsASettingOfTheProgram) {
+  const fs::path source = Programme();
+  if (!fs::exists(source)) GTEST_SKIP() << "program not built: " << source;
+  fs::create_directories(FDossier / "xdg" / "quorvel");
+  std::ofstream(FDossier / "xdg" / "quorvel" / "serveurhttp.xcfg")
+      << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT>"
+         "<NOMBREMAXCONNEXIONS>2</NOMBREMAXCONNEXIONS></PARAMETRESPUBLICATION></CONFIGURATION>";
+  Enfant e;
+  ASSERT_TRUE(e.Lancer(source, {"-donnees", (FDossier / "d").string()}, {"XDG_CONFIG_HOME=" + (FDossier / "xdg").string()}));
+  ASSERT_TRUE(e.Attendre("/  (", std::chrono::seconds(10))) << e.Lu;
+  const uint16_t port = PortAffiche(e.Lu);
+  ASSERT_NE(port, 0) << e.Lu;
+  const int a = Connecter(port), b = Connecter(port);
+  ASSERT_GE(a, 0);
+  ASSERT_GE(b, 0);
+  std::string refuse;
+  for (int i = 0; i < 50 && refuse.find(" 503 ") == std::string::npos; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));  // till both are accepted
+    refuse = Get(port, "/");
+  }
+  ::close(a);
+  ::close(b);
+  EXPECT_NE(refuse.find("HTTP/1.1 503 "), std::string::npos) << refuse;
+  ASSERT_EQ(::kill(e.Pid, SIGTERM), 0);
+  EXPECT_EQ(e.Fin(std::chrono::seconds(10)), 0);
+  EXPECT_NE(ContenuJournaux(FDossier / "d", "Http.html").find("Nombre maximal de connexions atteint"), std::string::npos);
 }
 
 TEST_F(ApplicationTest, OneTurnRunAndUsageErrorsOfTheProgram) {

@@ -1,6 +1,5 @@
 #include "app/ParametresApplication.h"
 
-#include "app/ChargeurOptions.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -28,18 +27,39 @@ bool TPersistanceParametresApplicatif::GetInterfacePropre(const core::TGUID& iid
   return Offrir<IPersistanceParametresApplicatif>(this, iid, o) || core::TObjetInterfacable::GetInterfacePropre(iid, o);
 }
 
-bool TPersistanceParametresApplicatif::Charger() {
+bool TPersistanceParametresApplicatif::Charger(bool AMettreDeCote) {
   FMessageChargement.clear();
+  FDocument.CreerRacine(kRacineParametres);
   std::error_code ec;
-  if (!fs::exists(FFichier, ec)) {
-    FDocument.CreerRacine(kRacineParametres);
-    return true;
+  const fs::file_status nom = fs::symlink_status(FFichier, ec);
+  if (nom.type() == fs::file_type::not_found) return true;
+  const fs::file_status cible = fs::status(FFichier, ec);
+  if (ec || cible.type() != fs::file_type::regular) {
+    String raison;
+    if (fs::is_symlink(nom) && (cible.type() == fs::file_type::not_found || ec == std::errc::too_many_symbolic_link_levels))
+      raison = u"lien symbolique sans cible ou en boucle";
+    else if (ec)
+      raison = platform::U16(ec.message());
+    else
+      raison = u"ce n'est pas un fichier";
+    FMessageChargement = u"Le fichier de param\u00E8tres \"" + platform::DepuisChemin(FFichier) + u"\" est inaccessible (" +
+                         raison + u") ; il n'est pas remplac\u00E9.";
+    FFichier.clear();
+    return false;
   }
   const platform::ResultatXml r = FDocument.ChargerFichier(FFichier);
   if (r.Ok && !FDocument.Racine().EstNul()) return true;
+  const String cause = platform::U16(r.Ok ? std::string("aucun \u00E9l\u00E9ment racine") : r.Message);
+  if (!AMettreDeCote) {
+    FMessageChargement = u"Le fichier de param\u00E8tres \"" + platform::DepuisChemin(FFichier) + u"\" est illisible (" +
+                         cause + u") ; il est laiss\u00E9 tel quel.";
+    FDocument.CreerRacine(kRacineParametres);
+    FFichier.clear();
+    return false;
+  }
   const auto cote = platform::MettreDeCote(FFichier);
   FMessageChargement = u"Le fichier de param\u00E8tres \"" + platform::DepuisChemin(FFichier) + u"\" est illisible (" +
-                       platform::U16(r.Ok ? std::string("aucun \u00E9l\u00E9ment racine") : r.Message) + u") ; " +
+                       cause + u") ; " +
                        (cote ? u"il est conserv\u00E9 sous \"" + platform::DepuisChemin(*cote) + u"\"."
                              : String(u"il n'a pas pu \u00EAtre mis de c\u00F4t\u00E9 et ne sera pas remplac\u00E9."));
   FDocument.CreerRacine(kRacineParametres);
@@ -77,9 +97,8 @@ void TPersistanceParametresApplicatif::EcrireCle(StringView section, StringView 
   Section(section).EnfantOuCree(cle).FixerTexte(valeur);
 }
 
-fs::path CheminFichierParametres(const fs::path& repProgramme, StringView nomProgramme, const fs::path& repConfiguration) {
-  const fs::path nom = platform::VersChemin(String(nomProgramme) + u".xcfg");
-  return RepertoireProgrammeOuConfiguration(repProgramme, repConfiguration) / nom;
+fs::path CheminFichierParametres(const fs::path& repConfiguration, StringView nomProgramme) {
+  return repConfiguration / platform::VersChemin(String(nomProgramme) + u".xcfg");
 }
 
 // ---- TParametresServiceNTServeurHttp

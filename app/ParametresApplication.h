@@ -6,7 +6,10 @@
 // Loading never loses a file: a missing file gives an empty document (the
 // defaults), created on the first save; a file that does not parse is
 // reported, renamed aside ("<name>.invalide-<date>") and replaced by an
-// empty document. Saves are atomic and the file is private (mode 0600): it
+// empty document, or (AMettreDeCote false, for a service that will not
+// start on defaults) reported and left as it is. A name that is there but
+// cannot be read as a file (a dangling or looping symlink, no access) is
+// reported, never taken for absent, and never written over. Saves are atomic and the file is private (mode 0600): it
 // holds encoded passwords.
 #include <filesystem>
 #include <memory>
@@ -29,9 +32,9 @@ class TPersistanceParametresApplicatif : public core::TObjetInterfacable,
  public:
   explicit TPersistanceParametresApplicatif(std::filesystem::path AFichier);
 
-  // Reads the file (see above); false when it had to be put aside, with
+  // Reads the file (see above); false when it could not be read, with
   // MessageChargement saying what happened and where the old file went.
-  bool Charger();
+  bool Charger(bool AMettreDeCote = true);
   platform::NoeudXml GetNodeRoot() override;
   bool EcrireFichier() override;
 
@@ -54,11 +57,11 @@ class TPersistanceParametresApplicatif : public core::TObjetInterfacable,
   std::string FDerniereErreur;
 };
 
-// Where the settings file goes: "<program>.xcfg" in the program's folder,
-// or in the configuration folder when the program's folder is read-only.
-std::filesystem::path CheminFichierParametres(const std::filesystem::path& ARepertoireProgramme,
-                                              core::StringView ANomProgramme,
-                                              const std::filesystem::path& ARepertoireConfiguration);
+// Where the settings file goes: "<program>.xcfg" in the configuration
+// folder, never beside the executable (an installed system keeps it
+// read-only).
+std::filesystem::path CheminFichierParametres(const std::filesystem::path& ARepertoireConfiguration,
+                                              core::StringView ANomProgramme);
 
 // The super-user's password is kept encoded, as the database server knows it.
 using core::TypeMotDePasseCrypte;

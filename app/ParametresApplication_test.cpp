@@ -119,10 +119,37 @@ TEST_F(ParametresApplication, SaveInterruptedByACrashLeavesTheOldFile) {
   EXPECT_EQ(core::CreerRef<TParametresServiceNTServeurHttp>(Ouvrir())->GetAdresseIPServeur(), u"ancienne");
 }
 
-TEST_F(ParametresApplication, SettingsFileGoesToTheConfigurationFolderWhenTheProgramFolderIsReadOnly) {
-  const fs::path conf = FDossier / "conf";
-  EXPECT_EQ(CheminFichierParametres(FDossier, u"serveurhttp", conf), FFichier);
-  EXPECT_EQ(CheminFichierParametres(FDossier / "absent", u"serveurhttp", conf), conf / "serveurhttp.xcfg");
+TEST_F(ParametresApplication, SettingsFileLivesInTheConfigurationFolder) {
+  EXPECT_EQ(CheminFichierParametres(FDossier / "conf", u"serveurhttp"), FDossier / "conf" / "serveurhttp.xcfg");
+}
+
+// A dangling or looping link once read as "no settings": the defaults were
+// taken and the first save replaced the link with a file.
+TEST_F(ParametresApplication, ALinkToNothingOrALoopIsReportedNotTakenForAbsent) {
+  fs::create_symlink(FDossier / "ailleurs.xcfg", FFichier);
+  const fs::path boucle = FDossier / "boucle.xcfg";
+  fs::create_symlink(boucle, boucle);
+  for (const fs::path& f : {FFichier, boucle}) {
+    auto p = core::CreerRef<TPersistanceParametresApplicatif>(f);
+    EXPECT_FALSE(p->Charger()) << f;
+    EXPECT_NE(p->MessageChargement().find(u"lien symbolique sans cible ou en boucle"), core::String::npos)
+        << platform::U8(p->MessageChargement());
+    EXPECT_FALSE(p->EcrireFichier()) << "the link is never written over";
+    EXPECT_TRUE(fs::is_symlink(f));
+  }
+  EXPECT_FALSE(fs::exists(FDossier / "ailleurs.xcfg"));
+}
+
+// A service does not start on defaults: its unreadable settings stay in
+// place for the operator, and nothing is saved over them.
+TEST_F(ParametresApplication, MalformedFileIsLeftInPlaceWhenNotToBePutAside) {
+  std::ofstream(FFichier) << "<CONFIGURATION>";
+  auto p = core::CreerRef<TPersistanceParametresApplicatif>(FFichier);
+  EXPECT_FALSE(p->Charger(false));
+  EXPECT_NE(p->MessageChargement().find(u"illisible"), core::String::npos);
+  EXPECT_FALSE(p->EcrireFichier());
+  EXPECT_EQ(Contenu(), std::vector<fs::path>{"serveurhttp.xcfg"});
+  EXPECT_EQ(Lire(FFichier), "<CONFIGURATION>");
 }
 
 TEST_F(ParametresApplication, ASettingsFileOnceReadableByOthersIsPrivateAfterASave) {

@@ -19,6 +19,7 @@ struct BoucleEvenements::Interne {
   asio::executor_work_guard<asio::io_context::executor_type> Garde{Contexte.get_executor()};
   std::optional<asio::signal_set> Signaux;
   std::function<void(int)> AvantArret;
+  std::function<void()> Arret;
 };
 
 struct BoucleEvenements::Minuteur {
@@ -79,10 +80,11 @@ void BoucleEvenements::ArreterMinuteur(IdMinuteur id) {
   FMinuteurs.erase(it);
 }
 
-void BoucleEvenements::GererSignauxArret(std::function<void(int)> avantArret) {
+void BoucleEvenements::GererSignauxArret(std::function<void(int)> avantArret, std::function<void()> AArret) {
   CesserGererSignaux();
   FInterne->Signaux.emplace(FInterne->Contexte, SIGTERM, SIGINT);
   FInterne->AvantArret = std::move(avantArret);
+  FInterne->Arret = std::move(AArret);
   AttendreSignal();
 }
 
@@ -91,7 +93,10 @@ void BoucleEvenements::AttendreSignal() {
   FInterne->Signaux->async_wait([this](const boost::system::error_code& ec, int numero) {
     if (ec) return;
     if (FInterne->AvantArret) FInterne->AvantArret(numero);
-    Terminer();
+    if (FInterne->Arret)
+      FInterne->Arret();
+    else
+      Terminer();
     if (FInterne->Signaux) AttendreSignal();
   });
 }

@@ -62,8 +62,10 @@ class BoucleEvenements {
   void SurException(std::function<void(std::exception_ptr)> action) { FSurException = std::move(action); }
 
   // SIGTERM and SIGINT become the quit message (after AvantArret, when set,
-  // has run on the loop's thread with the signal number).
-  void GererSignauxArret(std::function<void(int)> avantArret = nullptr);
+  // has run on the loop's thread with the signal number). With AArret the
+  // signal calls it instead, on the loop's thread, and the caller ends the
+  // loop when it sees fit (after a drain).
+  void GererSignauxArret(std::function<void(int)> avantArret = nullptr, std::function<void()> AArret = nullptr);
   void CesserGererSignaux();
 
   // Handles messages until the quit message; returns at once when the loop

@@ -188,6 +188,24 @@ TEST(BoucleEvenements, SigtermBecomesTheQuitMessage) {
   b.CesserGererSignaux();
 }
 
+// With a stop routine the signal leaves the loop running: the routine ends
+// it when its drain is over.
+TEST(BoucleEvenements, AStopRoutineDecidesWhenTheLoopEnds) {
+  BoucleEvenements b;
+  std::vector<std::string> trace;
+  b.GererSignauxArret(nullptr, [&] {
+    trace.push_back("arret");
+    b.Poster([&] {
+      trace.push_back("vidange");
+      b.Terminer();
+    });
+  });
+  b.Poster([] { std::raise(SIGTERM); });
+  b.Run();
+  EXPECT_EQ(trace, (std::vector<std::string>{"arret", "vidange"}));
+  b.CesserGererSignaux();
+}
+
 TEST(BoucleEvenements, OneNonBlockingTurnReturnsWithNothingToDo) {
   BoucleEvenements b;
   Trace t;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the server and runs it in the foreground on loopback, with its data
-# (settings aside, journals, published files) in the user's data folder
-# unless "-donnees DIR" is given. It prints the address to open in a browser;
+# Builds the server and runs it in the foreground on loopback, with its
+# settings in the XDG configuration folder and its data (journals, published
+# files) in the user's data folder unless "-donnees DIR" is given. It prints the address to open in a browser;
 # Ctrl+C stops it. Extra arguments go to the program.
 #   QUORVEL_BUILD  build folder (default: build)
 #   QUORVEL_JOBS   parallel compile jobs (default: the number of cores)

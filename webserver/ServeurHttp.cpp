@@ -395,8 +395,9 @@ void TKxServeurHttp::SignalerSaturation(StringView ACause) {
   if (FAvisSatureDonne && maintenant - FDernierAvisSatureMs < 1000) return;
   FAvisSatureDonne = true;
   FDernierAvisSatureMs = maintenant;
-  platform::EcrireSyslog(platform::NiveauSyslog::Avertissement, u"Serveur HTTP", u"Serveur sature",
-                         String(ACause) + u" (port " + platform::U16(std::to_string(Port())) + u")");
+  const String texte = String(ACause) + u" (port " + platform::U16(std::to_string(Port())) + u")";
+  platform::EcrireSyslog(platform::NiveauSyslog::Avertissement, u"Serveur HTTP", u"Serveur sature", texte);
+  if (FJournal) FJournal->Ecrire(u"Serveur sature : " + texte);
 }
 
 void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {

@@ -44,9 +44,12 @@
 // black-listed client, runs the hooks that may rewrite the path, asks the
 // router for the handler by kind and lower-cased path, and lets it verify
 // and compose. An exception while composing answers 500 and the server goes
-// on; running out of descriptors answers 503 and tells the system journal,
-// once a second at most, as does a client refused at the connection cap. The answer is compressed when the client accepts gzip or deflate and
-// the body is text worth it, then the HTTP journal gets one escaped line.
+// on; running out of descriptors answers 503 and tells the system journal
+// and the HTTP journal, once a second at most, as does a client refused at
+// the connection cap. A body larger than the route takes is refused at its
+// header (413). The answer is compressed when the client accepts gzip or
+// deflate and the body is text worth it, then the HTTP journal gets one
+// escaped line.
 #include <filesystem>
 #include <functional>
 #include <map>
