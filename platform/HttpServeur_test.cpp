@@ -291,7 +291,8 @@ class EcouteurReel : public ::testing::Test {
     }
     return n;
   }
-  int Connecter() {
+  // -1 when the connection is refused.
+  int EssayerConnecter() {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     timeval tv{5, 0};
     ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
@@ -300,7 +301,13 @@ class EcouteurReel : public ::testing::Test {
     a.sin_family = AF_INET;
     a.sin_port = htons(FPort);
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
+    ::close(s);
+    return -1;
+  }
+  int Connecter() {
+    const int s = EssayerConnecter();
+    EXPECT_GE(s, 0);
     return s;
   }
   static void Envoyer(int s, std::string_view d) {
@@ -484,13 +491,7 @@ TEST_F(EcouteurReel, DrainingAnswersTheRequestsUnderWayThenEnds) {
   EXPECT_NE(r.find("Connection: close"), std::string::npos);
   EXPECT_NE(r.find("ok /p 6"), std::string::npos);
   EXPECT_EQ(fin.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready);
-  const int tard = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(FPort);
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_NE(::connect(tard, reinterpret_cast<sockaddr*>(&a), sizeof a), 0) << "no client is accepted while draining";
-  ::close(tard);
+  EXPECT_EQ(EssayerConnecter(), -1) << "no client is accepted while draining";
 }
 
 // A client that never finishes its request cannot hold the stop: at the
