@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   platform::HttpRequete requete;
   size_t consomme = 0;
-  if (platform::AnalyserRequeteHttp(octets, Serveur().FLimites, requete, consomme) != 0) return 0;
+  const platform::HttpLimiteCorps limiteCorps = [](std::string_view m, std::string_view c) {
+    return Serveur().LimiteCorps(m, c);
+  };
+  if (platform::AnalyserRequeteHttp(octets, Serveur().FLimites, requete, consomme, limiteCorps) != 0) return 0;
   requete.AdressePair = "127.0.0.1";
   platform::HttpReponse reponse;
   Serveur().Traiter(requete, reponse);

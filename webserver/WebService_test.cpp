@@ -263,8 +263,8 @@ TEST_F(WebServiceTest, AnEnvelopeWithTooManyParametersIsRefusedBeforeParsing) {
   EXPECT_EQ(m.Parametres.size(), 100u);
   EXPECT_FALSE(LireEnveloppeSoap(enveloppe(200), m, erreur, 100));
   EXPECT_NE(erreur.find(u"100 au plus"), core::String::npos) << U8(erreur);
-  const std::string corps = enveloppe(2000000);
-  EXPECT_FALSE(LireEnveloppeSoap(corps, m, erreur));
+  EXPECT_FALSE(LireEnveloppeSoap(enveloppe(2000000), m, erreur));
+  const std::string corps = enveloppe(kNombreMaxParametresSoap * 2);
   std::string reponse;
   AvecClient([&] {
     reponse = EnvoyerBrut(FService->Port(), "POST /svc HTTP/1.1\r\nHost: t\r\nContent-Type: text/xml\r\nConnection: close\r\n"
