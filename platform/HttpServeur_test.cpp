@@ -204,6 +204,7 @@ TEST(LireFichierSousRacine, FollowsAFolderReplacedOrRemovedAtItsPath) {
 #include <optional>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
 
 namespace platform {
 namespace {
@@ -217,6 +218,14 @@ double TempsProcesseurMs() {
 // Out of descriptors, accepting fails at once for as long as clients wait:
 // the listener must pause between attempts rather than spin the loop.
 TEST(HttpEcouteurSansDescripteurs, AttendEntreLesEssaisDAcceptation) {
+  {
+    // The event loop turns once first: the sanitizers' first type checks of
+    // its reactor may need a descriptor, and this test runs alone.
+    boost::asio::io_context chauffe;
+    boost::asio::steady_timer t(chauffe, std::chrono::milliseconds(1));
+    t.async_wait([](const boost::system::error_code&) {});
+    chauffe.run();
+  }
   boost::asio::io_context contexte;
   HttpEcouteur ecouteur(contexte, HttpLimites{}, [](const HttpRequete&, HttpReponse&) {});
   std::string erreur;
