@@ -187,7 +187,32 @@ INSTANTIATE_TEST_SUITE_P(
                        {"AAvecSousMatieresParDefaut", 28, 1}, {"ANumeroCree", 32, 6}, {"AAvecInitContraintes", 36, 1}}},
         TrameAttendue{"IServiceAuthentifiant", "FaireSurChangement", 12, 16,
                       {{"Result", 8, 6}, {"AOldNumeroAuthentifiant", 16, 1}, {"ANewNumeroAuthentifiant", 20, 1}}},
-        TrameAttendue{"IServiceCalendrier", "MettreAJourHebdomadaireSurChangementFrequences", 8, 4, {}}),
+        TrameAttendue{"IServiceCalendrier", "MettreAJourHebdomadaireSurChangementFrequences", 8, 4, {}},
+        // A single-precision duration takes 4 bytes: the kind that follows it sits at 24, not 28.
+        TrameAttendue{"IServiceSanction", "ModifierDuree", 12, 20,
+                      {{"Result", 8, 6}, {"ANumeroSanction", 16, 1}, {"ADuree", 20, 1}, {"AGenreDuree", 24, 1}}},
+        // Two dates by value (8 bytes each) among eight 4-byte values, then the out number.
+        TrameAttendue{"IServiceDevoir", "CreerSimple", 12, 60,
+                      {{"Result", 8, 6}, {"ANumeroService", 16, 1}, {"ADateDevoir", 20, 1}, {"ACoefficient", 28, 1},
+                       {"AVerrouille", 32, 1}, {"AFacultatif", 36, 1}, {"ABonus", 40, 1}, {"ACommentaire", 44, 1},
+                       {"ABareme", 48, 1}, {"ARamenerSur20", 52, 1}, {"ADatePublication", 56, 1},
+                       {"ANumeroCree", 64, 6}}},
+        // A whole record by address, then an array and the out number.
+        TrameAttendue{"IServiceService", "Creer", 12, 20,
+                      {{"Result", 8, 6}, {"AService", 16, 5}, {"ATabNoCoEnseignant", 20, 1}, {"ANumeroCree", 24, 6}}},
+        TrameAttendue{"IServiceService", "ModifierParametrageParDefautDesNonPersonnalises", 12, 8, {{"Result", 8, 6}}},
+        // Procedures of a parameter set: Self at 8, no row number.
+        TrameAttendue{"IServiceParametresGrille", "ModifierDemiPensionServiceDebutFin", 8, 16,
+                      {{"AService", 12, 1}, {"ADebut", 16, 1}, {"AFin", 20, 1}}},
+        TrameAttendue{"IServiceParametresGrille", "ModifierDureeSequence", 8, 12, {{"AValeur", 12, 1}}},
+        TrameAttendue{"IServiceParametresAnnee", "ModifierJourFermeture", 8, 20,
+                      {{"ADemiJournee", 12, 1}, {"AJour", 16, 1}, {"AOnAjoute", 24, 1}}},
+        // An out Boolean travels by address like any out parameter.
+        TrameAttendue{"IServiceLettreEnvoyee", "ChangeModeSuppressionFichierExterne", 12, 16,
+                      {{"Result", 8, 6}, {"AOn", 16, 1}, {"AOnPrecedent", 20, 6}}},
+        TrameAttendue{"IServiceMaquetteReleve", "ModifierCouleurFondEsthetiqueReleve", 12, 20,
+                      {{"Result", 8, 6}, {"ANumeroMaquetteReleve", 16, 1}, {"ABlocsPiedDeReleve", 20, 1},
+                       {"ACouleur", 24, 1}}}),
     [](const auto& AInfo) { return std::string(AInfo.param.Contrat).substr(8) + "_" + AInfo.param.Operation; });
 
 // Travel declarations and kinds read from the same descriptions.
@@ -208,6 +233,18 @@ TEST(Contrats, LesDeclarationsDesOperationsDecritesSuiventLeursServices) {
       {"IServiceParametresZkt", "ModifierDateGenerationZkT", 0, TypeSerialisateur::Flottant, nullptr},
       // The frequency choice is a set of three flags, not an enumeration.
       {"IServiceAlternance", "ModifierChoixFrequence", 1, TypeSerialisateur::Ensemble, nullptr},
+      // Fax numbers are texts, not row numbers.
+      {"IServiceEntreprise", "ModifierNumeroFax", 2, TypeSerialisateur::Chaine, nullptr},
+      {"IServiceMaitreDeStage", "ModifierNumeroFax", 2, TypeSerialisateur::Chaine, nullptr},
+      {"IServiceEtablissementBase", "ModifierNumeroHebergement", 2, TypeSerialisateur::Chaine, nullptr},
+      {"IServiceConstanteGEP", "ModifierNombreSemainesAnnuelles", 1, TypeSerialisateur::Ordinal, nullptr},
+      {"IServiceParametresPrevisionnel", "ModifierNombreElevesParClasseParDefaut", 0, TypeSerialisateur::Ordinal,
+       nullptr},
+      {"IServiceService", "ParametrerTableau", 1, TypeSerialisateur::NumeroArticle, "Service"},
+      {"IServiceService", "ParametrerTableau", 4, TypeSerialisateur::NumeroArticle, "SurMatiere"},
+      {"IServiceRetard", "ModifierLettreTypeEntreprise", 2, TypeSerialisateur::NumeroArticle, "LettreType"},
+      {"IServiceDevoir", "Creer", 13, TypeSerialisateur::NumeroArticle, "PeriodeNotation"},
+      {"IServiceRelationEleveCompetence", "CreerListe", 1, TypeSerialisateur::Article, "RelationEleveCompetence"},
   };
   for (auto& c : cas) {
     SCOPED_TRACE(std::string(c.Contrat) + "." + c.Operation);
@@ -226,6 +263,31 @@ TEST(Contrats, LeNumeroEtGenreEstDeclareSurSonParametreGenre) {
   EXPECT_STREQ(p.Nom, "ANumeroArticleEspace");
   EXPECT_EQ(p.Serialisateur, TypeSerialisateur::NumeroEtGenreArticle);
   EXPECT_STREQ(p.ParametreGenre, "AEspace");
+  // A sent letter's recipient and target, and a forgotten person, are numbers of the table their genre names.
+  struct Cas {
+    const char* Contrat;
+    const char* Operation;
+    size_t Indice;
+    const char* Nom;
+    const char* Genre;
+  };
+  const Cas cas[] = {
+      {"IServiceLettreEnvoyeeQdr", "Creer", 5, "ANumeroDestinataire", "AGenreDestinataire"},
+      {"IServiceLettreEnvoyeeQdr", "Creer", 9, "ANumeroCible", "AGenreCible"},
+      {"IServiceLettreEnvoyeeQdr", "GererSuppressionCibleOuDestinataire", 1, "ANumeroCibleOuDestinataire",
+       "AGenreCibleOuDestinataire"},
+      {"IServiceSMSEnvoyeQdr", "Creer", 6, "ANumeroCible", "AGenreCible"},
+      {"IServiceSMSEnvoyeQdr", "Creer", 10, "ANumeroDestinataire", "AGenreDestinataire"},
+  };
+  for (auto& c : cas) {
+    SCOPED_TRACE(std::string(c.Contrat) + "." + c.Operation);
+    auto& op = Operation(c.Contrat, c.Operation);
+    ASSERT_LT(c.Indice, op.NombreParametres);
+    auto& q = op.InfoParametres()[c.Indice];
+    EXPECT_STREQ(q.Nom, c.Nom);
+    EXPECT_EQ(q.Serialisateur, TypeSerialisateur::NumeroEtGenreArticle);
+    EXPECT_STREQ(q.ParametreGenre, c.Genre);
+  }
   auto& tableau = Operation("IServiceCivilite", "Supprimer");
   EXPECT_STREQ(tableau.InfoParametres()[1].Nom, "ANumeroCivilite");
   EXPECT_EQ(tableau.InfoParametres()[1].Serialisateur, TypeSerialisateur::NumeroArticle);
