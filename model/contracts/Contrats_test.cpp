@@ -238,6 +238,8 @@ TEST(Contrats, LesDeclarationsDesOperationsDecritesSuiventLeursServices) {
       {"IServiceMaitreDeStage", "ModifierNumeroFax", 2, TypeSerialisateur::Chaine, nullptr},
       {"IServiceEtablissementBase", "ModifierNumeroHebergement", 2, TypeSerialisateur::Chaine, nullptr},
       {"IServiceConstanteGEP", "ModifierNombreSemainesAnnuelles", 1, TypeSerialisateur::Ordinal, nullptr},
+      {"IServiceSalle", "ModifierNombreDOccurencesTableau", 2, TypeSerialisateur::Ordinal, nullptr},
+      {"IServiceStatsPageInternet", "ModifierNombreDAcces", 2, TypeSerialisateur::Ordinal, nullptr},
       {"IServiceParametresPrevisionnel", "ModifierNombreElevesParClasseParDefaut", 0, TypeSerialisateur::Ordinal,
        nullptr},
       {"IServiceService", "ParametrerTableau", 1, TypeSerialisateur::NumeroArticle, "Service"},
