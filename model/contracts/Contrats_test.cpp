@@ -188,9 +188,9 @@ INSTANTIATE_TEST_SUITE_P(
         TrameAttendue{"IServiceAuthentifiant", "FaireSurChangement", 12, 16,
                       {{"Result", 8, 6}, {"AOldNumeroAuthentifiant", 16, 1}, {"ANewNumeroAuthentifiant", 20, 1}}},
         TrameAttendue{"IServiceCalendrier", "MettreAJourHebdomadaireSurChangementFrequences", 8, 4, {}},
-        // A single-precision duration takes 4 bytes: the kind that follows it sits at 24, not 28.
-        TrameAttendue{"IServiceSanction", "ModifierDuree", 12, 20,
-                      {{"Result", 8, 6}, {"ANumeroSanction", 16, 1}, {"ADuree", 20, 1}, {"AGenreDuree", 24, 1}}},
+        // A Real duration by value takes 8 bytes: the kind that follows it sits at 28.
+        TrameAttendue{"IServiceSanction", "ModifierDuree", 12, 24,
+                      {{"Result", 8, 6}, {"ANumeroSanction", 16, 1}, {"ADuree", 20, 1}, {"AGenreDuree", 28, 1}}},
         // Two dates by value (8 bytes each) among eight 4-byte values, then the out number.
         TrameAttendue{"IServiceDevoir", "CreerSimple", 12, 60,
                       {{"Result", 8, 6}, {"ANumeroService", 16, 1}, {"ADateDevoir", 20, 1}, {"ACoefficient", 28, 1},
