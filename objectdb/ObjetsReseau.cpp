@@ -110,10 +110,13 @@ void TProxyServiceInvocable::TracerDeclaration(core::IFormatter* AFormatter, cor
   AFormatter->WriteEndingBlock();
 }
 
-TRef<core::IResultat> TProxyServiceInvocable::Invoquer(Integer AIndiceMethode, core::TStream& AArguments,
-                                                       core::TStream& ASortie) {
-  if (!FInvocateur) return core::NouvelleErreur(u"Service sans invocateur : " + FService.EnTexte16());
-  return FInvocateur->Invoquer(FService, AIndiceMethode, AArguments, ASortie);
+void TProxyServiceInvocable::Invoquer(Integer AIndiceMethode, core::TStream& ADonnees, Integer AAutorisations) {
+  if (!FInvocateur) throw core::EResultat(u"Service sans invocateur : " + FService.EnTexte16());
+  FInvocateur->Invoquer(FService, AIndiceMethode, ADonnees, AAutorisations);
+}
+
+void TProxyServiceInvocable::InvoquerLocalement(Integer, core::IInterface*, core::TStream&) {
+  throw core::EResultat(u"Service sans description d'appel : " + FService.EnTexte16());
 }
 
 void TProxyServiceInvocable::SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) {

@@ -76,10 +76,19 @@ class TGestionnaireIdentificationReseau {
   static core::IInterface* AccederObjetReseau(const TGUID& AIdentifiant);
 };
 
+// Sends calls of a proxy to the peer: ADonnees holds the in-values and, on
+// return, the out-values, positioned at 0. A failure raises.
 struct IInvocateurService : virtual core::IInterface {
   static constexpr TGUID IID = core::GuidDe("{2F6C1B8E-93A4-4D57-B0E2-6A9C3D71F845}");
-  virtual TRef<core::IResultat> Invoquer(const TGUID& AService, Integer AIndiceMethode, core::TStream& AArguments,
-                                         core::TStream& ASortie) = 0;
+  virtual void Invoquer(const TGUID& AService, Integer AIndiceMethode, core::TStream& ADonnees,
+                        Integer AAutorisations) = 0;
+  // The kind of client this program is for the peer (a visibility bit).
+  virtual Cardinal GetTypeDeClient() = 0;
+  // Sent with every call, or-ed with the method's own.
+  virtual Integer GetAutorisationsDeBase() = 0;
+  virtual void SetAutorisationsDeBase(Integer AValeur) = 0;
+  // The serialization context of the peer, given to every formatter of a call.
+  virtual TRef<core::IInterface> GetContexteSerialisation() = 0;
 };
 
 struct IProxyServiceInvocable : virtual core::IInterface {
@@ -114,10 +123,12 @@ class TProxyServiceInvocable : public core::TObjetSerialisable,
   void SetVisibilite(Cardinal AValeur) override { FVisibilite = AValeur; }
   TRef<IInvocateurService> GetInvocateur() override { return FInvocateur; }
   void SetInvocateur(const TRef<IInvocateurService>& AValeur) override { FInvocateur = AValeur; }
-  // The remote-invocation layer's proxies implement it; nothing here.
-  void InvoquerLocalement(Integer, core::IInterface*, core::TStream&) override {}
+  // The remote-invocation layer's proxies implement it; a bare proxy has no
+  // description to run a call with.
+  void InvoquerLocalement(Integer AIndiceMethode, core::IInterface*, core::TStream&) override;
   void TracerDeclaration(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
-  TRef<core::IResultat> Invoquer(Integer AIndiceMethode, core::TStream& AArguments, core::TStream& ASortie);
+  // The invoker's Invoquer with the proxy's service; raises without an invoker.
+  void Invoquer(Integer AIndiceMethode, core::TStream& ADonnees, Integer AAutorisations);
 
   void SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;

@@ -19,14 +19,6 @@ uint64_t Ticks() { return platform::HorlogeCourante().TicksMs(); }
 
 std::string U8(const String& s) { return platform::Utf16VersUtf8(s); }
 
-bool EgalSansCasseAscii(const String& a, const String& b) {
-  if (a.size() != b.size()) return false;
-  auto bas = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c; };
-  for (size_t i = 0; i < a.size(); ++i)
-    if (bas(a[i]) != bas(b[i])) return false;
-  return true;
-}
-
 TErrorEvent Evenement(platform::EtapeErreurSocket e) {
   switch (e) {
     case platform::EtapeErreurSocket::General: return TErrorEvent::eeGeneral;
@@ -555,32 +547,7 @@ bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse) 
 }
 
 TRef<core::IResultat> TKxClientServeur::LireReponse(TOrdreReseau& ordre, const std::string& reponse) {
-  core::TMemoryStream flux(std::vector<uint8_t>(reponse.begin(), reponse.end()));
-  core::IInterface* contexte = ordre.FInterlocuteur ? ordre.FInterlocuteur->FContexteSerialisation.Get() : nullptr;
-  auto f = FormateurLien(&flux, contexte);
-  String nom;
-  if (f->ReadString(nom) < 0) nom = u"NIL";
-  if (EgalSansCasseAscii(nom, ordre.ClassName())) {
-    core::TFSModeReponse::Format()->DeserialiserObjet(&ordre, f.get());
-    return ordre.GetValeurParametreResultat(0);
-  }
-  const String inattendue =
-      core::FormaterMessage(u"Réponse inattendue du serveur \"%s\" au lieu de \"%s\"", {nom, ordre.ClassName()});
-  if (!EgalSansCasseAscii(nom, TOrdreDeclencherException::ClasseStatique()->Nom)) {
-    Journaliser(U8(inattendue));
-    throw objectdb::EExceptionNet(inattendue);
-  }
-  flux.SetPosition(0);
-  std::unique_ptr<TOrdreReseau, TLibereur> autre;
-  try {
-    autre = objectdb::LireOrdreAutorise(*f, core::TFSModeRequete::Format(), {TOrdreDeclencherException::ClasseStatique()});
-  } catch (const EExceptionDistante&) {
-    throw;
-  } catch (const std::exception&) {
-    throw objectdb::EExceptionNet(inattendue);
-  }
-  autre->TraiterLocalement(autre.get());
-  return {};
+  return LireReponseOrdre(ordre, reponse, [this](const std::string& l) { Journaliser(l); });
 }
 
 void TKxClientServeur::EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole,
@@ -640,16 +607,9 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
 }
 
 void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
-  std::string reponse;
-  try {
-    ordre->TraiterLocalement(ordre.get());
-    if (e.ReponseAttendue) reponse = SerialiserOrdre(*ordre, false);
-  } catch (const std::exception& x) {
+  const std::string reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
     Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
-    if (!e.ReponseAttendue) return;
-    auto ex = OrdrePourException(x);
-    reponse = SerialiserOrdre(*ex, true);
-  }
+  });
   if (!e.ReponseAttendue) return;
   TypeEnteteOrdre r = e;
   r.Genre = TypeGenreMessage::Reponse;

@@ -245,15 +245,10 @@ void TKxServeur::RecevoirOrdre(TConnexionServeur& c, const TypeEnteteOrdre& e, s
   }
   ordre->FInterlocuteur = objectdb::InterlocuteurLocal();
   ordre->FIdentConnexion = static_cast<Cardinal>(ident);
-  std::string reponse;
-  try {
-    ordre->TraiterLocalement(ordre.get());
-    if (e.ReponseAttendue) reponse = SerialiserOrdre(*ordre, false);
-  } catch (const std::exception& x) {
+  const std::string reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception&) {
     Journaliser("connexion " + std::to_string(ident) + " : ordre " + platform::Utf16VersUtf8(ordre->ClassName()) +
                 " en échec");
-    if (e.ReponseAttendue) reponse = SerialiserOrdre(*OrdrePourException(x), true);
-  }
+  });
   if (!e.ReponseAttendue) return;
   auto* encore = Connexion(ident);  // the order may have closed it
   if (encore) Envoyer(*encore, TypeGenreMessage::Reponse, reponse, e.Sequence);

@@ -1,0 +1,662 @@
+#include "serverlink/InvocationService.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "core/Chaines.h"
+#include "core/MetaInfo.h"
+#include "platform/Texte.h"
+#include "serverlink/SerialisateursArticles.h"
+
+namespace serverlink {
+
+namespace {
+
+String U16(const char* ATexte) { return platform::Utf8VersUtf16(ATexte); }
+
+bool MemeNom(const String& a, const String& b) { return core::ComparerSansCasseNiAccents(a, b) == 0; }
+
+std::function<void(const std::string&)>& Journal() {
+  static std::function<void(const std::string&)> j;
+  return j;
+}
+
+// The holders of one call, destroyed last first whatever happens.
+class THolders {
+ public:
+  THolders(const TInfoMethodeServiceInvocable& AMethode, const TProxyGeneriqueServiceInvocable& AProxy)
+      : FMethode(AMethode) {
+    const Integer n = AMethode.NombreParametres();
+    FConteneurs.reserve(static_cast<size_t>(n));
+    for (Integer k = 0; k < n; ++k) {
+      auto* p = AMethode.Parametre(k);
+      if (!p->FSerialisateur)
+        throw core::EResultat(core::FormaterMessage(u"Paramètre %s de %s.%s sans sérialiseur",
+                                                    {p->FNom, AProxy.NomService(), AMethode.FNom}));
+      FConteneurs.push_back(p->CreerConteneurEx());
+    }
+  }
+  ~THolders() {
+    for (size_t k = FConteneurs.size(); k-- > 0;) {
+      auto* p = FMethode.Parametre(static_cast<Integer>(k));
+      if (FLiberer) p->ReinitialiserMemoireEx(FConteneurs[k]->AdresseValeur(), !p->FNePasLibererLaValeur);
+      p->DetruireConteneurEx(FConteneurs[k]);
+    }
+  }
+  core::TConteneurParametre* operator[](Integer k) const { return FConteneurs[static_cast<size_t>(k)]; }
+  // The serving side owns what it read: released with the holders.
+  bool FLiberer = false;
+
+ private:
+  const TInfoMethodeServiceInvocable& FMethode;
+  std::vector<core::TConteneurParametre*> FConteneurs;
+};
+
+bool Entrant(const core::TInfoParametreServiceInvocable& p) { return p.FModes.Contient(core::TypeModeParametre::mpEntrant); }
+bool Sortant(const core::TInfoParametreServiceInvocable& p) { return p.FModes.Contient(core::TypeModeParametre::mpSortant); }
+
+}  // namespace
+
+EIndiceMethodeInvalide::EIndiceMethodeInvalide(Integer AIndice)
+    : core::EResultat(core::FormaterMessage(u"L'indice de méthode %d est invalide", {core::Int64(AIndice)})) {}
+
+void SetJournalInvocation(std::function<void(const std::string&)> AJournal) { Journal() = std::move(AJournal); }
+
+void JournaliserInvocation(const std::string& ALigne) {
+  if (Journal()) Journal()(ALigne);
+}
+
+// ---- formatter ----
+
+TFormateurInvocation::TFormateurInvocation(core::TStream* AFlux, core::IInterface* AContexte)
+    : core::TBinaryFormatter(core::TEncodage::Utf8, true, AFlux, false) {
+  SetContexte(TRef<core::IInterface>(AContexte));
+}
+
+TRef<core::IMetaInfo> TFormateurInvocation::ReadMetaInfo() {
+  String nom;
+  if (ReadString(nom) < 0) throw core::EReadError();
+  if (nom == u"NIL") return {};
+  if (FClasses && std::find(FClasses->begin(), FClasses->end(), nom) == FClasses->end())
+    throw EDescriptionRefusee(core::FormaterMessage(u"Classe refusée dans une description de service : %s", {nom}));
+  auto m = core::TSingletonMetaInfo::GetMetaInfoParNom(nom);
+  if (!m) throw core::EMetaInfoManquante(nom);
+  return m;
+}
+
+const std::vector<String>& ClassesDescriptionsProxies() {
+  static const std::vector<String> classes = [] {
+    std::vector<String> r;
+    for (core::TClasse c :
+         {TProxyAutoServiceInvocable::ClasseStatique(), core::TSerialisateurParametreInterface::ClasseStatique(),
+          core::TSerialisateurParametreObject::ClasseStatique(), core::TSerialisateurParametreRaw::ClasseStatique(),
+          core::TSerialisateurParametreRecord::ClasseStatique(), core::TSerialisateurParametreString::ClasseStatique(),
+          core::TSerialisateurParametreTableauDynamique::ClasseStatique(),
+          core::TSerialisateurParametreTableauTailleFixe::ClasseStatique(),
+          core::TSerialisateurParametreWideString::ClasseStatique(), TSerialisateurArticle::ClasseStatique(),
+          TSerialisateurNumeroArticle::ClasseStatique(), TSerialisateurNumeroEtGenreArticle::ClasseStatique(),
+          TSerialisateurParametreCardinal::ClasseStatique(), TInfoMethodeServiceInvocable::ClasseStatique(),
+          core::TListeInfoParametresServiceInvocable::ClasseStatique(),
+          core::TInfoParametreServiceInvocable::ClasseStatique()})
+      r.push_back(c->Nom);
+    return r;
+  }();
+  return classes;
+}
+
+// ---- native contracts ----
+
+namespace {
+std::unordered_map<TGUID, const TInfoNativeContrat*, platform::GuidHash>& Natifs() {
+  static std::unordered_map<TGUID, const TInfoNativeContrat*, platform::GuidHash> m = [] {
+    std::unordered_map<TGUID, const TInfoNativeContrat*, platform::GuidHash> r;
+    for (const TInfoNativeContrat* i : InfosNativesGenerees()) r.emplace(i->Descripteur->Guid, i);
+    return r;
+  }();
+  return m;
+}
+}  // namespace
+
+const TInfoNativeContrat* InfoNativeDe(const TGUID& AService) {
+  auto& m = Natifs();
+  auto it = m.find(AService);
+  return it == m.end() ? nullptr : it->second;
+}
+
+void RecenserInfoNative(const TInfoNativeContrat& AInfo) { Natifs()[AInfo.Descripteur->Guid] = &AInfo; }
+
+// ---- method descriptions ----
+
+TInfoMethodeServiceInvocable::TInfoMethodeServiceInvocable(bool ADetacher)
+    : core::TObjetSerialisable(ADetacher),
+      FInfoParametres(core::Construire<core::TListeInfoParametresServiceInvocable>(false)) {}
+
+bool TInfoMethodeServiceInvocable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  return Offrir<core::ITraceInfoInvocation>(this, AIID, AObjet) ||
+         core::TObjetSerialisable::GetInterfacePropre(AIID, AObjet);
+}
+
+void TInfoMethodeServiceInvocable::NoterParametreInterface() {
+  FOffsetInterface = FTaillePile + 8;
+  FTaillePile = static_cast<Word>(FTaillePile + 4);
+}
+
+core::TInfoParametreServiceInvocable* TInfoMethodeServiceInvocable::GetInfoParametreDeNom(const String& ANom) const {
+  return FInfoParametres->GetInfoParametreDeNom(ANom);
+}
+
+void TInfoMethodeServiceInvocable::DefinirSerialisateurParametre(
+    const String& ANom, const TRef<core::ISerialisateurParametre>& ASerialisateur) {
+  auto* p = GetInfoParametreDeNom(ANom);
+  if (!p) throw core::EResultat(core::FormaterMessage(u"Paramètre %s absent de la méthode %s", {ANom, FNom}));
+  p->SetSerialisateur(ASerialisateur);
+}
+
+Integer TInfoMethodeServiceInvocable::IndiceParametre(const core::TInfoParametreServiceInvocable* AInfo) const {
+  for (Integer k = 0, n = NombreParametres(); k < n; ++k)
+    if (Parametre(k) == AInfo) return k;
+  return -1;
+}
+
+void TInfoMethodeServiceInvocable::SerialiserTout(core::IFormatter* AFormatter,
+                                                  core::TypeClasseFormatSerialisation AFormat) {
+  core::TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
+  objectdb::VerifierLu(AFormatter->WriteString(FNom));
+  objectdb::VerifierLu(AFormatter->WriteWord(FTaillePile));
+  objectdb::VerifierLu(AFormatter->WriteByte(FResultatDansEax ? 1 : 0));
+  objectdb::VerifierLu(AFormatter->WriteInteger(FAutorisationsSpeciales));
+  AFormatter->SerialiserObjet(FInfoParametres.get(), AFormat);
+}
+
+void TInfoMethodeServiceInvocable::DeserialiserTout(core::IFormatter* AFormatter,
+                                                    core::TypeClasseFormatSerialisation AFormat) {
+  core::TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
+  core::Byte eax = 0;
+  objectdb::VerifierLu(AFormatter->ReadString(FNom));
+  objectdb::VerifierLu(AFormatter->ReadWord(FTaillePile));
+  objectdb::VerifierLu(AFormatter->ReadByte(eax));
+  objectdb::VerifierLu(AFormatter->ReadInteger(FAutorisationsSpeciales));
+  if (eax > 1) throw core::EReadError();
+  FResultatDansEax = eax != 0;
+  std::unique_ptr<core::TObject, core::TLibereur> lu(AFormatter->DeserialiserObjet(AFormat));
+  auto* liste = dynamic_cast<core::TListeInfoParametresServiceInvocable*>(lu.get());
+  if (!liste) throw EDescriptionRefusee(u"Liste de paramètres attendue dans la description de " + FNom);
+  lu.release();
+  FInfoParametres.reset(liste);
+  // Not transferred: a received description serves calls to the peer only.
+  FOffsetInterface = 0;
+}
+
+void TInfoMethodeServiceInvocable::TracerDeclaration(core::IFormatter* AFormatter,
+                                                     core::TypeClasseFormatSerialisation AFormat) {
+  AFormatter->WriteStartingBlock(u"Classe");
+  AFormatter->WriteString(ClassName());
+  AFormatter->WriteEndingBlock();
+  AFormatter->WriteStartingBlock(u"Nom");
+  AFormatter->WriteString(FNom);
+  AFormatter->WriteEndingBlock();
+  AFormatter->WriteStartingBlock(u"Parametres");
+  FInfoParametres->TracerDeclaration(AFormatter, AFormat);
+  AFormatter->WriteEndingBlock();
+}
+
+// ---- concentrators and stubs ----
+
+TConcentrateurDInterface::TConcentrateurDInterface(const TGUID& AInterface,
+                                                   std::unique_ptr<TSoucheService, core::TLibereur> ASouche,
+                                                   std::vector<Word> ATaillesPile)
+    : core::TObjetInterfacable(false),
+      FInterface(AInterface),
+      FSouche(std::move(ASouche)),
+      FTaillesPile(std::move(ATaillesPile)) {
+  if (FSouche) FSouche->Attacher(this);
+}
+
+TConcentrateurDInterface::~TConcentrateurDInterface() { FSouche.reset(); }
+
+void TConcentrateurDInterface::TraiterAppelMethode(Integer AIndiceMethode, void* const*) {
+  throw EIndiceMethodeInvalide(AIndiceMethode);
+}
+
+void* TConcentrateurDInterface::InterfaceService() const { return FSouche ? FSouche->PointeurInterface() : nullptr; }
+
+bool TConcentrateurDInterface::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  if (AIID == FInterface && FSouche) {
+    *AObjet = FSouche->PointeurInterface();
+    AddRef();
+    return true;
+  }
+  return core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+TConcentrateurServiceInvocable::TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& AProxy,
+                                                               std::unique_ptr<TSoucheService, core::TLibereur> ASouche,
+                                                               std::vector<Word> ATaillesPile,
+                                                               const TGUID& AInterface)
+    : TConcentrateurDInterface(AInterface, std::move(ASouche), std::move(ATaillesPile)), FProxy(AProxy) {}
+
+void TConcentrateurServiceInvocable::TraiterAppelMethode(Integer AIndiceMethode, void* const* AArguments) {
+  if (AIndiceMethode <= 2) return TConcentrateurDInterface::TraiterAppelMethode(AIndiceMethode, AArguments);
+  FProxy.InvoquerADistance(AIndiceMethode, AArguments);
+}
+
+void TSoucheService::Attacher(TConcentrateurDInterface* AConcentrateur) {
+  FConcentrateur = AConcentrateur;
+  SetConteneur(AConcentrateur->InterfaceObjet());
+}
+
+// ---- proxies ----
+
+TProxyGeneriqueServiceInvocable::TProxyGeneriqueServiceInvocable(const TGUID& AService)
+    : objectdb::TProxyServiceInvocable(AService) {}
+
+TProxyGeneriqueServiceInvocable::~TProxyGeneriqueServiceInvocable() {
+  SetNombreMethodes(0);
+  FConcentrateur.reset();
+}
+
+void TProxyGeneriqueServiceInvocable::SetNombreMethodes(Integer AValeur) {
+  const size_t n = static_cast<size_t>(std::max(AValeur, 0));
+  if (n < FInfoMethodes.size()) FInfoMethodes.resize(n);
+  while (FInfoMethodes.size() < n)
+    FInfoMethodes.emplace_back(core::Construire<TInfoMethodeServiceInvocable>(false));
+}
+
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::InfoMethodes(Integer AIndice) const {
+  if (AIndice < 0 || AIndice >= NombreMethodes()) return nullptr;
+  return FInfoMethodes[static_cast<size_t>(AIndice)].get();
+}
+
+TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::GetInfoMethode(const String& ANom) const {
+  for (const auto& m : FInfoMethodes)
+    if (MemeNom(m->FNom, ANom)) return m.get();
+  return nullptr;
+}
+
+TInfoMethodeServiceInvocable& TProxyGeneriqueServiceInvocable::MethodeAppelee(Integer AIndiceMethode) const {
+  // The three of IInterface never travel.
+  if (AIndiceMethode <= 2 || AIndiceMethode >= NombreMethodes()) throw EIndiceMethodeInvalide(AIndiceMethode);
+  return *FInfoMethodes[static_cast<size_t>(AIndiceMethode)];
+}
+
+void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
+  FConcentrateur.reset();
+  const TInfoNativeContrat* natif = InfoNativeDe(GetService());
+  if (!natif || !natif->CreerSouche || natif->Descripteur->NombreSlots != NombreMethodes()) return;
+  std::vector<Word> tailles;
+  for (const auto& m : FInfoMethodes) tailles.push_back(m->FTaillePile);
+  FConcentrateur.reset(
+      core::Construire<TConcentrateurServiceInvocable>(*this, natif->CreerSouche(), std::move(tailles), GetService()));
+  FConcentrateur->SetConteneur(static_cast<objectdb::IProxyServiceInvocable*>(this));
+}
+
+bool TProxyGeneriqueServiceInvocable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  if (objectdb::TProxyServiceInvocable::GetInterfacePropre(AIID, AObjet)) return true;
+  if (FConcentrateur && AIID == GetService()) {
+    // Counted on the proxy, which the stub's references keep alive.
+    *AObjet = FConcentrateur->InterfaceService();
+    AddRef();
+    return true;
+  }
+  return false;
+}
+
+void TProxyGeneriqueServiceInvocable::InvoquerADistance(Integer AIndiceMethode, void* const* AArguments) {
+  const TInfoMethodeServiceInvocable& m = MethodeAppelee(AIndiceMethode);
+  auto invocateur = GetInvocateur();
+  if (!invocateur) throw core::EResultat(u"Service sans invocateur : " + GetService().EnTexte16());
+  const Integer n = m.NombreParametres();
+  TVecteurArguments vecteur{&m.InfoParametres(), AArguments};
+  core::TMemoryStream flux;
+  auto contexte = invocateur->GetContexteSerialisation();
+  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, contexte.Get()));
+  THolders h(m, *this);
+  for (Integer k = 0; k < n; ++k) {
+    auto& p = *m.Parametre(k);
+    if (!Entrant(p)) continue;
+    p.FSerialisateur->LireAutresParametresSurPile(&vecteur, n, h[k]);
+    p.CopierMemoireEx(AArguments[k], h[k]->AdresseValeur(), false);
+    p.ConteneurVersFormateurEx(h[k], f.get(), false);
+  }
+  Invoquer(AIndiceMethode, flux, m.FAutorisationsSpeciales);
+  for (Integer k = n; k-- > 0;) {
+    auto& p = *m.Parametre(k);
+    if (!Sortant(p)) continue;
+    p.FormateurVersConteneurEx(h[k], f.get(), p.RetourSurPlace());
+    p.CopierMemoireEx(h[k]->AdresseValeur(), AArguments[k], false);
+    p.FSerialisateur->EcrireAutresParametresSurPile(&vecteur, n, h[k]);
+  }
+}
+
+void TProxyGeneriqueServiceInvocable::InvoquerLocalement(Integer AIndiceMethode,
+                                                         core::IInterface* AContexteSerialisation,
+                                                         core::TStream& ADonnees) {
+  const TInfoMethodeServiceInvocable& m = MethodeAppelee(AIndiceMethode);
+  const TInfoNativeContrat* natif = InfoNativeDe(GetService());
+  auto impl = GetServiceImpl();
+  if (!natif || !natif->Distribuer || !impl)
+    throw core::EResultat(u"Service sans implémentation : " + GetService().EnTexte16());
+  const Integer n = m.NombreParametres();
+  ADonnees.SetPosition(0);
+  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&ADonnees, AContexteSerialisation));
+  THolders h(m, *this);
+  h.FLiberer = true;
+  std::vector<void*> arguments(static_cast<size_t>(n));
+  for (Integer k = 0; k < n; ++k) {
+    auto& p = *m.Parametre(k);
+    if (Entrant(p)) p.FormateurVersConteneurEx(h[k], f.get(), false);
+    arguments[static_cast<size_t>(k)] = h[k]->AdresseValeur();
+  }
+  natif->Distribuer(impl.Get(), AIndiceMethode, arguments.data());
+  ADonnees.SetSize(0);
+  ADonnees.SetPosition(0);
+  TVecteurArguments vecteur{&m.InfoParametres(), arguments.data()};
+  for (Integer k = n; k-- > 0;) {
+    auto& p = *m.Parametre(k);
+    if (!Sortant(p)) continue;
+    p.FSerialisateur->LireAutresParametresSurPile(&vecteur, n, h[k]);
+    p.ConteneurVersFormateurEx(h[k], f.get(), p.RetourSurPlace());
+  }
+}
+
+void TProxyGeneriqueServiceInvocable::SerialiserTout(core::IFormatter* AFormatter,
+                                                     core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TProxyServiceInvocable::SerialiserTout(AFormatter, AFormat);
+  objectdb::VerifierLu(AFormatter->WriteString(FNomService));
+  objectdb::VerifierLu(AFormatter->WriteInteger(NombreMethodes()));
+  for (const auto& m : FInfoMethodes) AFormatter->SerialiserObjet(m.get(), AFormat);
+}
+
+void TProxyGeneriqueServiceInvocable::DeserialiserTout(core::IFormatter* AFormatter,
+                                                       core::TypeClasseFormatSerialisation AFormat) {
+  // What a peer describes is data: only the description classes are made.
+  std::optional<TFormateurInvocation::TRestriction> restriction;
+  if (auto* fi = dynamic_cast<TFormateurInvocation*>(AFormatter)) restriction.emplace(*fi, &ClassesDescriptionsProxies());
+  objectdb::TProxyServiceInvocable::DeserialiserTout(AFormatter, AFormat);
+  Integer n = 0;
+  objectdb::VerifierLu(AFormatter->ReadString(FNomService));
+  objectdb::VerifierLu(AFormatter->ReadInteger(n));
+  // A method description takes at least its class name and its fixed part.
+  if (n < 0) throw core::EReadError();
+  if (core::TStream* s = AFormatter->GetStream(); s && static_cast<int64_t>(n) * 16 > s->Restant())
+    throw core::EReadError();
+  SetNombreMethodes(0);
+  FConcentrateur.reset();
+  for (Integer i = 0; i < n; ++i) {
+    std::unique_ptr<core::TObject, core::TLibereur> lu(AFormatter->DeserialiserObjet(AFormat));
+    auto* m = dynamic_cast<TInfoMethodeServiceInvocable*>(lu.get());
+    if (!m) throw EDescriptionRefusee(u"Description de méthode attendue dans le proxy de " + FNomService);
+    lu.release();
+    FInfoMethodes.emplace_back(m);
+  }
+  CreerConcentrateur();
+}
+
+void TProxyGeneriqueServiceInvocable::TracerDeclaration(core::IFormatter* AFormatter,
+                                                        core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TProxyServiceInvocable::TracerDeclaration(AFormatter, AFormat);
+  AFormatter->WriteStartingBlock(u"NomService");
+  AFormatter->WriteString(FNomService);
+  AFormatter->WriteEndingBlock();
+  AFormatter->WriteStartingBlock(u"Methodes");
+  for (size_t i = 3; i < FInfoMethodes.size(); ++i) {
+    AFormatter->WriteStartingBlock(u"Methode");
+    FInfoMethodes[i]->TracerDeclaration(AFormatter, AFormat);
+    AFormatter->WriteEndingBlock();
+  }
+  AFormatter->WriteEndingBlock();
+}
+
+TProxyAutoServiceInvocable::TProxyAutoServiceInvocable(const TInfoNativeContrat& AInfoService) {
+  ChargerDepuisInfoRtti(AInfoService);
+}
+
+void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat& AInfoService) {
+  const auto& d = *AInfoService.Descripteur;
+  SetService(d.Guid);
+  FNomService = U16(d.Nom);
+  SetNombreMethodes(0);
+  SetNombreMethodes(d.NombreSlots);
+  for (Integer s = 0; s < d.NombreSlots; ++s) {
+    const auto& op = d.Operations[s];
+    auto& m = *FInfoMethodes[static_cast<size_t>(s)];
+    m.FNom = U16(op.Nom);
+    m.FTaillePile = op.TaillePile;
+    m.FResultatDansEax = op.ResultatDansEax;
+    m.FOffsetInterface = op.OffsetInterface;
+    m.FAutorisationsSpeciales = 0;
+    if (s < 3 || op.Incomplete) continue;
+    const TFabriqueSerialisateur* fabriques = AInfoService.Serialisateurs ? AInfoService.Serialisateurs[s] : nullptr;
+    for (uint16_t k = 0; k < op.NombreParametres; ++k) {
+      const auto& p = op.Parametres[k];
+      TRef<core::ISerialisateurParametre> ser;
+      if (fabriques && fabriques[k]) ser = fabriques[k]();
+      m.FInfoParametres->Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(
+          core::Construire<core::TInfoParametreServiceInvocable>(
+              U16(p.Nom), p.Offset, core::TypeModesParametre::DepuisOctets(&p.Modes), ser)));
+    }
+  }
+  CreerConcentrateur();
+}
+
+TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService) {
+  const TInfoNativeContrat* natif = InfoNativeDe(AService);
+  if (!natif) throw objectdb::EServiceNonRecense(AService);
+  return core::CreerRef<TProxyAutoServiceInvocable>(*natif);
+}
+
+// ---- checking a received proxy ----
+
+namespace {
+
+std::vector<uint8_t> ImageSerialisateur(core::ISerialisateurParametre* s) {
+  core::TMemoryStream flux;
+  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, nullptr));
+  f->SerialiserInterface(s, core::TFSComplet::Format());
+  return flux.Donnees();
+}
+
+// Why the received serializer ARecu cannot stand for the local parameter.
+String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::DescripteurParametre& ALocal,
+                TFabriqueSerialisateur AFabrique) {
+  using S = model::contracts::TypeSerialisateur;
+  TRef<core::ISerialisateurParametre> local = AFabrique ? AFabrique() : TRef<core::ISerialisateurParametre>();
+  const bool nombreLocal = local && local->TailleMemoire() == 4 &&
+                           dynamic_cast<core::TSerialisateurParametreRaw*>(local->SerialisateurNatif());
+  core::TSerialisateurParametre* natif = ARecu->SerialisateurNatif();
+  if (dynamic_cast<TSerialisateurParametreCardinal*>(natif))
+    return nombreLocal ? String() : u"numéro sur un paramètre qui n'est pas un nombre de 32 bits";
+  if (auto* a = dynamic_cast<TSerialisateurArticle*>(natif)) {
+    if (ALocal.Serialisateur != S::Article || !ALocal.Table) return u"article sur un paramètre qui n'est pas une ligne";
+    if (!a->NetXi() || a->NetXi()->NomDonnee() != U16(ALocal.Table)) return u"article d'une autre table";
+    if (a->TailleMemoire() != TailleDeclareeArticle(*a->NetXi()->Xi())) return u"taille d'article différente";
+    return {};
+  }
+  if (!local) return u"type sans sérialiseur dans ce programme";
+  if (ImageSerialisateur(ARecu) != ImageSerialisateur(local.Get())) return u"sérialiseur différent de celui du type";
+  return {};
+}
+
+}  // namespace
+
+String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
+  const TInfoNativeContrat* natif = InfoNativeDe(AProxy.GetService());
+  if (!natif) return u"service absent du schéma " + AProxy.GetService().EnTexte16();
+  const auto& d = *natif->Descripteur;
+  if (AProxy.NombreMethodes() != d.NombreSlots)
+    return core::FormaterMessage(u"%s : %d méthodes au lieu de %d",
+                                 {U16(d.Nom), core::Int64(AProxy.NombreMethodes()), core::Int64(d.NombreSlots)});
+  for (Integer s = 3; s < d.NombreSlots; ++s) {
+    const auto& op = d.Operations[s];
+    const auto& m = *AProxy.InfoMethodes(s);
+    const String ou = U16(d.Nom) + u"." + U16(op.Nom);
+    if (!MemeNom(m.FNom, U16(op.Nom))) return ou + u" : méthode " + m.FNom + u" à sa place";
+    if (op.Incomplete) continue;
+    if (m.FTaillePile != op.TaillePile || m.FResultatDansEax != op.ResultatDansEax) return ou + u" : pile différente";
+    if (m.NombreParametres() != op.NombreParametres) return ou + u" : nombre de paramètres différent";
+    for (uint16_t k = 0; k < op.NombreParametres; ++k) {
+      const auto& pd = op.Parametres[k];
+      const auto& p = *m.Parametre(k);
+      uint8_t modes = 0;
+      p.FModes.VersOctets(&modes);
+      if (!MemeNom(p.FNom, U16(pd.Nom)) || p.FOffset != pd.Offset || modes != pd.Modes)
+        return ou + u" : paramètre " + p.FNom + u" différent de " + U16(pd.Nom);
+      if (!p.FSerialisateur) return ou + u" : paramètre " + p.FNom + u" sans sérialiseur";
+      const TFabriqueSerialisateur* fab = natif->Serialisateurs ? natif->Serialisateurs[s] : nullptr;
+      if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr); !pourquoi.empty())
+        return ou + u" : paramètre " + p.FNom + u" : " + pourquoi;
+    }
+  }
+  return {};
+}
+
+// ---- order ----
+
+namespace {
+void EcrireFlux(core::IFormatter* f, core::TMemoryStream& flux) {
+  const auto& d = flux.Donnees();
+  objectdb::VerifierLu(f->WriteCardinal(static_cast<Cardinal>(d.size())));
+  if (!d.empty()) objectdb::VerifierLu(f->WriteBuffer(d.data(), static_cast<Integer>(d.size())));
+}
+void LireFlux(core::IFormatter* f, core::TMemoryStream& flux) {
+  Cardinal n = 0;
+  objectdb::VerifierLu(f->ReadCardinal(n));
+  core::TStream* s = f->GetStream();
+  if (s && static_cast<int64_t>(n) > s->Restant()) throw core::EReadError();
+  std::vector<uint8_t> octets(n);
+  if (n) objectdb::VerifierLu(f->ReadBuffer(octets.data(), static_cast<Integer>(n)));
+  flux.Clear();
+  flux.Donnees() = std::move(octets);
+}
+}  // namespace
+
+TOrdreInvocationService::TOrdreInvocationService(objectdb::TInterlocuteur* AInterlocuteur)
+    : objectdb::TOrdreReseau(AInterlocuteur) {}
+
+void TOrdreInvocationService::SerialiserRequete(core::IFormatter* AFormatter,
+                                                core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TOrdreReseau::SerialiserRequete(AFormatter, AFormat);
+  objectdb::VerifierLu(AFormatter->WriteGUID(FIdentifiantCible));
+  objectdb::VerifierLu(AFormatter->WriteGUID(FService));
+  objectdb::VerifierLu(AFormatter->WriteInteger(FIndiceMethode));
+  EcrireFlux(AFormatter, FDonnees);
+}
+
+void TOrdreInvocationService::DeserialiserRequete(core::IFormatter* AFormatter,
+                                                  core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TOrdreReseau::DeserialiserRequete(AFormatter, AFormat);
+  objectdb::VerifierLu(AFormatter->ReadGUID(FIdentifiantCible));
+  objectdb::VerifierLu(AFormatter->ReadGUID(FService));
+  objectdb::VerifierLu(AFormatter->ReadInteger(FIndiceMethode));
+  LireFlux(AFormatter, FDonnees);
+}
+
+void TOrdreInvocationService::SerialiserReponse(core::IFormatter* AFormatter,
+                                                core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TOrdreReseau::SerialiserReponse(AFormatter, AFormat);
+  EcrireFlux(AFormatter, FDonnees);
+}
+
+void TOrdreInvocationService::DeserialiserReponse(core::IFormatter* AFormatter,
+                                                  core::TypeClasseFormatSerialisation AFormat) {
+  objectdb::TOrdreReseau::DeserialiserReponse(AFormatter, AFormat);
+  LireFlux(AFormatter, FDonnees);
+}
+
+TRef<core::IResultat> TOrdreInvocationService::TraiterOrdre() {
+  core::IInterface* objet = objectdb::TGestionnaireIdentificationReseau::AccederObjetReseau(FIdentifiantCible);
+  auto* liste = objet ? dynamic_cast<objectdb::TListeProxiesServicesInvocables*>(objet) : nullptr;
+  if (!liste)
+    throw core::EResultat(core::FormaterMessage(u"Liste de services inconnue %s", {FIdentifiantCible.EnTexte16()}));
+  auto proxy = liste->GetProxy(FService);
+  FDonnees.SetPosition(0);
+  proxy->InvoquerLocalement(FIndiceMethode, FInterlocuteur ? FInterlocuteur->FContexteSerialisation.Get() : nullptr,
+                            FDonnees);
+  return {};
+}
+
+// ---- invoker ----
+
+TNetInvocateurService::TNetInvocateurService(objectdb::TInterlocuteur* AInterlocuteur, const TGUID& AIdentifiantCible,
+                                             Cardinal ATypeDeClient)
+    : core::TObjetInterfacable(true),
+      FInterlocuteur(AInterlocuteur),
+      FIdentifiantCible(AIdentifiantCible),
+      FTypeDeClient(ATypeDeClient) {}
+
+bool TNetInvocateurService::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
+  return Offrir<objectdb::IInvocateurService>(this, AIID, AObjet) ||
+         core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+}
+
+TRef<core::IInterface> TNetInvocateurService::GetContexteSerialisation() {
+  return FInterlocuteur ? FInterlocuteur->FContexteSerialisation : TRef<core::IInterface>();
+}
+
+void TNetInvocateurService::Invoquer(const TGUID& AService, Integer AIndiceMethode, core::TStream& ADonnees,
+                                     Integer AAutorisations) {
+  std::unique_ptr<TOrdreInvocationService, core::TLibereur> ordre(
+      core::Construire<TOrdreInvocationService>(FInterlocuteur));
+  ordre->SetTemporaire(false);
+  ordre->FIdentifiantCible = FIdentifiantCible;
+  ordre->FService = AService;
+  ordre->FIndiceMethode = AIndiceMethode;
+  ADonnees.SetPosition(0);
+  ordre->FDonnees.CopyFrom(ADonnees, ADonnees.GetSize());
+  auto r = ordre->Executer(objectdb::TComportementSynchrone::Classe(), FAutorisationsDeBase | AAutorisations);
+  // A transport failure leaves the request in the order: it is no answer.
+  if (r && r->GetEstUneErreur()) throw core::EResultat(r);
+  ADonnees.SetSize(0);
+  ADonnees.SetPosition(0);
+  ordre->FDonnees.SetPosition(0);
+  ADonnees.CopyFrom(ordre->FDonnees, ordre->FDonnees.GetSize());
+  ADonnees.SetPosition(0);
+}
+
+TRef<objectdb::IInvocateurService> CreerInvocateurService(objectdb::TInterlocuteur* AInterlocuteur,
+                                                          const TGUID& AIdentifiantCible, Cardinal ATypeDeClient) {
+  return TRef<objectdb::IInvocateurService>(
+      core::Construire<TNetInvocateurService>(AInterlocuteur, AIdentifiantCible, ATypeDeClient));
+}
+
+TRef<objectdb::IInvocateurService> CreerInvocateurServiceExecutable(objectdb::TInterlocuteur* AInterlocuteur,
+                                                                    Cardinal ATypeDeClient) {
+  return CreerInvocateurService(AInterlocuteur, objectdb::kIdentifiantListeProxiesExecutable, ATypeDeClient);
+}
+
+void DeclarerClassesInvocation() {
+  static const bool kDeclarees = [] {
+    core::TSerializable::Declarer<TOrdreInvocationService>();
+    core::TSerializable::Declarer<TInfoMethodeServiceInvocable>();
+    core::TSerializable::Declarer<core::TListeInfoParametresServiceInvocable>();
+    core::TSerializable::Declarer<core::TInfoParametreServiceInvocable>();
+    return true;
+  }();
+  (void)kDeclarees;
+}
+
+}  // namespace serverlink
+
+// ---- what the generated stubs use ----
+
+#include "serverlink/AidesSouches.h"
+
+namespace serverlink::souches {
+
+TRef<core::ISerialisateurParametre> SerialisateurChaine() {
+  return core::CreerRef<core::TSerialisateurParametreString>(true);
+}
+
+TRef<core::ISerialisateurParametre> SerialisateurObjet() {
+  return core::CreerRef<core::TSerialisateurParametreObject>(true);
+}
+
+void LeverSansContrat(const char* AContrat) {
+  throw core::EResultat(u"L'implémentation ne répond pas au contrat " + U16(AContrat));
+}
+
+void LeverSansTypeNatif(const char* AContrat, const char* AOperation) {
+  throw core::EResultat(u"Types sans description native : " + U16(AContrat) + u"." + U16(AOperation));
+}
+
+}  // namespace serverlink::souches

@@ -1,0 +1,331 @@
+#pragma once
+// Remote invocation of data services. A proxy stands for one service and is
+// described entirely by data: per method, the size of its argument frame as
+// the peer lays it out (32-bit stack, result slot and return address in
+// front), where the result goes, and per parameter its name, modes, frame
+// offset and serializer. On the calling side a generated stub hands the
+// method's slot and an argument vector (the address of each value, in
+// description order) to the proxy, which writes the in-values, sends an
+// invocation order and reads the out-values back. On the serving side the
+// same description reads the values into holders and a generated
+// dispatcher calls the implementation with them.
+//
+// No code is generated at run time: the stubs and dispatchers are C++
+// written by the contract generator. Frames are never built in memory; their
+// offsets and sizes only travel in descriptions and are checked against the
+// schema when a description is received.
+//
+// Ownership: a proxy owns its method descriptions and its concentrator,
+// which owns the stub; counting and queries on the stub go to the proxy.
+// Main thread only.
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/FormateurBinaire.h"
+#include "core/SerialiseurParametres.h"
+#include "model/contracts/DescripteursContrats.h"
+#include "objectdb/Interlocuteurs.h"
+#include "objectdb/ObjetsReseau.h"
+
+namespace serverlink {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::TGUID;
+using core::TRef;
+using core::Word;
+
+class TProxyGeneriqueServiceInvocable;
+
+// "L'indice de méthode %d est invalide".
+class EIndiceMethodeInvalide : public core::EResultat {
+ public:
+  explicit EIndiceMethodeInvalide(Integer AIndice);
+};
+// A received description that names a class outside the allowed ones, or
+// that disagrees with the schema.
+class EDescriptionRefusee : public objectdb::EExceptionNet {
+ public:
+  explicit EDescriptionRefusee(const String& AMessage) : objectdb::EExceptionNet(AMessage) {}
+};
+
+// The binary formatter of every call: UTF-8, errors raised. While a class
+// list is in force (Restreindre) an object of any other class is refused by
+// name before anything is made.
+class TFormateurInvocation : public core::TBinaryFormatter {
+  QUORVEL_CLASSE(TFormateurInvocation, core::TBinaryFormatter)
+
+ public:
+  TFormateurInvocation(core::TStream* AFlux, core::IInterface* AContexte);
+  TRef<core::IMetaInfo> ReadMetaInfo() override;
+
+  class TRestriction {
+   public:
+    TRestriction(TFormateurInvocation& AFormateur, const std::vector<String>* AClasses)
+        : FFormateur(AFormateur), FAvant(std::exchange(AFormateur.FClasses, AClasses)) {}
+    ~TRestriction() { FFormateur.FClasses = FAvant; }
+
+   private:
+    TFormateurInvocation& FFormateur;
+    const std::vector<String>* FAvant;
+  };
+
+ private:
+  const std::vector<String>* FClasses = nullptr;
+};
+using TFormateurInvocationPtr = std::unique_ptr<TFormateurInvocation, core::TLibereur>;
+
+// The classes a received proxy description may be made of: the proxy, the
+// serializers it may carry and the description classes themselves.
+const std::vector<String>& ClassesDescriptionsProxies();
+
+// What the serializers' steps over "the other parameters" are handed in
+// place of a frame (ATaillePile is then the number of parameters).
+struct TVecteurArguments {
+  const core::TListeInfoParametresServiceInvocable* Parametres;
+  void* const* Arguments;
+};
+
+// ---- what the generator writes for each contract ----
+
+using TFabriqueSerialisateur = TRef<core::ISerialisateurParametre> (*)();
+
+class TSoucheService;
+struct TInfoNativeContrat {
+  const model::contracts::DescripteurContrat* Descripteur;
+  // Per slot (nullptr for the three of IInterface and for incomplete
+  // operations), per parameter in description order: nullptr where this
+  // program has no serializer for the type.
+  const TFabriqueSerialisateur* const* Serialisateurs;
+  std::unique_ptr<TSoucheService, core::TLibereur> (*CreerSouche)();
+  // Calls slot ASlot of AImplementation with the values at AArguments (one
+  // per parameter description, "Result" included).
+  void (*Distribuer)(core::IInterface* AImplementation, Integer ASlot, void* const* AArguments);
+};
+// The contract of that GUID (generated, or registered by hand), or nullptr.
+const TInfoNativeContrat* InfoNativeDe(const TGUID& AService);
+// For contracts written by hand (the link's own and the tests'); kept for
+// the process's life.
+void RecenserInfoNative(const TInfoNativeContrat& AInfo);
+// Every generated contract.
+std::span<const TInfoNativeContrat* const> InfosNativesGenerees();
+
+// ---- descriptions ----
+
+class TInfoMethodeServiceInvocable : public core::TObjetSerialisable, public virtual core::ITraceInfoInvocation {
+  QUORVEL_CLASSE(TInfoMethodeServiceInvocable, core::TObjetSerialisable)
+
+ public:
+  explicit TInfoMethodeServiceInvocable(bool ADetacher = false);
+
+  String FNom;
+  Word FTaillePile = 0;
+  bool FResultatDansEax = false;
+  Integer FAutorisationsSpeciales = 0;
+  Integer FOffsetInterface = 0;  // not transferred
+  std::unique_ptr<core::TListeInfoParametresServiceInvocable, core::TLibereur> FInfoParametres;
+
+  const String& Nom() const { return FNom; }
+  Word TaillePile() const { return FTaillePile; }
+  bool ResultatDansEax() const { return FResultatDansEax; }
+  Integer AutorisationsSpeciales() const { return FAutorisationsSpeciales; }
+  core::TListeInfoParametresServiceInvocable& InfoParametres() const { return *FInfoParametres; }
+  Integer NombreParametres() const { return FInfoParametres->GetNombreParametres(); }
+  core::TInfoParametreServiceInvocable* Parametre(Integer AIndice) const {
+    return FInfoParametres->GetInfoParametre(AIndice);
+  }
+
+  // Self at the current end of the stack arguments.
+  void NoterParametreInterface();
+  // "param" or "param.champ", ignoring case; nullptr when absent.
+  core::TInfoParametreServiceInvocable* GetInfoParametreDeNom(const String& ANom) const;
+  // Raises when the parameter is absent.
+  void DefinirSerialisateurParametre(const String& ANom, const TRef<core::ISerialisateurParametre>& ASerialisateur);
+  Integer IndiceParametre(const core::TInfoParametreServiceInvocable* AInfo) const;
+
+  // Base part, FNom, Word FTaillePile, Byte FResultatDansEax, Int32
+  // FAutorisationsSpeciales, then FInfoParametres as an object.
+  void SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void TracerDeclaration(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+};
+
+// The object that implements a service interface for a proxy. It owns the
+// stub; without a container it answers FInterface with the stub's interface.
+class TConcentrateurDInterface : public core::TObjetInterfacable {
+ public:
+  TConcentrateurDInterface(const TGUID& AInterface, std::unique_ptr<TSoucheService, core::TLibereur> ASouche,
+                           std::vector<Word> ATaillesPile);
+  ~TConcentrateurDInterface() override;
+  // Slots 0 to 2 are IInterface's own; any other is refused here.
+  virtual void TraiterAppelMethode(Integer AIndiceMethode, void* const* AArguments);
+  // The stub's pointer for FInterface (not counted).
+  void* InterfaceService() const;
+  const TGUID& Interface() const { return FInterface; }
+  Integer NombreMethodes() const { return static_cast<Integer>(FTaillesPile.size()); }
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+
+ private:
+  TGUID FInterface;
+  std::unique_ptr<TSoucheService, core::TLibereur> FSouche;
+  std::vector<Word> FTaillesPile;
+};
+
+class TConcentrateurServiceInvocable : public TConcentrateurDInterface {
+ public:
+  TConcentrateurServiceInvocable(TProxyGeneriqueServiceInvocable& AProxy, std::unique_ptr<TSoucheService, core::TLibereur> ASouche,
+                                 std::vector<Word> ATaillesPile, const TGUID& AInterface);
+  void TraiterAppelMethode(Integer AIndiceMethode, void* const* AArguments) override;
+
+ private:
+  TProxyGeneriqueServiceInvocable& FProxy;
+};
+
+// Base of the generated stubs: each method puts its arguments' addresses in
+// a vector and hands it over with its slot.
+class TSoucheService : public core::TObjetInterfacable {
+ public:
+  TSoucheService() : core::TObjetInterfacable(false) {}
+  void Attacher(TConcentrateurDInterface* AConcentrateur);
+  // static_cast<I*>(this) for the stub's contract I.
+  virtual void* PointeurInterface() = 0;
+
+ protected:
+  void Appeler(Integer AIndiceMethode, void* const* AArguments) {
+    FConcentrateur->TraiterAppelMethode(AIndiceMethode, AArguments);
+  }
+  TConcentrateurDInterface* FConcentrateur = nullptr;
+};
+
+class TProxyGeneriqueServiceInvocable : public objectdb::TProxyServiceInvocable {
+  QUORVEL_CLASSE(TProxyGeneriqueServiceInvocable, objectdb::TProxyServiceInvocable)
+
+ public:
+  explicit TProxyGeneriqueServiceInvocable(const TGUID& AService = {});
+  ~TProxyGeneriqueServiceInvocable() override;
+
+  Integer NombreMethodes() const { return static_cast<Integer>(FInfoMethodes.size()); }
+  // Frees the surplus descriptions, creates empty ones for new entries.
+  void SetNombreMethodes(Integer AValeur);
+  const String& NomService() const { return FNomService; }
+  void SetNomService(const String& AValeur) { FNomService = AValeur; }
+  TInfoMethodeServiceInvocable* InfoMethodes(Integer AIndice) const;
+  // The first method of that name, ignoring case; nullptr when none.
+  TInfoMethodeServiceInvocable* GetInfoMethode(const String& ANom) const;
+  // The stubs of the current description, for the proxy's service.
+  void CreerConcentrateur();
+  TConcentrateurDInterface* Concentrateur() const { return FConcentrateur.get(); }
+
+  // Calling side: one call to the peer through the invoker.
+  virtual void InvoquerADistance(Integer AIndiceMethode, void* const* AArguments);
+  // Serving side: one call of the implementation from ADonnees, answered in place.
+  void InvoquerLocalement(Integer AIndiceMethode, core::IInterface* AContexteSerialisation,
+                          core::TStream& ADonnees) override;
+
+  void SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void TracerDeclaration(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+  TInfoMethodeServiceInvocable& MethodeAppelee(Integer AIndiceMethode) const;
+
+  std::vector<std::unique_ptr<TInfoMethodeServiceInvocable, core::TLibereur>> FInfoMethodes;
+  String FNomService;
+  std::unique_ptr<TConcentrateurServiceInvocable, core::TLibereur> FConcentrateur;
+};
+
+class TProxyAutoServiceInvocable : public TProxyGeneriqueServiceInvocable {
+  QUORVEL_CLASSE(TProxyAutoServiceInvocable, TProxyGeneriqueServiceInvocable)
+
+ public:
+  // The empty proxy a reader fills.
+  explicit TProxyAutoServiceInvocable(bool = true) {}
+  // Built from this program's description of the contract.
+  explicit TProxyAutoServiceInvocable(const TInfoNativeContrat& AInfoService);
+  void ChargerDepuisInfoRtti(const TInfoNativeContrat& AInfoService);
+};
+// A proxy of the contract I (its generated or registered description).
+TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService);
+
+// Why a received proxy cannot be used, or "" when it matches this program's
+// contract: a schema contract, the same slots, names (ignoring case), modes
+// and offsets, and serializers fit for the local types.
+String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy);
+
+// ---- the invocation order ----
+
+// Request part, after the class name: Bool answer expected, GUID target
+// list, GUID service, Int32 slot, Cardinal n then n bytes of in-values.
+// Answer part: parameter 0 (the result, nil after a successful call), then
+// Cardinal m and m bytes of out-values, last parameter first.
+class TOrdreInvocationService : public objectdb::TOrdreReseau {
+  QUORVEL_CLASSE(TOrdreInvocationService, objectdb::TOrdreReseau)
+
+ public:
+  explicit TOrdreInvocationService(objectdb::TInterlocuteur* AInterlocuteur = nullptr);
+
+  TGUID FIdentifiantCible;
+  TGUID FService;
+  Integer FIndiceMethode = 0;
+  core::TMemoryStream FDonnees;
+
+  TRef<core::IResultat> TraiterOrdre() override;
+  void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void SerialiserReponse(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserReponse(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+};
+
+// ---- the invoker ----
+
+class TNetInvocateurService : public core::TObjetInterfacable, public virtual objectdb::IInvocateurService {
+ public:
+  TNetInvocateurService(objectdb::TInterlocuteur* AInterlocuteur, const TGUID& AIdentifiantCible,
+                        Cardinal ATypeDeClient);
+
+  // Raises the transport's error in the caller rather than reading the
+  // request back as an answer.
+  void Invoquer(const TGUID& AService, Integer AIndiceMethode, core::TStream& ADonnees,
+                Integer AAutorisations) override;
+  Cardinal GetTypeDeClient() override { return FTypeDeClient; }
+  Integer GetAutorisationsDeBase() override { return FAutorisationsDeBase; }
+  void SetAutorisationsDeBase(Integer AValeur) override { FAutorisationsDeBase = AValeur; }
+  TRef<core::IInterface> GetContexteSerialisation() override;
+  const TGUID& IdentifiantCible() const { return FIdentifiantCible; }
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
+
+ private:
+  objectdb::TInterlocuteur* FInterlocuteur;
+  TGUID FIdentifiantCible;
+  Cardinal FTypeDeClient;
+  Integer FAutorisationsDeBase = 0;
+};
+
+TRef<objectdb::IInvocateurService> CreerInvocateurService(objectdb::TInterlocuteur* AInterlocuteur,
+                                                          const TGUID& AIdentifiantCible, Cardinal ATypeDeClient);
+// Aimed at the peer's process-wide list.
+TRef<objectdb::IInvocateurService> CreerInvocateurServiceExecutable(objectdb::TInterlocuteur* AInterlocuteur,
+                                                                    Cardinal ATypeDeClient);
+
+// The journal of refused descriptions and failed invocations (replaceable;
+// by default the trace of the process). Never carries values.
+void SetJournalInvocation(std::function<void(const std::string&)> AJournal);
+void JournaliserInvocation(const std::string& ALigne);
+
+// Declares the classes of the invocation (order, proxy, descriptions) once.
+void DeclarerClassesInvocation();
+
+}  // namespace serverlink
