@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "EcrivainLiaison.h"
+
 namespace {
 
 struct Erreur : std::runtime_error {
@@ -539,6 +541,31 @@ void EcrireRapport(std::ostream& o, const std::vector<Contrat>& C, double AMs) {
       if (c.Operations[i].Incomplete) o << c.Nom << " " << i + 3 << " " << c.Operations[i].Nom << "\n";
 }
 
+// The server link's stubs and dispatchers take the model in their own form.
+std::vector<liaison::Contrat> VersLiaison(const std::vector<Contrat>& C, const std::map<std::string, Type>& T) {
+  auto parametre = [&](const Parametre& p) {
+    const Type& t = T.at(p.Type);
+    return liaison::Parametre{p.Nom, p.Mode, t.Genre, t.Cxx, TypeParametreCxx(p, T), t.Taille};
+  };
+  std::vector<liaison::Contrat> r;
+  for (auto& c : C) {
+    liaison::Contrat l{c.Nom, c.Parent, {}};
+    for (auto& op : c.Operations) {
+      liaison::Operation o;
+      o.Nom = op.Nom;
+      o.Incomplete = op.Incomplete;
+      o.AResultat = !op.Incomplete && op.AResultat;
+      if (o.AResultat) o.Resultat = parametre(op.ParamResultat);
+      o.TypeResultatCxx = TypeResultatCxx(op, T);
+      if (!op.Incomplete)
+        for (auto& p : op.Parametres) o.Parametres.push_back(parametre(p));
+      l.Operations.push_back(std::move(o));
+    }
+    r.push_back(std::move(l));
+  }
+  return r;
+}
+
 // Writes only when the content changed, so that an unchanged output does not
 // rebuild what includes it.
 void EcrireSiChange(const std::string& AChemin, const std::string& AContenu) {
@@ -576,6 +603,7 @@ int main(int argc, char** argv) {
     EcrireSiChange(sortie + "/model/contracts/TypesContrats.h", t.str());
     EcrireSiChange(sortie + "/model/contracts/Contrats.h", h.str());
     EcrireSiChange(sortie + "/model/contracts/ContratsGeneres.cpp", d.str());
+    liaison::EcrireLiaison(VersLiaison(contrats, types), sortie);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     EcrireRapport(r, contrats, ms);
     std::ofstream(sortie + "/model/contracts/contrats-rapport.txt") << r.str();
