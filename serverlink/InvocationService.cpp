@@ -77,7 +77,14 @@ TRef<core::IMetaInfo> TFormateurInvocation::ReadMetaInfo() {
   String nom;
   if (ReadString(nom) < 0) throw core::EReadError();
   if (nom == u"NIL") return {};
-  if (FClasses && std::find(FClasses->begin(), FClasses->end(), nom) == FClasses->end())
+  // Registry names compare without ASCII case.
+  auto meme = [&](const String& c) {
+    return c.size() == nom.size() && std::equal(c.begin(), c.end(), nom.begin(), [](char16_t a, char16_t b) {
+             auto haut = [](char16_t x) { return x >= u'a' && x <= u'z' ? char16_t(x - 32) : x; };
+             return haut(a) == haut(b);
+           });
+  };
+  if (FClasses && std::none_of(FClasses->begin(), FClasses->end(), meme))
     throw EDescriptionRefusee(core::FormaterMessage(u"Classe refusée dans une description de service : %s", {nom}));
   auto m = core::TSingletonMetaInfo::GetMetaInfoParNom(nom);
   if (!m) throw core::EMetaInfoManquante(nom);
@@ -458,7 +465,7 @@ std::vector<uint8_t> ImageSerialisateur(core::ISerialisateurParametre* s) {
 
 // Why the received serializer ARecu cannot stand for the local parameter.
 String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::DescripteurParametre& ALocal,
-                TFabriqueSerialisateur AFabrique) {
+                TFabriqueSerialisateur AFabrique, TRef<core::ISerialisateurParametre>& ARemplacant) {
   using S = model::contracts::TypeSerialisateur;
   TRef<core::ISerialisateurParametre> local = AFabrique ? AFabrique() : TRef<core::ISerialisateurParametre>();
   const bool nombreLocal = local && local->TailleMemoire() == 4 &&
@@ -474,6 +481,8 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
   }
   if (!local) return u"type sans sérialiseur dans ce programme";
   if (ImageSerialisateur(ARecu) != ImageSerialisateur(local.Get())) return u"sérialiseur différent de celui du type";
+  // The same bytes, and this one can hold the values here.
+  ARemplacant = local;
   return {};
 }
 
@@ -486,6 +495,7 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
   if (AProxy.NombreMethodes() != d.NombreSlots)
     return core::FormaterMessage(u"%s : %d méthodes au lieu de %d",
                                  {U16(d.Nom), core::Int64(AProxy.NombreMethodes()), core::Int64(d.NombreSlots)});
+  std::vector<std::pair<core::TInfoParametreServiceInvocable*, TRef<core::ISerialisateurParametre>>> remplacants;
   for (Integer s = 3; s < d.NombreSlots; ++s) {
     const auto& op = d.Operations[s];
     const auto& m = *AProxy.InfoMethodes(s);
@@ -496,17 +506,20 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
     if (m.NombreParametres() != op.NombreParametres) return ou + u" : nombre de paramètres différent";
     for (uint16_t k = 0; k < op.NombreParametres; ++k) {
       const auto& pd = op.Parametres[k];
-      const auto& p = *m.Parametre(k);
+      auto& p = *m.Parametre(k);
       uint8_t modes = 0;
       p.FModes.VersOctets(&modes);
       if (!MemeNom(p.FNom, U16(pd.Nom)) || p.FOffset != pd.Offset || modes != pd.Modes)
         return ou + u" : paramètre " + p.FNom + u" différent de " + U16(pd.Nom);
       if (!p.FSerialisateur) return ou + u" : paramètre " + p.FNom + u" sans sérialiseur";
       const TFabriqueSerialisateur* fab = natif->Serialisateurs ? natif->Serialisateurs[s] : nullptr;
-      if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr); !pourquoi.empty())
+      TRef<core::ISerialisateurParametre> remplacant;
+      if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr, remplacant); !pourquoi.empty())
         return ou + u" : paramètre " + p.FNom + u" : " + pourquoi;
+      if (remplacant) remplacants.emplace_back(&p, remplacant);
     }
   }
+  for (auto& [p, s] : remplacants) p->SetSerialisateur(s);
   return {};
 }
 

@@ -260,7 +260,9 @@ TRef<TProxyAutoServiceInvocable> CreerProxyAuto(const TGUID& AService);
 
 // Why a received proxy cannot be used, or "" when it matches this program's
 // contract: a schema contract, the same slots, names (ignoring case), modes
-// and offsets, and serializers fit for the local types.
+// and offsets, and serializers fit for the local types. An accepted plain
+// serializer, which writes the very bytes of this program's own for the
+// type, is replaced by that one: read from a stream it knows no C++ type.
 String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy);
 
 // ---- the invocation order ----

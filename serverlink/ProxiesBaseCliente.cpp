@@ -146,9 +146,10 @@ class TServiceIdentificationBase : public core::TObjetInterfacable,
 };
 
 void Publier(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AService,
-             const TRef<core::IInterface>& AImplementation) {
+             const TRef<core::IInterface>& AImplementation, Cardinal AVisibilite = 0xFFFFFFFFu) {
   auto proxy = CreerProxyAuto(AService);
   proxy->SetServiceImpl(AImplementation);
+  proxy->SetVisibilite(AVisibilite);
   AListe.SetProxy(AService, TRef<objectdb::IProxyServiceInvocable>(proxy));
 }
 
@@ -225,8 +226,10 @@ void DeclarerClassesProxies() {
 
 void PublierGestionProxies(objectdb::TListeProxiesServicesInvocables& AListe) {
   DeclarerClassesProxies();
+  // Called by its GUID on the list, never handed out: no client kind sees it.
   Publier(AListe, IServiceGestionProxies::IID,
-          TRef<core::IInterface>(static_cast<IServiceGestionProxies*>(core::Construire<TServiceGestionProxies>(AListe))));
+          TRef<core::IInterface>(static_cast<IServiceGestionProxies*>(core::Construire<TServiceGestionProxies>(AListe))),
+          0);
 }
 
 void PublierIdentificationBase(objectdb::TListeProxiesServicesInvocables& AListe,
