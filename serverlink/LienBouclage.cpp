@@ -19,7 +19,7 @@ core::TRef<core::IResultat> TLienBouclage::EnvoyerOrdreReseauSynchrone(objectdb:
                                                                         objectdb::TOrdreReseau* AOrdre) {
   if (!FOuvert) return core::NouvelleErreur(u"Tentative d'envoi sur connexion close");
   const std::string requete = SerialiserOrdre(*AOrdre, true);
-  FRequetes.push_back(requete);
+  if (FGarderRequetes) FRequetes.push_back(requete);
   FAutorisations.push_back(AAutorisations);
   std::string reponse;
   {

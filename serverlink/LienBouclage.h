@@ -30,7 +30,9 @@ class TLienBouclage : public core::TObjetInterfacable, public virtual objectdb::
 
   void Fermer() { FOuvert = false; }
 
-  // Each request's bytes and authorizations, as the serving side saw them.
+  // Each request's bytes (while FGarderRequetes) and authorizations, as the
+  // serving side saw them.
+  bool FGarderRequetes = true;
   std::vector<std::string> FRequetes;
   std::vector<core::Integer> FAutorisations;
   std::vector<std::string> FJournal;
