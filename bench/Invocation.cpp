@@ -35,6 +35,7 @@ class TCivilite : public core::TObjetInterfacable, public virtual IServiceCivili
     n = static_cast<Cardinal>(reinterpret_cast<const TypeCivilite200&>(a).Valeurs[1]);
     return {};
   }
+  TRef<core::IResultat> Creer(const core::String&, Cardinal&) override { return {}; }
   TRef<core::IResultat> ModifierNom(Cardinal, const core::String&) override { return {}; }
   TRef<core::IResultat> ModifierOrigineCreation(Cardinal, model::contracts::TypeOrigineCreationCivilite) override { return {}; }
   TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
@@ -50,7 +51,7 @@ struct TCote {
   objectdb::essai::TNetBaseEssai NetBase{Base};
   TXiCivilite200 Xi;
   std::unique_ptr<objectdb::TNetXiMonoFichierDirect<TypeCivilite200>, core::TLibereur> Net{
-      core::Construire<objectdb::TNetXiMonoFichierDirect<TypeCivilite200>>(&NetBase, &Base, &Xi, u"Civilite")};
+      core::Creer<objectdb::TNetXiMonoFichierDirect<TypeCivilite200>>(&NetBase, &Base, &Xi, u"Civilite").release()};
   TCote() { NetBase.AjouterDonnee(Net.get()); }
   TRef<core::IInterface> Contexte() {
     return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(&NetBase));
@@ -101,12 +102,12 @@ void BM_CreerSurModeleALaMain(benchmark::State& state) {
     core::TMemoryStream flux;
     {
       std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-          core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux, false));
+          core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux, false).release());
       cote.Net->EcrireArticleEx(&m, f.get());
     }
     flux.SetPosition(0);
     std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-        core::Construire<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux, false));
+        core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux, false).release());
     TypeCivilite200 lu;
     core::TConteneurParametre* image = cote.Net->CreerConteneurNetArticle();
     cote.Net->LireArticleEx(image, f.get(), &lu);

@@ -61,7 +61,7 @@ inline void* Adresse(const void* AValeur) { return const_cast<void*>(AValeur); }
 
 template <class S>
 std::unique_ptr<TSoucheService, core::TLibereur> CreerSouche() {
-  return std::unique_ptr<TSoucheService, core::TLibereur>(core::Construire<S>());
+  return std::unique_ptr<TSoucheService, core::TLibereur>(core::Creer<S>().release());
 }
 
 }  // namespace serverlink::souches

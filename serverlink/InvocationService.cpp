@@ -136,7 +136,7 @@ void RecenserInfoNative(const TInfoNativeContrat& AInfo) { Natifs()[AInfo.Descri
 
 TInfoMethodeServiceInvocable::TInfoMethodeServiceInvocable(bool ADetacher)
     : core::TObjetSerialisable(ADetacher),
-      FInfoParametres(core::Construire<core::TListeInfoParametresServiceInvocable>(false)) {}
+      FInfoParametres(core::Creer<core::TListeInfoParametresServiceInvocable>(false).release()) {}
 
 bool TInfoMethodeServiceInvocable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
   return Offrir<core::ITraceInfoInvocation>(this, AIID, AObjet) ||
@@ -266,7 +266,7 @@ void TProxyGeneriqueServiceInvocable::SetNombreMethodes(Integer AValeur) {
   const size_t n = static_cast<size_t>(std::max(AValeur, 0));
   if (n < FInfoMethodes.size()) FInfoMethodes.resize(n);
   while (FInfoMethodes.size() < n)
-    FInfoMethodes.emplace_back(core::Construire<TInfoMethodeServiceInvocable>(false));
+    FInfoMethodes.emplace_back(core::Creer<TInfoMethodeServiceInvocable>(false).release());
 }
 
 TInfoMethodeServiceInvocable* TProxyGeneriqueServiceInvocable::InfoMethodes(Integer AIndice) const {
@@ -293,7 +293,7 @@ void TProxyGeneriqueServiceInvocable::CreerConcentrateur() {
   std::vector<Word> tailles;
   for (const auto& m : FInfoMethodes) tailles.push_back(m->FTaillePile);
   FConcentrateur.reset(
-      core::Construire<TConcentrateurServiceInvocable>(*this, natif->CreerSouche(), std::move(tailles), GetService()));
+      core::Creer<TConcentrateurServiceInvocable>(*this, natif->CreerSouche(), std::move(tailles), GetService()).release());
   FConcentrateur->SetConteneur(static_cast<objectdb::IProxyServiceInvocable*>(this));
 }
 
@@ -316,7 +316,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerADistance(Integer AIndiceMethode, 
   TVecteurArguments vecteur{&m.InfoParametres(), AArguments};
   core::TMemoryStream flux;
   auto contexte = invocateur->GetContexteSerialisation();
-  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, contexte.Get()));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, contexte.Get()).release());
   THolders h(m, *this);
   for (Integer k = 0; k < n; ++k) {
     auto& p = *m.Parametre(k);
@@ -345,7 +345,7 @@ void TProxyGeneriqueServiceInvocable::InvoquerLocalement(Integer AIndiceMethode,
     throw core::EResultat(u"Service sans implémentation : " + GetService().EnTexte16());
   const Integer n = m.NombreParametres();
   ADonnees.SetPosition(0);
-  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&ADonnees, AContexteSerialisation));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&ADonnees, AContexteSerialisation).release());
   THolders h(m, *this);
   h.FLiberer = true;
   std::vector<void*> arguments(static_cast<size_t>(n));
@@ -439,8 +439,8 @@ void TProxyAutoServiceInvocable::ChargerDepuisInfoRtti(const TInfoNativeContrat&
       TRef<core::ISerialisateurParametre> ser;
       if (fabriques && fabriques[k]) ser = fabriques[k]();
       m.FInfoParametres->Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(
-          core::Construire<core::TInfoParametreServiceInvocable>(
-              U16(p.Nom), p.Offset, core::TypeModesParametre::DepuisOctets(&p.Modes), ser)));
+          core::Creer<core::TInfoParametreServiceInvocable>(
+              U16(p.Nom), p.Offset, core::TypeModesParametre::DepuisOctets(&p.Modes), ser).release()));
     }
   }
   CreerConcentrateur();
@@ -458,7 +458,7 @@ namespace {
 
 std::vector<uint8_t> ImageSerialisateur(core::ISerialisateurParametre* s) {
   core::TMemoryStream flux;
-  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, nullptr));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, nullptr).release());
   f->SerialiserInterface(s, core::TFSComplet::Format());
   return flux.Donnees();
 }
@@ -609,7 +609,7 @@ TRef<core::IInterface> TNetInvocateurService::GetContexteSerialisation() {
 void TNetInvocateurService::Invoquer(const TGUID& AService, Integer AIndiceMethode, core::TStream& ADonnees,
                                      Integer AAutorisations) {
   std::unique_ptr<TOrdreInvocationService, core::TLibereur> ordre(
-      core::Construire<TOrdreInvocationService>(FInterlocuteur));
+      core::Creer<TOrdreInvocationService>(FInterlocuteur).release());
   ordre->SetTemporaire(false);
   ordre->FIdentifiantCible = FIdentifiantCible;
   ordre->FService = AService;
@@ -629,7 +629,7 @@ void TNetInvocateurService::Invoquer(const TGUID& AService, Integer AIndiceMetho
 TRef<objectdb::IInvocateurService> CreerInvocateurService(objectdb::TInterlocuteur* AInterlocuteur,
                                                           const TGUID& AIdentifiantCible, Cardinal ATypeDeClient) {
   return TRef<objectdb::IInvocateurService>(
-      core::Construire<TNetInvocateurService>(AInterlocuteur, AIdentifiantCible, ATypeDeClient));
+      core::Creer<TNetInvocateurService>(AInterlocuteur, AIdentifiantCible, ATypeDeClient).release());
 }
 
 TRef<objectdb::IInvocateurService> CreerInvocateurServiceExecutable(objectdb::TInterlocuteur* AInterlocuteur,

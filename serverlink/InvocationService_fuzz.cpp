@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
       LireOrdre(corps, true, {TOrdreInvocationService::ClasseStatique()});
     } else {
       core::TMemoryStream flux(std::vector<uint8_t>(corps.begin(), corps.end()));
-      TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, nullptr));
+      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, nullptr).release());
       TFormateurInvocation::TRestriction restriction(*f, &ClassesDescriptionsProxies());
       auto lu = f->DeserialiserInterface(core::TFSComplet::Format());
       if (auto* p = dynamic_cast<TProxyGeneriqueServiceInvocable*>(core::Interroger<objectdb::IProxyServiceInvocable>(lu).Get()))

@@ -35,6 +35,7 @@ class TCiviliteServeur : public core::TObjetInterfacable, public virtual IServic
     ANumeroCree = FNumeroCree;
     return core::NouvelleErreur(u"créée");
   }
+  TRef<core::IResultat> Creer(const core::String&, Cardinal&) override { return {}; }
   TRef<core::IResultat> ModifierNom(Cardinal ANumero, const String& ANom) override {
     if (ANom == u"boum") throw objectdb::EExceptionNet(String(u"Nom refusé"));
     FNumero = ANumero;
@@ -65,7 +66,7 @@ struct TCote {
   TNetBaseEssai NetBase{Base};
   // The subjects' table also stands for the civilities' under that name.
   std::unique_ptr<objectdb::TNetXiMonoFichierDirect<TypeMatiere>, core::TLibereur> NetCivilites{
-      core::Construire<objectdb::TNetXiMonoFichierDirect<TypeMatiere>>(&NetBase, &Base, Base.Matieres, u"Civilite")};
+      core::Creer<objectdb::TNetXiMonoFichierDirect<TypeMatiere>>(&NetBase, &Base, Base.Matieres, u"Civilite").release()};
   TRef<core::IInterface> Contexte() {
     return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(&NetBase));
   }
@@ -242,11 +243,11 @@ TEST_F(Invocation, DescriptionsFollowTheContractAndSurviveTheirStream) {
 
   core::TMemoryStream flux;
   {
-    TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, CoteClient.Contexte().Get()));
+    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteClient.Contexte().Get()).release());
     f->SerialiserInterface(static_cast<objectdb::IProxyServiceInvocable*>(proxy.Get()), core::TFSComplet::Format());
   }
   flux.SetPosition(0);
-  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, CoteServeur.Contexte().Get()));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteServeur.Contexte().Get()).release());
   TFormateurInvocation::TRestriction restriction(*f, &ClassesDescriptionsProxies());
   auto lu = core::Interroger<objectdb::IProxyServiceInvocable>(f->DeserialiserInterface(core::TFSComplet::Format()));
   auto* relu = dynamic_cast<TProxyGeneriqueServiceInvocable*>(lu.Get());
@@ -271,14 +272,14 @@ class Serialisateurs : public ::testing::Test {
  protected:
   std::vector<uint8_t> Ecrire(core::TSerialisateurParametre& s, const void* v) {
     core::TMemoryStream flux;
-    TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, Cote.Contexte().Get()));
+    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, Cote.Contexte().Get()).release());
     s.Ecrire(v, *f, false);
     return flux.Donnees();
   }
   template <class V>
   V Lire(core::TSerialisateurParametre& s, std::vector<uint8_t> o) {
     core::TMemoryStream flux(std::move(o));
-    TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, Cote.Contexte().Get()));
+    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, Cote.Contexte().Get()).release());
     V v;
     s.Lire(&v, *f, false);
     return v;
@@ -338,7 +339,7 @@ TEST_F(Serialisateurs, RecordArrivesEqualInAnotherBase) {
   TCote autre;
   auto s2 = core::CreerRef<TSerialisateurArticle>(autre.NetBase.NetMatieres.get());
   core::TMemoryStream flux(octets);
-  TFormateurInvocationPtr f(core::Construire<TFormateurInvocation>(&flux, autre.Contexte().Get()));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, autre.Contexte().Get()).release());
   TypeMatiere lu;
   s2->Lire(&lu, *f, false);
   EXPECT_EQ(lu.Libelle, m.Libelle);

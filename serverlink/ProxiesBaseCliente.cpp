@@ -228,7 +228,7 @@ void PublierGestionProxies(objectdb::TListeProxiesServicesInvocables& AListe) {
   DeclarerClassesProxies();
   // Called by its GUID on the list, never handed out: no client kind sees it.
   Publier(AListe, IServiceGestionProxies::IID,
-          TRef<core::IInterface>(static_cast<IServiceGestionProxies*>(core::Construire<TServiceGestionProxies>(AListe))),
+          TRef<core::IInterface>(static_cast<IServiceGestionProxies*>(core::Creer<TServiceGestionProxies>(AListe).release())),
           0);
 }
 
@@ -237,7 +237,7 @@ void PublierIdentificationBase(objectdb::TListeProxiesServicesInvocables& AListe
   DeclarerClassesProxies();
   Publier(AListe, model::contracts::IServiceIdentificationBase::IID,
           TRef<core::IInterface>(static_cast<model::contracts::IServiceIdentificationBase*>(
-              core::Construire<TServiceIdentificationBase>(std::move(AListesParTypeDeBase)))));
+              core::Creer<TServiceIdentificationBase>(std::move(AListesParTypeDeBase)).release())));
 }
 
 }  // namespace serverlink

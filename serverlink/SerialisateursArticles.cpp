@@ -79,7 +79,7 @@ void TSerialisateurNumeroArticle::TracerDeclaration(core::IFormatter* AFormatter
 // ---- numbers and genres ----
 
 TSerialisateurNumeroEtGenreArticle::TSerialisateurNumeroEtGenreArticle(bool)
-    : FInfoParametreGenre(core::Construire<core::TInfoParametreServiceInvocable>(false)),
+    : FInfoParametreGenre(core::Creer<core::TInfoParametreServiceInvocable>(false).release()),
       FProprietaireInfoParametreGenre(true) {}
 
 TSerialisateurNumeroEtGenreArticle::TSerialisateurNumeroEtGenreArticle(

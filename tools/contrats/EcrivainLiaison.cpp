@@ -1,5 +1,6 @@
 #include "EcrivainLiaison.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -204,6 +205,7 @@ const char* kEntete =
 void EcrireLiaison(const std::vector<Contrat>& AContrats, const std::string& ASortie) {
   std::map<std::string, const Contrat*> parNom;
   for (auto& c : AContrats) parNom[c.Nom] = &c;
+  std::filesystem::create_directories(ASortie + "/serverlink");
   std::ostringstream table;
   table << kEntete << "namespace serverlink {\n\n";
   for (auto& c : AContrats) table << "extern const TInfoNativeContrat kNatif_" << c.Nom << ";\n";
