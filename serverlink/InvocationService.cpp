@@ -91,24 +91,30 @@ TRef<core::IMetaInfo> TFormateurInvocation::ReadMetaInfo() {
   return m;
 }
 
+const std::vector<core::TClasse>& ClassesProxiesRecus() {
+  static const std::vector<core::TClasse> classes = {
+      TProxyAutoServiceInvocable::ClasseStatique(),           core::TSerialisateurParametreInterface::ClasseStatique(),
+      core::TSerialisateurParametreObject::ClasseStatique(),  core::TSerialisateurParametreRaw::ClasseStatique(),
+      core::TSerialisateurParametreRecord::ClasseStatique(),  core::TSerialisateurParametreString::ClasseStatique(),
+      core::TSerialisateurParametreTableauDynamique::ClasseStatique(),
+      core::TSerialisateurParametreTableauTailleFixe::ClasseStatique(),
+      core::TSerialisateurParametreWideString::ClasseStatique(), TSerialisateurArticle::ClasseStatique(),
+      TSerialisateurNumeroArticle::ClasseStatique(),          TSerialisateurNumeroEtGenreArticle::ClasseStatique(),
+      TSerialisateurParametreCardinal::ClasseStatique()};
+  return classes;
+}
+
 const std::vector<String>& ClassesDescriptionsProxies() {
-  static const std::vector<String> classes = [] {
+  static const std::vector<String> noms = [] {
     std::vector<String> r;
-    for (core::TClasse c :
-         {TProxyAutoServiceInvocable::ClasseStatique(), core::TSerialisateurParametreInterface::ClasseStatique(),
-          core::TSerialisateurParametreObject::ClasseStatique(), core::TSerialisateurParametreRaw::ClasseStatique(),
-          core::TSerialisateurParametreRecord::ClasseStatique(), core::TSerialisateurParametreString::ClasseStatique(),
-          core::TSerialisateurParametreTableauDynamique::ClasseStatique(),
-          core::TSerialisateurParametreTableauTailleFixe::ClasseStatique(),
-          core::TSerialisateurParametreWideString::ClasseStatique(), TSerialisateurArticle::ClasseStatique(),
-          TSerialisateurNumeroArticle::ClasseStatique(), TSerialisateurNumeroEtGenreArticle::ClasseStatique(),
-          TSerialisateurParametreCardinal::ClasseStatique(), TInfoMethodeServiceInvocable::ClasseStatique(),
-          core::TListeInfoParametresServiceInvocable::ClasseStatique(),
-          core::TInfoParametreServiceInvocable::ClasseStatique()})
+    for (core::TClasse c : ClassesProxiesRecus()) r.push_back(c->Nom);
+    for (core::TClasse c : {TInfoMethodeServiceInvocable::ClasseStatique(),
+                            core::TListeInfoParametresServiceInvocable::ClasseStatique(),
+                            core::TInfoParametreServiceInvocable::ClasseStatique()})
       r.push_back(c->Nom);
     return r;
   }();
-  return classes;
+  return noms;
 }
 
 // ---- native contracts ----

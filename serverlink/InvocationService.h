@@ -80,8 +80,11 @@ class TFormateurInvocation : public core::TBinaryFormatter {
 };
 using TFormateurInvocationPtr = std::unique_ptr<TFormateurInvocation, core::TLibereur>;
 
-// The classes a received proxy description may be made of: the proxy, the
-// serializers it may carry and the description classes themselves.
+// The classes received proxies are made of, in their declaration order: the
+// proxy and the serializers it may carry.
+const std::vector<core::TClasse>& ClassesProxiesRecus();
+// The names a received proxy description may hold: those classes and the
+// description classes themselves.
 const std::vector<String>& ClassesDescriptionsProxies();
 
 // What the serializers' steps over "the other parameters" are handed in

@@ -209,15 +209,7 @@ void DeclarerClassesProxies() {
   static const bool kDeclarees = [] {
     DeclarerClassesInvocation();
     RecenserGestionProxies();
-    for (core::TClasse c :
-         {TProxyAutoServiceInvocable::ClasseStatique(), core::TSerialisateurParametreInterface::ClasseStatique(),
-          core::TSerialisateurParametreObject::ClasseStatique(), core::TSerialisateurParametreRaw::ClasseStatique(),
-          core::TSerialisateurParametreRecord::ClasseStatique(), core::TSerialisateurParametreString::ClasseStatique(),
-          core::TSerialisateurParametreTableauDynamique::ClasseStatique(),
-          core::TSerialisateurParametreTableauTailleFixe::ClasseStatique(),
-          core::TSerialisateurParametreWideString::ClasseStatique(), TSerialisateurArticle::ClasseStatique(),
-          TSerialisateurNumeroArticle::ClasseStatique(), TSerialisateurNumeroEtGenreArticle::ClasseStatique(),
-          TSerialisateurParametreCardinal::ClasseStatique()})
+    for (core::TClasse c : ClassesProxiesRecus())
       core::TObjetSerialisable::DeclarerMetaInfoClasse(c);
     return true;
   }();
