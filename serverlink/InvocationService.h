@@ -325,8 +325,8 @@ TRef<objectdb::IInvocateurService> CreerInvocateurService(objectdb::TInterlocute
 TRef<objectdb::IInvocateurService> CreerInvocateurServiceExecutable(objectdb::TInterlocuteur* AInterlocuteur,
                                                                     Cardinal ATypeDeClient);
 
-// The journal of refused descriptions and failed invocations (replaceable;
-// by default the trace of the process). Never carries values.
+// The journal of refused descriptions: none until the program installs its
+// own. Never carries values.
 void SetJournalInvocation(std::function<void(const std::string&)> AJournal);
 void JournaliserInvocation(const std::string& ALigne);
 
