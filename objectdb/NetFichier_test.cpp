@@ -45,9 +45,9 @@ Integer Entier(const Octets& o, size_t i) {
 }
 void PoserEntier(Octets& o, size_t i, Integer v) { std::memcpy(o.data() + i, &v, 4); }
 Octets Chaine(const std::string& s) {
-  Octets o(4);
+  Octets o(4 + s.size());
   PoserEntier(o, 0, static_cast<Integer>(s.size()));
-  o.insert(o.end(), s.begin(), s.end());
+  std::copy(s.begin(), s.end(), o.begin() + 4);
   return o;
 }
 size_t Chercher(const Octets& o, const Octets& motif, size_t depuis = 0) {
