@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +35,7 @@ using core::StringView;
 namespace {
 
 TApplicationServeurHttp* gApplication = nullptr;
+const platform::EnregistrementEtat GEnregistrementApplication("app.Application", [] { gApplication = nullptr; });
 
 constexpr char16_t kSectionPublication[] = u"PARAMETRESPUBLICATION";
 constexpr char16_t kClePort[] = u"PORT";

@@ -28,6 +28,7 @@
 #include "platform/Parametres.h"
 #include "platform/ServiceSystemd.h"
 #include "platform/Texte.h"
+#include "platform/ContexteProcessus.h"
 
 extern char** environ;
 
@@ -302,15 +303,15 @@ TEST_F(ApplicationTest, MalformedSettingsAreReportedToTheEventsJournalAndKeptAsi
 
 TEST_F(ApplicationTest, MessagesGoThroughTheMessageRoutineAndIntoTheTrace) {
   std::vector<String> vus;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const String& m, const String& t, core::TZkTMsgDlgType, core::Byte,
+  const platform::Surcharge<core::TRoutineAfficherBoiteMessage> routine(
+      core::RoutineAfficherBoiteMessage(), [&](bool, const String& m, const String& t, core::TZkTMsgDlgType, core::Byte,
                                             void*, core::Integer, core::Integer, core::Integer, bool) {
     vus.push_back(t + u"|" + m);
     return core::mrOk;
-  };
+  });
   auto a = Application({u"--once"});
   ASSERT_EQ(a->Execute(), 0);
   a->AfficherMessage(u"Publication", u"Base publi\u00E9e");
-  core::ReinitialiserRoutinesMessages();
   EXPECT_EQ(vus, (std::vector<String>{u"Publication|Base publi\u00E9e"}));
   std::string trace;
   platform::LireFichier(a->TraceApplication().CheminCourant(), trace);

@@ -1,5 +1,7 @@
 #include "app/ListeNetBases.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <stdexcept>
 
 
@@ -144,8 +146,14 @@ void TListeNetBases::Vider() {
 
 // ---- the process-wide list
 
+void TListeNetBases::Reinitialiser() {
+  Vider();
+  FAuditeurs.clear();
+}
+
 TListeNetBases& GetListeNetBases() {
   static TListeNetBases l;
+  static const platform::EnregistrementEtat enregistrement("app.ListeNetBases", [] { l.Reinitialiser(); });
   return l;
 }
 

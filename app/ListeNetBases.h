@@ -87,6 +87,8 @@ class TListeNetBases {
   bool RepertoireNetBase(core::Integer ANumero, core::String& ARepertoire) const;
   core::Integer Nombre() const { return static_cast<core::Integer>(FRangs.size()); }
   void Vider();
+  // Emptied and without listeners: the process context's reset.
+  void Reinitialiser();
 
   core::Integer RangCourant = 0;
   void AjouterAuditeur(TAuditeur AAuditeur) { FAuditeurs.push_back(std::move(AAuditeur)); }

@@ -1,14 +1,15 @@
 #include "app/OptionsApplication.h"
 
 #include "core/DescriptionTypesMacros.h"
+#include "platform/ContexteProcessus.h"
 
 namespace app {
 
 using core::DeclOption;
 
 TypeOptionsApplication& OptionsApplication() {
-  static TypeOptionsApplication o;
-  return o;
+  static platform::EtatProcessus<TypeOptionsApplication> o("app.OptionsApplication");
+  return *o;
 }
 
 const TypeOptionsApplication& OptionsApplicationParDefaut() {

@@ -1,5 +1,7 @@
 #include "app/ResultatOperationTableau.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <algorithm>
 
 #include "platform/Texte.h"
@@ -12,8 +14,8 @@ using core::TRef;
 
 namespace {
 TypeRechercheTableNumerotee& Recherche() {
-  static TypeRechercheTableNumerotee r;
-  return r;
+  static platform::EtatProcessus<TypeRechercheTableNumerotee> r("app.RechercheTableNumerotee");
+  return *r;
 }
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/FormateurBinaire.h"
+#include "platform/GardeSortie.h"
 
 namespace app {
 namespace {
@@ -84,6 +85,7 @@ class TableFactice : public ITableNumerotee {
 
 TEST(ResultatOperationTableau, StoredWithIdentsAndReadBackAsNumbers) {
   TableFactice table;
+  const platform::GardeSortie retablir([] { InstallerRechercheTableNumerotee(nullptr); });
   InstallerRechercheTableNumerotee([&](core::StringView n) -> ITableNumerotee* { return n == u"Eleves" ? &table : nullptr; });
   auto r = core::CreerRef<TResultatOperationTableau>();
   r->SetTableXi(&table);

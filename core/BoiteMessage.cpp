@@ -1,5 +1,7 @@
 #include "core/BoiteMessage.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <cstdio>
 
 #include "core/InterfacesApplication.h"
@@ -17,8 +19,8 @@ struct Etat {
 };
 
 Etat& LEtat() {
-  static Etat e;
-  return e;
+  static platform::EtatProcessus<Etat> e("core.BoiteMessage.Routines");
+  return *e;
 }
 
 const char16_t* NomGenre(TZkTMsgDlgType g) {

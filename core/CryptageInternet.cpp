@@ -1,5 +1,7 @@
 #include "core/CryptageInternet.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -162,6 +164,10 @@ std::mutex& VerrouCleBase() {
 }
 String& CleBase() {
   static String cle = ConstantesCryptage::kCleBaseServiceParDefaut;
+  static const platform::EnregistrementEtat enregistrement("core.CryptageInternet.CleBase", [] {
+    std::lock_guard<std::mutex> verrou(VerrouCleBase());
+    cle = ConstantesCryptage::kCleBaseServiceParDefaut;
+  });
   return cle;
 }
 

@@ -1,5 +1,7 @@
 #include "core/FormatNombres.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -71,7 +73,10 @@ std::string ChiffresArrondis(double AValeur, size_t ADecimales, size_t& AEntiers
 
 }  // namespace
 
-TypeFormatNombres& FormatNombres() { return GFormatNombres; }
+TypeFormatNombres& FormatNombres() {
+  static const platform::EnregistrementEtat enregistrement("core.FormatNombres", ReinitialiserFormatNombres);
+  return GFormatNombres;
+}
 
 void ReinitialiserFormatNombres() { GFormatNombres = TypeFormatNombres{}; }
 

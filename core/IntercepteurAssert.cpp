@@ -1,5 +1,7 @@
 #include "core/IntercepteurAssert.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +27,12 @@ TEtatIntercepteur& Etat() {
   static TEtatIntercepteur etat;
   return etat;
 }
+
+// A reset removes the interceptor and any installed assertion handler.
+const platform::EnregistrementEtat GEnregistrement("core.IntercepteurAssert", [] {
+  Etat() = TEtatIntercepteur{};
+  gAssertErrorProc = &AssertionStandard;
+});
 
 String Nombre(Integer n) { return platform::Utf8VersUtf16(std::to_string(n)); }
 

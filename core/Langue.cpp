@@ -1,5 +1,7 @@
 #include "core/Langue.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -170,6 +172,7 @@ constinit std::unique_ptr<TListeNotifiables> GListeNotifiables;
 std::unique_ptr<TListeNotifiables>& LaListe() { return GListeNotifiables; }
 
 TListeNotifiables& ListeCreee() {
+  static const platform::EnregistrementEtat enregistrement("core.Langue.Notifiables", [] { LaListe().reset(); });
   auto& l = LaListe();
   if (!l) l = std::make_unique<TListeNotifiables>();
   return *l;

@@ -1,5 +1,7 @@
 #include "core/ObjetInterfacable.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -316,6 +318,9 @@ void FinaliserALaSortie() { TClasseFinalisable::FinaliserClasses(); }
 }  // namespace
 
 void TClasseFinalisable::AjouterClasse(TFinaliseur AFinaliseur) {
+  // A reset finalises the classes registered so far: their singletons are
+  // freed and made again on demand.
+  static const platform::EnregistrementEtat enregistrement("core.ClassesFinalisables", FinaliserClasses);
   auto& liste = ClassesFinalisables();
   if (!liste) liste = std::make_unique<TListeFinalisation>();
   if (liste->Contient(AFinaliseur)) return;

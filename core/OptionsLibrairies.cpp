@@ -1,12 +1,13 @@
 #include "core/OptionsLibrairies.h"
 
 #include "core/DescriptionTypesMacros.h"
+#include "platform/ContexteProcessus.h"
 
 namespace core {
 
 TypeOptionsLibrairies& OptionsLibrairies() {
-  static TypeOptionsLibrairies options;
-  return options;
+  static platform::EtatProcessus<TypeOptionsLibrairies> options("core.OptionsLibrairies");
+  return *options;
 }
 
 const TypeOptionsLibrairies& OptionsLibrairiesParDefaut() {

@@ -1,5 +1,7 @@
 #include "core/ServicesApplication.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <array>
 #include <typeinfo>
 #include <vector>
@@ -25,6 +27,11 @@ struct TFinGestionnaire {
 }  // namespace
 
 TMulticastEventsManager* GestionnaireEvenements() {
+  // A reset frees the manager; the next demand makes a new one.
+  static const platform::EnregistrementEtat enregistrement("core.GestionnaireEvenements", [] {
+    Liberer(gGestionnaire);
+    gGestionnaire = nullptr;
+  });
   if (!gGestionnaire && !gGestionnaireTermine) gGestionnaire = Creer<TMulticastEventsManager>().release();
   return gGestionnaire;
 }

@@ -7,6 +7,7 @@
 #include "core/ExceptionsRTL.h"
 #include "objectdb/FichierDBase.h"
 #include "platform/Texte.h"
+#include "platform/ContexteProcessus.h"
 
 namespace objectdb {
 namespace {
@@ -204,11 +205,12 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   EXPECT_EQ(lus, (std::vector<String>{u"10", u"11"}));
 
   std::vector<String> messages;
-  core::RoutineAfficherBoiteMessage() = [&](bool, const String& m, const String&, core::TZkTMsgDlgType, core::Byte,
+  const platform::Surcharge<core::TRoutineAfficherBoiteMessage> routine(
+      core::RoutineAfficherBoiteMessage(), [&](bool, const String& m, const String&, core::TZkTMsgDlgType, core::Byte,
                                             void*, core::Integer, core::Integer, core::Integer, bool) {
     messages.push_back(m);
     return core::mrOk;
-  };
+  });
   core::TRef<TFichierDBase> f;
   EXPECT_FALSE(TFichierDBase::OuvrirFichier(nom + u"absent", f));
   TFichierDBase::ParcourirFichier(nom, [](TFichierDBase& fd) {
@@ -217,7 +219,6 @@ TEST(FichierDBase, FilesOnDiskWithBackupAndOpenFailures) {
   });
   EXPECT_THROW(TFichierDBase::ParcourirFichier(nom, [](TFichierDBase&) -> bool { throw core::EConvertError("x"); }),
                core::EConvertError);
-  core::ReinitialiserRoutinesMessages();
   ASSERT_EQ(messages.size(), 3u);
   EXPECT_NE(messages[0].find(u"Impossible d'ouvrir le fichier"), String::npos);
   EXPECT_EQ(messages[1], u"Le champ \"ABSENT\" n'existe pas dans le fichier " + nom + u".");

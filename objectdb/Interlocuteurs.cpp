@@ -1,5 +1,7 @@
 #include "objectdb/Interlocuteurs.h"
 
+#include "platform/ContexteProcessus.h"
+
 namespace objectdb {
 
 using core::IResultat;
@@ -125,6 +127,7 @@ struct TGestionnaireInterlocuteurs {
 };
 TGestionnaireInterlocuteurs& Gestionnaire() {
   static TGestionnaireInterlocuteurs g;
+  static const platform::EnregistrementEtat enregistrement("objectdb.InterlocuteurServeur", [] { g.FServeur.reset(); });
   return g;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "objectdb/NetBase.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <algorithm>
 #include <set>
 
@@ -137,8 +139,8 @@ void TNetBase::SetDelegueVerifiable(std::unique_ptr<core::TCustomVerifiable, cor
 }
 
 TNetBase::TMemoireBasesRecentes& TNetBase::MemoireBasesRecentes() {
-  static TMemoireBasesRecentes m;
-  return m;
+  static platform::EtatProcessus<TMemoireBasesRecentes> m("objectdb.TNetBase.MemoireBasesRecentes");
+  return *m;
 }
 
 void TNetBase::MemoriserBaseRecente() {
@@ -181,8 +183,8 @@ bool TNetBase::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
 }
 
 TNetBase::TJournal& TNetBase::Journal() {
-  static TJournal j;
-  return j;
+  static platform::EtatProcessus<TJournal> j("objectdb.TNetBase.Journal");
+  return *j;
 }
 
 TNetSessionDeTravail& TNetBase::Session() {

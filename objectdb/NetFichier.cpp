@@ -1,5 +1,7 @@
 #include "objectdb/NetFichier.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -109,7 +111,13 @@ void TFluxFichierVerrouille::SetSize(int64_t ATaille) {
 
 // ---- file object ----
 
-int TFichierReseau::DelaiAttenteOuvertureMs = 2000;
+int TFichierReseau::DelaiAttenteOuvertureMs = TFichierReseau::kDelaiAttenteOuvertureParDefautMs;
+
+namespace {
+const platform::EnregistrementEtat GEnregistrementDelai("objectdb.TFichierReseau.DelaiAttenteOuvertureMs", [] {
+  TFichierReseau::DelaiAttenteOuvertureMs = TFichierReseau::kDelaiAttenteOuvertureParDefautMs;
+});
+}  // namespace
 
 TFichierReseau::TFichierReseau(core::TStream* AStream, bool AOwnedStream)
     : FDelegueFormatter(core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AStream, AOwnedStream)) {}

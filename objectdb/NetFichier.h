@@ -117,7 +117,8 @@ class TFichierReseau {
   TFluxFichierVerrouille* FluxDisque() { return FFluxDisque; }
   bool IsValidHandleFichier() const;
 
-  static int DelaiAttenteOuvertureMs;
+  static constexpr int kDelaiAttenteOuvertureParDefautMs = 2000;
+  static int DelaiAttenteOuvertureMs;  // in the process context
 
  private:
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FDelegueFormatter;

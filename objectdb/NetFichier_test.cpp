@@ -1,6 +1,7 @@
 #include "objectdb/NetFichier.h"
 
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -10,11 +11,13 @@
 #include <fstream>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/OptionsLibrairies.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
 #include "objectdb/ObjetsReseau.h"
 #include "objectdb/CompresseurZip.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Zip.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
@@ -322,7 +325,7 @@ TEST_F(NetFichierTest, FluxAvecBlocVide) {
 TEST_F(NetFichierTest, FichierTenuParUnAutre) {
   auto b = CreerBase();  // held read-write, others may read only
   TMemoire::Instance().Tables.clear();
-  TFichierReseau::DelaiAttenteOuvertureMs = 20;
+  const platform::Surcharge delai(TFichierReseau::DelaiAttenteOuvertureMs, 20);
   TBaseJouet autre;
   TGestionnaireResultatVerrouillageFichier gestionnaire;
   auto r = Lever<core::EResultat>([&] {
@@ -337,7 +340,6 @@ TEST_F(NetFichierTest, FichierTenuParUnAutre) {
   TBaseJouet lecteur;
   EXPECT_FALSE(lecteur.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureSeule}));
   EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
-  TFichierReseau::DelaiAttenteOuvertureMs = 2000;
 }
 
 // ---- transactions ----
@@ -420,7 +422,8 @@ TEST_F(NetFichierTest, SimulationHoldsTheLocalServicesUntilRolledBack) {
 TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
   auto b = CreerBase();
   std::vector<String> journal;
-  TNetBase::Journal() = [&](const String& t, const String&) { journal.push_back(t); };
+  const platform::Surcharge journalisation(TNetBase::Journal(),
+                                           [&](const String& t, const String&) { journal.push_back(t); });
   // Closed under it: the file is opened again and the commit retried once.
   b->ControleBase()->FermerFichier();
   EXPECT_NO_THROW(Commettre(*b, {1}));
@@ -430,7 +433,6 @@ TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
   fs::remove(Chemin());  // the reopening fails too
   EXPECT_THROW(Commettre(*b, {2}), EExceptionArretServeurNecessaire);
   EXPECT_EQ(journal.size(), 2u);
-  TNetBase::Journal() = nullptr;
 }
 
 
@@ -551,7 +553,7 @@ TEST_F(NetFichierTest, CommandesSurConversion) {
 // fails, the receiver hears of the next mode, the base ends read-only.
 TEST_F(NetFichierTest, StrategiesDeVerrouillage) {
   auto tenue = CreerBase();
-  TFichierReseau::DelaiAttenteOuvertureMs = 0;
+  const platform::Surcharge delai(TFichierReseau::DelaiAttenteOuvertureMs, 0);
   struct TReceveur : IGestionResultatVerrouillageFichier {
     std::vector<TypeModeOuvertureFichier> Echecs, Suivants, Reussites;
     void GestionEchecVerrouillage(TNetBase&, TypeModeOuvertureFichier M, const std::vector<String>& F,
@@ -572,7 +574,6 @@ TEST_F(NetFichierTest, StrategiesDeVerrouillage) {
   EXPECT_EQ(receveur.Reussites, (std::vector{TypeModeOuvertureFichier::GOF_LectureSeule}));
   EXPECT_EQ(b.GetModeOuvertureFichier(), TypeModeOuvertureFichier::GOF_LectureSeule);
   EXPECT_TRUE(b.GetEstChargee());
-  TFichierReseau::DelaiAttenteOuvertureMs = 2000;
 }
 
 TEST_F(NetFichierTest, CopiesEtArchive) {
@@ -881,3 +882,41 @@ TEST_F(NetFichierTest, SauvegardeTueeEnCours) {
 }
 
 }  // namespace objectdb::jouet
+
+namespace objectdb {
+namespace {
+
+// ---- the process context ----
+
+// A test that fails halfway with its journal, delay and options overridden:
+// under the overrides nothing stays changed for the next test.
+void EchouerSousSurcharges(std::vector<String>& AJournal) {
+  const platform::Surcharge journalisation(TNetBase::Journal(),
+                                           [&](const String& t, const String&) { AJournal.push_back(t); });
+  const platform::Surcharge delai(TFichierReseau::DelaiAttenteOuvertureMs, 1);
+  const platform::Surcharge verif(core::OptionsLibrairies().xi.verifindexes, true);
+  ASSERT_TRUE(false) << "voulu";
+}
+
+TEST(ContexteProcessus, ATestFailingUnderOverridesLeavesNoGlobalChanged) {
+  static std::vector<String> journal;
+  EXPECT_FATAL_FAILURE(EchouerSousSurcharges(journal), "voulu");
+  EXPECT_FALSE(TNetBase::Journal()) << "no journal left pointing into the failed test";
+  EXPECT_EQ(TFichierReseau::DelaiAttenteOuvertureMs, TFichierReseau::kDelaiAttenteOuvertureParDefautMs);
+  EXPECT_FALSE(core::OptionsLibrairies().xi.verifindexes);
+}
+
+TEST(ContexteProcessus, OneResetPutsBackTheBaseGlobals) {
+  TNetBase::Journal() = [](const String&, const String&) {};
+  TNetBase::MemoireBasesRecentes() = [](const String&) {};
+  TFichierReseau::DelaiAttenteOuvertureMs = 5;
+  core::OptionsLibrairies().netbase.affichageTrace = true;
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_FALSE(TNetBase::Journal());
+  EXPECT_FALSE(TNetBase::MemoireBasesRecentes());
+  EXPECT_EQ(TFichierReseau::DelaiAttenteOuvertureMs, TFichierReseau::kDelaiAttenteOuvertureParDefautMs);
+  EXPECT_FALSE(core::OptionsLibrairies().netbase.affichageTrace);
+}
+
+}  // namespace
+}  // namespace objectdb

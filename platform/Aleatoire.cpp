@@ -1,5 +1,7 @@
 #include "platform/Aleatoire.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <openssl/rand.h>
 
 #include <cstdio>
@@ -41,6 +43,7 @@ class SourceCrypto final : public SourceAleatoire {
 
 std::unique_ptr<SourceAleatoire>& Installee() {
   static std::unique_ptr<SourceAleatoire> s;
+  static const EnregistrementEtat enregistrement("platform.SourceAleatoire", [] { s.reset(); });
   return s;
 }
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/BoucleEvenements.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/post.hpp>
@@ -144,8 +146,18 @@ void BoucleEvenements::Run() {
   while (!FTermine) Tour(true);
 }
 
+void BoucleEvenements::Reinitialiser() {
+  while (!FMinuteurs.empty()) ArreterMinuteur(FMinuteurs.begin()->first);
+  FSurFileVide = nullptr;
+  FSurInactivite = nullptr;
+  FSurException = nullptr;
+  FInactiviteActive = true;
+  FTermine = false;
+}
+
 BoucleEvenements& BouclePrincipale() {
   static BoucleEvenements boucle;
+  static const EnregistrementEtat enregistrement("platform.BouclePrincipale", [] { boucle.Reinitialiser(); });
   return boucle;
 }
 

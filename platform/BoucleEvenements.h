@@ -78,6 +78,9 @@ class BoucleEvenements {
   bool Termine() const { return FTermine; }
   // Clears the terminated state so that Run can be called again.
   void Reprendre() { FTermine = false; }
+  // Back to a new loop's state: hooks removed, timers stopped, idle handling
+  // on, not terminated. Handlers already queued stay queued.
+  void Reinitialiser();
 
  private:
   struct Minuteur;
@@ -97,7 +100,8 @@ class BoucleEvenements {
 };
 
 // The program's main loop, created on first use; the application and the
-// socket layers of the program share it.
+// socket layers of the program share it. Registered in the process context
+// (a reset is Reinitialiser).
 BoucleEvenements& BouclePrincipale();
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/FichierVerrouille.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,8 +17,8 @@ namespace platform {
 namespace {
 
 std::function<void(const char*)>& Sonde() {
-  static std::function<void(const char*)> s;
-  return s;
+  static EtatProcessus<std::function<void(const char*)>> s("platform.FichierVerrouille.Sonde");
+  return *s;
 }
 void Signaler(const char* AEtape) {
   if (Sonde()) Sonde()(AEtape);

@@ -1,5 +1,7 @@
 #include "platform/Horloge.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -52,6 +54,7 @@ class HorlogeSysteme final : public Horloge {
 
 std::unique_ptr<Horloge>& Installee() {
   static std::unique_ptr<Horloge> h;
+  static const EnregistrementEtat enregistrement("platform.Horloge", [] { h.reset(); });
   return h;
 }
 }  // namespace

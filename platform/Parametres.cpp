@@ -1,5 +1,7 @@
 #include "platform/Parametres.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -32,8 +34,8 @@ fs::path DossierXdg(const char* variable, const char* defautSousHome) {
 }
 
 std::function<void()>& PointInterruption() {
-  static std::function<void()> p;
-  return p;
+  static EtatProcessus<std::function<void()>> p("platform.Parametres.PointInterruption");
+  return *p;
 }
 
 std::string Errno(const char* quoi, const fs::path& p) {

@@ -6,6 +6,7 @@
 #include "platform/Guid.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "platform/GardeSortie.h"
 
 namespace platform {
 namespace {
@@ -76,6 +77,7 @@ TEST(Horloge, CalendarConversions) {
 TEST(Horloge, InstalledClockReplacesTheSystemOne) {
   auto manuelle = std::make_unique<HorlogeManuelle>(40000.5, 10);
   HorlogeManuelle* h = manuelle.get();
+  const GardeSortie retablir([] { InstallerHorloge(nullptr); });
   InstallerHorloge(std::move(manuelle));
   EXPECT_EQ(HorlogeCourante().Maintenant(), 40000.5);
   h->Avancer(1000);

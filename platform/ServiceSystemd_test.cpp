@@ -17,6 +17,7 @@
 #include "platform/Guid.h"
 #include "platform/Parametres.h"
 #include "platform/Syslog.h"
+#include "platform/GardeSortie.h"
 
 namespace platform {
 namespace {
@@ -185,10 +186,10 @@ TEST(ServiceSystemd, ControlThreadReportsTheStatesAndTurnsSigtermIntoTheStopRequ
 
 TEST(Syslog, OneRecordWithSourceTitleAndDetailAtTheLevel) {
   std::vector<std::pair<int, std::string>> recus;
+  const GardeSortie retablir([] { InstallerSortieSyslog(nullptr); });
   InstallerSortieSyslog([&](int p, const std::string& t) { recus.emplace_back(p, t); });
   EcrireSyslog(NiveauSyslog::Erreur, u"Serveur", u"Titre %s", u"D\u00E9tail");
   EcrireSyslog(NiveauSyslog::Information, u"S", u"T", u"");
-  InstallerSortieSyslog(nullptr);
   ASSERT_EQ(recus.size(), 2u);
   EXPECT_EQ(recus[0].first, LOG_ERR);
   EXPECT_EQ(recus[0].second, "Serveur\nTitre %s\nD\xC3\xA9tail");

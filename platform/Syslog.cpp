@@ -1,5 +1,7 @@
 #include "platform/Syslog.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <syslog.h>
 
 #include <mutex>
@@ -45,5 +47,9 @@ void InstallerSortieSyslog(std::function<void(int, const std::string&)> sortie) 
   std::lock_guard v(gVerrou);
   gSortie = std::move(sortie);
 }
+
+namespace {
+const EnregistrementEtat GEnregistrement("platform.SortieSyslog", [] { InstallerSortieSyslog(nullptr); });
+}  // namespace
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "webserver/TestsHttpOutils_test.h"
 #include "webserver/TraitementRequeteJournaux.h"
 #include "webserver/TypesMIME.h"
+#include "platform/GardeSortie.h"
 
 namespace webserver::test {
 namespace {
@@ -287,6 +288,7 @@ TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
   FServeur->ListeChemins.Add(d.Chemin());
   FServeur->Aiguilleur().SetParDefaut(std::make_shared<TTraitementRequeteFichier>());
   std::vector<std::string> avis;
+  const platform::GardeSortie retablir([] { platform::InstallerSortieSyslog(nullptr); });
   platform::InstallerSortieSyslog([&](int, const std::string& t) { avis.push_back(t); });
   const std::string get = "GET /page.txt HTTP/1.1\r\nHost: t\r\n\r\n";
   int avant = 0, pendant = 0, encore = 0, apres = 0;
@@ -312,7 +314,6 @@ TEST_F(ServeurHttpReel, OutOfDescriptorsAnswers503NotAbsentAndJournalsOnce) {
     ::setrlimit(RLIMIT_NOFILE, &limite);
     apres = Statut(c.Echanger(get));
   });
-  platform::InstallerSortieSyslog(nullptr);
   EXPECT_EQ(avant, 200);
   EXPECT_EQ(pendant, 503);
   EXPECT_EQ(encore, 503);

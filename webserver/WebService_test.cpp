@@ -9,6 +9,7 @@
 #include "webserver/JournauxHttp.h"
 #include "webserver/TraitementRequeteJournaux.h"
 #include "webserver/TestsHttpOutils_test.h"
+#include "platform/GardeSortie.h"
 
 namespace webserver::test {
 namespace {
@@ -131,6 +132,7 @@ TEST_F(WebServiceTest, BasicLoginAndEmptyConfiguredPasswordRefused) {
 }
 
 TEST_F(WebServiceTest, DigestNonceCountCannotBeReplayed) {
+  const platform::GardeSortie retablir([] { platform::InstallerHorloge(nullptr); });
   platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.0, 1000));
   TWebServiceAuthentification a(u"u", TypeAuthentification::AuthDigest, u"R",
                                 TWebServiceAuthentification::EncoderMotDePasse(u"u", u"R", u"p"));
@@ -166,7 +168,6 @@ TEST_F(WebServiceTest, DigestNonceCountCannotBeReplayed) {
   EXPECT_TRUE(essayer(entete("00000002")));
   platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(46000.0, 1000 + 6 * 60 * 1000));
   EXPECT_FALSE(essayer(entete("00000003")));  // nonce expired
-  platform::InstallerHorloge(nullptr);
 }
 
 // A flood of unauthenticated calls once filled the nonce table: for five

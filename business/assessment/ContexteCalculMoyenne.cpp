@@ -1,5 +1,7 @@
 #include "business/assessment/ContexteCalculMoyenne.h"
 
+#include "platform/ContexteProcessus.h"
+
 namespace business::assessment {
 
 namespace {
@@ -8,6 +10,8 @@ const TRequetesCalculMoyenneFixes GRequetesParDefaut(TContexteCalculMoyenne::Bar
 
 std::unique_ptr<IRequetesCalculMoyenne>& Installees() {
   static std::unique_ptr<IRequetesCalculMoyenne> requetes;
+  static const platform::EnregistrementEtat enregistrement("business.assessment.ContexteCalculMoyenne",
+                                                           [] { requetes.reset(); });
   return requetes;
 }
 
