@@ -1,6 +1,7 @@
 #include "core/InterfacesApplication.h"
 
 #include "core/DictionnaireExtensions.h"
+#include "platform/Texte.h"
 
 namespace core {
 
@@ -15,6 +16,20 @@ TRef<IJournauxEvenements> GetJournauxEvenements() {
 void AjouterEvenementJournaux(StringView source, StringView priorite, Integer niveau, StringView detail,
                               StringView titre) {
   if (auto j = GetJournauxEvenements()) j->AjouterEvenement(source, priorite, niveau, detail, titre);
+}
+
+String TexteExceptionCourante() {
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    return platform::U16(e.what());
+  } catch (...) {
+    return u"exception inconnue";
+  }
+}
+
+void JournaliserExceptionIgnoree(StringView ASource, StringView ATitre) {
+  AjouterEvenementJournaux(ASource, u"Avertissement", 1, TexteExceptionCourante(), ATitre);
 }
 
 bool TModeCommitApplication::GetInterfacePropre(const TGUID& iid, void** o) {

@@ -4,6 +4,7 @@
 // objects at start-up (and removes them at shut-down), so a base, a table or
 // a handler can ask without knowing the application. Each accessor answers
 // nil when nothing is registered (tests, tools).
+#include <exception>
 #include <filesystem>
 #include <string>
 
@@ -47,6 +48,13 @@ TRef<IJournauxEvenements> GetJournauxEvenements();
 // AjouterEvenement on the registered journals; nothing when there are none.
 void AjouterEvenementJournaux(StringView ASource, StringView APriorite, Integer ANiveau, StringView ADetail,
                               StringView ATitre);
+
+// Inside a catch block: the text of the exception being handled ("exception
+// inconnue" for one that is no std::exception).
+String TexteExceptionCourante();
+// For a catch (...) that goes on without the error: the error is journaled as
+// a warning of ASource, titled ATitre, so that no failure vanishes unseen.
+void JournaliserExceptionIgnoree(StringView ASource, StringView ATitre);
 
 // Whether changes made over the network are forbidden to the bases.
 struct IModeCommitApplication : virtual IInterface {

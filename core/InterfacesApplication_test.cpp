@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <vector>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/Resultat.h"
+#include "platform/GardeSortie.h"
 
 namespace core {
 namespace {
@@ -43,6 +47,27 @@ TEST(InterfacesApplication, AccessorsAnswerNilOrTheRegisteredExtension) {
   TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID);
   ASSERT_EQ(j->FRecus.size(), 1u);
   EXPECT_EQ(j->FRecus[0], u"Base|Anomalie|1|Erreur \u00E9criture fichier|Flush en erreur");
+}
+
+TEST(InterfacesApplication, AnIgnoredExceptionIsJournaledAsAWarningWithItsText) {
+  TRef<JournauxFactices> j = CreerRef<JournauxFactices>();
+  TSingletonDictionnaireExtensions::AjouterExtension(IJournauxEvenements::IID, static_cast<IJournauxEvenements*>(j.Get()));
+  const platform::GardeSortie retirer([] { TSingletonDictionnaireExtensions::SupprimerExtension(IJournauxEvenements::IID); });
+  const std::vector<std::function<void()>> lancers = {
+      [] { throw EExceptionSerialisable(u"Fichier \u00E9crit \u00E0 moiti\u00E9"); },
+      [] { throw std::runtime_error("disque plein"); },
+      [] { throw 42; },
+  };
+  for (const auto& lancer : lancers) {
+    try {
+      lancer();
+    } catch (...) {
+      JournaliserExceptionIgnoree(u"Base", u"Ignor\u00E9e");
+    }
+  }
+  EXPECT_EQ(j->FRecus, (std::vector<String>{u"Base|Avertissement|1|Fichier \u00E9crit \u00E0 moiti\u00E9|Ignor\u00E9e",
+                                            u"Base|Avertissement|1|disque plein|Ignor\u00E9e",
+                                            u"Base|Avertissement|1|exception inconnue|Ignor\u00E9e"}));
 }
 
 TEST(InterfacesApplication, NetworkChangesAreAllowedUnlessTheExtensionForbidsThem) {

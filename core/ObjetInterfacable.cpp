@@ -5,9 +5,11 @@
 #include <cxxabi.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <typeinfo>
 
+#include "core/InterfacesApplication.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -302,6 +304,9 @@ void TListeFinalisation::Finaliser() {
     try {
       f();
     } catch (...) {
+      // Finalisers run at exit, after the journals: stderr is what is left.
+      std::fprintf(stderr, "Finalisation d'une classe en échec : %s\n",
+                   platform::Utf16VersUtf8(TexteExceptionCourante()).c_str());
     }
   }
   FFinaliseurs.clear();

@@ -1,15 +1,16 @@
 #include "objectdb/NetBase.h"
 
-#include "platform/ContexteProcessus.h"
-
 #include <algorithm>
 #include <set>
 
+#include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/CompresseurZip.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/ObjetsReseau.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
+#include "platform/GardeSortie.h"
 #include "platform/Guid.h"
 #include "platform/Texte.h"
 #include "platform/Hexa.h"
@@ -354,6 +355,7 @@ void TNetBase::ChargerInfosUtilisateurDepuisFichier(core::Byte AGenreUtilisateur
       LireInfosUtilisateur(fichier.Formatter());
     } catch (...) {
       // A damaged settings file is not worth refusing the base.
+      core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres utilisateur illisibles : %s", {nom}));
     }
   } else {
     InitialiserInfosUtilisateur();
@@ -372,8 +374,12 @@ void TNetBase::SauvegarderInfosUtilisateurDansFichier(core::Byte AGenreUtilisate
     EcrireInfosUtilisateur(&f);
     auto* m = static_cast<core::TMemoryStream*>(f.Stream());
     std::string erreur;
-    platform::RemplacerAtomiquement(platform::VersChemin(nom), m->Memory(), m->GetSize(), erreur);
+    if (!platform::RemplacerAtomiquement(platform::VersChemin(nom), m->Memory(), m->GetSize(), erreur))
+      core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, platform::U16(erreur),
+                                     FormaterMessage(u"Paramètres utilisateur non enregistrés : %s", {nom}));
   } catch (...) {
+    // The user's settings are a convenience: losing them never stops the base.
+    core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres utilisateur non enregistrés : %s", {nom}));
   }
 }
 
@@ -573,13 +579,8 @@ TRef<IErreur> TNetBase::LireBaseDepuisStream(core::IFormatter* AFormatter) {
   TRef<IErreur> erreur;
   {
     TEtatTemporaire depuisStream(*this, TypeEtatBase::ebEnChargementDepuisStream);
-    try {
-      erreur = LireBase(AFormatter);
-    } catch (...) {
-      // Nothing half-loaded stays behind.
-      FermerBase();
-      throw;
-    }
+    const platform::GardeEchec fermer([this] { AbandonnerOuverture(false); });  // nothing half-loaded stays behind
+    erreur = LireBase(AFormatter);
   }
   Declencher(TypeEvenementNetBase::evt_FinLectureBase);
   return erreur;
@@ -634,7 +635,8 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
   SetNomBase(ANomFichierControle);
   const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
   TRef<IErreur> erreur;
-  try {
+  {
+    const platform::GardeEchec abandonner([this] { AbandonnerOuverture(true); });
     VerrouillerFichiers(strategies, {}, AGestionnaire);
     if (!FControleBase->EstOuvert())
       throw EExceptionVerrouillageFichier(
@@ -662,16 +664,24 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
     }
     TraiterVersionChargee(FVersion);
     ControlerApresLecture();
-  } catch (...) {
-    CacherProgression();
-    FermerFichiers();
-    FermerBase();
-    throw;
   }
   Declencher(TypeEvenementNetBase::evt_FinLectureBase);
   CacherProgression();
   MemoriserBaseRecente();
   return erreur;
+}
+
+void TNetBase::AbandonnerOuverture(bool AAvecFichiers) noexcept {
+  try {
+    if (AAvecFichiers) {
+      CacherProgression();
+      FermerFichiers();
+    }
+    FermerBase();
+  } catch (...) {
+    // Runs while the first failure unwinds: that one goes on.
+    core::JournaliserExceptionIgnoree(u"Base", u"Fermeture de la base après un échec");
+  }
 }
 
 String TNetBase::StrMessageConversionBase(const core::TypeVersion& AVersionApp) {
@@ -713,6 +723,7 @@ bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
     FControleBase->LireParametres(lecteur.get());
     return contenu.Position() == debut + n;
   } catch (...) {
+    core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres illisibles : %s", {ANomFichier}));
     return false;
   }
 }
@@ -720,7 +731,8 @@ bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
 // ---- creation ----
 
 TRef<IErreur> TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire) {
-  try {
+  {
+    const platform::GardeEchec fermer([this] { AbandonnerOuverture(false); });
     TNetFormatterClass ecriture = FListeNetFormatterClass->GetNetFormatterEcriture();
     if (ecriture) FProduitLu = ecriture->GetProduitQuorvel();
     SetVersion(FVersionEcriture, true);
@@ -731,9 +743,6 @@ TRef<IErreur> TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire) {
       Declencher(TypeEvenementNetBase::evt_ChargementBaseChange);
       Declencher(TypeEvenementNetBase::evt_FinLectureBase);
     }
-  } catch (...) {
-    FermerBase();
-    throw;
   }
   return {};
 }
@@ -742,7 +751,8 @@ TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuv
                                           IGestionResultatVerrouillageFichier* AGestionnaire,
                                           core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) {
   TEtatTemporaire creation(*this, TypeEtatBase::ebEnCreation);
-  try {
+  {
+    const platform::GardeEchec abandonner([this] { AbandonnerOuverture(true); });
     SetNomBase(ANomBase);
     VerrouillerFichiers(AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies, {}, AGestionnaire);
     if (!FControleBase->EstOuvert())
@@ -756,11 +766,6 @@ TRef<IErreur> TNetBase::CreerFichiersBase(const String& ANomBase, const TModeOuv
     CacherProgression();
     MemoriserBaseRecente();
     Declencher(TypeEvenementNetBase::evt_FinLectureBase);
-  } catch (...) {
-    CacherProgression();
-    FermerFichiers();
-    FermerBase();
-    throw;
   }
   return {};
 }

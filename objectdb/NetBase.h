@@ -13,6 +13,12 @@
 // The stream of a whole base is one stream block per base file, in file
 // order, each holding the complete file; an empty block is a file not sent.
 //
+// Failures: the loading, creating and writing calls below throw when they
+// fail, and leave nothing half-open behind them. What they return is never a
+// failure but the warnings of a call that succeeded (items read or written
+// with errors), nullptr when there were none. The calls answering bool say
+// so; they never throw.
+//
 // Writing the files is crash-safe: each file is replaced by rename after
 // its new content is on disk. Files of an older layout are deleted only once
 // the new ones are written (never before).
@@ -198,10 +204,12 @@ class TNetBase : public core::TObjetInterfacable,
   const String& NomBase() const { return FNomBase; }
   bool SetNomBase(const String& ANomBase, bool APourFermerBase = false);
 
-  // ---- loading ----
+  // ---- loading (throw on failure; return the warnings) ----
   TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
+  // The base closed again when it throws.
   TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
-  // Analyses, locks (default strategies: [GOF_LectureEcriture]) and reads.
+  // Analyses, locks (default strategies: [GOF_LectureEcriture]) and reads;
+  // the files closed and the base emptied again when it throws.
   TRef<core::IErreur> LireBaseDepuisFichiers(const String& ANomFichierControle,
                                              const TModeOuvertureFichierDynArray& AStrategies = {},
                                              IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
@@ -211,7 +219,8 @@ class TNetBase : public core::TObjetInterfacable,
   // "Conversion de la base de %s en %s": the version read, then AVersionApp.
   virtual String StrMessageConversionBase(const core::TypeVersion& AVersionApp);
   virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
-  // Only the header and the parameter block of file 0; false on any failure.
+  // Only the header and the parameter block of file 0. Never throws: false on
+  // any failure, whose cause goes to the events journal.
   bool LireParametresSeulement(const String& ANomFichier);
   void SetCompactageBase(ICompactageNetBase* ACompactage) { FCompactageBase = ACompactage; }
   void SetPersonnalisation(IPersonnalisationNetBase* APersonnalisation) { FPersonnalisation = APersonnalisation; }
@@ -219,13 +228,15 @@ class TNetBase : public core::TObjetInterfacable,
   Integer GetNbFichiersManquants() const;
 
   // ---- creation and writing ----
+  // Throw on failure (the base closed again); return the warnings.
   TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
   // Locks (creates) the files and saves the base with the user's
   // information when the base keeps it.
   TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
                                         IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
                                         core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
-  // Into the formatter (one block per file) or onto the files.
+  // Into the formatter (one block per file) or onto the files; throws
+  // EExceptionEcritureFichier on failure.
   TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
                                  IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // EcrireBase onto the files under the title "Enregistrement base en
@@ -245,6 +256,10 @@ class TNetBase : public core::TObjetInterfacable,
                            core::TEnsemble<TypeOptionVerrouillage, 0, 1> AOptions,
                            IGestionResultatVerrouillageFichier* AGestionnaire);
   void FermerFichiers();
+  // What a failed load or creation undoes while its exception unwinds: the
+  // progress hidden and the files closed (AAvecFichiers), the base closed.
+  // A second failure is journaled, never thrown.
+  void AbandonnerOuverture(bool AAvecFichiers) noexcept;
   TypeModeOuvertureFichier GetModeOuvertureFichier() const { return FModeOuvertureFichier; }
   bool SupprimerFichiers();
   // Copies every file under ANomCopie (each with its own suffix when the

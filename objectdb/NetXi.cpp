@@ -158,6 +158,7 @@ void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {
     if (!AChercherSeulement) FGestionnaireArticlesInitiaux->GererArticlesExemples(nombre);
   } catch (...) {
     // Initial records are a convenience: their failure never stops a load.
+    core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : articles initiaux non gérés", {FNomDonnee}));
   }
 }
 
@@ -447,6 +448,7 @@ TRef<IErreur> TNetXi::NetDetruireArticle(Cardinal ANumero) {
   try {
     FaireAvantNetModificationArticle(TypeNetCommande::S, ANumero, FXi->Contenu(ANumero));
   } catch (...) {
+    // Recorded even so; NetModifier may throw, which a scope guard could not allow.
     NetModifier(TypeNetCommande::S, ANumero);
     throw;
   }
@@ -545,9 +547,12 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
     }
   }
   if (!chargement) {
+    // The hooks before a change only prepare it: their failure does not
+    // refuse a command the server has already applied.
     try {
       AvantAppliquerCommande(op, numero);
     } catch (...) {
+      core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : préparation de la commande en échec", {FNomDonnee}));
     }
   }
   void* article = FXi->AllouerBufferTemporaire();
@@ -566,6 +571,7 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
     try {
       FaireAvantNetModificationArticle(op, numero, article);
     } catch (...) {
+      core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : préparation de la modification en échec", {FNomDonnee}));
     }
   }
   TRef<IErreur> erreur;

@@ -26,7 +26,8 @@ class GardeSortie {
 };
 
 // Runs the action only when the scope is left by an exception, which then goes
-// on: the undo of a half-done change.
+// on: the undo of a half-done change. The action runs during unwinding and
+// must not throw.
 template <class F>
 class GardeEchec {
  public:
