@@ -11,6 +11,8 @@
 
 namespace objectdb {
 
+class TNetBase;
+
 class TNetFichierParametres : public TNetFichier {
  public:
   using TNetFichier::TNetFichier;
@@ -26,7 +28,8 @@ class TNetFichierParametres : public TNetFichier {
 // LireParametres / EcrireParametres.
 class TNetControleBase : public TNetFichierParametres, public virtual IControleBase {
  public:
-  TNetControleBase(TNetBase* ANetBase, const String& ASuffixe) : TNetFichierParametres(ANetBase, ASuffixe) {}
+  // The base that makes its control file gives it the files' context.
+  TNetControleBase(TNetBase* /*ANetBase*/, const String& ASuffixe) : TNetFichierParametres(nullptr, ASuffixe) {}
   // Not counted: the control file lives as long as its base.
   core::Integer QueryInterface(const core::TGUID& AIID, void** AObjet) override;
   core::Integer AddRef() override { return 1; }

@@ -6,6 +6,7 @@
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/CompresseurZip.h"
+#include "objectdb/FichiersBase.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/ContexteProcessus.h"
@@ -24,12 +25,6 @@ using core::NouvelleErreur;
 namespace {
 
 TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
-
-String MajusculesAscii(String S) {
-  for (auto& c : S)
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - u'a' + u'A');
-  return S;
-}
 
 // Clears a state on every path.
 class TEtatTemporaire {
@@ -73,6 +68,37 @@ core::TObject* TContexteSerialisationNetBase::ChercherObjetConnu(const String& A
   return TContexteSerialisation::ChercherObjetConnu(ANom);
 }
 
+// ---- the files' context ----
+
+class TNetBase::TContexteFichiers final : public TContexteFichierBase {
+ public:
+  explicit TContexteFichiers(TNetBase& ABase) : FBase(ABase) {}
+  TypeModeOuvertureFichier ModeOuverture() const override { return FBase.FModeOuvertureFichier; }
+  // The version the base is being read in.
+  core::TypeVersion VersionLue() const override { return FBase.FVersion; }
+  core::TypeVersion VersionEcriture() const override { return FBase.FVersionEcriture; }
+  void VersionLueDansEntete(const core::TypeVersion& AVersion) override {
+    FBase.SetVersion(AVersion, true);
+    if (ChargementDepuisStream()) FBase.OuvrirBase();
+  }
+  void ProduitLu(TypeProduitQuorvel AProduit) override { FBase.SetProduitLu(AProduit); }
+  bool EstFichierControle(const TNetFichier* AFichier) const override { return FBase.EstFichierControle(AFichier); }
+  bool ChargementDepuisStream() const override { return FBase.AEtat(TypeEtatBase::ebEnChargementDepuisStream); }
+  bool StreamAuFormatFichier() const override {
+    return FBase.AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+  }
+  core::IInterface* ContexteSerialisation() override { return FBase.ContexteSerialisation(); }
+  TCustomNetDonnee* NetDonneeDuNom(const String& ANom) override { return FBase.GetNetDonneeDuNom(ANom); }
+  void SetTraduction(INetTranslateurNomNetDonnee* ATranslateur) override {
+    FBase.SetTranslateurNomNetDonnee(ATranslateur);
+  }
+  void CommandeLue(TCommandeModification* ACommande) override { FBase.ExecuterCommandeLue(ACommande); }
+  void FichierDetruit(TNetFichier* AFichier) override { FBase.NotifierDestructionNetFichier(AFichier); }
+
+ private:
+  TNetBase& FBase;
+};
+
 // ---- construction ----
 
 TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetFormatterClass> AListeNetFormatterClass,
@@ -81,8 +107,10 @@ TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetForma
       FSessionDeTravailClass(ASessionDeTravailClass),
       FListeNetFormatterClass(std::move(AListeNetFormatterClass)),
       FContexteSerialisation(core::CreerRef<TContexteSerialisationNetBase>(this)),
-      FRangBase(ARangBase) {
+      FRangBase(ARangBase),
+      FContexteFichiers(std::make_unique<TContexteFichiers>(*this)) {
   auto controle = AControleBaseClass(this);
+  controle->SetContexte(FContexteFichiers.get());
   FControleBase = controle.get();
   FControleBase->SetListeNetFormatterClass(FListeNetFormatterClass);
   FNetFichiers.push_back(std::move(controle));
@@ -245,7 +273,7 @@ TNetFichier* TNetBase::RangerNetDonnee(const String& ASuffixe,
                                        std::unique_ptr<TCustomNetDonnee, core::TLibereur> ANetDonnee) {
   TNetFichier* fichier = GetNetFichierDuSuffixe(ASuffixe);
   if (!fichier) {
-    auto nouveau = std::make_unique<TNetFichier>(this, ASuffixe);
+    auto nouveau = std::make_unique<TNetFichier>(FContexteFichiers.get(), ASuffixe);
     nouveau->SetListeNetFormatterClass(FListeNetFormatterClass);
     nouveau->SetNomFichier(FNomBase, false);
     fichier = nouveau.get();
@@ -316,18 +344,10 @@ String Hex(core::Cardinal AValeur, int AChiffres) {
     r[static_cast<size_t>(i)] = static_cast<char16_t>(platform::ChiffreHexa(AValeur, true));
   return r;
 }
-String Rogner(const String& S) {
-  const auto d = S.find_first_not_of(u' ');
-  if (d == String::npos) return {};
-  return S.substr(d, S.find_last_not_of(u' ') - d + 1);
-}
 String Joindre(const String& ADossier, const String& ANom) { return platform::TPath::Make(ADossier, ANom); }
 }  // namespace
 
-String TNetBase::DossierBase() const {
-  const auto f = platform::VersChemin(FControleBase->GetNomFichier());
-  return Joindre(platform::DepuisChemin(f.parent_path()), Rogner(platform::DepuisChemin(f.stem())));
-}
+String TNetBase::DossierBase() const { return DossierFichiersBase(FControleBase->GetNomFichier()); }
 
 String TNetBase::GetNomFichierInfosUtilisateur(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur) const {
   return Joindre(Joindre(DossierBase(), u"UTILISATEURS"),
@@ -413,88 +433,6 @@ TRef<IErreur> TNetBase::EcrireInfosUtilisateurDansStream(core::TStream& AStream)
   f.Stream()->SetPosition(0);
   bloc.WriteStream(*f.Stream());
   return erreur;
-}
-
-const std::vector<String>& TNetBase::ExtensionsIgnorees() {
-  static const std::vector<String> e = {u".sem", u".bak", u".tmp", u".zip", u".sav", u".ivb", u".arch", u".cfg"};
-  return e;
-}
-
-std::vector<String> TNetBase::ChercherFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                                   const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
-                                                   bool AExclure) {
-  std::vector<String> trouves;
-  const auto base = platform::VersChemin(ANomBase);
-  const auto dossier = base.parent_path();
-  const auto dansListe = [](const std::vector<String>& L, const String& N) {
-    const String n = MajusculesAscii(N);
-    return std::any_of(L.begin(), L.end(), [&](const String& x) { return MajusculesAscii(x) == n; });
-  };
-  std::error_code e;
-  if (AExclure || !AExtensions.empty())
-    for (const auto& entree : std::filesystem::directory_iterator(dossier, e)) {
-      if (entree.is_directory(e) || entree.path().stem() != base.stem()) continue;
-      const String extension = platform::DepuisChemin(entree.path().extension());
-      if (dansListe(AExtensions, extension) == AExclure) continue;
-      const String nom = platform::DepuisChemin(entree.path());
-      if (!dansListe(AFichiersBase, nom)) trouves.push_back(nom);
-    }
-  if (AAvecUtilisateurs) {
-    const auto utilisateurs =
-        dossier / platform::VersChemin(Rogner(platform::DepuisChemin(base.stem()))) / "UTILISATEURS";
-    for (const auto& entree : std::filesystem::directory_iterator(utilisateurs, e))
-      if (!entree.is_directory(e)) trouves.push_back(platform::DepuisChemin(entree.path()));
-  }
-  std::sort(trouves.begin(), trouves.end());
-  return trouves;
-}
-
-TRef<IErreur> TNetBase::CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
-                                           const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
-                                           bool AExclure, bool ADeplacer) {
-  return PorterFichiers(ANomBase, ANomCopie,
-                        ChercherFichiersBase(ANomBase, AExtensions, {ANomBase}, AAvecUtilisateurs, AExclure), ADeplacer);
-}
-
-TRef<IErreur> TNetBase::PorterFichiers(const String& ANomBase, const String& ANomCopie,
-                                       const std::vector<String>& AFichiers, bool ADeplacer) {
-  const auto dossierDe = [](const String& ANom) {
-    const auto f = platform::VersChemin(ANom);
-    return Joindre(platform::DepuisChemin(f.parent_path()), Rogner(platform::DepuisChemin(f.stem())));
-  };
-  const String source = dossierDe(ANomBase), cible = dossierDe(ANomCopie);
-  // Files beside the base are named after it: their name changes with it.
-  const auto sourceNom = platform::VersChemin(ANomBase), cibleNom = platform::VersChemin(ANomCopie);
-  TRef<IErreur> erreur;
-  for (const String& f : AFichiers) {
-    String vers = f;
-    const auto chemin = platform::VersChemin(f);
-    if (f.find(source) == 0)
-      vers = cible + f.substr(source.size());
-    else if (chemin.parent_path() == sourceNom.parent_path())
-      vers = platform::DepuisChemin(cibleNom.parent_path() / (cibleNom.stem().string() + chemin.extension().string()));
-    platform::TDirectory::CreateDirectory(platform::DepuisChemin(platform::VersChemin(vers).parent_path()));
-    std::error_code e;
-    if (ADeplacer) {
-      std::filesystem::rename(chemin, platform::VersChemin(vers), e);
-      if (e)
-        core::AjouterAErreur(Erreur(FormaterMessage(u"Erreur de renommage du fichier %s en %s", {f, vers})), erreur,
-                             u"Erreur lors de la copie des fichiers de la base");
-    } else if (!CopierFichierDisque(f, vers, true)) {
-      core::AjouterAErreur(Erreur(FormaterMessage(u"Erreur de copie du fichier %s en %s", {f, vers})), erreur,
-                           u"Erreur lors de la copie des fichiers de la base");
-    }
-  }
-  return erreur;
-}
-
-bool TNetBase::SupprimerFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                     bool AAvecUtilisateurs, bool AExclure) {
-  bool tout = true;
-  std::error_code e;
-  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {}, AAvecUtilisateurs, AExclure))
-    tout = std::filesystem::remove(platform::VersChemin(f), e) && tout;
-  return tout;
 }
 
 std::map<String, core::Cardinal> TNetBase::GetNombreArticlesParTable() const {
@@ -959,7 +897,7 @@ TRef<IErreur> TNetBase::EnregistrerSous(const String& ANouveauNom, const TModeOu
                                                      TypeOptionGestionInfosUtilisateurs::oguEcritureSiGere, AGestionnaire);
   if (change && !ancien.empty() && sansObsoletes) {
     if (GereInfosUtilisateur(false)) std::erase(aPorter, fichierUtilisateur);
-    core::AjouterAErreur(PorterFichiers(ancien, nouveau, aPorter, false), erreur, u"Erreur écriture base");
+    core::AjouterAErreur(PorterFichiersBase(ancien, nouveau, aPorter, false), erreur, u"Erreur écriture base");
   }
   if (change) ApresEnregistrerSous(ancien);
   CacherProgression();
@@ -995,7 +933,7 @@ TRef<IErreur> TNetBase::EnregistrerUneCopieSous(const String& ANomFichierComplet
   n.replace_extension(platform::VersChemin(FNomBase).extension());
   if (!FControleBase->IsValidHandleFichier() || MajusculesAscii(platform::DepuisChemin(n)) == MajusculesAscii(FNomBase))
     return {};
-  return PorterFichiers(FNomBase, cible, ChercherFichiersBase(FNomBase, AExtensions, NomsFichiers(), AAvecUtilisateurs,
+  return PorterFichiersBase(FNomBase, cible, ChercherFichiersBase(FNomBase, AExtensions, NomsFichiers(), AAvecUtilisateurs,
                                                               AExclure), false);
 }
 
@@ -1020,14 +958,6 @@ bool TNetBase::ZipperBase(TCompresseurZip& AZipper, const std::vector<String>& A
   } catch (std::exception& e) {
     throw EExceptionNet(platform::U16(e.what()));
   }
-  return tout;
-}
-
-bool TNetBase::ZipperFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                  bool AAvecUtilisateurs, bool AExclure, TCompresseurZip& AZipper) {
-  bool tout = true;
-  for (const String& f : ChercherFichiersBase(ANomBase, AExtensions, {}, AAvecUtilisateurs, AExclure))
-    tout = AZipper.AjouterFichier(f, true, f) && tout;
   return tout;
 }
 

@@ -311,26 +311,6 @@ class TNetBase : public core::TObjetInterfacable,
   TRef<core::IErreur> EcrireInfosUtilisateurDansStream(core::TStream& AStream);
   // Deletes the base files and, when all went, the users' files.
   bool SupprimerBase();
-  static const std::vector<String>& ExtensionsIgnorees();
-  // Files named like the base with an extension in AExtensions (or not in
-  // it, with AExclure), less the base's own files; with AAvecUtilisateurs
-  // the users' folder too. Full names.
-  static std::vector<String> ChercherFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                                  const std::vector<String>& AFichiersBase, bool AAvecUtilisateurs,
-                                                  bool AExclure);
-
-  // Copies (or moves) the files found for ANomBase beside ANomCopie: the
-  // base's own folder is replaced by the copy's; folders are made, targets
-  // overwritten. The errors name each file.
-  static TRef<core::IErreur> CopierFichiersBase(const String& ANomBase, const String& ANomCopie,
-                                                const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
-                                                bool AExclure, bool ADeplacer);
-  // Zips the files found for ANomBase; true when every addition succeeded.
-  static bool ZipperFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                 bool AAvecUtilisateurs, bool AExclure, TCompresseurZip& AZipper);
-  // Deletes the files found; true when every deletion succeeded.
-  static bool SupprimerFichiersBase(const String& ANomBase, const std::vector<String>& AExtensions,
-                                    bool AAvecUtilisateurs, bool AExclure);
 
   // ---- tables as a whole ----
   void OuvrirBase();
@@ -433,10 +413,6 @@ class TNetBase : public core::TObjetInterfacable,
   void OublierNetDonnees();
   void SupprimerFichiersObsoletes();
   std::vector<String> NomsFichiers() const;
-  // Copies (or moves) each of AFichiers, found beside ANomBase, to its place
-  // beside ANomCopie.
-  static TRef<core::IErreur> PorterFichiers(const String& ANomBase, const String& ANomCopie,
-                                            const std::vector<String>& AFichiers, bool ADeplacer);
 
   TNetControleBase* FControleBase = nullptr;
   TNetControleBaseClass FControleBaseClass;
@@ -468,6 +444,9 @@ class TNetBase : public core::TObjetInterfacable,
   core::TypeVersion FVersionEcriture{};
   TypeProduitQuorvel FProduitLu = TypeProduitQuorvel::Tzq_NONASSIGNE;
   String FNomBase;
+  // What the files know of the base; outlives them.
+  class TContexteFichiers;
+  std::unique_ptr<TContexteFichierBase> FContexteFichiers;
   std::vector<std::unique_ptr<TNetFichier>> FNetFichiers;
   std::vector<std::unique_ptr<TCustomNetDonnee, core::TLibereur>> FNetDonnees;
   std::map<String, TCustomNetDonnee*> FNetDonneesParNom;

@@ -9,6 +9,7 @@
 
 #include "core/DescriptionTypesMacros.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/FichiersBase.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/CompresseurZip.h"
 #include "objectdb/ObjetsReseau.h"
@@ -250,7 +251,7 @@ TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
   EXPECT_EQ(entrees("avec.zip"), (std::vector<std::string>{"01_00000002.util", "ecole.txt", "ecole.vlq"}));
   {
     auto z = core::Creer<TCompresseurAbZipper>(platform::DepuisChemin(FDossier / "fichiers.zip"));
-    EXPECT_TRUE(TNetBase::ZipperFichiersBase(FNom, {u".sav", u".vlq"}, false, false, *z));
+    EXPECT_TRUE(ZipperFichiersBase(FNom, {u".sav", u".vlq"}, false, false, *z));
   }
   EXPECT_EQ(entrees("fichiers.zip"), (std::vector<std::string>{"ecole.sav", "ecole.vlq"}));
   {
@@ -260,8 +261,8 @@ TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
       bool AjouterFichier(const String&, bool, const String&) override { return false; }
     };
     auto z = core::Creer<TZipRefusant>();
-    EXPECT_FALSE(TNetBase::ZipperFichiersBase(FNom, {u".sav"}, false, false, *z));
-    EXPECT_TRUE(TNetBase::ZipperFichiersBase(FNom, {u".absent"}, false, false, *z));  // nothing to add
+    EXPECT_FALSE(ZipperFichiersBase(FNom, {u".sav"}, false, false, *z));
+    EXPECT_TRUE(ZipperFichiersBase(FNom, {u".absent"}, false, false, *z));  // nothing to add
   }
 }
 

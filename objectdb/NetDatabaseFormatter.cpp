@@ -77,9 +77,7 @@ TRef<IErreur> TNetDatabaseFormatter::LireEnteteFichierSquelette(TSqueletteNetFic
     ASquelette->FGestionEnteteNetBase = GestionEnteteNetBase();
     ASquelette->FEnteteNetBase = FEnteteNetBase;
   } else if (FNetFichier) {
-    TNetBase* base = FNetFichier->GetNetBase();
-    base->SetVersion(FEnteteNetFichier.VersionBase(), true);
-    if (base->AEtat(TypeEtatBase::ebEnChargementDepuisStream)) base->OuvrirBase();
+    FNetFichier->Contexte()->VersionLueDansEntete(FEnteteNetFichier.VersionBase());
   }
   // A scan without a file object finds the block by its tag.
   const int64_t debut = GetStream()->Position();
@@ -154,7 +152,7 @@ TRef<IErreur> TNetDatabaseFormatter::LireNetDonneeSquelette(TCustomNetDonnee*& A
                                 contenu + n - FPositionSignature});
     Sauter(n);
   } else {
-    TCustomNetDonnee* donnee = FNetFichier ? FNetFichier->GetNetBase()->GetNetDonneeDuNom(nomDonnee) : nullptr;
+    TCustomNetDonnee* donnee = FNetFichier ? FNetFichier->Contexte()->NetDonneeDuNom(nomDonnee) : nullptr;
     if (donnee) {
       try {
         donnee->DeserialiserTout(this, core::TFSComplet::Format());
@@ -247,8 +245,8 @@ TRef<IErreur> TNetDatabaseFormatter::EcrireEnteteFichier() {
   FEnteteNetFichier.Signature = Signature();
   FEnteteNetFichier.VersionFichier = 1;
   FEnteteNetFichier.SousVersionFichier = 0;
-  TNetBase* base = FNetFichier ? FNetFichier->GetNetBase() : nullptr;
-  if (base) FEnteteNetFichier.SetVersionBase(base->GetVersionEcriture());
+  if (TContexteFichierBase* contexte = FNetFichier ? FNetFichier->Contexte() : nullptr)
+    FEnteteNetFichier.SetVersionBase(contexte->VersionEcriture());
   if (GetStream()->Write(&FEnteteNetFichier, sizeof(FEnteteNetFichier)) != sizeof(FEnteteNetFichier))
     throw EExceptionEcritureFichier(Erreur(u"Erreur d'écriture"));
   if (GestionEnteteNetBase()) {

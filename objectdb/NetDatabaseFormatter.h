@@ -16,6 +16,8 @@
 
 namespace objectdb {
 
+class TNetBase;
+
 enum class TypeGenreElementSquelette : uint8_t { GES_ParametresBase, GES_NetDonnee, GES_Commandes };
 
 struct TElementSquelette {

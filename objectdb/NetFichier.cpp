@@ -1,14 +1,13 @@
 #include "objectdb/NetFichier.h"
 
-#include "platform/ContexteProcessus.h"
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
 #include "objectdb/CompresseurZip.h"
-#include "objectdb/NetBase.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -189,10 +188,11 @@ class TNetFichier::TSubstitution {
   std::unique_ptr<TFichierReseau> FGarde;
 };
 
-TNetFichier::TNetFichier(TNetBase* ANetBase, const String& ASuffixe) : FNetBase(ANetBase), FSuffixe(ASuffixe) {}
+TNetFichier::TNetFichier(TContexteFichierBase* AContexte, const String& ASuffixe)
+    : FContexte(AContexte), FSuffixe(ASuffixe) {}
 
 TNetFichier::~TNetFichier() {
-  if (FNetBase) FNetBase->NotifierDestructionNetFichier(this);
+  if (FContexte) FContexte->FichierDetruit(this);
 }
 
 void TNetFichier::SetSuffixe(const String& ASuffixe) {
@@ -292,7 +292,7 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
   if (IsValidHandleFichier()) return;
   if (!ATentativeCorrection) throw EExceptionEcritureFichier(Erreur(u"Fichier ouvert invalide"));
   FFichier.reset();
-  auto erreur = OuvrirFichier(FNetBase ? FNetBase->GetModeOuvertureFichier() : FModeOuverture, false);
+  auto erreur = OuvrirFichier(FContexte ? FContexte->ModeOuverture() : FModeOuverture, false);
   if (erreur) {
     TRef<IErreur> e = NouvelleErreur(u"RéOuverture fichier impossible");
     e->Add(TRef<core::IResultat>(erreur));
@@ -301,8 +301,8 @@ void TNetFichier::VerifierValiditeFichierOuvert(bool ATentativeCorrection) {
 }
 
 bool TNetFichier::EstALire() {
-  const core::TypeVersion version = FNetBase->GetVersion();
-  if (FNetDonnees.empty() || FNetBase->EstFichierControle(this)) return FVersionCreation.InferieurOuEgalA(version, 3);
+  const core::TypeVersion version = FContexte->VersionLue();
+  if (FNetDonnees.empty() || FContexte->EstFichierControle(this)) return FVersionCreation.InferieurOuEgalA(version, 3);
   return std::any_of(FNetDonnees.begin(), FNetDonnees.end(), [&](TCustomNetDonnee* d) {
     return d->VersionCreation().InferieurOuEgalA(version, 3);
   });
@@ -311,7 +311,7 @@ bool TNetFichier::EstALire() {
 TRef<IErreur> TNetFichier::Lire(core::IFormatter* AFormatter, std::vector<String>& AListeDonneesLues) {
   if (!EstALire())
     return NouvelleErreur(FormaterMessage(u"Le fichier %s n'est pas à lire dans la version %s",
-                                          {FNomFichier, FNetBase->GetVersion().VersChaine(4)}));
+                                          {FNomFichier, FContexte->VersionLue().VersChaine(4)}));
   if (!AFormatter && !FFichier)
     throw EExceptionLectureFichier(Erreur(FormaterMessage(u"TNetFichier.Lire : Erreur de lecture %s", {FNomFichier})));
   core::TMemoryStream contenu;
@@ -348,16 +348,13 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
       FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
   if (!classe)
     throw EExceptionFormatFichierInconnu(Erreur(u"TNetFichier.Lire : Format de fichier inconnu"));
-  const bool depuisStream = FNetBase->AEtat(TypeEtatBase::ebEnChargementDepuisStream);
-  if (depuisStream && FNetBase->EstFichierControle(this)) FNetBase->SetProduitLu(classe->GetProduitQuorvel());
+  const bool depuisStream = FContexte->ChargementDepuisStream();
+  if (depuisStream && FContexte->EstFichierControle(this)) FContexte->ProduitLu(classe->GetProduitQuorvel());
   PNetFormatter lecteur = classe->Creer(this);
-  lecteur->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
-  const bool avecTraduction = !depuisStream || FNetBase->AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
-  struct TTraduction {
-    TNetBase* B;
-    ~TTraduction() { B->SetTranslateurNomNetDonnee(nullptr); }
-  } finTraduction{FNetBase};
-  if (avecTraduction) FNetBase->SetTranslateurNomNetDonnee(lecteur.get());
+  lecteur->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
+  const bool avecTraduction = !depuisStream || FContexte->StreamAuFormatFichier();
+  const platform::GardeSortie finTraduction([this] { FContexte->SetTraduction(nullptr); });
+  if (avecTraduction) FContexte->SetTraduction(lecteur.get());
 
   if (auto e = lecteur->LireEnteteFichier()) core::AjouterAErreur(e, AErreur, u"Erreur de lecture entête");
   while (lecteur->NetDonneeSuivante()) {
@@ -374,7 +371,7 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
   }
   bool premiere = true;
   while (lecteur->CommandeSuivante()) {
-    if (premiere && FNetBase->GetVersion().InferieurA(FNetBase->GetVersionEcriture(), 3))
+    if (premiere && FContexte->VersionLue().InferieurA(FContexte->VersionEcriture(), 3))
       throw EExceptionLectureCommandesSurConversion(
           Erreur(FormaterMessage(u"%s : Erreur de lecture", {FNomFichier})));
     premiere = false;
@@ -382,7 +379,7 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
     auto e = lecteur->LireCommande(commande);
     std::unique_ptr<core::TObject, core::TLibereur> possede(commande);
     core::AjouterAErreur(e, AErreur, FormaterMessage(u"%s : Erreur de lecture", {FNomFichier}));
-    if (commande) FNetBase->ExecuterCommandeLue(commande);
+    if (commande) FContexte->CommandeLue(commande);
   }
   ApresLecture();
 }
@@ -392,7 +389,7 @@ PNetFormatter TNetFichier::CreerFormatterEcriture() {
   TNetFormatterClass classe = FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
   if (!classe) return nullptr;
   PNetFormatter f = classe->Creer(this);
-  f->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+  f->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
   return f;
 }
 
@@ -410,7 +407,7 @@ TRef<IErreur> TNetFichier::Ecrire(core::IFormatter* AFormatter, bool ATentativeC
         FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
     if (!classe) return NouvelleErreur(u"TNetFichier.Ecrire : Aucune classe d'écriture trouvée");
     PNetFormatter ecrivain = classe->Creer(this);
-    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    ecrivain->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
     core::AjouterAErreur(ecrivain->EcrireEnteteFichier(), erreur, contexte);
     for (TCustomNetDonnee* d : FNetDonnees)
       core::AjouterAErreurFmt(ecrivain->EcrireNetDonnee(d), erreur, u"%s : Erreur d'écriture", {d->NomDonnee()});
@@ -478,7 +475,7 @@ TRef<IErreur> TNetFichier::EcrireParametresBases() {
   {
     TSubstitution substitution(*this, nouveau);
     PNetFormatter ecrivain = classe->Creer(this);
-    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    ecrivain->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
     core::AjouterAErreur(ecrivain->EcrireEnteteFichier(), erreur, contexte);
   }
   if (TailleParametres(nouveau, offset) != ancienneTaille || nouveau.GetSize() > ancien.GetSize()) {
@@ -509,7 +506,7 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
         FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterEcriture() : nullptr;
     if (!classe) return NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu");
     PNetFormatter ecrivain = classe->Creer(this);
-    ecrivain->SetContexte(TRef<core::IInterface>(FNetBase->ContexteSerialisation()));
+    ecrivain->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
     for (TCommandeModification* c : ACommandes) ecrivain->EcrireCommande(c);
   }
   try {

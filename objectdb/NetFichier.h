@@ -42,8 +42,8 @@
 
 namespace objectdb {
 
-class TNetBase;
 class TCompresseurZip;
+class TNetFichier;
 
 enum class TypeModeOuvertureFichier : uint8_t {
   GOF_Aucun,                     // read; others may read, not write
@@ -51,6 +51,36 @@ enum class TypeModeOuvertureFichier : uint8_t {
   GOF_LectureEcriture,           // read and write; others may read, not write
   GOF_LectureEcritureExclusive,  // read and write; nobody else
   GOF_LectureSeuleExclusive      // read; others may read, not write
+};
+
+// What a base file and its formatters need of their base while they read or
+// write, built by the base that owns the files: how the files are open,
+// which version was read and which is written, the lookup of the items by
+// name (through the reader's translation while a file is read) and where the
+// commands read go. A file knows its base only through it, so that a load
+// from the files and one from a stream take the same path.
+class TContexteFichierBase {
+ public:
+  virtual ~TContexteFichierBase() = default;
+  virtual TypeModeOuvertureFichier ModeOuverture() const = 0;
+  virtual core::TypeVersion VersionLue() const = 0;
+  virtual core::TypeVersion VersionEcriture() const = 0;
+  // A file header read gives the base's version (a base loaded from a stream
+  // is opened for it).
+  virtual void VersionLueDansEntete(const core::TypeVersion& AVersion) = 0;
+  // The file being read was written by that product (said by the control file).
+  virtual void ProduitLu(TypeProduitQuorvel AProduit) = 0;
+  virtual bool EstFichierControle(const TNetFichier* AFichier) const = 0;
+  // Loading from a stream, and then whether its blocks are files as on disk.
+  virtual bool ChargementDepuisStream() const = 0;
+  virtual bool StreamAuFormatFichier() const = 0;
+  virtual core::IInterface* ContexteSerialisation() = 0;
+  // Items by name; while a translator is set, names read are translated first.
+  virtual TCustomNetDonnee* NetDonneeDuNom(const String& ANom) = 0;
+  virtual void SetTraduction(INetTranslateurNomNetDonnee* ATranslateur) = 0;
+  // Hands over a command read at the end of a file.
+  virtual void CommandeLue(TCommandeModification* ACommande) = 0;
+  virtual void FichierDetruit(TNetFichier* AFichier) = 0;
 };
 
 // Offsets 0..275, written and read as raw bytes in this layout.
@@ -135,12 +165,15 @@ class EFCreateError : public std::runtime_error {
 // file; reads, whole writes and command appends. Owned by its base.
 class TNetFichier {
  public:
-  TNetFichier(TNetBase* ANetBase, const String& ASuffixe);
+  // AContexte: its base's, not owned; the base sets it when it adopts a
+  // file made without one.
+  explicit TNetFichier(TContexteFichierBase* AContexte, const String& ASuffixe);
   virtual ~TNetFichier();
   TNetFichier(const TNetFichier&) = delete;
   TNetFichier& operator=(const TNetFichier&) = delete;
 
-  TNetBase* GetNetBase() const { return FNetBase; }
+  TContexteFichierBase* Contexte() const { return FContexte; }
+  void SetContexte(TContexteFichierBase* AContexte) { FContexte = AContexte; }
   const String& GetSuffixe() const { return FSuffixe; }
   void SetSuffixe(const String& ASuffixe);
   const String& GetNomFichier() const { return FNomFichier; }
@@ -227,7 +260,7 @@ class TNetFichier {
   void RemplacerContenu(const core::TMemoryStream& AOctets);
   String CheminTexte() const { return FNomFichier; }
 
-  TNetBase* FNetBase;
+  TContexteFichierBase* FContexte;  // not owned
   String FSuffixe;
   String FNomFichier;
   std::vector<TCustomNetDonnee*> FNetDonnees;

@@ -13,6 +13,7 @@
 #include "core/DescriptionTypesMacros.h"
 #include "core/OptionsLibrairies.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/FichiersBase.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetParametresBase.h"
 #include "objectdb/ObjetsReseau.h"
@@ -697,17 +698,17 @@ TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
   for (const char* n : {" ecole .sav", " ecole .txt", "autre.sav"}) EcrireOctets(FDossier / n, {1});
   const String nom = platform::DepuisChemin(FDossier / " ecole .vlq");
   EcrireOctets(FDossier / " ecole .vlq", {1});
-  auto trouves = TNetBase::ChercherFichiersBase(nom, {u".SAV"}, {nom}, false, false);
+  auto trouves = ChercherFichiersBase(nom, {u".SAV"}, {nom}, false, false);
   EXPECT_EQ(trouves, (std::vector<String>{platform::DepuisChemin(FDossier / " ecole .sav")}));
-  trouves = TNetBase::ChercherFichiersBase(nom, TNetBase::ExtensionsIgnorees(), {nom}, true, true);
+  trouves = ChercherFichiersBase(nom, ExtensionsIgnoreesBase(), {nom}, true, true);
   EXPECT_EQ(trouves.size(), 2u);  // the .txt and the user's file
 
   // Carried to a copy: the user's folder follows the name.
   const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
-  EXPECT_FALSE(TNetBase::CopierFichiersBase(nom, copie, {u".sav"}, true, false, false));
+  EXPECT_FALSE(CopierFichiersBase(nom, copie, {u".sav"}, true, false, false));
   EXPECT_TRUE(fs::exists(FDossier / "copie.sav"));
   EXPECT_TRUE(fs::exists(FDossier / "copie" / "UTILISATEURS" / "03_00000007.util"));
-  EXPECT_TRUE(TNetBase::SupprimerFichiersBase(copie, {u".sav"}, true, false));
+  EXPECT_TRUE(SupprimerFichiersBase(copie, {u".sav"}, true, false));
   EXPECT_FALSE(fs::exists(FDossier / "copie.sav"));
   EXPECT_FALSE(fs::exists(FDossier / "copie" / "UTILISATEURS" / "03_00000007.util"));
   EXPECT_TRUE(fs::exists(FDossier / " ecole .sav"));
