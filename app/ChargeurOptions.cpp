@@ -1,13 +1,15 @@
 #include "app/ChargeurOptions.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include "platform/Fichiers.h"
 
 namespace app {
 
 namespace {
 TChargeurOptions& Chargeur() {
-  static TChargeurOptions c;
-  return c;
+  static platform::EtatProcessus<TChargeurOptions> c("app.ChargeurOptions");
+  return *c;
 }
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "app/OptionsApplicationImpression.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include "core/DescriptionTypesMacros.h"
 
 namespace app {
@@ -7,8 +9,8 @@ namespace app {
 using core::DeclOption;
 
 TypeOptionsApplicationImpression& OptionsApplicationImpression() {
-  static TypeOptionsApplicationImpression o;
-  return o;
+  static platform::EtatProcessus<TypeOptionsApplicationImpression> o("app.OptionsApplicationImpression");
+  return *o;
 }
 
 const TypeOptionsApplicationImpression& OptionsApplicationImpressionParDefaut() {

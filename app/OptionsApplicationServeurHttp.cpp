@@ -1,14 +1,16 @@
 #include "app/OptionsApplicationServeurHttp.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include "core/DescriptionTypesMacros.h"
 #include "core/OptionsLibrairies.h"
 
 namespace app {
 
 namespace {
-TypeOptionsApplicationServeurHttp InitialesSelonLibrairies() {
+TypeOptionsApplicationServeurHttp InitialesSelon(const core::TypeOptionsLibrairies& librairies) {
   TypeOptionsApplicationServeurHttp o;
-  if (core::OptionsLibrairies().debug) {
+  if (librairies.debug) {
     o.Debug = true;
     o.FenetreDebug = TypeOptionHttpFenetreDebug::HttpFenetreDebug_Accessible;
   }
@@ -17,7 +19,11 @@ TypeOptionsApplicationServeurHttp InitialesSelonLibrairies() {
 }  // namespace
 
 TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttp() {
-  static TypeOptionsApplicationServeurHttp o = InitialesSelonLibrairies();
+  static TypeOptionsApplicationServeurHttp o = InitialesSelon(core::OptionsLibrairies());
+  // The context's reset puts the library options back too, whichever runs
+  // first: start from their defaults.
+  static const platform::EnregistrementEtat enregistrement(
+      "app.OptionsApplicationServeurHttp", [] { o = InitialesSelon(core::OptionsLibrairiesParDefaut()); });
   return o;
 }
 
@@ -26,7 +32,9 @@ const TypeOptionsApplicationServeurHttp& OptionsApplicationServeurHttpParDefaut(
   return d;
 }
 
-void ReinitialiserOptionsApplicationServeurHttp() { OptionsApplicationServeurHttp() = InitialesSelonLibrairies(); }
+void ReinitialiserOptionsApplicationServeurHttp() {
+  OptionsApplicationServeurHttp() = InitialesSelon(core::OptionsLibrairies());
+}
 
 QUORVEL_DECRIRE_ENUM(TypeOptionHttpFenetreDebug, HttpFenetreDebug_Inaccessible, HttpFenetreDebug_AccessibleLimite,
                      HttpFenetreDebug_Accessible)

@@ -1,5 +1,7 @@
 #include "app/OptionsCommunProduits.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include "core/DescriptionTypesMacros.h"
 
 namespace app {
@@ -7,8 +9,8 @@ namespace app {
 using core::DeclOption;
 
 TypeOptionsCommunProduits& OptionsCommunProduits() {
-  static TypeOptionsCommunProduits o;
-  return o;
+  static platform::EtatProcessus<TypeOptionsCommunProduits> o("app.OptionsCommunProduits");
+  return *o;
 }
 
 const TypeOptionsCommunProduits& OptionsCommunProduitsParDefaut() {

@@ -1,5 +1,7 @@
 #include "core/Progression.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -20,8 +22,8 @@ Cardinal TickStable() {
 }
 
 TFabriqueProgression& Fabrique() {
-  static TFabriqueProgression f;
-  return f;
+  static platform::EtatProcessus<TFabriqueProgression> f("core.Progression.Fabrique");
+  return *f;
 }
 }  // namespace
 

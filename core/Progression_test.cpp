@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/GardeSortie.h"
+
 namespace core {
 namespace {
 
@@ -99,6 +101,7 @@ TEST_F(ProgressionTest, FactoryGivesTheHeadlessProgressUnlessAWindowIsInstalled)
   ASSERT_TRUE(a);
   a->SetValeur(3);
   int fenetres = 0;
+  const platform::GardeSortie retablir([] { InstallerFabriqueProgression(nullptr); });
   InstallerFabriqueProgression([&](const String&, const TKxPatienceOptions& o) -> TRef<IProgression> {
     ++fenetres;
     return TRef<IProgression>(Creer(o).Get());
@@ -106,7 +109,6 @@ TEST_F(ProgressionTest, FactoryGivesTheHeadlessProgressUnlessAWindowIsInstalled)
   auto b = CreerProgression(u"y", {O::KxPOAvecInterruption});
   EXPECT_EQ(fenetres, 1);
   EXPECT_TRUE(b->GetOptions().Contient(O::KxPOAvecInterruption));
-  InstallerFabriqueProgression(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/OptionsWrapper.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include <cstdio>
 #include <string>
 
@@ -27,8 +29,8 @@ using S = TProprietes::TypeSensLiaison;
 namespace {
 
 fs::path& Repertoire() {
-  static fs::path r;
-  return r;
+  static platform::EtatProcessus<fs::path> r("ui.RepertoireFichiersOptions");
+  return *r;
 }
 
 String Decimal(long long v) { return platform::U16(std::to_string(v)); }

@@ -7,9 +7,12 @@
 #include "app/OptionsApplication.h"
 #include "app/OptionsApplicationImpression.h"
 #include "app/OptionsApplicationServeurHttp.h"
+#include "app/ChargeurOptions.h"
 #include "app/OptionsCommunProduits.h"
 #include "core/BoiteMessage.h"
 #include "core/OptionsLibrairies.h"
+#include "core/Progression.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Parametres.h"
@@ -303,6 +306,39 @@ TEST_F(OptionsWrapperTest, WebServerOptionsStartFromTheLibraryDebugOption) {
   EXPECT_EQ(o.FenetreDebug, app::TypeOptionHttpFenetreDebug::HttpFenetreDebug_Accessible);
   EXPECT_FALSE(o.AvecDoctypeMobile);
   EXPECT_FALSE(o.TestServeurHTTP_Enregistrement);
+}
+
+// The records, the loader hook, the options folder and the progress factory
+// are process state: one reset of the context puts them all back, and the web
+// server's record starts again from the library defaults, not from the
+// `debug` option the test had set.
+TEST_F(OptionsWrapperTest, OneContextResetPutsTheOptionStateBack) {
+  core::OptionsLibrairies().debug = true;
+  app::ReinitialiserOptionsApplicationServeurHttp();
+  ASSERT_TRUE(app::OptionsApplicationServeurHttp().Debug);
+  app::OptionsApplicationServeurHttp().AvecDoctypeMobile = true;
+  app::OptionsApplication().debug = true;
+  app::OptionsCommunProduits().SMS.Envoyer = false;
+  app::OptionsApplicationImpression().TraceCadre = true;
+  TestOptionsParametrables().NotreBool = true;
+  app::EnregistrerChargeurOptions([](const app::TContexteChargementOptions&) {});
+  core::InstallerFabriqueProgression(
+      [](const String&, const core::TKxPatienceOptions&) { return core::TRef<core::IProgression>(); });
+
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_FALSE(core::OptionsLibrairies().debug);
+  EXPECT_FALSE(app::OptionsApplicationServeurHttp().Debug);
+  EXPECT_EQ(app::OptionsApplicationServeurHttp().FenetreDebug,
+            app::TypeOptionHttpFenetreDebug::HttpFenetreDebug_Inaccessible);
+  EXPECT_FALSE(app::OptionsApplicationServeurHttp().AvecDoctypeMobile);
+  EXPECT_FALSE(app::OptionsApplication().debug);
+  EXPECT_TRUE(app::OptionsCommunProduits().SMS.Envoyer);
+  EXPECT_FALSE(app::OptionsApplicationImpression().TraceCadre);
+  EXPECT_FALSE(TestOptionsParametrables().NotreBool);
+  EXPECT_TRUE(TestOptionsParametrables().MesOptions.MesSemaines.Contient(52)) << "back to its filled default";
+  EXPECT_FALSE(app::ChargerOptionsAuDemarrage({}));
+  EXPECT_TRUE(core::CreerProgression(u"x")) << "the headless progress again";
+  EXPECT_NE(RepertoireFichiersOptions(), FDossier);
 }
 
 }  // namespace

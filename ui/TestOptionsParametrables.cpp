@@ -1,5 +1,7 @@
 #include "ui/TestOptionsParametrables.h"
 
+#include "platform/ContexteProcessus.h"
+
 #include "core/DescriptionTypesMacros.h"
 
 namespace ui {
@@ -16,8 +18,9 @@ const TypeTestOptionsParametrables& TestOptionsParametrablesParDefaut() {
 }
 
 TypeTestOptionsParametrables& TestOptionsParametrables() {
-  static TypeTestOptionsParametrables o = TestOptionsParametrablesParDefaut();
-  return o;
+  static platform::EtatProcessus<TypeTestOptionsParametrables> o("ui.TestOptionsParametrables",
+                                                                   TestOptionsParametrablesParDefaut());
+  return *o;
 }
 
 void ReinitialiserTestOptionsParametrables() { TestOptionsParametrables() = TestOptionsParametrablesParDefaut(); }
