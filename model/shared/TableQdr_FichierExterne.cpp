@@ -1,0 +1,87 @@
+#include "model/shared/TableQdr_FichierExterne.h"
+
+#include <array>
+
+#include "platform/Collation.h"
+#include "platform/Fichiers.h"
+
+namespace model::shared {
+
+String TXiFichierExterne::NomFichier(Cardinal ANumero) const {
+  const String chemin = CheminRelatif(ANumero);
+  const size_t p = chemin.find_last_of(u"\\/");
+  return p == String::npos ? chemin : chemin.substr(p + 1);
+}
+
+TCardinalDynArray TXiFichierExterne::GetListeFichiersExternesDuGenre(Cardinal AGenre) {
+  return NumerosArticlesDe(&TypeFichierExterne::Genre, AGenre);
+}
+
+bool TXiFichierExterne::FichierExisteDejaEnBase(Cardinal AGenre, StringView ACheminRelatif) const {
+  for (Cardinal n : *this) {
+    const TypeFichierExterne* f = Lire(n);
+    if (f->Genre == AGenre && platform::ComparerSansCasse(f->CheminRelatif, ACheminRelatif) == 0) return true;
+  }
+  return false;
+}
+
+bool TXiFichierExterne::LeFichierPhysiqueExterneAEteModifie(Cardinal ANumero, const TypeFichierExterne& ANouveau) const {
+  const TypeFichierExterne* f = Lire(ANumero);
+  return !f || f->Taille != ANouveau.Taille || f->Checksum != ANouveau.Checksum;
+}
+
+bool TXiFichierExterne::LeFichierPhysiqueExterneAEteRenomme(Cardinal ANumero, const TypeFichierExterne& ANouveau) const {
+  const TypeFichierExterne* f = Lire(ANumero);
+  return !f || platform::ComparerSansCasse(f->CheminRelatif, ANouveau.CheminRelatif) != 0;
+}
+
+String TXiFichierExterne::MakeCheminRelatif(StringView AComplet, StringView ARacine) {
+  const size_t coupe = ARacine.size() + 1;
+  return coupe >= AComplet.size() ? String() : String(AComplet.substr(coupe));
+}
+
+std::optional<std::filesystem::path> TXiFichierExterne::CheminSousRacine(const std::filesystem::path& ARacine,
+                                                                         Cardinal ANumero) const {
+  const TypeFichierExterne* f = Lire(ANumero);
+  if (!f) return std::nullopt;
+  return platform::CheminSousRacine(ARacine, std::u16string_view(f->CheminRelatif));
+}
+
+String TResultatFichierExterne::MessageDe(TypeCompteRenduActionFichierExterne ACompteRendu) {
+  static constexpr std::array<const char16_t*, 10> kMessages = {
+      u"Succès",
+      u"Erreur indéterminée",
+      u"Le fichier externe n'existe pas dans la base",
+      u"Le fichier externe est utilisé par un autre processus",
+      u"Le fichier physique est desynchronisé des informations de la base",
+      u"Erreur de copie de flux",
+      u"L'article n'existe pas dans la base",
+      u"Erreur lors de la création des répertoires",
+      u"Erreur lors du renommage du fichier physique",
+      u"Erreur lors de la suppression du fichier physique"};
+  const auto code = static_cast<size_t>(ACompteRendu);
+  return code < kMessages.size() ? String(kMessages[code]) : String(kMessages[1]);
+}
+
+void TResultatFichierExterne::RaiseException(TypeCompteRenduActionFichierExterne ACompteRendu) {
+  throw core::EResultat(core::TRef<core::IResultat>(core::CreerRef<TResultatFichierExterne>(ACompteRendu)));
+}
+
+void TResultatFichierExterne::SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) {
+  core::TResultat::SerialiserTout(AFormatter, AFormat);
+  AFormatter->WriteCardinal(static_cast<Cardinal>(FCompteRendu));
+}
+
+void TResultatFichierExterne::DeserialiserTout(core::IFormatter* AFormatter,
+                                               core::TypeClasseFormatSerialisation AFormat) {
+  core::TResultat::DeserialiserTout(AFormatter, AFormat);
+  Cardinal code = 0;
+  if (AFormatter->ReadCardinal(code) >= 0) FCompteRendu = static_cast<TypeCompteRenduActionFichierExterne>(code);
+}
+
+namespace {
+// Known to the registry from start-up, so that a stream can make one.
+const bool gDeclare = (core::TObjetSerialisable::Declarer<TResultatFichierExterne>(), true);
+}  // namespace
+
+}  // namespace model::shared

@@ -1,0 +1,82 @@
+#pragma once
+// External files: files kept outside the base, one row per file with its
+// kind (genre), its path relative to the kind's root folder (stored in the
+// Windows form), its size and its checksum. This module holds the rows and
+// their in-memory lookups; a stored path becomes a file path only through
+// CheminSousRacine, which refuses what would leave the root.
+//
+// TResultatFichierExterne is the result of the external-file operations:
+// a report code, stored after the base result as a Cardinal.
+#include <filesystem>
+#include <optional>
+
+#include "core/Resultat.h"
+#include "model/shared/TableQdr_Commun.h"
+
+namespace model::shared {
+
+struct TypeFichierExterne {
+  Cardinal Ident = 0;
+  Cardinal Genre = 0;
+  String CheminRelatif;
+  Int64 Taille = 0;
+  String Checksum;
+};
+QUORVEL_DECRIRE_RECORD(TypeFichierExterne, Ident, Genre, CheminRelatif, Taille, Checksum)
+
+class TXiFichierExterne : public TXiConvention<TypeFichierExterne> {
+ public:
+  // The file-name part of the relative path; empty for a number naming no row.
+  String NomFichier(Cardinal ANumero) const;
+  Int64 TailleFichier(Cardinal ANumero) const { return ValeurDe(ANumero, &TypeFichierExterne::Taille); }
+  String CheminRelatif(Cardinal ANumero) const { return ValeurDe(ANumero, &TypeFichierExterne::CheminRelatif); }
+  // The rows of a kind, ascending.
+  TCardinalDynArray GetListeFichiersExternesDuGenre(Cardinal AGenre);
+  // A row of that kind with that relative path (case ignored, as the stored paths are).
+  bool FichierExisteDejaEnBase(Cardinal AGenre, StringView ACheminRelatif) const;
+  // A new value of the row differs in size or checksum / in relative path (case ignored).
+  bool LeFichierPhysiqueExterneAEteModifie(Cardinal ANumero, const TypeFichierExterne& ANouveau) const;
+  bool LeFichierPhysiqueExterneAEteRenomme(Cardinal ANumero, const TypeFichierExterne& ANouveau) const;
+  // AComplet without its first (length of ARacine + 1) characters.
+  static String MakeCheminRelatif(StringView AComplet, StringView ARacine);
+  // The row's file under ARacine; nullopt for no row or a path that would leave the root.
+  std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& ARacine, Cardinal ANumero) const;
+};
+
+enum class TypeCompteRenduActionFichierExterne : Cardinal {
+  CRFEX_OK,
+  CRFEX_ErreurIndetermine,
+  CRFEX_FichierInexistant,
+  CRFEX_FichierVerrouille,
+  CRFEX_FichierDesynchroniseBase,
+  CRFEX_ErreurCopieFlux,
+  CRFEX_ArticleInexistant,
+  CRFEX_ErreurCreationRepertoire,
+  CRFEX_ErreurRenommageFichierPhysique,
+  CRFEX_ErreurSuppressionFichierPhysique
+};
+
+class TResultatFichierExterne : public core::TResultat {
+  QUORVEL_CLASSE(TResultatFichierExterne, core::TResultat)
+
+ public:
+  explicit TResultatFichierExterne(
+      TypeCompteRenduActionFichierExterne ACompteRendu = TypeCompteRenduActionFichierExterne::CRFEX_OK)
+      : core::TResultat(true), FCompteRendu(ACompteRendu) {}
+
+  TypeCompteRenduActionFichierExterne CompteRendu() const { return FCompteRendu; }
+  String GetMessage() override { return MessageDe(FCompteRendu); }
+  bool GetEstUneErreur() override { return FCompteRendu != TypeCompteRenduActionFichierExterne::CRFEX_OK; }
+  // A value past the last code reads "Erreur indéterminée".
+  static String MessageDe(TypeCompteRenduActionFichierExterne ACompteRendu);
+  // Raises EResultat carrying a new result of that code.
+  [[noreturn]] static void RaiseException(TypeCompteRenduActionFichierExterne ACompteRendu);
+
+  void SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  void DeserialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+
+ private:
+  TypeCompteRenduActionFichierExterne FCompteRendu;
+};
+
+}  // namespace model::shared
