@@ -1,0 +1,79 @@
+#include "model/shared/TableQdr_Authentifiant.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "platform/Horloge.h"
+
+namespace model::shared {
+namespace {
+
+using core::ChaineVersLoginCrypte;
+using core::ChaineVersMotDePasseCrypte;
+using A = TypeGenreAuthentifiant;
+using G = TypeGenreConnexion;
+
+class Authentifiant : public ::testing::Test {
+ protected:
+  void TearDown() override { platform::InstallerHorloge(nullptr); }
+  Cardinal Creer(const core::TypeLoginCrypte& login, G connexion, A genre) {
+    TypeAuthentifiant a;
+    t.InitialiserArticle(a);
+    a.Ident = t.GetIdentValide();
+    a.Login = login;
+    a.MotDePasse = ChaineVersMotDePasseCrypte(u"secret");
+    a.GenreConnexion = connexion;
+    a.GenreAuthentifiant = genre;
+    return t.CreerCS(a);
+  }
+  TXiAuthentifiant t;
+};
+
+TEST_F(Authentifiant, ANewRecordIsEmptyInitialAndDatedByTheClock) {
+  const double maintenant = platform::EncoderDate(2024, 9, 2) + platform::EncoderHeure(8, 30, 0);
+  platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(maintenant));
+  TypeAuthentifiant a;
+  a.MasquerMDP = true;
+  a.GenreModifMDP = TypeModificationMotDePasse::TMMDP_Utilisateur;
+  a.Login = ChaineVersLoginCrypte(u"ancien");
+  t.InitialiserArticle(a);
+  EXPECT_FALSE(a.MasquerMDP);
+  EXPECT_EQ(a.GenreModifMDP, TypeModificationMotDePasse::TMMDP_Initialisation);
+  EXPECT_DOUBLE_EQ(a.DateModifMDP, maintenant);
+  EXPECT_EQ(core::LoginCrypteVersChaine(a.Login), u"");
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(a.MotDePasse), u"");
+}
+
+TEST_F(Authentifiant, OneRecordPerLoginAndKindsWhateverTheCase) {
+  const Cardinal n = Creer(ChaineVersLoginCrypte(u"dupont"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  ASSERT_NE(n, 0u);
+  // The same login in upper case is the same key; other kinds are other keys.
+  EXPECT_EQ(Creer(ChaineVersLoginCrypte(u"DUPONT"), G::GConnex_PersonnelProfs, A::GAut_Marvix), 0u);
+  EXPECT_EQ(t.NombreArticles(), 1u);
+  const Cardinal ent = Creer(ChaineVersLoginCrypte(u"DUPONT"), G::GConnex_PersonnelProfs, A::GAut_ENT);
+  const Cardinal resp = Creer(ChaineVersLoginCrypte(u"DUPONT"), G::GConnex_Resp, A::GAut_Marvix);
+  EXPECT_NE(ent, 0u);
+  EXPECT_NE(resp, 0u);
+  EXPECT_EQ(t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(ChaineVersLoginCrypte(u" Dupont "),
+                                                             G::GConnex_PersonnelProfs, A::GAut_Marvix),
+            n);
+  EXPECT_EQ(t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(ChaineVersLoginCrypte(u"DUPONT"), G::GConnex_Resp,
+                                                             A::GAut_Marvix),
+            resp);
+  EXPECT_EQ(t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(ChaineVersLoginCrypte(u"DUPOND"),
+                                                             G::GConnex_PersonnelProfs, A::GAut_Marvix),
+            0u);
+}
+
+TEST_F(Authentifiant, TheEncodedBytesAreKeptAsGiven) {
+  const core::TypeLoginCrypte login = ChaineVersLoginCrypte(u"martin");
+  const Cardinal n = Creer(login, G::GConnex_Eleves, A::GAut_CAS);
+  const TypeAuthentifiant lu = t.Get(n);
+  EXPECT_EQ(std::memcmp(lu.Login.FValeurCryptee.data(), login.FValeurCryptee.data(), login.FValeurCryptee.size()), 0);
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(lu.MotDePasse), u"SECRET");
+}
+
+}  // namespace
+}  // namespace model::shared

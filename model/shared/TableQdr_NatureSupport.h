@@ -1,0 +1,20 @@
+#pragma once
+// Natures of teaching posts; the teachers point to them.
+#include "model/shared/TableQdr_Commun.h"
+
+namespace model::shared {
+
+enum class TypeOrigineCreationNatureSupport : Byte { OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS, OCNS_Pre_SNB };
+QUORVEL_DECRIRE_ENUM(TypeOrigineCreationNatureSupport, OCNS_Utilisateur, OCNS_Pre_BMP, OCNS_Pre_CH, OCNS_Pre_PEPS,
+                     OCNS_Pre_SNB)
+
+struct TypeNatureSupport {
+  Cardinal Ident = 0;
+  TypeOrigineCreationNatureSupport OrigineCreation = TypeOrigineCreationNatureSupport::OCNS_Utilisateur;
+  TypeChaineCourte25 Libelle;
+};
+QUORVEL_DECRIRE_RECORD(TypeNatureSupport, Ident, OrigineCreation, Libelle)
+
+class TXiNatureSupport : public TXiConvention<TypeNatureSupport> {};
+
+}  // namespace model::shared
