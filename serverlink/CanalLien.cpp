@@ -93,7 +93,11 @@ void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
     if (FRappels.SurTrameRefusee) FRappels.SurTrameRefusee(e);
   };
   if (!FLecteur.Ajouter(o, n)) return refuser();
-  std::string corps;
+  // The body buffer is this channel's, kept between frames so that each one
+  // does not inflate into fresh memory. A call nested in SurMessage (a
+  // synchronous send runs the loop) finds it taken and uses its own.
+  std::string corps = std::move(FCorps);
+  FCorps.clear();
   while (FLecteur.Extraire(&FCleReception, corps)) {
     ++FTramesRecues;
     TypeEnteteOrdre entete;
@@ -104,9 +108,11 @@ void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
     }
     if (FRappels.SurMessage)
       FRappels.SurMessage(entete, std::string_view(corps).substr(kTailleEnteteOrdre));
-    if (!vivant.lock() || !Ouvert()) return;
+    if (!vivant.lock()) return;
+    if (!Ouvert()) break;
   }
-  if (FLecteur.Erreur() != TypeErreurTrame::Aucune) refuser();
+  if (corps.capacity() <= kGardeCorps && corps.capacity() > FCorps.capacity()) FCorps = std::move(corps);
+  if (Ouvert() && FLecteur.Erreur() != TypeErreurTrame::Aucune) refuser();
 }
 
 }  // namespace serverlink

@@ -75,6 +75,9 @@ class TCanalLien {
   TCleTrame FCleReception;
   Rappels FRappels;
   TLecteurTrames FLecteur{true};
+  // Kept for the next frames up to this size; a rare bigger body is freed.
+  static constexpr size_t kGardeCorps = 16u << 20;
+  std::string FCorps;
   uint64_t FTramesRecues = 0;
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };

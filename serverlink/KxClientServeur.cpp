@@ -1,6 +1,7 @@
 #include "serverlink/KxClientServeur.h"
 
 #include <algorithm>
+#include <new>
 
 #include "core/FormateurBinaire.h"
 #include "objectdb/CommandesModification.h"
@@ -392,6 +393,20 @@ void TKxClientServeur::SurMessage(const TypeEnteteOrdre& e, std::string_view cor
   }
 }
 
+// The announced size is reserved at once, so that a base of hundreds of MiB
+// is not copied and faulted in again at each doubling of its buffer. Only
+// address space is taken until the parts arrive; past kReserveMaxStream, or
+// when the reservation is refused, the buffer grows as the parts come.
+namespace {
+void ReserverStream(std::string& stream, Int64 total) {
+  constexpr Int64 kReserveMaxStream = Int64(1) << 30;
+  try {
+    stream.reserve(static_cast<size_t>(std::min(total, kReserveMaxStream)));
+  } catch (const std::bad_alloc&) {
+  }
+}
+}  // namespace
+
 void TKxClientServeur::RecevoirPartieStream(TLecteurOctets& r, bool debut) {
   Byte genre;
   Int64 total = 0;
@@ -405,6 +420,7 @@ void TKxClientServeur::RecevoirPartieStream(TLecteurOctets& r, bool debut) {
     FGenreStream = TypeGenreStream(genre);
     FTailleStream = total;
     FStream.clear();
+    ReserverStream(FStream, total);
     FStreamEnCours = true;
     if (SurPreparerStream && !SurPreparerStream(FGenreStream)) {
       FStreamEnCours = false;

@@ -234,15 +234,20 @@ TCleTrame TCleTrame::DepuisOctets(const Byte* o, size_t n) {
 
 namespace {
 
-std::string Chiffrer(std::string_view clair, const TCleTrame& cle) {
-  core::TClassCryptageClientServeur c;
-  c.SetClef(cle.Texte);
-  c.SetAction(core::TypeActionCryptage::Action_Cryptage);
-  c.InitialiserFluxATraiter(reinterpret_cast<const Byte*>(clair.data()), static_cast<Cardinal>(clair.size()));
-  std::string sortie(c.DimensionDuFluxResultat(), '\0');
-  c.TraiterLeFlux(reinterpret_cast<Byte*>(sortie.data()));
-  return sortie;
-}
+// Per-thread working memory of the frame coders, kept between frames so that a
+// steady flow of frames reuses memory already mapped instead of faulting in
+// and giving back fresh buffers each time; one grown past kGardeTampon bytes
+// (a rare huge frame) is given back after use.
+constexpr size_t kGardeTampon = 16u << 20;
+
+struct TravailTrames {
+  core::TClassCryptageClientServeur Chiffre;
+  std::string Tampon;
+  void Rendre() {
+    if (Tampon.capacity() > kGardeTampon) std::string().swap(Tampon);
+  }
+};
+thread_local TravailTrames tTravail;
 
 void AjouterEntete(std::string& trame, TypeFormatTrame format, size_t taille) {
   TEcrivainOctets w(trame);
@@ -271,23 +276,29 @@ bool TaillesChiffrementValides(std::string_view charge) {
 }  // namespace
 
 std::string ConstruireTrame(std::string_view corps, TypeFormatTrame format, const TCleTrame* cle) {
-  std::string compresse;
   std::string_view donnees = corps;
   if (EstCompresse(format)) {
-    platform::CompresserZlib(corps, platform::FormatZlib::Deflate, compresse, 1);
-    donnees = compresse;
+    platform::CompresserZlib(corps, platform::FormatZlib::Deflate, tTravail.Tampon, 1);
+    donnees = tTravail.Tampon;
   }
   std::string trame;
   if (EstChiffre(format)) {
-    const std::string chiffre = Chiffrer(donnees, cle ? *cle : TCleTrame{});
-    trame.reserve(kTailleEnteteTrame + chiffre.size());
-    AjouterEntete(trame, format, chiffre.size());
-    trame += chiffre;
+    // The cipher writes its frame straight after the frame header.
+    core::TClassCryptageClientServeur& c = tTravail.Chiffre;
+    c.SetClef(cle ? cle->Texte : String());
+    c.SetAction(core::TypeActionCryptage::Action_Cryptage);
+    c.InitialiserFluxATraiter(reinterpret_cast<const Byte*>(donnees.data()), static_cast<Cardinal>(donnees.size()));
+    const Cardinal n = c.DimensionDuFluxResultat();
+    trame.reserve(kTailleEnteteTrame + n);
+    AjouterEntete(trame, format, n);
+    trame.resize(kTailleEnteteTrame + n);
+    c.TraiterLeFlux(reinterpret_cast<Byte*>(trame.data() + kTailleEnteteTrame));
   } else {
     trame.reserve(kTailleEnteteTrame + donnees.size());
     AjouterEntete(trame, format, donnees.size());
     trame.append(donnees);
   }
+  tTravail.Rendre();
   return trame;
 }
 
@@ -308,30 +319,35 @@ std::string TexteErreurTrame(TypeErreurTrame e) {
 
 TypeErreurTrame DecoderCharge(TypeFormatTrame format, std::string_view charge, const TCleTrame* cle,
                               std::string& corps) {
-  std::string dechiffre;
-  std::string_view donnees = charge;
-  if (EstChiffre(format)) {
-    if (!TaillesChiffrementValides(charge)) return TypeErreurTrame::TailleChiffrementInvalide;
-    core::TClassCryptageClientServeur c;
-    c.SetClef(cle ? cle->Texte : String());
-    c.SetAction(core::TypeActionCryptage::Action_Decryptage);
-    c.InitialiserFluxATraiter(reinterpret_cast<const Byte*>(charge.data()), static_cast<Cardinal>(charge.size()));
-    const Cardinal n = c.DimensionDuFluxResultat();
-    if (n == 0 && charge.size() > core::TClassCryptageClientServeur::kTailleMinimale)
-      return TypeErreurTrame::TailleChiffrementInvalide;
-    dechiffre.resize(n);
-    if (!c.TraiterLeFlux(reinterpret_cast<Byte*>(dechiffre.data()))) return TypeErreurTrame::EmpreinteInvalide;
-    donnees = dechiffre;
+  corps.clear();
+  if (!EstChiffre(format)) {
+    if (!EstCompresse(format)) {
+      corps.assign(charge);
+      return TypeErreurTrame::Aucune;
+    }
+    return platform::DecompresserZlib(charge, corps, kTailleMaxCharge) ? TypeErreurTrame::Aucune
+                                                                        : TypeErreurTrame::DecompressionImpossible;
   }
-  if (EstCompresse(format)) {
-    if (!platform::DecompresserZlib(donnees, corps, kTailleMaxCharge)) return TypeErreurTrame::DecompressionImpossible;
-    return TypeErreurTrame::Aucune;
-  }
-  if (donnees.data() == dechiffre.data())
-    corps = std::move(dechiffre);
-  else
-    corps.assign(donnees);
-  return TypeErreurTrame::Aucune;
+  if (!TaillesChiffrementValides(charge)) return TypeErreurTrame::TailleChiffrementInvalide;
+  core::TClassCryptageClientServeur& c = tTravail.Chiffre;
+  c.SetClef(cle ? cle->Texte : String());
+  c.SetAction(core::TypeActionCryptage::Action_Decryptage);
+  c.InitialiserFluxATraiter(reinterpret_cast<const Byte*>(charge.data()), static_cast<Cardinal>(charge.size()));
+  const Cardinal n = c.DimensionDuFluxResultat();
+  if (n == 0 && charge.size() > core::TClassCryptageClientServeur::kTailleMinimale)
+    return TypeErreurTrame::TailleChiffrementInvalide;
+  // A deflated body is deciphered into the working buffer, then inflated into
+  // the caller's; a plain one straight into the caller's.
+  std::string& dechiffre = EstCompresse(format) ? tTravail.Tampon : corps;
+  dechiffre.resize(n);
+  TypeErreurTrame erreur = TypeErreurTrame::Aucune;
+  if (!c.TraiterLeFlux(reinterpret_cast<Byte*>(dechiffre.data())))
+    erreur = TypeErreurTrame::EmpreinteInvalide;
+  else if (EstCompresse(format) && !platform::DecompresserZlib(dechiffre, corps, kTailleMaxCharge))
+    erreur = TypeErreurTrame::DecompressionImpossible;
+  if (erreur != TypeErreurTrame::Aucune) corps.clear();
+  tTravail.Rendre();
+  return erreur;
 }
 
 bool TLecteurTrames::VerifierEntete() {
