@@ -67,12 +67,17 @@ std::unique_ptr<TCanalLien> TCanalLien::Connecter(boost::asio::io_context& conte
 void TCanalLien::Demarrer() { FConnexion->Demarrer(RappelsConnexion()); }
 
 std::string TCanalLien::Construire(const TypeEnteteOrdre& e, std::string_view corps) const {
-  std::string tout;
-  tout.reserve(kTailleEnteteOrdre + corps.size());
+  // The header and body are joined in this thread's buffer, kept between
+  // messages: a fresh one the size of a big order is memory faulted in and
+  // given back on each.
+  thread_local std::string tout;
+  tout.clear();
   EcrireEnteteOrdre(e, tout);
   tout.append(corps);
   const auto format = tout.size() > kSeuilCompression ? TypeFormatTrame::CompresseCrypte : TypeFormatTrame::Crypte;
-  return ConstruireTrame(tout, format, &FCleEnvoi);
+  std::string trame = ConstruireTrame(tout, format, &FCleEnvoi);
+  if (tout.capacity() > kGardeCorps) std::string().swap(tout);
+  return trame;
 }
 
 void TCanalLien::Envoyer(const TypeEnteteOrdre& e, std::string_view corps) { EnvoyerTrame(Construire(e, corps)); }
