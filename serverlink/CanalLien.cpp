@@ -99,8 +99,8 @@ void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
   };
   if (!FLecteur.Ajouter(o, n)) return refuser();
   // The body buffer is this channel's, kept between frames so that each one
-  // does not inflate into fresh memory. A call nested in SurMessage (a
-  // synchronous send runs the loop) finds it taken and uses its own.
+  // does not inflate into fresh memory. It is taken for the call: were a
+  // call ever nested in SurMessage, it would find none and use its own.
   std::string corps = std::move(FCorps);
   FCorps.clear();
   while (FLecteur.Extraire(&FCleReception, corps)) {
