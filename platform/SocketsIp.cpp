@@ -6,6 +6,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
+#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -18,6 +19,7 @@ using boost::system::error_code;
 
 namespace {
 constexpr size_t kTailleLecture = 64 * 1024;
+constexpr size_t kTamponsParEcriture = 64;
 
 bool EstFinDeFlux(const error_code& ec) {
   return ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::error::broken_pipe;
@@ -30,6 +32,9 @@ struct ConnexionTcp::Impl {
   tcp::resolver Resolveur;
   std::array<uint8_t, kTailleLecture> Tampon{};
   std::deque<std::string> File;
+  // Leading entries of File being written.
+  size_t EnVol = 0;
+  bool Connectee = false;
   bool Ferme = false;
 };
 
@@ -49,6 +54,7 @@ std::shared_ptr<ConnexionTcp> ConnexionTcp::Connecter(asio::io_context& contexte
           if (ec2) return c->Echouer(EtapeErreurSocket::Connexion, ec2.value());
           error_code ignore;
           c->FImpl->Socket.set_option(tcp::no_delay(true), ignore);
+          c->FImpl->Connectee = true;
           if (c->FRappels.SurConnecte) c->FRappels.SurConnecte();
           if (!c->FImpl->Ferme) {
             c->Lire();
@@ -63,6 +69,7 @@ void ConnexionTcp::Demarrer(Rappels rappels) {
   FRappels = std::move(rappels);
   error_code ec;
   FImpl->Socket.set_option(tcp::no_delay(true), ec);
+  FImpl->Connectee = true;
   Lire();
   EcrireSuivant();
 }
@@ -93,17 +100,23 @@ void ConnexionTcp::Envoyer(std::string octets) {
 
 void ConnexionTcp::EcrireSuivant() {
   if (FEcritureEnCours || FImpl->File.empty() || FImpl->Ferme) return;
-  error_code ec;
-  FImpl->Socket.remote_endpoint(ec);
-  if (ec) return;  // not connected yet: the connection handler writes
+  if (!FImpl->Connectee) return;  // the connection handler writes
+  // Everything queued goes in one gathered write (up to kTamponsParEcriture
+  // pieces): a stream of small frames is then a few system calls, not one
+  // each. A deque's elements stay in place while others are appended.
+  std::vector<asio::const_buffer> morceaux;
+  const size_t n = std::min(FImpl->File.size(), kTamponsParEcriture);
+  morceaux.reserve(n);
+  for (size_t i = 0; i < n; ++i) morceaux.push_back(asio::buffer(FImpl->File[i]));
+  FImpl->EnVol = n;
   FEcritureEnCours = true;
   auto self = shared_from_this();
-  asio::async_write(FImpl->Socket, asio::buffer(FImpl->File.front()), [self](const error_code& ec2, size_t) {
+  asio::async_write(FImpl->Socket, morceaux, [self](const error_code& ec2, size_t ecrits) {
     self->FEcritureEnCours = false;
     if (self->FImpl->Ferme) return;
     if (ec2) return self->Echouer(EtapeErreurSocket::Envoi, ec2.value());
-    self->FEnAttente -= self->FImpl->File.front().size();
-    self->FImpl->File.pop_front();
+    self->FEnAttente -= ecrits;
+    for (; self->FImpl->EnVol; --self->FImpl->EnVol) self->FImpl->File.pop_front();
     self->EcrireSuivant();
   });
 }
