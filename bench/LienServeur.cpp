@@ -1,6 +1,8 @@
 // The database-server link over loopback TCP: enciphered, deflated messages
 // against the same bytes framed in memory, and a base stream against a plain
-// socket copy of the same size.
+// socket copy of the same size. Both ends run on the benchmark's one thread,
+// here and in the references alike, so the link's figures add the sending
+// end's deflating to the receiving end's work.
 #include <benchmark/benchmark.h>
 
 #include <memory>
