@@ -6,7 +6,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ip/udp.hpp>
 #include <boost/asio/write.hpp>
-#include <algorithm>
 #include <deque>
 #include <vector>
 
@@ -20,6 +19,7 @@ using boost::system::error_code;
 namespace {
 constexpr size_t kTailleLecture = 64 * 1024;
 constexpr size_t kTamponsParEcriture = 64;
+constexpr size_t kOctetsParEcriture = 64 * 1024;
 
 bool EstFinDeFlux(const error_code& ec) {
   return ec == asio::error::eof || ec == asio::error::connection_reset || ec == asio::error::broken_pipe;
@@ -101,14 +101,19 @@ void ConnexionTcp::Envoyer(std::string octets) {
 void ConnexionTcp::EcrireSuivant() {
   if (FEcritureEnCours || FImpl->File.empty() || FImpl->Ferme) return;
   if (!FImpl->Connectee) return;  // the connection handler writes
-  // Everything queued goes in one gathered write (up to kTamponsParEcriture
-  // pieces): a stream of small frames is then a few system calls, not one
-  // each. A deque's elements stay in place while others are appended.
+  // Small queued pieces go in one gathered write: a stream of small frames is
+  // then a few system calls, not one each. Past kOctetsParEcriture a piece
+  // goes alone, so that on one thread reads keep pace with writes and the
+  // bytes are read back while still in the cache. A deque's elements stay in
+  // place while others are appended.
   std::vector<asio::const_buffer> morceaux;
-  const size_t n = std::min(FImpl->File.size(), kTamponsParEcriture);
-  morceaux.reserve(n);
-  for (size_t i = 0; i < n; ++i) morceaux.push_back(asio::buffer(FImpl->File[i]));
-  FImpl->EnVol = n;
+  size_t octets = 0;
+  for (size_t i = 0; i < FImpl->File.size() && morceaux.size() < kTamponsParEcriture; ++i) {
+    if (!morceaux.empty() && octets + FImpl->File[i].size() > kOctetsParEcriture) break;
+    morceaux.push_back(asio::buffer(FImpl->File[i]));
+    octets += FImpl->File[i].size();
+  }
+  FImpl->EnVol = morceaux.size();
   FEcritureEnCours = true;
   auto self = shared_from_this();
   asio::async_write(FImpl->Socket, morceaux, [self](const error_code& ec2, size_t ecrits) {
