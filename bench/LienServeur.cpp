@@ -5,8 +5,11 @@
 // end's deflating to the receiving end's work.
 #include <benchmark/benchmark.h>
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "platform/BoucleEvenements.h"
 #include "platform/SocketsIp.h"
@@ -143,10 +146,118 @@ void BM_CopieSocketSimple(benchmark::State& state) {
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTailleBase));
 }
 
+// The same two transfers with the sending end on a thread and loop of its
+// own, as the database server is another process: the figures are then the
+// throughput of the slower end, not the sum of both ends' work.
+template <class Preparer>
+struct SurSonFil {
+  platform::BoucleEvenements Boucle;
+  std::thread Fil;
+  explicit SurSonFil(Preparer preparer) {
+    std::promise<void> pret;
+    Fil = std::thread([&] {
+      auto etat = preparer(Boucle);
+      pret.set_value();
+      Boucle.Run();
+    });
+    pret.get_future().wait();
+  }
+  ~SurSonFil() {
+    Boucle.Terminer();
+    Fil.join();
+  }
+};
+
+void BM_StreamBaseDeuxFils(benchmark::State& state) {
+  const std::string base = Donnees(kTailleBase);
+  std::mutex verrou;
+  std::string pret;
+  uint16_t port = 0;
+  SurSonFil serveur([&](platform::BoucleEvenements& boucle) {
+    TKxServeur::Decisions d;
+    d.Identifier = [](const TypeDemandeIdentification&, const TConnexionServeur&) { return TypeReponseLogin{}; };
+    d.FournirStream = [&](TypeGenreStream, std::string& s) {
+      std::lock_guard<std::mutex> l(verrou);
+      s.swap(pret);
+      return true;
+    };
+    auto k = std::make_shared<TKxServeur>(boucle, kCle, d);
+    std::string erreur;
+    k->Demarrer("127.0.0.1", 0, "", 0, erreur);
+    port = k->PortTcp();
+    return k;
+  });
+  platform::BoucleEvenements boucle;
+  TKxClientServeur client(boucle);
+  client.FCleLien = kCle;
+  Integer ident = 0;
+  client.SurCommunicationPrete = [&](Integer i) { ident = i; };
+  client.DemarrerConnexionAuServeur(u"127.0.0.1", platform::Utf8VersUtf16(std::to_string(port)));
+  while (!ident) boucle.Tour(true);
+  client.DemanderIdentification(ident, {}, {});
+  while (!client.EstLogue()) boucle.Tour(true);
+  bool lu = false;
+  client.SurLireStream = [&](const std::string& s, TypeGenreStream) { return lu = s.size() == kTailleBase; };
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      std::lock_guard<std::mutex> l(verrou);
+      pret = base;
+    }
+    state.ResumeTiming();
+    lu = false;
+    client.DemanderStream(TypeGenreStream::StreamBase);
+    while (!lu && client.GetActifTcp()) boucle.Tour(true);
+  }
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTailleBase));
+}
+
+void BM_CopieSocketDeuxFils(benchmark::State& state) {
+  const std::string base = Donnees(kTailleBase);
+  std::shared_ptr<platform::ConnexionTcp> emetteur;
+  std::promise<void> accepte;
+  uint16_t port = 0;
+  SurSonFil serveur([&](platform::BoucleEvenements& boucle) {
+    auto e = std::make_shared<platform::EcouteurTcp>(boucle.Contexte());
+    std::string erreur;
+    e->Demarrer("127.0.0.1", 0, [&](std::shared_ptr<platform::ConnexionTcp> c) {
+      emetteur = c;
+      emetteur->Demarrer({});
+      accepte.set_value();
+    }, erreur);
+    port = e->Port();
+    return e;
+  });
+  std::string copie;
+  size_t recus = 0;
+  platform::BoucleEvenements boucle;
+  platform::ConnexionTcp::Rappels r;
+  r.SurDonnees = [&](const uint8_t* o, size_t n) {
+    copie.append(reinterpret_cast<const char*>(o), n);
+    recus += n;
+  };
+  auto client = platform::ConnexionTcp::Connecter(boucle.Contexte(), "127.0.0.1", port, r);
+  auto attente = accepte.get_future();
+  while (attente.wait_for(std::chrono::seconds(0)) != std::future_status::ready) boucle.Tour(false);
+  for (auto _ : state) {
+    recus = 0;
+    std::string().swap(copie);
+    copie.reserve(kTailleBase);
+    serveur.Boucle.Poster([&] {
+      for (size_t p = 0; p < base.size(); p += 64 * 1024) emetteur->Envoyer(base.substr(p, 64 * 1024));
+    });
+    while (recus < kTailleBase) boucle.Tour(true);
+  }
+  serveur.Boucle.Poster([&] { emetteur->Fermer(); emetteur.reset(); });
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTailleBase));
+}
+
 BENCHMARK(BM_MessagesEnMemoire)->Arg(64 * 1024)->Arg(1024 * 1024);
 BENCHMARK(BM_MessagesSurTcp)->Arg(64 * 1024)->Arg(1024 * 1024);
 BENCHMARK(BM_StreamBase)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_CopieSocketSimple)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_StreamBaseDeuxFils)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_CopieSocketDeuxFils)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
 

@@ -13,6 +13,11 @@ using objectdb::TypeGenreEchange;
 namespace {
 // Queued bytes above which a stream waits for the socket to drain.
 constexpr size_t kSeuilFileStream = 8 * 1024 * 1024;
+// Bytes of a stream framed in one turn of the loop. A deflated base queues
+// far below kSeuilFileStream, so without this bound the whole base would be
+// deflated in one turn: no frame written meanwhile (the writes complete on
+// the loop) and every other connection kept waiting.
+constexpr size_t kStreamParTour = 1024 * 1024;
 }  // namespace
 
 TKxServeur::TKxServeur(platform::BoucleEvenements& boucle, TCleTrame cle, Decisions d)
@@ -270,7 +275,8 @@ void TKxServeur::EnvoyerStream(Integer ident, TypeGenreStream genre, Cardinal pa
     if (!vivant.lock()) return;
     auto* c = Connexion(ident);
     if (!c) return;
-    while (*position < flux->size() && c->Canal->EnAttenteEnvoi() < kSeuilFileStream) {
+    const size_t fin = std::min(flux->size(), *position + kStreamParTour);
+    while (*position < fin && c->Canal->EnAttenteEnvoi() < kSeuilFileStream) {
       const size_t n = std::min<size_t>(paquet, flux->size() - *position);
       std::string partie;
       partie.reserve(n + 1);
