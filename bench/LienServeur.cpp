@@ -79,26 +79,33 @@ void BM_MessagesSurTcp(benchmark::State& state) {
 
 constexpr size_t kTailleBase = 200u * 1024 * 1024;
 
-void BM_StreamBase(benchmark::State& state) {
-  const std::string base = Donnees(kTailleBase);
-  platform::BoucleEvenements boucle;
-  // The server hands over a base it already holds: making that copy is no
-  // cost of the link, so it is done with the timer paused.
-  std::string pret;
-  TKxServeur::Decisions d;
-  d.Identifier = [](const TypeDemandeIdentification&, const TConnexionServeur&) { return TypeReponseLogin{}; };
-  d.FournirStream = [&](TypeGenreStream, std::string& s) {
-    s.swap(pret);
-    return true;
-  };
-  TKxServeur serveur(boucle, kCle, d);
-  std::string erreur;
-  serveur.Demarrer("127.0.0.1", 0, "", 0, erreur);
+// The server hands over a base it already holds: making that copy is no
+// cost of the link, so it is done with the timer paused (under the lock, for
+// a server on its own thread).
+struct BaseAFournir {
+  const std::string Base = Donnees(kTailleBase);
+  std::mutex Verrou;
+  std::string Pret;
+
+  TKxServeur::Decisions Decisions() {
+    TKxServeur::Decisions d;
+    d.Identifier = [](const TypeDemandeIdentification&, const TConnexionServeur&) { return TypeReponseLogin{}; };
+    d.FournirStream = [this](TypeGenreStream, std::string& s) {
+      std::lock_guard<std::mutex> l(Verrou);
+      s.swap(Pret);
+      return true;
+    };
+    return d;
+  }
+};
+
+// Logs a client in to the server at APort, then times one base stream per iteration.
+void LireStreams(benchmark::State& state, platform::BoucleEvenements& boucle, uint16_t port, BaseAFournir& a) {
   TKxClientServeur client(boucle);
   client.FCleLien = kCle;
   Integer ident = 0;
   client.SurCommunicationPrete = [&](Integer i) { ident = i; };
-  client.DemarrerConnexionAuServeur(u"127.0.0.1", platform::Utf8VersUtf16(std::to_string(serveur.PortTcp())));
+  client.DemarrerConnexionAuServeur(u"127.0.0.1", platform::Utf8VersUtf16(std::to_string(port)));
   while (!ident) boucle.Tour(true);
   client.DemanderIdentification(ident, {}, {});
   while (!client.EstLogue()) boucle.Tour(true);
@@ -106,13 +113,25 @@ void BM_StreamBase(benchmark::State& state) {
   client.SurLireStream = [&](const std::string& s, TypeGenreStream) { return lu = s.size() == kTailleBase; };
   for (auto _ : state) {
     state.PauseTiming();
-    pret = base;
+    {
+      std::lock_guard<std::mutex> l(a.Verrou);
+      a.Pret = a.Base;
+    }
     state.ResumeTiming();
     lu = false;
     client.DemanderStream(TypeGenreStream::StreamBase);
     while (!lu && client.GetActifTcp()) boucle.Tour(true);
   }
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTailleBase));
+}
+
+void BM_StreamBase(benchmark::State& state) {
+  BaseAFournir a;
+  platform::BoucleEvenements boucle;
+  TKxServeur serveur(boucle, kCle, a.Decisions());
+  std::string erreur;
+  serveur.Demarrer("127.0.0.1", 0, "", 0, erreur);
+  LireStreams(state, boucle, serveur.PortTcp(), a);
 }
 
 void BM_CopieSocketSimple(benchmark::State& state) {
@@ -169,47 +188,17 @@ struct SurSonFil {
 };
 
 void BM_StreamBaseDeuxFils(benchmark::State& state) {
-  const std::string base = Donnees(kTailleBase);
-  std::mutex verrou;
-  std::string pret;
+  BaseAFournir a;
   uint16_t port = 0;
   SurSonFil serveur([&](platform::BoucleEvenements& boucle) {
-    TKxServeur::Decisions d;
-    d.Identifier = [](const TypeDemandeIdentification&, const TConnexionServeur&) { return TypeReponseLogin{}; };
-    d.FournirStream = [&](TypeGenreStream, std::string& s) {
-      std::lock_guard<std::mutex> l(verrou);
-      s.swap(pret);
-      return true;
-    };
-    auto k = std::make_shared<TKxServeur>(boucle, kCle, d);
+    auto k = std::make_shared<TKxServeur>(boucle, kCle, a.Decisions());
     std::string erreur;
     k->Demarrer("127.0.0.1", 0, "", 0, erreur);
     port = k->PortTcp();
     return k;
   });
   platform::BoucleEvenements boucle;
-  TKxClientServeur client(boucle);
-  client.FCleLien = kCle;
-  Integer ident = 0;
-  client.SurCommunicationPrete = [&](Integer i) { ident = i; };
-  client.DemarrerConnexionAuServeur(u"127.0.0.1", platform::Utf8VersUtf16(std::to_string(port)));
-  while (!ident) boucle.Tour(true);
-  client.DemanderIdentification(ident, {}, {});
-  while (!client.EstLogue()) boucle.Tour(true);
-  bool lu = false;
-  client.SurLireStream = [&](const std::string& s, TypeGenreStream) { return lu = s.size() == kTailleBase; };
-  for (auto _ : state) {
-    state.PauseTiming();
-    {
-      std::lock_guard<std::mutex> l(verrou);
-      pret = base;
-    }
-    state.ResumeTiming();
-    lu = false;
-    client.DemanderStream(TypeGenreStream::StreamBase);
-    while (!lu && client.GetActifTcp()) boucle.Tour(true);
-  }
-  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kTailleBase));
+  LireStreams(state, boucle, port, a);
 }
 
 void BM_CopieSocketDeuxFils(benchmark::State& state) {
