@@ -92,6 +92,8 @@ bool NomEgal(const std::string& a, StringView b) {
   return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
 }
 
+}  // namespace
+
 bool AUnSegmentParent(StringView chemin) {
   size_t debut = 0;
   for (size_t i = 0; i <= chemin.size(); ++i) {
@@ -101,7 +103,6 @@ bool AUnSegmentParent(StringView chemin) {
   }
   return false;
 }
-}  // namespace
 
 TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete)
     : FServeur(AServeur), FRequete(ARequete) {

@@ -112,6 +112,10 @@ class TListeChemins {
   std::vector<std::filesystem::path> FDossiers;
 };
 
+// True when a path separated by "/" or backslashes has a ".." segment: the check every
+// request path passes, and every path rebuilt from a request too.
+bool AUnSegmentParent(core::StringView AChemin);
+
 // The relative name checked and joined under a root; nullopt when refused
 // (see TListeChemins::Chercher). The file need not exist.
 std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& ARacine, core::StringView ANom);
@@ -154,6 +158,9 @@ class TKxConnexionHttp {
   core::String FRequestHost;
   core::String FRequestContentType;
   core::String FNom;  // connection name shown in journals
+  // The block a POST hook accepted and removed from the path, for the handlers
+  // that compare it with the form.
+  core::String FBlocSecurise;
 
  private:
   TKxServeurHttp& FServeur;
