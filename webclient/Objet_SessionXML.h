@@ -1,0 +1,113 @@
+#pragma once
+// One slot of the session table: the key and challenge drawn for each new
+// session, the order numbers that make every call unique and ordered, the
+// codecs of parameters and answers before and after authentication, the
+// framing of answers, expiry and the closing line of a session.
+//
+// Order numbers: the browser sends its number in mode 1 (empty key until
+// authenticated, the session key after); with n the slot's number it is
+// accepted when n < v < n + 10 before authentication, n < v < n + 15 after.
+// Each answer carries n + 1, which the slot then holds. Once authenticated,
+// only a number deciphered with the session key counts: a plain text, which
+// mode-1 decoding passes through, is refused, and so is "cryptage" "Aucun".
+//
+// A slot owns its user session (made through the factory) and its error
+// builder. Main thread only.
+#include <functional>
+#include <memory>
+
+#include "core/Types.h"
+#include "webclient/InterfacesSession.h"
+#include "webclient/Objet_SessionErreur.h"
+
+namespace webserver {
+class TKxConnexionHttp;
+class TBlackListServeurHttp;
+}
+
+namespace webclient {
+
+inline constexpr core::Cardinal kTempsExpirationSessionEnSecondes = 1800;
+
+class Objet_SessionXML {
+ public:
+  using TLogDeconnexionEvenement =
+      std::function<void(Objet_SessionXML& ASender, core::TDateTime& APremiere, core::TDateTime& ADerniere,
+                         core::Cardinal& ANumeroUtilisateur, webserver::TypeGenreEspace& AGenreEspace,
+                         core::Cardinal& ANombreOperation)>;
+  // Where ended sessions are journalled ("Connexions"): one element per line.
+  using TypeTraceConnexion = std::function<void(core::StringView ALigne)>;
+
+  Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUtilisateur AFabrique);
+
+  void PrendreLaSession(core::Integer AIdentite);
+  // One call; AErreur is 0 when answered normally.
+  void Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
+               core::String& ANumeroOrdre, core::String& AReponse, TypeHttpErreurRequete& AErreur,
+               core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ACryptage,
+               core::StringView AIdSaisie, core::StringView AParametre, core::StringView ANomFonction);
+  // The test of the secured POST block: in the window of the session's state,
+  // without accepting, on a slot in use with a user session.
+  bool TesterLaValiditeDuNumeroOrdre(core::StringView ANumeroOrdre);
+  // The number as this slot would read it now (0 when it does not read).
+  core::Cardinal LireNumeroOrdre(core::StringView ANumeroOrdre) const;
+  // True when free, or freed now because it ended (idle more than 1800 s, or
+  // its user session expired); an ended session is journalled first.
+  bool EstLiberable();
+  core::String InformationSurLASessionHTML();
+
+  bool EstAuthentifie() const;
+  webserver::TypeGenreEspace GenreEspace() const;
+  core::Cardinal RenvoyerNumeroAccesUtilisateur() const;
+  void ProvoquerExpirationSessionUtilisateur();
+
+  bool EstLibre() const { return FEstLibre; }
+  core::Cardinal Numero() const { return NumeroSession; }
+  core::Integer IdentSession() const { return FIdentSession; }
+  const core::String& CleAES() const { return FCleAES; }
+  // The key of the slot's secured paths: drawn with the session key, never
+  // sent to the browser, which only follows the links it is given.
+  const core::String& ClePourChemins() const { return FClePourChemins; }
+  const core::String& Challenge() const { return FChallenge; }
+  core::Cardinal NumeroOrdre() const { return NumeroOrdreDansCommunication; }
+  core::Cardinal NombreRequetes() const { return NombreRequeteParvenu; }
+  const core::String& AdresseIP() const { return FAdresseIP; }
+  core::TDateTime DateDePremiereRequete() const { return FDateDePremiereRequete; }
+  core::TDateTime DateDeDerniereRequete() const { return FDateDeDerniereRequete; }
+  ISessionUtilisateurXML* SessionUtilisateur() const { return AccesALaSessionUtilisateur.get(); }
+
+  TLogDeconnexionEvenement FLogDeconnexionEvenement;
+  TypeTraceConnexion FTraceConnexion;
+
+ private:
+  // Adds 1 to the order number and gives it in mode 1.
+  core::String ComposerNumeroOrdreSuivant(bool ASansCle);
+  bool TesterNumeroOrdre(bool AAccepter, bool AApresAuthentification, core::String& ANumeroOrdre);
+  core::String Encadrer(bool ASansCle, core::StringView APayload);
+  void ExecuterSessionUtilisateur(webserver::typeEvenementAccesSurSite& AEvenement, core::StringView ANomFonction,
+                                  core::String& AReponse, TypeHttpErreurRequete& AErreur,
+                                  core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ANumeroOrdre,
+                                  core::StringView AIdSaisie, core::StringView AParametre);
+
+  core::Cardinal FTempsExpirationSessionEnSecondes = kTempsExpirationSessionEnSecondes;
+  core::Integer FIdentSession;
+  bool FEstLibre = true;
+  core::Cardinal NombreRequeteParvenu = 0;
+  core::Cardinal NumeroSession;
+  core::String FCleAES;
+  core::String FChallenge;
+  core::String FClePourChemins;
+  core::Cardinal NumeroOrdreDansCommunication = 0;
+  core::TDateTime FDateDePremiereRequete = 0;
+  core::TDateTime FDateDeDerniereRequete = 0;
+  std::unique_ptr<ISessionUtilisateurXML> AccesALaSessionUtilisateur;
+  Objet_SessionErreur SessionErreur;
+  core::String FAdresseIP;
+  TypeFabriqueSessionUtilisateur FFabrique;
+};
+
+// A decimal read as the protocol reads numbers: digits only; anything else,
+// or more than 32 bits, gives 0.
+core::Cardinal LireCardinalProtocole(core::StringView ATexte);
+
+}  // namespace webclient
