@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/Ensemble.h"
+#include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
 namespace webserver {
@@ -54,6 +55,14 @@ core::String NomEtatVelmareServeurHttp(TypeEtatVelmareServeurHttp AEtat);
 // {38D3A48B-5F68-4295-90DF-6F03495EBE0E}: the publication manager's interface,
 // implemented by the server link and fetched from the extension registry.
 inline constexpr const char* GUID_IGestionPublicationServeurHttp = "{38D3A48B-5F68-4295-90DF-6F03495EBE0E}";
+
+// What the handlers ask of the publication manager.
+struct IGestionPublicationServeurHttp : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{38D3A48B-5F68-4295-90DF-6F03495EBE0E}");
+  virtual bool GetSitePublie() = 0;
+  // The kinds 1 to 8 and 13 have a flag each; any other the common page's.
+  virtual bool EspacePublie(TypeGenreEspace AGenre) = 0;
+};
 
 class ExceptionPublicationServeurHttp : public std::runtime_error {
  public:
