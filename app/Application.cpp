@@ -424,6 +424,7 @@ void TApplicationServeurHttp::Initialize() {
   for (const auto& enregistrer : FEnregistrementsExtensions)
     for (const auto& guid : enregistrer(*FPersistance)) FExtensions.push_back(guid);
   Etape(u"extensions enregistr\u00E9es");
+  if (FFabriqueClientWeb) FClientWeb = FFabriqueClientWeb(*this);
 }
 
 void TApplicationServeurHttp::InitialiserParametresServiceNT() {
@@ -487,6 +488,10 @@ void TApplicationServeurHttp::LancerApplication() {
   FServeurHttp = FFabriqueServeurHttp(FBoucle, publies);
   Etape(u"serveur HTTP cr\u00E9\u00E9");
   FServeurHttp->SetNombreMaxConnexions(NombreMaxConnexions());
+  if (auto* coeur = FServeurHttp->ServeurCore(); coeur && FClientWeb) {
+    FClientWeb->InstallerSurServeur(*coeur);
+    Etape(u"client web install\u00E9");
+  }
   String erreur;
   const core::Word port = PortPublie(erreur);
   const String adresse = FEstService ? String() : FEnvironnement.AdresseInteractive;
@@ -556,9 +561,11 @@ void TApplicationServeurHttp::Finalize() {
   if (!FExtensions.empty()) Etape(u"extensions retir\u00E9es");
   FExtensions.clear();
   if (FServeurHttp) {
+    if (FClientWeb) FClientWeb->DetruireLesSessionsUtilisateurs();
     FServeurHttp.reset();
     Etape(u"serveur HTTP lib\u00E9r\u00E9");
   }
+  FClientWeb.reset();
   TApplicationNoteBase::Finalize();
   TRegistre::FermerRegistre();
   Etape(u"arr\u00EAt termin\u00E9");

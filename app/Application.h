@@ -35,6 +35,10 @@ class BoucleEvenements;
 class ControleService;
 }
 
+namespace webserver {
+class TKxServeurHttp;
+}
+
 namespace app {
 
 class TCustomJournal;
@@ -62,6 +66,20 @@ class IServeurHttpApplication {
     Stop();
     AFin();
   }
+  // The server core that the web client's hooks and handlers go on; none for
+  // a server that has no core.
+  virtual webserver::TKxServeurHttp* ServeurCore() { return nullptr; }
+};
+
+// The web client's part of the application (its session table, common-page
+// session and error builder with their handlers), made by the program: the
+// shell does not know it.
+class IClientWebApplication {
+ public:
+  virtual ~IClientWebApplication() = default;
+  // The handlers and the three hooks of the session table.
+  virtual void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) = 0;
+  virtual void DetruireLesSessionsUtilisateurs() = 0;
 };
 
 // Makes the HTTP server on the loop, serving the published files' folder.
@@ -220,6 +238,14 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   using TypeEnregistrementExtensions =
       std::function<std::vector<core::TGUID>(core::IPersistanceParametresApplicatif& APersistance)>;
   std::vector<TypeEnregistrementExtensions> FEnregistrementsExtensions;
+  // Makes the web client's part once the settings and extensions are in
+  // place; LancerApplication installs it on the server, Finalize resets its
+  // sessions before the server goes.
+  std::function<std::unique_ptr<IClientWebApplication>(TApplicationServeurHttp& AApplication)> FFabriqueClientWeb;
+  IClientWebApplication* ClientWeb() const { return FClientWeb.get(); }
+  // The exclusive mode of temporary consultation, as the server link reports it.
+  bool IsModeExclusifConsultationTemporaire() const { return FModeExclusifConsultationTemporaire; }
+  void SetModeExclusifConsultationTemporaire(bool AValeur) { FModeExclusifConsultationTemporaire = AValeur; }
 
   IServeurHttpApplication* ServeurHttp() const { return FServeurHttp.get(); }
   TCustomJournal& TraceApplication() const { return *FTraceApplication; }
@@ -251,6 +277,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
 
   TypeFabriqueServeurHttp FFabriqueServeurHttp;
   std::unique_ptr<IServeurHttpApplication> FServeurHttp;
+  std::unique_ptr<IClientWebApplication> FClientWeb;
+  bool FModeExclusifConsultationTemporaire = false;
   TCustomJournal* FTraceApplication = nullptr;  // owned by the journals' registry
   core::TRef<TPersistanceParametresApplicatif> FPersistance;
   core::TRef<TParametresServiceNTServeurHttp> FParametresServiceNT;

@@ -29,6 +29,7 @@
 #include "platform/ServiceSystemd.h"
 #include "platform/Texte.h"
 #include "platform/ContexteProcessus.h"
+#include "webserver/ServeurHttp.h"
 
 extern char** environ;
 
@@ -181,6 +182,54 @@ TEST_F(ApplicationTest, UpperLibrariesRegisterOnceTheSettingsAreOpenAndLeaveAtSh
   EXPECT_TRUE(presentPendantRun);
   EXPECT_FALSE(core::TSingletonDictionnaireExtensions::GetExtension(kGuid));
   EXPECT_EQ(objet->CompteurReferences(), 1);  // the registry let go
+}
+
+// The web client's part is made after the registrations, goes on the server
+// core before the server starts, and has its sessions reset before it goes.
+TEST_F(ApplicationTest, TheWebClientGoesOnTheServerCoreAndIsResetBeforeItGoes) {
+  struct ServeurAvecCoeur : ServeurHttpFactice {
+    using ServeurHttpFactice::ServeurHttpFactice;
+    webserver::TKxServeurHttp* ServeurCore() override { return &Coeur; }
+    webserver::TKxServeurHttp Coeur;
+  };
+  struct ClientWebFactice : IClientWebApplication {
+    explicit ClientWebFactice(std::vector<String>& AJournal) : Journal(AJournal) {}
+    void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
+      Journal.push_back(u"client web: install\u00E9");
+      AServeur.FSurEvenementPostSurCommunicationAvecServeur = [](webserver::TKxConnexionHttp&, String&) {};
+    }
+    void DetruireLesSessionsUtilisateurs() override { Journal.push_back(u"client web: sessions d\u00E9truites"); }
+    std::vector<String>& Journal;
+  };
+  std::vector<String> v;
+  webserver::TKxServeurHttp* coeur = nullptr;
+  auto a = std::make_unique<TApplicationServeurHttp>(FEnv, TCmdLine(std::move(v)), FBoucle,
+                                                     [&](platform::BoucleEvenements&, const fs::path&) {
+                                                       auto s = std::make_unique<ServeurAvecCoeur>(FJournal);
+                                                       coeur = &s->Coeur;
+                                                       return s;
+                                                     });
+  a->FSurEtape = [this](core::StringView e) { FJournal.emplace_back(e); };
+  a->FInvoquerServices = [](TypeGenreServiceApplication) {};
+  a->FArreterServices = [] {};
+  a->FFabriqueClientWeb = [this](TApplicationServeurHttp& app) -> std::unique_ptr<IClientWebApplication> {
+    FJournal.push_back(app.IsModeExclusifConsultationTemporaire() ? u"client web: exclusif" : u"client web: cr\u00E9\u00E9");
+    return std::make_unique<ClientWebFactice>(FJournal);
+  };
+  bool crochet = false;
+  FBoucle.Poster([&] {
+    crochet = coeur && static_cast<bool>(coeur->FSurEvenementPostSurCommunicationAvecServeur);
+    a->Terminate();
+  });
+  EXPECT_EQ(a->Execute(), 0);
+  EXPECT_TRUE(crochet);
+  const auto position = [&](const char16_t* e) { return std::find(FJournal.begin(), FJournal.end(), e) - FJournal.begin(); };
+  EXPECT_LT(position(u"extensions enregistr\u00E9es"), position(u"client web: cr\u00E9\u00E9"));
+  EXPECT_LT(position(u"serveur HTTP cr\u00E9\u00E9"), position(u"client web: install\u00E9"));
+  EXPECT_LT(position(u"client web: install\u00E9"), position(u"factice: Start 127.0.0.1:8080"));
+  EXPECT_LT(position(u"service web arr\u00EAt\u00E9"), position(u"client web: sessions d\u00E9truites"));
+  EXPECT_LT(position(u"client web: sessions d\u00E9truites"), position(u"serveur HTTP lib\u00E9r\u00E9"));
+  EXPECT_LT(position(u"serveur HTTP lib\u00E9r\u00E9"), static_cast<long>(FJournal.size()));
 }
 
 TEST_F(ApplicationTest, IdleHandlingRunsTheIdleProcedureBeforeTheOnIdleServices) {

@@ -27,6 +27,7 @@ class TServeurHttpVelmare : public IServeurHttpApplication {
   core::Word Port() const override;
   void SetNombreMaxConnexions(size_t ANombre) override;
   void Drainer(uint32_t ADelaiMs, std::function<void()> AFin) override;
+  webserver::TKxServeurHttp* ServeurCore() override { return FServeur.get(); }
   webserver::TKxServeurHttp& Serveur() { return *FServeur; }
   webserver::TJournalHttpHtml& Journal() { return *FJournal; }
 

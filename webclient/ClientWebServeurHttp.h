@@ -32,12 +32,16 @@ class TClientWebServeurHttp {
   Objet_SessionPageCommune& SessionPageCommune() { return *FInstance_SessionPageCommune; }
   Objet_SessionErreur& SessionErreur() { return *FInstance_SessionErreur; }
   const TypeContexteClientWeb& Contexte() const { return FContexte; }
+  // The pass phrase of the calendar parameter (a setting drawn at first start).
+  const core::String& PhraseSecreteCalendrier() const { return FPhraseSecreteCalendrier; }
+  void SetPhraseSecreteCalendrier(core::String APhrase) { FPhraseSecreteCalendrier = std::move(APhrase); }
 
  private:
   std::unique_ptr<Objet_AnalyseRequeteXML> FInstance_AnalyseRequeteXML;
   std::unique_ptr<Objet_SessionPageCommune> FInstance_SessionPageCommune;
   std::unique_ptr<Objet_SessionErreur> FInstance_SessionErreur;
   TypeContexteClientWeb FContexte;
+  core::String FPhraseSecreteCalendrier;
 };
 
 }  // namespace webclient

@@ -168,7 +168,7 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
       ASSERT_EQ(Cle.size(), 16u);
     }
   };
-  Navigateur NouveauNavigateur() { return Navigateur{this}; }
+  Navigateur NouveauNavigateur() { return Navigateur{this, 0, 0, {}}; }
 
   webserver::test::DossierTemporaire FDossier;
   std::shared_ptr<TScript> FScript = std::make_shared<TScript>();
