@@ -21,21 +21,16 @@ namespace {
 constexpr char16_t kSeparateur[] = u"##";
 constexpr size_t kTailleEntete = 42;
 
-// A decimal read whole; false for anything else (empty, sign, overflow).
-bool LireEntier(StringView ATexte, int64_t& AValeur) {
-  if (ATexte.empty() || ATexte.size() > 18) return false;
-  int64_t v = 0;
-  for (char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') return false;
-    v = v * 10 + (c - u'0');
-  }
-  AValeur = v;
-  return true;
+int64_t EntierOuZero(StringView ATexte) {
+  uint64_t v = 0;
+  return LireDecimal(ATexte, v) ? static_cast<int64_t>(v) : 0;
 }
 
-int64_t EntierOuZero(StringView ATexte) {
-  int64_t v = 0;
-  return LireEntier(ATexte, v) ? v : 0;
+bool LireEntier(StringView ATexte, int64_t& AValeur) {
+  uint64_t v = 0;
+  if (!LireDecimal(ATexte, v)) return false;
+  AValeur = static_cast<int64_t>(v);
+  return true;
 }
 
 String Chiffres(int valeur, int largeur) {
@@ -58,6 +53,17 @@ bool CheminSain(StringView AChemin) {
 }
 
 }  // namespace
+
+bool LireDecimal(StringView ATexte, uint64_t& AValeur) {
+  if (ATexte.empty() || ATexte.size() > 18) return false;
+  uint64_t v = 0;
+  for (char16_t c : ATexte) {
+    if (c < u'0' || c > u'9') return false;
+    v = v * 10 + static_cast<uint64_t>(c - u'0');
+  }
+  AValeur = v;
+  return true;
+}
 
 bool EstAuFormatRijndaelUtf8(StringView ATexte) {
   return ATexte.size() > kTailleEntete && (ATexte.size() - kTailleEntete) % 16 == 0;

@@ -34,6 +34,10 @@ inline constexpr char16_t kPrefixeCheminSecurise[] = u"cheminsecurise";
 // A secured path without session is valid for less than this, either way.
 inline constexpr core::Integer kDureeValiditeCheminSansSessionEnSecondes = 900;
 
+// A decimal of 1 to 18 digits read whole; false for anything else (sign,
+// spaces, other characters), which the protocol reads as 0.
+bool LireDecimal(core::StringView ATexte, uint64_t& AValeur);
+
 core::String CrypterParametre(core::StringView ATexte, core::StringView ACle, bool AAvecTexteAleatoire,
                               core::Integer AMode);
 // Empty when a digest or the cipher refuses the text. A mode-1 text whose

@@ -54,13 +54,8 @@ webserver::TJournalHttp& JournalConnexions() {
 }
 
 uint64_t LireNumeroSession(StringView ATexte) {
-  if (ATexte.empty() || ATexte.size() > 19) return 0;
   uint64_t v = 0;
-  for (char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') return 0;
-    v = v * 10 + static_cast<uint64_t>(c - u'0');
-  }
-  return v;
+  return LireDecimal(ATexte, v) ? v : 0;
 }
 
 TypeBlocSecurise LireBlocSecurise(const webserver::TKxConnexionHttp& AConnexion) {

@@ -43,13 +43,8 @@ String ChaineScript(StringView ATexte) {
 }  // namespace
 
 core::Cardinal LireCardinalProtocole(StringView ATexte) {
-  if (ATexte.empty() || ATexte.size() > 10) return 0;
   uint64_t v = 0;
-  for (char16_t c : ATexte) {
-    if (c < u'0' || c > u'9') return 0;
-    v = v * 10 + static_cast<uint64_t>(c - u'0');
-  }
-  return v > 0xFFFFFFFFull ? 0 : static_cast<core::Cardinal>(v);
+  return LireDecimal(ATexte, v) && v <= 0xFFFFFFFFull ? static_cast<core::Cardinal>(v) : 0;
 }
 
 Objet_SessionXML::Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUtilisateur AFabrique)
