@@ -1,5 +1,6 @@
 #include "webclient/CaptureDebug.h"
 
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
@@ -16,8 +17,8 @@ struct TypeCapture {
 };
 
 TypeCapture& Capture() {
-  static TypeCapture c;
-  return c;
+  static platform::EtatProcessus<TypeCapture> c("webclient.CaptureDebug");
+  return *c;
 }
 
 bool EstSecret(std::u16string_view ANom) {
