@@ -1,0 +1,57 @@
+#pragma once
+// What every product table module takes in: the shared tables' kit (the
+// declaration kit, the accent-flag lookups, the short strings, the record
+// descriptions) and their names in this namespace, and the standard row that
+// a few tables designate.
+#include "model/shared/TableQdr_Commun.h"
+
+namespace model::assessment {
+
+using core::Byte;
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::StringView;
+using model::shared::TColor;
+using objectdb::TAvecArticlesPreExistants;
+using objectdb::TCardinalDynArray;
+using objectdb::TXiConvention;
+using objectdb::TXiProvisoire;
+
+using model::shared::TypeChaineCourte127;
+using model::shared::TypeChaineCourte150;
+using model::shared::TypeChaineCourte16;
+using model::shared::TypeChaineCourte20;
+using model::shared::TypeChaineCourte30;
+using model::shared::TypeChaineCourte40;
+using model::shared::TypeChaineCourte50;
+using model::shared::TypeChaineCourte80;
+
+// One field of a record described by hand (for rows with more fields than
+// the record macro takes), at its offset.
+template <class T, class F>
+core::TChampDescription ChampDecrit(const char16_t* ANom, F T::*AChamp) {
+  return {ANom, core::DescriptionSiConnue<F>(), objectdb::DecalageChamp(AChamp)};
+}
+
+// The row the initial-row step designates as the table's standard one
+// (FNumeroStandard, 0 until declared), which new rows of other tables take
+// by default. Setting it opens a requested transaction level, like any
+// change; only tables that say so forget it when emptied.
+template <class Base>
+class TAvecNumeroStandard : public Base {
+ public:
+  using Base::Base;
+
+  Cardinal NumeroStandard() const { return FNumeroStandard; }
+  void SetNumeroStandard(Cardinal ANumero) {
+    this->OuvrirNiveauDemande();
+    FNumeroStandard = ANumero;
+  }
+  bool EstLeStandard(Cardinal ANumero) const { return ANumero != 0 && ANumero == FNumeroStandard; }
+
+ protected:
+  Cardinal FNumeroStandard = 0;
+};
+
+}  // namespace model::assessment
