@@ -73,7 +73,7 @@ TEST(Bulletins, TheTranslatedTitlesHaveTexts) {
   // The keys have texts of their own when no language module gives one, so
   // that the standard rows keep their names from one load to the next.
   for (const char16_t* cle : {kCleBulletinStandard, u"VlqBulletinAppreciations", u"VlqBulletinMention"})
-    EXPECT_FALSE(core::Traduire(cle).empty()) << core::Traduire(cle).size();
+    EXPECT_FALSE(core::Traduire(cle).empty());
   TXiBulletin bulletins;
   TypeBulletin b;
   bulletins.InitialiserArticle(b);
