@@ -632,4 +632,16 @@ void TNetXiMonoFichier::EcrireEntete(IFormatter* AFormatter, TRef<IErreur>&) {
     throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture entête", {FNomDonnee}));
 }
 
+String NomPersistantDeTable(const TXiClientServeur_* ATable) {
+  auto* netXi = ATable ? dynamic_cast<TNetXi*>(ATable->GetPersistance()) : nullptr;
+  return netXi ? netXi->NomDonnee() : String();
+}
+
+TXiClientServeur_* TableDeNomPersistant(core::IFormatter* AFormatter, const String& ANom) {
+  if (ANom.empty() || !AFormatter) return nullptr;
+  auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
+  auto* netXi = dynamic_cast<TNetXi*>(contexte ? contexte->ChercherObjetConnu(ANom) : nullptr);
+  return netXi ? netXi->Xi() : nullptr;
+}
+
 }  // namespace objectdb

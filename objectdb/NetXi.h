@@ -373,4 +373,11 @@ class TNetXiMonoFichierDirect : public TNetXiMonoFichier {
   }
 };
 
+// A table is named on the wire by its persisted form's name: "" for none
+// (no table, or one without a TNetXi persistence).
+String NomPersistantDeTable(const TXiClientServeur_* ATable);
+// The table of that name among the objects AFormatter's serialization
+// context knows; nullptr for "" or a name it does not know.
+TXiClientServeur_* TableDeNomPersistant(core::IFormatter* AFormatter, const String& ANom);
+
 }  // namespace objectdb

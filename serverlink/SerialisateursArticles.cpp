@@ -27,18 +27,16 @@ namespace {
 // The table of a name read from a description (nullptr for "").
 TXiClientServeur_* TableDeNom(core::IFormatter* AFormatter, const String& ANom) {
   if (ANom.empty()) return nullptr;
-  auto contexte = core::Interroger<objectdb::IContexteSerialisation>(AFormatter->GetContexte());
-  core::TObject* objet = contexte ? contexte->ChercherObjetConnu(ANom) : nullptr;
-  auto* netXi = dynamic_cast<objectdb::TNetXi*>(objet);
-  if (!netXi || !netXi->Xi()) throw core::EResultat(u"Table inconnue du contexte de sérialisation : " + ANom);
-  return netXi->Xi();
+  auto* table = objectdb::TableDeNomPersistant(AFormatter, ANom);
+  if (!table) throw core::EResultat(u"Table inconnue du contexte de sérialisation : " + ANom);
+  return table;
 }
 
 String NomDeTable(const TXiClientServeur_* ATable) {
   if (!ATable) return {};
-  auto* netXi = dynamic_cast<objectdb::TNetXi*>(ATable->GetPersistance());
-  if (!netXi) throw core::EResultat(String(u"Table sans forme persistante : elle ne peut être nommée"));
-  return netXi->NomDonnee();
+  String nom = objectdb::NomPersistantDeTable(ATable);
+  if (nom.empty()) throw core::EResultat(String(u"Table sans forme persistante : elle ne peut être nommée"));
+  return nom;
 }
 }  // namespace
 

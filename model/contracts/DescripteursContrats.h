@@ -18,6 +18,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "objectdb/ObjetsReseau.h"
+#include "objectdb/ResultatOperationTableau.h"
 
 namespace model::contracts {
 

@@ -1,25 +1,15 @@
-#include "app/ResultatOperationTableau.h"
-
-#include "platform/ContexteProcessus.h"
+#include "objectdb/ResultatOperationTableau.h"
 
 #include <algorithm>
 
+#include "objectdb/NetXi.h"
 #include "platform/Texte.h"
 
-namespace app {
+namespace objectdb {
 
 using core::Cardinal;
 using core::Integer;
 using core::TRef;
-
-namespace {
-TypeRechercheTableNumerotee& Recherche() {
-  static platform::EtatProcessus<TypeRechercheTableNumerotee> r("app.RechercheTableNumerotee");
-  return *r;
-}
-}  // namespace
-
-void InstallerRechercheTableNumerotee(TypeRechercheTableNumerotee r) { Recherche() = std::move(r); }
 
 bool TResultatOperationTableau::GetInterfacePropre(const core::TGUID& iid, void** o) {
   return Offrir<IResultatOperationTableau, IGestionResultatOperationTableau>(this, iid, o) ||
@@ -71,11 +61,11 @@ TRef<core::IResultat> TResultatOperationTableau::ResultatFinal(TypeOptionOperati
 
 void TResultatOperationTableau::SerialiserTout(core::IFormatter* f, core::TypeClasseFormatSerialisation format) {
   core::TResultat::SerialiserTout(f, format);
-  f->WriteString(FTableXi ? FTableXi->NomDonnees() : core::String());
+  f->WriteString(NomPersistantDeTable(FTableXi));
   f->WriteInteger(FNombreSucces);
   for (const auto* liste : {&FEchecs, &FAnnulations}) {
     f->WriteInteger(static_cast<Integer>(liste->size()));
-    for (Cardinal n : *liste) f->WriteCardinal(FTableXi ? FTableXi->IdentDe(n) : n);
+    for (Cardinal n : *liste) f->WriteCardinal(FTableXi ? FTableXi->NumeroEnIdent(n) : n);
   }
 }
 
@@ -83,7 +73,7 @@ void TResultatOperationTableau::DeserialiserTout(core::IFormatter* f, core::Type
   core::TResultat::DeserialiserTout(f, format);
   core::String nom;
   f->ReadString(nom);
-  FTableXi = (!nom.empty() && Recherche()) ? Recherche()(nom) : nullptr;
+  FTableXi = TableDeNomPersistant(f, nom);
   f->ReadInteger(FNombreSucces);
   for (auto* liste : {&FEchecs, &FAnnulations}) {
     liste->clear();
@@ -92,16 +82,16 @@ void TResultatOperationTableau::DeserialiserTout(core::IFormatter* f, core::Type
     for (Integer i = 0; i < n; ++i) {
       Cardinal ident = 0;
       if (f->ReadCardinal(ident) < 0) return;  // a short stream stops the list
-      liste->push_back(FTableXi ? FTableXi->NumeroDe(ident) : ident);
+      liste->push_back(FTableXi ? FTableXi->IdentEnNumero(ident) : ident);
     }
   }
 }
 
-}  // namespace app
+}  // namespace objectdb
 
-namespace app {
+namespace objectdb {
 namespace {
 // Known to the registry from start-up, so that a stream can make one.
 const bool gDeclare = (core::TObjetSerialisable::Declarer<TResultatOperationTableau>(), true);
 }  // namespace
-}  // namespace app
+}  // namespace objectdb

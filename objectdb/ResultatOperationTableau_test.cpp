@@ -1,11 +1,11 @@
-#include "app/ResultatOperationTableau.h"
+#include "objectdb/ResultatOperationTableau.h"
 
 #include <gtest/gtest.h>
 
 #include "core/FormateurBinaire.h"
-#include "platform/GardeSortie.h"
+#include "objectdb/BaseReseauEssai_test.h"
 
-namespace app {
+namespace objectdb {
 namespace {
 
 using core::Cardinal;
@@ -75,42 +75,47 @@ TEST(ResultatOperationTableau, StopOnErrorRaisesThePartialResultAndExceptionsBec
       static_cast<core::IInterface*>(static_cast<IResultatOperationTableau*>(g.Get()))));
 }
 
-// Idents are ten times the numbers.
-class TableFactice : public ITableNumerotee {
- public:
-  core::String NomDonnees() const override { return u"Eleves"; }
-  Cardinal IdentDe(Cardinal n) const override { return n * 10; }
-  Cardinal NumeroDe(Cardinal i) const override { return i % 10 == 0 ? i / 10 : 0; }
-};
+// The subjects' table, persisted as "Matiere", in two bases whose rows have
+// the same idents under other numbers.
+TEST(ResultatOperationTableau, StoredWithIdentsAndReadBackAsTheReadersNumbers) {
+  essai::TBaseEssai ecrivain, lecteur;
+  essai::TNetBaseEssai netEcrivain(ecrivain), netLecteur(lecteur);
+  ecrivain.Matieres->SetCompteurIdent(20);
+  const Cardinal un = ecrivain.CreerMatiere(u"a", 1), trois = ecrivain.CreerMatiere(u"b", 1),
+                 quatre = ecrivain.CreerMatiere(u"c", 1);
+  lecteur.CreerMatiere(u"autre", 0);
+  lecteur.Matieres->SetCompteurIdent(20);
+  lecteur.CreerMatiere(u"a", 1);
+  const Cardinal troisLu = lecteur.CreerMatiere(u"b", 1), quatreLu = lecteur.CreerMatiere(u"c", 1);
+  ASSERT_NE(trois, troisLu);
 
-TEST(ResultatOperationTableau, StoredWithIdentsAndReadBackAsNumbers) {
-  TableFactice table;
-  const platform::GardeSortie retablir([] { InstallerRechercheTableNumerotee(nullptr); });
-  InstallerRechercheTableNumerotee([&](core::StringView n) -> ITableNumerotee* { return n == u"Eleves" ? &table : nullptr; });
   auto r = core::CreerRef<TResultatOperationTableau>();
-  r->SetTableXi(&table);
-  r->TraiterResultat(Succes(), 1, O::OOT_ContinuerSiErreur);
-  r->TraiterResultat(Erreur(), 3, O::OOT_ContinuerSiErreur);
-  r->TraiterResultat(Annulation(), 4, O::OOT_ContinuerSiErreur);
-  core::TBinaryFormatter f;
-  f.SerialiserInterface(static_cast<core::IInterface*>(static_cast<IResultatOperationTableau*>(r.Get())),
-                        core::TFSComplet::Format());
-  f.Stream()->SetPosition(0);
-  auto lu = core::Interroger<IResultatOperationTableau>(f.DeserialiserInterface(core::TFSComplet::Format()).Get());
-  InstallerRechercheTableNumerotee(nullptr);
-  // Without the table the stored idents show through.
-  f.Stream()->SetPosition(0);
-  auto brut = core::Interroger<IResultatOperationTableau>(f.DeserialiserInterface(core::TFSComplet::Format()).Get());
-  ASSERT_TRUE(brut);
-  EXPECT_EQ(brut->GetEchecs(), (std::vector<Cardinal>{30, 40}));
+  r->SetTableXi(ecrivain.Matieres);
+  r->TraiterResultat(Succes(), un, O::OOT_ContinuerSiErreur);
+  r->TraiterResultat(Erreur(), trois, O::OOT_ContinuerSiErreur);
+  r->TraiterResultat(Annulation(), quatre, O::OOT_ContinuerSiErreur);
+  auto f = netEcrivain.Formateur();
+  f->SerialiserInterface(static_cast<core::IInterface*>(static_cast<IResultatOperationTableau*>(r.Get())),
+                         core::TFSComplet::Format());
+  const auto octets = essai::Octets(*f);
+  core::TMemoryStream flux(octets);
+  auto g = netLecteur.Formateur(&flux);
+  auto lu = core::Interroger<IResultatOperationTableau>(g->DeserialiserInterface(core::TFSComplet::Format()).Get());
   ASSERT_TRUE(lu);
   EXPECT_EQ(lu->GetNombreSucces(), 1);
-  EXPECT_EQ(lu->GetEchecs(), (std::vector<Cardinal>{3, 4}));
-  EXPECT_EQ(lu->GetAnnulations(), (std::vector<Cardinal>{4}));
+  EXPECT_EQ(lu->GetEchecs(), (std::vector<Cardinal>{troisLu, quatreLu}));
+  EXPECT_EQ(lu->GetAnnulations(), (std::vector<Cardinal>{quatreLu}));
   EXPECT_EQ(lu->NombreFils(), 2);
   EXPECT_TRUE(lu->GetEstUneErreur());
-  EXPECT_EQ(f.Stream()->Restant(), 0);
+  EXPECT_EQ(flux.Restant(), 0);
+
+  // Without a context the stored idents show through.
+  core::TMemoryStream brut(octets);
+  core::TBinaryFormatter sansContexte(core::TEncodage::Utf8, true, &brut, false);
+  auto l2 = core::Interroger<IResultatOperationTableau>(sansContexte.DeserialiserInterface(core::TFSComplet::Format()).Get());
+  ASSERT_TRUE(l2);
+  EXPECT_EQ(l2->GetEchecs(), (std::vector<Cardinal>{22, 23}));
 }
 
 }  // namespace
-}  // namespace app
+}  // namespace objectdb

@@ -8,31 +8,27 @@
 // {FB5F824E-...}) and IResultatOperationTableau (the counters, GUID
 // {936599E3-...}); a caller handed either can ask for the other.
 //
-// Stored form, after the result's own: the table's stored name (String),
-// the successes (Integer), the failures' count (Integer) and each failure's
-// row ident (Cardinal), then the same for the cancellations. Idents become
-// numbers again through the table found by its name when read.
-#include <functional>
+// Stored form, after the result's own: the table's stored name (String,
+// empty for none), the successes (Integer), the failures' count (Integer)
+// and each failure's row ident (Cardinal), then the same for the
+// cancellations. When read, the table is found by that name through the
+// formatter's serialization context and the idents become its numbers again
+// (an ident it does not hold reads as 0); without the table the idents stay.
 #include <vector>
 
 #include "core/Resultat.h"
 
-namespace app {
+namespace objectdb {
 
-enum class TypeOptionOperationTableau { OOT_AnnulerSiErreur, OOT_ContinuerSiErreur, OOT_ContinuerSiErreurRetourSucces };
+class TXiClientServeur_;
 
-// What the partial result needs of the table whose numbers it records.
-class ITableNumerotee {
- public:
-  virtual ~ITableNumerotee() = default;
-  virtual core::String NomDonnees() const = 0;
-  virtual core::Cardinal IdentDe(core::Cardinal ANumero) const = 0;
-  // 0 when no row has that ident.
-  virtual core::Cardinal NumeroDe(core::Cardinal AIdent) const = 0;
+// The option of every operation over an array of record numbers; one byte
+// on the wire, as the contracts declare it.
+enum class TypeOptionOperationTableau : uint8_t {
+  OOT_AnnulerSiErreur,
+  OOT_ContinuerSiErreur,
+  OOT_ContinuerSiErreurRetourSucces
 };
-// How a read result finds its table by stored name (the base installs it).
-using TypeRechercheTableNumerotee = std::function<ITableNumerotee*(core::StringView ANomDonnees)>;
-void InstallerRechercheTableNumerotee(TypeRechercheTableNumerotee ARecherche);
 
 struct IResultatOperationTableau : virtual core::IResultat {
   static constexpr core::TGUID IID = core::GuidDe("{936599E3-72BD-4AD9-BECD-C4E00036497F}");
@@ -58,7 +54,7 @@ struct IGestionResultatOperationTableau : virtual core::IInterface {
   virtual void AjouterEchec(core::Cardinal ANumero) = 0;
   virtual void AjouterAnnulation(core::Cardinal ANumero) = 0;
   virtual void Add(const core::TRef<core::IResultat>& AResultat) = 0;
-  virtual void SetTableXi(ITableNumerotee* ATable) = 0;
+  virtual void SetTableXi(TXiClientServeur_* ATable) = 0;
 };
 
 class TResultatOperationTableau : public core::TResultat,
@@ -86,7 +82,8 @@ class TResultatOperationTableau : public core::TResultat,
   void AjouterEchec(core::Cardinal ANumero) override { FEchecs.push_back(ANumero); }
   void AjouterAnnulation(core::Cardinal ANumero) override { FAnnulations.push_back(ANumero); }
   void Add(const core::TRef<core::IResultat>& AResultat) override { core::TResultat::Add(AResultat); }
-  void SetTableXi(ITableNumerotee* ATable) override { FTableXi = ATable; }
+  void SetTableXi(TXiClientServeur_* ATable) override { FTableXi = ATable; }
+  TXiClientServeur_* TableXi() const { return FTableXi; }
 
   void SerialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
@@ -97,7 +94,7 @@ class TResultatOperationTableau : public core::TResultat,
  private:
   core::Integer FNombreSucces = 0;
   std::vector<core::Cardinal> FEchecs, FAnnulations;
-  ITableNumerotee* FTableXi = nullptr;  // not owned: the base's table
+  TXiClientServeur_* FTableXi = nullptr;  // not owned: the base's table
 };
 
-}  // namespace app
+}  // namespace objectdb
