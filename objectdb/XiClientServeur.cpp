@@ -58,6 +58,12 @@ const std::vector<TXiClientServeur_*>* TAssocParGenreValeurEtTable::TablesDeGenr
   return it == FAssoc.end() ? nullptr : &it->second;
 }
 
+const std::vector<TXiClientServeur_*>* TAssocParGenreValeurEtTable::TablesDeGenreNomme(const String& nom) const {
+  for (const auto& [genre, tables] : FAssoc)
+    if (genre->Nom == nom) return &tables;
+  return nullptr;
+}
+
 TXiClientServeur_* TAssocParGenreValeurEtTable::TableDuGenre(const core::TDescriptionType* genre,
                                                              core::Byte valeur) const {
   const auto* t = TablesDeGenre(genre);

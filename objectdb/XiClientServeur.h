@@ -80,6 +80,8 @@ class TAssocParGenreValeurEtTable {
     FAssoc[genre] = std::move(tables);
   }
   const std::vector<TXiClientServeur_*>* TablesDeGenre(const core::TDescriptionType* genre) const;
+  // The same by the genre type's name (as the service contracts name it).
+  const std::vector<TXiClientServeur_*>* TablesDeGenreNomme(const String& nom) const;
   TXiClientServeur_* TableDuGenre(const core::TDescriptionType* genre, core::Byte valeur) const;
 
  private:

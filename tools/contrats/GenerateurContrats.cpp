@@ -12,6 +12,8 @@
 //     fonction|procedure OP ?                   parameters not described yet
 //     declarer OP.PARAM[.Elements] numero TABLE | article TABLE | genre PARAM TYPE
 //     locale NAME {GUID}                        a local-only second interface
+//     option proxyrecense                       the services register only when
+//                                               the list has no proxy of it yet
 //   fin
 // Type table: NAME KIND SIZE CXX [{GUID}], KIND among ordinal, ensemble,
 // flottant, int64, chaine, tableau, enregistrement, ligne, interface, objet,
@@ -30,6 +32,7 @@
 #include <vector>
 
 #include "EcrivainLiaison.h"
+#include "EcrivainProxiesServices.h"
 
 namespace {
 
@@ -71,6 +74,7 @@ struct Contrat {
   unsigned long Visibilite = 8;
   int NombreAnnonce = 0;
   bool Lien = false;
+  bool ProxyRecense = false;
   std::vector<Operation> Operations;
   std::vector<Declaration> Declarations;
   std::vector<std::pair<std::string, std::string>> Locales;
@@ -246,6 +250,9 @@ void LireSchema(const std::string& AFichier, bool ALien, std::vector<Contrat>& A
     } else if (m[0] == "locale") {
       if (m.size() != 3 || !GuidValide(m[2])) throw Erreur(ou + ": interface locale mal formée");
       c->Locales.emplace_back(m[1], m[2]);
+    } else if (m[0] == "option") {
+      if (m.size() != 2 || m[1] != "proxyrecense") throw Erreur(ou + ": option inconnue");
+      c->ProxyRecense = true;
     } else {
       throw Erreur(ou + ": mot inconnu " + m[0]);
     }
@@ -566,6 +573,14 @@ std::vector<liaison::Contrat> VersLiaison(const std::vector<Contrat>& C, const s
   return r;
 }
 
+// The data services' proxy definitions take the data-service contracts.
+std::vector<proxiesservices::Contrat> VersProxiesServices(const std::vector<Contrat>& C) {
+  std::vector<proxiesservices::Contrat> r;
+  for (auto& c : C)
+    if (!c.Lien) r.push_back({c.Nom, c.Locales, c.ProxyRecense});
+  return r;
+}
+
 // Writes only when the content changed, so that an unchanged output does not
 // rebuild what includes it.
 void EcrireSiChange(const std::string& AChemin, const std::string& AContenu) {
@@ -604,6 +619,7 @@ int main(int argc, char** argv) {
     EcrireSiChange(sortie + "/model/contracts/Contrats.h", h.str());
     EcrireSiChange(sortie + "/model/contracts/ContratsGeneres.cpp", d.str());
     liaison::EcrireLiaison(VersLiaison(contrats, types), sortie);
+    proxiesservices::EcrireProxiesServices(VersProxiesServices(contrats), sortie);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
     EcrireRapport(r, contrats, ms);
     std::ofstream(sortie + "/model/contracts/contrats-rapport.txt") << r.str();
