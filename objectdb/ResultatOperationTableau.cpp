@@ -28,7 +28,9 @@ bool TResultatOperationTableau::TraiterResultat(const TRef<core::IResultat>& r, 
   const bool annulation = r && r->GetEstAnnulation();
   const bool erreur = r && r->GetEstUneErreur();
   if (!annulation && !erreur) {
+    // A success with something to say is kept, so that it is reported.
     AjouterSucces();
+    if (r) core::TResultat::Add(r);
     return true;
   }
   if (r.Get() != static_cast<core::IResultat*>(this)) core::TResultat::Add(r);

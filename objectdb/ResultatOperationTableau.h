@@ -43,7 +43,9 @@ struct IGestionResultatOperationTableau : virtual core::IInterface {
   // its message); always true, the exception being handled.
   virtual bool TraiterException(const std::exception& AException, core::Cardinal ANumero,
                                 TypeOptionOperationTableau AOption) = 0;
-  // False for an error or a cancellation; with OOT_AnnulerSiErreur an error
+  // Nil counts a success; a result that is neither an error nor a
+  // cancellation counts a success and is kept as a sub-result. False for an
+  // error or a cancellation (kept too); with OOT_AnnulerSiErreur an error
   // raises this partial result at once.
   virtual bool TraiterResultat(const core::TRef<core::IResultat>& AResultat, core::Cardinal ANumero,
                                TypeOptionOperationTableau AOption) = 0;

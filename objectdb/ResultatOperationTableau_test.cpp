@@ -21,10 +21,12 @@ TRef<core::IResultat> Succes() { return TRef<core::IResultat>(static_cast<core::
 TEST(ResultatOperationTableau, ElementsAreCountedAndTheOperationGoesOn) {
   auto r = core::CreerRef<TResultatOperationTableau>();
   EXPECT_TRUE(r->TraiterResultat(nullptr, 1, O::OOT_ContinuerSiErreur));
-  EXPECT_TRUE(r->TraiterResultat(Succes(), 2, O::OOT_ContinuerSiErreur));
-  EXPECT_FALSE(r->EstUneErreur());
   EXPECT_FALSE(r->ResultatFinal(O::OOT_ContinuerSiErreur));  // nothing to report
   EXPECT_TRUE(r->ResultatFinal(O::OOT_ContinuerSiErreurRetourSucces));
+  // A success that says something is reported.
+  EXPECT_TRUE(r->TraiterResultat(Succes(), 2, O::OOT_ContinuerSiErreur));
+  EXPECT_FALSE(r->EstUneErreur());
+  EXPECT_TRUE(r->ResultatFinal(O::OOT_ContinuerSiErreur));
   EXPECT_FALSE(r->TraiterResultat(Erreur(), 3, O::OOT_ContinuerSiErreur));
   EXPECT_FALSE(r->TraiterResultat(Annulation(), 4, O::OOT_ContinuerSiErreur));
   // Its own partial result is never added to itself.
@@ -32,7 +34,7 @@ TEST(ResultatOperationTableau, ElementsAreCountedAndTheOperationGoesOn) {
   EXPECT_EQ(r->GetNombreSucces(), 2);
   EXPECT_EQ(r->GetEchecs(), (std::vector<Cardinal>{3, 4, 5}));
   EXPECT_EQ(r->GetAnnulations(), (std::vector<Cardinal>{4}));
-  EXPECT_EQ(r->NombreFils(), 2);
+  EXPECT_EQ(r->NombreFils(), 3);
   EXPECT_TRUE(r->EstUneErreur());
   EXPECT_FALSE(r->EstAnnulation());  // there were successes
   EXPECT_TRUE(r->ResultatFinal(O::OOT_ContinuerSiErreur));
@@ -105,7 +107,7 @@ TEST(ResultatOperationTableau, StoredWithIdentsAndReadBackAsTheReadersNumbers) {
   EXPECT_EQ(lu->GetNombreSucces(), 1);
   EXPECT_EQ(lu->GetEchecs(), (std::vector<Cardinal>{troisLu, quatreLu}));
   EXPECT_EQ(lu->GetAnnulations(), (std::vector<Cardinal>{quatreLu}));
-  EXPECT_EQ(lu->NombreFils(), 2);
+  EXPECT_EQ(lu->NombreFils(), 3);
   EXPECT_TRUE(lu->GetEstUneErreur());
   EXPECT_EQ(flux.Restant(), 0);
 

@@ -486,6 +486,16 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
     return {};
   }
   if (!local) return u"type sans sérialiseur dans ce programme";
+  // An array whose elements are declared record numbers: this program's
+  // array, holding the received numbers' serializer.
+  if (auto* tableau = dynamic_cast<core::TSerialisateurParametreTableau*>(natif); tableau && ALocal.Elements) {
+    auto elements = tableau->SerialisateurElements();
+    auto* localTableau = dynamic_cast<core::TSerialisateurParametreTableau*>(local->SerialisateurNatif());
+    if (ALocal.Serialisateur != S::NumeroArticle || !localTableau || !elements ||
+        !dynamic_cast<TSerialisateurParametreCardinal*>(elements->SerialisateurNatif()))
+      return u"éléments d'un tableau qui ne sont pas des numéros";
+    localTableau->SetSerialisateurElements(elements);
+  }
   if (ImageSerialisateur(ARecu) != ImageSerialisateur(local.Get())) return u"sérialiseur différent de celui du type";
   // The same bytes, and this one can hold the values here.
   ARemplacant = local;
