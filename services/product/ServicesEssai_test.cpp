@@ -11,6 +11,7 @@
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/SerialisateursArticles.h"
+#include "services/product/ExceptionFichierExistant.h"
 #include "services/product/ResultatBaseVlq.h"
 #include "services/shared/EnveloppesBooleennes.h"
 #include "services/shared/ProxyServiceLocal.h"
@@ -471,6 +472,8 @@ TEST_F(ServicesADistance, AProductServiceIsPublishedToTheWebServerOnly) {
 
 namespace services::product {
 namespace {
+
+using core::TRef;
 
 TEST(ResultatBaseVlq, MessagesFlagsAndTheExistingFileException) {
   struct Cas {
