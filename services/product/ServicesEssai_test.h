@@ -163,6 +163,15 @@ class TServiceCommunicationEssai : public product::TServiceVlqDe<IServiceCommuni
   TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     return shared::SupprimerTableau(Table(), ATableau, AOption, [&](Cardinal n) { return Supprimer(n); });
   }
+  // Shape M, and its array change (no interface operation of its own).
+  TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) {
+    shared::ModifierArticle(Table(), ANumero, [&](TypeCommunicationEssai& c) { c.Libelle = ALibelle; });
+    return {};
+  }
+  TRef<core::IResultat> ModifierLibelleTableau(const TCardinalDynArray& ATableau, const String& ALibelle,
+                                               TypeOptionOperationTableau AOption) {
+    return shared::ModifierTableau(Table(), ATableau, AOption, [&](Cardinal n) { return ModifierLibelle(n, ALibelle); });
+  }
   TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
     return shared::SupprimerToutes(Table(), AOption, [&](Cardinal n) { return Supprimer(n); });
   }
@@ -206,6 +215,9 @@ struct TCoteEssai {
   TRef<IServiceActeMedical> Actes() { return model::contracts::Acceder<IServiceActeMedical>(Liste); }
   TRef<IServiceCommunication> Communications() { return model::contracts::Acceder<IServiceCommunication>(Liste); }
   TServiceActeEssai& ServiceActes() { return dynamic_cast<TServiceActeEssai&>(*Actes()); }
+  TServiceCommunicationEssai& ServiceCommunications() {
+    return dynamic_cast<TServiceCommunicationEssai&>(*Communications());
+  }
 
   Cardinal Acte(const String& ALibelle, bool AParDefaut = false) {
     TypeActeEssai a;
