@@ -1,4 +1,5 @@
 #include "EcrivainLiaison.h"
+#include "EcritureSortie.h"
 
 #include <filesystem>
 #include <fstream>
@@ -187,14 +188,7 @@ void EcrireContrat(std::ostream& o, const Contrat& c, const std::map<std::string
   o << "    default:\n      throw EIndiceMethodeInvalide(ASlot);\n  }\n}\n\n";
 }
 
-void EcrireSiChange(const std::string& AChemin, const std::string& AContenu) {
-  std::ifstream in(AChemin, std::ios::binary);
-  std::string ancien((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in && ancien == AContenu) return;
-  std::ofstream out(AChemin, std::ios::binary | std::ios::trunc);
-  out << AContenu;
-  if (!out) throw std::runtime_error(AChemin + ": écriture impossible");
-}
+using sortie::EcrireSiChange;
 
 const char* kEntete =
     "// Generated from the contract schemas; do not edit.\n"

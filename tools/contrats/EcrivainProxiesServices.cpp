@@ -1,4 +1,5 @@
 #include "EcrivainProxiesServices.h"
+#include "EcritureSortie.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,14 +13,7 @@ namespace {
 
 std::string SansI(const std::string& n) { return n.size() > 1 && n[0] == 'I' ? n.substr(1) : n; }
 
-void EcrireSiChange(const std::string& AChemin, const std::string& AContenu) {
-  std::ifstream in(AChemin, std::ios::binary);
-  std::string ancien((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in && ancien == AContenu) return;
-  std::ofstream out(AChemin, std::ios::binary | std::ios::trunc);
-  out << AContenu;
-  if (!out) throw std::runtime_error(AChemin + ": écriture impossible");
-}
+using sortie::EcrireSiChange;
 
 }  // namespace
 

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "EcrivainLiaison.h"
+#include "EcritureSortie.h"
 #include "EcrivainProxiesServices.h"
 
 namespace {
@@ -581,16 +582,7 @@ std::vector<proxiesservices::Contrat> VersProxiesServices(const std::vector<Cont
   return r;
 }
 
-// Writes only when the content changed, so that an unchanged output does not
-// rebuild what includes it.
-void EcrireSiChange(const std::string& AChemin, const std::string& AContenu) {
-  std::ifstream in(AChemin, std::ios::binary);
-  std::string ancien((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in && ancien == AContenu) return;
-  std::ofstream out(AChemin, std::ios::binary | std::ios::trunc);
-  out << AContenu;
-  if (!out) throw Erreur(AChemin + ": écriture impossible");
-}
+using sortie::EcrireSiChange;
 
 }  // namespace
 
