@@ -1,0 +1,94 @@
+#include "model/shared/TableQdr_Responsable.h"
+
+#include <algorithm>
+
+namespace model::shared {
+
+void TXiResponsable_Base::InitialiserReferencement() {
+  TXiConvention::InitialiserReferencement();
+  const struct {
+    const char16_t* champ;
+    objectdb::TXiClientServeur_* cible;
+    bool nulAutorise;
+  } references[] = {
+      {u"NumeroAuthentifiant", FTableAuthentifiant, false},
+      {u"NumeroAuthentifiantCAS", FTableAuthentifiant, true},
+      {u"NumeroAuthentifiantENT", FTableAuthentifiant, false},
+      {u"NumeroCivilite", FTableCivilite, true},
+      {u"NumeroCoordonnees", FTableCoordonnees, true},
+      {u"NumeroProfession", FTableProfession, true},
+      {u"NumeroSituation", FTableSituation, true},
+  };
+  for (const auto& r : references) DeclarerReference(r.champ, r.cible, r.nulAutorise);
+}
+
+Cardinal TXiResponsable_Base::NombreTotalResponsablesDelegues() const {
+  Cardinal n = 0;
+  for (Cardinal numero : *this) n += Lire(numero)->EstDelegue ? 1 : 0;
+  return n;
+}
+
+TypeCoordonnees TXiResponsable_Base::GetCoordonnees(Cardinal ANumero) {
+  if (!FTableCoordonnees) return {};
+  const TypeResponsable* r = Lire(ANumero);
+  return FTableCoordonnees->GetCoordonnees(r ? r->NumeroCoordonnees : 0);
+}
+
+Cardinal TXiResponsable_Base::NumeroVilleDeResponsableNumero(Cardinal ANumeroResponsable) const {
+  const TypeResponsable* r = Lire(ANumeroResponsable);
+  return r && FTableCoordonnees ? FTableCoordonnees->NumeroVille(r->NumeroCoordonnees) : 0;
+}
+
+core::ListeCardinal TXiResponsable_Base::GetListeArticlesNomsASC() {
+  core::ListeCardinal r;
+  r.AjouterValeurs(FIndexParNomPrenomCiviliteEtCoordonnees->NumerosArticles());
+  return r;
+}
+
+TCardinalDynArray TXiResponsable_Base::NumerosArticlesSelonEmail(bool AAvecEmail) {
+  // Trimmed of everything up to the space, the address is empty when no
+  // character above it is left.
+  const auto aUneAdresse = [](const String& AEmail) {
+    return std::any_of(AEmail.begin(), AEmail.end(), [](char16_t c) { return c > u' '; });
+  };
+  TCardinalDynArray r;
+  for (Cardinal numero : FIndexParNomPrenomCiviliteEtCoordonnees->NumerosArticles()) {
+    const Cardinal coordonnees = Lire(numero)->NumeroCoordonnees;
+    const bool avec = FTableCoordonnees && coordonnees && aUneAdresse(FTableCoordonnees->GetEmail(coordonnees));
+    if (avec == AAvecEmail) r.push_back(numero);
+  }
+  return r;
+}
+
+TCardinalDynArray TXiResponsable_Base::NumerosArticlesDeNomPrenomEtCivilite(const String& ANom, const String& APrenom,
+                                                                             Cardinal ANumeroCivilite,
+                                                                             bool AAuxAccentsPre) {
+  TypeResponsable cle;
+  InitialiserArticle(cle);
+  cle.NumeroCivilite = ANumeroCivilite;
+  return NumerosArticlesDeNoms(*FIndexParNomPrenomCiviliteEtCoordonnees, cle, 3, AAuxAccentsPre,
+                               {NomCherche(&TypeResponsable::Nom, ANom), NomCherche(&TypeResponsable::Prenoms, APrenom)});
+}
+
+TCardinalDynArray TXiResponsable_Base::NumerosArticlesDeNomEtPrenom(const String& ANom, const String& APrenom,
+                                                                     bool AAuxAccentsPre) {
+  TypeResponsable cle;
+  InitialiserArticle(cle);
+  return NumerosArticlesDeNoms(*FIndexParNomPrenomCiviliteEtCoordonnees, cle, 2, AAuxAccentsPre,
+                               {NomCherche(&TypeResponsable::Nom, ANom), NomCherche(&TypeResponsable::Prenoms, APrenom)});
+}
+
+void TXiResponsable::InitialiserArticle(TypeResponsable& AResponsable) {
+  ViderArticle(AResponsable);
+  AResponsable.NumeroCivilite = 0;
+  AResponsable.EstDelegue = false;
+  AResponsable.EstExtrait = true;
+  AResponsable.DestinataireInfosGenerales = true;
+  AResponsable.IdentSconet = kIdentSconetAucun;
+  AResponsable.NumeroSituation = 0;
+  AResponsable.NumeroProfession = 0;
+  AResponsable.NbEnfantsACharge = 0;
+  AResponsable.NbEnfantsSecondDegre = 0;
+}
+
+}  // namespace model::shared
