@@ -156,3 +156,10 @@
 #include "model/shared/TableQdr_Statut.h"
 #include "model/shared/TableQdr_StatutEleve.h"
 #include "model/shared/TableQdr_Zone.h"
+// Guardians and their lists; the base's establishments, exit regimes and AHE codes.
+#include "model/shared/TableQdr_AHE.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_LienParente.h"
+#include "model/shared/TableQdr_RegimeSortie.h"
+#include "model/shared/TableQdr_RelationProfessionSituation.h"
+#include "model/shared/TableQdr_Responsable.h"
