@@ -46,16 +46,16 @@ core::ListeCardinal TXiResponsable_Base::GetListeArticlesNomsASC() {
 }
 
 TCardinalDynArray TXiResponsable_Base::NumerosArticlesSelonEmail(bool AAvecEmail) {
-  // Trimmed of everything up to the space, the address is empty when no
-  // character above it is left.
-  const auto aUneAdresse = [](const String& AEmail) {
-    return std::any_of(AEmail.begin(), AEmail.end(), [](char16_t c) { return c > u' '; });
+  // Trimmed of everything up to the space, an address is empty when no
+  // character above it is left. Read in place: a copy of each address
+  // would cost more than the test.
+  const auto aUneAdresse = [](const TypeCoordonnees* c) {
+    return c && std::any_of(c->EMail.begin(), c->EMail.end(), [](char16_t u) { return u > u' '; });
   };
   TCardinalDynArray r;
   for (Cardinal numero : FIndexParNomPrenomCiviliteEtCoordonnees->NumerosArticles()) {
-    const Cardinal coordonnees = Lire(numero)->NumeroCoordonnees;
-    const bool avec = FTableCoordonnees && coordonnees && aUneAdresse(FTableCoordonnees->GetEmail(coordonnees));
-    if (avec == AAvecEmail) r.push_back(numero);
+    const TypeCoordonnees* c = FTableCoordonnees ? FTableCoordonnees->Lire(Lire(numero)->NumeroCoordonnees) : nullptr;
+    if (aUneAdresse(c) == AAvecEmail) r.push_back(numero);
   }
   return r;
 }
