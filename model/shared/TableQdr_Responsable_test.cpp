@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_LienParente.h"
@@ -251,17 +253,12 @@ TEST_F(Responsables, EmailListsTrimTheAddressAndTogetherHoldEveryGuardianOnce) {
       {u"Roux", true, u"\r\n\t", false},
       {u"Caron", true, u"", false},
   };
-  TCardinalDynArray avec, sans;
-  std::vector<std::pair<String, Cardinal>> parNom;
-  for (const auto& c : cas) {
-    const Cardinal n = Responsable(c.nom, u"X", 0, c.contact ? Contact(c.email) : 0);
-    parNom.emplace_back(c.nom, n);
-  }
+  std::vector<std::tuple<String, Cardinal, bool>> parNom;
+  for (const auto& c : cas)
+    parNom.emplace_back(c.nom, Responsable(c.nom, u"X", 0, c.contact ? Contact(c.email) : 0), c.avec);
   std::sort(parNom.begin(), parNom.end());
-  for (const auto& [nom, n] : parNom) {
-    const auto it = std::find_if(std::begin(cas), std::end(cas), [&](const auto& c) { return nom == c.nom; });
-    (it->avec ? avec : sans).push_back(n);
-  }
+  TCardinalDynArray avec, sans;
+  for (const auto& ligne : parNom) (std::get<2>(ligne) ? avec : sans).push_back(std::get<1>(ligne));
   EXPECT_EQ(t.NumerosArticlesAvecEmail(), avec) << "in the order of the names";
   EXPECT_EQ(t.NumerosArticlesSansEmail(), sans);
   EXPECT_EQ(avec.size() + sans.size(), t.NombreArticles());
