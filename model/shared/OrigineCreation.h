@@ -39,6 +39,12 @@ class TXiAvecOrigineCreation : public objectdb::TXiConvention<T> {
   }
 
  protected:
+  // A filter for tables whose built-in origins run from APremiere to
+  // ADerniere, one row each; any other value stays out of the index.
+  static TypeModeIndexation UniqueEntre(TypeOrigine AOrigine, TypeOrigine APremiere, TypeOrigine ADerniere) {
+    return AOrigine >= APremiere && AOrigine <= ADerniere ? TypeModeIndexation::modeUnique
+                                                          : TypeModeIndexation::modeNonIndexe;
+  }
   TIndex CreerIndexParOrigineCreationSaufUtilisateur() {
     FIndexOrigine = this->CreerIndexSuivantNonUniforme(
         {u"OrigineCreation"}, &TXiAvecOrigineCreation::FiltreOrigineCreationSaufUtilisateur);

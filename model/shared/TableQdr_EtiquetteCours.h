@@ -39,10 +39,10 @@ class TXiEtiquetteCours : public TAvecArticlesPreExistants<TXiEtiquetteCours_Bas
  public:
   using O = TypeOrigineCreationEtiquetteCours;
 
-  // The built-in origins are unique; a user's label (and any other value) stays out.
+  // The built-in origins (OriginesCreationEtiquettesStd) are unique; a
+  // user's label (and any other value) stays out.
   TypeModeIndexation FiltreOrigineCreationSaufUtilisateur(const TypeEtiquetteCours& AArticle) const override {
-    return OriginesCreationEtiquettesStd().Contient(AArticle.OrigineCreation) ? TypeModeIndexation::modeUnique
-                                                                              : TypeModeIndexation::modeNonIndexe;
+    return UniqueEntre(AArticle.OrigineCreation, O::OCEC_Pre_AbsProfMotifAdmn, O::OCEC_Pre_ReservationSalle);
   }
   bool EstModifiable(Cardinal) override { return true; }
   void Affecter_NumeroStd(Cardinal ANumero) { AjouterPreExistants(ANumero); }

@@ -6,10 +6,7 @@ using O = TypeOrigineCreationFonctionPersonnel;
 
 TypeModeIndexation TXiFonctionPersonnel::FiltreOrigineCreationSaufUtilisateur(
     const TypeFonctionPersonnel& AArticle) const {
-  const auto o = static_cast<int>(AArticle.OrigineCreation);
-  return o >= static_cast<int>(O::OCFP_Professeur) && o <= static_cast<int>(O::OCFP_CPE)
-             ? TypeModeIndexation::modeUnique
-             : TypeModeIndexation::modeNonIndexe;
+  return UniqueEntre(AArticle.OrigineCreation, O::OCFP_Professeur, O::OCFP_CPE);
 }
 
 void TXiFonctionPersonnel::InitialiserArticle(TypeFonctionPersonnel& AFonction) {

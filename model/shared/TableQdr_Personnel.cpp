@@ -24,10 +24,7 @@ void TXiPersonnel_Base::InitialiserReferencement() {
 }
 
 TypeModeIndexation TXiPersonnel::FiltreOrigineCreationSaufUtilisateur(const TypePersonnel& AArticle) const {
-  const auto o = static_cast<int>(AArticle.OrigineCreation);
-  return o >= static_cast<int>(O::OCPe_Expl_ChefDEtab) && o <= static_cast<int>(O::OCPe_Expl_ConseilDiscipline)
-             ? TypeModeIndexation::modeUnique
-             : TypeModeIndexation::modeNonIndexe;
+  return UniqueEntre(AArticle.OrigineCreation, O::OCPe_Expl_ChefDEtab, O::OCPe_Expl_ConseilDiscipline);
 }
 
 void TXiPersonnel::InitialiserArticle(TypePersonnel& APersonnel) {
