@@ -59,11 +59,15 @@ class TXiEtiquetteCours : public TAvecArticlesPreExistants<TXiEtiquetteCours_Bas
   String GetLibelleStd(O AOrigineCreation, TypeGenreRessource AGenrePourLibelle) {
     return GetLibelle(NumeroArticleDOrigineCreationSaufUtilisateur(AOrigineCreation), AGenrePourLibelle);
   }
-  String GetRaisonStd(O AOrigineCreation) { return GetRaison(NumeroArticleDOrigineCreationSaufUtilisateur(AOrigineCreation)); }
+  String GetRaisonStd(O AOrigineCreation) {
+    return GetRaison(NumeroArticleDOrigineCreationSaufUtilisateur(AOrigineCreation));
+  }
   String GetCodeStd(O AOrigineCreation);
 
   // The labels of the built-in origins, by ascending origin.
-  TCardinalDynArray NumerosEtiquettesStandards() const { return FIndexParOrigineCreationSaufUtilisateur->NumerosArticles(); }
+  TCardinalDynArray NumerosEtiquettesStandards() const {
+    return FIndexParOrigineCreationSaufUtilisateur->NumerosArticles();
+  }
   static O OrigineCreationStandardDeStatutMotif(TypeStatutMotif AStatutMotif);
 
   // Without the flag the exact lookup; with it the reason is folded to ASCII

@@ -186,7 +186,8 @@ TEST_F(Personnels, NamesAreOneKeyWhateverTheCaseAndFoundWithOrWithoutAccents) {
   const Cardinal helene = Membre(u"Durand", u"Helene");
   EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u"Durand", u"Hélène", true), helene);
   EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u"DURAND", u"HÉLÈNE", true), helene);
-  EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u" Durand", u"Helene", true), 0u) << "only the first row not below is examined";
+  EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u" Durand", u"Helene", true), 0u)
+      << "only the first row not below is examined";
   EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u"Durand", u"Hélène", false), 0u);
   EXPECT_EQ(t.TrouverNumeroDeNomEtPrenom(u"Durand", u"Hel", true), 0u);
 }

@@ -12,7 +12,13 @@ namespace model::shared {
 
 using core::String;
 
-enum class TypeGenreFonctionPersonnel : core::Byte { FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre };
+enum class TypeGenreFonctionPersonnel : core::Byte {
+  FP_Aucune,
+  FP_Direction,
+  FP_VieScolaire,
+  FP_Encadrement,
+  FP_Autre
+};
 QUORVEL_DECRIRE_ENUM(TypeGenreFonctionPersonnel, FP_Aucune, FP_Direction, FP_VieScolaire, FP_Encadrement, FP_Autre)
 
 // The label of a kind ("Aucun", "Direction", ...); empty past the last value.
