@@ -2,9 +2,14 @@
 
 #include <unicode/coll.h>
 #include <unicode/translit.h>
+#include <unicode/ucol.h>
+#include <unicode/uniset.h>
 #include <unicode/unistr.h>
+#include <unicode/usetiter.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -58,10 +63,127 @@ std::string Cle(icu::Collator::ECollationStrength force, std::u16string_view s) 
   return cle;
 }
 
+// The secondary-strength order of texts of ASCII only, as a rank per
+// character. It holds when each character the table represents maps to one
+// collation element of its own (no expansion, no contraction among ASCII
+// characters) and characters of equal primary weight have equal secondary
+// weights: ICU then compares the primary weights in turn, skipping the
+// completely ignorable characters (control characters), the shorter sequence
+// first, and the secondary level adds nothing. The ranks are read from the
+// collator itself at first use, and any character that breaks these
+// conditions is left to the collator (the contractions "L·" and "l·" of the
+// locale hold a non-ASCII character, so texts that could meet them already
+// go to it).
+constexpr uint8_t kIgnorable = 0;
+constexpr uint8_t kHorsTable = 0xFF;
+using TableAscii = std::array<uint8_t, 128>;
+
+bool ToutAscii(const icu::UnicodeString& s) {
+  for (int32_t i = 0; i < s.length(); ++i)
+    if (s.charAt(i) >= 0x80) return false;
+  return true;
+}
+
+// ASCII characters that take part in an expansion or in a contraction (or a
+// prefix context) made only of ASCII characters.
+std::array<bool, 128> HorsTableParLesRegles(icu::Collator& c, bool& echec) {
+  std::array<bool, 128> exclus{};
+  UErrorCode err = U_ZERO_ERROR;
+  icu::UnicodeSet contractions, expansions;
+  ucol_getContractionsAndExpansions(c.toUCollator(), contractions.toUSet(), expansions.toUSet(), true, &err);
+  if (U_FAILURE(err)) {
+    echec = true;
+    return exclus;
+  }
+  for (char16_t ch = 0; ch < 0x80; ++ch) exclus[ch] = expansions.contains(ch) || contractions.contains(ch);
+  icu::UnicodeSetIterator it(contractions);
+  while (it.next()) {
+    if (!it.isString() || !ToutAscii(it.getString())) continue;
+    const icu::UnicodeString& s = it.getString();
+    for (int32_t i = 0; i < s.length(); ++i) exclus[s.charAt(i)] = true;
+  }
+  return exclus;
+}
+
+TableAscii ConstruireTableAscii() {
+  TableAscii table;
+  table.fill(kHorsTable);
+  bool echec = false;
+  const std::array<bool, 128> exclus = HorsTableParLesRegles(Collateur(icu::Collator::SECONDARY), echec);
+  if (echec) return table;
+  auto secondaire = [](std::u16string_view a, std::u16string_view b) {
+    return Comparer(icu::Collator::SECONDARY, a, b);
+  };
+  auto primaire = [](std::u16string_view a, std::u16string_view b) {
+    return Comparer(icu::Collator::PRIMARY, a, b);
+  };
+  std::vector<std::u16string> pesants;
+  for (char16_t ch = 0; ch < 0x80; ++ch) {
+    if (exclus[ch]) continue;
+    const std::u16string s(1, ch);
+    if (secondaire(s, u"") == 0) {
+      table[ch] = kIgnorable;
+    } else if (primaire(s, u"") != 0) {
+      pesants.push_back(s);
+    }
+    // Otherwise a secondary weight alone: left to the collator.
+  }
+  std::stable_sort(pesants.begin(), pesants.end(),
+                   [&](const std::u16string& a, const std::u16string& b) { return secondaire(a, b) < 0; });
+  uint8_t rang = 1;
+  for (size_t i = 0; i < pesants.size(); ++i) {
+    if (i > 0 && secondaire(pesants[i - 1], pesants[i]) != 0) {
+      // Equal primaries told apart by their secondaries: the table cannot
+      // say it, so it is not used at all.
+      if (primaire(pesants[i - 1], pesants[i]) == 0) {
+        TableAscii vide;
+        vide.fill(kHorsTable);
+        return vide;
+      }
+      ++rang;
+    }
+    table[pesants[i][0]] = rang;
+  }
+  return table;
+}
+
+const TableAscii& TableSansCasse() {
+  static const TableAscii table = ConstruireTableAscii();
+  return table;
+}
+
+bool DansLaTable(const TableAscii& table, std::u16string_view s) {
+  for (char16_t c : s)
+    if (c >= 0x80 || table[c] == kHorsTable) return false;
+  return true;
+}
+
 }  // namespace
 
-int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
+namespace detail {
+
+int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b) {
   return Comparer(icu::Collator::SECONDARY, a, b);
+}
+
+std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b) {
+  const TableAscii& table = TableSansCasse();
+  if (!DansLaTable(table, a) || !DansLaTable(table, b)) return std::nullopt;
+  size_t i = 0, j = 0;
+  for (;;) {
+    while (i < a.size() && table[a[i]] == kIgnorable) ++i;
+    while (j < b.size() && table[b[j]] == kIgnorable) ++j;
+    if (i == a.size() || j == b.size()) return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
+    const uint8_t ra = table[a[i++]], rb = table[b[j++]];
+    if (ra != rb) return ra < rb ? -1 : 1;
+  }
+}
+
+}  // namespace detail
+
+int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
+  if (const std::optional<int> r = detail::ComparerSansCasseParTable(a, b)) return *r;
+  return detail::ComparerSansCasseParIcu(a, b);
 }
 
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {

@@ -3,12 +3,15 @@
 // French locale, so that every machine orders names the same way.
 // The collators work on UTF-16, like the code base's strings. Each thread has
 // its own collators: callers need no locking.
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace platform {
 
 // Ignores case; accents remain significant (secondary strength). Returns -1, 0 or 1.
+// Texts of ASCII only, most logins and codes, are compared through a table
+// of the collator's own weights, with the collator's result.
 int ComparerSansCasse(std::u16string_view a, std::u16string_view b);
 // Ignores case and accents (primary strength). Returns -1, 0 or 1.
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
@@ -28,5 +31,13 @@ std::u16string VersAscii(std::u16string_view s);
 // Upper case under the same fixed locale ("é" -> "É", "ß" -> "SS"): logins and
 // passwords are stored upper-cased, so every machine must fold them alike.
 std::u16string EnMajuscules(std::u16string_view s);
+
+namespace detail {
+// The two ways ComparerSansCasse takes, for the tests that hold one to the
+// other: the collator itself, and the ASCII table (none when either text
+// holds a character the table does not represent).
+int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b);
+std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b);
+}  // namespace detail
 
 }  // namespace platform
