@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Encodage.h"
 #include "core/Type_LoginCrypte.h"
 #include "platform/Collation.h"
 
@@ -75,7 +76,8 @@ void BM_MajusculesEtCollateur(benchmark::State& state) {
 }
 BENCHMARK(BM_MajusculesEtCollateur)->Unit(benchmark::kMillisecond);
 
-// The comparisons alone, and the decoding they hold.
+// The comparisons alone, and the decoding they hold (into a buffer on the
+// stack, as the comparison does it).
 void BM_LoginsCryptesComparer(benchmark::State& state) {
   const auto logins = Coder(Textes());
   for (auto _ : state)
@@ -88,7 +90,11 @@ void BM_LoginsCryptesDecoder(benchmark::State& state) {
   const auto logins = Coder(Textes());
   for (auto _ : state)
     benchmark::DoNotOptimize(ComparerVoisins(logins, [](const auto& a, const auto& b) {
-      return static_cast<int>(core::LoginCrypteVersChaine(a).size() + core::LoginCrypteVersChaine(b).size());
+      char16_t texte[(core::kTailleLoginCrypte - 4) / 2];
+      const auto decoder = [&](const core::TypeLoginCrypte& l) {
+        return core::DecoderChaineDans(l.FValeurCryptee.data(), core::kTailleLoginCrypte, texte);
+      };
+      return static_cast<int>(decoder(a) + decoder(b));
     }));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kNombre - 1));
 }

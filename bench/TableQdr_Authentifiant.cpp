@@ -2,8 +2,9 @@
 // lookup by (login, kinds) each, against a std::map keyed by the upper-cased
 // clear login and the two kinds doing the same work. The encoded logins are
 // compared through their clear texts, so each index comparison decodes two
-// logins: BM_DecodageDesComparaisons does that decoding alone (two decodes
-// per level of a balanced search), to give its share of a lookup.
+// logins: BM_DecodageDesComparaisons does that decoding alone, into a buffer
+// on the stack as the comparison does (two decodes per level of a balanced
+// search), to give its share of a lookup.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/Encodage.h"
 #include "core/Type_LoginCrypte.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "platform/Collation.h"
@@ -117,6 +119,11 @@ void BM_Map_Recherche(benchmark::State& state) {
 }
 BENCHMARK(BM_Map_Recherche)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+size_t Decoder(const core::TypeLoginCrypte& ALogin) {
+  char16_t texte[(core::kTailleLoginCrypte - 4) / 2];
+  return core::DecoderChaineDans(ALogin.FValeurCryptee.data(), core::kTailleLoginCrypte, texte);
+}
+
 void BM_DecodageDesComparaisons(benchmark::State& state) {
   const int niveaux = static_cast<int>(std::ceil(std::log2(static_cast<double>(kLignes))));
   Jeu();
@@ -124,8 +131,7 @@ void BM_DecodageDesComparaisons(benchmark::State& state) {
     size_t total = 0;
     for (Cardinal i = 0; i < kLignes; ++i)
       for (int k = 0; k < niveaux; ++k)
-        total += core::LoginCrypteVersChaine(Jeu().codes[i]).size() +
-                 core::LoginCrypteVersChaine(Jeu().codes[(i * 7919u + k) % kLignes]).size();
+        total += Decoder(Jeu().codes[i]) + Decoder(Jeu().codes[(i * 7919u + k) % kLignes]);
     benchmark::DoNotOptimize(total);
   }
   state.SetItemsProcessed(state.iterations() * kLignes);

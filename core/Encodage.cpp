@@ -122,18 +122,23 @@ void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille) {
   Brouiller(ADestination, ATaille);
 }
 
-String DecoderChaine(const Byte* ABuffer, Integer ATaille) {
+size_t DecoderChaineDans(const Byte* ABuffer, Integer ATaille, char16_t* ADestination) {
   VerifierTaillePaire(ATaille);
-  // Unscrambled word by word as it is read: indexes decode on every
-  // comparison, so no copy of the buffer and one allocation at most.
+  // Unscrambled word by word as it is read: no copy of the buffer.
   FluxCodage flux(ABuffer);
-  String r;
-  r.reserve(static_cast<size_t>(ATaille - 4) / 2);
+  size_t n = 0;
   for (Integer i = 4; i + 1 < ATaille; i += 2) {
     const char16_t c = static_cast<char16_t>((ABuffer[i] | (ABuffer[i + 1] << 8)) ^ flux.Suivant());
     if (c == 0) break;
-    r += c;
+    ADestination[n++] = c;
   }
+  return n;
+}
+
+String DecoderChaine(const Byte* ABuffer, Integer ATaille) {
+  VerifierTaillePaire(ATaille);
+  String r(static_cast<size_t>(ATaille - 4) / 2, u'\0');
+  r.resize(DecoderChaineDans(ABuffer, ATaille, r.data()));
   return r;
 }
 

@@ -35,6 +35,9 @@ Cardinal GenererValeurAleatoire();
 void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille);
 // The string, cut before its first zero character. Same size rule.
 String DecoderChaine(const Byte* ABuffer, Integer ATaille);
+// The same into ADestination, which holds (ATaille - 4) / 2 characters; the
+// length is returned. For comparisons that decode on every call.
+size_t DecoderChaineDans(const Byte* ABuffer, Integer ATaille, char16_t* ADestination);
 // The payload read as single-byte text (Windows-1252), cut before its first
 // zero byte; an odd payload's last byte is not scrambled.
 String DecoderChaineAnsi(const Byte* ABuffer, Integer ATaille);

@@ -9,10 +9,31 @@
 
 namespace core {
 
+namespace {
+bool BlocNul(const Byte* ABloc, Integer ATaille) {
+  return std::all_of(ABloc, ABloc + ATaille, [](Byte b) { return b == 0; });
+}
+
+// The clear text on the stack: indexes compare logins by it on every step.
+class TLoginClair {
+ public:
+  explicit TLoginClair(const TypeLoginCrypte& ALogin) {
+    const Byte* bloc = ALogin.FValeurCryptee.data();
+    if (!BlocNul(bloc, kTailleLoginCrypte)) FLongueur = DecoderChaineDans(bloc, kTailleLoginCrypte, FTexte);
+  }
+  StringView Texte() const { return {FTexte, FLongueur}; }
+
+ private:
+  char16_t FTexte[(kTailleLoginCrypte - 4) / 2];
+  size_t FLongueur = 0;
+};
+
+}  // namespace
+
 namespace detail {
 
 String DecoderBlocCode(const Byte* ABloc, Integer ATaille) {
-  if (std::all_of(ABloc, ABloc + ATaille, [](Byte b) { return b == 0; })) return {};
+  if (BlocNul(ABloc, ATaille)) return {};
   return DecoderChaine(ABloc, ATaille);
 }
 
@@ -39,7 +60,7 @@ String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
 
 Integer TComparerLoginCrypte::ComparerLoginsCryptes(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
   if (A.FValeurCryptee == B.FValeurCryptee) return 0;
-  return platform::ComparerSansCasse(LoginCrypteVersChaine(A), LoginCrypteVersChaine(B));
+  return platform::ComparerSansCasse(TLoginClair(A).Texte(), TLoginClair(B).Texte());
 }
 
 TComparateur_ TComparerLoginCrypte::GetComparateur() {

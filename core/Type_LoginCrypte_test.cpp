@@ -9,6 +9,7 @@
 #include "core/BlocsCodesAnciens_test.h"
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
+#include "platform/Collation.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -35,6 +36,24 @@ TEST(LoginCrypte, OrdersLikeTheLocaleIgnoringCase) {
   EXPECT_EQ(ComparerChainesCodees(dupont, dupont), 0);
   // Accents stay significant.
   EXPECT_FALSE(LoginsCryptesEgaux(ChaineVersLoginCrypte(u"ELEVE"), ChaineVersLoginCrypte(u"\u00E9l\u00E8ve")));
+}
+
+// The comparison decodes on the stack and takes the collator's ASCII table
+// when it can: its result stays the collator's on the clear texts, full
+// logins (no terminating zero) and values never set included.
+TEST(LoginCrypte, ComparesLikeTheCollatorOnTheClearTexts) {
+  const String plein = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+  const String textes[] = {u"",         u"prof.dupont", u"PROF.DUPONT2", u"prof-dupont", u"prof dupont",
+                           u"\u00E9l\u00E8ve", u"ELEVE",       u"l\u00B7a",     u"LA",          plein,
+                           plein + u"6", plein.substr(0, 31) + u"\u00C9"};
+  std::vector<TypeLoginCrypte> logins{TypeLoginCrypte{}};
+  for (const String& t : textes) logins.push_back(ChaineVersLoginCrypte(t));
+  for (const auto& a : logins)
+    for (const auto& b : logins) {
+      const String ca = LoginCrypteVersChaine(a), cb = LoginCrypteVersChaine(b);
+      SCOPED_TRACE(platform::U8(ca) + " / " + platform::U8(cb));
+      EXPECT_EQ(ComparerChainesCodees(a, b), platform::detail::ComparerSansCasseParIcu(ca, cb));
+    }
 }
 
 TEST(LoginCrypte, EmptyAndOverlongTexts) {
