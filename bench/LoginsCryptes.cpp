@@ -38,6 +38,19 @@ const std::vector<std::u16string>& Textes() {
   return r;
 }
 
+// The same folded to ASCII, as most logins are: they take the collator's table.
+const std::vector<std::u16string>& TextesAscii() {
+  static const std::vector<std::u16string> r = [] {
+    std::vector<std::u16string> t;
+    for (const auto& s : Textes()) t.push_back(platform::VersAscii(s));
+    std::sort(t.begin(), t.end(), [](const auto& a, const auto& b) {
+      return platform::ComparerSansCasse(platform::EnMajuscules(a), platform::EnMajuscules(b)) < 0;
+    });
+    return t;
+  }();
+  return r;
+}
+
 std::vector<core::TypeLoginCrypte> Coder(const std::vector<std::u16string>& textes) {
   std::vector<core::TypeLoginCrypte> r;
   r.reserve(textes.size());
@@ -85,6 +98,37 @@ void BM_LoginsCryptesComparer(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kNombre - 1));
 }
 BENCHMARK(BM_LoginsCryptesComparer)->Unit(benchmark::kMillisecond);
+
+void BM_LoginsCryptesAsciiComparer(benchmark::State& state) {
+  const auto logins = Coder(TextesAscii());
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComparerVoisins(logins, &core::TComparerLoginCrypte::ComparerLoginsCryptes));
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kNombre - 1));
+}
+BENCHMARK(BM_LoginsCryptesAsciiComparer)->Unit(benchmark::kMillisecond);
+
+// The clear upper-cased ASCII texts compared by the table, then by the
+// collator itself.
+template <int (*Comparer)(std::u16string_view, std::u16string_view)>
+void BM_ClairsAscii(benchmark::State& state) {
+  std::vector<std::u16string> majuscules;
+  for (const auto& t : TextesAscii()) majuscules.push_back(platform::EnMajuscules(t));
+  majuscules.resize(static_cast<size_t>(state.range(0)));
+  for (auto _ : state)
+    benchmark::DoNotOptimize(ComparerVoisins(majuscules, [](const auto& a, const auto& b) { return Comparer(a, b); }));
+  state.SetItemsProcessed(state.iterations() * (state.range(0) - 1));
+}
+// All the texts, and few enough to stay in the cache.
+BENCHMARK(BM_ClairsAscii<&platform::ComparerSansCasse>)
+    ->Name("BM_TableAscii")
+    ->Arg(kNombre)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClairsAscii<&platform::detail::ComparerSansCasseParIcu>)
+    ->Name("BM_CollateurAscii")
+    ->Arg(kNombre)
+    ->Arg(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_LoginsCryptesDecoder(benchmark::State& state) {
   const auto logins = Coder(Textes());

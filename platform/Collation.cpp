@@ -76,7 +76,10 @@ std::string Cle(icu::Collator::ECollationStrength force, std::u16string_view s) 
 // go to it).
 constexpr uint8_t kIgnorable = 0;
 constexpr uint8_t kHorsTable = 0xFF;
-using TableAscii = std::array<uint8_t, 128>;
+struct TableAscii {
+  std::array<uint8_t, 128> Rangs;
+  bool Complete;  // every ASCII character represented
+};
 
 bool ToutAscii(const icu::UnicodeString& s) {
   for (int32_t i = 0; i < s.length(); ++i)
@@ -105,8 +108,8 @@ std::array<bool, 128> HorsTableParLesRegles(icu::Collator& c, bool& echec) {
   return exclus;
 }
 
-TableAscii ConstruireTableAscii() {
-  TableAscii table;
+std::array<uint8_t, 128> ConstruireRangs() {
+  std::array<uint8_t, 128> table;
   table.fill(kHorsTable);
   bool echec = false;
   const std::array<bool, 128> exclus = HorsTableParLesRegles(Collateur(icu::Collator::SECONDARY), echec);
@@ -136,7 +139,7 @@ TableAscii ConstruireTableAscii() {
       // Equal primaries told apart by their secondaries: the table cannot
       // say it, so it is not used at all.
       if (primaire(pesants[i - 1], pesants[i]) == 0) {
-        TableAscii vide;
+        std::array<uint8_t, 128> vide;
         vide.fill(kHorsTable);
         return vide;
       }
@@ -147,15 +150,45 @@ TableAscii ConstruireTableAscii() {
   return table;
 }
 
+// Out of line: the comparisons that use the table stay small.
+[[gnu::noinline, gnu::cold]] TableAscii ConstruireTableAscii() {
+  TableAscii t{ConstruireRangs(), false};
+  t.Complete = std::find(t.Rangs.begin(), t.Rangs.end(), kHorsTable) == t.Rangs.end();
+  return t;
+}
+
 const TableAscii& TableSansCasse() {
   static const TableAscii table = ConstruireTableAscii();
   return table;
 }
 
-bool DansLaTable(const TableAscii& table, std::u16string_view s) {
-  for (char16_t c : s)
-    if (c >= 0x80 || table[c] == kHorsTable) return false;
-  return true;
+inline bool DansLaTable(const TableAscii& table, std::u16string_view s) {
+  char16_t bits = 0;
+  for (char16_t c : s) bits |= c;
+  if (bits >= 0x80) return false;
+  return table.Complete ||
+         std::none_of(s.begin(), s.end(), [&](char16_t c) { return table.Rangs[c] == kHorsTable; });
+}
+
+
+// -1, 0 or 1, or kIndecis when the table cannot say (an int rather than an
+// optional, which the compiler returns through memory).
+constexpr int kIndecis = 2;
+
+int ComparerParTable(std::u16string_view a, std::u16string_view b) {
+  const TableAscii& t = TableSansCasse();
+  if (!DansLaTable(t, a) || !DansLaTable(t, b)) return kIndecis;
+  const std::array<uint8_t, 128>& table = t.Rangs;
+  // An identical beginning weighs the same on both sides.
+  const size_t commun = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  size_t i = commun, j = commun;
+  for (;;) {
+    while (i < a.size() && table[a[i]] == kIgnorable) ++i;
+    while (j < b.size() && table[b[j]] == kIgnorable) ++j;
+    if (i == a.size() || j == b.size()) return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
+    const uint8_t ra = table[a[i++]], rb = table[b[j++]];
+    if (ra != rb) return ra < rb ? -1 : 1;
+  }
 }
 
 }  // namespace
@@ -167,23 +200,16 @@ int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b) {
 }
 
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b) {
-  const TableAscii& table = TableSansCasse();
-  if (!DansLaTable(table, a) || !DansLaTable(table, b)) return std::nullopt;
-  size_t i = 0, j = 0;
-  for (;;) {
-    while (i < a.size() && table[a[i]] == kIgnorable) ++i;
-    while (j < b.size() && table[b[j]] == kIgnorable) ++j;
-    if (i == a.size() || j == b.size()) return (i == a.size() ? 0 : 1) - (j == b.size() ? 0 : 1);
-    const uint8_t ra = table[a[i++]], rb = table[b[j++]];
-    if (ra != rb) return ra < rb ? -1 : 1;
-  }
+  const int r = ComparerParTable(a, b);
+  if (r == kIndecis) return std::nullopt;
+  return r;
 }
 
 }  // namespace detail
 
 int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
-  if (const std::optional<int> r = detail::ComparerSansCasseParTable(a, b)) return *r;
-  return detail::ComparerSansCasseParIcu(a, b);
+  const int r = ComparerParTable(a, b);
+  return r != kIndecis ? r : detail::ComparerSansCasseParIcu(a, b);
 }
 
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
