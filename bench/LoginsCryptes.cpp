@@ -91,21 +91,18 @@ BENCHMARK(BM_MajusculesEtCollateur)->Unit(benchmark::kMillisecond);
 
 // The comparisons alone, and the decoding they hold (into a buffer on the
 // stack, as the comparison does it).
+// With accented texts (the collator decides) and with ASCII ones (its table).
+template <const std::vector<std::u16string>& (*LesTextes)()>
 void BM_LoginsCryptesComparer(benchmark::State& state) {
-  const auto logins = Coder(Textes());
+  const auto logins = Coder(LesTextes());
   for (auto _ : state)
     benchmark::DoNotOptimize(ComparerVoisins(logins, &core::TComparerLoginCrypte::ComparerLoginsCryptes));
   state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kNombre - 1));
 }
-BENCHMARK(BM_LoginsCryptesComparer)->Unit(benchmark::kMillisecond);
-
-void BM_LoginsCryptesAsciiComparer(benchmark::State& state) {
-  const auto logins = Coder(TextesAscii());
-  for (auto _ : state)
-    benchmark::DoNotOptimize(ComparerVoisins(logins, &core::TComparerLoginCrypte::ComparerLoginsCryptes));
-  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kNombre - 1));
-}
-BENCHMARK(BM_LoginsCryptesAsciiComparer)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginsCryptesComparer<&Textes>)->Name("BM_LoginsCryptesComparer")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoginsCryptesComparer<&TextesAscii>)
+    ->Name("BM_LoginsCryptesAsciiComparer")
+    ->Unit(benchmark::kMillisecond);
 
 // The clear upper-cased ASCII texts compared by the table, then by the
 // collator itself.
