@@ -4,9 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "model/contracts/Contrats.h"
 #include "objectdb/BaseReseauEssai_test.h"
 #include "platform/Texte.h"
+#include "serverlink/AidesSouches.h"
 #include "serverlink/LienBouclage.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
@@ -264,6 +267,283 @@ TEST_F(Invocation, DescriptionsFollowTheContractAndSurviveTheirStream) {
   // Offsets are checked against the schema.
   relu->InfoMethodes(7)->Parametre(1)->FOffset = 20;
   EXPECT_THAT(platform::Utf16VersUtf8(VerifierProxyRecu(*relu)), HasSubstr("Supprimer"));
+}
+
+// ---- call shapes the schema's contracts do not all have ----
+
+// A test contract written as the generator writes one, with a safe-call
+// function, var and out numbers, and constant records on both sides of 4
+// bytes. Its frames follow the peer's 32-bit layout: a safe call returns
+// its status in the accumulator and its result by address after the
+// declared parameters.
+struct TypePetit {
+  core::Word Debut = 0, Fin = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypePetit, Debut, Fin)
+struct TypeGrand {
+  Cardinal Code = 0;
+  String Libelle;
+};
+QUORVEL_DECRIRE_RECORD(TypeGrand, Code, Libelle)
+
+struct IServiceEssaiAppels : virtual core::IInterface {
+  static constexpr TGUID IID = core::GuidDe("{5A0D7E11-2C4B-4F3A-9E61-7B8C9D0E1F23}");
+  virtual Cardinal Mesurer(const String& ANom) = 0;  // safe call
+  virtual void Echanger(Cardinal& ACompteur, Cardinal& ASortie, Cardinal AEntree) = 0;
+  virtual void Placer(const TypePetit& APetit, const TypeGrand& AGrand) = 0;
+};
+
+// The status a safe call answers when its implementation raises.
+constexpr core::Integer kEchecInattendu = static_cast<core::Integer>(0x8000FFFFu);
+
+class EStatutAppel : public core::EResultat {
+ public:
+  explicit EStatutAppel(core::Integer AStatut) : core::EResultat(u"Statut d'échec"), Statut(AStatut) {}
+  core::Integer Statut;
+};
+
+namespace essai {
+using model::contracts::DescripteurOperation;
+using model::contracts::DescripteurParametre;
+using model::contracts::TypeOperation;
+using S = model::contracts::TypeSerialisateur;
+
+constexpr DescripteurParametre kMesurer[] = {{"HResult", 0, 2, S::Ordinal, nullptr, nullptr, false},
+                                             {"ANom", 12, 1, S::Chaine, nullptr, nullptr, false},
+                                             {"Result", 16, 6, S::Ordinal, nullptr, nullptr, false}};
+constexpr DescripteurParametre kEchanger[] = {{"ACompteur", 12, 7, S::Ordinal, nullptr, nullptr, false},
+                                              {"ASortie", 16, 6, S::Ordinal, nullptr, nullptr, false},
+                                              {"AEntree", 20, 1, S::Ordinal, nullptr, nullptr, false}};
+constexpr DescripteurParametre kPlacer[] = {{"APetit", 12, 1, S::Enregistrement, nullptr, nullptr, false},
+                                            {"AGrand", 16, 5, S::Enregistrement, nullptr, nullptr, false}};
+constexpr DescripteurOperation kOperations[] = {
+    model::contracts::kQueryInterface, model::contracts::kAddRef, model::contracts::kRelease,
+    {"Mesurer", 12, true, 8, kMesurer, 3, TypeOperation::FonctionAutre, false},
+    {"Echanger", 16, false, 8, kEchanger, 3, TypeOperation::Procedure, false},
+    {"Placer", 12, false, 8, kPlacer, 2, TypeOperation::Procedure, false}};
+const model::contracts::DescripteurContrat kContrat{
+    "IServiceEssaiAppels", IServiceEssaiAppels::IID, "Essai", "IInvokable", 10u, kOperations, 6, false};
+
+const TFabriqueSerialisateur kF3[] = {&souches::SerialisateurBrut<core::Integer, 4>, &souches::SerialisateurChaine,
+                                      &souches::SerialisateurBrut<Cardinal, 4>};
+const TFabriqueSerialisateur kF4[] = {&souches::SerialisateurBrut<Cardinal, 4>, &souches::SerialisateurBrut<Cardinal, 4>,
+                                      &souches::SerialisateurBrut<Cardinal, 4>};
+const TFabriqueSerialisateur kF5[] = {&souches::SerialisateurDecrit<TypePetit>, &souches::SerialisateurDecrit<TypeGrand>};
+const TFabriqueSerialisateur* const kF[] = {nullptr, nullptr, nullptr, kF3, kF4, kF5};
+
+class TSouche final : public TSoucheService, public virtual IServiceEssaiAppels {
+ public:
+  void* PointeurInterface() override { return static_cast<IServiceEssaiAppels*>(this); }
+  Cardinal Mesurer(const String& ANom) override {
+    core::Integer statut = -1;
+    Cardinal r = 0;
+    void* const a[] = {&statut, souches::Adresse(&ANom), &r};
+    Appeler(3, a);
+    if (statut != 0) throw EStatutAppel(statut);
+    return r;
+  }
+  void Echanger(Cardinal& ACompteur, Cardinal& ASortie, Cardinal AEntree) override {
+    void* const a[] = {souches::Adresse(&ACompteur), souches::Adresse(&ASortie), souches::Adresse(&AEntree)};
+    Appeler(4, a);
+  }
+  void Placer(const TypePetit& APetit, const TypeGrand& AGrand) override {
+    void* const a[] = {souches::Adresse(&APetit), souches::Adresse(&AGrand)};
+    Appeler(5, a);
+  }
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override {
+    return Offrir<IServiceEssaiAppels>(this, AIID, AObjet) || TSoucheService::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+void Distribuer(core::IInterface* AImplementation, core::Integer ASlot, void* const* a) {
+  auto s = core::Interroger<IServiceEssaiAppels>(AImplementation);
+  if (!s) souches::LeverSansContrat("IServiceEssaiAppels");
+  switch (ASlot) {
+    case 3:
+      // A safe call answers its failure as its status.
+      try {
+        *static_cast<Cardinal*>(a[2]) = s->Mesurer(*static_cast<const String*>(a[1]));
+        *static_cast<core::Integer*>(a[0]) = 0;
+      } catch (const std::exception&) {
+        *static_cast<core::Integer*>(a[0]) = kEchecInattendu;
+      }
+      return;
+    case 4:
+      s->Echanger(*static_cast<Cardinal*>(a[0]), *static_cast<Cardinal*>(a[1]), *static_cast<const Cardinal*>(a[2]));
+      return;
+    case 5:
+      s->Placer(*static_cast<const TypePetit*>(a[0]), *static_cast<const TypeGrand*>(a[1]));
+      return;
+    default:
+      throw EIndiceMethodeInvalide(ASlot);
+  }
+}
+
+const TInfoNativeContrat kNatif{&kContrat, kF, &souches::CreerSouche<TSouche>, &Distribuer};
+}  // namespace essai
+
+class TAppelsServeur : public core::TObjetInterfacable, public virtual IServiceEssaiAppels {
+ public:
+  TAppelsServeur() : core::TObjetInterfacable(true) {}
+  Cardinal Mesurer(const String& ANom) override {
+    if (ANom.empty()) throw core::EResultat(u"Nom vide");
+    return static_cast<Cardinal>(ANom.size() * 10);
+  }
+  void Echanger(Cardinal& ACompteur, Cardinal& ASortie, Cardinal AEntree) override {
+    FCompteurRecu = ACompteur;
+    FSortieRecue = ASortie;
+    ACompteur += AEntree;
+    ASortie = AEntree * 2;
+  }
+  void Placer(const TypePetit& APetit, const TypeGrand& AGrand) override {
+    FPetit = APetit;
+    FGrand = AGrand;
+  }
+  Cardinal FCompteurRecu = 0, FSortieRecue = 0;
+  TypePetit FPetit;
+  TypeGrand FGrand;
+
+ protected:
+  bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override {
+    return Offrir<IServiceEssaiAppels>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class FormesDAppel : public Invocation {
+ protected:
+  void SetUp() override {
+    Invocation::SetUp();
+    RecenserInfoNative(essai::kNatif);
+    auto serveur = CreerProxyAuto(IServiceEssaiAppels::IID);
+    serveur->SetServiceImpl(TRef<core::IInterface>(static_cast<IServiceEssaiAppels*>(Appels.Get())));
+    ListeServeur.SetProxy(IServiceEssaiAppels::IID, TRef<objectdb::IProxyServiceInvocable>(serveur));
+    ProxyAppels = CreerProxyAuto(IServiceEssaiAppels::IID);
+    ProxyAppels->SetInvocateur(CreerInvocateurService(Client.get(), ListeServeur.GetIdentifiantReseau(), 8));
+    Service = core::Interroger<IServiceEssaiAppels>(TRef<objectdb::IProxyServiceInvocable>(ProxyAppels));
+  }
+  // The parameter stream of the last request, its count first, after
+  // checking the slot before it.
+  std::vector<uint8_t> DonneesRequete(int ASlot) const {
+    const std::string& r = Lien->FRequetes.back();
+    const auto* d = reinterpret_cast<const uint8_t*>(r.data());
+    // Class name, answer flag, target and service.
+    const size_t slot = 4 + std::strlen("TORDREINVOCATIONSERVICE") + 1 + 16 + 16;
+    if (r.size() < slot + 8) return {};
+    EXPECT_EQ(std::vector<uint8_t>(d + slot, d + slot + 4), Octets({ASlot, 0, 0, 0}));
+    return {d + slot + 4, d + r.size()};
+  }
+  // The last answer's parameter stream (count and bytes) when it is EAttendu.
+  ::testing::AssertionResult ReponseFinitPar(const std::vector<uint8_t>& AAttendu) const {
+    const std::string& r = Lien->FReponses.back();
+    if (r.size() < AAttendu.size()) return ::testing::AssertionFailure() << "réponse trop courte";
+    std::vector<uint8_t> fin(r.end() - static_cast<std::ptrdiff_t>(AAttendu.size()), r.end());
+    if (fin == AAttendu) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << ::testing::PrintToString(fin) << " au lieu de "
+                                         << ::testing::PrintToString(AAttendu);
+  }
+
+  TRef<TAppelsServeur> Appels = core::CreerRef<TAppelsServeur>();
+  TRef<TProxyAutoServiceInvocable> ProxyAppels;
+  TRef<IServiceEssaiAppels> Service;
+};
+
+TEST_F(FormesDAppel, SafeCallSendsOnlyItsInputAndAnswersTheResultThenTheStatus) {
+  auto* m = ProxyAppels->GetInfoMethode(u"mesurer");
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(m->FResultatDansEax);
+  ASSERT_EQ(m->NombreParametres(), 3);
+  EXPECT_EQ(m->Parametre(0)->FNom, u"HResult");
+  EXPECT_EQ(m->Parametre(2)->FNom, u"Result");
+  auto* statut = dynamic_cast<core::TSerialisateurParametreRaw*>(m->Parametre(0)->Serialisateur());
+  ASSERT_NE(statut, nullptr);
+  EXPECT_EQ(statut->TailleMemoire(), 4);
+
+  EXPECT_EQ(Service->Mesurer(u"abc"), 30u);
+  // Only ANom goes: "HResult" and "Result" are returned only.
+  EXPECT_EQ(DonneesRequete(3), Octets({7, 0, 0, 0, 3, 0, 0, 0, 'a', 'b', 'c'}));
+  // Last parameter first: the result 30, then the status 0.
+  EXPECT_TRUE(ReponseFinitPar(Octets({8, 0, 0, 0, 30, 0, 0, 0, 0, 0, 0, 0})));
+
+  // A failure travels as the status, after the untouched result.
+  try {
+    Service->Mesurer(u"");
+    FAIL();
+  } catch (const EStatutAppel& x) {
+    EXPECT_EQ(x.Statut, kEchecInattendu);
+  }
+  EXPECT_TRUE(ReponseFinitPar(Octets({8, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0x00, 0x80})));
+}
+
+TEST_F(FormesDAppel, VarGoesAndComesBackOutOnlyComesBack) {
+  Cardinal compteur = 5, sortie = 77;
+  Service->Echanger(compteur, sortie, 0x0102);
+  EXPECT_EQ(Appels->FCompteurRecu, 5u);
+  // The caller's 77 never left: the serving side's out value starts empty.
+  EXPECT_EQ(Appels->FSortieRecue, 0u);
+  EXPECT_EQ(compteur, 5u + 0x0102);
+  EXPECT_EQ(sortie, 0x0204u);
+  EXPECT_EQ(DonneesRequete(4), Octets({8, 0, 0, 0, 5, 0, 0, 0, 0x02, 0x01, 0, 0}));
+  // AEntree does not come back; ASortie, then ACompteur.
+  EXPECT_TRUE(ReponseFinitPar(Octets({8, 0, 0, 0, 0x04, 0x02, 0, 0, 0x07, 0x01, 0, 0})));
+}
+
+TEST_F(FormesDAppel, ConstantRecordsTravelByValueOrByAddressAndArriveEqual) {
+  auto* m = ProxyAppels->GetInfoMethode(u"Placer");
+  ASSERT_NE(m, nullptr);
+  // The modes travel in the description and are read back as they went.
+  core::TMemoryStream flux;
+  {
+    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteClient.Contexte().Get()).release());
+    f->SerialiserInterface(static_cast<objectdb::IProxyServiceInvocable*>(ProxyAppels.Get()), core::TFSComplet::Format());
+  }
+  flux.SetPosition(0);
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteServeur.Contexte().Get()).release());
+  TFormateurInvocation::TRestriction restriction(*f, &ClassesDescriptionsProxies());
+  auto lu = core::Interroger<objectdb::IProxyServiceInvocable>(f->DeserialiserInterface(core::TFSComplet::Format()));
+  auto* relu = dynamic_cast<TProxyGeneriqueServiceInvocable*>(lu.Get());
+  ASSERT_NE(relu, nullptr);
+  for (auto [k, attendu] : {std::pair{0, 1}, std::pair{1, 5}}) {
+    uint8_t modes = 0;
+    relu->GetInfoMethode(u"Placer")->Parametre(k)->FModes.VersOctets(&modes);
+    EXPECT_EQ(modes, attendu) << k;
+  }
+
+  TypePetit petit;
+  petit.Debut = 0x0102;
+  petit.Fin = 0x0304;
+  TypeGrand grand;
+  grand.Code = 7;
+  grand.Libelle = u"é";
+  Service->Placer(petit, grand);
+  EXPECT_EQ(Appels->FPetit.Debut, 0x0102);
+  EXPECT_EQ(Appels->FPetit.Fin, 0x0304);
+  EXPECT_EQ(Appels->FGrand.Code, 7u);
+  EXPECT_EQ(Appels->FGrand.Libelle, u"é");
+  EXPECT_EQ(DonneesRequete(5), Octets({14, 0, 0, 0, 0x02, 0x01, 0x04, 0x03, 7, 0, 0, 0, 2, 0, 0, 0, 0xC3, 0xA9}));
+  // Nothing comes back.
+  EXPECT_TRUE(ReponseFinitPar(Octets({0, 0, 0, 0})));
+}
+
+// An implementation published under a contract it does not answer.
+TEST_F(FormesDAppel, ImplementationWithoutTheServicesInterfaceIsRefusedInTheCaller) {
+  auto proxy = CreerProxyAuto(IServiceCivilite::IID);
+  DeclarerTables(*proxy, CoteServeur);
+  proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<IServiceEssaiAppels*>(Appels.Get())));
+  ListeServeur.SetProxy(IServiceCivilite::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+  auto civilite = Civilite(ProxyClient());
+  try {
+    civilite->Supprimer(NumeroClient);
+    FAIL();
+  } catch (const EExceptionDistante& x) {
+    EXPECT_THAT(x.what(), HasSubstr("L'implémentation ne répond pas au contrat IServiceCivilite"));
+  }
+  EXPECT_EQ(Implementation->FNumero, 0u);
+  // The serving side goes on: the right implementation is then called.
+  proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<IServiceCivilite*>(Implementation.Get())));
+  EXPECT_FALSE(civilite->Supprimer(NumeroClient));
+  EXPECT_EQ(Implementation->FNumero, NumeroServeur);
 }
 
 // ---- serializers ----

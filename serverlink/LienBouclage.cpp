@@ -37,6 +37,7 @@ core::TRef<core::IResultat> TLienBouclage::EnvoyerOrdreReseauSynchrone(objectdb:
       });
     }
   }
+  if (FGarderRequetes) FReponses.push_back(reponse);
   return LireReponseOrdre(*AOrdre, reponse, [&](const std::string& l) { FJournal.push_back(l); });
 }
 

@@ -30,10 +30,10 @@ class TLienBouclage : public core::TObjetInterfacable, public virtual objectdb::
 
   void Fermer() { FOuvert = false; }
 
-  // Each request's bytes (while FGarderRequetes) and authorizations, as the
-  // serving side saw them.
+  // Each request's and answer's bytes (while FGarderRequetes) and each
+  // request's authorizations, as the serving side saw them.
   bool FGarderRequetes = true;
-  std::vector<std::string> FRequetes;
+  std::vector<std::string> FRequetes, FReponses;
   std::vector<core::Integer> FAutorisations;
   std::vector<std::string> FJournal;
 

@@ -458,5 +458,24 @@ TEST_F(GenerateurTest, UnSchemaFautifEstRefuseEnNommantLaFaute) {
   }
 }
 
+// The frame of each parameter kind, as the contract's descriptor gives it.
+TEST_F(GenerateurTest, ParameterModesFollowTheirKindAndSize) {
+  std::ofstream(dossier / "types.txt") << "Cardinal ordinal 4 core::Cardinal\nIResultat interface 4 core::IResultat\n"
+                                          "TypePetit enregistrement 4 TypePetit\nTypeGrand enregistrement 5 TypeGrand\n";
+  auto [statut, sortie] = Generer(
+      "contrat IServiceA {11111111-1111-1111-1111-111111111111} module M parent IInvokable visibilite 8 operations 1\n"
+      "  fonction Appeler(var ACompteur: Cardinal; out ASortie: Cardinal; const APetit: TypePetit; "
+      "const AGrand: TypeGrand; AValeur: Cardinal)\nfin\n");
+  ASSERT_EQ(statut, 0) << sortie;
+  std::ifstream genere(dossier / "model/contracts/ContratsGeneres.cpp");
+  std::string texte((std::istreambuf_iterator<char>(genere)), std::istreambuf_iterator<char>());
+  // Result by address, Self, then var 7, out 6, a constant record of 4
+  // bytes by value (1), a larger one by address (5), a plain value 1.
+  for (const char* attendu :
+       {"{\"Result\", 8, 6,", "{\"ACompteur\", 16, 7,", "{\"ASortie\", 20, 6,", "{\"APetit\", 24, 1,",
+        "{\"AGrand\", 28, 5,", "{\"AValeur\", 32, 1,", "{\"Appeler\", 28, false, 12,"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte.substr(0, 2000);
+}
+
 }  // namespace
 }  // namespace model::contracts
