@@ -1,12 +1,15 @@
 // Saving and loading a base of 1 million records over 3 tables, beside
 // writing (with one fsync) and reading the same number of bytes with plain
-// buffered file I/O. Records: ident, two integers, a date and a short label.
+// buffered file I/O. Records: ident, two integers, a date and a short label,
+// coded through their record plan as the tables' records are.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 
+#include "core/DescriptionTypesMacros.h"
+#include "core/PlanArticle.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"
 
@@ -22,6 +25,13 @@ struct TArticle {
   double Date;
   String Libelle;
 };
+QUORVEL_DECRIRE_RECORD(TArticle, Ident, Classe, Rang, Date, Libelle)
+
+const core::TPlanArticle& Plan() {
+  static const auto serialiseur = core::CreerSerialisateurParametre(&core::DescriptionDe<TArticle>());
+  static const auto plan = core::TPlanArticle::Creer(*serialiseur->SerialisateurNatif());
+  return *plan;
+}
 
 std::map<String, std::vector<TArticle>>& Memoire() {
   static std::map<String, std::vector<TArticle>> m;
@@ -38,24 +48,14 @@ class TTableBanc : public jouet::TTableJouet {
     if (n < 0 || n > F->GetStream()->Restant() / 24) throw core::EReadError();
     auto& a = Articles();
     a.resize(static_cast<size_t>(n));
-    for (auto& r : a) {
-      F->ReadCardinal(r.Ident);
-      F->ReadInteger(r.Classe);
-      F->ReadInteger(r.Rang);
-      F->ReadDouble(r.Date);
-      F->ReadString(r.Libelle);
-    }
+    for (auto& r : a)
+      if (!Plan().LireDepuis(*F, &r)) throw core::EReadError();
   }
   void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
     auto& a = Articles();
     F->WriteInteger(static_cast<Integer>(a.size()));
-    for (auto& r : a) {
-      F->WriteCardinal(r.Ident);
-      F->WriteInteger(r.Classe);
-      F->WriteInteger(r.Rang);
-      F->WriteDouble(r.Date);
-      F->WriteString(r.Libelle);
-    }
+    for (auto& r : a)
+      if (!Plan().EcrireSur(*F, &r)) throw core::EWriteError();
   }
 };
 

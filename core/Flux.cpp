@@ -53,6 +53,13 @@ int64_t TMemoryStream::Read(void* buffer, int64_t count) {
 
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   if (count <= 0) return 0;
+  if (FPosition == GetSize()) {
+    // Appending, as a writer mostly does: no zero-fill of the new end.
+    const auto* octets = static_cast<const uint8_t*>(buffer);
+    FDonnees.insert(FDonnees.end(), octets, octets + count);
+    FPosition += count;
+    return count;
+  }
   const int64_t fin = FPosition + count;
   if (fin > GetSize()) FDonnees.resize(static_cast<size_t>(fin));
   std::memcpy(FDonnees.data() + FPosition, buffer, static_cast<size_t>(count));

@@ -39,6 +39,9 @@ class TStream {
   int64_t Position() const { return const_cast<TStream*>(this)->Seek(0, TOrigineFlux::soFromCurrent); }
   void SetPosition(int64_t p) { Seek(p, TOrigineFlux::soFromBeginning); }
   int64_t Restant() const { return GetSize() - Position(); }
+  // The whole content when it lies in memory (Position and GetSize index
+  // it), so that a reader can decode in place; null for a file.
+  virtual const uint8_t* Octets() const { return nullptr; }
 
   void ReadBuffer(void* buffer, int64_t count);         // EFluxLecture on a short read
   void WriteBuffer(const void* buffer, int64_t count);  // EFluxEcriture on a short write
@@ -61,6 +64,7 @@ class TMemoryStream : public TStream {
   const std::vector<uint8_t>& Donnees() const { return FDonnees; }
   std::vector<uint8_t>& Donnees() { return FDonnees; }
   const uint8_t* Memory() const { return FDonnees.data(); }
+  const uint8_t* Octets() const override { return FDonnees.data(); }
   void Clear() { FDonnees.clear(); FPosition = 0; }
 
  private:
@@ -79,6 +83,7 @@ class TVueMemoire : public TStream {
   int64_t Seek(int64_t offset, TOrigineFlux origine) override;
   int64_t GetSize() const override { return FTaille; }
   void SetSize(int64_t) override { throw EFluxEcriture("Flux en lecture seule"); }
+  const uint8_t* Octets() const override { return FDonnees; }
 
  private:
   const uint8_t* FDonnees;

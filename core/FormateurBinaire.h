@@ -73,6 +73,9 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
   Integer PrmWrite(const void* AValeur, const TDescriptionType* APtrTypeInfo) override;
   Integer PrmRead(void* AValeur, const TDescriptionType* APtrTypeInfo) override;
 
+  // A subclass that changes how a value is encoded answers null here.
+  TStream* FluxBrutUtf8() override { return FEncodage == TEncodage::Utf8 ? GetStream() : nullptr; }
+
   Integer WriteStartingBlock(const String&) override { return 0; }
   Integer ReadStartingBlock(const String&) override { return 0; }
   Integer WriteEndingBlock() override { return 0; }
@@ -112,6 +115,7 @@ class TBinaryFormatterWithSize : public TBinaryFormatter {
   using TBinaryFormatter::TBinaryFormatter;
 
   TStream* GetStream() override;
+  TStream* FluxBrutUtf8() override { return nullptr; }  // values carry their size
   Integer GetTaillePreambule() override { return 4; }
   Integer WriteBuffer(const void* AValeur, Integer ATaille) override;
   Integer ReadBuffer(void* AValeur, Integer ATaille) override;

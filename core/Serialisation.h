@@ -121,6 +121,10 @@ struct IFormatter : virtual IInterface {
   virtual Integer ReadEndingBlock() = 0;
 
   virtual TStream* GetStream() = 0;
+  // The stream, when this formatter's values are the plain binary encoding
+  // with UTF-8 strings: the record plans then code on it directly. Null for
+  // any other formatter.
+  virtual TStream* FluxBrutUtf8() { return nullptr; }
   virtual TEncodage GetEncodage() = 0;
   virtual void SetEncodage(TEncodage AEncodage) = 0;
   virtual bool GetWithExceptions() = 0;

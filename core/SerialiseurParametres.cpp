@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/PlanArticle.h"
 #include "platform/Collation.h"
 
 namespace core {
@@ -579,6 +580,23 @@ void TSerialisateurParametreRecord::Lire(void* AValeur, IFormatter& AFormateur, 
   ChaqueChamp(*FInfoChamps, AValeur,
               [&](auto&, TSerialisateurParametre& s, std::byte* p) { s.Lire(p, AFormateur, ASurPlace); });
 }
+void TSerialisateurParametreRecord::ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                                           bool ASurPlace) {
+  if (const TPlanArticle* plan = Plan(); plan && plan->EcrireSur(*AFormateur, AConteneur->AdresseValeur())) return;
+  Ecrire(AConteneur->AdresseValeur(), *AFormateur, ASurPlace);
+}
+void TSerialisateurParametreRecord::FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur,
+                                                           bool ASurPlace) {
+  if (const TPlanArticle* plan = Plan(); plan && plan->LireDepuis(*AFormateur, AConteneur->AdresseValeur())) return;
+  Lire(AConteneur->AdresseValeur(), *AFormateur, ASurPlace);
+}
+const TPlanArticle* TSerialisateurParametreRecord::Plan() const {
+  if (!FPlanEtabli) {
+    FPlan = TPlanArticle::Creer(const_cast<TSerialisateurParametreRecord&>(*this));
+    FPlanEtabli = true;
+  }
+  return FPlan.get();
+}
 void TSerialisateurParametreRecord::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametre::SerialiserTout(AFormatter, AFormat);
   AFormatter->WriteInteger(FTaille);
@@ -595,6 +613,8 @@ void TSerialisateurParametreRecord::DeserialiserTout(IFormatter* AFormatter, Typ
   FInfoChamps = std::move(champs);
   FTaille = taille;
   FTypeNatif = false;
+  FPlan.reset();
+  FPlanEtabli = false;
   DisposerChampsLus();
 }
 void TSerialisateurParametreRecord::DisposerChampsLus() {

@@ -134,6 +134,9 @@ class TSerialisateurParametreRaw : public TSerialisateurParametre {
   explicit TSerialisateurParametreRaw(Integer ATaille, const TDescriptionType* AType = nullptr);
 
   Integer TailleMemoire() override { return FTaille; }
+  Integer Taille() const { return FTaille; }
+  // The set type whose image is stored, null for plain bytes.
+  const TDescriptionType* TypeEnsemble() const { return FType; }
   size_t TailleNative() const override { return FTailleNative; }
   size_t AlignementNatif() const override;
   void Construire(void* AValeur) const override;
@@ -287,6 +290,7 @@ class TSerialisateurParametreTableauDynamique : public TSerialisateurParametreTa
 };
 
 class TListeInfoParametresServiceInvocable;
+class TPlanArticle;
 
 class TSerialisateurParametreRecord : public TSerialisateurParametre {
   QUORVEL_CLASSE(TSerialisateurParametreRecord, TSerialisateurParametre)
@@ -305,14 +309,25 @@ class TSerialisateurParametreRecord : public TSerialisateurParametre {
   void Detruire(void* AValeur) const override;
   void Copier(const void* ASrc, void* ADst, bool ALibererDst) const override;
   void Effacer(void* AValeur, bool ALiberer) const override;
+  // Field by field through the formatter: the path of any formatter, and of
+  // records the plan does not code.
   void Ecrire(const void* AValeur, IFormatter& AFormateur, bool ASurPlace) const override;
   void Lire(void* AValeur, IFormatter& AFormateur, bool ASurPlace) const override;
+  // A holder's record goes through the record's plan when the formatter
+  // allows it (PlanArticle.h), else field by field.
+  void ConteneurVersFormateur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  void FormateurVersConteneur(TConteneurParametre* AConteneur, IFormatter* AFormateur, bool ASurPlace) override;
+  // Built at first use, once the fields are all declared; null when the
+  // record has a field the plan does not code.
+  const TPlanArticle* Plan() const;
 
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void TracerDeclaration(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
  private:
+  mutable std::unique_ptr<TPlanArticle> FPlan;
+  mutable bool FPlanEtabli = false;
   // Read from a stream: fields placed natively one after the other, each
   // declared field checked to lie inside the declared record.
   void DisposerChampsLus();

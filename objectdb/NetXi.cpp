@@ -5,6 +5,7 @@
 
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -289,13 +290,16 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   // Only asked for when someone listens: a seek per record is not free.
   core::TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
   const Int64 position = flux ? flux->Position() : 0;
-  const String conversion = FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee});
+  // The parent of this record's errors, made only when there is one.
+  const auto ajouter = [&](const TRef<IErreur>& AFille) {
+    if (AFille) AjouterSous(AFille, AErreur, FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee}));
+  };
   if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
     if (AFormatter->ReadCardinal(tag) < 0 || (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
       throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));
     if (tag == kTagArticleNonEcrit) {
-      AjouterSous(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})), AErreur, conversion);
+      ajouter(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})));
       return;
     }
   }
@@ -309,13 +313,19 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   if (EstUnTrou(FConteneurNetArticle)) return;
   try {
     FXi->InitialiserArticle_(article);
-    if (auto e = DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C)) {
+    TRef<IErreur> e;
+    {
+      FConteneurCedable = FConteneurNetArticle;
+      const platform::GardeSortie finCession([this] { FConteneurCedable = nullptr; });
+      e = DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
+    }
+    if (e) {
       if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Get()))) return;
-      AjouterSous(e, AErreur, conversion);
+      ajouter(e);
     }
     const Cardinal ident = FXi->AIdents() ? FXi->GetIdent_(article) : 1;
     if (ident == 0) {
-      AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Ident = 0", {FNomDonnee})), AErreur, conversion);
+      ajouter(NouvelleErreur(FormaterMessage(u"LireArticle %s : Ident = 0", {FNomDonnee})));
       AbandonnerArticle(article);
       return;
     }
@@ -327,18 +337,16 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     }
     const Cardinal numero = FXi->CreerArticle_Untyped(article);
     if (numero == 0) {
-      AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Erreur de création - %s",
-                                                 {FNomDonnee, String(u"index")})),
-                  AErreur, conversion);
+      ajouter(NouvelleErreur(FormaterMessage(u"LireArticle %s : Erreur de création - %s", {FNomDonnee, String(u"index")})));
       AbandonnerArticle(article);
       return;
     }
     if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLuALaPosition(FXi, numero, position);
-    AjouterSous(FaireApresChargementArticle(numero), AErreur, conversion);
+    ajouter(FaireApresChargementArticle(numero));
   } catch (const EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& e) {
-    AjouterSous(NouvelleErreur(TexteException(e)), AErreur, conversion);
+    ajouter(NouvelleErreur(TexteException(e)));
   }
 }
 

@@ -194,6 +194,9 @@ class TCustomNetTable : public TCustomNetDonnee {
   TypeInfosArticle FInfosArticle;
   TRef<core::ISerialisateurParametre> FSerialisateur;
   core::TConteneurParametre* FConteneurNetArticle = nullptr;
+  // The holder of a record just read from a base, which nothing reads once
+  // it is converted: a format may take its values instead of copying them.
+  core::TConteneurParametre* FConteneurCedable = nullptr;
 };
 
 // An error a record format returns to have the record skipped silently.
@@ -363,7 +366,10 @@ class TNetXiMonoFichierDirect : public TNetXiMonoFichier {
   }
   TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
                                            TypeNetCommande) override {
-    *static_cast<T*>(AXiArticle) = AConteneur->Valeur<T>();
+    if (AConteneur == FConteneurCedable)
+      *static_cast<T*>(AXiArticle) = std::move(AConteneur->Valeur<T>());
+    else
+      *static_cast<T*>(AXiArticle) = AConteneur->Valeur<T>();
     return {};
   }
   TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,

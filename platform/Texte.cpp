@@ -1,48 +1,73 @@
 #include "platform/Texte.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace platform {
 
 namespace {
 constexpr char32_t kRemplacement = 0xFFFD;
 
-void AjouterUtf16(std::u16string& out, char32_t c) {
+// One or two units at d; answers how many. A pair takes 4 bytes of UTF-8,
+// so a text never has more units than bytes.
+size_t EcrireUtf16(char16_t* d, char32_t c) {
   if (c < 0x10000) {
-    out.push_back(static_cast<char16_t>(c));
-  } else {
-    c -= 0x10000;
-    out.push_back(static_cast<char16_t>(0xD800 + (c >> 10)));
-    out.push_back(static_cast<char16_t>(0xDC00 + (c & 0x3FF)));
+    d[0] = static_cast<char16_t>(c);
+    return 1;
   }
+  c -= 0x10000;
+  d[0] = static_cast<char16_t>(0xD800 + (c >> 10));
+  d[1] = static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+  return 2;
 }
 
-void AjouterUtf8(std::string& out, char32_t c) {
+// At most 4 bytes at d; answers the bytes written.
+size_t EcrireUtf8(char* d, char32_t c) {
   if (c < 0x80) {
-    out.push_back(static_cast<char>(c));
-  } else if (c < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else if (c < 0x10000) {
-    out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    d[0] = static_cast<char>(c);
+    return 1;
   }
+  if (c < 0x800) {
+    d[0] = static_cast<char>(0xC0 | (c >> 6));
+    d[1] = static_cast<char>(0x80 | (c & 0x3F));
+    return 2;
+  }
+  if (c < 0x10000) {
+    d[0] = static_cast<char>(0xE0 | (c >> 12));
+    d[1] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    d[2] = static_cast<char>(0x80 | (c & 0x3F));
+    return 3;
+  }
+  d[0] = static_cast<char>(0xF0 | (c >> 18));
+  d[1] = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+  d[2] = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+  d[3] = static_cast<char>(0x80 | (c & 0x3F));
+  return 4;
 }
 }  // namespace
 
-std::u16string Utf8VersUtf16(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  size_t i = 0;
+void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
   const size_t n = s.size();
+  const auto* octets = reinterpret_cast<const unsigned char*>(s.data());
+  // A text never has more units than bytes: written through a pointer into
+  // the buffer already there, then cut to what was written.
+  out.resize(n);
+  char16_t* d = out.data();
+  size_t i = 0, k = 0;
   while (i < n) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
+    // Runs of ASCII, most of every text, eight bytes at a time.
+    while (i + 8 <= n) {
+      uint64_t bloc;
+      std::memcpy(&bloc, octets + i, 8);
+      if (bloc & 0x8080808080808080ull) break;
+      for (int m = 0; m < 8; ++m) d[k + m] = octets[i + m];
+      i += 8;
+      k += 8;
+    }
+    if (i >= n) break;
+    const unsigned char b = octets[i];
     if (b < 0x80) {
-      out.push_back(b);
+      d[k++] = b;
       ++i;
       continue;
     }
@@ -56,37 +81,65 @@ std::u16string Utf8VersUtf16(std::string_view s) {
     } else if ((b & 0xF8) == 0xF0) {
       suite = 3; c = b & 0x07; minimum = 0x10000;
     } else {
-      AjouterUtf16(out, kRemplacement);
+      d[k++] = static_cast<char16_t>(kRemplacement);
       ++i;
       continue;
     }
     size_t j = i + 1;
     bool valide = true;
-    for (int k = 0; k < suite; ++k, ++j) {
-      if (j >= n || (static_cast<unsigned char>(s[j]) & 0xC0) != 0x80) {
+    for (int m = 0; m < suite; ++m, ++j) {
+      if (j >= n || (octets[j] & 0xC0) != 0x80) {
         valide = false;
         break;
       }
-      c = (c << 6) | (static_cast<unsigned char>(s[j]) & 0x3F);
+      c = (c << 6) | (octets[j] & 0x3F);
     }
     if (!valide || c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      AjouterUtf16(out, kRemplacement);
+      d[k++] = static_cast<char16_t>(kRemplacement);
       i = j;  // a broken sequence resumes at the byte that broke it
       continue;
     }
-    AjouterUtf16(out, c);
+    k += EcrireUtf16(d + k, c);
     i = j;
   }
+  out.resize(k);
+}
+
+std::u16string Utf8VersUtf16(std::string_view s) {
+  std::u16string out;
+  Utf8VersUtf16Dans(s, out);
   return out;
 }
 
-std::string Utf16VersUtf8(std::u16string_view s) {
-  std::string out;
-  out.reserve(s.size());
-  for (size_t i = 0; i < s.size(); ++i) {
+size_t Utf16VersUtf8Dans(std::u16string_view s, char* d) {
+  const size_t n = s.size();
+  size_t fait = 0;
+  for (size_t i = 0; i < n; ++i) {
+    // Runs of ASCII four units at a time.
+    while (i + 4 <= n) {
+      uint64_t bloc;
+      std::memcpy(&bloc, s.data() + i, 8);
+      if (bloc & 0xFF80FF80FF80FF80ull) break;
+      for (int m = 0; m < 4; ++m) d[fait + m] = static_cast<char>(s[i + m]);
+      i += 4;
+      fait += 4;
+    }
+    if (i >= n) break;
     char32_t c = s[i];
+    // ASCII, then the two- and three-byte forms of most accented texts,
+    // written in line; pairs and lone surrogates go the long way.
+    if (c < 0x80) {
+      d[fait++] = static_cast<char>(c);
+      continue;
+    }
+    if (c < 0x800) {
+      d[fait] = static_cast<char>(0xC0 | (c >> 6));
+      d[fait + 1] = static_cast<char>(0x80 | (c & 0x3F));
+      fait += 2;
+      continue;
+    }
     if (c >= 0xD800 && c <= 0xDBFF) {
-      if (i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
+      if (i + 1 < n && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF) {
         c = 0x10000 + ((c - 0xD800) << 10) + (s[i + 1] - 0xDC00);
         ++i;
       } else {
@@ -95,8 +148,20 @@ std::string Utf16VersUtf8(std::u16string_view s) {
     } else if (c >= 0xDC00 && c <= 0xDFFF) {
       c = kRemplacement;
     }
-    AjouterUtf8(out, c);
+    fait += EcrireUtf8(d + fait, c);
   }
+  return fait;
+}
+
+void AjouterUtf16VersUtf8(std::u16string_view s, std::string& out) {
+  const size_t debut = out.size();
+  out.resize(debut + TailleMaxUtf8(s.size()));
+  out.resize(debut + Utf16VersUtf8Dans(s, out.data() + debut));
+}
+
+std::string Utf16VersUtf8(std::u16string_view s) {
+  std::string out;
+  AjouterUtf16VersUtf8(s, out);
   return out;
 }
 

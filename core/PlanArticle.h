@@ -1,0 +1,61 @@
+#pragma once
+// The field plan of a record type: the record's serializer flattened once
+// into a list of steps (native offset, kind, sizes), so that a record is
+// coded with one switch per field instead of a virtual call per field and
+// four more per value through the formatter and its stream. Base loads and
+// saves and received commands code every record this way.
+//
+// The bytes are exactly the serializer's on the plain binary formatter in
+// UTF-8 (FormateurBinaire.h): fixed-size values as their declared bytes,
+// sets as their image, strings as Int32 byte count + UTF-8. A plan exists
+// only for records made of those (sub-records and fixed arrays of them
+// included); a record holding an object, an interface or a dynamic array
+// keeps the serializer's own path.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "core/SerialiseurParametres.h"
+
+namespace core {
+
+class TPlanArticle {
+ public:
+  // Null when a field of the record is of a kind the plan does not code.
+  static std::unique_ptr<TPlanArticle> Creer(TSerialisateurParametre& ARecord);
+
+  // Appends the image of the record at AArticle.
+  void Ecrire(const void* AArticle, std::vector<uint8_t>& AOctets) const;
+  // Reads one image from the ATaille bytes at AOctets into the record at
+  // AArticle, reusing its strings' buffers; answers the bytes read, or -1
+  // when the bytes end inside the image (the record is then partly read).
+  int64_t Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const;
+
+  // The same on a formatter's stream. False, with nothing written or
+  // consumed, when the formatter is not the plain UTF-8 one (or, reading,
+  // its stream is not in memory or ends inside the image): the caller then
+  // takes the serializer's path, which also reports the failure.
+  bool EcrireSur(IFormatter& AFormateur, const void* AArticle) const;
+  bool LireDepuis(IFormatter& AFormateur, void* AArticle) const;
+
+  size_t NombreEtapes() const { return FEtapes.size(); }
+
+ private:
+  enum class TGenre : uint8_t { Octets, Chaine, Ensemble };
+  struct TEtape {
+    size_t Offset = 0;       // native, from the start of the record
+    uint32_t Taille = 0;     // bytes on the stream (fixed-size kinds)
+    uint32_t TailleLue = 0;  // bytes a read puts in memory
+    TGenre Genre = TGenre::Octets;
+    const TDescriptionType* Type = nullptr;  // sets: the image conversions
+  };
+  bool Ajouter(TSerialisateurParametre& ASerialisateur, size_t AOffset);
+  // The most bytes the record's image can take, and the image written there.
+  size_t TailleMax(const void* AArticle) const;
+  size_t EcrireDans(const void* AArticle, uint8_t* ADest) const;
+  void AjouterOctets(size_t AOffset, uint32_t ATaille, uint32_t ATailleLue);
+
+  std::vector<TEtape> FEtapes;
+};
+
+}  // namespace core
