@@ -165,11 +165,12 @@ Integer TBinaryFormatter::ReadStream(TStream& AValeur) {
   if (LireLongueur(n) < 0) return -1;
   if (n == 0) return 4;
   TStream* source = GetStream();
-  if (auto* m = dynamic_cast<TMemoryStream*>(source)) {
-    // Straight from the buffer of a memory stream.
-    const int64_t p = m->Position();
-    if (AValeur.Write(m->Memory() + p, n) != n) return EchecLecture();
-    m->SetPosition(p + n);
+  if (const uint8_t* octets = source->Octets()) {
+    // Straight from the bytes of a stream in memory (a received buffer
+    // included), without the copy loop's stack buffer.
+    const int64_t p = source->Position();
+    if (AValeur.Write(octets + p, n) != n) return EchecLecture();
+    source->SetPosition(p + n);
     return 4 + n;
   }
   if (AValeur.CopyFrom(*source, n) != n) return EchecLecture();

@@ -1,6 +1,7 @@
 #include "core/ObjetSerialisableParametres.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "core/Listes.h"
 
@@ -48,12 +49,24 @@ void TSerializable::AfterConstruction() {
   Parametres();
 }
 
+namespace {
+// The parameter list of a class, asked of the registry once per thread: a
+// received command would otherwise look its class up on every read. The
+// registry is filled once and never reset, so a list found stays right.
+TRef<IListeInstanciateursParametres> ListeParametres(TClasse AClasse) {
+  thread_local std::unordered_map<TClasse, TRef<IListeInstanciateursParametres>> connues;
+  if (auto it = connues.find(AClasse); it != connues.end()) return it->second;
+  TVerrouMetaInfo verrou;
+  auto m = TSerializable::DeclarerMetaInfoClasse(AClasse);
+  auto liste = Interroger<IListeInstanciateursParametres>(static_cast<IInterface*>(m.Get()));
+  if (liste) connues.emplace(AClasse, liste);
+  return liste;
+}
+}  // namespace
+
 const TCustomParametres& TSerializable::Parametres() {
   if (!FParametresFaits) {
-    TVerrouMetaInfo verrou;
-    auto m = DeclarerMetaInfoClasse(ClasseType());
-    auto liste = Interroger<IListeInstanciateursParametres>(static_cast<IInterface*>(m.Get()));
-    if (liste) FParametres = liste->InstancierParametres();
+    if (auto liste = ListeParametres(ClasseType())) FParametres = liste->InstancierParametres();
     FParametresFaits = true;
   }
   return FParametres;

@@ -43,6 +43,26 @@ class CommandesModification : public ::testing::Test {
   TNetBaseEssai Net;
 };
 
+// A released command's holder serves the next one, emptied: the next
+// command sees nothing of the previous image, and two live commands never
+// share one.
+TEST_F(CommandesModification, HolderOfAReleasedCommandComesBackEmptied) {
+  const Cardinal n = Creer(u"Physique", 4);
+  core::TConteneurParametre* premier = nullptr;
+  {
+    auto c = Commande(TypeNetCommande::M, n);
+    premier = c->ConteneurNetArticle();
+    EXPECT_EQ(premier->Valeur<TypeMatiere>().Libelle, u"Physique");
+  }
+  auto vide = Commande(TypeNetCommande::C, 0);
+  EXPECT_EQ(vide->ConteneurNetArticle(), premier);
+  EXPECT_EQ(vide->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"");
+  EXPECT_EQ(vide->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient, 0);
+  auto autre = Commande(TypeNetCommande::M, n);
+  EXPECT_NE(autre->ConteneurNetArticle(), vide->ConteneurNetArticle());
+  EXPECT_EQ(autre->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Physique");
+}
+
 TEST_F(CommandesModification, CommandeDArticleAllerRetourEnRequeteEtEnFichier) {
   const Cardinal n = Creer(u"Maths", 3);
   for (auto format : {core::TFSModeRequete::Format(), core::TFSFichierCommandes::Format()}) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
@@ -124,6 +125,7 @@ TCustomNetTable::TCustomNetTable(core::IInterface* ANetBase, const String& ANomT
 
 TCustomNetTable::~TCustomNetTable() {
   if (FConteneurNetArticle) DetruireConteneurNetArticle(FConteneurNetArticle);
+  if (FConteneurLibre && FSerialisateur) FSerialisateur->DetruireConteneur(FConteneurLibre);
 }
 
 void TCustomNetTable::AfterConstruction() {
@@ -134,11 +136,20 @@ void TCustomNetTable::AfterConstruction() {
 }
 
 TConteneurParametre* TCustomNetTable::CreerConteneurNetArticle() {
+  if (FConteneurLibre) return std::exchange(FConteneurLibre, nullptr);
   return FSerialisateur ? FSerialisateur->CreerConteneur(FNomDonnee) : nullptr;
 }
 
 void TCustomNetTable::DetruireConteneurNetArticle(TConteneurParametre* AConteneur) {
-  if (AConteneur && FSerialisateur) FSerialisateur->DetruireConteneur(AConteneur);
+  if (!AConteneur || !FSerialisateur) return;
+  core::TSerialisateurParametre* natif = FSerialisateur->SerialisateurNatif();
+  if (FConteneurLibre || !natif || !natif->AvecTypeNatif()) {
+    FSerialisateur->DetruireConteneur(AConteneur);
+    return;
+  }
+  // Emptied as a new one would be, and kept for the next command.
+  natif->Effacer(AConteneur->AdresseValeur(), false);
+  FConteneurLibre = AConteneur;
 }
 
 Integer TCustomNetTable::TailleNetArticle() const { return FSerialisateur ? FSerialisateur->TailleMemoire() : 0; }

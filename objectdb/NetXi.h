@@ -172,6 +172,8 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual TRef<core::IErreur> FermerTable() = 0;
   virtual TRef<core::IErreur> FaireApresChargementArticle(Cardinal /*ANumero*/) { return {}; }
 
+  // A holder of one record image. The table keeps one released holder,
+  // emptied, for the next to be made: each received command needs one.
   core::TConteneurParametre* CreerConteneurNetArticle();
   void DetruireConteneurNetArticle(core::TConteneurParametre* AConteneur);
   Integer TailleNetArticle() const;
@@ -194,6 +196,7 @@ class TCustomNetTable : public TCustomNetDonnee {
   TypeInfosArticle FInfosArticle;
   TRef<core::ISerialisateurParametre> FSerialisateur;
   core::TConteneurParametre* FConteneurNetArticle = nullptr;
+  core::TConteneurParametre* FConteneurLibre = nullptr;
   // The holder of a record just read from a base, which nothing reads once
   // it is converted: a format may take its values instead of copying them.
   core::TConteneurParametre* FConteneurCedable = nullptr;
