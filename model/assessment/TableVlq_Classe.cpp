@@ -85,16 +85,12 @@ template <class P>
 Cardinal TXiClasse::CompterHorsVide(P APredicat) const {
   Cardinal r = 0;
   for (Cardinal n : *this)
-    if (!EstLaClasseVide(n) && APredicat(*Lire(n))) ++r;
+    if (!EstLArticleVide(n) && APredicat(*Lire(n))) ++r;
   return r;
 }
 
 Cardinal TXiClasse::NombreClasseDuGenreNotation(TypeGenreNotation AGenreNotationClasse) const {
   return CompterHorsVide([&](const TypeClasse& c) { return c.GenreNotation == AGenreNotationClasse; });
-}
-
-Integer TXiClasse::NombreDeClassesNonArticlesInitiaux() const {
-  return static_cast<Integer>(NombreArticles()) - (FNumeroArticleVide != 0 ? 1 : 0);
 }
 
 Cardinal TXiClasse::NombreDeClassesAffecteesAUneFiliere() const {

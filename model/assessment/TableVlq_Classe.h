@@ -128,23 +128,20 @@ class TXiClasse_Base : public TXiConvention<TypeClasse> {
   TIndex FIndexParProfPrincipal2 = CreerIndexSuivant(NonUnique, {u"NumeroProfPrincipal2"});  // 5
 };
 
-class TXiClasse : public TAvecArticlesPreExistants<TXiClasse_Base> {
+class TXiClasse : public TAvecArticleVideProtege<TXiClasse_Base> {
  public:
   TXiClasse(model::params::TParametresAnnee* AParametresAnnee, model::params::TParametresNotation* AParametresNotation,
             model::shared::TXiExamenScolaire* ATableExamenScolaire, TXiFiliere* ATableFiliere,
             TXiMaquetteReleve* ATableMaquetteReleve, model::shared::TXiNiveau* ATableNiveau,
             model::shared::TXiProfesseur* ATableProfesseur)
-      : TAvecArticlesPreExistants(ATableExamenScolaire, ATableFiliere, ATableMaquetteReleve, ATableNiveau,
-                                  ATableProfesseur),
+      : TAvecArticleVideProtege(ATableExamenScolaire, ATableFiliere, ATableMaquetteReleve, ATableNiveau,
+                                ATableProfesseur),
         FParametresNotation(AParametresNotation),
         FParametresAnnee(AParametresAnnee) {}
 
   // Extracted, visible, brevet and competences published, the marking
   // set's notation mode, the standard report template.
   void InitialiserArticle(TypeClasse& AClasse) override;
-  // False for the empty class only.
-  bool EstModifiable(Cardinal ANumero) override { return !EstLaClasseVide(ANumero); }
-  bool EstSupprimable(Cardinal ANumero) override { return !EstLaClasseVide(ANumero); }
 
   TypeGenreNotation GetGenreNotation(Cardinal ANumeroClasse) const {
     return ValeurDe(ANumeroClasse, &TypeClasse::GenreNotation);
@@ -169,7 +166,7 @@ class TXiClasse : public TAvecArticlesPreExistants<TXiClasse_Base> {
   TDateTime DateDebutDernierePeriodeNotation(const TypeClasse& AArticle) const;
   // The empty class is never counted.
   Cardinal NombreClasseDuGenreNotation(TypeGenreNotation AGenreNotationClasse) const;
-  Integer NombreDeClassesNonArticlesInitiaux() const;
+  Integer NombreDeClassesNonArticlesInitiaux() const { return NombreArticlesNonInitiaux(); }
   Cardinal NombreDeClassesAffecteesAUneFiliere() const;
   // The common level after any leading classes without one; 0 when two differ or for none.
   Cardinal NumeroNiveauDesClasses(const TCardinalDynArray& AClasses) const;
@@ -179,7 +176,6 @@ class TXiClasse : public TAvecArticlesPreExistants<TXiClasse_Base> {
   model::params::TParametresAnnee* FParametresAnnee;        // not owned
 
  private:
-  bool EstLaClasseVide(Cardinal ANumero) const { return ANumero != 0 && ANumero == FNumeroArticleVide; }
   template <class P>
   Cardinal CompterHorsVide(P APredicat) const;
 };

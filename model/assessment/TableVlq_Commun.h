@@ -54,4 +54,20 @@ class TAvecNumeroStandard : public Base {
   Cardinal FNumeroStandard = 0;
 };
 
+// A table whose one built-in row is its empty row (FNumeroArticleVide, 0
+// until designated): that row alone is neither modifiable nor deletable,
+// and it is left out of the user's row count.
+template <class Base>
+class TAvecArticleVideProtege : public TAvecArticlesPreExistants<Base> {
+ public:
+  using TAvecArticlesPreExistants<Base>::TAvecArticlesPreExistants;
+
+  bool EstModifiable(Cardinal ANumero) override { return !EstLArticleVide(ANumero); }
+  bool EstSupprimable(Cardinal ANumero) override { return !EstLArticleVide(ANumero); }
+  bool EstLArticleVide(Cardinal ANumero) const { return ANumero != 0 && ANumero == this->FNumeroArticleVide; }
+  Integer NombreArticlesNonInitiaux() const {
+    return static_cast<Integer>(this->NombreArticles()) - (this->FNumeroArticleVide != 0 ? 1 : 0);
+  }
+};
+
 }  // namespace model::assessment

@@ -49,7 +49,7 @@ class TXiGroupe_Base : public TXiConvention<TypeGroupe> {
   TIndex FIndexParNomSCONET = CreerIndexSuivantNonUniforme({u"NomSCONET"}, &TXiGroupe_Base::FiltreNomSCONET);    // 4
 };
 
-class TXiGroupe : public TAvecArticlesPreExistants<TXiGroupe_Base> {
+class TXiGroupe : public TAvecArticleVideProtege<TXiGroupe_Base> {
  public:
   explicit TXiGroupe(model::params::TParametresNotation* AParametresNotation)
       : FParametresNotation(AParametresNotation) {}
@@ -59,21 +59,12 @@ class TXiGroupe : public TAvecArticlesPreExistants<TXiGroupe_Base> {
   TypeModeIndexation FiltreNomSCONET(const TypeGroupe& AGroupe) const override {
     return AGroupe.NomSCONET.TexteSansControle().empty() ? TypeModeIndexation::modeNonUnique : TypeModeIndexation::modeUnique;
   }
-  // False for the empty group only.
-  bool EstModifiable(Cardinal ANumero) override { return !EstLeGroupeVide(ANumero); }
-  bool EstSupprimable(Cardinal ANumero) override { return !EstLeGroupeVide(ANumero); }
-
-  Integer NombreDeGroupesNonArticlesInitiaux() const {
-    return static_cast<Integer>(NombreArticles()) - (FNumeroArticleVide != 0 ? 1 : 0);
-  }
+  Integer NombreDeGroupesNonArticlesInitiaux() const { return NombreArticlesNonInitiaux(); }
   // Visible and extracted groups with a name, in name order (index 3).
   TCardinalDynArray NumerosArticlesExtraitsEtVisibleTriesParNom();
 
  protected:
   model::params::TParametresNotation* FParametresNotation;  // not owned
-
- private:
-  bool EstLeGroupeVide(Cardinal ANumero) const { return ANumero != 0 && ANumero == FNumeroArticleVide; }
 };
 
 }  // namespace model::assessment
