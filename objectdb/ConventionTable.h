@@ -49,6 +49,7 @@
 // base prints them, and a test keeps that list exact.
 //
 // Main thread only, like every table.
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -100,6 +101,16 @@ class TXiConvention : public TXiClientServeur<T> {
     // The cast waits for the call: the table is complete by then.
     return this->CreerIndexNonUniforme(AChamps, NumeroSuivant(),
                                        [this, AFiltre](const T& r) { return (static_cast<const D*>(this)->*AFiltre)(r); });
+  }
+
+  // --- references: one row per field, in the order they are declared
+  struct TReferenceDeclaree {
+    const char16_t* Champ;
+    TXiClientServeur_* Cible;  // not owned
+    bool NulAutorise;
+  };
+  void DeclarerReferences(std::initializer_list<TReferenceDeclaree> AReferences) {
+    for (const TReferenceDeclaree& r : AReferences) this->DeclarerReference(r.Champ, r.Cible, r.NulAutorise);
   }
 
   // --- lookups (named NumeroArticleDe<Key>, NumerosArticlesDe<Y>Numero, Numeros<Ys>De<Y>Numero by the table)

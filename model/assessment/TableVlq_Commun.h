@@ -12,6 +12,7 @@ using core::Cardinal;
 using core::Integer;
 using core::String;
 using core::StringView;
+using model::shared::ChampDecrit;
 using model::shared::TColor;
 using objectdb::TAvecArticlesPreExistants;
 using objectdb::TCardinalDynArray;
@@ -27,12 +28,6 @@ using model::shared::TypeChaineCourte40;
 using model::shared::TypeChaineCourte50;
 using model::shared::TypeChaineCourte80;
 
-// One field of a record described by hand (for rows with more fields than
-// the record macro takes), at its offset.
-template <class T, class F>
-core::TChampDescription ChampDecrit(const char16_t* ANom, F T::*AChamp) {
-  return {ANom, core::DescriptionSiConnue<F>(), objectdb::DecalageChamp(AChamp)};
-}
 
 // The row the initial-row step designates as the table's standard one
 // (FNumeroStandard, 0 until declared), which new rows of other tables take

@@ -23,6 +23,13 @@ using objectdb::TXiConvention;
 // A colour as the stored rows keep it (a signed 32-bit RGB value).
 using TColor = Integer;
 
+// One field of a record described by hand (for rows with more fields than
+// the record macro takes), at its offset.
+template <class T, class F>
+core::TChampDescription ChampDecrit(const char16_t* ANom, F T::*AChamp) {
+  return {ANom, core::DescriptionSiConnue<F>(), objectdb::DecalageChamp(AChamp)};
+}
+
 // Trimmed of blanks and tabulations at both ends.
 String Rogner(StringView AChaine);
 

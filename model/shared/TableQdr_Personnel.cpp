@@ -8,19 +8,14 @@ using O = TypeOrigineCreationPersonnel;
 
 void TXiPersonnel_Base::InitialiserReferencement() {
   TXiAvecOrigineCreation::InitialiserReferencement();
-  const struct {
-    const char16_t* champ;
-    objectdb::TXiClientServeur_* cible;
-    bool nulAutorise;
-  } references[] = {
+  DeclarerReferences({
       {u"NumeroAuthentifiant", FTableAuthentifiant, false},
       {u"NumeroAuthentifiantCAS", FTableAuthentifiant, true},
       {u"NumeroAutorisation", FTableAutorisationPersonnel, true},
       {u"NumeroCivilite", FTableCivilite, true},
       {u"NumeroCoordonnees", FTableCoordonnees, true},
       {u"NumeroFonction", FTableFonctionPersonnel, true},
-  };
-  for (const auto& r : references) DeclarerReference(r.champ, r.cible, r.nulAutorise);
+  });
 }
 
 TypeModeIndexation TXiPersonnel::FiltreOrigineCreationSaufUtilisateur(const TypePersonnel& AArticle) const {

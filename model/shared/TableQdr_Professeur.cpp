@@ -2,77 +2,70 @@
 
 namespace model::shared {
 
-namespace {
-template <class F>
-core::TChampDescription Champ(const char16_t* ANom, F TypeProfesseur::*AChamp) {
-  return {ANom, core::DescriptionSiConnue<F>(), objectdb::DecalageChamp(AChamp)};
-}
-}  // namespace
-
 const core::TDescriptionType& QuorvelDescriptionDe(TypeProfesseur*) {
   using P = TypeProfesseur;
   static const core::TDescriptionType d = [] {
     core::TDescriptionType r = core::description::Record("TypeProfesseur", sizeof(P));
-    r.Champs = {Champ(u"Ident", &P::Ident),
-                Champ(u"Nom", &P::Nom),
-                Champ(u"Prenom", &P::Prenom),
-                Champ(u"AbreviationNom", &P::AbreviationNom),
-                Champ(u"Infos", &P::Infos),
-                Champ(u"NombreDoccurences", &P::NombreDoccurences),
-                Champ(u"NumeroCivilite", &P::NumeroCivilite),
-                Champ(u"NumeroDiscipline", &P::NumeroDiscipline),
-                Champ(u"NumeroIndividu", &P::NumeroIndividu),
-                Champ(u"NumeroStatut", &P::NumeroStatut),
-                Champ(u"QuotiteAnnuelle", &P::QuotiteAnnuelle),
-                Champ(u"QuotiteService", &P::QuotiteService),
-                Champ(u"QuotiteServiceRendu", &P::QuotiteServiceRendu),
-                Champ(u"MaxHeuresServices", &P::MaxHeuresServices),
-                Champ(u"OccupationPonderee", &P::OccupationPonderee),
-                Champ(u"AHE", &P::AHE),
-                Champ(u"Decharge", &P::Decharge),
-                Champ(u"DureeRestante", &P::DureeRestante),
-                Champ(u"EstExtrait", &P::EstExtrait),
-                Champ(u"RemplacantPotentiel", &P::RemplacantPotentiel),
-                Champ(u"NombreHeuresP1", &P::NombreHeuresP1),
-                Champ(u"DemiJourneesAbsence", &P::DemiJourneesAbsence),
-                Champ(u"DateNaissance", &P::DateNaissance),
-                Champ(u"LieuNaissance", &P::LieuNaissance),
-                Champ(u"Diplome", &P::Diplome),
-                Champ(u"NumeroEtablissementVS", &P::NumeroEtablissementVS),
-                Champ(u"Commentaire", &P::Commentaire),
-                Champ(u"NumeroInsee", &P::NumeroInsee),
-                Champ(u"DateEntreeEchelon", &P::DateEntreeEchelon),
-                Champ(u"NoteInspection", &P::NoteInspection),
-                Champ(u"NumeroInspecteur", &P::NumeroInspecteur),
-                Champ(u"NumeroMatierePref", &P::NumeroMatierePref),
-                Champ(u"NumeroAutorisation", &P::NumeroAutorisation),
-                Champ(u"NumeroContraintes", &P::NumeroContraintes),
-                Champ(u"NumeroCoordonnees", &P::NumeroCoordonnees),
-                Champ(u"NumeroAuthentifiant", &P::NumeroAuthentifiant),
-                Champ(u"NumeroAuthentifiantENT", &P::NumeroAuthentifiantENT),
-                Champ(u"NumeroAuthentifiantBrisquet", &P::NumeroAuthentifiantBrisquet),
-                Champ(u"NumeroAuthentifiantCAS", &P::NumeroAuthentifiantCAS),
-                Champ(u"NomJeuneFille", &P::NomJeuneFille),
-                Champ(u"NumeroGrade", &P::NumeroGrade),
-                Champ(u"EchelonGrade", &P::EchelonGrade),
-                Champ(u"NumeroModaliteAffectation", &P::NumeroModaliteAffectation),
-                Champ(u"NumeroModaliteService", &P::NumeroModaliteService),
-                Champ(u"NumeroFonctionProf", &P::NumeroFonctionProf),
-                Champ(u"NumeroNatureSupport", &P::NumeroNatureSupport),
-                Champ(u"NumeroDisciplineRecrut", &P::NumeroDisciplineRecrut),
-                Champ(u"Support", &P::Support),
-                Champ(u"DateGrade", &P::DateGrade),
-                Champ(u"DateAffectation", &P::DateAffectation),
-                Champ(u"DateInspection", &P::DateInspection),
-                Champ(u"NumeroGeneration", &P::NumeroGeneration),
-                Champ(u"NUMEN", &P::NUMEN),
-                Champ(u"ParametresInternet", &P::ParametresInternet),
-                Champ(u"ConsultationCDTAutorisee", &P::ConsultationCDTAutorisee),
-                Champ(u"CodeProfesseur", &P::CodeProfesseur),
-                Champ(u"DateDerniereTentativeAuthentification", &P::DateDerniereTentativeAuthentification),
-                Champ(u"TentativeConnexionCompteAvecEchec", &P::TentativeConnexionCompteAvecEchec),
-                Champ(u"DestinataireInfosGenerales", &P::DestinataireInfosGenerales),
-                Champ(u"DestinataireInfosParent", &P::DestinataireInfosParent)};
+    r.Champs = {ChampDecrit(u"Ident", &P::Ident),
+                ChampDecrit(u"Nom", &P::Nom),
+                ChampDecrit(u"Prenom", &P::Prenom),
+                ChampDecrit(u"AbreviationNom", &P::AbreviationNom),
+                ChampDecrit(u"Infos", &P::Infos),
+                ChampDecrit(u"NombreDoccurences", &P::NombreDoccurences),
+                ChampDecrit(u"NumeroCivilite", &P::NumeroCivilite),
+                ChampDecrit(u"NumeroDiscipline", &P::NumeroDiscipline),
+                ChampDecrit(u"NumeroIndividu", &P::NumeroIndividu),
+                ChampDecrit(u"NumeroStatut", &P::NumeroStatut),
+                ChampDecrit(u"QuotiteAnnuelle", &P::QuotiteAnnuelle),
+                ChampDecrit(u"QuotiteService", &P::QuotiteService),
+                ChampDecrit(u"QuotiteServiceRendu", &P::QuotiteServiceRendu),
+                ChampDecrit(u"MaxHeuresServices", &P::MaxHeuresServices),
+                ChampDecrit(u"OccupationPonderee", &P::OccupationPonderee),
+                ChampDecrit(u"AHE", &P::AHE),
+                ChampDecrit(u"Decharge", &P::Decharge),
+                ChampDecrit(u"DureeRestante", &P::DureeRestante),
+                ChampDecrit(u"EstExtrait", &P::EstExtrait),
+                ChampDecrit(u"RemplacantPotentiel", &P::RemplacantPotentiel),
+                ChampDecrit(u"NombreHeuresP1", &P::NombreHeuresP1),
+                ChampDecrit(u"DemiJourneesAbsence", &P::DemiJourneesAbsence),
+                ChampDecrit(u"DateNaissance", &P::DateNaissance),
+                ChampDecrit(u"LieuNaissance", &P::LieuNaissance),
+                ChampDecrit(u"Diplome", &P::Diplome),
+                ChampDecrit(u"NumeroEtablissementVS", &P::NumeroEtablissementVS),
+                ChampDecrit(u"Commentaire", &P::Commentaire),
+                ChampDecrit(u"NumeroInsee", &P::NumeroInsee),
+                ChampDecrit(u"DateEntreeEchelon", &P::DateEntreeEchelon),
+                ChampDecrit(u"NoteInspection", &P::NoteInspection),
+                ChampDecrit(u"NumeroInspecteur", &P::NumeroInspecteur),
+                ChampDecrit(u"NumeroMatierePref", &P::NumeroMatierePref),
+                ChampDecrit(u"NumeroAutorisation", &P::NumeroAutorisation),
+                ChampDecrit(u"NumeroContraintes", &P::NumeroContraintes),
+                ChampDecrit(u"NumeroCoordonnees", &P::NumeroCoordonnees),
+                ChampDecrit(u"NumeroAuthentifiant", &P::NumeroAuthentifiant),
+                ChampDecrit(u"NumeroAuthentifiantENT", &P::NumeroAuthentifiantENT),
+                ChampDecrit(u"NumeroAuthentifiantBrisquet", &P::NumeroAuthentifiantBrisquet),
+                ChampDecrit(u"NumeroAuthentifiantCAS", &P::NumeroAuthentifiantCAS),
+                ChampDecrit(u"NomJeuneFille", &P::NomJeuneFille),
+                ChampDecrit(u"NumeroGrade", &P::NumeroGrade),
+                ChampDecrit(u"EchelonGrade", &P::EchelonGrade),
+                ChampDecrit(u"NumeroModaliteAffectation", &P::NumeroModaliteAffectation),
+                ChampDecrit(u"NumeroModaliteService", &P::NumeroModaliteService),
+                ChampDecrit(u"NumeroFonctionProf", &P::NumeroFonctionProf),
+                ChampDecrit(u"NumeroNatureSupport", &P::NumeroNatureSupport),
+                ChampDecrit(u"NumeroDisciplineRecrut", &P::NumeroDisciplineRecrut),
+                ChampDecrit(u"Support", &P::Support),
+                ChampDecrit(u"DateGrade", &P::DateGrade),
+                ChampDecrit(u"DateAffectation", &P::DateAffectation),
+                ChampDecrit(u"DateInspection", &P::DateInspection),
+                ChampDecrit(u"NumeroGeneration", &P::NumeroGeneration),
+                ChampDecrit(u"NUMEN", &P::NUMEN),
+                ChampDecrit(u"ParametresInternet", &P::ParametresInternet),
+                ChampDecrit(u"ConsultationCDTAutorisee", &P::ConsultationCDTAutorisee),
+                ChampDecrit(u"CodeProfesseur", &P::CodeProfesseur),
+                ChampDecrit(u"DateDerniereTentativeAuthentification", &P::DateDerniereTentativeAuthentification),
+                ChampDecrit(u"TentativeConnexionCompteAvecEchec", &P::TentativeConnexionCompteAvecEchec),
+                ChampDecrit(u"DestinataireInfosGenerales", &P::DestinataireInfosGenerales),
+                ChampDecrit(u"DestinataireInfosParent", &P::DestinataireInfosParent)};
     return r;
   }();
   return d;
@@ -80,11 +73,7 @@ const core::TDescriptionType& QuorvelDescriptionDe(TypeProfesseur*) {
 
 void TXiProfesseur_Base::InitialiserReferencement() {
   TXiConvention::InitialiserReferencement();
-  const struct {
-    const char16_t* champ;
-    objectdb::TXiClientServeur_* cible;
-    bool nulAutorise;
-  } references[] = {
+  DeclarerReferences({
       {u"NumeroAuthentifiant", FTableAuthentifiant, false},
       {u"NumeroAuthentifiantCAS", FTableAuthentifiant, true},
       {u"NumeroAuthentifiantENT", FTableAuthentifiant, false},
@@ -104,8 +93,7 @@ void TXiProfesseur_Base::InitialiserReferencement() {
       {u"NumeroModaliteService", FTableModaliteService, true},
       {u"NumeroNatureSupport", FTableNatureSupport, true},
       {u"NumeroStatut", FTableStatut, false},
-  };
-  for (const auto& r : references) DeclarerReference(r.champ, r.cible, r.nulAutorise);
+  });
 }
 
 void TXiProfesseur::InitialiserArticle(TypeProfesseur& AProfesseur) {

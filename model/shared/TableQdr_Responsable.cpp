@@ -6,11 +6,7 @@ namespace model::shared {
 
 void TXiResponsable_Base::InitialiserReferencement() {
   TXiConvention::InitialiserReferencement();
-  const struct {
-    const char16_t* champ;
-    objectdb::TXiClientServeur_* cible;
-    bool nulAutorise;
-  } references[] = {
+  DeclarerReferences({
       {u"NumeroAuthentifiant", FTableAuthentifiant, false},
       {u"NumeroAuthentifiantCAS", FTableAuthentifiant, true},
       {u"NumeroAuthentifiantENT", FTableAuthentifiant, false},
@@ -18,8 +14,7 @@ void TXiResponsable_Base::InitialiserReferencement() {
       {u"NumeroCoordonnees", FTableCoordonnees, true},
       {u"NumeroProfession", FTableProfession, true},
       {u"NumeroSituation", FTableSituation, true},
-  };
-  for (const auto& r : references) DeclarerReference(r.champ, r.cible, r.nulAutorise);
+  });
 }
 
 Cardinal TXiResponsable_Base::NombreTotalResponsablesDelegues() const {
