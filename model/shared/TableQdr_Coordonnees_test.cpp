@@ -3,19 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "model/params/ParametresSelonPays.h"
+#include "model/shared/EssaiTables_test.h"
 #include "model/shared/Type_ParametresCalculateur.h"
 
 namespace model::shared {
 namespace {
 
+using essai::Creer;
+
 class Coordonnees : public ::testing::Test {
  protected:
   void TearDown() override { model::params::TContexteInstallation::Courant().Reinitialiser(); }
-  template <class T, class R>
-  static Cardinal Creer(T& t, R r) {
-    r.Ident = t.GetIdentValide();
-    return t.CreerCS(r);
-  }
   TXiDepartement departements;
   TXiPays pays;
   TXiVille villes{&departements};

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::shared {
 namespace {
+
+using essai::Message;
 
 // The base-establishment table and the establishment table it points to,
 // wired as the base wires them, so that the reference is declared.
@@ -31,16 +34,6 @@ class TBaseEtablissements : public objectdb::TBaseXi {
   TXiEtablissement* Etablissements;
   TXiEtablissementBase* EtablissementsBase;
 };
-
-template <class F>
-String Message(F&& action) {
-  try {
-    action();
-  } catch (const objectdb::EExceptionXi& e) {
-    return e.Message();
-  }
-  return u"(nothing raised)";
-}
 
 class EtablissementsBase : public ::testing::Test {
  protected:

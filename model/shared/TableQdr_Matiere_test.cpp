@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shared/EssaiTables_test.h"
 #include "model/shared/TableQdr_Niveau.h"
 
 namespace model::shared {
 namespace {
 
-template <class T, class R>
-Cardinal Creer(T& t, R r) {
-  r.Ident = t.GetIdentValide();
-  return t.CreerCS(r);
-}
+using essai::Creer;
 
 class Matieres : public ::testing::Test {
  protected:

@@ -2,47 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::shared {
 namespace {
+
+using essai::Creer;
+using essai::Message;
 
 using G = TypeGenreFonctionPersonnel;
 using OF = TypeOrigineCreationFonctionPersonnel;
 
 // The staff table and the tables it points to, wired as the school base
 // wires them, so that the references are declared.
-class TBasePersonnel : public objectdb::TBaseXi {
+class TBasePersonnel : public essai::TBaseAvecAdresses {
  public:
-  TBasePersonnel() : TBaseXi(0) { Construire(); }
+  TBasePersonnel() { Construire(); }
   void InstancierTables() override {
-    Departements = Ajouter(std::make_unique<TXiDepartement>());
-    Pays = Ajouter(std::make_unique<TXiPays>());
-    Villes = Ajouter(std::make_unique<TXiVille>(Departements));
-    Civilites = Ajouter(std::make_unique<TXiCivilite>());
-    Coordonnees = Ajouter(std::make_unique<TXiCoordonnees>(Departements, Pays, Villes));
-    Authentifiants = Ajouter(std::make_unique<TXiAuthentifiant>());
+    InstancierAdresses();
     Fonctions = Ajouter(std::make_unique<TXiFonctionPersonnel>());
     Autorisations = Ajouter(std::make_unique<TXiAutorisationPersonnel>());
     Personnel =
         Ajouter(std::make_unique<TXiPersonnel>(Authentifiants, Autorisations, Civilites, Coordonnees, Fonctions));
   }
-  TXiDepartement* Departements;
-  TXiPays* Pays;
-  TXiVille* Villes;
-  TXiCivilite* Civilites;
-  TXiCoordonnees* Coordonnees;
-  TXiAuthentifiant* Authentifiants;
   TXiFonctionPersonnel* Fonctions;
   TXiAutorisationPersonnel* Autorisations;
   TXiPersonnel* Personnel;
 };
-
-template <class T, class R>
-Cardinal Creer(T& t, R r) {
-  r.Ident = t.GetIdentValide();
-  return t.CreerCS(r);
-}
 
 // Counts what the table would send to the database server.
 class TPersistanceComptee : public objectdb::IPersistanceXi {
@@ -110,15 +97,6 @@ class Personnels : public ::testing::Test {
     TypePersonnel p = t.Get(membre);
     p.NumeroCoordonnees = contact;
     t.ModifierCS(membre, p);
-  }
-  template <class F>
-  static String Message(F&& action) {
-    try {
-      action();
-    } catch (const objectdb::EExceptionXi& e) {
-      return e.Message();
-    }
-    return u"(nothing raised)";
   }
 
   TBasePersonnel base;

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "model/params/ParametresSelonPays.h"
+#include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::shared {
 namespace {
+
+using essai::Creer;
+using essai::Message;
 
 // The teacher table and the tables it points to, wired as the school base
 // wires them, so that the references are declared.
@@ -74,12 +78,6 @@ class TBaseProfesseurs : public objectdb::TBaseXi {
   TXiProfesseur* Professeurs;
 };
 
-template <class T, class R>
-Cardinal Creer(T& t, R r) {
-  r.Ident = t.GetIdentValide();
-  return t.CreerCS(r);
-}
-
 class Professeurs : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -117,15 +115,6 @@ class Professeurs : public ::testing::Test {
     return p;
   }
   Cardinal Professeur(const String& nom, const String& prenom) { return Creer(t, Nouveau(nom, prenom)); }
-  template <class F>
-  static String Message(F&& action) {
-    try {
-      action();
-    } catch (const objectdb::EExceptionXi& e) {
-      return e.Message();
-    }
-    return u"(nothing raised)";
-  }
 
   TBaseProfesseurs base;
   TXiProfesseur& t = *base.Professeurs;

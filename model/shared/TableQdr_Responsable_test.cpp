@@ -9,23 +9,22 @@
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_LienParente.h"
 #include "model/shared/TableQdr_RelationProfessionSituation.h"
+#include "model/shared/EssaiTables_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::shared {
 namespace {
 
+using essai::Creer;
+using essai::Message;
+
 // The guardian tables and the tables they point to, created in the base's
 // order, so that the references are declared.
-class TBaseResponsables : public objectdb::TBaseXi {
+class TBaseResponsables : public essai::TBaseAvecAdresses {
  public:
-  TBaseResponsables() : TBaseXi(0) { Construire(); }
+  TBaseResponsables() { Construire(); }
   void InstancierTables() override {
-    Departements = Ajouter(std::make_unique<TXiDepartement>());
-    Pays = Ajouter(std::make_unique<TXiPays>());
-    Villes = Ajouter(std::make_unique<TXiVille>(Departements));
-    Civilites = Ajouter(std::make_unique<TXiCivilite>());
-    Coordonnees = Ajouter(std::make_unique<TXiCoordonnees>(Departements, Pays, Villes));
-    Authentifiants = Ajouter(std::make_unique<TXiAuthentifiant>());
+    InstancierAdresses();
     Professions = Ajouter(std::make_unique<TXiProfession>());
     Situations = Ajouter(std::make_unique<TXiSituation>());
     Paires = Ajouter(std::make_unique<TXiRelationProfessionSituation>(Professions, Situations));
@@ -33,34 +32,12 @@ class TBaseResponsables : public objectdb::TBaseXi {
         Ajouter(std::make_unique<TXiResponsable>(Authentifiants, Civilites, Coordonnees, Professions, Situations));
     Liens = Ajouter(std::make_unique<TXiLienParente>());
   }
-  TXiDepartement* Departements;
-  TXiPays* Pays;
-  TXiVille* Villes;
-  TXiCivilite* Civilites;
-  TXiCoordonnees* Coordonnees;
-  TXiAuthentifiant* Authentifiants;
   TXiProfession* Professions;
   TXiSituation* Situations;
   TXiRelationProfessionSituation* Paires;
   TXiResponsable* Responsables;
   TXiLienParente* Liens;
 };
-
-template <class T, class R>
-Cardinal Creer(T& t, R r) {
-  r.Ident = t.GetIdentValide();
-  return t.CreerCS(r);
-}
-
-template <class F>
-String Message(F&& action) {
-  try {
-    action();
-  } catch (const objectdb::EExceptionXi& e) {
-    return e.Message();
-  }
-  return u"(nothing raised)";
-}
 
 class Responsables : public ::testing::Test {
  protected:
