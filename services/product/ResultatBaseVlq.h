@@ -4,25 +4,17 @@
 // cancellation; TResultatErreurFichierPhoto is not even an error (so an
 // array operation counts it as a success).
 #include "objectdb/OrdresReseau.h"
+#include "services/shared/ResultatBase.h"
 
 namespace services::product {
 
 using core::String;
 
-#define QUORVEL_RESULTAT_VLQ(C, Parent)      \
-  class C : public Parent {                  \
-    QUORVEL_CLASSE(C, Parent)                \
-                                             \
-   public:                                   \
-    explicit C(bool ADetacher = true) : Parent(ADetacher) {} \
-    String GetMessage() override;            \
-  };
-QUORVEL_RESULTAT_VLQ(TResultatBaseLoginDejaUtilise, objectdb::TResultatBase)
-QUORVEL_RESULTAT_VLQ(TResultatErreurFichierPhoto, core::TResultat)
-QUORVEL_RESULTAT_VLQ(TResultatCourrierModeleOriginalInexistant, objectdb::TResultatBase)
-QUORVEL_RESULTAT_VLQ(TResultatErreurFichierCourrier, objectdb::TResultatBase)
-QUORVEL_RESULTAT_VLQ(TResultatErreurLogiqueMetier, objectdb::TResultatBase)
-#undef QUORVEL_RESULTAT_VLQ
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseLoginDejaUtilise, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatErreurFichierPhoto, core::TResultat)
+QUORVEL_RESULTAT_MESSAGE(TResultatCourrierModeleOriginalInexistant, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatErreurFichierCourrier, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatErreurLogiqueMetier, objectdb::TResultatBase)
 
 // Declares the five classes, then TExceptionFichierExistant (idempotent;
 // also run at start-up).

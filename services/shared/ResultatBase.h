@@ -13,18 +13,20 @@ namespace services::shared {
 using core::String;
 using core::TRef;
 
-#define QUORVEL_RESULTAT_PARTIEL(C)                                         \
-  class C : public objectdb::TResultatOperationTableau {                    \
-    QUORVEL_CLASSE(C, objectdb::TResultatOperationTableau)                  \
-                                                                            \
-   public:                                                                  \
-    using objectdb::TResultatOperationTableau::TResultatOperationTableau;   \
-    String GetMessage() override;                                           \
+// A result class whose message is a resource text (GetMessage is defined
+// beside the resource); the product services' results are declared with it too.
+#define QUORVEL_RESULTAT_MESSAGE(C, Parent)                    \
+  class C : public Parent {                                    \
+    QUORVEL_CLASSE(C, Parent)                                  \
+                                                               \
+   public:                                                     \
+    explicit C(bool ADetacher = true) : Parent(ADetacher) {}   \
+    String GetMessage() override;                              \
   };
-QUORVEL_RESULTAT_PARTIEL(TResultatBaseSuppressionTableauPartielle)
-QUORVEL_RESULTAT_PARTIEL(TResultatBaseModificationTableauPartielle)
-QUORVEL_RESULTAT_PARTIEL(TResultatBaseCreationTableauPartielle)
-#undef QUORVEL_RESULTAT_PARTIEL
+
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseSuppressionTableauPartielle, objectdb::TResultatOperationTableau)
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseModificationTableauPartielle, objectdb::TResultatOperationTableau)
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseCreationTableauPartielle, objectdb::TResultatOperationTableau)
 
 // An error and a cancellation: counted among the failures and the cancellations.
 class TResultatBaseAnnulationTraitementAvecErreur : public objectdb::TResultatBase {
@@ -64,20 +66,11 @@ class TResultatBaseDroitsInsuffisants : public TResultatBaseAnnulationTraitement
 };
 
 // Errors of one record, and the letter-template service's two.
-#define QUORVEL_RESULTAT_BASE(C)                 \
-  class C : public objectdb::TResultatBase {     \
-    QUORVEL_CLASSE(C, objectdb::TResultatBase)   \
-                                                 \
-   public:                                       \
-    using objectdb::TResultatBase::TResultatBase; \
-    String GetMessage() override;                \
-  };
-QUORVEL_RESULTAT_BASE(TResultatBaseSuppressionElementImpossible)
-QUORVEL_RESULTAT_BASE(TResultatBaseModificationElementImpossible)
-QUORVEL_RESULTAT_BASE(TResultatBaseModificationElementParDefautImpossible)
-QUORVEL_RESULTAT_BASE(TResultatLettreOriginaleInexistante)
-QUORVEL_RESULTAT_BASE(TResultatRepertoireLettresOriginalesInexistant)
-#undef QUORVEL_RESULTAT_BASE
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseSuppressionElementImpossible, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseModificationElementImpossible, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatBaseModificationElementParDefautImpossible, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatLettreOriginaleInexistante, objectdb::TResultatBase)
+QUORVEL_RESULTAT_MESSAGE(TResultatRepertoireLettresOriginalesInexistant, objectdb::TResultatBase)
 
 // A new partial result of each kind, as the recording interface the array
 // operations start with: deletion for SupprimerTableau, creation for the
