@@ -2,12 +2,6 @@
 // in mode 3, a scripted user session answering 4 KiB, against the server's
 // small dynamic handler in the same run. The server runs its loop on one
 // thread (one core), the client on another with one keep-alive connection.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <benchmark/benchmark.h>
 
 #include <future>
@@ -23,6 +17,7 @@
 #include "webserver/AiguilleurHttp.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
+#include "webserver/TestsHttpOutils_test.h"
 
 namespace {
 
@@ -102,43 +97,18 @@ Banc& LeBanc() {
   return b;
 }
 
+// One keep-alive connection; each call gives the answer's body, "" on failure.
 class Connexion {
  public:
-  explicit Connexion(uint16_t port) : FSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    timeval tv{5, 0};
-    ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    FOk = ::connect(FSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  }
-  ~Connexion() { ::close(FSocket); }
-  // One request, one whole answer's body; empty on failure.
+  explicit Connexion(uint16_t port) : FConnexion(port) {}
   std::string Echanger(const std::string& requete) {
-    if (!FOk || ::send(FSocket, requete.data(), requete.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(requete.size())) return {};
-    for (;;) {
-      const size_t fin = FTampon.find("\r\n\r\n");
-      if (fin != std::string::npos) {
-        const size_t cl = FTampon.find("Content-Length: ");
-        const size_t longueur = cl < fin ? std::stoul(FTampon.substr(cl + 16)) : 0;
-        if (FTampon.size() >= fin + 4 + longueur) {
-          std::string corps = FTampon.substr(fin + 4, longueur);
-          FTampon.erase(0, fin + 4 + longueur);
-          return corps;
-        }
-      }
-      char b[65536];
-      const ssize_t n = ::recv(FSocket, b, sizeof b, 0);
-      if (n <= 0) return {};
-      FTampon.append(b, static_cast<size_t>(n));
-    }
+    const std::string reponse = FConnexion.Echanger(requete);
+    const size_t fin = reponse.find("\r\n\r\n");
+    return fin == std::string::npos ? std::string{} : reponse.substr(fin + 4);
   }
 
  private:
-  int FSocket;
-  bool FOk = false;
-  std::string FTampon;
+  webserver::test::ConnexionGardee FConnexion;
 };
 
 std::string Hex(std::string_view s) {
