@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <optional>
 
 #include "model/contracts/Contrats.h"
 #include "objectdb/BaseReseauEssai_test.h"
@@ -122,6 +124,29 @@ class Invocation : public ::testing::Test {
   }
   static TRef<IServiceCivilite> Civilite(const TRef<TProxyAutoServiceInvocable>& AProxy) {
     return core::Interroger<IServiceCivilite>(TRef<objectdb::IProxyServiceInvocable>(AProxy));
+  }
+  // A proxy's description written by the client and read by the server, as
+  // a peer receives it; the reader and its class restriction stay open while
+  // the test looks at the proxy read.
+  struct TDescriptionRelue {
+    core::TMemoryStream Flux;
+    TFormateurInvocationPtr Lecteur;
+    std::optional<TFormateurInvocation::TRestriction> Restriction;
+    TRef<objectdb::IProxyServiceInvocable> Lu;
+    TProxyGeneriqueServiceInvocable* Proxy = nullptr;
+  };
+  std::unique_ptr<TDescriptionRelue> Relire(objectdb::IProxyServiceInvocable* AProxy) {
+    auto r = std::make_unique<TDescriptionRelue>();
+    {
+      TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&r->Flux, CoteClient.Contexte().Get()).release());
+      f->SerialiserInterface(AProxy, core::TFSComplet::Format());
+    }
+    r->Flux.SetPosition(0);
+    r->Lecteur.reset(core::Creer<TFormateurInvocation>(&r->Flux, CoteServeur.Contexte().Get()).release());
+    r->Restriction.emplace(*r->Lecteur, &ClassesDescriptionsProxies());
+    r->Lu = core::Interroger<objectdb::IProxyServiceInvocable>(r->Lecteur->DeserialiserInterface(core::TFSComplet::Format()));
+    r->Proxy = dynamic_cast<TProxyGeneriqueServiceInvocable*>(r->Lu.Get());
+    return r;
   }
 
   TCote CoteClient, CoteServeur;
@@ -244,16 +269,8 @@ TEST_F(Invocation, DescriptionsFollowTheContractAndSurviveTheirStream) {
   }
   EXPECT_EQ(creer->FTaillePile, 16);
 
-  core::TMemoryStream flux;
-  {
-    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteClient.Contexte().Get()).release());
-    f->SerialiserInterface(static_cast<objectdb::IProxyServiceInvocable*>(proxy.Get()), core::TFSComplet::Format());
-  }
-  flux.SetPosition(0);
-  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteServeur.Contexte().Get()).release());
-  TFormateurInvocation::TRestriction restriction(*f, &ClassesDescriptionsProxies());
-  auto lu = core::Interroger<objectdb::IProxyServiceInvocable>(f->DeserialiserInterface(core::TFSComplet::Format()));
-  auto* relu = dynamic_cast<TProxyGeneriqueServiceInvocable*>(lu.Get());
+  const auto description = Relire(proxy.Get());
+  auto* relu = description->Proxy;
   ASSERT_NE(relu, nullptr);
   EXPECT_EQ(relu->NomService(), u"IServiceCivilite");
   for (int s = 0; s < proxy->NombreMethodes(); ++s) {
@@ -493,16 +510,8 @@ TEST_F(FormesDAppel, ConstantRecordsTravelByValueOrByAddressAndArriveEqual) {
   auto* m = ProxyAppels->GetInfoMethode(u"Placer");
   ASSERT_NE(m, nullptr);
   // The modes travel in the description and are read back as they went.
-  core::TMemoryStream flux;
-  {
-    TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteClient.Contexte().Get()).release());
-    f->SerialiserInterface(static_cast<objectdb::IProxyServiceInvocable*>(ProxyAppels.Get()), core::TFSComplet::Format());
-  }
-  flux.SetPosition(0);
-  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, CoteServeur.Contexte().Get()).release());
-  TFormateurInvocation::TRestriction restriction(*f, &ClassesDescriptionsProxies());
-  auto lu = core::Interroger<objectdb::IProxyServiceInvocable>(f->DeserialiserInterface(core::TFSComplet::Format()));
-  auto* relu = dynamic_cast<TProxyGeneriqueServiceInvocable*>(lu.Get());
+  const auto description = Relire(ProxyAppels.Get());
+  auto* relu = description->Proxy;
   ASSERT_NE(relu, nullptr);
   for (auto [k, attendu] : {std::pair{0, 1}, std::pair{1, 5}}) {
     uint8_t modes = 0;
