@@ -6,6 +6,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <time.h>
+
 #include <cerrno>
 #include <chrono>
 #include <mutex>
@@ -73,12 +75,29 @@ int OuvrirSousRacine(int racine, const std::string& relatif) {
 // on every miss and at least once a second, so a folder replaced or removed
 // at its path is followed within a second. Guarded by a mutex: the event
 // loop is the only caller in practice.
+// A small file's bytes as last read beneath its root, with what identifies
+// that version of it: the same inode, size, modification and change times.
+struct CorpsGarde {
+  dev_t Peripherique = 0;
+  ino_t Inode = 0;
+  InfosFichierHttp Infos;
+  int64_t ChangementNs = 0;
+  std::string Contenu;
+};
+
 struct RacineOuverte {
   int Fd = -1;
   dev_t Peripherique = 0;
   ino_t Inode = 0;
   std::chrono::steady_clock::time_point Verifiee;
+  std::unordered_map<std::string, CorpsGarde> Corps;  // by name relative to the folder
+  size_t TailleCorps = 0;
 };
+
+constexpr size_t kTailleMaxCorpsGarde = 64 * 1024;
+constexpr size_t kTailleMaxCorpsGardes = 16 * 1024 * 1024;  // per folder
+
+int64_t Ns(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
 
 class RacinesOuvertes {
  public:
@@ -129,8 +148,49 @@ RacinesOuvertes& Racines() {
   return r;
 }
 
-ResultatFichierHttp LireSousDossier(int ARacine, const std::string& ARelatif, std::string* AContenu,
+// A small file served again costs one stat instead of an open, a stat, a
+// read and a close. The bytes come from the cache only when the name still
+// leads to the very version read beneath the root before (same inode, size
+// and times, the change time being out of a writer's reach); otherwise the
+// file is opened beneath the root as on a first request.
+bool LireCorpsGarde(RacineOuverte& ARacine, const std::string& ARelatif, std::string& AContenu, InfosFichierHttp& AInfos) {
+  const auto it = ARacine.Corps.find(ARelatif);
+  if (it == ARacine.Corps.end()) return false;
+  const CorpsGarde& g = it->second;
+  struct stat st{};
+  if (::fstatat(ARacine.Fd, ARelatif.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
+      st.st_dev != g.Peripherique || st.st_ino != g.Inode || static_cast<uint64_t>(st.st_size) != g.Infos.Taille ||
+      Ns(st.st_mtim) != g.Infos.DateNs || Ns(st.st_ctim) != g.ChangementNs) {
+    ARacine.TailleCorps -= g.Contenu.size();
+    ARacine.Corps.erase(it);
+    return false;
+  }
+  AContenu = g.Contenu;
+  AInfos = g.Infos;
+  return true;
+}
+
+void GarderCorps(RacineOuverte& ARacine, const std::string& ARelatif, const struct stat& ASt, const std::string& AContenu,
+                 const InfosFichierHttp& AInfos) {
+  if (AContenu.size() > kTailleMaxCorpsGarde || AContenu.size() != AInfos.Taille) return;
+  // A file changed within the last second may change again within the same
+  // tick of the file system's clock, unseen by its times: not kept yet.
+  timespec maintenant{};
+  ::clock_gettime(CLOCK_REALTIME, &maintenant);
+  if (Ns(maintenant) - Ns(ASt.st_ctim) < 1000000000) return;
+  if (ARacine.TailleCorps + AContenu.size() > kTailleMaxCorpsGardes || ARacine.Corps.size() >= 4096) {
+    ARacine.Corps.clear();
+    ARacine.TailleCorps = 0;
+  }
+  auto& g = ARacine.Corps[ARelatif];
+  ARacine.TailleCorps += AContenu.size() - g.Contenu.size();
+  g = CorpsGarde{ASt.st_dev, ASt.st_ino, AInfos, Ns(ASt.st_ctim), AContenu};
+}
+
+ResultatFichierHttp LireSousDossier(RacineOuverte& ARacineOuverte, const std::string& ARelatif, std::string* AContenu,
                                     InfosFichierHttp& AInfos) {
+  if (AContenu && LireCorpsGarde(ARacineOuverte, ARelatif, *AContenu, AInfos)) return ResultatFichierHttp::Ok;
+  const int ARacine = ARacineOuverte.Fd;
   Descripteur f{OuvrirSousRacine(ARacine, ARelatif)};
   if (f.Fd < 0) {
     if (errno == EXDEV || errno == ELOOP) return ResultatFichierHttp::Refuse;
@@ -139,7 +199,7 @@ ResultatFichierHttp LireSousDossier(int ARacine, const std::string& ARelatif, st
   struct stat st{};
   if (::fstat(f.Fd, &st) != 0 || !S_ISREG(st.st_mode)) return ResultatFichierHttp::Absent;
   AInfos.Taille = static_cast<uint64_t>(st.st_size);
-  AInfos.DateNs = static_cast<int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  AInfos.DateNs = Ns(st.st_mtim);
   if (!AContenu) return ResultatFichierHttp::Ok;
   AContenu->resize(AInfos.Taille);
   size_t lu = 0;
@@ -150,6 +210,7 @@ ResultatFichierHttp LireSousDossier(int ARacine, const std::string& ARelatif, st
     lu += static_cast<size_t>(n);
   }
   AContenu->resize(lu);
+  GarderCorps(ARacineOuverte, ARelatif, st, *AContenu, AInfos);
   return ResultatFichierHttp::Ok;
 }
 
@@ -161,16 +222,16 @@ ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, 
   if (!NomAcceptable(ANom, relatif)) return ResultatFichierHttp::Refuse;
   auto& racines = Racines();
   std::lock_guard verrou(racines.Verrou);
-  const RacineOuverte* racine = racines.Obtenir(ARacine, false);
+  RacineOuverte* racine = racines.Obtenir(ARacine, false);
   if (!racine) return RessourcesEpuisees(errno) ? ResultatFichierHttp::Indisponible : ResultatFichierHttp::Absent;
-  const auto r = LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
+  const auto r = LireSousDossier(*racine, relatif, AContenu, AInfos);
   if (r != ResultatFichierHttp::Absent) return r;
   // A miss: the folder may have been replaced since it was opened.
   const auto avant = std::make_pair(racine->Peripherique, racine->Inode);
   racine = racines.Obtenir(ARacine, true);
   if (!racine && RessourcesEpuisees(errno)) return ResultatFichierHttp::Indisponible;
   if (!racine || std::make_pair(racine->Peripherique, racine->Inode) == avant) return ResultatFichierHttp::Absent;
-  return LireSousDossier(racine->Fd, relatif, AContenu, AInfos);
+  return LireSousDossier(*racine, relatif, AContenu, AInfos);
 }
 
 }  // namespace platform

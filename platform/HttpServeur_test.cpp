@@ -188,6 +188,47 @@ TEST(LireFichierSousRacine, FollowsAFolderReplacedOrRemovedAtItsPath) {
   std::filesystem::remove_all(d);
 }
 
+// A small file served again comes from memory, yet every change is seen:
+// new bytes of the same size at the same modification date, a file swapped
+// for a link that leaves the root, a file removed.
+TEST(LireFichierSousRacine, ASmallFileKeptInMemoryFollowsEveryChange) {
+  std::random_device rd;
+  const auto d = std::filesystem::temp_directory_path() / ("quorvel_corps_" + std::to_string(rd()));
+  const auto racine = d / "racine";
+  std::filesystem::create_directories(racine);
+  std::ofstream(racine / "a.txt") << "ancien";
+  std::ofstream(d / "secret.txt") << "dehors";
+  auto lire = [&](std::string& contenu) {
+    InfosFichierHttp infos;
+    const auto r = LireFichierSousRacine(racine, "a.txt", &contenu, infos);
+    if (r == ResultatFichierHttp::Ok) {
+      EXPECT_EQ(infos.Taille, contenu.size());
+    }
+    return r;
+  };
+  // Only a file unchanged for a second is kept.
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  std::string contenu;
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_EQ(lire(contenu), ResultatFichierHttp::Ok);
+    EXPECT_EQ(contenu, "ancien");
+  }
+  const auto date = std::filesystem::last_write_time(racine / "a.txt");
+  std::ofstream(racine / "a.txt") << "modifi";
+  std::filesystem::last_write_time(racine / "a.txt", date);
+  ASSERT_EQ(lire(contenu), ResultatFichierHttp::Ok);
+  EXPECT_EQ(contenu, "modifi");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  ASSERT_EQ(lire(contenu), ResultatFichierHttp::Ok);  // kept again
+  std::filesystem::remove(racine / "a.txt");
+  std::filesystem::create_symlink(d / "secret.txt", racine / "a.txt");
+  EXPECT_EQ(lire(contenu), ResultatFichierHttp::Refuse);
+  std::filesystem::remove(racine / "a.txt");
+  EXPECT_EQ(lire(contenu), ResultatFichierHttp::Absent);
+  std::filesystem::remove_all(d);
+}
+
 }  // namespace
 }  // namespace platform
 

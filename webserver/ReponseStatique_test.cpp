@@ -98,7 +98,14 @@ class ReponseStatique : public ServeurEnBoucle {
     return r;
   }
 
+  // Twice: fresh files, then files unchanged for a second, which a server
+  // may keep in memory.
   void Comparer(const std::map<std::string, std::string>& attendu) {
+    ComparerUneFois(attendu);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ComparerUneFois(attendu);
+  }
+  void ComparerUneFois(const std::map<std::string, std::string>& attendu) {
     const auto echanges = Echanges();
     EXPECT_EQ(echanges.size(), attendu.size());
     for (const auto& [cas, octets] : echanges) {
