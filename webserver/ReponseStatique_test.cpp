@@ -33,6 +33,12 @@ std::string Md5Hex(const std::string& s) {
   return platform::EnHexa(e.data(), e.size());
 }
 
+size_t Compter(const std::string& texte, const std::string& motif) {
+  size_t n = 0;
+  for (size_t p = texte.find(motif); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
 struct Taille {
   const char* Nom;
   size_t Octets;
@@ -111,13 +117,8 @@ class ReponseStatique : public ServeurEnBoucle {
     for (const auto& [cas, octets] : echanges) {
       EXPECT_EQ(Statut(octets), 200) << cas << "\n" << octets.substr(0, 400);
       const auto it = attendu.find(cas);
-      auto compter = [&](const std::string& motif) {
-        size_t n = 0;
-        for (size_t p = octets.find(motif); p != std::string::npos; p = octets.find(motif, p + 1)) ++n;
-        return n;
-      };
-      EXPECT_EQ(compter("HTTP/1.1 200 OK\r\n"), 4u) << cas;
-      EXPECT_EQ(compter("HTTP/1.0 200 OK\r\n"), 1u) << cas;
+      EXPECT_EQ(Compter(octets, "HTTP/1.1 200 OK\r\n"), 4u) << cas;
+      EXPECT_EQ(Compter(octets, "HTTP/1.0 200 OK\r\n"), 1u) << cas;
       EXPECT_EQ(std::to_string(octets.size()) + " " + Md5Hex(octets), it == attendu.end() ? "" : it->second)
           << cas << "\n" << octets.substr(0, 600);
     }
