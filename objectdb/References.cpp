@@ -27,6 +27,8 @@ bool TReferencement::EstValide(const void* record) const {
   TXiClientServeur_* t = TableReferencee(record);
   if (!t) return true;
   const Cardinal v = Valeur(record);
+  // A row naming itself by its ident (a service its own parent) exists once written.
+  if (v != 0 && FParIdent && t == FOwner && FOwner->GetIdent_(record) == v) return true;
   if (v != 0) return FParIdent ? t->IdentEnNumero(v) != 0 : t->Existe(v);
   return FNullAutorise || FOwner->AutoriserTousReferencementsNuls();
 }

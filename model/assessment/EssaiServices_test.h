@@ -1,0 +1,62 @@
+#pragma once
+// A base of the teaching services with the real tables they point to, wired
+// as the product base wires them: references declared, the service genre
+// associated with the sub-subjects (0) and the subjects (1).
+#include "model/assessment/EssaiTables_test.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "objectdb/BaseXi.h"
+
+namespace model::assessment::essai {
+
+class TBaseServices : public objectdb::TBaseXi {
+ public:
+  TBaseServices() : TBaseXi(0), Annee(&Grille) {
+    Notation.Initialiser();
+    Ressources.Initialiser();
+    Configuration.Initialiser();
+    Construire();
+  }
+  void InstancierTables() override {
+    namespace s = model::shared;
+    Examens = Ajouter(std::make_unique<s::TXiExamenScolaire>());
+    Niveaux = Ajouter(std::make_unique<s::TXiNiveau>());
+    MEF = Ajouter(std::make_unique<s::TXiMEF>(nullptr, Niveaux, &Previsionnel));
+    Matieres = Ajouter(std::make_unique<s::TXiMatiere>(&Previsionnel, nullptr, nullptr));
+    SousMatieres = Ajouter(std::make_unique<TXiSousMatiere>(Matieres));
+    SurMatieres = Ajouter(std::make_unique<s::TXiSurMatiere>());
+    RelationsMatiereMEF = Ajouter(std::make_unique<TXiRelationMatiereMEF>(Matieres, MEF));
+    Professeurs = Ajouter(std::make_unique<s::TXiProfesseur>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                             nullptr, nullptr, nullptr, &Ressources));
+    Filieres = Ajouter(std::make_unique<TXiFiliere>());
+    Maquettes = Ajouter(std::make_unique<TXiMaquetteReleve>());
+    Classes = Ajouter(std::make_unique<TXiClasse>(&Annee, &Notation, Examens, Filieres, Maquettes, Niveaux, Professeurs));
+    Groupes = Ajouter(std::make_unique<TXiGroupe>(&Notation));
+    Services = Ajouter(std::make_unique<TXiService>(&Configuration, Classes, Groupes, Matieres, Professeurs,
+                                                    RelationsMatiereMEF, SousMatieres, SurMatieres));
+  }
+  void InstancierInfoParGenre() override { InfoParGenre().Declarer<TypeGenreService>({SousMatieres, Matieres}); }
+
+  model::params::TParametresNotation Notation;
+  model::params::TParametresGrille Grille;
+  model::params::TParametresAnnee Annee;
+  model::params::TParametresPrevisionnel Previsionnel;
+  model::params::TParametresRessources Ressources;
+  model::params::TParametresConfiguration Configuration;
+
+  model::shared::TXiExamenScolaire* Examens;
+  model::shared::TXiNiveau* Niveaux;
+  model::shared::TXiMEF* MEF;
+  model::shared::TXiMatiere* Matieres;
+  TXiSousMatiere* SousMatieres;
+  model::shared::TXiSurMatiere* SurMatieres;
+  TXiRelationMatiereMEF* RelationsMatiereMEF;
+  model::shared::TXiProfesseur* Professeurs;
+  TXiFiliere* Filieres;
+  TXiMaquetteReleve* Maquettes;
+  TXiClasse* Classes;
+  TXiGroupe* Groupes;
+  TXiService* Services;
+};
+
+}  // namespace model::assessment::essai
