@@ -1,8 +1,12 @@
 #pragma once
 // A base of the teaching services with the real tables they point to, wired
 // as the product base wires them: references declared, the service genre
-// associated with the sub-subjects (0) and the subjects (1).
+// associated with the sub-subjects (0) and the subjects (1); the marking
+// periods, assignments, their links and the marks over them. The students'
+// own referenced tables are left out (those references stay unchecked).
 #include "model/assessment/EssaiTables_test.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "objectdb/BaseXi.h"
 
@@ -11,6 +15,7 @@ namespace model::assessment::essai {
 class TBaseServices : public objectdb::TBaseXi {
  public:
   TBaseServices() : TBaseXi(0), Annee(&Grille) {
+    Contact.Initialiser();
     Notation.Initialiser();
     Ressources.Initialiser();
     Configuration.Initialiser();
@@ -34,9 +39,16 @@ class TBaseServices : public objectdb::TBaseXi {
     Groupes = Ajouter(std::make_unique<TXiGroupe>(&Notation));
     Services = Ajouter(std::make_unique<TXiService>(&Configuration, Classes, Groupes, Matieres, Professeurs,
                                                     RelationsMatiereMEF, SousMatieres, SurMatieres));
+    Eleves = Ajouter(std::make_unique<TXiEleve>(&Contact, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr, nullptr, nullptr));
+    Periodes = Ajouter(std::make_unique<TXiPeriodeNotation>());
+    Devoirs = Ajouter(std::make_unique<TXiDevoir>(Services));
+    RelationsDevoirService = Ajouter(std::make_unique<TXiRelationDevoirService>(Devoirs, Periodes, Services));
+    Notes = Ajouter(std::make_unique<TXiNoteDEleve>(Devoirs, Eleves));
   }
   void InstancierInfoParGenre() override { InfoParGenre().Declarer<TypeGenreService>({SousMatieres, Matieres}); }
 
+  model::params::TParametresContact Contact;
   model::params::TParametresNotation Notation;
   model::params::TParametresGrille Grille;
   model::params::TParametresAnnee Annee;
@@ -57,6 +69,11 @@ class TBaseServices : public objectdb::TBaseXi {
   TXiClasse* Classes;
   TXiGroupe* Groupes;
   TXiService* Services;
+  TXiEleve* Eleves;
+  TXiPeriodeNotation* Periodes;
+  TXiDevoir* Devoirs;
+  TXiRelationDevoirService* RelationsDevoirService;
+  TXiNoteDEleve* Notes;
 };
 
 }  // namespace model::assessment::essai
