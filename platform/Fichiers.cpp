@@ -66,19 +66,54 @@ bool ToutAccepter(std::u16string_view masque) { return masque.empty() || masque 
 
 }  // namespace
 
+namespace {
+
+template <class C>
+bool Separateur(C c) {
+  return c == C('/') || c == C('\\');
+}
+
+// Calls f on each component, empty ones included, until f answers false.
+template <class C, class F>
+bool ChaqueComposant(std::basic_string_view<C> nom, F&& f) {
+  size_t debut = 0;
+  for (size_t i = 0; i <= nom.size(); ++i) {
+    if (i < nom.size() && !Separateur(nom[i])) continue;
+    if (!f(nom.substr(debut, i - debut))) return false;
+    debut = i + 1;
+  }
+  return true;
+}
+
+template <class C>
+bool EstParent(std::basic_string_view<C> c) {
+  return c.size() == 2 && c[0] == C('.') && c[1] == C('.');
+}
+
+template <class C>
+bool ComposantSousRacine(std::basic_string_view<C> c) {
+  if (EstParent(c)) return false;
+  for (C x : c)
+    if (x == C(':') || x == C('\0')) return false;
+  return true;
+}
+
+}  // namespace
+
+bool NomSousRacine(std::u16string_view nom) { return ChaqueComposant(nom, ComposantSousRacine<char16_t>); }
+bool NomSousRacine(std::string_view nom) { return ChaqueComposant(nom, ComposantSousRacine<char>); }
+bool AUnComposantParent(std::u16string_view nom) {
+  return !ChaqueComposant(nom, [](std::u16string_view c) { return !EstParent(c); });
+}
+
 std::optional<fs::path> CheminSousRacine(const fs::path& racine, std::u16string_view s) {
   if (!s.empty() && EstSeparateur(s.front())) return std::nullopt;  // absolute or UNC
+  if (!NomSousRacine(s)) return std::nullopt;
   fs::path r = racine;
-  size_t debut = 0;
-  while (debut <= s.size()) {
-    size_t fin = debut;
-    while (fin < s.size() && !EstSeparateur(s[fin])) ++fin;
-    const std::u16string_view c = s.substr(debut, fin - debut);
-    if (c.find(u':') != c.npos || c.find(u'\0') != c.npos) return std::nullopt;
-    if (c == u"..") return std::nullopt;
+  ChaqueComposant(s, [&](std::u16string_view c) {
     if (!c.empty() && c != u".") r /= VersChemin(c);
-    debut = fin + 1;
-  }
+    return true;
+  });
   return r;
 }
 

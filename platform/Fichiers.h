@@ -26,6 +26,15 @@ std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::pat
 std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& racine,
                                                       std::string_view cheminStockeUtf8);
 
+// The one lexical test of a relative name (either separator) read under a
+// root: no ".." component, and no ':' (a drive letter, a stream name) or NUL
+// anywhere. A leading separator is the caller's to judge (CheminSousRacine
+// refuses it, a request path has one).
+bool NomSousRacine(std::u16string_view nom);
+bool NomSousRacine(std::string_view nomUtf8);
+// Whether the name (either separator) has a ".." component.
+bool AUnComposantParent(std::u16string_view nom);
+
 // UTF-16 text <-> native path (UTF-8 bytes on disk).
 std::filesystem::path VersChemin(std::u16string_view texte);
 std::u16string DepuisChemin(const std::filesystem::path& chemin);

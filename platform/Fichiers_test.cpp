@@ -64,6 +64,28 @@ TEST(CheminSousRacine, AcceptsRelativeStoredPathsAndRefusesEscapes) {
   EXPECT_EQ(CheminSousRacine(racine, std::u16string_view(u"\u00E9t\u00E9")), racine / "\xC3\xA9t\xC3\xA9");
 }
 
+// The one test behind the stored paths, the served folders and the request
+// paths: both encodings answer alike.
+TEST(CheminSousRacine, NamesUnderARootAndParentComponents) {
+  struct Cas {
+    std::string_view nom;
+    bool sousRacine;
+    bool parent;
+  };
+  const Cas cas[] = {
+      {"a/b.txt", true, false},  {"/a\\b", true, false},     {"", true, false},
+      {"..a/b..", true, false},  {"./a/.../b", true, false}, {"..", false, true},
+      {"a\\..", false, true},    {"/../etc", false, true},   {"a/../b", false, true},
+      {"C:\\x", false, false},   {"a/b:flux", false, false}, {std::string_view("a\0b", 3), false, false},
+  };
+  for (const auto& c : cas) {
+    const std::u16string nom16 = Utf8VersUtf16(c.nom);
+    EXPECT_EQ(NomSousRacine(c.nom), c.sousRacine) << c.nom;
+    EXPECT_EQ(NomSousRacine(std::u16string_view(nom16)), c.sousRacine) << c.nom;
+    EXPECT_EQ(AUnComposantParent(nom16), c.parent) << c.nom;
+  }
+}
+
 TEST(Fichiers, MasksMatchAsStoredMasksExpect) {
   struct Cas { const char16_t* nom; const char16_t* masque; bool attendu; };
   const Cas cas[] = {

@@ -8,11 +8,14 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <mutex>
 #include <utility>
 #include <unordered_map>
+
+#include "platform/Fichiers.h"
 
 namespace platform {
 
@@ -28,18 +31,12 @@ struct Descripteur {
 
 bool NomAcceptable(std::string_view nom, std::string& relatif) {
   relatif.clear();
-  for (char c : nom) {
-    if (c == '\0' || c == ':') return false;
-    relatif.push_back(c == '\\' ? '/' : c);
-  }
-  while (!relatif.empty() && relatif.front() == '/') relatif.erase(0, 1);
-  size_t debut = 0;
-  for (size_t i = 0; i <= relatif.size(); ++i) {
-    if (i < relatif.size() && relatif[i] != '/') continue;
-    if (relatif.compare(debut, i - debut, "..") == 0 && i - debut == 2) return false;
-    debut = i + 1;
-  }
-  return !relatif.empty();
+  if (!NomSousRacine(nom)) return false;
+  const size_t debut = nom.find_first_not_of("/\\");
+  if (debut == std::string_view::npos) return false;
+  relatif.assign(nom.substr(debut));
+  std::replace(relatif.begin(), relatif.end(), '\\', '/');
+  return true;
 }
 
 bool RessourcesEpuisees(int e) { return e == EMFILE || e == ENFILE || e == ENOMEM; }

@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "platform/BoucleEvenements.h"
+#include "platform/Fichiers.h"
 #include "platform/Horloge.h"
 #include "platform/HttpFichiers.h"
 #include "platform/Syslog.h"
@@ -25,28 +28,9 @@ namespace fs = std::filesystem;
 // ---- paths ----
 
 std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANom) {
-  fs::path r = ARacine;
-  String segment;
-  auto ajouter = [&]() -> bool {
-    if (segment == u"..") return false;
-    if (!segment.empty() && segment != u".") {
-      // A drive letter or stream name ("C:", "a:b") never names a file here.
-      if (segment.find(u':') != String::npos) return false;
-      r /= platform::U8(segment);
-    }
-    segment.clear();
-    return true;
-  };
-  for (char16_t c : ANom) {
-    if (c == 0) return std::nullopt;
-    if (c == u'/' || c == u'\\') {
-      if (!ajouter()) return std::nullopt;
-    } else {
-      segment.push_back(c);
-    }
-  }
-  if (!ajouter()) return std::nullopt;
-  return r;
+  // A request's path is rooted: its leading separators name the root itself.
+  const size_t debut = std::min(ANom.find_first_not_of(u"/\\"), ANom.size());
+  return platform::CheminSousRacine(ARacine, ANom.substr(debut));
 }
 
 std::optional<fs::path> TListeChemins::Chercher(StringView ANom, uint64_t* ATaille, int64_t* ADateNs) const {
@@ -94,15 +78,7 @@ bool NomEgal(const std::string& a, StringView b) {
 
 }  // namespace
 
-bool AUnSegmentParent(StringView chemin) {
-  size_t debut = 0;
-  for (size_t i = 0; i <= chemin.size(); ++i) {
-    if (i < chemin.size() && chemin[i] != u'/' && chemin[i] != u'\\') continue;
-    if (chemin.substr(debut, i - debut) == u"..") return true;
-    debut = i + 1;
-  }
-  return false;
-}
+bool AUnSegmentParent(StringView chemin) { return platform::AUnComposantParent(chemin); }
 
 TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete)
     : FServeur(AServeur), FRequete(ARequete) {
