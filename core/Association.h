@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/Bissection.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
@@ -354,59 +355,28 @@ class _TEMPLATE_ASSOC : public TObjetInterfacable {
 
   // Bisection by key; when absent APos is where the key belongs.
   bool ChercherPositionCle(const K& ACle, Integer& APos) const {
-    Integer bas = 0, haut = FNbAssocsIndexees - 1;
-    while (bas <= haut) {
-      const Integer mil = static_cast<Integer>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-      const int c = ComparerAssoc(ACle, Couple(FIndexParCle[mil]).Cle);
-      if (c <= 0) {
-        if (c == 0) {
-          APos = mil;
-          return true;
-        }
-        haut = mil - 1;
-      } else {
-        bas = mil + 1;
-      }
-    }
-    APos = bas;
-    return false;
+    return Bissection(
+        FNbAssocsIndexees, [&](Integer i) { return ComparerAssoc(ACle, Couple(FIndexParCle[i]).Cle); }, APos);
   }
   // Bisection by values only, run to the end: lands on the first couple
   // holding the value.
   bool ChercherPositionValeur(const V& AValeur, Integer& APos) const {
     APos = 0;
     if (!FAvecLookupInverse) return false;
-    Integer bas = 0, haut = FNbAssocsIndexees - 1;
-    while (bas <= haut) {
-      const Integer mil = static_cast<Integer>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-      if (ComparerAssoc(AValeur, Couple(FIndexParValeur[mil]).Valeur) <= 0)
-        haut = mil - 1;
-      else
-        bas = mil + 1;
-    }
-    APos = bas;
-    return bas < FNbAssocsIndexees && ComparerAssoc(Couple(FIndexParValeur[bas]).Valeur, AValeur) == 0;
+    return Bissection<true>(
+        FNbAssocsIndexees, [&](Integer i) { return ComparerAssoc(AValeur, Couple(FIndexParValeur[i]).Valeur); },
+        APos);
   }
   // Bisection over the value index by (value, key).
   bool ChercherPositionCoupleParValeur(const K& ACle, const V& AValeur, Integer& APos) const {
-    Integer bas = 0, haut = FNbAssocsIndexees - 1;
-    while (bas <= haut) {
-      const Integer mil = static_cast<Integer>((static_cast<uint32_t>(bas) + static_cast<uint32_t>(haut)) >> 1);
-      const TypeCouple& c = Couple(FIndexParValeur[mil]);
-      int r = ComparerAssoc(AValeur, c.Valeur);
-      if (r == 0) r = ComparerAssoc(ACle, c.Cle);
-      if (r <= 0) {
-        if (r == 0) {
-          APos = mil;
-          return true;
-        }
-        haut = mil - 1;
-      } else {
-        bas = mil + 1;
-      }
-    }
-    APos = bas;
-    return false;
+    return Bissection(
+        FNbAssocsIndexees,
+        [&](Integer i) {
+          const TypeCouple& c = Couple(FIndexParValeur[i]);
+          const int r = ComparerAssoc(AValeur, c.Valeur);
+          return r != 0 ? r : ComparerAssoc(ACle, c.Cle);
+        },
+        APos);
   }
 
   static void InsererIndex(std::vector<Integer>& AIndex, Integer ANombre, Integer APos, Integer ASlot) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/Bissection.h"
 #include "core/Listes.h"
 #include "core/Types.h"
 
@@ -114,46 +115,26 @@ struct _TEMPLATE_MAPPING {
  protected:
   static int ComparerCles(const K& a, const K& b) { return OrdreMapping<K>::Comparer(a, b); }
   static int ComparerValeurs(const V& a, const V& b) { return OrdreMapping<V>::Comparer(a, b); }
-  static Integer Milieu(Integer a, Integer b) {
-    return static_cast<Integer>((static_cast<uint32_t>(a) + static_cast<uint32_t>(b)) >> 1);
-  }
   const TCouple& CoupleEn(const TIndex& AIndex, Integer APos) const {
     return (*Assocs)[static_cast<size_t>(AIndex[static_cast<size_t>(APos)])];
   }
 
   bool ChercherCle(const K& ACle, Integer& APos) const {
-    Integer bas = 0, haut = NbAssocsIndexees - 1;
-    while (bas <= haut) {
-      const Integer mil = Milieu(bas, haut);
-      const int c = ComparerCles(ACle, CoupleEn(*IndexParCle, mil).Cle);
-      if (c <= 0) {
-        if (c == 0) {
-          APos = mil;
-          return true;
-        }
-        haut = mil - 1;
-      } else {
-        bas = mil + 1;
-      }
-    }
-    APos = bas;
-    return false;
+    return Bissection(
+        NbAssocsIndexees, [&](Integer i) { return ComparerCles(ACle, CoupleEn(*IndexParCle, i).Cle); }, APos);
   }
   // (value, key) over the value index.
   Integer PositionParValeur(const K& ACle, const V& AValeur) const {
-    Integer bas = 0, haut = NbAssocsIndexees - 1;
-    while (bas <= haut) {
-      const Integer mil = Milieu(bas, haut);
-      const TCouple& c = CoupleEn(*IndexParValeur, mil);
-      int r = ComparerValeurs(AValeur, c.Valeur);
-      if (r == 0) r = ComparerCles(ACle, c.Cle);
-      if (r == 0) return mil;
-      if (r < 0)
-        haut = mil - 1;
-      else
-        bas = mil + 1;
-    }
-    return bas;
+    Integer p;
+    Bissection(
+        NbAssocsIndexees,
+        [&](Integer i) {
+          const TCouple& c = CoupleEn(*IndexParValeur, i);
+          const int r = ComparerValeurs(AValeur, c.Valeur);
+          return r != 0 ? r : ComparerCles(ACle, c.Cle);
+        },
+        p);
+    return p;
   }
 
   static void Inserer(std::shared_ptr<TIndex>& AIndex, Integer ANombre, Integer APos, Integer ASlot) {
