@@ -15,15 +15,6 @@ using core::TypeVersion;
 
 namespace {
 
-TypeVersion Numeros(Cardinal a, Cardinal b, Cardinal c, Cardinal d) {
-  TypeVersion v;
-  v.NoVersion = a;
-  v.NoSousVersion = b;
-  v.NoRelease = c;
-  v.NoSousRelease = d;
-  return v;
-}
-
 String Nombre(Cardinal n) { return platform::U16(std::to_string(n)); }
 
 String DeuxChiffres(Cardinal n) {
@@ -46,19 +37,19 @@ String NomProduit(bool marqueExe) { return String(kNomProduit) + (marqueExe ? St
 }  // namespace
 
 TypeVersion VersionProgramme() {
-  TypeVersion v = Numeros(kNoVersion, kNoSousVersion, kNoRelease, kNoSousRelease);
+  TypeVersion v = TypeVersion(kNoVersion, kNoSousVersion, kNoRelease, kNoSousRelease);
   v.NomApplication = kNomApplication;
   return v;
 }
 
 bool InferieurAVersion(const TypeVersion& v, Cardinal a, Cardinal b, Cardinal c, Cardinal d, Integer profondeur) {
   if (profondeur < 0) return false;
-  return v.InferieurA(Numeros(a, b, c, d), profondeur > 3 ? 4 : profondeur + 1);
+  return v.InferieurA(TypeVersion(a, b, c, d), profondeur > 3 ? 4 : profondeur + 1);
 }
 
 bool EgalAVersion(const TypeVersion& v, Cardinal a, Cardinal b, Cardinal c, Cardinal d, Integer profondeur) {
   if (profondeur < 0) return true;  // nothing compared
-  return v.EgalA(Numeros(a, b, c, d), profondeur > 3 ? 4 : profondeur + 1);
+  return v.EgalA(TypeVersion(a, b, c, d), profondeur > 3 ? 4 : profondeur + 1);
 }
 
 bool InferieurANumeros(const TypeVersion& v, Cardinal a, Cardinal b, Cardinal c, Cardinal d, Integer nombre) {

@@ -7,17 +7,8 @@
 namespace app {
 namespace {
 
-core::TypeVersion V(core::Cardinal a, core::Cardinal b, core::Cardinal c, core::Cardinal d) {
-  core::TypeVersion v;
-  v.NoVersion = a;
-  v.NoSousVersion = b;
-  v.NoRelease = c;
-  v.NoSousRelease = d;
-  return v;
-}
-
 TEST(InformationApplication, ComparisonsWithExplicitNumbersByDepth) {
-  const core::TypeVersion v = V(12, 0, 3, 7);
+  const core::TypeVersion v = core::TypeVersion(12, 0, 3, 7);
   struct Cas { core::Cardinal a, b, c, d; core::Integer profondeur; bool inferieur, egal; };
   const Cas cas[] = {
       {13, 0, 0, 0, 0, true, false},  {12, 0, 0, 0, 0, false, true}, {12, 0, 4, 0, 1, false, true},
@@ -37,16 +28,16 @@ TEST(InformationApplication, VersionTexts) {
   auto info = core::CreerRef<TInformationApplicationJq>();
   struct Cas { core::TypeVersion v; bool exe, annee, vs; core::Integer niveau; const char16_t* attendu; };
   const Cas cas[] = {
-      {V(8, 2, 1, 0), false, false, false, 1, u"Velmare 8"},
-      {V(8, 2, 1, 0), true, false, false, 3, u"Velmare .net 8.2.1"},
-      {V(12, 0, 5, 3), true, true, false, 4, u"Velmare .net 2010 - 0.5.3"},
-      {V(13, 1, 0, 0), false, true, true, 2, u"Velmare VS  2011 - 1"},
-      {V(10, 0, 0, 0), true, false, false, 1, u"Velmare .net"},
+      {core::TypeVersion(8, 2, 1, 0), false, false, false, 1, u"Velmare 8"},
+      {core::TypeVersion(8, 2, 1, 0), true, false, false, 3, u"Velmare .net 8.2.1"},
+      {core::TypeVersion(12, 0, 5, 3), true, true, false, 4, u"Velmare .net 2010 - 0.5.3"},
+      {core::TypeVersion(13, 1, 0, 0), false, true, true, 2, u"Velmare VS  2011 - 1"},
+      {core::TypeVersion(10, 0, 0, 0), true, false, false, 1, u"Velmare .net"},
   };
   for (const auto& c : cas)
     EXPECT_EQ(info->VersionEnChaine(c.v, c.exe, c.annee, c.vs, c.niveau), c.attendu) << platform::U8(c.attendu);
-  EXPECT_EQ(ChaineVersionApplication(V(12, 0, 5, 3)), u"InstVelmareClient120" u"0503.exe");
-  EXPECT_EQ(UrlManuelEnseignant(V(12, 0, 5, 3)),
+  EXPECT_EQ(ChaineVersionApplication(core::TypeVersion(12, 0, 5, 3)), u"InstVelmareClient120" u"0503.exe");
+  EXPECT_EQ(UrlManuelEnseignant(core::TypeVersion(12, 0, 5, 3)),
             u"https://www.velmare.example/telechargement.php?doc=brisquet&version=12.0.5.3");
   EXPECT_EQ(info->FIDNomComposant, u"ROZOZUVA");
   EXPECT_EQ(info->GetVersionEnChaine(4), VersionProgramme().VersChaine(4, false));

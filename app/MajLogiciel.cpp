@@ -25,7 +25,6 @@ namespace {
 constexpr char16_t kSection[] = u"PARAMETRESMISEAJOUR";
 
 std::optional<core::TypeVersion> LireVersion(const String& t) {
-  core::TypeVersion v;
   core::Cardinal n[4] = {};
   size_t i = 0, k = 0;
   for (; k < 4; ++k) {
@@ -39,11 +38,7 @@ std::optional<core::TypeVersion> LireVersion(const String& t) {
     if (k < 3 && (i >= t.size() || t[i++] != u'.')) return std::nullopt;
   }
   if (i != t.size()) return std::nullopt;
-  v.NoVersion = n[0];
-  v.NoSousVersion = n[1];
-  v.NoRelease = n[2];
-  v.NoSousRelease = n[3];
-  return v;
+  return core::TypeVersion(n[0], n[1], n[2], n[3]);
 }
 
 String Echec(String m) { return u"Mise \u00E0 jour impossible : " + m; }

@@ -82,9 +82,7 @@ class MajLogicielTest : public ::testing::Test {
   void SetUp() override {
     FDossier = fs::temp_directory_path() / ("maj-" + platform::Guid::Nouveau().EnTexte());
     fs::create_directories(FDossier);
-    FVoulue.NoVersion = 12;
-    FVoulue.NoRelease = 0;
-    FVoulue.NoSousRelease = 18;
+    FVoulue = core::TypeVersion(12, 0, 0, 18);
   }
   void TearDown() override { fs::remove_all(FDossier); }
 
@@ -95,10 +93,7 @@ class MajLogicielTest : public ::testing::Test {
     r.Version = FVoulue;
     unsigned n[4] = {};
     std::sscanf(version.c_str(), "%u.%u.%u.%u", &n[0], &n[1], &n[2], &n[3]);
-    r.Version.NoVersion = n[0];
-    r.Version.NoSousVersion = n[1];
-    r.Version.NoRelease = n[2];
-    r.Version.NoSousRelease = n[3];
+    r.Version = core::TypeVersion(n[0], n[1], n[2], n[3]);
     r.Url = url;
     r.Taille = taille;
     r.Sha256 = sha;

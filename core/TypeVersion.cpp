@@ -38,12 +38,7 @@ bool TypeVersion::InferieurOuEgalA(const TypeVersion& AAutre, Integer N) const {
 
 bool TypeVersion::SuperieurANumeros(Cardinal AVersion, Cardinal ASousVersion, Cardinal ARelease,
                                     Cardinal ASousRelease) const {
-  TypeVersion autre;
-  autre.NoVersion = AVersion;
-  autre.NoSousVersion = ASousVersion;
-  autre.NoRelease = ARelease;
-  autre.NoSousRelease = ASousRelease;
-  return Comparer(*this, autre, 4) > 0;
+  return Comparer(*this, TypeVersion(AVersion, ASousVersion, ARelease, ASousRelease), 4) > 0;
 }
 
 String TypeVersion::VersChaine(Integer N, bool AAvecNom) const {

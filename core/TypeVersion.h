@@ -14,6 +14,11 @@ struct TypeVersion {
   Cardinal NoRelease = 0;
   Cardinal NoSousRelease = 0;
 
+  TypeVersion() = default;
+  // The four numbers; the name is left empty.
+  explicit TypeVersion(Cardinal AVersion, Cardinal ASousVersion = 0, Cardinal ARelease = 0, Cardinal ASousRelease = 0)
+      : NoVersion(AVersion), NoSousVersion(ASousVersion), NoRelease(ARelease), NoSousRelease(ASousRelease) {}
+
   // Name and the four numbers cleared.
   void Initialiser();
   bool EgalA(const TypeVersion& AAutre, Integer N = 4) const;

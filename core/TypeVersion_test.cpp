@@ -5,40 +5,31 @@
 namespace core {
 namespace {
 
-TypeVersion V(Cardinal a, Cardinal b, Cardinal c, Cardinal d) {
-  TypeVersion v;
-  v.NoVersion = a;
-  v.NoSousVersion = b;
-  v.NoRelease = c;
-  v.NoSousRelease = d;
-  return v;
-}
-
 TEST(TypeVersion, ComparaisonsSurLesNPremiersNumeros) {
   struct Cas {
     TypeVersion a, b;
     Integer n;
     bool egal, inferieur, inferieurOuEgal;
   } cas[] = {
-      {V(1, 2, 3, 4), V(1, 2, 3, 5), 4, false, true, true},
-      {V(1, 2, 3, 4), V(1, 2, 3, 5), 3, true, false, true},
-      {V(1, 2, 9, 0), V(1, 3, 0, 0), 3, false, true, true},
-      {V(2, 0, 0, 0), V(1, 9, 9, 9), 1, false, false, false},
-      {V(1, 9, 0, 0), V(1, 0, 0, 0), 1, true, false, true},
-      {V(0xFFFFFFFFu, 0, 0, 0), V(1, 0, 0, 0), 1, false, false, false},  // unsigned
+      {TypeVersion(1, 2, 3, 4), TypeVersion(1, 2, 3, 5), 4, false, true, true},
+      {TypeVersion(1, 2, 3, 4), TypeVersion(1, 2, 3, 5), 3, true, false, true},
+      {TypeVersion(1, 2, 9, 0), TypeVersion(1, 3, 0, 0), 3, false, true, true},
+      {TypeVersion(2, 0, 0, 0), TypeVersion(1, 9, 9, 9), 1, false, false, false},
+      {TypeVersion(1, 9, 0, 0), TypeVersion(1, 0, 0, 0), 1, true, false, true},
+      {TypeVersion(0xFFFFFFFFu, 0, 0, 0), TypeVersion(1, 0, 0, 0), 1, false, false, false},  // unsigned
   };
   for (const auto& c : cas) {
     EXPECT_EQ(c.a.EgalA(c.b, c.n), c.egal);
     EXPECT_EQ(c.a.InferieurA(c.b, c.n), c.inferieur);
     EXPECT_EQ(c.a.InferieurOuEgalA(c.b, c.n), c.inferieurOuEgal);
   }
-  TypeVersion a = V(1, 2, 3, 4), b = V(1, 2, 3, 4);
+  TypeVersion a = TypeVersion(1, 2, 3, 4), b = TypeVersion(1, 2, 3, 4);
   a.NomApplication = String(u"Serveur");
   EXPECT_TRUE(a.EgalA(b));  // the name takes no part
 }
 
 TEST(TypeVersion, TexteInitialisationEtNumerosExplicites) {
-  TypeVersion v = V(2026, 1, 7, 12);
+  TypeVersion v = TypeVersion(2026, 1, 7, 12);
   v.NomApplication = String(u"Quorvel");
   EXPECT_EQ(v.VersChaine(4, false), u"2026.1.7.12");
   EXPECT_EQ(v.VersChaine(3, true), u"Quorvel 2026.1.7");

@@ -138,9 +138,8 @@ class TControleJouet : public TNetControleBase {
 };
 
 inline core::TypeVersion VersionJouet(core::Cardinal AVersion = 12) {
-  core::TypeVersion v;
+  core::TypeVersion v(AVersion);
   v.NomApplication = u"Jouet";
-  v.NoVersion = AVersion;
   return v;
 }
 

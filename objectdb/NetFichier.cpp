@@ -75,13 +75,9 @@ TAccesPartage AccesDuMode(TypeModeOuvertureFichier AMode) {
 // ---- header ----
 
 core::TypeVersion TypeEnteteNetFichier::VersionBase() const {
-  core::TypeVersion v;
+  core::TypeVersion v(NoVersion, NoSousVersion, NoRelease, NoSousRelease);
   static_assert(sizeof(v.NomApplication) == sizeof(NomApplication));
   std::memcpy(&v.NomApplication, NomApplication, sizeof(NomApplication));
-  v.NoVersion = NoVersion;
-  v.NoSousVersion = NoSousVersion;
-  v.NoRelease = NoRelease;
-  v.NoSousRelease = NoSousRelease;
   return v;
 }
 
@@ -211,10 +207,7 @@ TRef<IErreur> TNetFichier::SetNomFichier(const String& ANomFichier, bool AAffect
 
 void TNetFichier::SetVersionCreation(core::Cardinal AVersion, core::Cardinal ASousVersion, core::Cardinal ARelease,
                                      core::Cardinal ASousRelease) {
-  FVersionCreation.NoVersion = AVersion;
-  FVersionCreation.NoSousVersion = ASousVersion;
-  FVersionCreation.NoRelease = ARelease;
-  FVersionCreation.NoSousRelease = ASousRelease;
+  FVersionCreation = core::TypeVersion(AVersion, ASousVersion, ARelease, ASousRelease);
 }
 
 void TNetFichier::AjouterNetDonnee(TCustomNetDonnee* ANetDonnee) {

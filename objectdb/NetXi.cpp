@@ -54,10 +54,7 @@ bool TCustomNetDonnee::EtatBase(TypeEtatBase AEtat) const {
 
 void TCustomNetDonnee::SetVersionCreation(Cardinal AVersion, Cardinal ASousVersion, Cardinal ARelease,
                                           Cardinal ASousRelease) {
-  FVersionCreation.NoVersion = AVersion;
-  FVersionCreation.NoSousVersion = ASousVersion;
-  FVersionCreation.NoRelease = ARelease;
-  FVersionCreation.NoSousRelease = ASousRelease;
+  FVersionCreation = core::TypeVersion(AVersion, ASousVersion, ARelease, ASousRelease);
 }
 
 void TCustomNetDonnee::SetEnvoiPartiel(bool AValeur) {
