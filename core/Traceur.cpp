@@ -89,16 +89,20 @@ String TCustomTracable::TracerElements(bool, TCustomTraceur*) { return String();
 
 String TCustomTracable::TraceDebug() { return String(); }
 
-String TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
-  if (!FTraceActive) return String();
+String TracerClasse(ITracable& AObjet, StringView AClasse, bool AComplet, TCustomTraceur* ATraceur) {
   TCustomTraceur* t = ATraceur ? ATraceur : GetTraceurParDefaut();
-  String texte = t->TracerDebutParagraphe(u"classe", ClassName());
+  String texte = t->TracerDebutParagraphe(u"classe", AClasse);
   t->SetIndentation(t->Indentation() + 1);
-  texte += TracerAttributs(t);
-  texte += TracerElements(AComplet, t);
+  texte += AObjet.TracerAttributs(t);
+  texte += AObjet.TracerElements(AComplet, t);
   t->SetIndentation(t->Indentation() - 1);
   texte += t->TracerFinParagraphe(u"classe");
   return texte;
+}
+
+String TCustomTracable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
+  if (!FTraceActive) return String();
+  return TracerClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 bool TCustomTracable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {

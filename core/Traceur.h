@@ -74,6 +74,11 @@ struct ITracable : virtual IInterface {
   virtual String TraceDebug() = 0;
 };
 
+// The one body of ITracable::Tracer: the "classe" paragraph named AClasse
+// holding the object's attributes then its elements, one level in. A nil
+// ATraceur takes the default tracer.
+String TracerClasse(ITracable& AObjet, StringView AClasse, bool AComplet, TCustomTraceur* ATraceur);
+
 class TCustomTracable : public TObjetInterfacable, public virtual ITracable {
  public:
   // An owned object; the container is not kept.

@@ -142,14 +142,7 @@ String TCustomVerifiable::TracerElements(bool AComplet, TCustomTraceur* ATraceur
 
 String TCustomVerifiable::Tracer(bool AComplet, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return String();
-  TCustomTraceur* t = ATraceur ? ATraceur : GetTraceurParDefaut();
-  String texte = t->TracerDebutParagraphe(u"classe", ClassName());
-  t->SetIndentation(t->Indentation() + 1);
-  texte += TracerAttributs(t);
-  texte += TracerElements(AComplet, t);
-  t->SetIndentation(t->Indentation() - 1);
-  texte += t->TracerFinParagraphe(u"classe");
-  return texte;
+  return TracerClasse(*this, ClassName(), AComplet, ATraceur);
 }
 
 String TCustomVerifiable::TraceDebug() { return Tracer(false, GetTraceurParDefaut()); }
