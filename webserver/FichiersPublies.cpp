@@ -65,8 +65,16 @@ core::Integer TInfosPublicationFichierServeurHttp::VerifierMd5(const TKxServeurH
   std::string contenu;
   fs::path chemin;
   if (!AServeur.ListeChemins.Lire(Nom, contenu, &chemin, &taille, &date)) return 1;
-  const auto empreinte = platform::Md5(contenu);
-  FCache = Cache{chemin, taille, date, platform::EnHexa(empreinte.data(), empreinte.size())};
+  return VerifierContenu(chemin, taille, date, contenu);
+}
+
+core::Integer TInfosPublicationFichierServeurHttp::VerifierContenu(const fs::path& AChemin, uint64_t ATaille,
+                                                                   int64_t ADate, std::string_view AContenu) const {
+  if (CheckSum.empty()) return 0;
+  if (!FCache || FCache->Chemin != AChemin || FCache->Taille != ATaille || FCache->Date != ADate) {
+    const auto empreinte = platform::Md5(AContenu);
+    FCache = Cache{AChemin, ATaille, ADate, platform::EnHexa(empreinte.data(), empreinte.size())};
+  }
   return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
 }
 
@@ -224,17 +232,24 @@ core::Integer _THttpDeclarationsFichiersEspaces::LireDeclarations(TKxServeurHttp
 bool TTraitementRequeteFichierPublie::Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) {
   if (!TTraitementRequeteHttp::Verifier(AConnexion, AReponse)) return false;
   if (AConnexion.Serveur().FDesactiverFiltreFichiers) return true;
-  const auto* infos = AConnexion.Serveur().Aiguilleur().ChercherFichierPublie(AConnexion.FPath);
-  if (infos && infos->VerifierMd5(AConnexion.Serveur()) == 0) return true;
+  if (AConnexion.Serveur().Aiguilleur().ChercherFichierPublie(AConnexion.FPath)) return true;
   AReponse.NotFound();
   return false;
 }
 
 void TTraitementRequeteFichierPublie::ComposerReponse(TKxConnexionHttp& AConnexion, bool, TReponseHttp& AReponse) {
   auto& serveur = AConnexion.Serveur();
-  const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath);
-  if ((infos && ChargerFichierDansReponse(serveur.ListeChemins, infos->Nom, AReponse)) ||
-      (serveur.FDesactiverFiltreFichiers && ChargerFichierDansReponse(serveur.ListeChemins, AConnexion.FPath, AReponse))) {
+  const bool filtre = !serveur.FDesactiverFiltreFichiers;
+  if (const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath)) {
+    TFichierLu f;
+    if (serveur.ListeChemins.Lire(infos->Nom, f.Contenu, &f.Chemin, &f.Taille, &f.Date) &&
+        (!filtre || infos->VerifierContenu(f.Chemin, f.Taille, f.Date, f.Contenu) == 0)) {
+      RemplirReponseFichier(std::move(f), AReponse);
+      RepondreNonModifie(AConnexion, AReponse);
+      return;
+    }
+  }
+  if (!filtre && ChargerFichierDansReponse(serveur.ListeChemins, AConnexion.FPath, AReponse)) {
     RepondreNonModifie(AConnexion, AReponse);
     return;
   }

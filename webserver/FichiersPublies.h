@@ -34,6 +34,11 @@ class TInfosPublicationFichierServeurHttp {
   // 1: missing; 2: the digest differs. The digest of a file is cached while
   // its size and modification time stay the same.
   core::Integer VerifierMd5(const TKxServeurHttp& AServeur) const;
+  // The same check on bytes already read from AChemin, with the size and
+  // date of that read: 0 or 2. They are digested unless the cache holds
+  // that very file.
+  core::Integer VerifierContenu(const std::filesystem::path& AChemin, uint64_t ATaille, int64_t ADate,
+                                std::string_view AContenu) const;
 
  private:
   struct Cache {
@@ -91,9 +96,11 @@ class _THttpDeclarationsFichiersEspaces {
 };
 
 // Serves a published file once its digest checks out; 404 otherwise (unless
-// the server's file filter is off: then the file is looked up by path).
+// the server's file filter is off: then the file is looked up by path). The
+// file is read once: the bytes digested are the bytes served.
 class TTraitementRequeteFichierPublie : public TTraitementRequeteHttp {
  public:
+  // The access check, then a declared file (any file with the filter off).
   bool Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) override;
   void ComposerReponse(TKxConnexionHttp& AConnexion, bool AParametre, TReponseHttp& AReponse) override;
   bool PrendCorps() const override { return false; }

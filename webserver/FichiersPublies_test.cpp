@@ -66,6 +66,26 @@ TEST_F(FichiersPubliesTest, ServedOnlyWhenDigestMatches) {
   EXPECT_EQ(Get("/b.css"), 200);
 }
 
+// A handler that alters the file between its check and its answer.
+class TPublieAltereApresVerification : public TTraitementRequeteFichierPublie {
+ public:
+  explicit TPublieAltereApresVerification(const DossierTemporaire& ADossier) : FDossier(ADossier) {}
+  bool Verifier(TKxConnexionHttp& AConnexion, TReponseHttp& AReponse) override {
+    const bool r = TTraitementRequeteFichierPublie::Verifier(AConnexion, AReponse);
+    FDossier.Ecrire("wwwroot/a.js", "alert('autre');");
+    return r;
+  }
+  const DossierTemporaire& FDossier;
+};
+
+TEST_F(FichiersPubliesTest, TheBytesServedAreTheBytesDigested) {
+  Publier(u"a.js", 1, Md5("a.js"));
+  FServeur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/a.js",
+                             std::make_shared<TPublieAltereApresVerification>(FDossier));
+  EXPECT_EQ(Get("/a.js"), 404) << FCorps;
+  EXPECT_EQ(FCorps.find("autre"), std::string::npos) << "the altered bytes are never sent";
+}
+
 TEST_F(FichiersPubliesTest, RankOrderAndGetFichiersAlteres) {
   Publier(u"c.js", 5, "ffffffffffffffffffffffffffffffff");
   Publier(u"manque2.js", 4, "");

@@ -37,14 +37,19 @@ bool TTraitementRequeteHttp::VerifierEtComposerReponse(TKxConnexionHttp& AConnex
 TFiltrePrefixe::TFiltrePrefixe(core::StringView APrefixe) : FPrefixe(MinusculeAscii(APrefixe)) {}
 
 bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse) {
-  std::string contenu;
-  std::filesystem::path chemin;
-  uint64_t taille = 0;
-  int64_t date = 0;
-  if (!AChemins.Lire(ANom, contenu, &chemin, &taille, &date)) return false;
+  TFichierLu f;
+  if (!AChemins.Lire(ANom, f.Contenu, &f.Chemin, &f.Taille, &f.Date)) return false;
+  RemplirReponseFichier(std::move(f), AReponse);
+  return true;
+}
+
+void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
+  const auto& chemin = AFichier.Chemin;
+  const uint64_t taille = AFichier.Taille;
+  const int64_t date = AFichier.Date;
   AReponse.Statut = 200;
   AReponse.CorpsStream.reset();
-  AReponse.CorpsOctets = std::move(contenu);
+  AReponse.CorpsOctets = std::move(AFichier.Contenu);
   AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
   AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(chemin.extension().string()));
   AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
@@ -54,7 +59,6 @@ bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView A
                 static_cast<unsigned long long>(date));
   AReponse.AjouterEntete(u"Last-Modified", platform::U16(DateHttp(date / 1000000000)));
   AReponse.AjouterEntete(u"ETag", platform::U16(etiquette));
-  return true;
 }
 
 namespace {

@@ -2,6 +2,10 @@
 // Request handlers and URL filters. A handler is shared by the routes that
 // name it; it keeps no per-request state (requests run one at a time on the
 // main thread, but a handler may serve many routes).
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
 #include "core/Types.h"
 #include "webserver/AdressesIP.h"
 
@@ -70,6 +74,16 @@ class TListeChemins;
 // MIME type and its validators (Last-Modified, ETag); false when absent or
 // refused.
 bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse);
+// A file read from the folders: its bytes, where they were found, and the
+// size and date of that read.
+struct TFichierLu {
+  std::string Contenu;
+  std::filesystem::path Chemin;
+  uint64_t Taille = 0;
+  int64_t Date = 0;
+};
+// The response of ChargerFichierDansReponse from bytes already read.
+void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse);
 // A file the client already holds: when the request's If-None-Match names
 // the answer's ETag (or "*"), or, without If-None-Match, its
 // If-Modified-Since is not before Last-Modified, the answer becomes a 304
