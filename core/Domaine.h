@@ -42,6 +42,10 @@ struct TypeDomaine {
   bool EstVide() const { return ImageMasquee() == 0; }
 
   static bool Different(const TypeDomaine& A, const TypeDomaine& B) { return A.ImageMasquee() != B.ImageMasquee(); }
+  // The two sets share a week among 1..52 (the bits that hold no week never count).
+  static bool SeRencontrent(const TypeDomaine& A, const TypeDomaine& B) {
+    return (A.Image() & B.Image() & kMasque) != 0;
+  }
   static void Copier(TypeDomaine& ADestination, const TypeDomaine& ASource);
   static void Affecter(TypeDomaine& ADestination, const TypeDomaine& ASource);
   void Inclure(Integer ASemaine);                  // ignored above 55

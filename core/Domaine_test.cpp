@@ -294,3 +294,35 @@ TEST(Domaine, TextesDates) {
 
 }  // namespace
 }  // namespace core
+
+namespace core {
+namespace {
+
+TEST(Domaine, SetsMeetOnlyOnASharedSchoolWeek) {
+  auto semaines = [](std::initializer_list<Integer> AListe) {
+    TypeDomaine d;
+    for (Integer s : AListe) d.Inclure(s);
+    return d;
+  };
+  struct Cas {
+    TypeDomaine A, B;
+    bool Rencontre;
+  };
+  const Cas cas[] = {
+      {semaines({3, 4}), semaines({4}), true},
+      {semaines({3}), semaines({4}), false},
+      {semaines({1}), semaines({1}), true},
+      {semaines({52}), semaines({52, 53}), true},
+      {TypeDomaine::Plein(), TypeDomaine::Vide(), false},
+      // Bit 0 and weeks 53..55 hold no week.
+      {semaines({0, 53, 54, 55}), semaines({0, 53, 54, 55}), false},
+      {TypeDomaine::DepuisImage(~0ull), TypeDomaine::DepuisImage(~TypeDomaine::kMasque), false},
+  };
+  for (const Cas& c : cas) {
+    EXPECT_EQ(TypeDomaine::SeRencontrent(c.A, c.B), c.Rencontre);
+    EXPECT_EQ(TypeDomaine::SeRencontrent(c.B, c.A), c.Rencontre);
+  }
+}
+
+}  // namespace
+}  // namespace core
