@@ -1,0 +1,19 @@
+#pragma once
+// Teacher absences. Declared ahead of their own work: the lesson
+// cancellations keep the table, and a positive cause of theirs is the
+// article number of one of its rows (no declared reference). The fields,
+// indexes and lookups come with the table's own work.
+#include "model/assessment/TableVlq_Commun.h"
+
+namespace model::schoollife {
+
+using core::Cardinal;
+
+struct TypeAbsenceRessource {
+  Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeAbsenceRessource, Ident)
+
+class TXiAbsenceRessource : public objectdb::TXiProvisoire<TypeAbsenceRessource> {};
+
+}  // namespace model::schoollife
