@@ -5,8 +5,10 @@ namespace model::assessment {
 TCardinalDynArray TXiAnnulationCours::NumerosArticlesDeCoursSurDomaine(Cardinal ANumeroCours,
                                                                        const TypeDomaine& ADomaine) {
   TCardinalDynArray r;
-  for (Cardinal n : NumerosArticlesDeCoursNumero(ANumeroCours))
-    if (TypeDomaine::SeRencontrent(Lire(n)->Domaine, ADomaine)) r.push_back(n);
+  PourChaqueAnnulationSurDomaine(ANumeroCours, ADomaine, [&r](Cardinal n, const TypeAnnulationCours&) {
+    r.push_back(n);
+    return false;
+  });
   return r;
 }
 

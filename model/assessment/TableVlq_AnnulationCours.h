@@ -90,7 +90,7 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   // The lesson's cancellations meeting the weeks, by cause ascending.
   TCardinalDynArray NumerosArticlesDeCoursSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine);
   bool CoursEstAnnuleSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) {
-    return !NumerosArticlesDeCoursSurDomaine(ANumeroCours, ADomaine).empty();
+    return UneCauseSurDomaine(ANumeroCours, ADomaine, [](Integer) { return true; });
   }
   bool CoursEstAnnuleParAnnulationManuelleSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) {
     return UneCauseSurDomaine(ANumeroCours, ADomaine, EstManuelle);
@@ -111,11 +111,27 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   Cardinal NumeroAbsenceProfDuCoursNumeroPourLaSemaine(Cardinal ANumeroCours, Cardinal ASemaine);
 
  private:
+  // Walks the lesson's rows by cause ascending (index 2), handing those
+  // meeting the weeks to AFaire until it answers true; whether it did.
+  // Asked for every lesson of a timetable: no list is built.
+  template <class F>
+  bool PourChaqueAnnulationSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine, F AFaire) {
+    TypeAnnulationCours cle{};
+    cle.NumeroCours = ANumeroCours;
+    const Cardinal nombre = FIndexParCoursEtCauseAnnulation->Count();
+    for (Cardinal rang = FIndexParCoursEtCauseAnnulation->RangArticle(&cle, 0, 1); rang <= nombre; ++rang) {
+      const Cardinal n = FIndexParCoursEtCauseAnnulation->NumeroDuRang(rang);
+      const TypeAnnulationCours& r = *Lire(n);
+      if (r.NumeroCours != ANumeroCours) break;
+      if (TypeDomaine::SeRencontrent(r.Domaine, ADomaine) && AFaire(n, r)) return true;
+    }
+    return false;
+  }
   template <class P>
   bool UneCauseSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine, P APredicat) {
-    for (Cardinal n : NumerosArticlesDeCoursSurDomaine(ANumeroCours, ADomaine))
-      if (APredicat(Lire(n)->CauseAnnulation)) return true;
-    return false;
+    return PourChaqueAnnulationSurDomaine(ANumeroCours, ADomaine, [&APredicat](Cardinal, const TypeAnnulationCours& r) {
+      return APredicat(r.CauseAnnulation);
+    });
   }
 };
 
