@@ -140,6 +140,14 @@ class TXiConvention : public TXiClientServeur<T> {
       if (this->Lire(n)->*AChamp == AValeur) r.push_back(n);
     return r;
   }
+  // The same through a named index, where the table's interface names
+  // another than the first one led by the field: in that index's order.
+  template <class F>
+  static TCardinalDynArray NumerosArticlesDe(TIndex AIndex, F T::*AChamp, const F& AValeur) {
+    T cle{};
+    cle.*AChamp = AValeur;
+    return AIndex->TrouverNumeros(cle, 1);
+  }
   // The other side of a link: the field of each row, in the rows' order, repeats kept.
   template <class F>
   std::vector<F> ValeursDe(F T::*AChamp, const TCardinalDynArray& ANumeros) const {

@@ -50,15 +50,15 @@ class TXiCours_Base : public TXiConvention<TypeCours> {
 
   // By group, place, subject, duration and status.
   TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) {
-    return ParIndex(FIndexParClasseGroupePlaceMatiereDureeEtStatutCours, &TypeCours::NumeroClasse, ANumero);
+    return NumerosArticlesDe(FIndexParClasseGroupePlaceMatiereDureeEtStatutCours, &TypeCours::NumeroClasse, ANumero);
   }
   // By class, then place.
   TCardinalDynArray NumerosArticlesDeGroupeNumero(Cardinal ANumero) {
-    return ParIndex(FIndexParGroupeClasseEtPlace, &TypeCours::NumeroGroupe, ANumero);
+    return NumerosArticlesDe(FIndexParGroupeClasseEtPlace, &TypeCours::NumeroGroupe, ANumero);
   }
   // Latest place first.
   TCardinalDynArray NumerosArticlesDeMatiereNumero(Cardinal ANumero) {
-    return ParIndex(FIndexParMatiereEtIPlace, &TypeCours::NumeroMatiere, ANumero);
+    return NumerosArticlesDe(FIndexParMatiereEtIPlace, &TypeCours::NumeroMatiere, ANumero);
   }
 
   TIndex IndexParClasseGroupeEtPlace() const { return FIndexParClasseGroupeEtPlace; }
@@ -75,14 +75,6 @@ class TXiCours_Base : public TXiConvention<TypeCours> {
   TIndex IndexParStatutCoursEtPlace() const { return FIndexParStatutCoursEtPlace; }
 
  protected:
-  // The rows of the named index whose first key field holds the value.
-  template <class F>
-  static TCardinalDynArray ParIndex(TIndex AIndex, F TypeCours::*AChamp, const F& AValeur) {
-    TypeCours cle{};
-    cle.*AChamp = AValeur;
-    return AIndex->TrouverNumeros_(&cle, 1);
-  }
-
   TXiClasse* FTableClasse;                   // not owned
   TXiGroupe* FTableGroupe;                   // not owned
   model::shared::TXiMatiere* FTableMatiere;  // not owned

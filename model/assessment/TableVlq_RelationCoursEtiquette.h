@@ -30,9 +30,7 @@ class TXiRelationCoursEtiquette_Base : public TXiConvention<TypeRelationCoursEti
   }
   // By week.
   TCardinalDynArray NumerosArticlesDeCoursNumero(Cardinal ANumero) {
-    TypeRelationCoursEtiquette cle{};
-    cle.NumeroCours = ANumero;
-    return FIndexParCoursEtSemaine->TrouverNumeros(cle, 1);
+    return NumerosArticlesDe(FIndexParCoursEtSemaine, &TypeRelationCoursEtiquette::NumeroCours, ANumero);
   }
   // By lesson, then week.
   TCardinalDynArray NumerosArticlesDEtiquetteCoursNumero(Cardinal ANumero) {
