@@ -8,7 +8,7 @@
 namespace core {
 namespace {
 
-TEST(AllocateurParBloc, CroissanceDesBlocs) {
+TEST(AllocateurParBloc, BlocksGrow) {
   TAllocateurParBloc a(16, 2);
   struct Cas {
     int allocation;
@@ -26,7 +26,7 @@ TEST(AllocateurParBloc, CroissanceDesBlocs) {
   EXPECT_EQ(a.NbElementsProchaineAlloc(), 11);
 }
 
-TEST(AllocateurParBloc, RecyclageEtRemiseANeuf) {
+TEST(AllocateurParBloc, RecyclingAndResetToNew) {
   TAllocateurParBloc a(24, 3);
   void* x = a.Allouer();
   void* y = a.Allouer();
@@ -56,7 +56,7 @@ struct TSimple {
   int FValeur;
 };
 
-TEST(AllocateurRawObjects, DetruireTousSauteLesElementsLiberes) {
+TEST(AllocateurRawObjects, DestroyAllSkipsFreedItems) {
   GDetruits = 0;
   TAllocateurRawObjects<TAvecChamp> a(2, false);
   EXPECT_TRUE(a.DestructeurNecessaire());
@@ -81,7 +81,7 @@ TEST(AllocateurRawObjects, DetruireTousSauteLesElementsLiberes) {
   EXPECT_EQ(GDetruits, 8);  // destruction of the allocator destroys the live objects
 }
 
-TEST(AllocateurRawObjects, SansDestructeurLesElementsSontSeulementRendus) {
+TEST(AllocateurRawObjects, WithoutADestructorItemsAreOnlyGivenBack) {
   TAllocateurRawObjects<TSimple> a(4, false);
   EXPECT_FALSE(a.DestructeurNecessaire());
   EXPECT_EQ(a.TailleElement(), static_cast<Integer>(sizeof(TSimple)));
@@ -97,7 +97,7 @@ TEST(AllocateurRawObjects, SansDestructeurLesElementsSontSeulementRendus) {
   EXPECT_EQ(b.NbElemsAlloues(), 0);
 }
 
-TEST(MemoireZero, BlocRempliDeZeros) {
+TEST(ZeroedMemory, BlockIsFilledWithZeros) {
   void* p = AllouerMemoireZero(0);
   EXPECT_EQ(p, nullptr);
   p = AllouerMemoireZero(64);

@@ -11,7 +11,7 @@ namespace {
 
 using M = TMethodesMathematique;
 
-TEST(Arithmetique, IncrementerSansDebordement16) {
+TEST(Arithmetique, IncrementWithoutOverflow16) {
   struct Cas {
     SmallInt depart, increment, attendu;
     bool resultat;
@@ -29,7 +29,7 @@ TEST(Arithmetique, IncrementerSansDebordement16) {
   }
 }
 
-TEST(Arithmetique, IncrementerSansDebordement32) {
+TEST(Arithmetique, IncrementWithoutOverflow32) {
   Integer r = 2147483640;
   EXPECT_FALSE(M::IncrementerSansDebordement(r, 100));
   EXPECT_EQ(r, 2147483647);
@@ -41,7 +41,7 @@ TEST(Arithmetique, IncrementerSansDebordement32) {
   EXPECT_EQ(r, -2);
 }
 
-TEST(Arithmetique, DebordeSurAjoutPrefereIncrementInfini) {
+TEST(Arithmetique, OverflowOnAddPrefersAnEndlessIncrement) {
   SmallInt r = 32767;
   EXPECT_TRUE(M::DebordeSurAjout(r, -32767));
   EXPECT_EQ(r, -32767);
@@ -54,7 +54,7 @@ TEST(Arithmetique, DebordeSurAjoutPrefereIncrementInfini) {
   EXPECT_EQ(r, 17);
 }
 
-TEST(Arithmetique, ProduitSansDebordement) {
+TEST(Arithmetique, ProduitSansDebordementSaturatesAtTheIntegerBounds) {
   EXPECT_EQ(M::ProduitSansDebordement(65536, 65536), 2147483647);
   EXPECT_EQ(M::ProduitSansDebordement(-65536, 65536), -2147483647);
   EXPECT_EQ(M::ProduitSansDebordement(-65536, -65536), 2147483647);
@@ -63,7 +63,7 @@ TEST(Arithmetique, ProduitSansDebordement) {
   EXPECT_EQ(M::ProduitSansDebordement(46340, 46340), 2147395600);
 }
 
-TEST(Arithmetique, PourcentageEtPremiers) {
+TEST(Arithmetique, PercentagesAndPrimes) {
   EXPECT_EQ(M::PourcentageValeur(2000000000, 3, 4), 1500000000);  // no 32-bit overflow
   EXPECT_EQ(M::PourcentageValeur(-7, 1, 2), -3);
   EXPECT_THROW(M::PourcentageValeur(1, 1, 0), EDivByZero);
@@ -71,7 +71,7 @@ TEST(Arithmetique, PourcentageEtPremiers) {
   for (Cardinal n : {0u, 1u, 4u, 9u, 25u, 49u, 65535u, 4294967295u}) EXPECT_FALSE(M::EstNombrePremier(n)) << n;
 }
 
-TEST(Arithmetique, PartieEntiereEtArrondis) {
+TEST(Arithmetique, IntegerPartAndRounding) {
   EXPECT_EQ(M::PartieEntiere(2.9999999999999996), 3);
   EXPECT_EQ(M::PartieEntiere(2.99), 2);
   EXPECT_EQ(M::PartieEntiere(-0.5), -1);
@@ -90,13 +90,13 @@ TEST(Arithmetique, PartieEntiereEtArrondis) {
   for (const auto& c : cas) EXPECT_EQ(M::ReelEnEntier(c.reel, c.arrondi), c.attendu) << c.reel;
 }
 
-TEST(Arithmetique, EntierEnReel) {
+TEST(Arithmetique, EntierEnReelMapsTheExtremesToInfinity) {
   EXPECT_EQ(M::EntierEnReel(2147483647), std::numeric_limits<double>::infinity());
   EXPECT_EQ(M::EntierEnReel(-2147483647), -std::numeric_limits<double>::infinity());
   EXPECT_EQ(M::EntierEnReel(-2147483646), -2147483646.0);
 }
 
-TEST(Arithmetique, Sommes) {
+TEST(Arithmetique, Sums) {
   const uint8_t abc[] = {0x61, 0x62, 0x63};
   EXPECT_EQ(M::Crc16(abc, 3), 0x9738);
   EXPECT_EQ(M::Crc32(abc, 3), 0xCA6598D0u);
@@ -110,21 +110,21 @@ TEST(Arithmetique, Sommes) {
   EXPECT_NE(M::Crc32(u"abc"), M::Crc32(abc, 3));
 }
 
-TEST(Arithmetique, CompterElements) {
+TEST(Arithmetique, CompterElementsCountsTheSetBits) {
   const uint8_t e[] = {0xFF, 0x01, 0x80};
   EXPECT_EQ(M::CompterElements(e, 2), 9);
   EXPECT_EQ(M::CompterElements(e, 3), 10);
   EXPECT_EQ(M::CompterElements(e, 1), 8);
 }
 
-TEST(Arithmetique, Permuter) {
+TEST(Arithmetique, PermuterSwapsTheTwoValues) {
   Cardinal a = 1, b = 2;
   M::Permuter(a, b);
   EXPECT_EQ(a, 2u);
   EXPECT_EQ(b, 1u);
 }
 
-TEST(Arithmetique, DivisionsExactes) {
+TEST(Arithmetique, ExactDivisions) {
   struct Cas {
     Integer num, denom, div, mod;
   } cas[] = {
@@ -143,7 +143,7 @@ TEST(Arithmetique, DivisionsExactes) {
   EXPECT_THROW(M::DivExact(1, 0), EDivByZero);
 }
 
-TEST(Arithmetique, RetrecissementsExacts) {
+TEST(Arithmetique, ExactNarrowings) {
   EXPECT_EQ(M::ExtendedEnSingle(1.5L), 1.5f);
   EXPECT_EQ(M::ExtendedEnDouble(0.25L), 0.25);
   EXPECT_THROW(M::ExtendedEnSingle(1e300L), EErreurVirguleFlottante);

@@ -14,7 +14,7 @@ using platform::EncoderDate;
 
 const double F = EncoderDate(2011, 9, 5);  // Monday
 
-TEST(Calendrier, NombreJours) {
+TEST(Calendrier, NombreJoursGivesTheDaysOfTheMonth) {
   EXPECT_EQ(C::NombreJours(2012, 2), 29);
   EXPECT_EQ(C::NombreJours(1900, 2), 28);
   EXPECT_EQ(C::NombreJours(2000, 2), 29);
@@ -22,7 +22,7 @@ TEST(Calendrier, NombreJours) {
   EXPECT_EQ(C::NombreJours(2011, 12), 31);
 }
 
-TEST(Calendrier, SemainesScolaires) {
+TEST(Calendrier, SchoolWeeks) {
   struct Cas {
     int mois, jour;
     Integer semaine;
@@ -38,7 +38,7 @@ TEST(Calendrier, SemainesScolaires) {
   EXPECT_EQ(j, 6);
 }
 
-TEST(Calendrier, SemainesIso) {
+TEST(Calendrier, IsoWeeks) {
   EXPECT_EQ(C::NumeroSemaine(EncoderDate(2011, 9, 5), F, true), 36);
   EXPECT_EQ(C::SemaineIso(EncoderDate(2010, 1, 3)), 53);  // belongs to 2009's last week
   EXPECT_EQ(C::SemaineIso(EncoderDate(2008, 12, 29)), 1);
@@ -51,7 +51,7 @@ TEST(Calendrier, SemainesIso) {
   EXPECT_EQ(C::NumeroSemaineEnChaine(2, F, false), u"2");
 }
 
-TEST(Calendrier, JoursLesPlusProches) {
+TEST(Calendrier, NearestDays) {
   EXPECT_DOUBLE_EQ(C::LundiLePlusProche(EncoderDate(2011, 9, 9) + 0.5), EncoderDate(2011, 9, 12));  // Friday
   EXPECT_DOUBLE_EQ(C::LundiLePlusProche(EncoderDate(2011, 9, 8)), F);                               // Thursday
   EXPECT_DOUBLE_EQ(C::LundiLePlusProche(F), F);
@@ -60,7 +60,7 @@ TEST(Calendrier, JoursLesPlusProches) {
   EXPECT_DOUBLE_EQ(C::DernierJourSemaineLePlusProche(2, EncoderDate(2011, 9, 7)), EncoderDate(2011, 9, 4));
 }
 
-TEST(Calendrier, PremierJourAnneeScolaire) {
+TEST(Calendrier, FirstDayOfTheSchoolYear) {
   EXPECT_DOUBLE_EQ(C::PremierJourAnneeScolaireParDefaut(EncoderDate(2012, 3, 15)), F);
   EXPECT_DOUBLE_EQ(C::PremierJourAnneeScolaireParDefaut(EncoderDate(2013, 8, 20)), EncoderDate(2013, 9, 2));
   EXPECT_DOUBLE_EQ(C::PremierJourAnneeScolaireParDefaut(EncoderDate(2014, 8, 1)), EncoderDate(2014, 9, 1));
@@ -71,7 +71,7 @@ TEST(Calendrier, PremierJourAnneeScolaire) {
   EXPECT_EQ(C::StrAnneeScolaire(EncoderDate(2011, 12, 31)), u"2011-2012");
 }
 
-TEST(Calendrier, TextesDeDates) {
+TEST(Calendrier, DateTexts) {
   EXPECT_DOUBLE_EQ(C::ChaineEnDate(u"05/09/2011"), F);
   EXPECT_DOUBLE_EQ(C::ChaineEnDate(u"5/9/11"), F);
   EXPECT_DOUBLE_EQ(C::ChaineEnDate(u"31/02/2011"), -1);
@@ -92,7 +92,7 @@ TEST(Calendrier, TextesDeDates) {
   EXPECT_THROW(C::ConvertirLeMoisEnFrancais(d, true, false), EConvertError);
 }
 
-TEST(Calendrier, RangsDeMois) {
+TEST(Calendrier, MonthRanks) {
   EXPECT_EQ(C::NumeroDuMoisDeRang(F, 1), 9);
   EXPECT_EQ(C::NumeroDuMoisDeRang(F, 5), 1);
   EXPECT_DOUBLE_EQ(C::PremierJourDuMois(F, 1, false), EncoderDate(2011, 9, 1));
@@ -112,14 +112,14 @@ TEST(Calendrier, RangsDeMois) {
   EXPECT_EQ(C::GetNumeroMoisAbsolu(4, F), 12);
 }
 
-TEST(Calendrier, DateDansLaSemaine) {
+TEST(Calendrier, DateWithinTheWeek) {
   EXPECT_DOUBLE_EQ(C::Date(1, 2, F), F);
   EXPECT_DOUBLE_EQ(C::Date(2, 4, F), EncoderDate(2011, 9, 14));
   EXPECT_DOUBLE_EQ(C::Date(1, 1, F), EncoderDate(2011, 9, 11));  // Sunday comes after the Monday
   EXPECT_DOUBLE_EQ(C::Date(1, 2, F + 0.25), F + 0.25);
 }
 
-TEST(Calendrier, SemainesDesMois) {
+TEST(Calendrier, WeeksOfTheMonths) {
   Integer debut, fin, mois, rang;
   C::CalculerSemainesDuMoisNumero(1, F, debut, fin, true);
   EXPECT_EQ(debut, 1);

@@ -12,7 +12,7 @@ namespace {
 
 using platform::U16;
 
-TEST(ChaineCourte, StockageCoupeEtRemplitDeZeros) {
+TEST(ChaineCourte, StorageCutsAndFillsWithZeros) {
   const String soixante(60, u'x');
   TypeChaineCourte50 c = soixante;
   EXPECT_EQ(c.FLongueur, 50);
@@ -30,7 +30,7 @@ TEST(ChaineCourte, StockageCoupeEtRemplitDeZeros) {
   EXPECT_TRUE(vide == TypeChaineCourte12());
 }
 
-TEST(ChaineCourte, CoupureEnUnitesUtf16) {
+TEST(ChaineCourte, CutInUtf16Units) {
   TypeChaineCourte2 c = u"a\U0001F600";  // a, high surrogate, low surrogate
   EXPECT_EQ(c.FLongueur, 2);
   EXPECT_EQ(c.FCaracteres[1], 0xD83D);
@@ -38,7 +38,7 @@ TEST(ChaineCourte, CoupureEnUnitesUtf16) {
   EXPECT_EQ(String(exact), u"abc");
 }
 
-TEST(ChaineCourte, ComparaisonsAvecChaine) {
+TEST(ChaineCourte, ComparisonsWithAString) {
   TypeChaineCourte30 c = u"Maths";
   EXPECT_TRUE(c.EgalA(u"Maths"));
   EXPECT_FALSE(c.EgalA(u"MATHS"));
@@ -47,7 +47,7 @@ TEST(ChaineCourte, ComparaisonsAvecChaine) {
   EXPECT_EQ(u"Les " + c, u"Les Maths");
 }
 
-TEST(ChaineCourte, LongueurStockeeTropGrande) {
+TEST(ChaineCourte, StoredLengthTooLarge) {
   TypeChaineCourte50 c;
   c.FLongueur = 51;
   try {
@@ -71,7 +71,7 @@ TEST(ChaineCourte, LongueurStockeeTropGrande) {
   }
 }
 
-TEST(ChaineCourte, ImageOctets) {
+TEST(ChaineCourte, ByteImage) {
   TypeChaineCourte4 c = u"é1";
   std::array<uint8_t, TypeChaineCourte4::TailleOctets> o{};
   c.VersOctets(o.data());
@@ -82,7 +82,7 @@ TEST(ChaineCourte, ImageOctets) {
   EXPECT_THROW((void)TypeChaineCourte4::DepuisOctets(o.data()).VersChaine(), EChaineCourteInvalide);
 }
 
-TEST(ChaineCourte, FormeAnsi) {
+TEST(ChaineCourte, AnsiForm) {
   TypeChaineCourte12Ansi a = U16("Année 2011-2012 et plus");
   EXPECT_EQ(a.FLongueur, 12);
   EXPECT_EQ(static_cast<uint8_t>(a.FCaracteres[3]), 0xE9);  // é in Windows-1252
@@ -93,7 +93,7 @@ TEST(ChaineCourte, FormeAnsi) {
   EXPECT_EQ(b.VersChaine(), u"€");
 }
 
-TEST(ChaineCourte, DepuisShortString) {
+TEST(ChaineCourte, DepuisShortStringCutsToTheCapacityAndTheBytesPresent) {
   std::string legacy(1, static_cast<char>(200));
   legacy += std::string(200, 'k');
   const auto c = TypeChaineCourte150::DepuisShortString(legacy);
@@ -104,7 +104,7 @@ TEST(ChaineCourte, DepuisShortString) {
   EXPECT_EQ(TypeChaineCourte12::DepuisShortString("").FLongueur, 0);
 }
 
-TEST(ChaineCourte, ComparateurIgnoreLaCasseMaisPasLesAccents) {
+TEST(ChaineCourte, ComparatorIgnoresCaseButNotAccents) {
   TypeChaineCourte12 a = u"Ecole", b = u"ECOLE", c = u"École";
   EXPECT_EQ(TComparerChaineCourte::ComparerChaineCourte<12>(&a, &b), 0);
   EXPECT_NE(TComparerChaineCourte::ComparerChaineCourte<12>(&a, &c), 0);
@@ -130,7 +130,7 @@ void Deserialiser(const TDescriptionType& d, void* valeur, std::vector<uint8_t> 
   d.AttributSerialiseur(TypeModeSerialisation::mDeserialise, valeur, *f);
 }
 
-TEST(ChaineCourte, DescriptionAvecAttributs) {
+TEST(ChaineCourte, DescriptionWithAttributes) {
   const TDescriptionType& d = DescriptionDe<TypeChaineCourte50>();
   EXPECT_EQ(d.Nom, u"TypeChaineCourte50");
   EXPECT_EQ(d.Genre, TTypeKind::tkRecord);
@@ -142,7 +142,7 @@ TEST(ChaineCourte, DescriptionAvecAttributs) {
   EXPECT_NE(&DescriptionDe<TypeChaineCourte12>(), &DescriptionDe<TypeChaineCourte50>());
 }
 
-TEST(ChaineCourte, SerialisationCoupeALaLecture) {
+TEST(ChaineCourte, SerialisationCutsOnReading) {
   TypeChaineCourte45 longue = String(45, u'q');
   const auto octets = Serialiser(DescriptionDe<TypeChaineCourte45>(), &longue);
   ASSERT_EQ(octets.size(), 4u + 45u);  // 32-bit length, then UTF-8
@@ -165,7 +165,7 @@ TEST(ChaineCourte, SerialisationCoupeALaLecture) {
   EXPECT_TRUE(relu == an);
 }
 
-TEST(ChaineCourte, FormeTexte) {
+TEST(ChaineCourte, TextForm) {
   const TStringReprDecl* r = DescriptionDe<TypeChaineCourte3>().AttributStringRepr;
   TypeChaineCourte3 c;
   EXPECT_TRUE(r->FromStrinRepr(&c, u"abcdef"));

@@ -19,12 +19,12 @@ TEST(Chaines, Positions) {
   EXPECT_EQ(M::PositionDernierBlanc(u"a b c"), 4);
 }
 
-TEST(Chaines, CaracteresIdentiques) {
+TEST(Chaines, CaracteresIdentiquesIgnoresCaseButNotAccents) {
   EXPECT_TRUE(M::CaracteresIdentiques(u'a', u'A'));
   EXPECT_FALSE(M::CaracteresIdentiques(u'e', u'é'));
 }
 
-TEST(Chaines, Bourrage) {
+TEST(Chaines, Padding) {
   String d;
   M::CopierEtBourrerDeBlancs(u"abc", d, 5);
   EXPECT_EQ(d, u"abc  ");
@@ -37,7 +37,7 @@ TEST(Chaines, Bourrage) {
   EXPECT_EQ(String(t, 4), u"abcd");
 }
 
-TEST(Chaines, EnleverEtRemplacer) {
+TEST(Chaines, RemoveAndReplace) {
   String s = u"a-b_c-d";
   M::EnleverCaracteres(s, u"-_");
   EXPECT_EQ(s, u"abcd");
@@ -75,12 +75,12 @@ TEST(Chaines, Split) {
   EXPECT_EQ(M::Join(u",", {}), u"");
 }
 
-TEST(Chaines, RemplacerEnPosition) {
+TEST(Chaines, RemplacerEnPositionReplacesFromTheMarkerOrAppends) {
   EXPECT_EQ(M::RemplacerEnPosition(u"abc?x=1", u"?", u"?y=2"), u"abc?y=2");
   EXPECT_EQ(M::RemplacerEnPosition(u"abc", u"?", u"!"), u"abc!");
 }
 
-TEST(Chaines, Blancs) {
+TEST(Chaines, Blanks) {
   String s = u" \t ab c \t";
   EXPECT_EQ(M::CompterEtEnleverLesBlancsAuDebutEtALaFin(s), 5);
   EXPECT_EQ(s, u"ab c");
@@ -92,7 +92,7 @@ TEST(Chaines, Blancs) {
   EXPECT_EQ(s, u"x");
 }
 
-TEST(Chaines, ExtraireChaineDelim) {
+TEST(Chaines, ExtraireChaineDelimTakesTheNextItem) {
   String liste = u"a;bb;;c";
   V items;
   while (!liste.empty()) items.push_back(M::ExtraireChaineDelim(liste, u';'));
@@ -104,7 +104,7 @@ TEST(Chaines, ExtraireChaineDelim) {
   EXPECT_EQ(M::ExtraireChaineDelim(liste, u';'), u"");
 }
 
-TEST(Chaines, PetitsTests) {
+TEST(Chaines, SmallCharacterAndLineHelpers) {
   EXPECT_TRUE(M::EstUnChiffre(u'7'));
   EXPECT_FALSE(M::EstUnChiffre(u'a'));
   EXPECT_TRUE(M::FiltrerCaractere(u'b', u"abc"));
@@ -115,12 +115,12 @@ TEST(Chaines, PetitsTests) {
   EXPECT_EQ(s, u"un\r\ndeux");
 }
 
-TEST(Chaines, ComparerSansCasseNiAccents) {
+TEST(Chaines, ComparerSansCasseNiAccentsIgnoresCaseAndAccents) {
   EXPECT_EQ(ComparerSansCasseNiAccents(u"Élève", u"ELEVE"), 0);
   EXPECT_EQ(ComparerSansCasseNiAccents(u"a", u"B"), -1);
 }
 
-TEST(Chaines, Encodages) {
+TEST(Chaines, Encodings) {
   PEncodageTexte e;
   EXPECT_EQ(DetecterEncodage("\xEF\xBB\xBFxyz", e, nullptr), 3);
   EXPECT_EQ(e, TEncodageTexte::UTF8());
@@ -150,7 +150,7 @@ TEST(Chaines, Encodages) {
   EXPECT_FALSE(TEncodageTexte::PageCode(437));
 }
 
-TEST(Chaines, NomDeFichierValide) {
+TEST(Chaines, NomDeFichierValideDropsForbiddenCharacters) {
   EXPECT_EQ(NomDeFichierValide(u"mon fichier?.txt"), u"mon_fichier.txt");
   EXPECT_EQ(NomDeFichierValide(u"Élève: a/b\\c<d>e|f*g,h\"i~j"), u"Eleve_abcdefghij");
   EXPECT_EQ(NomDeFichierValide(u"中.txt"), u".txt");

@@ -13,7 +13,7 @@ struct CompteurManuel {
   }
 };
 
-TEST(Chronometre, FrequenceReduite) {
+TEST(Chronometre, ReducedFrequency) {
   TChronometre c(u"x", [] { return Int64(0); }, 1000000);
   EXPECT_EQ(c.Frequence(), 1);
   EXPECT_EQ(c.Multiplicateur(), 1000);
@@ -22,7 +22,7 @@ TEST(Chronometre, FrequenceReduite) {
   EXPECT_EQ(d.Multiplicateur(), 1000000000);
 }
 
-TEST(Chronometre, DemarrerArreter) {
+TEST(Chronometre, StartAndStop) {
   CompteurManuel t;
   TChronometre c(u"essai", t.Lecteur(), 1000000);
   t.valeur = 100;
@@ -38,7 +38,7 @@ TEST(Chronometre, DemarrerArreter) {
   EXPECT_EQ(c.TexteTemps(1500), u"1,500 ms");
 }
 
-TEST(Chronometre, TexteParUnite) {
+TEST(Chronometre, TextPerUnit) {
   TChronometre c(u"n", [] { return Int64(0); }, 1000000000);  // ticks are nanoseconds
   EXPECT_EQ(c.TexteTemps(999), u"999,000 ns");
   EXPECT_EQ(c.TexteTemps(1500), u"1,500 µs");
@@ -50,7 +50,7 @@ TEST(Chronometre, TexteParUnite) {
   EXPECT_EQ(sans.PerfsToMicroSecondes(1000), 0u);
 }
 
-TEST(Chronometre, TraceDebugGardeLEtat) {
+TEST(Chronometre, DebugTraceKeepsTheState) {
   CompteurManuel t;
   TChronometre c(u"calcul", t.Lecteur(), 1000000);
   t.valeur = 10;
@@ -64,7 +64,7 @@ TEST(Chronometre, TraceDebugGardeLEtat) {
   EXPECT_EQ(c.TracerAttributs(nullptr), u"");
 }
 
-TEST(Chronometre, Attributs) {
+TEST(Chronometre, AttributesNameTheTimerAndItsSettings) {
   CompteurManuel t;
   TChronometre c(u"calcul", t.Lecteur(), 1000000);
   TCustomTraceur traceur;
@@ -74,7 +74,7 @@ TEST(Chronometre, Attributs) {
   EXPECT_NE(texte.find(u"PerfCountOnStop"), String::npos);
 }
 
-TEST(Chronometre, ParDefaut) {
+TEST(Chronometre, DefaultTimerIsOneNamedInstance) {
   EXPECT_EQ(ChronometreParDefaut().Name(), u"Défaut");
   EXPECT_EQ(&ChronometreParDefaut(), &ChronometreParDefaut());
 }

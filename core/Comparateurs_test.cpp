@@ -59,7 +59,7 @@ QUORVEL_DECRIRE_RECORD(TypeSansRien, a)
 using C = TInfosGlobalesComparateurs;
 using S = TInfosGlobalesSerialiseurs;
 
-TEST(Comparateurs, ParTypeEtParGenre) {
+TEST(Comparateurs, ByTypeAndByGenre) {
   struct Cas {
     const char* nom;
     TComparateur_ obtenu, attendu;
@@ -88,7 +88,7 @@ TEST(Comparateurs, ParTypeEtParGenre) {
   EXPECT_EQ(C::GetInfo<TypeLarge>(), nullptr);
 }
 
-TEST(Comparateurs, ReelsAvecTolerance) {
+TEST(Comparateurs, RealsWithTolerance) {
   auto cmp = C::GetInfo<double>();
   struct Cas {
     double a, b;
@@ -103,7 +103,7 @@ TEST(Comparateurs, ReelsAvecTolerance) {
   EXPECT_EQ(TBaseComparer::ComparerDouble(&x, &y), -1);  // exact
 }
 
-TEST(Comparateurs, BasesDiverses) {
+TEST(Comparateurs, ComparersOfVariousBaseTypes) {
   const double debut = platform::EncoderDate(2024, 3, 1), fin = platform::EncoderDate(2024, 3, 31),
                avril = platform::EncoderDate(2024, 4, 1);
   EXPECT_EQ(TBaseComparer::ComparerMois(&debut, &fin), 0);
@@ -123,7 +123,7 @@ TEST(Comparateurs, BasesDiverses) {
   EXPECT_EQ(ComparerOctets(o1, o2, 2), 0);
 }
 
-TEST(Serialiseurs, ParTypeEtAllerRetour) {
+TEST(Serialiseurs, ByTypeAndRoundTrip) {
   EXPECT_EQ(S::GetInfo<Cardinal>(), &TBaseSerialiseur::SerialiserCardinal);
   EXPECT_EQ(S::GetInfo<String>(), &TBaseSerialiseur::SerialiserString);
   EXPECT_EQ(S::GetInfo<Byte>(), &TBaseSerialiseur::SerialiserByte);
@@ -149,7 +149,7 @@ TEST(Serialiseurs, ParTypeEtAllerRetour) {
   EXPECT_EQ(TComparerCode::Comparer(&code, &code2), 0);
 }
 
-TEST(Serialiseurs, ShortStringCoupeeA255) {
+TEST(Serialiseurs, ShortStringCutAt255) {
   TBinaryFormatter f;
   f.WriteString(String(300, u'x'));
   f.Stream()->SetPosition(0);
@@ -159,7 +159,7 @@ TEST(Serialiseurs, ShortStringCoupeeA255) {
   EXPECT_EQ(court[255], 'x');
 }
 
-TEST(TextesParType, AttributSeulement) {
+TEST(TextsByType, AttributeOnly) {
   auto repr = TInfosGlobalesStringRepr::GetInfo<TypeCode>();
   ASSERT_NE(repr, nullptr);
   TypeCode code{{u'X', u'Y', u'Z'}};

@@ -53,7 +53,7 @@ class TDerivee : public TBase {
   QUORVEL_CLASSE(TDerivee, TBase, QUORVEL_PROPRIETE(TDerivee*, Suivant), QUORVEL_PROPRIETE(TypePeriode, Periode))
 };
 
-TEST(DescriptionTypes, TypesIntegres) {
+TEST(DescriptionTypes, BuiltInTypes) {
   struct Cas {
     const TDescriptionType* d;
     TTypeKind genre;
@@ -88,7 +88,7 @@ TEST(DescriptionTypes, TypesIntegres) {
   EXPECT_EQ(DescriptionSiConnue<void*>(), nullptr);
 }
 
-TEST(DescriptionTypes, NomsDesGenres) {
+TEST(DescriptionTypes, GenreNames) {
   EXPECT_EQ(NomGenreType(TTypeKind::tkUnknown), u"tkUnknown");
   EXPECT_EQ(NomGenreType(TTypeKind::tkRecord), u"tkRecord");
   EXPECT_EQ(NomGenreType(TTypeKind::tkWString), u"tkWString");
@@ -121,7 +121,7 @@ TEST(DescriptionTypes, Enumerations) {
   EXPECT_EQ(v, TypeTrous::T_B);
 }
 
-TEST(DescriptionTypes, RecordsChampsDansLOrdreAvecOffsets) {
+TEST(DescriptionTypes, RecordFieldsInOrderWithOffsets) {
   const auto& d = DescriptionDe<TypeEleve>();
   EXPECT_EQ(d.Genre, TTypeKind::tkRecord);
   EXPECT_EQ(d.Nom, u"TypeEleve");
@@ -162,7 +162,7 @@ TEST(DescriptionTypes, RecordsChampsDansLOrdreAvecOffsets) {
   EXPECT_EQ(v[2], 7);
 }
 
-TEST(DescriptionTypes, Ensembles) {
+TEST(DescriptionTypes, Sets) {
   const auto& d = DescriptionDe<TPeriodes>();
   EXPECT_EQ(d.Genre, TTypeKind::tkSet);
   EXPECT_EQ(d.TailleImage, 1);
@@ -195,12 +195,12 @@ TEST(DescriptionTypes, Ensembles) {
   EXPECT_EQ(image[0], 0x02);
 }
 
-TEST(DescriptionTypes, AttributsDuType) {
+TEST(DescriptionTypes, AttributesOfTheType) {
   EXPECT_EQ(DescriptionDe<TypeAvecAttribut>().AttributComparateur, &ComparerToujoursEgal);
   EXPECT_EQ(DescriptionDe<TypeAdresse>().AttributComparateur, nullptr);
 }
 
-TEST(DescriptionTypes, ClassesEtProprietesPubliees) {
+TEST(DescriptionTypes, ClassesAndPublishedProperties) {
   TClasse base = TBase::ClasseStatique();
   TClasse derivee = TDerivee::ClasseStatique();
   EXPECT_EQ(base->Genre, TTypeKind::tkClass);

@@ -23,7 +23,7 @@ class TServiceTest : public TObjetInterfacable {
   bool* FDetruit;
 };
 
-TEST(DictionnaireExtensions, EnregistrementEtDoublon) {
+TEST(DictionnaireExtensions, RegistrationAndDuplicate) {
   TDictionnaireExtensions d;
   EXPECT_FALSE(d.GetExtension(G1));
   bool detruit = false;
@@ -43,7 +43,7 @@ TEST(DictionnaireExtensions, EnregistrementEtDoublon) {
   EXPECT_TRUE(detruit);
 }
 
-TEST(DictionnaireExtensions, SupprimerUnGuidRetireToutesLesPairesDeLInterface) {
+TEST(DictionnaireExtensions, RemovingAGuidRemovesEveryPairOfTheInterface) {
   bool detruit = false, detruitAutre = false;  // outlive the dictionary that frees the services
   TDictionnaireExtensions d;
   TRef<TServiceTest> s = CreerRef<TServiceTest>(&detruit);
@@ -64,7 +64,7 @@ TEST(DictionnaireExtensions, SupprimerUnGuidRetireToutesLesPairesDeLInterface) {
   EXPECT_FALSE(d.GetExtension(G3));
 }
 
-TEST(DictionnaireExtensions, SingletonRecreeApresFinalisation) {
+TEST(DictionnaireExtensions, SingletonRecreatedAfterFinalisation) {
   bool detruit = false;
   TRef<TServiceTest> s = CreerRef<TServiceTest>(&detruit);
   TSingletonDictionnaireExtensions::AjouterExtension(G1, s.Get());
@@ -76,7 +76,7 @@ TEST(DictionnaireExtensions, SingletonRecreeApresFinalisation) {
   TSingletonDictionnaireExtensions::ViderExtensions();
 }
 
-TEST(FactoryGUID, TexteDe38CaracteresMajuscules) {
+TEST(FactoryGUID, TextOf38UpperCaseCharacters) {
   const String a = TKxFactoryGUID::CreateGUID();
   const String b = TKxFactoryGUID::CreateGUID();
   ASSERT_EQ(a.size(), 38u);
@@ -102,7 +102,7 @@ class TReferencementTemoin : public TReferencementMutuelDInterfaces {
   bool* FDetruit;
 };
 
-TEST(LiensInterfaces, UnLienVitTantQuIlEstTenu) {
+TEST(LiensInterfaces, ALinkLivesWhileItIsHeld) {
   bool registreDetruit = false;
   auto* r = Creer<TReferencementTemoin>(&registreDetruit).release();
   TRef<ILienInterfaces> a = r->GetLien(G1);
@@ -120,7 +120,7 @@ TEST(LiensInterfaces, UnLienVitTantQuIlEstTenu) {
   EXPECT_TRUE(registreDetruit);  // the last link frees the registry
 }
 
-TEST(LiensInterfaces, DeuxObjetsSeJoignentSansCycle) {
+TEST(LiensInterfaces, TwoObjectsJoinWithoutACycle) {
   bool dx = false, dy = false;
   TRef<TServiceTest> x = CreerRef<TServiceTest>(&dx);
   TRef<TServiceTest> y = CreerRef<TServiceTest>(&dy);

@@ -29,7 +29,7 @@ TypeDomaine Plage(Integer a, Integer b) {
   return d;
 }
 
-TEST(Domaine, DispositionDesOctets) {
+TEST(Domaine, ByteLayout) {
   const TypeDomaine plein = TypeDomaine::Plein();
   const std::array<Byte, 8> attendu = {0xFE, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x1F, 0x00};
   EXPECT_TRUE(std::equal(attendu.begin(), attendu.begin() + 7, plein.FSemaines));
@@ -41,7 +41,7 @@ TEST(Domaine, DispositionDesOctets) {
   EXPECT_EQ(D::DomaineEnInt64(D::Int64EnDomaine(brut)), brut);
 }
 
-TEST(Domaine, SerialiseEnInt64) {
+TEST(Domaine, SerialisedAsInt64) {
   const TDescriptionType& desc = DescriptionDe<TypeDomaine>();
   ASSERT_TRUE(desc.AttributSerialiseur && desc.AttributComparateur && desc.AttributStringRepr);
   TMemoryStream flux;
@@ -67,7 +67,7 @@ TEST(Domaine, SerialiseEnInt64) {
   EXPECT_FALSE(desc.AttributStringRepr->FromStrinRepr(&b, u"[1]"));
 }
 
-TEST(Domaine, TexteEntreCrochets) {
+TEST(Domaine, TextInBrackets) {
   EXPECT_EQ(De({1, 2, 3, 4, 5, 7}).VersChaine(), u"[1..5,7]");
   EXPECT_EQ(De({3, 4}).VersChaine(), u"[3..4]");
   EXPECT_EQ(TypeDomaine().VersChaine(), u"[]");
@@ -90,7 +90,7 @@ TEST(Domaine, TexteEntreCrochets) {
   }
 }
 
-TEST(Domaine, ComparaisonsEtOrdre) {
+TEST(Domaine, ComparisonsAndOrder) {
   EXPECT_EQ(ComparerDomaines(De({1}), De({2})), -1);
   EXPECT_EQ(ComparerDomaines(De({1, 2, 3}), De({4})), -1);
   EXPECT_EQ(ComparerDomaines(De({5}), De({5})), 0);
@@ -111,7 +111,7 @@ TEST(Domaine, ComparaisonsEtOrdre) {
   EXPECT_FALSE(D::PlusTardQue(negatif, De({1})));  // signed image
 }
 
-TEST(Domaine, Recherches) {
+TEST(Domaine, Searches) {
   EXPECT_EQ(D::ChercherLaPremiereSemaine(TypeDomaine()), 0);
   EXPECT_EQ(D::ChercherLaDerniereSemaine(TypeDomaine()), 0);
   EXPECT_EQ(D::ChercherLaPremiereSemaine(TypeDomaine::Plein()), 1);
@@ -124,7 +124,7 @@ TEST(Domaine, Recherches) {
   EXPECT_EQ(D::PremieresSemaines(De({3, 7, 9, 12}), 2), De({3, 7}));
 }
 
-TEST(Domaine, DecomposerEtContinu) {
+TEST(Domaine, DecomposeAndContinuous) {
   Integer d, f;
   bool complet;
   D::Decomposer(De({3, 4, 5, 9}), d, f, complet);
@@ -145,7 +145,7 @@ TEST(Domaine, DecomposerEtContinu) {
   EXPECT_EQ(t, Plage(3, 10));
 }
 
-TEST(Domaine, Etendre) {
+TEST(Domaine, EtendreWidensEachRunByTheGivenWeeks) {
   TypeDomaine e;
   EXPECT_TRUE(D::Etendre(1, 1, De({5, 6, 20}), e));
   EXPECT_EQ(e.VersChaine(), u"[4..7,19..21]");
@@ -155,7 +155,7 @@ TEST(Domaine, Etendre) {
   EXPECT_EQ(e.VersChaine(), u"[1..4,49..52]");
 }
 
-TEST(Domaine, Quinzaines) {
+TEST(Domaine, Fortnights) {
   struct Cas {
     TypeDomaine d;
     Integer debut, fin;
@@ -178,7 +178,7 @@ TEST(Domaine, Quinzaines) {
   EXPECT_EQ(r.VersChaine(), u"[4..8,20]");
 }
 
-TEST(Domaine, AlternerSupprimerInverser) {
+TEST(Domaine, AlternateRemoveInvert) {
   TypeDomaine d = Plage(1, 6);
   D::Alterner(true, true, 1, 2, d);
   EXPECT_EQ(d, Plage(1, 6));
@@ -201,7 +201,7 @@ TEST(Domaine, AlternerSupprimerInverser) {
   EXPECT_EQ(d.VersChaine(), u"[3..5,11..52]");
 }
 
-TEST(Domaine, ParDates) {
+TEST(Domaine, ByDates) {
   EXPECT_EQ(D::CreerDepuisDate(EncoderDate(2011, 9, 20), F, false, false), De({3}));
   EXPECT_EQ(D::CreerDepuisDate(EncoderDate(2011, 9, 20), F, true, true), Plage(1, 3));
   EXPECT_EQ(D::CreerDepuisDate(EncoderDate(2011, 9, 20), F, true, false), Plage(1, 2));
@@ -213,7 +213,7 @@ TEST(Domaine, ParDates) {
   EXPECT_EQ(D::CreerDepuisDates(F, F + 7 * 52, F), TypeDomaine());  // week 53
 }
 
-TEST(Domaine, TextesDeBits) {
+TEST(Domaine, BitTexts) {
   const String s = D::ToStringWithoutBracket(De({1, 52}));
   EXPECT_EQ(s, u"1" + String(50, u'0') + u"1");
   EXPECT_EQ(D::CreerDepuisString(s), De({1, 52}));
@@ -224,7 +224,7 @@ TEST(Domaine, TextesDeBits) {
   EXPECT_EQ(D::TraceDebug(octets, 3), u"[1..3]");
 }
 
-TEST(Domaine, TexteDomaineEtRelecture) {
+TEST(Domaine, DomainTextAndReadBack) {
   EXPECT_EQ(D::ToStrDomaine(De({1, 2, 5}), false, F), u"[1..2,5]");
   EXPECT_EQ(D::ToStrDomaine(De({1, 2, 5}), true, F), u"[36..37,40]");
   struct Cas {
@@ -253,7 +253,7 @@ TEST(Domaine, TexteDomaineEtRelecture) {
   EXPECT_EQ(D::ToStrSemaineDomaine(De({3}), F, true), u"semaine 38");
 }
 
-TEST(Domaine, Mois) {
+TEST(Domaine, MonthConversions) {
   EXPECT_EQ(D::DomaineMensuelEnDomaineHebdomadaire(TypeDomaineMensuel{1}, F), Plage(1, 4));
   EXPECT_EQ(D::DomaineHebdomadaireEnDomaineMensuel(De({4}), F), TypeDomaineMensuel{1});
   EXPECT_EQ(D::DomaineHebdomadaireEnDomaineMensuel(De({5, 52}), F), (TypeDomaineMensuel{2, 12}));
@@ -273,7 +273,7 @@ TEST(Domaine, Mois) {
   EXPECT_EQ(D::CardinalToTypeDomaineMensuel(0xFFFFFFFFu), TypeDomaineMensuel::Plein());
 }
 
-TEST(Domaine, TextesDates) {
+TEST(Domaine, DateTexts) {
   // Week 1 starts on Monday 5 September 2011; days 0 (Monday) to 4 (Friday).
   EXPECT_EQ(D::ToStrDate(De({1}), F, 0, 1e6, 0, 4, u"duau d mmmm yyyy"), u"du 5 au 9 septembre 2011");
   EXPECT_EQ(D::ToStrDate(De({1, 5}), F, 0, 1e6, 0, 4, u"duau dd mmmm yyyy"), u"du 05 septembre au 07 octobre 2011");

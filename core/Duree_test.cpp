@@ -17,7 +17,7 @@ class DureeLecture : public ::testing::Test {
   TFormateurDureeEnHeuresEtMinutes FLecteur{u"h", u"mn", u" "};
 };
 
-TEST(Duree, Affichage) {
+TEST(Duree, DisplayFormatter) {
   auto& f = FormateurDureeAffichage();
   struct Cas {
     double jours;
@@ -32,7 +32,7 @@ TEST(Duree, Affichage) {
   EXPECT_EQ(avecMn.DureeEnChaine(TypeDuree::DepuisFraction(65, 1440)), u"1h05mn");
 }
 
-TEST_F(DureeLecture, TextesLus) {
+TEST_F(DureeLecture, TextsRead) {
   struct Cas {
     const char16_t* texte;
     double heures;
@@ -48,7 +48,7 @@ TEST_F(DureeLecture, TextesLus) {
   }
 }
 
-TEST_F(DureeLecture, MessagesDErreur) {
+TEST_F(DureeLecture, ErrorMessages) {
   struct Cas {
     const char16_t* texte;
     const char* message;
@@ -75,7 +75,7 @@ TEST_F(DureeLecture, MessagesDErreur) {
   }
 }
 
-TEST(Duree, SeparateurHoraireSansUniteMinutes) {
+TEST(Duree, HourSeparatorWithoutMinuteUnit) {
   TypeDuree d;
   TRef<TErreurChaineEnDuree> e = FormateurDureeAffichage().TryChaineEnDuree(u"2hh", d);
   ASSERT_TRUE(e);
@@ -83,7 +83,7 @@ TEST(Duree, SeparateurHoraireSansUniteMinutes) {
             "Impossible de convertir en durée la chaîne \"2hh\". Séparateur horaire inconnu \"hh\" au lieu de \"h\".");
 }
 
-TEST_F(DureeLecture, ChaineEnDureeEtDefaut) {
+TEST_F(DureeLecture, StringToDurationAndDefault) {
   EXPECT_NEAR(FLecteur.ChaineEnDuree(u"2h").FValeur, 2 * kHeure, 1e-15);
   try {
     FLecteur.ChaineEnDuree(u"75");
@@ -95,7 +95,7 @@ TEST_F(DureeLecture, ChaineEnDureeEtDefaut) {
   EXPECT_NEAR(FLecteur.ChaineEnDureeDef(u"30", TypeDuree::DepuisReel(3)).FValeur, 30.0 / 1440, 1e-15);
 }
 
-TEST(Duree, ArithmetiqueEtComparaisons) {
+TEST(Duree, ArithmeticAndComparisons) {
   const TypeDuree d03 = TypeDuree::DepuisReel(0.3), d01 = TypeDuree::DepuisReel(0.1);
   EXPECT_EQ(d03.NombreDeFois(d01), 3);
   EXPECT_EQ(d03.NombreDeFois(TypeDuree()), 2147483647);
@@ -115,7 +115,7 @@ TEST(Duree, ArithmetiqueEtComparaisons) {
   EXPECT_TRUE(TypeDuree::Indefinie().EstIndefinie());
 }
 
-TEST(Duree, ComparateurBitABit) {
+TEST(Duree, BitwiseComparator) {
   const TypeDuree nan1 = TypeDuree::Indefinie(), nan2 = TypeDuree::Indefinie();
   EXPECT_EQ(ComparerDurees(nan1, nan2), 0);
   EXPECT_NE(ComparerReelsDuree(nan1.FValeur, nan2.FValeur), 0);
@@ -126,7 +126,7 @@ TEST(Duree, ComparateurBitABit) {
   EXPECT_EQ(d.AttributComparateur(&a, &b), 0);
 }
 
-TEST(Duree, FormateurDeDebogage) {
+TEST(Duree, DebugFormatter) {
   TFormateurDureePourDebogage f;
   const double inf = std::numeric_limits<double>::infinity();
   struct Cas {

@@ -22,7 +22,7 @@ struct TAbonne {
   std::function<void()> FAction;
 };
 
-TEST(EvenementMulticast, AppelsDansLOrdreEtDoublons) {
+TEST(EvenementMulticast, CallsInOrderAndDuplicates) {
   TMulticastEvent<TEvenementTexte> e;
   std::string j;
   e.Invoke(j);  // nobody subscribed
@@ -43,7 +43,7 @@ TEST(EvenementMulticast, AppelsDansLOrdreEtDoublons) {
   EXPECT_EQ(e.IndexOf(c.Methode()), -1);
 }
 
-TEST(EvenementMulticast, DesactivationImbriquee) {
+TEST(EvenementMulticast, NestedDeactivation) {
   TMulticastEvent<TEvenementTexte> e;
   TAbonne a('a');
   e.Add(a.Methode());
@@ -61,7 +61,7 @@ TEST(EvenementMulticast, DesactivationImbriquee) {
   EXPECT_EQ(j, "aa");
 }
 
-TEST(EvenementMulticast, DesabonnementPendantLeDeclenchement) {
+TEST(EvenementMulticast, UnsubscribingDuringAFiring) {
   struct Cas {
     const char* nom;
     int qui;        // the handler that acts: 0 = a, 1 = b
@@ -85,7 +85,7 @@ TEST(EvenementMulticast, DesabonnementPendantLeDeclenchement) {
   }
 }
 
-TEST(EvenementMulticast, AbonnementPendantLeDeclenchementAttendLeSuivant) {
+TEST(EvenementMulticast, SubscribingDuringAFiringWaitsForTheNext) {
   TMulticastEvent<TEvenementTexte> e;
   TAbonne a('a'), n('n');
   a.FAction = [&] { e.Add(n.Methode()); a.FAction = nullptr; };
@@ -97,7 +97,7 @@ TEST(EvenementMulticast, AbonnementPendantLeDeclenchementAttendLeSuivant) {
   EXPECT_EQ(j, "aan");
 }
 
-TEST(EvenementMulticast, UneExceptionArreteLeDeclenchement) {
+TEST(EvenementMulticast, AnExceptionStopsTheFiring) {
   TMulticastEvent<TEvenementTexte> e;
   TAbonne a('a'), b('b');
   a.FAction = [] { throw std::runtime_error("x"); };
@@ -108,7 +108,7 @@ TEST(EvenementMulticast, UneExceptionArreteLeDeclenchement) {
   EXPECT_EQ(j, "a");
 }
 
-TEST(GestionnaireEvenementsMulticast, UnEvenementParType) {
+TEST(GestionnaireEvenementsMulticast, OneEventPerType) {
   TMulticastEventsManager m;
   auto& e1 = m.Event<TEvenementTexte>();
   auto& e2 = m.Event<TEvenementTexte>();

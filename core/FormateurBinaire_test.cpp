@@ -44,7 +44,7 @@ Octets Entier32(Integer v) {
   return o;
 }
 
-TEST(FormateurBinaire, OctetsEcritsParValeur) {
+TEST(FormateurBinaire, BytesWrittenPerValue) {
   const TGUID guid = GuidDe("{01020304-0506-0708-090A-0B0C0D0E0F10}");
   struct Cas {
     const char* nom;
@@ -118,7 +118,7 @@ TEST(FormateurBinaire, OctetsEcritsParValeur) {
 }
 
 // Every value kind written then read back with both formatters.
-TEST(FormateurBinaire, AllerRetour) {
+TEST(FormateurBinaire, RoundTrip) {
   for (bool avecTaille : {false, true}) {
     const TGUID guid = TGUID::Nouveau();
     const Octets o = Ecrire(avecTaille, [&](TBinaryFormatter& f) {
@@ -157,7 +157,7 @@ TEST(FormateurBinaire, AllerRetour) {
   }
 }
 
-TEST(FormateurBinaire, ValeurDeTailleInattendueSauteeSansExceptions) {
+TEST(FormateurBinaire, ValueOfUnexpectedSizeSkippedWithoutExceptions) {
   // A 16-bit value where a 32-bit one is expected, then a byte.
   const Octets o{2, 0, 0, 0, 0x34, 0x12, 1, 0, 0, 0, 9};
   {
@@ -178,7 +178,7 @@ TEST(FormateurBinaire, ValeurDeTailleInattendueSauteeSansExceptions) {
   }
 }
 
-TEST(FormateurBinaire, FinDeBlocNonLueEstSautee) {
+TEST(FormateurBinaire, UnreadEndOfBlockIsSkipped) {
   const Octets o = Ecrire(true, [](TBinaryFormatter& f) {
     f.WriteStartingBlock(u"B");
     f.WriteInteger(1);
@@ -202,7 +202,7 @@ TEST(FormateurBinaire, FinDeBlocNonLueEstSautee) {
   EXPECT_EQ(f.WriteEndingBlock(), -1);
 }
 
-TEST(FormateurBinaire, FluxDeLongueurNulleOuNegative) {
+TEST(FormateurBinaire, StreamOfZeroOrNegativeLength) {
   for (Integer n : {0, -1, -1000}) {
     const Octets o = Entier32(n);
     TVueMemoire vue(o.data(), 4);
@@ -213,7 +213,7 @@ TEST(FormateurBinaire, FluxDeLongueurNulleOuNegative) {
   }
 }
 
-TEST(FormateurBinaire, EnumerationEtEnsembleHorsBornes) {
+TEST(FormateurBinaire, EnumerationAndSetOutOfBounds) {
   const Octets trois = Entier32(3);
   for (bool exceptions : {false, true}) {
     TVueMemoire vue(trois.data(), 4);
@@ -238,7 +238,7 @@ TEST(FormateurBinaire, EnumerationEtEnsembleHorsBornes) {
   }
 }
 
-TEST(FormateurBinaire, GenreNonGereNommeLeFormateurEtLeGenre) {
+TEST(FormateurBinaire, UnhandledGenreNamesTheFormatterAndTheGenre) {
   TBinaryFormatter f;
   TypeNonGere r{};
   try {
@@ -260,7 +260,7 @@ TEST(FormateurBinaire, GenreNonGereNommeLeFormateurEtLeGenre) {
   EXPECT_THROW(f.PrmWrite(&sansType, &tableau), EGenreNonGere);
 }
 
-TEST(FormateurBinaire, LectureEnEchecLaisseLaSortieIntacte) {
+TEST(FormateurBinaire, FailedReadLeavesTheOutputIntact) {
   const Octets o{1, 2};
   TVueMemoire vue(o.data(), 2);
   TBinaryFormatter f(TEncodage::Utf8, false, &vue);
@@ -277,7 +277,7 @@ TEST(FormateurBinaire, LectureEnEchecLaisseLaSortieIntacte) {
 
 // Every truncation of a valid stream fails cleanly, with and without
 // exceptions, and never reads past the end.
-TEST(FormateurBinaire, FluxTronqueEchoueProprement) {
+TEST(FormateurBinaire, TruncatedStreamFailsCleanly) {
   for (bool avecTaille : {false, true}) {
     const Octets o = Ecrire(avecTaille, [](TBinaryFormatter& f) {
       f.WriteStartingBlock(u"B");
@@ -309,7 +309,7 @@ TEST(FormateurBinaire, FluxTronqueEchoueProprement) {
   }
 }
 
-TEST(FormateurBinaire, LongueursCorrompuesRefuseesAvantAllocation) {
+TEST(FormateurBinaire, CorruptLengthsRefusedBeforeAllocation) {
   struct Cas {
     const char* nom;
     Octets octets;
@@ -337,7 +337,7 @@ TEST(FormateurBinaire, LongueursCorrompuesRefuseesAvantAllocation) {
   EXPECT_THROW(f.PrmRead(&v, &DescriptionDe<std::vector<Integer>>()), ERangeError);
 }
 
-TEST(FormateurBinaire, FluxPossedeOuNon) {
+TEST(FormateurBinaire, OwnedOrUnownedStream) {
   TMemoryStream externe;
   {
     TBinaryFormatter f(TEncodage::Utf8, true, &externe, false);
@@ -354,7 +354,7 @@ TEST(FormateurBinaire, FluxPossedeOuNon) {
   EXPECT_EQ(Contenu(propre), Octets{3});
 }
 
-TEST(FormateurBinaire, EncodagesDesChaines) {
+TEST(FormateurBinaire, StringEncodings) {
   struct Cas {
     TEncodage encodage;
     Octets attendu;

@@ -13,7 +13,7 @@ namespace {
 using T = TCustomTime;
 using F = TCustomTime::TypeFormatHeure;
 
-TEST(Heures, ImagesDeNombres) {
+TEST(Heures, NumberPatterns) {
   struct Cas {
     Int64 n;
     const char16_t* image;
@@ -28,7 +28,7 @@ TEST(Heures, ImagesDeNombres) {
     EXPECT_EQ(T::FormaterNombre(c.n, c.image), c.attendu) << c.n << " " << platform::U8(c.image);
 }
 
-TEST(Heures, FormaterHeure) {
+TEST(Heures, FormaterHeureInEachFormat) {
   EXPECT_EQ(T::FormaterHeure(3725, F::FH_HeuresMinutesSecondes, u":"), u"1:02:05");
   EXPECT_EQ(T::FormaterHeure(3725, F::FH_CentiemesHeures, u""), u"1,03");
   EXPECT_EQ(T::FormaterHeure(3725, F::FH_HeuresMinutes, u"h"), u"1h02");
@@ -38,7 +38,7 @@ TEST(Heures, FormaterHeure) {
             u"-2562047788015215:30:07");
 }
 
-TEST(Heures, TempsEnChaine) {
+TEST(Heures, TempsEnChaineRoundsAndFormats) {
   String c;
   EXPECT_EQ(T::TempsEnChaine(3725, u"0", false, false, c), u"01h02");
   EXPECT_EQ(c, u"01h02");
@@ -50,7 +50,7 @@ TEST(Heures, TempsEnChaine) {
   EXPECT_EQ(T::TempsEnChaine(1234LL * 3600, u"0", false, false, c, u"", true), u"01 234h00");
 }
 
-TEST(Heures, HeureEnChaine) {
+TEST(Heures, HeureEnChaineInEachForm) {
   EXPECT_EQ(T::HeureEnChaine(850, false, true, u""), u"8h30");
   EXPECT_EQ(T::HeureEnChaine(850, true, true, u""), u"8,50");
   EXPECT_EQ(T::HeureEnChaine(850, false, false, u""), u"830");
@@ -60,7 +60,7 @@ TEST(Heures, HeureEnChaine) {
   EXPECT_EQ(T::DureeEnChaineSelonFormat(150, true, true), u"1,50");
 }
 
-TEST(Heures, DureePlaceEnChaine) {
+TEST(Heures, DureePlaceEnChaineFromThousandthsOfAPlace) {
   // Two places per hour; 3000 thousandths of a place = 1 h 30.
   EXPECT_EQ(T::DureePlaceEnChaine(true, 2, 3000), u"01h30");
   EXPECT_EQ(T::DureePlaceEnChaine(false, 2, 3000), u"1,50");
@@ -71,7 +71,7 @@ TEST(Heures, DureePlaceEnChaine) {
   EXPECT_EQ(T::DureePlaceEnChaine(false, 0, 1000), u"");
 }
 
-TEST(Heures, MinutesEtCentiemes) {
+TEST(Heures, MinutesAndHundredths) {
   EXPECT_EQ(T::MinuteToCentihour(45), 75);
   EXPECT_EQ(T::MinuteToCentihour(-45), -75);
   EXPECT_EQ(T::CentihourToMinute(75), 45);
@@ -82,7 +82,7 @@ TEST(Heures, MinutesEtCentiemes) {
   EXPECT_EQ(T::MinuteToString(-5), u"-0h05");
 }
 
-TEST(Heures, LectureDesTextes) {
+TEST(Heures, ReadingTexts) {
   EXPECT_EQ(T::StringToMinute(u"1h75"), 135);
   EXPECT_EQ(T::StringToMinute(u"-0h30"), -30);
   EXPECT_EQ(T::StringToMinute(u"45"), 45);
@@ -114,7 +114,7 @@ TEST(Heures, Differences) {
   EXPECT_EQ(T::DifferenceDateTimeMS(40000.0, 40000.0 + 1.5 / 86400), 1500);
 }
 
-TEST(Heures, ValideTime) {
+TEST(Heures, ValideTimeAcceptsAndNormalisesTimes) {
   struct Cas {
     const char16_t* entree;
     bool valide;
@@ -137,7 +137,7 @@ TEST(Heures, ValideTime) {
   EXPECT_FALSE(T::EmptyTime(plein));
 }
 
-TEST(Heures, EncoderHeures) {
+TEST(Heures, EncoderHeuresAndMinuteConversions) {
   EXPECT_DOUBLE_EQ(T::EncoderHeures(24, 0), 1.0);
   EXPECT_DOUBLE_EQ(T::EncoderHeures(25, 59), 1.0);
   EXPECT_NEAR(T::EncoderHeures(8, 30), 0.3541666666, 1e-9);

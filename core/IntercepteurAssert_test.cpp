@@ -37,7 +37,7 @@ class IntercepteurTest : public ::testing::Test {
   static void SiteVide(bool ok) { QUORVEL_ASSERT_MSG(ok, String(u"  ")); }
 };
 
-TEST_F(IntercepteurTest, StandardLeveLErreurAvecOuSansIntercepteur) {
+TEST_F(IntercepteurTest, StandardRaisesTheErrorWithOrWithoutInterceptor) {
   EXPECT_NO_THROW(SiteA(true));
   EXPECT_THROW(SiteA(false), EAssertionFailed);
   InstallerIntercepteurAssert();
@@ -53,7 +53,7 @@ TEST_F(IntercepteurTest, StandardLeveLErreurAvecOuSansIntercepteur) {
   EXPECT_TRUE(GDialogues.empty());
 }
 
-TEST_F(IntercepteurTest, Int3SansDebogueurEstSansEffet) {
+TEST_F(IntercepteurTest, Int3WithoutADebuggerHasNoEffect) {
   InstallerIntercepteurAssert();
   OptionsLibrairies().assertions.asm_int_3 = TypeOptionAssert::cAssertAsmInt3;
   ASSERT_FALSE(DebogueurPresent());
@@ -61,7 +61,7 @@ TEST_F(IntercepteurTest, Int3SansDebogueurEstSansEffet) {
   EXPECT_TRUE(GDialogues.empty());
 }
 
-TEST_F(IntercepteurTest, RapportEtSitesReduitsAuSilence) {
+TEST_F(IntercepteurTest, ReportAndSilencedSites) {
   InstallerIntercepteurAssert();
   OptionsLibrairies().assertions.asm_int_3 = TypeOptionAssert::cAssertDialogue;
   EXPECT_NO_THROW(SiteA(false));
@@ -94,7 +94,7 @@ TEST_F(IntercepteurTest, RapportEtSitesReduitsAuSilence) {
 
 void AutreGestionnaire(const String&, const String&, Integer, const void*) {}
 
-TEST_F(IntercepteurTest, EnleverLaisseUnGestionnaireInstalleEntreTemps) {
+TEST_F(IntercepteurTest, RemovingLeavesAHandlerInstalledMeanwhile) {
   InstallerIntercepteurAssert();
   SetAssertErrorProc(&AutreGestionnaire);
   EnleverIntercepteurAssert();

@@ -32,7 +32,7 @@ class ListeChaTest : public ::testing::Test {
   char a = 'a', b = 'b', c = 'c', d = 'd';
 };
 
-TEST_F(ListeChaTest, InsertionAuxPositions) {
+TEST_F(ListeChaTest, InsertionAtPositions) {
   struct Cas {
     Integer position;
     char* donnee;
@@ -52,7 +52,7 @@ TEST_F(ListeChaTest, InsertionAuxPositions) {
   EXPECT_EQ(NiemeElement(9, l), nullptr);
 }
 
-TEST_F(ListeChaTest, RetraitExtractionEtPosition) {
+TEST_F(ListeChaTest, RemovalExtractionAndPosition) {
   for (char* x : {&a, &b, &c}) InsererElement(E(*x), 99, l);
   T_Liste* autre = CreerListe();
   T_Element* etranger = E(d);

@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 
-TEST(ListeChaines, Joindre) {
+TEST(ListeChaines, JoindreJoinsWithCommas) {
   struct Cas {
     std::initializer_list<String> items;
     String attendu;

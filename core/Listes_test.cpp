@@ -7,7 +7,7 @@ namespace {
 
 ListeCardinal Liste(std::initializer_list<Cardinal> v) { return ListeCardinal(v); }
 
-TEST(Liste, RechercheEchoueeDonneMoinsCountMoinsUn) {
+TEST(Liste, FailedSearchGivesMinusCountMinusOne) {
   ListeCardinal vide;
   EXPECT_EQ(vide.IndexOf(5), -1);
   EXPECT_EQ(vide.LastIndexOf(5), -1);
@@ -19,7 +19,7 @@ TEST(Liste, RechercheEchoueeDonneMoinsCountMoinsUn) {
   EXPECT_EQ(l.Count(), 3);
 }
 
-TEST(Liste, NormalisationDesIndices) {
+TEST(Liste, IndexNormalisation) {
   auto l = Liste({10, 20, 30, 20, 40});
   struct Cas {
     const char* nom;
@@ -51,7 +51,7 @@ TEST(Liste, NormalisationDesIndices) {
   EXPECT_EQ(l.Count(), 5);  // a refused access loses nothing
 }
 
-TEST(Liste, CroissanceDeLaCapacite) {
+TEST(Liste, CapacityGrowth) {
   ListeCardinal l;
   EXPECT_EQ(l.Capacite(), 0);
   const Integer attendu[] = {20, 31, 47, 71};
@@ -73,7 +73,7 @@ TEST(Liste, CroissanceDeLaCapacite) {
   EXPECT_EQ(l.Count(), 0);
 }
 
-TEST(Liste, CopieSurEcritureEtInstantaneDesIterateurs) {
+TEST(Liste, CopyOnWriteAndIteratorSnapshots) {
   auto a = Liste({1, 2, 3});
   ListeCardinal b = a;
   b.Ajouter(4);
@@ -105,7 +105,7 @@ TEST(Liste, CopieSurEcritureEtInstantaneDesIterateurs) {
   EXPECT_EQ(a.Count(), 8);
 }
 
-TEST(Liste, CopierPartageOuNonEtAssign) {
+TEST(Liste, CopySharedOrNotAndAssign) {
   auto a = Liste({1, 2});
   ListeCardinal p, q, r;
   a.Copier(true, p);
@@ -123,7 +123,7 @@ TEST(Liste, CopierPartageOuNonEtAssign) {
   EXPECT_EQ(a.Capacite(), 20);
 }
 
-TEST(Liste, SuppressionsEtAjoutDeListe) {
+TEST(Liste, DeletionsAndAddingAList) {
   auto l = Liste({1, 2, 1, 3, 1});
   EXPECT_EQ(l.Enlever(1, true), 4);
   EXPECT_EQ(l.Enlever(1), 0);
@@ -141,7 +141,7 @@ TEST(Liste, SuppressionsEtAjoutDeListe) {
   EXPECT_FALSE(l.Egal(m));
 }
 
-TEST(Liste, Tri) {
+TEST(Liste, Sorting) {
   ListeCardinal l;
   Cardinal x = 12345;
   for (int i = 0; i < 500; ++i) l.Ajouter((x = x * 1103515245u + 12345u) % 97u);
@@ -165,7 +165,7 @@ TEST(Liste, Tri) {
   EXPECT_EQ(s.IndexOf(u"b"), 2);
 }
 
-TEST(Ensemble, InsertionRechercheEtCroissance) {
+TEST(Ensemble, InsertionSearchAndGrowth) {
   EnsembleCardinal e;
   EXPECT_FALSE(e.Contient(1));
   EXPECT_EQ(e.IndexOf(1), -1);
@@ -190,7 +190,7 @@ TEST(Ensemble, InsertionRechercheEtCroissance) {
 
 // The search answers the lower bound for every set size, around each value
 // and past both ends (sizes cross the point where probes are fetched ahead).
-TEST(Ensemble, ChercherDonneLaBorneInferieurePourToutesLesTailles) {
+TEST(Ensemble, ChercherGivesTheLowerBoundForEverySize) {
   std::vector<Cardinal> tailles;
   for (Cardinal n = 0; n <= 140; ++n) tailles.push_back(n);
   for (Cardinal n : {255u, 256u, 257u, 1000u, 4097u}) tailles.push_back(n);
@@ -213,7 +213,7 @@ TEST(Ensemble, ChercherDonneLaBorneInferieurePourToutesLesTailles) {
   EXPECT_EQ(mots.IndexOf(u"zeste"), -5);
 }
 
-TEST(Ensemble, UnionIntersectionEtCopie) {
+TEST(Ensemble, UnionIntersectionAndCopy) {
   EnsembleCardinal a{1, 3, 5, 7};
   EnsembleCardinal b{3, 4, 5, 8};
   EnsembleCardinal copie = a;
@@ -246,7 +246,7 @@ TEST(Ensemble, UnionIntersectionEtCopie) {
   EXPECT_EQ(vus, (std::vector<String>{u"a", u"b", u"c"}));
 }
 
-TEST(ListeObjet, EgaliteParIdentite) {
+TEST(ListeObjet, EqualityByIdentity) {
   TObject a, b;
   ListeObjet l;
   l.AjouterValeurs({&a, &b, &a});

@@ -75,7 +75,7 @@ TEST(Mapping, StringKeysAreCaseSensitive) {
   EXPECT_EQ(m.GetValeur(u"x"), 0u);
 }
 
-TEST(Mapping, SetAvecLookupInverseEmpties) {
+TEST(Mapping, SetWithReverseLookupEmpties) {
   MappingStringCardinal m;
   for (int i = 0; i < 25; ++i) m.SetValeur(String(1, static_cast<char16_t>(u'a' + i)), static_cast<Cardinal>(i));
   EXPECT_EQ(m.NombreCles(), 25);

@@ -21,7 +21,7 @@ class TFeuille : public TObject {
 };
 }  // namespace autre
 
-TEST(MetaInfo, ClasseCreeAvecSesAncetresPuisRetrouvee) {
+TEST(MetaInfo, ClassCreatedWithItsAncestorsThenFound) {
   auto feuille = TSingletonMetaInfo::GetMetaInfoClasse(TFeuille::ClasseStatique());
   ASSERT_TRUE(feuille);
   EXPECT_EQ(feuille->GetNom(), u"TFEUILLE");
@@ -48,7 +48,7 @@ TEST(MetaInfo, ClasseCreeAvecSesAncetresPuisRetrouvee) {
   EXPECT_EQ(TSingletonMetaInfo::GetMetaInfo(g, u"autre nom").Get(), static_cast<IMetaInfo*>(feuille.Get()));
 }
 
-TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {
+TEST(MetaInfo, TwoClassesOfTheSameNameMakeTheNameAmbiguous) {
   auto a = TSingletonMetaInfo::GetMetaInfoClasse(TFeuille::ClasseStatique());
   auto b = TSingletonMetaInfo::GetMetaInfoClasse(autre::TFeuille::ClasseStatique());
   EXPECT_NE(a, b);
@@ -56,7 +56,7 @@ TEST(MetaInfo, DeuxClassesDeMemeNomRendentLeNomAmbigu) {
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFeuille"));
 }
 
-TEST(MetaInfo, ParGuidEtParNomEnMajuscules) {
+TEST(MetaInfo, ByGuidAndByUpperCaseName) {
   TListeMetaInfo liste;
   const TGUID g = GuidDe("{11111111-2222-3333-4444-555555555501}");
   auto m = liste.GetMetaInfo(g, u"BOOLEAN", {u"Bool"});
@@ -76,7 +76,7 @@ TEST(MetaInfo, ParGuidEtParNomEnMajuscules) {
 
 // Lookups by name are remembered: an entry added later under the same name
 // (by GUID or by class) must still make the name ambiguous.
-TEST(MetaInfo, NomRetrouvePuisRenduAmbiguParUnAjout) {
+TEST(MetaInfo, NameFoundThenMadeAmbiguousByAnAddition) {
   class TUnique : public TObject {
     QUORVEL_CLASSE(TUnique, void)
   };
@@ -95,7 +95,7 @@ TEST(MetaInfo, NomRetrouvePuisRenduAmbiguParUnAjout) {
   EXPECT_FALSE(liste.GetMetaInfoParNom(u"SEUL"));
 }
 
-TEST(MetaInfo, ExtensionsInstanciateur) {
+TEST(MetaInfo, InstantiatorExtensions) {
   static int construits = 0;
   class TProduit : public TObject {
     QUORVEL_CLASSE(TProduit, void)
@@ -116,7 +116,7 @@ TEST(MetaInfo, ExtensionsInstanciateur) {
   EXPECT_NE(dynamic_cast<TProduit*>(o.get()), nullptr);
 }
 
-TEST(SectionCritiqueGlobale, PremiereEntreeConcurrenteInitialiseUneFois) {
+TEST(SectionCritiqueGlobale, FirstConcurrentEntryInitialisesOnce) {
   for (int essai = 0; essai < 50; ++essai) {
     TSectionCritiqueGlobale section;
     int compteur = 0;

@@ -35,7 +35,7 @@ class TAvecInterfaceAPart : public TObject, public virtual IInterface {
 
 // The remembered offset must follow the dynamic type, whatever the order in
 // which types come: each answer equals dynamic_cast's.
-TEST(ObjetComme, SuitLeTypeDynamiqueCommeDynamicCast) {
+TEST(ObjetComme, FollowsTheDynamicTypeLikeDynamicCast) {
   TCommeDerive derive;
   TCommeDouble double_;
   TCommeAutre autre;
@@ -53,7 +53,7 @@ TEST(ObjetComme, SuitLeTypeDynamiqueCommeDynamicCast) {
   EXPECT_EQ(ObjetComme<TCommeDerive>(nullptr), nullptr);
 }
 
-TEST(ObjetComme, InterfaceDeLObjetSansCastDynamique) {
+TEST(ObjetComme, InterfaceOfTheObjectWithoutADynamicCast) {
   TCommeDerive derive;
   TCommeDouble double_;
   TSansInterface sans;

@@ -76,13 +76,13 @@ class TExtensible : public TObjetInterfacableExtensible {
   bool* FDetruit;
 };
 
-TEST(GuidDe, LitLeTexteAuCompile) {
+TEST(GuidDe, ReadsTheTextAtCompileTime) {
   constexpr TGUID g = GuidDe("{9F05F894-1D75-4419-9290-49726A62FAA8}");
   EXPECT_EQ(g.EnTexte(), "{9F05F894-1D75-4419-9290-49726A62FAA8}");
   EXPECT_EQ(g, *TGUID::DepuisTexte(std::string_view("{9f05f894-1d75-4419-9290-49726a62faa8}")));
 }
 
-TEST(ObjetInterfacable, DetacheNonReferenceResteVivantJusquADetacherOuPaire) {
+TEST(ObjetInterfacable, DetachedUnreferencedObjectLivesUntilDetacherOrPaire) {
   bool detruit = false;
   TSonde* o = Creer<TSonde>(true, &detruit).release();
   EXPECT_EQ(o->CompteurReferences(), 0);
@@ -97,7 +97,7 @@ TEST(ObjetInterfacable, DetacheNonReferenceResteVivantJusquADetacherOuPaire) {
   EXPECT_TRUE(detruit2);
 }
 
-TEST(ObjetInterfacable, PossedeJamaisLibereParLeComptage) {
+TEST(ObjetInterfacable, OwnedIsNeverFreedByTheCount) {
   bool detruit = false;
   auto o = Creer<TSonde>(false, &detruit);
   {
@@ -115,7 +115,7 @@ TEST(ObjetInterfacable, PossedeJamaisLibereParLeComptage) {
 
 // A counted reference is the only holder CreerRef hands out: an object whose
 // constructor makes it owned is detached, one inside a container is not.
-TEST(ObjetInterfacable, CreerRefLibereAuDernierRelachement) {
+TEST(ObjetInterfacable, CreerRefFreesOnTheLastRelease) {
   for (const bool detacher : {false, true}) {
     bool detruit = false;
     TRef<TSonde> r = CreerRef<TSonde>(detacher, &detruit);
@@ -158,7 +158,7 @@ TEST(ObjetInterfacable, AfterConstructionThatThrowsFreesTheObject) {
   }
 }
 
-TEST(ObjetInterfacable, ReferenceDansLeConstructeurNeLibereRien) {
+TEST(ObjetInterfacable, AReferenceInTheConstructorFreesNothing) {
   bool detruit = false;
   TRef<ITestA> r(Creer<TReferenceDansConstructeur>(&detruit).release());
   EXPECT_FALSE(detruit);
@@ -167,7 +167,7 @@ TEST(ObjetInterfacable, ReferenceDansLeConstructeurNeLibereRien) {
   EXPECT_TRUE(detruit);
 }
 
-TEST(ObjetInterfacable, RequeteSansEtAvecConteneur) {
+TEST(ObjetInterfacable, QueryWithoutAndWithContainer) {
   bool dc = false, dx = false;
   auto conteneur = Creer<TExtensionB>(false, &dc);
   auto seul = Creer<TSonde>(false, &dx);
@@ -187,7 +187,7 @@ TEST(ObjetInterfacable, RequeteSansEtAvecConteneur) {
   EXPECT_EQ(contenu->CompteurReferences(), 0);
 }
 
-TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
+TEST(ObjetInterfacable, SetConteneurTransfersTheReferences) {
   bool dc = false, dx = false;
   auto conteneur = Creer<TExtensionB>(false, &dc);
   auto contenu = Creer<TSonde>(false, &dx);
@@ -207,7 +207,7 @@ TEST(ObjetInterfacable, SetConteneurTransfereLesReferences) {
   contenu->Release();
 }
 
-TEST(ObjetInterfacable, ReleaseQuiLibereLeConteneurNeTouchePlusLeContenu) {
+TEST(ObjetInterfacable, AReleaseThatFreesTheContainerNoLongerTouchesTheContent) {
   // The last release, made through the extension, frees the extended object,
   // which frees the (detached) extension while that release is still running.
   bool de = false, dx = false;
@@ -232,7 +232,7 @@ struct TConteneurDefaillant : IInterface {
   Integer FCompte = 0;
 };
 
-TEST(ObjetInterfacable, ExceptionDuConteneurAvaleeEtDetacherAvecConteneur) {
+TEST(ObjetInterfacable, ContainerExceptionSwallowedAndDetachWithContainer) {
   TConteneurDefaillant conteneur;
   bool detruit = false;
   TSonde* o = Creer<TSonde>(static_cast<IInterface*>(&conteneur), true, &detruit).release();
@@ -249,7 +249,7 @@ TEST(ObjetInterfacable, ExceptionDuConteneurAvaleeEtDetacherAvecConteneur) {
   Liberer(o);
 }
 
-TEST(ObjetInterfacableExtensible, EtendreRepondLInterfaceEtRefuseLesDoublons) {
+TEST(ObjetInterfacableExtensible, EtendreAnswersTheInterfaceAndRefusesDuplicates) {
   bool de = false, d1 = false, d2 = false, d3 = false;
   TRef<IInterfaceExtensible> x(Creer<TExtensible>(true, &de).release());
   EXPECT_FALSE(Interroger<ITestB>(x));
@@ -280,7 +280,7 @@ TEST(ObjetInterfacableExtensible, EtendreRepondLInterfaceEtRefuseLesDoublons) {
   EXPECT_TRUE(d1);  // the detached extension goes with the extended object
 }
 
-TEST(ListeObjetsInterfacable, ComptageSansEffetEtRequeteAuConteneur) {
+TEST(ListeObjetsInterfacable, CountingHasNoEffectAndQueriesGoToTheContainer) {
   bool dc = false;
   auto conteneur = Creer<TExtensionB>(false, &dc);
   {
@@ -300,7 +300,7 @@ TEST(ListeObjetsInterfacable, ComptageSansEffetEtRequeteAuConteneur) {
   EXPECT_FALSE(Interroger<ITestB>(static_cast<IInterface*>(&seule)));
 }
 
-TEST(ListeObjets, DeleteRetireAvantDeLiberer) {
+TEST(ListeObjets, DeleteRemovesBeforeFreeing) {
   struct TVoyeur : TObject {
     TListeObjets* FListe = nullptr;
     int* FVu = nullptr;
@@ -348,7 +348,7 @@ struct TFinLeve {
   }
 };
 
-TEST(ListeFinalisation, OrdreDInscriptionEtBorneDesReinscriptions) {
+TEST(ListeFinalisation, RegistrationOrderAndBoundOnReregistrations) {
   TListeFinalisation liste;
   GListe = &liste;
   GJournal.clear();
@@ -394,7 +394,7 @@ struct TFinPremier {
   static void Finaliser() {}
 };
 
-TEST(ClasseFinalisableDeathTest, LaSortieFinaliseAvantDeDetruireLesDetenteurs) {
+TEST(ClasseFinalisableDeathTest, ExitFinalisesBeforeDestroyingTheHolders) {
   EXPECT_EXIT(
       {
         TClasseFinalisable::AjouterClasse<TFinPremier>();  // an earlier class

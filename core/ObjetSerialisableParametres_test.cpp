@@ -46,7 +46,7 @@ class TMalDeclaree : public TSerializable {
   using TSerializable::TSerializable;
 };
 
-TEST(Serializable, ParametresDesProprietesDansLOrdre) {
+TEST(Serializable, PropertyParametersInOrder) {
   auto e = Creer<TEleve>();
   const auto& p = e->Parametres();
   ASSERT_EQ(p.size(), 4u);
@@ -63,7 +63,7 @@ TEST(Serializable, ParametresDesProprietesDansLOrdre) {
   EXPECT_THROW(e->GetValeurParametreInteger(4), ERangeError);
 }
 
-TEST(Serializable, AllerRetourPolymorphique) {
+TEST(Serializable, PolymorphicRoundTrip) {
   TSerializable::Declarer<TEleve>();
   auto e = Creer<TEleve>();
   e->SetAge(15);
@@ -83,14 +83,14 @@ TEST(Serializable, AllerRetourPolymorphique) {
   EXPECT_EQ(f.Stream()->Restant(), 0);
 }
 
-TEST(Serializable, SansProprieteEstLeDrapeauSeul) {
+TEST(Serializable, WithoutPropertiesIsTheFlagAlone) {
   auto s = Creer<TSansPropriete>();
   TBinaryFormatter f;
   TFSComplet::Format()->SerialiserObjet(s.get(), &f);
   EXPECT_EQ(static_cast<TMemoryStream*>(f.Stream())->Donnees(), std::vector<uint8_t>{0});
 }
 
-TEST(Serializable, PolitiqueTransmiseAuxParametres) {
+TEST(Serializable, PolicyPassedToTheParameters) {
   // With the elements policy each parameter writes its value alone.
   auto p = Creer<TPersonne>();
   p->SetAge(7);
@@ -101,7 +101,7 @@ TEST(Serializable, PolitiqueTransmiseAuxParametres) {
   EXPECT_EQ(static_cast<TMemoryStream*>(f.Stream())->Donnees(), attendu);
 }
 
-TEST(Serializable, ProprieteSansClasseDeParametre) {
+TEST(Serializable, PropertyWithoutAParameterClass) {
   try {
     auto m = Creer<TMalDeclaree>();
     FAIL();
@@ -112,7 +112,7 @@ TEST(Serializable, ProprieteSansClasseDeParametre) {
   EXPECT_THROW(Creer<TMalDeclaree>(), EMetaInfoManquante);
 }
 
-TEST(Serializable, DeclarationUnique) {
+TEST(Serializable, DeclaredOnce) {
   auto m1 = TSerializable::Declarer<TPersonne>();
   auto m2 = TSerializable::Declarer<TPersonne>();
   EXPECT_EQ(m1, m2);

@@ -37,7 +37,7 @@ class ObjetTemporaireTest : public ::testing::Test {
   }
 };
 
-TEST_F(ObjetTemporaireTest, CreationDuCollecteurAuPremierMarquage) {
+TEST_F(ObjetTemporaireTest, CollectorCreatedOnTheFirstMark) {
   TSingletonRamasseMiettes::Finaliser();  // only this thread has a list: the collector goes
   ASSERT_FALSE(TSingletonRamasseMiettes::GetService(false));
   auto* a = Nouveau('a');
@@ -53,7 +53,7 @@ TEST_F(ObjetTemporaireTest, CreationDuCollecteurAuPremierMarquage) {
   EXPECT_EQ(GLiberes, "a");
 }
 
-TEST_F(ObjetTemporaireTest, DernierMarqueLibereEnPremier) {
+TEST_F(ObjetTemporaireTest, LastMarkedFreedFirst) {
   auto* a = Nouveau('a');
   auto* b = Nouveau('b');
   a->SetEstTemporaire(true);
@@ -66,7 +66,7 @@ TEST_F(ObjetTemporaireTest, DernierMarqueLibereEnPremier) {
   EXPECT_EQ(GLiberes, "ba");
 }
 
-TEST_F(ObjetTemporaireTest, DemarquerOuDetruireAvantLaCollecte) {
+TEST_F(ObjetTemporaireTest, UnmarkOrDestroyBeforeTheCollection) {
   auto a = Creer<TTemporaireTest>('a');
   a->SetEstTemporaire(true);
   a->SetEstTemporaire(false);
@@ -81,7 +81,7 @@ TEST_F(ObjetTemporaireTest, DemarquerOuDetruireAvantLaCollecte) {
   EXPECT_FALSE(a->EstTemporaire());
 }
 
-TEST_F(ObjetTemporaireTest, ObjetMarqueParUnDestructeurLibereDansLaMemePasse) {
+TEST_F(ObjetTemporaireTest, ObjectMarkedByADestructorFreedInTheSamePass) {
   auto* a = Nouveau('a');
   a->FAction = [] {
     auto* c = Nouveau('c');
@@ -95,7 +95,7 @@ TEST_F(ObjetTemporaireTest, ObjetMarqueParUnDestructeurLibereDansLaMemePasse) {
   EXPECT_EQ(GLiberes, "bac");
 }
 
-TEST_F(ObjetTemporaireTest, DetacheReferenceLibereQuandMeme) {
+TEST_F(ObjetTemporaireTest, DetachedReferencedObjectIsFreedAnyway) {
   TRef<IObjetTemporaire> r(Creer<TTemporaireTest>('d', true).release());
   r->SetEstTemporaire(true);
   EXPECT_TRUE(r->GetEstTemporaire());
@@ -104,7 +104,7 @@ TEST_F(ObjetTemporaireTest, DetacheReferenceLibereQuandMeme) {
   EXPECT_EQ(GLiberes, "d");
 }
 
-TEST_F(ObjetTemporaireTest, ObjetsDUnThreadTermineLibresParLaCollecteSuivante) {
+TEST_F(ObjetTemporaireTest, ObjectsOfAFinishedThreadFreedByTheNextCollection) {
   std::thread([] {
     auto* t = Nouveau('t');
     t->SetEstTemporaire(true);
@@ -124,7 +124,7 @@ namespace {
 
 // At exit the main thread's thread-locals go before the finalisers: the
 // collector must not use the list it had cached for the thread.
-TEST(ObjetTemporaireDeathTest, LaSortieLibereLesMarquesSansListePerimee) {
+TEST(ObjetTemporaireDeathTest, ExitFreesTheMarkedWithoutAStaleList) {
   EXPECT_EXIT(
       {
         auto* a = Creer<TTemporaireTest>('z').release();

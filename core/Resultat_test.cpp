@@ -13,7 +13,7 @@ Octets Contenu(TCustomFormatter& f) { return static_cast<TMemoryStream*>(f.Strea
 TRef<IResultat> R(IErreur* e) { return TRef<IResultat>(static_cast<IResultat*>(e)); }
 TRef<IResultat> Erreur(const String& m) { return TRef<IResultat>(NouvelleErreur(m)); }
 
-TEST(Resultat, AddEtAddToIgnorentNil) {
+TEST(Resultat, AddAndAddToIgnoreNil) {
   auto r = CreerRef<TResultat>();
   r->Add(nullptr);
   EXPECT_EQ(r->NombreFils(), 0);
@@ -25,7 +25,7 @@ TEST(Resultat, AddEtAddToIgnorentNil) {
   EXPECT_EQ(parent->Fils()[0].Get(), static_cast<IResultat*>(r.Get()));
 }
 
-TEST(Resultat, DescendantsEnPreOrdre) {
+TEST(Resultat, DescendantsInPreOrder) {
   auto a = Erreur(u"A"), b = Erreur(u"B"), c = Erreur(u"C"), d = Erreur(u"D");
   EXPECT_TRUE(a->Descendants().empty());
   b->Add(d);
@@ -37,7 +37,7 @@ TEST(Resultat, DescendantsEnPreOrdre) {
   EXPECT_EQ(a->NombreFils(), 2);
 }
 
-TEST(Resultat, SeLibereALaDerniereReferenceMemeCreeNonDetache) {
+TEST(Resultat, FreedOnTheLastReferenceEvenWhenCreatedUndetached) {
   static int detruits = 0;
   class TTemoin : public TResultat {
    public:
@@ -51,7 +51,7 @@ TEST(Resultat, SeLibereALaDerniereReferenceMemeCreeNonDetache) {
   EXPECT_EQ(detruits, 1);
 }
 
-TEST(Resultat, AjouterAErreur) {
+TEST(Resultat, AjouterAErreurGathersResultsUnderTheFirstMessage) {
   TRef<IErreur> erreur;
   AjouterAErreur(TRef<IResultat>(), erreur, u"Opération");
   EXPECT_FALSE(erreur);
@@ -82,7 +82,7 @@ TEST(Resultat, AjouterAErreur) {
   EXPECT_EQ(viaAjouterA->NombreFils(), 1);
 }
 
-TEST(Resultat, DeclencherException) {
+TEST(Resultat, DeclencherExceptionRaisesTheResultsException) {
   auto annulation = CreerRef<TErreurAnnulation>(u"annulé");
   try {
     annulation->DeclencherException();
@@ -107,7 +107,7 @@ TEST(Resultat, DeclencherException) {
   EXPECT_EQ(e.GetResultat()->Fils()[0]->GetMessage(), u"bas");
 }
 
-TEST(Resultat, ErreurEcritePolymorphiquement) {
+TEST(Resultat, ErrorWrittenPolymorphically) {
   TBinaryFormatter f;
   auto e = NouvelleErreur(u"x");
   f.SerialiserInterface(static_cast<IInterface*>(e.Get()), TFSComplet::Format());
@@ -115,7 +115,7 @@ TEST(Resultat, ErreurEcritePolymorphiquement) {
   EXPECT_EQ(Contenu(f), attendu);
 }
 
-TEST(Resultat, ArbreAllerRetour) {
+TEST(Resultat, TreeRoundTrip) {
   for (bool avecTaille : {false, true}) {
     auto racine = Erreur(u"racine");
     auto b = Erreur(u"B");
@@ -137,7 +137,7 @@ TEST(Resultat, ArbreAllerRetour) {
   }
 }
 
-TEST(Resultat, CompteNegatifNeLitAucunFils) {
+TEST(Resultat, NegativeCountReadsNoChild) {
   TBinaryFormatter f;
   f.WriteString(u"TRESULTAT");
   f.WriteBool(false);
@@ -152,7 +152,7 @@ TEST(Resultat, CompteNegatifNeLitAucunFils) {
   EXPECT_EQ(suite, 99);
 }
 
-TEST(Resultat, CompteTropGrandEchoueSurLaFinDuFlux) {
+TEST(Resultat, TooLargeCountFailsAtTheEndOfTheStream) {
   TBinaryFormatter f(TEncodage::Utf8, false, nullptr);
   f.WriteString(u"TRESULTAT");
   f.WriteBool(false);
@@ -161,7 +161,7 @@ TEST(Resultat, CompteTropGrandEchoueSurLaFinDuFlux) {
   EXPECT_THROW(f.DeserialiserInterface(TFSComplet::Format()), EReadError);
 }
 
-TEST(Resultat, ExceptionsSerialisables) {
+TEST(Resultat, SerialisableExceptions) {
   TBinaryFormatter f;
   EResultat e(Erreur(u"porté"));
   f.SerialiserObjet(&e, TFSComplet::Format());
@@ -183,7 +183,7 @@ TEST(Resultat, ExceptionsSerialisables) {
   EXPECT_EQ(er2->Message(), u"sans résultat");
 }
 
-TEST(Resultat, ImbricationTropProfondeRefusee) {
+TEST(Resultat, TooDeepNestingRefused) {
   TBinaryFormatter f(TEncodage::Utf8, false, nullptr);
   for (int i = 0; i < 10000; ++i) {
     f.WriteString(u"TERREUR");

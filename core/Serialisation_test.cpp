@@ -54,7 +54,7 @@ class TJamaisDeclaree : public TObjetSerialisable {
   using TObjetSerialisable::TObjetSerialisable;
 };
 
-TEST(Serialisation, NilEtClassesNil) {
+TEST(Serialisation, NilAndNilClasses) {
   TBinaryFormatter f;
   f.SerialiserObjet(nullptr, TFSComplet::Format());
   EXPECT_EQ(Contenu(f), (Octets{3, 0, 0, 0, 'N', 'I', 'L'}));
@@ -70,7 +70,7 @@ TEST(Serialisation, NilEtClassesNil) {
   EXPECT_EQ(g.Stream()->Restant(), 0);
 }
 
-TEST(Serialisation, NomInconnuLeveLExceptionDesMetaInformations) {
+TEST(Serialisation, UnknownNameRaisesTheMetaInformationException) {
   for (const char16_t* nom : {u"nil", u"TJAMAISDECLAREE", u"TInconnue"}) {
     TBinaryFormatter f;
     f.WriteString(nom);
@@ -85,7 +85,7 @@ TEST(Serialisation, NomInconnuLeveLExceptionDesMetaInformations) {
   }
 }
 
-TEST(Serialisation, ObjetSansMembresEstUnOctet) {
+TEST(Serialisation, ObjectWithoutMembersIsOneByte) {
   TVide v;
   TBinaryFormatter f;
   TFSComplet::Format()->SerialiserObjet(&v, &f);
@@ -96,7 +96,7 @@ TEST(Serialisation, ObjetSansMembresEstUnOctet) {
   EXPECT_EQ(Contenu(g), Octets{1});
 }
 
-TEST(Serialisation, EcritureEtLecturePolymorphiques) {
+TEST(Serialisation, PolymorphicWriteAndRead) {
   TObjetSerialisable::Declarer<TPoint>();
   TPoint p;
   p.X = 3;
@@ -116,7 +116,7 @@ TEST(Serialisation, EcritureEtLecturePolymorphiques) {
   EXPECT_EQ(c, TPoint::ClasseStatique());
 }
 
-TEST(Serialisation, LeDrapeauTemporaireVoyageAvecLObjet) {
+TEST(Serialisation, TheTemporaryFlagTravelsWithTheObject) {
   TObjetSerialisable::Declarer<TPoint>();
   TPoint p;
   p.SetEstTemporaire(true);
@@ -131,7 +131,7 @@ TEST(Serialisation, LeDrapeauTemporaireVoyageAvecLObjet) {
   q->SetEstTemporaire(false);
 }
 
-TEST(Serialisation, PolitiquesEtLeursReplis) {
+TEST(Serialisation, PoliciesAndTheirFallbacks) {
   TObjetSerialisable::Declarer<TPoint>();
   TPoint p;
   p.X = 1;
@@ -172,7 +172,7 @@ TEST(Serialisation, PolitiquesEtLeursReplis) {
   EXPECT_TRUE(TSingletonMetaInfo::GetMetaInfoParNom(u"TFSComplet"));
 }
 
-TEST(Serialisation, DescendantJamaisDeclareNAPasDEntree) {
+TEST(Serialisation, NeverDeclaredDescendantHasNoEntry) {
   TObjetSerialisable::Declarer<TVide>();
   EXPECT_FALSE(TSingletonMetaInfo::GetMetaInfoParNom(u"TJamaisDeclaree"));
   // Declaring twice attaches the instanciators once (a second Etendre would fail).
@@ -182,7 +182,7 @@ TEST(Serialisation, DescendantJamaisDeclareNAPasDEntree) {
   EXPECT_TRUE(Interroger<IInstanciateurDetachable>(static_cast<IInterface*>(m1.Get())));
 }
 
-TEST(Serialisation, LectureEnInterfaceDetacheLObjet) {
+TEST(Serialisation, ReadingAsAnInterfaceDetachesTheObject) {
   TObjetSerialisable::Declarer<TPoint>();
   TPoint p;
   p.X = 8;
@@ -196,14 +196,14 @@ TEST(Serialisation, LectureEnInterfaceDetacheLObjet) {
   // Freed by its last reference (leak-checked under the sanitizers).
 }
 
-TEST(Serialisation, ObjetSansMetaInformationsRefuse) {
+TEST(Serialisation, ObjectWithoutMetaInformationRefused) {
   class TSansMeta : public TObjetInterfacable {};
   TSansMeta o;
   TBinaryFormatter f;
   EXPECT_THROW(f.SerialiserObjet(&o, TFSComplet::Format()), EObjetSansMetaInfo);
 }
 
-TEST(Serialisation, ValeursTypeesDeLaBase) {
+TEST(Serialisation, TypedValuesOfTheBase) {
   TBinaryFormatter f;
   TClasse c = TPoint::ClasseStatique();
   String s = u"abc";
@@ -225,7 +225,7 @@ TEST(Serialisation, ValeursTypeesDeLaBase) {
 
 // Texts read in UTF-8 give the same characters whether or not they are plain
 // ASCII, and a malformed sequence is decoded as the converter decodes it.
-TEST(Serialisation, TexteUtf8AsciiEtNonAscii) {
+TEST(Serialisation, Utf8TextAsciiAndNonAscii) {
   const std::vector<std::string> cas{"", "MA", "Matiere 12", "Mati\xC3\xA8re", "\x7F\x01", "abc\xFF", "\xE2\x82"};
   for (const auto& octets : cas) {
     SCOPED_TRACE(octets);

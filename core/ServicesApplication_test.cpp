@@ -55,7 +55,7 @@ class ServicesTest : public ::testing::Test {
   std::unique_ptr<TServiceTest> Service(const char16_t* nom) { return Creer<TServiceTest>(String(nom)); }
 };
 
-TEST_F(ServicesTest, EnregistrerDeuxFoisLaisseUneSeuleListe) {
+TEST_F(ServicesTest, RegisteringTwiceLeavesOneList) {
   auto a = Service(u"a");
   EXPECT_TRUE(TServicesApplication::Ajouter(a.get(), G::S_Defaut, P::PS_1, true));
   EXPECT_FALSE(TServicesApplication::Ajouter(a.get(), G::S_OnIdle, P::PS_3, true));
@@ -74,7 +74,7 @@ TEST_F(ServicesTest, EnregistrerDeuxFoisLaisseUneSeuleListe) {
   EXPECT_EQ(TServicesApplication::NombreServices(G::S_Defaut, P::PS_1), 0);
 }
 
-TEST_F(ServicesTest, PrioritesEtServicesInactifs) {
+TEST_F(ServicesTest, PrioritiesAndInactiveServices) {
   auto a = Service(u"a"), b = Service(u"b"), c = Service(u"c"), d = Service(u"d");
   TServicesApplication::Ajouter(c.get(), G::S_Defaut, P::PS_3);
   TServicesApplication::Ajouter(a.get(), G::S_Defaut, P::PS_1);
@@ -92,7 +92,7 @@ TEST_F(ServicesTest, PrioritesEtServicesInactifs) {
   if (collecteur) TSingletonRamasseMiettes::SetServiceActif(true);
 }
 
-TEST_F(ServicesTest, UneSeuleFoisPuisReactivation) {
+TEST_F(ServicesTest, OnceThenReactivation) {
   TEcouteur ecoute;
   auto a = Service(u"a");
   a->SetInvoquerUneSeuleFois(true);
@@ -109,7 +109,7 @@ TEST_F(ServicesTest, UneSeuleFoisPuisReactivation) {
   EXPECT_EQ(ecoute.activations, "a+a-a+a-");
 }
 
-TEST_F(ServicesTest, PasDeReentreeDansSaPropreExecution) {
+TEST_F(ServicesTest, NoReentryIntoItsOwnRun) {
   auto a = Service(u"a");
   auto b = Service(u"b");
   a->FAction = [] {
@@ -123,7 +123,7 @@ TEST_F(ServicesTest, PasDeReentreeDansSaPropreExecution) {
   EXPECT_EQ(a->FExecutions, 1);
 }
 
-TEST_F(ServicesTest, ErreurAnnonceeEtExceptionQuiNeBloquePasLeService) {
+TEST_F(ServicesTest, ReportedErrorAndAnExceptionThatDoesNotBlockTheService) {
   TEcouteur ecoute;
   auto a = Service(u"a"), b = Service(u"b");
   a->FAction = [] { return TRef<IErreur>(CreerRef<TErreur>(String(u"disque plein"))); };
@@ -147,7 +147,7 @@ TEST_F(ServicesTest, ErreurAnnonceeEtExceptionQuiNeBloquePasLeService) {
   EXPECT_EQ(GJournal, "aab");  // runs again at the next pass
 }
 
-TEST_F(ServicesTest, RetraitPendantLaPasseNeSautePersonne) {
+TEST_F(ServicesTest, RemovalDuringThePassSkipsNobody) {
   auto a = Service(u"a"), b = Service(u"b"), c = Service(u"c");
   a->FAction = [&] {
     TServicesApplication::Enlever(a.get());
@@ -190,7 +190,7 @@ class TSingletonTest : public TSingletonServiceObjets<TSingletonTest> {
   static inline std::unique_ptr<TServiceObjetsTest> FInstance;
 };
 
-TEST_F(ServicesTest, SingletonNeCreePasPourLireOuEnlever) {
+TEST_F(ServicesTest, SingletonDoesNotCreateToReadOrRemove) {
   TObject o;
   EXPECT_FALSE(TSingletonTest::Enlever(&o));
   EXPECT_FALSE(TSingletonTest::GetServiceActif());
@@ -209,7 +209,7 @@ TEST_F(ServicesTest, SingletonNeCreePasPourLireOuEnlever) {
   TSingletonTest::Finaliser();
 }
 
-TEST_F(ServicesTest, ServiceInterfacesEtStockagePossede) {
+TEST_F(ServicesTest, ServiceInterfacesAndOwnedStorage) {
   class TSI : public TServiceInterfaces {
    public:
     TSI() : TServiceInterfaces(u"si") {}

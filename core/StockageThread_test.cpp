@@ -17,7 +17,7 @@ struct TTemoin : TObject {
 
 TListeObjets* ListeDe(TStockageDonnees& s) { return static_cast<TListeObjets*>(s.GetDonnees()); }
 
-TEST(StockageParThread, UneListeParThread) {
+TEST(StockageParThread, OneListPerThread) {
   TStockageObjetsParThread s(nullptr, true);
   TObject* ici = s.GetDonnees();
   EXPECT_EQ(s.GetDonnees(), ici);
@@ -28,7 +28,7 @@ TEST(StockageParThread, UneListeParThread) {
   EXPECT_EQ(s.NombreThreads(), 2);
 }
 
-TEST(StockageParThread, NettoyerRecupereLesObjetsDesThreadsTermines) {
+TEST(StockageParThread, NettoyerReclaimsTheObjectsOfFinishedThreads) {
   int liberes = 0;
   TStockageObjetsParThread s(nullptr, true);
   auto* commun = new TTemoin(&liberes);
@@ -47,7 +47,7 @@ TEST(StockageParThread, NettoyerRecupereLesObjetsDesThreadsTermines) {
   EXPECT_EQ(liberes, 3);
 }
 
-TEST(StockageParThread, DestructionNeLiberePasLesObjetsDUnThreadVivant) {
+TEST(StockageParThread, DestructionDoesNotFreeTheObjectsOfALiveThread) {
   int liberesIci = 0, liberesLaBas = 0;
   std::mutex m;
   std::condition_variable cv;
@@ -79,7 +79,7 @@ TEST(StockageParThread, DestructionNeLiberePasLesObjetsDUnThreadVivant) {
   delete objetLaBas;
 }
 
-TEST(StockageParThread, InterfacesEtStockagesPartages) {
+TEST(StockageParThread, InterfacesAndSharedStorages) {
   TStockageInterfacesParThread si(nullptr);
   EXPECT_NE(dynamic_cast<TListeInterfaces*>(si.GetDonnees()), nullptr);
   TObject proprietaire;

@@ -24,7 +24,7 @@ class TraceurTest : public ::testing::Test {
   void TearDown() override { platform::InstallerHorloge(nullptr); }
 };
 
-TEST_F(TraceurTest, FormeDesLignes) {
+TEST_F(TraceurTest, LineShape) {
   struct Cas {
     const char* nom;
     bool numeros, date;
@@ -49,7 +49,7 @@ TEST_F(TraceurTest, FormeDesLignes) {
   }
 }
 
-TEST_F(TraceurTest, CompteurEtatEtEvenement) {
+TEST_F(TraceurTest, CounterStateAndEvent) {
   TCustomTraceur t;
   t.SetAvecNumerosDeLigne(true);
   String vu;
@@ -66,7 +66,7 @@ TEST_F(TraceurTest, CompteurEtatEtEvenement) {
   EXPECT_EQ(t.TracerFinParagraphe(u"classe"), u"");
 }
 
-TEST_F(TraceurTest, FichierEnAjoutOuMemoireSiImpossible) {
+TEST_F(TraceurTest, AppendsToAFileOrToMemoryWhenItCannot) {
   const auto chemin = std::filesystem::temp_directory_path() / "traceur_test.log";
   std::filesystem::remove(chemin);
   {
@@ -96,7 +96,7 @@ class TTracableTest : public TCustomTracable {
   }
 };
 
-TEST_F(TraceurTest, ParagrapheDUnTracable) {
+TEST_F(TraceurTest, ParagraphOfATraceable) {
   TCustomTraceur t;
   auto o = Creer<TTracableTest>();
   EXPECT_EQ(o->Tracer(true, &t), u"TTracableTest\r\n  a = 1\r\n  element\r\n");
@@ -111,7 +111,7 @@ TEST_F(TraceurTest, ParagrapheDUnTracable) {
   EXPECT_EQ(base->Tracer(false, nullptr), u"TCustomTracable\r\n");
 }
 
-TEST(TraceSimple, FormatEtCategorie) {
+TEST(TraceSimple, FormatAndCategory) {
   EXPECT_EQ(TTraceSimple::Formatter(u"%s a mis %d ms (%x)", nullptr, 0), u" a mis  ms (%x)");
   const String ligne = TTraceSimple::FormatterEtTracer(u"LenteursImportZkt", u"%s : %d ms", String(u"table"), 42);
   EXPECT_EQ(ligne.substr(ligne.size() - 2), u"\r\n");

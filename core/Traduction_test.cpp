@@ -13,7 +13,7 @@ namespace {
 // the dictionary then unregistered from freed memory (a crash in about one
 // run in five). Each child is a fresh process, so its first translation
 // builds every static, as a program's would.
-TEST(TraductionALaSortie, AProgramThatTranslatedExitsCleanlyFiftyTimesInARow) {
+TEST(TraductionAtExit, AProgramThatTranslatedExitsCleanlyFiftyTimesInARow) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   for (int essai = 0; essai < 50; ++essai) {
     EXPECT_EXIT(

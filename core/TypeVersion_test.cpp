@@ -5,7 +5,7 @@
 namespace core {
 namespace {
 
-TEST(TypeVersion, ComparaisonsSurLesNPremiersNumeros) {
+TEST(TypeVersion, ComparisonsOnTheFirstNNumbers) {
   struct Cas {
     TypeVersion a, b;
     Integer n;
@@ -28,7 +28,7 @@ TEST(TypeVersion, ComparaisonsSurLesNPremiersNumeros) {
   EXPECT_TRUE(a.EgalA(b));  // the name takes no part
 }
 
-TEST(TypeVersion, TexteInitialisationEtNumerosExplicites) {
+TEST(TypeVersion, TextInitialisationAndExplicitNumbers) {
   TypeVersion v = TypeVersion(2026, 1, 7, 12);
   v.NomApplication = String(u"Quorvel");
   EXPECT_EQ(v.VersChaine(4, false), u"2026.1.7.12");

@@ -37,7 +37,7 @@ class TVerifiableEssai : public TCustomVerifiable {
   std::vector<String>* FJournal;
 };
 
-TEST(Verification, TexteDesOptions) {
+TEST(Verification, OptionsText) {
   EXPECT_EQ(TChaineVerification::StrOptionsVerification(OptionsVerificationParDefaut()),
             u"[OV_AvecCorrection,OV_AvecTrace..OV_AvecMessage]");
   EXPECT_EQ(TChaineVerification::StrOptionsVerification(Ops()), u"[]");
@@ -63,7 +63,7 @@ class VerificationArbre : public ::testing::Test {
   }
 };
 
-TEST_F(VerificationArbre, ErreursRassembleesEnArbre) {
+TEST_F(VerificationArbre, ErrorsGatheredInATree) {
   TCustomVerifiable racine;
   auto* b = Enfant(racine, u"B", false);
   Enfant(*b, u"D", true);
@@ -82,7 +82,7 @@ TEST_F(VerificationArbre, ErreursRassembleesEnArbre) {
   EXPECT_TRUE(FJournal.empty());
 }
 
-TEST_F(VerificationArbre, ArretSurErreur) {
+TEST_F(VerificationArbre, StopOnError) {
   TCustomVerifiable racine;
   Enfant(racine, u"1", true);
   Enfant(racine, u"2", true);
@@ -104,7 +104,7 @@ TEST_F(VerificationArbre, ArretSurErreur) {
   EXPECT_EQ(e->NombreFils(), 2);
 }
 
-TEST_F(VerificationArbre, InactifOuOptionsDisjointes) {
+TEST_F(VerificationArbre, InactiveOrDisjointOptions) {
   TCustomVerifiable racine;
   Enfant(racine, u"x", true);
   TOptionsVerification disjointes({O::OV_ArretSurErreur, O::OV_InvocationManuelle});
@@ -122,7 +122,7 @@ TEST_F(VerificationArbre, InactifOuOptionsDisjointes) {
   EXPECT_EQ(racine.Add(nullptr), -1);
 }
 
-TEST_F(VerificationArbre, ArretDemandeParUnEnfant) {
+TEST_F(VerificationArbre, StopRequestedByAChild) {
   TCustomVerifiable racine;
   Enfant(racine, u"premier", false, true);
   Enfant(racine, u"second", false);
@@ -132,7 +132,7 @@ TEST_F(VerificationArbre, ArretDemandeParUnEnfant) {
   EXPECT_TRUE(options.FStopperVerifications);  // reaches the caller
 }
 
-TEST_F(VerificationArbre, OptionsPropagees) {
+TEST_F(VerificationArbre, PropagatedOptions) {
   TCustomVerifiable racine;
   auto* enfant = Enfant(racine, u"e", false);
   racine.DesactiverOptionsVerification({O::OV_AvecTrace});
@@ -165,7 +165,7 @@ struct TEcouteur {
   void Recevoir(IVerifiable*, IErreur* AErreur) { FMessages.push_back(AErreur->StrMessage()); }
 };
 
-TEST_F(VerificationArbre, ServiceDeVerification) {
+TEST_F(VerificationArbre, CheckingService) {
   TCustomVerifiable premier, second;
   Enfant(premier, u"a", true);
   Enfant(second, u"b", true);

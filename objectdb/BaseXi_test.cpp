@@ -34,7 +34,7 @@ class TBaseOrdre : public TBaseXi {
   TXiMatiere* Matieres = nullptr;
 };
 
-TEST(BaseXi, DeuxTablesDeLaMemeClasseLaDerniereGagne) {
+TEST(BaseXi, OfTwoTablesOfTheSameClassTheLastWins) {
   TBaseOrdre b;
   EXPECT_EQ(b.NombreTables(), 3);
   EXPECT_EQ(b.GetTable<TXiMatiere>(), b.Matieres);
@@ -46,7 +46,7 @@ TEST(BaseXi, DeuxTablesDeLaMemeClasseLaDerniereGagne) {
   EXPECT_EQ(b.Matieres->ReferencementsInverses().size(), 1u);
 }
 
-TEST(BaseXi, SansBaseTransactionnellePasDeSimulation) {
+TEST(BaseXi, WithoutATransactionalBaseNoSimulation) {
   TBaseOrdre b;
   EXPECT_FALSE(b.EnSimulation());
   EXPECT_FALSE(b.CreerTransaction(false));
@@ -58,7 +58,7 @@ class TCompteur {
   std::vector<TypeCheminEvenement> Chemins;
 };
 
-TEST(BaseXi, UneTableSansAbonneNeCouteAucuneNotification) {
+TEST(BaseXi, ATableWithoutSubscribersCostsNoNotification) {
   TBaseOrdre b;
   TCompteur racine;
   // A root subscriber hears only what passes the per-table counts.

@@ -63,7 +63,7 @@ TEST_F(CommandesModification, HolderOfAReleasedCommandComesBackEmptied) {
   EXPECT_EQ(autre->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Physique");
 }
 
-TEST_F(CommandesModification, CommandeDArticleAllerRetourEnRequeteEtEnFichier) {
+TEST_F(CommandesModification, RecordCommandRoundTripsInARequestAndInAFile) {
   const Cardinal n = Creer(u"Maths", 3);
   for (auto format : {core::TFSModeRequete::Format(), core::TFSFichierCommandes::Format()}) {
     auto c = Commande(TypeNetCommande::M, n);
@@ -81,7 +81,7 @@ TEST_F(CommandesModification, CommandeDArticleAllerRetourEnRequeteEtEnFichier) {
   }
 }
 
-TEST_F(CommandesModification, RequeteDebuteParLeBooleenPuisLeNomDeLaDonnee) {
+TEST_F(CommandesModification, RequestStartsWithTheBooleanThenTheDataName) {
   auto c = Commande(TypeNetCommande::S, Creer(u"Maths", 3));
   auto f = Net.Formateur();
   c->FReponseAttendue = true;
@@ -99,13 +99,13 @@ TEST_F(CommandesModification, RequeteDebuteParLeBooleenPuisLeNomDeLaDonnee) {
   EXPECT_EQ(o[21], 1);
 }
 
-TEST_F(CommandesModification, NumeroZeroDonneIdentZero) {
+TEST_F(CommandesModification, NumberZeroGivesIdentZero) {
   auto c = Commande(TypeNetCommande::C, 0);
   EXPECT_EQ(c->Ident(), 0u);
   EXPECT_EQ(c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"");
 }
 
-TEST_F(CommandesModification, CommandeDeParametresSansParametre) {
+TEST_F(CommandesModification, ParametersCommandWithoutAParameter) {
   std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
       core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 5, core::TCustomParametres{}));
   c->SetTemporaire(false);
@@ -119,7 +119,7 @@ TEST_F(CommandesModification, CommandeDeParametresSansParametre) {
   EXPECT_EQ(o, attendu);
 }
 
-TEST_F(CommandesModification, CommandeDeParametresAllerRetour) {
+TEST_F(CommandesModification, ParametersCommandRoundTrip) {
   core::TCustomParametres params{TParametresBase::MakeInteger(12, u"NB"), TParametresBase::MakeChaine(u"x", u"LIB")};
   std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
       core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, params));
@@ -133,7 +133,7 @@ TEST_F(CommandesModification, CommandeDeParametresAllerRetour) {
   EXPECT_EQ(relue->Parametres().GetChaine(u"LIB"), u"x");
 }
 
-TEST_F(CommandesModification, LesAliasRelientLesClassesAMAEtMP) {
+TEST_F(CommandesModification, TheAliasesLinkTheClassesAMAAndMP) {
   auto classe = core::TSerializable::Declarer<TCommandeModificationArticle>();
   auto alias = AliasDeClasse(classe.Get());
   ASSERT_TRUE(alias);
@@ -146,7 +146,7 @@ TEST_F(CommandesModification, LesAliasRelientLesClassesAMAEtMP) {
   EXPECT_EQ(mp->GetNom(), u"MP");
 }
 
-TEST_F(CommandesModification, LesAnciensFormatsSeLisentMaisNeSEcriventPas) {
+TEST_F(CommandesModification, OldFormatsAreReadButNotWritten) {
   auto c = Commande(TypeNetCommande::M, Creer(u"Maths", 3));
   EXPECT_THROW(Ecrire(*c, core::TFSFichierCommandesPlusFormat::Format()), core::EFormatAncienEnEcriture);
   // "Before serialized record": Bool, name, operation, image inline.
@@ -165,7 +165,7 @@ TEST_F(CommandesModification, LesAnciensFormatsSeLisentMaisNeSEcriventPas) {
   EXPECT_EQ(relue->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Maths");
 }
 
-TEST_F(CommandesModification, DonneeInconnueRienNEstApplique) {
+TEST_F(CommandesModification, UnknownDataAppliesNothing) {
   const Cardinal n = Creer(u"Maths", 3);
   auto c = Commande(TypeNetCommande::S, n);
   auto octets = Ecrire(*c, core::TFSModeRequete::Format());
@@ -182,7 +182,7 @@ TEST_F(CommandesModification, DonneeInconnueRienNEstApplique) {
   EXPECT_EQ(Base.Matieres->NombreArticles(), 1u);
 }
 
-TEST_F(CommandesModification, EntreeTronqueeOuAltereeEstRefuseeSansRienAppliquer) {
+TEST_F(CommandesModification, TruncatedOrAlteredInputIsRefusedWithoutApplyingAnything) {
   const Cardinal n = Creer(u"Maths", 3);
   auto c = Commande(TypeNetCommande::M, n);
   c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = u"Physique";
@@ -205,7 +205,7 @@ TEST_F(CommandesModification, EntreeTronqueeOuAltereeEstRefuseeSansRienAppliquer
   EXPECT_EQ(Base.Matieres->Get(n).Libelle, u"Physique");
 }
 
-TEST_F(CommandesModification, SeulesLesClassesAutoriseesSontLues) {
+TEST_F(CommandesModification, OnlyTheAllowedClassesAreRead) {
   const std::vector<core::TClasse> autorisees{TCommandeModificationArticle::ClasseStatique()};
   auto c = Commande(TypeNetCommande::S, Creer(u"Maths", 3));
   {
@@ -229,7 +229,7 @@ TEST_F(CommandesModification, SeulesLesClassesAutoriseesSontLues) {
   EXPECT_EQ(Base.Matieres->NombreArticles(), 1u);
 }
 
-TEST_F(CommandesModification, OperationHorsDesTroisValeursRefusee) {
+TEST_F(CommandesModification, OperationOutsideTheThreeValuesRefused) {
   auto c = Commande(TypeNetCommande::M, Creer(u"Maths", 3));
   auto octets = Ecrire(*c, core::TFSModeRequete::Format());
   // The operation follows the class name, the Bool and the item name.

@@ -127,7 +127,7 @@ TEST(DebugStream, DecodesWhatItWrote) {
   EXPECT_EQ(TDebugStream::Decoder(o.data(), o.size()), (std::vector<String>{u"a", u"", u"é"}));
 }
 
-TEST(ComparaisonsType, RealToleranceAndExactOrder) {
+TEST(TypeComparisons, RealToleranceAndExactOrder) {
   const double un = 1.0, presque = 1.0 + 1e-13, loin = 1.0 + 1e-9;
   EXPECT_EQ(ComparerRealTolerant(&un, &presque), 0);
   EXPECT_NE(ComparerRealTolerant(&un, &loin), 0);

@@ -85,7 +85,7 @@ class NetBaseCopieTest : public ::testing::Test {
 
 // ---- copies ----
 
-TEST_F(NetBaseCopieTest, CopieNonProprietaireDeMemeClasse) {
+TEST_F(NetBaseCopieTest, UnownedCopyOfTheSameClass) {
   TBaseXiPieces memoire;
   core::TMulticastEventsManager evenements;
   TGestionnaireResultatVerrouillageFichier receveur;
@@ -131,7 +131,7 @@ TEST_F(NetBaseCopieTest, CopieNonProprietaireDeMemeClasse) {
 }
 
 // A copy can write the whole base under another name, the source keeping its files.
-TEST_F(NetBaseCopieTest, CopieEcritLaBaseAilleurs) {
+TEST_F(NetBaseCopieTest, CopyWritesTheBaseElsewhere) {
   auto b = CreerBase();
   auto c = b->CreateCopie();
   const String autre = platform::DepuisChemin(FDossier / "autre.vlq");
@@ -153,7 +153,7 @@ TEST_F(NetBaseCopieTest, CopieEcritLaBaseAilleurs) {
 }
 
 // A table's own information survives a change of version of its base.
-TEST_F(NetBaseCopieTest, RedeclarationGardeLesInfosDesTables) {
+TEST_F(NetBaseCopieTest, RedeclarationKeepsTheTablesInformation) {
   TBaseJouet b;
   b.SetVersion(VersionJouet(), false);
   TTableJouet* notes = b.Table(u"Notes");
@@ -173,7 +173,7 @@ TEST_F(NetBaseCopieTest, RedeclarationGardeLesInfosDesTables) {
 }
 
 // The single-file copy names its file with the source's suffix.
-TEST_F(NetBaseCopieTest, CopieMonoFichierGardeLeSuffixe) {
+TEST_F(NetBaseCopieTest, SingleFileCopyKeepsTheSuffix) {
   TBaseJouet b;
   b.SetVersion(VersionJouet(), false);
   b.ControleBase()->SetSuffixe(u".vlx");
@@ -187,7 +187,7 @@ TEST_F(NetBaseCopieTest, CopieMonoFichierGardeLeSuffixe) {
 
 // ---- open and close notifications ----
 
-TEST_F(NetBaseCopieTest, NotificationsOuvertureFermeture) {
+TEST_F(NetBaseCopieTest, OpeningAndClosingNotifications) {
   using O = TypeOperationOuverture;
   CreerBase().reset();
   TBaseXiPieces memoire;
@@ -228,7 +228,7 @@ TEST_F(NetBaseCopieTest, NotificationsOuvertureFermeture) {
 
 // ---- zipping ----
 
-TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
+TEST_F(NetBaseCopieTest, ZippingTheFilesOfABase) {
   auto b = CreerBase();
   Ecrire(FDossier / "ecole.txt");
   Ecrire(FDossier / "ecole.sav");
@@ -268,7 +268,7 @@ TEST_F(NetBaseCopieTest, ZipperLesFichiersDUneBase) {
 
 // ---- verifier ----
 
-TEST_F(NetBaseCopieTest, VerificateurDeLaBase) {
+TEST_F(NetBaseCopieTest, TheBasesChecker) {
   auto* verificateur = core::Creer<core::TCustomVerifiable>().release();
   auto* interfaceVerificateur = static_cast<core::IVerifiable*>(verificateur);
   {
@@ -290,7 +290,7 @@ TEST_F(NetBaseCopieTest, VerificateurDeLaBase) {
 
 // ---- sizes ----
 
-TEST_F(NetBaseCopieTest, TailleDesFichiers) {
+TEST_F(NetBaseCopieTest, FileSizes) {
   auto b = CreerBase();
   const auto disque = static_cast<int64_t>(fs::file_size(FDossier / "ecole.vlq"));
   EXPECT_EQ(b->ControleBase()->GetTailleFichier(), disque);  // open
@@ -303,7 +303,7 @@ TEST_F(NetBaseCopieTest, TailleDesFichiers) {
 
 // ---- progress and recent bases ----
 
-TEST_F(NetBaseCopieTest, ProgressionDesChargementsEtEcritures) {
+TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   TProgressionEssai creation;
   {
     TBaseJouet b;
@@ -354,7 +354,7 @@ TEST_F(NetBaseCopieTest, ProgressionDesChargementsEtEcritures) {
   EXPECT_EQ(echec.Affichages, echec.Masquages);
 }
 
-TEST_F(NetBaseCopieTest, BasesRecentes) {
+TEST_F(NetBaseCopieTest, RecentBasesAreRecorded) {
   std::vector<String> recentes;
   TNetBase::MemoireBasesRecentes() = [&](const String& ANom) { recentes.push_back(ANom); };
   CreerBase().reset();
@@ -390,7 +390,7 @@ class TBaseJouetUtilisateurs : public TBaseJouet {
   }
 };
 
-TEST_F(NetBaseCopieTest, SauvegardeAvecInfosUtilisateurs) {
+TEST_F(NetBaseCopieTest, SaveWithUserInformation) {
   using O = TypeOptionGestionInfosUtilisateurs;
   auto b = CreerBase();
   TProgressionEssai progression;
@@ -421,7 +421,7 @@ TEST_F(NetBaseCopieTest, SauvegardeAvecInfosUtilisateurs) {
 
 // Save-as goes through a copy: the base's other files follow it, a lock that
 // fails leaves the base where it was.
-TEST_F(NetBaseCopieTest, EnregistrerSousPorteLesAutresFichiers) {
+TEST_F(NetBaseCopieTest, EnregistrerSousCarriesTheOtherFiles) {
   auto b = CreerBase();
   Ecrire(FDossier / "ecole.sav");
   Ecrire(FDossier / "ecole.txt");
@@ -452,7 +452,7 @@ TEST_F(NetBaseCopieTest, EnregistrerSousPorteLesAutresFichiers) {
   EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2}));
 }
 
-TEST_F(NetBaseCopieTest, EnregistrerUneCopieSousPorteLesAutresFichiers) {
+TEST_F(NetBaseCopieTest, EnregistrerUneCopieSousCarriesTheOtherFiles) {
   auto b = CreerBase();
   Ecrire(FDossier / "ecole.sav");
   const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
@@ -474,7 +474,7 @@ TEST_F(NetBaseCopieTest, EnregistrerUneCopieSousPorteLesAutresFichiers) {
   }
 }
 
-TEST(NetBaseCopieFichierReseauTest, CopieLeContenuDUnAutreFichier) {
+TEST(NetBaseCopieFichierReseauTest, CopiesTheContentsOfAnotherFile) {
   const auto dossier = fs::temp_directory_path() / ("fichierreseau_" + std::to_string(::getpid()));
   fs::create_directories(dossier);
   auto* memoire = new core::TMemoryStream;

@@ -131,7 +131,7 @@ class NetFichierTest : public ::testing::Test {
   String FNom;
 };
 
-TEST_F(NetFichierTest, DispositionOctetParOctet) {
+TEST_F(NetFichierTest, ByteByByteLayout) {
   auto b = CreerBase();
   Commettre(*b, {7});
   const Octets o = LireOctets(Chemin());
@@ -165,7 +165,7 @@ TEST_F(NetFichierTest, DispositionOctetParOctet) {
   EXPECT_EQ(Chercher(o, Chaine("TCommandeJouet")), std::string::npos);
 }
 
-TEST_F(NetFichierTest, RelectureRejoueLesCommandesDansLOrdre) {
+TEST_F(NetFichierTest, RereadingReplaysTheCommandsInOrder) {
   {
     auto b = CreerBase();
     Commettre(*b, {7, 8});
@@ -178,7 +178,7 @@ TEST_F(NetFichierTest, RelectureRejoueLesCommandesDansLOrdre) {
   EXPECT_EQ(r->GetVersionLue().NoVersion, 12u);
 }
 
-TEST_F(NetFichierTest, FichiersEndommagesRefuses) {
+TEST_F(NetFichierTest, DamagedFilesRefused) {
   CreerBase().reset();
   const Octets sain = LireOctets(Chemin());
   const size_t data2 = Chercher(sain, Chaine("DATA"), 303);
@@ -217,7 +217,7 @@ TEST_F(NetFichierTest, FichiersEndommagesRefuses) {
   }
 }
 
-TEST_F(NetFichierTest, SqueletteEtCopieSansDonnees) {
+TEST_F(NetFichierTest, SkeletonAndCopyWithoutData) {
   auto b = CreerBase();
   auto squelette = [&] {
     auto* f = b->ControleBase();
@@ -252,7 +252,7 @@ TEST_F(NetFichierTest, SqueletteEtCopieSansDonnees) {
   EXPECT_EQ(c.size(), o.size() - static_cast<size_t>(s->GetElement(2).FTaille));
 }
 
-TEST_F(NetFichierTest, ParametresRecrits) {
+TEST_F(NetFichierTest, ParametersRewritten) {
   auto b = CreerBase();
   Commettre(*b, {5});
   const auto avant = LireOctets(Chemin());
@@ -272,7 +272,7 @@ TEST_F(NetFichierTest, ParametresRecrits) {
   EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{5}));
 }
 
-TEST_F(NetFichierTest, InfosVersionFichier) {
+TEST_F(NetFichierTest, InfosVersionFichierTellsTheFormatterProductAndVersion) {
   auto liste = core::CreerRef<TListeJouet>();
   TNetFormatterClass classe = ClasseNetFormatter<TNetFormatterBaseVelmare>();
   TypeProduitQuorvel produit{};
@@ -289,7 +289,7 @@ TEST_F(NetFichierTest, InfosVersionFichier) {
   EXPECT_EQ(version.NoVersion, 12u);
 }
 
-TEST_F(NetFichierTest, ContexteSerialisation) {
+TEST_F(NetFichierTest, SerialisationContextDeclaresAndFindsKnownObjects) {
   auto c = core::CreerRef<TContexteSerialisation>();
   core::TObject a, b2;
   c->DeclarerObjetConnu(u"x", nullptr);  // absent: nothing
@@ -302,7 +302,7 @@ TEST_F(NetFichierTest, ContexteSerialisation) {
 }
 
 // The base sent as one block per file; the block of the notes' file empty.
-TEST_F(NetFichierTest, FluxAvecBlocVide) {
+TEST_F(NetFichierTest, StreamWithAnEmptyBlock) {
   auto b = CreerBase(true);
   ASSERT_EQ(b->GetNbNetFichiers(), 2);
   core::TBinaryFormatter flux;
@@ -323,7 +323,7 @@ TEST_F(NetFichierTest, FluxAvecBlocVide) {
   EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCrees[u"Notes"], 0);
 }
 
-TEST_F(NetFichierTest, FichierTenuParUnAutre) {
+TEST_F(NetFichierTest, FileHeldByAnother) {
   auto b = CreerBase();  // held read-write, others may read only
   TMemoire::Instance().Tables.clear();
   const platform::Surcharge delai(TFichierReseau::DelaiAttenteOuvertureMs, 20);
@@ -345,7 +345,7 @@ TEST_F(NetFichierTest, FichierTenuParUnAutre) {
 
 // ---- transactions ----
 
-TEST_F(NetFichierTest, TransactionsImbriquees) {
+TEST_F(NetFichierTest, NestedTransactions) {
   auto b = CreerBase();
   auto t1 = b->CreerTransaction(false);
   t1->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 1)); return v; }());
@@ -368,7 +368,7 @@ TEST_F(NetFichierTest, TransactionsImbriquees) {
   EXPECT_EQ(TMemoire::Instance().Tables[u"Notes"], (std::vector<Integer>{1, 2, 3}));
 }
 
-TEST_F(NetFichierTest, OubliDeFinDeTransaction) {
+TEST_F(NetFichierTest, ForgottenEndOfTransaction) {
   auto b = CreerBase();
   auto t1 = b->CreerTransaction(false);
   t1->AddCommandes([&] { std::vector<PCommande> v; v.push_back(b->Commande(u"Notes", 1)); return v; }());
@@ -420,7 +420,7 @@ TEST_F(NetFichierTest, SimulationHoldsTheLocalServicesUntilRolledBack) {
 }
 
 // A closed file cannot receive commands: the commit fails loudly.
-TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
+TEST_F(NetFichierTest, UnwrittenCommandsStopTheServer) {
   auto b = CreerBase();
   std::vector<String> journal;
   const platform::Surcharge journalisation(TNetBase::Journal(),
@@ -439,7 +439,7 @@ TEST_F(NetFichierTest, CommandesNonEcritesArretentLeServeur) {
 
 // ---- the base object ----
 
-TEST_F(NetFichierTest, MemeVersionNeRedeclarePas) {
+TEST_F(NetFichierTest, SameVersionDoesNotRedeclare) {
   TBaseJouet b;
   b.SetVersion(VersionJouet(), false);
   TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
@@ -458,7 +458,7 @@ TEST_F(NetFichierTest, MemeVersionNeRedeclarePas) {
   EXPECT_EQ(b.GetNbNetFichiers(), 1);
 }
 
-TEST_F(NetFichierTest, EtatsEtSession) {
+TEST_F(NetFichierTest, StatesAndSession) {
   TBaseJouet b;
   b.SetVersion(VersionJouet(), false);
   b.ActiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
@@ -489,7 +489,7 @@ TEST_F(NetFichierTest, EtatsEtSession) {
 }
 
 // A base written by version 11 (notes in their own file) read by version 12.
-TEST_F(NetFichierTest, ConversionRendLesAnciensFichiersObsoletes) {
+TEST_F(NetFichierTest, ConversionMakesTheOldFilesObsolete) {
   {
     TBaseJouet ancienne(false, 11);
     ancienne.CreerBaseMemoire(false);
@@ -516,7 +516,7 @@ TEST_F(NetFichierTest, ConversionRendLesAnciensFichiersObsoletes) {
 }
 
 // Commands appended by an older version cannot be replayed on a conversion.
-TEST_F(NetFichierTest, CommandesSurConversion) {
+TEST_F(NetFichierTest, CommandsOnConversion) {
   {
     TBaseJouet ancienne(true, 11);
     ancienne.CreerBaseMemoire(false);
@@ -552,7 +552,7 @@ TEST_F(NetFichierTest, CommandesSurConversion) {
 
 // [exclusive, read-only] while another holds the base: the first attempt
 // fails, the receiver hears of the next mode, the base ends read-only.
-TEST_F(NetFichierTest, StrategiesDeVerrouillage) {
+TEST_F(NetFichierTest, LockingStrategies) {
   auto tenue = CreerBase();
   const platform::Surcharge delai(TFichierReseau::DelaiAttenteOuvertureMs, 0);
   struct TReceveur : IGestionResultatVerrouillageFichier {
@@ -577,7 +577,7 @@ TEST_F(NetFichierTest, StrategiesDeVerrouillage) {
   EXPECT_TRUE(b.GetEstChargee());
 }
 
-TEST_F(NetFichierTest, CopiesEtArchive) {
+TEST_F(NetFichierTest, CopiesAndArchive) {
   auto b = CreerBase();
   Commettre(*b, {3});
   const String copie = platform::DepuisChemin(FDossier / "copie.vlq");
@@ -603,7 +603,7 @@ TEST_F(NetFichierTest, CopiesEtArchive) {
 }
 
 // The users' base sends itself without some tables.
-TEST_F(NetFichierTest, SerialiserSansCertainesDonnees) {
+TEST_F(NetFichierTest, SerialiseWithoutSomeData) {
   auto b = CreerBase();
   core::TBinaryFormatter flux;
   SerialiserFichiersSaufNetDonnees(*b, *b->ControleBase(), {u"Classes"}, &flux);
@@ -616,7 +616,7 @@ TEST_F(NetFichierTest, SerialiserSansCertainesDonnees) {
   EXPECT_EQ(TMemoire::Instance().ArticlesInitiauxCherches[u"Classes"], 1);
 }
 
-TEST_F(NetFichierTest, FinDeTraitementEtParametresSeuls) {
+TEST_F(NetFichierTest, EndOfProcessingAndParametersOnly) {
   auto b = CreerBase();
   EXPECT_TRUE(b->CommencerTraitementServeur());
   EXPECT_FALSE(b->CommencerTraitementServeur());
@@ -664,7 +664,7 @@ class TBaseUtilisateurJouet : public TBaseJouet {
   }
 };
 
-TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
+TEST_F(NetFichierTest, UserInformationAndNeighbouringFiles) {
   TBaseUtilisateurJouet b;
   b.SetVersion(VersionJouet(), false);
   b.SetNomBase(platform::DepuisChemin(FDossier / " ecole .vlq"));
@@ -716,7 +716,7 @@ TEST_F(NetFichierTest, InfosUtilisateurEtFichiersVoisins) {
 }
 
 
-TEST_F(NetFichierTest, EnregistrerSous) {
+TEST_F(NetFichierTest, EnregistrerSousMovesTheBaseToTheNewName) {
   auto b = CreerBase();
   Commettre(*b, {8});
   const Octets ancien = LireOctets(Chemin());
@@ -738,7 +738,7 @@ TEST_F(NetFichierTest, EnregistrerSous) {
   EXPECT_NE(ancien, reecrit);
 }
 
-TEST_F(NetFichierTest, Personnalisation) {
+TEST_F(NetFichierTest, Customisation) {
   struct TPerso : IPersonnalisationNetBase {
     std::vector<std::string> Appels;
     void SurOuvertureBase(TNetBase&) override { Appels.push_back("ouverture"); }
@@ -768,7 +768,7 @@ class TBaseXiSalles : public TBaseXi {
   TXiClientServeur<TypeSalle>* Salles = nullptr;
 };
 
-TEST_F(NetFichierTest, TransactionsDesTablesEnMemoire) {
+TEST_F(NetFichierTest, TransactionsOfInMemoryTables) {
   TBaseXiSalles memoire;
   {
     TBaseJouet b;
@@ -792,7 +792,7 @@ TEST_F(NetFichierTest, TransactionsDesTablesEnMemoire) {
 
 
 // Record commands are named "MA" in base files, and "MA" reads back as their class.
-TEST_F(NetFichierTest, AliasDesCommandesDArticle) {
+TEST_F(NetFichierTest, RecordCommandAliases) {
   core::TBinaryFormatter support;
   PNetFormatter f = ClasseNetFormatter<TNetFormatterBaseVelmare>()->CreerDepuisStream(&support);
   auto classe = core::TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationArticle::ClasseStatique());
@@ -807,7 +807,7 @@ TEST_F(NetFichierTest, AliasDesCommandesDArticle) {
 
 // The in-memory base calls the remote services, the local ones while a
 // simulation runs.
-TEST_F(NetFichierTest, ProxiesDesServices) {
+TEST_F(NetFichierTest, ServiceProxies) {
   TBaseXiSalles memoire;
   TBaseJouet b;
   b.SetBaseXi(&memoire);
@@ -838,7 +838,7 @@ TEST_F(NetFichierTest, ProxiesDesServices) {
 
 // A child writes the base again and again and is killed at a step of the
 // replacement; the file left is always a whole base, old or new.
-TEST_F(NetFichierTest, SauvegardeTueeEnCours) {
+TEST_F(NetFichierTest, SaveKilledMidway) {
   CreerBase().reset();
   for (const char* etape : {"ecrit", "synchronise", "renomme"}) {
     for (int rang = 0; rang < 3; ++rang) {

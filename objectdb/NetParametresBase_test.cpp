@@ -179,7 +179,7 @@ class NetParametresBase : public ::testing::Test {
   TParametresEssai* Set = nullptr;
 };
 
-TEST_F(NetParametresBase, MemeValeurNEnvoieRienEtNOuvrePasDeSauvegarde) {
+TEST_F(NetParametresBase, SameValueSendsNothingAndOpensNoSave) {
   auto t = Ouvrir();
   Set->SetNombre(0);
   EXPECT_TRUE(Donnee->Envois.empty());
@@ -191,7 +191,7 @@ TEST_F(NetParametresBase, MemeValeurNEnvoieRienEtNOuvrePasDeSauvegarde) {
   EXPECT_TRUE(Infos(*t).ABackup(u"TParametresEssai"));
 }
 
-TEST_F(NetParametresBase, SansPersistanceLeSetChangeLocalement) {
+TEST_F(NetParametresBase, WithoutPersistenceTheSetChangesLocally) {
   TParametresEssai seul;
   EXPECT_TRUE(seul.GestionLocale());
   seul.SetNombre(3);
@@ -203,7 +203,7 @@ TEST_F(NetParametresBase, SansPersistanceLeSetChangeLocalement) {
   EXPECT_TRUE(Donnee->Envois.empty());
 }
 
-TEST_F(NetParametresBase, UnRecordDontDeuxChampsChangentEnvoieDeuxParametresNommes) {
+TEST_F(NetParametresBase, ARecordWithTwoChangedFieldsSendsTwoNamedParameters) {
   TypePeriode p;
   p.B = 2;
   p.E = 5;
@@ -214,7 +214,7 @@ TEST_F(NetParametresBase, UnRecordDontDeuxChampsChangentEnvoieDeuxParametresNomm
   EXPECT_EQ(Donnee->Envois.size(), 1u);
 }
 
-TEST_F(NetParametresBase, DeuxChangementsUneSauvegardeEtLeRollbackRestaure) {
+TEST_F(NetParametresBase, TwoChangesOneSaveAndTheRollbackRestores) {
   Set->FNombre = 1;
   auto exterieure = Ouvrir();
   auto interieure = Ouvrir();
@@ -227,7 +227,7 @@ TEST_F(NetParametresBase, DeuxChangementsUneSauvegardeEtLeRollbackRestaure) {
   EXPECT_EQ(Set->FNombre, 1);
 }
 
-TEST_F(NetParametresBase, LectureNomSansCasseEtMotDeGarde) {
+TEST_F(NetParametresBase, ReadingByNameIgnoresCaseAndGuardWord) {
   auto* compagnon = Donnee->GetParametre(u"TParametresEssai");
   ASSERT_NE(compagnon, nullptr);
   auto f = Net.Formateur();
@@ -261,7 +261,7 @@ TEST_F(NetParametresBase, LectureNomSansCasseEtMotDeGarde) {
   }
 }
 
-TEST_F(NetParametresBase, CommandeRecueRejoueLeSetteurEtSetInconnuNeChangeRien) {
+TEST_F(NetParametresBase, ReceivedCommandReplaysTheSetterAndAnUnknownSetChangesNothing) {
   auto envoyer = [&](const String& ANom, Integer AMethode, core::TCustomParametres AParams) {
     std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
         core::Creer<TCommandeModificationParametreBase>(Donnee.get(), ANom, AMethode, AParams));
@@ -298,7 +298,7 @@ class TEcouteurParametres {
   std::vector<TypeCheminEvenement> Chemins;
 };
 
-TEST_F(NetParametresBase, AbonnesDuSetEtDUnParametre) {
+TEST_F(NetParametresBase, SubscribersOfTheSetAndOfAParameter) {
   TEcouteurParametres tous, un;
   auto& pub = Base.Publisher();
   EXPECT_TRUE(pub.GestionAbonnementParametreBase(true, Set, TypeOperation::cNotifGenerique, {},
@@ -313,7 +313,7 @@ TEST_F(NetParametresBase, AbonnesDuSetEtDUnParametre) {
   EXPECT_EQ(tous.Chemins[1], (TypeCheminEvenement{u"ApresModification", u"AUTRE"}));
 }
 
-TEST(NetParametresBaseDictionnaire, UnDeuxiemeCompagnonDuMemeNomEstRefuse) {
+TEST(NetParametresBaseDictionnaire, ASecondCompanionOfTheSameNameIsRefused) {
   TBaseEssai base;
   TNetBaseEssai net(base);
   std::unique_ptr<TNetDonneeParametresBase, TLibereur> d(core::Creer<TNetDonneeParametresBase>(&net));

@@ -89,7 +89,7 @@ class NetXiTable : public ::testing::Test {
   TNetBaseEssai Net;
 };
 
-TEST_F(NetXiTable, CreationLocaleDonneLIdentSuivantEtUnRefusLaisseLeCompteur) {
+TEST_F(NetXiTable, LocalCreationGivesTheNextIdentAndARefusalLeavesTheCounter) {
   Base.Matieres->SetCompteurIdent(41);
   const Cardinal n = Creer(u"Maths", 3);
   EXPECT_EQ(Base.Matieres->Get(n).Ident, 42u);
@@ -101,7 +101,7 @@ TEST_F(NetXiTable, CreationLocaleDonneLIdentSuivantEtUnRefusLaisseLeCompteur) {
   EXPECT_EQ(Base.Matieres->NombreArticles(), 1u);
 }
 
-TEST_F(NetXiTable, SectionCompteurNombrePuisArticlesMarques) {
+TEST_F(NetXiTable, CounterSectionCountThenMarkedRecords) {
   Base.Matieres->SetCompteurIdent(9);
   Creer(u"Maths", 3);
   const auto o = EcrireSection();
@@ -116,7 +116,7 @@ TEST_F(NetXiTable, SectionCompteurNombrePuisArticlesMarques) {
   EXPECT_EQ(copie.Matieres->Get(1).Libelle, u"Maths");
 }
 
-TEST_F(NetXiTable, SectionVideGardeLeCompteur) {
+TEST_F(NetXiTable, EmptySectionKeepsTheCounter) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   LireSection({5, 0, 0, 0, 0, 0, 0, 0}, copie, netCopie);
@@ -124,7 +124,7 @@ TEST_F(NetXiTable, SectionVideGardeLeCompteur) {
   EXPECT_EQ(copie.Matieres->CompteurIdent(), 5u);
 }
 
-TEST_F(NetXiTable, ArticleNonEcritSauteEtMarqueInconnuFatal) {
+TEST_F(NetXiTable, UnwrittenRecordSkippedAndUnknownMarkFatal) {
   Creer(u"Maths", 3);
   auto un = EcrireSection();
   // Two records announced: AnEc alone, then the record.
@@ -158,7 +158,7 @@ TEST_F(NetXiTable, ArticleNonEcritSauteEtMarqueInconnuFatal) {
   EXPECT_EQ(autre.Matieres->NombreArticles(), 0u);
 }
 
-TEST_F(NetXiTable, EnvoiPartielCompteLesIdentsPresents) {
+TEST_F(NetXiTable, PartialSendCountsTheIdentsPresent) {
   Creer(u"Maths", 3);
   Creer(u"Physique", 2);
   Net.NetMatieres->SetEnvoiPartiel(true);
@@ -174,7 +174,7 @@ TEST_F(NetXiTable, EnvoiPartielCompteLesIdentsPresents) {
   EXPECT_EQ(copie.Matieres->Get(1).Libelle, u"Physique");
 }
 
-TEST_F(NetXiTable, CommandesRecuesCreationModificationSuppression) {
+TEST_F(NetXiTable, ReceivedCreationModificationAndDeletionCommands) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   const Cardinal n = Creer(u"Maths", 3);
@@ -192,7 +192,7 @@ TEST_F(NetXiTable, CommandesRecuesCreationModificationSuppression) {
   EXPECT_EQ(copie.Matieres->NombreArticles(), 0u);
 }
 
-TEST_F(NetXiTable, CreationRecueAuDelaDuCompteurLeRemonte) {
+TEST_F(NetXiTable, ReceivedCreationBeyondTheCounterRaisesIt) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   Base.Matieres->SetCompteurIdent(99);
@@ -220,7 +220,7 @@ class TJournauxEssai : public core::TObjetInterfacable, public virtual core::IJo
   }
 };
 
-TEST_F(NetXiTable, ModificationOuSuppressionPourUnIdentInconnuNeChangeRien) {
+TEST_F(NetXiTable, ModificationOrDeletionForAnUnknownIdentChangesNothing) {
   for (TypeNetCommande op : {TypeNetCommande::M, TypeNetCommande::S}) {
     SCOPED_TRACE(static_cast<int>(op));
     TBaseEssai source;
@@ -253,7 +253,7 @@ TEST_F(NetXiTable, ModificationOuSuppressionPourUnIdentInconnuNeChangeRien) {
   }
 }
 
-TEST_F(NetXiTable, CreationRecueRefuseeParUnIndexEstUneErreur) {
+TEST_F(NetXiTable, ReceivedCreationRefusedByAnIndexIsAnError) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   const Cardinal n = Creer(u"Maths", 3);
@@ -266,7 +266,7 @@ TEST_F(NetXiTable, CreationRecueRefuseeParUnIndexEstUneErreur) {
   EXPECT_EQ(copie.Matieres->NombreArticles(), 1u);
 }
 
-TEST_F(NetXiTable, ModificationRecueRefuseeLaisseTableEtCompteur) {
+TEST_F(NetXiTable, RefusedReceivedModificationLeavesTableAndCounter) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   const Cardinal a = Creer(u"Maths", 3);
@@ -296,7 +296,7 @@ class TEcouteur {
   std::vector<std::pair<TypeOperation, Integer>> Evenements;
 };
 
-TEST_F(NetXiTable, LesChangementsSontPubliesAvantEtApres) {
+TEST_F(NetXiTable, ChangesArePublishedBeforeAndAfter) {
   TEcouteur e;
   const auto cb = CallbackDe<&TEcouteur::Entendre>(&e);
   EXPECT_TRUE(Base.Publisher().AbonnerXiCS(Base.Matieres, TypeOperation::cNotifGenerique, 0, cb));
@@ -317,7 +317,7 @@ TEST_F(NetXiTable, LesChangementsSontPubliesAvantEtApres) {
 // 10 000 random changes made on a base of two tables and received by
 // another through the server's path give the same tables: same sections
 // byte for byte (counters, records in ident order) and same index orders.
-TEST_F(NetXiTable, DixMilleCommandesAleatoiresDonnentLaMemeBase) {
+TEST_F(NetXiTable, TenThousandRandomCommandsGiveTheSameBase) {
   TBaseEssai copie;
   TNetBaseEssai netCopie(copie);
   std::mt19937 aleatoire(1234);
@@ -389,7 +389,7 @@ std::unique_ptr<TNetMatiereAvecInfo, TLibereur> NetMatiereAvecInfo(core::IInterf
   return t;
 }
 
-TEST_F(NetXiTable, InfosDeTableSauveesPuisRestaureesParNom) {
+TEST_F(NetXiTable, TableInformationSavedThenRestoredByName) {
   auto source = NetMatiereAvecInfo(&Net, u"coefficient > 2");
   TInfosNetTables infos;
   source->SauverInfos(infos);
@@ -406,7 +406,7 @@ TEST_F(NetXiTable, InfosDeTableSauveesPuisRestaureesParNom) {
   EXPECT_EQ(infos.count(u"Matiere"), 1u);
 }
 
-TEST_F(NetXiTable, InfosAbsentesOuEtrangeresNeRestaurentRien) {
+TEST_F(NetXiTable, AbsentOrForeignInformationRestoresNothing) {
   // A plain table has no information: nothing is stored.
   TInfosNetTables infos;
   Net.NetMatieres->SauverInfos(infos);
@@ -453,7 +453,7 @@ class TPositionsLues : public core::TObjetInterfacable, public virtual IGestionC
   }
 };
 
-TEST_F(NetXiTable, PositionDeChaqueArticleCreeALaLecture) {
+TEST_F(NetXiTable, PositionOfEachRecordCreatedOnReading) {
   Creer(u"Maths", 3);
   Creer(u"Physique", 2);
   const auto deux = EcrireSection();
@@ -523,7 +523,7 @@ std::unique_ptr<TNetFixeEssai, TLibereur> NetFixe(TNetBaseEssai& ANet, TXiClient
   return t;
 }
 
-TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
+TEST_F(NetXiTable, ReadingHoleAbandonNullIdentDesynchronisationAndRefusal) {
   auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
     for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
   };
@@ -576,7 +576,7 @@ TEST_F(NetXiTable, LectureTrouAbandonIdentNulDesynchronisationEtRefus) {
 
 // A record that cannot be converted is written as AnEc alone, the error is
 // raised after the whole section, and the reader takes the others.
-TEST_F(NetXiTable, ArticleNonConvertibleEcritAnEcSeulEtLesAutresSeRelisent) {
+TEST_F(NetXiTable, UnconvertibleRecordWritesAnEcAloneAndTheOthersReadBack) {
   TXiClientServeur<TypeFixeEssai> xi;
   auto table = NetFixe(Net, xi);
   for (Integer v : {1, -3, 2}) {
@@ -622,7 +622,7 @@ class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
   bool Echouer = false;
 };
 
-TEST_F(NetXiTable, ArticlesInitiauxApresLectureSelonLEtatDeLaBase) {
+TEST_F(NetXiTable, InitialRecordsAfterReadingFollowTheBasesState) {
   struct TCas {
     const char* FNom;
     std::vector<TypeEtatBase> FEtats;
@@ -656,7 +656,7 @@ TEST_F(NetXiTable, ArticlesInitiauxApresLectureSelonLEtatDeLaBase) {
 }
 
 
-TEST_F(NetXiTable, EnvoiPartielViderALaBasculeSeulementEtAvisDeDestruction) {
+TEST_F(NetXiTable, PartialSendEmptiesOnlyAtTheSwitchAndDestructionNotice) {
   auto* t = Net.NetMatieres.get();
   t->SetEnvoiPartiel(true);
   t->AjouterIdentAEnvoyer(7);

@@ -56,7 +56,7 @@ class NotificateurReseau : public ::testing::Test {
   uint64_t Temps = 0;
 };
 
-TEST_F(NotificateurReseau, HorsTraitementChaqueCommandePartSeule) {
+TEST_F(NotificateurReseau, OutsideProcessingEachCommandGoesAlone) {
   TNetNotifiantReseau n(10, 4, 3);
   n.AjouterCommandeModif(Commande());
   n.AjouterCommandeModif(Commande());
@@ -65,7 +65,7 @@ TEST_F(NotificateurReseau, HorsTraitementChaqueCommandePartSeule) {
   EXPECT_EQ(n.NombreEnAttente(), 0u);
 }
 
-TEST_F(NotificateurReseau, EnTraitementLeSeuilEnvoieUnGroupeDeTailleMoinsUn) {
+TEST_F(NotificateurReseau, DuringProcessingTheThresholdSendsAGroupOfSizeMinusOne) {
   TNetNotifiantReseau n(10, 4, 0, [this] { return Temps += 2; });
   n.CommencerTraitementReseau();
   for (int i = 0; i < 9; ++i) n.AjouterCommandeModif(Commande());
@@ -81,7 +81,7 @@ TEST_F(NotificateurReseau, EnTraitementLeSeuilEnvoieUnGroupeDeTailleMoinsUn) {
   EXPECT_EQ(n.NbModifications(), 0u);
 }
 
-TEST_F(NotificateurReseau, FinDeTraitementSansCommandeNEnvoieRien) {
+TEST_F(NotificateurReseau, EndOfProcessingWithoutCommandsSendsNothing) {
   TNetNotifiantReseau n(10, 4, 0);
   n.CommencerTraitementReseau();
   n.TerminerTraitementReseau();
@@ -89,7 +89,7 @@ TEST_F(NotificateurReseau, FinDeTraitementSansCommandeNEnvoieRien) {
   EXPECT_EQ(n.TempsNotification(), 0u);
 }
 
-TEST_F(NotificateurReseau, ReglagesDuSeuilEtDeLaTailleDeGroupe) {
+TEST_F(NotificateurReseau, ThresholdAndGroupSizeSettings) {
   TNetNotifiantReseau n(10, 4, 0);
   n.SetSeuil(0);
   EXPECT_EQ(n.Seuil(), 10);

@@ -35,7 +35,7 @@ std::unique_ptr<TObjetReseau, TLibereur> NouvelObjet(const TGUID& AId = {}) {
   return std::unique_ptr<TObjetReseau, TLibereur>(core::Creer<TObjetReseau>(false, AId));
 }
 
-TEST(ObjetsReseau, DeuxObjetsSansIdentifiantRecoiventDeuxGuidEtSontTrouves) {
+TEST(ObjetsReseau, TwoObjectsWithoutIdentifierGetTwoGuidsAndAreFound) {
   auto a = NouvelObjet();
   auto b = NouvelObjet();
   EXPECT_FALSE(a->GetIdentifiantReseau().EstNul());
@@ -47,7 +47,7 @@ TEST(ObjetsReseau, DeuxObjetsSansIdentifiantRecoiventDeuxGuidEtSontTrouves) {
   EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(id), nullptr);
 }
 
-TEST(ObjetsReseau, UnGuidRepriParUnAutreObjetResteALAutre) {
+TEST(ObjetsReseau, AGuidTakenByAnotherObjectStaysWithTheOther) {
   auto a = NouvelObjet();
   const TGUID id = a->GetIdentifiantReseau();
   TGestionnaireIdentificationReseau::EnleverObjetReseau(id);
@@ -60,14 +60,14 @@ TEST(ObjetsReseau, UnGuidRepriParUnAutreObjetResteALAutre) {
             static_cast<core::IInterface*>(static_cast<IIdentificationObjetReseau*>(b.get())));
 }
 
-TEST(ObjetsReseau, UnObjetVoyageCommeSonIdentifiant) {
+TEST(ObjetsReseau, AnObjectTravelsAsItsIdentifier) {
   auto a = NouvelObjet();
   std::unique_ptr<core::TBinaryFormatter, TLibereur> f(core::Creer<core::TBinaryFormatter>());
   a->SerialiserDeclaration(f.get(), core::TFSDeclarationObjet::Format());
   EXPECT_EQ(f->Stream()->GetSize(), 16);
 }
 
-TEST(ObjetsReseauProxies, ServiceProxyEtImplementation) {
+TEST(ObjetsReseauProxies, ServiceProxyAndImplementation) {
   std::unique_ptr<TListeProxiesServicesInvocables, TLibereur> liste(
       core::Creer<TListeProxiesServicesInvocables>());
   liste->SetProxy(IServiceEssai::IID, nullptr);
@@ -98,7 +98,7 @@ TEST(ObjetsReseauProxies, ServiceProxyEtImplementation) {
   EXPECT_FALSE(liste->ProxyRecense(IServiceEssai::IID));
 }
 
-TEST(ObjetsReseauProxies, LaListeDuProgrammeAUnIdentifiantFixe) {
+TEST(ObjetsReseauProxies, TheProgramsListHasAFixedIdentifier) {
   auto& l = TSingletonProxiesServicesInvocables::Liste();
   EXPECT_EQ(l.GetIdentifiantReseau(), kIdentifiantListeProxiesExecutable);
   EXPECT_EQ(TGestionnaireIdentificationReseau::AccederObjetReseau(kIdentifiantListeProxiesExecutable),

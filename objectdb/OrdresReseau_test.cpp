@@ -107,7 +107,7 @@ class OrdresReseauServeur : public ::testing::Test {
   TRef<TLienEssai> Lien;
 };
 
-TEST(OrdresReseau, RequeteSansParametreEstUnBooleenEtLaReponseSonResultat) {
+TEST(OrdresReseau, RequestWithoutParametersIsABooleanAndTheAnswerItsResult) {
   auto c = Nouveau<TCommandeEssai>();
   c->FReponseAttendue = true;
   EXPECT_EQ(Requete(*c), (std::vector<uint8_t>{1}));
@@ -123,7 +123,7 @@ TEST(OrdresReseau, RequeteSansParametreEstUnBooleenEtLaReponseSonResultat) {
   EXPECT_EQ(f->Stream()->Position(), f->Stream()->GetSize());
 }
 
-TEST(OrdresReseau, ParametresDeRequeteAllerRetour) {
+TEST(OrdresReseau, RequestParametersRoundTrip) {
   auto o = Nouveau<TOrdreEssai>();
   o->SetValeurParametreInteger(1, -12);
   auto octets = Requete(*o);
@@ -135,7 +135,7 @@ TEST(OrdresReseau, ParametresDeRequeteAllerRetour) {
   EXPECT_EQ(flux.Position(), flux.GetSize());
 }
 
-TEST(OrdresReseau, LeDrapeauTemporaireLuNeDecidePasDeLaDureeDeVie) {
+TEST(OrdresReseau, TheTemporaryFlagReadDoesNotDecideTheLifetime) {
   // An answer whose parameter and result say "temporary".
   auto f = Nouveau<TBinaryFormatter>();
   f->WriteBool(true);  // the parameter's flag
@@ -158,14 +158,14 @@ TEST(OrdresReseau, LeDrapeauTemporaireLuNeDecidePasDeLaDureeDeVie) {
   EXPECT_EQ(r->GetMessage(), u"distante");
 }
 
-TEST(OrdresReseau, SansInterlocuteurNiComportementRienNEstFait) {
+TEST(OrdresReseau, WithoutPeerOrBehaviourNothingIsDone) {
   auto o = Nouveau<TOrdreEssai>();
   o->FInterlocuteur = nullptr;
   EXPECT_FALSE(o->Executer());
   EXPECT_EQ(o->Traitements, 0);
 }
 
-TEST(OrdresReseau, LocalementLeResultatResteDansLOrdre) {
+TEST(OrdresReseau, LocallyTheResultStaysInTheOrder) {
   auto o = Nouveau<TOrdreEssai>();
   o->SetValeurParametreInteger(1, -1);
   auto r = o->Executer(TComportementLocal::Classe());
@@ -174,7 +174,7 @@ TEST(OrdresReseau, LocalementLeResultatResteDansLOrdre) {
   EXPECT_EQ(o->GetValeurParametreResultat(0).Get(), r.Get());
 }
 
-TEST(OrdresReseau, SansServeurLOrdreVaALInterlocuteurLocal) {
+TEST(OrdresReseau, WithoutServerTheOrderGoesToTheLocalPeer) {
   DefinirInterlocuteurServeur(nullptr);
   EXPECT_EQ(InterlocuteurCourant(), InterlocuteurLocal());
   EXPECT_EQ(InterlocuteurActif(), InterlocuteurLocal());
@@ -187,7 +187,7 @@ TEST(OrdresReseau, SansServeurLOrdreVaALInterlocuteurLocal) {
   EXPECT_EQ(o->Traitements, 2);
 }
 
-TEST(OrdresReseau, AsynchroneParLInterlocuteurLocalNEstPasImplemente) {
+TEST(OrdresReseau, AsynchronousThroughTheLocalPeerIsNotImplemented) {
   auto o = Nouveau<TOrdreEssai>(InterlocuteurLocal());
   auto r = o->Executer(TComportementAsynchrone::Classe());
   ASSERT_TRUE(r);
@@ -198,7 +198,7 @@ TEST(OrdresReseau, AsynchroneParLInterlocuteurLocalNEstPasImplemente) {
   EXPECT_EQ(o->Traitements, 0);
 }
 
-TEST_F(OrdresReseauServeur, LaPremiereValeurDeLaRequeteDitSiUneReponseEstAttendue) {
+TEST_F(OrdresReseauServeur, TheRequestsFirstValueSaysWhetherAnAnswerIsExpected) {
   struct TCas {
     bool FOrdre;
     TypeClasseComportementCS FComportement;
@@ -224,7 +224,7 @@ TEST_F(OrdresReseauServeur, LaPremiereValeurDeLaRequeteDitSiUneReponseEstAttendu
   EXPECT_EQ(Lien->Infos.Genre, TypeGenreEchange::GE_Unique);
 }
 
-TEST_F(OrdresReseauServeur, ConnexionCloseRefuseLEnvoiQuelQueSoitLeProtocole) {
+TEST_F(OrdresReseauServeur, ClosedConnectionRefusesSendingWhateverTheProtocol) {
   Lien->Tcp = false;
   auto o = Nouveau<TOrdreEssai>();
   auto r = o->Executer();
@@ -239,20 +239,20 @@ TEST_F(OrdresReseauServeur, ConnexionCloseRefuseLEnvoiQuelQueSoitLeProtocole) {
   EXPECT_TRUE(Lien->Envois.empty());
 }
 
-TEST_F(OrdresReseauServeur, EnModeExclusifLInterlocuteurCourantEstLocal) {
+TEST_F(OrdresReseauServeur, InExclusiveModeTheCurrentPeerIsLocal) {
   EXPECT_EQ(InterlocuteurCourant(), InterlocuteurServeur());
   Lien->Exclusif = true;
   EXPECT_EQ(InterlocuteurCourant(), InterlocuteurLocal());
   EXPECT_EQ(InterlocuteurActif(), InterlocuteurServeur());
 }
 
-TEST(OrdresReseauComposee, SansSousCommandeRequeteSuivieDeZeroEtPasDeResultat) {
+TEST(OrdresReseauComposee, WithoutSubCommandsRequestFollowedByZeroAndNoResult) {
   auto c = Nouveau<TCommandeReseauComposee>(false, InterlocuteurLocal());
   EXPECT_EQ(Requete(*c), (std::vector<uint8_t>{0, 0, 0, 0, 0}));
   EXPECT_FALSE(c->Executer(TComportementLocal::Classe()));
 }
 
-TEST(OrdresReseauComposee, UneSousCommandeEnEchecNArretePasLesAutres) {
+TEST(OrdresReseauComposee, AFailingSubCommandDoesNotStopTheOthers) {
   auto c = Nouveau<TCommandeReseauComposee>(false, InterlocuteurLocal());
   auto* a = new TCommandeEssai(false);
   a->AfterConstruction();
@@ -274,7 +274,7 @@ TEST(OrdresReseauComposee, UneSousCommandeEnEchecNArretePasLesAutres) {
   EXPECT_EQ(e->Traitements, 1);
 }
 
-TEST(OrdresReseauComposee, AllerRetourDesSousCommandesEtRefusDAutresClasses) {
+TEST(OrdresReseauComposee, SubCommandsRoundTripAndOtherClassesRefused) {
   auto c = Nouveau<TCommandeReseauComposee>(false, InterlocuteurLocal());
   c->AjouterSousCommande(Nouveau<TCommandeEssai>(true).release());
   c->AjouterSousCommande(Nouveau<TCommandeEssai>(false).release());
@@ -300,7 +300,7 @@ TEST(OrdresReseauComposee, AllerRetourDesSousCommandesEtRefusDAutresClasses) {
   EXPECT_EQ(relue->NombreSousCommandes(), 0u);
 }
 
-TEST(OrdresReseauResultats, MessagesEtAnnulationSurDoublon) {
+TEST(OrdresReseauResultats, MessagesAndCancellationOnDuplicate) {
   auto creation = core::CreerRef<TResultatBaseCreationImpossible>();
   EXPECT_EQ(creation->GetMessage(), u"Cet article existe déjà");
   EXPECT_TRUE(creation->GetEstUneErreur());

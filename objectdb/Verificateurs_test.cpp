@@ -69,7 +69,7 @@ class Verificateurs : public ::testing::Test {
   TBaseEssai Base;
 };
 
-TEST_F(Verificateurs, SansCorrectionEfficaceChaqueArticleFautifEstTesteEtSignaleUneFois) {
+TEST_F(Verificateurs, WithoutAnEffectiveFixEachFaultyRecordIsCheckedAndReportedOnce) {
   auto e = Verifier(core::Creer<TVerifCoefficient>().release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_EQ(e->GetMessage(), u"Coefficient négatif (Table " + Base.Matieres->ClassName() +
@@ -77,7 +77,7 @@ TEST_F(Verificateurs, SansCorrectionEfficaceChaqueArticleFautifEstTesteEtSignale
                                  u" ArticleNumero 4)");
 }
 
-TEST_F(Verificateurs, LaCorrectionEstTesteeANouveau) {
+TEST_F(Verificateurs, TheFixIsCheckedAgain) {
   auto e = Verifier(core::Creer<TVerifCoefficient>(true).release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_NE(e->GetMessage().find(u"Modification article effectuée"), String::npos);
@@ -88,13 +88,13 @@ TEST_F(Verificateurs, LaCorrectionEstTesteeANouveau) {
   EXPECT_EQ(Base.Matieres->Get(2).Coefficient, -7);
 }
 
-TEST_F(Verificateurs, UneCorrectionSansEffetEstAbandonnee) {
+TEST_F(Verificateurs, AFixWithoutEffectIsAbandoned) {
   auto e = Verifier(core::Creer<TVerifCoefficient>(true, true).release(), Options({TypeOptionVerification::OV_AvecCorrection}));
   ASSERT_TRUE(e);
   EXPECT_NE(e->GetMessage().find(u"Correction sans effet, abandonnée"), String::npos);
 }
 
-TEST_F(Verificateurs, ArretSurErreurFinitLaTableEtLaBase) {
+TEST_F(Verificateurs, StopOnErrorEndsTheTableAndTheBase) {
   class TVerifBase : public TVerificateurBase {
    public:
     explicit TVerifBase(TBaseEssai* B) : TVerificateurBase(B), FBase(B) {}
@@ -131,7 +131,7 @@ TEST_F(Verificateurs, ArretSurErreurFinitLaTableEtLaBase) {
   EXPECT_EQ(base->GetVerificateurTable(Base.Notes), nullptr);
 }
 
-TEST_F(Verificateurs, UneSuppressionArreteLesAutresVerificationsDeLArticleMaisPasLaTable) {
+TEST_F(Verificateurs, ADeletionStopsTheRecordsOtherChecksButNotTheTable) {
   auto t = Nouveau<TVerificateurTable>(&Base, Base.Matieres, false);
   t->AjouterVerificationArticle(Nouveau<TVerificationArticleCorrectionSuppression>());
   class TSupprimeNegatifs : public TVerificationArticleCorrectionSuppression {

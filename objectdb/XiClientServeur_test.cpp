@@ -363,7 +363,7 @@ class TXiClasseMode : public TXiClientServeur<TypeClasse> {
   Integer ModeGestionIdent() const override { return Mode; }
 };
 
-TEST(ClientServeurModeIdent, NoIdentIndexOrANonUniqueOne) {
+TEST(ClientServeurIdentMode, NoIdentIndexOrANonUniqueOne) {
   TXiClasseMode<0> sans;
   EXPECT_FALSE(sans.AIdents());
   TypeClasse c;

@@ -19,7 +19,7 @@ struct CasComparaison {
   int sansCasseNiAccents;
 };
 
-TEST(Collation, ComparaisonsParForce) {
+TEST(Collation, ComparisonsByStrength) {
   const CasComparaison cas[] = {
       {u"abc", u"ABC", 0, 0},
       {u"Élève", u"eleve", 1, 0},
@@ -38,18 +38,18 @@ TEST(Collation, ComparaisonsParForce) {
   }
 }
 
-TEST(Collation, AvecCasseDistingueLesCapitales) {
+TEST(Collation, CaseSensitiveTellsCapitalsApart) {
   EXPECT_NE(ComparerAvecCasse(u"abc", u"ABC"), 0);
   EXPECT_EQ(ComparerAvecCasse(u"abc", u"abc"), 0);
   EXPECT_EQ(ComparerAvecCasse(u"abc", u"abd"), -1);
 }
 
-TEST(Collation, FormesCanoniquesEgales) {
+TEST(Collation, EqualCanonicalForms) {
   // "é" precomposed against "e" + combining acute.
   EXPECT_EQ(ComparerSansCasse(u"\u00e9", u"e\u0301"), 0);
 }
 
-TEST(Collation, ClesSuiventLaComparaison) {
+TEST(Collation, KeysFollowTheComparison) {
   std::vector<std::u16string> mots = {u"zèbre", u"Zebre", u"école", u"Ecole", u"abc", u"ABD", u"", u"côte", u"cote"};
   for (const auto& a : mots)
     for (const auto& b : mots) {
@@ -62,7 +62,7 @@ TEST(Collation, ClesSuiventLaComparaison) {
     }
 }
 
-TEST(Collation, VersAscii) {
+TEST(Collation, VersAsciiFoldsToSevenBits) {
   EXPECT_EQ(VersAscii(u"Élève à l'école"), u"Eleve a l'ecole");
   EXPECT_EQ(VersAscii(u"cœur"), u"coeur");
   EXPECT_EQ(VersAscii(u"plain"), u"plain");
@@ -72,7 +72,7 @@ TEST(Collation, VersAscii) {
   for (char16_t c : VersAscii(u"Ωµ€ñçÅß")) EXPECT_LT(c, 0x80);
 }
 
-TEST(Collation, EnMajuscules) {
+TEST(Collation, EnMajusculesUpperCasesAndMayGrow) {
   EXPECT_EQ(EnMajuscules(u" dupont "), u" DUPONT ");
   EXPECT_EQ(EnMajuscules(u"élève"), u"ÉLÈVE");
   EXPECT_EQ(EnMajuscules(u"straße"), u"STRASSE");  // may grow
@@ -136,7 +136,7 @@ class Tirage {
   std::mt19937 FGen;
 };
 
-TEST(Collation, TableAsciiDonneLeResultatDuCollateur) {
+TEST(Collation, AsciiTableGivesTheCollatorsResult) {
   Tirage t(20240611);
   for (int k = 0; k < 20000; ++k) {
     const std::u16string a = t.Texte(false);
@@ -149,7 +149,7 @@ TEST(Collation, TableAsciiDonneLeResultatDuCollateur) {
   }
 }
 
-TEST(Collation, TableAsciiEgaleSansCasseNiControles) {
+TEST(Collation, AsciiTableEqualIgnoringCaseAndControls) {
   const std::pair<std::u16string, std::u16string> egaux[] = {
       {u"prof.dupont", u"PROF.DUPONT"},
       {u"A\u0001b\u001Fc\u007F", u"abc"},
@@ -170,7 +170,7 @@ TEST(Collation, TableAsciiEgaleSansCasseNiControles) {
   EXPECT_EQ(detail::ComparerSansCasseParTable(u"b", u"a\u0001"), 1);
 }
 
-TEST(Collation, TexteNonAsciiPasseParLeCollateur) {
+TEST(Collation, NonAsciiTextGoesThroughTheCollator) {
   Tirage t(7);
   int lents = 0;
   for (int k = 0; k < 20000; ++k) {
@@ -192,7 +192,7 @@ TEST(Collation, TexteNonAsciiPasseParLeCollateur) {
   }
 }
 
-TEST(Collation, UtilisableDepuisPlusieursFils) {
+TEST(Collation, UsableFromSeveralThreads) {
   std::vector<std::thread> fils;
   std::vector<int> resultats(4, 99);
   for (int i = 0; i < 4; ++i)

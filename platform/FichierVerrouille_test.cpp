@@ -30,7 +30,7 @@ constexpr TMode kEcriture{TAccesFichier::LectureEcriture, TPartageFichier::Lectu
 constexpr TMode kExclusif{TAccesFichier::LectureEcriture, TPartageFichier::Aucun};
 
 // Whether a second open is let in while a first one holds the file.
-TEST_F(FichierVerrouilleTest, PartageEntreDeuxOuvertures) {
+TEST_F(FichierVerrouilleTest, SharingBetweenTwoOpenings) {
   struct TCas {
     const char* Nom;
     TMode Premier, Second;
@@ -57,7 +57,7 @@ TEST_F(FichierVerrouilleTest, PartageEntreDeuxOuvertures) {
   }
 }
 
-TEST_F(FichierVerrouilleTest, AttenteBorneeEtRemplacement) {
+TEST_F(FichierVerrouilleTest, BoundedWaitAndReplacement) {
   TFichierVerrouille a, b;
   std::string erreur;
   ASSERT_TRUE(a.Ouvrir(FChemin, TAccesFichier::LectureEcriture, TPartageFichier::Aucun, false, 0, erreur));

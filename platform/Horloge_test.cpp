@@ -16,7 +16,7 @@ struct CasDecodage {
 // Negative date-times keep their day in the integer part and their time of
 // day in the fraction's absolute value; a value within half a millisecond of
 // midnight stays on its day.
-TEST(HorlogeDecodage, JourEtHeureCommeLeRuntime) {
+TEST(HorlogeDecodage, DayAndTimeLikeTheRuntime) {
   const CasDecodage cas[] = {
       {"origine", 0.0, 1899, 12, 30, 0, 0, 0, 0, 7},
       {"veille a 6 h", -1.25, 1899, 12, 29, 6, 0, 0, 0, 6},
@@ -36,7 +36,7 @@ TEST(HorlogeDecodage, JourEtHeureCommeLeRuntime) {
   }
 }
 
-TEST(HorlogeDecodage, EncodageEtDecodageSeCorrespondent) {
+TEST(HorlogeDecodage, EncodingAndDecodingMatch) {
   for (const auto& [a, m, j] : {std::array{1600, 2, 29}, std::array{1899, 12, 31}, std::array{2000, 2, 29},
                                 std::array{2026, 12, 26}, std::array{9999, 12, 31}}) {
     int aa, mm, jj;

@@ -258,7 +258,7 @@ double TempsProcesseurMs() {
 
 // Out of descriptors, accepting fails at once for as long as clients wait:
 // the listener must pause between attempts rather than spin the loop.
-TEST(HttpEcouteurSansDescripteurs, AttendEntreLesEssaisDAcceptation) {
+TEST(HttpEcouteurOutOfDescriptors, WaitsBetweenAcceptAttempts) {
   {
     // The event loop turns once first: the sanitizers' first type checks of
     // its reactor may need a descriptor, and this test runs alone.

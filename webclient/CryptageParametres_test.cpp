@@ -28,7 +28,7 @@ class HorlogeFixee : public ::testing::Test {
   platform::HorlogeManuelle* FHorloge = nullptr;
 };
 
-TEST(CryptageParametres, ModeTroisDuTexteVideFinitParDiese) {
+TEST(CryptageParametres, ModeThreeOfTheEmptyTextEndsWithAHash) {
   const String code = CrypterParametre(u"", u"", false, kModeClientLeger);
   ASSERT_GE(code.size(), 2u);
   EXPECT_EQ(code.substr(code.size() - 2), u"##");
@@ -38,7 +38,7 @@ TEST(CryptageParametres, ModeTroisDuTexteVideFinitParDiese) {
   EXPECT_EQ(DecrypterParametre(xml, u"autre", false, kModeClientLeger), u"");
 }
 
-TEST(CryptageParametres, ModeUnLaisseUnTexteDe42CaracteresTelQuel) {
+TEST(CryptageParametres, ModeOneLeavesA42CharacterTextAsItIs) {
   const String texte(42, u'a');
   EXPECT_EQ(DecrypterParametre(texte, u"", false, kModeRijndaelUtf8), texte);
   EXPECT_EQ(DecrypterParametre(u"12", u"", false, kModeRijndaelUtf8), u"12");
@@ -49,7 +49,7 @@ TEST(CryptageParametres, ModeUnLaisseUnTexteDe42CaracteresTelQuel) {
 }
 
 // Known answers of the decisions the scripts rely on.
-TEST(CryptageParametres, VecteursConnusDuModeUn) {
+TEST(CryptageParametres, KnownVectorsOfModeOne) {
   struct Cas {
     const char16_t* Clair;  // as the scripts encipher it: text, "##", completion
     const char16_t* Attendu;
@@ -70,7 +70,7 @@ TEST(CryptageParametres, VecteursConnusDuModeUn) {
   EXPECT_EQ(String({aleas[0], aleas[2], aleas[4]}), u"abc");
 }
 
-TEST(CryptageParametres, UnNumeroDOrdreTientDansUnBloc) {
+TEST(CryptageParametres, AnOrderNumberFitsInOneBlock) {
   for (const char16_t* n : {u"1", u"35", u"99999999999999"}) {
     const String code = CrypterParametre(n, u"k", false, kModeRijndaelUtf8);
     EXPECT_EQ(code.size(), kLongueurNumeroOrdreCrypte) << platform::U8(n);
@@ -81,7 +81,7 @@ TEST(CryptageParametres, UnNumeroDOrdreTientDansUnBloc) {
   EXPECT_NE(deux, CrypterParametre(u"7", u"", false, kModeRijndaelUtf8)) << "random completion";
 }
 
-TEST(CryptageParametres, ModeDeuxEtAutresModes) {
+TEST(CryptageParametres, ModeTwoAndOtherModes) {
   const String hexa = CrypterParametre(u"élève", u"k", false, kModeHexadecimal);
   EXPECT_EQ(DecrypterParametre(hexa, u"k", false, kModeHexadecimal), u"élève");
   EXPECT_EQ(DecrypterParametre(hexa, u"x", false, kModeHexadecimal), u"");
@@ -89,7 +89,7 @@ TEST(CryptageParametres, ModeDeuxEtAutresModes) {
   EXPECT_EQ(DecrypterParametre(u"brut", u"k", false, 0), u"brut");
 }
 
-TEST(CryptageParametres, ParametresDeGadget) {
+TEST(CryptageParametres, GadgetParameters) {
   const String code = CrypterParametreGadget(u"Classe=12&Eleve=4", u"cleGadget");
   EXPECT_EQ(DecrypterParametreGadget(code, u"cleGadget"), u"Classe=12&Eleve=4");
   EXPECT_EQ(DecrypterParametreGadget(code, u"autre"), u"");
@@ -97,7 +97,7 @@ TEST(CryptageParametres, ParametresDeGadget) {
   EXPECT_EQ(DecrypterParametreGadget(code.substr(0, code.size() - 1), u"cleGadget"), u"");
 }
 
-TEST(CryptageParametres, Entrelacement) {
+TEST(CryptageParametres, Interleaving) {
   EXPECT_EQ(EntrelacerCaracteres(u"abc", u""), u"abc");
   EXPECT_EQ(EntrelacerCaracteres(u"abc", u"xy"), u"axbycx");
   String texte, cle;
@@ -112,7 +112,7 @@ TEST(CryptageParametres, Entrelacement) {
   EXPECT_FALSE(DesentrelacerCaracteres(u"axbz", 0, texte, cle)) << "no key to repeat";
 }
 
-TEST(CryptageParametres, NomEtRepertoire) {
+TEST(CryptageParametres, NameAndFolder) {
   EXPECT_EQ(ExtraireNomFichier(u"a/b/c.pdf"), u"c.pdf");
   EXPECT_EQ(ExtraireRepertoire(u"a/b/c.pdf"), u"a/b/");
   EXPECT_EQ(ExtraireNomFichier(u"c.pdf"), u"c.pdf");
@@ -121,7 +121,7 @@ TEST(CryptageParametres, NomEtRepertoire) {
 
 using CheminSecurise = HorlogeFixee;
 
-TEST_F(CheminSecurise, SansSessionValableMoinsDe900Secondes) {
+TEST_F(CheminSecurise, WithoutSessionValidForLessThan900Seconds) {
   const String chemin = ComposerCheminSecurise(u"Telechargements/doc.pdf", 0, u"cleURL");
   ASSERT_TRUE(chemin.starts_with(u"cheminsecurise"));
   ASSERT_TRUE(chemin.ends_with(u"/doc.pdf?Session=0"));
@@ -134,7 +134,7 @@ TEST_F(CheminSecurise, SansSessionValableMoinsDe900Secondes) {
   EXPECT_EQ(DecoderCheminSecurise(recu, 0, u"cleURL"), kCheminExpire) << "900 s before";
 }
 
-TEST_F(CheminSecurise, LesEspacesDUnDossierSePerdent) {
+TEST_F(CheminSecurise, TheSpacesOfAFolderAreLost) {
   const String court = ComposerCheminSecurise(u"Mes docs/a.txt", 0, u"k");
   EXPECT_EQ(DecoderCheminSecurise(court.substr(0, court.find(u'?')), 0, u"k"), u"/Mesdocs/a.txt");
   const String dossierLong = u"Un dossier plus long que la date/a.txt";
@@ -142,7 +142,7 @@ TEST_F(CheminSecurise, LesEspacesDUnDossierSePerdent) {
   EXPECT_EQ(DecoderCheminSecurise(long_.substr(0, long_.find(u'?')), 0, u"k"), u"/Undossierpluslongqueladate/a.txt");
 }
 
-TEST_F(CheminSecurise, AvecSessionEtRefus) {
+TEST_F(CheminSecurise, WithSessionAndRefusal) {
   const String chemin = ComposerCheminSecurise(u"DocJoint/12/a.pdf", 7, u"clePourChemins");
   ASSERT_TRUE(chemin.ends_with(u"/a.pdf?Session=7"));
   const String recu = chemin.substr(0, chemin.find(u'?'));
@@ -159,7 +159,7 @@ TEST_F(CheminSecurise, AvecSessionEtRefus) {
   }
 }
 
-TEST_F(CheminSecurise, DecodageSansSessionIllisible) {
+TEST_F(CheminSecurise, DecodingWithoutSessionUnreadable) {
   const auto secure = [](core::StringView clair) {
     return u"cheminsecurise" + TCryptageInternet::ChiffrementURL(clair, u"k") + u"/f.txt";
   };
@@ -173,7 +173,7 @@ TEST_F(CheminSecurise, DecodageSansSessionIllisible) {
   EXPECT_EQ(DecoderCheminSecurise(secure(EntrelacerCaracteres(u"           dossier/", u"14/03/2024 10:20:30")), 0, u"k"), u"/dossier/f.txt");
 }
 
-TEST(CryptageParametres, FormeDeLaDate) {
+TEST(CryptageParametres, ShapeOfTheDate) {
   core::TDateTime d;
   ASSERT_TRUE(TexteEnDateHeure(u"29/02/2024 23:59:58", d));
   EXPECT_EQ(DateHeureEnTexte(d), u"29/02/2024 23:59:58");
@@ -184,7 +184,7 @@ TEST(CryptageParametres, FormeDeLaDate) {
   EXPECT_EQ(SecondesEntieres(d, d + 899.9 / 86400.0), 899);
 }
 
-TEST(CryptageParametres, ParametreCalendrier) {
+TEST(CryptageParametres, CalendarParameter) {
   const String phrase = u"00112233445566778899AABBCCDDEEFF";
   const String code = TCryptageInternet::HashageMd5_CryptageRijndaelAscii(phrase, u"0000000001234507");
   int64_t numero = -1;
@@ -205,7 +205,7 @@ TEST(CryptageParametres, ParametreCalendrier) {
   EXPECT_EQ(numero, 0);
 }
 
-TEST(CryptageParametres, PhraseDuCalendrierTireeUneFoisEnMode0600) {
+TEST(CryptageParametres, CalendarPhraseDrawnOnceInMode0600) {
   webserver::test::DossierTemporaire dossier;
   const auto fichier = dossier.Chemin() / "secrets" / "CleCalendrier";
   const String phrase = PhraseSecreteCalendrier(fichier);

@@ -50,7 +50,7 @@ class TableSessions : public AvecHorloge {
   String FBloc;
 };
 
-TEST_F(TableSessions, AllocationTournante) {
+TEST_F(TableSessions, RotatingAllocation) {
   EXPECT_EQ(Reponse(Nouvelle()).Session, u"2") << "the last allocated slot starts at 1";
   EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 2);
   EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
@@ -61,7 +61,7 @@ TEST_F(TableSessions, AllocationTournante) {
   EXPECT_EQ(FTable->Session(2).IdentSession(), 10002);
 }
 
-TEST_F(TableSessions, ToutesOccupeesPuisUneExpiree) {
+TEST_F(TableSessions, AllTakenThenOneExpired) {
   for (core::Cardinal n = 1; n < kNombreMaxSession; ++n) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
   E erreur;
   EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
@@ -76,7 +76,7 @@ TEST_F(TableSessions, ToutesOccupeesPuisUneExpiree) {
   EXPECT_EQ(Reponse(Nouvelle()).Session, u"500");
 }
 
-TEST_F(TableSessions, UnNumeroQuiNeNommeAucuneSession) {
+TEST_F(TableSessions, ANumberThatNamesNoSession) {
   for (uint64_t n : {uint64_t{5}, uint64_t{10000}, uint64_t{10001}, uint64_t{4294967298}}) {
     E erreur;
     EXPECT_EQ(Reponse(Appeler(n, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 10) << n;
@@ -89,7 +89,7 @@ TEST_F(TableSessions, UnNumeroQuiNeNommeAucuneSession) {
   EXPECT_EQ(LireNumeroSession(u"00042"), 42u);
 }
 
-TEST_F(TableSessions, CleDUneSessionExpiree) {
+TEST_F(TableSessions, KeyOfAnExpiredSession) {
   Nouvelle();
   EXPECT_EQ(FTable->CleAESSessionDeNumero(2).size(), 16u);
   EXPECT_EQ(FTable->IdentSessionDeNumero(2), 10002);
@@ -103,7 +103,7 @@ TEST_F(TableSessions, CleDUneSessionExpiree) {
   EXPECT_EQ(FTable->IdentSessionDeNumero(2), 0);
 }
 
-TEST_F(TableSessions, BalayagePendantLesAppels) {
+TEST_F(TableSessions, SweepDuringCalls) {
   Nouvelle();
   FScript->Sessions.at(2)->NumeroUtilisateur = 9;
   AvancerSecondes(1801);
@@ -119,7 +119,7 @@ TEST_F(TableSessions, BalayagePendantLesAppels) {
       << contenu;
 }
 
-TEST_F(TableSessions, BlocSecuriseDuPost) {
+TEST_F(TableSessions, SecuredBlockOfThePost) {
   Nouvelle();  // slot 2, order 2 held
   const String bon = Bloc(2, Ordre(5));
   EXPECT_EQ(Poster(u"/appelfonction" + bon), u"/appelfonction");
@@ -149,7 +149,7 @@ TEST_F(TableSessions, BlocSecuriseDuPost) {
   EXPECT_FALSE(FTable->TesterLaValiditeDuNumeroOrdrePourLaSession(10000, Ordre(1)));
 }
 
-TEST_F(TableSessions, FiltreEtCheminsSecurises) {
+TEST_F(TableSessions, FilterAndSecuredPaths) {
   ConnexionFactice c(FServeur, "127.0.0.1", "", "GET");
   String chemin = u"/Telechargements/Cours.PDF";
   FTable->SurEvenementSurCommunicationAvecServeurFiltreChemin(*c, chemin);
@@ -174,7 +174,7 @@ TEST_F(TableSessions, FiltreEtCheminsSecurises) {
   EXPECT_EQ(p, kCheminExpire) << "another slot's path";
 }
 
-TEST_F(TableSessions, NumeroDeSessionChiffre) {
+TEST_F(TableSessions, EncipheredSessionNumber) {
   const String code = FTable->EncrypterNumeroSessionAvecCleAESPourURLEtParametre(1234);
   EXPECT_EQ(code.size(), 32u);
   EXPECT_EQ(FTable->DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u);
@@ -184,7 +184,7 @@ TEST_F(TableSessions, NumeroDeSessionChiffre) {
   EXPECT_NE(autre.DecrypterNumeroSessionAvecCleAESPourURLEtParametre(code), 1234u) << "a new key at each start";
 }
 
-TEST_F(TableSessions, TexteDesSessionsOuvertes) {
+TEST_F(TableSessions, TextOfTheOpenSessions) {
   Nouvelle();
   Nouvelle();
   Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
@@ -198,7 +198,7 @@ TEST_F(TableSessions, TexteDesSessionsOuvertes) {
   EXPECT_EQ(comptes[1], 1u);
 }
 
-TEST_F(TableSessions, RemiseAZeroJournaliseLesSessionsOuvertes) {
+TEST_F(TableSessions, ResetJournalsTheOpenSessions) {
   Nouvelle();
   Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
   const String cle = FTable->CleAESSessionDeNumero(2);

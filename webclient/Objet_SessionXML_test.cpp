@@ -50,7 +50,7 @@ class SessionXML : public AvecHorloge {
   String FDernierOrdre;
 };
 
-TEST_F(SessionXML, PrendreLaSessionTireDesClesDistinctes) {
+TEST_F(SessionXML, TakingTheSessionDrawsDistinctKeys) {
   EXPECT_FALSE(FSession.EstLibre());
   EXPECT_EQ(FSession.IdentSession(), 10007);
   for (const String* c : {&FSession.CleAES(), &FSession.Challenge(), &FSession.ClePourChemins()}) {
@@ -63,7 +63,7 @@ TEST_F(SessionXML, PrendreLaSessionTireDesClesDistinctes) {
   EXPECT_NE(FSession.CleAES(), ancienne);
 }
 
-TEST_F(SessionXML, FenetreDuPremierAppel) {
+TEST_F(SessionXML, WindowOfTheFirstCall) {
   for (uint64_t refuse : {0, 10}) {
     FSession.PrendreLaSession(1);
     E erreur;
@@ -78,7 +78,7 @@ TEST_F(SessionXML, FenetreDuPremierAppel) {
   EXPECT_EQ(FSession.NombreRequetes(), 1u);
 }
 
-TEST_F(SessionXML, FenetreApresAuthentification) {
+TEST_F(SessionXML, WindowAfterAuthentication) {
   Authentifier();
   ASSERT_EQ(Reponse(Appeler(Ordre(10, Cle()), Parametre(u"<P/>", Cle()))).CodeErreur(), -1);
   ASSERT_EQ(Reponse(Appeler(Ordre(19, Cle()), Parametre(u"<P/>", Cle()))).CodeErreur(), -1);
@@ -91,7 +91,7 @@ TEST_F(SessionXML, FenetreApresAuthentification) {
   EXPECT_EQ(FSession.NumeroOrdre(), 20u) << "testing accepts nothing";
 }
 
-TEST_F(SessionXML, LAppelAccepteAvecCinqEstReponduAvecSix) {
+TEST_F(SessionXML, TheCallAcceptedWithFiveIsAnsweredWithSix) {
   Authentifier();
   const Reponse r(Appeler(Ordre(5, Cle()), Parametre(u"<P/>", Cle())));
   EXPECT_EQ(DecrypterParametre(r.Ordre, Cle(), false, kModeRijndaelUtf8), u"6");
@@ -99,7 +99,7 @@ TEST_F(SessionXML, LAppelAccepteAvecCinqEstReponduAvecSix) {
   EXPECT_EQ(FSession.NumeroOrdre(), 6u);
 }
 
-TEST_F(SessionXML, UnPremierAppelRefuseNeCompteRien) {
+TEST_F(SessionXML, ARefusedFirstCallCountsNothing) {
   EXPECT_EQ(Reponse(Appeler(Ordre(12), Parametre(u"<P/>"))).CodeErreur(), 11);
   EXPECT_EQ(FSession.NombreRequetes(), 0u);
   EXPECT_EQ(FScript->Creations, 1);
@@ -108,7 +108,7 @@ TEST_F(SessionXML, UnPremierAppelRefuseNeCompteRien) {
   EXPECT_EQ(FScript->Creations, 2) << "again a first call, with a new user session";
 }
 
-TEST_F(SessionXML, AESDecodeLeParametreEnModeUnEtRepondEnModeTrois) {
+TEST_F(SessionXML, AesDecodesTheParameterInModeOneAndAnswersInModeThree) {
   Authentifier();
   const Reponse r(Appeler(Ordre(5, Cle()), CrypterParametre(u"<P A=\"1\"/>", Cle(), false, kModeRijndaelUtf8), u"PageNotes",
                           u"AES"));
@@ -118,7 +118,7 @@ TEST_F(SessionXML, AESDecodeLeParametreEnModeUnEtRepondEnModeTrois) {
 }
 
 // The codes of every refusal, by state: first call, authenticated, then not.
-TEST_F(SessionXML, CodesDesRefus) {
+TEST_F(SessionXML, RefusalCodes) {
   struct Cas {
     bool Authentifie;
     bool OrdreValide;
@@ -150,7 +150,7 @@ TEST_F(SessionXML, CodesDesRefus) {
 }
 
 // Once authenticated only the session key's cipher counts.
-TEST_F(SessionXML, ApresAuthentificationLeClairEstRefuse) {
+TEST_F(SessionXML, AfterAuthenticationClearTextIsRefused) {
   Authentifier();
   EXPECT_EQ(Reponse(Appeler(u"5", Parametre(u"<P/>", Cle()))).CodeErreur(), 15) << "plain order number";
   EXPECT_EQ(Reponse(Appeler(Ordre(5), Parametre(u"<P/>", Cle()))).CodeErreur(), 15) << "keyless order number";
@@ -159,7 +159,7 @@ TEST_F(SessionXML, ApresAuthentificationLeClairEstRefuse) {
   EXPECT_EQ(FScript->Appels.size(), 2u) << "none reached the user session";
 }
 
-TEST_F(SessionXML, ReponsesDErreur) {
+TEST_F(SessionXML, ErrorAnswers) {
   Objet_SessionErreur erreur;
   for (E code : {E::HttpErreurRequete_Publication, E::HttpErreurRequete_ToutesLesSessionsOccupees,
                  E::HttpErreurRequete_PageExpiree_9}) {
@@ -172,7 +172,7 @@ TEST_F(SessionXML, ReponsesDErreur) {
   EXPECT_EQ(NomErreurRequete(E::HttpErreurRequete_CryptageVIZUZODovu), u"HttpErreurRequete_CryptageVIZUZODovu");
 }
 
-TEST_F(SessionXML, ExpirationApres1800SecondesEtLigneDeConnexion) {
+TEST_F(SessionXML, ExpiryAfter1800SecondsAndConnectionLine) {
   Authentifier();
   FScript->Sessions.at(7)->Onglets = 3;
   AvancerSecondes(1800);
@@ -186,14 +186,14 @@ TEST_F(SessionXML, ExpirationApres1800SecondesEtLigneDeConnexion) {
   EXPECT_EQ(FConnexions.size(), 1u) << "journalled once";
 }
 
-TEST_F(SessionXML, UneSessionSansUtilisateurNEstPasJournalisee) {
+TEST_F(SessionXML, ASessionWithoutAUserIsNotJournaled) {
   ASSERT_EQ(Reponse(Appeler(Ordre(1), Parametre(u"<P/>"), u"FonctionParametres")).CodeErreur(), -1);
   AvancerSecondes(1801);
   EXPECT_TRUE(FSession.EstLiberable());
   EXPECT_TRUE(FConnexions.empty());
 }
 
-TEST_F(SessionXML, LeRappelDeDeconnexionAjouteVingtSecondesAUneSessionBreve) {
+TEST_F(SessionXML, TheDisconnectionReminderAddsTwentySecondsToAShortSession) {
   Authentifier();
   core::TDateTime premiere = 0, derniere = 0;
   FSession.FLogDeconnexionEvenement = [&](Objet_SessionXML&, core::TDateTime& p, core::TDateTime& d, core::Cardinal& u,
@@ -210,7 +210,7 @@ TEST_F(SessionXML, LeRappelDeDeconnexionAjouteVingtSecondesAUneSessionBreve) {
 
 // A keyless call on an ended slot never reaches the user who had
 // authenticated there.
-TEST_F(SessionXML, UnCreneauTermineNeRepondPlusPourSonUtilisateur) {
+TEST_F(SessionXML, AnEndedSlotNoLongerAnswersForItsUser) {
   Authentifier();
   const size_t appels = FScript->Appels.size();
   AvancerSecondes(1801);
@@ -224,7 +224,7 @@ TEST_F(SessionXML, UnCreneauTermineNeRepondPlusPourSonUtilisateur) {
   EXPECT_EQ(Reponse(Appeler(Ordre(7), Parametre(u"<P/>"))).CodeErreur(), 10) << "after a disconnection";
 }
 
-TEST_F(SessionXML, LAdresseVientDeLExtractionDeConfiance) {
+TEST_F(SessionXML, TheAddressComesFromTheTrustedExtraction) {
   for (const auto& [proxy, attendu] : {std::pair{false, u"127.0.0.9"}, {true, u"203.0.113.5"}}) {
     FServeur.FAdressesProxy.Vider();
     if (proxy) FServeur.FAdressesProxy.Ajouter(u"127.0.0.9");
@@ -237,7 +237,7 @@ TEST_F(SessionXML, LAdresseVientDeLExtractionDeConfiance) {
   }
 }
 
-TEST_F(SessionXML, LigneDesSessionsOuvertes) {
+TEST_F(SessionXML, LineOfTheOpenSessions) {
   Authentifier();
   FScript->Sessions.at(7)->Nom = u"O\"Brien <b>";
   const String ligne = FSession.InformationSurLASessionHTML();

@@ -181,7 +181,7 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
   std::vector<String> FLignes;
 };
 
-TEST_F(ProtocoleHttp, ConversationAuthentifiee) {
+TEST_F(ProtocoleHttp, AuthenticatedConversation) {
   Client([&] {
     auto n = NouveauNavigateur();
     n.Authentifier();
@@ -198,7 +198,7 @@ TEST_F(ProtocoleHttp, ConversationAuthentifiee) {
   EXPECT_NE(FLignes.back().find(u"PageNotes"), String::npos);
 }
 
-TEST_F(ProtocoleHttp, PageCommuneSansToucherLaTable) {
+TEST_F(ProtocoleHttp, CommonPageWithoutTouchingTheTable) {
   Client([&] {
     auto n = NouveauNavigateur();
     const String texte = n.Appeler(u"PageCommune", u"<P/>");
@@ -210,7 +210,7 @@ TEST_F(ProtocoleHttp, PageCommuneSansToucherLaTable) {
   EXPECT_TRUE(FLignes[0].starts_with(u"0_0 ")) << platform::U8(FLignes[0]);
 }
 
-TEST_F(ProtocoleHttp, SessionNonNumeriqueEtPostDirectSurErreurSurPost) {
+TEST_F(ProtocoleHttp, NonNumericSessionAndDirectPostOfErreurSurPost) {
   Client([&] {
     const String ordre = Ordre(1);
     const String texte = Poster("/appelfonction" + Bloc(0, ordre), {{"espace", u"1"}, {"session", u"abc"},
@@ -223,7 +223,7 @@ TEST_F(ProtocoleHttp, SessionNonNumeriqueEtPostDirectSurErreurSurPost) {
   });
 }
 
-TEST_F(ProtocoleHttp, ModeExclusifEtPublication) {
+TEST_F(ProtocoleHttp, ExclusiveModeAndPublication) {
   Client([&] {
     auto n = NouveauNavigateur();
     FModeExclusif = true;
@@ -237,7 +237,7 @@ TEST_F(ProtocoleHttp, ModeExclusifEtPublication) {
 }
 
 // Safe forms, by a real client.
-TEST_F(ProtocoleHttp, BlocEtFormulaireDoiventConcorder) {
+TEST_F(ProtocoleHttp, BlockAndFormMustAgree) {
   Client([&] {
     auto a = NouveauNavigateur();
     a.Authentifier();
@@ -263,7 +263,7 @@ TEST_F(ProtocoleHttp, BlocEtFormulaireDoiventConcorder) {
   EXPECT_EQ(FScript->Appels.size(), 3u) << "neither call reached a user session";
 }
 
-TEST_F(ProtocoleHttp, ApresAuthentificationNiClairNiAucun) {
+TEST_F(ProtocoleHttp, AfterAuthenticationNeitherClearNorNone) {
   Client([&] {
     auto n = NouveauNavigateur();
     n.Authentifier();
@@ -281,7 +281,7 @@ TEST_F(ProtocoleHttp, ApresAuthentificationNiClairNiAucun) {
   });
 }
 
-TEST_F(ProtocoleHttp, XForwardedForDUnAutreQuUnProxy) {
+TEST_F(ProtocoleHttp, XForwardedForFromOtherThanAProxy) {
   Client([&] {
     const String ordre = Ordre(1);
     Poster("/appelfonction" + Bloc(0, ordre),
@@ -292,7 +292,7 @@ TEST_F(ProtocoleHttp, XForwardedForDUnAutreQuUnProxy) {
   EXPECT_EQ(FClientWeb->AnalyseRequeteXML().Session(2).AdresseIP(), u"127.0.0.1");
 }
 
-TEST_F(ProtocoleHttp, CheminSecuriseDUnCreneauLibre) {
+TEST_F(ProtocoleHttp, SecuredPathOfAFreeSlot) {
   std::string valide, libre, autre;
   Client([&] {
     auto n = NouveauNavigateur();
@@ -321,7 +321,7 @@ std::string Multipart(const std::vector<std::pair<std::string, std::string>>& AP
   return corps + "--frontiere--\r\n";
 }
 
-TEST_F(ProtocoleHttp, Televersements) {
+TEST_F(ProtocoleHttp, Uploads) {
   FServeur->FLimites.DelaiLectureMs = 10000;
   String corpsRefuse, corpsSansSession;
   Client([&] {
@@ -370,7 +370,7 @@ TEST_F(ProtocoleHttp, Televersements) {
   EXPECT_TRUE(md5Vide);
 }
 
-TEST_F(ProtocoleHttp, CaptureDeDebogage) {
+TEST_F(ProtocoleHttp, DebugCapture) {
   InstallerCaptureDebug(FDossier.Chemin(), [] { return true; });
   Client([&] { EXPECT_EQ(Reponse(Poster("/ErreurSurPost", {})).CodeErreur(), 11); });
   EXPECT_EQ(MasquerSecretsXml(u"<R><Cle>k</Cle><NouveauMotDePasse>p</NouveauMotDePasse><Challenge>c</Challenge><N>v</N></R>")
@@ -402,7 +402,7 @@ TEST_F(ProtocoleHttp, CaptureDeDebogage) {
 // black-listed client away before any handler.
 class ProtocoleGestionnaire : public ProtocoleHttp {};
 
-TEST_F(ProtocoleGestionnaire, ListeNoireEtProxy) {
+TEST_F(ProtocoleGestionnaire, BlackListAndProxy) {
   TTraitementRequeteAppelFonction appel(FClientWeb->Contexte());
   FBlackList.FAdressesPrivilegiees.Ajouter(u"10.0.0.1");
   FBlackList.FAdressesInterdites.Ajouter(u"192.0.2.8");
@@ -427,7 +427,7 @@ TEST_F(ProtocoleGestionnaire, ListeNoireEtProxy) {
   }
 }
 
-TEST_F(ProtocoleGestionnaire, RelaisCASSeulementAvecSesParametres) {
+TEST_F(ProtocoleGestionnaire, CASRelayOnlyWithItsParameters) {
   FBlackList.FAdressesProxyCAS.Ajouter(u"127.0.0.1");
   String sansParametres, relaye, erreurAilleurs;
   Client([&] { sansParametres = Poster("/ErreurSurPost", {{"parametresCAS", u"x"}}); });

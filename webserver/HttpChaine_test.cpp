@@ -10,7 +10,7 @@ namespace {
 
 using platform::U8;
 
-TEST(HttpChaine, Booleens) {
+TEST(HttpChaine, Booleans) {
   EXPECT_EQ(_THttpChaine::BooleanToString(true), u"true");
   EXPECT_EQ(_THttpChaine::BooleanToString(false), u"false");
   struct {
@@ -21,7 +21,7 @@ TEST(HttpChaine, Booleens) {
   for (const auto& c : cas) EXPECT_EQ(_THttpChaine::StringToBoolean(c.Texte), c.Attendu) << U8(c.Texte);
 }
 
-TEST(HttpChaine, Cardinaux) {
+TEST(HttpChaine, Cardinals) {
   EXPECT_EQ(_THttpChaine::CardinalToString(7, 3), u"007");
   EXPECT_EQ(_THttpChaine::CardinalToString(1234, 2), u"1234");
   EXPECT_EQ(_THttpChaine::CardinalToString(0, 0), u"0");
@@ -34,7 +34,7 @@ TEST(HttpChaine, Cardinaux) {
   EXPECT_EQ(_THttpChaine::StringToCardinal(u"12x"), 0u);
 }
 
-TEST(HttpChaine, Couleurs) {
+TEST(HttpChaine, Colours) {
   EXPECT_EQ(_THttpChaine::TColorToString(255), u"#FF0000");
   EXPECT_EQ(_THttpChaine::TColorToString(0x00FF0000), u"#0000FF");
   EXPECT_EQ(_THttpChaine::TColorToString(0x00123456), u"#563412");
@@ -43,7 +43,7 @@ TEST(HttpChaine, Couleurs) {
   EXPECT_EQ(_THttpChaine::StringToTColor(u"#zz0000"), 0u);
 }
 
-TEST(HttpChaine, DatesAllerRetour) {
+TEST(HttpChaine, DatesRoundTrip) {
   const double noel = platform::EncoderDate(2011, 12, 25) + platform::EncoderHeure(8, 5, 0);
   EXPECT_EQ(_THttpChaine::TDateTimeToString(true, noel), u"25/12/2011 08:05:00");
   EXPECT_EQ(_THttpChaine::TDateTimeToString(false, noel), u"25/12/2011");
@@ -56,14 +56,14 @@ TEST(HttpChaine, DatesAllerRetour) {
   EXPECT_NEAR(_THttpChaine::StringToTDateTime(u"25/12/2011 08:05:00", false), platform::EncoderDate(2011, 12, 25), 1e-9);
 }
 
-TEST(HttpChaine, DatesInvalidesLisent0) {
+TEST(HttpChaine, InvalidDatesRead0) {
   for (const char16_t* t : {u"", u"31/02/2011", u"29/02/2011", u"00/01/2011", u"12/13/2011", u"aa/bb/cccc", u"25/12",
                             u"25/12/2011 25:00:00", u"25/12/2011 08:61"})
     EXPECT_EQ(_THttpChaine::StringToTDateTime(t), 0) << U8(t);
   EXPECT_NE(_THttpChaine::StringToTDateTime(u"29/02/2012"), 0);
 }
 
-TEST(HttpChaine, AlignementsEtStyles) {
+TEST(HttpChaine, AlignmentsAndStyles) {
   for (auto a : {TAlignment::taLeftJustify, TAlignment::taRightJustify, TAlignment::taCenter})
     EXPECT_EQ(_THttpChaine::StringToTAlignment(_THttpChaine::TAlignmentToString(a)), a);
   EXPECT_EQ(_THttpChaine::StringToTAlignment(u"autre"), TAlignment::taLeftJustify);
@@ -74,7 +74,7 @@ TEST(HttpChaine, AlignementsEtStyles) {
 }
 
 // One character per element 1 to count, element 1 first.
-TEST(HttpChaine, EnsemblesElementUnEnPremier) {
+TEST(HttpChaine, SetsElementOneFirst) {
   TypeEnsemble e;
   e.Inclure(0).Inclure(1).Inclure(3).Inclure(87);
   EXPECT_EQ(_THttpChaine::TypeEnsembleToString(e, 4), u"1010");
@@ -90,7 +90,7 @@ TEST(HttpChaine, EnsemblesElementUnEnPremier) {
   EXPECT_EQ(_THttpChaine::TypeChampsDeBitsToString({}), u"");
 }
 
-TEST(HttpChaine, Domaines) {
+TEST(HttpChaine, Domains) {
   core::TypeDomaine d;
   d.Inclure(1);
   d.Inclure(3);
@@ -104,7 +104,7 @@ TEST(HttpChaine, Domaines) {
   EXPECT_TRUE(_THttpChaine::StringCourteToTypeDomaine(u"[1..x").EstVide());
 }
 
-TEST(HttpChaine, Reels) {
+TEST(HttpChaine, Reals) {
   _THttpChaine::SetSeparateurDecimal(u',');
   EXPECT_EQ(_THttpChaine::DoubleToString(12.5), u"12,5");
   EXPECT_EQ(_THttpChaine::DoubleToString(1.0 / 3), u"0,333333333333333");
@@ -114,7 +114,7 @@ TEST(HttpChaine, Reels) {
   EXPECT_EQ(_THttpChaine::FormaterNombre(u"1.234,5"), u"1,234,5");
 }
 
-TEST(HttpChaine, DecodageInformation) {
+TEST(HttpChaine, DecodageInformationSplitsOffTheFirstItem) {
   core::String texte = u"a|b|c", info;
   _THttpChaine::DecodageInformation(texte, u"|", info);
   EXPECT_EQ(info, u"a");

@@ -63,7 +63,7 @@ class Compatibilite : public ::testing::Test {
   }
 };
 
-TEST_F(Compatibilite, NiveauByVersionRows) {
+TEST_F(Compatibilite, LevelByVersionRows) {
   EXPECT_EQ(_THttpNavigateur::GetNiveauCompatibilite(Firefox("3.6"), 0), TypeNiveauCompatibilite::Compatible);
   EXPECT_EQ(_THttpNavigateur::GetNiveauCompatibilite(Firefox("10.0"), 0), TypeNiveauCompatibilite::Compatible);
   EXPECT_EQ(_THttpNavigateur::GetNiveauCompatibilite(Firefox("1.5.0.1"), 0), TypeNiveauCompatibilite::CompatiblePartiellement);

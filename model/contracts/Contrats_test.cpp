@@ -47,7 +47,7 @@ void VerifierParametres(const DescripteurOperation& AOp, std::initializer_list<A
   }
 }
 
-TEST(Contrats, LesComptesSontCeuxDesTables) {
+TEST(Contrats, TheCountsAreThoseOfTheTables) {
   int contrats = 0, operations = 0, fonctions = 0, procedures = 0, autres = 0, queProcedures = 0, mixtes = 0;
   for (auto& c : Contrats()) {
     if (c.Lien) continue;
@@ -76,7 +76,7 @@ TEST(Contrats, LesComptesSontCeuxDesTables) {
   EXPECT_EQ(mixtes, 37);
 }
 
-TEST(Contrats, LesEmplacementsSuiventLOrdreDesOperations) {
+TEST(Contrats, TheSlotsFollowTheOrderOfTheOperations) {
   auto& civilite = Contrat("IServiceCivilite");
   EXPECT_EQ(civilite.Guid, core::GuidDe("{672C70C9-CDC7-4C50-9B9A-D5EA2A9935C8}"));
   EXPECT_EQ(civilite.Guid, IServiceCivilite::IID);
@@ -105,7 +105,7 @@ TEST(Contrats, LesEmplacementsSuiventLOrdreDesOperations) {
 
 // Frames recomputed by hand: result slot at 0, return address at 4, then the
 // hidden result address, Self and the parameters, each rounded to 4 bytes.
-TEST(Contrats, LesTramesSontCellesDeLaPileDuPair) {
+TEST(Contrats, TheFramesAreThoseOfThePeersStack) {
   auto& csm = Operation("IServiceCivilite", "CreerSurModele");
   VerifierParametres(csm, {{"Result", 8, 6}, {"ACivilite", 16, 5}, {"ANumeroCree", 20, 6}});
   EXPECT_FALSE(csm.ResultatDansEax);
@@ -157,7 +157,7 @@ struct TrameAttendue {
 
 class TramesDecrites : public ::testing::TestWithParam<TrameAttendue> {};
 
-TEST_P(TramesDecrites, SontCellesDeLaPileDuPair) {
+TEST_P(TramesDecrites, AreThoseOfThePeersStack) {
   const auto& t = GetParam();
   auto& op = Operation(t.Contrat, t.Operation);
   EXPECT_FALSE(op.Incomplete);
@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& AInfo) { return std::string(AInfo.param.Contrat).substr(8) + "_" + AInfo.param.Operation; });
 
 // Travel declarations and kinds read from the same descriptions.
-TEST(Contrats, LesDeclarationsDesOperationsDecritesSuiventLeursServices) {
+TEST(Contrats, TheDescribedOperationsDeclarationsFollowTheirServices) {
   struct Cas {
     const char* Contrat;
     const char* Operation;
@@ -259,7 +259,7 @@ TEST(Contrats, LesDeclarationsDesOperationsDecritesSuiventLeursServices) {
   }
 }
 
-TEST(Contrats, LeNumeroEtGenreEstDeclareSurSonParametreGenre) {
+TEST(Contrats, TheNumberAndGenreIsDeclaredOnItsGenreParameter) {
   auto& creer = Operation("IServiceStatsUtilisateurInternet", "Creer");
   auto& p = creer.InfoParametres()[2];
   EXPECT_STREQ(p.Nom, "ANumeroArticleEspace");
@@ -310,7 +310,7 @@ struct AccesseursTest : ::testing::Test {
       core::Creer<objectdb::TListeProxiesServicesInvocables>()};
 };
 
-TEST_F(AccesseursTest, UneListeVideDonneLeServiceNonRecense) {
+TEST_F(AccesseursTest, AnEmptyListGivesTheUnlistedService) {
   try {
     GetServiceCivilite(*liste);
     ADD_FAILURE();
@@ -319,7 +319,7 @@ TEST_F(AccesseursTest, UneListeVideDonneLeServiceNonRecense) {
   }
 }
 
-TEST_F(AccesseursTest, UneImplementationSansLeContratEstRefuseeMemeSiLeProxyLeConnait) {
+TEST_F(AccesseursTest, AnImplementationWithoutTheContractIsRefusedEvenIfTheProxyKnowsIt) {
   auto proxy = core::CreerRef<TProxyRepondant>(IServiceCivilite::IID);
   liste->SetProxy(IServiceCivilite::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));
   // Without an implementation the proxy stands for the service.
@@ -342,7 +342,7 @@ class TDisciplineGEPEssai : public core::TObjetInterfacable, public virtual ISer
   void ModifierLibelle(core::Cardinal, const core::String&) override {}
 };
 
-TEST_F(AccesseursTest, UnObjetNulDonneNulEtUneOperationIncompleteLeve) {
+TEST_F(AccesseursTest, ANullObjectGivesNullAndAnIncompleteOperationRaises) {
   EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
   auto service = core::CreerRef<TDisciplineGEPEssai>();
   try {
@@ -363,7 +363,7 @@ std::filesystem::path Source() {
   return s ? s : ".";
 }
 
-TEST(Transcription, LeSchemaConcordeAvecLaSecondeTranscription) {
+TEST(Transcription, TheSchemaMatchesTheSecondTranscription) {
   std::ifstream in(Source() / "tests/contrats/transcription.txt");
   ASSERT_TRUE(in) << "transcription absente";
   int lues = 0;
@@ -413,7 +413,7 @@ struct GenerateurTest : ::testing::Test {
   }
 };
 
-TEST_F(GenerateurTest, UnSchemaCorrectEstGenere) {
+TEST_F(GenerateurTest, ASoundSchemaIsGenerated) {
   auto [statut, sortie] = Generer(
       "contrat IServiceA {11111111-1111-1111-1111-111111111111} module M parent IInvokable visibilite 8 operations 2\n"
       "  fonction Supprimer(ANumeroA: Cardinal)\n  fonction Creer ?\n  declarer Supprimer.ANumeroA numero A\nfin\n");
@@ -424,7 +424,7 @@ TEST_F(GenerateurTest, UnSchemaCorrectEstGenere) {
   EXPECT_NE(texte.find("IServiceA 4 Creer"), std::string::npos) << texte;
 }
 
-TEST_F(GenerateurTest, UnSchemaFautifEstRefuseEnNommantLaFaute) {
+TEST_F(GenerateurTest, AFaultySchemaIsRefusedNamingTheFault) {
   const std::string entete = " module M parent IInvokable visibilite 8 operations ";
   struct Cas {
     const char* Nom;

@@ -118,7 +118,7 @@ TEST_F(Vacances, UnreadableFileOrDateFailsNamingTheFileAndAttribute) {
   }
 }
 
-TEST(ZonesDeVacances, LabelsInZoneOrder) {
+TEST(HolidayZones, LabelsInZoneOrder) {
   EXPECT_EQ(LibelleZoneDeVacances(TypeZoneDeVacances::ZoneNulle), u"");
   EXPECT_EQ(LibelleZoneDeVacances(TypeZoneDeVacances::ZoneA), u"A");
   EXPECT_EQ(LibelleZoneDeVacances(TypeZoneDeVacances::ZoneReunion), u"Réunion");

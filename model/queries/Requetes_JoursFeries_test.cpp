@@ -10,7 +10,7 @@ namespace {
 TDateTime D(int a, int m, int j) { return platform::EncoderDate(a, m, j); }
 
 // Monday to Friday open, 10 places a day; the first week starts Monday 6 September 2010.
-TEST(JoursFeriesDeTable, AnAnnualPlaceOnAHolidayOfTheTableIsNotValid) {
+TEST(HolidaysOfTheTable, AnAnnualPlaceOnAHolidayOfTheTableIsNotValid) {
   platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(D(2010, 3, 15)));
   model::params::TParametresGrille grille;
   model::params::TParametresAnnee annee(&grille);

@@ -163,7 +163,7 @@ TEST_F(Places, SchoolYearBounds) {
   EXPECT_EQ(Requetes.GetDateCompriseDansLAnneeScolaire(premiere + 10.25), premiere + 10.25);
 }
 
-TEST(PlacesGrilleVide, AnUnsizedGridAnswersZeroMorningAndNotFound) {
+TEST(PlacesOfAnEmptyGrid, AnUnsizedGridAnswersZeroMorningAndNotFound) {
   model::params::TParametresGrille grille;  // PPJ 0
   model::params::TParametresAnnee annee(&grille);
   TRequetesPlaces r(&annee, &grille, nullptr);
