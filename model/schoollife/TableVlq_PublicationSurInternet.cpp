@@ -198,13 +198,13 @@ Cardinal TXiPublicationSurInternet::GetOngletGeneral(TypeGenreOngletInternet AGe
 }
 
 String TXiPublicationSurInternet::GetAdresseExterne() {
-  return GetString(GetOnglet(TypeGenreEspace::Espace_Professeur, TypeGenreOngletInternet::Onglet_Telecharger_Velmare_Client),
-                   u"AdresseServeur", 0);
+  return GetString(OngletTelechargement(), u"AdresseServeur", 0);
 }
 
-String TXiPublicationSurInternet::GetPortExterne() {
-  return GetString(GetOnglet(TypeGenreEspace::Espace_Professeur, TypeGenreOngletInternet::Onglet_Telecharger_Velmare_Client),
-                   u"PortTCP", 0);
+String TXiPublicationSurInternet::GetPortExterne() { return GetString(OngletTelechargement(), u"PortTCP", 0); }
+
+Cardinal TXiPublicationSurInternet::OngletTelechargement() {
+  return GetOnglet(TypeGenreEspace::Espace_Professeur, TypeGenreOngletInternet::Onglet_Telecharger_Velmare_Client);
 }
 
 bool TXiPublicationSurInternet::LPCPubliePourFicheBrevet() {

@@ -165,6 +165,8 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
   template <class F>
   void ParcourirCategories(Cardinal AIdentPere, const TypeChaineCourte30& ANom, Cardinal AIndice, F&& AVisiteur);
   Cardinal CategorieOngletsDeLEspace(TypeGenreEspace AGenreEspace);
+  // The teachers' download tab, which holds the server's outside address.
+  Cardinal OngletTelechargement();
 };
 
 }  // namespace model::schoollife
