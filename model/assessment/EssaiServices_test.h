@@ -14,13 +14,7 @@ namespace model::assessment::essai {
 
 class TBaseServices : public objectdb::TBaseXi {
  public:
-  TBaseServices() : TBaseXi(0), Annee(&Grille) {
-    Contact.Initialiser();
-    Notation.Initialiser();
-    Ressources.Initialiser();
-    Configuration.Initialiser();
-    Construire();
-  }
+  TBaseServices() : TBaseServices(TSansConstruire{}) { Construire(); }
   void InstancierTables() override {
     namespace s = model::shared;
     Examens = Ajouter(std::make_unique<s::TXiExamenScolaire>());
@@ -74,6 +68,33 @@ class TBaseServices : public objectdb::TBaseXi {
   TXiDevoir* Devoirs;
   TXiRelationDevoirService* RelationsDevoirService;
   TXiNoteDEleve* Notes;
+
+ protected:
+  // For a base that adds tables: it builds itself once its own are declared.
+  struct TSansConstruire {};
+  explicit TBaseServices(TSansConstruire) : TBaseXi(0), Annee(&Grille) {
+    Contact.Initialiser();
+    Notation.Initialiser();
+    Ressources.Initialiser();
+    Configuration.Initialiser();
+  }
 };
+
+// A service as the data services create it (the table's defaults, a fresh
+// ident); its parent is APere, 0 for itself.
+inline Cardinal CreerService(TXiService& ATable, TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse,
+                             Cardinal AGroupe, Cardinal AProf, Cardinal APere = 0, bool ACoEnseignement = false) {
+  TypeService s;
+  ATable.InitialiserArticle(s);
+  s.Ident = ATable.GetIdentValide();
+  s.GenreService = AGenre;
+  s.NumeroMatiere = AMatiere;
+  s.NumeroClasse = AClasse;
+  s.NumeroGroupe = AGroupe;
+  s.NumeroProfesseur = AProf;
+  s.EstEnCoEnseignement = ACoEnseignement;
+  s.IdentServicePere = APere ? ATable.NumeroEnIdent(APere) : s.Ident;
+  return ATable.CreerCS(s);
+}
 
 }  // namespace model::assessment::essai

@@ -43,17 +43,7 @@ class Services : public ::testing::Test {
   // A service whose parent is APere (0: itself).
   Cardinal Service(G AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
                    Cardinal APere = 0, bool ACoEnseignement = false) {
-    TypeService s;
-    base.Services->InitialiserArticle(s);
-    s.Ident = base.Services->GetIdentValide();
-    s.GenreService = AGenre;
-    s.NumeroMatiere = AMatiere;
-    s.NumeroClasse = AClasse;
-    s.NumeroGroupe = AGroupe;
-    s.NumeroProfesseur = AProf;
-    s.EstEnCoEnseignement = ACoEnseignement;
-    s.IdentServicePere = APere ? base.Services->NumeroEnIdent(APere) : s.Ident;
-    return base.Services->CreerCS(s);
+    return essai::CreerService(*base.Services, AGenre, AMatiere, AClasse, AGroupe, AProf, APere, ACoEnseignement);
   }
   const TypeService& Ligne(Cardinal ANumero) { return *base.Services->Lire(ANumero); }
 

@@ -4,6 +4,10 @@
 // or received ordinal above 6 is kept as it is and rounds nothing.
 #include "core/Types.h"
 
+namespace core {
+class TDescriptionType;
+}
+
 namespace model::assessment {
 
 enum class TypeArrondi : core::Byte {
@@ -15,5 +19,7 @@ enum class TypeArrondi : core::Byte {
   PointLePlusProche,
   DixiemePointLePlusProche,
 };
+// Described in the .cpp, so that this header stays light.
+const core::TDescriptionType& QuorvelDescriptionDe(TypeArrondi*);
 
 }  // namespace model::assessment

@@ -1,0 +1,150 @@
+#pragma once
+// The services base with the tables the period, student, group, subject and
+// exam links point to, and the sixteen link tables, wired as a base wires
+// them. Tables the links do not need stay out (their references unchecked).
+#include "model/assessment/EssaiServices_test.h"
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Mention.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
+#include "model/assessment/TableVlq_RelationEleveService.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
+#include "model/assessment/TableVlq_TelephoneEleve.h"
+
+namespace model::assessment::essai {
+
+class TBaseLiens : public TBaseServices {
+ public:
+  TBaseLiens() : TBaseServices(TSansConstruire{}) { Construire(); }
+  void InstancierTables() override {
+    namespace s = model::shared;
+    TBaseServices::InstancierTables();
+    Bulletins = Ajouter(std::make_unique<TXiBulletin>());
+    Mentions = Ajouter(std::make_unique<TXiMention>());
+    MetaMatieres = Ajouter(std::make_unique<s::TXiMetaMatiere>(nullptr));
+    Disciplines = Ajouter(std::make_unique<s::TXiDiscipline>(nullptr));
+    Inspecteurs = Ajouter(std::make_unique<s::TXiInspecteurPedagogique>(nullptr, nullptr, nullptr));
+    Etablissements = Ajouter(std::make_unique<s::TXiEtablissement>(nullptr, nullptr, nullptr));
+    LV1 = Ajouter(std::make_unique<s::TXiLV1>());
+    LiensParente = Ajouter(std::make_unique<s::TXiLienParente>());
+    Responsables = Ajouter(std::make_unique<s::TXiResponsable>(nullptr, nullptr, nullptr, nullptr, nullptr));
+
+    PeriodesServices = Ajouter(std::make_unique<TXiRelationPeriodeNotationService>(Periodes, Services));
+    PeriodesClasses = Ajouter(std::make_unique<TXiRelationPeriodeNotationClasse>(Bulletins, Classes, Periodes));
+    PeriodesEleves = Ajouter(std::make_unique<TXiRelationPeriodeNotationEleve>(Eleves, Mentions, Periodes));
+    NiveauxPeriodes = Ajouter(std::make_unique<TXiRelationNiveauPeriodeNotation>(Niveaux, Periodes));
+    ElevesResponsables = Ajouter(std::make_unique<TXiRelationEleveResponsable>(Eleves, LiensParente, Responsables));
+    ElevesServices = Ajouter(std::make_unique<TXiRelationEleveService>(Eleves, PeriodesServices));
+    Telephones = Ajouter(std::make_unique<TXiTelephoneEleve>(Eleves));
+    GroupesClasses = Ajouter(std::make_unique<TXiRelationGroupeClasse>(Classes, Groupes));
+    InspecteursDisciplines = Ajouter(std::make_unique<TXiRelationInspecteurDiscipline>(Disciplines, Inspecteurs));
+    EtablissementsLV1 = Ajouter(std::make_unique<TXiRelationEtablissementLV1>(Etablissements, LV1));
+    GroupesEleves = Ajouter(std::make_unique<TXiRelationGroupeEleve>(Eleves, Groupes));
+    MatieresEleves = Ajouter(std::make_unique<TXiRelationMatiereEleve>(Eleves, Matieres));
+    MetaMatieresEleves = Ajouter(std::make_unique<TXiRelationMetaMatiereEleve>(Eleves, Matieres, MetaMatieres));
+    NiveauxMetaMatieres = Ajouter(std::make_unique<TXiRelationNiveauMetaMatiere>(MetaMatieres, Niveaux));
+    ProfsMetaMatieres = Ajouter(std::make_unique<TXiRelationProfMetaMatiere>(MetaMatieres, Niveaux, Professeurs));
+    ExamensMetaMatieres = Ajouter(std::make_unique<TXiRelationExamenScolaireMetaMatiere>(Examens, MetaMatieres));
+  }
+
+  TXiBulletin* Bulletins;
+  TXiMention* Mentions;
+  model::shared::TXiMetaMatiere* MetaMatieres;
+  model::shared::TXiDiscipline* Disciplines;
+  model::shared::TXiInspecteurPedagogique* Inspecteurs;
+  model::shared::TXiEtablissement* Etablissements;
+  model::shared::TXiLV1* LV1;
+  model::shared::TXiLienParente* LiensParente;
+  model::shared::TXiResponsable* Responsables;
+
+  TXiRelationPeriodeNotationService* PeriodesServices;
+  TXiRelationPeriodeNotationClasse* PeriodesClasses;
+  TXiRelationPeriodeNotationEleve* PeriodesEleves;
+  TXiRelationNiveauPeriodeNotation* NiveauxPeriodes;
+  TXiRelationEleveResponsable* ElevesResponsables;
+  TXiRelationEleveService* ElevesServices;
+  TXiTelephoneEleve* Telephones;
+  TXiRelationGroupeClasse* GroupesClasses;
+  TXiRelationInspecteurDiscipline* InspecteursDisciplines;
+  TXiRelationEtablissementLV1* EtablissementsLV1;
+  TXiRelationGroupeEleve* GroupesEleves;
+  TXiRelationMatiereEleve* MatieresEleves;
+  TXiRelationMetaMatiereEleve* MetaMatieresEleves;
+  TXiRelationNiveauMetaMatiere* NiveauxMetaMatieres;
+  TXiRelationProfMetaMatiere* ProfsMetaMatieres;
+  TXiRelationExamenScolaireMetaMatiere* ExamensMetaMatieres;
+};
+
+// A base with a few rows in each referenced table, two or three of each.
+class TFixtureLiens : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TypeMaquetteReleve maquette;
+    maquette.Libelle = u"Standard";
+    base.Maquettes->SetNumeroStandard(Creer(*base.Maquettes, maquette));
+    for (const char16_t* nom : {u"6A", u"6B"})
+      classe.push_back(CreerAvecDefauts(*base.Classes, [&](TypeClasse& c) { c.Nom = nom; }));
+    for (const char16_t* nom : {u"G1", u"G2"})
+      groupe.push_back(CreerAvecDefauts(*base.Groupes, [&](TypeGroupe& g) { g.Nom = nom; }));
+    for (const char16_t* nom : {u"Maths", u"Anglais"}) {
+      model::shared::TypeMatiere m;
+      m.Libelle = nom;
+      m.Code = String(nom).substr(0, 3);
+      matiere.push_back(Creer(*base.Matieres, m));
+    }
+    for (const char16_t* nom : {u"Prof1", u"Prof2"}) {
+      model::shared::TypeProfesseur p;
+      p.Nom = nom;
+      prof.push_back(Creer(*base.Professeurs, p));
+    }
+    for (const char16_t* nom : {u"Durand", u"Martin", u"Petit"})
+      eleve.push_back(CreerAvecDefauts(*base.Eleves, [&](TypeEleve& e) { e.Nom = nom; }));
+    for (const char16_t* nom : {u"P1", u"P2", u"P3"}) {
+      TypePeriodeNotation p;
+      p.Libelle = nom;
+      p.Modifiable = true;
+      periode.push_back(Creer(*base.Periodes, p));
+    }
+    for (int i = 0; i < 2; ++i) niveau.push_back(Creer(*base.Niveaux, model::shared::TypeNiveau{}));
+    for (int i = 0; i < 3; ++i) metaMatiere.push_back(Creer(*base.MetaMatieres, model::shared::TypeMetaMatiere{}));
+    for (int i = 0; i < 2; ++i) examen.push_back(Creer(*base.Examens, model::shared::TypeExamenScolaire{}));
+    TypeMention mention;
+    mention.Libelle = u"Felicitations";
+    this->mention = Creer(*base.Mentions, mention);
+    for (const char16_t* nom : {u"Dupont", u"Lefebvre", u"Moreau"})
+      responsable.push_back(CreerAvecDefauts(*base.Responsables, [&](model::shared::TypeResponsable& r) { r.Nom = nom; }));
+    model::shared::TypeLienParente lien;
+    lien.LibelleLong = u"Mere";
+    lienParente = Creer(*base.LiensParente, lien);
+    for (auto* v : {&classe, &groupe, &matiere, &prof, &eleve, &periode, &niveau, &metaMatiere, &examen, &responsable})
+      for (Cardinal n : *v) ASSERT_NE(n, 0u);
+    ASSERT_NE(this->mention, 0u);
+    ASSERT_NE(lienParente, 0u);
+  }
+  // The standard report-card model, as the initial-row step declares it.
+  Cardinal DeclarerBulletinStandard() {
+    TypeBulletin b;
+    b.Nom = u"Standard";
+    const Cardinal n = Creer(*base.Bulletins, b);
+    base.Bulletins->SetNumeroStandard(n);
+    return n;
+  }
+
+  TBaseLiens base;
+  std::vector<Cardinal> classe, groupe, matiere, prof, eleve, periode, niveau, metaMatiere, examen, responsable;
+  Cardinal mention = 0;
+  Cardinal lienParente = 0;
+};
+
+}  // namespace model::assessment::essai
