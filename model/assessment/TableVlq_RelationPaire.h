@@ -55,10 +55,34 @@ class TXiRelationPaire : public TXiConvention<T> {
   Cardinal NumeroArticleDePaire(Cardinal ANumeroA, Cardinal ANumeroB) {
     return this->NumeroArticleDe(FIndexParAEtB, A, ANumeroA, B, ANumeroB);
   }
-  TCardinalDynArray NumerosArticlesDeA(Cardinal ANumero) { return this->NumerosArticlesDe(FIndexParAEtB, A, ANumero); }
-  TCardinalDynArray NumerosArticlesDeB(Cardinal ANumero) { return this->NumerosArticlesDe(FIndexParBEtA, B, ANumero); }
-  TCardinalDynArray NumerosBDeA(Cardinal ANumero) { return this->ValeursDe(B, NumerosArticlesDeA(ANumero)); }
-  TCardinalDynArray NumerosADeB(Cardinal ANumero) { return this->ValeursDe(A, NumerosArticlesDeB(ANumero)); }
+  TCardinalDynArray NumerosArticlesDeA(Cardinal ANumero) const { return Lignes(FIndexParAEtB, A, ANumero, Numero); }
+  TCardinalDynArray NumerosArticlesDeB(Cardinal ANumero) const { return Lignes(FIndexParBEtA, B, ANumero, Numero); }
+  TCardinalDynArray NumerosBDeA(Cardinal ANumero) const {
+    return Lignes(FIndexParAEtB, A, ANumero, [](Cardinal, const T& r) { return r.*B; });
+  }
+  TCardinalDynArray NumerosADeB(Cardinal ANumero) const {
+    return Lignes(FIndexParBEtA, B, ANumero, [](Cardinal, const T& r) { return r.*A; });
+  }
+
+  // From the first row of the index not below the value, while the rows
+  // hold it, what AProjection takes of each (number, row): the fields
+  // compare as themselves, with no generic comparison per row. The parent
+  // login and the group queries ask this of every child and member.
+  template <class P>
+  TCardinalDynArray Lignes(TIndex AIndex, Cardinal T::*ACle, Cardinal AValeur, P AProjection) const {
+    T cle{};
+    cle.*ACle = AValeur;
+    TCardinalDynArray r;
+    for (Cardinal rang = AIndex->RangArticle(&cle, 0, 1);; ++rang) {
+      const Cardinal n = AIndex->NumeroDuRang(rang);
+      const T* ligne = n ? this->Lire(n) : nullptr;
+      if (!ligne || ligne->*ACle != AValeur) break;
+      if (r.empty()) r.reserve(4);  // most sides hold a handful of rows
+      r.push_back(AProjection(n, *ligne));
+    }
+    return r;
+  }
+  static Cardinal Numero(Cardinal ANumero, const T&) { return ANumero; }
 
   static String NomChamp(Cardinal T::*AChamp) {
     const Integer decalage = objectdb::DecalageChamp(AChamp);
