@@ -2,6 +2,7 @@
 // that the finished ones are not among them.
 #include <gtest/gtest.h>
 
+#include "model/assessment/EssaiLiens_test.h"
 #include "model/assessment/EssaiTables_test.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Famille.h"
@@ -39,6 +40,11 @@ class TBaseProvisoires : public objectdb::TBaseXi {
 TEST(TablesProvisoires, OnlyTheSubjectMefLinksAndTheGroupingsWaitForTheirWork) {
   TBaseProvisoires base;
   EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiRelationMatiereMEF\nTXiSurMatiere\n");
+}
+
+TEST(TablesProvisoires, TheLinkTablesAreFinishedAndOnlyTheFirstLanguagesWaitBesideThem) {
+  essai::TBaseLiens base;
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiLV1\nTXiRelationMatiereMEF\nTXiSurMatiere\n");
 }
 
 TEST(TablesProvisoires, ASubjectMefLinkNeedsBothRowsAndKeepsThemFromDeletion) {
