@@ -87,27 +87,11 @@ class TBaseLiens : public TBaseServices {
 };
 
 // A base with a few rows in each referenced table, two or three of each.
-class TFixtureLiens : public ::testing::Test {
+class TFixtureLiens : public ::testing::Test, protected TLignesDeBase {
  protected:
   void SetUp() override {
-    TypeMaquetteReleve maquette;
-    maquette.Libelle = u"Standard";
-    base.Maquettes->SetNumeroStandard(Creer(*base.Maquettes, maquette));
-    for (const char16_t* nom : {u"6A", u"6B"})
-      classe.push_back(CreerAvecDefauts(*base.Classes, [&](TypeClasse& c) { c.Nom = nom; }));
-    for (const char16_t* nom : {u"G1", u"G2"})
-      groupe.push_back(CreerAvecDefauts(*base.Groupes, [&](TypeGroupe& g) { g.Nom = nom; }));
-    for (const char16_t* nom : {u"Maths", u"Anglais"}) {
-      model::shared::TypeMatiere m;
-      m.Libelle = nom;
-      m.Code = String(nom).substr(0, 3);
-      matiere.push_back(Creer(*base.Matieres, m));
-    }
-    for (const char16_t* nom : {u"Prof1", u"Prof2"}) {
-      model::shared::TypeProfesseur p;
-      p.Nom = nom;
-      prof.push_back(Creer(*base.Professeurs, p));
-    }
+    RemplirLignesDeBase(base);
+    if (HasFatalFailure()) return;
     for (const char16_t* nom : {u"Durand", u"Martin", u"Petit"})
       eleve.push_back(CreerAvecDefauts(*base.Eleves, [&](TypeEleve& e) { e.Nom = nom; }));
     for (const char16_t* nom : {u"P1", u"P2", u"P3"}) {
@@ -127,7 +111,7 @@ class TFixtureLiens : public ::testing::Test {
     model::shared::TypeLienParente lien;
     lien.LibelleLong = u"Mere";
     lienParente = Creer(*base.LiensParente, lien);
-    for (auto* v : {&classe, &groupe, &matiere, &prof, &eleve, &periode, &niveau, &metaMatiere, &examen, &responsable})
+    for (auto* v : {&eleve, &periode, &niveau, &metaMatiere, &examen, &responsable})
       for (Cardinal n : *v) ASSERT_NE(n, 0u);
     ASSERT_NE(this->mention, 0u);
     ASSERT_NE(lienParente, 0u);
@@ -142,7 +126,7 @@ class TFixtureLiens : public ::testing::Test {
   }
 
   TBaseLiens base;
-  std::vector<Cardinal> classe, groupe, matiere, prof, eleve, periode, niveau, metaMatiere, examen, responsable;
+  std::vector<Cardinal> eleve, periode, niveau, metaMatiere, examen, responsable;
   Cardinal mention = 0;
   Cardinal lienParente = 0;
 };

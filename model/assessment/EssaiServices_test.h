@@ -80,6 +80,35 @@ class TBaseServices : public objectdb::TBaseXi {
   }
 };
 
+// Two classes, groups, subjects and teachers, after the standard sheet
+// model that new classes take.
+struct TLignesDeBase {
+  std::vector<Cardinal> classe, groupe, matiere, prof;
+
+  void RemplirLignesDeBase(TBaseServices& ABase) {
+    TypeMaquetteReleve maquette;
+    maquette.Libelle = u"Standard";
+    ABase.Maquettes->SetNumeroStandard(Creer(*ABase.Maquettes, maquette));
+    for (const char16_t* nom : {u"6A", u"6B"})
+      classe.push_back(CreerAvecDefauts(*ABase.Classes, [&](TypeClasse& c) { c.Nom = nom; }));
+    for (const char16_t* nom : {u"G1", u"G2"})
+      groupe.push_back(CreerAvecDefauts(*ABase.Groupes, [&](TypeGroupe& g) { g.Nom = nom; }));
+    for (const char16_t* nom : {u"Maths", u"Anglais"}) {
+      model::shared::TypeMatiere m;
+      m.Libelle = nom;
+      m.Code = String(nom).substr(0, 3);
+      matiere.push_back(Creer(*ABase.Matieres, m));
+    }
+    for (const char16_t* nom : {u"Prof1", u"Prof2"}) {
+      model::shared::TypeProfesseur p;
+      p.Nom = nom;
+      prof.push_back(Creer(*ABase.Professeurs, p));
+    }
+    for (auto* v : {&classe, &groupe, &matiere, &prof})
+      for (Cardinal n : *v) ASSERT_NE(n, 0u);
+  }
+};
+
 // A service as the data services create it (the table's defaults, a fresh
 // ident); its parent is APere, 0 for itself.
 inline Cardinal CreerService(TXiService& ATable, TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse,

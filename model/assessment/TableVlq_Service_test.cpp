@@ -12,33 +12,16 @@ using essai::CreerAvecDefauts;
 using essai::Message;
 using G = TypeGenreService;
 
-class Services : public ::testing::Test {
+class Services : public ::testing::Test, protected essai::TLignesDeBase {
  protected:
   void SetUp() override {
-    TypeMaquetteReleve maquette;
-    maquette.Libelle = u"Standard";
-    base.Maquettes->SetNumeroStandard(Creer(*base.Maquettes, maquette));
-    for (const char16_t* nom : {u"6A", u"6B"})
-      classe.push_back(CreerAvecDefauts(*base.Classes, [&](TypeClasse& c) { c.Nom = nom; }));
-    for (const char16_t* nom : {u"G1", u"G2"})
-      groupe.push_back(CreerAvecDefauts(*base.Groupes, [&](TypeGroupe& g) { g.Nom = nom; }));
-    for (const char16_t* nom : {u"Maths", u"Anglais"}) {
-      model::shared::TypeMatiere m;
-      m.Libelle = nom;
-      m.Code = String(nom).substr(0, 3);
-      matiere.push_back(Creer(*base.Matieres, m));
-    }
+    RemplirLignesDeBase(base);
+    if (HasFatalFailure()) return;
     TypeSousMatiere sm;
     sm.NumeroMatiereMere = matiere[0];
     sm.Libelle = u"Algebre";
     sousMatiere = Creer(*base.SousMatieres, sm);
-    for (const char16_t* nom : {u"Prof1", u"Prof2"}) {
-      model::shared::TypeProfesseur p;
-      p.Nom = nom;
-      prof.push_back(Creer(*base.Professeurs, p));
-    }
-    for (Cardinal n : {classe[0], classe[1], groupe[0], groupe[1], matiere[0], matiere[1], sousMatiere, prof[0], prof[1]})
-      ASSERT_NE(n, 0u);
+    ASSERT_NE(sousMatiere, 0u);
   }
   // A service whose parent is APere (0: itself).
   Cardinal Service(G AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
@@ -48,7 +31,6 @@ class Services : public ::testing::Test {
   const TypeService& Ligne(Cardinal ANumero) { return *base.Services->Lire(ANumero); }
 
   essai::TBaseServices base;
-  std::vector<Cardinal> classe, groupe, matiere, prof;
   Cardinal sousMatiere = 0;
 };
 
