@@ -1,0 +1,78 @@
+#pragma once
+// The current base as the assessment business objects read it: its tables,
+// the settings they consult and its service proxies. The base's loading
+// installs it; until then, and after a reset, every pointer is null and the
+// walks and reads over a missing table visit nothing and answer their
+// missing-row value. Process-wide, main thread only; the tables stay owned
+// by the base.
+#include "core/Types.h"
+
+namespace objectdb {
+class TListeProxiesServicesInvocables;
+}
+namespace model::params {
+class TParametresAnnee;
+}
+namespace model::shared {
+class TXiMatiere;
+class TXiMetaMatiere;
+class TXiNiveau;
+class TXiProfesseur;
+}  // namespace model::shared
+namespace model::assessment {
+class TXiClasse;
+class TXiCours;
+class TXiDevoir;
+class TXiEleve;
+class TXiGroupe;
+class TXiPeriodeNotation;
+class TXiRelationClasseEleve;
+class TXiRelationCoursRessource;
+class TXiRelationDevoirService;
+class TXiRelationGroupeEleve;
+class TXiRelationNiveauPeriodeNotation;
+class TXiRelationPeriodeNotationClasse;
+class TXiRelationPeriodeNotationService;
+class TXiService;
+}  // namespace model::assessment
+
+namespace business::assessment {
+
+using core::Cardinal;
+using core::TDateTime;
+
+struct TBaseVlq {
+  model::assessment::TXiEleve* Eleves = nullptr;
+  model::assessment::TXiClasse* Classes = nullptr;
+  model::assessment::TXiGroupe* Groupes = nullptr;
+  model::assessment::TXiRelationClasseEleve* RelationsClasseEleve = nullptr;
+  model::assessment::TXiRelationGroupeEleve* RelationsGroupeEleve = nullptr;
+  model::assessment::TXiService* Services = nullptr;
+  model::assessment::TXiCours* Cours = nullptr;
+  model::assessment::TXiRelationCoursRessource* RelationsCoursProfesseur = nullptr;
+  model::assessment::TXiDevoir* Devoirs = nullptr;
+  model::assessment::TXiRelationDevoirService* RelationsDevoirService = nullptr;
+  model::assessment::TXiPeriodeNotation* PeriodesNotation = nullptr;
+  model::assessment::TXiRelationPeriodeNotationClasse* RelationsPeriodeNotationClasse = nullptr;
+  model::assessment::TXiRelationPeriodeNotationService* RelationsPeriodeNotationService = nullptr;
+  model::assessment::TXiRelationNiveauPeriodeNotation* RelationsNiveauPeriodeNotation = nullptr;
+  model::shared::TXiMatiere* Matieres = nullptr;
+  model::shared::TXiMetaMatiere* MetaMatieres = nullptr;
+  model::shared::TXiNiveau* Niveaux = nullptr;
+  model::shared::TXiProfesseur* Professeurs = nullptr;
+  // The school year: the official periods' end dates.
+  const model::params::TParametresAnnee* Annee = nullptr;
+  // The brevet setting that hides the arts-history subject.
+  bool MasquerMatiereHistoireDesArts = false;
+  // The dates of the calculation period in force, kept up to date by the
+  // people layer that owns that period.
+  TDateTime DateDebutPeriodeCalcul = 0;
+  TDateTime DateFinPeriodeCalcul = 0;
+  objectdb::TListeProxiesServicesInvocables* Proxies = nullptr;
+};
+
+const TBaseVlq& BaseVlq();
+TBaseVlq& ModifierBaseVlq();
+void InstallerBaseVlq(const TBaseVlq& ABase);
+
+}  // namespace business::assessment
