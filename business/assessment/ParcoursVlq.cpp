@@ -28,35 +28,11 @@ using model::assessment::TypeService;
 using objectdb::TIndexComparaison;
 
 const TBaseVlq& B() { return BaseVlq(); }
+using detail::ParcourirRangs;
 
 void Trier(TCardinalDynArray& ANumeros) {
   std::sort(ANumeros.begin(), ANumeros.end());
   ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
-}
-
-// Runs over the index from rank ARang while ADansLaPlage holds, calling
-// AVisiter(number, row) on the rows AGarder keeps. The next entry is taken
-// before the visit and found again after it, so the visit may change or
-// delete the row it is on.
-template <class T, class Dans, class Garder, class Visiter>
-bool ParcourirRangs(const objectdb::TXiClientServeur<T>& ATable, objectdb::TIndexXi* AIndex, Cardinal ARang,
-                    Dans&& ADansLaPlage, Garder&& AGarder, Visiter&& AVisiter) {
-  Cardinal rang = ARang;
-  for (Cardinal n = AIndex->NumeroDuRang(rang); n != 0;) {
-    const T* r = ATable.Lire(n);
-    if (!r || !ADansLaPlage(*r)) break;
-    const Cardinal suivant = AIndex->NumeroDuRang(rang + 1);
-    if (AGarder(*r)) {
-      if (AVisiter(rang, n, *r)) return true;
-      if (suivant == 0) break;
-      rang = AIndex->RangDuNumero(suivant);
-      if (rang == 0) break;
-    } else {
-      ++rang;
-    }
-    n = suivant;
-  }
-  return false;
 }
 
 // The rows of an index whose first field is AValeur.

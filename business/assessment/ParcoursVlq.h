@@ -84,6 +84,34 @@ class TSauvegardeCurseur {
 template <class X>
 TSauvegardeCurseur(X*) -> TSauvegardeCurseur<std::remove_cvref_t<decltype(std::declval<X&>().ArticleCourant)>>;
 
+namespace detail {
+// Runs over the index from rank ARang while ADansLaPlage holds, calling
+// AVisiter(rank, number, row) on the rows AGarder keeps. The next entry is taken
+// before the visit and found again after it, so the visit may change or
+// delete the row it is on.
+template <class T, class Dans, class Garder, class Visiter>
+bool ParcourirRangs(const objectdb::TXiClientServeur<T>& ATable, objectdb::TIndexXi* AIndex, Cardinal ARang,
+                    Dans&& ADansLaPlage, Garder&& AGarder, Visiter&& AVisiter) {
+  Cardinal rang = ARang;
+  for (Cardinal n = AIndex->NumeroDuRang(rang); n != 0;) {
+    const T* r = ATable.Lire(n);
+    if (!r || !ADansLaPlage(*r)) break;
+    const Cardinal suivant = AIndex->NumeroDuRang(rang + 1);
+    if (AGarder(*r)) {
+      if (AVisiter(rang, n, *r)) return true;
+      if (suivant == 0) break;
+      rang = AIndex->RangDuNumero(suivant);
+      if (rang == 0) break;
+    } else {
+      ++rang;
+    }
+    n = suivant;
+  }
+  return false;
+}
+
+}  // namespace detail
+
 // The walks; dates are ADateDebut, ADateFin.
 bool ParcourirEleves(const TRappelParcours& ARappel);
 bool ParcourirElevesDuGroupeEntreLesDates(const TRappelParcours& ARappel, bool ADirect, TDateTime ADateDebut,

@@ -1,0 +1,201 @@
+#include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+
+#include "core/Traduction.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/params/ParametresQdr_Annee.h"
+
+namespace business::assessment {
+
+namespace {
+
+using model::assessment::TypeRelationPeriodeNotationClasse;
+using model::assessment::TypeService;
+using model::params::TypeGenreNotation;
+
+const TypeRelationPeriodeNotationClasse* Ligne(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  auto* t = BaseVlq().RelationsPeriodeNotationClasse;
+  if (!t) return nullptr;
+  return t->Lire(t->NumeroArticleDeClasseEtPeriodeNotation(ANumeroClasse, ANumeroPeriodeNotation));
+}
+
+template <class F>
+auto Champ(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation, F TypeRelationPeriodeNotationClasse::*AChamp,
+           F ADefaut) {
+  const TypeRelationPeriodeNotationClasse* r = Ligne(ANumeroClasse, ANumeroPeriodeNotation);
+  return r ? r->*AChamp : ADefaut;
+}
+
+// Whether a row's model applies: each kind has its own standard periods;
+// period 0 and the user periods apply to every kind but Aucun and Multiple.
+bool PeriodeConvientAuGenre(TypeGenreNotation AGenre, Cardinal APeriode) {
+  const bool trimestre = APeriode >= 1 && APeriode <= 3;
+  const bool semestre = APeriode == 4 || APeriode == 5;
+  switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle: return !semestre && APeriode != 6;
+    case TypeGenreNotation::Semestrielle: return !trimestre && APeriode != 6;
+    case TypeGenreNotation::Annuelle: return !trimestre && !semestre;
+    default: return false;
+  }
+}
+
+// Active for the service: period 0 always; a part reads its group service's
+// row; no row, not active.
+bool PeriodeActivePourLeService(Cardinal APeriode, Cardinal AService) {
+  if (APeriode == 0) return true;
+  const TBaseVlq& b = BaseVlq();
+  if (!b.RelationsPeriodeNotationService || !b.Services) return false;
+  if (b.Services->EstServicePartie(AService)) AService = b.Services->GetNumeroPere(AService);
+  const auto* r = b.RelationsPeriodeNotationService->Lire(
+      b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(APeriode, AService));
+  return r && r->PeriodeActive;
+}
+
+// The service's class answers; a group service asks its parts' classes.
+template <class Test>
+bool CloturePourLeService(Cardinal AService, Test&& ATest) {
+  auto* services = BaseVlq().Services;
+  const TypeService* s = services ? services->Lire(AService) : nullptr;
+  if (!s) return false;
+  if (s->NumeroClasse != 0) return ATest(s->NumeroClasse);
+  if (s->NumeroGroupe == 0) return false;
+  TSauvegardeCurseur sauve(services);
+  services->AccederParNumero(AService);
+  return ParcourirSousServicesDuServiceCourant([&] { return ATest(services->ArticleCourant.NumeroClasse); });
+}
+
+}  // namespace
+
+void TRelationPeriodeNotationClasse::GetArticle(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse,
+                                                TypeRelationPeriodeNotationClasse& ARelation) {
+  if (const auto* r = Ligne(ANumeroClasse, ANumeroPeriodeNotation)) ARelation = *r;
+}
+
+Cardinal TRelationPeriodeNotationClasse::GetArticleNumero(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse) {
+  auto* t = BaseVlq().RelationsPeriodeNotationClasse;
+  return t ? t->NumeroArticleDeClasseEtPeriodeNotation(ANumeroClasse, ANumeroPeriodeNotation) : 0;
+}
+
+bool ChercherRelationPeriodeNotationClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  auto* t = BaseVlq().RelationsPeriodeNotationClasse;
+  if (!t) return false;
+  return t->AccederParNumero(t->NumeroArticleDeClasseEtPeriodeNotation(ANumeroClasse, ANumeroPeriodeNotation));
+}
+
+bool ChercherRelationDeLaClasseCourante(Cardinal ANumeroPeriodeNotation) {
+  auto* classes = BaseVlq().Classes;
+  return classes && ChercherRelationPeriodeNotationClasse(classes->NumArticleCourant, ANumeroPeriodeNotation);
+}
+
+Cardinal NumeroBulletinDeLaPeriodePourLaClasseCourante(Cardinal ANumeroPeriodeNotation) {
+  if (!ChercherRelationDeLaClasseCourante(ANumeroPeriodeNotation)) return 0;
+  const TBaseVlq& b = BaseVlq();
+  if (!PeriodeConvientAuGenre(b.Classes->ArticleCourant.GenreNotation, ANumeroPeriodeNotation)) return 0;
+  return b.RelationsPeriodeNotationClasse->ArticleCourant.NumeroBulletin;
+}
+
+Cardinal NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  auto* classes = BaseVlq().Classes;
+  if (ANumeroClasse == 0 || !classes) return 0;
+  TSauvegardeCurseur sauve(classes);
+  if (!classes->AccederParNumero(ANumeroClasse)) return 0;
+  return NumeroBulletinDeLaPeriodePourLaClasseCourante(ANumeroPeriodeNotation);
+}
+
+core::Word CoefficientDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  return Champ(ANumeroClasse, ANumeroPeriodeNotation, &TypeRelationPeriodeNotationClasse::Coefficient,
+               core::Word{256});
+}
+
+TypeArrondi ArrondiDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  return Champ(ANumeroClasse, ANumeroPeriodeNotation, &TypeRelationPeriodeNotationClasse::Arrondi,
+               TypeArrondi::PasDArrondi);
+}
+
+bool NotationClotureePourLaPeriodeEtLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse) {
+  return Champ(ANumeroClasse, ANumeroPeriodeNotation, &TypeRelationPeriodeNotationClasse::NoteCloturee, false);
+}
+
+bool AppreciationClotureePourLaPeriodeEtLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse) {
+  return Champ(ANumeroClasse, ANumeroPeriodeNotation, &TypeRelationPeriodeNotationClasse::AppCloturee, false);
+}
+
+bool NotationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
+  if (!PeriodeActivePourLeService(ANumeroPeriodeNotation, ANumeroService)) return false;
+  return CloturePourLeService(ANumeroService, [&](Cardinal c) {
+    return NotationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c);
+  });
+}
+
+bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
+  return CloturePourLeService(ANumeroService, [&](Cardinal c) {
+    return AppreciationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c);
+  });
+}
+
+bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
+  return CloturePourLeService(ANumeroService, [&](Cardinal c) {
+    return NotationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c) ||
+           AppreciationClotureePourLaPeriodeEtLaClasse(ANumeroPeriodeNotation, c);
+  });
+}
+
+bool PeriodeVerrouilleePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService) {
+  return NotationClotureePourLaPeriodeEtLeService(ANumeroPeriodeNotation, ANumeroService) ||
+         AppreciationClotureePourLaPeriodeEtLeService(ANumeroPeriodeNotation, ANumeroService);
+}
+
+TDateTime DateClotureVSDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation) {
+  const TBaseVlq& b = BaseVlq();
+  if (b.PeriodesNotation) {
+    const auto* p = b.PeriodesNotation->Lire(ANumeroPeriodeNotation);
+    if (p && b.PeriodesNotation->GetGenrePeriode(ANumeroPeriodeNotation) ==
+                 model::assessment::TypeGenrePeriodeNotation::pnUtilisateur)
+      return p->DateFin;
+  }
+  if (!ChercherRelationPeriodeNotationClasse(ANumeroClasse, ANumeroPeriodeNotation)) return 0;
+  return b.RelationsPeriodeNotationClasse->ArticleCourant.DateClotureVS;
+}
+
+TDateTime DateFinPeriodeOfficielleDuLibelle(const core::String& ALibelle) {
+  static const char16_t* const kCles[] = {u"VlqConstTrimestre1", u"VlqConstTrimestre2", u"VlqConstTrimestre3",
+                                          u"VlqConstSemestre1",  u"VlqConstSemestre2",  u"VlqPeriodeAnnuelle"};
+  const auto* annee = BaseVlq().Annee;
+  for (int k = 0; k < 6; ++k)
+    if (core::Traduire(kCles[k]) == ALibelle)
+      return annee ? annee->GetDateFinPeriodeNotationOfficielle(
+                         static_cast<model::params::TypePeriodeNotationOfficielle>(k))
+                   : 0;
+  return 0;
+}
+
+bool ParcourirRelationsPeriodeNotationClasse(const TRappelParcours& ARappel) {
+  auto* t = BaseVlq().RelationsPeriodeNotationClasse;
+  if (!t) return false;
+  TSauvegardeCurseur sauve(t);
+  auto* index = t->IndexCreation();
+  return detail::ParcourirRangs(
+      *t, index, 1, [](const auto&) { return true; }, [](const auto&) { return true; },
+      [&](Cardinal rang, Cardinal, const auto&) { return t->AccederParRang(index, rang) && ARappel(); });
+}
+
+bool ParcourirRelationsDeLaClasseCourante(const TRappelParcours& ARappel) {
+  const TBaseVlq& b = BaseVlq();
+  auto* t = b.RelationsPeriodeNotationClasse;
+  if (!t || !b.Classes || b.Classes->NumArticleCourant == 0) return false;
+  const Cardinal classe = b.Classes->NumArticleCourant;
+  TSauvegardeCurseur sauve(t);
+  auto* index = t->IndexParClasseEtPeriodeNotation();
+  TypeRelationPeriodeNotationClasse cle{};
+  cle.NumeroClasse = classe;
+  return detail::ParcourirRangs(
+      *t, index, index->RangArticle(&cle, 0, 1),
+      [&](const TypeRelationPeriodeNotationClasse& r) { return r.NumeroClasse == classe; },
+      [](const auto&) { return true; },
+      [&](Cardinal rang, Cardinal, const auto&) { return t->AccederParRang(index, rang) && ARappel(); });
+}
+
+}  // namespace business::assessment

@@ -1,0 +1,69 @@
+#pragma once
+// The settings of a class in a notation period, read from the current base's
+// class-period rows: coefficient, rounding, closure of grades and
+// appraisals, report-card model, school-life closing date. A missing row
+// reads as the defaults: coefficient 256 (1.00), no rounding, nothing
+// closed, no model, no date. Every read leaves the tables' cursors as it
+// found them, except the searches and the three reads that say they leave
+// the class-period table on the row they looked for.
+#include "business/assessment/ParcoursVlq.h"
+#include "core/Types.h"
+#include "model/assessment/Type_Arrondi.h"
+
+namespace model::assessment {
+struct TypeRelationPeriodeNotationClasse;
+}
+
+namespace business::assessment {
+
+using model::assessment::TypeArrondi;
+using model::assessment::TypeRelationPeriodeNotationClasse;
+
+class TRelationPeriodeNotationClasse {
+ public:
+  // Copies the row of (class, period) into ARelation; unchanged without one.
+  static void GetArticle(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse,
+                         TypeRelationPeriodeNotationClasse& ARelation);
+  static Cardinal GetArticleNumero(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse);
+  static bool EstUnArticleParDefaut(const TypeRelationPeriodeNotationClasse&) { return false; }
+  static bool EstUnArticleParDefaut(Cardinal) { return false; }
+  static Cardinal NumeroArticleParDefaut() { return 0; }
+  static bool ArticleReference(Cardinal) { return false; }
+  static bool SuppressionArticleImpossible(Cardinal ANumero) {
+    return EstUnArticleParDefaut(ANumero) || ArticleReference(ANumero);
+  }
+};
+
+// Leave the class-period table on the row found (none when absent).
+bool ChercherRelationPeriodeNotationClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation);
+bool ChercherRelationDeLaClasseCourante(Cardinal ANumeroPeriodeNotation);
+// The row's model when the period suits the class's notation kind
+// (trimesters 1 to 3, semesters 4 and 5, the year 6, and period 0 and the
+// user periods for each), else 0; leaves the class-period table on the row.
+Cardinal NumeroBulletinDeLaPeriodePourLaClasseCourante(Cardinal ANumeroPeriodeNotation);
+Cardinal NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation);
+core::Word CoefficientDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation);
+TypeArrondi ArrondiDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation);
+bool NotationClotureePourLaPeriodeEtLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse);
+bool AppreciationClotureePourLaPeriodeEtLaClasse(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroClasse);
+// A service of a class reads its class's row; a group service without class
+// is closed when one of its parts' classes is; a service with neither is
+// not. Grades only: false for a period the service is not active in.
+bool NotationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
+bool AppreciationClotureePourLaPeriodeEtLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
+// Grades or appraisals closed, without the activity test.
+bool PeriodeClotureePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
+bool PeriodeVerrouilleePourLeService(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService);
+// A user period's own end date; else the row's date, 0 without a row; leaves
+// the class-period table on the row.
+TDateTime DateClotureVSDeLaPeriodePourLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation);
+// The end of the official period whose current translated label is exactly
+// ALibelle (trimesters, semesters, the year); 0 for any other text.
+TDateTime DateFinPeriodeOfficielleDuLibelle(const core::String& ALibelle);
+
+// Every row in row-number order; the rows of the current class by period,
+// from period 0.
+bool ParcourirRelationsPeriodeNotationClasse(const TRappelParcours& ARappel);
+bool ParcourirRelationsDeLaClasseCourante(const TRappelParcours& ARappel);
+
+}  // namespace business::assessment
