@@ -176,7 +176,7 @@ bool ServicesDeLEleve(const TRappelParcours& ARappel, Cardinal AEleve, bool ASan
                       TDateTime ADateDebut, TDateTime ADateFin) {
   const TBaseVlq& b = B();
   if (!b.Services || !b.RelationsClasseEleve || !b.Classes) return false;
-  TSauvegardeCurseur sauveClasse(b.Classes);
+  // Only the service table moves: the memberships are read in place.
   TSauvegardeCurseur sauveService(b.Services);
   TCardinalDynArray services;
   ServicesDeLEleve(AEleve, ADateDebut, ADateFin, services);
@@ -385,7 +385,6 @@ bool ParcourirServicesDeLEleveCourant(const TRappelParcours& ARappel, bool ASans
                                       TDateTime ADateDebut, TDateTime ADateFin) {
   const TBaseVlq& b = B();
   if (!b.Eleves || b.Eleves->NumArticleCourant == 0) return false;
-  TSauvegardeCurseur sauve(b.Eleves);
   return ServicesDeLEleve(ARappel, b.Eleves->NumArticleCourant, ASansHistoireDesArts, ADateDebut, ADateFin);
 }
 

@@ -100,7 +100,8 @@ bool ParcourirRangs(const objectdb::TXiClientServeur<T>& ATable, objectdb::TInde
     if (AGarder(*r)) {
       if (AVisiter(rang, n, *r)) return true;
       if (suivant == 0) break;
-      rang = AIndex->RangDuNumero(suivant);
+      // Unchanged index: the next entry is still one rank on.
+      rang = AIndex->NumeroDuRang(rang + 1) == suivant ? rang + 1 : AIndex->RangDuNumero(suivant);
       if (rang == 0) break;
     } else {
       ++rang;
