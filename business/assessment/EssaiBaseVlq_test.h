@@ -8,6 +8,7 @@
 #include "business/assessment/BaseVlqCourante.h"
 #include "model/assessment/EssaiServices_test.h"
 #include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
@@ -34,6 +35,8 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     PeriodesServices = Ajouter(std::make_unique<TXiRelationPeriodeNotationService>(Periodes, Services));
     PeriodesClasses = Ajouter(std::make_unique<TXiRelationPeriodeNotationClasse>(Bulletins, Classes, Periodes));
     NiveauxPeriodes = Ajouter(std::make_unique<TXiRelationNiveauPeriodeNotation>(Niveaux, Periodes));
+    Cours = Ajouter(std::make_unique<TXiCours>(Classes, Groupes, Matieres));
+    CoursProfesseurs = Ajouter(std::make_unique<TXiRelationCoursRessource>(Cours, Professeurs));
   }
   TBaseVlq Vue() {
     TBaseVlq b;
@@ -53,6 +56,8 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     b.MetaMatieres = MetaMatieres;
     b.Niveaux = Niveaux;
     b.Professeurs = Professeurs;
+    b.Cours = Cours;
+    b.RelationsCoursProfesseur = CoursProfesseurs;
     b.Annee = &Annee;
     return b;
   }
@@ -64,6 +69,8 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
   TXiRelationPeriodeNotationService* PeriodesServices;
   TXiRelationPeriodeNotationClasse* PeriodesClasses;
   TXiRelationNiveauPeriodeNotation* NiveauxPeriodes;
+  TXiCours* Cours;
+  TXiRelationCoursRessource* CoursProfesseurs;
 };
 
 // Days of the year: the window of the whole year is [kDebut, kFin].

@@ -353,11 +353,12 @@ bool ParcourirServicesDeLaClasseNumero(const TRappelParcours& ARappel, Cardinal 
   auto* services = b.Services;
   auto* index = services->IndexParClasseEtGroupe();
   TSauvegardeCurseur sauve(services);
+  TSauvegardeCurseur sauveClasse(b.Classes);
   return ParcourirCle(*services, index, &TypeService::NumeroClasse, ANumeroClasse,
                       [&](Cardinal rang, Cardinal, const TypeService& s) {
                         if (!AAvecServicesDeGroupe && s.NumeroGroupe != 0) return false;
                         if (!services->AccederParRang(index, rang)) return false;
-                        TSauvegardeCurseur classe(b.Classes);
+                        TSauvegardeNumero classe(b.Classes);
                         return ARappel();
                       });
 }
@@ -373,10 +374,11 @@ bool ParcourirServicesDuGroupeCourant(const TRappelParcours& ARappel) {
   auto* services = b.Services;
   auto* index = services->IndexParGroupeEtClasse();
   TSauvegardeCurseur sauve(services);
+  TSauvegardeCurseur sauveGroupe(b.Groupes);
   return ParcourirCle(*services, index, &TypeService::NumeroGroupe, b.Groupes->NumArticleCourant,
                       [&](Cardinal rang, Cardinal, const TypeService&) {
                         if (!services->AccederParRang(index, rang)) return false;
-                        TSauvegardeCurseur groupe(b.Groupes);
+                        TSauvegardeNumero groupe(b.Groupes);
                         return ARappel();
                       });
 }
@@ -429,12 +431,13 @@ bool ParcourirServicesDeLaMatiereCourante(const TRappelParcours& ARappel) {
   auto* services = b.Services;
   const Cardinal matiere = b.Matieres->NumArticleCourant;
   TSauvegardeCurseur sauve(services);
+  TSauvegardeCurseur sauveMatiere(b.Matieres);
   return ParcourirRangs(
       *services, services->IndexCreation(), 1, [](const TypeService&) { return true; },
       [](const TypeService&) { return true; },
       [&](Cardinal, Cardinal n, const TypeService&) {
         if (services->GetNumeroMatiereMere(n) != matiere || !services->AccederParNumero(n)) return false;
-        TSauvegardeCurseur sujet(b.Matieres);
+        TSauvegardeNumero sujet(b.Matieres);
         return ARappel();
       });
 }

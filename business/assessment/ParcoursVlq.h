@@ -84,6 +84,24 @@ class TSauvegardeCurseur {
 template <class X>
 TSauvegardeCurseur(X*) -> TSauvegardeCurseur<std::remove_cvref_t<decltype(std::declval<X&>().ArticleCourant)>>;
 
+// Around each callback: the current row alone, by number, on the table's own
+// stack (nothing allocated); the walk's TSauvegardeCurseur puts the window
+// back at its end.
+class TSauvegardeNumero {
+ public:
+  explicit TSauvegardeNumero(objectdb::TXiCourant* ATable) : FTable(ATable) {
+    if (FTable) FTable->SauverCourant();
+  }
+  ~TSauvegardeNumero() {
+    if (FTable) FTable->RestaurerCourant();
+  }
+  TSauvegardeNumero(const TSauvegardeNumero&) = delete;
+  TSauvegardeNumero& operator=(const TSauvegardeNumero&) = delete;
+
+ private:
+  objectdb::TXiCourant* FTable;
+};
+
 namespace detail {
 // Runs over the index from rank ARang while ADansLaPlage holds, calling
 // AVisiter(rank, number, row) on the rows AGarder keeps. The next entry is taken

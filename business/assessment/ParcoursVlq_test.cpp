@@ -14,6 +14,13 @@ using essai::kDebut;
 using essai::kFin;
 using V = std::vector<Cardinal>;
 using model::assessment::TypeClasse;
+using model::assessment::TypeCours;
+using model::assessment::TypeDevoir;
+using model::assessment::TypePeriodeNotation;
+using model::assessment::TypeRelationCoursRessource;
+using model::assessment::TypeRelationDevoirService;
+using model::assessment::TypeService;
+using model::shared::essai::Creer;
 using model::assessment::essai::CreerAvecDefauts;
 
 class Parcours : public essai::FixtureParcours {
@@ -89,6 +96,17 @@ TEST_F(Parcours, ClassServicesWithoutGroupServicesStopAtTheFirstClassAndGroupSer
   vus.clear();
   EXPECT_FALSE(ParcourirServicesDeLaClasseNumero(Noter(base.Services, vus), classeA, true));
   EXPECT_EQ(vus, (V{sMathsA, sHdaA, sCalculA, sMathsG1A, sCalculG1A}));
+  // A callback that moves the class table finds it back at the next row.
+  base.Classes->AccederParNumero(classeA);
+  int appels = 0;
+  ParcourirServicesDeLaClasseNumero(
+      [&] {
+        EXPECT_EQ(base.Classes->NumArticleCourant, classeA);
+        base.Classes->AccederParNumero(classeB);
+        return ++appels == 3;
+      },
+      classeA, true);
+  EXPECT_EQ(appels, 3);
   vus.clear();
   base.Groupes->AccederParNumero(groupe[0]);
   ParcourirServicesDuGroupeCourant(Noter(base.Services, vus));
@@ -246,6 +264,55 @@ TEST_F(Parcours, PartsSubSubjectServicesAndTheParentService) {
   base.Matieres->AccederParNumero(maths);
   ParcourirServicesDeLaMatiereCourante(Noter(base.Services, vus));
   EXPECT_EQ(vus, (V{sMathsA, sCalculA, sMathsB, sMathsG1, sMathsG1A, sMathsG1B, sCalculG1, sCalculG1A, sCalculG1B}));
+}
+
+// A lesson with two teachers, an assignment of two services, a service
+// attached to another.
+TEST_F(Parcours, TeachersOfALessonServicesOfAnAssignmentAndAttachedServices) {
+  model::shared::TypeProfesseur p;
+  p.Nom = u"Autre";
+  const Cardinal prof2 = Creer(*base.Professeurs, p);
+  TypeCours c;
+  c.NumeroMatiere = maths;
+  c.NumeroClasse = classeA;
+  const Cardinal cours = Creer(*base.Cours, c);
+  for (Cardinal x : {prof2, prof}) {
+    TypeRelationCoursRessource r;
+    r.NumeroCours = cours;
+    r.NumeroProfesseur = x;
+    ASSERT_NE(Creer(*base.CoursProfesseurs, r), 0u);
+  }
+  V vus;
+  base.Cours->AccederParNumero(cours);
+  EXPECT_FALSE(ParcourirProfesseursDuCoursCourant(Noter(base.Professeurs, vus)));
+  EXPECT_EQ(vus, (V{prof, prof2}));
+
+  TypeDevoir d;
+  d.NumeroService = sMathsB;
+  const Cardinal devoir = Creer(*base.Devoirs, d);
+  TypePeriodeNotation periode;
+  periode.Libelle = u"T";
+  const Cardinal numeroPeriode = Creer(*base.Periodes, periode);
+  for (Cardinal s : {sMathsB, sMathsA}) {
+    TypeRelationDevoirService r;
+    r.NumeroDevoir = devoir;
+    r.NumeroService = s;
+    r.NumeroPeriodeNotationPrincipale = numeroPeriode;
+    ASSERT_NE(Creer(*base.RelationsDevoirService, r), 0u);
+  }
+  vus.clear();
+  base.Devoirs->AccederParNumero(devoir);
+  EXPECT_FALSE(ParcourirServicesDuDevoirCourant(Noter(base.Services, vus)));
+  EXPECT_EQ(vus, (V{sMathsA, sMathsB}));
+
+  TypeService s = base.Services->Get(sMathsB);
+  s.IdentServiceRattachement = base.Services->NumeroEnIdent(sMathsA);
+  ASSERT_TRUE(base.Services->ModifierArticle(sMathsB, s));
+  vus.clear();
+  base.Services->AccederParNumero(sMathsA);
+  EXPECT_FALSE(ParcourirServicesRattachesAuServiceCourant(Noter(base.Services, vus)));
+  EXPECT_EQ(vus, V{sMathsB});
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsA);
 }
 
 TEST_F(Parcours, ClassesOfAMainTeacherFirstThenAsSecondMainTeacher) {
