@@ -71,6 +71,18 @@ TEST_F(Parcours, AStudentWhoLeftAGroupAndCameBackIsVisitedTwiceDirectlyAndOnceCo
   EXPECT_EQ(ElevesDuGroupe(0, true, Jour(60), Jour(90)), E({0, 6}));
 }
 
+// The plain form: a function and the caller's data.
+bool CompterJusquA3(void* ADonnees) { return ++*static_cast<int*>(ADonnees) == 3; }
+
+TEST_F(Parcours, APlainFunctionWithItsDataStopsTheWalkAtItsFirstTrue) {
+  int appels = 0;
+  EXPECT_TRUE(ParcourirEleves(TRappelParcours(&CompterJusquA3, &appels)));
+  EXPECT_EQ(appels, 3);
+  appels = -100;
+  EXPECT_FALSE(ParcourirEleves(TRappelParcours(&CompterJusquA3, &appels)));
+  EXPECT_EQ(appels, -88);  // all twelve students
+}
+
 TEST_F(Parcours, TheWindowIncludesBothOfItsBounds) {
   struct Cas {
     int Groupe;

@@ -130,6 +130,9 @@ TEST_F(PeriodesClasses, ExcludedPeriodsOfClassesAndGroups) {
   ModifierBaseVlq().DateDebutPeriodeCalcul = essai::Jour(130);
   ModifierBaseVlq().DateFinPeriodeCalcul = essai::kFin;
   EXPECT_EQ(PeriodeExclueDuGroupe(utilisateur, groupe[2]), 1);  // only 6B
+  ModifierBaseVlq().DateDebutPeriodeCalcul = essai::Jour(400);
+  ModifierBaseVlq().DateFinPeriodeCalcul = essai::Jour(500);
+  EXPECT_EQ(PeriodeExclueDuGroupe(utilisateur, groupe[2]), 32767);  // no class at all
 }
 
 }  // namespace
