@@ -82,6 +82,24 @@ TEST_F(PeriodesClasses, TheBulletinOfAPeriodFollowsTheClasssNotationKind) {
   EXPECT_EQ(NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(classeB, 4), 0u);
 }
 
+TEST_F(PeriodesClasses, TheRowsWalkedInRowOrderOrForTheCurrentClassByPeriod) {
+  const Cardinal a3 = Ligne(classeA, 3), b1 = Ligne(classeB, 1), a0 = Ligne(classeA, 0), a1 = Ligne(classeA, 1);
+  std::vector<Cardinal> vus;
+  auto noter = [&] {
+    vus.push_back(base.PeriodesClasses->NumArticleCourant);
+    return false;
+  };
+  base.PeriodesClasses->AccederParNumero(b1);
+  EXPECT_FALSE(ParcourirRelationsPeriodeNotationClasse(noter));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{a3, b1, a0, a1}));
+  vus.clear();
+  base.Classes->AccederParNumero(classeA);
+  EXPECT_FALSE(ParcourirRelationsDeLaClasseCourante(noter));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{a0, a1, a3}));
+  EXPECT_TRUE(ParcourirRelationsDeLaClasseCourante([] { return true; }));
+  EXPECT_EQ(base.PeriodesClasses->NumArticleCourant, b1);
+}
+
 TEST_F(PeriodesClasses, AGroupServiceIsClosedWhenOneOfItsPartsClassesIs) {
   Ligne(classeB, 2, true);
   Activer(sMathsG1, 2, true);
