@@ -20,6 +20,7 @@
 //
 // A walk on a student, group or class number that names no row visits
 // nothing and answers false; so does a walk over a table the base lacks.
+#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -50,8 +51,11 @@ class TRappelParcours {
 };
 
 // Saves a table's current row, index and window record, and puts them back
-// when it goes out of scope. A row deleted meanwhile leaves the table on no
-// row. A null table is allowed and left alone.
+// when it goes out of scope. A window edited and not yet written comes back
+// as it was; one that held its row is read again, so that a change made to
+// the row meanwhile shows and is never overwritten by a stale copy. A row
+// deleted meanwhile leaves the table on no row. A null table is allowed and
+// left alone.
 template <class T>
 class TSauvegardeCurseur {
  public:
@@ -59,7 +63,10 @@ class TSauvegardeCurseur {
     if (!FTable) return;
     FNumero = FTable->NumArticleCourant;
     FIndex = FTable->IndexCourant;
-    FFenetre = FTable->ArticleCourant;
+    const T* ligne = FTable->Lire(FNumero);
+    const auto& infos = FTable->GetInfosChamps();
+    if (!ligne || infos.GetListeChamps().empty() || !infos.CompareContenus(ligne, &FTable->ArticleCourant).empty())
+      FFenetre.emplace(FTable->ArticleCourant);
   }
   ~TSauvegardeCurseur() {
     if (!FTable) return;
@@ -67,8 +74,12 @@ class TSauvegardeCurseur {
       FTable->AccederParNumero(0);
       return;
     }
-    FTable->NumArticleCourant = FNumero;
-    FTable->ArticleCourant = FFenetre;
+    if (FFenetre) {
+      FTable->NumArticleCourant = FNumero;
+      FTable->ArticleCourant = *FFenetre;
+    } else {
+      FTable->AccederParNumero(FNumero);
+    }
     FTable->IndexCourant = FIndex;
     FTable->RangCourant = FIndex && FNumero ? FIndex->RangDuNumero(FNumero) : 0;
   }
@@ -79,7 +90,7 @@ class TSauvegardeCurseur {
   objectdb::TXiClientServeur<T>* FTable;
   Cardinal FNumero = 0;
   objectdb::TIndexXi* FIndex = nullptr;
-  T FFenetre{};
+  std::optional<T> FFenetre;
 };
 template <class X>
 TSauvegardeCurseur(X*) -> TSauvegardeCurseur<std::remove_cvref_t<decltype(std::declval<X&>().ArticleCourant)>>;

@@ -190,6 +190,21 @@ TEST_F(Parcours, AWalkStoppedOrRaisedLeavesEveryCursorAndWindowAsItFoundThem) {
   }
 }
 
+// The caller's row changed by a callback: the window shows the change
+// rather than a stale copy that a later write would put back.
+TEST_F(Parcours, ARowChangedByTheCallbackIsReadAgainWhenTheWindowHeldIt) {
+  base.Services->AccederParNumero(sMathsA);
+  ParcourirServicesDeLaClasseNumero(
+      [&] {
+        TypeService s = base.Services->Get(sMathsA);
+        s.VolumeHoraire = 9;
+        return !base.Services->ModifierArticle(sMathsA, s);
+      },
+      classeA, false);
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsA);
+  EXPECT_EQ(base.Services->ArticleCourant.VolumeHoraire, 9u);
+}
+
 TEST_F(Parcours, ServicesOfAStudentAndTheArtsHistoryFilter) {
   const V tous{sMathsA, sHdaA, sCalculA, sMathsG1A, sCalculG1A};
   EXPECT_EQ(ServicesDeLEleve(0, true), tous);  // hiding setting off
