@@ -1,7 +1,8 @@
 // Received record-modification commands: 1 million commands, as the
 // database server sends them (class name, request form), read and applied
 // to a table of 100 000 records with three indexes (ident, unique label,
-// coefficient), beside the same changes made directly through ModifierCS.
+// coefficient), by one channel's reader, beside the same changes made
+// directly through ModifierCS.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LecteurOrdres.h"
 
 namespace {
 
@@ -52,15 +54,17 @@ void BM_CommandesRecues(benchmark::State& state) {
   TNetBaseEssai net(base);
   Remplir(base);
   const auto commandes = Commandes(base, net);
-  const std::vector<core::TClasse> autorisees{TCommandeModificationArticle::ClasseStatique()};
+  // One reader, as a channel keeps one.
+  TLecteurOrdres lecteur({TCommandeModificationArticle::ClasseStatique()});
   size_t i = 0;
   for (auto _ : state) {
     const auto& octets = commandes[i++ % commandes.size()];
     core::TVueMemoire flux(octets.data(), static_cast<int64_t>(octets.size()));
     auto f = net.Formateur(&flux);
-    auto ordre = LireOrdreAutorise(*f, core::TFSModeRequete::Format(), autorisees);
+    auto ordre = lecteur.Lire(*f, core::TFSModeRequete::Format());
     auto r = ordre->Executer(TComportementLocal::Classe());
     if (r) state.SkipWithError("commande refusée");
+    lecteur.Rendre(std::move(ordre));
   }
   state.SetItemsProcessed(state.iterations());
 }

@@ -140,10 +140,27 @@ Integer TBinaryFormatter::ReadString(String& AValeur) {
   Integer n = 0;
   if (LireLongueur(n) < 0) return -1;
   if (n == 0) return 4;
+  if (LireTexteEnPlace(n, AValeur)) return 4 + n;
   FTamponTexte.resize(static_cast<size_t>(n));
   if (ReadRaw(FTamponTexte.data(), n) < 0) return -1;
   AValeur = DecoderTexte(reinterpret_cast<const uint8_t*>(FTamponTexte.data()), FTamponTexte.size(), FEncodage);
   return 4 + n;
+}
+
+// The fast path of ReadString. Received orders are mostly names and short
+// texts in UTF-8 over a buffer in memory: widened from the buffer into the
+// caller's string, which keeps its capacity, with no copy into the formatter's
+// buffer and no new string. Any other stream or encoding takes the copy.
+bool TBinaryFormatter::LireTexteEnPlace(Integer ATaille, String& AValeur) {
+  if (FEncodage != TEncodage::Utf8) return false;
+  TStream* flux = GetStream();
+  const uint8_t* octets = flux->Octets();
+  if (!octets) return false;
+  const int64_t p = flux->Position();  // ATaille was checked against what remains
+  platform::Utf8VersUtf16Dans(std::string_view(reinterpret_cast<const char*>(octets + p), static_cast<size_t>(ATaille)),
+                              AValeur);
+  flux->SetPosition(p + ATaille);
+  return true;
 }
 
 Integer TBinaryFormatter::WriteStream(TStream& AValeur) {

@@ -106,6 +106,7 @@ class TBinaryFormatter : public TCustomFormatter, public virtual IBinaryFormatte
     return ReadBuffer(&AValeur, sizeof(T));
   }
   std::string FTamponTexte;  // reused by the string reads and writes
+  bool LireTexteEnPlace(Integer ATaille, String& AValeur);
 };
 
 class TBinaryFormatterWithSize : public TBinaryFormatter {

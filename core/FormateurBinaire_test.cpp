@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 
 #include "core/DescriptionTypesMacros.h"
 #include "core/Listes.h"
@@ -372,6 +373,49 @@ TEST(FormateurBinaire, StringEncodings) {
     String s;
     f.ReadString(s);
     EXPECT_EQ(s, u"é");
+  }
+}
+
+// A view that hides its bytes, so that strings are read through the copy.
+class TVueSansOctets : public TVueMemoire {
+ public:
+  using TVueMemoire::TVueMemoire;
+  const uint8_t* Octets() const override { return nullptr; }
+};
+
+// The in-place string read of a stream in memory, held to the copying one:
+// random texts (ASCII, accents, four-byte sequences, bad and cut sequences)
+// read into a string already holding text give the same text and position.
+TEST(FormateurBinaire, StringsReadInPlaceMatchTheCopyingRead) {
+  std::mt19937 alea(14);
+  const std::vector<std::vector<uint8_t>> morceaux{{'a'}, {'Z', '0'}, {0xC3, 0xA9}, {0xE2, 0x82, 0xAC},
+                                                   {0xF0, 0x9F, 0x98, 0x80}, {0x80}, {0xC3}, {0xED, 0xA0, 0x80},
+                                                   {0xFF}, {0}};
+  for (int essai = 0; essai < 500; ++essai) {
+    Octets texte;
+    const int n = static_cast<int>(alea() % 40);
+    for (int i = 0; i < n; ++i) {
+      const auto& m = morceaux[alea() % morceaux.size()];
+      texte.insert(texte.end(), m.begin(), m.end());
+    }
+    Octets flux;
+    const auto ajouter32 = [&](uint32_t v) {
+      for (int k = 0; k < 4; ++k) flux.push_back(static_cast<uint8_t>(v >> (8 * k)));
+    };
+    ajouter32(static_cast<uint32_t>(texte.size()));
+    flux.insert(flux.end(), texte.begin(), texte.end());
+    ajouter32(0x12345678);
+    TMemoryStream enMemoire(flux);
+    TVueSansOctets cachee(flux.data(), static_cast<int64_t>(flux.size()));
+    TBinaryFormatter enPlace(TEncodage::Utf8, true, &enMemoire);
+    TBinaryFormatter copie(TEncodage::Utf8, true, &cachee);
+    String a = u"déjà là", b = u"autre";
+    EXPECT_EQ(enPlace.ReadString(a), copie.ReadString(b));
+    EXPECT_EQ(a, b) << essai;
+    EXPECT_EQ(enMemoire.Position(), cachee.Position());
+    Cardinal fin = 0;
+    enPlace.ReadCardinal(fin);
+    EXPECT_EQ(fin, 0x12345678u);
   }
 }
 

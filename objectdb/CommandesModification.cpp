@@ -1,5 +1,6 @@
 #include "objectdb/CommandesModification.h"
 
+#include "objectdb/Interlocuteurs.h"
 #include "objectdb/NetXi.h"
 
 namespace objectdb {
@@ -75,6 +76,13 @@ TRef<IResultat> TCommandeModification::TraiterOrdre() {
   return FNetDonnee->TraiterCommandeModification(this);
 }
 
+bool TCommandeModification::Reinitialiser() {
+  ReinitialiserOrdre(InterlocuteurReseau(), false);
+  FNetDonnee = nullptr;
+  FNomDonnee.clear();
+  return true;
+}
+
 void TCommandeModification::EcrireNom(IFormatter* AFormatter) {
   VerifierLu(AFormatter->WriteString(FNetDonnee ? FNetDonnee->NomDonnee() : FNomDonnee));
 }
@@ -140,6 +148,14 @@ TArticleNetXiSerialise::TArticleNetXiSerialise(TNetXi* ANetXi, Cardinal ANumeroA
 
 TArticleNetXiSerialise::~TArticleNetXiSerialise() {
   if (FNetXi) FNetXi->DetruireConteneurNetArticle(FConteneurNetArticle);
+}
+
+void TArticleNetXiSerialise::Rattacher(TNetXi* ANetXi) {
+  if (FNetXi) FNetXi->DetruireConteneurNetArticle(FConteneurNetArticle);
+  FConteneurNetArticle = nullptr;
+  FIdent = 0;
+  FNetXi = ANetXi;
+  if (FNetXi) FConteneurNetArticle = FNetXi->CreerConteneurNetArticle();
 }
 
 std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> TArticleNetXiSerialise::CreerEtSerialiserContenu(
@@ -211,9 +227,30 @@ TNetXi* TCommandeModificationArticle::NetXi() const { return FNetDonnee ? FNetDo
 
 TArticleNetXiSerialise& TCommandeModificationArticle::Article() {
   Decoder();
-  if (!FArticleNetXiSerialise)
-    FArticleNetXiSerialise = core::Creer<TArticleNetXiSerialise>(NetXi());
+  if (!FArticleNetXiSerialise) FArticleNetXiSerialise = PrendreArticle(NetXi());
   return *FArticleNetXiSerialise;
+}
+
+std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> TCommandeModificationArticle::PrendreArticle(TNetXi* ANetXi) {
+  if (!FArticleLibre) return core::Creer<TArticleNetXiSerialise>(ANetXi);
+  auto a = std::move(FArticleLibre);
+  a->Rattacher(ANetXi);
+  return a;
+}
+
+void TCommandeModificationArticle::LibererArticle() {
+  if (!FArticleNetXiSerialise) return;
+  FArticleNetXiSerialise->Rattacher(nullptr);
+  FArticleLibre = std::move(FArticleNetXiSerialise);
+}
+
+bool TCommandeModificationArticle::Reinitialiser() {
+  TCommandeModification::Reinitialiser();
+  FCommande = TypeNetCommande::C;
+  LibererArticle();
+  FDecodageEnAttente = false;
+  FFormatNetXiSerialise = nullptr;
+  return true;
 }
 
 Cardinal TCommandeModificationArticle::Ident() { return Article().FIdent; }
@@ -222,14 +259,31 @@ core::TConteneurParametre* TCommandeModificationArticle::ConteneurNetArticle() {
   return Article().FConteneurNetArticle;
 }
 
+namespace {
+// The fast path of a block's decoding. The block holds an image object,
+// which offers no request form: for every command the request policy would
+// ask it for that interface, fall back to the full form and ask again for
+// ISerialisable. The two forms a block is written in call its reading
+// straight; any other goes through the policy.
+void DeserialiserBloc(TArticleNetXiSerialise& AArticle, core::TBinaryFormatter& AFormateur,
+                      TypeClasseFormatSerialisation AFormat) {
+  if (AFormat == core::TFSModeRequete::Format())
+    AArticle.DeserialiserTout(&AFormateur, AFormat);
+  else if (AFormat == core::TFSFichierCommandes::Format())
+    AArticle.DeserialiserFichierCommandes(&AFormateur, AFormat);
+  else
+    AFormat->DeserialiserObjet(&AArticle, &AFormateur);
+}
+}  // namespace
+
 void TCommandeModificationArticle::Decoder() {
-  if (!FFormateurNetXiSerialise) return;
-  // Taken first: a block that does not decode is not decoded twice.
-  auto formateur = std::move(FFormateurNetXiSerialise);
+  if (!FDecodageEnAttente) return;
+  // Cleared first: a block that does not decode is not decoded twice.
+  FDecodageEnAttente = false;
   auto* netXi = NetXi();
   if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
-  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Creer<TArticleNetXiSerialise>(netXi));
-  FFormatNetXiSerialise->DeserialiserObjet(article.get(), formateur.get());
+  auto article = PrendreArticle(netXi);
+  DeserialiserBloc(*article, *FFormateurNetXiSerialise, FFormatNetXiSerialise);
   FArticleNetXiSerialise = std::move(article);
 }
 
@@ -249,24 +303,29 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseF
   VerifierLu(AFormatter->ReadInteger(operation));
   if (operation < 0 || operation > static_cast<Integer>(TypeNetCommande::S)) throw core::EReadError();
   FCommande = static_cast<TypeNetCommande>(operation);
-  FArticleNetXiSerialise.reset();
-  FFormateurNetXiSerialise.reset();
+  LibererArticle();
+  FDecodageEnAttente = false;
   if (AEnLigne) {
     auto* netXi = NetXi();
     if (!netXi) throw EExceptionDeserialisationArticle(u"Commande d'article sans table : " + FNomDonnee);
-    std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> article(core::Creer<TArticleNetXiSerialise>(netXi));
+    auto article = PrendreArticle(netXi);
     AFormat->DeserialiserObjet(article.get(), AFormatter);
     FArticleNetXiSerialise = std::move(article);
     return;
   }
   auto binaire = core::Interroger<core::IBinaryFormatter>(static_cast<core::IInterface*>(AFormatter));
   if (!binaire) throw core::EReadError();
-  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> bloc(
-      core::Creer<core::TBinaryFormatter>(AFormatter->GetEncodage(), true));
-  VerifierLu(binaire->ReadStream(*bloc->Stream()));
-  bloc->Stream()->SetPosition(0);
-  FFormateurNetXiSerialise = std::move(bloc);
+  // The block's formatter and its buffer serve every command read into this one.
+  if (!FFormateurNetXiSerialise)
+    FFormateurNetXiSerialise = core::Creer<core::TBinaryFormatter>(AFormatter->GetEncodage(), true);
+  core::TBinaryFormatter& bloc = *FFormateurNetXiSerialise;
+  bloc.SetEncodage(AFormatter->GetEncodage());
+  bloc.Stream()->SetSize(0);
+  bloc.Stream()->SetPosition(0);
+  VerifierLu(binaire->ReadStream(*bloc.Stream()));
+  bloc.Stream()->SetPosition(0);
   FFormatNetXiSerialise = AFormat;
+  FDecodageEnAttente = true;
 }
 
 // ---- TCommandeModificationParametreBase ----
@@ -277,6 +336,14 @@ TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNe
                                                                        const core::TCustomParametres& AParametres)
     : TCommandeModification(ANetDonnee), FNomParametresBase(ANomParametresBase), FIdentifiantMethode(AIdentifiantMethode) {
   for (auto* p : AParametres) AjouterParametre(p);
+}
+
+bool TCommandeModificationParametreBase::Reinitialiser() {
+  TCommandeModification::Reinitialiser();
+  FNomParametresBase.clear();
+  FIdentifiantMethode = 0;
+  FParametres->Vider();
+  return true;
 }
 
 void TCommandeModificationParametreBase::AjouterParametre(core::TCustomParametre* AParametre) {

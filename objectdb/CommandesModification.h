@@ -69,6 +69,7 @@ class TCommandeModification : public TNotificationReseau,
   const String& NomDonnee() const { return FNomDonnee; }
 
   TRef<core::IResultat> TraiterOrdre() override;
+  bool Reinitialiser() override;
   void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void SerialiserFichierCommandes(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
@@ -110,6 +111,9 @@ class TArticleNetXiSerialise : public core::TObjetSerialisable, public virtual c
   // The image of record ANumeroArticle (ident 0 and an empty image for 0).
   TArticleNetXiSerialise(TNetXi* ANetXi, Cardinal ANumeroArticle);
   ~TArticleNetXiSerialise() override;
+  // Gives the image back to its table and takes an empty one of ANetXi
+  // (none for null), ident 0: as made anew for ANetXi.
+  void Rattacher(TNetXi* ANetXi);
   // The image of an in-memory record given by content.
   static std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> CreerEtSerialiserContenu(TNetXi* ANetXi,
                                                                                           const void* AContenu);
@@ -148,11 +152,13 @@ class TCommandeModificationArticle : public TCommandeModification {
   Cardinal Ident();
   void SetIdent(Cardinal AValeur);
   core::TConteneurParametre* ConteneurNetArticle();
-  bool DecodageEnAttente() const { return FFormateurNetXiSerialise != nullptr; }
+  bool DecodageEnAttente() const { return FDecodageEnAttente; }
 
   TRef<core::IMetaInfo> GetMetaInfoAlias() override;
   static TRef<core::IMetaInfo> Alias();
   TCommandeModificationArticle* CommeArticle() override { return this; }
+  // Keeps the block's formatter and the image object, detached from any table.
+  bool Reinitialiser() override;
 
  protected:
   void EcrireCorps(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
@@ -162,11 +168,18 @@ class TCommandeModificationArticle : public TCommandeModification {
   TNetXi* NetXi() const;
   TArticleNetXiSerialise& Article();
   void Decoder();
+  // An image object for ANetXi, the kept one when there is one.
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> PrendreArticle(TNetXi* ANetXi);
+  void LibererArticle();
 
   TypeNetCommande FCommande = TypeNetCommande::C;
   std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> FArticleNetXiSerialise;
+  // Kept across reinitialisations: a received command copies its block into
+  // the same buffer and decodes it into the same image object each time.
+  std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> FArticleLibre;
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FFormateurNetXiSerialise;
   core::TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
+  bool FDecodageEnAttente = false;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {
@@ -177,6 +190,8 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   // The dictionary takes the parameters over, each under its own name.
   TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, const String& ANomParametresBase,
                                      Integer AIdentifiantMethode, const core::TCustomParametres& AParametres);
+
+  bool Reinitialiser() override;
 
   const String& NomParametresBase() const { return FNomParametresBase; }
   Integer IdentifiantMethode() const { return FIdentifiantMethode; }

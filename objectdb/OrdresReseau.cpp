@@ -47,6 +47,15 @@ bool TOrdreReseau::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
          core::TSerializable::GetInterfacePropre(AIID, AObjet);
 }
 
+void TOrdreReseau::ReinitialiserOrdre(TInterlocuteur* AInterlocuteur, bool AAvecReponse) {
+  if (EstTemporaire()) SetTemporaire(false);
+  FInterlocuteur = AInterlocuteur ? AInterlocuteur : InterlocuteurCourant();
+  FIdentConnexion = 0;
+  FAvecReponse = AAvecReponse;
+  FReponseAttendue = false;
+  SetValeurParametreResultat(0, {});
+}
+
 TRef<IResultat> TOrdreReseau::TraiterLocalement(TOrdreReseau*) {
   AvantTraitement();
   TRef<IResultat> r = TraiterOrdre();

@@ -76,6 +76,10 @@ class TOrdreReseau : public core::TSerializable,
   void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void SerialiserReponse(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserReponse(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
+  // Empties a received order so that a reader may read the next order of
+  // its class into it, as into one just made; false (the default) when the
+  // class cannot, and a new one is made for each order.
+  virtual bool Reinitialiser() { return false; }
   virtual void AvantTraitement() {}
   virtual void ApresTraitement() {}
   // Called on an order rebuilt from an asynchronous answer.
@@ -100,6 +104,9 @@ class TOrdreReseau : public core::TSerializable,
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+  // What every reinitialised order takes back from its constructor: the
+  // interlocutor (the current one when null), no connection, no result.
+  void ReinitialiserOrdre(TInterlocuteur* AInterlocuteur, bool AAvecReponse);
 };
 
 // An order without an answer by default.

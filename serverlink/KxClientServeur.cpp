@@ -53,7 +53,7 @@ std::vector<core::TClasse> OrdresClientParDefaut() {
 }
 
 TKxClientServeur::TKxClientServeur(platform::BoucleEvenements& boucle)
-    : core::TObjetInterfacable(false), FBoucle(boucle), FOrdresAutorises(OrdresClientParDefaut()) {
+    : core::TObjetInterfacable(false), FBoucle(boucle), FLecteurOrdres(OrdresClientParDefaut()) {
   DeclarerOrdresLien();
   FMinuteur = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(kPasCadenceMs), [this] { Cadencer(); });
 }
@@ -591,7 +591,7 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
   auto f = FormateurLien(&flux, nullptr);
   try {
     // Only the classes the client may run come back to life here.
-    auto ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeReponse::Format(), FOrdresAutorises);
+    auto ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeReponse::Format(), FLecteurOrdres.Autorisees());
     ordre->TraiterReponseAsynchrone();
   } catch (const std::exception& x) {
     Journaliser(std::string("réponse asynchrone refusée : ") + x.what());
@@ -607,7 +607,7 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
   auto f = FormateurLien(&flux, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr);
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
-    ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeRequete::Format(), FOrdresAutorises);
+    ordre = FLecteurOrdres.Lire(*f, core::TFSModeRequete::Format());
   } catch (const std::exception& x) {
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
@@ -626,6 +626,7 @@ void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> or
   const std::string reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
     Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
   });
+  FLecteurOrdres.Rendre(std::move(ordre));
   if (!e.ReponseAttendue) return;
   TypeEnteteOrdre r = e;
   r.Genre = TypeGenreMessage::Reponse;

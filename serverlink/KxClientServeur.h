@@ -23,6 +23,7 @@
 
 #include "core/ObjetInterfacable.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LecteurOrdres.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/SocketsIp.h"
 #include "serverlink/CanalLien.h"
@@ -123,7 +124,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   size_t OrdresEnAttente() const { return FOrdresRetenus.size(); }
 
   // Allows a class of order that the server may send.
-  void AutoriserOrdre(core::TClasse AClasse) { FOrdresAutorises.push_back(AClasse); }
+  void AutoriserOrdre(core::TClasse AClasse) { FLecteurOrdres.Autoriser(AClasse); }
 
   // ---- orders (ICommuniquantReseau)
   TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
@@ -184,7 +185,9 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   bool FMAJVerrouillees = false;
   std::deque<std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur>> FOrdresRetenus;
   std::vector<TypeEnteteOrdre> FEntetesRetenues;
-  std::vector<core::TClasse> FOrdresAutorises;
+  // The server's orders are read through one reader, which keeps each
+  // class's order between two received ones.
+  objectdb::TLecteurOrdres FLecteurOrdres;
   Cardinal FSequence = 0;
   // The synchronous wait: one at a time.
   bool FAttenteSynchrone = false;

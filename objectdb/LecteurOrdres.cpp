@@ -1,0 +1,99 @@
+#include "objectdb/LecteurOrdres.h"
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace objectdb {
+
+using core::TypeClasseFormatSerialisation;
+
+struct TLecteurOrdres::TEntree {
+  std::string FNom;  // the class name's bytes as the peer sends them
+  core::TClasse FClasse = nullptr;
+  // The order itself is the interface the request (answer) policy asks for.
+  bool FRequeteDirecte = false;
+  bool FReponseDirecte = false;
+  std::unique_ptr<TOrdreReseau, core::TLibereur> FLibre;
+};
+
+TLecteurOrdres::TLecteurOrdres(std::vector<core::TClasse> AAutorisees) : FAutorisees(std::move(AAutorisees)) {}
+
+TLecteurOrdres::~TLecteurOrdres() = default;
+
+namespace {
+// The class name ahead on a plain UTF-8 binary stream held in memory, as its
+// bytes in place; empty otherwise. AFin: the position just past it.
+std::string_view NomEnPlace(core::TCustomFormatter& AFormatter, int64_t& AFin) {
+  core::TStream* flux = AFormatter.FluxBrutUtf8();
+  const uint8_t* octets = flux ? flux->Octets() : nullptr;
+  if (!octets) return {};
+  const int64_t p = flux->Position();
+  const int64_t reste = flux->GetSize() - p;
+  Integer n = 0;
+  if (reste < 4) return {};
+  std::memcpy(&n, octets + p, 4);  // as ReadString reads its length
+  if (n <= 0 || n > reste - 4) return {};
+  AFin = p + 4 + n;
+  return {reinterpret_cast<const char*>(octets + p + 4), static_cast<size_t>(n)};
+}
+}  // namespace
+
+// The fast path. A name already read and accepted names the same class
+// again, so neither the registry nor the allow-list is asked a second time,
+// and the order given back for that class is read into instead of making
+// one with its parameters. Anything else goes through LireOrdreAutorise.
+std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(core::TCustomFormatter& AFormatter,
+                                                                    TypeClasseFormatSerialisation AFormat) {
+  int64_t finNom = 0;
+  const std::string_view nom = NomEnPlace(AFormatter, finNom);
+  TEntree* entree = nullptr;
+  if (!nom.empty())
+    for (auto& e : FEntrees)
+      if (e->FNom == nom) {
+        entree = e.get();
+        break;
+      }
+  if (entree && entree->FLibre) {
+    AFormatter.FluxBrutUtf8()->SetPosition(finNom);
+    auto ordre = std::move(entree->FLibre);
+    Deserialiser(*entree, *ordre, AFormatter, AFormat);
+    return ordre;
+  }
+  auto ordre = LireOrdreAutorise(AFormatter, AFormat, FAutorisees);
+  if (!entree && !nom.empty()) {
+    auto e = std::make_unique<TEntree>();
+    e->FNom = std::string(nom);
+    e->FClasse = ordre->ClasseType();
+    core::IInterface* i = core::InterfaceDe(ordre.get());
+    e->FRequeteDirecte =
+        core::Interroger<core::ISerialisationRequete>(i).Get() == static_cast<core::ISerialisationRequete*>(ordre.get());
+    e->FReponseDirecte =
+        core::Interroger<core::ISerialisationReponse>(i).Get() == static_cast<core::ISerialisationReponse*>(ordre.get());
+    FEntrees.push_back(std::move(e));
+  }
+  return ordre;
+}
+
+// What the policy would call after asking the order for its interface, called
+// straight when that interface was found to be the order itself.
+void TLecteurOrdres::Deserialiser(const TEntree& AEntree, TOrdreReseau& AOrdre, core::TCustomFormatter& AFormatter,
+                                  TypeClasseFormatSerialisation AFormat) {
+  if (AFormat == core::TFSModeRequete::Format() && AEntree.FRequeteDirecte)
+    AOrdre.DeserialiserRequete(&AFormatter, AFormat);
+  else if (AFormat == core::TFSModeReponse::Format() && AEntree.FReponseDirecte)
+    AOrdre.DeserialiserReponse(&AFormatter, AFormat);
+  else
+    AFormat->DeserialiserObjet(&AOrdre, &AFormatter);
+}
+
+void TLecteurOrdres::Rendre(std::unique_ptr<TOrdreReseau, core::TLibereur> AOrdre) {
+  if (!AOrdre) return;
+  for (auto& e : FEntrees)
+    if (e->FClasse == AOrdre->ClasseType()) {
+      if (!e->FLibre && AOrdre->Reinitialiser()) e->FLibre = std::move(AOrdre);
+      return;
+    }
+}
+
+}  // namespace objectdb

@@ -1,0 +1,42 @@
+#pragma once
+// The reading of the orders a peer sends, one reader per channel.
+#include <memory>
+#include <vector>
+
+#include "objectdb/OrdresReseau.h"
+
+namespace objectdb {
+
+// A channel's reader of the orders its peer sends: LireOrdreAutorise with
+// what each accepted class costs kept between orders. The first order of a
+// class is read by LireOrdreAutorise, which decides the refusals; its class
+// name's bytes are then known, and an order given back through Rendre is
+// emptied (Reinitialiser) and read into for the next order of that name.
+// An order read is the caller's until it is given back; one never given
+// back is simply not reused. Not shared between threads; a kept order holds
+// nothing of any base once emptied.
+class TLecteurOrdres {
+ public:
+  explicit TLecteurOrdres(std::vector<core::TClasse> AAutorisees = {});
+  ~TLecteurOrdres();
+  TLecteurOrdres(const TLecteurOrdres&) = delete;
+  TLecteurOrdres& operator=(const TLecteurOrdres&) = delete;
+
+  const std::vector<core::TClasse>& Autorisees() const { return FAutorisees; }
+  void Autoriser(core::TClasse AClasse) { FAutorisees.push_back(AClasse); }
+
+  std::unique_ptr<TOrdreReseau, core::TLibereur> Lire(core::TCustomFormatter& AFormatter,
+                                                      core::TypeClasseFormatSerialisation AFormat);
+  // Takes back an order this reader read, once its caller is done with it.
+  void Rendre(std::unique_ptr<TOrdreReseau, core::TLibereur> AOrdre);
+
+ private:
+  struct TEntree;
+  void Deserialiser(const TEntree& AEntree, TOrdreReseau& AOrdre, core::TCustomFormatter& AFormatter,
+                    core::TypeClasseFormatSerialisation AFormat);
+
+  std::vector<core::TClasse> FAutorisees;
+  std::vector<std::unique_ptr<TEntree>> FEntrees;
+};
+
+}  // namespace objectdb

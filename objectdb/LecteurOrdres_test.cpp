@@ -1,0 +1,352 @@
+#include "objectdb/LecteurOrdres.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "objectdb/BaseReseauEssai_test.h"
+#include "objectdb/Interlocuteurs.h"
+#include "platform/Texte.h"
+
+namespace objectdb {
+namespace {
+
+using core::TLibereur;
+using essai::TBaseEssai;
+using essai::TNetBaseEssai;
+using essai::TypeMatiere;
+using essai::TypeNote;
+
+// An order that counts how many of it were made.
+class TOrdreCompte : public TCommandeReseau {
+  QUORVEL_CLASSE(TOrdreCompte, TCommandeReseau, QUORVEL_PROPRIETE(Integer, Valeur))
+
+ public:
+  TOrdreCompte() { ++Faits; }
+  TRef<core::IResultat> TraiterOrdre() override { return {}; }
+  bool Reinitialiser() override {
+    ReinitialiserOrdre(nullptr, false);
+    return Reutilisable;
+  }
+  static inline Integer Faits = 0;
+  static inline bool Reutilisable = true;
+};
+
+const bool kDeclare = [] {
+  core::TSerializable::Declarer<TOrdreCompte>();
+  return true;
+}();
+
+// An order given back is read into for the next order of its name, as long
+// as it can be emptied; one kept by its caller or that cannot be emptied is
+// not, and a class read once is still read by name after it.
+TEST(LecteurOrdresReutilisation, AGivenBackOrderIsReadIntoForTheNextOfItsClass) {
+  TLecteurOrdres lecteur({TOrdreCompte::ClasseStatique()});
+  const auto octets = [](Integer AValeur) {
+    std::unique_ptr<TOrdreCompte, TLibereur> o(core::Creer<TOrdreCompte>());
+    o->SetTemporaire(false);
+    o->SetValeurParametreInteger(1, AValeur);
+    std::unique_ptr<core::TBinaryFormatter, TLibereur> f(core::Creer<core::TBinaryFormatter>());
+    f->SerialiserObjet(o.get(), core::TFSModeRequete::Format());
+    return static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
+  };
+  std::vector<std::vector<uint8_t>> commandes;
+  for (Integer v = 0; v <= 9; ++v) commandes.push_back(octets(v));
+  const auto lire = [&](Integer AValeur) {
+    const auto& o = commandes[static_cast<size_t>(AValeur)];
+    core::TVueMemoire flux(o.data(), static_cast<int64_t>(o.size()));
+    std::unique_ptr<core::TBinaryFormatter, TLibereur> f(core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux));
+    return lecteur.Lire(*f, core::TFSModeRequete::Format());
+  };
+  TOrdreCompte::Faits = 0;
+  for (Integer v = 1; v <= 5; ++v) {
+    auto o = lire(v);
+    EXPECT_EQ(o->GetValeurParametreInteger(1), v);
+    EXPECT_FALSE(o->EstTemporaire());
+    lecteur.Rendre(std::move(o));
+  }
+  EXPECT_EQ(TOrdreCompte::Faits, 1);
+  // Two alive at once: the second is made.
+  auto a = lire(6);
+  auto b = lire(7);
+  EXPECT_NE(a.get(), b.get());
+  EXPECT_EQ(TOrdreCompte::Faits, 2);
+  lecteur.Rendre(std::move(a));
+  lecteur.Rendre(std::move(b));  // one kept per class: this one is freed
+  auto c = lire(8);
+  EXPECT_EQ(TOrdreCompte::Faits, 2);
+  TOrdreCompte::Reutilisable = false;
+  lecteur.Rendre(std::move(c));
+  lire(9);
+  EXPECT_EQ(TOrdreCompte::Faits, 3);
+  TOrdreCompte::Reutilisable = true;
+}
+
+// The tables of a base as text, for comparison.
+std::vector<std::string> Image(TBaseEssai& ABase) {
+  std::vector<std::string> r;
+  for (Cardinal n : ABase.Matieres->NumerosArticles()) {
+    const auto m = ABase.Matieres->Get(n);
+    r.push_back(std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + platform::U8(m.Libelle) + ":" +
+                std::to_string(m.Coefficient));
+  }
+  for (Cardinal n : ABase.Notes->NumerosArticles()) {
+    const auto m = ABase.Notes->Get(n);
+    r.push_back(std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.IdentMatiere) + ":" +
+                std::to_string(m.Valeur) + ":" + platform::U8(m.Commentaire));
+  }
+  return r;
+}
+
+void Remplir(TBaseEssai& ABase) {
+  for (const char16_t* l : {u"Maths", u"Physique", u"Chimie"}) ABase.CreerMatiere(l, 2);
+  for (Cardinal i = 1; i <= 2; ++i) {
+    TypeNote n;
+    n.IdentMatiere = i;
+    n.Valeur = 10.5 + i;
+    n.Commentaire = u"Bien";
+    ABase.Notes->CreerCS(n);
+  }
+}
+
+// What one read and run of an order shows: its state once read, its result
+// or refusal, and its request form once run.
+struct TTrace {
+  std::string FLu, FResultat;
+  std::vector<uint8_t> FRequete;
+  bool operator==(const TTrace&) const = default;
+};
+
+class LecteurOrdres : public ::testing::Test {
+ protected:
+  LecteurOrdres() : Net(Base), NetLente(BaseLente), NetRapide(BaseRapide) {
+    Remplir(Base);
+    Remplir(BaseLente);
+    Remplir(BaseRapide);
+  }
+
+  template <class T>
+  std::vector<uint8_t> Article(TNetXi* ANetXi, TypeNetCommande AOp, Cardinal ANumero, const std::function<void(T&)>& AChanger,
+                               bool AReponseAttendue = false) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Creer<TCommandeModificationArticle>(ANetXi, AOp, ANumero));
+    c->SetTemporaire(false);
+    if (AChanger) AChanger(c->ConteneurNetArticle()->Valeur<T>());
+    c->FReponseAttendue = AReponseAttendue;
+    auto f = Net.Formateur();
+    f->SerialiserObjet(c.get(), core::TFSModeRequete::Format());
+    return essai::Octets(*f);
+  }
+
+  // Reads and runs ACommande on ANet's base, then gives the order back.
+  template <class F>
+  TTrace Traiter(TNetBaseEssai& ANet, const std::vector<uint8_t>& ACommande, F&& ALire) {
+    TTrace t;
+    core::TVueMemoire flux(ACommande.data(), static_cast<int64_t>(ACommande.size()));
+    auto f = ANet.Formateur(&flux);
+    std::unique_ptr<TOrdreReseau, TLibereur> o;
+    try {
+      o = ALire(*f);
+    } catch (const core::EExceptionSerialisable& e) {
+      t.FLu = "refus " + platform::U8(e.Message());
+      return t;
+    } catch (const std::exception& e) {
+      t.FLu = std::string("refus ") + e.what();
+      return t;
+    }
+    auto* c = dynamic_cast<TCommandeModification*>(o.get());
+    auto* a = c ? c->CommeArticle() : nullptr;
+    t.FLu = platform::U8(o->ClassName()) + " " + (c ? platform::U8(c->NomDonnee()) : "") + " " +
+            (c && c->NetDonnee() ? "connue" : "inconnue") + " " +
+            (a ? std::to_string(static_cast<int>(a->Commande())) + (a->DecodageEnAttente() ? " en attente" : "") : "") +
+            " " + std::to_string(o->FInterlocuteur == InterlocuteurReseau()) + std::to_string(o->FIdentConnexion) +
+            std::to_string(o->FReponseAttendue) + std::to_string(o->FAvecReponse) + std::to_string(o->EstTemporaire()) +
+            std::to_string(!o->GetValeurParametreResultat(0));
+    try {
+      auto r = o->Executer(TComportementLocal::Classe());
+      t.FResultat = r ? "erreur " + platform::U8(r->GetMessage()) : "appliquée";
+    } catch (const std::exception& e) {
+      t.FResultat = std::string("exception ") + e.what();
+    }
+    auto fe = ANet.Formateur();
+    try {
+      fe->SerialiserObjet(o.get(), core::TFSModeRequete::Format());
+      t.FRequete = essai::Octets(*fe);
+    } catch (const std::exception&) {
+      t.FRequete = {0xEE};
+    }
+    Lecteur.Rendre(std::move(o));
+    return t;
+  }
+
+  std::vector<uint8_t> Ecrire(TOrdreReseau& AOrdre) {
+    auto f = Net.Formateur();
+    f->SerialiserObjet(&AOrdre, core::TFSModeRequete::Format());
+    return essai::Octets(*f);
+  }
+
+  // Net: the source of the commands' images; the slow and the fast path
+  // each apply them to a copy of their own.
+  TBaseEssai Base, BaseLente, BaseRapide;
+  TNetBaseEssai Net, NetLente, NetRapide;
+  const std::vector<core::TClasse> Autorisees{TCommandeModificationArticle::ClasseStatique(),
+                                              TCommandeModificationParametreBase::ClasseStatique(),
+                                              TNotificationsReseau::ClasseStatique()};
+  TLecteurOrdres Lecteur{Autorisees};
+};
+
+// The reader's fast path held to the slow one: the same bytes, read by a
+// reader that reads into the orders given back to it and by
+// LireOrdreAutorise with a new order each time, make the same orders, the
+// same results and the same tables, whatever came before (other tables,
+// refusals, errors, undecodable blocks).
+TEST_F(LecteurOrdres, ReadsIntoGivenBackOrdersAsIntoNewOnes) {
+  TNetXi* matieres = Net.NetMatieres.get();
+  TNetXi* notes = Net.NetNotes.get();
+  const auto m = [&](Cardinal n, const char16_t* l, Integer c) {
+    return Article<TypeMatiere>(matieres, TypeNetCommande::M, n, [=](TypeMatiere& x) {
+      x.Libelle = l;
+      x.Coefficient = c;
+    });
+  };
+  auto inconnue = m(1, u"Maths", 9);
+  for (size_t i = 0; i + 7 <= inconnue.size(); ++i)
+    if (std::string(inconnue.begin() + i, inconnue.begin() + i + 7) == "Matiere") inconnue[i + 6] = 's';
+  auto tronquee = m(2, u"Optique", 1);
+  tronquee.resize(tronquee.size() - 3);
+  auto blocAltere = m(2, u"Optique", 1);
+  // The label's length (before its 7 bytes and the coefficient) now runs past the block.
+  blocAltere[blocAltere.size() - 4 - 7 - 1] = 0x7F;
+  std::unique_ptr<TCommandeModificationArticle, TLibereur> identInconnu(
+      core::Creer<TCommandeModificationArticle>(matieres, TypeNetCommande::M, 3));
+  identInconnu->SetTemporaire(false);
+  identInconnu->SetIdent(999);
+  std::unique_ptr<TCommandeModificationParametreBase, TLibereur> mp(core::Creer<TCommandeModificationParametreBase>(
+      nullptr, u"TParametresGrille", 2, core::TCustomParametres{TParametresBase::MakeInteger(12, u"NB")}));
+  mp->SetTemporaire(false);
+  std::unique_ptr<TNotificationsReseau, TLibereur> groupe(core::Creer<TNotificationsReseau>());
+  groupe->SetTemporaire(false);
+  groupe->AjouterSousCommande(core::Creer<TCommandeModificationArticle>(matieres, TypeNetCommande::M, 3));
+
+  const std::vector<std::vector<uint8_t>> commandes{
+      m(1, u"Algèbre", 7),
+      Article<TypeNote>(notes, TypeNetCommande::M, 1,
+                        [](TypeNote& x) {
+                          x.Valeur = 3.25;
+                          x.Commentaire = u"Très bien \U0001F600 €";
+                        }),
+      m(2, u"Physique", 4),
+      Article<TypeMatiere>(matieres, TypeNetCommande::C, 0, [](TypeMatiere& x) { x.Libelle = u"Histoire"; }, true),
+      Article<TypeNote>(notes, TypeNetCommande::S, 2, nullptr),
+      m(2, u"Algèbre", 1),  // a label the unique index refuses
+      Ecrire(*identInconnu),
+      inconnue,
+      blocAltere,
+      tronquee,
+      Ecrire(*mp),
+      Ecrire(*groupe),
+      m(3, u"Chimie organique", 5),
+      Article<TypeNote>(notes, TypeNetCommande::M, 1, [](TypeNote& x) { x.Commentaire.clear(); }),
+      m(1, u"", 0),
+  };
+
+  for (size_t i = 0; i < commandes.size(); ++i) {
+    const TTrace lente = Traiter(NetLente, commandes[i], [&](core::TCustomFormatter& f) {
+      return LireOrdreAutorise(f, core::TFSModeRequete::Format(), Autorisees);
+    });
+    const TTrace rapide = Traiter(NetRapide, commandes[i], [&](core::TCustomFormatter& f) {
+      return Lecteur.Lire(f, core::TFSModeRequete::Format());
+    });
+    EXPECT_EQ(rapide.FLu, lente.FLu) << i;
+    EXPECT_EQ(rapide.FResultat, lente.FResultat) << i;
+    EXPECT_EQ(rapide.FRequete, lente.FRequete) << i;
+    EXPECT_EQ(Image(BaseRapide), Image(BaseLente)) << i;
+  }
+  // The changes are those sent.
+  EXPECT_EQ(BaseRapide.Matieres->Get(1).Libelle, u"");
+  EXPECT_EQ(BaseRapide.Matieres->Get(3).Libelle, u"Chimie organique");
+  EXPECT_EQ(BaseRapide.Matieres->NombreArticles(), 4u);
+  EXPECT_EQ(BaseRapide.Notes->NombreArticles(), 1u);
+}
+
+// The reader refuses what LireOrdreAutorise refuses, after a class was
+// known as before it, and nothing that does not decode is applied.
+TEST_F(LecteurOrdres, RefusesBeforeAnythingIsAppliedOnceAClassIsKnown) {
+  TLecteurOrdres lecteur({TCommandeModificationArticle::ClasseStatique()});
+  const auto octets = Article<TypeMatiere>(Net.NetMatieres.get(), TypeNetCommande::M, 2,
+                                           [](TypeMatiere& x) { x.Libelle = u"Optique"; });
+  const auto lire = [&](const std::vector<uint8_t>& AOctets) {
+    core::TVueMemoire flux(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    auto f = NetRapide.Formateur(&flux);
+    return lecteur.Lire(*f, core::TFSModeRequete::Format());
+  };
+  std::unique_ptr<TNotificationsReseau, TLibereur> groupe(core::Creer<TNotificationsReseau>());
+  groupe->SetTemporaire(false);
+  auto f = Net.Formateur();
+  f->WriteMetaInfo(nullptr);
+  const std::vector<std::pair<std::vector<uint8_t>, std::string>> refusees{
+      {Ecrire(*groupe), "Ordre de classe non autorisée : TNOTIFICATIONSRESEAU"},
+      {essai::Octets(*f), "Ordre de classe non autorisée : NIL"}};
+  for (int passe = 0; passe < 2; ++passe) {
+    for (const auto& [o, message] : refusees) {
+      try {
+        lire(o);
+        ADD_FAILURE() << message;
+      } catch (const EOrdreNonAutorise& e) {
+        EXPECT_EQ(platform::U8(e.Message()), message);
+      }
+    }
+    // Known from here on, with its order given back.
+    auto o = lire(octets);
+    lecteur.Rendre(std::move(o));
+  }
+  const auto avant = Image(BaseRapide);
+  for (size_t taille = 0; taille < octets.size(); ++taille) {
+    std::vector<uint8_t> tronque(octets.begin(), octets.begin() + taille);
+    try {
+      auto o = lire(tronque);
+      auto r = o->Executer(TComportementLocal::Classe());
+      EXPECT_TRUE(r && r->GetEstUneErreur()) << taille;
+      lecteur.Rendre(std::move(o));
+    } catch (const std::exception&) {
+    }
+    EXPECT_EQ(Image(BaseRapide), avant) << taille;
+  }
+  auto o = lire(octets);
+  EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
+  EXPECT_EQ(BaseRapide.Matieres->Get(2).Libelle, u"Optique");
+}
+
+// An order given back keeps nothing of the base it was read for: that base
+// may go before the reader does.
+TEST_F(LecteurOrdres, AGivenBackOrderHoldsNothingOfItsBase) {
+  const auto octets = Article<TypeMatiere>(Net.NetMatieres.get(), TypeNetCommande::M, 1,
+                                           [](TypeMatiere& x) { x.Libelle = u"Algèbre"; });
+  const auto appliquer = [&](TNetBaseEssai& ANet) {
+    core::TVueMemoire flux(octets.data(), static_cast<int64_t>(octets.size()));
+    auto f = ANet.Formateur(&flux);
+    auto o = Lecteur.Lire(*f, core::TFSModeRequete::Format());
+    EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
+    Lecteur.Rendre(std::move(o));
+  };
+  {
+    TBaseEssai base;
+    TNetBaseEssai net(base);
+    Remplir(base);
+    appliquer(net);
+  }
+  appliquer(NetRapide);
+  EXPECT_EQ(BaseRapide.Matieres->Get(1).Libelle, u"Algèbre");
+}
+
+// The block's decoding calls the image's full form straight: that is what
+// the request policy falls back to only while the image offers no request form.
+TEST_F(LecteurOrdres, TheImageOfARecordCommandsBlockOffersNoRequestForm) {
+  std::unique_ptr<TArticleNetXiSerialise, TLibereur> a(core::Creer<TArticleNetXiSerialise>(Net.NetMatieres.get()));
+  auto* i = core::InterfaceDe(a.get());
+  EXPECT_FALSE(core::Interroger<core::ISerialisationRequete>(i));
+  EXPECT_TRUE(core::Interroger<core::ISerialisable>(i));
+}
+
+}  // namespace
+}  // namespace objectdb
