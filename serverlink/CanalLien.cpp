@@ -4,7 +4,7 @@
 
 namespace serverlink {
 
-std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TMemoryStream* flux,
+std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TStream* flux,
                                                                       core::IInterface* contexte) {
   return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
       core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false, contexte));

@@ -23,7 +23,7 @@ inline constexpr size_t kSeuilCompression = 512;
 
 // The binary formatter of the link (UTF-8) over AFlux, with the
 // serialization context of the peer.
-std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TMemoryStream* AFlux,
+std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TStream* AFlux,
                                                                       core::IInterface* AContexte);
 // An order written with its class, in request or answer mode.
 std::string SerialiserOrdre(objectdb::TOrdreReseau& AOrdre, bool ARequete);

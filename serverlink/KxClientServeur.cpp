@@ -599,7 +599,9 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
 }
 
 void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view corps) {
-  core::TMemoryStream flux(std::vector<uint8_t>(corps.begin(), corps.end()));
+  // Read where it was received: an order kept for later holds copies of
+  // what it needs (a record command copies its block).
+  core::TVueMemoire flux(corps.data(), static_cast<int64_t>(corps.size()));
   objectdb::TInterlocuteur* interlocuteur = e.Interlocuteur == TypeInterlocuteurTrame::Local ? objectdb::InterlocuteurLocal()
                                             : e.Interlocuteur == TypeInterlocuteurTrame::Actif
                                                 ? objectdb::InterlocuteurActif()
