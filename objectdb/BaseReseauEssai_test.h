@@ -136,6 +136,24 @@ class TNetBaseEssai : public core::TObjetInterfacable,
   std::map<String, TCustomNetDonnee*> FAutres;
 };
 
+// The tables' contents and ident counters, for comparison.
+inline std::vector<String> Image(TBaseEssai& ABase) {
+  std::vector<String> r;
+  for (Cardinal n : ABase.Matieres->NumerosArticles()) {
+    const auto m = ABase.Matieres->Get(n);
+    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Coefficient);
+    r.push_back(String(t.begin(), t.end()) + m.Libelle);
+  }
+  for (Cardinal n : ABase.Notes->NumerosArticles()) {
+    const auto m = ABase.Notes->Get(n);
+    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Valeur);
+    r.push_back(String(t.begin(), t.end()) + m.Commentaire);
+  }
+  const std::string c = std::to_string(ABase.Matieres->CompteurIdent()) + "/" + std::to_string(ABase.Notes->CompteurIdent());
+  r.push_back(String(c.begin(), c.end()));
+  return r;
+}
+
 inline std::vector<uint8_t> Octets(core::TBinaryFormatter& AFormateur) {
   return static_cast<core::TMemoryStream*>(AFormateur.Stream())->Donnees();
 }

@@ -14,28 +14,6 @@
 using namespace objectdb;
 using namespace objectdb::essai;
 
-namespace {
-
-// The tables' contents, for comparison.
-std::vector<String> Image(TBaseEssai& ABase) {
-  std::vector<String> r;
-  for (Cardinal n : ABase.Matieres->NumerosArticles()) {
-    const auto m = ABase.Matieres->Get(n);
-    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Coefficient);
-    r.push_back(String(t.begin(), t.end()) + m.Libelle);
-  }
-  for (Cardinal n : ABase.Notes->NumerosArticles()) {
-    const auto m = ABase.Notes->Get(n);
-    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Valeur);
-    r.push_back(String(t.begin(), t.end()) + m.Commentaire);
-  }
-  const std::string c = std::to_string(ABase.Matieres->CompteurIdent()) + "/" + std::to_string(ABase.Notes->CompteurIdent());
-  r.push_back(String(c.begin(), c.end()));
-  return r;
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   TBaseEssai base;
   TNetBaseEssai net(base);

@@ -17,21 +17,6 @@ using namespace objectdb::essai;
 
 namespace {
 
-std::vector<String> Image(TBaseEssai& ABase) {
-  std::vector<String> r;
-  for (Cardinal n : ABase.Matieres->NumerosArticles()) {
-    const auto m = ABase.Matieres->Get(n);
-    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Coefficient);
-    r.push_back(String(t.begin(), t.end()) + m.Libelle);
-  }
-  for (Cardinal n : ABase.Notes->NumerosArticles()) {
-    const auto m = ABase.Notes->Get(n);
-    const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Valeur);
-    r.push_back(String(t.begin(), t.end()) + m.Commentaire);
-  }
-  return r;
-}
-
 // A modification of subject 1 to ACoefficient, in request form.
 std::vector<uint8_t> Modification(TNetBaseEssai& ANet, Integer ACoefficient) {
   std::unique_ptr<TCommandeModificationArticle, core::TLibereur> c(

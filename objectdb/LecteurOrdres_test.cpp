@@ -82,22 +82,6 @@ TEST(LecteurOrdresReutilisation, AGivenBackOrderIsReadIntoForTheNextOfItsClass) 
   TOrdreCompte::Reutilisable = true;
 }
 
-// The tables of a base as text, for comparison.
-std::vector<std::string> Image(TBaseEssai& ABase) {
-  std::vector<std::string> r;
-  for (Cardinal n : ABase.Matieres->NumerosArticles()) {
-    const auto m = ABase.Matieres->Get(n);
-    r.push_back(std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + platform::U8(m.Libelle) + ":" +
-                std::to_string(m.Coefficient));
-  }
-  for (Cardinal n : ABase.Notes->NumerosArticles()) {
-    const auto m = ABase.Notes->Get(n);
-    r.push_back(std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.IdentMatiere) + ":" +
-                std::to_string(m.Valeur) + ":" + platform::U8(m.Commentaire));
-  }
-  return r;
-}
-
 void Remplir(TBaseEssai& ABase) {
   for (const char16_t* l : {u"Maths", u"Physique", u"Chimie"}) ABase.CreerMatiere(l, 2);
   for (Cardinal i = 1; i <= 2; ++i) {
@@ -260,7 +244,7 @@ TEST_F(LecteurOrdres, ReadsIntoGivenBackOrdersAsIntoNewOnes) {
     EXPECT_EQ(rapide.FLu, lente.FLu) << i;
     EXPECT_EQ(rapide.FResultat, lente.FResultat) << i;
     EXPECT_EQ(rapide.FRequete, lente.FRequete) << i;
-    EXPECT_EQ(Image(BaseRapide), Image(BaseLente)) << i;
+    EXPECT_EQ(essai::Image(BaseRapide), essai::Image(BaseLente)) << i;
   }
   // The changes are those sent.
   EXPECT_EQ(BaseRapide.Matieres->Get(1).Libelle, u"");
@@ -300,7 +284,7 @@ TEST_F(LecteurOrdres, RefusesBeforeAnythingIsAppliedOnceAClassIsKnown) {
     auto o = lire(octets);
     lecteur.Rendre(std::move(o));
   }
-  const auto avant = Image(BaseRapide);
+  const auto avant = essai::Image(BaseRapide);
   for (size_t taille = 0; taille < octets.size(); ++taille) {
     std::vector<uint8_t> tronque(octets.begin(), octets.begin() + taille);
     try {
@@ -310,7 +294,7 @@ TEST_F(LecteurOrdres, RefusesBeforeAnythingIsAppliedOnceAClassIsKnown) {
       lecteur.Rendre(std::move(o));
     } catch (const std::exception&) {
     }
-    EXPECT_EQ(Image(BaseRapide), avant) << taille;
+    EXPECT_EQ(essai::Image(BaseRapide), avant) << taille;
   }
   auto o = lire(octets);
   EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
