@@ -150,11 +150,11 @@ Integer TBinaryFormatter::ReadString(String& AValeur) {
 // The fast path of ReadString. Received orders are mostly names and short
 // texts in UTF-8 over a buffer in memory: widened from the buffer into the
 // caller's string, which keeps its capacity, with no copy into the formatter's
-// buffer and no new string. Any other stream or encoding takes the copy.
+// buffer and no new string. Any other stream or encoding, or a subclass
+// that codes its values otherwise, takes the copy.
 bool TBinaryFormatter::LireTexteEnPlace(Integer ATaille, String& AValeur) {
-  if (FEncodage != TEncodage::Utf8) return false;
-  TStream* flux = GetStream();
-  const uint8_t* octets = flux->Octets();
+  TStream* flux = FluxBrutUtf8();
+  const uint8_t* octets = flux ? flux->Octets() : nullptr;
   if (!octets) return false;
   const int64_t p = flux->Position();  // ATaille was checked against what remains
   platform::Utf8VersUtf16Dans(std::string_view(reinterpret_cast<const char*>(octets + p), static_cast<size_t>(ATaille)),
