@@ -72,8 +72,29 @@ bool TListeChemins::Lire(StringView ANom, std::string& AContenu, fs::path* ATrou
 namespace {
 String VersTexte(std::string_view s) { return platform::Utf8VersUtf16(s); }
 
-bool NomEgal(const std::string& a, StringView b) {
-  return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
+bool EstAscii(std::string_view s) {
+  for (const char c : s)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
+// Header and argument names are ASCII nearly always: they are compared in
+// place, widened only when they are not.
+bool NomEgal(std::string_view a, StringView b) {
+  if (!EstAscii(a)) return EgalSansCasseAscii(platform::Utf8VersUtf16(a), b);
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i) {
+    char16_t x = static_cast<unsigned char>(a[i]), y = b[i];
+    if (x >= u'A' && x <= u'Z') x = static_cast<char16_t>(x + 32);
+    if (y >= u'A' && y <= u'Z') y = static_cast<char16_t>(y + 32);
+    if (x != y) return false;
+  }
+  return true;
+}
+
+std::string_view EnteteOuVide(const platform::HttpRequete& r, std::string_view nom) {
+  const std::string* v = r.Entete(nom);
+  return v ? std::string_view(*v) : std::string_view();
 }
 
 }  // namespace
@@ -81,19 +102,41 @@ bool NomEgal(const std::string& a, StringView b) {
 bool AUnSegmentParent(StringView chemin) { return platform::AUnComposantParent(chemin); }
 
 TKxConnexionHttp::TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete)
-    : FServeur(AServeur), FRequete(ARequete) {
-  FMethod = VersTexte(ARequete.Methode);
-  FPeerAddr = VersTexte(ARequete.AdressePair);
-  if (auto v = ARequete.Entete("User-Agent")) FRequestUserAgent = VersTexte(*v);
-  // Several X-Forwarded-For lines read as one list, in their order.
-  for (const auto& e : ARequete.Entetes) {
+    : FServeur(AServeur), FRequete(ARequete) {}
+
+const String& TKxConnexionHttp::Texte(std::optional<String>& ATexte, std::string_view AOctets) const {
+  if (!ATexte) ATexte = VersTexte(AOctets);
+  return *ATexte;
+}
+
+const String& TKxConnexionHttp::Methode() const { return Texte(FMethode, FRequete.Methode); }
+const String& TKxConnexionHttp::Params() const { return Texte(FParams, FRequeteBrute); }
+const String& TKxConnexionHttp::UserAgent() const { return Texte(FUserAgent, EnteteOuVide(FRequete, "User-Agent")); }
+const String& TKxConnexionHttp::Host() const { return Texte(FHost, EnteteOuVide(FRequete, "Host")); }
+const String& TKxConnexionHttp::ContentType() const { return Texte(FContentType, EnteteOuVide(FRequete, "Content-Type")); }
+const String& TKxConnexionHttp::GetPeerAddr() const { return Texte(FPeerAddr, FRequete.AdressePair); }
+
+const String& TKxConnexionHttp::XForwardedFor() const {
+  if (FXForwardedFor) return *FXForwardedFor;
+  FXForwardedFor.emplace();
+  for (const auto& e : FRequete.Entetes) {
     if (!NomEgal(e.Nom, u"X-Forwarded-For")) continue;
-    if (!FXForwardedFor.empty()) FXForwardedFor += u", ";
-    FXForwardedFor += VersTexte(e.Valeur);
+    if (!FXForwardedFor->empty()) *FXForwardedFor += u", ";
+    *FXForwardedFor += VersTexte(e.Valeur);
   }
-  if (auto v = ARequete.Entete("Host")) FRequestHost = VersTexte(*v);
-  if (auto v = ARequete.Entete("Content-Type")) FRequestContentType = VersTexte(*v);
-  FNom = FPeerAddr + u":" + platform::U16(std::to_string(ARequete.PortPair));
+  return *FXForwardedFor;
+}
+
+bool TKxConnexionHttp::AUnXForwardedFor() const {
+  if (FXForwardedFor) return !FXForwardedFor->empty();
+  for (const auto& e : FRequete.Entetes)
+    if (!e.Valeur.empty() && NomEgal(e.Nom, u"X-Forwarded-For")) return true;
+  return false;
+}
+
+const String& TKxConnexionHttp::Nom() const {
+  if (!FNom) FNom = GetPeerAddr() + u":" + platform::U16(std::to_string(FRequete.PortPair));
+  return *FNom;
 }
 
 namespace {
@@ -130,9 +173,8 @@ bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& req
 }  // namespace
 
 bool TKxConnexionHttp::Analyser(String& AErreur) {
-  std::string_view requete;
+  std::string_view& requete = FRequeteBrute;
   if (!AnalyserCible(FRequete.Cible, FPath, requete, AErreur)) return false;
-  FParams = VersTexte(requete);
   if (!AnalyserUrlEncode(requete, FQuery)) {
     AErreur = u"Encodage invalide dans les parametres";
     return false;
@@ -177,7 +219,9 @@ std::unique_ptr<core::TMemoryStream> TKxConnexionHttp::GetArgumentFlux(StringVie
   return flux;
 }
 
-bool TKxConnexionHttp::PairEstProxyDeConfiance() const { return FServeur.FAdressesProxy.Contient(FPeerAddr); }
+bool TKxConnexionHttp::PairEstProxyDeConfiance() const {
+  return !FServeur.FAdressesProxy.EstVide() && FServeur.FAdressesProxy.Contient(GetPeerAddr());
+}
 
 // Each proxy appends the address it was reached from, so only the entries
 // right of the last trusted proxy were written by proxies we trust; the
@@ -185,13 +229,14 @@ bool TKxConnexionHttp::PairEstProxyDeConfiance() const { return FServeur.FAdress
 // right and the first address that is not a trusted proxy is the client. An
 // entry that is no address stops the walk at the hop that reported it.
 String TKxConnexionHttp::GetAdresseClient() const {
-  if (FXForwardedFor.empty() || !PairEstProxyDeConfiance()) return FPeerAddr;
-  String client = FPeerAddr;
-  size_t fin = FXForwardedFor.size();
+  if (!AUnXForwardedFor() || !PairEstProxyDeConfiance()) return GetPeerAddr();
+  const String& liste = XForwardedFor();
+  String client = GetPeerAddr();
+  size_t fin = liste.size();
   for (;;) {
-    const size_t virgule = FXForwardedFor.rfind(u',', fin == 0 ? 0 : fin - 1);
+    const size_t virgule = liste.rfind(u',', fin == 0 ? 0 : fin - 1);
     const size_t debut = virgule == String::npos ? 0 : virgule + 1;
-    String entree = FXForwardedFor.substr(debut, fin - debut);
+    String entree = liste.substr(debut, fin - debut);
     while (!entree.empty() && (entree.front() == u' ' || entree.front() == u'\t')) entree.erase(0, 1);
     while (!entree.empty() && (entree.back() == u' ' || entree.back() == u'\t')) entree.pop_back();
     TIPAddress a;
@@ -203,6 +248,11 @@ String TKxConnexionHttp::GetAdresseClient() const {
   }
 }
 
+std::string TKxConnexionHttp::AdresseClientUtf8() const {
+  if (!AUnXForwardedFor() || !PairEstProxyDeConfiance()) return FRequete.AdressePair;
+  return platform::U8(GetAdresseClient());
+}
+
 String TKxConnexionHttp::GetEntete(StringView ANom) const {
   const auto* v = FRequete.Entete(platform::U8(ANom));
   return v ? VersTexte(*v) : String();
@@ -210,7 +260,7 @@ String TKxConnexionHttp::GetEntete(StringView ANom) const {
 
 void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringView AOrdre, StringView AErreur,
                                                StringView AMessage) {
-  const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(FRequestUserAgent);
+  const TypeUserAgent ua = _THttpNavigateur::GetUserAgent(UserAgent());
   String ligne = platform::U16(std::to_string(ASession));
   auto ajouter = [&ligne](char16_t separateur, StringView texte) {
     ligne.push_back(separateur);
@@ -223,7 +273,7 @@ void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringVie
   if (!ua.VersionNavigateur.empty()) ajouter(u' ', ua.VersionNavigateur);
   ajouter(u' ', AMessage);
   if (ua.NomNavigateur == TypeGenreNomNavigateur::Inconnu || ua.NomSysteme == TypeGenreNomSysteme::Inconnu)
-    ajouter(u' ', FRequestUserAgent);
+    ajouter(u' ', UserAgent());
   if (!AErreur.empty()) ajouter(u' ', AErreur);
   FLigneSuivi = std::move(ligne);
 }
@@ -336,6 +386,28 @@ void TKxServeurHttp::Compresser(platform::FormatZlib AFormat, const std::string&
   ASortie.Ajouter("Content-Encoding", gzip ? "gzip" : "deflate");
 }
 
+namespace {
+// The request journal's line, built once in UTF-8 from the request's bytes:
+// widening them to UTF-16 and narrowing the line again cost more than the
+// rest of the journal's work. The stored form stays as it always was: the
+// method, the target and the follow-up line are escaped here, then the whole
+// line once more by the journal, so a backslash of a target is stored as four.
+std::string LigneJournal(const TKxConnexionHttp* c, const platform::HttpRequete& req, core::Integer statut) {
+  std::string ligne = TexteUtf8(c ? c->AdresseClientUtf8() : req.AdressePair);
+  ligne += ' ';
+  AjouterEchappeJournal(TexteUtf8(req.Methode), ligne);
+  ligne += ' ';
+  AjouterEchappeJournal(TexteUtf8(req.Cible), ligne);
+  ligne += ' ';
+  ligne += std::to_string(statut);
+  if (c && !c->LigneSuivi().empty()) {
+    ligne += ' ';
+    AjouterEchappeJournal(platform::U8(c->LigneSuivi()), ligne);
+  }
+  return ligne;
+}
+}  // namespace
+
 void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& req, TReponseHttp& r,
                               platform::HttpReponse& s) {
   s.Statut = r.Statut;
@@ -357,13 +429,7 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
     }
     s.Ajouter("Vary", "Accept-Encoding");
   }
-  if (FJournal) {
-    String ligne = (c ? c->GetAdresseClient() : platform::U16(req.AdressePair)) + u" " +
-                   EchapperJournal(platform::U16(req.Methode)) + u" " + EchapperJournal(platform::U16(req.Cible)) +
-                   u" " + platform::U16(std::to_string(r.Statut));
-    if (c && !c->LigneSuivi().empty()) ligne += u" " + EchapperJournal(c->LigneSuivi());
-    FJournal->Ecrire(ligne);
-  }
+  if (FJournal) FJournal->EcrireUtf8(LigneJournal(c, req, r.Statut));
   if (c && FSurRequeteTerminee) FSurRequeteTerminee(*c, r);
 }
 

@@ -8,8 +8,8 @@
 //                          FSurEvenementGetSurCommunicationAvecServeur; ListeChemins.Add;
 //                          Demarrer/Arreter; limits, compression, proxies),
 //                          TKxConnexionHttp (GetArgument text and stream, GetPeerAddr,
-//                          EcrireDansLogEvenements, FMethod, FPath, FRequestUserAgent,
-//                          FXForwardedFor), TListeChemins
+//                          EcrireDansLogEvenements, Methode, FPath, UserAgent,
+//                          XForwardedFor), TListeChemins
 //   TraitementRequeteHttp  TTraitementRequeteHttp (Verifier, ComposerReponse,
 //                          VerifierEtComposerReponse, ComposerPageMessage),
 //                          TFiltreTraitementRequeteHttp.EstConcernePar, TTraitementRequeteFichier
@@ -57,6 +57,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Flux.h"
@@ -134,7 +135,7 @@ class TKxConnexionHttp {
   // A new stream with the bytes of the multipart part (empty when absent).
   std::unique_ptr<core::TMemoryStream> GetArgumentFlux(core::StringView ANom) const;
   const TPartieFormulaire* GetPartie(core::StringView ANom) const;
-  core::String GetPeerAddr() const { return FPeerAddr; }
+  const core::String& GetPeerAddr() const;
   // The client's address: when the peer is a trusted proxy, the right-most
   // X-Forwarded-For address that is not a trusted proxy itself; else the peer.
   core::String GetAdresseClient() const;
@@ -143,29 +144,44 @@ class TKxConnexionHttp {
   const std::string& CorpsBrut() const { return FRequete.Corps; }
   const platform::HttpRequete& Requete() const { return FRequete; }
   TKxServeurHttp& Serveur() const { return FServeur; }
-  TypeGenreRequeteHttp Genre() const { return FMethod == u"POST" ? TypeGenreRequeteHttp::GRH_Post : TypeGenreRequeteHttp::GRH_Get; }
+  TypeGenreRequeteHttp Genre() const {
+    return FRequete.Methode == "POST" ? TypeGenreRequeteHttp::GRH_Post : TypeGenreRequeteHttp::GRH_Get;
+  }
 
   // The follow-up line written by the HTTP journals when the request ends.
   void EcrireDansLogEvenements(core::Integer ASession, core::StringView AOrdre, core::StringView AErreur,
                                core::StringView AMessage);
   const core::String& LigneSuivi() const { return FLigneSuivi; }
 
-  core::String FMethod;
-  core::String FPath;    // decoded, may be rewritten by the hooks
-  core::String FParams;  // raw query string
-  core::String FRequestUserAgent;
-  core::String FXForwardedFor;
-  core::String FRequestHost;
-  core::String FRequestContentType;
-  core::String FNom;  // connection name shown in journals
+  // The request's texts in UTF-16, each widened from its bytes the first
+  // time a handler asks: most requests read none of them, and widening all
+  // of them for every request was a good part of a small answer's cost.
+  const core::String& Methode() const;
+  const core::String& Params() const;  // raw query string
+  const core::String& UserAgent() const;
+  // Every X-Forwarded-For line, in their order, as one list.
+  const core::String& XForwardedFor() const;
+  const core::String& Host() const;
+  const core::String& ContentType() const;
+  // The connection's name in journals: peer address and port.
+  const core::String& Nom() const;
+  // The client's address in UTF-8 (see GetAdresseClient), for the journal.
+  std::string AdresseClientUtf8() const;
+
+  core::String FPath;  // decoded, may be rewritten by the hooks
   // The block a POST hook accepted and removed from the path, for the handlers
   // that compare it with the form.
   core::String FBlocSecurise;
 
  private:
+  const core::String& Texte(std::optional<core::String>& ATexte, std::string_view AOctets) const;
+  bool AUnXForwardedFor() const;
+
   TKxServeurHttp& FServeur;
   const platform::HttpRequete& FRequete;
-  core::String FPeerAddr;
+  std::string_view FRequeteBrute;  // the query string, in FRequete.Cible
+  mutable std::optional<core::String> FMethode, FParams, FUserAgent, FXForwardedFor, FHost, FContentType, FNom,
+      FPeerAddr;
   TChampsFormulaire FQuery;
   TChampsFormulaire FFormulaire;
   std::vector<TPartieFormulaire> FParties;

@@ -287,7 +287,7 @@ void TTraitementSoap::ComposerReponse(TKxConnexionHttp& c, bool, TReponseHttp& r
   }
   std::unique_ptr<TSvcWConnexion> connexion = FService.FFabrique ? FService.FFabrique() : std::make_unique<TSvcWConnexion>();
   connexion->FAdresse = c.GetAdresseClient();
-  if (connexion->FNom.empty()) connexion->FNom = c.FNom;
+  if (connexion->FNom.empty()) connexion->FNom = c.Nom();
   const bool journal = FService.FJournal && connexion->DoitEtreLogger();
   if (journal) {
     FService.FJournal->Tracer(connexion->EnteteJournal(true, platform::HorlogeCourante().Maintenant()));
