@@ -32,7 +32,7 @@ class TJournalConnexions final : public webserver::TJournalHttp {
 
  protected:
   std::string Debut() const override { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Connexions>\n"; }
-  std::string Ligne(StringView, StringView ATexte) const override { return platform::U8(ATexte) + "\n"; }
+  std::string Ligne(std::string_view, std::string_view ATexte) const override { return std::string(ATexte) + "\n"; }
   std::string Fin() const override { return "</Connexions>\n"; }
 };
 

@@ -45,23 +45,55 @@ String EchapperHtml(StringView ATexte) {
   return r;
 }
 
-String EchapperJournal(StringView ATexte) {
-  String r;
+std::string EchapperHtmlUtf8(std::string_view ATexte) {
+  std::string r;
   r.reserve(ATexte.size());
-  for (char16_t c : ATexte) {
-    if (c == u'\n') r += u"\\n";
-    else if (c == u'\r') r += u"\\r";
-    else if (c == u'\t') r += u"\\t";
-    else if (c == u'\\') r += u"\\\\";
-    else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
-      char b[8];
-      std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned>(c) & 0xFFFF);
-      r += platform::U16(b);
-    } else {
-      r.push_back(c);
+  for (const char c : ATexte) {
+    switch (c) {
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '&': r += "&amp;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&#39;"; break;
+      default: r.push_back(c);
     }
   }
   return r;
+}
+
+void AjouterEchappeJournal(std::string_view ATexte, std::string& r) {
+  r.reserve(r.size() + ATexte.size());
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const auto c = static_cast<unsigned char>(ATexte[i]);
+    if (c == '\n') r += "\\n";
+    else if (c == '\r') r += "\\r";
+    else if (c == '\t') r += "\\t";
+    else if (c == '\\') r += "\\\\";
+    else if (c < 0x20 || c == 0x7F) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned>(c));
+      r += b;
+    } else if (c == 0xE2 && ATexte.substr(i + 1, 1) == "\x80" && i + 2 < ATexte.size() &&
+               (ATexte[i + 2] == '\xA8' || ATexte[i + 2] == '\xA9')) {
+      // U+2028 and U+2029, which some readers take for line ends.
+      r += ATexte[i + 2] == '\xA8' ? "\\x2028" : "\\x2029";
+      i += 2;
+    } else {
+      r.push_back(static_cast<char>(c));
+    }
+  }
+}
+
+std::string EchapperJournal(std::string_view ATexte) {
+  std::string r;
+  AjouterEchappeJournal(ATexte, r);
+  return r;
+}
+
+std::string TexteUtf8(std::string_view AOctets) {
+  for (const char c : AOctets)
+    if (static_cast<unsigned char>(c) >= 0x80) return platform::U8(platform::U16(AOctets));
+  return std::string(AOctets);
 }
 
 String TexteHeure(core::TDateTime ADate) {

@@ -13,9 +13,18 @@ core::String MinusculeAscii(core::StringView ATexte);
 bool EgalSansCasseAscii(core::StringView A, core::StringView B);
 // For HTML and XML text and attribute values.
 core::String EchapperHtml(core::StringView ATexte);
-// What a journal quotes from a request: control characters become visible
-// escapes ("\n", "\x01"), so a request can never forge a journal line.
-core::String EchapperJournal(core::StringView ATexte);
+// The same on UTF-8 text, without widening it.
+std::string EchapperHtmlUtf8(std::string_view ATexte);
+// What a journal quotes from a request: control characters, the backslash and
+// the line and paragraph separators become visible escapes ("\n", "\\",
+// "\x01", "\x2028"), so a request can never forge a journal line. On valid
+// UTF-8 (see TexteUtf8).
+void AjouterEchappeJournal(std::string_view ATexte, std::string& ASortie);
+std::string EchapperJournal(std::string_view ATexte);
+// Bytes from a request as the journals write them: as they are when ASCII,
+// else read as UTF-8 and written back, any invalid sequence replaced as the
+// conversion to UTF-16 replaces it.
+std::string TexteUtf8(std::string_view AOctets);
 // "hh:nn:ss" and "yyyy-mm-dd" of a date-time.
 core::String TexteHeure(core::TDateTime ADate);
 core::String TexteJour(core::TDateTime ADate);

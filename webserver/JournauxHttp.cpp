@@ -100,11 +100,15 @@ fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) c
 fs::path TJournalHttp::GetFichierCourant() const { return FichierDuJour(platform::HorlogeCourante().Maintenant()); }
 
 void TJournalHttp::Ecrire(StringView ALigne) {
+  if (FActif) EcrireUtf8(platform::U8(ALigne));
+}
+
+void TJournalHttp::EcrireUtf8(std::string_view ALigne) {
   if (!FActif) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
   uintmax_t total = 0;
   const fs::path fichier = FichierDuJour(maintenant, total);
-  const std::string ligne = Ligne(TexteHeure(maintenant), ALigne);
+  const std::string ligne = Ligne(platform::U8(TexteHeure(maintenant)), ALigne);
   // A day's files together stay under the total: what comes beyond it waits
   // for the next day rather than fill the disk.
   const uintmax_t plafond = static_cast<uintmax_t>(GetTailleTotaleMaxMo()) * 1024 * 1024;
@@ -125,9 +129,8 @@ std::string TJournalHttpXml::Debut() const {
   return r + "<" + platform::U8(FRacine) + ">\n";
 }
 
-std::string TJournalHttpXml::Ligne(StringView AHeure, StringView ATexte) const {
-  return "<ligne heure=\"" + platform::U8(AHeure) + "\">" + platform::U8(EchapperHtml(EchapperJournal(ATexte))) +
-         "</ligne>\n";
+std::string TJournalHttpXml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
+  return "<ligne heure=\"" + std::string(AHeure) + "\">" + EchapperHtmlUtf8(EchapperJournal(ATexte)) + "</ligne>\n";
 }
 
 std::string TJournalHttpXml::Fin() const { return "</" + platform::U8(FRacine) + ">\n"; }
@@ -146,9 +149,8 @@ String TJournalHttpHtml::ComposerDebutPageLog(bool ARequete) const {
 
 std::string TJournalHttpHtml::Debut() const { return platform::U8(ComposerDebutPageLog(true)); }
 
-std::string TJournalHttpHtml::Ligne(StringView AHeure, StringView ATexte) const {
-  return "<TR><TD>" + platform::U8(AHeure) + "</TD><TD>" + platform::U8(EchapperHtml(EchapperJournal(ATexte))) +
-         "</TD></TR>\r\n";
+std::string TJournalHttpHtml::Ligne(std::string_view AHeure, std::string_view ATexte) const {
+  return "<TR><TD>" + std::string(AHeure) + "</TD><TD>" + EchapperHtmlUtf8(EchapperJournal(ATexte)) + "</TD></TR>\r\n";
 }
 
 std::string TJournalHttpHtml::Fin() const { return "</TABLE>" + platform::U8(FPied) + "</BODY></HTML>\r\n"; }
@@ -176,9 +178,8 @@ void TJournalHttpPeriodiqueSimple::FormatterEtTracer(StringView AFormat, const s
   Tracer(r);
 }
 
-std::string TJournalHttpPeriodiqueSimple::Ligne(StringView AHeure, StringView ATexte) const {
-  return platform::U8(AHeure) + " " + std::string(static_cast<size_t>(FIndentation), ' ') +
-         platform::U8(EchapperJournal(ATexte)) + "\n";
+std::string TJournalHttpPeriodiqueSimple::Ligne(std::string_view AHeure, std::string_view ATexte) const {
+  return std::string(AHeure) + " " + std::string(static_cast<size_t>(FIndentation), ' ') + EchapperJournal(ATexte) + "\n";
 }
 
 namespace {
@@ -214,7 +215,7 @@ void TTraceTcpIp::Tracer(StringView ATexte) {
   if (!GTrace().Actif) return;
   const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
   const std::string date = platform::U8(_THttpChaine::TDateTimeToString(false, maintenant)) + "\n";
-  Ajouter(FichierDuJour(maintenant), date, platform::U8(TexteHeure(maintenant)) + " " + platform::U8(EchapperJournal(ATexte)) + "\n", "");
+  Ajouter(FichierDuJour(maintenant), date, platform::U8(TexteHeure(maintenant)) + " " + EchapperJournal(platform::U8(ATexte)) + "\n", "");
 }
 
 }  // namespace webserver

@@ -8,6 +8,7 @@
 // forge a line nor inject markup.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Types.h"
@@ -41,6 +42,9 @@ class TJournalHttp : public IAdministrationJournal {
 
   // One line stamped with the time; ignored while inactive.
   void Ecrire(core::StringView ALigne);
+  // The same from UTF-8 (valid, as TexteUtf8 gives it): the request journal
+  // builds its line from the request's bytes and never widens it.
+  void EcrireUtf8(std::string_view ALigne);
 
   core::String GetNom() const override { return FNomTrace; }
   bool GetActif() const override { return FActif; }
@@ -55,7 +59,8 @@ class TJournalHttp : public IAdministrationJournal {
 
  protected:
   virtual std::string Debut() const { return {}; }
-  virtual std::string Ligne(core::StringView AHeure, core::StringView ATexte) const = 0;
+  // The line as written, from the time and the text, both UTF-8.
+  virtual std::string Ligne(std::string_view AHeure, std::string_view ATexte) const = 0;
   // Kept at the end of the file, lines go before it (a closing tag).
   virtual std::string Fin() const { return {}; }
 
@@ -76,7 +81,7 @@ class TJournalHttpXml : public TJournalHttp {
 
  protected:
   std::string Debut() const override;
-  std::string Ligne(core::StringView AHeure, core::StringView ATexte) const override;
+  std::string Ligne(std::string_view AHeure, std::string_view ATexte) const override;
   std::string Fin() const override;
 
  private:
@@ -93,7 +98,7 @@ class TJournalHttpHtml : public TJournalHttp {
 
  protected:
   std::string Debut() const override;
-  std::string Ligne(core::StringView AHeure, core::StringView ATexte) const override;
+  std::string Ligne(std::string_view AHeure, std::string_view ATexte) const override;
   std::string Fin() const override;
 
  private:
@@ -113,7 +118,7 @@ class TJournalHttpPeriodiqueSimple : public TJournalHttp {
   core::Integer Indentation() const { return FIndentation; }
 
  protected:
-  std::string Ligne(core::StringView AHeure, core::StringView ATexte) const override;
+  std::string Ligne(std::string_view AHeure, std::string_view ATexte) const override;
 
  private:
   core::Integer FIndentation = 0;

@@ -6,6 +6,7 @@
 
 #include "platform/Horloge.h"
 #include "platform/Xml.h"
+#include "webserver/HttpOutils.h"
 #include "webserver/TestsHttpOutils_test.h"
 
 namespace webserver::test {
@@ -149,6 +150,90 @@ TEST_F(Journaux, ServerWritesOneEscapedLinePerRequest) {
   serveur.Traiter(r, s);
   const std::string t = Lire(j.GetFichierCourant());
   EXPECT_NE(t.find("127.0.0.1 GET /a?x=%3Cscript%3E 200 12_3 Linux Firefox 120.0 page &lt;a&gt;"), std::string::npos) << t;
+}
+
+// The request line as the journals stored it when it was built in UTF-16:
+// the server escaped the method, the target and the follow-up line, then the
+// journal escaped the whole line again and narrowed it to UTF-8.
+core::String AncienEchapperJournal(core::StringView t) {
+  core::String r;
+  for (char16_t c : t) {
+    if (c == u'\n') r += u"\\n";
+    else if (c == u'\r') r += u"\\r";
+    else if (c == u'\t') r += u"\\t";
+    else if (c == u'\\') r += u"\\\\";
+    else if (c < 0x20 || c == 0x7F || c == 0x2028 || c == 0x2029) {
+      char b[8];
+      std::snprintf(b, sizeof b, "\\x%02X", static_cast<unsigned>(c) & 0xFFFF);
+      r += platform::U16(b);
+    } else {
+      r.push_back(c);
+    }
+  }
+  return r;
+}
+
+TEST_F(Journaux, RequestLinesAreStoredAsTheyAlwaysWere) {
+  struct Cas {
+    std::string Cible, UserAgent;
+    const char16_t* Suivi;
+  };
+  const Cas cas[] = {
+      {"/a?x=C:\\dossier\\\"cite\"&y=%C3%A9", "Robot \"x\\y\" \xC3\xA9t\xC3\xA9", u"page \\ \"\u00e9\"\n\u2028\u2029 <b>&'"},
+      {"/a?x=\xC3\xA9\xE2\x80\xA8\x01\x7F\t", "", u"\xD800 seul \\\\"},
+      {"/b\\\"\xFF\xFEinvalide", "curl/8.0", u""},
+      {"/a?\xF0\x9F\x98\x80\r\n000", "Mozilla/5.0 (X11; Linux x86_64; rv:120.0) Gecko/20100101 Firefox/120.0", u"\\x41"},
+  };
+  platform::BoucleEvenements boucle;
+  TKxServeurHttp serveur(&boucle);
+  serveur.FAdressesProxy.AjouterTexte(u"127.0.0.2");
+  TJournalHttpXml xml(u"HttpX", u"http.xml", u"journal", u"", 5, false, u"");
+  TJournalHttpHtml html(u"HttpH", u"http.html", u"", u"", 5, false, u"");
+  TJournalHttpPeriodiqueSimple simple(u"HttpS", u"http.txt");
+  const core::String* suivi = nullptr;
+  serveur.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/a", Traitement([&](TKxConnexionHttp& c, auto& r) {
+                              c.EcrireDansLogEvenements(7, u"2", u"erreur \\ \"", *suivi);
+                              r.Corps = core::String(u"a");
+                            }));
+  std::string attenduXml, attenduHtml, attenduSimple;
+  for (const auto& pair : {"127.0.0.1", "127.0.0.2"}) {
+    for (const auto& k : cas) {
+      const core::String s(k.Suivi);
+      suivi = &s;
+      platform::HttpRequete r;
+      r.Methode = "GET";
+      r.Cible = k.Cible;
+      r.AdressePair = pair;
+      r.PortPair = 4321;
+      if (!k.UserAgent.empty()) r.Entetes.push_back({"User-Agent", k.UserAgent});
+      r.Entetes.push_back({"X-Forwarded-For", "198.51.100.7"});
+      for (TJournalHttp* j : std::initializer_list<TJournalHttp*>{&xml, &html, &simple}) {
+        serveur.FJournal = j;
+        platform::HttpReponse sortie;
+        TKxConnexionHttp ancienne(serveur, r);
+        serveur.Traiter(r, sortie);
+        // The old line from the same request and the same follow-up line.
+        core::String ligne = ancienne.GetAdresseClient() + u" " + AncienEchapperJournal(platform::U16(r.Methode)) + u" " +
+                             AncienEchapperJournal(platform::U16(r.Cible)) + u" " +
+                             platform::U16(std::to_string(sortie.Statut));
+        if (sortie.Statut == 200) {
+          ancienne.EcrireDansLogEvenements(7, u"2", u"erreur \\ \"", s);
+          ligne += u" " + AncienEchapperJournal(ancienne.LigneSuivi());
+        }
+        const core::String texte = AncienEchapperJournal(ligne);
+        if (j == &xml) attenduXml += "<ligne heure=\"09:04:05\">" + platform::U8(EchapperHtml(texte)) + "</ligne>\n";
+        if (j == &html) attenduHtml += "<TR><TD>09:04:05</TD><TD>" + platform::U8(EchapperHtml(texte)) + "</TD></TR>\r\n";
+        if (j == &simple) attenduSimple += "09:04:05 " + platform::U8(texte) + "\n";
+      }
+    }
+  }
+  EXPECT_NE(Lire(xml.GetFichierCourant()).find(attenduXml), std::string::npos) << Lire(xml.GetFichierCourant());
+  EXPECT_NE(Lire(html.GetFichierCourant()).find(attenduHtml), std::string::npos) << Lire(html.GetFichierCourant());
+  EXPECT_EQ(Lire(simple.GetFichierCourant()), attenduSimple);
+  // The cases reach what they are for: a quadrupled backslash, a proxied client.
+  EXPECT_NE(attenduSimple.find("C:\\\\\\\\dossier"), std::string::npos);
+  EXPECT_NE(attenduSimple.find("198.51.100.7 GET"), std::string::npos);
+  EXPECT_NE(attenduSimple.find(" 200 7_2 "), std::string::npos);
 }
 
 }  // namespace
