@@ -5,7 +5,9 @@
 # p99 latency and the ratios. Starts and stops both servers itself.
 #   bench/http/comparer_nginx.sh [BUILD_DIR] [DUREE_S] [CONNEXIONS]
 # Environment: REPETITIONS (3) runs per case, medians compared; FILS (4) wrk
-# threads; DETAIL=1 prints every run. Not run in CI.
+# threads; DETAIL=1 prints every run; CPUS_SERVEUR (e.g. "2") pins each server
+# in turn to the same cores with taskset, so that both compete on equal terms,
+# and CPUS_WRK (e.g. "4-7") pins the load generator away from them. Not run in CI.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -18,6 +20,11 @@ BANC="$BUILD/tools/serveurhttp_banc"
 command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
 NGINX=$(command -v nginx || echo /usr/sbin/nginx)
 [ -x "$NGINX" ] || { echo "nginx is not installed" >&2; exit 1; }
+
+EPINGLER_SERVEUR=()
+EPINGLER_WRK=()
+[ -n "${CPUS_SERVEUR:-}" ] && EPINGLER_SERVEUR=(taskset -c "$CPUS_SERVEUR")
+[ -n "${CPUS_WRK:-}" ] && EPINGLER_WRK=(taskset -c "$CPUS_WRK")
 
 TRAVAIL=$(mktemp -d)
 chmod 755 "$TRAVAIL"  # nginx workers may run as another user
@@ -75,10 +82,10 @@ http {
   }
 }
 EOF
-"$NGINX" -p "$TRAVAIL/nginx" -c "$TRAVAIL/nginx/nginx.conf" &
+"${EPINGLER_SERVEUR[@]}" "$NGINX" -p "$TRAVAIL/nginx" -c "$TRAVAIL/nginx/nginx.conf" &
 PID_NGINX=$!
 
-"$BANC" --port 0 --racine "$TRAVAIL/www" > "$TRAVAIL/port" &
+"${EPINGLER_SERVEUR[@]}" "$BANC" --port 0 --racine "$TRAVAIL/www" > "$TRAVAIL/port" &
 PID_BANC=$!
 
 attendre() {  # url: up to 10 s
@@ -105,9 +112,9 @@ done
 mesurer() {  # port path [header]
   local sortie
   if [ -n "${3:-}" ]; then
-    sortie=$(wrk -t"$FILS" -c"$CONNEXIONS" -d"${DUREE}s" --latency -H "$3" "http://127.0.0.1:$1$2")
+    sortie=$("${EPINGLER_WRK[@]}" wrk -t"$FILS" -c"$CONNEXIONS" -d"${DUREE}s" --latency -H "$3" "http://127.0.0.1:$1$2")
   else
-    sortie=$(wrk -t"$FILS" -c"$CONNEXIONS" -d"${DUREE}s" --latency "http://127.0.0.1:$1$2")
+    sortie=$("${EPINGLER_WRK[@]}" wrk -t"$FILS" -c"$CONNEXIONS" -d"${DUREE}s" --latency "http://127.0.0.1:$1$2")
   fi
   local rps p99
   rps=$(echo "$sortie" | awk '/Requests\/sec/ {print $2}')
