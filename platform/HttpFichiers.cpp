@@ -75,10 +75,7 @@ int OuvrirSousRacine(int racine, const std::string& relatif) {
 // A small file's bytes as last read beneath its root, with what identifies
 // that version of it: the same inode, size, modification and change times.
 struct CorpsGarde {
-  dev_t Peripherique = 0;
-  ino_t Inode = 0;
   InfosFichierHttp Infos;
-  int64_t ChangementNs = 0;
   std::string Contenu;
 };
 
@@ -91,10 +88,20 @@ struct RacineOuverte {
   size_t TailleCorps = 0;
 };
 
-constexpr size_t kTailleMaxCorpsGarde = 64 * 1024;
+constexpr size_t kTailleMaxCorpsGarde = kTailleMaxFichierEnMemoire;
 constexpr size_t kTailleMaxCorpsGardes = 16 * 1024 * 1024;  // per folder
 
 int64_t Ns(const timespec& t) { return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec; }
+
+InfosFichierHttp InfosDe(const struct stat& st) {
+  InfosFichierHttp i;
+  i.Taille = static_cast<uint64_t>(st.st_size);
+  i.DateNs = Ns(st.st_mtim);
+  i.Peripherique = st.st_dev;
+  i.Inode = st.st_ino;
+  i.ChangementNs = Ns(st.st_ctim);
+  return i;
+}
 
 class RacinesOuvertes {
  public:
@@ -156,8 +163,7 @@ bool LireCorpsGarde(RacineOuverte& ARacine, const std::string& ARelatif, std::st
   const CorpsGarde& g = it->second;
   struct stat st{};
   if (::fstatat(ARacine.Fd, ARelatif.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-      st.st_dev != g.Peripherique || st.st_ino != g.Inode || static_cast<uint64_t>(st.st_size) != g.Infos.Taille ||
-      Ns(st.st_mtim) != g.Infos.DateNs || Ns(st.st_ctim) != g.ChangementNs) {
+      !InfosDe(st).MemeVersion(g.Infos)) {
     ARacine.TailleCorps -= g.Contenu.size();
     ARacine.Corps.erase(it);
     return false;
@@ -167,25 +173,33 @@ bool LireCorpsGarde(RacineOuverte& ARacine, const std::string& ARelatif, std::st
   return true;
 }
 
-void GarderCorps(RacineOuverte& ARacine, const std::string& ARelatif, const struct stat& ASt, const std::string& AContenu,
+void GarderCorps(RacineOuverte& ARacine, const std::string& ARelatif, const std::string& AContenu,
                  const InfosFichierHttp& AInfos) {
   if (AContenu.size() > kTailleMaxCorpsGarde || AContenu.size() != AInfos.Taille) return;
-  // A file changed within the last second may change again within the same
-  // tick of the file system's clock, unseen by its times: not kept yet.
-  timespec maintenant{};
-  ::clock_gettime(CLOCK_REALTIME, &maintenant);
-  if (Ns(maintenant) - Ns(ASt.st_ctim) < 1000000000) return;
+  if (AInfos.Recente()) return;
   if (ARacine.TailleCorps + AContenu.size() > kTailleMaxCorpsGardes || ARacine.Corps.size() >= 4096) {
     ARacine.Corps.clear();
     ARacine.TailleCorps = 0;
   }
   auto& g = ARacine.Corps[ARelatif];
   ARacine.TailleCorps += AContenu.size() - g.Contenu.size();
-  g = CorpsGarde{ASt.st_dev, ASt.st_ino, AInfos, Ns(ASt.st_ctim), AContenu};
+  g = CorpsGarde{AInfos, AContenu};
+}
+
+// Reads from the start, as far as the file goes; the bytes read.
+size_t LireTout(int fd, std::string& AContenu) {
+  size_t lu = 0;
+  while (lu < AContenu.size()) {
+    const ssize_t n = ::pread(fd, AContenu.data() + lu, AContenu.size() - lu, static_cast<off_t>(lu));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    lu += static_cast<size_t>(n);
+  }
+  return lu;
 }
 
 ResultatFichierHttp LireSousDossier(RacineOuverte& ARacineOuverte, const std::string& ARelatif, std::string* AContenu,
-                                    InfosFichierHttp& AInfos) {
+                                    InfosFichierHttp& AInfos, std::shared_ptr<const FichierOuvertHttp>* AOuvert) {
   if (AContenu && LireCorpsGarde(ARacineOuverte, ARelatif, *AContenu, AInfos)) return ResultatFichierHttp::Ok;
   const int ARacine = ARacineOuverte.Fd;
   Descripteur f{OuvrirSousRacine(ARacine, ARelatif)};
@@ -195,40 +209,59 @@ ResultatFichierHttp LireSousDossier(RacineOuverte& ARacineOuverte, const std::st
   }
   struct stat st{};
   if (::fstat(f.Fd, &st) != 0 || !S_ISREG(st.st_mode)) return ResultatFichierHttp::Absent;
-  AInfos.Taille = static_cast<uint64_t>(st.st_size);
-  AInfos.DateNs = Ns(st.st_mtim);
+  AInfos = InfosDe(st);
   if (!AContenu) return ResultatFichierHttp::Ok;
-  AContenu->resize(AInfos.Taille);
-  size_t lu = 0;
-  while (lu < AContenu->size()) {
-    const ssize_t n = ::read(f.Fd, AContenu->data() + lu, AContenu->size() - lu);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    lu += static_cast<size_t>(n);
+  if (AOuvert && AInfos.Taille > kTailleMaxFichierEnMemoire) {
+    AContenu->clear();
+    *AOuvert = std::make_shared<const FichierOuvertHttp>(std::exchange(f.Fd, -1), AInfos);
+    return ResultatFichierHttp::Ok;
   }
-  AContenu->resize(lu);
-  GarderCorps(ARacineOuverte, ARelatif, st, *AContenu, AInfos);
+  AContenu->resize(AInfos.Taille);
+  AContenu->resize(LireTout(f.Fd, *AContenu));
+  GarderCorps(ARacineOuverte, ARelatif, *AContenu, AInfos);
   return ResultatFichierHttp::Ok;
 }
 
 }  // namespace
 
+bool InfosFichierHttp::Recente() const {
+  timespec maintenant{};
+  ::clock_gettime(CLOCK_REALTIME, &maintenant);
+  return Ns(maintenant) - ChangementNs < 1000000000;
+}
+
+FichierOuvertHttp::~FichierOuvertHttp() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+}
+
+bool FichierOuvertHttp::Inchange() const {
+  struct stat st{};
+  return ::fstat(FDescripteur, &st) == 0 && InfosDe(st).MemeVersion(FInfos);
+}
+
+bool FichierOuvertHttp::Lire(std::string& AContenu) const {
+  AContenu.resize(FInfos.Taille);
+  return LireTout(FDescripteur, AContenu) == FInfos.Taille && Inchange();
+}
+
 ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, std::string_view ANom,
-                                          std::string* AContenu, InfosFichierHttp& AInfos) {
+                                          std::string* AContenu, InfosFichierHttp& AInfos,
+                                          std::shared_ptr<const FichierOuvertHttp>* AOuvert) {
   std::string relatif;
   if (!NomAcceptable(ANom, relatif)) return ResultatFichierHttp::Refuse;
   auto& racines = Racines();
   std::lock_guard verrou(racines.Verrou);
   RacineOuverte* racine = racines.Obtenir(ARacine, false);
   if (!racine) return RessourcesEpuisees(errno) ? ResultatFichierHttp::Indisponible : ResultatFichierHttp::Absent;
-  const auto r = LireSousDossier(*racine, relatif, AContenu, AInfos);
+  if (AOuvert) AOuvert->reset();
+  const auto r = LireSousDossier(*racine, relatif, AContenu, AInfos, AOuvert);
   if (r != ResultatFichierHttp::Absent) return r;
   // A miss: the folder may have been replaced since it was opened.
   const auto avant = std::make_pair(racine->Peripherique, racine->Inode);
   racine = racines.Obtenir(ARacine, true);
   if (!racine && RessourcesEpuisees(errno)) return ResultatFichierHttp::Indisponible;
   if (!racine || std::make_pair(racine->Peripherique, racine->Inode) == avant) return ResultatFichierHttp::Absent;
-  return LireSousDossier(*racine, relatif, AContenu, AInfos);
+  return LireSousDossier(*racine, relatif, AContenu, AInfos, AOuvert);
 }
 
 }  // namespace platform

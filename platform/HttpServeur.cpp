@@ -6,6 +6,9 @@
 #include <boost/beast/http.hpp>
 
 #include <malloc.h>
+#include <signal.h>
+#include <sys/sendfile.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -13,6 +16,8 @@
 #include <optional>
 #include <set>
 #include <strings.h>
+
+#include "platform/HttpFichiers.h"
 
 namespace platform {
 
@@ -158,6 +163,25 @@ int VerifierEntete(http::request_parser<http::string_body>& analyseur, const Htt
   return 0;
 }
 
+// sendfile has no MSG_NOSIGNAL: to a peer gone it raises SIGPIPE, whose
+// default ends the process. The signal is blocked on this thread for the
+// call, and one it raised is taken back before the mask is restored.
+ssize_t SendfileSansSignal(int socket, int fichier, off_t* position, size_t taille) {
+  sigset_t tube, ancien;
+  sigemptyset(&tube);
+  sigaddset(&tube, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &tube, &ancien);
+  const ssize_t n = ::sendfile(socket, fichier, position, taille);
+  const int erreur = errno;
+  if (n < 0 && erreur == EPIPE) {
+    const timespec aucun{};
+    ::sigtimedwait(&tube, nullptr, &aucun);
+  }
+  pthread_sigmask(SIG_SETMASK, &ancien, nullptr);
+  errno = erreur;
+  return n;
+}
+
 // 1xx, 204 and 304 answers never carry a body nor its length.
 bool CorpsPermis(int statut) { return statut >= 200 && statut != 204 && statut != 304; }
 
@@ -186,7 +210,7 @@ std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
   }
   if (CorpsPermis(r.Statut)) {
     t += "Content-Length: ";
-    t += std::to_string(r.Corps.size());
+    t += std::to_string(r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size());
     t += "\r\n";
   }
   if (version == 10 && garder) t += "Connection: keep-alive\r\n";
@@ -204,7 +228,7 @@ std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, std::weak_ptr<HttpEcouteur::Impl> proprietaire, const HttpLimites& limites)
-      : FFlux(std::move(socket)), FProprietaire(std::move(proprietaire)), FLimites(limites) {
+      : FFlux(std::move(socket)), FDelaiEcriture(FFlux.get_executor()), FProprietaire(std::move(proprietaire)), FLimites(limites) {
     beast::error_code ec;
     const auto ep = FFlux.socket().remote_endpoint(ec);
     if (!ec) {
@@ -428,13 +452,19 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     FTete = TeteReponse(r, version, FGarder);
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
+    FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
+    FEnvoyeFichier = 0;
+    FDernierOctetLu = false;
     beast::error_code ec;
     while (FEnvoye < FTete.size() + FCorps.size()) {
-      const size_t n = FFlux.socket().write_some(ResteAEnvoyer(), ec);
+      // The head of a file's answer waits for the file's first bytes.
+      const size_t n = FFichier ? FFlux.socket().send(ResteAEnvoyer(), MSG_MORE, ec)
+                                : FFlux.socket().write_some(ResteAEnvoyer(), ec);
       if (ec) break;
       FEnvoye += n;
     }
+    if (!ec && FFichier) return EnvoyerLeFichier(false);
     if (!ec) {
       LibererReponse();
       return true;
@@ -446,6 +476,10 @@ class Session : public std::enable_shared_from_this<Session> {
     FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
     asio::async_write(FFlux, ResteAEnvoyer(), [self = shared_from_this()](beast::error_code e, size_t) {
       if (e) return self->Terminer();
+      if (self->FFichier) {
+        self->EnvoyerLeFichier(true);
+        return;
+      }
       self->LibererReponse();
       if (!self->FGarder) return self->Fin();
       self->Boucle();
@@ -453,9 +487,82 @@ class Session : public std::enable_shared_from_this<Session> {
     return false;
   }
 
+  enum class Envoi { Fini, Attendre, Echec };
+
+  // A large file goes from its descriptor to the socket with sendfile: no
+  // copy through the process, no buffer of its size. The served bytes must
+  // stay those of the version the handler checked, so all but the last byte
+  // are sent, the last one is read, and it goes only if the file is still
+  // that version; otherwise the connection closes short of the announced
+  // length and no client takes the answer for whole.
+  Envoi EnvoyerFichier() {
+    const int socket = FFlux.socket().native_handle();
+    const uint64_t taille = FFichier->Infos().Taille;
+    while (FEnvoyeFichier + 1 < taille) {
+      off_t position = static_cast<off_t>(FEnvoyeFichier);
+      const size_t morceau = static_cast<size_t>(std::min<uint64_t>(taille - 1 - FEnvoyeFichier, 1u << 30));
+      const ssize_t n = SendfileSansSignal(socket, FFichier->Descripteur(), &position, morceau);
+      if (n > 0) {
+        FEnvoyeFichier += static_cast<uint64_t>(n);
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return Envoi::Attendre;
+      return Envoi::Echec;  // an error, or the file shrank
+    }
+    if (FEnvoyeFichier == taille) return Envoi::Fini;
+    if (!FDernierOctetLu) {
+      if (::pread(FFichier->Descripteur(), &FDernierOctet, 1, static_cast<off_t>(taille - 1)) != 1 ||
+          !FFichier->Inchange())
+        return Envoi::Echec;
+      FDernierOctetLu = true;
+    }
+    for (;;) {
+      const ssize_t n = ::send(socket, &FDernierOctet, 1, MSG_NOSIGNAL);
+      if (n == 1) {
+        FEnvoyeFichier = taille;
+        return Envoi::Fini;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? Envoi::Attendre : Envoi::Echec;
+    }
+  }
+
+  // Sends what the socket takes of the file, then waits for room; true when
+  // all is sent at once (AAsynchrone: called from the loop, which then goes on).
+  bool EnvoyerLeFichier(bool AAsynchrone) {
+    Envoi e = Envoi::Echec;
+    try {
+      e = EnvoyerFichier();
+    } catch (...) {
+    }
+    if (e == Envoi::Echec) {
+      Terminer();
+      return false;
+    }
+    if (e == Envoi::Fini) {
+      LibererReponse();
+      if (!AAsynchrone) return true;
+      if (!FGarder) Fin();
+      else Boucle();
+      return false;
+    }
+    FDelaiEcriture.expires_after(std::chrono::milliseconds(FLimites.DelaiEcritureMs));
+    FDelaiEcriture.async_wait([faible = weak_from_this()](beast::error_code ec) {
+      if (auto self = faible.lock(); self && !ec) self->Terminer();
+    });
+    FFlux.socket().async_wait(tcp::socket::wait_write, [self = shared_from_this()](beast::error_code ec) {
+      self->FDelaiEcriture.cancel();
+      if (ec || self->FFerme) return self->Terminer();
+      self->EnvoyerLeFichier(true);
+    });
+    return false;
+  }
+
   // A large answer's storage is not kept for the next one.
   void LibererReponse() {
     if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
+    FFichier.reset();
   }
 
   std::array<asio::const_buffer, 2> ResteAEnvoyer() const {
@@ -499,6 +606,11 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
+  std::shared_ptr<const FichierOuvertHttp> FFichier;  // or a file body, sent after FTete
+  uint64_t FEnvoyeFichier = 0;
+  char FDernierOctet = 0;
+  bool FDernierOctetLu = false;
+  asio::steady_timer FDelaiEcriture;
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;

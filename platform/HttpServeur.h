@@ -3,7 +3,8 @@
 // main thread's event loop). Beast parses requests; answers are framed here
 // (status line, headers, Content-Length, Connection) and sent with one
 // gathered write, which costs a good deal less than Beast's serializer on
-// small answers. It owns sockets, parsing with size limits,
+// small answers; a large file's body follows from its descriptor with
+// sendfile. It owns sockets, parsing with size limits,
 // keep-alive, pipelining (requests of one connection are answered in order)
 // and time-outs; it knows nothing of routing or handlers. Requests are handed
 // to one synchronous callback, on the io_context's thread.
@@ -36,6 +37,8 @@ class io_context;
 
 namespace platform {
 
+class FichierOuvertHttp;
+
 struct HttpEntete {
   std::string Nom;
   std::string Valeur;
@@ -61,6 +64,10 @@ struct HttpReponse {
   int Statut = 200;
   std::vector<HttpEntete> Entetes;  // Content-Length, Connection, Transfer-Encoding are the transport's
   std::string Corps;
+  // A large file's body, sent from its descriptor with sendfile (Corps then
+  // empty). Its last byte goes only once the file is seen unchanged: one
+  // written to during the send never reaches the client whole.
+  std::shared_ptr<const FichierOuvertHttp> Fichier;
   bool Fermer = false;  // close the connection after this answer
   bool SansCorps = false;  // HEAD: headers only, Content-Length kept
 

@@ -58,24 +58,41 @@ core::Integer TInfosPublicationFichierServeurHttp::VerifierMd5(const TKxServeurH
     const auto chemin = AServeur.ListeChemins.Chercher(Nom, &taille, &date);
     if (!chemin) return 1;
     if (CheckSum.empty()) return 0;
-    if (FCache->Chemin == *chemin && FCache->Taille == taille && FCache->Date == date)
+    if (FCache->Chemin == *chemin && FCache->Infos.Taille == taille && FCache->Infos.DateNs == date)
       return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
   }
   // Not seen yet, or changed: one look-up that reads the bytes to digest.
-  std::string contenu;
-  fs::path chemin;
-  if (!AServeur.ListeChemins.Lire(Nom, contenu, &chemin, &taille, &date)) return 1;
-  return VerifierContenu(chemin, taille, date, contenu);
+  TFichierLu f;
+  if (!AServeur.ListeChemins.Ouvrir(Nom, f)) return 1;
+  return VerifierFichier(f);
 }
 
-core::Integer TInfosPublicationFichierServeurHttp::VerifierContenu(const fs::path& AChemin, uint64_t ATaille,
-                                                                   int64_t ADate, std::string_view AContenu) const {
+core::Integer TInfosPublicationFichierServeurHttp::VerifierContenu(const fs::path& AChemin,
+                                                                   const platform::InfosFichierHttp& AInfos,
+                                                                   std::string_view AContenu) const {
   if (CheckSum.empty()) return 0;
-  if (!FCache || FCache->Chemin != AChemin || FCache->Taille != ATaille || FCache->Date != ADate) {
+  if (!FCache || !FCache->Sure || FCache->Chemin != AChemin || !FCache->Infos.MemeVersion(AInfos)) {
     const auto empreinte = platform::Md5(AContenu);
-    FCache = Cache{AChemin, ATaille, ADate, platform::EnHexa(empreinte.data(), empreinte.size())};
+    FCache = Cache{AChemin, AInfos, !AInfos.Recente(), platform::EnHexa(empreinte.data(), empreinte.size())};
   }
   return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
+}
+
+// A large file is sent from its descriptor without being read, so the check
+// must not read it either: the digest of its version, kept from an earlier
+// read, stands for its bytes while the version (device, inode, size, times)
+// stays the same, and the transport sends the last byte only if it still
+// does. A version the cache does not hold is read and served as read.
+core::Integer TInfosPublicationFichierServeurHttp::VerifierFichier(TFichierLu& AFichier) const {
+  if (CheckSum.empty()) return 0;
+  if (AFichier.Ouvert) {
+    if (FCache && FCache->Sure && FCache->Chemin == AFichier.Chemin && FCache->Infos.MemeVersion(AFichier.Infos))
+      return EgalSansCasseAscii(platform::U16(FCache->Md5), CheckSum) ? 0 : 2;
+    const bool lu = AFichier.Ouvert->Lire(AFichier.Contenu);
+    AFichier.Ouvert.reset();
+    if (!lu) return 2;  // changed while read: not the version looked up
+  }
+  return VerifierContenu(AFichier.Chemin, AFichier.Infos, AFichier.Contenu);
 }
 
 TInfosPublicationFichierEspaces::TInfosPublicationFichierEspaces(StringView aNomFichier, StringView aUrl,
@@ -242,8 +259,7 @@ void TTraitementRequeteFichierPublie::ComposerReponse(TKxConnexionHttp& AConnexi
   const bool filtre = !serveur.FDesactiverFiltreFichiers;
   if (const auto* infos = serveur.Aiguilleur().ChercherFichierPublie(AConnexion.FPath)) {
     TFichierLu f;
-    if (serveur.ListeChemins.Lire(infos->Nom, f.Contenu, &f.Chemin, &f.Taille, &f.Date) &&
-        (!filtre || infos->VerifierContenu(f.Chemin, f.Taille, f.Date, f.Contenu) == 0)) {
+    if (serveur.ListeChemins.Ouvrir(infos->Nom, f) && (!filtre || infos->VerifierFichier(f) == 0)) {
       RemplirReponseFichier(std::move(f), AReponse);
       RepondreNonModifie(AConnexion, AReponse);
       return;

@@ -34,17 +34,22 @@ class TInfosPublicationFichierServeurHttp {
   // 1: missing; 2: the digest differs. The digest of a file is cached while
   // its size and modification time stay the same.
   core::Integer VerifierMd5(const TKxServeurHttp& AServeur) const;
-  // The same check on bytes already read from AChemin, with the size and
-  // date of that read: 0 or 2. They are digested unless the cache holds
-  // that very file.
-  core::Integer VerifierContenu(const std::filesystem::path& AChemin, uint64_t ATaille, int64_t ADate,
+  // The same check on bytes already read from AChemin, with the version
+  // they were read from: 0 or 2. They are digested unless the cache holds
+  // that very version, digested when it could be told from a later write.
+  core::Integer VerifierContenu(const std::filesystem::path& AChemin, const platform::InfosFichierHttp& AInfos,
                                 std::string_view AContenu) const;
+  // The same check on a file as TListeChemins::Ouvrir gives it: 0 or 2. A
+  // file left open passes on the digest of its version when the cache holds
+  // it; otherwise it is read, its bytes digested and kept in AFichier to be
+  // served, and its descriptor let go.
+  core::Integer VerifierFichier(TFichierLu& AFichier) const;
 
  private:
   struct Cache {
     std::filesystem::path Chemin;
-    uint64_t Taille = 0;
-    int64_t Date = 0;
+    platform::InfosFichierHttp Infos;
+    bool Sure = false;  // the version was over a second old when digested
     std::string Md5;
   };
   mutable std::optional<Cache> FCache;

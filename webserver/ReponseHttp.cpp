@@ -13,6 +13,7 @@ void TReponseHttp::NotFound() {
   Corps = u"<HTML><BODY>404 Not Found</BODY></HTML>";
   CorpsStream.reset();
   CorpsOctets.reset();
+  CorpsFichier.reset();
   CleCache.clear();
 }
 
@@ -22,6 +23,7 @@ void TReponseHttp::Forbidden() {
   Corps = u"<HTML><BODY>403 Forbidden</BODY></HTML>";
   CorpsStream.reset();
   CorpsOctets.reset();
+  CorpsFichier.reset();
   CleCache.clear();
 }
 

@@ -11,6 +11,10 @@
 #include "core/Flux.h"
 #include "core/Types.h"
 
+namespace platform {
+class FichierOuvertHttp;
+}
+
 namespace webserver {
 
 class TReponseHttp {
@@ -26,6 +30,8 @@ class TReponseHttp {
   bool Compressible = true;  // off for bodies already compressed (images, archives)
   // Bytes sent as they are when no stream is set (files); wins over Corps.
   std::optional<std::string> CorpsOctets;
+  // A large file's body, sent from its descriptor (CorpsOctets then empty).
+  std::shared_ptr<const platform::FichierOuvertHttp> CorpsFichier;
   // Identity of a file body (path, size, date): its compressed forms are kept.
   std::string CleCache;
 

@@ -3,6 +3,9 @@
 // range of sizes, with and without gzip, kept alive and pipelined. The
 // expected digests were taken from the server before the fast paths of the
 // static path; any change of a byte on the wire fails here.
+#include <fcntl.h>
+
+#include <functional>
 #include <map>
 
 #include "platform/Crypto.h"
@@ -126,6 +129,101 @@ class ReponseStatique : public ServeurEnBoucle {
 
   DossierTemporaire FDossier;
 };
+
+// A client that reads through a small receive buffer, a little at a time, so
+// that a large answer fills the server's socket and its send goes on from
+// the event loop. AApres runs once AAvant bytes were read.
+std::string LireLentement(uint16_t port, const std::string& requete, size_t AAvant = 0,
+                          const std::function<void()>& AApres = nullptr) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  const int tampon = 32 * 1024;
+  ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &tampon, sizeof tampon);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  std::string r;
+  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::send(s, requete.data(), requete.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(requete.size())) {
+    char b[16384];
+    bool fait = false;
+    for (int tour = 0;; ++tour) {
+      const ssize_t n = ::recv(s, b, sizeof b, 0);
+      if (n <= 0) break;
+      r.append(b, static_cast<size_t>(n));
+      if (!fait && AApres && r.size() >= AAvant) {
+        fait = true;
+        AApres();
+      }
+      if (tour % 64 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+  ::close(s);
+  return r;
+}
+
+constexpr size_t kGrand = 8u << 20;
+
+// The bytes of an 8 MiB file read slowly, then a small file on the same
+// connection, as the server answered before it sent files from their
+// descriptors: fresh (read and digested), then unchanged for a second
+// (sent unread).
+class ReponseStatiqueGrande : public ReponseStatique {
+ protected:
+  void Comparer(bool publies) {
+    const std::string attendu = "8390083 a041ee2da3c747cbee5997947f76a2e0";
+    FDossier.Ecrire("grand.html", Contenu(kGrand));
+    const auto date = std::filesystem::file_time_type::clock::from_sys(
+        std::chrono::sys_seconds(std::chrono::seconds(1700000000)) + std::chrono::nanoseconds(123456789));
+    std::filesystem::last_write_time(FDossier.Chemin() / "grand.html", date);
+    if (publies)
+      FServeur->Aiguilleur().AjouterFichierPublie(std::make_unique<TInfosPublicationFichierServeurHttp>(
+          u"grand.html", u"", static_cast<core::Integer>(kGrand), U16(Md5FichierHex(FDossier.Chemin() / "grand.html"))));
+    Preparer(publies);
+    const std::string requetes =
+        "GET /grand.html HTTP/1.1\r\nHost: t\r\n\r\nGET /f1k.html HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n";
+    for (int passe = 0; passe < 2; ++passe) {
+      if (passe == 1) std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+      std::string octets;
+      AvecClient([&] { octets = LireLentement(FServeur->Port(), requetes); });
+      EXPECT_EQ(std::to_string(octets.size()) + " " + Md5Hex(octets), attendu) << passe << "\n" << octets.substr(0, 600);
+    }
+  }
+};
+
+TEST_F(ReponseStatiqueGrande, ByTheFileRoute) { Comparer(false); }
+TEST_F(ReponseStatiqueGrande, ByThePublishedFileRoute) { Comparer(true); }
+
+// A published file written to while it is being sent: the client never gets
+// it whole (the connection closes short of its length), and the next request
+// finds it altered.
+TEST_F(ReponseStatique, AFileWrittenToDuringItsSendNeverArrivesWhole) {
+  const std::string contenu = Contenu(kGrand);
+  FDossier.Ecrire("grand.html", contenu);
+  FServeur->Aiguilleur().AjouterFichierPublie(std::make_unique<TInfosPublicationFichierServeurHttp>(
+      u"grand.html", u"", static_cast<core::Integer>(kGrand), U16(Md5FichierHex(FDossier.Chemin() / "grand.html"))));
+  Preparer(true);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  const std::string requete = "GET /grand.html HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n";
+  std::string entier, coupe, apres;
+  AvecClient([&] {
+    entier = EnvoyerBrut(FServeur->Port(), requete);
+    coupe = LireLentement(FServeur->Port(), requete, 256 * 1024, [&] {
+      const int f = ::open((FDossier.Chemin() / "grand.html").c_str(), O_WRONLY);
+      const std::string autre(4096, 'X');
+      EXPECT_EQ(::pwrite(f, autre.data(), autre.size(), static_cast<off_t>(kGrand - 8192)), 4096);
+      ::close(f);
+    });
+    apres = EnvoyerBrut(FServeur->Port(), requete);
+  });
+  ASSERT_EQ(Statut(entier), 200);
+  ASSERT_EQ(entier.substr(entier.size() - kGrand), contenu);
+  EXPECT_EQ(Statut(coupe), 200);
+  EXPECT_LT(coupe.size(), entier.size());
+  EXPECT_EQ(Statut(apres), 404);
+}
 
 TEST_F(ReponseStatique, FileRouteAnswersTheSameBytes) {
   Preparer(false);

@@ -17,6 +17,7 @@
 #include "webserver/HttpOutils.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/ReponseHttp.h"
+#include "webserver/TraitementRequeteHttp.h"
 #include "webserver/TypesMIME.h"
 
 namespace webserver {
@@ -33,38 +34,44 @@ std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANo
   return platform::CheminSousRacine(ARacine, ANom.substr(debut));
 }
 
-std::optional<fs::path> TListeChemins::Chercher(StringView ANom, uint64_t* ATaille, int64_t* ADateNs) const {
+int TListeChemins::Parcourir(StringView ANom, std::string* AContenu, platform::InfosFichierHttp& AInfos,
+                             std::shared_ptr<const platform::FichierOuvertHttp>* AOuvert, fs::path* ATrouve) const {
   for (const auto& dossier : FDossiers) {
     const auto chemin = CheminSousRacine(dossier, ANom);
-    if (!chemin) return std::nullopt;
-    platform::InfosFichierHttp infos;
-    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), nullptr, infos);
+    if (!chemin) return -1;
+    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), AContenu, AInfos, AOuvert);
     if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
-    if (r == platform::ResultatFichierHttp::Refuse) return std::nullopt;
+    if (r == platform::ResultatFichierHttp::Refuse) return -1;
     if (r != platform::ResultatFichierHttp::Ok) continue;
-    if (ATaille) *ATaille = infos.Taille;
-    if (ADateNs) *ADateNs = infos.DateNs;
-    return chemin;
+    if (ATrouve) *ATrouve = *chemin;
+    return 1;
   }
-  return std::nullopt;
+  return 0;
+}
+
+std::optional<fs::path> TListeChemins::Chercher(StringView ANom, uint64_t* ATaille, int64_t* ADateNs) const {
+  platform::InfosFichierHttp infos;
+  fs::path chemin;
+  if (Parcourir(ANom, nullptr, infos, nullptr, &chemin) != 1) return std::nullopt;
+  if (ATaille) *ATaille = infos.Taille;
+  if (ADateNs) *ADateNs = infos.DateNs;
+  return chemin;
 }
 
 bool TListeChemins::Lire(StringView ANom, std::string& AContenu, fs::path* ATrouve, uint64_t* ATaille,
                          int64_t* ADateNs) const {
-  for (const auto& dossier : FDossiers) {
-    const auto chemin = CheminSousRacine(dossier, ANom);
-    if (!chemin) return false;
-    platform::InfosFichierHttp infos;
-    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), &AContenu, infos);
-    if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
-    if (r == platform::ResultatFichierHttp::Refuse) return false;
-    if (r != platform::ResultatFichierHttp::Ok) continue;
-    if (ATrouve) *ATrouve = *chemin;
-    if (ATaille) *ATaille = infos.Taille;
-    if (ADateNs) *ADateNs = infos.DateNs;
-    return true;
-  }
-  return false;
+  platform::InfosFichierHttp infos;
+  if (Parcourir(ANom, &AContenu, infos, nullptr, ATrouve) != 1) return false;
+  if (ATaille) *ATaille = infos.Taille;
+  if (ADateNs) *ADateNs = infos.DateNs;
+  return true;
+}
+
+bool TListeChemins::Ouvrir(StringView ANom, TFichierLu& AFichier) const {
+  if (Parcourir(ANom, &AFichier.Contenu, AFichier.Infos, &AFichier.Ouvert, &AFichier.Chemin) != 1) return false;
+  AFichier.Taille = AFichier.Infos.Taille;
+  AFichier.Date = AFichier.Infos.DateNs;
+  return true;
 }
 
 // ---- connection ----
@@ -371,7 +378,11 @@ void TKxServeurHttp::Compresser(platform::FormatZlib AFormat, const std::string&
   if (auto it = cle.empty() ? FCacheCompression.end() : FCacheCompression.find(cle); it != FCacheCompression.end()) {
     compresse = it->second;
   } else {
-    if (!platform::CompresserZlib(ASortie.Corps, AFormat, compresse, cle.empty() ? 1 : 9)) return;
+    // A file left open is read only now; one that changed since its check
+    // goes uncompressed from its descriptor, which the transport checks.
+    std::string lu;
+    if (ASortie.Fichier && !ASortie.Fichier->Lire(lu)) return;
+    if (!platform::CompresserZlib(ASortie.Fichier ? lu : ASortie.Corps, AFormat, compresse, cle.empty() ? 1 : 9)) return;
     if (!cle.empty()) {
       if (FTailleCacheCompression + compresse.size() > 32u * 1024 * 1024) {
         FCacheCompression.clear();
@@ -381,7 +392,8 @@ void TKxServeurHttp::Compresser(platform::FormatZlib AFormat, const std::string&
       FCacheCompression.emplace(cle, compresse);
     }
   }
-  if (compresse.size() >= ASortie.Corps.size()) return;
+  if (compresse.size() >= (ASortie.Fichier ? ASortie.Fichier->Infos().Taille : ASortie.Corps.size())) return;
+  ASortie.Fichier.reset();
   ASortie.Corps = std::move(compresse);
   ASortie.Ajouter("Content-Encoding", gzip ? "gzip" : "deflate");
 }
@@ -420,7 +432,9 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   s.Ajouter("X-Content-Type-Options", "nosniff");
   for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
   s.Corps = r.CorpsUtf8();
-  if (FCompression && r.Compressible && texte && s.Corps.size() >= FTailleMinCompression) {
+  s.Fichier = r.CorpsFichier;
+  const uint64_t taille = s.Fichier ? s.Fichier->Infos().Taille : s.Corps.size();
+  if (FCompression && r.Compressible && texte && taille >= FTailleMinCompression) {
     if (const std::string* ae = req.Entete("Accept-Encoding")) {
       std::optional<platform::FormatZlib> format;
       if (Accepte(*ae, "gzip")) format = platform::FormatZlib::Gzip;

@@ -69,6 +69,8 @@
 
 namespace platform {
 class BoucleEvenements;
+class FichierOuvertHttp;
+struct InfosFichierHttp;
 }
 
 namespace webserver {
@@ -78,6 +80,7 @@ class TAiguilleurHttp;
 class TBlackListServeurHttp;
 class TReponseHttp;
 class TJournalHttp;
+struct TFichierLu;
 
 enum class TypeGenreRequeteHttp { GRH_Get, GRH_Post };
 
@@ -108,8 +111,14 @@ class TListeChemins {
   // The same search, reading the file; false when absent or refused.
   bool Lire(core::StringView ANom, std::string& AContenu, std::filesystem::path* ATrouve = nullptr,
             uint64_t* ATaille = nullptr, int64_t* ADateNs = nullptr) const;
+  // The same search: a small file is read, a large one left open to be sent
+  // from its descriptor.
+  bool Ouvrir(core::StringView ANom, TFichierLu& AFichier) const;
 
  private:
+  // The search itself: 1 found, 0 absent, -1 refused.
+  int Parcourir(core::StringView ANom, std::string* AContenu, platform::InfosFichierHttp& AInfos,
+                std::shared_ptr<const platform::FichierOuvertHttp>* AOuvert, std::filesystem::path* ATrouve) const;
   std::vector<std::filesystem::path> FDossiers;
 };
 

@@ -38,7 +38,7 @@ TFiltrePrefixe::TFiltrePrefixe(core::StringView APrefixe) : FPrefixe(MinusculeAs
 
 bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse) {
   TFichierLu f;
-  if (!AChemins.Lire(ANom, f.Contenu, &f.Chemin, &f.Taille, &f.Date)) return false;
+  if (!AChemins.Ouvrir(ANom, f)) return false;
   RemplirReponseFichier(std::move(f), AReponse);
   return true;
 }
@@ -50,6 +50,7 @@ void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
   AReponse.Statut = 200;
   AReponse.CorpsStream.reset();
   AReponse.CorpsOctets = std::move(AFichier.Contenu);
+  AReponse.CorpsFichier = std::move(AFichier.Ouvert);
   AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
   AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(chemin.extension().string()));
   AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
@@ -100,6 +101,7 @@ bool RepondreNonModifie(const TKxConnexionHttp& AConnexion, TReponseHttp& ARepon
   if (!nonModifie) return false;
   AReponse.Statut = 304;
   AReponse.CorpsOctets.reset();
+  AReponse.CorpsFichier.reset();
   AReponse.CorpsStream.reset();
   AReponse.Corps.clear();
   AReponse.CleCache.clear();

@@ -4,9 +4,11 @@
 // main thread, but a handler may serve many routes).
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "core/Types.h"
+#include "platform/HttpFichiers.h"
 #include "webserver/AdressesIP.h"
 
 namespace webserver {
@@ -75,12 +77,15 @@ class TListeChemins;
 // refused.
 bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView ANom, TReponseHttp& AReponse);
 // A file read from the folders: its bytes, where they were found, and the
-// size and date of that read.
+// size and date of that read. A large one may be left open instead of read
+// (TListeChemins::Ouvrir): Contenu is then empty and Ouvert holds it.
 struct TFichierLu {
   std::string Contenu;
   std::filesystem::path Chemin;
   uint64_t Taille = 0;
   int64_t Date = 0;
+  platform::InfosFichierHttp Infos;
+  std::shared_ptr<const platform::FichierOuvertHttp> Ouvert;
 };
 // The response of ChargerFichierDansReponse from bytes already read.
 void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse);
