@@ -228,7 +228,10 @@ std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
 class Session : public std::enable_shared_from_this<Session> {
  public:
   Session(tcp::socket socket, std::weak_ptr<HttpEcouteur::Impl> proprietaire, const HttpLimites& limites)
-      : FFlux(std::move(socket)), FDelaiEcriture(FFlux.get_executor()), FProprietaire(std::move(proprietaire)), FLimites(limites) {
+      : FFlux(std::move(socket)),
+        FDelaiEcriture(FFlux.get_executor()),
+        FEcheance(FFlux.get_executor()),
+        FProprietaire(std::move(proprietaire)), FLimites(limites) {
     beast::error_code ec;
     const auto ep = FFlux.socket().remote_endpoint(ec);
     if (!ec) {
@@ -266,6 +269,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
   void Fermer() {
     FFerme = true;
+    FEcheance.cancel();
+    FDelaiEcriture.cancel();
     beast::error_code ec;
     FFlux.socket().shutdown(tcp::socket::shutdown_both, ec);
     FFlux.close();
@@ -278,6 +283,8 @@ class Session : public std::enable_shared_from_this<Session> {
   // Every entry from the event loop goes through here: whatever escapes one
   // connection closes that connection only.
   void Boucle() {
+    // Back from the event loop, which may have taken the socket's readiness.
+    FSocketVide = false;
     try {
       Tourner();
     } catch (...) {
@@ -360,8 +367,12 @@ class Session : public std::enable_shared_from_this<Session> {
           return Lecture::Fini;
         }
       }
+      // A read that filled less than its buffer left the socket empty: a
+      // client that waits for our answer before its next request has sent
+      // nothing since, so reading again would only be refused.
+      if (FSocketVide) return Lecture::Attendre;
       beast::error_code ec;
-      const size_t n = FFlux.socket().read_some(FTampon.prepare(16384), ec);
+      const size_t n = FFlux.socket().read_some(FTampon.prepare(kTailleLecture), ec);
       if (ec == asio::error::would_block || ec == asio::error::try_again) return Lecture::Attendre;
       if (ec) {
         // The client left; a request cut short gets no answer.
@@ -369,21 +380,44 @@ class Session : public std::enable_shared_from_this<Session> {
         return Lecture::Fini;
       }
       FTampon.commit(n);
+      FSocketVide = n < kTailleLecture;
     }
   }
 
-  // Idle between requests: the idle delay; within a request: what is left of the read delay.
+  // Idle between requests: the idle delay; within a request: what is left of
+  // the read delay. The loop waits for the socket to be readable and Boucle
+  // reads it: an asynchronous read would first try the socket again, which
+  // was just found empty, one refused system call per request.
   void Attendre() {
-    if (FDebut)
-      FFlux.expires_at(*FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs));
-    else
-      FFlux.expires_after(std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+    ArmerEcheance(FDebut ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
+                         : Horloge::now() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
     FInactive = !FDebut && FTampon.size() == 0;
-    FFlux.async_read_some(FTampon.prepare(16384), [self = shared_from_this()](beast::error_code ec, size_t n) {
+    FAttenteLecture = true;
+    FFlux.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
       self->FInactive = false;
+      self->FAttenteLecture = false;
       if (ec) return self->Terminer();
-      self->FTampon.commit(n);
       self->Boucle();
+    });
+  }
+
+  // The read deadline is one timer that is moved only when it must fire
+  // sooner; one that fires early, the deadline having moved on meanwhile,
+  // is set again for it. Moving a timer for every request costs more than
+  // the request's own reading.
+  void ArmerEcheance(Horloge::time_point AEcheance) {
+    FLimiteLecture = AEcheance;
+    if (FEcheanceArmee && FEcheanceA <= AEcheance) return;
+    FEcheanceArmee = true;
+    FEcheanceA = AEcheance;
+    FEcheance.expires_at(AEcheance);
+    FEcheance.async_wait([faible = weak_from_this()](beast::error_code ec) {
+      auto self = faible.lock();
+      if (ec || !self || self->FFerme) return;
+      self->FEcheanceArmee = false;
+      if (!self->FAttenteLecture) return;
+      if (Horloge::now() >= self->FLimiteLecture) return self->Terminer();
+      self->ArmerEcheance(self->FLimiteLecture);
     });
   }
 
@@ -597,6 +631,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   static constexpr size_t kTamponGarde = 64 * 1024;
+  static constexpr size_t kTailleLecture = 16384;
 
   beast::tcp_stream FFlux;
   beast::flat_buffer FTampon;
@@ -611,6 +646,14 @@ class Session : public std::enable_shared_from_this<Session> {
   char FDernierOctet = 0;
   bool FDernierOctetLu = false;
   asio::steady_timer FDelaiEcriture;
+  // The read deadline (see ArmerEcheance): when the timer is set to fire,
+  // and the deadline it enforces while a read is awaited.
+  asio::steady_timer FEcheance;
+  Horloge::time_point FEcheanceA;
+  Horloge::time_point FLimiteLecture;
+  bool FEcheanceArmee = false;
+  bool FAttenteLecture = false;
+  bool FSocketVide = false;  // the last read left it empty, and the loop has not run since
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;

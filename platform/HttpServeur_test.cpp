@@ -562,5 +562,29 @@ TEST_F(EcouteurReel, DrainingEndsAtItsDeadline) {
   EXPECT_EQ(Connexions(), 0u);
 }
 
+
+// The idle delay counts from the last answer: a connection used more often
+// than the delay stays open however long, and one left idle closes about
+// the delay after its last answer.
+TEST_F(EcouteurReel, IdleDelayCountsFromTheLastAnswer) {
+  HttpLimites limites;
+  limites.DelaiInactiviteMs = 300;
+  Demarrer(limites);
+  const int s = Connecter();
+  char b[4096];
+  for (int i = 0; i < 6; ++i) {
+    Envoyer(s, "GET /garde HTTP/1.1\r\nHost: x\r\n\r\n");
+    const ssize_t n = ::recv(s, b, sizeof b, 0);
+    ASSERT_GT(n, 0) << "request " << i;
+    EXPECT_EQ(Statut(std::string(b, static_cast<size_t>(n))), 200) << i;
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  }
+  const auto derniere = std::chrono::steady_clock::now();
+  EXPECT_EQ(::recv(s, b, sizeof b, 0), 0);  // closed by the server
+  const auto attente = std::chrono::steady_clock::now() - derniere;
+  EXPECT_LT(attente, std::chrono::milliseconds(1500));
+  ::close(s);
+}
+
 }  // namespace
 }  // namespace platform
