@@ -123,10 +123,27 @@ std::string DateHttp(int64_t ASecondes) {
   const time_t t = static_cast<time_t>(ASecondes);
   tm d{};
   gmtime_r(&t, &d);
-  char b[40];
-  std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d GMT", kJours[d.tm_wday % 7], d.tm_mday, kMois[d.tm_mon % 12],
-                d.tm_year + 1900, d.tm_hour, d.tm_min, d.tm_sec);
-  return b;
+  const int annee = d.tm_year + 1900;
+  if (annee < 0 || annee > 9999) {
+    char b[48];
+    std::snprintf(b, sizeof b, "%s, %02d %s %04d %02d:%02d:%02d GMT", kJours[d.tm_wday % 7], d.tm_mday, kMois[d.tm_mon % 12],
+                  annee, d.tm_hour, d.tm_min, d.tm_sec);
+    return b;
+  }
+  // Written in place rather than through printf: every file's answer
+  // carries one, and the format is fixed.
+  std::string r = "Sun, 00 Jan 0000 00:00:00 GMT";
+  auto chiffres = [&r](size_t position, int valeur, int n) {
+    for (int i = n - 1; i >= 0; --i, valeur /= 10) r[position + static_cast<size_t>(i)] = static_cast<char>('0' + valeur % 10);
+  };
+  r.replace(0, 3, kJours[d.tm_wday % 7]);
+  chiffres(5, d.tm_mday, 2);
+  r.replace(8, 3, kMois[d.tm_mon % 12]);
+  chiffres(12, annee, 4);
+  chiffres(17, d.tm_hour, 2);
+  chiffres(20, d.tm_min, 2);
+  chiffres(23, d.tm_sec, 2);
+  return r;
 }
 
 std::optional<int64_t> LireDateHttp(std::string_view t) {

@@ -422,6 +422,12 @@ TEST_F(ServeurHttpReel, FileAnswersConditionalRequestsWith304) {
 
 TEST(DateHttp, ReadsBackWhatItWritesAndRefusesOtherForms) {
   EXPECT_EQ(DateHttp(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(DateHttp(0), "Thu, 01 Jan 1970 00:00:00 GMT");
+  EXPECT_EQ(DateHttp(951825600), "Tue, 29 Feb 2000 12:00:00 GMT");
+  EXPECT_EQ(DateHttp(1700000000), "Tue, 14 Nov 2023 22:13:20 GMT");
+  EXPECT_EQ(DateHttp(253402300799), "Fri, 31 Dec 9999 23:59:59 GMT");
+  EXPECT_EQ(DateHttp(-62135596800), "Mon, 01 Jan 0001 00:00:00 GMT");
+  EXPECT_EQ(DateHttp(253402300800), "Sat, 01 Jan 10000 00:00:00 GMT");
   EXPECT_EQ(LireDateHttp("Sun, 06 Nov 1994 08:49:37 GMT"), 784111777);
   for (const char* autre : {"Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994", "Sun, 06 Nov 1994 08:49:37 UTC",
                             "Sun, 32 Nov 1994 08:49:37 GMT", "Sun, 06 Xyz 1994 08:49:37 GMT", ""})

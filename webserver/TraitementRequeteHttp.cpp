@@ -1,5 +1,6 @@
 #include "webserver/TraitementRequeteHttp.h"
 
+#include <charconv>
 #include <cstdio>
 
 #include "platform/Texte.h"
@@ -43,6 +44,31 @@ bool ChargerFichierDansReponse(const TListeChemins& AChemins, core::StringView A
   return true;
 }
 
+namespace {
+// What std::filesystem::path::extension() gives, without splitting the path:
+// from the file name's last dot, none for a name that starts with its only
+// dot, nor for "." and "..".
+std::string Extension(const std::filesystem::path& AChemin) {
+  const std::string& s = AChemin.native();
+  const size_t barre = s.rfind('/');
+  const std::string_view nom = std::string_view(s).substr(barre == std::string::npos ? 0 : barre + 1);
+  if (nom == "." || nom == "..") return {};
+  const size_t point = nom.rfind('.');
+  return point == std::string_view::npos || point == 0 ? std::string() : std::string(nom.substr(point));
+}
+
+// "\"size-date\"" in lower-case hexadecimal.
+std::string Etiquette(uint64_t ATaille, int64_t ADate) {
+  char b[16];
+  std::string r = "\"";
+  r.append(b, std::to_chars(b, b + sizeof b, ATaille, 16).ptr);
+  r += '-';
+  r.append(b, std::to_chars(b, b + sizeof b, static_cast<uint64_t>(ADate), 16).ptr);
+  r += '"';
+  return r;
+}
+}  // namespace
+
 void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
   const auto& chemin = AFichier.Chemin;
   const uint64_t taille = AFichier.Taille;
@@ -52,14 +78,11 @@ void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
   AReponse.CorpsOctets = std::move(AFichier.Contenu);
   AReponse.CorpsFichier = std::move(AFichier.Ouvert);
   AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
-  AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(chemin.extension().string()));
+  AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(Extension(chemin)));
   AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
   // The validators change with the file's size or date, as the cache key does.
-  char etiquette[48];
-  std::snprintf(etiquette, sizeof etiquette, "\"%llx-%llx\"", static_cast<unsigned long long>(taille),
-                static_cast<unsigned long long>(date));
   AReponse.AjouterEntete(u"Last-Modified", platform::U16(DateHttp(date / 1000000000)));
-  AReponse.AjouterEntete(u"ETag", platform::U16(etiquette));
+  AReponse.AjouterEntete(u"ETag", platform::U16(Etiquette(taille, date)));
 }
 
 namespace {
