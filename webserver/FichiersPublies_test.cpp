@@ -86,6 +86,22 @@ TEST_F(FichiersPubliesTest, TheBytesServedAreTheBytesDigested) {
   EXPECT_EQ(FCorps.find("autre"), std::string::npos) << "the altered bytes are never sent";
 }
 
+// A file rewritten in place with the same size and its modification time put
+// back is another version all the same (its change time moved): digested
+// again, and refused.
+TEST_F(FichiersPubliesTest, AFileRewrittenWithItsDateRestoredIsCheckedAgain) {
+  Publier(u"a.js", 1, Md5("a.js"));
+  const auto chemin = FDossier.Chemin() / "wwwroot" / "a.js";
+  const auto date = std::filesystem::last_write_time(chemin);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+  EXPECT_EQ(Get("/a.js"), 200);
+  EXPECT_EQ(Get("/a.js"), 200);  // the digest of that version is kept
+  FDossier.Ecrire("wwwroot/a.js", "var a = 9;");
+  std::filesystem::last_write_time(chemin, date);
+  EXPECT_EQ(Get("/a.js"), 404) << FCorps;
+  EXPECT_EQ(FCorps.find("var a = 9;"), std::string::npos);
+}
+
 TEST_F(FichiersPubliesTest, RankOrderAndGetFichiersAlteres) {
   Publier(u"c.js", 5, "ffffffffffffffffffffffffffffffff");
   Publier(u"manque2.js", 4, "");
