@@ -282,9 +282,10 @@ class Session : public std::enable_shared_from_this<Session> {
 
   // Every entry from the event loop goes through here: whatever escapes one
   // connection closes that connection only.
-  void Boucle() {
-    // Back from the event loop, which may have taken the socket's readiness.
-    FSocketVide = false;
+  // ASocketVide: entered from a read that left the socket empty; any other
+  // way back from the event loop may have taken the socket's readiness.
+  void Boucle(bool ASocketVide = false) {
+    FSocketVide = ASocketVide;
     try {
       Tourner();
     } catch (...) {
@@ -385,19 +386,22 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   // Idle between requests: the idle delay; within a request: what is left of
-  // the read delay. The loop waits for the socket to be readable and Boucle
-  // reads it: an asynchronous read would first try the socket again, which
-  // was just found empty, one refused system call per request.
+  // the read delay. The loop's read tries the socket once before it waits
+  // for readiness; after a read that left the socket empty, Boucle does not
+  // try it first as well (FSocketVide): one refused read per request, not
+  // two. A wait for readiness instead of the read would re-arm the socket in
+  // the kernel every time, which costs more than the refused read.
   void Attendre() {
     ArmerEcheance(FDebut ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
                          : Horloge::now() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
     FInactive = !FDebut && FTampon.size() == 0;
     FAttenteLecture = true;
-    FFlux.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code ec) {
+    FFlux.socket().async_read_some(FTampon.prepare(kTailleLecture), [self = shared_from_this()](beast::error_code ec, size_t n) {
       self->FInactive = false;
       self->FAttenteLecture = false;
       if (ec) return self->Terminer();
-      self->Boucle();
+      self->FTampon.commit(n);
+      self->Boucle(n < kTailleLecture);
     });
   }
 
