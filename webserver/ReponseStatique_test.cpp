@@ -138,14 +138,8 @@ std::string LireLentement(uint16_t port, const std::string& requete, size_t AAva
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   const int tampon = 32 * 1024;
   ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &tampon, sizeof tampon);
-  timeval tv{5, 0};
-  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(port);
-  ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
   std::string r;
-  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+  if (ConnecterLocal(s, port) &&
       ::send(s, requete.data(), requete.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(requete.size())) {
     char b[16384];
     bool fait = false;

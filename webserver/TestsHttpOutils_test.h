@@ -108,18 +108,23 @@ inline int Statut(const std::string& reponse) {
   return std::stoi(reponse.substr(9, 3));
 }
 
+// Connects a socket to 127.0.0.1, its reads bounded to 5 s; false when refused.
+inline bool ConnecterLocal(int s, uint16_t port) {
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(port);
+  ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  return ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+}
+
 // One keep-alive connection from a raw socket: each call sends a request and
 // reads one whole answer (headers, then Content-Length bytes); "" on failure.
 class ConnexionGardee {
  public:
   explicit ConnexionGardee(uint16_t port) : FSocket(::socket(AF_INET, SOCK_STREAM, 0)) {
-    timeval tv{5, 0};
-    ::setsockopt(FSocket, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(port);
-    ::inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-    FConnecte = ::connect(FSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    FConnecte = ConnecterLocal(FSocket, port);
   }
   ~ConnexionGardee() { ::close(FSocket); }
   std::string Echanger(const std::string& requete) {
