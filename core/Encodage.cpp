@@ -65,8 +65,10 @@ int ValeurHexa(char16_t c) { return (c >= u'a' && c <= u'f') ? -1 : platform::Va
 
 }  // namespace
 
-String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
-                                      bool AMelangerMinEtMaj) {
+namespace {
+template <class Tirage>
+String TirerTexte(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres, bool AMelangerMinEtMaj,
+                  Tirage ATirage) {
   if (ANombreCaracteres <= 0) return {};
   String alphabet = kMajuscules;
   if (AAvecChiffres) alphabet += kChiffres;
@@ -74,12 +76,28 @@ String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepet
   const bool unique = ASansRepetition && static_cast<size_t>(ANombreCaracteres) < alphabet.size();
   String r;
   r.reserve(static_cast<size_t>(ANombreCaracteres));
+  // Without repetition a drawn character leaves the alphabet, so every draw
+  // counts and a poor source cannot make the loop spin.
   while (r.size() < static_cast<size_t>(ANombreCaracteres)) {
-    const char16_t c = alphabet[platform::EntierAleatoireCrypto(static_cast<uint32_t>(alphabet.size()))];
-    if (unique && r.find(c) != String::npos) continue;
-    r += c;
+    const size_t i = ATirage(static_cast<uint32_t>(alphabet.size()));
+    r += alphabet[i];
+    if (unique) alphabet.erase(i, 1);
   }
   return r;
+}
+}  // namespace
+
+String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                                      bool AMelangerMinEtMaj) {
+  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj,
+                    [](uint32_t n) { return platform::EntierAleatoireCrypto(n); });
+}
+
+String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                                      bool AMelangerMinEtMaj, platform::SourceAleatoire& ASource) {
+  // A source that answers out of range must not index past the alphabet.
+  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj,
+                    [&ASource](uint32_t n) { return ASource.Suivant(n) % n; });
 }
 
 Cardinal GenererValeurAleatoire() {

@@ -11,6 +11,10 @@
 
 #include "core/Types.h"
 
+namespace platform {
+class SourceAleatoire;
+}
+
 namespace core {
 
 class TCustomCodage {
@@ -21,6 +25,10 @@ class TCustomCodage {
   // below the alphabet's size. Empty for a count of 0 or less.
   static String GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                 bool AMelangerMinEtMaj);
+  // The same drawn from ASource: for texts that are not secrets (generated
+  // logins), so that tests can fix them. Passwords use the form above.
+  static String GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
+                                bool AMelangerMinEtMaj, platform::SourceAleatoire& ASource);
 };
 
 // A fresh 32-bit value on every call, from RAND_bytes (drawn by blocks of
