@@ -93,6 +93,7 @@ class Authentifiants : public ::testing::Test {
   }
   Cardinal Personnel(const String& ANom, Cardinal AAuth = 0, Cardinal AAuthCAS = 0) {
     model::shared::TypePersonnel p;
+    Base.Personnels->InitialiserArticle(p);
     p.Nom = ANom;
     p.NumeroAuthentifiant = AAuth;
     p.NumeroAuthentifiantCAS = AAuthCAS;
@@ -100,6 +101,7 @@ class Authentifiants : public ::testing::Test {
   }
   Cardinal Responsable(const String& ANom, Cardinal AAuth = 0, Cardinal AAuthENT = 0) {
     model::shared::TypeResponsable r;
+    Base.Responsables->InitialiserArticle(r);
     r.Nom = ANom;
     r.NumeroAuthentifiant = AAuth;
     r.NumeroAuthentifiantENT = AAuthENT;
@@ -280,6 +282,7 @@ TEST_F(Authentifiants, ARowTwoTeachersShareIsUsedButHasNoOwner) {
 TEST_F(Authentifiants, GuardianEntLoginsWalkEveryRowButTheGuardiansOwn) {
   const Cardinal r1 = Responsable(u"R1", 0, Ligne(u"ENTLOGIN00000001", G::GAut_ENT, C::GConnex_Resp));
   const Cardinal r2 = Responsable(u"R2", Ligne(u"R2", G::GAut_Marvix, C::GConnex_Resp));
+  ASSERT_TRUE(r1 && r2);
   Cardinal trouve = 0;
   EXPECT_TRUE(Requetes.LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreResponsable(
       G::GAut_ENT, L(u"entlogin00000001"), r2, trouve));
