@@ -15,6 +15,10 @@
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationCoursSubstitut.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationEleveService.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
@@ -76,6 +80,12 @@ class TBaseRequetes : public objectdb::TBaseXi {
     Substituts = Ajouter(std::make_unique<a::TXiRelationCoursSubstitut>(Cours));
     Annulations = Ajouter(std::make_unique<a::TXiAnnulationCours>(Absences, Cours));
     Periodes = Ajouter(std::make_unique<a::TXiPeriodeNotation>());
+    RelationsGroupeEleve = Ajouter(std::make_unique<a::TXiRelationGroupeEleve>(Eleves, Groupes));
+    Devoirs = Ajouter(std::make_unique<a::TXiDevoir>(Services));
+    RelationsDevoirService = Ajouter(std::make_unique<a::TXiRelationDevoirService>(Devoirs, Periodes, Services));
+    PeriodesService = Ajouter(std::make_unique<a::TXiRelationPeriodeNotationService>(Periodes, Services));
+    ElevesService = Ajouter(std::make_unique<a::TXiRelationEleveService>(Eleves, PeriodesService));
+    NiveauxPeriode = Ajouter(std::make_unique<a::TXiRelationNiveauPeriodeNotation>(Niveaux, Periodes));
   }
   void InstancierInfoParGenre() override { InfoParGenre().Declarer<a::TypeGenreService>({SousMatieres, Matieres}); }
 
@@ -134,16 +144,58 @@ class TBaseRequetes : public objectdb::TBaseXi {
     r.DateFin = AFin;
     return Creer(*RelationsClasseEleve, r);
   }
-  // A subject service; a part has both a class and a group.
-  Cardinal Service(Cardinal AMatiere, Cardinal AProfesseur, Cardinal AClasse, Cardinal AGroupe = 0) {
+  Cardinal DansLeGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut, TDateTime AFin) {
+    a::TypeRelationGroupeEleve r;
+    r.NumeroEleve = AEleve;
+    r.NumeroGroupe = AGroupe;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+    return Creer(*RelationsGroupeEleve, r);
+  }
+  // A subject service; a part has both a class and a group and its group
+  // service for parent; any other subject service is its own parent.
+  Cardinal Service(Cardinal AMatiere, Cardinal AProfesseur, Cardinal AClasse, Cardinal AGroupe = 0,
+                   Cardinal APere = 0, bool ACoEnseignement = false) {
+    return UnService(a::TypeGenreService::GS_Matiere, AMatiere, AProfesseur, AClasse, AGroupe, APere, ACoEnseignement);
+  }
+  // A sub-subject service of APere (its parent), on a sub-subject of its own.
+  Cardinal SousService(Cardinal APere, Cardinal AProfesseur, const String& ALibelle) {
+    const a::TypeService& pere = *Services->Lire(APere);
+    a::TypeSousMatiere sm;
+    sm.NumeroMatiereMere = pere.NumeroMatiere;
+    sm.Libelle = ALibelle;
+    const Cardinal sousMatiere = Creer(*SousMatieres, sm);
+    return UnService(a::TypeGenreService::GS_SousMatiere, sousMatiere, AProfesseur, pere.NumeroClasse,
+                     pere.NumeroGroupe, APere, false);
+  }
+  Cardinal UnService(a::TypeGenreService AGenre, Cardinal AMatiere, Cardinal AProfesseur, Cardinal AClasse,
+                     Cardinal AGroupe, Cardinal APere, bool ACoEnseignement) {
     a::TypeService sv;
     Services->InitialiserArticle(sv);
-    sv.GenreService = a::TypeGenreService::GS_Matiere;
+    sv.GenreService = AGenre;
     sv.NumeroMatiere = AMatiere;
     sv.NumeroProfesseur = AProfesseur;
     sv.NumeroClasse = AClasse;
     sv.NumeroGroupe = AGroupe;
-    return Creer(*Services, sv);
+    sv.EstEnCoEnseignement = ACoEnseignement;
+    sv.Ident = Services->GetIdentValide();
+    sv.IdentServicePere = APere ? Services->NumeroEnIdent(APere) : sv.Ident;
+    return Services->CreerCS(sv);
+  }
+  // The service's row for the period, active unless told.
+  Cardinal PeriodeDuService(Cardinal APeriode, Cardinal AService, bool AActive = true, bool AAvecBonus = false) {
+    a::TypeRelationPeriodeNotationService r;
+    PeriodesService->InitialiserArticle(r);
+    r.NumeroPeriodeNotation = APeriode;
+    r.NumeroService = AService;
+    r.PeriodeActive = AActive;
+    r.AvecBonus = AAvecBonus;
+    return Creer(*PeriodesService, r);
+  }
+  Cardinal Periode(const String& ALibelle) {
+    a::TypePeriodeNotation p;
+    p.Libelle = ALibelle;
+    return Creer(*Periodes, p);
   }
   Cardinal UnCours(Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe = 0,
                    a::TypeStatutCours AStatut = a::TypeStatutCours::CoursNormal) {
@@ -207,6 +259,12 @@ class TBaseRequetes : public objectdb::TBaseXi {
   a::TXiRelationCoursSubstitut* Substituts;
   a::TXiAnnulationCours* Annulations;
   a::TXiPeriodeNotation* Periodes;
+  a::TXiRelationGroupeEleve* RelationsGroupeEleve;
+  a::TXiDevoir* Devoirs;
+  a::TXiRelationDevoirService* RelationsDevoirService;
+  a::TXiRelationPeriodeNotationService* PeriodesService;
+  a::TXiRelationEleveService* ElevesService;
+  a::TXiRelationNiveauPeriodeNotation* NiveauxPeriode;
 };
 
 }  // namespace model::queries::essai

@@ -1,5 +1,7 @@
 #include "model/queries/Requetes_Classe.h"
 
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+
 namespace model::queries {
 
 using model::assessment::TypeClasse;
@@ -64,6 +66,14 @@ TCardinalDynArray TRequetesClasse::EquipePedagogiqueDeLaClasse(Cardinal ANumero)
 bool TRequetesClasse::EstDansLEquipePedagogiqueDeLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroProfesseur) {
   const TCardinalDynArray equipe = EquipePedagogiqueDeLaClasse(ANumeroClasse);
   return std::find(equipe.begin(), equipe.end(), ANumeroProfesseur) != equipe.end();
+}
+
+Cardinal TRequetesClasse::RelationNiveauPeriodeNotationDePeriodeNotationEtClasseNumero(Cardinal ANumeroPeriodeNotation,
+                                                                                       Cardinal ANumeroClasse) {
+  if (!FXiClasse || !FXiPeriodeNotation || !FXiRelationNiveauPeriodeNotation) return 0;
+  if (!FXiPeriodeNotation->Existe(ANumeroPeriodeNotation) || !FXiClasse->Existe(ANumeroClasse)) return 0;
+  return FXiRelationNiveauPeriodeNotation->NumeroArticleDePeriodeNotationEtNiveau(
+      ANumeroPeriodeNotation, FXiClasse->NumeroNiveauDeClasse(ANumeroClasse));
 }
 
 bool TRequetesClasse::AuMoinUneClasseDeNiveauTerminale() {

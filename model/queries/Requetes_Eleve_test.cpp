@@ -1,0 +1,248 @@
+#include "model/queries/Requetes_Eleve.h"
+
+#include <gtest/gtest.h>
+
+#include "model/queries/EssaiRequetes_test.h"
+#include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_ServiceNotation.h"
+
+namespace model::queries {
+namespace {
+
+using core::String;
+using essai::D;
+using essai::TBaseRequetes;
+using model::params::TypeGenreNotation;
+using V = TCardinalDynArray;
+namespace ma = model::assessment;
+
+constexpr TDateTime kSansFin = ma::kDateFinIndefinie;
+
+// The school year 2010-2011; the queries of the product base over it.
+class Membres : public ::testing::Test {
+ protected:
+  Membres()
+      : Eleves(&Base.Annee, Base.Eleves, Base.Classes, Base.Groupes, Base.RelationsClasseEleve,
+               Base.RelationsGroupeEleve),
+        Services(nullptr, Base.Classes, Base.Groupes, Base.Devoirs, Base.Services, Base.Periodes,
+                 Base.RelationsDevoirService, &Eleves, &Base.Annee, Base.Matieres, Base.RelationsClasseEleve,
+                 Base.ElevesService, Base.PeriodesService, nullptr),
+        Groupes(&Base.Annee, Base.Classes, Base.Groupes, Base.RelationsClasseEleve, Base.RelationsGroupeEleve,
+                Base.Services, &Services, Base.Cours, Base.CoursProfesseurs) {
+    Base.Annee.SetPremiereEtDerniereDate(D(2010, 9, 1), D(2011, 7, 5), true);
+  }
+
+  TBaseRequetes Base;
+  TRequetesEleve Eleves;
+  TRequetesServiceNotation Services;
+  TRequetesGroupe Groupes;
+};
+
+// A in class A from 1 September to 15 January, in B from 16 January.
+class ChangementDeClasse : public Membres {
+ protected:
+  ChangementDeClasse() {
+    A = Base.Classe(u"A");
+    B = Base.Classe(u"B");
+    Eleve = Base.Eleve(u"Martin");
+    Base.DansLaClasse(Eleve, A, D(2010, 9, 1), D(2011, 1, 15));
+    Base.DansLaClasse(Eleve, B, D(2011, 1, 16), kSansFin);
+  }
+  Cardinal A = 0, B = 0, Eleve = 0;
+};
+
+TEST_F(ChangementDeClasse, ClassesOverTheYearAtADateAndOverARange) {
+  EXPECT_EQ(Eleves.ListeDesClassesDeLEleveNumero(Eleve), (V{A, B}));
+  EXPECT_EQ(Eleves.NumeroDerniereClasseDeLEleveNumero(Eleve), B);
+  EXPECT_EQ(Eleves.NumeroPremiereClasseDeLEleveNumero(Eleve), A);
+  EXPECT_EQ(Eleves.NumeroClasseDeLEleveNumeroALaDate(Eleve, D(2011, 1, 10)), A);
+  EXPECT_EQ(Eleves.NumeroClasseDeLEleveNumeroALaDate(Eleve, D(2011, 1, 16)), B);
+  EXPECT_EQ(Eleves.ListeDesClassesDeLEleveNumero(Eleve, D(2011, 2, 1), D(2011, 3, 1)), V{B});
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumero(A), V{Eleve});
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumero(A, D(2011, 2, 1), D(2011, 3, 1)), V{});
+  EXPECT_EQ(Eleves.ListeDesElevesDontLaDerniereClasseEst(A), V{});
+  EXPECT_EQ(Eleves.ListeDesElevesDontLaDerniereClasseEst(B), V{Eleve});
+  EXPECT_EQ(Eleves.NumeroDerniereClasseDeLEleveNumero(999), 0u);
+}
+
+TEST_F(ChangementDeClasse, BackInTheFirstClassListsItTwice) {
+  // B ends on 31 March; A again from 1 April.
+  ma::TypeRelationClasseEleve r = Base.RelationsClasseEleve->Get(
+      Base.RelationsClasseEleve->NumeroArticleDeClasseDateFinEtEleve(B, kSansFin, Eleve));
+  const Cardinal n = Base.RelationsClasseEleve->NumeroArticleDeClasseDateFinEtEleve(B, kSansFin, Eleve);
+  r.DateFin = D(2011, 3, 31);
+  Base.RelationsClasseEleve->ModifierCS(n, r);
+  Base.DansLaClasse(Eleve, A, D(2011, 4, 1), kSansFin);
+  EXPECT_EQ(Eleves.ListeDesClassesDeLEleveNumero(Eleve), (V{A, B, A}));
+  EXPECT_EQ(Eleves.NumeroDerniereClasseDeLEleveNumero(Eleve), A);
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumero(A), V{Eleve}) << "a student once";
+  EXPECT_EQ(Eleves.ListeDesElevesDontLaDerniereClasseEst(A), V{Eleve});
+}
+
+TEST_F(ChangementDeClasse, BoundsAreIncludedAndGapsHaveNoClass) {
+  // A row ending on the range's first day, or starting on its last, counts.
+  EXPECT_EQ(Eleves.ListeDesClassesDeLEleveNumero(Eleve, D(2011, 1, 15), D(2011, 1, 15)), V{A});
+  EXPECT_EQ(Eleves.ListeDesClassesDeLEleveNumero(Eleve, D(2011, 1, 10), D(2011, 1, 16)), (V{A, B}));
+  EXPECT_TRUE(Eleves.LEleveNumeroEstDansLaClasseNumeroALaDate(Eleve, B, D(2011, 1, 16)));
+  EXPECT_FALSE(Eleves.LEleveNumeroEstDansLaClasseNumeroALaDate(Eleve, B, D(2011, 1, 15)));
+  const Cardinal autre = Base.Eleve(u"Durand");
+  Base.DansLaClasse(autre, A, D(2010, 9, 1), D(2010, 12, 31));
+  Base.DansLaClasse(autre, B, D(2011, 2, 1), kSansFin);
+  EXPECT_EQ(Eleves.NumeroClasseDeLEleveNumeroALaDate(autre, D(2011, 1, 10)), 0u) << "between two memberships";
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumero(B), (V{Eleve, autre}));
+  EXPECT_EQ(Eleves.NombreDElevesDeLaClasseNumero(B, D(2011, 1, 20), D(2011, 1, 25)), 1);
+}
+
+TEST_F(ChangementDeClasse, GroupMembershipAndPresenceDates) {
+  const Cardinal g = Base.Groupe(u"G");
+  const Cardinal premier = Base.DansLeGroupe(Eleve, g, D(2010, 9, 1), D(2010, 11, 30));
+  const Cardinal second = Base.DansLeGroupe(Eleve, g, D(2010, 12, 1), D(2011, 3, 31));
+  EXPECT_EQ(Eleves.ListeDesGroupesDeLEleveNumero(Eleve, false), V{g});
+  EXPECT_EQ(Eleves.ListeDesGroupesDeLEleveNumero(Eleve, true), (V{g, g}));
+  EXPECT_TRUE(Eleves.LEleveNumeroEstDansLeGroupeNumero(Eleve, g, D(2011, 3, 31)));
+  EXPECT_FALSE(Eleves.LEleveNumeroEstDansLeGroupeNumero(Eleve, g, D(2011, 4, 1)));
+  EXPECT_EQ(Eleves.NumeroDerniereRelationGroupeEleveDEleveNumeroEtGroupeNumeroEntreLesDates(
+                Eleve, g, D(2010, 10, 1), D(2011, 1, 1)),
+            second);
+  EXPECT_EQ(Eleves.NumeroDerniereRelationGroupeEleveDEleveNumeroEtGroupeNumeroEntreLesDates(
+                Eleve, g, D(2010, 10, 1), D(2010, 10, 2)),
+            premier);
+  TDateTime entree = 1, sortie = 1;
+  EXPECT_TRUE(Eleves.DatesPresenceEleveNumeroDansGroupeNumeroEntreLesDates(Eleve, g, D(2010, 9, 1), D(2011, 7, 5),
+                                                                           entree, sortie));
+  EXPECT_EQ(entree, D(2010, 12, 1));
+  EXPECT_EQ(sortie, D(2011, 3, 31));
+  EXPECT_FALSE(Eleves.DatesPresenceEleveNumeroDansGroupeNumeroEntreLesDates(Eleve, g, D(2011, 4, 1), D(2011, 7, 5),
+                                                                            entree, sortie));
+  EXPECT_EQ(entree, 0);
+  // In the group while in the class: in A till 15 January, in the group till 31 March.
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumeroEtLeGroupeNumero(A, g), V{Eleve});
+  EXPECT_EQ(Eleves.ListeDesElevesDeLaClasseNumeroEtLeGroupeNumero(B, g, D(2011, 4, 1), D(2011, 7, 5)), V{});
+  EXPECT_EQ(Groupes.NumerosClassesDuGroupeNumero(g), (V{A, B}));
+  EXPECT_EQ(Groupes.NumerosClassesDuGroupeNumero(g, D(2010, 9, 1), D(2010, 12, 31)), V{A});
+  EXPECT_EQ(Groupes.NumerosGroupesDeClasseNumero(B), V{g});
+  EXPECT_TRUE(Groupes.EstUnGroupeDeLaClasse(g, B));
+  EXPECT_FALSE(Groupes.EstUnGroupeDeLaClasse(0, B));
+  EXPECT_FALSE(Groupes.EstUnGroupeDeLaClasse(g, 0));
+}
+
+TEST_F(Membres, ComputedGradingRhythmOfAGroup) {
+  auto classe = [&](const String& ANom, TypeGenreNotation AGenre) {
+    const Cardinal c = Base.Classe(ANom);
+    ma::TypeClasse r = Base.Classes->Get(c);
+    r.GenreNotation = AGenre;
+    Base.Classes->ModifierCS(c, r);
+    return c;
+  };
+  const Cardinal g = Base.Groupe(u"G"), vide = Base.Groupe(u"Empty");
+  int n = 0;
+  auto inscrire = [&](Cardinal AClasse) {
+    const Cardinal e = Base.Eleve(u"E" + String(1, char16_t(u'A' + n++)));
+    Base.DansLaClasse(e, AClasse, D(2010, 9, 1), kSansFin);
+    Base.DansLeGroupe(e, g, D(2010, 9, 1), kSansFin);
+  };
+  inscrire(classe(u"T1", TypeGenreNotation::Trimestrielle));
+  inscrire(classe(u"T2", TypeGenreNotation::Trimestrielle));
+  EXPECT_EQ(Groupes.GenreNotationCalculee(g), TypeGenreNotation::Trimestrielle);
+  inscrire(classe(u"S1", TypeGenreNotation::Semestrielle));
+  EXPECT_EQ(Groupes.GenreNotationCalculee(g), TypeGenreNotation::Multiple);
+  EXPECT_EQ(Groupes.GenreNotationCalculee(vide), TypeGenreNotation::Aucun);
+}
+
+TEST_F(Membres, AStudentFollowsHisClassServicesAndOnlyThePartsOfHisGroups) {
+  const Cardinal t1 = Base.Professeur(u"T1"), t2 = Base.Professeur(u"T2");
+  const Cardinal a = Base.Classe(u"A"), b = Base.Classe(u"B"), g = Base.Groupe(u"G");
+  const Cardinal maths = Base.Matiere(u"MATHS"), anglais = Base.Matiere(u"ANG");
+  const Cardinal mathsA = Base.Service(maths, t1, a), mathsB = Base.Service(maths, t1, b);
+  const Cardinal anglaisG = Base.Service(anglais, t2, 0, g);
+  const Cardinal anglaisGA = Base.Service(anglais, t2, a, g, anglaisG);
+  const Cardinal anglaisGB = Base.Service(anglais, t2, b, g, anglaisG);
+  const Cardinal e = Base.Eleve(u"Martin");
+  Base.DansLaClasse(e, a, D(2010, 9, 1), D(2011, 1, 15));
+  Base.DansLaClasse(e, b, D(2011, 1, 16), kSansFin);
+  Base.DansLeGroupe(e, g, D(2010, 9, 1), kSansFin);
+  EXPECT_EQ(Services.NumerosServicesDEleve(e, D(2010, 9, 1), D(2011, 7, 5), true),
+            (V{mathsA, anglaisGA, mathsB, anglaisGB}));
+  EXPECT_EQ(Services.NumerosServicesDEleve(e, D(2011, 2, 1), D(2011, 7, 5), false), (V{mathsB, anglaisGB}));
+  EXPECT_TRUE(Services.LEleveEstDansLeServiceEntreLesDates(e, anglaisGA, 0, D(2010, 10, 1), D(2010, 10, 1)));
+  EXPECT_FALSE(Services.LEleveEstDansLeServiceALaDate(e, anglaisGA, 0, D(2011, 2, 1)));
+  EXPECT_TRUE(Services.LEleveEstDansLeServiceALaDate(e, anglaisG, 0, D(2011, 2, 1))) << "through its part of B";
+  EXPECT_FALSE(Services.LEleveEstDansLeServiceALaDate(e, 999, 0, D(2011, 2, 1)));
+  EXPECT_TRUE(Services.LeProfesseurEnseigneALEleve(t2, e));
+  EXPECT_FALSE(Services.LeProfesseurEnseigneALEleve(Base.Professeur(u"T3"), e));
+  EXPECT_EQ(Groupes.EquipePedagogiqueDuGroupe(g), V{t2});
+  EXPECT_EQ(Groupes.EquipePedagogiqueDuGroupe(0), V{});
+}
+
+TEST_F(Membres, CoTaughtServiceTeachers) {
+  const Cardinal t1 = Base.Professeur(u"T1"), t2 = Base.Professeur(u"T2");
+  const Cardinal a = Base.Classe(u"A");
+  const Cardinal service = Base.Service(Base.Matiere(u"SVT"), t1, a, 0, 0, true);
+  Base.SousService(service, t1, u"Lab");
+  Base.SousService(service, t2, u"Field");
+  EXPECT_EQ(Services.NumerosProfesseurDeService(service, true), (V{t1, t2}));
+  EXPECT_EQ(Services.NumerosProfesseurDeService(service, false), V{t2});
+  EXPECT_TRUE(Services.EstServiceDeProfesseur(service, t2));
+  EXPECT_EQ(Services.NumerosProfesseurDeService(999, true), V{});
+  const Cardinal seul = Base.Service(Base.Matiere(u"HIST"), t2, a);
+  Base.SousService(seul, t1, u"Geo");
+  EXPECT_EQ(Services.NumerosProfesseurDeService(seul, true), V{t2}) << "not co-taught: the responsible teacher only";
+}
+
+TEST_F(Membres, BonusCoefficientsAndActivePeriods) {
+  const Cardinal t = Base.Professeur(u"T"), a = Base.Classe(u"A"), e = Base.Eleve(u"E");
+  const Cardinal service = Base.Service(Base.Matiere(u"MATHS"), t, a);
+  const Cardinal p1 = Base.Periode(u"P1"), p2 = Base.Periode(u"P2");
+  Base.Periodes->AjouterOfficielles(p1);
+  Base.Periodes->AjouterOfficielles(p2);
+  const Cardinal ligne1 = Base.PeriodeDuService(p1, service, false, false);
+  Base.PeriodeDuService(p2, service, false, true);
+  auto bonus = [&](Cardinal ALigne, core::Word AValeur) {
+    ma::TypeRelationEleveService r;
+    r.NumeroEleve = e;
+    r.NumeroRelationPeriodeNotationService = ALigne;
+    r.Bonus = AValeur;
+    essai::Creer(*Base.ElevesService, r);
+  };
+  bonus(ligne1, 128);
+  EXPECT_EQ(Services.BonusPourEleveEtService(e, service, 0, true), 0) << "period 0";
+  EXPECT_EQ(Services.BonusPourEleveEtService(e, service, p1, false), 0) << "bonus off on the period";
+  EXPECT_EQ(Services.BonusPourEleveEtService(e, service, p1, true), 128);
+  EXPECT_EQ(Services.BonusPourEleveEtService(e, service, p2, false), 0) << "no row of the student";
+
+  TypePeriodeNotationCalcul calcul;
+  calcul.ChoixNotation = TypeChoixNotation::TousLesDevoirs;
+  calcul.NumeroPeriodeNotation = p1;
+  EXPECT_EQ(Services.CoefficientDuService(calcul, service), 256);
+  calcul.ChoixNotation = TypeChoixNotation::AnneeComplete;
+  EXPECT_FALSE(Services.LaPeriodeNotationActiveEstActivePourLeServiceNumero(service, calcul))
+      << "every official period inactive";
+  calcul.ChoixNotation = TypeChoixNotation::EntreDates;
+  EXPECT_TRUE(Services.LaPeriodeNotationActiveEstActivePourLeServiceNumero(service, calcul));
+  calcul.ChoixNotation = TypeChoixNotation::ParPeriode;
+  EXPECT_FALSE(Services.LaPeriodeNotationActiveEstActivePourLeServiceNumero(service, calcul));
+  EXPECT_FALSE(Services.LaPeriodeNotationNumeroEstActivePourLeServiceNumero(p1, service));
+  EXPECT_TRUE(Services.LaPeriodeNotationNumeroEstActivePourLeServiceNumero(0, service));
+  EXPECT_FALSE(Services.LaPeriodeNotationNumeroEstActivePourLeServiceNumero(Base.Periode(u"P3"), service))
+      << "no row: not active";
+  calcul.ChoixNotation = TypeChoixNotation::ParPeriode;
+  EXPECT_EQ(Services.CoefficientDuService(calcul, service), 256) << "the new row's coefficient";
+  EXPECT_EQ(Services.ArrondiMoyenneEleveDuService(calcul, service), TypeArrondi::PasDArrondi);
+}
+
+TEST(CalculMoyenne, ValuesDerivedFromTheScale) {
+  model::params::TParametresNotation notation;
+  notation.Initialiser();
+  TRequetesCalculMoyenne calcul(&notation);
+  ASSERT_EQ(calcul.GetBaremeNotation(), 5120);
+  EXPECT_EQ(calcul.GetNoteMoyenne(), 2560);
+  EXPECT_EQ(calcul.GetNoteDeuxCinquieme(), 2048);
+  EXPECT_EQ(calcul.GetNoteTroisCinquieme(), 3072);
+  EXPECT_EQ(calcul.GetMaxValNote(), 20);
+  notation.SetBaremeServiceNotation(3840);
+  EXPECT_EQ(calcul.GetNoteMoyenne(), 1920) << "the raw value halved: 7 and 128/256";
+  EXPECT_EQ(calcul.GetMaxValNote(), 15);
+}
+
+}  // namespace
+}  // namespace model::queries
