@@ -56,6 +56,7 @@
 #include <vector>
 
 #include "core/Listes.h"
+#include "objectdb/References.h"
 #include "objectdb/XiClientServeur.h"
 
 namespace objectdb {
@@ -174,21 +175,29 @@ class TXiConvention : public TXiClientServeur<T> {
     Remplir(ACle, AReste...);
   }
 
-  // Found once per field and kept: the indexes are all made by the constructor.
+  // Found once per field and kept: the numbered indexes are all made by the
+  // constructor. A reference field without one is searched through the
+  // index its reference keeps (by value, then article number: the walk's
+  // order), once the base has declared the references.
   template <class F>
   TIndexComparaison_* IndexMeneur(F T::*AChamp) {
     const Integer decalage = DecalageChamp(AChamp);
     for (const auto& [d, ix] : FIndexMeneurs)
       if (d == decalage) return ix;
+    const auto estLePremierChamp = [decalage](const std::vector<TInfoChamp*>& champs) {
+      return !champs.empty() && champs[0]->FOffset == decalage && champs[0]->FSize == static_cast<Integer>(sizeof(F));
+    };
     TIndexComparaison_* trouve = nullptr;
     for (Cardinal k = 1; k <= this->NombreIndexesNumerotes() && !trouve; ++k) {
       auto* ix = dynamic_cast<TIndexComparaison_*>(this->IndexComparaison(k));
-      if (!ix || !ix->Uniforme()) continue;
-      const std::vector<TInfoChamp*> champs = ix->ChampsIndex();
-      if (!champs.empty() && champs[0]->FOffset == decalage && champs[0]->FSize == static_cast<Integer>(sizeof(F)))
-        trouve = ix;
+      if (ix && ix->Uniforme() && estLePremierChamp(ix->ChampsIndex())) trouve = ix;
     }
-    FIndexMeneurs.emplace_back(decalage, trouve);
+    for (const auto& r : this->Referencements()) {
+      if (trouve) break;
+      auto* ix = dynamic_cast<TIndexComparaisonInterne_*>(r->FIndexRecherche_);
+      if (ix && ix->ChampsIndex().size() == 1 && estLePremierChamp(ix->ChampsIndex())) trouve = ix;
+    }
+    if (trouve || !this->Referencements().empty()) FIndexMeneurs.emplace_back(decalage, trouve);
     return trouve;
   }
   std::vector<std::pair<Integer, TIndexComparaison_*>> FIndexMeneurs;
