@@ -179,13 +179,23 @@ TEST_F(Convention, EqualKeysComeInArticleNumberOrderAndTheSingleLookupGivesTheLo
   EXPECT_EQ(base.Eleves->NumeroArticleDeNom(u"Martin"), e);
 }
 
-TEST_F(Convention, AWalkServesAFieldNoIndexLeadsAndZeroListsTheEmptyReferences) {
+TEST_F(Convention, AReferenceFieldNoIndexLeadsListsInArticleOrderAndZeroListsTheEmptyReferences) {
   const Cardinal tuteur = Eleve(u"Aline", c1);
   const Cardinal x = Eleve(u"Xavier", c2, tuteur);
   const Cardinal y = Eleve(u"Yves", c1, tuteur);
   const Cardinal z = Eleve(u"Zoé", c1);
   EXPECT_EQ(base.Eleves->NumerosArticlesDeTuteurNumero(tuteur), (TCardinalDynArray{x, y}));
   EXPECT_EQ(base.Eleves->NumerosArticlesDeTuteurNumero(0), (TCardinalDynArray{tuteur, z}));
+  // Through the reference's own index, which follows later changes.
+  TypeEleve r = base.Eleves->Get(x);
+  r.NumeroTuteur = 0;
+  base.Eleves->ModifierCS(x, r);
+  const Cardinal w = Eleve(u"Wanda", c2, tuteur);
+  EXPECT_EQ(base.Eleves->NumerosArticlesDeTuteurNumero(tuteur), (TCardinalDynArray{y, w}));
+  EXPECT_EQ(base.Eleves->NumerosArticlesDeTuteurNumero(0), (TCardinalDynArray{tuteur, x, z}));
+  r = base.Eleves->Get(x);
+  r.NumeroTuteur = tuteur;
+  base.Eleves->ModifierCS(x, r);
   // The other side, in the order of the class's rows, repeats kept.
   EXPECT_EQ(base.Eleves->NumerosTuteursDeClasseNumero(c1), (TCardinalDynArray{0, tuteur, 0}));
   EXPECT_EQ(base.Eleves->GetNumeroClasse(x), c2);

@@ -17,7 +17,8 @@ using V = TCardinalDynArray;
 class Classes : public ::testing::Test {
  protected:
   Classes()
-      : Requetes(Base.Classes, Base.Niveaux, Base.Services, Base.Cours, Base.CoursProfesseurs, Base.Periodes, nullptr),
+      : Requetes(Base.Classes, Base.Niveaux, Base.Services, Base.Cours, Base.CoursProfesseurs, Base.Periodes,
+                 Base.NiveauxPeriode),
         Cours(&Base.Annee, Base.Classes, Base.Cours, Base.CoursProfesseurs, Base.Annulations, Base.Substituts) {}
 
   TBaseRequetes Base;
@@ -57,6 +58,17 @@ TEST_F(Classes, LevelsOfClasses) {
   EXPECT_FALSE(Requetes.AuMoinUneClasseDeNiveauTerminale()) << "the label is compared exactly";
   Base.Classe(u"TB", Base.Niveau(u"TERMINALE"));
   EXPECT_TRUE(Requetes.AuMoinUneClasseDeNiveauTerminale());
+  // The level-period row of the class's level.
+  ma::TypePeriodeNotation p;
+  p.Libelle = u"T1";
+  const Cardinal periode = essai::Creer(*Base.Periodes, p);
+  ma::TypeRelationNiveauPeriodeNotation r;
+  r.NumeroNiveau = troisieme;
+  r.NumeroPeriodeNotation = periode;
+  const Cardinal lien = essai::Creer(*Base.NiveauxPeriode, r);
+  EXPECT_EQ(Requetes.RelationNiveauPeriodeNotationDePeriodeNotationEtClasseNumero(periode, b), lien);
+  EXPECT_EQ(Requetes.RelationNiveauPeriodeNotationDePeriodeNotationEtClasseNumero(periode, t), 0u);
+  EXPECT_EQ(Requetes.RelationNiveauPeriodeNotationDePeriodeNotationEtClasseNumero(999, b), 0u);
 }
 
 TEST_F(Classes, TeachingTeamServicesThenLessons) {

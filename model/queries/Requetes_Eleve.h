@@ -114,8 +114,10 @@ bool Chevauche(const R& ARelation, TDateTime ADateDebut, TDateTime ADateFin) {
   return ARelation.DateDebut <= ADateFin && ARelation.DateFin >= ADateDebut;
 }
 
-// Reads the index from (ACle.*AChamp = AValeur, DateFin = ADateDebut, rest
-// 0) while the field keeps the value; AAction(row, number) returns false to stop.
+// Reads the index from (AChamp = AValeur, DateFin = ADateDebut, rest 0)
+// while the field keeps the value; AAction(row, number) returns false to
+// stop. Walks the index's sorted entries directly: these scans run for
+// every page.
 template <class R, class F>
 void DepuisDateFin(objectdb::TIndexComparaison<R>* AIndex, Cardinal R::*AChamp, Cardinal AValeur,
                    TDateTime ADateDebut, F AAction) {
@@ -123,10 +125,12 @@ void DepuisDateFin(objectdb::TIndexComparaison<R>* AIndex, Cardinal R::*AChamp, 
   R cle{};
   cle.*AChamp = AValeur;
   cle.DateFin = ADateDebut;
-  auto it = AIndex->InitSearch(cle);
-  while (it.Next()) {
-    const R& r = it.FArticle->FContenu;
-    if (r.*AChamp != AValeur || !AAction(r, it.FSearch.FNumero)) return;
+  const size_t debut = AIndex->RangArticle(&cle, 0, 0) - 1;  // sorts the pending entries first
+  const size_t total = AIndex->FArticlesTries.Count();
+  for (size_t p = debut; p < total; ++p) {
+    const Cardinal n = AIndex->FArticlesTries.Get(p).FNumero;
+    const R& r = *static_cast<const R*>(AIndex->FXi->Contenu(n));
+    if (r.*AChamp != AValeur || !AAction(r, n)) return;
   }
 }
 

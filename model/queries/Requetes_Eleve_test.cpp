@@ -15,6 +15,7 @@ using essai::TBaseRequetes;
 using model::params::TypeGenreNotation;
 using V = TCardinalDynArray;
 namespace ma = model::assessment;
+namespace s = model::shared;
 
 constexpr TDateTime kSansFin = ma::kDateFinIndefinie;
 
@@ -228,6 +229,77 @@ TEST_F(Membres, BonusCoefficientsAndActivePeriods) {
   calcul.ChoixNotation = TypeChoixNotation::ParPeriode;
   EXPECT_EQ(Services.CoefficientDuService(calcul, service), 256) << "the new row's coefficient";
   EXPECT_EQ(Services.ArrondiMoyenneEleveDuService(calcul, service), TypeArrondi::PasDArrondi);
+}
+
+TEST_F(Membres, AnAssignmentTakesTheServiceRowOfTheStudentsClassAtItsDate) {
+  const Cardinal t = Base.Professeur(u"T"), a = Base.Classe(u"A"), b = Base.Classe(u"B");
+  const Cardinal maths = Base.Matiere(u"MATHS");
+  const Cardinal mathsA = Base.Service(maths, t, a), mathsB = Base.Service(maths, t, b);
+  const Cardinal e = Base.Eleve(u"Martin");
+  Base.DansLaClasse(e, a, D(2010, 9, 1), D(2011, 1, 15));
+  Base.DansLaClasse(e, b, D(2011, 1, 16), kSansFin);
+  const Cardinal periode = Base.Periode(u"T2");
+  auto devoir = [&](TDateTime ADate) {
+    ma::TypeDevoir d;
+    d.NumeroService = mathsA;
+    d.DateDevoir = ADate;
+    const Cardinal n = essai::Creer(*Base.Devoirs, d);
+    for (Cardinal s : {mathsA, mathsB}) {
+      ma::TypeRelationDevoirService r;
+      r.NumeroDevoir = n;
+      r.NumeroService = s;
+      r.NumeroPeriodeNotationPrincipale = periode;
+      essai::Creer(*Base.RelationsDevoirService, r);
+    }
+    return n;
+  };
+  const Cardinal enFevrier = devoir(D(2011, 2, 1)), enOctobre = devoir(D(2010, 10, 1));
+  EXPECT_EQ(Services.NumeroServiceDeLElevePourLeDevoir(e, enFevrier), mathsB);
+  EXPECT_EQ(Services.NumeroServiceDeLElevePourLeDevoir(e, enOctobre), mathsA);
+  ma::TypeRelationDevoirService r{};
+  EXPECT_FALSE(Services.GetRelationdevoirServiceDeLElevePourLeDevoir(Base.Eleve(u"Nobody"), enFevrier, r))
+      << "no class at the date";
+  EXPECT_EQ(Services.NumeroServiceDeLElevePourLeDevoir(e, 999), 0u);
+}
+
+TEST_F(Membres, SubServicesOfAPartAreTheClassSharesOfTheGroupServicesSubServices) {
+  const Cardinal t = Base.Professeur(u"T"), a = Base.Classe(u"A"), b = Base.Classe(u"B"), g = Base.Groupe(u"G");
+  const Cardinal anglais = Base.Matiere(u"ANG");
+  const Cardinal groupe = Base.Service(anglais, t, 0, g);
+  const Cardinal partA = Base.Service(anglais, t, a, g, groupe);
+  Base.Service(anglais, t, b, g, groupe);
+  const Cardinal oral = Base.SousService(groupe, t, u"Oral");
+  auto partDe = [&](Cardinal ASousService, Cardinal AClasse) {
+    const ma::TypeService& ss = *Base.Services->Lire(ASousService);
+    return Base.UnService(ma::TypeGenreService::GS_SousMatiere, ss.NumeroMatiere, t, AClasse, g, ASousService, false);
+  };
+  const Cardinal oralA = partDe(oral, a);
+  partDe(oral, b);
+  EXPECT_EQ(Services.NumerosSousServiceDeServiceNumero(groupe, false, {}), V{oral});
+  EXPECT_EQ(Services.NumerosSousServiceDeServiceNumero(partA, false, {}), V{oralA});
+  EXPECT_EQ(Services.NumerosSousServiceDeServiceNumero(oral, false, {}), V{}) << "a sub-subject service has none";
+  // Over a period where the sub-service is inactive it is left out.
+  const Cardinal periode = Base.Periode(u"T1");
+  Base.PeriodeDuService(periode, oral, false);
+  TypePeriodeNotationCalcul calcul;
+  calcul.ChoixNotation = TypeChoixNotation::ParPeriode;
+  calcul.NumeroPeriodeNotation = periode;
+  EXPECT_EQ(Services.NumerosSousServiceDeServiceNumero(groupe, true, calcul), V{});
+}
+
+TEST_F(Membres, ModernLanguageServicesOfAStudent) {
+  const Cardinal t = Base.Professeur(u"T"), a = Base.Classe(u"A");
+  s::TypeMatiere m;
+  m.Code = u"ESP";
+  m.EstLVE = true;
+  const Cardinal espagnol = essai::Creer(*Base.Matieres, m);
+  const Cardinal lve = Base.Service(espagnol, t, a);
+  Base.Service(Base.Matiere(u"MATHS"), t, a);
+  const Cardinal e = Base.Eleve(u"Martin");
+  Base.DansLaClasse(e, a, D(2010, 9, 1), kSansFin);
+  EXPECT_EQ(Services.NumerosServicesLVEDEleve(e), V{lve});
+  EXPECT_TRUE(Services.EstServiceLVEDEleve(e, lve));
+  EXPECT_EQ(Services.NumerosServicesLV1DEleve(e), V{}) << "no first-language meta-subject";
 }
 
 TEST(CalculMoyenne, ValuesDerivedFromTheScale) {
