@@ -29,6 +29,12 @@ String NettoyerNom(const String& ANom) {
   return r;
 }
 
+// The row of a person table, none for 0 or a missing row.
+template <class Table>
+auto LireDans(Table* ATable, Cardinal ANumero) -> decltype(ATable->Lire(ANumero)) {
+  return ATable && ANumero ? ATable->Lire(ANumero) : nullptr;
+}
+
 String EnDecimal(Integer AValeur) {
   const std::string d = std::to_string(AValeur);
   return String(d.begin(), d.end());
@@ -200,7 +206,7 @@ void TRequetesAuthentifiant::LoginSelonModeDeGenreProfesseurNumero(Cardinal ANum
                                                                    TypeGenreAuthentifiant AGenre,
                                                                    TypeLoginCrypte& ALogin) {
   ALogin = core::ChaineVersLoginCrypte(u"");
-  const model::shared::TypeProfesseur* p = FXiProfesseur ? FXiProfesseur->Lire(ANumeroProfesseur) : nullptr;
+  const model::shared::TypeProfesseur* p = LireDans(FXiProfesseur, ANumeroProfesseur);
   if (!p) return;
   LoginSelonModeDeGenreProfesseur(p->Nom.TexteSansControle(), p->Prenom.TexteSansControle(), AMode, AGenre,
                                   ANumeroProfesseur, ALogin);
@@ -217,8 +223,7 @@ void TRequetesAuthentifiant::LoginSelonModeDeGenrePersonnelNumero(Cardinal ANume
                                                                   TypeGenreAuthentifiant AGenre,
                                                                   TypeLoginCrypte& ALogin) {
   ALogin = core::ChaineVersLoginCrypte(u"");
-  const model::shared::TypePersonnel* p = FXiPersonnel ? FXiPersonnel->Lire(ANumeroPersonnel) : nullptr;
-  if (p) CalculerLogin(AMode, p->Nom, p->Prenom, AGenre, {C::GConnex_Academie, ANumeroPersonnel, false}, ALogin);
+  if (const auto* p = LireDans(FXiPersonnel, ANumeroPersonnel)) CalculerLogin(AMode, p->Nom, p->Prenom, AGenre, {C::GConnex_Academie, ANumeroPersonnel, false}, ALogin);
 }
 
 void TRequetesAuthentifiant::LoginSelonModeDeGenreResponsableNumero(Cardinal ANumeroResponsable,
@@ -226,8 +231,7 @@ void TRequetesAuthentifiant::LoginSelonModeDeGenreResponsableNumero(Cardinal ANu
                                                                     TypeGenreAuthentifiant AGenre,
                                                                     TypeLoginCrypte& ALogin) {
   ALogin = core::ChaineVersLoginCrypte(u"");
-  const model::shared::TypeResponsable* r = FXiResponsable ? FXiResponsable->Lire(ANumeroResponsable) : nullptr;
-  if (r) CalculerLogin(AMode, r->Nom, r->Prenoms, AGenre, {C::GConnex_Resp, ANumeroResponsable, false}, ALogin);
+  if (const auto* r = LireDans(FXiResponsable, ANumeroResponsable)) CalculerLogin(AMode, r->Nom, r->Prenoms, AGenre, {C::GConnex_Resp, ANumeroResponsable, false}, ALogin);
 }
 
 void TRequetesAuthentifiant::LoginSelonModeDeGenreInspecteurNumero(Cardinal ANumeroInspecteur,
@@ -235,9 +239,7 @@ void TRequetesAuthentifiant::LoginSelonModeDeGenreInspecteurNumero(Cardinal ANum
                                                                    TypeGenreAuthentifiant AGenre,
                                                                    TypeLoginCrypte& ALogin) {
   ALogin = core::ChaineVersLoginCrypte(u"");
-  const model::shared::TypeInspecteurPedagogique* i =
-      FXiInspecteurPedagogique ? FXiInspecteurPedagogique->Lire(ANumeroInspecteur) : nullptr;
-  if (i) CalculerLogin(AMode, i->Nom, i->Prenom, AGenre, {C::GConnex_Academie, ANumeroInspecteur, false}, ALogin);
+  if (const auto* i = LireDans(FXiInspecteurPedagogique, ANumeroInspecteur)) CalculerLogin(AMode, i->Nom, i->Prenom, AGenre, {C::GConnex_Academie, ANumeroInspecteur, false}, ALogin);
 }
 
 // --- referrers of a row
@@ -365,36 +367,31 @@ bool TRequetesAuthentifiant::LoginCASExisteEtNEstPasVide(Cardinal ANumeroAuthent
 
 // --- owners of a login
 
-Cardinal TRequetesAuthentifiant::NumeroProfesseurDeLogin(const TypeLoginCrypte& ALogin, bool AAvecMotDePasse,
-                                                         TypeMotDePasseCrypte& AMotDePasse) {
+Cardinal TRequetesAuthentifiant::ProprietaireProfOuPersonnel(TypeGenreAuthentifiant AGenre,
+                                                             const TypeLoginCrypte& ALogin, bool AProfesseur) {
   Cardinal n = 0;
   bool estProfesseur = false;
-  LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(G::GAut_Marvix, ALogin, 0, false, n,
-                                                                      estProfesseur);
-  if (!estProfesseur) n = 0;
+  LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(AGenre, ALogin, 0, false, n, estProfesseur);
+  return estProfesseur == AProfesseur ? n : 0;
+}
+
+Cardinal TRequetesAuthentifiant::NumeroProfesseurDeLogin(const TypeLoginCrypte& ALogin, bool AAvecMotDePasse,
+                                                         TypeMotDePasseCrypte& AMotDePasse) {
+  const Cardinal n = ProprietaireProfOuPersonnel(G::GAut_Marvix, ALogin, true);
   AMotDePasse = AAvecMotDePasse && n ? GetMotDePasseDeProfesseurNumero(n) : core::ChaineVersMotDePasseCrypte(u"");
   return n;
 }
 
 Cardinal TRequetesAuthentifiant::NumeroProfesseurDeLoginENT(const TypeLoginCrypte& ALogin) {
-  Cardinal n = 0;
-  bool estProfesseur = false;
-  LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(G::GAut_ENT, ALogin, 0, false, n, estProfesseur);
-  return estProfesseur ? n : 0;
+  return ProprietaireProfOuPersonnel(G::GAut_ENT, ALogin, true);
 }
 
 Cardinal TRequetesAuthentifiant::NumeroProfesseurDeLoginCAS(const TypeLoginCrypte& ALogin) {
-  Cardinal n = 0;
-  bool estProfesseur = false;
-  LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(G::GAut_CAS, ALogin, 0, false, n, estProfesseur);
-  return estProfesseur ? n : 0;
+  return ProprietaireProfOuPersonnel(G::GAut_CAS, ALogin, true);
 }
 
 Cardinal TRequetesAuthentifiant::NumeroPersonnelDeLoginCAS(const TypeLoginCrypte& ALogin) {
-  Cardinal n = 0;
-  bool estProfesseur = false;
-  LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutreProfOuPersonnel(G::GAut_CAS, ALogin, 0, false, n, estProfesseur);
-  return estProfesseur ? 0 : n;
+  return ProprietaireProfOuPersonnel(G::GAut_CAS, ALogin, false);
 }
 
 Cardinal TRequetesAuthentifiant::NumeroResponsableDeLogin(const TypeLoginCrypte& ALogin) {
@@ -438,26 +435,27 @@ bool TRequetesAuthentifiant::TrouverProfOuPersonnelDAuthentifiant(Cardinal ANume
   return true;
 }
 
-bool TRequetesAuthentifiant::TrouverPersonnelDAuthentifiant(Cardinal ANumeroAuthentifiant,
-                                                            Cardinal& ANumeroPersonnel) {
-  ANumeroPersonnel = 0;
+bool TRequetesAuthentifiant::SeulReferentAcademie(Cardinal ANumeroAuthentifiant, TReferents AReferents,
+                                                  Cardinal& ANumeroTrouve) {
+  ANumeroTrouve = 0;
   const TypeAuthentifiant* a = LireAuthentifiant(ANumeroAuthentifiant, C::GConnex_Academie);
   if (!a) return false;
-  const TCardinalDynArray personnels = PersonnelsDAuthentifiant(ANumeroAuthentifiant, a->GenreAuthentifiant);
-  if (personnels.size() != 1) return false;
-  ANumeroPersonnel = personnels.front();
+  const TCardinalDynArray referents = (this->*AReferents)(ANumeroAuthentifiant, a->GenreAuthentifiant);
+  if (referents.size() != 1) return false;
+  ANumeroTrouve = referents.front();
   return true;
+}
+
+bool TRequetesAuthentifiant::TrouverPersonnelDAuthentifiant(Cardinal ANumeroAuthentifiant,
+                                                            Cardinal& ANumeroPersonnel) {
+  return SeulReferentAcademie(ANumeroAuthentifiant, &TRequetesAuthentifiant::PersonnelsDAuthentifiant,
+                              ANumeroPersonnel);
 }
 
 bool TRequetesAuthentifiant::TrouverInspecteurDAuthentifiant(Cardinal ANumeroAuthentifiant,
                                                              Cardinal& ANumeroInspecteur) {
-  ANumeroInspecteur = 0;
-  const TypeAuthentifiant* a = LireAuthentifiant(ANumeroAuthentifiant, C::GConnex_Academie);
-  if (!a) return false;
-  const TCardinalDynArray inspecteurs = InspecteursDAuthentifiant(ANumeroAuthentifiant, a->GenreAuthentifiant);
-  if (inspecteurs.size() != 1) return false;
-  ANumeroInspecteur = inspecteurs.front();
-  return true;
+  return SeulReferentAcademie(ANumeroAuthentifiant, &TRequetesAuthentifiant::InspecteursDAuthentifiant,
+                              ANumeroInspecteur);
 }
 
 bool TRequetesAuthentifiant::TrouverResponsableDAuthentifiant(Cardinal ANumeroAuthentifiant,
@@ -502,7 +500,7 @@ namespace {
 // The reference field of a person row, 0 for a missing person.
 template <class Table, class Type>
 Cardinal ReferenceDe(Table* ATable, Cardinal ANumero, Cardinal Type::*AChamp) {
-  const Type* p = ATable && ANumero ? ATable->Lire(ANumero) : nullptr;
+  const Type* p = LireDans(ATable, ANumero);
   return p ? p->*AChamp : 0;
 }
 }  // namespace

@@ -213,6 +213,11 @@ class TRequetesAuthentifiant : public objectdb::TRequetesXi {
   objectdb::TCardinalDynArray PersonnelsDAuthentifiant(Cardinal ANumero, TypeGenreAuthentifiant AGenre);
   objectdb::TCardinalDynArray ResponsablesDAuthentifiant(Cardinal ANumero, TypeGenreAuthentifiant AGenre);
   objectdb::TCardinalDynArray InspecteursDAuthentifiant(Cardinal ANumero, TypeGenreAuthentifiant AGenre);
+  using TReferents = objectdb::TCardinalDynArray (TRequetesAuthentifiant::*)(Cardinal, TypeGenreAuthentifiant);
+  // The one person of the academy connection row's kind, else none.
+  bool SeulReferentAcademie(Cardinal ANumeroAuthentifiant, TReferents AReferents, Cardinal& ANumeroTrouve);
+  // The owner of the login among teachers and staff when of the kind asked, else 0.
+  Cardinal ProprietaireProfOuPersonnel(TypeGenreAuthentifiant AGenre, const TypeLoginCrypte& ALogin, bool AProfesseur);
   // The row of the number when it exists with this connection.
   const TypeAuthentifiant* LireAuthentifiant(Cardinal ANumero, TypeGenreConnexion AConnexion) const;
   // The defaults of the table with the kind and connection, or the row whole.
