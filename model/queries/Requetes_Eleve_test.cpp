@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/queries/EssaiRequetes_test.h"
+#include "model/queries/Requetes_CalculMoyenne.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 

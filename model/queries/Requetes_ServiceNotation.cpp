@@ -283,10 +283,4 @@ QUORVEL_REGLAGE_DE_PERIODE(Word, CoefficientNoteBasseDuService, CoefficientNoteB
 QUORVEL_REGLAGE_DE_PERIODE(bool, UniquementNotesSupA10PourLeService, UniquementNotesSupA10, false)
 #undef QUORVEL_REGLAGE_DE_PERIODE
 
-// --- grading scale
-
-Word TRequetesCalculMoyenne::GetBaremeNotation() const {
-  return FParametresNotation ? static_cast<Word>(FParametresNotation->BaremeServiceNotation() & 0xFFFF) : 0;
-}
-
 }  // namespace model::queries

@@ -20,7 +20,6 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/Type_Arrondi.h"
 #include "model/params/ParametresQdr_Annee.h"
-#include "model/params/ParametresVLQ_Notation.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
@@ -148,24 +147,6 @@ class TRequetesServiceNotation : public objectdb::TRequetesXi {
   model::assessment::TXiRelationEleveService* FTableRelationEleveService;                  // not owned
   model::assessment::TXiRelationPeriodeNotationService* FTableRelationPeriodeNotationService;  // not owned
   model::shared::TXiMetaMatiere* FTableMetaMatiere;                                        // not owned
-};
-
-// Values derived from the base's grading scale, in the 16-bit form, by
-// integer division of the raw value.
-class TRequetesCalculMoyenne : public objectdb::TRequetesXi {
- public:
-  explicit TRequetesCalculMoyenne(model::params::TParametresNotation* AParametresNotation)
-      : FParametresNotation(AParametresNotation) {}
-
-  Word GetBaremeNotation() const;
-  Word GetNoteMoyenne() const { return static_cast<Word>(GetBaremeNotation() / 2); }
-  Word GetNoteDeuxCinquieme() const { return static_cast<Word>(GetBaremeNotation() * 2u / 5u); }
-  Word GetNoteTroisCinquieme() const { return static_cast<Word>(GetBaremeNotation() * 3u / 5u); }
-  // The scale's whole part.
-  Integer GetMaxValNote() const { return GetBaremeNotation() >> 8; }
-
- private:
-  model::params::TParametresNotation* FParametresNotation;  // not owned
 };
 
 }  // namespace model::queries

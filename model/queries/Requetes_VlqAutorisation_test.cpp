@@ -1,4 +1,4 @@
-#include "model/queries/Requetes_Autorisation.h"
+#include "model/queries/Requetes_VlqAutorisation.h"
 
 #include <gtest/gtest.h>
 
