@@ -303,6 +303,24 @@ TEST_F(Membres, ModernLanguageServicesOfAStudent) {
   EXPECT_EQ(Services.NumerosServicesLV1DEleve(e), V{}) << "no first-language meta-subject";
 }
 
+TEST_F(Membres, PartServicesReadTheirGroupServicesPeriods) {
+  const Cardinal t = Base.Professeur(u"T"), a = Base.Classe(u"A"), g = Base.Groupe(u"G");
+  const Cardinal anglais = Base.Matiere(u"ANG");
+  const Cardinal groupe = Base.Service(anglais, t, 0, g);
+  const Cardinal partie = Base.Service(anglais, t, a, g, groupe);
+  const Cardinal t1 = Base.Periode(u"T1"), t2 = Base.Periode(u"T2"), libre = Base.Periode(u"Free");
+  Base.Periodes->DeclarerPeriodeStd(t1, s::TypeGenrePeriodeNotation::pnTrimestre1);
+  Base.Periodes->DeclarerPeriodeStd(t2, s::TypeGenrePeriodeNotation::pnTrimestre2);
+  Base.PeriodeDuService(t1, groupe, true);
+  Base.PeriodeDuService(t2, groupe, false);
+  Base.PeriodeDuService(libre, groupe, true);
+  EXPECT_TRUE(Services.LaPeriodeNotationNumeroEstActivePourLeServiceNumero(t1, partie));
+  EXPECT_FALSE(Services.LaPeriodeNotationNumeroEstActivePourLeServiceNumero(t2, partie));
+  // Official and active: T1 only, for the part as for its group service.
+  EXPECT_EQ(Services.NombrePeriodesOfficiellesActivesPourLeService(partie), 1u);
+  EXPECT_EQ(Services.NombrePeriodesOfficiellesActivesPourLeService(groupe), 1u);
+}
+
 TEST(CalculMoyenne, ValuesDerivedFromTheScale) {
   model::params::TParametresNotation notation;
   notation.Initialiser();
