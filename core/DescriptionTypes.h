@@ -139,8 +139,9 @@ class TDescriptionType {
   std::vector<TProprieteDescription> Proprietes;
   // Makes an instance (the virtual constructor), nullptr for abstract
   // classes and classes that cannot be made empty; the flag asks for a
-  // detached object where the class takes one.
-  TObject* (*Fabrique)(bool ADetacher) = nullptr;
+  // detached object where the class takes one (handed over uncounted: the
+  // holder frees it unless it adopts it in a reference).
+  TPossede<TObject> (*Fabrique)(bool ADetacher) = nullptr;
 
   // Sets: the stored image ((Max div 8) - (Min div 8) + 1 bytes) and back.
   Integer TailleImage = 0;
@@ -412,9 +413,9 @@ TDescriptionType ConstruireClasse(const char* nom, std::initializer_list<TPropri
   TDescriptionType d = Classe(nom, static_cast<Integer>(sizeof(C)), mere, std::vector<TProprieteDescription>(proprietes));
   if constexpr (std::is_base_of_v<TObject, C> && !std::is_abstract_v<C>) {
     if constexpr (std::is_constructible_v<C, bool>)
-      d.Fabrique = [](bool ADetacher) -> TObject* { return ::core::Creer<C>(ADetacher).release(); };
+      d.Fabrique = [](bool ADetacher) -> TPossede<TObject> { return ::core::Creer<C>(ADetacher); };
     else if constexpr (std::is_default_constructible_v<C>)
-      d.Fabrique = [](bool) -> TObject* { return ::core::Creer<C>().release(); };
+      d.Fabrique = [](bool) -> TPossede<TObject> { return ::core::Creer<C>(); };
   }
   return d;
 }

@@ -49,7 +49,7 @@ void TFluxSerialisable::DeclarerInstanciateurs(IMetaInfoClasse* AMetaInfo) {
   if (ext) ext->Etendre(IInstanciateur::IID, CreerRef<TInstanciateurFluxSerialisable>().Get());
 }
 
-TObject* TInstanciateurFluxSerialisable::Instancier() { return Creer<TFluxSerialisable>().release(); }
+TPossede<TObject> TInstanciateurFluxSerialisable::Instancier() { return Creer<TFluxSerialisable>(); }
 
 namespace {
 // Known by name from the start, so that a reader can make one.

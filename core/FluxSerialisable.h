@@ -39,7 +39,7 @@ class TFluxSerialisable : public TMemoryStream,
 class TInstanciateurFluxSerialisable : public TCustomInstanciateur {
  public:
   TInstanciateurFluxSerialisable() : TCustomInstanciateur(TFluxSerialisable::ClasseStatique()) {}
-  TObject* Instancier() override;
+  TPossede<TObject> Instancier() override;
 };
 
 }  // namespace core

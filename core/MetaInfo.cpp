@@ -132,8 +132,8 @@ void TSingletonMetaInfo::Finaliser() {
 TCustomInstanciateur::TCustomInstanciateur(TClasse AClasse) : TObjetInterfacable(true), FClasse(AClasse) {}
 
 TRef<IInterface> TCustomInstanciateur::InstancierInterface() {
-  TObject* o = Instancier();
-  return o ? TRef<IInterface>(InterfaceDe(o)) : TRef<IInterface>();
+  TPossede<TObject> o = Instancier();
+  return AdopterEnReference(o);
 }
 
 bool TCustomInstanciateur::GetInterfacePropre(const TGUID& AIID, void** AObjet) {

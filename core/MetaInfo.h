@@ -47,10 +47,13 @@ struct IAvecMetaInfoClasse : virtual IInterface {
 
 struct IInstanciateur : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{5449CB8D-ED4A-4D07-BB78-D8E2E1175E9C}");
-  // A new object; owned by the caller unless its class makes it detached.
-  virtual TObject* Instancier() = 0;
-  // The new object's IInterface (nil when Instancier gave nil or the object
-  // has no interface).
+  // A new object, nil when the class cannot be made. The caller holds it; one
+  // whose class makes it detached comes uncounted, so that the holder either
+  // frees it or adopts it in a reference.
+  virtual TPossede<TObject> Instancier() = 0;
+  // The new object's IInterface, counted: an owned object is detached so that
+  // its last reference frees it. Nil (and the object freed) when Instancier
+  // gave nil or the object has no interface that could free it.
   virtual TRef<IInterface> InstancierInterface() = 0;
 };
 
@@ -172,9 +175,9 @@ class TCustomInstanciateur : public TObjetInterfacable, public virtual IInstanci
 // An instanciator over a factory function (for plain classes).
 class TInstanciateurFonction : public TCustomInstanciateur {
  public:
-  using TFabrique = TObject* (*)();
+  using TFabrique = TPossede<TObject> (*)();
   TInstanciateurFonction(TClasse AClasse, TFabrique AFabrique) : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
-  TObject* Instancier() override { return FFabrique ? FFabrique() : nullptr; }
+  TPossede<TObject> Instancier() override { return FFabrique ? FFabrique() : nullptr; }
 
  private:
   TFabrique FFabrique;

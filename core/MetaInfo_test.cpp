@@ -107,13 +107,41 @@ TEST(MetaInfo, InstantiatorExtensions) {
   auto ext = Interroger<IInterfaceExtensible>(static_cast<IInterface*>(c.Get()));
   ASSERT_TRUE(ext);
   EXPECT_FALSE(Interroger<IInstanciateur>(static_cast<IInterface*>(c.Get())));
-  auto inst = CreerRef<TInstanciateurFonction>(TProduit::ClasseStatique(), +[]() -> TObject* { return new TProduit; });
+  auto inst = CreerRef<TInstanciateurFonction>(TProduit::ClasseStatique(), +[]() -> TPossede<TObject> { return Creer<TProduit>(); });
   EXPECT_TRUE(ext->Etendre(IInstanciateur::IID, inst.Get()));
   auto i = Interroger<IInstanciateur>(static_cast<IInterface*>(c.Get()));
   ASSERT_TRUE(i);
-  std::unique_ptr<TObject, TLibereur> o(i->Instancier());
+  TPossede<TObject> o = i->Instancier();
   EXPECT_EQ(construits, 1);
   EXPECT_NE(dynamic_cast<TProduit*>(o.get()), nullptr);
+}
+
+// Whoever gets only an interface cannot free the object: an owned one is
+// detached, so that its last reference frees it; one that no reference could
+// free is freed at once and nil is given.
+TEST(MetaInfo, AnInterfaceInstanceIsFreedByItsLastReference) {
+  static int vivants = 0;
+  struct TInterfacable : TObjetInterfacable {
+    TInterfacable() : TObjetInterfacable(false) { ++vivants; }
+    ~TInterfacable() override { --vivants; }
+  };
+  struct TSimple : TObject {
+    TSimple() { ++vivants; }
+    ~TSimple() override { --vivants; }
+  };
+  auto interfacable = CreerRef<TInstanciateurFonction>(
+      nullptr, +[]() -> TPossede<TObject> { return Creer<TInterfacable>(); });
+  TRef<IInterface> r = interfacable->InstancierInterface();
+  ASSERT_TRUE(r);
+  EXPECT_EQ(vivants, 1);
+  r.Reset();
+  EXPECT_EQ(vivants, 0);
+
+  auto simple = CreerRef<TInstanciateurFonction>(nullptr, +[]() -> TPossede<TObject> { return Creer<TSimple>(); });
+  EXPECT_FALSE(simple->InstancierInterface());
+  EXPECT_EQ(vivants, 0);
+  auto aucun = CreerRef<TInstanciateurFonction>(nullptr, nullptr);
+  EXPECT_FALSE(aucun->InstancierInterface());
 }
 
 TEST(SectionCritiqueGlobale, FirstConcurrentEntryInitialisesOnce) {

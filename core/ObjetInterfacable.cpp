@@ -133,6 +133,15 @@ void TObjetInterfacable::Detacher() {
   Liberer(this);
 }
 
+TRef<IInterface> AdopterEnReference(TPossede<TObject>& AObjet) {
+  auto* io = dynamic_cast<TObjetInterfacable*>(AObjet.get());
+  if (!io) return {};
+  TRef<IInterface> r(io->InterfaceObjet());
+  AObjet.release();
+  if (!io->EstDetache()) io->Detacher();
+  return r;
+}
+
 // ---------------------------------------------------------------------------
 // TObjetInterfacableExtensible
 

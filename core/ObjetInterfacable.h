@@ -116,6 +116,19 @@ struct TLibereur {
   void operator()(TObject* AObjet) const { Liberer(AObjet); }
 };
 
+// An owned object, freed through Liberer. What Creer makes converts to it.
+template <class T>
+using TPossede = std::unique_ptr<T, TLibereur>;
+
+// Moves an owned object to the derived type C when it is one; otherwise
+// leaves AObjet holding it (so that it is freed) and gives nil.
+template <class C>
+TPossede<C> PossedeComme(TPossede<TObject>& AObjet) {
+  C* c = ObjetComme<C>(AObjet.get());
+  if (c) AObjet.release();
+  return TPossede<C>(c);
+}
+
 // Makes an owned object and completes its construction. An object whose
 // AfterConstruction throws is freed (without BeforeDestruction: it was never
 // complete).
@@ -201,6 +214,11 @@ template <class J>
 bool Supporte(IInterface* ASource) {
   return static_cast<bool>(Interroger<J>(ASource));
 }
+
+// Hands an owned object over to a counted reference: an owned interfaced
+// object is detached so that its last reference frees it. Nil, leaving
+// AObjet holding it (and so freeing it), when no reference could free it.
+TRef<IInterface> AdopterEnReference(TPossede<TObject>& AObjet);
 
 // Makes a detached object, completes its construction and hands it over in a
 // counted reference: it is freed when the last reference goes. A class whose

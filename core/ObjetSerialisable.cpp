@@ -33,9 +33,9 @@ void TObjetSerialisable::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoClasse
   ext->Etendre(IInstanciateurDetachable::IID, CreerRef<TInstanciateurObjetSerialisable>(AClasse).Get());
 }
 
-TObject* TInstanciateurObjetSerialisable::Instancier() { return InstancierDetachable(false); }
+TPossede<TObject> TInstanciateurObjetSerialisable::Instancier() { return InstancierDetachable(false); }
 
-TObject* TInstanciateurObjetSerialisable::InstancierDetachable(bool ADetacher) {
+TPossede<TObject> TInstanciateurObjetSerialisable::InstancierDetachable(bool ADetacher) {
   return Classe() && Classe()->Fabrique ? Classe()->Fabrique(ADetacher) : nullptr;
 }
 

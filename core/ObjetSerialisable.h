@@ -17,7 +17,8 @@ namespace core {
 
 struct IInstanciateurDetachable : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{A664AAF8-770B-407F-A93F-BDA33DEF5137}");
-  virtual TObject* InstancierDetachable(bool ADetacher) = 0;
+  // As Instancier; with ADetacher, a detached object handed over uncounted.
+  virtual TPossede<TObject> InstancierDetachable(bool ADetacher) = 0;
 };
 
 class TObjetSerialisable : public TObjetTemporaire,
@@ -59,8 +60,8 @@ class TInstanciateurObjetSerialisable : public TCustomInstanciateur, public virt
  public:
   explicit TInstanciateurObjetSerialisable(TClasse AClasse) : TCustomInstanciateur(AClasse) {}
   // An owned instance (ADetacher false).
-  TObject* Instancier() override;
-  TObject* InstancierDetachable(bool ADetacher) override;
+  TPossede<TObject> Instancier() override;
+  TPossede<TObject> InstancierDetachable(bool ADetacher) override;
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;

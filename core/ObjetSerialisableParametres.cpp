@@ -14,15 +14,10 @@ bool TInstanciateurParametres::GetInterfacePropre(const TGUID& AIID, void** AObj
          TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
 }
 
-TCustomParametres TInstanciateurParametres::InstancierParametres() {
-  TCustomParametres r;
+TParametresPossedes TInstanciateurParametres::InstancierParametres() {
+  TParametresPossedes r;
   r.reserve(FNoms.size());
-  try {
-    for (size_t i = 0; i < FNoms.size(); ++i) r.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i], false));
-  } catch (...) {
-    for (auto* p : r) Liberer(p);
-    throw;
-  }
+  for (size_t i = 0; i < FNoms.size(); ++i) r.push_back(FInstanciateurs[i]->InstancierParametre(FNoms[i]));
   return r;
 }
 
@@ -35,10 +30,7 @@ void TInstanciateurParametres::AjouterParametre(const String& ANom, const TRef<I
 
 TSerializable::TSerializable(bool ADetacher) : TObjetSerialisable(ADetacher) {}
 
-TSerializable::~TSerializable() {
-  for (auto* p : FParametres) Liberer(p);
-  FParametres.clear();
-}
+TSerializable::~TSerializable() = default;
 
 bool TSerializable::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
   return Offrir<ITracable>(this, AIID, AObjet) || TObjetSerialisable::GetInterfacePropre(AIID, AObjet);
@@ -64,7 +56,7 @@ TRef<IListeInstanciateursParametres> ListeParametres(TClasse AClasse) {
 }
 }  // namespace
 
-const TCustomParametres& TSerializable::Parametres() {
+const TParametresPossedes& TSerializable::Parametres() {
   if (!FParametresFaits) {
     if (auto liste = ListeParametres(ClasseType())) FParametres = liste->InstancierParametres();
     FParametresFaits = true;
@@ -139,19 +131,19 @@ void TSerializable::DeclarerParametres(TClasse AClasse, IListeInstanciateursPara
 
 void TSerializable::SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::SerialiserTout(AFormatter, AFormat);
-  for (auto* p : Parametres()) AFormat->SerialiserObjet(p, AFormatter);
+  for (auto& p : Parametres()) AFormat->SerialiserObjet(p.get(), AFormatter);
 }
 
 void TSerializable::DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   TObjetSerialisable::DeserialiserTout(AFormatter, AFormat);
-  for (auto* p : Parametres()) AFormat->DeserialiserObjet(p, AFormatter);
+  for (auto& p : Parametres()) AFormat->DeserialiserObjet(p.get(), AFormatter);
 }
 
 template <class P>
 P& TSerializable::Parametre(Integer ANumeroParametre) {
   const auto& params = Parametres();
   if (ANumeroParametre < 0 || static_cast<size_t>(ANumeroParametre) >= params.size()) throw ERangeError();
-  auto* p = dynamic_cast<P*>(params[static_cast<size_t>(ANumeroParametre)]);
+  auto* p = dynamic_cast<P*>(params[static_cast<size_t>(ANumeroParametre)].get());
   if (!p) throw std::bad_cast();
   return *p;
 }
@@ -198,7 +190,7 @@ String TSerializable::TracerElements(bool, TCustomTraceur* ATraceur) {
   if (!GetTraceActive()) return {};
   TCustomTraceur* t = ATraceur ? ATraceur : GetTraceurParDefaut();
   String r;
-  for (auto* p : Parametres()) r += t->TracerAttribut(p->Nom(), p->TexteValeur());
+  for (auto& p : Parametres()) r += t->TracerAttribut(p->Nom(), p->TexteValeur());
   return r;
 }
 

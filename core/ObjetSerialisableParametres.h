@@ -22,15 +22,15 @@ namespace core {
 
 struct IListeInstanciateursParametres : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{AD956616-1388-44EB-856F-2999D8559100}");
-  // New parameters, one per entry, named, not temporary; owned by the caller.
-  virtual TCustomParametres InstancierParametres() = 0;
+  // New parameters, one per entry, named, not temporary.
+  virtual TParametresPossedes InstancierParametres() = 0;
   virtual void AjouterParametre(const String& ANom, const TRef<IInstanciateurParametre>& AInstanciateur) = 0;
 };
 
 class TInstanciateurParametres : public TObjetInterfacable, public virtual IListeInstanciateursParametres {
  public:
   TInstanciateurParametres() : TObjetInterfacable(true) {}
-  TCustomParametres InstancierParametres() override;
+  TParametresPossedes InstancierParametres() override;
   void AjouterParametre(const String& ANom, const TRef<IInstanciateurParametre>& AInstanciateur) override;
   const std::vector<String>& Noms() const { return FNoms; }
 
@@ -67,7 +67,7 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
-  const TCustomParametres& Parametres();
+  const TParametresPossedes& Parametres();
 
   // Typed access by rank; a parameter of another class raises std::bad_cast,
   // an index out of range ERangeError.
@@ -111,7 +111,7 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   TCustomTracable& Delegue();
 
   std::unique_ptr<TCustomTracable> FDelegueTracable;
-  TCustomParametres FParametres;
+  TParametresPossedes FParametres;
   bool FParametresFaits = false;
 };
 

@@ -51,10 +51,10 @@ TEST(Serializable, PropertyParametersInOrder) {
   const auto& p = e->Parametres();
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[0]->Nom(), u"Age");
-  EXPECT_NE(dynamic_cast<TParametreInteger*>(p[0]), nullptr);
-  EXPECT_NE(dynamic_cast<TParametreString*>(p[1]), nullptr);
-  EXPECT_NE(dynamic_cast<TParametreDateTime*>(p[2]), nullptr);
-  EXPECT_NE(dynamic_cast<TParametreBooleen*>(p[3]), nullptr);
+  EXPECT_NE(dynamic_cast<TParametreInteger*>(p[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TParametreString*>(p[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TParametreDateTime*>(p[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<TParametreBooleen*>(p[3].get()), nullptr);
   e->SetAge(12);
   e->SetNom(u"Zoé");
   EXPECT_EQ(e->Age(), 12);

@@ -35,7 +35,7 @@ void TCustomParametre::Assign(const TCustomParametre& ASrc) {
 }
 
 TRef<IMetaInfoClasse> TCustomParametre::DeclarerMetaInfoClasseParametre(TClasse AClasse, TRef<IMetaInfo> ATypeDonnee,
-                                                                      TObject* (*AFabrique)(const String&, bool)) {
+                                                                      TFabriqueParametre AFabrique) {
   TVerrouMetaInfo verrou;
   auto m = TSingletonMetaInfo::GetMetaInfoClasse(AClasse);
   if (!m) return m;

@@ -25,7 +25,7 @@ class TCustomParametre : public TObjetSerialisable, public virtual ISerialisable
 
  public:
   explicit TCustomParametre(bool ADetacher = false) : TObjetSerialisable(ADetacher) {}
-  // CreateParNom: an owned parameter with its name.
+  // A parameter with its name (CreateParNom).
   explicit TCustomParametre(const String& ANom) : TObjetSerialisable(false), FNom(ANom) {}
 
   const String& Nom() const { return FNom; }
@@ -47,8 +47,9 @@ class TCustomParametre : public TObjetSerialisable, public virtual ISerialisable
 
   // The registry entry of a parameter class, with its instanciators and
   // its link to the value kind (the first class declared for a kind wins).
+  using TFabriqueParametre = TPossede<TCustomParametre> (*)(const String& ANom);
   static TRef<IMetaInfoClasse> DeclarerMetaInfoClasseParametre(TClasse AClasse, TRef<IMetaInfo> ATypeDonnee,
-                                                               TObject* (*AFabrique)(const String&, bool));
+                                                               TFabriqueParametre AFabrique);
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
@@ -60,7 +61,9 @@ class TCustomParametre : public TObjetSerialisable, public virtual ISerialisable
   bool FLibererValeur = false;
   Integer FIndiceParcours = 0;
 };
+// Parameters that the list does not own (they stay their holder's).
 using TCustomParametres = std::vector<TCustomParametre*>;
+using TParametresPossedes = std::vector<TPossede<TCustomParametre>>;
 
 // One class per value kind (M: the kind's value methods).
 template <class M, class Self>
@@ -72,18 +75,17 @@ class _PARAM_Classe : public TCustomParametre {
   explicit _PARAM_Classe(const String& ANom) : TCustomParametre(ANom) {}
   ~_PARAM_Classe() override { M::Vider(FValeur, FLibererValeur); }
 
-  // A parameter made by value: no name, temporary (the collector of the
-  // thread frees it unless its owner does first).
+  // A parameter made by value: no name, temporary. The calling thread's
+  // collector holds it and frees it at its next pass, unless the one it is
+  // given to takes it back (SetTemporaire(false)) or frees it first.
   static Self* Create(const T& AValeur) {
-    Self* p = CreateParNom(String(), true);
+    TPossede<Self> p = CreateParNom(String());
     p->FValeur = AValeur;
-    return p;
+    p->SetTemporaire(true);
+    return p.release();
   }
-  static Self* CreateParNom(const String& ANom, bool ATemporaire) {
-    Self* p = Creer<Self>(ANom).release();
-    if (ATemporaire) p->SetTemporaire(true);
-    return p;
-  }
+  // An owned parameter with its name.
+  static TPossede<Self> CreateParNom(const String& ANom) { return Creer<Self>(ANom); }
 
   const T& Valeur() const { return FValeur; }
   void SetValeur(const T& AValeur) {
@@ -125,7 +127,7 @@ class _PARAM_Classe : public TCustomParametre {
   static TRef<IMetaInfoClasse> DeclarerMetaInfoClasse() {
     return DeclarerMetaInfoClasseParametre(
         Self::ClasseStatique(), M::DeclarerMetaInfo(),
-        [](const String& ANom, bool ATemporaire) -> TObject* { return CreateParNom(ANom, ATemporaire); });
+        [](const String& ANom) -> TPossede<TCustomParametre> { return CreateParNom(ANom); });
   }
 
  protected:
@@ -178,7 +180,8 @@ QUORVEL_PARAMETRE(TParametreDomaine, TMethodesTypeDomaine)
 
 struct IInstanciateurParametre : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{B69D7FFA-9184-4D80-A2AE-8C2B59264A76}");
-  virtual TCustomParametre* InstancierParametre(const String& ANom, bool ATemporaire) = 0;
+  // A new owned parameter with its name.
+  virtual TPossede<TCustomParametre> InstancierParametre(const String& ANom) = 0;
 };
 
 struct IAvecMetaInfoTypeDonnee : virtual IInterface {
@@ -197,14 +200,12 @@ struct IAvecClasseParametre : virtual IInterface {
 
 class TInstanciateurParametre : public TCustomInstanciateur, public virtual IInstanciateurParametre {
  public:
-  using TFabriqueParametre = TObject* (*)(const String&, bool);
+  using TFabriqueParametre = TCustomParametre::TFabriqueParametre;
   TInstanciateurParametre(TClasse AClasse, TFabriqueParametre AFabrique)
       : TCustomInstanciateur(AClasse), FFabrique(AFabrique) {}
-  // Generic instantiation: no name, not temporary.
-  TObject* Instancier() override { return FFabrique(String(), false); }
-  TCustomParametre* InstancierParametre(const String& ANom, bool ATemporaire) override {
-    return static_cast<TCustomParametre*>(FFabrique(ANom, ATemporaire));
-  }
+  // Generic instantiation: no name.
+  TPossede<TObject> Instancier() override { return FFabrique(String()); }
+  TPossede<TCustomParametre> InstancierParametre(const String& ANom) override { return FFabrique(ANom); }
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;

@@ -249,9 +249,10 @@ struct TMethodesObject : TMethodes<TObject*> {
   static void Serialiser(TObject* v, IFormatter& F, TypeClasseFormatSerialisation AFormat) {
     F.SerialiserObjet(v, AFormat);
   }
-  // The object read belongs to the caller.
+  // The object read goes to the caller's value slot, whose holder frees it
+  // under its own flag (a parameter's LibererValeur).
   static TObject* Deserialiser(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
-    return F.DeserialiserObjet(AFormat);
+    return F.DeserialiserObjet(AFormat).release();
   }
   static constexpr const char16_t* kNomTrace = u"TOBJECT";
 };

@@ -54,65 +54,65 @@ TEST_F(ParametresFlux, PolymorphicCardinalByValue) {
   ASSERT_NE(q, nullptr);
   EXPECT_EQ(q->Valeur(), 7u);
   EXPECT_TRUE(q->EstTemporaire());
-  Liberer(p);
+  Liberer(p);  // taken back from the collector
 }
 
 TEST_F(ParametresFlux, ContentsInOrderAndElementsAlone) {
-  TParametreSingle* s = TParametreSingle::CreateParNom(u"x", false);
+  auto s = TParametreSingle::CreateParNom(u"x");
   s->SetValeur(1.5f);
   s->SetIndiceParcours(3);
-  TFSComplet::Format()->SerialiserObjet(s, f.get());
+  TFSComplet::Format()->SerialiserObjet(s.get(), f.get());
   // flag, name "x", ownership flag, index, then the value widened to 8 bytes.
   EXPECT_EQ(Hex(Octets()), "00" "0100000078" "00" "03000000" "000000000000F83F");
   auto g = Creer<TBinaryFormatter>();
-  TFSElements::Format()->SerialiserObjet(s, g.get());
+  TFSElements::Format()->SerialiserObjet(s.get(), g.get());
   EXPECT_EQ(static_cast<TMemoryStream*>(g->Stream())->Donnees().size(), 8u);
-  Liberer(s);
+  s.reset();
 }
 
 TEST_F(ParametresFlux, TruncatedStreamRaisesAndKeepsTheValue) {
-  auto* p = TParametreInteger::CreateParNom(u"n", false);
+  auto p = TParametreInteger::CreateParNom(u"n");
   p->SetValeur(-5);
-  TFSComplet::Format()->SerialiserObjet(p, f.get());
+  TFSComplet::Format()->SerialiserObjet(p.get(), f.get());
   auto& d = static_cast<TMemoryStream*>(f->Stream())->Donnees();
   d.resize(d.size() - 2);
   Relire();
-  auto* q = TParametreInteger::CreateParNom(u"autre", false);
+  auto q = TParametreInteger::CreateParNom(u"autre");
   q->SetValeur(9);
-  EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(q, f.get()), EReadError);
+  EXPECT_THROW(TFSComplet::Format()->DeserialiserObjet(q.get(), f.get()), EReadError);
   EXPECT_EQ(q->Valeur(), 9);
   EXPECT_EQ(q->Nom(), u"autre");
-  Liberer(p);
-  Liberer(q);
+  p.reset();
+  q.reset();
 }
 
 TEST_F(ParametresFlux, StreamOwnershipFlagDecidesNothing) {
   int morts = 0;
   // An owned object written with its flag set, read into a parameter.
-  auto* p = TParametreObject::CreateParNom(u"o", false);
-  auto* c = TParametreCardinal::CreateParNom(u"c", false);
+  auto p = TParametreObject::CreateParNom(u"o");
+  auto c = TParametreCardinal::CreateParNom(u"c");
   p->SetLibererValeur(true);
-  p->SetValeur(c);
-  TFSComplet::Format()->SerialiserObjet(p, f.get());
-  Liberer(p);  // frees c with it
+  p->SetValeur(c.release());
+  TFSComplet::Format()->SerialiserObjet(p.get(), f.get());
+  p.reset();  // frees c with it
   // The same bytes with the flag cleared: the object read still belongs to
   // the reader, so nothing leaks and nothing is freed twice.
   auto d = Octets();
   Relire();
-  auto* r = TParametreObject::CreateParNom(u"", false);
+  auto r = TParametreObject::CreateParNom(u"");
   auto* ancien = Creer<TObjetCompte>(&morts).release();
   r->SetLibererValeur(true);
   r->SetValeur(ancien);
-  TFSComplet::Format()->DeserialiserObjet(r, f.get());
+  TFSComplet::Format()->DeserialiserObjet(r.get(), f.get());
   EXPECT_EQ(morts, 1);  // the held object it owned was freed, not lost
   EXPECT_TRUE(r->LibererValeur());
   ASSERT_NE(dynamic_cast<TParametreCardinal*>(r->Valeur()), nullptr);
-  Liberer(r);
+  r.reset();
 }
 
 TEST(Parametres, OwnedObjectFreedOnReplaceAndDestroy) {
   int morts = 0;
-  auto* p = TParametreObject::CreateParNom(u"o", false);
+  auto p = TParametreObject::CreateParNom(u"o");
   p->SetLibererValeur(true);
   auto* a = Creer<TObjetCompte>(&morts).release();
   p->SetValeur(a);
@@ -120,37 +120,37 @@ TEST(Parametres, OwnedObjectFreedOnReplaceAndDestroy) {
   EXPECT_EQ(morts, 0);
   p->SetValeur(Creer<TObjetCompte>(&morts).release());
   EXPECT_EQ(morts, 1);
-  Liberer(p);
+  p.reset();
   EXPECT_EQ(morts, 2);
 
-  auto* q = TParametreObject::CreateParNom(u"o", false);
+  auto q = TParametreObject::CreateParNom(u"o");
   auto* b = Creer<TObjetCompte>(&morts).release();
   q->SetValeur(b);
-  Liberer(q);
+  q.reset();
   EXPECT_EQ(morts, 2);
   Liberer(b);
 }
 
 TEST(Parametres, AssignNeverMakesTwoOwners) {
   int morts = 0;
-  auto* src = TParametreObject::CreateParNom(u"s", false);
+  auto src = TParametreObject::CreateParNom(u"s");
   src->SetLibererValeur(true);
   src->SetValeur(Creer<TObjetCompte>(&morts).release());
-  auto* dst = TParametreObject::CreateParNom(u"d", false);
+  auto dst = TParametreObject::CreateParNom(u"d");
   dst->Assign(*src);
   EXPECT_EQ(dst->Nom(), u"s");
   EXPECT_EQ(dst->Valeur(), src->Valeur());
   EXPECT_FALSE(dst->LibererValeur());
-  Liberer(dst);
+  dst.reset();
   EXPECT_EQ(morts, 0);
-  Liberer(src);
+  src.reset();
   EXPECT_EQ(morts, 1);
 
-  auto* entier = TParametreInteger::CreateParNom(u"i", false);
-  auto* chaine = TParametreString::CreateParNom(u"s", false);
+  auto entier = TParametreInteger::CreateParNom(u"i");
+  auto chaine = TParametreString::CreateParNom(u"s");
   EXPECT_THROW(entier->Assign(*chaine), std::bad_cast);
-  Liberer(entier);
-  Liberer(chaine);
+  entier.reset();
+  chaine.reset();
 }
 
 TEST(MethodesValeurs, Comparisons) {
@@ -216,11 +216,10 @@ TEST(MethodesValeurs, RegistryLinksKindsToParameterClasses) {
   EXPECT_EQ(lien->GetMetaInfoClasseParametre(), m.Get());
   auto inst = Interroger<IInstanciateurParametre>(static_cast<IInterface*>(m.Get()));
   ASSERT_TRUE(inst);
-  TCustomParametre* p = inst->InstancierParametre(u"nom", false);
+  TPossede<TCustomParametre> p = inst->InstancierParametre(u"nom");
   EXPECT_EQ(p->Nom(), u"nom");
   EXPECT_FALSE(p->EstTemporaire());
-  EXPECT_NE(dynamic_cast<TParametreCardinal*>(p), nullptr);
-  Liberer(p);
+  EXPECT_NE(dynamic_cast<TParametreCardinal*>(p.get()), nullptr);
 }
 
 }  // namespace
@@ -239,11 +238,11 @@ TEST(MethodesValeurs, DurationsAndWeekSets) {
   EXPECT_FALSE(TMethodesTypeDomaine::EstValeurNulle(semaine1));
 
   auto f = Creer<TBinaryFormatter>();
-  auto* p = TParametreDomaine::CreateParNom(u"d", false);
+  auto p = TParametreDomaine::CreateParNom(u"d");
   p->SetValeur(semaine1);
-  TFSElements::Format()->SerialiserObjet(p, f.get());
+  TFSElements::Format()->SerialiserObjet(p.get(), f.get());
   EXPECT_EQ(static_cast<TMemoryStream*>(f->Stream())->Donnees(), (std::vector<uint8_t>{2, 0, 0, 0, 0, 0, 0, 0}));
-  Liberer(p);
+  p.reset();
 }
 
 TEST(TraceValeurs, NilObjectAndNumbers) {

@@ -69,9 +69,9 @@ TEST(ProprietesPubliees, TracesNameTheKindAndOnlyAClassItsClass) {
 
 TEST(DictionnaireParametres, TypedReadsByName) {
   TDictionnaireParametres d;
-  auto* p = TParametreCardinal::CreateParNom(u"N", false);
+  auto p = TParametreCardinal::CreateParNom(u"N");
   p->SetValeur(7);
-  d.SetValeur(u"N", p);
+  d.SetValeur(u"N", p.release());
   Cardinal v = 99;
   EXPECT_TRUE(d.TryGetCardinal(u"N", v));
   EXPECT_EQ(v, 7u);

@@ -141,7 +141,7 @@ void EExceptionSerialisable::DeclarerInstanciateurs(TClasse AClasse, IMetaInfoCl
     ext->Etendre(IInstanciateur::IID, CreerRef<TInstanciateurExceptionSerialisable>(AClasse).Get());
 }
 
-TObject* TInstanciateurExceptionSerialisable::Instancier() {
+TPossede<TObject> TInstanciateurExceptionSerialisable::Instancier() {
   return Classe() && Classe()->Fabrique ? Classe()->Fabrique(false) : nullptr;
 }
 

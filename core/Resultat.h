@@ -156,7 +156,7 @@ class EExceptionSerialisable : public TObject,
 class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
  public:
   using TCustomInstanciateur::TCustomInstanciateur;
-  TObject* Instancier() override;
+  TPossede<TObject> Instancier() override;
 };
 
 struct IExceptionAvecResultat : virtual IInterface {

@@ -432,7 +432,7 @@ class TGardeProfondeur {
 };
 }  // namespace
 
-TObject* TCustomFormatter::LireEtInstancier() {
+TPossede<TObject> TCustomFormatter::LireEtInstancier() {
   TVerrouMetaInfo verrou;
   auto m = ReadMetaInfo();
   if (!m) return nullptr;
@@ -442,57 +442,42 @@ TObject* TCustomFormatter::LireEtInstancier() {
   return inst->Instancier();
 }
 
-TObject* TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat) {
+TPossede<TObject> TCustomFormatter::DeserialiserObjet(TypeClasseFormatSerialisation AFormat) {
   TGardeProfondeur garde(FProfondeur, kProfondeurMaximale);
-  TObject* o = LireEtInstancier();
-  if (!o) return nullptr;
-  IInterface* i = InterfaceDe(o);
+  TPossede<TObject> o = LireEtInstancier();
+  IInterface* i = InterfaceDe(o.get());
   if (!i) return o;
-  auto* io = dynamic_cast<TObjetInterfacable*>(o);
-  const bool detache = io && io->EstDetache();
-  // Held while its contents are read, so that the references its reading
-  // takes and drops do not free a detached object; an owned one is freed
-  // here if reading fails.
+  const TypeClasseFormatSerialisation format = AFormat ? AFormat : TFSComplet::Format();
+  auto* io = dynamic_cast<TObjetInterfacable*>(o.get());
+  if (!io || !io->EstDetache()) {
+    // Owned: o frees it if reading fails, once the reference taken for the
+    // reading is dropped.
+    TRef<IInterface> tenu(i);
+    format->DeserialiserInterface(i, this);
+    return o;
+  }
+  // Detached: a reference holds it while its contents are read, so that the
+  // references its reading takes and drops do not free it; if reading
+  // fails, dropping that reference frees it.
+  TObject* lu = o.release();
   TRef<IInterface> tenu(i);
-  try {
-    (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
-  } catch (...) {
-    if (!detache) {
-      tenu.Reset();
-      Liberer(o);
-    }
-    throw;
-  }
-  if (detache) {
-    // Handed over uncounted, as a detached object is after construction;
-    // one that cannot drop a reference keeps it for the caller to adopt.
-    tenu.Abandonner();
-    if (auto* s = dynamic_cast<TObjetSerialisable*>(o)) s->RelacherSansDetruire();
-  }
-  return o;
+  format->DeserialiserInterface(i, this);
+  // Handed over uncounted, as a detached object is after construction; one
+  // that cannot drop a reference keeps it for the holder to adopt.
+  tenu.Abandonner();
+  if (auto* s = dynamic_cast<TObjetSerialisable*>(lu)) s->RelacherSansDetruire();
+  return TPossede<TObject>(lu);
 }
 
 TRef<IInterface> TCustomFormatter::DeserialiserInterface(TypeClasseFormatSerialisation AFormat) {
   TGardeProfondeur garde(FProfondeur, kProfondeurMaximale);
-  TObject* o = LireEtInstancier();
-  if (!o) return {};
-  IInterface* i = InterfaceDe(o);
-  if (!i) {
-    Liberer(o);
-    return {};
-  }
-  auto* io = dynamic_cast<TObjetInterfacable*>(o);
-  if (!io) {
-    // An object that no reference frees (an exception) cannot be handed over
-    // as an interface: its contents are read, then it is freed.
-    std::unique_ptr<TObject, TLibereur> libere(o);
-    (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
-    return {};
-  }
-  // Whoever receives only an interface cannot free the object: an owned one
-  // is detached so that its last reference frees it.
-  TRef<IInterface> r(i);
-  if (!io->EstDetache()) io->Detacher();
+  TPossede<TObject> o = LireEtInstancier();
+  IInterface* i = InterfaceDe(o.get());
+  if (!i) return {};
+  // Whoever receives only an interface cannot free the object: it goes to a
+  // reference before its contents are read. One that no reference frees (an
+  // exception) is read, then freed here: nil.
+  TRef<IInterface> r = AdopterEnReference(o);
   (AFormat ? AFormat : TFSComplet::Format())->DeserialiserInterface(i, this);
   return r;
 }

@@ -139,9 +139,12 @@ struct IFormatter : virtual IInterface {
   // object no reference frees (an exception) is read and dropped: nil.
   virtual TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) = 0;
   virtual void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) = 0;
-  // The object read, nil after "NIL"; owned by the caller unless its class
-  // makes it detached (results and errors).
-  virtual TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
+  // The object read, nil after "NIL". The caller holds it; one whose class
+  // makes it detached (results and errors) comes uncounted, so that the
+  // holder either frees it or adopts it in a reference. One read with the
+  // temporary flag is also held by the thread's collector: a holder that
+  // keeps it past the message takes it back (SetTemporaire(false)).
+  virtual TPossede<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) = 0;
 };
 // Formatters that serializers of simple types are given.
 using IFormatterTypesSimples = IFormatter;
@@ -289,12 +292,12 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) final;
   TRef<IInterface> DeserialiserInterface(TypeClasseFormatSerialisation AFormat) final;
   void SerialiserObjet(TObject* AObjet, TypeClasseFormatSerialisation AFormat) final;
-  TObject* DeserialiserObjet(TypeClasseFormatSerialisation AFormat) final;
+  TPossede<TObject> DeserialiserObjet(TypeClasseFormatSerialisation AFormat) final;
 
  protected:
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
   // Makes the object named next on the stream (nil after "NIL").
-  TObject* LireEtInstancier();
+  TPossede<TObject> LireEtInstancier();
   [[noreturn]] void ErreurGenre(bool AEcriture, const TDescriptionType* APtrTypeInfo);
 
   // Objects read inside objects: a stream nesting deeper than this is

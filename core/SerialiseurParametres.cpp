@@ -374,7 +374,7 @@ void TSerialisateurParametreObject::Lire(void* AValeur, IFormatter& AFormateur, 
     if (o) TFSComplet::Format()->DeserialiserObjet(o, &AFormateur);
     return;
   }
-  o = AFormateur.DeserialiserObjet(TFSComplet::Format());
+  o = AFormateur.DeserialiserObjet(TFSComplet::Format()).release();  // the slot's holder frees it
 }
 
 // --- arrays ---

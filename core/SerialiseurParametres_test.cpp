@@ -129,14 +129,14 @@ TEST_F(SerialiseursParametres, VariantPartIsOneRawBlockToTheEnd) {
 }
 
 TEST_F(SerialiseursParametres, InterfaceOfAnotherGuidLeavesTheHolderAlone) {
-  auto* ecrit = TParametreCardinal::CreateParNom(u"n", false);
+  auto ecrit = TParametreCardinal::CreateParNom(u"n");
   ecrit->SetValeur(7);
-  f->SerialiserInterface(InterfaceDe(ecrit), TFSComplet::Format());
-  Liberer(ecrit);
+  f->SerialiserInterface(InterfaceDe(ecrit.get()), TFSComplet::Format());
+  ecrit.reset();
 
-  auto* ancien = TParametreInteger::CreateParNom(u"ancien", false);
-  const TRef<IInterface> garde(InterfaceDe(ancien));
-  ancien->Detacher();  // its last reference frees it
+  auto ancien = TParametreInteger::CreateParNom(u"ancien");
+  const TRef<IInterface> garde(InterfaceDe(ancien.get()));
+  ancien.release()->Detacher();  // its last reference frees it
   struct Cas {
     TGUID guid;
     bool remplace;

@@ -304,7 +304,7 @@ TEST_F(TableauxFlux, IncrementFromTheStreamNeverOverflowsTheCapacity) {
 TEST_F(TableauxFlux, StreamFlagsDecideNoOwnershipAndNoFalseOrder) {
   int morts = 0;
   auto a = Nouveau<TArrayOfObject>();
-  a->AjouterElement(TParametreCardinal::CreateParNom(u"x", false));
+  a->AjouterElement(TParametreCardinal::CreateParNom(u"x").release());  // the array frees it
   a->SetLibererElements(true);
   TFSComplet::Format()->SerialiserObjet(a.get(), f.get());
   Octets()[10] = 0;  // the ownership flag, cleared
@@ -337,20 +337,20 @@ TEST_F(TableauxFlux, StreamFlagsDecideNoOwnershipAndNoFalseOrder) {
 
 TEST(Tableaux, TypedParameterAccess) {
   auto a = Nouveau<TArrayOfCardinal>();
-  auto* p = TParametreCardinal::CreateParNom(u"p", false);
+  auto p = TParametreCardinal::CreateParNom(u"p");
   p->SetValeur(8);
   a->AjouterElementParam(*p);
   EXPECT_TRUE(a->ElementParamExiste(*p));
-  auto* q = TParametreCardinal::CreateParNom(u"q", false);
+  auto q = TParametreCardinal::CreateParNom(u"q");
   a->GetElementParam(0, *q);
   EXPECT_EQ(q->Valeur(), 8u);
-  auto* s = TParametreString::CreateParNom(u"s", false);
+  auto s = TParametreString::CreateParNom(u"s");
   EXPECT_THROW(a->AjouterElementParam(*s), std::bad_cast);
   EXPECT_TRUE(a->SupprimerElementParam(*p));
   EXPECT_EQ(a->NombreElements(), 0);
-  Liberer(p);
-  Liberer(q);
-  Liberer(s);
+  p.reset();
+  q.reset();
+  s.reset();
 }
 
 }  // namespace

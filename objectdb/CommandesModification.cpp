@@ -382,12 +382,11 @@ void TCommandeModificationParametreBase::LireCorps(IFormatter* AFormatter, TypeC
   for (Integer i = 0; i < n; ++i) {
     String nom;
     VerifierLu(AFormatter->ReadString(nom));
-    std::unique_ptr<core::TObject, core::TLibereur> o(AFormatter->DeserialiserObjet(core::TFSElements::Format()));
-    auto* p = dynamic_cast<core::TCustomParametre*>(o.get());
+    core::TPossede<core::TObject> o = AFormatter->DeserialiserObjet(core::TFSElements::Format());
+    auto p = core::PossedeComme<core::TCustomParametre>(o);
     if (!p) throw core::EReadError();
-    o.release();
     p->SetNom(nom);
-    AjouterParametre(p);
+    AjouterParametre(p.release());
   }
 }
 

@@ -191,18 +191,17 @@ TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(TCommandeModification
       FElementCommandes->FTaille += fin - FPositionSignature;
     Sauter(n);
   } else {
-    std::unique_ptr<core::TObject, core::TLibereur> objet;
+    core::TPossede<core::TObject> objet;
     try {
-      objet.reset(DeserialiserObjet(GetFormatCommandes()));
+      objet = DeserialiserObjet(GetFormatCommandes());
     } catch (core::EFluxLecture&) {
       ErreurLecture(erreurCommande, NomFichier());
     } catch (core::EMetaInfoManquante&) {
       ErreurLecture(erreurCommande, NomFichier());
     }
-    auto* commande = dynamic_cast<TCommandeModification*>(objet.get());
+    auto commande = core::PossedeComme<TCommandeModification>(objet);
     if (!commande || GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
-    objet.release();
-    ACommande = commande;
+    ACommande = commande.release();
   }
   if (GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
   return {};

@@ -91,7 +91,7 @@ void TOrdreReseau::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSer
   const auto& params = Parametres();
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
-    if (EstParametreRequete(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i], AFormatter);
+    if (EstParametreRequete(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i].get(), AFormatter);
   }
 }
 
@@ -119,8 +119,8 @@ void TOrdreReseau::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatS
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
     if (!EstParametreRequete(static_cast<Integer>(i), format)) continue;
-    format->DeserialiserObjet(params[i], AFormatter);
-    Posseder(params[i]);
+    format->DeserialiserObjet(params[i].get(), AFormatter);
+    Posseder(params[i].get());
   }
 }
 
@@ -128,7 +128,7 @@ void TOrdreReseau::SerialiserReponse(IFormatter* AFormatter, TypeClasseFormatSer
   const auto& params = Parametres();
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
-    if (EstParametreReponse(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i], AFormatter);
+    if (EstParametreReponse(static_cast<Integer>(i), format)) format->SerialiserObjet(params[i].get(), AFormatter);
   }
 }
 
@@ -137,8 +137,8 @@ void TOrdreReseau::DeserialiserReponse(IFormatter* AFormatter, TypeClasseFormatS
   for (size_t i = 0; i < params.size(); ++i) {
     TypeClasseFormatSerialisation format = AFormat;
     if (!EstParametreReponse(static_cast<Integer>(i), format)) continue;
-    format->DeserialiserObjet(params[i], AFormatter);
-    Posseder(params[i]);
+    format->DeserialiserObjet(params[i].get(), AFormatter);
+    Posseder(params[i].get());
   }
 }
 
@@ -238,13 +238,12 @@ void TCommandeReseauComposee::DeserialiserRequete(IFormatter* AFormatter, TypeCl
   if (nombre < 0) throw core::EReadError();
   std::vector<std::unique_ptr<TOrdreReseau, core::TLibereur>> lues;
   for (Integer i = 0; i < nombre; ++i) {
-    std::unique_ptr<core::TObject, core::TLibereur> o(AFormatter->DeserialiserObjet(AFormat));
-    auto* ordre = dynamic_cast<TOrdreReseau*>(o.get());
+    core::TPossede<core::TObject> o = AFormatter->DeserialiserObjet(AFormat);
+    auto ordre = core::PossedeComme<TOrdreReseau>(o);
     // Only commands may travel inside a composed command.
     if (!ordre || !SousCommandeAcceptee(*ordre)) throw core::EReadError();
-    o.release();
     ordre->SetTemporaire(false);
-    lues.emplace_back(ordre);
+    lues.push_back(std::move(ordre));
   }
   FSousCommandes = std::move(lues);
 }
@@ -264,7 +263,7 @@ EOrdreNonAutorise::EOrdreNonAutorise(const String& ANomClasse)
 std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFormatter& AFormatter,
                                                                  TypeClasseFormatSerialisation AFormat,
                                                                  const std::vector<core::TClasse>& AAutorisees) {
-  core::TObject* objet = nullptr;
+  core::TPossede<core::TObject> objet;
   {
     core::TVerrouMetaInfo verrou;
     auto m = AFormatter.ReadMetaInfo();
@@ -281,12 +280,10 @@ std::unique_ptr<TOrdreReseau, core::TLibereur> LireOrdreAutorise(core::TCustomFo
     } garde;
     objet = inst->Instancier();
   }
-  std::unique_ptr<core::TObject, core::TLibereur> tenu(objet);
-  auto* ordre = core::ObjetComme<TOrdreReseau>(objet);
+  auto ordre = core::PossedeComme<TOrdreReseau>(objet);
   if (!ordre) throw EOrdreNonAutorise(objet ? objet->ClassName() : String(u"NIL"));
-  AFormat->DeserialiserObjet(ordre, &AFormatter);
-  tenu.release();
-  return std::unique_ptr<TOrdreReseau, core::TLibereur>(ordre);
+  AFormat->DeserialiserObjet(ordre.get(), &AFormatter);
+  return ordre;
 }
 
 // ---- exceptions and results ----

@@ -68,9 +68,9 @@ void TParametresBase::NetModifier(Integer AIdentifiantMethode, core::TCustomPara
 namespace {
 template <class P, class T>
 TCustomParametre* Faire(const T& AValeur, const String& ANom) {
-  P* p = P::CreateParNom(ANom, false);
+  auto p = P::CreateParNom(ANom);
   p->SetValeur(AValeur);
-  return p;
+  return p.release();
 }
 }  // namespace
 

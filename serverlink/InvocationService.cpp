@@ -191,11 +191,10 @@ void TInfoMethodeServiceInvocable::DeserialiserTout(core::IFormatter* AFormatter
   objectdb::VerifierLu(AFormatter->ReadInteger(FAutorisationsSpeciales));
   if (eax > 1) throw core::EReadError();
   FResultatDansEax = eax != 0;
-  std::unique_ptr<core::TObject, core::TLibereur> lu(AFormatter->DeserialiserObjet(AFormat));
-  auto* liste = dynamic_cast<core::TListeInfoParametresServiceInvocable*>(lu.get());
+  core::TPossede<core::TObject> lu = AFormatter->DeserialiserObjet(AFormat);
+  auto liste = core::PossedeComme<core::TListeInfoParametresServiceInvocable>(lu);
   if (!liste) throw EDescriptionRefusee(u"Liste de paramètres attendue dans la description de " + FNom);
-  lu.release();
-  FInfoParametres.reset(liste);
+  FInfoParametres = std::move(liste);
   // Not transferred: a received description serves calls to the peer only.
   FOffsetInterface = 0;
 }
@@ -396,11 +395,10 @@ void TProxyGeneriqueServiceInvocable::DeserialiserTout(core::IFormatter* AFormat
   SetNombreMethodes(0);
   FConcentrateur.reset();
   for (Integer i = 0; i < n; ++i) {
-    std::unique_ptr<core::TObject, core::TLibereur> lu(AFormatter->DeserialiserObjet(AFormat));
-    auto* m = dynamic_cast<TInfoMethodeServiceInvocable*>(lu.get());
+    core::TPossede<core::TObject> lu = AFormatter->DeserialiserObjet(AFormat);
+    auto m = core::PossedeComme<TInfoMethodeServiceInvocable>(lu);
     if (!m) throw EDescriptionRefusee(u"Description de méthode attendue dans le proxy de " + FNomService);
-    lu.release();
-    FInfoMethodes.emplace_back(m);
+    FInfoMethodes.push_back(std::move(m));
   }
   CreerConcentrateur();
 }

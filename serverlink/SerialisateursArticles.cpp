@@ -137,12 +137,11 @@ void TSerialisateurNumeroEtGenreArticle::SerialiserTout(core::IFormatter* AForma
 void TSerialisateurNumeroEtGenreArticle::DeserialiserTout(core::IFormatter* AFormatter,
                                                           core::TypeClasseFormatSerialisation AFormat) {
   TSerialisateurParametreCardinal::DeserialiserTout(AFormatter, AFormat);
-  std::unique_ptr<core::TObject, core::TLibereur> lu(AFormatter->DeserialiserObjet(AFormat));
-  auto* info = dynamic_cast<core::TInfoParametreServiceInvocable*>(lu.get());
+  core::TPossede<core::TObject> lu = AFormatter->DeserialiserObjet(AFormat);
+  auto info = core::PossedeComme<core::TInfoParametreServiceInvocable>(lu);
   if (!info) throw EDescriptionRefusee(String(u"Description du paramètre de genre attendue"));
-  lu.release();
   if (FProprietaireInfoParametreGenre) core::Liberer(FInfoParametreGenre);
-  FInfoParametreGenre = info;
+  FInfoParametreGenre = info.release();
   FProprietaireInfoParametreGenre = true;
   Integer n = 0;
   VerifierLu(AFormatter->ReadInteger(n));

@@ -33,15 +33,15 @@ struct TEnvoi {
 };
 
 template <class P>
-core::TCustomParametre* CopierSi(const core::TCustomParametre& ASource) {
+core::TPossede<core::TCustomParametre> CopierSi(const core::TCustomParametre& ASource) {
   if (!dynamic_cast<const P*>(&ASource)) return nullptr;
-  P* copie = P::CreateParNom(ASource.Nom(), false);
+  auto copie = P::CreateParNom(ASource.Nom());
   copie->Assign(ASource);
   return copie;
 }
 
-inline core::TCustomParametre* Copier(const core::TCustomParametre& ASource) {
-  core::TCustomParametre* c = nullptr;
+inline core::TPossede<core::TCustomParametre> Copier(const core::TCustomParametre& ASource) {
+  core::TPossede<core::TCustomParametre> c;
   for (auto f : {&CopierSi<core::TParametreBooleen>, &CopierSi<core::TParametreCardinal>,
                  &CopierSi<core::TParametreInteger>, &CopierSi<core::TParametreReal>,
                  &CopierSi<core::TParametreDateTime>, &CopierSi<core::TParametreString>,
@@ -80,7 +80,7 @@ class TPersistanceEssai : public core::TObjetInterfacable, public virtual object
   // The command as the receiving side reads it.
   static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(const TEnvoi& AEnvoi) {
     auto d = std::make_unique<core::TDictionnaireParametres>(true);
-    for (const auto& c : AEnvoi.Copies) d->SetValeur(c->Nom(), Copier(*c));
+    for (const auto& c : AEnvoi.Copies) d->SetValeur(c->Nom(), Copier(*c).release());  // the dictionary owns it
     return d;
   }
   static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(std::vector<core::TCustomParametre*> AValeurs) {
