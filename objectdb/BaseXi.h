@@ -87,6 +87,8 @@ class TBaseXi {
   }
   TXiClientServeur_* GetTableParIndice(Integer APosition) const { return FListeTable.at(APosition).get(); }
   TParametresBase* GetParametresBaseParIndice(Integer APosition) const { return FListeParametresBase.at(APosition).get(); }
+  Integer NombreRequetes() const { return static_cast<Integer>(FListeRequetes.size()); }
+  TRequetesXi* GetRequeteParIndice(Integer APosition) const { return FListeRequetes.at(APosition).get(); }
   // The last table in list order whose class derives from C.
   template <class C>
   C* TableDeriveeDe() const {

@@ -6,16 +6,42 @@
 
 namespace objectdb {
 
-String ListeTablesProvisoires(const TBaseXi& ABase) {
-  std::vector<String> noms;
+namespace {
+
+void AjouterTablesProvisoires(const TBaseXi& ABase, std::vector<String>& ANoms) {
   for (Integer i = 0; i < ABase.NombreTables(); ++i) {
     const TXiClientServeur_* t = ABase.GetTableParIndice(i);
-    if (dynamic_cast<const TMarqueTableProvisoire*>(t)) noms.push_back(t->ClassName());
+    if (dynamic_cast<const TMarqueProvisoire*>(t)) ANoms.push_back(t->ClassName());
   }
-  std::sort(noms.begin(), noms.end());
+}
+
+}  // namespace
+
+String ListeTriee(std::vector<String> ANoms) {
+  std::sort(ANoms.begin(), ANoms.end());
   String r;
-  for (const String& n : noms) r += n + u"\n";
+  for (const String& n : ANoms) r += n + u"\n";
   return r;
+}
+
+String ListeTablesProvisoires(const TBaseXi& ABase) {
+  std::vector<String> noms;
+  AjouterTablesProvisoires(ABase, noms);
+  return ListeTriee(std::move(noms));
+}
+
+String ListeDeclarationsProvisoires(const TBaseXi& ABase) {
+  std::vector<String> noms;
+  for (Integer i = 0; i < ABase.NombreParametresBase(); ++i) {
+    const TParametresBase* p = ABase.GetParametresBaseParIndice(i);
+    if (dynamic_cast<const TMarqueProvisoire*>(p)) noms.push_back(p->NomClasse());
+  }
+  AjouterTablesProvisoires(ABase, noms);
+  for (Integer i = 0; i < ABase.NombreRequetes(); ++i) {
+    const TRequetesXi* q = ABase.GetRequeteParIndice(i);
+    if (dynamic_cast<const TMarqueProvisoire*>(q)) noms.push_back(q->ClassName());
+  }
+  return ListeTriee(std::move(noms));
 }
 
 }  // namespace objectdb

@@ -256,16 +256,23 @@ class TAvecArticlesPreExistants : public Base {
   }
 };
 
-// The mark of a table declared ahead of its own work.
-class TMarqueTableProvisoire {
+// The mark of a table, parameter set or query object declared ahead of its
+// own work: its module and class are final, its content is what its users
+// need so far. Its own work removes the mark; no caller changes.
+class TMarqueProvisoire {
  public:
-  virtual ~TMarqueTableProvisoire() = default;
+  virtual ~TMarqueProvisoire() = default;
 };
+using TMarqueTableProvisoire = TMarqueProvisoire;
 
 template <class T>
 class TXiProvisoire : public TXiConvention<T>, public TMarqueTableProvisoire {};
 
 // The class names of the base's provisional tables, sorted, one per line.
 String ListeTablesProvisoires(const TBaseXi& ABase);
+// The same of its provisional parameter sets, tables and query objects together.
+String ListeDeclarationsProvisoires(const TBaseXi& ABase);
+// Sorted names, one per line.
+String ListeTriee(std::vector<String> ANoms);
 
 }  // namespace objectdb

@@ -68,6 +68,9 @@ class TEntreesModifiees {
   static core::TCustomParametre* Entree(core::Cardinal AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeCardinal(AValeur, ANom);
   }
+  static core::TCustomParametre* Entree(core::Integer AValeur, const core::String& ANom) {
+    return objectdb::TParametresBase::MakeInteger(AValeur, ANom);
+  }
   static core::TCustomParametre* Entree(const core::String& AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeChaine(AValeur, ANom);
   }
@@ -106,6 +109,10 @@ inline void LirePartie(const core::TDictionnaireParametres& AParametres, const c
 inline void LirePartie(const core::TDictionnaireParametres& AParametres, const core::String& ANom,
                        core::Cardinal& AValeur) {
   AParametres.TryGetCardinal(ANom, AValeur);
+}
+inline void LirePartie(const core::TDictionnaireParametres& AParametres, const core::String& ANom,
+                       core::Integer& AValeur) {
+  AParametres.TryGetInteger(ANom, AValeur);
 }
 inline void LirePartie(const core::TDictionnaireParametres& AParametres, const core::String& ANom,
                        core::String& AValeur) {
