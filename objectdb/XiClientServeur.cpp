@@ -1,5 +1,7 @@
 #include "objectdb/XiClientServeur.h"
 
+#include <stdexcept>
+
 #include "core/OptionsLibrairies.h"
 #include "objectdb/References.h"
 
@@ -50,6 +52,15 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
   // The message needs the references retained, so it is built in two steps.
   const String m = Construire(table, inverses, numero, FReferencements);
   static_cast<EExceptionXi&>(*this) = EExceptionXi(m);
+}
+
+void TAssocParGenreValeurEtTable::Declarer(const core::TDescriptionType* genre, core::Int64 ordinal,
+                                           TXiClientServeur_* table) {
+  if (ordinal < genre->Min || ordinal > genre->Max) throw std::out_of_range("Valeur hors limites");
+  auto it = FAssoc.find(genre);
+  if (it == FAssoc.end())
+    it = FAssoc.emplace(genre, std::vector<TXiClientServeur_*>(static_cast<size_t>(genre->Max - genre->Min + 1))).first;
+  it->second.at(static_cast<size_t>(ordinal - genre->Min)) = table;
 }
 
 const std::vector<TXiClientServeur_*>* TAssocParGenreValeurEtTable::TablesDeGenre(

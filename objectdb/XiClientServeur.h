@@ -79,6 +79,14 @@ class TAssocParGenreValeurEtTable {
   void Declarer(const core::TDescriptionType* genre, std::vector<TXiClientServeur_*> tables) {
     FAssoc[genre] = std::move(tables);
   }
+  // The table of one value (nil: the slot stays empty). The first
+  // declaration of an enumeration makes its array, one empty slot per value
+  // (highest - lowest + 1); a later one for a value replaces its table.
+  template <class E>
+  void Declarer(E valeur, TXiClientServeur_* table) {
+    Declarer(&core::DescriptionDe<E>(), static_cast<core::Int64>(valeur), table);
+  }
+  void Declarer(const core::TDescriptionType* genre, core::Int64 ordinal, TXiClientServeur_* table);
   const std::vector<TXiClientServeur_*>* TablesDeGenre(const core::TDescriptionType* genre) const;
   // The same by the genre type's name (as the service contracts name it).
   const std::vector<TXiClientServeur_*>* TablesDeGenreNomme(const String& nom) const;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/DescriptionTypesMacros.h"
 #include "core/Ensemble.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
@@ -28,6 +29,10 @@ enum class TypeGenreEspace {
   Administration_ServeurHttp,
   Espace_Etablissement
 };
+QUORVEL_DECRIRE_ENUM(TypeGenreEspace, Espace_Commun, Espace_Professeur, Espace_Parent, Espace_Eleve, Espace_Entreprise,
+                     Espace_Academie, Mobile_Eleve, Mobile_Parent, Mobile_Professeur, Mobile_Commun,
+                     Administration_Inutilise, Administration_Serveur, Administration_ServeurHttp,
+                     Espace_Etablissement)
 using TypeGenresEspace = core::TEnsemble<TypeGenreEspace, 0, 13>;
 
 enum class TypeEvenementServeurHttp { ESHTTP_OnChangementPublication };

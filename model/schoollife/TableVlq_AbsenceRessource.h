@@ -5,6 +5,10 @@
 // indexes and lookups come with the table's own work.
 #include "model/assessment/TableVlq_Commun.h"
 
+namespace model::shared {
+class TXiProfesseur;
+}  // namespace model::shared
+
 namespace model::schoollife {
 
 using core::Cardinal;
@@ -14,6 +18,13 @@ struct TypeAbsenceRessource {
 };
 QUORVEL_DECRIRE_RECORD(TypeAbsenceRessource, Ident)
 
-class TXiAbsenceRessource : public objectdb::TXiProvisoire<TypeAbsenceRessource> {};
+class TXiMotifAbsenceRessource;
+
+class TXiAbsenceRessource : public objectdb::TXiProvisoire<TypeAbsenceRessource> {
+ public:
+  TXiAbsenceRessource() = default;
+  TXiAbsenceRessource(TXiMotifAbsenceRessource* /*ATableMotifAbsenceRessource*/,
+                      model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+};
 
 }  // namespace model::schoollife

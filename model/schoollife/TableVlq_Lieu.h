@@ -6,6 +6,11 @@
 // table's own work.
 #include "model/assessment/TableVlq_Commun.h"
 
+namespace model::shared {
+class TXiDepartement;
+class TXiPays;
+}  // namespace model::shared
+
 namespace model::schoollife {
 
 using core::Cardinal;
@@ -17,6 +22,10 @@ struct TypeLieu {
 };
 QUORVEL_DECRIRE_RECORD(TypeLieu, Ident, Libelle)
 
-class TXiLieu : public objectdb::TXiProvisoire<TypeLieu> {};
+class TXiLieu : public objectdb::TXiProvisoire<TypeLieu> {
+ public:
+  TXiLieu() = default;
+  TXiLieu(model::shared::TXiDepartement* /*ATableDepartement*/, model::shared::TXiPays* /*ATablePays*/) {}
+};
 
 }  // namespace model::schoollife

@@ -1,0 +1,25 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::assessment {
+class TXiEleve;
+class TXiRelationElevePilierDeCompetence;
+}  // namespace model::assessment
+
+namespace model::assessment {
+
+struct TypeInfosBrevetEleve {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeInfosBrevetEleve, Ident)
+
+class TXiInfosBrevetEleve : public objectdb::TXiProvisoire<TypeInfosBrevetEleve> {
+ public:
+  TXiInfosBrevetEleve(model::assessment::TXiEleve* /*ATableEleve*/,
+                      model::assessment::TXiRelationElevePilierDeCompetence* /*ATableRelationElevePilierDeCompetence*/) {}
+};
+
+}  // namespace model::assessment

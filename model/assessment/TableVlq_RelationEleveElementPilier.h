@@ -1,0 +1,29 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::assessment {
+class TXiEleve;
+class TXiRelationElevePilierDeCompetence;
+}  // namespace model::assessment
+namespace model::shared {
+class TXiElementPilierDeCompetence;
+}  // namespace model::shared
+
+namespace model::assessment {
+
+struct TypeRelationEleveElementPilier {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeRelationEleveElementPilier, Ident)
+
+class TXiRelationEleveElementPilier : public objectdb::TXiProvisoire<TypeRelationEleveElementPilier> {
+ public:
+  TXiRelationEleveElementPilier(model::shared::TXiElementPilierDeCompetence* /*ATableElementPilierDeCompetence*/,
+                                model::assessment::TXiEleve* /*ATableEleve*/,
+                                model::assessment::TXiRelationElevePilierDeCompetence* /*ATableRelationElevePilierDeCompetence*/) {}
+};
+
+}  // namespace model::assessment

@@ -1,0 +1,18 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read and owns it; its questions come with that work.
+#include "objectdb/BaseXi.h"
+#include "objectdb/ConventionTable.h"
+
+namespace model::assessment {
+class TXiDevoir;
+}  // namespace model::assessment
+
+namespace model::queries {
+
+class TRequetesVisuDevoir : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+ public:
+  explicit TRequetesVisuDevoir(model::assessment::TXiDevoir* /*ATableDevoir*/) {}
+};
+
+}  // namespace model::queries

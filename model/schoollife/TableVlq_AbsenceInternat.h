@@ -1,0 +1,33 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::assessment {
+class TXiEleve;
+}  // namespace model::assessment
+namespace model::schoollife {
+class TXiMotifAbsenceEleve;
+}  // namespace model::schoollife
+namespace model::shared {
+class TXiLettreTypeQDR;
+class TXiSMSTypeQDR;
+}  // namespace model::shared
+
+namespace model::schoollife {
+
+struct TypeAbsenceInternat {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeAbsenceInternat, Ident)
+
+class TXiAbsenceInternat : public objectdb::TXiProvisoire<TypeAbsenceInternat> {
+ public:
+  TXiAbsenceInternat(model::assessment::TXiEleve* /*ATableEleve*/,
+                     model::shared::TXiLettreTypeQDR* /*ATableLettreType*/,
+                     model::schoollife::TXiMotifAbsenceEleve* /*ATableMotifAbsenceEleve*/,
+                     model::shared::TXiSMSTypeQDR* /*ATableSMSType*/) {}
+};
+
+}  // namespace model::schoollife

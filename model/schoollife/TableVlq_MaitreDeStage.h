@@ -1,0 +1,29 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::schoollife {
+class TXiEntreprise;
+}  // namespace model::schoollife
+namespace model::shared {
+class TXiCivilite;
+class TXiFonctionEntreprise;
+}  // namespace model::shared
+
+namespace model::schoollife {
+
+struct TypeMaitreDeStage {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeMaitreDeStage, Ident)
+
+class TXiMaitreDeStage : public objectdb::TXiProvisoire<TypeMaitreDeStage> {
+ public:
+  TXiMaitreDeStage(model::shared::TXiCivilite* /*ATableCivilite*/,
+                   model::schoollife::TXiEntreprise* /*ATableEntreprise*/,
+                   model::shared::TXiFonctionEntreprise* /*ATableFonctionEntreprise*/) {}
+};
+
+}  // namespace model::schoollife

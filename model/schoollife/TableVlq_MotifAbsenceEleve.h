@@ -1,0 +1,25 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::shared {
+class TXiLettreTypeQDR;
+class TXiSMSTypeQDR;
+}  // namespace model::shared
+
+namespace model::schoollife {
+
+struct TypeMotifAbsenceEleve {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeMotifAbsenceEleve, Ident)
+
+class TXiMotifAbsenceEleve : public objectdb::TXiProvisoire<TypeMotifAbsenceEleve> {
+ public:
+  TXiMotifAbsenceEleve(model::shared::TXiLettreTypeQDR* /*ATableLettreType*/,
+                       model::shared::TXiSMSTypeQDR* /*ATableSMSType*/) {}
+};
+
+}  // namespace model::schoollife

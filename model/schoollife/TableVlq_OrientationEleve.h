@@ -1,0 +1,39 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::assessment {
+class TXiEleve;
+}  // namespace model::assessment
+namespace model::schoollife {
+class TXiCommentaireOrientation;
+class TXiSpecialite;
+}  // namespace model::schoollife
+namespace model::shared {
+class TXiEtablissement;
+class TXiOption;
+class TXiOrientation;
+class TXiZone;
+}  // namespace model::shared
+
+namespace model::schoollife {
+
+struct TypeOrientationEleve {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident)
+
+class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
+ public:
+  TXiOrientationEleve(model::schoollife::TXiCommentaireOrientation* /*ATableCommentaireOrientation*/,
+                      model::assessment::TXiEleve* /*ATableEleve*/,
+                      model::shared::TXiEtablissement* /*ATableEtablissement*/,
+                      model::shared::TXiOption* /*ATableOption*/,
+                      model::shared::TXiOrientation* /*ATableOrientation*/,
+                      model::schoollife::TXiSpecialite* /*ATableSpecialite*/,
+                      model::shared::TXiZone* /*ATableZone*/) {}
+};
+
+}  // namespace model::schoollife

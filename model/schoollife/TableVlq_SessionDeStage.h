@@ -1,0 +1,23 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::schoollife {
+class TXiTypeDeStage;
+}  // namespace model::schoollife
+
+namespace model::schoollife {
+
+struct TypeSessionDeStage {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeSessionDeStage, Ident)
+
+class TXiSessionDeStage : public objectdb::TXiProvisoire<TypeSessionDeStage> {
+ public:
+  explicit TXiSessionDeStage(model::schoollife::TXiTypeDeStage* /*ATableTypeDeStage*/) {}
+};
+
+}  // namespace model::schoollife

@@ -1,0 +1,17 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::shared {
+
+struct TypeControleDemiPension {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeControleDemiPension, Ident)
+
+class TXiControleDemiPension : public objectdb::TXiProvisoire<TypeControleDemiPension> {
+};
+
+}  // namespace model::shared

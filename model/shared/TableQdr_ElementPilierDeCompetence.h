@@ -1,0 +1,25 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::shared {
+class TXiPalier;
+class TXiPilierDeCompetence;
+}  // namespace model::shared
+
+namespace model::shared {
+
+struct TypeElementPilierDeCompetence {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeElementPilierDeCompetence, Ident)
+
+class TXiElementPilierDeCompetence : public objectdb::TXiProvisoire<TypeElementPilierDeCompetence> {
+ public:
+  TXiElementPilierDeCompetence(model::shared::TXiPalier* /*ATablePalier*/,
+                               model::shared::TXiPilierDeCompetence* /*ATablePilierDeCompetence*/) {}
+};
+
+}  // namespace model::shared

@@ -1,0 +1,17 @@
+#pragma once
+// Declared ahead of its own work: the base creates it with the objects it
+// will read, and it holds rows with their idents only. Its fields,
+// indexes, references and lookups come with that work.
+#include "objectdb/ConventionTable.h"
+
+namespace model::shared {
+
+struct TypeInternetAliment {
+  core::Cardinal Ident = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeInternetAliment, Ident)
+
+class TXiInternetAliment : public objectdb::TXiProvisoire<TypeInternetAliment> {
+};
+
+}  // namespace model::shared
