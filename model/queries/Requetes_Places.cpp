@@ -3,7 +3,19 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/queries/Requetes_JoursFeries.h"
+
 namespace model::queries {
+
+TRequetesPlaces::TRequetesPlaces(TParametresAnnee* AParametresAnnee, TParametresGrille* AParametresGrille,
+                                 const model::assessment::TXiJourFerie* ATableJourFerie)
+    : FParametresGrille(AParametresGrille),
+      FParametresAnnee(AParametresAnnee),
+      FJoursFeriesDeTable(std::make_unique<TJoursFeriesDeTable>(ATableJourFerie)) {
+  FTableJourFerie = FJoursFeriesDeTable.get();
+}
+
+TRequetesPlaces::~TRequetesPlaces() = default;
 
 Cardinal TRequetesPlaces::PlaceZkTEnPlaceHebdo(Cardinal APlaceZkT) const {
   const Cardinal ppj = FParametresGrille->PlacesParJour();

@@ -14,11 +14,17 @@
 // Both objects keep references only (grid, year, holidays, hour labels), so
 // every answer follows the current settings. Until the grid is sized (PPJ
 // 0) the conversions answer place 0, the morning and "not found".
+#include <memory>
+
 #include "core/Types.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "objectdb/BaseXi.h"
+
+namespace model::assessment {
+class TXiJourFerie;
+}  // namespace model::assessment
 
 namespace model::queries {
 
@@ -45,6 +51,11 @@ class TRequetesPlaces : public objectdb::TRequetesXi {
   TRequetesPlaces(TParametresAnnee* AParametresAnnee, TParametresGrille* AParametresGrille,
                   const TJoursFeries* ATableJourFerie)
       : FParametresGrille(AParametresGrille), FParametresAnnee(AParametresAnnee), FTableJourFerie(ATableJourFerie) {}
+  // The base's own form: the holiday table itself, asked through an adapter
+  // the places keep.
+  TRequetesPlaces(TParametresAnnee* AParametresAnnee, TParametresGrille* AParametresGrille,
+                  const model::assessment::TXiJourFerie* ATableJourFerie);
+  ~TRequetesPlaces() override;
 
   Cardinal PlaceZkTEnPlaceHebdo(Cardinal APlaceZkT) const;
   Cardinal PlaceZkTEnPlaceAnnuelle(Cardinal APlaceZkT, Cardinal ASemaine) const;
@@ -72,6 +83,7 @@ class TRequetesPlaces : public objectdb::TRequetesXi {
   TParametresGrille* FParametresGrille;
   TParametresAnnee* FParametresAnnee;
   const TJoursFeries* FTableJourFerie;
+  std::unique_ptr<TJoursFeries> FJoursFeriesDeTable;  // behind FTableJourFerie in the base's form
 };
 
 class TRequetesVisuPlaces : public objectdb::TRequetesXi {

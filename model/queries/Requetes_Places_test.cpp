@@ -148,7 +148,7 @@ TEST_F(Places, ValidPlacesSkipHolidaysClosedDaysAndFreeHalfDays) {
   Feries.Dates.insert(D(2010, 9, 7));
   EXPECT_FALSE(Requetes.PlaceAnnuelleValide(13));
   EXPECT_TRUE(Requetes.PlaceAnnuelleValide(83));  // the Tuesday after
-  TRequetesPlaces sansFeries(&Annee, &Grille, nullptr);
+  TRequetesPlaces sansFeries(&Annee, &Grille, static_cast<const TJoursFeries*>(nullptr));
   EXPECT_TRUE(sansFeries.PlaceAnnuelleValide(13));
 }
 
@@ -166,7 +166,7 @@ TEST_F(Places, SchoolYearBounds) {
 TEST(PlacesOfAnEmptyGrid, AnUnsizedGridAnswersZeroMorningAndNotFound) {
   model::params::TParametresGrille grille;  // PPJ 0
   model::params::TParametresAnnee annee(&grille);
-  TRequetesPlaces r(&annee, &grille, nullptr);
+  TRequetesPlaces r(&annee, &grille, static_cast<const TJoursFeries*>(nullptr));
   bool trouve = true;
   Cardinal semaine = 7;
   EXPECT_EQ(r.PlaceZkTEnPlaceHebdo(5), 0u);
