@@ -1,8 +1,13 @@
 #include "webserver/JournauxHttp.h"
 
-#include <algorithm>
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <fstream>
 
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -19,6 +24,12 @@ namespace {
 fs::path& GDossierDonnees() {
   static fs::path d = fs::current_path();
   return d;
+}
+// Counts the settings of the data folder: a journal opened under an older
+// one gives its file up.
+std::atomic<uint64_t>& GGenerationDossier() {
+  static std::atomic<uint64_t> g{0};
+  return g;
 }
 std::vector<IAdministrationJournal*>& GJournaux() {
   static std::vector<IAdministrationJournal*> j;
@@ -63,9 +74,21 @@ TJournalHttp::TJournalHttp(StringView ANomTrace, StringView ANomFichier, core::I
   GJournaux().push_back(this);
 }
 
-TJournalHttp::~TJournalHttp() { std::erase(GJournaux(), static_cast<IAdministrationJournal*>(this)); }
+TJournalHttp::~TJournalHttp() {
+  std::erase(GJournaux(), static_cast<IAdministrationJournal*>(this));
+  FermerFichier();
+}
 
-void TJournalHttp::SetDossierDonnees(const fs::path& ADossier) { GDossierDonnees() = ADossier; }
+void TJournalHttp::SetDossierDonnees(const fs::path& ADossier) {
+  GDossierDonnees() = ADossier;
+  ++GGenerationDossier();
+}
+
+void TJournalHttp::SetActif(bool AActif) {
+  std::lock_guard verrou(FVerrou);
+  FActif = AActif;
+  if (!AActif) FermerFichier();
+}
 fs::path TJournalHttp::DossierDonnees() { return GDossierDonnees(); }
 std::vector<IAdministrationJournal*> TJournalHttp::Journaux() { return GJournaux(); }
 
@@ -74,8 +97,8 @@ fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate) const {
   return FichierDuJour(ADate, total);
 }
 
-fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) const {
-  ATotal = 0;
+fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate, uintmax_t& ATotalAvant) const {
+  ATotalAvant = 0;
   // The names come from the program, yet go through the same refusal of "..".
   const fs::path dossier = GDossierDonnees() / "Journaux" / platform::U8(TexteMois(ADate));
   String nom = FPrefixe + TexteJour(ADate) + FNomFichier;
@@ -89,9 +112,8 @@ fs::path TJournalHttp::FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) c
     std::error_code ec;
     if (!fs::exists(courant, ec)) break;
     const uintmax_t taille = fs::file_size(courant, ec);
-    if (ec) break;
-    ATotal += taille;
-    if (taille < limite) break;
+    if (ec || taille < limite) break;
+    ATotalAvant += taille;
     courant = base.parent_path() / (base.stem().string() + "-" + std::to_string(n) + base.extension().string());
   }
   return courant;
@@ -103,17 +125,122 @@ void TJournalHttp::Ecrire(StringView ALigne) {
   if (FActif) EcrireUtf8(platform::U8(ALigne));
 }
 
+namespace {
+int CleJour(core::TDateTime ADate) {
+  int a, m, j;
+  platform::DecoderDate(ADate, a, m, j);
+  return a * 10000 + m * 100 + j;
+}
+
+bool EcrireTout(int fd, std::string_view texte, uint64_t position) {
+  while (!texte.empty()) {
+    const ssize_t n = ::pwrite(fd, texte.data(), texte.size(), static_cast<off_t>(position));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    texte.remove_prefix(static_cast<size_t>(n));
+    position += static_cast<uint64_t>(n);
+  }
+  return true;
+}
+}  // namespace
+
+void TJournalHttp::FermerFichier() {
+  if (FDescripteur >= 0) ::close(FDescripteur);
+  FDescripteur = -1;
+  FTailleConnue = UINT64_MAX;
+}
+
+bool TJournalHttp::FichierTenuValide(int AJour, uint64_t ATicksMs, uint64_t& ATaille) {
+  if (FDescripteur < 0 || AJour != FJour || FGenerationDossier != GGenerationDossier().load()) return false;
+  struct stat s {};
+  if (::fstat(FDescripteur, &s) != 0 || s.st_nlink == 0) return false;
+  ATaille = static_cast<uint64_t>(s.st_size);
+  const uint64_t limite = FTailleMaxMo > 0 ? static_cast<uint64_t>(FTailleMaxMo) * 1024 * 1024 : 0;
+  if (limite > 0 && ATaille >= limite) return false;
+  if (ATicksMs - FVerifieMs >= 1000 || ATicksMs < FVerifieMs) {
+    struct stat n {};
+    if (::stat(FChemin.c_str(), &n) != 0 || n.st_dev != s.st_dev || n.st_ino != s.st_ino) return false;
+    FVerifieMs = ATicksMs;
+  }
+  return true;
+}
+
+bool TJournalHttp::OuvrirFichier(core::TDateTime ADate, int AJour, uint64_t ATicksMs, uint64_t& ATaille) {
+  FGenerationDossier = GGenerationDossier().load();
+  FChemin = FichierDuJour(ADate, FTotalAvant);
+  std::error_code ec;
+  fs::create_directories(FChemin.parent_path(), ec);
+  // Created with the mode a stream gives (0666 less the umask); read too,
+  // for the tail. A file that cannot be read is still written while empty.
+  FDescripteur = ::open(FChemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  FLisible = FDescripteur >= 0;
+  if (FDescripteur < 0 && errno == EACCES) FDescripteur = ::open(FChemin.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (FDescripteur < 0) return false;
+  struct stat s {};
+  if (::fstat(FDescripteur, &s) != 0) {
+    FermerFichier();
+    return false;
+  }
+  ATaille = static_cast<uint64_t>(s.st_size);
+  FJour = AJour;
+  FVerifieMs = ATicksMs;
+  FTailleConnue = UINT64_MAX;
+  FDebut = Debut();
+  FFin = Fin();
+  return true;
+}
+
 void TJournalHttp::EcrireUtf8(std::string_view ALigne) {
   if (!FActif) return;
-  const core::TDateTime maintenant = platform::HorlogeCourante().Maintenant();
-  uintmax_t total = 0;
-  const fs::path fichier = FichierDuJour(maintenant, total);
+  const platform::Horloge& horloge = platform::HorlogeCourante();
+  std::lock_guard verrou(FVerrou);
+  if (!FActif) return;
+  const core::TDateTime maintenant = horloge.Maintenant();
+  const uint64_t ticks = horloge.TicksMs();
+  const int jour = CleJour(maintenant);
+  uint64_t taille = 0;
+  if (!FichierTenuValide(jour, ticks, taille)) {
+    FermerFichier();
+    if (!OuvrirFichier(maintenant, jour, ticks, taille)) return;
+  }
   const std::string ligne = Ligne(platform::U8(TexteHeure(maintenant)), ALigne);
   // A day's files together stay under the total: what comes beyond it waits
   // for the next day rather than fill the disk.
+  const uintmax_t total = FTailleMaxMo > 0 ? FTotalAvant + taille : 0;
   const uintmax_t plafond = static_cast<uintmax_t>(GetTailleTotaleMaxMo()) * 1024 * 1024;
   if (plafond > 0 && total + ligne.size() > plafond) return;
-  Ajouter(fichier, Debut(), ligne, Fin());
+  // Appends, keeping the tail (if any) at the end of the file.
+  std::string texte;
+  uint64_t position = taille;
+  if (taille == 0) {
+    texte = FDebut + ligne + FFin;
+  } else {
+    if (!FLisible) return;  // as a stream that cannot open it for reading
+    bool finEnQueue = false;
+    if (!FFin.empty() && taille >= FFin.size()) {
+      if (taille == FTailleConnue) {
+        finEnQueue = FFinConnue;
+      } else {
+        std::string queue(FFin.size(), '\0');
+        finEnQueue = ::pread(FDescripteur, queue.data(), queue.size(), static_cast<off_t>(taille - FFin.size())) ==
+                         static_cast<ssize_t>(queue.size()) &&
+                     queue == FFin;
+      }
+    }
+    if (finEnQueue) {
+      position = taille - FFin.size();
+      texte = ligne + FFin;
+    } else {
+      texte = ligne;
+    }
+    FFinConnue = finEnQueue;
+  }
+  if (taille == 0) FFinConnue = !FFin.empty();
+  if (!EcrireTout(FDescripteur, texte, position)) {
+    FermerFichier();  // the next line opens it again, or another
+    return;
+  }
+  FTailleConnue = position + texte.size();
 }
 
 TJournalHttpXml::TJournalHttpXml(StringView ANomTrace, StringView ANomFichier, StringView ABaliseRacine,

@@ -6,7 +6,20 @@
 // (ten files' worth unless set): lines beyond it are dropped. Lines quote requests: every journal escapes control
 // characters (and markup in the XML and HTML ones), so a client can neither
 // forge a line nor inject markup.
+//
+// A journal keeps its file open between lines: a request line costs one
+// fstat and one write, not a folder walk and an open. The held file is
+// given up when the rules name another one (the day changed, the file
+// reached its size limit, the data folder was set again), when fstat says
+// it was deleted (no link left), when a check of its name at most once a
+// second (monotonic ticks) finds another file there (renamed or replaced
+// under it), when a write fails, and when the journal is deactivated or
+// destroyed. The size comes from fstat of the held descriptor, so a file
+// truncated or grown by someone else is still continued where it ends.
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,7 +61,7 @@ class TJournalHttp : public IAdministrationJournal {
 
   core::String GetNom() const override { return FNomTrace; }
   bool GetActif() const override { return FActif; }
-  void SetActif(bool AActif) override { FActif = AActif; }
+  void SetActif(bool AActif) override;
   core::Integer GetTailleMaxMo() const override { return FTailleMaxMo; }
   bool GetModifiableADistance() const override { return FModifiableADistance; }
   std::filesystem::path GetFichierCourant() const override;
@@ -66,11 +79,32 @@ class TJournalHttp : public IAdministrationJournal {
 
  private:
   core::String FNomTrace, FNomFichier, FPrefixe;
-  std::filesystem::path FichierDuJour(core::TDateTime ADate, uintmax_t& ATotal) const;
+  // ATotalAvant: the size of the day's files before the one named.
+  std::filesystem::path FichierDuJour(core::TDateTime ADate, uintmax_t& ATotalAvant) const;
+  // The held file still is the one a line goes to; ATaille is its size.
+  bool FichierTenuValide(int AJour, uint64_t ATicksMs, uint64_t& ATaille);
+  bool OuvrirFichier(core::TDateTime ADate, int AJour, uint64_t ATicksMs, uint64_t& ATaille);
+  void FermerFichier();
   core::Integer FTailleMaxMo;
   core::Integer FTailleTotaleMaxMo = -1;  // -1: ten times FTailleMaxMo
   bool FModifiableADistance;
-  bool FActif = true;
+  std::atomic<bool> FActif{true};
+
+  // The held file; all of it under FVerrou, so that lines of two threads
+  // never mix.
+  std::mutex FVerrou;
+  int FDescripteur = -1;
+  bool FLisible = false;  // opened for reading too: its tail can be read
+  std::filesystem::path FChemin;
+  int FJour = 0;                   // yyyymmdd of the held file
+  uint64_t FGenerationDossier = 0;  // of the data folder it was opened under
+  uint64_t FVerifieMs = 0;          // ticks of the last check of its name
+  uintmax_t FTotalAvant = 0;        // the day's files before it
+  // The size it had after our last write and whether it then ended with
+  // Fin(): while the size is unchanged the tail need not be read again.
+  uint64_t FTailleConnue = UINT64_MAX;
+  bool FFinConnue = false;
+  std::string FDebut, FFin;  // Debut() and Fin(), taken at open
 };
 
 class TJournalHttpXml : public TJournalHttp {

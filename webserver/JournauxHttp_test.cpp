@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <sstream>
+#include <thread>
 
 #include "platform/Horloge.h"
 #include "platform/Xml.h"
@@ -99,6 +100,125 @@ TEST_F(Journaux, ADaysFilesStayUnderTheTotalSize) {
   EXPECT_EQ(fichiers, 2);
   EXPECT_LE(total, 2u * 1024 * 1024);
   EXPECT_GT(total, 3u * 512 * 1024) << "lines within the total are kept";
+}
+
+// The journal keeps its file open: the rules still decide where each line goes.
+TEST_F(Journaux, HeldFileRollsOverAtTheSizeLimitTheDayTheMonthAndTheFolder) {
+  namespace fs = std::filesystem;
+  TJournalHttpPeriodiqueSimple j(u"Trace", u"trace.txt", 1);
+  const core::String grande(200 * 1024, u'x');
+  const std::string ligne = "09:04:05 " + platform::U8(grande) + "\n";
+  for (int i = 0; i < 7; ++i) j.Tracer(grande);
+  const fs::path mois = FDossier.Chemin() / "Journaux" / "2026-03";
+  // A file takes lines while under the limit: five lines stay under 1 MiB, the sixth crosses it.
+  EXPECT_EQ(fs::file_size(mois / "2026-03-07trace.txt"), 6 * ligne.size());
+  EXPECT_EQ(Lire(mois / "2026-03-07trace-2.txt"), ligne);
+  EXPECT_EQ(j.GetFichierCourant(), mois / "2026-03-07trace-2.txt");
+
+  FHorloge->Avancer(15 * 3600 * 1000);  // 00:04:05 the next day
+  j.Tracer(u"lendemain");
+  EXPECT_EQ(Lire(mois / "2026-03-08trace.txt"), "00:04:05 lendemain\n");
+  EXPECT_EQ(Lire(mois / "2026-03-07trace-2.txt"), ligne);
+  FHorloge->Regler(platform::EncoderDate(2026, 4, 1) + platform::EncoderHeure(0, 0, 1));
+  j.Tracer(u"avril");
+  EXPECT_EQ(Lire(FDossier.Chemin() / "Journaux" / "2026-04" / "2026-04-01trace.txt"), "00:00:01 avril\n");
+
+  // A data folder that cannot be made loses the line, as any failed write;
+  // set again, the next line lands in it.
+  std::ofstream(FDossier.Chemin() / "fichier") << "x";
+  TJournalHttp::SetDossierDonnees(FDossier.Chemin() / "fichier");
+  j.Tracer(u"perdue");
+  TJournalHttp::SetDossierDonnees(FDossier.Chemin() / "autre");
+  j.Tracer(u"ailleurs");
+  EXPECT_EQ(Lire(FDossier.Chemin() / "autre" / "Journaux" / "2026-04" / "2026-04-01trace.txt"), "00:00:01 ailleurs\n");
+  EXPECT_EQ(Lire(FDossier.Chemin() / "Journaux" / "2026-04" / "2026-04-01trace.txt"), "00:00:01 avril\n");
+}
+
+// Deleted, the held file is noticed at the next line (it has no link left);
+// renamed or replaced, within a second, when its name is checked.
+TEST_F(Journaux, AFileDeletedOrRenamedUnderTheJournalIsMadeAgain) {
+  namespace fs = std::filesystem;
+  enum class Cas { Supprime, Renomme, Remplace };
+  for (const Cas c : {Cas::Supprime, Cas::Renomme, Cas::Remplace}) {
+    const std::string nom = c == Cas::Supprime ? "deleted" : c == Cas::Renomme ? "renamed" : "replaced";
+    SCOPED_TRACE(nom);
+    TJournalHttpHtml j(platform::U16(nom), platform::U16(nom + ".html"), u"", u"<P>fin</P>", 5, false, u"");
+    j.Ecrire(u"avant");
+    const fs::path f = j.GetFichierCourant();
+    const std::string avant = Lire(f);
+    ASSERT_NE(avant.find("avant"), std::string::npos);
+    const std::string fin = "</TABLE><P>fin</P></BODY></HTML>\r\n";
+    if (c == Cas::Supprime) {
+      fs::remove(f);
+    } else {
+      fs::rename(f, f.string() + ".ancien");
+      if (c == Cas::Remplace) std::ofstream{f};  // as a rotation that makes the new file itself
+      FHorloge->Avancer(1000);
+    }
+    j.Ecrire(u"apres");
+    const std::string t = Lire(f);
+    EXPECT_EQ(t.find("avant"), std::string::npos) << t;
+    EXPECT_NE(t.find("<TR><TD>"), std::string::npos) << "begun again with its head: " << t;
+    EXPECT_LT(t.find("<TABLE"), t.find("apres"));
+    ASSERT_GE(t.size(), fin.size());
+    EXPECT_EQ(t.substr(t.size() - fin.size()), fin);
+    EXPECT_EQ(t.find(fin), t.size() - fin.size());
+    if (c != Cas::Supprime) {
+      EXPECT_EQ(Lire(f.string() + ".ancien"), avant);
+    }
+  }
+}
+
+int DescripteursVers(const std::filesystem::path& AFichier) {
+  int n = 0;
+  std::error_code ec;
+  for (const auto& e : std::filesystem::directory_iterator("/proc/self/fd", ec)) {
+    const auto cible = std::filesystem::read_symlink(e.path(), ec);
+    if (!ec && cible == AFichier) ++n;
+  }
+  return n;
+}
+
+TEST_F(Journaux, TheHeldDescriptorIsClosedWhenTheJournalIsDeactivatedOrDestroyed) {
+  auto j = std::make_unique<TJournalHttpPeriodiqueSimple>(u"Trace", u"trace.txt");
+  j->Tracer(u"un");
+  j->Tracer(u"deux");
+  const auto f = std::filesystem::canonical(j->GetFichierCourant());
+  EXPECT_EQ(DescripteursVers(f), 1);
+  j->SetActif(false);
+  EXPECT_EQ(DescripteursVers(f), 0);
+  j->SetActif(true);
+  j->Tracer(u"trois");
+  EXPECT_EQ(DescripteursVers(f), 1);
+  j.reset();
+  EXPECT_EQ(DescripteursVers(f), 0);
+  EXPECT_EQ(Lire(f), "09:04:05 un\n09:04:05 deux\n09:04:05 trois\n");
+}
+
+TEST_F(Journaux, LinesOfSeveralThreadsNeverMix) {
+  TJournalHttpHtml j(u"Http", u"http.html", u"", u"", 5, false, u"");
+  constexpr int kFils = 4, kLignes = 300;
+  {
+    std::vector<std::jthread> fils;
+    for (int f = 0; f < kFils; ++f)
+      fils.emplace_back([&j, f] {
+        for (int i = 0; i < kLignes; ++i) j.Ecrire(u"fil " + platform::U16(std::to_string(f)) + u" ligne " + core::String(40, u'z'));
+      });
+  }
+  const std::string t = Lire(j.GetFichierCourant());
+  const std::string attendue = " ligne " + std::string(40, 'z') + "</TD></TR>\r\n";
+  std::istringstream lignes(t);
+  std::string l;
+  int n[kFils] = {};
+  while (std::getline(lignes, l)) {
+    if (l.rfind("<TR><TD>09:04:05</TD><TD>fil ", 0) != 0) continue;
+    const int f = l[29] - '0';
+    ASSERT_TRUE(f >= 0 && f < kFils) << l;
+    EXPECT_EQ(l.substr(30) + "\n", attendue);
+    ++n[f];
+  }
+  for (int f = 0; f < kFils; ++f) EXPECT_EQ(n[f], kLignes);
+  EXPECT_EQ(t.find("</TABLE>"), t.size() - std::string("</TABLE></BODY></HTML>\r\n").size());
 }
 
 TEST_F(Journaux, JournalsAreListedForAdministration) {
