@@ -17,8 +17,10 @@
 namespace app {
 
 // The running program's version and names; the base files it writes carry
-// this version.
-inline constexpr core::Cardinal kNoVersion = 1, kNoSousVersion = 0, kNoRelease = 0, kNoSousRelease = 0;
+// this version. The stored layouts are chosen against it (a base below 12.0
+// reads as an old one), so it moves with the program's releases only, never
+// for a layout change.
+inline constexpr core::Cardinal kNoVersion = 12, kNoSousVersion = 0, kNoRelease = 0, kNoSousRelease = 17;
 inline constexpr char16_t kNomProduit[] = u"Velmare";
 inline constexpr char16_t kMarqueExecutable[] = u" .net";
 inline constexpr char16_t kNomApplication[] = u"Velmare .net Serveur HTTP";

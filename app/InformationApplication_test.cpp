@@ -24,6 +24,12 @@ TEST(InformationApplication, ComparisonsWithExplicitNumbersByDepth) {
   EXPECT_FALSE(InferieurANumeros(v, 12, 0, 4, 0, 2));
 }
 
+TEST(InformationApplication, ProgramVersionIsAtLeastTheCurrentStoredLayouts) {
+  // A base written below 12.0 would be read back through the old layouts.
+  EXPECT_EQ(VersionProgramme().VersChaine(4, false), u"12.0.0.17");
+  EXPECT_FALSE(VersionProgramme().InferieurA(core::TypeVersion(12), 4));
+}
+
 TEST(InformationApplication, VersionTexts) {
   auto info = core::CreerRef<TInformationApplicationJq>();
   struct Cas { core::TypeVersion v; bool exe, annee, vs; core::Integer niveau; const char16_t* attendu; };

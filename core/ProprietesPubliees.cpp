@@ -159,11 +159,15 @@ Cardinal TTranslateurCardinal::Translater(Cardinal AAncienneValeur) {
 
 // --- the converters dictionary ---
 
+void TDictionnaireConvertisseurs::Add(const String& ANom, std::unique_ptr<TObject, TLibereur> AConvertisseur) {
+  if (FObjets.count(ANom)) throw EDoublonsNonAutorises();
+  FObjets.emplace(ANom, std::move(AConvertisseur));
+}
+
 void TDictionnaireConvertisseurs::AjouterTranslateur(const String& ANom,
                                                      std::unique_ptr<TObject, TLibereur> ATranslateur) {
-  if (FObjets.count(ANom)) throw EDoublonsNonAutorises();
   const bool postLecture = Supporte<IConvertisseurPostLecture>(InterfaceDe(ATranslateur.get()));
-  FObjets.emplace(ANom, std::move(ATranslateur));
+  Add(ANom, std::move(ATranslateur));
   if (postLecture) FListeConvertisseursPostLecture.Ajouter(ANom);
 }
 

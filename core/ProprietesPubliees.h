@@ -196,6 +196,10 @@ class TDictionnaireConvertisseurs : public TObject {
   TDictionnaireConvertisseurs() = default;
 
   // A name already present raises EDoublonsNonAutorises; takes ownership.
+  // Add keeps the converter for lookups by name only; AjouterTranslateur
+  // also lists it for the post-reading pass when it offers that interface.
+  void Add(const String& ANom, std::unique_ptr<TObject, TLibereur> AConvertisseur);
+  bool ContainsKey(const String& ANom) const { return FObjets.count(ANom) != 0; }
   void AjouterTranslateur(const String& ANom, std::unique_ptr<TObject, TLibereur> ATranslateur);
   void AjouterTranslateurCardinal(const String& ANom);
   TObject* Get(const String& ANom) const;

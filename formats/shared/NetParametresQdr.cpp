@@ -1,0 +1,394 @@
+#include "formats/shared/NetParametresQdr.h"
+
+#include <cmath>
+
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresQdr_Previsionnel.h"
+#include "model/params/ParametresQdr_Ressources.h"
+#include "objectdb/NetBase.h"
+
+namespace formats::shared {
+
+using core::Cardinal;
+using core::FormaterMessage;
+using core::IFormatter;
+using core::Integer;
+using objectdb::TNetParametresBase;
+using objectdb::VerifierLu;
+namespace mp = model::params;
+
+namespace {
+// One value each; a short stream is the formatter's reading error.
+bool LireBool(IFormatter* F) {
+  bool v = false;
+  VerifierLu(F->ReadBool(v));
+  return v;
+}
+Cardinal LireCardinal(IFormatter* F) {
+  Cardinal v = 0;
+  VerifierLu(F->ReadCardinal(v));
+  return v;
+}
+Integer LireInteger(IFormatter* F) {
+  Integer v = 0;
+  VerifierLu(F->ReadInteger(v));
+  return v;
+}
+double LireDouble(IFormatter* F) {
+  double v = 0;
+  VerifierLu(F->ReadDouble(v));
+  return v;
+}
+core::Int64 LireInt64(IFormatter* F) {
+  core::Int64 v = 0;
+  VerifierLu(F->ReadInt64(v));
+  return v;
+}
+String LireChaine(IFormatter* F) {
+  String v;
+  VerifierLu(F->ReadString(v));
+  return v;
+}
+void EcrireValeur(IFormatter* F, bool v) { VerifierLu(F->WriteBool(v)); }
+void EcrireValeur(IFormatter* F, Cardinal v) { VerifierLu(F->WriteCardinal(v)); }
+void EcrireValeur(IFormatter* F, Integer v) { VerifierLu(F->WriteInteger(v)); }
+void EcrireValeur(IFormatter* F, double v) { VerifierLu(F->WriteDouble(v)); }
+void EcrireValeur(IFormatter* F, core::Int64 v) { VerifierLu(F->WriteInt64(v)); }
+void EcrireValeur(IFormatter* F, const String& v) { VerifierLu(F->WriteString(v)); }
+
+bool MemeNomSansCasse(const String& a, const String& b) {
+  if (a.size() != b.size()) return false;
+  auto majuscule = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c; };
+  for (size_t i = 0; i < a.size(); ++i)
+    if (majuscule(a[i]) != majuscule(b[i])) return false;
+  return true;
+}
+}  // namespace
+
+// ---- TNetParametresBaseMarvix ----
+
+TNetParametresBaseMarvix::TNetParametresBaseMarvix(core::IInterface* ANetBase, const String& ANom,
+                                                   objectdb::TParametresBase* AParametres)
+    : TNetParametresBase(ANetBase, ANom, AParametres), FNetBaseObjet(dynamic_cast<objectdb::TNetBase*>(ANetBase)) {}
+
+objectdb::TypeProduitQuorvel TNetParametresBaseMarvix::ProduitLu() const {
+  return FNetBaseObjet ? FNetBaseObjet->GetProduitLu() : objectdb::TypeProduitQuorvel::Tzq_NONASSIGNE;
+}
+
+core::TypeVersion TNetParametresBaseMarvix::VersionBase() const {
+  return FNetBaseObjet ? FNetBaseObjet->GetVersion() : core::TypeVersion();
+}
+
+bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
+  return ProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE && VersionBase().InferieurA(core::TypeVersion(12), 4);
+}
+
+void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
+  String nom = LireChaine(AFormatter);
+  if (nom == u"TPS" && EstBaseVelmareAvant12()) nom = u"ANNEE";
+  if (!MemeNomSansCasse(nom, FNom))
+    throw objectdb::EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
+}
+
+// ---- GRL ----
+
+TNetParametresGrille::TNetParametresGrille(core::IInterface* ANetBase, mp::TParametresGrille* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, u"GRL", AParametres), FParametresGrille(AParametres) {}
+
+void TNetParametresGrille::Lire(IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  mp::TParametresGrille& g = *FParametresGrille;
+  g.SetSequencesParJour(LireCardinal(F));
+  g.SetPlacesParSequence(LireCardinal(F));
+  g.SetDureeSequence(core::TypeDuree::DepuisReel(LireDouble(F)));
+  g.SetPremierJourSemaine(LireCardinal(F));
+  LireCanary(F);
+  mp::TypeJoursOuvres ouvres{};
+  for (size_t j = 0; j < 7; ++j) ouvres[j] = LireBool(F);
+  g.SetJoursOuvres(ouvres);
+  LireCanary(F);
+  g.SetJourneeContinue(LireBool(F));
+  LireCanary(F);
+  const bool activation = LireBool(F);
+  const bool repartition = LireBool(F);
+  g.SetDemiPensionActivations(activation, repartition);
+  const Cardinal debut = LireCardinal(F);
+  g.SetDemiPensionDebutFin(debut, LireCardinal(F));
+  for (Cardinal s = 0; s < mp::kNombreServicesDP; ++s) {
+    const Cardinal debutService = LireCardinal(F);
+    g.SetDemiPensionServiceDebutFin(s, debutService, LireCardinal(F));
+    g.SetDemiPensionServiceEffectif(s, LireCardinal(F));
+    mp::TypeRemplissage remplissage{};
+    for (auto& semaine : remplissage)
+      for (auto& jour : semaine) jour = LireCardinal(F);
+    g.SetDemiPensionServiceRemplissage(s, remplissage);
+    g.SetDemiPensionServiceActif(s, LireBool(F));
+  }
+  LireCanary(F);
+  for (Cardinal j = 0; j < 7; ++j) g.SetJoursConcernesDemiPension(j, LireBool(F));
+  LireCanary(F);
+  for (Cardinal i = 1; i <= 2; ++i) {
+    g.SetInterClasseActive(i, LireBool(F));
+    g.SetInterClassePlace(i, static_cast<core::Byte>(LireCardinal(F) & 0xFF));
+  }
+  LireCanary(F);
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi})
+    for (Cardinal j = 0; j < 7; ++j) g.SetJoursLibres(demi, j, LireBool(F));
+  LireCanary(F);
+  g.SetAvecHeuresPleinesApresMidi(LireBool(F));
+  LireCanary(F);
+  g.SetGrilleImposeeparZKT(LireBool(F));
+  g.MettreAJourLesChampsCalcules();
+}
+
+void TNetParametresGrille::Ecrire(IFormatter* F) {
+  TNetParametresBase::Ecrire(F);
+  const mp::TParametresGrille& g = *FParametresGrille;
+  EcrireValeur(F, g.SequencesParJour());
+  EcrireValeur(F, g.PlacesParSequence());
+  EcrireValeur(F, g.DureeSequence().FValeur);
+  EcrireValeur(F, g.PremierJourSemaine());
+  EcrireCanary(F);
+  for (bool b : g.JoursOuvres()) EcrireValeur(F, b);
+  EcrireCanary(F);
+  EcrireValeur(F, g.JourneeContinue());
+  EcrireCanary(F);
+  const mp::TypeDemiPension& dp = g.DemiPension();
+  EcrireValeur(F, dp.FActivation);
+  EcrireValeur(F, dp.FActivationRepartition);
+  EcrireValeur(F, dp.FDebutDemiPension);
+  EcrireValeur(F, dp.FFinDemiPension);
+  for (const auto& s : dp.FServices) {
+    EcrireValeur(F, s.FDebutService);
+    EcrireValeur(F, s.FFinService);
+    EcrireValeur(F, s.FEffectifService);
+    for (const auto& semaine : s.FRemplissage)
+      for (Cardinal jour : semaine) EcrireValeur(F, jour);
+    EcrireValeur(F, s.FServiceActif);
+  }
+  EcrireCanary(F);
+  for (bool b : g.JoursConcernesDemiPension()) EcrireValeur(F, b);
+  EcrireCanary(F);
+  for (size_t i = 0; i < 2; ++i) {
+    EcrireValeur(F, g.InterClasse().FActive[i]);
+    EcrireValeur(F, static_cast<Cardinal>(g.InterClasse().FPlace[i]));
+  }
+  EcrireCanary(F);
+  for (const auto& demi : g.JoursLibres())
+    for (bool b : demi) EcrireValeur(F, b);
+  EcrireCanary(F);
+  EcrireValeur(F, g.AvecHeuresPleinesApresMidi());
+  EcrireCanary(F);
+  EcrireValeur(F, g.GrilleImposeeparZKT());
+}
+
+// ---- ANNEE ----
+
+TNetParametresAnnee::TNetParametresAnnee(core::IInterface* ANetBase, mp::TParametresAnnee* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, u"ANNEE", AParametres), FParametresAnnee(AParametres) {}
+
+void TNetParametresAnnee::Lire(IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  // The older form also carried the open days and half-days that now
+  // belong to the grid; it is read by no layout here yet.
+  if (EstBaseVelmareAvant12())
+    throw objectdb::EExceptionLectureFichier(FormaterMessage(
+        u"Paramètres ANNEE : forme des bases antérieures à 12.0.0.0 non lue (base en version %s)",
+        {VersionBase().VersChaine(4, false)}));
+  mp::TParametresAnnee& a = *FParametresAnnee;
+  const double premiere = LireDouble(F);
+  a.SetPremiereEtDerniereDate(premiere, LireDouble(F), true);
+  a.SetNombreSemaines(LireCardinal(F));
+  LireCanary(F);
+  for (Integer p = 0; p < mp::kNombreFrequencesPlace; ++p)
+    a.SetDomainesFrequences(static_cast<mp::TypeFrequencePlace>(p), core::TypeDomaine::DepuisImage(
+                                                                         static_cast<core::UInt64>(LireInt64(F))));
+  LireCanary(F);
+  for (Cardinal f = 1; f <= 4; ++f) a.SetCouleursFrequences(mp::kNumerateurQuinzaine, f, LireInteger(F));
+  LireCanary(F);
+  a.SetFrequencesActives(mp::kNumerateurQuinzaine, LireBool(F));
+  LireCanary(F);
+  mp::TArrayDemiJourOfTDateTime fermetures;
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi}) {
+    const Integer n = LireInteger(F);
+    // Checked against what remains before a single date is read.
+    if (n < 0 || static_cast<core::Int64>(n) * 8 > F->GetStream()->Restant()) throw core::EReadError();
+    for (Integer i = 0; i < n; ++i) fermetures.ModifierJourFermeture(demi, true, LireDouble(F));
+  }
+  a.InitialiserJoursFermeture(fermetures);
+  LireCanary(F);
+  a.SetNbDemiJourneesOuvrees(LireInteger(F));
+  LireCanary(F);
+  LireCanary(F);
+  for (Integer p = 0; p < mp::kNombrePeriodesNotationOfficielles; ++p)
+    a.SetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p), LireDouble(F));
+  LireCanary(F);
+  LireCanary(F);
+  a.SetDateNotationDebut(LireDouble(F));
+  LireCanary(F);
+  a.SetDateNotationFin(LireDouble(F));
+  LireCanary(F);
+  a.SetAnneeScolaire(LireChaine(F));
+}
+
+void TNetParametresAnnee::Ecrire(IFormatter* F) {
+  TNetParametresBase::Ecrire(F);
+  const mp::TParametresAnnee& a = *FParametresAnnee;
+  // Whole days: the time of day is not stored.
+  EcrireValeur(F, std::trunc(a.PremiereDate()));
+  EcrireValeur(F, std::trunc(a.DerniereDate()));
+  EcrireValeur(F, a.NombreSemaines());
+  EcrireCanary(F);
+  for (const auto& d : a.DomainesFrequences()) EcrireValeur(F, static_cast<core::Int64>(d.Image()));
+  EcrireCanary(F);
+  for (Integer c : a.CouleursFrequences()) EcrireValeur(F, c);
+  EcrireCanary(F);
+  EcrireValeur(F, a.FrequencesActives());
+  EcrireCanary(F);
+  for (auto demi : {mp::TypeDemiJournee::Matin, mp::TypeDemiJournee::ApresMidi}) {
+    const auto& dates = a.TableauJoursFermeture().Dates(demi);
+    EcrireValeur(F, static_cast<Integer>(dates.size()));
+    for (double d : dates) EcrireValeur(F, d);
+  }
+  EcrireCanary(F);
+  EcrireValeur(F, a.NbDemiJourneesOuvrees());
+  EcrireCanary(F);
+  EcrireCanary(F);
+  for (Integer p = 0; p < mp::kNombrePeriodesNotationOfficielles; ++p)
+    EcrireValeur(F, a.GetDateFinPeriodeNotationOfficielle(static_cast<mp::TypePeriodeNotationOfficielle>(p)));
+  EcrireCanary(F);
+  EcrireCanary(F);
+  EcrireValeur(F, a.DateNotationDebut());
+  EcrireCanary(F);
+  EcrireValeur(F, a.DateNotationFin());
+  EcrireCanary(F);
+  EcrireValeur(F, a.AnneeScolaire());
+}
+
+// ---- PRV ----
+
+TNetParametresPrevisionnel::TNetParametresPrevisionnel(core::IInterface* ANetBase,
+                                                       mp::TParametresPrevisionnel* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, u"PRV", AParametres), FParametresPrevisionnel(AParametres) {}
+
+namespace {
+// The set's bits, ColServicePond in bit 0.
+Cardinal ColonnesEnCardinal(const mp::TypeOptionsColService& AColonnes) {
+  Cardinal r = 0;
+  for (int i = 0; i <= 2; ++i)
+    if (AColonnes.Contient(static_cast<mp::TypeOptionColService>(i))) r |= 1u << i;
+  return r;
+}
+mp::TypeOptionsColService CardinalEnColonnes(Cardinal AValeur) {
+  mp::TypeOptionsColService r;
+  for (int i = 0; i <= 2; ++i)
+    if (AValeur & (1u << i)) r.Inclure(static_cast<mp::TypeOptionColService>(i));
+  return r;
+}
+}  // namespace
+
+void TNetParametresPrevisionnel::Lire(IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  mp::TParametresPrevisionnel& p = *FParametresPrevisionnel;
+  mp::TypePreferencesPrev preferences;
+  preferences.CalculParClassePrev = LireBool(F);
+  preferences.ColsMasquees = CardinalEnColonnes(LireCardinal(F));
+  preferences.DateDerniereRecup = LireDouble(F);
+  p.SetPreferencesPrev(preferences);
+  p.SetAffecterServicesSansDiscipline(LireBool(F));
+  p.SetTenirCompteIndisposRepartition(LireBool(F));
+  p.SetTotalDGH(core::TypeDuree::DepuisReel(LireDouble(F)));
+  p.SetTotalHS(core::TypeDuree::DepuisReel(LireDouble(F)));
+  p.SetNombreElevesParClasseParDefaut(LireCardinal(F));
+  p.SetNombreElevesParGroupeParDefaut(LireCardinal(F));
+}
+
+void TNetParametresPrevisionnel::Ecrire(IFormatter* F) {
+  TNetParametresBase::Ecrire(F);
+  const mp::TParametresPrevisionnel& p = *FParametresPrevisionnel;
+  EcrireValeur(F, p.PreferencesPrev().CalculParClassePrev);
+  EcrireValeur(F, ColonnesEnCardinal(p.PreferencesPrev().ColsMasquees));
+  EcrireValeur(F, p.PreferencesPrev().DateDerniereRecup);
+  EcrireValeur(F, p.AffecterServicesSansDiscipline());
+  EcrireValeur(F, p.TenirCompteIndisposRepartition());
+  EcrireValeur(F, p.TotalDGH().FValeur);
+  EcrireValeur(F, p.TotalHS().FValeur);
+  EcrireValeur(F, p.NombreElevesParClasseParDefaut());
+  EcrireValeur(F, p.NombreElevesParGroupeParDefaut());
+}
+
+// ---- CTCT ----
+
+TNetParametresContact::TNetParametresContact(core::IInterface* ANetBase, mp::TParametresContact* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, u"CTCT", AParametres), FParametresContact(AParametres) {}
+
+void TNetParametresContact::Lire(IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  FParametresContact->SetIndicatifTelephonique(LireChaine(F));
+}
+
+void TNetParametresContact::Ecrire(IFormatter* F) {
+  TNetParametresBase::Ecrire(F);
+  EcrireValeur(F, FParametresContact->IndicatifTelephonique());
+}
+
+// ---- RESS ----
+
+TNetParametresRessources::TNetParametresRessources(core::IInterface* ANetBase, mp::TParametresRessources* AParametres)
+    : TNetParametresBaseMarvix(ANetBase, u"RESS", AParametres), FParametresRessources(AParametres) {}
+
+namespace {
+template <class F>
+void ChaquePartie(mp::TypeNommagePartie& n, F&& f) {
+  for (String* s : {&n.FPrefixeStd, &n.FPrefixeDedoublement, &n.FNomPartieFille, &n.FNomPartieGarcon,
+                    &n.FNomPartie1Tiers, &n.FNomPartie2Tiers, &n.FPartitionDedoublement,
+                    &n.FPartitionUnTiersDeuxTiers, &n.FPartitionGarconsFilles, &n.FPartitionArbitraire})
+    f(*s);
+}
+}  // namespace
+
+void TNetParametresRessources::Lire(IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  mp::TParametresRessources& r = *FParametresRessources;
+  mp::TypeNommagePartie parties;
+  parties.FPrefixerAvecClasse = LireBool(F);
+  parties.FPrefixerAvecMatiere = LireBool(F);
+  ChaquePartie(parties, [&](String& s) { s = LireChaine(F); });
+  parties.FPrefixerPartiesDblAvecClasse = LireBool(F);
+  parties.FSuffixePartiesDbl = LireChaine(F);
+  r.SetNommagePartiesGenerees(parties);
+  LireCanary(F);
+  mp::TypeNommageGroupe groupes;
+  core::Byte motif[4] = {};
+  VerifierLu(F->ReadBuffer(motif, 4));
+  for (size_t i = 0; i < 4; ++i)
+    // A value past the last option would name none: it reads as empty.
+    groupes.PatternNom[i] = motif[i] <= mp::kDerniereOptionNomGroupe ? static_cast<mp::TEnumOptionsNomGroupe>(motif[i])
+                                                                      : mp::TEnumOptionsNomGroupe::eongVide;
+  groupes.SuffixeNom = LireChaine(F);
+  r.SetNommageGroupesGeneres(groupes);
+  LireCanary(F);
+  r.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(LireDouble(F)));
+}
+
+void TNetParametresRessources::Ecrire(IFormatter* F) {
+  TNetParametresBase::Ecrire(F);
+  const mp::TParametresRessources& r = *FParametresRessources;
+  mp::TypeNommagePartie parties = r.NommagePartiesGenerees();
+  EcrireValeur(F, parties.FPrefixerAvecClasse);
+  EcrireValeur(F, parties.FPrefixerAvecMatiere);
+  ChaquePartie(parties, [&](String& s) { EcrireValeur(F, s); });
+  EcrireValeur(F, parties.FPrefixerPartiesDblAvecClasse);
+  EcrireValeur(F, parties.FSuffixePartiesDbl);
+  EcrireCanary(F);
+  core::Byte motif[4];
+  for (size_t i = 0; i < 4; ++i) motif[i] = static_cast<core::Byte>(r.NommageGroupesGeneres().PatternNom[i]);
+  VerifierLu(F->WriteBuffer(motif, 4));
+  EcrireValeur(F, r.NommageGroupesGeneres().SuffixeNom);
+  EcrireCanary(F);
+  EcrireValeur(F, r.QuotiteProfesseurParDefaut().FValeur);
+}
+
+}  // namespace formats::shared

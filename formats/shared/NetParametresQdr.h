@@ -1,0 +1,132 @@
+#pragma once
+// The five stored parameter blocks of the shared base, inside the base's
+// "PARAMBASE" item: "GRL" (grid), "ANNEE" (school year), "PRV" (forecast),
+// "CTCT" (contact), "RESS" (resources). Each block is its name (string),
+// then its values in a fixed order, groups of values separated by the guard
+// word 0xFFEFCDAB; Booleans 1 byte, Integer and Cardinal 4, Double and
+// TDateTime 8, strings the formatter's form, all little-endian.
+//
+// GRL: SequencesParJour, PlacesParSequence (Cardinal), DureeSequence
+//   (Double), PremierJourSemaine (Cardinal), guard, 7 open days (Boolean),
+//   guard, JourneeContinue, guard, half-board: Activation, Repartition
+//   (Boolean), Debut, Fin (Cardinal), then 4 services each Debut, Fin,
+//   Effectif (Cardinal), 52 x 7 filling Cardinals, Actif (Boolean), guard,
+//   7 half-board days (Boolean), guard, the 2 inter-classes each Active
+//   (Boolean) and Place (Cardinal, of which the low byte is kept), guard,
+//   14 free half-days (morning of days 0-6, then afternoon), guard,
+//   AvecHeuresPleinesApresMidi, guard, GrilleImposeeparZKT. No final guard.
+// ANNEE: first and last date (Double, whole days), NombreSemaines
+//   (Cardinal), guard, 3 frequency domains (Int64 images), guard, 4 colours
+//   of numerator 2 (Integer), guard, frequencies active (Boolean), guard,
+//   closure half-days (per half-day: Integer count, then that many Double
+//   dates), guard, NbDemiJourneesOuvrees (Integer), guard, guard, 6 official
+//   period end dates (TDateTime), guard, guard, notation start, guard,
+//   notation end, guard, school-year label (string).
+// PRV: CalculParClassePrev (Boolean), hidden columns (Cardinal bits),
+//   DateDerniereRecup (TDateTime), AffecterServicesSansDiscipline,
+//   TenirCompteIndisposRepartition (Boolean), TotalDGH, TotalHS (Double),
+//   students per class and per group (Cardinal).
+// CTCT: the telephone country code (string).
+// RESS: the part naming (2 Booleans, 10 strings, Boolean, string), guard,
+//   the group naming (pattern as 4 raw bytes, suffix string), guard, the
+//   default teacher share (Double).
+//
+// Reading replaces the set's values through its setters; a wrong name or
+// guard is a file-reading exception, a short stream the formatter's reading
+// error; what was read before stays in the set. The year block of this
+// product's bases before 12.0.0.0 has an older form, which is refused here
+// with a reading error naming it and the base's version.
+#include "objectdb/NetFormatter.h"
+#include "objectdb/NetParametresBase.h"
+
+namespace model::params {
+class TParametresGrille;
+class TParametresAnnee;
+class TParametresPrevisionnel;
+class TParametresContact;
+class TParametresRessources;
+}  // namespace model::params
+
+namespace objectdb {
+class TNetBase;
+}
+
+namespace formats::shared {
+
+using core::String;
+
+// "PARAMBASE" of the shared layer; reads and writes nothing itself.
+class TNetDonneeParametresBaseMarvix : public objectdb::TNetDonneeParametresBase {
+  QUORVEL_CLASSE(TNetDonneeParametresBaseMarvix, objectdb::TNetDonneeParametresBase)
+
+ public:
+  using objectdb::TNetDonneeParametresBase::TNetDonneeParametresBase;
+};
+
+// A block of the shared layer: in this product's bases before 12.0.0.0 the
+// stored name "TPS" stands for "ANNEE".
+class TNetParametresBaseMarvix : public objectdb::TNetParametresBase {
+ public:
+  TNetParametresBaseMarvix(core::IInterface* ANetBase, const String& ANom, objectdb::TParametresBase* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+
+ protected:
+  // The base's writing product and version, as the base says them.
+  objectdb::TypeProduitQuorvel ProduitLu() const;
+  core::TypeVersion VersionBase() const;
+  // This product's bases before 12.0.0.0.
+  bool EstBaseVelmareAvant12() const;
+  objectdb::TNetBase* FNetBaseObjet;
+};
+
+class TNetParametresGrille : public TNetParametresBaseMarvix {
+ public:
+  TNetParametresGrille(core::IInterface* ANetBase, model::params::TParametresGrille* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ private:
+  model::params::TParametresGrille* FParametresGrille;
+};
+
+class TNetParametresAnnee : public TNetParametresBaseMarvix {
+ public:
+  TNetParametresAnnee(core::IInterface* ANetBase, model::params::TParametresAnnee* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ private:
+  model::params::TParametresAnnee* FParametresAnnee;
+};
+
+class TNetParametresPrevisionnel : public TNetParametresBaseMarvix {
+ public:
+  TNetParametresPrevisionnel(core::IInterface* ANetBase, model::params::TParametresPrevisionnel* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ private:
+  model::params::TParametresPrevisionnel* FParametresPrevisionnel;
+};
+
+class TNetParametresContact : public TNetParametresBaseMarvix {
+ public:
+  TNetParametresContact(core::IInterface* ANetBase, model::params::TParametresContact* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ private:
+  model::params::TParametresContact* FParametresContact;
+};
+
+class TNetParametresRessources : public TNetParametresBaseMarvix {
+ public:
+  TNetParametresRessources(core::IInterface* ANetBase, model::params::TParametresRessources* AParametres);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ private:
+  model::params::TParametresRessources* FParametresRessources;
+};
+
+}  // namespace formats::shared

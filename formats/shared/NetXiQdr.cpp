@@ -1,0 +1,179 @@
+#include "formats/shared/NetXiQdr.h"
+
+#include "formats/shared/NetFormattersMultiFichier.h"
+#include "objectdb/NetBase.h"
+
+namespace formats::shared {
+
+using core::FormaterMessage;
+using core::IErreur;
+using core::IFormatter;
+using core::NouvelleErreur;
+using P = TypeProduitQuorvel;
+
+TypeInfosArticle InfosArticleQdr(TypeProduitQuorvel AProduit, core::TypeVersion v, const core::TypeVersion& ACreation) {
+  // A table born at or after a threshold is stored the new way even in an
+  // older base.
+  if (v.InferieurA(ACreation, 4)) v = ACreation;
+  TypeInfosArticle r;  // the defaults: markers, field by field, no holes
+  switch (AProduit) {
+    case P::Tzq_ZKT:
+      r.GestionCanaryArticle = !VersionAvant(v, 16, 0, 0);
+      r.ChampsContigus = !VersionAvant(v, 15, 0, 0);
+      r.PeutEtreUnTrou = VersionAvant(v, 16, 0, 0);
+      break;
+    case P::Tzq_VELMARE:
+      r.GestionCanaryArticle = !VersionAvant(v, 11, 0, 0);
+      r.ChampsContigus = !VersionAvant(v, 11, 0, 0);
+      r.PeutEtreUnTrou = VersionAvant(v, 12, 0, 0);
+      break;
+    case P::Tzq_Zq:
+      r.GestionCanaryArticle = !VersionAvant(v, 8, 0, 2);
+      r.ChampsContigus = !VersionAvant(v, 8, 0, 0);
+      r.PeutEtreUnTrou = VersionAvant(v, 8, 0, 0);
+      break;
+    default:
+      break;
+  }
+  return r;
+}
+
+// ---- TNetXiCommunProduits ----
+
+TNetXiCommunProduits::TNetXiCommunProduits(core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                           const String& ANomTable, Cardinal ANoVersion, Cardinal ANoSousVersion,
+                                           Cardinal ANoRelease, Cardinal ANoSousRelease)
+    : objectdb::TNetXiMonoFichier(ANetBase, ABaseXi, AXi, ANomTable, ANoVersion, ANoSousVersion, ANoRelease,
+                                  ANoSousRelease),
+      FNetBaseObjet(dynamic_cast<objectdb::TNetBase*>(ANetBase)) {}
+
+TypeProduitQuorvel TNetXiCommunProduits::ProduitLu() const {
+  return FNetBaseObjet ? FNetBaseObjet->GetProduitLu() : P::Tzq_NONASSIGNE;
+}
+
+core::TypeVersion TNetXiCommunProduits::VersionBase() const {
+  return FInfosNetBase ? FInfosNetBase->GetVersion() : core::TypeVersion();
+}
+
+core::TDictionnaireConvertisseurs* TNetXiCommunProduits::Convertisseurs() const {
+  return FNetBaseObjet ? FNetBaseObjet->GetConvertisseurs() : nullptr;
+}
+
+TypeInfosArticle TNetXiCommunProduits::GetInfosArticle() const {
+  return InfosArticleQdr(ProduitLu(), VersionBase(), FVersionCreation);
+}
+
+// ---- TNetXiQdr ----
+
+void TNetXiQdr::LireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  if (!FSerialisateur)
+    throw objectdb::EExceptionLectureFichier(
+        FormaterMessage(u"%s : ce format d'article n'a pas de forme brute (champs non contigus)", {FNomDonnee}));
+  if (auto ancien = core::Interroger<INetFormatterNombreArticles>(static_cast<core::IInterface*>(AFormatter))) {
+    const Integer n = ancien->NombreArticlesDeDonnee(FNomDonnee);
+    FNbArticles = n < 0 ? 0 : n;
+    return;
+  }
+  if (dynamic_cast<TNetXiMultiFichierAvecEnteteEtCompteurFormatter*>(AFormatter)) {
+    LireEnteteAncienneVersion(AFormatter, true);
+    return;
+  }
+  if (dynamic_cast<TNetXiMultiFichierFormatter*>(AFormatter)) {
+    LireEnteteAncienneVersion(AFormatter, false);
+    return;
+  }
+  objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
+}
+
+void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecCompteur) {
+  core::TStream* flux = AFormatter->GetStream();
+  if (AAvecCompteur) {
+    Cardinal compteur = 0;
+    if (flux->Read(&compteur, 4) != 4)
+      throw objectdb::EExceptionLectureStream(
+          FormaterMessage(u"Erreur lecture entête de la donnée %s", {FNomDonnee}));
+    if (FXi) FXi->SetCompteurIdent(compteur);
+  } else {
+    flux->SetPosition(0);
+  }
+  // The first slot holds no article.
+  const Integer taille = TailleArticleStocke();
+  const core::Int64 reste = flux->GetSize() - flux->Position();
+  if (taille <= 0 || reste < taille) {
+    FNbArticles = 0;
+    flux->SetPosition(flux->GetSize());
+    return;
+  }
+  flux->Seek(taille, core::TOrigineFlux::soFromCurrent);
+  FNbArticles = static_cast<Integer>((reste - taille) / taille);
+}
+
+TRef<IErreur> TNetXiQdr::ErreurEcritureFormatAncien() const {
+  return NouvelleErreur(FormaterMessage(u"%s : le format %s ne s'écrit pas", {FNomDonnee, ClassName()}));
+}
+
+// ---- registration ----
+
+objectdb::TNetXi* EnregistrerNetXi(objectdb::TNetBase& ANetBase, TypeClasseNetXi AClasse,
+                                   std::type_index AClasseTableXi, const String& ANomNetXi, const String& ASuffixe,
+                                   const core::TypeVersion& ACreation) {
+  if (!AClasse) return nullptr;
+  TBaseXi* baseXi = ANetBase.GetBaseXi();
+  TXiClientServeur_* xi = baseXi ? baseXi->GetTable(AClasseTableXi) : nullptr;
+  if (!xi) return nullptr;
+  PNetXi netXi = AClasse->Creer(static_cast<objectdb::INetBaseDonnees*>(&ANetBase), baseXi, xi, ANomNetXi, ACreation);
+  objectdb::TNetXi* r = netXi.get();
+  ANetBase.RangerNetDonnee(ASuffixe, std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(netXi.release()));
+  return r;
+}
+
+void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAvecPostLecture,
+                          std::unique_ptr<core::TObject, core::TLibereur> (*AFabrique)()) {
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(ANetXi);
+  core::TDictionnaireConvertisseurs* dictionnaire = table ? table->Convertisseurs() : nullptr;
+  if (!dictionnaire || dictionnaire->ContainsKey(ANom)) return;
+  if (AAvecPostLecture)
+    dictionnaire->AjouterTranslateur(ANom, AFabrique());
+  else
+    dictionnaire->Add(ANom, AFabrique());
+}
+
+// ---- references ----
+
+namespace {
+String ClasseDe(const TXiClientServeur_* ATable) { return ATable ? ATable->ClassName() : String(u"?"); }
+
+void AjouterReferenceManquante(TRef<IErreur>& AErreur, const String& AParent, const String& AModeleFille,
+                               const TXiClientServeur_* ATable, Cardinal AValeur) {
+  const String fille =
+      FormaterMessage(AModeleFille, {u"Article inexistant " + ClasseDe(ATable), static_cast<core::Int64>(AValeur)});
+  core::AjouterAErreur(NouvelleErreur(fille), AErreur, AParent);
+}
+}  // namespace
+
+Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
+                                      const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
+                                      Cardinal ADefaut) {
+  if (AIdent == 0 && !AIdentNulEstErreur) return 0;
+  const Cardinal n = AIdent != 0 && ATable ? ATable->IdentEnNumero(AIdent) : 0;
+  if (n != 0) return n;
+  if (AAvecDefaut) return ADefaut;
+  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
+  AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
+                            AIdent);
+  return 0;
+}
+
+Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
+                                    const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
+                                    Cardinal ADefaut) {
+  if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
+  const Cardinal ident = ANumero != 0 && ATable ? ATable->NumeroEnIdent(ANumero) : 0;
+  if (ident != 0) return ident;
+  if (AAvecDefaut) return ADefaut;
+  AjouterReferenceManquante(AErreur, u"Erreur conversion sérialisation " + ClasseDe(AXiAppelant), u"%s - Numero = %d",
+                            ATable, ANumero);
+  return 0;
+}
+
+}  // namespace formats::shared
