@@ -112,7 +112,14 @@ TypeInfoEnregistrement InfoEnregistrement(const TDescriptionType& t) {
   bool variante = false;
   for (size_t i = 0; i < t.Champs.size() && !variante; ++i) {
     const TChampDescription& c = t.Champs[i];
-    const Integer taille = c.Type ? TailleDeclaree(*c.Type) : 0;
+    // A field without a type is raw bytes up to the next field, or to the
+    // end of the record for the last one (the characters of a short string).
+    const size_t finNative = i + 1 < t.Champs.size() ? static_cast<size_t>(t.Champs[i + 1].Offset)
+                                                     : static_cast<size_t>(t.Taille);
+    const Integer taille = c.Type ? TailleDeclaree(*c.Type)
+                                  : static_cast<Integer>(finNative > static_cast<size_t>(c.Offset)
+                                                             ? finNative - static_cast<size_t>(c.Offset)
+                                                             : 0);
     const Integer align = c.Type ? AlignementDeclare(*c.Type) : 1;
     const Integer offset = Aligner(courant, align);
     if (i > 0 && static_cast<size_t>(c.Offset) <= r.InfoChamps.back().OffsetNatif) {
