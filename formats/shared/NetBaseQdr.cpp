@@ -1,0 +1,247 @@
+#include "formats/shared/NetBaseQdr.h"
+
+#include <stdexcept>
+
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresQdr_Previsionnel.h"
+#include "model/params/ParametresQdr_Ressources.h"
+
+namespace formats::shared {
+
+using core::TypeVersion;
+using P = TypeProduitQuorvel;
+
+std::optional<TypeVersion> TVersionsCreationQdr::Pour(TypeProduitQuorvel AProduit) const {
+  if (AProduit == P::Tzq_ZKT) return Zkt;
+  if (AProduit == P::Tzq_VELMARE) return Vlq;
+  return Autres;
+}
+
+namespace {
+// The creation version of every product.
+TVersionsCreationQdr Tous(Cardinal AVersion) {
+  return {TypeVersion(AVersion), TypeVersion(AVersion), TypeVersion(AVersion)};
+}
+// The two products' versions; any other product has not the table.
+TVersionsCreationQdr ZktVlq(Cardinal AZkt, Cardinal AVlq) { return {TypeVersion(AZkt), TypeVersion(AVlq), {}}; }
+// This product's version, and the others'.
+TVersionsCreationQdr VlqAutres(Cardinal AVlq, Cardinal AAutres) {
+  return {TypeVersion(AAutres), TypeVersion(AVlq), TypeVersion(AAutres)};
+}
+}  // namespace
+
+// The declaration order of the shared layer: a table's references to the
+// tables above it are converted while it is read. The instanciators come
+// with the tables' layouts; until then their positions are pending.
+const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr() {
+  static const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr> registre{{
+      {1, u"TEXTE", u".TLG", Tous(0), nullptr},
+      {2, u"ENUMERATION", u".ENU", Tous(0), nullptr},
+      {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), nullptr},
+      {4, u"ACTEMEDICAL", u".ACM", Tous(10), nullptr},
+      {5, u"ACTEURDOSSIER", u".ADO", Tous(0), nullptr},
+      {6, u"AHE", nullptr, Tous(0), nullptr},
+      {7, u"ALTERNANCE", nullptr, Tous(0), nullptr},
+      {8, u"ALTERNANCEGEP", nullptr, Tous(0), nullptr},
+      {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), nullptr},
+      {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
+      {11, u"CALENDRIER", nullptr, Tous(0), nullptr},
+      {12, u"CIVILITE", u".CIV", Tous(0), nullptr},
+      {13, u"NIVEAU", u".NIV", Tous(0), nullptr},
+      {14, u"CLASSEPREV", nullptr, ZktVlq(0, 12), nullptr},
+      {15, u"CONSTANTEGEP", nullptr, Tous(0), nullptr},
+      {16, u"CONTRAINTESCLASSE", nullptr, Tous(0), nullptr},
+      {17, u"CONTRAINTESPROFESSEUR", nullptr, Tous(0), nullptr},
+      {18, u"CONTRAT", nullptr, Tous(0), nullptr},
+      {19, u"CONTROLEDEMIPENSION", u".CDP", Tous(10), nullptr},
+      {20, u"DEPARTEMENT", u".DEP", Tous(0), nullptr},
+      {21, u"PAYS", u".PAY", Tous(0), nullptr},
+      {22, u"VILLE", nullptr, VlqAutres(12, 0), nullptr},
+      {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), nullptr},
+      {24, u"DISCIPLINEGEP", nullptr, Tous(0), nullptr},
+      {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), nullptr},
+      {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
+      {27, u"DOSSIERMEDICAL", u".DME", Tous(10), nullptr},
+      {28, u"PALIER", nullptr, Tous(12), nullptr},
+      {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), nullptr},
+      {30, u"ELEMENTPILIERDECOMPETENCE", u".EPL", Tous(10), nullptr},
+      {31, u"GENREETABLISSEMENT", nullptr, Tous(0), nullptr},
+      {32, u"ZONE", u".ZON", Tous(0), nullptr},
+      {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), nullptr},
+      {34, u"ETABLISSEMENTBASE", nullptr, ZktVlq(16, 12), nullptr},
+      {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), nullptr},
+      {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), nullptr},
+      {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
+      {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), nullptr},
+      {39, u"FONCTIONPROF", nullptr, Tous(0), nullptr},
+      {40, u"INFOMEDICALE", u".IFM", Tous(10), nullptr},
+      {41, u"INTERNETALIMENT", u".IAL", Tous(0), nullptr},
+      {42, u"INTERNETENUMERE", u".IEN", Tous(0), nullptr},
+      {43, u"INTERNETEVENEMENT", u".IEV", Tous(0), nullptr},
+      {44, u"INTERNETLISTEREPONSE", u".ILR", Tous(0), nullptr},
+      {45, u"INTERNETREPAS", u".IRE", Tous(0), nullptr},
+      {46, u"INTERNETRELATIONREPASALIMENT", u".IRA", Tous(0), nullptr},
+      {47, u"LIEUDOSSIER", u".LDO", Tous(0), nullptr},
+      {48, u"LV1", u".LV1", Tous(0), nullptr},
+      {49, u"MEFSTAT4GEP", nullptr, Tous(0), nullptr},
+      {50, u"MEFGEP", nullptr, Tous(0), nullptr},
+      {51, u"MODALITEGEP", nullptr, Tous(0), nullptr},
+      {52, u"MOTIFDESORTIE", u".MSE", Tous(10), nullptr},
+      {53, u"OBJETDOSSIER", u".ODO", Tous(0), nullptr},
+      {54, u"OPTION", u".OPT", Tous(0), nullptr},
+      {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
+      {56, u"PERIODECALENDRIER", nullptr, Tous(0), nullptr},
+      {57, u"PROFESSION", u".PON", VlqAutres(10, 0), nullptr},
+      {58, u"PROVENANCE", u".PRV", Tous(10), nullptr},
+      {59, u"REGIMEELEVE", u".RGM", Tous(0), nullptr},
+      {60, u"REGIMESORTIE", nullptr, Tous(0), nullptr},
+      {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), nullptr},
+      {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), nullptr},
+      {63, u"SITUATION", u".SIT", Tous(0), nullptr},
+      {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), nullptr},
+      {65, u"SALLEGEP", nullptr, Tous(0), nullptr},
+      {66, u"SITE", nullptr, Tous(0), nullptr},
+      {67, u"SALLE", nullptr, ZktVlq(0, 12), nullptr},
+      {68, u"RELATIONSALLES", nullptr, Tous(0), nullptr},
+      {69, u"RESPONSABLE", nullptr, Tous(11), nullptr},
+      {70, u"SEQUENCE", u".SEQ", Tous(0), nullptr},
+      {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), nullptr},
+      {72, u"STATSPAGEINTERNET", u".STP", Tous(0), nullptr},
+      {73, u"STATUTELEVE", u".STE", Tous(10), nullptr},
+      {74, nullptr, nullptr, {}, nullptr},
+      {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},
+      {76, u"SURMATIERE", u".SRM", Tous(0), nullptr},
+      {77, u"TRAJETSITE", nullptr, Tous(0), nullptr},
+      {78, u"GROUPEGEP", nullptr, Tous(0), nullptr},
+      {79, u"COMPETENCE", u".COP", Tous(10), nullptr},
+      {80, u"PROFESSEURGEP", nullptr, Tous(0), nullptr},
+      {81, u"PROFESSEURHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
+      {82, u"CLASSEHISTORIQUE", nullptr, ZktVlq(0, 12), nullptr},
+      {83, u"ELEVEHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
+      {84, u"RELATIONPALIERPILIERDECOMPETENCE", nullptr, ZktVlq(16, 12), nullptr},
+      {85, u"SOUSITEM", nullptr, ZktVlq(0, 12), nullptr},
+      {86, u"INSPECTEURPEDAGOGIQUE", nullptr, ZktVlq(16, 12), nullptr},
+      {87, u"MATIEREGEP", nullptr, Tous(0), nullptr},
+      {88, u"DIVISIONGEP", nullptr, Tous(0), nullptr},
+      {89, u"GRADE", nullptr, Tous(0), nullptr},
+      {90, u"STATUT", nullptr, Tous(0), nullptr},
+      {91, u"MODALITEAFFECTATION", nullptr, Tous(0), nullptr},
+      {92, u"METAMATIERE", u".MTM", Tous(0), nullptr},
+      {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), nullptr},
+      {94, u"MODALITESERVICE", nullptr, Tous(0), nullptr},
+      {95, u"NATURESUPPORT", nullptr, Tous(0), nullptr},
+      {96, u"LETTRETYPE", u".LTY", Tous(0), nullptr},
+      {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
+      {98, u"MATIERE", u".MAT", Tous(0), nullptr},
+      {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), nullptr},
+      {100, u"LIENPARENTE", u".LPA", Tous(10), nullptr},
+      {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), nullptr},
+      {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), nullptr},
+      {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},
+      {104, u"PROFESSEUR", u".PRO", Tous(0), nullptr},
+      {105, u"PONDERATION", nullptr, Tous(0), nullptr},
+      {106, u"MEF", u".MEF", Tous(0), nullptr},
+  }};
+  return registre;
+}
+
+std::vector<String> PositionsEnAttenteQdr() {
+  std::vector<String> r;
+  for (const auto& p : RegistreQdr())
+    if (p.NomStocke && !p.Instancier) r.emplace_back(p.NomStocke);
+  return r;
+}
+
+const TPositionRegistreQdr* PositionRegistreQdr(const String& ANomStocke) {
+  for (const auto& p : RegistreQdr())
+    if (p.NomStocke && ANomStocke == p.NomStocke) return &p;
+  return nullptr;
+}
+
+// ---- TNetBaseQdr ----
+
+TNetBaseQdr::TNetBaseQdr(objectdb::TNetControleBaseClass AControleBaseClass,
+                         TRef<objectdb::IListeNetFormatterClass> AListe, Cardinal ARangBase,
+                         objectdb::TSessionDeTravailClass ASessionDeTravailClass)
+    : objectdb::TNetBaseMonoFichier(AControleBaseClass, std::move(AListe), ARangBase, ASessionDeTravailClass) {}
+
+TNetBaseQdr::~TNetBaseQdr() = default;
+
+String TNetBaseQdr::GetSuffixeNetXi(const String&) { return GetSuffixe(); }
+
+objectdb::TNetXi* TNetBaseQdr::AjouterNetXi(TypeClasseNetXi AClasse, std::type_index AClasseTableXi,
+                                            const String& ANomNetXi, const String& ASuffixe,
+                                            const TypeVersion& ACreation) {
+  return EnregistrerNetXi(*this, AClasse, AClasseTableXi, ANomNetXi, GetSuffixeNetXi(ASuffixe), ACreation);
+}
+
+objectdb::TNetXi* TNetBaseQdr::AjouterNetXiMF(TypeClasseNetXi AClasse, std::type_index AClasseTableXi,
+                                              const String& ANomNetXi, const TypeVersion& ACreation) {
+  return EnregistrerNetXi(*this, AClasse, AClasseTableXi, ANomNetXi, GetSuffixe(), ACreation);
+}
+
+objectdb::TNetXi* TNetBaseQdr::AjouterNetXiDePosition(const TPositionRegistreQdr& APosition, TypeClasseNetXi AClasse,
+                                                      std::type_index AClasseTableXi) {
+  const auto creation = APosition.VersionsCreation.Pour(GetProduitLu());
+  if (!creation || !APosition.NomStocke) return nullptr;
+  return APosition.Suffixe ? AjouterNetXi(AClasse, AClasseTableXi, APosition.NomStocke, APosition.Suffixe, *creation)
+                           : AjouterNetXiMF(AClasse, AClasseTableXi, APosition.NomStocke, *creation);
+}
+
+objectdb::TNetXi* TNetBaseQdr::NetXiDePosition(Integer APosition) const {
+  if (APosition < 1 || APosition > kNombrePositionsRegistreQdr) return nullptr;
+  return FNetXi[static_cast<size_t>(APosition - 1)];
+}
+
+template <class S>
+S* TNetBaseQdr::ParametresDe() {
+  objectdb::TBaseXi* base = GetBaseXi();
+  if (!base) return nullptr;
+  for (Integer i = 0; i < base->NombreParametresBase(); ++i)
+    if (auto* s = dynamic_cast<S*>(base->GetParametresBaseParIndice(i))) return s;
+  return nullptr;
+}
+
+void TNetBaseQdr::DeclarerParametresBase() {
+  auto* donnee = dynamic_cast<TNetDonneeParametresBaseMarvix*>(GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  if (!donnee) throw std::logic_error("the shared base needs its PARAMBASE item declared first");
+  FNetDonneeParametresBaseQdr = donnee;
+  auto* grille = ParametresDe<model::params::TParametresGrille>();
+  auto* annee = ParametresDe<model::params::TParametresAnnee>();
+  auto* previsionnel = ParametresDe<model::params::TParametresPrevisionnel>();
+  auto* contact = ParametresDe<model::params::TParametresContact>();
+  auto* ressources = ParametresDe<model::params::TParametresRessources>();
+  if (!grille || !annee || !previsionnel || !contact || !ressources)
+    throw std::logic_error("the shared base's in-memory base lacks one of its five parameter sets");
+  core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(this);
+  // In this order, each kept in its field and owned by "PARAMBASE".
+  const auto ajouter = [&](auto ABloc) {
+    auto* bloc = ABloc.get();
+    donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
+    return bloc;
+  };
+  FNetParametresGrille = ajouter(core::Creer<TNetParametresGrille>(moi, grille));
+  FNetParametresAnnee = ajouter(core::Creer<TNetParametresAnnee>(moi, annee));
+  FNetParametresPrevisionnel = ajouter(core::Creer<TNetParametresPrevisionnel>(moi, previsionnel));
+  FNetParametresContact = ajouter(core::Creer<TNetParametresContact>(moi, contact));
+  FNetParametresRessources = ajouter(core::Creer<TNetParametresRessources>(moi, ressources));
+}
+
+objectdb::TNetXi* TNetBaseQdr::InstancierPosition(const TPositionRegistreQdr& APosition) {
+  return APosition.Instancier ? APosition.Instancier(*this) : nullptr;
+}
+
+void TNetBaseQdr::DeclarerNetDonnees() {
+  FNetXi.fill(nullptr);
+  FNetDonneeParametresBaseQdr = nullptr;
+  DeclarerNetDonneeParametresBase();
+  DeclarerParametresBase();
+  for (const auto& p : RegistreQdr())
+    if (p.NomStocke) FNetXi[static_cast<size_t>(p.Position - 1)] = InstancierPosition(p);
+}
+
+TRef<core::IErreur> TNetBaseQdr::FaireApresChargementBase() { return objectdb::TNetBaseMonoFichier::FaireApresChargementBase(); }
+
+}  // namespace formats::shared

@@ -1,0 +1,108 @@
+#pragma once
+// TNetBaseQdr: the stored shared school base, a single-file base that
+// declares, in a fixed order, the shared layer's data items. The product's
+// base derives from it: it declares "PARAMBASE" first (the shared base
+// requires it), runs this registration, then adds its own items.
+//
+// Registration, once per base object after its version and writing product
+// are known: the five parameter blocks GRL, ANNEE, PRV, CTCT, RESS added to
+// "PARAMBASE", then the 106 positions of RegistreQdr() in order. A position
+// whose stored layouts are not built yet has no instanciator: it registers
+// nothing, as a table absent from the base, and is named by
+// PositionsEnAttenteQdr(). Position 74 (the planned-class structure) never
+// registers.
+//
+// Every table lies in the one base file: GetSuffixeNetXi gives the base
+// file's suffix whatever a table's own; the product base may keep the own
+// suffixes of its old multi-file bases.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "formats/shared/NetParametresQdr.h"
+#include "formats/shared/NetXiQdr.h"
+
+namespace formats::shared {
+
+class TNetBaseQdr;
+
+// A creation version that depends on the writing product: the timetabling
+// product's, this product's and any other's; an absent one means the table
+// is not registered for that product.
+struct TVersionsCreationQdr {
+  std::optional<core::TypeVersion> Zkt, Vlq, Autres;
+  std::optional<core::TypeVersion> Pour(TypeProduitQuorvel AProduit) const;
+};
+
+struct TPositionRegistreQdr {
+  Integer Position;
+  const char16_t* NomStocke;  // nullptr for the position that stores nothing
+  const char16_t* Suffixe;    // nullptr: born in single-file bases (AjouterNetXiMF)
+  TVersionsCreationQdr VersionsCreation;
+  // The table's instanciator, nullptr while its layouts are not built.
+  objectdb::TNetXi* (*Instancier)(TNetBaseQdr& ANetBase);
+};
+
+inline constexpr Integer kNombrePositionsRegistreQdr = 106;
+inline constexpr Integer kPositionStructureClassePrev = 74;
+
+// The registry in its order.
+const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr();
+// The stored names of the positions that call no instanciator yet.
+std::vector<String> PositionsEnAttenteQdr();
+// The position of a stored name, nullptr when none.
+const TPositionRegistreQdr* PositionRegistreQdr(const String& ANomStocke);
+
+class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
+ public:
+  TNetBaseQdr(objectdb::TNetControleBaseClass AControleBaseClass, TRef<objectdb::IListeNetFormatterClass> AListe,
+              Cardinal ARangBase = 0, objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
+  ~TNetBaseQdr() override;
+
+  // The suffix under which a table registered with its own is filed.
+  virtual String GetSuffixeNetXi(const String& ASuffixe);
+  // Registration in the file of GetSuffixeNetXi(ASuffixe), or in the base
+  // file (AjouterNetXiMF); nil for a nil class or a missing in-memory table.
+  objectdb::TNetXi* AjouterNetXi(TypeClasseNetXi AClasse, std::type_index AClasseTableXi, const String& ANomNetXi,
+                                 const String& ASuffixe, const core::TypeVersion& ACreation);
+  objectdb::TNetXi* AjouterNetXiMF(TypeClasseNetXi AClasse, std::type_index AClasseTableXi, const String& ANomNetXi,
+                                   const core::TypeVersion& ACreation);
+  // The registration of a table at its registry position: its creation
+  // version for the base's product (nothing for a product that has not the
+  // table), its own suffix or the base file's.
+  objectdb::TNetXi* AjouterNetXiDePosition(const TPositionRegistreQdr& APosition, TypeClasseNetXi AClasse,
+                                           std::type_index AClasseTableXi);
+
+  TNetDonneeParametresBaseMarvix* NetDonneeParametresBaseQdr() const { return FNetDonneeParametresBaseQdr; }
+  TNetParametresGrille* NetParametresGrille() const { return FNetParametresGrille; }
+  TNetParametresAnnee* NetParametresAnnee() const { return FNetParametresAnnee; }
+  TNetParametresPrevisionnel* NetParametresPrevisionnel() const { return FNetParametresPrevisionnel; }
+  TNetParametresContact* NetParametresContact() const { return FNetParametresContact; }
+  TNetParametresRessources* NetParametresRessources() const { return FNetParametresRessources; }
+  // The stored table registered at a position (1 to 106), nil when none.
+  objectdb::TNetXi* NetXiDePosition(Integer APosition) const;
+
+ protected:
+  // Declares "PARAMBASE" (nothing here: the product base's), then the
+  // blocks and the tables. Raises a logic error without "PARAMBASE".
+  void DeclarerNetDonnees() override;
+  virtual void DeclarerNetDonneeParametresBase() {}
+  // Calls the position's instanciator; a test counts through it.
+  virtual objectdb::TNetXi* InstancierPosition(const TPositionRegistreQdr& APosition);
+  TRef<core::IErreur> FaireApresChargementBase() override;
+
+ private:
+  void DeclarerParametresBase();
+  template <class S>
+  S* ParametresDe();
+
+  TNetDonneeParametresBaseMarvix* FNetDonneeParametresBaseQdr = nullptr;
+  TNetParametresGrille* FNetParametresGrille = nullptr;
+  TNetParametresAnnee* FNetParametresAnnee = nullptr;
+  TNetParametresPrevisionnel* FNetParametresPrevisionnel = nullptr;
+  TNetParametresContact* FNetParametresContact = nullptr;
+  TNetParametresRessources* FNetParametresRessources = nullptr;
+  std::array<objectdb::TNetXi*, kNombrePositionsRegistreQdr> FNetXi{};
+};
+
+}  // namespace formats::shared

@@ -1,0 +1,257 @@
+#include "formats/shared/NetParametresQdr.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/shared/EssaiFormats_test.h"
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresQdr_Previsionnel.h"
+#include "model/params/ParametresQdr_Ressources.h"
+#include "platform/Texte.h"
+
+namespace formats::shared {
+namespace {
+
+namespace mp = model::params;
+using core::TypeVersion;
+using P = TypeProduitQuorvel;
+
+// The five sets of a shared base and their blocks over a stored base of a
+// given product and version.
+struct TJeuBlocs {
+  TJeuBlocs(objectdb::TNetBase& ANet)
+      : Annee(&Grille),
+        BlocGrille(&ANet, &Grille),
+        BlocAnnee(&ANet, &Annee),
+        BlocPrevisionnel(&ANet, &Previsionnel),
+        BlocContact(&ANet, &Contact),
+        BlocRessources(&ANet, &Ressources) {
+    Grille.Initialiser();
+    Previsionnel.Initialiser();
+    Contact.Initialiser();
+    Ressources.Initialiser();
+  }
+  std::vector<TNetParametresBaseMarvix*> Blocs() {
+    return {&BlocGrille, &BlocAnnee, &BlocPrevisionnel, &BlocContact, &BlocRessources};
+  }
+  mp::TParametresGrille Grille;
+  mp::TParametresAnnee Annee;
+  mp::TParametresPrevisionnel Previsionnel;
+  mp::TParametresContact Contact;
+  mp::TParametresRessources Ressources;
+  TNetParametresGrille BlocGrille;
+  TNetParametresAnnee BlocAnnee;
+  TNetParametresPrevisionnel BlocPrevisionnel;
+  TNetParametresContact BlocContact;
+  TNetParametresRessources BlocRessources;
+};
+
+class ParameterBlocks : public ::testing::Test {
+ protected:
+  ParameterBlocks() { Ouvrir(Net, P::Tzq_VELMARE, TypeVersion(12, 0, 0, 17)); }
+  static void Ouvrir(essai::TNetBaseEssaiQdr& ANet, P AProduit, const TypeVersion& AVersion) {
+    ANet.Ouvrir(AProduit, AVersion, {});
+  }
+  static std::vector<uint8_t> Ecrire(objectdb::TNetParametresBase& ABloc) {
+    auto f = essai::Formateur();
+    ABloc.Ecrire(f.get());
+    return essai::Octets(*f);
+  }
+  static void Lire(objectdb::TNetParametresBase& ABloc, const std::vector<uint8_t>& AOctets) {
+    core::TMemoryStream flux(AOctets);
+    auto f = essai::Formateur(&flux);
+    ABloc.Lire(f.get());
+    EXPECT_EQ(flux.Position(), flux.GetSize()) << "the block must be read whole";
+  }
+  template <class F>
+  static String MessageDe(F&& AAction) {
+    try {
+      AAction();
+    } catch (objectdb::EExceptionNet& e) {
+      return e.Message();
+    }
+    return u"(rien)";
+  }
+  static void Poser(std::vector<uint8_t>& AOctets, size_t APosition, core::Cardinal AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets.at(APosition + static_cast<size_t>(i)) = static_cast<uint8_t>(AValeur >> (8 * i));
+  }
+
+  essai::TBaseXiEssai BaseXi;
+  essai::TNetBaseEssaiQdr Net{BaseXi};
+};
+
+TEST_F(ParameterBlocks, EachBlockWrittenThenReadGivesBackItsValues) {
+  TJeuBlocs a(Net), b(Net);
+  a.Grille.SetSequencesParJour(9);
+  a.Grille.SetPlacesParSequence(4);
+  a.Grille.SetDureeSequence(core::TypeDuree::DepuisFraction(55, 1440));
+  a.Grille.SetJoursOuvres({true, true, false, true, true, true, false});
+  a.Grille.SetDemiPensionActivations(true, false);
+  a.Grille.SetDemiPensionDebutFin(8, 12);
+  a.Grille.SetDemiPensionServiceRemplissage(2, 51, 6, 77);
+  a.Grille.SetDemiPensionServiceActif(3, true);
+  a.Grille.SetInterClasseActive(2, true);
+  a.Grille.SetInterClassePlace(2, 13);
+  a.Grille.SetJoursLibres(mp::TypeDemiJournee::ApresMidi, 2, true);
+  a.Grille.SetGrilleImposeeparZKT(true);
+  a.Annee.SetPremiereEtDerniereDate(40422.75, 40724.5, true);
+  a.Annee.SetNombreSemaines(44);
+  a.Annee.SetDomainesFrequences(mp::TypeFrequencePlace::QZ1, core::TypeDomaine::DepuisImage(0xAAAAull << 1));
+  a.Annee.SetCouleursFrequences(mp::kNumerateurQuinzaine, 3, 0x00FF00);
+  a.Annee.SetFrequencesActives(mp::kNumerateurQuinzaine, true);
+  a.Annee.SetJourFermeture(mp::TypeDemiJournee::Matin, 40500, true);
+  a.Annee.SetJourFermeture(mp::TypeDemiJournee::ApresMidi, 40501, true);
+  a.Annee.SetNbDemiJourneesOuvrees(321);
+  a.Annee.SetDateFinPeriodeNotationOfficielle(mp::TypePeriodeNotationOfficielle::SecondSemestre, 40700.25);
+  a.Annee.SetDateNotationDebut(40430.5);
+  a.Annee.SetDateNotationFin(40710);
+  a.Annee.SetAnneeScolaire(u"2010-2011");
+  mp::TypePreferencesPrev prev;
+  prev.CalculParClassePrev = true;
+  prev.ColsMasquees.Inclure(mp::TypeOptionColService::ColServiceME);
+  prev.DateDerniereRecup = 40400.5;
+  a.Previsionnel.SetPreferencesPrev(prev);
+  a.Previsionnel.SetTotalDGH(core::TypeDuree::DepuisReel(12.5));
+  a.Previsionnel.SetNombreElevesParGroupeParDefaut(11);
+  a.Contact.SetIndicatifTelephonique(u"+33");
+  mp::TypeNommagePartie parties = a.Ressources.NommagePartiesGenerees();
+  parties.FNomPartieFille = u"Filles é";
+  parties.FPrefixerAvecMatiere = false;
+  a.Ressources.SetNommagePartiesGenerees(parties);
+  mp::TypeNommageGroupe groupes;
+  groupes.PatternNom = {mp::TEnumOptionsNomGroupe::eongClasse, mp::TEnumOptionsNomGroupe::eongNum123,
+                        mp::TEnumOptionsNomGroupe::eongVide, mp::TEnumOptionsNomGroupe::eongSuff};
+  groupes.SuffixeNom = u"_G";
+  a.Ressources.SetNommageGroupesGeneres(groupes);
+  a.Ressources.SetValeurQuotiteProfesseurParDefaut(core::TypeDuree::DepuisReel(0.75));
+
+  for (size_t i = 0; i < a.Blocs().size(); ++i) Lire(*b.Blocs()[i], Ecrire(*a.Blocs()[i]));
+
+  EXPECT_EQ(b.Grille.SequencesParJour(), 9u);
+  EXPECT_EQ(b.Grille.PlacesParSequence(), 4u);
+  EXPECT_EQ(b.Grille.DureeSequence().FValeur, a.Grille.DureeSequence().FValeur);
+  EXPECT_EQ(b.Grille.JoursOuvres(), a.Grille.JoursOuvres());
+  EXPECT_EQ(b.Grille.DemiPension(), a.Grille.DemiPension());
+  EXPECT_EQ(b.Grille.InterClasse(), a.Grille.InterClasse());
+  EXPECT_EQ(b.Grille.JoursLibres(), a.Grille.JoursLibres());
+  EXPECT_EQ(b.Grille.GrilleImposeeparZKT(), true);
+  EXPECT_EQ(b.Grille.PlacesParJour(), 36u);  // the computed values follow
+  // The year's two dates lose their time of day; the other dates keep it.
+  EXPECT_EQ(b.Annee.PremiereDate(), 40422.0);
+  EXPECT_EQ(b.Annee.DerniereDate(), 40724.0);
+  EXPECT_EQ(b.Annee.NombreSemaines(), 44u);
+  EXPECT_EQ(b.Annee.DomainesFrequences()[1].Image(), a.Annee.DomainesFrequences()[1].Image());
+  EXPECT_EQ(b.Annee.CouleursFrequences(), a.Annee.CouleursFrequences());
+  EXPECT_TRUE(b.Annee.FrequencesActives());
+  EXPECT_EQ(b.Annee.TableauJoursFermeture(), a.Annee.TableauJoursFermeture());
+  EXPECT_EQ(b.Annee.NbDemiJourneesOuvrees(), 321);
+  EXPECT_EQ(b.Annee.GetDateFinPeriodeNotationOfficielle(mp::TypePeriodeNotationOfficielle::SecondSemestre), 40700.25);
+  EXPECT_EQ(b.Annee.DateNotationDebut(), 40430.5);
+  EXPECT_EQ(b.Annee.DateNotationFin(), 40710.0);
+  EXPECT_EQ(b.Annee.AnneeScolaire(), u"2010-2011");
+  EXPECT_EQ(b.Previsionnel.PreferencesPrev(), prev);
+  EXPECT_EQ(b.Previsionnel.TotalDGH().FValeur, 12.5);
+  EXPECT_EQ(b.Previsionnel.NombreElevesParGroupeParDefaut(), 11u);
+  EXPECT_EQ(b.Contact.IndicatifTelephonique(), u"+33");
+  EXPECT_EQ(b.Ressources.NommagePartiesGenerees(), parties);
+  EXPECT_EQ(b.Ressources.NommageGroupesGeneres(), groupes);
+  EXPECT_EQ(b.Ressources.QuotiteProfesseurParDefaut().FValeur, 0.75);
+}
+
+TEST_F(ParameterBlocks, InterClassPlaceKeepsTheLowByteAndHiddenColumnsAreBits) {
+  TJeuBlocs a(Net), b(Net);
+  auto grille = Ecrire(a.BlocGrille);
+  // Name 7, four values 20, guard, 7 days, guard, 1, guard, half-board
+  // 10 + 4 x 1469, guard, 7 days, guard, then break 1: flag, place.
+  const size_t place = 7 + 20 + 4 + 7 + 4 + 1 + 4 + 10 + 4 * 1469 + 4 + 7 + 4 + 1;
+  Poser(grille, place, 300);
+  Lire(b.BlocGrille, grille);
+  EXPECT_EQ(b.Grille.InterClasse().FPlace[0], 44);
+  auto prv = Ecrire(a.BlocPrevisionnel);
+  Poser(prv, 7 + 1, 5);
+  Lire(b.BlocPrevisionnel, prv);
+  EXPECT_TRUE(b.Previsionnel.PreferencesPrev().ColsMasquees.Contient(mp::TypeOptionColService::ColServicePond));
+  EXPECT_FALSE(b.Previsionnel.PreferencesPrev().ColsMasquees.Contient(mp::TypeOptionColService::ColServiceME));
+  EXPECT_TRUE(b.Previsionnel.PreferencesPrev().ColsMasquees.Contient(mp::TypeOptionColService::ColServiceHeuresGEP));
+}
+
+TEST_F(ParameterBlocks, WrongGuardOrNameStopsTheReading) {
+  TJeuBlocs a(Net), b(Net);
+  auto grille = Ecrire(a.BlocGrille);
+  ASSERT_EQ(std::vector<uint8_t>(grille.begin() + 27, grille.begin() + 31), (std::vector<uint8_t>{0xAB, 0xCD, 0xEF, 0xFF}));
+  grille[30] = 0xFE;
+  EXPECT_EQ(MessageDe([&] { Lire(b.BlocGrille, grille); }), u"Canary non vérifié (décalage ?)");
+  // A block read under another block's name.
+  EXPECT_EQ(MessageDe([&] { Lire(b.BlocContact, Ecrire(a.BlocPrevisionnel)); }),
+            u"Nom de paramètres de base incorrect (décalage ?)");
+  // The name is compared ignoring case.
+  Lire(b.BlocContact, essai::TOctets().Chaine("ctct").Chaine("+32").V);
+  EXPECT_EQ(b.Contact.IndicatifTelephonique(), u"+32");
+}
+
+TEST_F(ParameterBlocks, OldYearNameIsAcceptedOnlyBeforeTwelve) {
+  TJeuBlocs a(Net), b(Net);
+  a.Annee.SetAnneeScolaire(u"2011-2012");
+  auto annee = Ecrire(a.BlocAnnee);
+  // "ANNEE" (4 + 5 bytes) becomes "TPS".
+  std::vector<uint8_t> tps = essai::TOctets().Chaine("TPS").V;
+  tps.insert(tps.end(), annee.begin() + 9, annee.end());
+  EXPECT_EQ(MessageDe([&] { Lire(b.BlocAnnee, tps); }), u"Nom de paramètres de base incorrect (décalage ?)");
+  EXPECT_EQ(b.Annee.AnneeScolaire(), u"");
+}
+
+TEST_F(ParameterBlocks, YearBlockOfThisProductBeforeTwelveIsRefusedWholeNamingItsForm) {
+  essai::TBaseXiEssai baseXi;
+  essai::TNetBaseEssaiQdr ancienne(baseXi);
+  Ouvrir(ancienne, P::Tzq_VELMARE, TypeVersion(11, 5));
+  TJeuBlocs a(Net), b(ancienne);
+  a.Annee.SetAnneeScolaire(u"2009-2010");
+  b.Annee.SetAnneeScolaire(u"avant");
+  const double premiere = b.Annee.PremiereDate();
+  for (const char* nom : {"TPS", "ANNEE"}) {
+    auto annee = Ecrire(a.BlocAnnee);
+    std::vector<uint8_t> o = essai::TOctets().Chaine(nom).V;
+    o.insert(o.end(), annee.begin() + 9, annee.end());
+    EXPECT_EQ(MessageDe([&] { Lire(b.BlocAnnee, o); }),
+              u"Paramètres ANNEE : forme des bases antérieures à 12.0.0.0 non lue (base en version 11.5.0.0)");
+    EXPECT_EQ(b.Annee.AnneeScolaire(), u"avant");
+    EXPECT_EQ(b.Annee.PremiereDate(), premiere);
+  }
+  // The other blocks and other products read their current form.
+  b.Grille.SetSequencesParJour(3);
+  Lire(b.BlocGrille, Ecrire(a.BlocGrille));
+  EXPECT_EQ(b.Grille.SequencesParJour(), a.Grille.SequencesParJour());
+  essai::TNetBaseEssaiQdr zkt(baseXi);
+  Ouvrir(zkt, P::Tzq_ZKT, TypeVersion(11, 5));
+  TJeuBlocs c(zkt);
+  Lire(c.BlocAnnee, Ecrire(a.BlocAnnee));
+  EXPECT_EQ(c.Annee.AnneeScolaire(), u"2009-2010");
+}
+
+TEST_F(ParameterBlocks, TruncatedBlockRaisesTheReadingErrorAndNeverReadsPastItsEnd) {
+  TJeuBlocs a(Net);
+  a.Annee.SetJourFermeture(mp::TypeDemiJournee::Matin, 40500, true);
+  for (size_t i = 0; i < a.Blocs().size(); ++i) {
+    const auto octets = Ecrire(*a.Blocs()[i]);
+    for (size_t n = 0; n < octets.size(); n += (n < 64 ? 1 : 97)) {
+      TJeuBlocs b(Net);
+      core::TMemoryStream flux(std::vector<uint8_t>(octets.begin(), octets.begin() + static_cast<long>(n)));
+      auto f = essai::Formateur(&flux);
+      EXPECT_ANY_THROW(b.Blocs()[i]->Lire(f.get())) << platform::U8(a.Blocs()[i]->Nom()) << " cut at " << n;
+      EXPECT_LE(flux.Position(), static_cast<core::Int64>(n));
+    }
+  }
+  // A closure count larger than what remains is refused before any date.
+  TJeuBlocs b(Net);
+  auto annee = Ecrire(a.BlocAnnee);
+  // Name 9, dates 16, weeks 4, guard, 3 domains 24, guard, colours 16,
+  // guard, flag 1, guard: the morning count.
+  Poser(annee, 9 + 16 + 4 + 4 + 24 + 4 + 16 + 4 + 1 + 4, 0x7FFFFFFF);
+  core::TMemoryStream flux(annee);
+  auto f = essai::Formateur(&flux);
+  EXPECT_THROW(b.BlocAnnee.Lire(f.get()), core::EReadError);
+}
+
+}  // namespace
+}  // namespace formats::shared
