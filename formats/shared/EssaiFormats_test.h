@@ -4,8 +4,7 @@
 // sets, and test layouts of both kinds: a packed raw layout (departments,
 // 74 bytes), an old raw layout with ANSI strings and alignment filler
 // (44 bytes), and a layout with strings and a reference (towns).
-#include <gtest/gtest.h>
-
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <vector>
