@@ -5,14 +5,15 @@
 
 namespace objectdb {
 
-namespace {
-bool MemeNomSansCasse(const String& a, const String& b) {
+bool NomParametresEgal(const String& a, const String& b) {
   if (a.size() != b.size()) return false;
   auto majuscule = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c; };
   for (size_t i = 0; i < a.size(); ++i)
     if (majuscule(a[i]) != majuscule(b[i])) return false;
   return true;
 }
+
+namespace {
 
 TNetDonneeParametresBase* DonneeParametres(core::IInterface* ANetBase) {
   auto base = core::Interroger<INetBaseDonnees>(ANetBase);
@@ -47,7 +48,7 @@ bool TNetParametresBase::EtatBase(TypeEtatBase AEtat) const {
 
 void TNetParametresBase::Lire(core::IFormatter* AFormatter) {
   String nom;
-  if (AFormatter->ReadString(nom) < 0 || !MemeNomSansCasse(nom, FNom))
+  if (AFormatter->ReadString(nom) < 0 || !NomParametresEgal(nom, FNom))
     throw EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
 }
 

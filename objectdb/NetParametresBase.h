@@ -28,6 +28,9 @@ inline constexpr Cardinal kCanaryParametres = 0xFFEFCDAB;
 inline constexpr const char16_t* kNomDonneeParametresBase = u"PARAMBASE";
 inline constexpr const char16_t* kNomInfosTransParametresBase = u"INFOSTRANSPARAMBASE";
 
+// A block's stored name against its own: ASCII letters compared ignoring case.
+bool NomParametresEgal(const String& ANomLu, const String& ANom);
+
 class TNetParametresBase : public core::TObjetInterfacable, public virtual IPersistanceParametresBase {
  public:
   TNetParametresBase(core::IInterface* ANetBase, const String& ANom, TParametresBase* AParametresBase);

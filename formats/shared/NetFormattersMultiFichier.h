@@ -28,16 +28,10 @@ using core::Word;
 inline constexpr Integer kTailleEnteteMultiFichier = 316;
 inline constexpr Integer kPositionIdentifiantBaseMultiFichier = 276;
 
+// The first 276 bytes are those of a base file's header.
 #pragma pack(push, 1)
 struct TypeEnteteMultiFichier {
-  Word Signature;
-  core::Byte VersionFichier;
-  core::Byte SousVersionFichier;
-  core::Byte NomApplication[256];
-  core::Cardinal NoVersion;
-  core::Cardinal NoSousVersion;
-  core::Cardinal NoRelease;
-  core::Cardinal NoSousRelease;
+  objectdb::TypeEnteteNetFichier Entete;
   core::Byte IdentifiantBase[40];
 };
 #pragma pack(pop)

@@ -21,50 +21,24 @@ namespace mp = model::params;
 
 namespace {
 // One value each; a short stream is the formatter's reading error.
-bool LireBool(IFormatter* F) {
-  bool v = false;
-  VerifierLu(F->ReadBool(v));
+template <class T>
+T LireValeur(IFormatter* F, Integer (IFormatter::*ALecture)(T&)) {
+  T v{};
+  VerifierLu((F->*ALecture)(v));
   return v;
 }
-Cardinal LireCardinal(IFormatter* F) {
-  Cardinal v = 0;
-  VerifierLu(F->ReadCardinal(v));
-  return v;
-}
-Integer LireInteger(IFormatter* F) {
-  Integer v = 0;
-  VerifierLu(F->ReadInteger(v));
-  return v;
-}
-double LireDouble(IFormatter* F) {
-  double v = 0;
-  VerifierLu(F->ReadDouble(v));
-  return v;
-}
-core::Int64 LireInt64(IFormatter* F) {
-  core::Int64 v = 0;
-  VerifierLu(F->ReadInt64(v));
-  return v;
-}
-String LireChaine(IFormatter* F) {
-  String v;
-  VerifierLu(F->ReadString(v));
-  return v;
-}
+bool LireBool(IFormatter* F) { return LireValeur(F, &IFormatter::ReadBool); }
+Cardinal LireCardinal(IFormatter* F) { return LireValeur(F, &IFormatter::ReadCardinal); }
+Integer LireInteger(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInteger); }
+double LireDouble(IFormatter* F) { return LireValeur(F, &IFormatter::ReadDouble); }
+core::Int64 LireInt64(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInt64); }
+String LireChaine(IFormatter* F) { return LireValeur(F, &IFormatter::ReadString); }
 void EcrireValeur(IFormatter* F, bool v) { VerifierLu(F->WriteBool(v)); }
 void EcrireValeur(IFormatter* F, Cardinal v) { VerifierLu(F->WriteCardinal(v)); }
 void EcrireValeur(IFormatter* F, Integer v) { VerifierLu(F->WriteInteger(v)); }
 void EcrireValeur(IFormatter* F, double v) { VerifierLu(F->WriteDouble(v)); }
 void EcrireValeur(IFormatter* F, core::Int64 v) { VerifierLu(F->WriteInt64(v)); }
 void EcrireValeur(IFormatter* F, const String& v) { VerifierLu(F->WriteString(v)); }
-
-bool MemeNomSansCasse(const String& a, const String& b) {
-  if (a.size() != b.size()) return false;
-  auto majuscule = [](char16_t c) { return (c >= u'a' && c <= u'z') ? char16_t(c - u'a' + u'A') : c; };
-  for (size_t i = 0; i < a.size(); ++i)
-    if (majuscule(a[i]) != majuscule(b[i])) return false;
-  return true;
-}
 }  // namespace
 
 // ---- TNetParametresBaseMarvix ----
@@ -88,7 +62,7 @@ bool TNetParametresBaseMarvix::EstBaseVelmareAvant12() const {
 void TNetParametresBaseMarvix::Lire(IFormatter* AFormatter) {
   String nom = LireChaine(AFormatter);
   if (nom == u"TPS" && EstBaseVelmareAvant12()) nom = u"ANNEE";
-  if (!MemeNomSansCasse(nom, FNom))
+  if (!objectdb::NomParametresEgal(nom, FNom))
     throw objectdb::EExceptionLectureFichier(u"Nom de paramètres de base incorrect (décalage ?)");
 }
 

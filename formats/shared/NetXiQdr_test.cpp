@@ -381,7 +381,7 @@ class TFormatEssaiAvecCompteur
     : public TFormatMultiFichierAvecEntete<0xEDBD, TNetXiMultiFichierAvecEnteteEtCompteurFormatter> {
  public:
   using TFormatMultiFichierAvecEntete::TFormatMultiFichierAvecEntete;
-  void RemplirEntete(TypeEnteteMultiFichier& AEntete) override { AEntete.Signature = 0xEDBD; }
+  void RemplirEntete(TypeEnteteMultiFichier& AEntete) override { AEntete.Entete.Signature = 0xEDBD; }
 };
 
 class TFormatEssaiBrisquet : public TNetXiMultiFichierFormatter, public virtual INetFormatterNombreArticles {
@@ -481,7 +481,7 @@ class TFormatEssaiIdentifiant : public TFormatEssaiAvecCompteur {
 
 TEST(MultiFileFormatters, HeaderNamingAnotherBaseIsReportedAndShortHeaderRaises) {
   TypeEnteteMultiFichier entete{};
-  entete.Signature = 0xEDBD;
+  entete.Entete.Signature = 0xEDBD;
   const std::string id = "BASE-2";
   entete.IdentifiantBase[0] = static_cast<core::Byte>(id.size());
   std::memcpy(entete.IdentifiantBase + 1, id.data(), id.size());
