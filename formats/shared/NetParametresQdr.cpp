@@ -30,7 +30,16 @@ T LireValeur(IFormatter* F, Integer (IFormatter::*ALecture)(T&)) {
 bool LireBool(IFormatter* F) { return LireValeur(F, &IFormatter::ReadBool); }
 Cardinal LireCardinal(IFormatter* F) { return LireValeur(F, &IFormatter::ReadCardinal); }
 Integer LireInteger(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInteger); }
-double LireDouble(IFormatter* F) { return LireValeur(F, &IFormatter::ReadDouble); }
+// Dates, durations and amounts alike: a value outside the date-time range
+// (or not a number) can only be a misplaced read, and the sets' day
+// arithmetic would not survive it.
+constexpr double kLimiteReel = 2958466.0;  // 9999-12-31, days from 1899-12-30
+double LireDouble(IFormatter* F) {
+  const double v = LireValeur(F, &IFormatter::ReadDouble);
+  if (!(v > -kLimiteReel && v < kLimiteReel))
+    throw objectdb::EExceptionLectureFichier(u"Valeur réelle hors limites (décalage ?)");
+  return v;
+}
 core::Int64 LireInt64(IFormatter* F) { return LireValeur(F, &IFormatter::ReadInt64); }
 String LireChaine(IFormatter* F) { return LireValeur(F, &IFormatter::ReadString); }
 void EcrireValeur(IFormatter* F, bool v) { VerifierLu(F->WriteBool(v)); }

@@ -251,6 +251,11 @@ TEST_F(ParameterBlocks, TruncatedBlockRaisesTheReadingErrorAndNeverReadsPastItsE
   core::TMemoryStream flux(annee);
   auto f = essai::Formateur(&flux);
   EXPECT_THROW(b.BlocAnnee.Lire(f.get()), core::EReadError);
+  // A date no base holds (here not a number) is a misplaced read.
+  auto nan = Ecrire(a.BlocAnnee);
+  for (size_t i = 0; i < 8; ++i) nan[9 + i] = 0xFF;
+  EXPECT_EQ(MessageDe([&] { Lire(b.BlocAnnee, nan); }), u"Valeur réelle hors limites (décalage ?)");
+  EXPECT_EQ(b.Annee.PremiereDate(), TJeuBlocs(Net).Annee.PremiereDate());
 }
 
 }  // namespace
