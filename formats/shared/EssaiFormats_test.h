@@ -152,8 +152,7 @@ class TNetBaseEssaiQdr : public objectdb::TNetBaseMonoFichier {
   explicit TNetBaseEssaiQdr(TBaseXiEssai& ABaseXi)
       : objectdb::TNetBaseMonoFichier(
             +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
-            core::CreerRef<TListeFormatsEssai>()),
-        FBaseXi(ABaseXi) {
+            core::CreerRef<TListeFormatsEssai>()) {
     SetVersionEcriture(core::TypeVersion(12, 0, 0, 17));
     SetBaseXi(&ABaseXi);
   }
@@ -176,7 +175,6 @@ class TNetBaseEssaiQdr : public objectdb::TNetBaseMonoFichier {
   }
 
  private:
-  TBaseXiEssai& FBaseXi;
   TDeclaration FDeclaration;
 };
 
