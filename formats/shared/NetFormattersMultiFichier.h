@@ -59,6 +59,8 @@ class TNetXiMultiFichierFormatter : public objectdb::TNetFormatter {
   static objectdb::TypeProduitQuorvel GetProduitQuorvel() { return objectdb::TypeProduitQuorvel::Tzq_NONASSIGNE; }
   static bool EstConcerneEnLecture(Word, const String&, core::IFormatter*) { return false; }
   static Integer GetTailleEnteteFichier() { return 0; }
+  // Where the table's record slots begin: after the file's header.
+  virtual Integer DebutDonnees() const { return GetTailleEnteteFichier(); }
 
  protected:
   Integer FNbNetDonneesLues = 0;
@@ -85,6 +87,7 @@ class TNetXiMultiFichierAvecEnteteFormatter : public TNetXiMultiFichierFormatter
   // read all the same.
   TRef<core::IErreur> LireEnteteFichier() override;
   static Integer GetTailleEnteteFichier() { return kTailleEnteteMultiFichier; }
+  Integer DebutDonnees() const override { return GetTailleEnteteFichier(); }
   const TypeEnteteMultiFichier& Entete() const { return FEntete; }
 
   // The concrete formatter's: its signature and the header it writes.

@@ -75,17 +75,17 @@ void TNetXiQdr::LireEntete(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     return;
   }
   if (dynamic_cast<TNetXiMultiFichierAvecEnteteEtCompteurFormatter*>(AFormatter)) {
-    LireEnteteAncienneVersion(AFormatter, true);
+    LireEnteteAncienneVersion(AFormatter, true, 0);
     return;
   }
-  if (dynamic_cast<TNetXiMultiFichierFormatter*>(AFormatter)) {
-    LireEnteteAncienneVersion(AFormatter, false);
+  if (auto* multi = dynamic_cast<TNetXiMultiFichierFormatter*>(AFormatter)) {
+    LireEnteteAncienneVersion(AFormatter, false, multi->DebutDonnees());
     return;
   }
   objectdb::TNetXiMonoFichier::LireEntete(AFormatter, AErreur);
 }
 
-void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecCompteur) {
+void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecCompteur, Integer ADebutDonnees) {
   core::TStream* flux = AFormatter->GetStream();
   if (AAvecCompteur) {
     Cardinal compteur = 0;
@@ -94,7 +94,8 @@ void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecComp
           FormaterMessage(u"Erreur lecture entête de la donnée %s", {FNomDonnee}));
     if (FXi) FXi->SetCompteurIdent(compteur);
   } else {
-    flux->SetPosition(0);
+    // The slots begin after the file's header, which a file with one has.
+    flux->SetPosition(ADebutDonnees);
   }
   // The first slot holds no article.
   const Integer taille = TailleArticleStocke();

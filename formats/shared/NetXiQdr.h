@@ -146,7 +146,7 @@ class TNetXiQdr : public TNetXiCommunProduits {
   TRef<core::IErreur> ErreurEcritureFormatAncien() const;
 
  private:
-  void LireEnteteAncienneVersion(core::IFormatter* AFormatter, bool AAvecCompteur);
+  void LireEnteteAncienneVersion(core::IFormatter* AFormatter, bool AAvecCompteur, Integer ADebutDonnees);
 };
 
 template <class Row, class Stored>

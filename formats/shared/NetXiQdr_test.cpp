@@ -384,6 +384,12 @@ class TFormatEssaiAvecCompteur
   void RemplirEntete(TypeEnteteMultiFichier& AEntete) override { AEntete.Entete.Signature = 0xEDBD; }
 };
 
+class TFormatEssaiSansCompteur : public TFormatMultiFichierAvecEntete<0xEDBE, TNetXiMultiFichierAvecEnteteFormatter> {
+ public:
+  using TFormatMultiFichierAvecEntete::TFormatMultiFichierAvecEntete;
+  void RemplirEntete(TypeEnteteMultiFichier& AEntete) override { AEntete.Entete.Signature = 0xEDBE; }
+};
+
 class TFormatEssaiBrisquet : public TNetXiMultiFichierFormatter, public virtual INetFormatterNombreArticles {
  public:
   using TNetXiMultiFichierFormatter::TNetXiMultiFichierFormatter;
@@ -427,6 +433,18 @@ TEST_F(StoredTable, MultiFileTableHeaders) {
     Departements()->LireEntete(f.get(), e);
     EXPECT_EQ(Departements()->FNbArticles, 1);
     EXPECT_EQ(flux.Position(), 44);
+  }
+  // A header file without a counter: the slots begin after its 316 bytes.
+  {
+    TOctets o;
+    o.Octet(0, 316).Octet(0xFF, 44).Ajouter(article(3, 'A')).Ajouter(article(4, 'B'));
+    core::TMemoryStream flux(o.V);
+    auto base = essai::Formateur(&flux);
+    auto f = core::Creer<TFormatEssaiSansCompteur>(static_cast<core::IFormatter*>(base.get()));
+    TRef<core::IErreur> e;
+    Departements()->LireEntete(f.get(), e);
+    EXPECT_EQ(Departements()->FNbArticles, 2);
+    EXPECT_EQ(flux.Position(), 316 + 44);
   }
   // A counter that cannot be read.
   {
