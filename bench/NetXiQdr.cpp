@@ -1,7 +1,8 @@
 // Reading and writing one million articles of a three-table stored shared
 // base from memory (markers, field by field, one reference each converted
 // from its ident), beside a plain buffered read of the same bytes (marker
-// then record, per article). Counters give MB/s.
+// then record, per article) and beside creating the same rows directly
+// (the in-memory tables' own share). Counters give MB/s of stored bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -189,6 +190,32 @@ void BM_LireTroisTables(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
 BENCHMARK(BM_LireTroisTables)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// What the in-memory tables cost alone: the same rows created directly,
+// without reading or converting anything.
+void BM_CreationSeuleMemesLignes(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto base = std::make_unique<TBaseBanc>();
+    state.ResumeTiming();
+    for (Integer t = 0; t < kTables; ++t) {
+      auto* x = base->Tables[t];
+      for (Integer i = 0; i < kArticles / kTables; ++i) {
+        TypeLigneBanc l;
+        l.Ident = static_cast<Cardinal>(i + 1);
+        l.Libelle = u"Ligne de banc";
+        l.NumeroDepartement = static_cast<Cardinal>(i % kDepartements) + 1;
+        l.Valeur = i;
+        x->CreerArticle_Untyped(&l);
+      }
+    }
+    state.PauseTiming();
+    base.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(Sections().size()));
+}
+BENCHMARK(BM_CreationSeuleMemesLignes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes through the same formatter: each header, then per article
 // its marker and its record into one buffer.
