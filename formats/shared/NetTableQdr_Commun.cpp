@@ -1,0 +1,31 @@
+#include "formats/shared/NetTableQdr_Commun.h"
+
+namespace formats::shared {
+
+const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                        const std::vector<TRegleFormatQdr>& ARegles) {
+  for (const auto& r : ARegles)
+    if (r.Produit == AProduit && r.Avant(AVersion)) return r.Classe;
+  return nullptr;
+}
+
+String TNetXiFormatNonLuBase::MessageRefus() const {
+  return core::FormaterMessage(u"%s : le format %s d'une base de version %s n'est pas lu",
+                               {FNomDonnee, FFormat, VersionBase().VersChaine()});
+}
+
+void TNetXiFormatNonLuBase::LireEntete(core::IFormatter*, TRef<core::IErreur>&) {
+  throw objectdb::EExceptionLectureFichier(MessageRefus());
+}
+
+void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire) {
+  if (ANetXi) ANetXi->FGestionnaireArticlesInitiaux = std::move(AGestionnaire);
+}
+
+std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600) {
+  using P = TypeProduitQuorvel;
+  return {{P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }, AAvant1500},
+          {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 16); }, AAvant1600}};
+}
+
+}  // namespace formats::shared

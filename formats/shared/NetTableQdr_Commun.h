@@ -1,0 +1,238 @@
+#pragma once
+// What the stored tables of people, logins and staff lists share:
+//
+// - Layouts holding strings or byte arrays travel field by field; their
+//   declared size (a string or a byte array counting 4 bytes, as in the
+//   stored record of the other end) is checked at compile time with
+//   QUORVEL_TAILLE_DECLAREE over the fields in their stored order.
+// - A table's instanciator tries its layout rules in order. A rule selects
+//   an older layout; until that layout is read here, the table is
+//   registered through TNetXiFormatNonLu, whose header read refuses the
+//   table with a file-reading error naming the table, the layout and the
+//   base's version (the web server's stream always carries the current
+//   layout, so only an old base file meets it).
+// - Initial-article managers rest on TGestionnaireArticlesInitiauxMarvix,
+//   which keeps the in-memory base; their service calls go through
+//   AppelProtege: a failure leaves 0 and stops nothing.
+#include <vector>
+
+#include "formats/shared/NetBaseQdr.h"
+#include "formats/shared/NetXiQdr.h"
+
+namespace formats::shared {
+
+// ---- declared sizes of field-by-field layouts ----
+
+template <class M>
+constexpr Integer LargeurDeclaree() {
+  if constexpr (std::is_same_v<M, String>) return 4;
+  else if constexpr (requires { typename M::value_type; typename M::allocator_type; }) return 4;  // dynamic array
+  else if constexpr (requires { M::kLargeurDeclaree; }) return M::kLargeurDeclaree;
+  else return static_cast<Integer>(sizeof(M));
+}
+template <class T, class... M>
+constexpr Integer SommeLargeursDeclarees(M T::*...) {
+  return (LargeurDeclaree<M>() + ... + 0);
+}
+// The stored width of a described record that the compiler pads; its
+// field-by-field width is checked against its description by the tests.
+template <class M>
+struct TLargeurDeclaree;
+
+#define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
+  static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \
+                #T " is not of its declared size")
+
+// ---- old layouts not read yet ----
+
+// A layout rule: the writing product and the version test that selects the
+// older layout named Classe.
+struct TRegleFormatQdr {
+  TypeProduitQuorvel Produit;
+  bool (*Avant)(const core::TypeVersion& v);
+  const char16_t* Classe;
+};
+
+// The older layout named by the first rule that holds for the base, nullptr
+// when none does (the current layout).
+const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
+                                        const std::vector<TRegleFormatQdr>& ARegles);
+
+// Stands for an older layout of Row that is not read yet: registered so
+// that the table is known, refused as soon as its header is read.
+class TNetXiFormatNonLuBase : public TNetXiQdr {
+  QUORVEL_CLASSE(TNetXiFormatNonLuBase, TNetXiQdr)
+
+ public:
+  using TNetXiQdr::TNetXiQdr;
+  void SetFormat(const String& AFormat) { FFormat = AFormat; }
+  const String& Format() const { return FFormat; }
+  // Raises objectdb::EExceptionLectureFichier naming the table, the layout
+  // and the base version.
+  void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
+  String MessageRefus() const;
+
+ private:
+  String FFormat;
+};
+
+template <class Row>
+class TNetXiFormatNonLu : public TNetXiFormatNonLuBase {
+ public:
+  using TNetXiFormatNonLuBase::TNetXiFormatNonLuBase;
+  TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle&) override {
+    return core::CreerSerialisateurParametre(&core::DescriptionDe<Row>());
+  }
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override {
+    return core::NouvelleErreur(MessageRefus());
+  }
+  TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande,
+                                         Cardinal) override {
+    return ErreurEcritureFormatAncien();
+  }
+  static TypeClasseNetXi Classe() {
+    static const TClasseNetXi c{
+        u"TNetXiFormatNonLu", +[](core::IInterface* ANetBase, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                  const String& ANomTable, const core::TypeVersion& v) {
+          return PNetXi(core::Creer<TNetXiFormatNonLu>(ANetBase, ABaseXi, AXi, ANomTable, v.NoVersion,
+                                                       v.NoSousVersion, v.NoRelease, v.NoSousRelease)
+                            .release());
+        }};
+    return &c;
+  }
+};
+
+// Registers the table at its registry position: through the current layout
+// Net when no rule holds, else through TNetXiFormatNonLu naming the rule's
+// layout. nil for a product that has not the table or a missing table.
+template <class Xi, class Net>
+objectdb::TNetXi* InstancierSelonRegles(TNetBaseQdr& ANetBase, const char16_t* ANomStocke,
+                                        const std::vector<TRegleFormatQdr>& ARegles = {}) {
+  const TPositionRegistreQdr* position = PositionRegistreQdr(ANomStocke);
+  if (!position) return nullptr;
+  const char16_t* ancien = FormatAncienSelonRegles(ANetBase.GetProduitLu(), ANetBase.GetVersion(), ARegles);
+  if (!ancien) return ANetBase.AjouterNetXiDePosition(*position, ClasseNetXi<Net>(), typeid(Xi));
+  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
+      *position, TNetXiFormatNonLu<typename Net::TypeArticle>::Classe(), typeid(Xi));
+  if (auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(r)) nonLu->SetFormat(ancien);
+  return r;
+}
+
+// Attaches a manager to a registered table (nothing for nil).
+void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire);
+
+// ---- initial-article managers ----
+
+class TGestionnaireArticlesInitiauxMarvix : public objectdb::TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxMarvix(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  template <class Xi>
+  Xi* Table() const {
+    return FBaseXi ? FBaseXi->template GetTable<Xi>() : nullptr;
+  }
+  template <class I>
+  TRef<I> Service() const {
+    return ServiceRecense<I>(FBaseXi);
+  }
+
+ protected:
+  TBaseXi* FBaseXi;  // the in-memory base, which outlives its stored tables
+};
+
+// Runs a service call or a local change of a manager: any exception gives 0.
+template <class F>
+Cardinal AppelProtege(F AAppel) noexcept {
+  try {
+    return AAppel();
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The number a creation call gives: 0 when the service is missing, raises,
+// or answers with an error.
+template <class I, class F>
+Cardinal CreerParService(const TRef<I>& AService, F AAppel) {
+  if (!AService) return 0;
+  return AppelProtege([&]() -> Cardinal {
+    Cardinal numero = 0;
+    if constexpr (std::is_void_v<decltype(AAppel(*AService, numero))>) {
+      AAppel(*AService, numero);
+    } else {
+      TRef<core::IResultat> r = AAppel(*AService, numero);
+      if (r && r->GetEstUneErreur()) return 0;
+    }
+    return numero;
+  });
+}
+
+// Gives row ANumero of ATable the origin AOrigine, written back locally
+// (ModifierCS); a refusal is swallowed.
+template <class Xi, class O>
+void ForcerOrigine(Xi* ATable, Cardinal ANumero, O AOrigine) {
+  if (!ATable || ANumero == 0) return;
+  AppelProtege([&]() -> Cardinal {
+    const auto* lu = ATable->Lire(ANumero);
+    if (!lu) return 0;
+    auto article = *lu;
+    article.OrigineCreation = AOrigine;
+    ATable->ModifierCS(ANumero, article);
+    return ANumero;
+  });
+}
+
+// One built-in row of a list with an origin: by origin; else, when
+// ALibelle is given, by label; else, unless AChercherSeulement, created by
+// ACreer. A row found by label or created takes the origin when AForcer.
+// The row's number, 0 when there is none.
+template <class Xi, class O, class F>
+Cardinal AssurerArticleInitial(Xi* ATable, O AOrigine, const String* ALibelle, bool AChercherSeulement, bool AForcer,
+                               F ACreer) {
+  if (!ATable) return 0;
+  if (Cardinal n = ATable->NumeroArticleDOrigineCreationSaufUtilisateur(AOrigine)) return n;
+  Cardinal n = ALibelle ? ATable->NumeroArticleDeLibelle(*ALibelle) : 0;
+  if (n == 0 && !AChercherSeulement) n = ACreer();
+  if (n != 0 && AForcer) ForcerOrigine(ATable, n, AOrigine);
+  return n;
+}
+
+
+// ---- the staff lists with an origin and a label ----
+
+// Copies Ident, OrigineCreation and Libelle both ways (the current layouts
+// of the label-only lists hold exactly those).
+template <class Row, class Stored>
+class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
+ public:
+  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
+  TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
+    X.Ident = N.Ident;
+    X.OrigineCreation = N.OrigineCreation;
+    X.Libelle = N.Libelle;
+    return {};
+  }
+  TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
+    N.Ident = X.Ident;
+    N.OrigineCreation = X.OrigineCreation;
+    N.Libelle = X.Libelle;
+    return {};
+  }
+};
+
+// The timetabling product's two older layouts of a staff list: before
+// 14.0.99.0 and before 16.0.0.0, on four numbers.
+std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600);
+
+// ---- the low byte of a 4-byte stored origin ----
+
+template <class O>
+O OrigineDepuisStockee(Cardinal AStockee) {
+  return static_cast<O>(static_cast<core::Byte>(AStockee & 0xFFu));
+}
+template <class O>
+Cardinal OrigineVersStockee(O AOrigine) {
+  return static_cast<Cardinal>(static_cast<core::Byte>(AOrigine));
+}
+
+}  // namespace formats::shared

@@ -1,0 +1,68 @@
+#pragma once
+// COORDONNEES: contact rows. Texts are strings, so the record travels field
+// by field; the three place references are optional idents.
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+
+namespace formats::shared {
+
+using model::shared::TypeCoordonnees;
+using model::shared::TXiCoordonnees;
+
+struct TypeNetTelephonePortable {
+  static constexpr Integer kLargeurDeclaree = 8;
+  String Indicatif;
+  String Numero;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetTelephonePortable, Indicatif, Numero)
+
+struct TypeNetCoordonnees {
+  static constexpr Integer kTailleDeclaree = 64;
+  Cardinal Ident = 0;
+  String Adresse1;
+  String Adresse2;
+  String Adresse3;
+  String Adresse4;
+  String CodePostal;
+  Cardinal IdentVille = 0;
+  Cardinal IdentDepartement = 0;
+  Cardinal IdentPays = 0;
+  bool AdressePrivee = false;
+  String TelephoneFixe;
+  TypeNetTelephonePortable TelephonePortable;
+  bool SMSAutorise = false;
+  String AutreTelephone;
+  String EMail;
+  bool EMailAutorise = false;
+  bool CourrierPapierAutorise = false;
+  String SiteInternet;
+};
+#define QUORVEL_CHAMPS_NET_COORDONNEES                                                                             \
+  Ident, Adresse1, Adresse2, Adresse3, Adresse4, CodePostal, IdentVille, IdentDepartement, IdentPays, AdressePrivee, \
+      TelephoneFixe, TelephonePortable, SMSAutorise, AutreTelephone, EMail, EMailAutorise, CourrierPapierAutorise,   \
+      SiteInternet
+QUORVEL_DECRIRE_RECORD(TypeNetCoordonnees, QUORVEL_CHAMPS_NET_COORDONNEES)
+#define QUORVEL_M(c) &TypeNetCoordonnees::c
+QUORVEL_TAILLE_DECLAREE(TypeNetCoordonnees, 64, QUORVEL_M(Ident), QUORVEL_M(Adresse1), QUORVEL_M(Adresse2),
+                        QUORVEL_M(Adresse3), QUORVEL_M(Adresse4), QUORVEL_M(CodePostal), QUORVEL_M(IdentVille),
+                        QUORVEL_M(IdentDepartement), QUORVEL_M(IdentPays), QUORVEL_M(AdressePrivee),
+                        QUORVEL_M(TelephoneFixe), QUORVEL_M(TelephonePortable), QUORVEL_M(SMSAutorise),
+                        QUORVEL_M(AutreTelephone), QUORVEL_M(EMail), QUORVEL_M(EMailAutorise),
+                        QUORVEL_M(CourrierPapierAutorise), QUORVEL_M(SiteInternet));
+#undef QUORVEL_M
+#undef QUORVEL_CHAMPS_NET_COORDONNEES
+
+class TNetCoordonnees : public TNetXiQdrType<TypeCoordonnees, TypeNetCoordonnees> {
+  QUORVEL_CLASSE(TNetCoordonnees, TNetXiQdr)
+
+ public:
+  using TNetXiQdrType::TNetXiQdrType;
+  TRef<core::IErreur> DeserialiserArticle(const TypeNetCoordonnees& ANet, TypeCoordonnees& AXi,
+                                          TypeNetCommande ACommande) override;
+  TRef<core::IErreur> SerialiserArticle(const TypeCoordonnees& AXi, TypeNetCoordonnees& ANet,
+                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+};
+
+objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);
+
+}  // namespace formats::shared

@@ -1,0 +1,42 @@
+#include "formats/shared/NetTableQdr_FonctionProf.h"
+
+namespace formats::shared {
+
+using O = model::shared::TypeOrigineCreationFonctionProf;
+
+const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf() {
+  static const auto regles =
+      ReglesFormatListePersonnel(u"TNetFonctionProfZKTAvant1500", u"TNetFonctionProfZKTAvant1600");
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxFonctionProf::MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero) {
+  ATable.AjouterPreExistants(ANumero);
+}
+
+// Built in by origin only: a user's row of the same label stays the user's.
+void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const std::pair<O, const char16_t*> lignes[] = {
+      {O::OCFP_Pre_Enseignement, u"ENSEIGNT"},   {O::OCFP_Pre_Direction, u"DIRECTION"},
+      {O::OCFP_Pre_Surveillant, u"SURVEILL."},   {O::OCFP_Pre_Education, u"EDUCATION"},
+      {O::OCFP_Pre_Documentation, u"DOCUMENT"}, {O::OCFP_Pre_AssistEtr, u"ASSIST ETR"},
+  };
+  auto* table = Table<TXiFonctionProf>();
+  if (!table) return;
+  const auto service = Service<model::contracts::IServiceFonctionProf>();
+  for (const auto& [origine, libelle] : lignes) {
+    const Cardinal n = AssurerArticleInitial(table, origine, nullptr, AChercherSeulement, false, [&] {
+      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(static_cast<model::contracts::TypeOrigineCreationFonctionProf>(origine), libelle, c); });
+    });
+    MarquerPreExistant(*table, n);
+  }
+}
+
+objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiFonctionProf, TNetFonctionProf>(ANetBase, u"FONCTIONPROF", ReglesFormatFonctionProf());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFonctionProf>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared

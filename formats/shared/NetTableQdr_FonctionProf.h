@@ -1,0 +1,45 @@
+#pragma once
+// FONCTIONPROF: teachers' functions, a packed layout of ident, one-byte origin and label.
+// The timetabling product's older layouts are selected and not read yet.
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_FonctionProf.h"
+
+namespace formats::shared {
+
+using model::shared::TypeFonctionProf;
+using model::shared::TXiFonctionProf;
+
+#pragma pack(push, 1)
+struct TypeNetFonctionProf {
+  static constexpr Integer kTailleBrute = 57;
+  Cardinal Ident = 0;
+  decltype(TypeFonctionProf::OrigineCreation) OrigineCreation{};
+  core::TypeChaineCourte25 Libelle;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetFonctionProf);
+QUORVEL_CHAMP_BRUT(TypeNetFonctionProf, OrigineCreation, 4);
+QUORVEL_CHAMP_BRUT(TypeNetFonctionProf, Libelle, 5);
+QUORVEL_DECRIRE_RECORD(TypeNetFonctionProf, Ident, OrigineCreation, Libelle)
+
+class TNetFonctionProf : public TNetListeAvecOrigineQdr<TypeFonctionProf, TypeNetFonctionProf> {
+  QUORVEL_CLASSE(TNetFonctionProf, TNetXiQdr)
+
+ public:
+  using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
+};
+
+class TGestionnaireArticlesInitiauxFonctionProf : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+
+ protected:
+  // Where the built-in numbers go (0 included); a test counts them.
+  virtual void MarquerPreExistant(TXiFonctionProf& ATable, Cardinal ANumero);
+};
+
+const std::vector<TRegleFormatQdr>& ReglesFormatFonctionProf();
+objectdb::TNetXi* InstancierFonctionProf(TNetBaseQdr& ANetBase);
+
+}  // namespace formats::shared

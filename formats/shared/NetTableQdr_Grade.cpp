@@ -1,0 +1,34 @@
+#include "formats/shared/NetTableQdr_Grade.h"
+
+#include "core/Traduction.h"
+
+namespace formats::shared {
+
+using O = model::shared::TypeOrigineCreationGrade;
+
+const std::vector<TRegleFormatQdr>& ReglesFormatGrade() {
+  static const auto regles = ReglesFormatListePersonnel(u"TNetGradeZKTAvant1500", u"TNetGradeZKTAvant1600");
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxGrade::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const std::pair<O, const char16_t*> lignes[] = {{O::OCG_Pre_PEGC, u"WinGrade/PEGC"}, {O::OCG_Pre_AGREGE, u"WinGrade/AGREGE"}, {O::OCG_Pre_AE, u"WinGrade/AE"}};
+  auto* table = Table<TXiGrade>();
+  if (!table) return;
+  const auto service = Service<model::contracts::IServiceGrade>();
+  for (const auto& [origine, cle] : lignes) {
+    const String libelle = core::Traduire(cle);
+    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
+    });
+  }
+}
+
+objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiGrade, TNetGrade>(ANetBase, u"GRADE", ReglesFormatGrade());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxGrade>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared

@@ -1,0 +1,41 @@
+#pragma once
+// GRADE: teachers' grades, a packed layout of ident, one-byte origin and label.
+// The timetabling product's older layouts are selected and not read yet.
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_Grade.h"
+
+namespace formats::shared {
+
+using model::shared::TypeGrade;
+using model::shared::TXiGrade;
+
+#pragma pack(push, 1)
+struct TypeNetGrade {
+  static constexpr Integer kTailleBrute = 57;
+  Cardinal Ident = 0;
+  decltype(TypeGrade::OrigineCreation) OrigineCreation{};
+  core::TypeChaineCourte25 Libelle;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetGrade);
+QUORVEL_CHAMP_BRUT(TypeNetGrade, OrigineCreation, 4);
+QUORVEL_CHAMP_BRUT(TypeNetGrade, Libelle, 5);
+QUORVEL_DECRIRE_RECORD(TypeNetGrade, Ident, OrigineCreation, Libelle)
+
+class TNetGrade : public TNetListeAvecOrigineQdr<TypeGrade, TypeNetGrade> {
+  QUORVEL_CLASSE(TNetGrade, TNetXiQdr)
+
+ public:
+  using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
+};
+
+class TGestionnaireArticlesInitiauxGrade : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+const std::vector<TRegleFormatQdr>& ReglesFormatGrade();
+objectdb::TNetXi* InstancierGrade(TNetBaseQdr& ANetBase);
+
+}  // namespace formats::shared

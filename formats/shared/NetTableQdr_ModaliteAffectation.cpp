@@ -1,0 +1,34 @@
+#include "formats/shared/NetTableQdr_ModaliteAffectation.h"
+
+#include "core/Traduction.h"
+
+namespace formats::shared {
+
+using O = model::shared::TypeOrigineCreationModaliteAffectation;
+
+const std::vector<TRegleFormatQdr>& ReglesFormatModaliteAffectation() {
+  static const auto regles = ReglesFormatListePersonnel(u"TNetModaliteAffectationZKTAvant1500", u"TNetModaliteAffectationZKTAvant1600");
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxModaliteAffectation::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const std::pair<O, const char16_t*> lignes[] = {{O::OCMA_Pre_PosteDefinitif, u"WinModaliteAffectation/POSTEDEF"}, {O::OCMA_Pre_Remplacement, u"WinModaliteAffectation/REMPLACEME"}};
+  auto* table = Table<TXiModaliteAffectation>();
+  if (!table) return;
+  const auto service = Service<model::contracts::IServiceModaliteAffectation>();
+  for (const auto& [origine, cle] : lignes) {
+    const String libelle = core::Traduire(cle);
+    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+      return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
+    });
+  }
+}
+
+objectdb::TNetXi* InstancierModaliteAffectation(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiModaliteAffectation, TNetModaliteAffectation>(ANetBase, u"MODALITEAFFECTATION", ReglesFormatModaliteAffectation());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxModaliteAffectation>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared
