@@ -2,6 +2,20 @@
 
 #include <stdexcept>
 
+#include "formats/shared/NetTableQdr_Authentifiant.h"
+#include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
+#include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_FonctionPersonnel.h"
+#include "formats/shared/NetTableQdr_FonctionProf.h"
+#include "formats/shared/NetTableQdr_Grade.h"
+#include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_ModaliteAffectation.h"
+#include "formats/shared/NetTableQdr_ModaliteService.h"
+#include "formats/shared/NetTableQdr_Personnel.h"
+#include "formats/shared/NetTableQdr_Responsable.h"
+#include "formats/shared/NetTableQdr_Statut.h"
+
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Contact.h"
 #include "model/params/ParametresQdr_Grille.h"
@@ -45,7 +59,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {6, u"AHE", nullptr, Tous(0), nullptr},
       {7, u"ALTERNANCE", nullptr, Tous(0), nullptr},
       {8, u"ALTERNANCEGEP", nullptr, Tous(0), nullptr},
-      {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), nullptr},
+      {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), &InstancierAuthentifiant},
       {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
       {11, u"CALENDRIER", nullptr, Tous(0), nullptr},
       {12, u"CIVILITE", u".CIV", Tous(0), nullptr},
@@ -59,7 +73,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {20, u"DEPARTEMENT", u".DEP", Tous(0), nullptr},
       {21, u"PAYS", u".PAY", Tous(0), nullptr},
       {22, u"VILLE", nullptr, VlqAutres(12, 0), nullptr},
-      {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), nullptr},
+      {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), &InstancierCoordonnees},
       {24, u"DISCIPLINEGEP", nullptr, Tous(0), nullptr},
       {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), nullptr},
       {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
@@ -74,8 +88,8 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), nullptr},
       {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), nullptr},
       {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
-      {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), nullptr},
-      {39, u"FONCTIONPROF", nullptr, Tous(0), nullptr},
+      {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), &InstancierFonctionPersonnel},
+      {39, u"FONCTIONPROF", nullptr, Tous(0), &InstancierFonctionProf},
       {40, u"INFOMEDICALE", u".IFM", Tous(10), nullptr},
       {41, u"INTERNETALIMENT", u".IAL", Tous(0), nullptr},
       {42, u"INTERNETENUMERE", u".IEN", Tous(0), nullptr},
@@ -105,7 +119,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {66, u"SITE", nullptr, Tous(0), nullptr},
       {67, u"SALLE", nullptr, ZktVlq(0, 12), nullptr},
       {68, u"RELATIONSALLES", nullptr, Tous(0), nullptr},
-      {69, u"RESPONSABLE", nullptr, Tous(11), nullptr},
+      {69, u"RESPONSABLE", nullptr, Tous(11), &InstancierResponsable},
       {70, u"SEQUENCE", u".SEQ", Tous(0), nullptr},
       {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), nullptr},
       {72, u"STATSPAGEINTERNET", u".STP", Tous(0), nullptr},
@@ -122,23 +136,23 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {83, u"ELEVEHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
       {84, u"RELATIONPALIERPILIERDECOMPETENCE", nullptr, ZktVlq(16, 12), nullptr},
       {85, u"SOUSITEM", nullptr, ZktVlq(0, 12), nullptr},
-      {86, u"INSPECTEURPEDAGOGIQUE", nullptr, ZktVlq(16, 12), nullptr},
+      {86, u"INSPECTEURPEDAGOGIQUE", nullptr, ZktVlq(16, 12), &InstancierInspecteurPedagogique},
       {87, u"MATIEREGEP", nullptr, Tous(0), nullptr},
       {88, u"DIVISIONGEP", nullptr, Tous(0), nullptr},
-      {89, u"GRADE", nullptr, Tous(0), nullptr},
-      {90, u"STATUT", nullptr, Tous(0), nullptr},
-      {91, u"MODALITEAFFECTATION", nullptr, Tous(0), nullptr},
+      {89, u"GRADE", nullptr, Tous(0), &InstancierGrade},
+      {90, u"STATUT", nullptr, Tous(0), &InstancierStatut},
+      {91, u"MODALITEAFFECTATION", nullptr, Tous(0), &InstancierModaliteAffectation},
       {92, u"METAMATIERE", u".MTM", Tous(0), nullptr},
-      {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), nullptr},
-      {94, u"MODALITESERVICE", nullptr, Tous(0), nullptr},
+      {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), &InstancierAutorisationProfesseur},
+      {94, u"MODALITESERVICE", nullptr, Tous(0), &InstancierModaliteService},
       {95, u"NATURESUPPORT", nullptr, Tous(0), nullptr},
       {96, u"LETTRETYPE", u".LTY", Tous(0), nullptr},
       {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
       {98, u"MATIERE", u".MAT", Tous(0), nullptr},
       {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), nullptr},
       {100, u"LIENPARENTE", u".LPA", Tous(10), nullptr},
-      {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), nullptr},
-      {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), nullptr},
+      {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), &InstancierAutorisationPersonnel},
+      {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), &InstancierPersonnel},
       {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},
       {104, u"PROFESSEUR", u".PRO", Tous(0), nullptr},
       {105, u"PONDERATION", nullptr, Tous(0), nullptr},

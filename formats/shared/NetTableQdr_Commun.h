@@ -224,6 +224,14 @@ class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
 // 14.0.99.0 and before 16.0.0.0, on four numbers.
 std::vector<TRegleFormatQdr> ReglesFormatListePersonnel(const char16_t* AAvant1500, const char16_t* AAvant1600);
 
+// The contracts name the row types they carry before those rows are bound
+// to the tables' own: a row crosses as the contract's declared type, which
+// the service implementation takes back as the table's row.
+template <class C, class Row>
+const C& CommeArticleContrat(const Row& AArticle) {
+  return reinterpret_cast<const C&>(AArticle);
+}
+
 // ---- the low byte of a 4-byte stored origin ----
 
 template <class O>

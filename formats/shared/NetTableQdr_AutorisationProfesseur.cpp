@@ -1,0 +1,158 @@
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+using O = ms::TypeOrigineCreationAutorisationProfesseur;
+using P = TypeProduitQuorvel;
+
+TRef<core::IErreur> TNetAutorisationProfesseur::DeserialiserArticle(const TypeNetAutorisationProfesseur& N,
+                                                                    TypeAutorisationProfesseur& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
+  X.Libelle = N.Libelle;
+  X.AutBrisquet = N.AutBrisquet;
+  X.AutModeEnseignant = N.AutModeEnseignant;
+  X.AutInternet = N.AutInternet;
+  X.AutVad = N.AutVad;
+  return {};
+}
+
+TRef<core::IErreur> TNetAutorisationProfesseur::SerialiserArticle(const TypeAutorisationProfesseur& X,
+                                                                  TypeNetAutorisationProfesseur& N, TypeNetCommande,
+                                                                  Cardinal) {
+  N.Ident = X.Ident;
+  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
+  N.Libelle = X.Libelle;
+  N.AutBrisquet = X.AutBrisquet;
+  N.AutModeEnseignant = X.AutModeEnseignant;
+  N.AutInternet = X.AutInternet;
+  N.AutVad = X.AutVad;
+  return {};
+}
+
+const std::vector<core::Byte>& BlocAutVadParDefaut() {
+  // Two sets of 256 rights, then the values 0 and 1; the timetabling
+  // product reads them, this system only stores them.
+  static const std::vector<core::Byte> bloc = [] {
+    static const char kHex[] =
+        "46db161b00801f38f0c0030002005010c30800ffffffffffffffffffffffffff"
+        "fe000080000000000e00002a0a40100060cb05005c00ffffffffffffffffffff"
+        "0000000001000000";
+    std::vector<core::Byte> r;
+    const auto chiffre = [](char c) { return c <= '9' ? c - '0' : c - 'a' + 10; };
+    for (size_t i = 0; kHex[i] && kHex[i + 1]; i += 2)
+      r.push_back(static_cast<core::Byte>(chiffre(kHex[i]) * 16 + chiffre(kHex[i + 1])));
+    return r;
+  }();
+  return bloc;
+}
+
+namespace {
+void CompetencesDesProfils(ms::TypeAutorisationCompetence& c) {
+  c.SaisirCompetences = c.SaisirPilier1 = c.SaisirNiveauA2 = true;
+  c.SaisirPilier3 = c.SaisirPilier4 = c.SaisirPilier5 = c.SaisirPilier6 = c.SaisirPilier7 = true;
+  c.SaisirPilierPerso = c.SaisirEvaluations = true;
+}
+
+void DroitsProfil1(TypeAutorisationProfesseur& a) {
+  auto& b = a.AutBrisquet;
+  b.SaisieNotes = b.CreationSousService = b.AccesAssistantSaisie = b.AccesCorrecteurOrthographique = true;
+  auto& m = a.AutModeEnseignant;
+  m.SaisieNotes = m.CreationSousService = m.MasquerAppreciation = true;
+  m.AccesAssistantSaisie = m.AccesCorrecteurOrthographique = true;
+  m.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  m.AutCahierDeTexte.TailleMaxDocJoint = 5000;
+  m.AccesNotesEtDevoirs = m.ModifierFicheService = true;
+  CompetencesDesProfils(m.AutCompetence);
+  a.AutInternet.SaisieNotes = a.AutInternet.MasquerAppreciation = true;
+}
+
+void DroitsProfil2(TypeAutorisationProfesseur& a) {
+  auto& b = a.AutBrisquet;
+  b.SaisieNotes = b.CreationSousService = b.AccesAssistantSaisie = b.AccesCorrecteurOrthographique = true;
+  b.AutProfPrincipal.SaisieAppGenerale = b.AutProfPrincipal.ImpressionBulletin = true;
+  b.AutProfPrincipal.SaisieOrientation = true;
+  auto& m = a.AutModeEnseignant;
+  m.SaisieNotes = m.CreationSousService = m.AccesServiceAutreProfs = m.AccesOrientation = true;
+  m.AccesPhotoEleve = m.AccesAssistantSaisie = m.AccesCorrecteurOrthographique = true;
+  m.AutAbsence.AccederToutesAbsences = m.AutAbsence.AccederStatistiqueParClasse = true;
+  m.AutCahierDeTexte.SaisieCahierDeTexte = true;
+  m.AutCahierDeTexte.TailleMaxDocJoint = 0;
+  m.AutProfPrincipal.SaisieAppGenerale = m.AutProfPrincipal.ModifPhotoEleve = true;
+  m.AutProfPrincipal.ImpressionBulletin = m.AutProfPrincipal.SaisieOrientation = true;
+  m.AutNet.AccesActualites = true;
+  m.AccesNotesEtDevoirs = m.ModifierFicheService = true;
+  CompetencesDesProfils(m.AutCompetence);
+  a.AutInternet.SaisieNotes = true;
+}
+}  // namespace
+
+TypeAutorisationProfesseur ProfilInitial(TXiAutorisationProfesseur& ATable, O AOrigine) {
+  TypeAutorisationProfesseur a;
+  ATable.InitialiserArticle(a);
+  a.OrigineCreation = AOrigine;
+  // Every right not listed is off, whatever the table's new-row defaults.
+  a.AutBrisquet = {};
+  a.AutModeEnseignant = {};
+  a.AutInternet = {};
+  if (AOrigine == O::OCAPr_Pre_Profil1) {
+    a.Libelle = u"Profil 1";
+    DroitsProfil1(a);
+  } else {
+    a.Libelle = u"Profil 2";
+    DroitsProfil2(a);
+  }
+  a.AutVad = BlocAutVadParDefaut();
+  return a;
+}
+
+void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<TXiAutorisationProfesseur>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceAutorisationProfesseur>();
+  for (O origine : {O::OCAPr_Pre_Profil1, O::OCAPr_Pre_Profil2}) {
+    const TypeAutorisationProfesseur profil = ProfilInitial(*table, origine);
+    if (table->NumeroArticleDOrigineCreationSaufUtilisateur(origine)) continue;
+    Cardinal n = table->NumeroArticleDeLibelle(profil.Libelle);
+    if (n == 0 && !AChercherSeulement)
+      n = CreerParService(service, [&](auto& s, Cardinal& c) {
+        return s.CreerSurModele(CommeArticleContrat<mc::TypeAutorisationProfesseur>(profil), c);
+      });
+    if (n == 0 || !service) continue;
+    AppelProtege([&]() -> Cardinal {
+      const TypeAutorisationProfesseur* lu = table->Lire(n);
+      if (!lu) return 0;
+      TypeAutorisationProfesseur article = *lu;
+      article.OrigineCreation = origine;
+      service->ModifierSurModele(n, CommeArticleContrat<mc::TypeAutorisationProfesseur>(article));
+      return n;
+    });
+  }
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatAutorisationProfesseur() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 0); },
+       u"TNetAutorisationProfesseurVLQAvant10_0_0"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 10, 0, 1); },
+       u"TNetAutorisationProfesseurVLQAvant10_0_1"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
+       u"TNetAutorisationProfesseurVLQAvant11_0_0"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
+       u"TNetAutorisationProfesseurVLQAvant12_0_0"},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 17, 0, 0); },
+       u"TNetAutorisationProfesseurZKTAvant17_0_0"},
+  };
+  return regles;
+}
+
+objectdb::TNetXi* InstancierAutorisationProfesseur(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiAutorisationProfesseur, TNetAutorisationProfesseur>(
+      ANetBase, u"AUTORISATIONPROFESSEUR", ReglesFormatAutorisationProfesseur());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxAutorisationProfesseur>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared

@@ -1,0 +1,59 @@
+#include "formats/shared/NetTableQdr_FonctionPersonnel.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+using O = ms::TypeOrigineCreationFonctionPersonnel;
+
+TRef<core::IErreur> TNetFonctionPersonnel::DeserialiserArticle(const TypeNetFonctionPersonnel& N,
+                                                               TypeFonctionPersonnel& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = N.OrigineCreation;
+  X.Nom = N.Nom;
+  X.GenreFonction = N.GenreFonction;
+  return {};
+}
+
+TRef<core::IErreur> TNetFonctionPersonnel::SerialiserArticle(const TypeFonctionPersonnel& X,
+                                                             TypeNetFonctionPersonnel& N, TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.OrigineCreation = X.OrigineCreation;
+  N.Nom = X.Nom;
+  N.GenreFonction = X.GenreFonction;
+  return {};
+}
+
+void TGestionnaireArticlesInitiauxFonctionPersonnel::MarquerPreExistant(TXiFonctionPersonnel& ATable,
+                                                                         Cardinal ANumero) {
+  ATable.AjouterPreExistants(ANumero);
+}
+
+void TGestionnaireArticlesInitiauxFonctionPersonnel::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<TXiFonctionPersonnel>();
+  if (!table) return;
+  const auto service = Service<model::contracts::IServiceFonctionPersonnel>();
+  for (O origine : {O::OCFP_Professeur, O::OCFP_AssistanteSociale, O::OCFP_Proviseur, O::OCFP_Surveillant,
+                    O::OCFP_CPE}) {
+    Cardinal n = table->NumeroArticleDOrigineCreationSaufUtilisateur(origine);
+    if (n == 0) {
+      TypeFonctionPersonnel f;
+      table->InitialiserArticle(f);
+      f.OrigineCreation = origine;
+      f.Nom = ms::LibelleOrigineCreationFonctionPersonnel(origine);
+      f.GenreFonction = ms::GenreFonctionDOrigineCreation(origine);
+      n = table->NumeroArticleDeNom(f.Nom.VersChaine());
+      if (n == 0 && !AChercherSeulement)
+        n = CreerParService(service, [&](auto& s, Cardinal& c) { return s.CreerSurModele(CommeArticleContrat<model::contracts::TypeFonctionPersonnel>(f), c); });
+    }
+    MarquerPreExistant(*table, n);
+  }
+}
+
+objectdb::TNetXi* InstancierFonctionPersonnel(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiFonctionPersonnel, TNetFonctionPersonnel>(ANetBase, u"FONCTIONPERSONNEL");
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxFonctionPersonnel>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared

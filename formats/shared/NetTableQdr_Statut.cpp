@@ -1,0 +1,56 @@
+#include "formats/shared/NetTableQdr_Statut.h"
+
+#include "core/Traduction.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+
+TRef<core::IErreur> TNetStatut::DeserialiserArticle(const TypeNetStatut& N, TypeStatut& X, TypeNetCommande c) {
+  X.Statut = N.Statut;
+  return TNetListeAvecOrigineQdr::DeserialiserArticle(N, X, c);
+}
+
+TRef<core::IErreur> TNetStatut::SerialiserArticle(const TypeStatut& X, TypeNetStatut& N, TypeNetCommande c,
+                                                  Cardinal n) {
+  N.Statut = X.Statut;
+  return TNetListeAvecOrigineQdr::SerialiserArticle(X, N, c, n);
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatStatut() {
+  static const auto regles = ReglesFormatListePersonnel(u"TNetStatutZKTAvant1500", u"TNetStatutZKTAvant1600");
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool AChercherSeulement) {
+  using O = ms::TypeOrigineCreationStatutProfesseur;
+  using S = ms::TypeStatutProfesseur;
+  struct Ligne {
+    O origine;
+    const char16_t* cle;
+    S statut;
+  };
+  static const Ligne lignes[] = {{O::OCST_Pre_Definitif, u"WinStatutDefinitif", S::STP_Definitif},
+                                 {O::OCST_Pre_Provisoire, u"WinStatutProvisoire", S::STP_Provisoire}};
+  auto* table = Table<TXiStatut>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceStatut>();
+  for (const auto& l : lignes) {
+    const String libelle = core::Traduire(l.cle);
+    AssurerArticleInitial(table, l.origine, &libelle, AChercherSeulement, true, [&] {
+      return CreerParService(service, [&](auto& s, Cardinal& c) {
+        s.Creer(libelle, static_cast<mc::TypeStatutProfesseur>(l.statut),
+                static_cast<mc::TypeOrigineCreationStatutProfesseur>(l.origine), c);
+      });
+    });
+  }
+}
+
+objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiStatut, TNetStatut>(ANetBase, u"STATUT", ReglesFormatStatut());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxStatut>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared
