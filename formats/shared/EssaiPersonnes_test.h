@@ -1,0 +1,169 @@
+#pragma once
+// A stored shared base holding the people and login tables and the tables
+// they refer to, registered through the shared registry; fake data services
+// go in its proxy list.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "formats/shared/EssaiFormats_test.h"
+#include "formats/shared/NetBaseQdr.h"
+#include "formats/shared/ServicesPersonnesEssai_test.h"
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresQdr_Previsionnel.h"
+#include "model/params/ParametresQdr_Ressources.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_FonctionProf.h"
+#include "model/shared/TableQdr_Grade.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_ModaliteAffectation.h"
+#include "model/shared/TableQdr_ModaliteService.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_Statut.h"
+#include "objectdb/ObjetsReseau.h"
+
+namespace formats::shared::essai {
+
+namespace ms = model::shared;
+namespace mp = model::params;
+
+class TBaseXiPersonnes : public objectdb::TBaseXi {
+ public:
+  TBaseXiPersonnes() : TBaseXi(0) { Construire(); }
+  ~TBaseXiPersonnes() override { SetListeProxies(nullptr); }
+  void InstancierParametresBase() override {
+    auto* grille = AjouterSet(core::Creer<mp::TParametresGrille>());
+    AjouterSet(core::Creer<mp::TParametresAnnee>(grille));
+    AjouterSet(core::Creer<mp::TParametresPrevisionnel>());
+    AjouterSet(core::Creer<mp::TParametresContact>());
+    AjouterSet(core::Creer<mp::TParametresRessources>());
+  }
+  void InstancierTables() override {
+    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
+    Pays = Ajouter(std::make_unique<ms::TXiPays>());
+    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
+    Civilites = Ajouter(std::make_unique<ms::TXiCivilite>());
+    Situations = Ajouter(std::make_unique<ms::TXiSituation>());
+    Professions = Ajouter(std::make_unique<ms::TXiProfession>());
+    Authentifiants = Ajouter(std::make_unique<ms::TXiAuthentifiant>());
+    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
+    Autorisations = Ajouter(std::make_unique<ms::TXiAutorisationPersonnel>());
+    Fonctions = Ajouter(std::make_unique<ms::TXiFonctionPersonnel>());
+    Personnels = Ajouter(
+        std::make_unique<ms::TXiPersonnel>(Authentifiants, Autorisations, Civilites, Coordonnees, Fonctions));
+    Responsables = Ajouter(
+        std::make_unique<ms::TXiResponsable>(Authentifiants, Civilites, Coordonnees, Professions, Situations));
+    Inspecteurs = Ajouter(std::make_unique<ms::TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees));
+    FonctionsProf = Ajouter(std::make_unique<ms::TXiFonctionProf>());
+    Grades = Ajouter(std::make_unique<ms::TXiGrade>());
+    ModalitesAffectation = Ajouter(std::make_unique<ms::TXiModaliteAffectation>());
+    ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
+    Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
+    AutorisationsProf = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
+  }
+  template <class S>
+  S* AjouterSet(std::unique_ptr<S> ASet) {
+    S* s = ASet.get();
+    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
+    return s;
+  }
+  // Puts a fake service in the base's proxy list.
+  template <class I, class S>
+  void Recenser(const TRef<S>& AService) {
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<I>(AService)));
+    Proxies.SetProxy(I::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+    SetListeProxies(&Proxies);
+  }
+  // A row created under its ident, as a read would.
+  template <class Xi, class Row>
+  Cardinal Creer(Xi* ATable, Row ARow) {
+    if (ARow.Ident > ATable->CompteurIdent()) ATable->SetCompteurIdent(ARow.Ident);
+    return ATable->CreerArticle_Untyped(&ARow);
+  }
+
+  objectdb::TListeProxiesServicesInvocables Proxies;
+  ms::TXiDepartement* Departements = nullptr;
+  ms::TXiPays* Pays = nullptr;
+  ms::TXiVille* Villes = nullptr;
+  ms::TXiCivilite* Civilites = nullptr;
+  ms::TXiSituation* Situations = nullptr;
+  ms::TXiProfession* Professions = nullptr;
+  ms::TXiAuthentifiant* Authentifiants = nullptr;
+  ms::TXiCoordonnees* Coordonnees = nullptr;
+  ms::TXiAutorisationPersonnel* Autorisations = nullptr;
+  ms::TXiFonctionPersonnel* Fonctions = nullptr;
+  ms::TXiPersonnel* Personnels = nullptr;
+  ms::TXiResponsable* Responsables = nullptr;
+  ms::TXiInspecteurPedagogique* Inspecteurs = nullptr;
+  ms::TXiFonctionProf* FonctionsProf = nullptr;
+  ms::TXiGrade* Grades = nullptr;
+  ms::TXiModaliteAffectation* ModalitesAffectation = nullptr;
+  ms::TXiModaliteService* ModalitesService = nullptr;
+  ms::TXiStatut* Statuts = nullptr;
+  ms::TXiAutorisationProfesseur* AutorisationsProf = nullptr;
+};
+
+class TNetBasePersonnes : public TNetBaseQdr {
+ public:
+  explicit TNetBasePersonnes(objectdb::TBaseXi& ABaseXi)
+      : TNetBaseQdr(+[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+                    core::CreerRef<TListeFormatsEssai>()) {
+    SetVersionEcriture(core::TypeVersion(12, 0, 0, 17));
+    SetBaseXi(&ABaseXi);
+  }
+  ~TNetBasePersonnes() override { SetBaseXi(nullptr); }
+  void Ouvrir(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+    SetProduitLu(AProduit);
+    SetVersion(AVersion, true);
+  }
+  TNetXiQdr* Table(const String& ANom) { return dynamic_cast<TNetXiQdr*>(GetNetDonneeDuNom(ANom)); }
+
+ protected:
+  void DeclarerNetDonneeParametresBase() override {
+    AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
+        core::Creer<TNetDonneeParametresBaseMarvix>(static_cast<objectdb::INetBaseDonnees*>(this)).release()));
+  }
+};
+
+// A base of this product at the version the program writes, in memory and stored.
+struct TPersonnesEssai {
+  explicit TPersonnesEssai(TypeProduitQuorvel AProduit = TypeProduitQuorvel::Tzq_VELMARE,
+                           core::TypeVersion AVersion = core::TypeVersion(12, 0, 0, 17)) {
+    Net.Ouvrir(AProduit, AVersion);
+  }
+  TNetXiQdr* Table(const String& ANom) { return Net.Table(ANom); }
+  std::vector<uint8_t> Ecrire(const String& ANom) {
+    auto f = Formateur();
+    Table(ANom)->SerialiserTout(f.get(), core::TFSComplet::Format());
+    return Octets(*f);
+  }
+  // Reads a table's section; the error tree's messages, or "" when none.
+  String Lire(const String& ANom, const std::vector<uint8_t>& AOctets) {
+    core::TMemoryStream flux(AOctets);
+    auto f = Formateur(&flux);
+    try {
+      Table(ANom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    } catch (objectdb::EExceptionDeserializationNetDonnee& e) {
+      return Arbre(e.GetResultat());
+    } catch (objectdb::EExceptionNet& e) {
+      return u"Exception : " + e.Message();
+    }
+    return {};
+  }
+  static String Arbre(const TRef<core::IResultat>& r, int profondeur = 0) {
+    if (!r) return {};
+    String s = String(static_cast<size_t>(profondeur) * 2, u' ') + r->GetMessage() + u"\n";
+    for (const auto& f : r->Fils()) s += Arbre(f, profondeur + 1);
+    return s;
+  }
+  static bool Contient(const String& s, const String& m) { return s.find(m) != String::npos; }
+
+  TBaseXiPersonnes Base;
+  TNetBasePersonnes Net{Base};
+};
+
+}  // namespace formats::shared::essai

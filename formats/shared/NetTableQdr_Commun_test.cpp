@@ -1,0 +1,178 @@
+#include "formats/shared/NetTableQdr_Commun.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/shared/EssaiPersonnes_test.h"
+#include "formats/shared/NetTableQdr_Authentifiant.h"
+#include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
+#include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_FonctionPersonnel.h"
+#include "formats/shared/NetTableQdr_Grade.h"
+#include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_Personnel.h"
+#include "formats/shared/NetTableQdr_Responsable.h"
+#include "formats/shared/NetTableQdr_Statut.h"
+#include "platform/Texte.h"
+
+namespace formats::shared {
+namespace {
+
+using core::TypeVersion;
+using essai::TPersonnesEssai;
+using P = TypeProduitQuorvel;
+namespace ms = model::shared;
+
+const char16_t* const kTables[] = {u"AUTHENTIFIANT",         u"COORDONNEES",    u"FONCTIONPERSONNEL",
+                                   u"FONCTIONPROF",          u"RESPONSABLE",    u"INSPECTEURPEDAGOGIQUE",
+                                   u"GRADE",                 u"STATUT",         u"MODALITEAFFECTATION",
+                                   u"AUTORISATIONPROFESSEUR", u"MODALITESERVICE", u"AUTORISATIONPERSONNEL",
+                                   u"PERSONNEL"};
+
+TEST(PeopleTablesRegistration, CreationVersionsByWritingProduct) {
+  struct Cas {
+    const char16_t* nom;
+    P produit;
+    std::optional<TypeVersion> creation;  // none: not registered
+  };
+  const Cas cas[] = {
+      {u"PERSONNEL", P::Tzq_VELMARE, TypeVersion(12)},
+      {u"PERSONNEL", P::Tzq_ZKT, TypeVersion(16)},
+      {u"PERSONNEL", P::Tzq_MARVIX, std::nullopt},
+      {u"INSPECTEURPEDAGOGIQUE", P::Tzq_VELMARE, TypeVersion(12)},
+      {u"INSPECTEURPEDAGOGIQUE", P::Tzq_ZKT, TypeVersion(16)},
+      {u"INSPECTEURPEDAGOGIQUE", P::Tzq_Zq, std::nullopt},
+      {u"AUTHENTIFIANT", P::Tzq_VELMARE, TypeVersion(12)},
+      {u"AUTHENTIFIANT", P::Tzq_ZKT, TypeVersion(0)},
+      {u"COORDONNEES", P::Tzq_VELMARE, TypeVersion(12)},
+      {u"COORDONNEES", P::Tzq_MARVIX, TypeVersion(0)},
+      {u"AUTORISATIONPERSONNEL", P::Tzq_ZKT, TypeVersion(11)},
+      {u"FONCTIONPERSONNEL", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"FONCTIONPROF", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"GRADE", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"MODALITEAFFECTATION", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"MODALITESERVICE", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"STATUT", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"AUTORISATIONPROFESSEUR", P::Tzq_VELMARE, TypeVersion(0)},
+      {u"RESPONSABLE", P::Tzq_VELMARE, TypeVersion(11)},
+  };
+  for (const auto& c : cas) {
+    TPersonnesEssai e(c.produit, TypeVersion(17));
+    TNetXiQdr* t = e.Table(c.nom);
+    ASSERT_EQ(t != nullptr, c.creation.has_value()) << platform::U8(c.nom);
+    if (t) {
+      EXPECT_TRUE(t->VersionCreation().EgalA(*c.creation, 4)) << platform::U8(c.nom);
+    }
+  }
+  EXPECT_EQ(String(PositionRegistreQdr(u"AUTORISATIONPROFESSEUR")->Suffixe), u".AUP");
+  // None of the thirteen waits any more.
+  const auto attente = PositionsEnAttenteQdr();
+  for (const char16_t* nom : kTables) EXPECT_EQ(std::count(attente.begin(), attente.end(), String(nom)), 0);
+}
+
+TEST(PeopleTablesRegistration, GuardianLayoutChosenByProductAndVersion) {
+  struct Cas {
+    P produit;
+    TypeVersion version;
+    const char16_t* ancien;  // nullptr: the current layout
+  };
+  const Cas cas[] = {
+      {P::Tzq_VELMARE, TypeVersion(12), nullptr},
+      {P::Tzq_ZKT, TypeVersion(17), nullptr},
+      {P::Tzq_VELMARE, TypeVersion(11, 5), u"TNetResponsableVLQAvant12_0_0"},
+      {P::Tzq_VELMARE, TypeVersion(11, 99), u"TNetResponsableVLQAvant12_0_0"},
+      {P::Tzq_ZKT, TypeVersion(13, 9), u"TNetResponsableZKTAvant1400"},
+      {P::Tzq_ZKT, TypeVersion(14, 0, 1), u"TNetResponsableZKTAvant1402"},
+      {P::Tzq_ZKT, TypeVersion(14, 0, 98), u"TNetResponsableZKTAvant1500"},
+      {P::Tzq_ZKT, TypeVersion(14, 0, 99), u"TNetResponsableZKTAvant1600"},
+      {P::Tzq_ZKT, TypeVersion(15, 3), u"TNetResponsableZKTAvant1600"},
+      {P::Tzq_ZKT, TypeVersion(16, 2), u"TNetResponsableZKTAvant1700"},
+      {P::Tzq_MARVIX, TypeVersion(5), nullptr},
+  };
+  for (const auto& c : cas) {
+    TPersonnesEssai e(c.produit, c.version);
+    TNetXiQdr* t = e.Table(u"RESPONSABLE");
+    ASSERT_NE(t, nullptr);
+    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
+    if (!c.ancien) {
+      EXPECT_NE(dynamic_cast<TNetResponsable*>(t), nullptr) << c.version.VersChaine().size();
+      continue;
+    }
+    ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
+    EXPECT_EQ(nonLu->Format(), c.ancien);
+  }
+}
+
+TEST(PeopleTablesRegistration, OlderLayoutNotReadYetRefusesTheTableNamingIt) {
+  TPersonnesEssai e(P::Tzq_VELMARE, TypeVersion(11, 5));
+  const String erreur = e.Lire(u"RESPONSABLE", essai::TOctets().Cardinal32(0).Cardinal32(0).V);
+  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"RESPONSABLE")) << platform::U8(erreur);
+  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"TNetResponsableVLQAvant12_0_0")) << platform::U8(erreur);
+  EXPECT_TRUE(TPersonnesEssai::Contient(erreur, u"11.5.0.0")) << platform::U8(erreur);
+  // The other lists and profiles follow their own rules.
+  TPersonnesEssai zkt(P::Tzq_ZKT, TypeVersion(15));
+  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"GRADE"))->Format(), u"TNetGradeZKTAvant1600");
+  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"STATUT"))->Format(), u"TNetStatutZKTAvant1600");
+  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
+            u"TNetAutorisationProfesseurZKTAvant17_0_0");
+  EXPECT_NE(dynamic_cast<TNetFonctionPersonnel*>(zkt.Table(u"FONCTIONPERSONNEL")), nullptr);
+  TPersonnesEssai zkt14(P::Tzq_ZKT, TypeVersion(14, 0, 98, 9));
+  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(zkt14.Table(u"MODALITESERVICE"))->Format(),
+            u"TNetModaliteServiceZKTAvant1500");
+  TPersonnesEssai vlq(P::Tzq_VELMARE, TypeVersion(10, 0, 0, 5));
+  EXPECT_EQ(dynamic_cast<TNetXiFormatNonLuBase*>(vlq.Table(u"AUTORISATIONPROFESSEUR"))->Format(),
+            u"TNetAutorisationProfesseurVLQAvant10_0_1");
+}
+
+// A section of one row with empty strings and arrays: header, marker, then
+// the record, whose field-by-field bytes are the declared size.
+TEST(PeopleTablesLayouts, FieldByFieldRecordsTakeTheirDeclaredSize) {
+  TPersonnesEssai e;
+  auto& b = e.Base;
+  ms::TypeAuthentifiant a;
+  a.Ident = 3;
+  const Cardinal auth = b.Creer(b.Authentifiants, a);
+  ms::TypeCoordonnees c;
+  c.Ident = 4;
+  b.Creer(b.Coordonnees, c);
+  ms::TypeResponsable r;
+  r.Ident = 5;
+  r.NumeroAuthentifiant = r.NumeroAuthentifiantENT = auth;
+  b.Creer(b.Responsables, r);
+  ms::TypePersonnel p;
+  p.Ident = 6;
+  p.NumeroAuthentifiant = auth;
+  b.Creer(b.Personnels, p);
+  ms::TypeInspecteurPedagogique i;
+  i.Ident = 7;
+  i.NumeroAuthentifiant = auth;
+  b.Creer(b.Inspecteurs, i);
+  ms::TypeAutorisationProfesseur ap;
+  ap.Ident = 8;
+  ap.Libelle = u"";
+  b.Creer(b.AutorisationsProf, ap);
+  const std::pair<const char16_t*, size_t> cas[] = {
+      {u"AUTHENTIFIANT", 112}, {u"COORDONNEES", 64}, {u"RESPONSABLE", 58},
+      {u"PERSONNEL", 44},      {u"INSPECTEURPEDAGOGIQUE", 28}, {u"AUTORISATIONPROFESSEUR", 247},
+  };
+  for (const auto& [nom, taille] : cas) EXPECT_EQ(e.Ecrire(nom).size(), 8 + 4 + taille) << platform::U8(nom);
+  static_assert(TypeNetResponsable::kTailleDeclaree == 58 && TypeNetPersonnel::kTailleDeclaree == 44);
+  static_assert(TailleBrute<TypeNetFonctionPersonnel>() == 68 && TailleBrute<TypeNetStatut>() == 108);
+  static_assert(TailleBrute<TypeNetAutorisationPersonnel>() == 90 && TailleBrute<TypeNetGrade>() == 57);
+}
+
+TEST(PeopleTablesLayouts, RightsProfileOffsetsInTheStoredRecord) {
+  // Offsets of a field-by-field record: the widths of the fields before it.
+  using T = TypeNetAutorisationProfesseur;
+  EXPECT_EQ(SommeLargeursDeclarees<T>(&T::Ident, &T::OrigineCreation, &T::Libelle), 12);
+  EXPECT_EQ(SommeLargeursDeclarees<T>(&T::Ident, &T::OrigineCreation, &T::Libelle, &T::AutBrisquet), 27);
+  EXPECT_EQ(SommeLargeursDeclarees<T>(&T::Ident, &T::OrigineCreation, &T::Libelle, &T::AutBrisquet,
+                                      &T::AutModeEnseignant),
+            135);
+  EXPECT_EQ(SommeLargeursDeclarees<T>(&T::Ident, &T::OrigineCreation, &T::Libelle, &T::AutBrisquet,
+                                      &T::AutModeEnseignant, &T::AutInternet),
+            243);
+}
+
+}  // namespace
+}  // namespace formats::shared
