@@ -23,6 +23,8 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_Statut.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 #include "objectdb/ObjetsReseau.h"
 
 namespace formats::shared::essai {
@@ -164,6 +166,33 @@ struct TPersonnesEssai {
 
   TBaseXiPersonnes Base;
   TNetBasePersonnes Net{Base};
+};
+
+}  // namespace formats::shared::essai
+
+namespace formats::shared::essai {
+
+// Gathers every journal event while it is installed.
+class TJournauxCaptures : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournauxCaptures() {
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
+                                                             static_cast<core::IJournauxEvenements*>(this));
+  }
+  void Retirer() { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
+  void AjouterEvenement(core::StringView ASource, core::StringView APriorite, Integer, core::StringView ADetail,
+                        core::StringView ATitre) override {
+    Texte += String(ASource) + u"|" + String(APriorite) + u"|" + String(ADetail) + u"|" + String(ATitre) + u"\n";
+  }
+  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
+  std::string ContenuJournal(Integer) override { return {}; }
+  String Texte;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
 };
 
 }  // namespace formats::shared::essai
