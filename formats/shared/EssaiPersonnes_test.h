@@ -196,3 +196,22 @@ class TJournauxCaptures : public core::TObjetInterfacable, public virtual core::
 };
 
 }  // namespace formats::shared::essai
+
+namespace formats::shared::essai {
+
+// A manager whose built-in labels are their translation keys: the tests
+// have no dictionary, which would give every key the same empty text.
+template <class G>
+class TAuxCles : public G {
+ public:
+  using G::G;
+  String Texte(const String& ACle) const override { return ACle; }
+};
+template <class G>
+TAuxCles<G>* AttacherAuxCles(TPersonnesEssai& AEssai, const String& ANom) {
+  auto g = core::CreerRef<TAuxCles<G>>(&AEssai.Base);
+  AEssai.Table(ANom)->FGestionnaireArticlesInitiaux = g;
+  return g.Get();
+}
+
+}  // namespace formats::shared::essai

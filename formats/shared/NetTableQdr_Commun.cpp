@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_Commun.h"
 
+#include "core/Traduction.h"
+
 namespace formats::shared {
 
 const char16_t* FormatAncienSelonRegles(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion,
@@ -17,6 +19,8 @@ String TNetXiFormatNonLuBase::MessageRefus() const {
 void TNetXiFormatNonLuBase::LireEntete(core::IFormatter*, TRef<core::IErreur>&) {
   throw objectdb::EExceptionLectureFichier(MessageRefus());
 }
+
+String TGestionnaireArticlesInitiauxMarvix::Texte(const String& ACle) const { return core::Traduire(ACle); }
 
 void AttacherGestionnaire(objectdb::TNetXi* ANetXi, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire) {
   if (ANetXi) ANetXi->FGestionnaireArticlesInitiaux = std::move(AGestionnaire);

@@ -135,6 +135,8 @@ class TGestionnaireArticlesInitiauxMarvix : public objectdb::TGestionnaireArticl
   TRef<I> Service() const {
     return ServiceRecense<I>(FBaseXi);
   }
+  // The built-in labels' texts: the translation dictionary's.
+  virtual String Texte(const String& ACle) const;
 
  protected:
   TBaseXi* FBaseXi;  // the in-memory base, which outlives its stored tables

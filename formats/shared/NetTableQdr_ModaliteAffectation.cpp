@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
 
-#include "core/Traduction.h"
-
 namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationModaliteAffectation;
@@ -17,7 +15,7 @@ void TGestionnaireArticlesInitiauxModaliteAffectation::GererArticlesPreExistants
   if (!table) return;
   const auto service = Service<model::contracts::IServiceModaliteAffectation>();
   for (const auto& [origine, cle] : lignes) {
-    const String libelle = core::Traduire(cle);
+    const String libelle = Texte(cle);
     AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
     });

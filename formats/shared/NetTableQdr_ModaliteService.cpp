@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_ModaliteService.h"
 
-#include "core/Traduction.h"
-
 namespace formats::shared {
 
 using O = model::shared::TypeOrigineCreationModaliteService;
@@ -17,7 +15,7 @@ void TGestionnaireArticlesInitiauxModaliteService::GererArticlesPreExistants(boo
   if (!table) return;
   const auto service = Service<model::contracts::IServiceModaliteService>();
   for (const auto& [origine, cle] : lignes) {
-    const String libelle = core::Traduire(cle);
+    const String libelle = Texte(cle);
     AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(libelle, c); });
     });

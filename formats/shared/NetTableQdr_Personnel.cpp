@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_Personnel.h"
 
-#include "core/Traduction.h"
-
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -76,12 +74,12 @@ void TGestionnaireArticlesInitiauxPersonnel::GererArticlesExemples(Integer ANomb
   const auto service = Service<model::contracts::IServicePersonnel>();
   for (const auto& e : ExemplesPersonnel()) {
     if (personnels->NumeroArticleDOrigineCreationSaufUtilisateur(e.Origine)) continue;
-    const String nom = core::Traduire(e.CleNom);
+    const String nom = Texte(e.CleNom);
     Cardinal n = personnels->NumeroArticleDeNomEtPrenom(nom, String());
     if (n == 0) {
       n = CreerParService(service, [&](auto& s, Cardinal& c) { return s.Creer(nom, String(), c); });
       const Cardinal fonction = e.CleFonction && fonctions && n != 0
-                                    ? fonctions->NumeroArticleDeNom(core::Traduire(e.CleFonction))
+                                    ? fonctions->NumeroArticleDeNom(Texte(e.CleFonction))
                                     : 0;
       if (fonction != 0)
         AppelProtege([&]() -> Cardinal {

@@ -1,7 +1,5 @@
 #include "formats/shared/NetTableQdr_Statut.h"
 
-#include "core/Traduction.h"
-
 namespace formats::shared {
 
 namespace ms = model::shared;
@@ -37,7 +35,7 @@ void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool ACherch
   if (!table) return;
   const auto service = Service<mc::IServiceStatut>();
   for (const auto& l : lignes) {
-    const String libelle = core::Traduire(l.cle);
+    const String libelle = Texte(l.cle);
     AssurerArticleInitial(table, l.origine, &libelle, AChercherSeulement, true, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) {
         s.Creer(libelle, static_cast<mc::TypeStatutProfesseur>(l.statut),
