@@ -199,13 +199,14 @@ class TJournauxCaptures : public core::TObjetInterfacable, public virtual core::
 
 namespace formats::shared::essai {
 
-// A manager whose built-in labels are their translation keys: the tests
-// have no dictionary, which would give every key the same empty text.
+// A manager whose built-in labels are their translation keys after the
+// last '/' (short enough for the stored labels): the tests have no
+// dictionary, which would give every key the same empty text.
 template <class G>
 class TAuxCles : public G {
  public:
   using G::G;
-  String Texte(const String& ACle) const override { return ACle; }
+  String Texte(const String& ACle) const override { return ACle.substr(ACle.rfind(u'/') + 1); }
 };
 template <class G>
 TAuxCles<G>* AttacherAuxCles(TPersonnesEssai& AEssai, const String& ANom) {
