@@ -2,7 +2,6 @@
 // A stored shared base holding the people and login tables and the tables
 // they refer to, registered through the shared registry; fake data services
 // go in its proxy list.
-#include <gtest/gtest.h>
 
 #include <functional>
 
