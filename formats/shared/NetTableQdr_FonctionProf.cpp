@@ -24,7 +24,9 @@ void TGestionnaireArticlesInitiauxFonctionProf::GererArticlesPreExistants(bool A
   auto* table = Table<TXiFonctionProf>();
   if (!table) return;
   const auto service = Service<model::contracts::IServiceFonctionProf>();
-  for (const auto& [origine, libelle] : lignes) {
+  for (const auto& ligne : lignes) {
+    const O origine = ligne.first;
+    const String libelle = ligne.second;
     const Cardinal n = AssurerArticleInitial(table, origine, nullptr, AChercherSeulement, false, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) { s.Creer(static_cast<model::contracts::TypeOrigineCreationFonctionProf>(origine), libelle, c); });
     });
