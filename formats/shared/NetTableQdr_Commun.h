@@ -14,6 +14,7 @@
 // - Initial-article managers rest on TGestionnaireArticlesInitiauxMarvix,
 //   which keeps the in-memory base; their service calls go through
 //   AppelProtege: a failure leaves 0 and stops nothing.
+#include <cstring>
 #include <vector>
 
 #include "formats/shared/NetBaseQdr.h"
@@ -42,6 +43,49 @@ struct TLargeurDeclaree;
 #define QUORVEL_TAILLE_DECLAREE(T, Taille, ...)                                                       \
   static_assert(::formats::shared::SommeLargeursDeclarees<T>(__VA_ARGS__) == (Taille),                  \
                 #T " is not of its declared size")
+
+// ---- short strings at odd offsets of packed layouts ----
+
+// A short string of capacity N kept as its 2 + 2N bytes, for the packed
+// layouts that place one at an odd offset, where the aligned short-string
+// type cannot live. It travels exactly as that type does and converts to
+// and from it by copy.
+template <int N>
+struct TChaineCourteStockee {
+  using TChaine = core::_TYPE_CHAINE_COURTE<N>;
+  core::Byte Octets[TChaine::TailleOctets] = {};
+
+  TChaine Valeur() const {
+    TChaine c;
+    std::memcpy(&c.FLongueur, Octets, 2);
+    std::memcpy(c.FCaracteres, Octets + 2, sizeof c.FCaracteres);
+    return c;
+  }
+  operator TChaine() const { return Valeur(); }  // NOLINT: the stored field reads as its string
+  TChaineCourteStockee& operator=(const TChaine& AChaine) {
+    std::memcpy(Octets, &AChaine.FLongueur, 2);
+    std::memcpy(Octets + 2, AChaine.FCaracteres, sizeof AChaine.FCaracteres);
+    return *this;
+  }
+  static Integer Serialiser(core::TypeModeSerialisation AMode, void* AContenu, core::IFormatter& AFormatter) {
+    auto* stocke = static_cast<TChaineCourteStockee*>(AContenu);
+    TChaine c = stocke->Valeur();
+    const Integer r = core::DescriptionDe<TChaine>().AttributSerialiseur(AMode, &c, AFormatter);
+    if (AMode == core::TypeModeSerialisation::mDeserialise) *stocke = c;
+    return r;
+  }
+};
+template <int N>
+const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteStockee<N>*) {
+  static const core::TDescriptionType d = [] {
+    core::TDescriptionType r = core::DescriptionDe<core::_TYPE_CHAINE_COURTE<N>>();
+    r.AttributSerialiseur = &TChaineCourteStockee<N>::Serialiser;
+    r.AttributComparateur = nullptr;
+    r.AttributStringRepr = nullptr;
+    return r;
+  }();
+  return d;
+}
 
 // ---- old layouts not read yet ----
 

@@ -14,7 +14,7 @@ struct TypeNetFonctionPersonnel {
   static constexpr Integer kTailleBrute = 68;
   Cardinal Ident = 0;
   model::shared::TypeOrigineCreationFonctionPersonnel OrigineCreation{};
-  core::TypeChaineCourte30 Nom;
+  TChaineCourteStockee<30> Nom;
   model::shared::TypeGenreFonctionPersonnel GenreFonction{};
 };
 #pragma pack(pop)

@@ -14,7 +14,7 @@ struct TypeNetGrade {
   static constexpr Integer kTailleBrute = 57;
   Cardinal Ident = 0;
   decltype(TypeGrade::OrigineCreation) OrigineCreation{};
-  core::TypeChaineCourte25 Libelle;
+  TChaineCourteStockee<25> Libelle;
 };
 #pragma pack(pop)
 QUORVEL_TAILLE_BRUTE(TypeNetGrade);

@@ -15,7 +15,7 @@ struct TypeNetStatut {
   static constexpr Integer kTailleBrute = 108;
   Cardinal Ident = 0;
   model::shared::TypeOrigineCreationStatutProfesseur OrigineCreation{};
-  core::TypeChaineCourte50 Libelle;
+  TChaineCourteStockee<50> Libelle;
   model::shared::TypeStatutProfesseur Statut{};
 };
 #pragma pack(pop)
