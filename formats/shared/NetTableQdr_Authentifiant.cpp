@@ -9,7 +9,7 @@ TRef<core::IErreur> TNetAuthentifiant::DeserialiserArticle(const TypeNetAuthenti
   X.GenreConnexion = N.GenreConnexion;
   X.Login = N.Login;
   X.MotDePasse = N.MotDePasse;
-  X.MasquerMDP = N.MasquerMDP;
+  X.MasquerMDP = BooleenStocke(N.MasquerMDP);
   X.GenreModifMDP = N.GenreModifMDP;
   X.DateModifMDP = N.DateModifMDP;
   return {};

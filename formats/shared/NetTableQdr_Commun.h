@@ -278,6 +278,14 @@ const C& CommeArticleContrat(const Row& AArticle) {
   return reinterpret_cast<const C&>(AArticle);
 }
 
+// A stored flag as the row's Boolean: any non-zero byte is true (a stored
+// byte need not be 0 or 1, and a bool holding another value is undefined).
+inline bool BooleenStocke(const bool& AStocke) {
+  unsigned char c;
+  std::memcpy(&c, &AStocke, 1);
+  return c != 0;
+}
+
 // ---- the low byte of a 4-byte stored origin ----
 
 template <class O>

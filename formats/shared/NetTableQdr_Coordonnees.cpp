@@ -21,15 +21,15 @@ TRef<core::IErreur> TNetCoordonnees::DeserialiserArticle(const TypeNetCoordonnee
                                                      N.IdentDepartement, false, FXi, erreur);
   X.NumeroPays =
       IdentEnNumeroDeserialisation(FBaseXi->GetTable<model::shared::TXiPays>(), N.IdentPays, false, FXi, erreur);
-  X.AdressePrivee = N.AdressePrivee;
+  X.AdressePrivee = BooleenStocke(N.AdressePrivee);
   X.TelephoneFixe = N.TelephoneFixe;
   X.TelephonePortable.Indicatif = N.TelephonePortable.Indicatif;
   X.TelephonePortable.Numero = N.TelephonePortable.Numero;
-  X.SMSAutorise = N.SMSAutorise;
+  X.SMSAutorise = BooleenStocke(N.SMSAutorise);
   X.AutreTelephone = N.AutreTelephone;
   X.EMail = N.EMail;
-  X.EMailAutorise = N.EMailAutorise;
-  X.CourrierPapierAutorise = N.CourrierPapierAutorise;
+  X.EMailAutorise = BooleenStocke(N.EMailAutorise);
+  X.CourrierPapierAutorise = BooleenStocke(N.CourrierPapierAutorise);
   X.SiteInternet = N.SiteInternet;
   return erreur;
 }

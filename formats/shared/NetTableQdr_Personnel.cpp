@@ -23,10 +23,10 @@ TRef<core::IErreur> TNetPersonnel::DeserialiserArticle(const TypeNetPersonnel& N
       IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), N.IdentCoordonnees, false, FXi, erreur);
   X.NumeroAutorisation = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiAutorisationPersonnel>(),
                                                       N.IdentAutorisation, false, FXi, erreur);
-  X.AutoriseSanction = N.AutoriseSanction;
-  X.PresidentConseil = N.PresidentConseil;
-  X.DestinataireInfosGenerales = N.DestinataireInfosGenerales;
-  X.DestinataireInfosParent = N.DestinataireInfosParent;
+  X.AutoriseSanction = BooleenStocke(N.AutoriseSanction);
+  X.PresidentConseil = BooleenStocke(N.PresidentConseil);
+  X.DestinataireInfosGenerales = BooleenStocke(N.DestinataireInfosGenerales);
+  X.DestinataireInfosParent = BooleenStocke(N.DestinataireInfosParent);
   return erreur;
 }
 

@@ -19,8 +19,8 @@ TRef<core::IErreur> TNetResponsable::DeserialiserArticle(const TypeNetResponsabl
   X.NumeroProfession =
       IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiProfession>(), N.IdentProfession, false, FXi, erreur);
   X.IdentSconet = N.IdentSconet;
-  X.EstDelegue = N.EstDelegue;
-  X.DestinataireInfosGenerales = N.DestinataireInfosGenerales;
+  X.EstDelegue = BooleenStocke(N.EstDelegue);
+  X.DestinataireInfosGenerales = BooleenStocke(N.DestinataireInfosGenerales);
   X.NbEnfantsACharge = N.NbEnfantsACharge;
   X.NbEnfantsSecondDegre = N.NbEnfantsSecondDegre;
   X.NbEnfantsEtablissement = N.NbEnfantsEtablissement;
