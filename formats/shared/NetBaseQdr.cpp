@@ -16,6 +16,7 @@
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 
+#include "formats/shared/NetTableQdr_Calendrier.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Contact.h"
 #include "model/params/ParametresQdr_Grille.h"
@@ -56,12 +57,12 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), nullptr},
       {4, u"ACTEMEDICAL", u".ACM", Tous(10), nullptr},
       {5, u"ACTEURDOSSIER", u".ADO", Tous(0), nullptr},
-      {6, u"AHE", nullptr, Tous(0), nullptr},
-      {7, u"ALTERNANCE", nullptr, Tous(0), nullptr},
+      {6, u"AHE", nullptr, Tous(0), &InstancierAHE},
+      {7, u"ALTERNANCE", nullptr, Tous(0), &InstancierAlternance},
       {8, u"ALTERNANCEGEP", nullptr, Tous(0), nullptr},
       {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), &InstancierAuthentifiant},
       {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
-      {11, u"CALENDRIER", nullptr, Tous(0), nullptr},
+      {11, u"CALENDRIER", nullptr, Tous(0), &InstancierCalendrier},
       {12, u"CIVILITE", u".CIV", Tous(0), nullptr},
       {13, u"NIVEAU", u".NIV", Tous(0), nullptr},
       {14, u"CLASSEPREV", nullptr, ZktVlq(0, 12), nullptr},
@@ -106,12 +107,12 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {53, u"OBJETDOSSIER", u".ODO", Tous(0), nullptr},
       {54, u"OPTION", u".OPT", Tous(0), nullptr},
       {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
-      {56, u"PERIODECALENDRIER", nullptr, Tous(0), nullptr},
+      {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
       {57, u"PROFESSION", u".PON", VlqAutres(10, 0), nullptr},
       {58, u"PROVENANCE", u".PRV", Tous(10), nullptr},
       {59, u"REGIMEELEVE", u".RGM", Tous(0), nullptr},
       {60, u"REGIMESORTIE", nullptr, Tous(0), nullptr},
-      {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), nullptr},
+      {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), &InstancierRelationAlternancePeriodeCalendrierCalendrier},
       {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), nullptr},
       {63, u"SITUATION", u".SIT", Tous(0), nullptr},
       {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), nullptr},
