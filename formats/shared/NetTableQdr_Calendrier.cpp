@@ -1,8 +1,11 @@
 #include "formats/shared/NetTableQdr_Calendrier.h"
 
 #include <cstring>
+#include <exception>
+#include <type_traits>
 
 #include "formats/shared/NetBaseQdr.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "platform/Collation.h"
 
 namespace formats::shared {
@@ -402,6 +405,107 @@ TRef<core::IErreur> TNetRelationAlternancePeriodeCalendrierZKTAvant1600::Deseria
   return erreur;
 }
 
+// ---- built-in rows ----
+
+namespace {
+
+// A service's error is the service's business: the row is then missing.
+template <class F>
+Cardinal CreerSansErreur(F&& ACreation) {
+  Cardinal numero = 0;
+  try {
+    ACreation(numero);
+  } catch (const std::exception&) {
+    numero = 0;
+  }
+  return numero;
+}
+
+Cardinal NombreSemainesAnnee(const TBaseXi& ABaseXi) {
+  for (Integer i = 0; i < ABaseXi.NombreParametresBase(); ++i)
+    if (const auto* a = dynamic_cast<const model::params::TParametresAnnee*>(ABaseXi.GetParametresBaseParIndice(i)))
+      return a->NombreSemaines();
+  return 0;
+}
+
+}  // namespace
+
+std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
+  using model::shared::TypeChoixFrequencePlace;
+  using model::shared::TypeFrequencePlace;
+  const Cardinal h = (ANombreSemaines + 1) / 2;
+  const struct {
+    OA origine;
+    const char16_t* code;
+    Cardinal numerateur;
+    TypeChoixFrequencePlace choix;
+    bool annee;
+  } lignes[] = {{OA::OCA_Vide, u"", 0, {TypeFrequencePlace::H}, false},
+                {OA::OCA_Pre_H, u"H", ANombreSemaines, {TypeFrequencePlace::H}, true},
+                {OA::OCA_Pre_Q, u"Q", h, {TypeFrequencePlace::QZ1, TypeFrequencePlace::QZ2}, true},
+                {OA::OCA_Pre_Q1, u"Q1", h, {TypeFrequencePlace::QZ1}, true},
+                {OA::OCA_Pre_Q2, u"Q2", h, {TypeFrequencePlace::QZ2}, true}};
+  std::vector<TypeAlternance> r;
+  for (const auto& l : lignes) {
+    TypeAlternance a;
+    a.OrigineCreation = l.origine;
+    a.Code = l.code;
+    a.Numerateur = l.numerateur;
+    a.ChoixFrequence = l.choix;
+    a.DomaineAlternance = l.annee ? core::TypeDomaine::Plein() : core::TypeDomaine::Vide();
+    r.push_back(a);
+  }
+  return r;
+}
+
+void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiAlternance>() : nullptr;
+  if (!table) return;
+  for (const TypeAlternance& a : AlternancesStandard(NombreSemainesAnnee(*FBaseXi))) {
+    Cardinal numero = table->NumeroParOrigineCreation(a.OrigineCreation);
+    if (numero == 0 && !AChercherSeulement && FCreateur)
+      numero = CreerSansErreur([&](Cardinal& n) { n = FCreateur(*FBaseXi, a); });
+    table->_AffecterAlternanceStd(a.OrigineCreation, numero);
+  }
+}
+
+void TGestionnaireArticlesInitiauxPeriodeCalendrier::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiPeriodeCalendrier>() : nullptr;
+  if (!table) return;
+  Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OP::OCPC_Pre_AnneeComplete);
+  if (numero == 0 && !AChercherSeulement)
+    if (auto service = GetServicePeriodeCalendrier(FBaseXi))
+      numero = CreerSansErreur([&](Cardinal& n) {
+        service->Creer(static_cast<model::contracts::TypeOrigineCreationPeriodeCalendrier>(OP::OCPC_Pre_AnneeComplete),
+                       u"  Année Complète", core::TypeDomaine::Plein(), 0, n);
+      });
+  table->_Affecter_NumeroAnneeComplete(numero);
+}
+
+void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticleVide(
+    bool AChercherSeulement) {
+  auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier>()
+                        : nullptr;
+  auto* alternances = FBaseXi ? FBaseXi->GetTable<model::shared::TXiAlternance>() : nullptr;
+  auto* periodes = FBaseXi ? FBaseXi->GetTable<model::shared::TXiPeriodeCalendrier>() : nullptr;
+  if (!table || !alternances || !periodes) return;
+  Cardinal numero = table->NumeroArticleDOrigineCreationSaufUtilisateur(OR::OCRAPCC_Vide);
+  if (numero == 0 && !AChercherSeulement)
+    if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
+      numero = CreerSansErreur([&](Cardinal& n) {
+        service->Creer(static_cast<model::contracts::TypeOrigineCreationRAPCC>(OR::OCRAPCC_Vide),
+                       alternances->NumeroArticleVide(), periodes->NumeroAnneeComplete(), 0, n);
+      });
+  table->SetNumeroArticleVide(numero);
+}
+
+void TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier::GererArticlesPreExistants(
+    bool AChercherSeulement) {
+  if (AChercherSeulement) return;
+  if (auto service = GetServiceRelationAlternancePeriodeCalendrierCalendrier(FBaseXi))
+    CreerSansErreur([&](Cardinal&) { service->CreerAnnuellesCalendrier(0); });
+}
+
 // ---- selection and instanciators ----
 
 namespace {
@@ -438,13 +542,17 @@ TypeClasseNetXi ClasseNetRelationAlternancePeriodeCalendrierCalendrier(TypeProdu
 }
 
 namespace {
-template <class TableXi>
+// The registration, with the table's initial-row manager G when it has one.
+template <class TableXi, class G = void>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&)) {
   const TPositionRegistreQdr* position = PositionRegistreQdr(ANom);
   if (!position) return nullptr;
-  return ANetBase.AjouterNetXiDePosition(*position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                                         typeid(TableXi));
+  objectdb::TNetXi* net = ANetBase.AjouterNetXiDePosition(
+      *position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TableXi));
+  if constexpr (!std::is_void_v<G>)
+    if (net) net->FGestionnaireArticlesInitiaux = core::CreerRef<G>(net->BaseXi());
+  return net;
 }
 }  // namespace
 
@@ -452,17 +560,18 @@ objectdb::TNetXi* InstancierAHE(TNetBaseQdr& ANetBase) {
   return InstancierDe<model::shared::TXiAHE>(ANetBase, u"AHE", &ClasseNetAHE);
 }
 objectdb::TNetXi* InstancierAlternance(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiAlternance>(ANetBase, u"ALTERNANCE", &ClasseNetAlternance);
+  return InstancierDe<model::shared::TXiAlternance, TGestionnaireArticlesInitiauxAlternance>(ANetBase, u"ALTERNANCE", &ClasseNetAlternance);
 }
 objectdb::TNetXi* InstancierCalendrier(TNetBaseQdr& ANetBase) {
   return InstancierDe<model::shared::TXiCalendrier>(ANetBase, u"CALENDRIER", &ClasseNetCalendrier);
 }
 objectdb::TNetXi* InstancierPeriodeCalendrier(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiPeriodeCalendrier>(ANetBase, u"PERIODECALENDRIER",
+  return InstancierDe<model::shared::TXiPeriodeCalendrier, TGestionnaireArticlesInitiauxPeriodeCalendrier>(ANetBase, u"PERIODECALENDRIER",
                                                           &ClasseNetPeriodeCalendrier);
 }
 objectdb::TNetXi* InstancierRelationAlternancePeriodeCalendrierCalendrier(TNetBaseQdr& ANetBase) {
-  return InstancierDe<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier>(
+  return InstancierDe<model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier,
+                      TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier>(
       ANetBase, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER",
       &ClasseNetRelationAlternancePeriodeCalendrierCalendrier);
 }

@@ -27,6 +27,9 @@
 // The old layouts carry no origin: it is derived from the row's code and
 // numerator, root label, or linked rows, the texts depending on the
 // installation's country.
+#include <functional>
+#include <vector>
+
 #include "formats/shared/NetXiQdr.h"
 #include "model/params/ParametresSelonPays.h"
 #include "model/shared/TableQdr_AHE.h"
@@ -244,6 +247,57 @@ QUORVEL_NET_QDR_LECTURE_(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
 #undef QUORVEL_NET_QDR_COURANT_
 // Before 15.0 the link table has the same layout and reading as before 16.0.
 using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternancePeriodeCalendrierZKTAvant1600;
+
+// ---- built-in rows ----
+//
+// Run after each load (empty row, then built-in rows, table by table in
+// registry order). A row missing from the table is created through the
+// table's data service unless the call only searches; a missing or failing
+// service leaves the number 0. Whatever the outcome, the number is recorded
+// in the in-memory table.
+
+// The five built-in alternations of a year of ANombreSemaines weeks, in
+// their order: empty, H (every week), Q, Q1, Q2 (half the weeks, rounded up).
+std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
+
+class TGestionnaireArticlesInitiauxAlternance : public objectdb::TGestionnaireArticlesInitiaux {
+ public:
+  // Creates a row through the alternation service; 0 when it fails.
+  using TCreateur = std::function<Cardinal(TBaseXi&, const TypeAlternance&)>;
+  // The default creator is the alternation service, nil until its contract
+  // carries the row types of these tables.
+  explicit TGestionnaireArticlesInitiauxAlternance(TBaseXi* ABaseXi, TCreateur ACreateur = {})
+      : FBaseXi(ABaseXi), FCreateur(std::move(ACreateur)) {}
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
+  TCreateur FCreateur;
+};
+
+class TGestionnaireArticlesInitiauxPeriodeCalendrier : public objectdb::TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxPeriodeCalendrier(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  // The whole-year period "  Année Complète", "AC", weeks 1 to 52.
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
+};
+
+class TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier
+    : public objectdb::TGestionnaireArticlesInitiaux {
+ public:
+  explicit TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier(TBaseXi* ABaseXi)
+      : FBaseXi(ABaseXi) {}
+  // The empty link: the empty alternation on the whole-year period, no calendar.
+  void GererArticleVide(bool AChercherSeulement) override;
+  // The annual links of no calendar, made by the service.
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+
+ private:
+  TBaseXi* FBaseXi;  // not owned
+};
 
 // ---- layout selection and instanciators ----
 

@@ -431,3 +431,241 @@ TEST_F(CalendarFormatsInABase, OldPeriodsAndAHECodesConvertTheirTexts) {
 
 }  // namespace
 }  // namespace formats::shared
+
+namespace formats::shared {
+namespace {
+
+namespace mc = model::contracts;
+
+// Fakes of the two data services: creation writes the row in the table, as
+// the server's service would, or fails when asked to.
+class TPeriodesEssai : public core::TObjetInterfacable, public virtual mc::IServicePeriodeCalendrier {
+ public:
+  TPeriodesEssai(TBaseCalendriers& ABase, bool AEchoue) : core::TObjetInterfacable(true), FBase(ABase), FEchoue(AEchoue) {}
+  void Creer(mc::TypeOrigineCreationPeriodeCalendrier AOrigine, const core::String& ALibelle,
+             const core::TypeDomaine& ADomaine, core::Cardinal ANumeroCalendrier, core::Cardinal& ANumeroCree) override {
+    ++Appels;
+    if (FEchoue) throw std::runtime_error("refused");
+    EXPECT_EQ(ANumeroCalendrier, 0u);
+    TypePeriodeCalendrier p;
+    p.Ident = FBase.Periodes->GetIdentValide();
+    p.OrigineCreation = static_cast<OP>(AOrigine);
+    p.Libelle = ALibelle;
+    p.DomainePeriode = ADomaine;
+    ANumeroCree = FBase.Periodes->CreerCS(p);
+  }
+  void CreerSurModele(const mc::TypePeriodeCalendrier&, core::Cardinal&) override {}
+  void ModifierOrigineCreation(core::Cardinal, mc::TypeOrigineCreationPeriodeCalendrier) override {}
+  void ModifierLibelle(core::Cardinal, const core::String&) override {}
+  void ModifierDomaine(core::Cardinal, const core::TypeDomaine&) override {}
+  void ModifierAlternance(core::Cardinal, core::Cardinal) override {}
+  void ModifierAbreviation(core::Cardinal, const core::String&) override {}
+  void ModifierLibelleRacine(core::Cardinal, const core::String&) override {}
+  void ModifierCouleur(core::Cardinal, core::Integer) override {}
+  void ModifierEstCloturee(core::Cardinal, bool) override {}
+  core::TRef<core::IResultat> ModifierEstClotureeTableau(const core::TCardinalDynArray&, bool,
+                                                         objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  void DetacherDesAutresCalendriers(core::Cardinal, core::Cardinal) override {}
+  void MettreAJourHebdoSelonFrequence(core::Cardinal) override {}
+  void ActualiserCouleurSurModificationCouleurFrequence(core::Cardinal, const core::TypeDomaine&, core::Integer,
+                                                        core::Integer) override {}
+  void ModifierDomaineAvecModificationAlternances(core::Cardinal, const core::TypeDomaine&) override {}
+  core::TRef<core::IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
+      const core::TCardinalDynArray&, const core::TypeDomaine&, core::Integer, core::Integer,
+      objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  void CreerPourCalendrier(mc::TypeModeleCalendrier, core::Cardinal, core::TDateTime, core::TDateTime,
+                           const core::TDomaineDynArray&) override {}
+  void MettreAJourSurModificationAnneeScolaireEnCours(core::Integer, core::Integer, core::Integer, core::TDateTime,
+                                                      core::TDateTime, const core::TDomaineDynArray&) override {}
+  void MettreAJourSurChangementAnneeScolaire(bool, core::Cardinal, core::Cardinal, core::TDateTime, core::TDateTime,
+                                             const core::TDomaineDynArray&) override {}
+  void Supprimer(core::Cardinal) override {}
+  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                               objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  int Appels = 0;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServicePeriodeCalendrier>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TBaseCalendriers& FBase;
+  bool FEchoue;
+};
+
+class TLiensEssai : public core::TObjetInterfacable,
+                    public virtual mc::IServiceRelationAlternancePeriodeCalendrierCalendrier {
+ public:
+  explicit TLiensEssai(TBaseCalendriers& ABase) : core::TObjetInterfacable(true), FBase(ABase) {}
+  void Creer(mc::TypeOrigineCreationRAPCC AOrigine, core::Cardinal ANumeroAlternance,
+             core::Cardinal ANumeroPeriodeCalendrier, core::Cardinal ANumeroCalendrier,
+             core::Cardinal& ANumeroCree) override {
+    TypeRelationAlternancePeriodeCalendrierCalendrier l;
+    l.Ident = FBase.Liens->GetIdentValide();
+    l.OrigineCreation = static_cast<OR>(AOrigine);
+    l.NumeroAlternance = ANumeroAlternance;
+    l.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
+    l.NumeroCalendrier = ANumeroCalendrier;
+    ANumeroCree = FBase.Liens->CreerCS(l);
+  }
+  void CreerAnnuellesCalendrier(core::Cardinal ANumeroCalendrier) override { Annuelles.push_back(ANumeroCalendrier); }
+  void CreerSurModele(const mc::TypeRelationAlternancePeriodeCalendrierCalendrier&, core::Cardinal&) override {}
+  void ModifierPeriodeCalendrier(core::Cardinal, core::Cardinal) override {}
+  core::TRef<core::IResultat> ModifierPeriodeCalendrierTableau(const core::TCardinalDynArray&, core::Cardinal,
+                                                               objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  void DetacherPeriodeCalendrierDuCalendrier(core::Cardinal, core::Cardinal) override {}
+  void RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(core::Cardinal, core::Cardinal,
+                                                                  core::Cardinal) override {}
+  void Supprimer(core::Cardinal) override {}
+  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                               objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  std::vector<core::Cardinal> Annuelles;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TBaseCalendriers& FBase;
+};
+
+class BuiltInRows : public ::testing::Test {
+ protected:
+  ~BuiltInRows() override { objectdb::TBaseXi::SetListeProxies(Base, nullptr); }
+  template <class I, class S>
+  void Recenser(const core::TRef<S>& AService) {
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(AService.Get())));
+    Liste->SetProxy(I::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));
+    objectdb::TBaseXi::SetListeProxies(Base, Liste.get());
+  }
+  // The alternation creator the tests give while the service contract waits.
+  static Cardinal CreerAlternance(objectdb::TBaseXi& ABase, const TypeAlternance& A) {
+    auto* t = ABase.GetTable<TXiAlternance>();
+    TypeAlternance a = A;
+    a.Ident = t->GetIdentValide();
+    return t->CreerCS(a);
+  }
+  TBaseCalendriers Base;
+  std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> Liste{
+      core::Creer<objectdb::TListeProxiesServicesInvocables>()};
+};
+
+TEST(BuiltInAlternations, NumeratorsFollowTheYearsWeeks) {
+  const struct {
+    Cardinal semaines, h, q;
+  } cas[] = {{35, 35, 18}, {36, 36, 18}, {0, 0, 0}};
+  for (const auto& c : cas) {
+    const auto lignes = AlternancesStandard(c.semaines);
+    ASSERT_EQ(lignes.size(), 5u);
+    EXPECT_EQ(lignes[0].OrigineCreation, OA::OCA_Vide);
+    EXPECT_EQ(lignes[0].Numerateur, 0u);
+    EXPECT_TRUE(lignes[0].DomaineAlternance.EstVide());
+    EXPECT_EQ(lignes[1].Code.VersChaine(), u"H");
+    EXPECT_EQ(lignes[1].Numerateur, c.h);
+    EXPECT_EQ(lignes[1].DomaineAlternance, core::TypeDomaine::Plein());
+    for (size_t i = 2; i < 5; ++i) EXPECT_EQ(lignes[i].Numerateur, c.q) << c.semaines << " " << i;
+    EXPECT_EQ(lignes[2].ChoixFrequence,
+              (model::shared::TypeChoixFrequencePlace{model::shared::TypeFrequencePlace::QZ1,
+                                                      model::shared::TypeFrequencePlace::QZ2}));
+    EXPECT_EQ(lignes[4].Code.VersChaine(), u"Q2");
+  }
+}
+
+TEST_F(BuiltInRows, AlternationsAreFoundOrCreatedAndRegistered) {
+  TGestionnaireArticlesInitiauxAlternance cherche(&Base, &CreerAlternance);
+  cherche.GererArticlesPreExistants(true);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 0u);
+  EXPECT_EQ(Base.Alternances->NumeroAlternanceH(), 0u);
+
+  cherche.GererArticlesPreExistants(false);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 5u);
+  const Cardinal q1 = Base.Alternances->NumeroAlternanceQ1();
+  EXPECT_NE(q1, 0u);
+  EXPECT_FALSE(Base.Alternances->EstSupprimable(q1));
+  // A second run finds them.
+  cherche.GererArticlesPreExistants(false);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 5u);
+  EXPECT_EQ(Base.Alternances->NumeroAlternanceQ1(), q1);
+
+  // Without a creator nothing is made and 0 is recorded.
+  Base.Alternances->Vider();
+  TGestionnaireArticlesInitiauxAlternance sansService(&Base);
+  sansService.GererArticlesPreExistants(false);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 0u);
+  EXPECT_EQ(Base.Alternances->NumeroArticleVide(), 0u);
+}
+
+TEST_F(BuiltInRows, TheWholeYearPeriodThroughItsService) {
+  TGestionnaireArticlesInitiauxPeriodeCalendrier g(&Base);
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(Base.Periodes->NumeroAnneeComplete(), 0u) << "no service";
+
+  auto service = core::CreerRef<TPeriodesEssai>(Base, false);
+  Recenser<mc::IServicePeriodeCalendrier>(service);
+  g.GererArticlesPreExistants(true);
+  EXPECT_EQ(service->Appels, 0) << "search only";
+  EXPECT_EQ(Base.Periodes->NumeroAnneeComplete(), 0u);
+  g.GererArticlesPreExistants(false);
+  const Cardinal annee = Base.Periodes->NumeroAnneeComplete();
+  ASSERT_NE(annee, 0u);
+  const TypePeriodeCalendrier p = Base.Periodes->Get(annee);
+  EXPECT_EQ(p.Libelle.VersChaine(), u"  Année Complète");
+  EXPECT_EQ(p.DomainePeriode, core::TypeDomaine::Plein());
+  EXPECT_EQ(p.OrigineCreation, OP::OCPC_Pre_AnneeComplete);
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Appels, 1) << "found the second time";
+}
+
+TEST_F(BuiltInRows, AFailingServiceLeavesNoWholeYearPeriod) {
+  auto service = core::CreerRef<TPeriodesEssai>(Base, true);
+  Recenser<mc::IServicePeriodeCalendrier>(service);
+  Base.Periodes->_Affecter_NumeroAnneeComplete(9);
+  TGestionnaireArticlesInitiauxPeriodeCalendrier(&Base).GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Appels, 1);
+  EXPECT_EQ(Base.Periodes->NumeroAnneeComplete(), 0u);
+}
+
+TEST_F(BuiltInRows, TheEmptyLinkAndTheAnnualLinks) {
+  TGestionnaireArticlesInitiauxAlternance(&Base, &CreerAlternance).GererArticlesPreExistants(false);
+  auto periodes = core::CreerRef<TPeriodesEssai>(Base, false);
+  Recenser<mc::IServicePeriodeCalendrier>(periodes);
+  TGestionnaireArticlesInitiauxPeriodeCalendrier(&Base).GererArticlesPreExistants(false);
+  auto liens = core::CreerRef<TLiensEssai>(Base);
+  Recenser<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(liens);
+
+  TGestionnaireArticlesInitiauxRelationAlternancePeriodeCalendrierCalendrier g(&Base);
+  g.GererArticleVide(true);
+  g.GererArticlesPreExistants(true);
+  EXPECT_EQ(Base.Liens->NombreArticles(), 0u);
+  EXPECT_EQ(Base.Liens->NumeroArticleVide(), 0u);
+  EXPECT_TRUE(liens->Annuelles.empty());
+
+  g.GererArticleVide(false);
+  g.GererArticlesPreExistants(false);
+  const Cardinal vide = Base.Liens->NumeroArticleVide();
+  ASSERT_NE(vide, 0u);
+  const auto l = Base.Liens->Get(vide);
+  EXPECT_EQ(l.OrigineCreation, OR::OCRAPCC_Vide);
+  EXPECT_EQ(l.NumeroAlternance, Base.Alternances->NumeroArticleVide());
+  EXPECT_EQ(l.NumeroPeriodeCalendrier, Base.Periodes->NumeroAnneeComplete());
+  EXPECT_EQ(l.NumeroCalendrier, 0u);
+  EXPECT_EQ(liens->Annuelles, std::vector<core::Cardinal>{0});
+}
+
+}  // namespace
+}  // namespace formats::shared
