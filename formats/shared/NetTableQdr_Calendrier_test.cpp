@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "formats/shared/EssaiCalendriers_test.h"
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
@@ -11,6 +12,8 @@
 namespace formats::shared {
 namespace {
 
+using essai::TBaseCalendriers;
+using essai::TNetBaseCalendriers;
 using core::TypeVersion;
 using model::shared::TypeModeleCalendrier;
 using model::shared::TXiAHE;
@@ -23,67 +26,6 @@ using OP = TypeOrigineCreationPeriodeCalendrier;
 using OR = TypeOrigineCreationRAPCC;
 using P = TypeProduitQuorvel;
 constexpr auto C = TypeNetCommande::C;
-
-class TBaseCalendriers : public objectdb::TBaseXi {
- public:
-  TBaseCalendriers() : TBaseXi(0) { Construire(); }
-  void InstancierTables() override {
-    AHE = Ajouter(std::make_unique<TXiAHE>());
-    Alternances = Ajouter(std::make_unique<TXiAlternance>());
-    Calendriers = Ajouter(std::make_unique<TXiCalendrier>());
-    Periodes = Ajouter(std::make_unique<TXiPeriodeCalendrier>());
-    Liens = Ajouter(std::make_unique<TXiRelationAlternancePeriodeCalendrierCalendrier>(Alternances, Calendriers,
-                                                                                        Periodes));
-  }
-  template <class T, class R>
-  Cardinal Ligne(T* ATable, R ALigne) {
-    if (ALigne.Ident > ATable->CompteurIdent()) ATable->SetCompteurIdent(ALigne.Ident);
-    return ATable->CreerArticle_Untyped(&ALigne);
-  }
-  TXiAHE* AHE = nullptr;
-  TXiAlternance* Alternances = nullptr;
-  TXiCalendrier* Calendriers = nullptr;
-  TXiPeriodeCalendrier* Periodes = nullptr;
-  TXiRelationAlternancePeriodeCalendrierCalendrier* Liens = nullptr;
-};
-
-// A single-file stored base over it, at a product and version, with the
-// five tables registered through their layout selection.
-class TNetBaseCalendriers : public objectdb::TNetBaseMonoFichier {
- public:
-  explicit TNetBaseCalendriers(TBaseCalendriers& ABaseXi)
-      : objectdb::TNetBaseMonoFichier(
-            +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
-            core::CreerRef<essai::TListeFormatsEssai>()) {
-    SetVersionEcriture(TypeVersion(12, 0, 0, 17));
-    SetBaseXi(&ABaseXi);
-  }
-  ~TNetBaseCalendriers() override { SetBaseXi(nullptr); }
-  void Ouvrir(P AProduit, const TypeVersion& AVersion) {
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
-  }
-  template <class T>
-  T* Table(const String& ANom) {
-    return dynamic_cast<T*>(GetNetDonneeDuNom(ANom));
-  }
-
- protected:
-  void DeclarerNetDonnees() override {
-    const P p = GetProduitLu();
-    const TypeVersion v = GetVersion();
-    const auto enregistrer = [&](TypeClasseNetXi c, std::type_index t, const char16_t* nom) {
-      EnregistrerNetXi(*this, c, t, nom, GetSuffixe(), TypeVersion());
-    };
-    enregistrer(ClasseNetAHE(p, v), typeid(TXiAHE), u"AHE");
-    enregistrer(ClasseNetAlternance(p, v), typeid(TXiAlternance), u"ALTERNANCE");
-    enregistrer(ClasseNetCalendrier(p, v), typeid(TXiCalendrier), u"CALENDRIER");
-    enregistrer(ClasseNetPeriodeCalendrier(p, v), typeid(TXiPeriodeCalendrier), u"PERIODECALENDRIER");
-    enregistrer(ClasseNetRelationAlternancePeriodeCalendrierCalendrier(p, v),
-                typeid(TXiRelationAlternancePeriodeCalendrierCalendrier),
-                u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER");
-  }
-};
 
 TEST(CalendarFormats, TheTimetablingProductsOldBasesPickTheirLayouts) {
   struct Cas {
@@ -436,6 +378,11 @@ namespace formats::shared {
 namespace {
 
 namespace mc = model::contracts;
+using essai::TBaseCalendriers;
+using OA = TypeOrigineCreationAlternance;
+using OP = TypeOrigineCreationPeriodeCalendrier;
+using OR = TypeOrigineCreationRAPCC;
+using model::shared::TXiAlternance;
 
 // Fakes of the two data services: creation writes the row in the table, as
 // the server's service would, or fails when asked to.
