@@ -15,6 +15,15 @@ void TrierSansDoublons(TCardinalDynArray& ANumeros) {
   ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
 }
 
+// A key row of the three numbers (0 where the search does not look).
+TypeRelationAlternancePeriodeCalendrierCalendrier Cle(Cardinal AAlternance, Cardinal ACalendrier, Cardinal APeriode) {
+  TypeRelationAlternancePeriodeCalendrierCalendrier cle{};
+  cle.NumeroAlternance = AAlternance;
+  cle.NumeroCalendrier = ACalendrier;
+  cle.NumeroPeriodeCalendrier = APeriode;
+  return cle;
+}
+
 }  // namespace
 
 TypeModeIndexation TXiRAPCC::FiltreOrigineCreationSaufUtilisateur(const TypeRAPCC& AArticle) const {
@@ -38,34 +47,23 @@ void TXiRAPCC::InitialiserArticle(TypeRAPCC& ARelation) {
 
 TCardinalDynArray TXiRAPCC::NumerosArticlesDAlternanceEtDeCalendrier(Cardinal ANumeroAlternance,
                                                                      Cardinal ANumeroCalendrier) {
-  TypeRAPCC cle{};
-  cle.NumeroAlternance = ANumeroAlternance;
-  cle.NumeroCalendrier = ANumeroCalendrier;
-  return FIndexParAlternanceCalendrierEtPeriodeCalendrier->TrouverNumeros(cle, 2);
+  return FIndexParAlternanceCalendrierEtPeriodeCalendrier->TrouverNumeros(Cle(ANumeroAlternance, ANumeroCalendrier, 0), 2);
 }
 
 TCardinalDynArray TXiRAPCC::NumerosArticlesDePeriodeCalendrierEtDeCalendrier(Cardinal ANumeroPeriodeCalendrier,
                                                                              Cardinal ANumeroCalendrier) {
-  TypeRAPCC cle{};
-  cle.NumeroCalendrier = ANumeroCalendrier;
-  cle.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
-  return FIndexParCalendrierEtPeriodeCalendrier->TrouverNumeros(cle, 2);
+  return FIndexParCalendrierEtPeriodeCalendrier->TrouverNumeros(Cle(0, ANumeroCalendrier, ANumeroPeriodeCalendrier), 2);
 }
 
 Cardinal TXiRAPCC::NombreDePeriodesCalendrierDAlternanceDansCalendrier(Cardinal ANumeroAlternance,
                                                                        Cardinal ANumeroCalendrier) {
-  TypeRAPCC cle{};
-  cle.NumeroAlternance = ANumeroAlternance;
-  cle.NumeroCalendrier = ANumeroCalendrier;
-  return FIndexParAlternanceCalendrierEtPeriodeCalendrier->NombreArticlesEgaux(cle, 2);
+  return FIndexParAlternanceCalendrierEtPeriodeCalendrier->NombreArticlesEgaux(Cle(ANumeroAlternance, ANumeroCalendrier, 0),
+                                                                               2);
 }
 
 bool TXiRAPCC::LaPeriodeCalendrierAppartientAucalendrier(Cardinal ANumeroPeriodeCalendrier,
                                                           Cardinal ANumeroCalendrier) {
-  TypeRAPCC cle{};
-  cle.NumeroPeriodeCalendrier = ANumeroPeriodeCalendrier;
-  cle.NumeroCalendrier = ANumeroCalendrier;
-  return FIndexParPeriodeCalendrierEtCalendrier->TrouverNumero(cle, 2) != 0;
+  return FIndexParPeriodeCalendrierEtCalendrier->TrouverNumero(Cle(0, ANumeroCalendrier, ANumeroPeriodeCalendrier), 2) != 0;
 }
 
 TCardinalDynArray TXiRAPCC::NumerosPeriodesCalendrierDeCalendrier(Cardinal ANumeroCalendrier,
