@@ -235,7 +235,7 @@ TRef<core::IErreur> TNetAlternance::DeserialiserArticle(const TypeNetAlternance&
                                                         TypeNetCommande) {
   X.Ident = N.Ident;
   X.OrigineCreation = static_cast<OA>(N.OrigineCreation);
-  X.Code = N.Code;
+  X.Code = N.Code.Valeur();
   X.Numerateur = N.Numerateur;
   X.ChoixFrequence = ChoixFrequenceDepuisOctet(N.ChoixFrequence);
   X.DomaineAlternance = N.DomaineAlternance;
@@ -245,7 +245,7 @@ TRef<core::IErreur> TNetAlternance::SerialiserArticle(const TypeAlternance& X, T
                                                       TypeNetCommande, Cardinal) {
   N.Ident = X.Ident;
   N.OrigineCreation = static_cast<Byte>(X.OrigineCreation);
-  N.Code = X.Code;
+  N.Code.Affecter(X.Code);
   N.Numerateur = X.Numerateur;
   N.ChoixFrequence = OctetDeChoixFrequence(X.ChoixFrequence);
   N.DomaineAlternance = X.DomaineAlternance;
@@ -307,10 +307,10 @@ TRef<core::IErreur> TNetPeriodeCalendrier::DeserialiserArticle(const TypeNetPeri
                                                                TypePeriodeCalendrier& X, TypeNetCommande) {
   X.Ident = N.Ident;
   X.OrigineCreation = static_cast<OP>(N.OrigineCreation);
-  X.Libelle = N.Libelle;
+  X.Libelle = N.Libelle.Valeur();
   X.DomainePeriode = N.DomainePeriode;
-  X.Abreviation = N.Abreviation;
-  X.LibelleRacine = N.LibelleRacine;
+  X.Abreviation = N.Abreviation.Valeur();
+  X.LibelleRacine = N.LibelleRacine.Valeur();
   X.Couleur = N.Couleur;
   X.EstCloturee = N.EstCloturee;
   return {};
@@ -319,10 +319,10 @@ TRef<core::IErreur> TNetPeriodeCalendrier::SerialiserArticle(const TypePeriodeCa
                                                              TypeNetPeriodeCalendrier& N, TypeNetCommande, Cardinal) {
   N.Ident = X.Ident;
   N.OrigineCreation = static_cast<Byte>(X.OrigineCreation);
-  N.Libelle = X.Libelle;
+  N.Libelle.Affecter(X.Libelle);
   N.DomainePeriode = X.DomainePeriode;
-  N.Abreviation = X.Abreviation;
-  N.LibelleRacine = X.LibelleRacine;
+  N.Abreviation.Affecter(X.Abreviation);
+  N.LibelleRacine.Affecter(X.LibelleRacine);
   N.Couleur = X.Couleur;
   N.EstCloturee = X.EstCloturee;
   return {};

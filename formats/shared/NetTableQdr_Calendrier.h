@@ -27,6 +27,7 @@
 // The old layouts carry no origin: it is derived from the row's code and
 // numerator, root label, or linked rows, the texts depending on the
 // installation's country.
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -48,6 +49,27 @@ using model::shared::TypeOrigineCreationRAPCC;
 using model::shared::TypePeriodeCalendrier;
 using model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier;
 using core::Byte;
+
+// A short string of capacity N at an odd offset of a packed layout: its
+// bytes, copied to and from an aligned short string.
+template <int N>
+struct TChaineCourteDecalee {
+  Byte FOctets[core::_TYPE_CHAINE_COURTE<N>::TailleOctets] = {};
+  core::_TYPE_CHAINE_COURTE<N> Valeur() const {
+    core::_TYPE_CHAINE_COURTE<N> c;
+    std::memcpy(static_cast<void*>(&c), FOctets, sizeof(FOctets));
+    return c;
+  }
+  void Affecter(const core::_TYPE_CHAINE_COURTE<N>& AValeur) {
+    std::memcpy(FOctets, static_cast<const void*>(&AValeur), sizeof(FOctets));
+  }
+};
+// Described as its bytes: field by field it travels as the short string's image.
+template <int N>
+const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteDecalee<N>*) {
+  return core::DescriptionDe<Byte[core::_TYPE_CHAINE_COURTE<N>::TailleOctets]>();
+}
+static_assert(sizeof(core::TypeChaineCourte3) == core::TypeChaineCourte3::TailleOctets, "short string bytes");
 
 #pragma pack(push, 1)
 struct TypeNetAHE {
@@ -84,7 +106,7 @@ struct TypeNetAlternance {
   static constexpr Integer kTailleBrute = 26;
   Cardinal Ident = 0;
   Byte OrigineCreation = 0;
-  core::TypeChaineCourte3 Code;
+  TChaineCourteDecalee<3> Code;
   Cardinal Numerateur = 0;
   Byte ChoixFrequence = 0;
   core::TypeDomaine DomaineAlternance;
@@ -126,10 +148,10 @@ struct TypeNetPeriodeCalendrier {
   static constexpr Integer kTailleBrute = 128;
   Cardinal Ident = 0;
   Byte OrigineCreation = 0;
-  core::TypeChaineCourte25 Libelle;
+  TChaineCourteDecalee<25> Libelle;
   core::TypeDomaine DomainePeriode;
-  core::TypeChaineCourte2 Abreviation;
-  core::TypeChaineCourte25 LibelleRacine;
+  TChaineCourteDecalee<2> Abreviation;
+  TChaineCourteDecalee<25> LibelleRacine;
   Integer Couleur = 0;
   bool EstCloturee = false;
 };

@@ -175,6 +175,57 @@ TEST_F(CalendarFormatsInABase, CurrentLayoutsRoundTripAtTheirOffsets) {
   EXPECT_EQ(rc.Rang, 4u);
 }
 
+// Whole sections written and read back, field by field (this product) and
+// raw (the timetabling product's 15.9 bases, before the typed records).
+TEST(CalendarFormatsSections, CurrentTablesRoundTrip) {
+  for (const auto& [produit, version] : {std::pair{P::Tzq_VELMARE, TypeVersion(12)}, std::pair{P::Tzq_ZKT, TypeVersion(16)}}) {
+    TBaseCalendriers source;
+    TypePeriodeCalendrier p;
+    p.Ident = 3;
+    p.OrigineCreation = OP::OCPC_Pre_AnneeComplete;
+    p.Libelle = u"  Année Complète";
+    p.DomainePeriode = core::TypeDomaine::Plein();
+    p.Abreviation = u"AC";
+    p.LibelleRacine = u"AC";
+    p.Couleur = 26316;
+    source.Ligne(source.Periodes, p);
+    TypeAlternance a;
+    a.Ident = 4;
+    a.OrigineCreation = OA::OCA_Pre_Q1;
+    a.Code = u"Q1";
+    a.Numerateur = 18;
+    a.ChoixFrequence = {model::shared::TypeFrequencePlace::QZ1};
+    source.Ligne(source.Alternances, a);
+    TNetBaseCalendriers netSource(source);
+    netSource.Ouvrir(produit, version);
+
+    TBaseCalendriers cible;
+    TNetBaseCalendriers netCible(cible);
+    netCible.Ouvrir(produit, version);
+    for (const char16_t* nom : {u"ALTERNANCE", u"PERIODECALENDRIER"}) {
+      auto f = essai::Formateur();
+      netSource.Table<TNetXiQdr>(nom)->SerialiserTout(f.get(), core::TFSComplet::Format());
+      core::TMemoryStream flux(essai::Octets(*f));
+      auto g = essai::Formateur(&flux);
+      netCible.Table<TNetXiQdr>(nom)->DeserialiserTout(g.get(), core::TFSComplet::Format());
+    }
+    ASSERT_EQ(cible.Periodes->NombreArticles(), 1u);
+    const TypePeriodeCalendrier q = cible.Periodes->Get(cible.Periodes->IdentEnNumero(3));
+    EXPECT_EQ(q.Libelle.VersChaine(), u"  Année Complète");
+    EXPECT_EQ(q.LibelleRacine.VersChaine(), u"AC");
+    EXPECT_EQ(q.Abreviation.VersChaine(), u"AC");
+    EXPECT_EQ(q.OrigineCreation, OP::OCPC_Pre_AnneeComplete);
+    EXPECT_EQ(q.DomainePeriode, core::TypeDomaine::Plein());
+    EXPECT_EQ(q.Couleur, 26316);
+    ASSERT_EQ(cible.Alternances->NombreArticles(), 1u);
+    const TypeAlternance b = cible.Alternances->Get(cible.Alternances->IdentEnNumero(4));
+    EXPECT_EQ(b.Code.VersChaine(), u"Q1");
+    EXPECT_EQ(b.OrigineCreation, OA::OCA_Pre_Q1);
+    EXPECT_EQ(b.Numerateur, 18u);
+    EXPECT_EQ(b.ChoixFrequence, a.ChoixFrequence);
+  }
+}
+
 TEST_F(CalendarFormatsInABase, OldCalendarsRenumberTheirModel) {
   auto* net = Ouvrir<TNetCalendrierZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"CALENDRIER");
   ASSERT_NE(net, nullptr);
