@@ -193,7 +193,7 @@ TRef<core::IErreur> TNetAHE::DeserialiserArticle(const TypeNetAHE& N, TypeAHE& X
   X.Libelle = N.Libelle;
   X.LibelleLong = N.LibelleLong;
   X.Genre = static_cast<model::shared::TypeGenreAHE>(N.Genre);
-  X.DepuisGEP = N.DepuisGEP;
+  X.DepuisGEP = N.DepuisGEP != 0;
   return {};
 }
 TRef<core::IErreur> TNetAHE::SerialiserArticle(const TypeAHE& X, TypeNetAHE& N, TypeNetCommande, Cardinal) {
@@ -202,7 +202,7 @@ TRef<core::IErreur> TNetAHE::SerialiserArticle(const TypeAHE& X, TypeNetAHE& N, 
   N.Libelle = X.Libelle;
   N.LibelleLong = X.LibelleLong;
   N.Genre = static_cast<Byte>(X.Genre);
-  N.DepuisGEP = X.DepuisGEP;
+  N.DepuisGEP = X.DepuisGEP ? 1 : 0;
   return {};
 }
 
@@ -214,7 +214,7 @@ void LireAHEAncien(const N& ANet, TypeAHE& X) {
   X.Libelle = Ansi(ANet.Libelle);
   X.LibelleLong = Ansi(ANet.LibelleLong);
   X.Genre = static_cast<model::shared::TypeGenreAHE>(ANet.Genre);
-  X.DepuisGEP = ANet.DepuisGEP;
+  X.DepuisGEP = ANet.DepuisGEP != 0;
 }
 }  // namespace
 
@@ -312,7 +312,7 @@ TRef<core::IErreur> TNetPeriodeCalendrier::DeserialiserArticle(const TypeNetPeri
   X.Abreviation = N.Abreviation.Valeur();
   X.LibelleRacine = N.LibelleRacine.Valeur();
   X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee;
+  X.EstCloturee = N.EstCloturee != 0;
   return {};
 }
 TRef<core::IErreur> TNetPeriodeCalendrier::SerialiserArticle(const TypePeriodeCalendrier& X,
@@ -324,7 +324,7 @@ TRef<core::IErreur> TNetPeriodeCalendrier::SerialiserArticle(const TypePeriodeCa
   N.Abreviation.Affecter(X.Abreviation);
   N.LibelleRacine.Affecter(X.LibelleRacine);
   N.Couleur = X.Couleur;
-  N.EstCloturee = X.EstCloturee;
+  N.EstCloturee = X.EstCloturee ? 1 : 0;
   return {};
 }
 TRef<core::IErreur> TNetPeriodeCalendrierZKTAvant1500::DeserialiserArticle(
@@ -335,7 +335,7 @@ TRef<core::IErreur> TNetPeriodeCalendrierZKTAvant1500::DeserialiserArticle(
   X.Abreviation = Ansi(N.Abreviation);
   X.LibelleRacine = Ansi(N.LibelleRacine);
   X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee;
+  X.EstCloturee = N.EstCloturee != 0;
   X.OrigineCreation = OrigineCreationPeriodeDuLibelleRacine(X.LibelleRacine, model::params::PaysDeLInstallation());
   return {};
 }
@@ -347,7 +347,7 @@ TRef<core::IErreur> TNetPeriodeCalendrierZKTAvant1600::DeserialiserArticle(
   X.Abreviation = N.Abreviation;
   X.LibelleRacine = N.LibelleRacine;
   X.Couleur = N.Couleur;
-  X.EstCloturee = N.EstCloturee;
+  X.EstCloturee = N.EstCloturee != 0;
   X.OrigineCreation = OrigineCreationPeriodeDuLibelleRacine(X.LibelleRacine, model::params::PaysDeLInstallation());
   return {};
 }

@@ -79,7 +79,7 @@ struct TypeNetAHE {
   core::TypeChaineCourte10 Libelle;
   core::TypeChaineCourte40 LibelleLong;
   Byte Genre = 0;
-  bool DepuisGEP = false;
+  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
 };
 struct TypeNetAHEZKTAvant1500 {
   static constexpr Integer kTailleBrute = 64;
@@ -88,7 +88,7 @@ struct TypeNetAHEZKTAvant1500 {
   TypeChaineAnsiAncienne<11> Libelle;
   TypeChaineAnsiAncienne<41> LibelleLong;
   Byte Genre = 0;
-  bool DepuisGEP = false;
+  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
   Byte Bourrage = 0;
 };
 struct TypeNetAHEZKTAvant1302 {
@@ -98,7 +98,7 @@ struct TypeNetAHEZKTAvant1302 {
   TypeChaineAnsiAncienne<11> Libelle;
   TypeChaineAnsiAncienne<41> LibelleLong;
   Byte Genre = 0;
-  bool DepuisGEP = false;
+  Byte DepuisGEP = 0;  // Boolean; any non-zero byte is true
   Byte Bourrage[2] = {};
 };
 
@@ -153,7 +153,7 @@ struct TypeNetPeriodeCalendrier {
   TChaineCourteDecalee<2> Abreviation;
   TChaineCourteDecalee<25> LibelleRacine;
   Integer Couleur = 0;
-  bool EstCloturee = false;
+  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
 };
 struct TypeNetPeriodeCalendrierZKTAvant1500 {
   static constexpr Integer kTailleBrute = 76;
@@ -163,7 +163,7 @@ struct TypeNetPeriodeCalendrierZKTAvant1500 {
   TypeChaineAnsiAncienne<3> Abreviation;
   TypeChaineAnsiAncienne<28> LibelleRacine;
   Integer Couleur = 0;
-  bool EstCloturee = false;
+  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
   Byte Bourrage[3] = {};
 };
 struct TypeNetPeriodeCalendrierZKTAvant1600 {
@@ -174,7 +174,7 @@ struct TypeNetPeriodeCalendrierZKTAvant1600 {
   core::TypeChaineCourte2 Abreviation;
   core::TypeChaineCourte25 LibelleRacine;
   Integer Couleur = 0;
-  bool EstCloturee = false;
+  Byte EstCloturee = 0;  // Boolean; any non-zero byte is true
 };
 
 struct TypeNetRelationAlternancePeriodeCalendrierCalendrier {

@@ -375,9 +375,12 @@ TEST_F(CalendarFormatsInABase, CurrentLinksWriteIdentsBack) {
   l.NumeroPeriodeCalendrier = nP;
   TypeNetRelationAlternancePeriodeCalendrierCalendrier n;
   EXPECT_EQ(net->SerialiserArticle(l, n, C, 1), nullptr);
-  EXPECT_EQ(n.IdentAlternance, 11u);
-  EXPECT_EQ(n.IdentPeriode, 21u);
-  EXPECT_EQ(n.IdentCalendrier, 0u);
+  // Copied out of the packed record before comparing.
+  const Cardinal identAlternance = n.IdentAlternance, identPeriode = n.IdentPeriode,
+                 identCalendrier = n.IdentCalendrier;
+  EXPECT_EQ(identAlternance, 11u);
+  EXPECT_EQ(identPeriode, 21u);
+  EXPECT_EQ(identCalendrier, 0u);
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(&n)[4], 7);
   TypeRelationAlternancePeriodeCalendrierCalendrier relu;
   EXPECT_EQ(net->DeserialiserArticle(n, relu, C), nullptr);
