@@ -17,6 +17,7 @@
 #include "formats/shared/NetTableQdr_Statut.h"
 
 #include "formats/shared/NetTableQdr_Calendrier.h"
+#include "formats/shared/NetXiQdr_Professeur.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Contact.h"
 #include "model/params/ParametresQdr_Grille.h"
@@ -155,7 +156,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), &InstancierAutorisationPersonnel},
       {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), &InstancierPersonnel},
       {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},
-      {104, u"PROFESSEUR", u".PRO", Tous(0), nullptr},
+      {104, u"PROFESSEUR", u".PRO", Tous(0), &TInstanciateurProfesseur::Instancier},
       {105, u"PONDERATION", nullptr, Tous(0), nullptr},
       {106, u"MEF", u".MEF", Tous(0), nullptr},
   }};

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/Domaine.h"
+#include "core/Duree.h"
 #include "core/FluxSerialisable.h"
 #include "core/Resultat.h"
 #include "core/TableauIndex.h"
