@@ -137,36 +137,28 @@ const core::TDescriptionType& QuorvelDescriptionDe(TypeNetProfesseur*) {
 namespace {
 using TT = TNetProfesseur::TTable;
 
-// One reference of the row: its stored ident, its article number, the table
-// it names and whether 0 is an error. The preferred subject is apart.
-struct TReferenceProfesseur {
-  Cardinal TypeNetProfesseur::*Ident;
-  Cardinal TypeProfesseur::*Numero;
-  TT Table;
-  bool Requise;
-};
-constexpr TReferenceProfesseur kReferences[] = {
-    {&TypeNetProfesseur::IdentCivilite, &TypeProfesseur::NumeroCivilite, TT::Civilite, false},
-    {&TypeNetProfesseur::IdentDiscipline, &TypeProfesseur::NumeroDiscipline, TT::Discipline, false},
-    {&TypeNetProfesseur::IdentStatut, &TypeProfesseur::NumeroStatut, TT::Statut, true},
-    {&TypeNetProfesseur::IdentEtablissementVS, &TypeProfesseur::NumeroEtablissementVS, TT::Etablissement, false},
-    {&TypeNetProfesseur::IdentInspecteur, &TypeProfesseur::NumeroInspecteur, TT::Inspecteur, false},
-    {&TypeNetProfesseur::IdentAutorisation, &TypeProfesseur::NumeroAutorisation, TT::Autorisation, true},
-    {&TypeNetProfesseur::IdentContraintes, &TypeProfesseur::NumeroContraintes, TT::Contraintes, true},
-    {&TypeNetProfesseur::IdentCoordonnees, &TypeProfesseur::NumeroCoordonnees, TT::Coordonnees, false},
-    {&TypeNetProfesseur::IdentAuthentifiant, &TypeProfesseur::NumeroAuthentifiant, TT::Authentifiant, true},
-    {&TypeNetProfesseur::IdentAuthentifiantENT, &TypeProfesseur::NumeroAuthentifiantENT, TT::Authentifiant, true},
-    {&TypeNetProfesseur::IdentAuthentifiantBrisquet, &TypeProfesseur::NumeroAuthentifiantBrisquet, TT::Authentifiant,
-     true},
-    {&TypeNetProfesseur::IdentAuthentifiantCAS, &TypeProfesseur::NumeroAuthentifiantCAS, TT::Authentifiant, false},
-    {&TypeNetProfesseur::IdentGrade, &TypeProfesseur::NumeroGrade, TT::Grade, false},
-    {&TypeNetProfesseur::IdentModaliteAffectation, &TypeProfesseur::NumeroModaliteAffectation,
-     TT::ModaliteAffectation, false},
-    {&TypeNetProfesseur::IdentModaliteService, &TypeProfesseur::NumeroModaliteService, TT::ModaliteService, false},
-    {&TypeNetProfesseur::IdentFonctionProf, &TypeProfesseur::NumeroFonctionProf, TT::FonctionProf, false},
-    {&TypeNetProfesseur::IdentNatureSupport, &TypeProfesseur::NumeroNatureSupport, TT::NatureSupport, false},
-    {&TypeNetProfesseur::IdentDisciplineRecrut, &TypeProfesseur::NumeroDisciplineRecrut, TT::Discipline, false},
-};
+// The references of the row: stored ident, article number, the table it
+// names and whether 0 is an error. The preferred subject is apart. Named
+// fields, not member pointers: the stored record is packed.
+#define QUORVEL_REFERENCES_PROFESSEUR_(R)                                        \
+  R(IdentCivilite, NumeroCivilite, Civilite, false)                              \
+  R(IdentDiscipline, NumeroDiscipline, Discipline, false)                        \
+  R(IdentStatut, NumeroStatut, Statut, true)                                     \
+  R(IdentEtablissementVS, NumeroEtablissementVS, Etablissement, false)           \
+  R(IdentInspecteur, NumeroInspecteur, Inspecteur, false)                        \
+  R(IdentAutorisation, NumeroAutorisation, Autorisation, true)                   \
+  R(IdentContraintes, NumeroContraintes, Contraintes, true)                      \
+  R(IdentCoordonnees, NumeroCoordonnees, Coordonnees, false)                     \
+  R(IdentAuthentifiant, NumeroAuthentifiant, Authentifiant, true)                \
+  R(IdentAuthentifiantENT, NumeroAuthentifiantENT, Authentifiant, true)          \
+  R(IdentAuthentifiantBrisquet, NumeroAuthentifiantBrisquet, Authentifiant, true) \
+  R(IdentAuthentifiantCAS, NumeroAuthentifiantCAS, Authentifiant, false)         \
+  R(IdentGrade, NumeroGrade, Grade, false)                                       \
+  R(IdentModaliteAffectation, NumeroModaliteAffectation, ModaliteAffectation, false) \
+  R(IdentModaliteService, NumeroModaliteService, ModaliteService, false)         \
+  R(IdentFonctionProf, NumeroFonctionProf, FonctionProf, false)                  \
+  R(IdentNatureSupport, NumeroNatureSupport, NatureSupport, false)               \
+  R(IdentDisciplineRecrut, NumeroDisciplineRecrut, Discipline, false)
 
 // The fields stored as they are, in both directions.
 template <class De, class Vers>
@@ -236,8 +228,9 @@ TRef<core::IErreur> TNetProfesseur::DeserialiserArticle(const TypeNetProfesseur&
   TRef<core::IErreur> erreur;
   CopierChampsSimples(N, X);
   X.NombreDoccurences = N.NombreDOccurences;
-  for (const auto& r : kReferences)
-    X.*r.Numero = IdentEnNumeroDeserialisation(Table(r.Table), N.*r.Ident, r.Requise, FXi, erreur);
+#define QUORVEL_LIRE_(I, Nu, T, Requise) X.Nu = IdentEnNumeroDeserialisation(Table(TT::T), N.I, Requise, FXi, erreur);
+  QUORVEL_REFERENCES_PROFESSEUR_(QUORVEL_LIRE_)
+#undef QUORVEL_LIRE_
   // No preferred subject, or a lost one: the subjects' empty row, silently.
   auto* matieres = static_cast<model::shared::TXiMatiere*>(Table(TT::Matiere));
   const Cardinal vide = matieres ? matieres->NumeroArticleVide() : 0;
@@ -250,8 +243,9 @@ TRef<core::IErreur> TNetProfesseur::SerialiserArticle(const TypeProfesseur& X, T
   TRef<core::IErreur> erreur;
   CopierChampsSimples(X, N);
   N.NombreDOccurences = X.NombreDoccurences;
-  for (const auto& r : kReferences)
-    N.*r.Ident = NumeroEnIdentSerialisation(Table(r.Table), X.*r.Numero, r.Requise, FXi, erreur);
+#define QUORVEL_ECRIRE_(I, Nu, T, Requise) N.I = NumeroEnIdentSerialisation(Table(TT::T), X.Nu, Requise, FXi, erreur);
+  QUORVEL_REFERENCES_PROFESSEUR_(QUORVEL_ECRIRE_)
+#undef QUORVEL_ECRIRE_
   N.IdentMatierePref = NumeroEnIdentSerialisation(Table(TT::Matiere), X.NumeroMatierePref, true, FXi, erreur);
   return erreur;
 }
