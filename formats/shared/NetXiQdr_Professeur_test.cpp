@@ -258,7 +258,10 @@ TEST_F(StoredTeachers, CurrentRowHasItsOffsetsFieldByFieldAndRawAndReadsBack) {
 TEST_F(StoredTeachers, PreferredSubjectFallsBackOnTheEmptySubjectAndAMissingStatusIsAnError) {
   auto* t = dynamic_cast<TNetProfesseur*>(Ouvrir(P::Tzq_VELMARE, TypeVersion(12)));
   ASSERT_NE(t, nullptr);
-  TypeNetProfesseur n;
+  // Zeroed bytes, as the framework holds a record: the packed layout's
+  // members are not constructed in place.
+  alignas(8) unsigned char image[sizeof(TypeNetProfesseur)] = {};
+  auto& n = *reinterpret_cast<TypeNetProfesseur*>(image);
   ASSERT_EQ(t->SerialiserArticle(Ecrit, n, TypeNetCommande::C, 0), nullptr);
   for (Cardinal ident : {0u, 999u}) {
     n.IdentMatierePref = ident;
