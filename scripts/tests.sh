@@ -17,19 +17,30 @@ ninja -C build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE lent
 
-# Each fuzzer runs for a bounded time on its own seed folder (if any); inputs
-# may pass the 16 KiB header limit, so that its refusals are fuzzed too.
-shopt -s nullglob
-for f in build-asan/*_fuzz; do
+# Each fuzzer runs for a bounded time on its own seed folder (if any), several
+# at once; inputs may pass the 16 KiB header limit, so that its refusals are
+# fuzzed too.
+fuzz_un() {
+  f=$1
   nom=$(basename "$f")
   corpus=$(mktemp -d)
   graines=tests/fuzz/${nom%_fuzz}
-  echo "fuzz: $nom"
-  if [ -d "$graines" ]; then
-    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$corpus" "$graines" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
+  set -- "$corpus"
+  [ -d "$graines" ] && set -- "$corpus" "$graines"
+  if "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$@" 2>"$corpus.log"; then
+    echo "fuzz: $nom passed"
+    rm -rf "$corpus" "$corpus.log"
   else
-    "$f" -max_total_time=20 -rss_limit_mb=2048 -max_len=131072 "$corpus" 2>"$corpus.log" || { tail -50 "$corpus.log"; exit 1; }
+    echo "fuzz: $nom FAILED"
+    tail -50 "$corpus.log"
+    return 1
   fi
-  rm -rf "$corpus" "$corpus.log"
-done
+}
+export -f fuzz_un
+shopt -s nullglob
+fuzzers=(build-asan/*_fuzz)
+if [ ${#fuzzers[@]} -gt 0 ]; then
+  # Each fuzzer takes one core; half the machine keeps their timing honest.
+  printf '%s\n' "${fuzzers[@]}" | xargs -P "$(( (jobs + 1) / 2 ))" -I{} bash -c 'fuzz_un "$1"' _ {}
+fi
 echo "all tests passed"
