@@ -177,6 +177,13 @@ class TBaseXiQdr : public objectdb::TBaseXi {
   void InstancierRequetes() override;
   void InstancierRequetesVisu() override;
 
+ private:
+  // InstancierTables in parts, each in its own file (BaseXiQdr_TablesK.cpp),
+  // so that they compile in parallel.
+  void InstancierTablesTranche1();
+  void InstancierTablesTranche2();
+
+ public:
   model::params::TParametresGrille* ParametresGrille() const { return FParametresGrille; }
   model::params::TParametresAnnee* ParametresAnnee() const { return FParametresAnnee; }
   model::params::TParametresPrevisionnel* ParametresPrevisionnel() const { return FParametresPrevisionnel; }

@@ -201,6 +201,14 @@ class TBaseXiVlq : public TBaseXiQdr {
   void InstancierRequetes() override;
   void InstancierRequetesVisu() override;
 
+ private:
+  // InstancierTables in parts, each in its own file (BaseXiVlq_TablesK.cpp),
+  // so that they compile in parallel.
+  void InstancierTablesTranche1();
+  void InstancierTablesTranche2();
+  void InstancierTablesTranche3();
+
+ public:
   // Every set but the single-teacher edition's back to its defaults, the
   // grid before the year (whose defaults read the grid's first weekday).
   void InitialiserParametres();
