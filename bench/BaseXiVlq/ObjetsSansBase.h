@@ -1,0 +1,367 @@
+#pragma once
+// The product base's objects made as the base makes them, in the same order
+// and with the same arguments, but owned by plain vectors: what the
+// benchmark weighs the base against.
+#include <memory>
+#include <vector>
+
+#include "model/queries/BaseXiVlq.h"
+
+namespace model::queries {
+
+// The base's objects without the base.
+class TObjetsSansBase {
+ public:
+  TObjetsSansBase();
+
+ private:
+  // The construction in parts, each in its own file (ObjetsSansBaseK.cpp),
+  // so that they compile in parallel.
+  void ConstruireTranche1();
+  void ConstruireTranche2();
+  void ConstruireTranche3();
+  void ConstruireTranche4();
+  void ConstruireTranche5();
+
+  template <class T, class... A>
+  T* CreerParametres(A&&... AArguments) {
+    FParametres.emplace_back(core::Creer<T>(AArguments...));
+    return static_cast<T*>(FParametres.back().get());
+  }
+  template <class T, class... A>
+  T* CreerTable(A&&... AArguments) {
+    auto t = std::make_unique<T>(AArguments...);
+    T* r = t.get();
+    FTables.push_back(std::move(t));
+    FListe.push_back(r);
+    return r;
+  }
+  template <class T, class... A>
+  T* CreerRequete(A&&... AArguments) {
+    FRequetes.emplace_back(core::Creer<T>(AArguments...));
+    return static_cast<T*>(FRequetes.back().get());
+  }
+  std::vector<objectdb::TXi*> Tables() const { return FListe; }
+  static core::Cardinal RangBase() { return 0; }
+
+  // Freed in the base's order: queries, tables, sets.
+  std::vector<std::unique_ptr<objectdb::TParametresBase, core::TLibereur>> FParametres;
+  std::vector<std::unique_ptr<objectdb::TXiClientServeur_>> FTables;
+  std::vector<std::unique_ptr<objectdb::TRequetesXi, core::TLibereur>> FRequetes;
+  std::vector<objectdb::TXi*> FListe;
+  objectdb::TAssocParGenreValeurEtTable FInfoParGenre;
+
+  model::params::TParametresGrille* FParametresGrille = nullptr;
+  model::params::TParametresAnnee* FParametresAnnee = nullptr;
+  model::params::TParametresPrevisionnel* FParametresPrevisionnel = nullptr;
+  model::params::TParametresContact* FParametresContact = nullptr;
+  model::params::TParametresRessources* FParametresRessources = nullptr;
+  sh::TXiFichierExterne* FFichierExterne = nullptr;
+  sh::TXiAHE* FAHE = nullptr;
+  sh::TXiAlternance* FAlternance = nullptr;
+  sh::TXiCalendrier* FCalendrier = nullptr;
+  sh::TXiPeriodeCalendrier* FPeriodeCalendrier = nullptr;
+  sh::TXiRelationAlternancePeriodeCalendrierCalendrier* FRelationAlternancePeriodeCalendrierCalendrier = nullptr;
+  sh::TXiAlternanceGEP* FAlternanceGEP = nullptr;
+  sh::TXiConstanteGEP* FConstanteGEP = nullptr;
+  sh::TXiDisciplineGEP* FDisciplineGEP = nullptr;
+  sh::TXiFonctionProf* FFonctionProf = nullptr;
+  sh::TXiActeMedical* FActeMedical = nullptr;
+  sh::TXiAvisOrientation* FAvisOrientation = nullptr;
+  sh::TXiControleDemiPension* FControleDemiPension = nullptr;
+  sh::TXiEtiquetteCours* FEtiquetteCours = nullptr;
+  sh::TXiDomaineProfessionnel* FDomaineProfessionnel = nullptr;
+  sh::TXiInternetAliment* FInternetAliment = nullptr;
+  sh::TXiInternetEnumere* FInternetEnumere = nullptr;
+  sh::TXiInternetRepas* FInternetRepas = nullptr;
+  sh::TXiInternetRelationRepasAliment* FInternetRelationRepasAliment = nullptr;
+  sh::TXiInternetEvenement* FInternetEvenement = nullptr;
+  sh::TXiInternetListeReponse* FInternetListeReponse = nullptr;
+  sh::TXiOption* FOption = nullptr;
+  sh::TXiOrientation* FOrientation = nullptr;
+  sh::TXiLV1* FLV1 = nullptr;
+  sh::TXiPalier* FPalier = nullptr;
+  sh::TXiPilierDeCompetence* FPilierDeCompetence = nullptr;
+  sh::TXiSequence* FSequence = nullptr;
+  sh::TXiSequenceGrille* FSequenceGrille = nullptr;
+  sh::TXiStatsPageInternet* FStatsPageInternet = nullptr;
+  sh::TXiSujetDeStage* FSujetDeStage = nullptr;
+  sh::TXiSurMatiere* FSurMatiere = nullptr;
+  sh::TXiPays* FPays = nullptr;
+  sh::TXiDepartement* FDepartement = nullptr;
+  sh::TXiVille* FVille = nullptr;
+  sh::TXiDossierMedical* FDossierMedical = nullptr;
+  sh::TXiElementPilierDeCompetence* FElementPilierDeCompetence = nullptr;
+  sh::TXiMEFStat4GEP* FMEFStat4GEP = nullptr;
+  sh::TXiMEFGEP* FMEFGEP = nullptr;
+  sh::TXiSalleGEP* FSalleGEP = nullptr;
+  sh::TXiModaliteGEP* FModaliteGEP = nullptr;
+  sh::TXiInfoMedicale* FInfoMedicale = nullptr;
+  sh::TXiRelationDossierInfoMedical* FRelationDossierInfoMedical = nullptr;
+  sh::TXiActeurDossier* FActeurDossier = nullptr;
+  sh::TXiLieuDossier* FLieuDossier = nullptr;
+  sh::TXiObjetDossier* FObjetDossier = nullptr;
+  sh::TXiCivilite* FCivilite = nullptr;
+  sh::TXiCoordonnees* FCoordonnees = nullptr;
+  sh::TXiProfession* FProfession = nullptr;
+  sh::TXiSite* FSite = nullptr;
+  sh::TXiTrajetSite* FTrajetSite = nullptr;
+  sh::TXiAuthentifiant* FAuthentifiant = nullptr;
+  sh::TXiSalle* FSalle = nullptr;
+  sh::TXiRelationSalles* FRelationSalles = nullptr;
+  sh::TXiSituation* FSituation = nullptr;
+  sh::TXiRegimeSortie* FRegimeSortie = nullptr;
+  sh::TXiMotifDeSortie* FMotifDeSortie = nullptr;
+  sh::TXiRegimeEleve* FRegimeEleve = nullptr;
+  sh::TXiRelationProfessionSituation* FRelationProfessionSituation = nullptr;
+  sh::TXiContraintesClasse* FContraintesClasse = nullptr;
+  sh::TXiContrat* FContrat = nullptr;
+  sh::TXiExamenScolaire* FExamenScolaire = nullptr;
+  sh::TXiProvenance* FProvenance = nullptr;
+  sh::TXiZone* FZone = nullptr;
+  sh::TXiStatutEleve* FStatutEleve = nullptr;
+  sh::TXiGenreEtablissement* FGenreEtablissement = nullptr;
+  sh::TXiEtablissement* FEtablissement = nullptr;
+  sh::TXiEtablissementBase* FEtablissementBase = nullptr;
+  sh::TXiDiscipline* FDiscipline = nullptr;
+  sh::TXiFonctionEntreprise* FFonctionEntreprise = nullptr;
+  sh::TXiFonctionPersonnel* FFonctionPersonnel = nullptr;
+  sh::TXiStructureClassePrev* FStructureClassePrev = nullptr;
+  sh::TXiNiveau* FNiveau = nullptr;
+  sh::TXiResponsable* FResponsable = nullptr;
+  sh::TXiResponsableGEP* FResponsableGEP = nullptr;
+  sh::TXiClassePrev* FClassePrev = nullptr;
+  sh::TXiContraintesProfesseur* FContraintesProfesseur = nullptr;
+  sh::TXiLettreTypeQDR* FLettreType = nullptr;
+  sh::TXiLettreEnvoyeeQDR* FLettreEnvoyee = nullptr;
+  sh::TXiSMSTypeQDR* FSMSType = nullptr;
+  sh::TXiSMSEnvoyeQDR* FSMSEnvoye = nullptr;
+  sh::TXiGroupeGEP* FGroupeGEP = nullptr;
+  sh::TXiProfesseurGEP* FProfesseurGEP = nullptr;
+  sh::TXiProfesseurHistorique* FProfesseurHistorique = nullptr;
+  sh::TXiClasseHistorique* FClasseHistorique = nullptr;
+  sh::TXiInspecteurPedagogique* FInspecteurPedagogique = nullptr;
+  sh::TXiCompetence* FCompetence = nullptr;
+  sh::TXiEleveHistorique* FEleveHistorique = nullptr;
+  sh::TXiRelationPalierPilierDeCompetence* FRelationPalierPilierDeCompetence = nullptr;
+  sh::TXiSousItem* FSousItem = nullptr;
+  sh::TXiMatiereGEP* FMatiereGEP = nullptr;
+  sh::TXiDivisionGEP* FDivisionGEP = nullptr;
+  sh::TXiGrade* FGrade = nullptr;
+  sh::TXiStatut* FStatut = nullptr;
+  sh::TXiModaliteAffectation* FModaliteAffectation = nullptr;
+  sh::TXiMetaMatiere* FMetaMatiere = nullptr;
+  sh::TXiAutorisationProfesseur* FAutorisationProfesseur = nullptr;
+  sh::TXiModaliteService* FModaliteService = nullptr;
+  sh::TXiNatureSupport* FNatureSupport = nullptr;
+  sh::TXiMatiere* FMatiere = nullptr;
+  sh::TXiRelationMatiereMatiereGEP* FRelationMatiereMatiereGEP = nullptr;
+  sh::TXiLienParente* FLienParente = nullptr;
+  sh::TXiAutorisationPersonnel* FAutorisationPersonnel = nullptr;
+  sh::TXiPersonnel* FPersonnel = nullptr;
+  sh::TXiProfesseur* FProfesseur = nullptr;
+  sh::TXiPonderation* FPonderation = nullptr;
+  sh::TXiMEF* FMEF = nullptr;
+  TRequetesCoordonnees* FRequetesCoordonnees = nullptr;
+  TRequetesEtablissement* FRequetesEtablissement = nullptr;
+  TRequetesAuthentifiant* FRequetesAuthentifiant = nullptr;
+  TRequetesPersonne* FRequetesPersonne = nullptr;
+  TRequetesSconet* FRequetesSconet = nullptr;
+  TRequetesEtablissementBase* FRequetesEtablissementBase = nullptr;
+  TRequetesSousItem* FRequetessousItem = nullptr;
+  TRequetesMessageCP* FRequetesMessage = nullptr;
+  TRequetesVisuAuthentifiants* FRequetesVisuAuthentifiants = nullptr;
+  TRequetesVisuEtablissement* FRequetesVisuEtablissement = nullptr;
+  TRequetesVisuEtablissementBase* FRequetesVisuEtablissementBase = nullptr;
+  TRequetesVisuCivilite* FRequetesVisuCivilite = nullptr;
+  TRequetesVisuInspecteurPedagogique* FRequetesVisuInspecteurPedagogique = nullptr;
+  TRequetesVisuDepartement* FRequetesVisuDepartement = nullptr;
+  TRequetesVisuProfession* FRequetesVisuProfession = nullptr;
+  TRequetesVisuSituation* FRequetesVisuSituation = nullptr;
+  TRequetesVisuLienParente* FRequetesVisuLienParente = nullptr;
+  TRequetesVisuPays* FRequetesVisuPays = nullptr;
+  TRequetesVisuVille* FRequetesVisuVille = nullptr;
+  TRequetesVisuCoordonnees* FRequetesVisuCoordonnees = nullptr;
+  TRequetesVisuResponsable* FRequetesVisuResponsable = nullptr;
+  TRequetesVisuPersonnel* FRequetesVisuPersonnel = nullptr;
+  TRequetesVisuProfils* FRequetesVisuProfils = nullptr;
+  TRequetesVisuProfesseur* FRequetesVisuProfesseur = nullptr;
+  TRequetesVisuDomaineProfessionnel* FRequetesVisuDomaineProfessionnel = nullptr;
+  model::params::TParametresConfiguration* FParametresConfiguration = nullptr;
+  model::params::TParametresAbsence* FParametresAbsence = nullptr;
+  model::params::TParametresBrevet* FParametresBrevet = nullptr;
+  model::params::TParametresZkt* FParametresZkt = nullptr;
+  model::params::TParametresExport* FParametresExport = nullptr;
+  model::params::TParametresNotation* FParametresNotation = nullptr;
+  model::params::TParametresImpression* FParametresImpression = nullptr;
+  model::params::TParametresPropriete* FParametresPropriete = nullptr;
+  model::params::TParametresIdentite* FParametresIdentite = nullptr;
+  model::params::TParametresMonoposte* FParametresMonoposte = nullptr;
+  model::params::TParametresLibelleHeure* FParametresLibelleHeure = nullptr;
+  model::params::TParametresBrisquet* FParametresBrisquet = nullptr;
+  as::TXiFamille* FFamille = nullptr;
+  as::TXiSousFamille* FSousFamille = nullptr;
+  as::TXiFiliere* FFiliere = nullptr;
+  as::TXiBulletin* FBulletin = nullptr;
+  as::TXiMaquetteReleve* FMaquetteReleve = nullptr;
+  as::TXiMention* FMention = nullptr;
+  as::TXiClasse* FClasse = nullptr;
+  as::TXiGroupe* FGroupe = nullptr;
+  as::TXiSousMatiere* FSousMatiere = nullptr;
+  as::TXiRelationNiveauMetaMatiere* FRelationNiveauMetaMatiere = nullptr;
+  as::TXiRelationExamenScolaireMetaMatiere* FRelationExamenScolaireMetaMatiere = nullptr;
+  as::TXiRelationProfMetaMatiere* FRelationProfMetaMatiere = nullptr;
+  as::TXiRelationClasseMEF* FRelationClasseMEF = nullptr;
+  as::TXiRelationMatiereMEF* FRelationMatiereMEF = nullptr;
+  sl::TXiLieu* FLieu = nullptr;
+  sl::TXiEntreprise* FEntreprise = nullptr;
+  sl::TXiMaitreDeStage* FMaitreDeStage = nullptr;
+  as::TXiPeriodeNotation* FPeriodeNotation = nullptr;
+  as::TXiJeuCoefficient* FJeuCoefficient = nullptr;
+  as::TXiEleve* FEleve = nullptr;
+  as::TXiRelationEleveResponsable* FRelationEleveResponsable = nullptr;
+  as::TXiRelationEleveJeuCoefficient* FRelationEleveJeuCoefficient = nullptr;
+  as::TXiTelephoneEleve* FTelephoneEleve = nullptr;
+  as::TXiRelationFamille* FRelationFamille = nullptr;
+  as::TXiRelationMatiereEleve* FRelationMatiereEleve = nullptr;
+  as::TXiRelationMetaMatiereEleve* FRelationMetaMatiereEleve = nullptr;
+  as::TXiRelationClasseEleve* FRelationClasseEleve = nullptr;
+  as::TXiService* FService = nullptr;
+  as::TXiRelationPeriodeNotationService* FRelationPeriodeNotationService = nullptr;
+  as::TXiRelationEleveService* FRelationEleveService = nullptr;
+  as::TXiDevoir* FDevoir = nullptr;
+  as::TXiRelationDevoirService* FRelationDevoirService = nullptr;
+  as::TXiRelationGroupeClasse* FRelationGroupeClasse = nullptr;
+  as::TXiRelationGroupeEleve* FRelationGroupeEleve = nullptr;
+  as::TXiNoteDEleve* FNoteDEleve = nullptr;
+  as::TXiAppreciation* FAppreciation = nullptr;
+  as::TXiAppreciationAnnuelle* FAppreciationAnnuelle = nullptr;
+  as::TXiSimulation* FSimulation = nullptr;
+  as::TXiCoefficientGeneral* FCoefficientGeneral = nullptr;
+  as::TXiRelationClasseSimulation* FRelationClasseSimulation = nullptr;
+  as::TXiJourFerie* FJourFerie = nullptr;
+  sl::TXiSequenceAbsence* FSequenceAbsence = nullptr;
+  sl::TXiMotifAbsenceEleve* FMotifAbsenceEleve = nullptr;
+  sl::TXiAbsenceEleve* FAbsenceEleve = nullptr;
+  sl::TXiAbsenceInternat* FAbsenceInternat = nullptr;
+  as::TXiRelationPeriodeNotationClasse* FRelationPeriodeNotationClasse = nullptr;
+  sl::TXiMotifRetard* FMotifRetard = nullptr;
+  sl::TXiAbsenceFormatGEP* FAbsenceFormatGEP = nullptr;
+  sl::TXiRetard* FRetard = nullptr;
+  as::TXiCours* FCours = nullptr;
+  as::TXiRelationCoursRessource* FRelationCoursRessource = nullptr;
+  as::TXiRelationCoursSubstitut* FRelationCoursSubstitut = nullptr;
+  as::TXiRelationCoursEtiquette* FRelationCoursEtiquette = nullptr;
+  sl::TXiAbsenceRepas* FAbsenceRepas = nullptr;
+  as::TXiCorrespondance* FCorrespondance = nullptr;
+  sl::TXiNature* FNature = nullptr;
+  sl::TXiRelationOrientationNiveau* FRelationOrientationNiveau = nullptr;
+  sl::TXiSecteurDActivite* FSecteurDActivite = nullptr;
+  sl::TXiSpecialite* FSpecialite = nullptr;
+  sl::TXiCommentaireOrientation* FCommentaireOrientation = nullptr;
+  sl::TXiOrientationEleve* FOrientationEleve = nullptr;
+  as::TXiRelationEtablissementLV1* FRelationEtablissementLV1 = nullptr;
+  sl::TXiRelationOrientationEtablissement* FRelationOrientationEtablissement = nullptr;
+  sl::TXiRelationSpecialiteEtablissement* FRelationSpecialiteEtablissement = nullptr;
+  sl::TXiRelationSpecialiteOption* FRelationSpecialiteOption = nullptr;
+  sl::TXiRelationOptionEtablissement* FRelationOptionEtablissement = nullptr;
+  sl::TXiModeleOrientation* FModeleOrientation = nullptr;
+  as::TXiBasesProfesseurs* FBasesProfesseurs = nullptr;
+  as::TXiHistorique* FHistorique = nullptr;
+  as::TXiRelationInspecteurDiscipline* FRelationInspecteurDiscipline = nullptr;
+  sl::TXiMedia* FMedia = nullptr;
+  sl::TXiSuiviAbsenceRetard* FSuiviAbsenceRetard = nullptr;
+  as::TXiCorrespondanceMetaMatiere* FCorrespondanceMetaMatiere = nullptr;
+  as::TXiFamilleGenerique* FFamilleGenerique = nullptr;
+  as::TXiAppreciationGenerique* FAppreciationGenerique = nullptr;
+  as::TXiInformationBase* FInformationBase = nullptr;
+  sl::TXiDispense* FDispense = nullptr;
+  sl::TXiInternetCategorie* FInternetCategorie = nullptr;
+  sl::TXiInternetInfosDiverses* FInternetInfosDiverses = nullptr;
+  sl::TXiInternetReponseQuest* FInternetReponseQuest = nullptr;
+  sl::TXiDocJointEtablissement* FDocJointEtablissement = nullptr;
+  sl::TXiInternetRelationActualiteDocJointEtablissement* FInternetRelationActualiteDocJointEtablissement = nullptr;
+  sl::TXiInternetRelationEvenementDocJointEtablissement* FInternetRelationEvenementDocJointEtablissement = nullptr;
+  sl::TXiInternetRelationActualitePublic* FInternetRelationActualitePublic = nullptr;
+  sl::TXiInternetRelationClasseInfosDiverses* FInternetRelationClasseInfosDiverses = nullptr;
+  sl::TXiInternetRelationGroupeInfosDiverses* FInternetRelationGroupeInfosDiverses = nullptr;
+  sl::TXiStatsUtilisateurInternet* FStatsUtilisateurInternet = nullptr;
+  sl::TXiDossier* FDossier = nullptr;
+  sl::TXiCommunication* FCommunication = nullptr;
+  sl::TXiNaturePunition* FNaturePunition = nullptr;
+  sl::TXiPunition* FPunition = nullptr;
+  sl::TXiReportPunition* FReportPunition = nullptr;
+  sl::TXiProgrammationPunition* FProgrammationPunition = nullptr;
+  sl::TXiNatureSanction* FNatureSanction = nullptr;
+  sl::TXiSanction* FSanction = nullptr;
+  sl::TXiElementDossier* FElementDossier = nullptr;
+  sl::TXiInternetRelationEvenementPublic* FInternetRelationEvenementPublic = nullptr;
+  sl::TXiPublicationSurInternet* FPublicationSurInternet = nullptr;
+  sl::TXiCategorieCahierDeTexte* FCategorieCahierDeTexte = nullptr;
+  sl::TXiCahierDeTexte* FCahierDeTexte = nullptr;
+  sl::TXiModeleTravailAFaire* FModeleTravailAFaire = nullptr;
+  sl::TXiTravailAFaire* FTravailAFaire = nullptr;
+  sl::TXiRelationTravailAFaireEleve* FRelationTravailAFaireEleve = nullptr;
+  sl::TXiDocumentJoint* FDocumentJoint = nullptr;
+  sl::TXiRelationDocumentJointTAF* FRelationDocumentJointTAF = nullptr;
+  sl::TXiMotifAbsenceRessource* FMotifAbsenceRessource = nullptr;
+  sl::TXiAbsenceRessource* FAbsenceRessource = nullptr;
+  as::TXiAnnulationCours* FAnnulationCours = nullptr;
+  as::TXiRelationNiveauPeriodeNotation* FRelationNiveauPeriodeNotation = nullptr;
+  sl::TXiSymptomeMedical* FSymptomeMedical = nullptr;
+  sl::TXiPassageInfirmerie* FPassageInfirmerie = nullptr;
+  as::TXiRelationPeriodeNotationEleve* FRelationPeriodeNotationEleve = nullptr;
+  sl::TXiTypeDeStage* FTypeDeStage = nullptr;
+  sl::TXiSessionDeStage* FSessionDeStage = nullptr;
+  sl::TXiRelationSessionDeStageClasse* FRelationSessionDeStageClasse = nullptr;
+  sl::TXiOffreDeStage* FOffreDeStage = nullptr;
+  sl::TXiStage* FStage = nullptr;
+  sl::TXiRelationStageMaitreDeStage* FRelationStageMaitreDeStage = nullptr;
+  sl::TXiRelationStageProfesseur* FRelationStageProfesseur = nullptr;
+  sl::TXiSuiviStage* FSuiviStage = nullptr;
+  as::TXiCorrespondanceENT* FCorrespondanceENT = nullptr;
+  as::TXiRelationClassePilierDeCompetence* FRelationClassePilierDeCompetence = nullptr;
+  as::TXiRelationElevePilierDeCompetence* FRelationElevePilierDeCompetence = nullptr;
+  as::TXiInfosBrevetEleve* FInfosBrevetEleve = nullptr;
+  as::TXiRelationEleveElementPilier* FRelationEleveElementPilier = nullptr;
+  as::TXiRelationEleveCompetence* FRelationEleveCompetence = nullptr;
+  as::TXiEvaluation* FEvaluation = nullptr;
+  as::TXiRelationEvaluationSousItem* FRelationEvaluationSousItem = nullptr;
+  as::TXiRelationEvaluationEleve* FRelationEvaluationEleve = nullptr;
+  as::TXiRelationEleveSousItem* FRelationEleveSousItem = nullptr;
+  TRequetesPlaces* FRequetesPlaces = nullptr;
+  TRequetesAppreciation* FrequetesAppreciation = nullptr;
+  TRequetesAppreciationAnnuelle* FrequetesAppreciationAnnuelle = nullptr;
+  TRequetesAppreciationGenerique* FrequetesAppreciationGenerique = nullptr;
+  TRequetesCalculMoyenne* FRequetesCalculMoyenne = nullptr;
+  TRequetesCours* FRequetesCours = nullptr;
+  TRequetesClasse* FRequetesClasse = nullptr;
+  TRequetesEleve* FRequetesEleve = nullptr;
+  TRequetesPunition* FRequetesPunition = nullptr;
+  TRequetesServiceNotation* FRequetesServiceNotation = nullptr;
+  TRequetesGroupe* FRequetesGroupe = nullptr;
+  TRequetesVlqAutorisation* FRequetesAutorisation = nullptr;
+  TRequetesCompetence* FRequetesCompetence = nullptr;
+  TRequetesCompetenceEleve* FRequetesCompetenceEleve = nullptr;
+  TRequeteSuppressionArticleBrisquet* FRequeteSuppressionArticleBrisquet = nullptr;
+  TRequetesSousItemEleve* FRequetesSousItemEleve = nullptr;
+  TRequetesRelationClassePilierDeCompetence* FRequetesRelationClassePilierDeCompetence = nullptr;
+  TRequetesCahierDeTexte* FRequetesCahierDeTexte = nullptr;
+  TRequetesVlqSconet* FRequetesVlqSconet = nullptr;
+  TRequetesPhoto* FRequetesPhoto = nullptr;
+  TRequetesRelationElevePilierDeCompetence* FRequetesRelationElevePilierDeCompetence = nullptr;
+  TRequetesVisuDevoir* FRequetesVisuDevoir = nullptr;
+  TRequetesVisuStage* FRequetesVisuStage = nullptr;
+  TRequetesVisuServiceNotation* FRequetesVisuServiceNotation = nullptr;
+  TRequetesVisuCompetence* FRequetesVisuCompetence = nullptr;
+  TRequetesVisuEleve* FRequetesVisuEleve = nullptr;
+  TRequetesVisuMaitreDeStage* FRequetesVisuMaitreDeStage = nullptr;
+  TRequetesVisuEvaluation* FRequetesVisuEvaluation = nullptr;
+  TRequetesVisuCahierDeTexte* FRequetesVisuCahierDeTexte = nullptr;
+  TRequetesVisuClasse* FRequetesVisuClasse = nullptr;
+  TRequetesVisuEntreprise* FRequetesVisuEntreprise = nullptr;
+  TRequetesVisuPlaces* FRequetesVisuPlaces = nullptr;
+  TRequetesVisuPunition* FRequetesVisuPunition = nullptr;
+};
+
+}  // namespace model::queries
