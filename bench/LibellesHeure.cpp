@@ -28,7 +28,7 @@ class TPersistanceEnregistreuse : public core::TObjetInterfacable,
   void CheckInitTransaction() override {}
   void NetModifier(core::Integer, const core::TCustomParametres& AParametres, bool) override {
     Noms.clear();
-    for (auto* p : AParametres) Noms.push_back(p->Nom());
+    for (const auto& p : AParametres) Noms.push_back(p->Nom());
   }
   bool GestionLocale() override { return false; }
   core::Cardinal GetRangBase() override { return 0; }
@@ -84,7 +84,6 @@ void BM_CopieEtEntreesALaMain(benchmark::State& state) {
       }
     stocke = n;
     jeu.Persistance.NetModifier(4, entrees, false);
-    for (auto* p : entrees) core::Liberer(p);
     benchmark::DoNotOptimize(stocke);
     versB = !versB;
   }

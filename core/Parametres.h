@@ -12,6 +12,9 @@
 // parameter that read it, whatever flag the stream carries; a copy made by
 // Assign never owns the copied object.
 #include <memory>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/ObjetSerialisable.h"
 #include "core/ParametresMethodes.h"
@@ -61,9 +64,22 @@ class TCustomParametre : public TObjetSerialisable, public virtual ISerialisable
   bool FLibererValeur = false;
   Integer FIndiceParcours = 0;
 };
-// Parameters that the list does not own (they stay their holder's).
-using TCustomParametres = std::vector<TCustomParametre*>;
-using TParametresPossedes = std::vector<TPossede<TCustomParametre>>;
+// A list of parameters it owns: what a setter builds and hands on, what a
+// command reads. Built in place from owned parameters, as in
+// TCustomParametres{MakeCardinal(1), MakeChaine(u"x")}; moved, never copied.
+class TCustomParametres : public std::vector<TPossede<TCustomParametre>> {
+ public:
+  TCustomParametres() = default;
+  template <class... P>
+    requires(sizeof...(P) > 0 && (std::is_convertible_v<P &&, TPossede<TCustomParametre>> && ...))
+  TCustomParametres(P&&... AParametres) {  // NOLINT: implicit, so that {…} builds one
+    reserve(sizeof...(P));
+    (emplace_back(std::forward<P>(AParametres)), ...);
+  }
+  TCustomParametres(TCustomParametres&&) noexcept = default;
+  TCustomParametres& operator=(TCustomParametres&&) noexcept = default;
+};
+using TParametresPossedes = TCustomParametres;
 
 // One class per value kind (M: the kind's value methods).
 template <class M, class Self>

@@ -333,9 +333,9 @@ void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseF
 TCommandeModificationParametreBase::TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee,
                                                                        const String& ANomParametresBase,
                                                                        Integer AIdentifiantMethode,
-                                                                       const core::TCustomParametres& AParametres)
+                                                                       core::TCustomParametres AParametres)
     : TCommandeModification(ANetDonnee), FNomParametresBase(ANomParametresBase), FIdentifiantMethode(AIdentifiantMethode) {
-  for (auto* p : AParametres) AjouterParametre(p);
+  for (auto& p : AParametres) AjouterParametre(std::move(p));
 }
 
 bool TCommandeModificationParametreBase::Reinitialiser() {
@@ -346,13 +346,14 @@ bool TCommandeModificationParametreBase::Reinitialiser() {
   return true;
 }
 
-void TCommandeModificationParametreBase::AjouterParametre(core::TCustomParametre* AParametre) {
+void TCommandeModificationParametreBase::AjouterParametre(core::TPossede<core::TCustomParametre> AParametre) {
   if (!AParametre) return;
   AParametre->SetTemporaire(false);
   // A second parameter of the same name replaces the first, which is freed.
-  core::TObject* ancien = FParametres->GetValeur(AParametre->Nom());
-  FParametres->SetValeur(AParametre->Nom(), AParametre);
-  if (ancien && ancien != AParametre) core::Liberer(ancien);
+  const String nom = AParametre->Nom();
+  core::TObject* ancien = FParametres->GetValeur(nom);
+  FParametres->SetValeur(nom, AParametre.release());
+  if (ancien) core::Liberer(ancien);
 }
 
 TRef<core::IMetaInfo> TCommandeModificationParametreBase::Alias() {
@@ -386,7 +387,7 @@ void TCommandeModificationParametreBase::LireCorps(IFormatter* AFormatter, TypeC
     auto p = core::PossedeComme<core::TCustomParametre>(o);
     if (!p) throw core::EReadError();
     p->SetNom(nom);
-    AjouterParametre(p.release());
+    AjouterParametre(std::move(p));
   }
 }
 

@@ -189,7 +189,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   TCommandeModificationParametreBase() = default;
   // The dictionary takes the parameters over, each under its own name.
   TCommandeModificationParametreBase(TCustomNetDonnee* ANetDonnee, const String& ANomParametresBase,
-                                     Integer AIdentifiantMethode, const core::TCustomParametres& AParametres);
+                                     Integer AIdentifiantMethode, core::TCustomParametres AParametres);
 
   bool Reinitialiser() override;
 
@@ -205,7 +205,7 @@ class TCommandeModificationParametreBase : public TCommandeModification {
   void LireCorps(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat, bool AEnLigne) override;
 
  private:
-  void AjouterParametre(core::TCustomParametre* AParametre);
+  void AjouterParametre(core::TPossede<core::TCustomParametre> AParametre);
 
   String FNomParametresBase;
   Integer FIdentifiantMethode = 0;

@@ -122,7 +122,7 @@ TEST_F(CommandesModification, ParametersCommandWithoutAParameter) {
 TEST_F(CommandesModification, ParametersCommandRoundTrip) {
   core::TCustomParametres params{TParametresBase::MakeInteger(12, u"NB"), TParametresBase::MakeChaine(u"x", u"LIB")};
   std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
-      core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, params));
+      core::Creer<TCommandeModificationParametreBase>(nullptr, u"TParametresGrille", 2, std::move(params)));
   c->SetTemporaire(false);
   auto o = Lire(Ecrire(*c, core::TFSModeRequete::Format()), core::TFSModeRequete::Format());
   auto* relue = dynamic_cast<TCommandeModificationParametreBase*>(o.get());

@@ -175,9 +175,9 @@ TRef<IErreur> TNetDatabaseFormatter::LireNetDonneeSquelette(TCustomNetDonnee*& A
   return erreur;
 }
 
-TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(TCommandeModification*& ACommande,
+TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(core::TPossede<TCommandeModification>& ACommande,
                                                           TSqueletteNetFichier* ASquelette) {
-  ACommande = nullptr;
+  ACommande.reset();
   const String erreurCommande = u"LireCommande %s : Erreur chargement";
   int64_t contenu = 0;
   const Integer n = LireTailleRecord(contenu);
@@ -201,7 +201,7 @@ TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(TCommandeModification
     }
     auto commande = core::PossedeComme<TCommandeModification>(objet);
     if (!commande || GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
-    ACommande = commande.release();
+    ACommande = std::move(commande);
   }
   if (GetStream()->Position() != contenu + n) ErreurLecture(erreurCommande, NomFichier());
   return {};
@@ -318,7 +318,7 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
     if (!NetDonneeSuivante()) break;
     LireNetDonneeSquelette(donnee, squelette.get());
   }
-  TCommandeModification* commande = nullptr;
+  core::TPossede<TCommandeModification> commande;
   FPositionSignature = s->Position();
   while (CommandeSuivante()) {
     LireCommandeSquelette(commande, squelette.get());

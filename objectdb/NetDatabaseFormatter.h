@@ -56,7 +56,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
     return LireNetDonneeSquelette(ANetDonnee, nullptr);
   }
   bool CommandeSuivante() override;
-  TRef<core::IErreur> LireCommande(TCommandeModification*& ACommande) override {
+  TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande) override {
     return LireCommandeSquelette(ACommande, nullptr);
   }
   TRef<core::IErreur> EcrireEnteteFichier() override;
@@ -88,7 +88,7 @@ class TNetDatabaseFormatter : public TNetFormatter {
  protected:
   TRef<core::IErreur> LireEnteteFichierSquelette(TSqueletteNetFichier* ASquelette);
   TRef<core::IErreur> LireNetDonneeSquelette(TCustomNetDonnee*& ANetDonnee, TSqueletteNetFichier* ASquelette);
-  TRef<core::IErreur> LireCommandeSquelette(TCommandeModification*& ACommande, TSqueletteNetFichier* ASquelette);
+  TRef<core::IErreur> LireCommandeSquelette(core::TPossede<TCommandeModification>& ACommande, TSqueletteNetFichier* ASquelette);
 
  private:
   bool TagSuivant(const String& ATag);

@@ -368,11 +368,10 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
       throw EExceptionLectureCommandesSurConversion(
           Erreur(FormaterMessage(u"%s : Erreur de lecture", {FNomFichier})));
     premiere = false;
-    TCommandeModification* commande = nullptr;
+    core::TPossede<TCommandeModification> commande;
     auto e = lecteur->LireCommande(commande);
-    std::unique_ptr<core::TObject, core::TLibereur> possede(commande);
     core::AjouterAErreur(e, AErreur, FormaterMessage(u"%s : Erreur de lecture", {FNomFichier}));
-    if (commande) FContexte->CommandeLue(commande);
+    if (commande) FContexte->CommandeLue(commande.get());
   }
   ApresLecture();
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "objectdb/CommandesModification.h"
 #include "objectdb/NetFichier.h"
 #include "platform/Fichiers.h"
 
@@ -19,6 +20,11 @@ core::TStream* StreamDuFichier(TNetFichier* ANetFichier, core::TEncodage AEncoda
 TNetFormatter::TNetFormatter(TNetFichier* ANetFichier, core::TEncodage AEncodage)
     : core::TBinaryFormatter(AEncodage, true, StreamDuFichier(ANetFichier, AEncodage), false),
       FNetFichier(ANetFichier) {}
+
+TRef<core::IErreur> TNetFormatter::LireCommande(core::TPossede<TCommandeModification>& ACommande) {
+  ACommande.reset();
+  return {};
+}
 
 TNetFormatter::TNetFormatter(core::IFormatter* AFormatter)
     : core::TBinaryFormatter(AFormatter->GetEncodage(), true, AFormatter->GetStream(), false) {}

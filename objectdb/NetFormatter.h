@@ -98,11 +98,8 @@ class TNetFormatter : public core::TBinaryFormatter, public virtual INetTranslat
     return {};
   }
   virtual bool CommandeSuivante() { return false; }
-  // The command read is owned by the caller.
-  virtual TRef<core::IErreur> LireCommande(TCommandeModification*& ACommande) {
-    ACommande = nullptr;
-    return {};
-  }
+  // The command read is handed to the caller, who owns it.
+  virtual TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande);
   virtual TRef<core::IErreur> EcrireEnteteFichier() { return {}; }
   virtual TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee*) { return {}; }
   virtual TRef<core::IErreur> EcrireCommande(TCommandeModification*) { return {}; }

@@ -43,10 +43,7 @@ class TParametresEssai : public TParametresBase {
     VerifierInitTransaction();
     FPeriode = AValeur;
     params.resize(static_cast<size_t>(n));
-    if (!GestionLocale())
-      NetModifier(2, params, false);
-    else
-      for (auto* p : params) core::Liberer(p);
+    if (!GestionLocale()) NetModifier(2, std::move(params), false);
   }
   void TraiterCommandeModification(Integer AMethode, core::TDictionnaireParametres& AParametres) override {
     if (AMethode == 1) {
@@ -87,7 +84,7 @@ class TDonneeParametresEssai : public TNetDonneeParametresBase {
   using TNetDonneeParametresBase::TNetDonneeParametresBase;
   void NetModifier(const String& ANom, Integer AMethode, const core::TCustomParametres& AParametres, bool) override {
     std::vector<String> noms;
-    for (auto* p : AParametres) noms.push_back(p->Nom());
+    for (const auto& p : AParametres) noms.push_back(p->Nom());
     Envois.push_back({ANom, AMethode, noms});
   }
   struct TEnvoi {
@@ -264,7 +261,7 @@ TEST_F(NetParametresBase, ReadingByNameIgnoresCaseAndGuardWord) {
 TEST_F(NetParametresBase, ReceivedCommandReplaysTheSetterAndAnUnknownSetChangesNothing) {
   auto envoyer = [&](const String& ANom, Integer AMethode, core::TCustomParametres AParams) {
     std::unique_ptr<TCommandeModificationParametreBase, TLibereur> c(
-        core::Creer<TCommandeModificationParametreBase>(Donnee.get(), ANom, AMethode, AParams));
+        core::Creer<TCommandeModificationParametreBase>(Donnee.get(), ANom, AMethode, std::move(AParams)));
     c->SetTemporaire(false);
     auto f = Net.Formateur();
     f->SerialiserObjet(c.get(), core::TFSModeRequete::Format());

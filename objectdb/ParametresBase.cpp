@@ -56,52 +56,47 @@ bool TParametresBase::GestionLocale() {
 }
 
 void TParametresBase::NetModifier(Integer AIdentifiantMethode, core::TCustomParametres AParametres, bool AFlag) {
-  struct TLiberation {
-    core::TCustomParametres& FParametres;
-    ~TLiberation() {
-      for (auto* p : FParametres) core::Liberer(p);
-    }
-  } liberation{AParametres};
   if (FPersistanceParametresBase) FPersistanceParametresBase->NetModifier(AIdentifiantMethode, AParametres, AFlag);
 }
 
 namespace {
 template <class P, class T>
-TCustomParametre* Faire(const T& AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> Faire(const T& AValeur, const String& ANom) {
   auto p = P::CreateParNom(ANom);
   p->SetValeur(AValeur);
-  return p.release();
+  return p;
 }
 }  // namespace
 
-TCustomParametre* TParametresBase::MakeBoolean(bool AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> TParametresBase::MakeBoolean(bool AValeur, const String& ANom) {
   return Faire<core::TParametreBooleen>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeInteger(Integer AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> TParametresBase::MakeInteger(Integer AValeur, const String& ANom) {
   return Faire<core::TParametreInteger>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeCardinal(core::Cardinal AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> TParametresBase::MakeCardinal(core::Cardinal AValeur, const String& ANom) {
   return Faire<core::TParametreCardinal>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeChaine(const String& AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> TParametresBase::MakeChaine(const String& AValeur, const String& ANom) {
   return Faire<core::TParametreString>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeReel(const String& ANom, double AValeur) {
+core::TPossede<TCustomParametre> TParametresBase::MakeReel(const String& ANom, double AValeur) {
   return Faire<core::TParametreReal>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeDateTime(const String& ANom, core::TDateTime AValeur) {
+core::TPossede<TCustomParametre> TParametresBase::MakeDateTime(const String& ANom, core::TDateTime AValeur) {
   return Faire<core::TParametreDateTime>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeInt64(const String& ANom, core::Int64 AValeur) {
+core::TPossede<TCustomParametre> TParametresBase::MakeInt64(const String& ANom, core::Int64 AValeur) {
   return Faire<core::TParametreInt64>(AValeur, ANom);
 }
-TCustomParametre* TParametresBase::MakeDomaine(const core::TypeDomaine& AValeur, const String& ANom) {
+core::TPossede<TCustomParametre> TParametresBase::MakeDomaine(const core::TypeDomaine& AValeur, const String& ANom) {
   return Faire<core::TParametreDomaine>(AValeur, ANom);
 }
 
-void TParametresBase::AddParametre(core::TCustomParametres& ATableau, Integer& ACompte, TCustomParametre* AParametre) {
+void TParametresBase::AddParametre(core::TCustomParametres& ATableau, Integer& ACompte,
+                                   core::TPossede<TCustomParametre> AParametre) {
   if (static_cast<size_t>(ACompte) >= ATableau.size()) ATableau.resize(static_cast<size_t>(ACompte) + 1);
-  ATableau[static_cast<size_t>(ACompte)] = AParametre;
+  ATableau[static_cast<size_t>(ACompte)] = std::move(AParametre);
   ++ACompte;
 }
 

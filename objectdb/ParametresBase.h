@@ -55,15 +55,15 @@ class TParametresBase : public core::TObjetInterfacable {
   // Frees the parameters after handing them over.
   void NetModifier(Integer AIdentifiantMethode, core::TCustomParametres AParametres, bool AFlag);
 
-  static core::TCustomParametre* MakeBoolean(bool AValeur, const String& ANom = {});
-  static core::TCustomParametre* MakeInteger(Integer AValeur, const String& ANom = {});
-  static core::TCustomParametre* MakeCardinal(core::Cardinal AValeur, const String& ANom = {});
-  static core::TCustomParametre* MakeChaine(const String& AValeur, const String& ANom = {});
-  static core::TCustomParametre* MakeReel(const String& ANom, double AValeur);
-  static core::TCustomParametre* MakeDateTime(const String& ANom, core::TDateTime AValeur);
-  static core::TCustomParametre* MakeInt64(const String& ANom, core::Int64 AValeur);
-  static core::TCustomParametre* MakeDomaine(const core::TypeDomaine& AValeur, const String& ANom = {});
-  static void AddParametre(core::TCustomParametres& ATableau, Integer& ACompte, core::TCustomParametre* AParametre);
+  static core::TPossede<core::TCustomParametre> MakeBoolean(bool AValeur, const String& ANom = {});
+  static core::TPossede<core::TCustomParametre> MakeInteger(Integer AValeur, const String& ANom = {});
+  static core::TPossede<core::TCustomParametre> MakeCardinal(core::Cardinal AValeur, const String& ANom = {});
+  static core::TPossede<core::TCustomParametre> MakeChaine(const String& AValeur, const String& ANom = {});
+  static core::TPossede<core::TCustomParametre> MakeReel(const String& ANom, double AValeur);
+  static core::TPossede<core::TCustomParametre> MakeDateTime(const String& ANom, core::TDateTime AValeur);
+  static core::TPossede<core::TCustomParametre> MakeInt64(const String& ANom, core::Int64 AValeur);
+  static core::TPossede<core::TCustomParametre> MakeDomaine(const core::TypeDomaine& AValeur, const String& ANom = {});
+  static void AddParametre(core::TCustomParametres& ATableau, Integer& ACompte, core::TPossede<core::TCustomParametre> AParametre);
 
   void SetPersistance(IPersistanceParametresBase* APersistance) { FPersistanceParametresBase = APersistance; }
   IPersistanceParametresBase* Persistance() const { return FPersistanceParametresBase; }

@@ -77,16 +77,14 @@ void TSerialisateurNumeroArticle::TracerDeclaration(core::IFormatter* AFormatter
 // ---- numbers and genres ----
 
 TSerialisateurNumeroEtGenreArticle::TSerialisateurNumeroEtGenreArticle(bool)
-    : FInfoParametreGenre(core::Creer<core::TInfoParametreServiceInvocable>(false).release()),
-      FProprietaireInfoParametreGenre(true) {}
+    : FInfoParametreGenrePossede(core::Creer<core::TInfoParametreServiceInvocable>(false)),
+      FInfoParametreGenre(FInfoParametreGenrePossede.get()) {}
 
 TSerialisateurNumeroEtGenreArticle::TSerialisateurNumeroEtGenreArticle(
     core::TInfoParametreServiceInvocable* AInfoParametreGenre, std::vector<TXiClientServeur_*> ATables)
     : FInfoParametreGenre(AInfoParametreGenre), FTables(std::move(ATables)) {}
 
-TSerialisateurNumeroEtGenreArticle::~TSerialisateurNumeroEtGenreArticle() {
-  if (FProprietaireInfoParametreGenre) core::Liberer(FInfoParametreGenre);
-}
+TSerialisateurNumeroEtGenreArticle::~TSerialisateurNumeroEtGenreArticle() = default;
 
 TXiClientServeur_* TSerialisateurNumeroEtGenreArticle::TableDuGenre(Byte AGenre) const {
   // A genre beyond the tables has no table either.
@@ -140,9 +138,8 @@ void TSerialisateurNumeroEtGenreArticle::DeserialiserTout(core::IFormatter* AFor
   core::TPossede<core::TObject> lu = AFormatter->DeserialiserObjet(AFormat);
   auto info = core::PossedeComme<core::TInfoParametreServiceInvocable>(lu);
   if (!info) throw EDescriptionRefusee(String(u"Description du paramètre de genre attendue"));
-  if (FProprietaireInfoParametreGenre) core::Liberer(FInfoParametreGenre);
-  FInfoParametreGenre = info.release();
-  FProprietaireInfoParametreGenre = true;
+  FInfoParametreGenrePossede = std::move(info);
+  FInfoParametreGenre = FInfoParametreGenrePossede.get();
   Integer n = 0;
   VerifierLu(AFormatter->ReadInteger(n));
   // Each name takes at least its 4-byte length; a genre has at most 256 values.

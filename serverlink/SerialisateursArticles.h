@@ -105,8 +105,10 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
 
  private:
   objectdb::TXiClientServeur_* TableDuGenre(core::Byte AGenre) const;
+  // The genre's description this serializer made or read, if any.
+  core::TPossede<core::TInfoParametreServiceInvocable> FInfoParametreGenrePossede;
+  // Not owned: FInfoParametreGenrePossede's, or the declaring caller's.
   core::TInfoParametreServiceInvocable* FInfoParametreGenre = nullptr;
-  bool FProprietaireInfoParametreGenre = false;
   std::vector<objectdb::TXiClientServeur_*> FTables;
 };
 

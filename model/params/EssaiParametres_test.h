@@ -65,7 +65,7 @@ class TPersistanceEssai : public core::TObjetInterfacable, public virtual object
   void NetModifier(Integer AMethode, const core::TCustomParametres& AParametres, bool) override {
     TEnvoi e;
     e.Methode = AMethode;
-    for (auto* p : AParametres) {
+    for (const auto& p : AParametres) {
       e.Entrees.push_back({p->Nom(), p->TexteValeur()});
       e.Copies.emplace_back(Copier(*p));
     }
@@ -83,9 +83,12 @@ class TPersistanceEssai : public core::TObjetInterfacable, public virtual object
     for (const auto& c : AEnvoi.Copies) d->SetValeur(c->Nom(), Copier(*c).release());  // the dictionary owns it
     return d;
   }
-  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(std::vector<core::TCustomParametre*> AValeurs) {
+  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(core::TCustomParametres AValeurs) {
     auto d = std::make_unique<core::TDictionnaireParametres>(true);
-    for (auto* v : AValeurs) d->SetValeur(v->Nom(), v);
+    for (auto& v : AValeurs) {
+      const core::String nom = v->Nom();
+      d->SetValeur(nom, v.release());
+    }
     return d;
   }
   // Replays every recorded command on ASet.

@@ -44,9 +44,6 @@ class TEntreesModifiees {
   explicit TEntreesModifiees(bool AConstruire) : FConstruire(AConstruire) {}
   TEntreesModifiees(const TEntreesModifiees&) = delete;
   TEntreesModifiees& operator=(const TEntreesModifiees&) = delete;
-  ~TEntreesModifiees() {
-    for (auto* p : FEntrees) core::Liberer(p);
-  }
 
   template <class F>
   void Ajouter(F AFaire) {
@@ -62,23 +59,23 @@ class TEntreesModifiees {
   bool Construites() const { return FConstruire; }
   core::TCustomParametres Ceder() { return std::exchange(FEntrees, {}); }
 
-  static core::TCustomParametre* Entree(bool AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(bool AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeBoolean(AValeur, ANom);
   }
-  static core::TCustomParametre* Entree(core::Cardinal AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(core::Cardinal AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeCardinal(AValeur, ANom);
   }
-  static core::TCustomParametre* Entree(core::Integer AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(core::Integer AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeInteger(AValeur, ANom);
   }
-  static core::TCustomParametre* Entree(const core::String& AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(const core::String& AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeChaine(AValeur, ANom);
   }
-  static core::TCustomParametre* Entree(double AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(double AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeDateTime(ANom, AValeur);
   }
   template <int N>
-  static core::TCustomParametre* Entree(const core::_TYPE_CHAINE_COURTE<N>& AValeur, const core::String& ANom) {
+  static core::TPossede<core::TCustomParametre> Entree(const core::_TYPE_CHAINE_COURTE<N>& AValeur, const core::String& ANom) {
     return objectdb::TParametresBase::MakeChaine(AValeur.VersChaine(), ANom);
   }
 

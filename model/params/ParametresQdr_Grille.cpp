@@ -271,10 +271,7 @@ void TParametresGrille::SetJoursOuvres(const TypeJoursOuvres& AJoursOuvres) {
   if (n > 0) {
     VerifierInitTransaction();
     FJoursOuvres = AJoursOuvres;
-    if (!GestionLocale())
-      NetModifier(cJoursOuvres, std::move(entrees), false);
-    else
-      for (auto* p : entrees) core::Liberer(p);
+    if (!GestionLocale()) NetModifier(cJoursOuvres, std::move(entrees), false);
     // Local or not: the pages that show the week follow the open days.
     NotifierApresModification(*this, &FJoursOuvres, u"JOURSOUVRES");
   }

@@ -21,9 +21,9 @@ constexpr TDateTime kMinute = 1.0 / 1440.0;
 
 size_t Ord(TypePositionPlage APosition) { return static_cast<size_t>(APosition); }
 
-TCustomParametres EntreesCellule(TypePositionPlage APosition, Cardinal APlace, core::TCustomParametre* AValeur) {
+TCustomParametres EntreesCellule(TypePositionPlage APosition, Cardinal APlace, core::TPossede<core::TCustomParametre> AValeur) {
   return {objectdb::TParametresBase::MakeCardinal(static_cast<Cardinal>(APosition), u"POS"),
-          objectdb::TParametresBase::MakeCardinal(APlace, u"PLA"), AValeur};
+          objectdb::TParametresBase::MakeCardinal(APlace, u"PLA"), std::move(AValeur)};
 }
 
 // Each field of a cell with its entry name in the whole-array command.
