@@ -73,9 +73,10 @@ TObject* TStockageParThread::GetDonnees() {
     if (entree->Objet()) return entree->Objet();
     break;
   }
-  TObject* donnees = CreerDonnees();
-  FObjetsParThread.push_back(std::make_unique<TObjetDeThread>(donnees));
-  return donnees;
+  TPossede<TObject> donnees = CreerDonnees();
+  FObjetsParThread.push_back(std::make_unique<TObjetDeThread>(donnees.get()));
+  // From here the entry's data, freed through LibererDonnees.
+  return donnees.release();
 }
 
 void TStockageParThread::Nettoyer() {
@@ -108,7 +109,7 @@ void TStockageParThread::RecupererDonneesThreadsTermines(TListeObjets& ADonnees)
 // ---------------------------------------------------------------------------
 // TStockageObjetsParThread
 
-TObject* TStockageObjetsParThread::CreerDonnees() { return Creer<TListeObjets>(FOwnsObjects).release(); }
+TPossede<TObject> TStockageObjetsParThread::CreerDonnees() { return Creer<TListeObjets>(FOwnsObjects); }
 
 void TStockageObjetsParThread::LibererDonnees(TObject* AObjet, bool AEstThreadCourant, bool AEstThreadTermine) {
   // A live thread other than the caller may still use its objects: only its
@@ -135,6 +136,6 @@ void TStockageObjetsParThread::RecupererDonneesThreadsTermines(TListeObjets& ADo
 // ---------------------------------------------------------------------------
 // TStockageInterfacesParThread
 
-TObject* TStockageInterfacesParThread::CreerDonnees() { return Creer<TListeInterfaces>().release(); }
+TPossede<TObject> TStockageInterfacesParThread::CreerDonnees() { return Creer<TListeInterfaces>(); }
 
 }  // namespace core

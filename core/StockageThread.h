@@ -86,7 +86,7 @@ class TStockageParThread : public TStockageDonnees {
   Integer NombreThreads() const;
 
  protected:
-  virtual TObject* CreerDonnees() = 0;
+  virtual TPossede<TObject> CreerDonnees() = 0;
   virtual void LibererDonnees(TObject* AObjet, bool AEstThreadCourant, bool AEstThreadTermine);
   virtual void RecupererDonneesThreadsTermines(TListeObjets& ADonnees);
   // Gives up every entry's data; concrete classes call it from their own
@@ -107,7 +107,7 @@ class TStockageObjetsParThread : public TStockageParThread {
   bool OwnsObjects() const { return FOwnsObjects; }
 
  protected:
-  TObject* CreerDonnees() override;
+  TPossede<TObject> CreerDonnees() override;
   void LibererDonnees(TObject* AObjet, bool AEstThreadCourant, bool AEstThreadTermine) override;
   void RecupererDonneesThreadsTermines(TListeObjets& ADonnees) override;
 
@@ -122,7 +122,7 @@ class TStockageInterfacesParThread : public TStockageParThread {
   ~TStockageInterfacesParThread() override { LibererEntrees(); }
 
  protected:
-  TObject* CreerDonnees() override;
+  TPossede<TObject> CreerDonnees() override;
 };
 
 }  // namespace core
