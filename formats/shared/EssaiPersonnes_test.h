@@ -31,39 +31,19 @@ namespace formats::shared::essai {
 namespace ms = model::shared;
 namespace mp = model::params;
 
-class TBaseXiPersonnes : public objectdb::TBaseXi {
+// An in-memory base with the five parameter sets the shared registry
+// requires, a proxy list for fake services and row creation under an
+// ident; the most-derived class adds its tables and calls Construire.
+class TBaseXiEssaiQdr : public objectdb::TBaseXi {
  public:
-  TBaseXiPersonnes() : TBaseXi(0) { Construire(); }
-  ~TBaseXiPersonnes() override { SetListeProxies(nullptr); }
+  TBaseXiEssaiQdr() : TBaseXi(0) {}
+  ~TBaseXiEssaiQdr() override { SetListeProxies(nullptr); }
   void InstancierParametresBase() override {
-    auto* grille = AjouterSet(core::Creer<mp::TParametresGrille>());
-    AjouterSet(core::Creer<mp::TParametresAnnee>(grille));
-    AjouterSet(core::Creer<mp::TParametresPrevisionnel>());
+    Grille = AjouterSet(core::Creer<mp::TParametresGrille>());
+    AjouterSet(core::Creer<mp::TParametresAnnee>(Grille));
+    Previsionnel = AjouterSet(core::Creer<mp::TParametresPrevisionnel>());
     AjouterSet(core::Creer<mp::TParametresContact>());
     AjouterSet(core::Creer<mp::TParametresRessources>());
-  }
-  void InstancierTables() override {
-    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
-    Pays = Ajouter(std::make_unique<ms::TXiPays>());
-    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
-    Civilites = Ajouter(std::make_unique<ms::TXiCivilite>());
-    Situations = Ajouter(std::make_unique<ms::TXiSituation>());
-    Professions = Ajouter(std::make_unique<ms::TXiProfession>());
-    Authentifiants = Ajouter(std::make_unique<ms::TXiAuthentifiant>());
-    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
-    Autorisations = Ajouter(std::make_unique<ms::TXiAutorisationPersonnel>());
-    Fonctions = Ajouter(std::make_unique<ms::TXiFonctionPersonnel>());
-    Personnels = Ajouter(
-        std::make_unique<ms::TXiPersonnel>(Authentifiants, Autorisations, Civilites, Coordonnees, Fonctions));
-    Responsables = Ajouter(
-        std::make_unique<ms::TXiResponsable>(Authentifiants, Civilites, Coordonnees, Professions, Situations));
-    Inspecteurs = Ajouter(std::make_unique<ms::TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees));
-    FonctionsProf = Ajouter(std::make_unique<ms::TXiFonctionProf>());
-    Grades = Ajouter(std::make_unique<ms::TXiGrade>());
-    ModalitesAffectation = Ajouter(std::make_unique<ms::TXiModaliteAffectation>());
-    ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
-    Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
-    AutorisationsProf = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
   }
   template <class S>
   S* AjouterSet(std::unique_ptr<S> ASet) {
@@ -87,6 +67,37 @@ class TBaseXiPersonnes : public objectdb::TBaseXi {
   }
 
   objectdb::TListeProxiesServicesInvocables Proxies;
+  mp::TParametresGrille* Grille = nullptr;
+  mp::TParametresPrevisionnel* Previsionnel = nullptr;
+};
+
+class TBaseXiPersonnes : public TBaseXiEssaiQdr {
+ public:
+  TBaseXiPersonnes() { Construire(); }
+  void InstancierTables() override {
+    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
+    Pays = Ajouter(std::make_unique<ms::TXiPays>());
+    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
+    Civilites = Ajouter(std::make_unique<ms::TXiCivilite>());
+    Situations = Ajouter(std::make_unique<ms::TXiSituation>());
+    Professions = Ajouter(std::make_unique<ms::TXiProfession>());
+    Authentifiants = Ajouter(std::make_unique<ms::TXiAuthentifiant>());
+    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
+    Autorisations = Ajouter(std::make_unique<ms::TXiAutorisationPersonnel>());
+    Fonctions = Ajouter(std::make_unique<ms::TXiFonctionPersonnel>());
+    Personnels = Ajouter(
+        std::make_unique<ms::TXiPersonnel>(Authentifiants, Autorisations, Civilites, Coordonnees, Fonctions));
+    Responsables = Ajouter(
+        std::make_unique<ms::TXiResponsable>(Authentifiants, Civilites, Coordonnees, Professions, Situations));
+    Inspecteurs = Ajouter(std::make_unique<ms::TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees));
+    FonctionsProf = Ajouter(std::make_unique<ms::TXiFonctionProf>());
+    Grades = Ajouter(std::make_unique<ms::TXiGrade>());
+    ModalitesAffectation = Ajouter(std::make_unique<ms::TXiModaliteAffectation>());
+    ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
+    Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
+    AutorisationsProf = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
+  }
+
   ms::TXiDepartement* Departements = nullptr;
   ms::TXiPays* Pays = nullptr;
   ms::TXiVille* Villes = nullptr;
@@ -130,10 +141,12 @@ class TNetBasePersonnes : public TNetBaseQdr {
   }
 };
 
-// A base of this product at the version the program writes, in memory and stored.
-struct TPersonnesEssai {
-  explicit TPersonnesEssai(TypeProduitQuorvel AProduit = TypeProduitQuorvel::Tzq_VELMARE,
-                           core::TypeVersion AVersion = core::TypeVersion(12, 0, 0, 17)) {
+// A base of this product at the version the program writes, in memory and
+// stored, over the in-memory base B.
+template <class B>
+struct TEssaiQdr {
+  explicit TEssaiQdr(TypeProduitQuorvel AProduit = TypeProduitQuorvel::Tzq_VELMARE,
+                     core::TypeVersion AVersion = core::TypeVersion(12, 0, 0, 17)) {
     Net.Ouvrir(AProduit, AVersion);
   }
   TNetXiQdr* Table(const String& ANom) { return Net.Table(ANom); }
@@ -163,9 +176,10 @@ struct TPersonnesEssai {
   }
   static bool Contient(const String& s, const String& m) { return s.find(m) != String::npos; }
 
-  TBaseXiPersonnes Base;
+  B Base;
   TNetBasePersonnes Net{Base};
 };
+using TPersonnesEssai = TEssaiQdr<TBaseXiPersonnes>;
 
 }  // namespace formats::shared::essai
 
@@ -207,8 +221,8 @@ class TAuxCles : public G {
   using G::G;
   String Texte(const String& ACle) const override { return ACle.substr(ACle.rfind(u'/') + 1); }
 };
-template <class G>
-TAuxCles<G>* AttacherAuxCles(TPersonnesEssai& AEssai, const String& ANom) {
+template <class G, class E>
+TAuxCles<G>* AttacherAuxCles(E& AEssai, const String& ANom) {
   auto g = core::CreerRef<TAuxCles<G>>(&AEssai.Base);
   AEssai.Table(ANom)->FGestionnaireArticlesInitiaux = g;
   return g.Get();

@@ -5,13 +5,17 @@
 #include "formats/shared/NetTableQdr_Authentifiant.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
+#include "formats/shared/NetTableQdr_Contraintes.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_FonctionProf.h"
 #include "formats/shared/NetTableQdr_Grade.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_MEF.h"
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
 #include "formats/shared/NetTableQdr_ModaliteService.h"
+#include "formats/shared/NetTableQdr_Niveau.h"
+#include "formats/shared/NetTableQdr_Option.h"
 #include "formats/shared/NetTableQdr_Personnel.h"
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Statut.h"
@@ -65,11 +69,11 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
       {11, u"CALENDRIER", nullptr, Tous(0), &InstancierCalendrier},
       {12, u"CIVILITE", u".CIV", Tous(0), nullptr},
-      {13, u"NIVEAU", u".NIV", Tous(0), nullptr},
-      {14, u"CLASSEPREV", nullptr, ZktVlq(0, 12), nullptr},
+      {13, u"NIVEAU", u".NIV", Tous(0), &InstancierNiveau},
+      {14, u"CLASSEPREV", nullptr, ZktVlq(0, 12), &InstancierClassePrev},
       {15, u"CONSTANTEGEP", nullptr, Tous(0), nullptr},
-      {16, u"CONTRAINTESCLASSE", nullptr, Tous(0), nullptr},
-      {17, u"CONTRAINTESPROFESSEUR", nullptr, Tous(0), nullptr},
+      {16, u"CONTRAINTESCLASSE", nullptr, Tous(0), &InstancierContraintesClasse},
+      {17, u"CONTRAINTESPROFESSEUR", nullptr, Tous(0), &InstancierContraintesProfesseur},
       {18, u"CONTRAT", nullptr, Tous(0), nullptr},
       {19, u"CONTROLEDEMIPENSION", u".CDP", Tous(10), nullptr},
       {20, u"DEPARTEMENT", u".DEP", Tous(0), nullptr},
@@ -100,13 +104,13 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {45, u"INTERNETREPAS", u".IRE", Tous(0), nullptr},
       {46, u"INTERNETRELATIONREPASALIMENT", u".IRA", Tous(0), nullptr},
       {47, u"LIEUDOSSIER", u".LDO", Tous(0), nullptr},
-      {48, u"LV1", u".LV1", Tous(0), nullptr},
+      {48, u"LV1", u".LV1", Tous(0), &InstancierLV1},
       {49, u"MEFSTAT4GEP", nullptr, Tous(0), nullptr},
       {50, u"MEFGEP", nullptr, Tous(0), nullptr},
       {51, u"MODALITEGEP", nullptr, Tous(0), nullptr},
       {52, u"MOTIFDESORTIE", u".MSE", Tous(10), nullptr},
       {53, u"OBJETDOSSIER", u".ODO", Tous(0), nullptr},
-      {54, u"OPTION", u".OPT", Tous(0), nullptr},
+      {54, u"OPTION", u".OPT", Tous(0), &InstancierOption},
       {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
       {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
       {57, u"PROFESSION", u".PON", VlqAutres(10, 0), nullptr},
@@ -158,7 +162,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},
       {104, u"PROFESSEUR", u".PRO", Tous(0), &TInstanciateurProfesseur::Instancier},
       {105, u"PONDERATION", nullptr, Tous(0), nullptr},
-      {106, u"MEF", u".MEF", Tous(0), nullptr},
+      {106, u"MEF", u".MEF", Tous(0), &InstancierMEF},
   }};
   return registre;
 }

@@ -42,9 +42,9 @@ TEST(TablesProvisoires, OnlyTheSubjectMefLinksAndTheGroupingsWaitForTheirWork) {
   EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiRelationMatiereMEF\nTXiSurMatiere\n");
 }
 
-TEST(TablesProvisoires, TheLinkTablesAreFinishedAndOnlyTheFirstLanguagesWaitBesideThem) {
+TEST(TablesProvisoires, TheLinkTablesAndTheFirstLanguagesAreFinished) {
   essai::TBaseLiens base;
-  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiLV1\nTXiRelationMatiereMEF\nTXiSurMatiere\n");
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiRelationMatiereMEF\nTXiSurMatiere\n");
 }
 
 TEST(TablesProvisoires, ASubjectMefLinkNeedsBothRowsAndKeepsThemFromDeletion) {

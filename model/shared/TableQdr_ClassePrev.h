@@ -1,23 +1,37 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiNiveau;
-}  // namespace model::shared
+// Planned classes of the next year, each at a level (or none). The empty
+// planned class (empty name) is built in: registered after a load as
+// NumeroArticleVide.
+#include "model/shared/TableQdr_Niveau.h"
 
 namespace model::shared {
 
 struct TypeClassePrev {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  String Nom;
+  Cardinal NumeroNiveau = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeClassePrev, Ident)
+QUORVEL_DECRIRE_RECORD(TypeClassePrev, Ident, Nom, NumeroNiveau)
 
-class TXiClassePrev : public objectdb::TXiProvisoire<TypeClassePrev> {
+class TXiClassePrev_Base : public TXiConvention<TypeClassePrev> {
  public:
-  explicit TXiClassePrev(model::shared::TXiNiveau* /*ATableNiveau*/) {}
+  explicit TXiClassePrev_Base(TXiNiveau* ATableNiveau) : FTableNiveau(ATableNiveau) {}
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroNiveau", FTableNiveau, true);
+  }
+  // The empty name included.
+  Cardinal NumeroArticleDeNom(const String& ANom) { return NumeroArticleDe(FIndexParNom, &TypeClassePrev::Nom, ANom); }
+  TIndex IndexParNom() const { return FIndexParNom; }
+
+ protected:
+  TXiNiveau* FTableNiveau;                                          // not owned
+  TIndex FIndexParNom = CreerIndexSuivant(NonUnique, {u"Nom"});  // 2
+};
+
+class TXiClassePrev : public TAvecArticlesPreExistants<TXiClassePrev_Base> {
+ public:
+  using TAvecArticlesPreExistants::TAvecArticlesPreExistants;
 };
 
 }  // namespace model::shared

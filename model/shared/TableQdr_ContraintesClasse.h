@@ -1,23 +1,37 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
-
-namespace model::params {
-class TParametresGrille;
-}  // namespace model::params
+// A class's timetable constraints (one row per class that has some). The
+// table keeps the grid it was given; a new row is cleared.
+#include "model/shared/TableQdr_ContraintesProfesseur.h"
 
 namespace model::shared {
 
 struct TypeContraintesClasse {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  bool TravailEnDemiJournee = false;
+  Cardinal MaxHeuresParJour = 0;
+  Cardinal MaxHeuresMatin = 0;
+  Cardinal MaxHeuresApresMidi = 0;
+  Cardinal MaxMatinsTravailles = 0;
+  Cardinal MaxApresMidisTravailles = 0;
+  Cardinal JoursEcourtesAuPlusTotGarantis = 0;
+  Cardinal NombreHeuresEcourteesAuPlusTot = 0;
+  Cardinal JoursEcourtesAuPlusTardGarantis = 0;
+  Cardinal NombreHeuresEcourteesAuPlusTard = 0;
+  TypeJoursSemaine JoursConcernesDemiPension;
 };
-QUORVEL_DECRIRE_RECORD(TypeContraintesClasse, Ident)
+QUORVEL_DECRIRE_RECORD(TypeContraintesClasse, Ident, TravailEnDemiJournee, MaxHeuresParJour, MaxHeuresMatin,
+                       MaxHeuresApresMidi, MaxMatinsTravailles, MaxApresMidisTravailles,
+                       JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
+                       JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
 
-class TXiContraintesClasse : public objectdb::TXiProvisoire<TypeContraintesClasse> {
+class TXiContraintesClasse : public TXiConvention<TypeContraintesClasse> {
  public:
-  explicit TXiContraintesClasse(model::params::TParametresGrille* /*AParametresGrille*/) {}
+  explicit TXiContraintesClasse(model::params::TParametresGrille* AParametresGrille)
+      : FParametresGrille(AParametresGrille) {}
+  model::params::TParametresGrille* ParametresGrille() const { return FParametresGrille; }
+
+ private:
+  model::params::TParametresGrille* FParametresGrille;  // not owned
 };
 
 }  // namespace model::shared

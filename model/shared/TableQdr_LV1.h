@@ -1,15 +1,15 @@
 #pragma once
-// The first modern languages students can take. Declared ahead of its own
-// work: only what the establishments' language offers need to point here.
+// The first modern languages students can take, by label.
 #include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeLV1 {
   Cardinal Ident = 0;
+  TypeChaineCourte12 Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeLV1, Ident)
+QUORVEL_DECRIRE_RECORD(TypeLV1, Ident, Libelle)
 
-class TXiLV1 : public objectdb::TXiProvisoire<TypeLV1> {};
+class TXiLV1 : public TXiConvention<TypeLV1> {};
 
 }  // namespace model::shared

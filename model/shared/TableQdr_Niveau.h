@@ -28,12 +28,13 @@ struct TypeNiveau {
 };
 QUORVEL_DECRIRE_RECORD(TypeNiveau, Ident, OrigineCreation, Libelle, TexteInformatif, PublierTexteInformatif)
 
-class TXiNiveau_Base : public TXiConvention<TypeNiveau> {
+class TXiNiveau_Base : public TXiAvecOrigineCreation<TypeNiveau> {
  public:
   TIndex IndexParLibelle() const { return FIndexParLibelle; }
 
  protected:
-  TIndex FIndexParLibelle = CreerIndexSuivant(NonUnique, {u"Libelle"});  // 2
+  TIndex FIndexParLibelle = CreerIndexSuivant(NonUnique, {u"Libelle"});                          // 2
+  TIndex FIndexParOrigineCreationSaufUtilisateur = CreerIndexParOrigineCreationSaufUtilisateur();  // 3
 };
 
 class TXiNiveau : public TXiNiveau_Base {
@@ -42,6 +43,7 @@ class TXiNiveau : public TXiNiveau_Base {
   Cardinal GetNumeroNiveauDeLibelle(const String& ALibelle) {
     return ALibelle.empty() ? 0 : NumeroArticleDe(FIndexParLibelle, &TypeNiveau::Libelle, ALibelle);
   }
+  Cardinal NumeroArticleDeLibelle(const String& ALibelle) { return GetNumeroNiveauDeLibelle(ALibelle); }
   Cardinal GetNumeroNiveauTroisieme() { return GetNumeroNiveauDeLibelle(u"3EME"); }
   // "6EME", "5EME", "4EME", "3EME".
   bool EstUnNiveauCollege(Cardinal ANumero) { return EstUnNiveauDe(ANumero, {u"6EME", u"5EME", u"4EME", u"3EME"}); }

@@ -1,17 +1,17 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Option sets: up to three options taken together.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeOption {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte12 Option1;
+  TypeChaineCourte12 Option2;
+  TypeChaineCourte12 Option3;
 };
-QUORVEL_DECRIRE_RECORD(TypeOption, Ident)
+QUORVEL_DECRIRE_RECORD(TypeOption, Ident, Option1, Option2, Option3)
 
-class TXiOption : public objectdb::TXiProvisoire<TypeOption> {
-};
+class TXiOption : public TXiConvention<TypeOption> {};
 
 }  // namespace model::shared

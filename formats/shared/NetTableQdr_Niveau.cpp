@@ -1,0 +1,113 @@
+#include "formats/shared/NetTableQdr_Niveau.h"
+
+namespace formats::shared {
+
+namespace mc = model::contracts;
+using O = model::shared::TypeOrigineCreationNiveau;
+using P = TypeProduitQuorvel;
+
+// ---- NIVEAU ----
+
+TRef<core::IErreur> TNetNiveau::DeserialiserArticle(const TypeNetNiveau& N, TypeNiveau& X, TypeNetCommande c) {
+  if (c == TypeNetCommande::S) return {};
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
+  X.TexteInformatif = N.TexteInformatif;
+  X.PublierTexteInformatif = BooleenStocke(N.PublierTexteInformatif);
+  return {};
+}
+
+TRef<core::IErreur> TNetNiveau::SerialiserArticle(const TypeNiveau& X, TypeNetNiveau& N, TypeNetCommande c,
+                                                  Cardinal) {
+  if (c == TypeNetCommande::S) return {};
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
+  N.TexteInformatif = X.TexteInformatif;
+  N.PublierTexteInformatif = X.PublierTexteInformatif;
+  return {};
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatNiveau() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
+       u"TNetNiveauVLQAvant11_0_0"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 12, 0, 0); },
+       u"TNetNiveauVLQAvant12_0_0"},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 15, 0, 0); }, u"TNetNiveauZKTAvant1500"},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); }, u"TNetNiveauZKTAvant1600"},
+  };
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxNiveau::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const std::pair<O, const char16_t*> lignes[] = {
+      {O::OCN_Pre_6EME, u"WinNiveau/6EME"}, {O::OCN_Pre_5EME, u"WinNiveau/5EME"},
+      {O::OCN_Pre_4EME, u"WinNiveau/4EME"}, {O::OCN_Pre_3EME, u"WinNiveau/3EME"},
+      {O::OCN_Pre_2ND, u"WinNiveau/2NDE"},  {O::OCN_Pre_1ERE, u"WinNiveau/1ERE"},
+      {O::OCN_Pre_TERMINALE, u"WinNiveau/TERMINALE"}};
+  auto* table = Table<TXiNiveau>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceNiveau>();
+  for (const auto& [origine, cle] : lignes) {
+    const String libelle = Texte(cle);
+    AssurerArticleInitial(table, origine, &libelle, AChercherSeulement, true, [&] {
+      return CreerParService(service, [&](auto& s, Cardinal& n) { return s.Creer(libelle, n); });
+    });
+  }
+}
+
+objectdb::TNetXi* InstancierNiveau(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiNiveau, TNetNiveau>(ANetBase, u"NIVEAU", ReglesFormatNiveau());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxNiveau>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+// ---- CLASSEPREV ----
+
+TRef<core::IErreur> TNetClassePrev::DeserialiserArticle(const TypeNetClassePrev& N, TypeClassePrev& X,
+                                                        TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.NumeroNiveau = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiNiveau>(), N.IdentNiveau, false, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetClassePrev::SerialiserArticle(const TypeClassePrev& X, TypeNetClassePrev& N,
+                                                      TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.IdentNiveau = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiNiveau>(), X.NumeroNiveau, false, FXi, erreur);
+  return erreur;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatClassePrev() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); },
+       u"TNetClassePrevZKTAvant1500"},
+      {P::Tzq_ZKT, [](const core::TypeVersion& v) { return VersionAvant(v, 16, 0, 0); },
+       u"TNetClassePrevZKTAvant1600"},
+  };
+  return regles;
+}
+
+void TGestionnaireArticlesInitiauxClassePrev::GererArticleVide(bool AChercherSeulement) {
+  auto* table = Table<TXiClassePrev>();
+  if (!table) return;
+  Cardinal n = table->NumeroArticleDeNom(String());
+  if (n == 0 && !AChercherSeulement)
+    n = CreerParService(Service<mc::IServiceClassePrev>(), [](auto& s, Cardinal& c) { s.Creer(String(), c); });
+  table->SetNumeroArticleVide(n);
+}
+
+objectdb::TNetXi* InstancierClassePrev(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiClassePrev, TNetClassePrev>(ANetBase, u"CLASSEPREV", ReglesFormatClassePrev());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxClassePrev>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared
