@@ -12,6 +12,7 @@
 #include "formats/shared/NetTableQdr_Grade.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetTableQdr_MEF.h"
+#include "formats/shared/NetTableQdr_Matiere.h"
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
 #include "formats/shared/NetTableQdr_ModaliteService.h"
 #include "formats/shared/NetTableQdr_Niveau.h"
@@ -132,7 +133,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {73, u"STATUTELEVE", u".STE", Tous(10), nullptr},
       {74, nullptr, nullptr, {}, nullptr},
       {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},
-      {76, u"SURMATIERE", u".SRM", Tous(0), nullptr},
+      {76, u"SURMATIERE", u".SRM", Tous(0), &InstancierSurMatiere},
       {77, u"TRAJETSITE", nullptr, Tous(0), nullptr},
       {78, u"GROUPEGEP", nullptr, Tous(0), nullptr},
       {79, u"COMPETENCE", u".COP", Tous(10), nullptr},
@@ -148,13 +149,13 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {89, u"GRADE", nullptr, Tous(0), &InstancierGrade},
       {90, u"STATUT", nullptr, Tous(0), &InstancierStatut},
       {91, u"MODALITEAFFECTATION", nullptr, Tous(0), &InstancierModaliteAffectation},
-      {92, u"METAMATIERE", u".MTM", Tous(0), nullptr},
+      {92, u"METAMATIERE", u".MTM", Tous(0), &InstancierMetaMatiere},
       {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), &InstancierAutorisationProfesseur},
       {94, u"MODALITESERVICE", nullptr, Tous(0), &InstancierModaliteService},
       {95, u"NATURESUPPORT", nullptr, Tous(0), nullptr},
       {96, u"LETTRETYPE", u".LTY", Tous(0), nullptr},
       {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
-      {98, u"MATIERE", u".MAT", Tous(0), nullptr},
+      {98, u"MATIERE", u".MAT", Tous(0), &InstancierMatiere},
       {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), nullptr},
       {100, u"LIENPARENTE", u".LPA", Tous(10), nullptr},
       {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), &InstancierAutorisationPersonnel},

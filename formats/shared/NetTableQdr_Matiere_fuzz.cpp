@@ -1,0 +1,34 @@
+// Feeds arbitrary bytes to the current readers of the subject tables: the
+// first byte picks the table, the rest is its section, read in a base of
+// the version the program writes. A damaged input must end in an error or
+// an exception, never in a read past its end or a crash.
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+
+#include "formats/shared/EssaiMatieres_test.h"
+
+using namespace formats::shared;
+
+namespace {
+const char16_t* const kTables[] = {u"SURMATIERE", u"METAMATIERE", u"MATIERE"};
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
+  if (ATaille == 0) return 0;
+  const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
+  const std::vector<uint8_t> section(AOctets + 1, AOctets + ATaille);
+  essai::TMatieresEssai e;
+  // Rows for the references, so that reads go past them.
+  e.Base.Pilier(1, u"MATH");
+  e.Base.Discipline(1, u"L0100");
+  e.Base.Meta(1, u"LV1");
+  core::TMemoryStream flux(section);
+  auto f = essai::Formateur(&flux);
+  try {
+    e.Table(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  } catch (const std::exception&) {
+  }
+  if (flux.Position() > flux.GetSize()) __builtin_trap();
+  return 0;
+}
