@@ -7,6 +7,7 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Contraintes.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_Etablissement.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_FonctionProf.h"
 #include "formats/shared/NetTableQdr_Grade.h"
@@ -20,6 +21,7 @@
 #include "formats/shared/NetTableQdr_Personnel.h"
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Statut.h"
+#include "formats/shared/NetTableQdr_VieScolaire.h"
 
 #include "formats/shared/NetTableQdr_Calendrier.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
@@ -75,23 +77,23 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {15, u"CONSTANTEGEP", nullptr, Tous(0), nullptr},
       {16, u"CONTRAINTESCLASSE", nullptr, Tous(0), &InstancierContraintesClasse},
       {17, u"CONTRAINTESPROFESSEUR", nullptr, Tous(0), &InstancierContraintesProfesseur},
-      {18, u"CONTRAT", nullptr, Tous(0), nullptr},
-      {19, u"CONTROLEDEMIPENSION", u".CDP", Tous(10), nullptr},
+      {18, u"CONTRAT", nullptr, Tous(0), &InstancierContrat},
+      {19, u"CONTROLEDEMIPENSION", u".CDP", Tous(10), &InstancierControleDemiPension},
       {20, u"DEPARTEMENT", u".DEP", Tous(0), nullptr},
       {21, u"PAYS", u".PAY", Tous(0), nullptr},
       {22, u"VILLE", nullptr, VlqAutres(12, 0), nullptr},
       {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), &InstancierCoordonnees},
       {24, u"DISCIPLINEGEP", nullptr, Tous(0), nullptr},
-      {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), nullptr},
+      {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), &InstancierDiscipline},
       {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
       {27, u"DOSSIERMEDICAL", u".DME", Tous(10), nullptr},
       {28, u"PALIER", nullptr, Tous(12), nullptr},
       {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), nullptr},
       {30, u"ELEMENTPILIERDECOMPETENCE", u".EPL", Tous(10), nullptr},
-      {31, u"GENREETABLISSEMENT", nullptr, Tous(0), nullptr},
-      {32, u"ZONE", u".ZON", Tous(0), nullptr},
-      {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), nullptr},
-      {34, u"ETABLISSEMENTBASE", nullptr, ZktVlq(16, 12), nullptr},
+      {31, u"GENREETABLISSEMENT", nullptr, Tous(0), &InstancierGenreEtablissement},
+      {32, u"ZONE", u".ZON", Tous(0), &InstancierZone},
+      {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), &InstancierEtablissement},
+      {34, u"ETABLISSEMENTBASE", nullptr, ZktVlq(16, 12), &InstancierEtablissementBase},
       {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), nullptr},
       {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), nullptr},
       {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
@@ -109,15 +111,15 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {49, u"MEFSTAT4GEP", nullptr, Tous(0), nullptr},
       {50, u"MEFGEP", nullptr, Tous(0), nullptr},
       {51, u"MODALITEGEP", nullptr, Tous(0), nullptr},
-      {52, u"MOTIFDESORTIE", u".MSE", Tous(10), nullptr},
+      {52, u"MOTIFDESORTIE", u".MSE", Tous(10), &InstancierMotifDeSortie},
       {53, u"OBJETDOSSIER", u".ODO", Tous(0), nullptr},
       {54, u"OPTION", u".OPT", Tous(0), &InstancierOption},
       {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
       {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
       {57, u"PROFESSION", u".PON", VlqAutres(10, 0), nullptr},
-      {58, u"PROVENANCE", u".PRV", Tous(10), nullptr},
-      {59, u"REGIMEELEVE", u".RGM", Tous(0), nullptr},
-      {60, u"REGIMESORTIE", nullptr, Tous(0), nullptr},
+      {58, u"PROVENANCE", u".PRV", Tous(10), &InstancierProvenance},
+      {59, u"REGIMEELEVE", u".RGM", Tous(0), &InstancierRegimeEleve},
+      {60, u"REGIMESORTIE", nullptr, Tous(0), &InstancierRegimeSortie},
       {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), &InstancierRelationAlternancePeriodeCalendrierCalendrier},
       {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), nullptr},
       {63, u"SITUATION", u".SIT", Tous(0), nullptr},
@@ -130,7 +132,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {70, u"SEQUENCE", u".SEQ", Tous(0), nullptr},
       {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), nullptr},
       {72, u"STATSPAGEINTERNET", u".STP", Tous(0), nullptr},
-      {73, u"STATUTELEVE", u".STE", Tous(10), nullptr},
+      {73, u"STATUTELEVE", u".STE", Tous(10), &InstancierStatutEleve},
       {74, nullptr, nullptr, {}, nullptr},
       {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},
       {76, u"SURMATIERE", u".SRM", Tous(0), &InstancierSurMatiere},

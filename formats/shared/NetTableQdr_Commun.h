@@ -29,6 +29,7 @@ constexpr Integer LargeurDeclaree() {
   if constexpr (std::is_same_v<M, String>) return 4;
   else if constexpr (requires { typename M::value_type; typename M::allocator_type; }) return 4;  // dynamic array
   else if constexpr (requires { M::kLargeurDeclaree; }) return M::kLargeurDeclaree;
+  else if constexpr (requires { M::kOctets; M::kBits; }) return static_cast<Integer>(M::kOctets);  // a set's image
   else return static_cast<Integer>(sizeof(M));
 }
 template <class T, class... M>

@@ -267,7 +267,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiCommunication\n"
                    u"TXiCompetence\n"
                    u"TXiConstanteGEP\n"
-                   u"TXiControleDemiPension\n"
                    u"TXiCorrespondance\n"
                    u"TXiCorrespondanceENT\n"
                    u"TXiCorrespondanceMetaMatiere\n"

@@ -1,0 +1,242 @@
+#include "formats/shared/NetTableQdr_Etablissement.h"
+
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/shared/TableQdr_Zone.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+using P = TypeProduitQuorvel;
+
+// ---- contracts and disciplines ----
+
+TRef<core::IErreur> TNetContrat::DeserialiserArticle(const TypeNetContrat& N, TypeContrat& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = N.Code;
+  X.CodeGestion = N.CodeGestion;
+  X.LabelCourt = N.LabelCourt;
+  X.LabelLong = N.LabelLong;
+  return {};
+}
+
+TRef<core::IErreur> TNetContrat::SerialiserArticle(const TypeContrat& X, TypeNetContrat& N, TypeNetCommande,
+                                                   Cardinal) {
+  N.Ident = X.Ident;
+  N.Code = X.Code;
+  N.CodeGestion = X.CodeGestion;
+  N.LabelCourt = X.LabelCourt;
+  N.LabelLong = X.LabelLong;
+  return {};
+}
+
+TRef<core::IErreur> TNetDiscipline::DeserialiserArticle(const TypeNetDiscipline& N, TypeDiscipline& X,
+                                                        TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.NumeroDisciplineGEP =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), N.IdentDisciplineGEP, false, FXi, erreur);
+  X.Libelle = N.Libelle;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetDiscipline::SerialiserArticle(const TypeDiscipline& X, TypeNetDiscipline& N,
+                                                      TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.IdentDisciplineGEP =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiDisciplineGEP>(), X.NumeroDisciplineGEP, false, FXi, erreur);
+  N.Libelle = X.Libelle;
+  return erreur;
+}
+
+// ---- establishments ----
+
+TRef<core::IErreur> TNetEtablissement::DeserialiserArticle(const TypeNetEtablissement& N, TypeEtablissement& X,
+                                                           TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Nom = N.Nom;
+  X.Abreviation = N.Abreviation;
+  X.Sigle = N.Sigle;
+  X.NumeroCoordonnees =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), N.IdentCoordonnees, false, FXi, erreur);
+  X.NumeroGenreEtablissement = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiGenreEtablissement>(),
+                                                            N.IdentGenreEtablissement, false, FXi, erreur);
+  X.Utilisation = N.Utilisation;
+  X.NumeroRNE = N.NumeroRNE;
+  X.Academie = N.Academie;
+  X.NumeroZone = IdentEnNumeroDeserialisation(FBaseXi->GetTable<ms::TXiZone>(), N.IdentZone, false, FXi, erreur);
+  X.Statut = OrigineDepuisStockee<ms::TypeStatutEtablissement>(N.Statut);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetEtablissement::SerialiserArticle(const TypeEtablissement& X, TypeNetEtablissement& N,
+                                                         TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Nom = X.Nom;
+  N.Abreviation = X.Abreviation;
+  N.Sigle = X.Sigle;
+  N.IdentCoordonnees =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiCoordonnees>(), X.NumeroCoordonnees, false, FXi, erreur);
+  N.IdentGenreEtablissement = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiGenreEtablissement>(),
+                                                         X.NumeroGenreEtablissement, false, FXi, erreur);
+  N.Utilisation = X.Utilisation;
+  N.NumeroRNE = X.NumeroRNE;
+  N.Academie = X.Academie;
+  N.IdentZone = NumeroEnIdentSerialisation(FBaseXi->GetTable<ms::TXiZone>(), X.NumeroZone, false, FXi, erreur);
+  N.Statut = OrigineVersStockee(X.Statut);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetEtablissementBase::DeserialiserArticle(const TypeNetEtablissementBase& N,
+                                                               TypeEtablissementBase& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Rang = OrigineDepuisStockee<ms::TypeRangEtablissement>(N.Rang);
+  X.Sensible = BooleenStocke(N.Sensible);
+  X.DateFichiersSconet = N.DateFichiersSconet;
+  X.NumeroRNESconet = N.NumeroRNESconet;
+  X.AnneeScolaireSconet = N.AnneeScolaireSconet;
+  X.OrigineConstruction = OrigineDepuisStockee<ms::TypeOrigineConstruction>(N.OrigineConstruction);
+  X.CheminExportationVelmare = N.CheminExportationVelmare;
+  X.NumeroHebergement = N.NumeroHebergement;
+  X.NumeroEtablissement =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiEtablissement>(), N.IdentEtablissement, true, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetEtablissementBase::SerialiserArticle(const TypeEtablissementBase& X,
+                                                             TypeNetEtablissementBase& N, TypeNetCommande,
+                                                             Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.Rang = OrigineVersStockee(X.Rang);
+  N.Sensible = X.Sensible;
+  N.DateFichiersSconet = X.DateFichiersSconet;
+  N.NumeroRNESconet = X.NumeroRNESconet;
+  N.AnneeScolaireSconet = X.AnneeScolaireSconet;
+  N.OrigineConstruction = OrigineVersStockee(X.OrigineConstruction);
+  N.CheminExportationVelmare = X.CheminExportationVelmare;
+  N.NumeroHebergement = X.NumeroHebergement;
+  N.IdentEtablissement =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiEtablissement>(), X.NumeroEtablissement, true, FXi, erreur);
+  return erreur;
+}
+
+// ---- built-in rows ----
+
+void TGestionnaireArticlesInitiauxContrat::GererArticleVide(bool AChercherSeulement) {
+  auto* table = Table<TXiContrat>();
+  if (!table) return;
+  Cardinal n = AppelProtege([&] { return table->NumeroArticleDeCode(String()); });
+  if (n == 0 && !AChercherSeulement)
+    n = CreerParService(Service<mc::IServiceContrat>(), [](auto& s, Cardinal& c) { s.Creer(String(), c); });
+  table->SetNumeroArticleVide(n);
+}
+
+namespace {
+using OGE = ms::TypeOrigineCreationGenreEtablissement;
+
+// One built-in kind: by origin, else by label (taking the origin, even
+// when only searching), else created unless only searching.
+Cardinal CreerGenreEtablissementStandard(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire,
+                                         TXiGenreEtablissement* ATable, const String& ALibelle, OGE AOrigine,
+                                         bool AChercherSeulement) {
+  return AssurerArticleInitial(ATable, AOrigine, &ALibelle, AChercherSeulement, true, [&] {
+    return CreerParService(AGestionnaire.Service<mc::IServiceGenreEtablissement>(),
+                           [&](auto& s, Cardinal& c) { s.Creer(ALibelle, c); });
+  });
+}
+}  // namespace
+
+void TGestionnaireArticlesInitiauxGenreEtablissement::GererArticleVide(bool AChercherSeulement) {
+  auto* table = Table<TXiGenreEtablissement>();
+  if (!table) return;
+  table->SetNumeroArticleVide(
+      CreerGenreEtablissementStandard(*this, table, String(), OGE::OCGE_Vide, AChercherSeulement));
+}
+
+void TGestionnaireArticlesInitiauxGenreEtablissement::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const std::pair<const char16_t*, OGE> lignes[] = {
+      {u"WinGenreEtablissementCollege", OGE::OCGE_Pre_College}, {u"WinGenreEtablissementLycee", OGE::OCGE_Pre_Lycee}};
+  auto* table = Table<TXiGenreEtablissement>();
+  if (!table) return;
+  for (const auto& [cle, origine] : lignes) {
+    // An untranslated key would find the empty kind by its label and take it.
+    const String libelle = Texte(cle);
+    if (!libelle.empty()) CreerGenreEtablissementStandard(*this, table, libelle, origine, AChercherSeulement);
+  }
+}
+
+void TGestionnaireArticlesInitiauxEtablissementBase::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  auto* table = Table<TXiEtablissementBase>();
+  if (!table || ANombreArticlesInitiaux != 0) return;
+  const auto principal = ms::TypeRangEtablissement::Et_Principal;
+  if (AppelProtege([&] { return table->NumeroArticleDeRangEtablissement(principal); }) != 0) return;
+  CreerParService(Service<mc::IServiceEtablissementBase>(), [&](auto& s, Cardinal& c) {
+    return s.Creer(static_cast<mc::TypeRangEtablissement>(principal), kNomEtablissementBaseExemple, String(), c);
+  });
+}
+
+// ---- layouts and registration ----
+
+namespace {
+bool ZktAvant1500(const core::TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
+}  // namespace
+
+const std::vector<TRegleFormatQdr>& ReglesFormatContrat() {
+  static const std::vector<TRegleFormatQdr> regles = {{P::Tzq_ZKT, &ZktAvant1500, u"TNetContratZKTAvant1500"}};
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatDiscipline() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, &ZktAvant1500, u"TNetDisciplineZKTAvant1500"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvant(v, 11, 0, 0); },
+       u"TNetDisciplineVLQAvant11_0_0"},
+      {P::Tzq_VELMARE, [](const core::TypeVersion& v) { return VersionAvantSur(v, 4, 12); },
+       u"TNetDisciplineVLQAvant12_0_0"},
+  };
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatGenreEtablissement() {
+  static const auto regles =
+      ReglesFormatListePersonnel(u"TNetGenreEtablissementZKTAvant1500", u"TNetGenreEtablissementZKTAvant1600");
+  return regles;
+}
+
+objectdb::TNetXi* InstancierContrat(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiContrat, TNetContrat>(ANetBase, u"CONTRAT", ReglesFormatContrat());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxContrat>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierDiscipline(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiDiscipline, TNetDiscipline>(ANetBase, u"DISCIPLINE", ReglesFormatDiscipline());
+}
+
+objectdb::TNetXi* InstancierGenreEtablissement(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiGenreEtablissement, TNetGenreEtablissement>(
+      ANetBase, u"GENREETABLISSEMENT", ReglesFormatGenreEtablissement());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxGenreEtablissement>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierEtablissement(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiEtablissement, TNetEtablissement>(ANetBase, u"ETABLISSEMENT");
+}
+
+objectdb::TNetXi* InstancierEtablissementBase(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      InstancierSelonRegles<TXiEtablissementBase, TNetEtablissementBase>(ANetBase, u"ETABLISSEMENTBASE");
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxEtablissementBase>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+}  // namespace formats::shared
