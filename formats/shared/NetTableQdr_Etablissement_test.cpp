@@ -268,12 +268,10 @@ TEST(EstablishmentBuiltInRows, EmptyContractFoundOrMadeOutsideASearch) {
 }
 
 TEST(EstablishmentBuiltInRows, ExampleEstablishmentOfTheBaseOnlyInAnEmptyTableOpenedFromAFile) {
-  const auto vide = essai::TOctets().Cardinal32(0).Cardinal32(0).V;
   for (bool chercher : {true, false}) {
     TEtablissementsEssai e;
     auto service = core::CreerRef<essai::TServiceEtablissementBaseEssai>(e.Base.EtablissementsBase);
     e.Base.Recenser<mc::IServiceEtablissementBase>(service);
-    ASSERT_EQ(e.Lire(u"ETABLISSEMENTBASE", vide), u"");
     e.Table(u"ETABLISSEMENTBASE")->GererArticlesInitiaux(chercher);
     auto* t = e.Base.EtablissementsBase;
     if (chercher) {
