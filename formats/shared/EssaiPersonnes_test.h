@@ -17,9 +17,11 @@
 #include "model/shared/TableQdr_FonctionProf.h"
 #include "model/shared/TableQdr_Grade.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_LienParente.h"
 #include "model/shared/TableQdr_ModaliteAffectation.h"
 #include "model/shared/TableQdr_ModaliteService.h"
 #include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_RelationProfessionSituation.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_Statut.h"
 #include "core/DictionnaireExtensions.h"
@@ -96,6 +98,9 @@ class TBaseXiPersonnes : public TBaseXiEssaiQdr {
     ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
     Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
     AutorisationsProf = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
+    RelationsProfessionSituation =
+        Ajouter(std::make_unique<ms::TXiRelationProfessionSituation>(Professions, Situations));
+    LiensParente = Ajouter(std::make_unique<ms::TXiLienParente>());
   }
 
   ms::TXiDepartement* Departements = nullptr;
@@ -117,6 +122,8 @@ class TBaseXiPersonnes : public TBaseXiEssaiQdr {
   ms::TXiModaliteService* ModalitesService = nullptr;
   ms::TXiStatut* Statuts = nullptr;
   ms::TXiAutorisationProfesseur* AutorisationsProf = nullptr;
+  ms::TXiRelationProfessionSituation* RelationsProfessionSituation = nullptr;
+  ms::TXiLienParente* LiensParente = nullptr;
 };
 
 class TNetBasePersonnes : public TNetBaseQdr {

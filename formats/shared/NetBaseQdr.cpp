@@ -6,6 +6,7 @@
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Contraintes.h"
+#include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_Etablissement.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
@@ -22,6 +23,7 @@
 #include "formats/shared/NetTableQdr_Responsable.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/shared/NetTableQdr_VieScolaire.h"
+#include "formats/shared/NetTableQdr_Ville.h"
 
 #include "formats/shared/NetTableQdr_Calendrier.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
@@ -71,7 +73,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {9, u"AUTHENTIFIANT", nullptr, VlqAutres(12, 0), &InstancierAuthentifiant},
       {10, u"AVISORIENTATION", nullptr, ZktVlq(0, 12), nullptr},
       {11, u"CALENDRIER", nullptr, Tous(0), &InstancierCalendrier},
-      {12, u"CIVILITE", u".CIV", Tous(0), nullptr},
+      {12, u"CIVILITE", u".CIV", Tous(0), &InstancierCivilite},
       {13, u"NIVEAU", u".NIV", Tous(0), &InstancierNiveau},
       {14, u"CLASSEPREV", nullptr, ZktVlq(0, 12), &InstancierClassePrev},
       {15, u"CONSTANTEGEP", nullptr, Tous(0), nullptr},
@@ -79,9 +81,9 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {17, u"CONTRAINTESPROFESSEUR", nullptr, Tous(0), &InstancierContraintesProfesseur},
       {18, u"CONTRAT", nullptr, Tous(0), &InstancierContrat},
       {19, u"CONTROLEDEMIPENSION", u".CDP", Tous(10), &InstancierControleDemiPension},
-      {20, u"DEPARTEMENT", u".DEP", Tous(0), nullptr},
-      {21, u"PAYS", u".PAY", Tous(0), nullptr},
-      {22, u"VILLE", nullptr, VlqAutres(12, 0), nullptr},
+      {20, u"DEPARTEMENT", u".DEP", Tous(0), &InstancierDepartement},
+      {21, u"PAYS", u".PAY", Tous(0), &InstancierPays},
+      {22, u"VILLE", nullptr, VlqAutres(12, 0), &InstancierVille},
       {23, u"COORDONNEES", nullptr, VlqAutres(12, 0), &InstancierCoordonnees},
       {24, u"DISCIPLINEGEP", nullptr, Tous(0), nullptr},
       {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), &InstancierDiscipline},
@@ -116,14 +118,14 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {54, u"OPTION", u".OPT", Tous(0), &InstancierOption},
       {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
       {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
-      {57, u"PROFESSION", u".PON", VlqAutres(10, 0), nullptr},
+      {57, u"PROFESSION", u".PON", VlqAutres(10, 0), &InstancierProfession},
       {58, u"PROVENANCE", u".PRV", Tous(10), &InstancierProvenance},
       {59, u"REGIMEELEVE", u".RGM", Tous(0), &InstancierRegimeEleve},
       {60, u"REGIMESORTIE", nullptr, Tous(0), &InstancierRegimeSortie},
       {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), &InstancierRelationAlternancePeriodeCalendrierCalendrier},
       {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), nullptr},
-      {63, u"SITUATION", u".SIT", Tous(0), nullptr},
-      {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), nullptr},
+      {63, u"SITUATION", u".SIT", Tous(0), &InstancierSituation},
+      {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), &InstancierRelationProfessionSituation},
       {65, u"SALLEGEP", nullptr, Tous(0), nullptr},
       {66, u"SITE", nullptr, Tous(0), nullptr},
       {67, u"SALLE", nullptr, ZktVlq(0, 12), nullptr},
@@ -159,7 +161,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
       {98, u"MATIERE", u".MAT", Tous(0), &InstancierMatiere},
       {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), nullptr},
-      {100, u"LIENPARENTE", u".LPA", Tous(10), nullptr},
+      {100, u"LIENPARENTE", u".LPA", Tous(10), &InstancierLienParente},
       {101, u"AUTORISATIONPERSONNEL", nullptr, Tous(11), &InstancierAutorisationPersonnel},
       {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), &InstancierPersonnel},
       {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},

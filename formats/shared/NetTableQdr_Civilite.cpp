@@ -1,0 +1,181 @@
+#include "formats/shared/NetTableQdr_Civilite.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+using P = TypeProduitQuorvel;
+using core::TypeVersion;
+
+TRef<core::IErreur> TNetCivilite::DeserialiserArticle(const TypeNetCivilite& N, TypeCivilite& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = OrigineDepuisStockee<ms::TypeOrigineCreationCivilite>(N.OrigineCreation);
+  X.Nom = N.Nom;
+  return {};
+}
+
+TRef<core::IErreur> TNetCivilite::SerialiserArticle(const TypeCivilite& X, TypeNetCivilite& N, TypeNetCommande,
+                                                    Cardinal) {
+  N.Ident = X.Ident;
+  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
+  N.Nom = X.Nom;
+  return {};
+}
+
+TRef<core::IErreur> TNetRelationProfessionSituation::DeserialiserArticle(const TypeNetRelationProfessionSituation& N,
+                                                                         TypeRelationProfessionSituation& X,
+                                                                         TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroProfession =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiProfession>(), N.IdentProfession, true, FXi, erreur);
+  X.NumeroSituation =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiSituation>(), N.IdentSituation, true, FXi, erreur);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetRelationProfessionSituation::SerialiserArticle(const TypeRelationProfessionSituation& X,
+                                                                       TypeNetRelationProfessionSituation& N,
+                                                                       TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.IdentProfession =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiProfession>(), X.NumeroProfession, true, FXi, erreur);
+  N.IdentSituation =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiSituation>(), X.NumeroSituation, true, FXi, erreur);
+  return erreur;
+}
+
+// ---- built-in civilities ----
+
+void TGestionnaireArticlesInitiauxCivilite::ApresArticlePreExistant(bool, Cardinal) {}
+
+void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool AChercherSeulement) {
+  using O = ms::TypeOrigineCreationCivilite;
+  struct Ligne {
+    const char16_t* nom;
+    O origine;
+    bool renommerSiZKTAvant16;
+  };
+  static const Ligne lignes[] = {{u"M.", O::OCC_Pre_Monsieur, false},
+                                 {u"Mlle", O::OCC_Pre_Mademoiselle, false},
+                                 {u"Mme", O::OCC_Pre_Madame, false},
+                                 {u"M. et Mme", O::OCC_Pre_MonsieurMadame, true}};
+  auto* table = Table<TXiCivilite>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceCivilite>();
+  for (const auto& l : lignes) {
+    Cardinal m = table->NumeroArticleDOrigineCreationSaufUtilisateur(l.origine);
+    if (m == 0) {
+      m = table->NumeroArticleDeNom(l.nom);
+      if (!AChercherSeulement && service) {
+        if (m != 0) {
+          AppelProtege([&]() -> Cardinal {
+            service->ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine));
+            return m;
+          });
+        } else {
+          TypeCivilite masque;
+          table->InitialiserArticle(masque);
+          masque.OrigineCreation = l.origine;
+          masque.Nom = l.nom;
+          m = CreerParService(service, [&](auto& s, Cardinal& c) {
+            return s.CreerSurModele(CommeArticleContrat<mc::TypeCivilite>(masque), c);
+          });
+        }
+      }
+    } else if (l.renommerSiZKTAvant16 && FZKTAvant16 && !AChercherSeulement) {
+      AppelProtege([&]() -> Cardinal {
+        const TypeCivilite* lu = table->Lire(m);
+        if (!lu) return 0;
+        TypeCivilite article = *lu;
+        article.Nom = l.nom;
+        table->ModifierCS(m, article);
+        return m;
+      });
+    }
+    ApresArticlePreExistant(AChercherSeulement, m);
+    table->AjouterPreExistants(m);
+  }
+}
+
+// ---- layouts and registration ----
+
+namespace {
+bool VlqAvant11(const TypeVersion& v) { return VersionAvant(v, 11, 0, 0); }
+bool ZktAvant1500(const TypeVersion& v) { return VersionAvantSur(v, 4, 15); }
+bool ZktAvant14_0_99(const TypeVersion& v) { return VersionAvantSur(v, 4, 14, 0, 99, 0); }
+bool ZktAvant1600(const TypeVersion& v) { return VersionAvantSur(v, 4, 16); }
+}  // namespace
+
+const std::vector<TRegleFormatQdr>& ReglesFormatCivilite() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetCiviliteVLQAvant11_0_0"},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvantSur(v, 4, 12); }, u"TNetCiviliteVLQAvant12_0_0"},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetCiviliteZKTAvant1500"},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetCiviliteZKTAvant1600"},
+  };
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatProfession() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetProfessionVLQAvant11_0_0"},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetProfessionZKTAvant1500"},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetProfessionZKTAvant1600"},
+  };
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatSituation() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetSituationZKTAvant1500"},
+      {P::Tzq_ZKT, ZktAvant1600, u"TNetSituationZKTAvant1600"},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 10, 0, 0); }, u"TNetSituationVLQAvant10_0_0"},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetSituationVLQAvant11_0_0"},
+      {P::Tzq_VELMARE, [](const TypeVersion& v) { return VersionAvant(v, 12, 0, 0); }, u"TNetSituationVLQAvant12_0_0"},
+  };
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatRelationProfessionSituation() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetRelationProfessionSituationVLQAvant11_0_0"},
+      {P::Tzq_ZKT, ZktAvant1500, u"TNetRelationProfessionSituationZKTAvant1500"},
+  };
+  return regles;
+}
+
+const std::vector<TRegleFormatQdr>& ReglesFormatLienParente() {
+  static const std::vector<TRegleFormatQdr> regles = {
+      {P::Tzq_ZKT, ZktAvant14_0_99, u"TNetLienParenteZKTAvant1500"},
+      {P::Tzq_VELMARE, VlqAvant11, u"TNetLienParenteVLQAvant11_0_0"},
+  };
+  return regles;
+}
+
+objectdb::TNetXi* InstancierCivilite(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = InstancierSelonRegles<TXiCivilite, TNetCivilite>(ANetBase, u"CIVILITE", ReglesFormatCivilite());
+  const bool zktAvant16 = ANetBase.GetProduitLu() == P::Tzq_ZKT && ZktAvant1600(ANetBase.GetVersion());
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxCivilite>(ANetBase.GetBaseXi(), zktAvant16));
+  return r;
+}
+
+objectdb::TNetXi* InstancierProfession(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiProfession, TNetProfession>(ANetBase, u"PROFESSION", ReglesFormatProfession());
+}
+
+objectdb::TNetXi* InstancierSituation(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiSituation, TNetSituation>(ANetBase, u"SITUATION", ReglesFormatSituation());
+}
+
+objectdb::TNetXi* InstancierRelationProfessionSituation(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiRelationProfessionSituation, TNetRelationProfessionSituation>(
+      ANetBase, u"RELATIONPROFESSIONSITUATION", ReglesFormatRelationProfessionSituation());
+}
+
+objectdb::TNetXi* InstancierLienParente(TNetBaseQdr& ANetBase) {
+  return InstancierSelonRegles<TXiLienParente, TNetLienParente>(ANetBase, u"LIENPARENTE", ReglesFormatLienParente());
+}
+
+}  // namespace formats::shared
