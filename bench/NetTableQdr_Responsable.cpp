@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "bench/CopieManuelle.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
@@ -73,37 +74,8 @@ const std::vector<uint8_t>& Section() {
 
 // ---- hand-written copy of the same bytes ----
 
-struct TLecteur {
-  const uint8_t* p;
-  const uint8_t* fin;
-  Cardinal Cardinal32() {
-    Cardinal c;
-    std::memcpy(&c, p, 4);
-    p += 4;
-    return c;
-  }
-  bool Octet() { return *p++ != 0; }
-  String Chaine() {
-    const Cardinal n = Cardinal32();
-    String s = platform::U16(std::string_view(reinterpret_cast<const char*>(p), n));
-    p += n;
-    return s;
-  }
-};
-struct TEcrivain {
-  std::vector<uint8_t> V;
-  void Cardinal32(Cardinal c) {
-    const size_t t = V.size();
-    V.resize(t + 4);
-    std::memcpy(V.data() + t, &c, 4);
-  }
-  void Octet(bool b) { V.push_back(b ? 1 : 0); }
-  void Chaine(const String& s) {
-    const std::string u = platform::U8(s);
-    Cardinal32(static_cast<Cardinal>(u.size()));
-    V.insert(V.end(), u.begin(), u.end());
-  }
-};
+using essai_bench::TEcrivain;
+using essai_bench::TLecteur;
 
 void BM_LireResponsablesFormatCourant(benchmark::State& state) {
   const auto& octets = Section();

@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "bench/CopieManuelle.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
@@ -59,34 +60,8 @@ const std::vector<uint8_t>& Section() {
 
 // ---- hand-written copy of the same bytes ----
 
-struct TLecteur {
-  const uint8_t* p;
-  Cardinal Cardinal32() {
-    Cardinal c;
-    std::memcpy(&c, p, 4);
-    p += 4;
-    return c;
-  }
-  String Chaine() {
-    const Cardinal n = Cardinal32();
-    String s = platform::U16(std::string_view(reinterpret_cast<const char*>(p), n));
-    p += n;
-    return s;
-  }
-};
-struct TEcrivain {
-  std::vector<uint8_t> V;
-  void Cardinal32(Cardinal c) {
-    const size_t t = V.size();
-    V.resize(t + 4);
-    std::memcpy(V.data() + t, &c, 4);
-  }
-  void Chaine(const String& s) {
-    const std::string u = platform::U8(s);
-    Cardinal32(static_cast<Cardinal>(u.size()));
-    V.insert(V.end(), u.begin(), u.end());
-  }
-};
+using essai_bench::TEcrivain;
+using essai_bench::TLecteur;
 
 void BM_LireVillesFormatCourant(benchmark::State& state) {
   const auto& octets = Section();
@@ -113,7 +88,7 @@ void BM_LireVillesCopieManuelle(benchmark::State& state) {
     Preparer(e->Base);
     auto& b = e->Base;
     state.ResumeTiming();
-    TLecteur l{octets.data()};
+    TLecteur l{octets.data(), octets.data() + octets.size()};
     b.Villes->SetCompteurIdent(l.Cardinal32());
     const Cardinal n = l.Cardinal32();
     for (Cardinal k = 0; k < n; ++k) {
