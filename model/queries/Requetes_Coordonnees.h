@@ -1,8 +1,12 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// The address, telephone and web views of one contact row, through which
+// every person's and establishment's contact data is read. A contact number
+// that names no row (0 included) gives the view of a new contact row: paper
+// mail allowed, SMS and e-mail refused, the default mobile prefix, no town,
+// department nor country. Holds the tables it reads, owns none; main thread
+// only.
+#include "core/Types.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
 
 namespace model::shared {
 class TXiCoordonnees;
@@ -13,12 +17,62 @@ class TXiVille;
 
 namespace model::queries {
 
-class TRequetesCoordonnees : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+using core::Cardinal;
+using core::String;
+
+struct TypeInfosAdresse {
+  String Adresse1;
+  String Adresse2;
+  String Adresse3;
+  String Adresse4;
+  String CodePostal;
+  String Ville;            // the town's label
+  String Pays;             // the country's name
+  String CodeDepartement;  // the department's stored three-character code
+  Cardinal NumeroVille = 0;
+  Cardinal NumeroDepartement = 0;
+  Cardinal NumeroPays = 0;
+  bool AdressePrivee = false;
+  bool CourrierPapierAutorise = false;
+  friend bool operator==(const TypeInfosAdresse&, const TypeInfosAdresse&) = default;
+};
+
+struct TypeInfosTelephone {
+  String TelephoneFixe;
+  String IndicatifTelPortable;
+  String NumeroTelPortable;
+  String AutreTelephone;
+  bool SMSAutorise = false;
+  friend bool operator==(const TypeInfosTelephone&, const TypeInfosTelephone&) = default;
+};
+
+struct TypeInfosWeb {
+  String Email;
+  String SiteInternet;
+  bool EMailAutorise = false;
+  friend bool operator==(const TypeInfosWeb&, const TypeInfosWeb&) = default;
+};
+
+class TRequetesCoordonnees : public objectdb::TRequetesXi {
  public:
-  TRequetesCoordonnees(model::shared::TXiCoordonnees* /*ATableCoordonnees*/,
-                       model::shared::TXiVille* /*ATableVille*/,
-                       model::shared::TXiPays* /*ATablePays*/,
-                       model::shared::TXiDepartement* /*ATableDepartement*/) {}
+  TRequetesCoordonnees(model::shared::TXiCoordonnees* ATableCoordonnees, model::shared::TXiVille* ATableVille,
+                       model::shared::TXiPays* ATablePays, model::shared::TXiDepartement* ATableDepartement)
+      : FTableCoordonnees(ATableCoordonnees),
+        FTableVille(ATableVille),
+        FTablePays(ATablePays),
+        FTableDepartement(ATableDepartement) {}
+
+  // The department is the row's own, else its town's (0 for a missing row).
+  TypeInfosAdresse InfosAdresse(Cardinal ANumeroCoordonnees) const;
+  // The mobile prefix and number come from the row's mobile telephone.
+  TypeInfosTelephone InfosTelephone(Cardinal ANumeroCoordonnees) const;
+  TypeInfosWeb InfosWeb(Cardinal ANumeroCoordonnees) const;
+
+ private:
+  model::shared::TXiCoordonnees* FTableCoordonnees;  // not owned
+  model::shared::TXiVille* FTableVille;              // not owned
+  model::shared::TXiPays* FTablePays;                // not owned
+  model::shared::TXiDepartement* FTableDepartement;  // not owned
 };
 
 }  // namespace model::queries
