@@ -9,15 +9,9 @@ using model::shared::TypeCoordonnees;
 TypeInfosAdresse TRequetesCoordonnees::InfosAdresse(Cardinal ANumeroCoordonnees) const {
   const TypeCoordonnees c = FTableCoordonnees->GetCoordonnees(ANumeroCoordonnees);
   TypeInfosAdresse r;
-  r.Adresse1 = c.Adresse1;
-  r.Adresse2 = c.Adresse2;
-  r.Adresse3 = c.Adresse3;
-  r.Adresse4 = c.Adresse4;
-  r.CodePostal = c.CodePostal;
-  r.NumeroVille = c.NumeroVille;
+  CopierAdresse(c, r);
   // A contact without its own department takes its town's.
   r.NumeroDepartement = FTableCoordonnees->NumeroDepartement(ANumeroCoordonnees);
-  r.NumeroPays = c.NumeroPays;
   r.AdressePrivee = c.AdressePrivee;
   r.CourrierPapierAutorise = c.CourrierPapierAutorise;
   if (const auto* v = FTableVille->Lire(r.NumeroVille)) r.Ville = v->Libelle;

@@ -53,6 +53,19 @@ struct TypeInfosWeb {
   friend bool operator==(const TypeInfosWeb&, const TypeInfosWeb&) = default;
 };
 
+// The four lines, the postal code, the town and the country, from a contact
+// row into a view or record holding the same fields.
+template <class S, class D>
+void CopierAdresse(const S& ASource, D& ADestination) {
+  ADestination.Adresse1 = ASource.Adresse1;
+  ADestination.Adresse2 = ASource.Adresse2;
+  ADestination.Adresse3 = ASource.Adresse3;
+  ADestination.Adresse4 = ASource.Adresse4;
+  ADestination.CodePostal = ASource.CodePostal;
+  ADestination.NumeroVille = ASource.NumeroVille;
+  ADestination.NumeroPays = ASource.NumeroPays;
+}
+
 class TRequetesCoordonnees : public objectdb::TRequetesXi {
  public:
   TRequetesCoordonnees(model::shared::TXiCoordonnees* ATableCoordonnees, model::shared::TXiVille* ATableVille,

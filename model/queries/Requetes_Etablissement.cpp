@@ -11,14 +11,8 @@ namespace {
 
 TypeCoordonneesEtablissement DepuisContact(const TypeCoordonnees& c) {
   TypeCoordonneesEtablissement r;
-  r.Adresse1 = c.Adresse1;
-  r.Adresse2 = c.Adresse2;
-  r.Adresse3 = c.Adresse3;
-  r.Adresse4 = c.Adresse4;
-  r.CodePostal = c.CodePostal;
-  r.NumeroVille = c.NumeroVille;
+  CopierAdresse(c, r);
   r.NumeroDepartement = c.NumeroDepartement;
-  r.NumeroPays = c.NumeroPays;
   r.TelSecretariat = c.TelephoneFixe;
   r.TelScolarite = c.TelephonePortable.Numero;
   r.Fax = c.AutreTelephone;
