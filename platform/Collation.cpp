@@ -2,6 +2,7 @@
 
 #include <unicode/coll.h>
 #include <unicode/translit.h>
+#include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/uniset.h>
 #include <unicode/unistr.h>
@@ -260,6 +261,31 @@ std::u16string EnMajuscules(std::u16string_view s) {
   u.toUpper(LocaleFixe());
   if (u.isEmpty()) return {};
   return std::u16string(u.getBuffer(), static_cast<size_t>(u.length()));
+}
+
+std::u16string EnMinuscules(std::u16string_view s) {
+  std::u16string r(s);
+  for (size_t i = 0; i < r.size(); ++i) {
+    const char16_t c = r[i];
+    if (c < 0x80) {
+      if (c >= u'A' && c <= u'Z') r[i] = static_cast<char16_t>(c + 32);
+      continue;
+    }
+    // A surrogate pair folds as one character, and keeps its two units only
+    // when its lower case needs two as well.
+    if (U16_IS_LEAD(c) && i + 1 < r.size() && U16_IS_TRAIL(r[i + 1])) {
+      const UChar32 m = u_tolower(U16_GET_SUPPLEMENTARY(c, r[i + 1]));
+      if (U16_LENGTH(m) == 2) {
+        r[i] = U16_LEAD(m);
+        r[i + 1] = U16_TRAIL(m);
+      }
+      ++i;
+      continue;
+    }
+    const UChar32 m = u_tolower(c);
+    if (U16_LENGTH(m) == 1) r[i] = static_cast<char16_t>(m);
+  }
+  return r;
 }
 
 }  // namespace platform

@@ -31,6 +31,10 @@ std::u16string VersAscii(std::u16string_view s);
 // Upper case under the same fixed locale ("é" -> "É", "ß" -> "SS"): logins and
 // passwords are stored upper-cased, so every machine must fold them alike.
 std::u16string EnMajuscules(std::u16string_view s);
+// Lower case, one character for one (Unicode simple case mapping, which the
+// French locale does not tailor),
+// so that positions in the text are kept: "É" -> "é".
+std::u16string EnMinuscules(std::u16string_view s);
 
 namespace detail {
 // The two ways ComparerSansCasse takes, for the tests that hold one to the

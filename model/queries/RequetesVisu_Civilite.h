@@ -1,18 +1,19 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Civilities as pages and letters show them. Holds the table, owns nothing.
+#include "model/shared/TableQdr_Civilite.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiCivilite;
-}  // namespace model::shared
 
 namespace model::queries {
 
-class TRequetesVisuCivilite : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuCivilite : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesVisuCivilite(model::shared::TXiCivilite* /*ATableCivilite*/) {}
+  explicit TRequetesVisuCivilite(model::shared::TXiCivilite* ATableCivilite) : FTableCivilite(ATableCivilite) {}
+
+  // The name, trimmed; empty for a missing row.
+  core::String StrNom(core::Cardinal ANumero) const;
+
+ private:
+  model::shared::TXiCivilite* FTableCivilite;  // not owned
 };
 
 }  // namespace model::queries

@@ -1,18 +1,23 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Classes as pages show them. Holds the table, owns nothing.
+#include "model/assessment/TableVlq_Classe.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiClasse;
-}  // namespace model::assessment
 
 namespace model::queries {
 
-class TRequetesVisuClasse : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuClasse : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesVisuClasse(model::assessment::TXiClasse* /*ATableClasse*/) {}
+  explicit TRequetesVisuClasse(model::assessment::TXiClasse* AXiClasse) : FXiClasse(AXiClasse) {}
+
+  // Empty for a missing class.
+  core::String StrNom(core::Cardinal ANumeroClasse) const {
+    const model::assessment::TypeClasse* c = FXiClasse->Lire(ANumeroClasse);
+    return c ? StrNom(*c) : core::String();
+  }
+  static core::String StrNom(const model::assessment::TypeClasse& AClasse) { return AClasse.Nom.TexteSansControle(); }
+
+ private:
+  model::assessment::TXiClasse* FXiClasse;  // not owned
 };
 
 }  // namespace model::queries

@@ -1,18 +1,23 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Departments as pages show them. Holds the table, owns nothing.
+#include "model/shared/TableQdr_Departement.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiDepartement;
-}  // namespace model::shared
 
 namespace model::queries {
 
-class TRequetesVisuDepartement : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuDepartement : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesVisuDepartement(model::shared::TXiDepartement* /*ATableDepartement*/) {}
+  explicit TRequetesVisuDepartement(model::shared::TXiDepartement* ATableDepartement)
+      : FTableDepartement(ATableDepartement) {}
+
+  // The label; empty for a missing row.
+  core::String StrLibelle(core::Cardinal ANumero) const {
+    const model::shared::TypeDepartement* d = FTableDepartement->Lire(ANumero);
+    return d ? d->Libelle.TexteSansControle() : core::String();
+  }
+
+ private:
+  model::shared::TXiDepartement* FTableDepartement;  // not owned
 };
 
 }  // namespace model::queries

@@ -1,18 +1,23 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Assignments as pages show them. Holds the table, owns nothing.
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/shared/TableQdr_Commun.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiDevoir;
-}  // namespace model::assessment
 
 namespace model::queries {
 
-class TRequetesVisuDevoir : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuDevoir : public objectdb::TRequetesXi {
  public:
-  explicit TRequetesVisuDevoir(model::assessment::TXiDevoir* /*ATableDevoir*/) {}
+  explicit TRequetesVisuDevoir(model::assessment::TXiDevoir* AXiDevoir) : FTableDevoir(AXiDevoir) {}
+
+  // The comment, trimmed; empty for a missing assignment.
+  core::String Commentaire(core::Cardinal ANumero) const {
+    const model::assessment::TypeDevoir* d = FTableDevoir->Lire(ANumero);
+    return d ? model::shared::Rogner(d->Commentaire.TexteSansControle()) : core::String();
+  }
+
+ private:
+  model::assessment::TXiDevoir* FTableDevoir;  // not owned
 };
 
 }  // namespace model::queries

@@ -1,21 +1,32 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiEtablissement;
-}  // namespace model::shared
+// Establishments as pages and lists show them, with the town and the stored
+// department code of their address view. Each answers the empty text for a
+// missing establishment. Holds the table and query it reads, owns neither.
+#include "model/queries/Requetes_Etablissement.h"
+#include "model/shared/TableQdr_Etablissement.h"
 
 namespace model::queries {
 
-class TRequetesEtablissement;
-
-class TRequetesVisuEtablissement : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuEtablissement : public objectdb::TRequetesXi {
  public:
-  TRequetesVisuEtablissement(model::shared::TXiEtablissement* /*ATableEtablissement*/,
-                             model::queries::TRequetesEtablissement* /*ARequetesEtablissement*/) {}
+  TRequetesVisuEtablissement(model::shared::TXiEtablissement* ATableEtablissement,
+                             TRequetesEtablissement* ARequetesEtablissement)
+      : FTableEtablissement(ATableEtablissement), FRequetesEtablissement(ARequetesEtablissement) {}
+
+  String StrNomSimple(Cardinal ANumero) const;
+  // "name (code)", the name alone without a department code.
+  String StrNomEtCodeDepartement(Cardinal ANumero) const;
+  // "code-name (town)", without " (town)" when the town is unknown.
+  String StrDepartementNomEtVille(Cardinal ANumero) const;
+  // "town(code)", so "()" when both are unknown.
+  String StrVilleEtDepartement(Cardinal ANumero) const;
+  // ["RNE - "]["acronym "]name[" - town"]: the national code when asked,
+  // and the town when asked, each only when not empty.
+  String StrNomFormate(Cardinal ANumero, bool AAvecCode, bool AAvecLieu) const;
+
+ private:
+  model::shared::TXiEtablissement* FTableEtablissement;  // not owned
+  TRequetesEtablissement* FRequetesEtablissement;        // not owned
 };
 
 }  // namespace model::queries

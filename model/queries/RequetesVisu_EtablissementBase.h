@@ -1,27 +1,41 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiEtablissement;
-class TXiEtablissementBase;
-}  // namespace model::shared
+// The base's own establishments as pages show them. Holds the tables and
+// objects it reads, owns none.
+#include "model/queries/RequetesVisu_Etablissement.h"
+#include "model/queries/Requetes_EtablissementBase.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
 
 namespace model::queries {
 
-class TRequetesEtablissement;
-class TRequetesEtablissementBase;
-class TRequetesVisuEtablissement;
-
-class TRequetesVisuEtablissementBase : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuEtablissementBase : public objectdb::TRequetesXi {
  public:
-  TRequetesVisuEtablissementBase(model::shared::TXiEtablissementBase* /*ATableEtablissementBase*/,
-                                 model::shared::TXiEtablissement* /*ATableEtablissement*/,
-                                 model::queries::TRequetesEtablissement* /*ARequetesEtablissement*/,
-                                 model::queries::TRequetesEtablissementBase* /*ARequetesEtablissementBase*/,
-                                 model::queries::TRequetesVisuEtablissement* /*ARequetesVisuEtablissement*/) {}
+  TRequetesVisuEtablissementBase(model::shared::TXiEtablissementBase* ATableEtablissementBase,
+                                 model::shared::TXiEtablissement* ATableEtablissement,
+                                 TRequetesEtablissement* ARequetesEtablissement,
+                                 TRequetesEtablissementBase* ARequetesEtablissementBase,
+                                 TRequetesVisuEtablissement* ARequetesVisuEtablissement)
+      : FTableEtablissementBase(ATableEtablissementBase),
+        FTableEtablissement(ATableEtablissement),
+        FRequetesEtablissement(ARequetesEtablissement),
+        FRequetesEtablissementBase(ARequetesEtablissementBase),
+        FRequetesVisuEtablissement(ARequetesVisuEtablissement) {}
+
+  // The name of the base row's establishment; empty when either row is missing.
+  String StrNom(Cardinal ANumero) const {
+    model::shared::TypeEtablissement e;
+    return FRequetesEtablissementBase->TryGetEtablissement(ANumero, e) ? e.Nom : String();
+  }
+  String StrNumeroHebergement(Cardinal ANumero) const {
+    const model::shared::TypeEtablissementBase* b = FTableEtablissementBase->Lire(ANumero);
+    return b ? b->NumeroHebergement : String();
+  }
+
+ private:
+  model::shared::TXiEtablissementBase* FTableEtablissementBase;  // not owned
+  model::shared::TXiEtablissement* FTableEtablissement;          // not owned
+  TRequetesEtablissement* FRequetesEtablissement;                // not owned
+  TRequetesEtablissementBase* FRequetesEtablissementBase;        // not owned
+  TRequetesVisuEtablissement* FRequetesVisuEtablissement;        // not owned
 };
 
 }  // namespace model::queries

@@ -1,21 +1,18 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiInspecteurPedagogique;
-}  // namespace model::shared
+// Inspectors as pages, letters and messages name them.
+#include "model/queries/RequetesVisu_Individu.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 
 namespace model::queries {
 
-class TRequetesVisuCivilite;
-
-class TRequetesVisuInspecteurPedagogique : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuInspecteurPedagogique
+    : public TRequetesVisuIndividu<model::shared::TXiInspecteurPedagogique,
+                                   &model::shared::TypeInspecteurPedagogique::Prenom> {
  public:
-  TRequetesVisuInspecteurPedagogique(model::shared::TXiInspecteurPedagogique* /*ATableInspecteurPedagogique*/,
-                                     model::queries::TRequetesVisuCivilite* /*ARequetesVisuCivilite*/) {}
+  using TRequetesVisuIndividu::TRequetesVisuIndividu;
+
+  // Appends every inspector, by name and first name, as "civility name first name".
+  void ListeStrInspecteurs(TListeTextesEtNumeros& AListe) const;
 };
 
 }  // namespace model::queries

@@ -1,18 +1,13 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiProfession;
-}  // namespace model::shared
+// The guardians' list of the same name as pages show it.
+#include "model/queries/RequetesVisu_ListeResponsable.h"
+#include "model/shared/TableQdr_Profession.h"
 
 namespace model::queries {
 
-class TRequetesVisuProfession : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuProfession : public TRequetesVisuListeResponsable<model::shared::TXiProfession> {
  public:
-  explicit TRequetesVisuProfession(model::shared::TXiProfession* /*ATableProfession*/) {}
+  using TRequetesVisuListeResponsable::TRequetesVisuListeResponsable;
 };
 
 }  // namespace model::queries

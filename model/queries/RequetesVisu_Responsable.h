@@ -1,21 +1,18 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiResponsable;
-}  // namespace model::shared
+// Guardians as pages, letters and messages name them.
+#include "model/queries/RequetesVisu_Individu.h"
+#include "model/shared/TableQdr_Responsable.h"
 
 namespace model::queries {
 
-class TRequetesVisuCivilite;
-
-class TRequetesVisuResponsable : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuResponsable
+    : public TRequetesVisuIndividu<model::shared::TXiResponsable, &model::shared::TypeResponsable::Prenoms> {
  public:
-  TRequetesVisuResponsable(model::shared::TXiResponsable* /*ATableResponsable*/,
-                           model::queries::TRequetesVisuCivilite* /*ARequetesVisuCivilite*/) {}
+  using TRequetesVisuIndividu::TRequetesVisuIndividu;
+
+  // Appends every guardian, in the order of the index over name, first
+  // names, civility and contact, as "civility name first names".
+  void ListeStrResponsables(TListeTextesEtNumeros& AListe) const;
 };
 
 }  // namespace model::queries

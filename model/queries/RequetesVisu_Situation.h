@@ -1,18 +1,13 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
-#include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiSituation;
-}  // namespace model::shared
+// The guardians' list of the same name as pages show it.
+#include "model/queries/RequetesVisu_ListeResponsable.h"
+#include "model/shared/TableQdr_Situation.h"
 
 namespace model::queries {
 
-class TRequetesVisuSituation : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+class TRequetesVisuSituation : public TRequetesVisuListeResponsable<model::shared::TXiSituation> {
  public:
-  explicit TRequetesVisuSituation(model::shared::TXiSituation* /*ATableSituation*/) {}
+  using TRequetesVisuListeResponsable::TRequetesVisuListeResponsable;
 };
 
 }  // namespace model::queries
