@@ -14,6 +14,7 @@
 //   then takes the origin even when only searching), the three example
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
+#include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
@@ -60,19 +61,11 @@ struct TypeNetZone {
   model::shared::TypeOrigineCreationZone OrigineCreation{};
   TChaineCourteStockee<20> Libelle;
 };
-// The reasons for leaving, the provenances and the statuses: labels of 40
-// and 10, and a national code of CodeCapacite units.
-template <int CodeCapacite>
-struct TypeNetListeSconet {
-  static constexpr Integer kTailleBrute = 4 + 82 + 22 + 2 + 2 * CodeCapacite;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  core::_TYPE_CHAINE_COURTE<10> LibelleCourt;
-  core::_TYPE_CHAINE_COURTE<CodeCapacite> CodeSconet;
-};
-struct TypeNetMotifDeSortie : TypeNetListeSconet<2> {};
-struct TypeNetProvenance : TypeNetListeSconet<1> {};
-struct TypeNetStatutEleve : TypeNetListeSconet<2> {};
+// The reasons for leaving, the provenances and the statuses have the
+// guardians' lists' record: labels of 40 and 10 and a national code.
+struct TypeNetMotifDeSortie : TypeNetListeSconet<2, 114> {};
+struct TypeNetProvenance : TypeNetListeSconet<1, 112> {};
+struct TypeNetStatutEleve : TypeNetListeSconet<2, 114> {};
 struct TypeNetRegimeSortie {
   static constexpr Integer kTailleBrute = 524;
   Cardinal Ident = 0;
@@ -147,27 +140,6 @@ class TNetZone : public TNetListeAvecOrigineQdr<TypeZone, TypeNetZone> {
   TRef<core::IErreur> DeserialiserArticle(const TypeNetZone& ANet, TypeZone& AXi, TypeNetCommande ACommande) override;
   TRef<core::IErreur> SerialiserArticle(const TypeZone& AXi, TypeNetZone& ANet, TypeNetCommande ACommande,
                                         Cardinal ANumero) override;
-};
-
-// Ident, the two labels and the code, both ways.
-template <class Row, class Stored>
-class TNetListeSconetQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong;
-    X.LibelleCourt = N.LibelleCourt;
-    X.CodeSconet = N.CodeSconet;
-    return {};
-  }
-  TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
-    N.Ident = X.Ident;
-    N.LibelleLong = X.LibelleLong;
-    N.LibelleCourt = X.LibelleCourt;
-    N.CodeSconet = X.CodeSconet;
-    return {};
-  }
 };
 
 class TNetMotifDeSortie : public TNetListeSconetQdr<TypeMotifDeSortie, TypeNetMotifDeSortie> {

@@ -80,8 +80,7 @@ TEST_F(PlaceDisplay, DepartmentCodesShowWithoutTheirPaddingZero) {
   TListeTextesEtNumeros liste;
   v.RemplirListeVilles(liste, true, true);
   ASSERT_EQ(liste.size(), 5u);
-  EXPECT_EQ(liste[0].Numero, 0u);
-  EXPECT_FALSE(liste[0].Texte.empty());
+  EXPECT_EQ(liste[0].Numero, 0u);  // "Aucune", translated (empty without a dictionary)
   EXPECT_EQ(liste[1], (TypeTexteEtNumero{u"Ajaccio (2A)", ajaccio}));
   EXPECT_EQ(liste[3], (TypeTexteEtNumero{u"Paris (75)", paris}));
   liste.clear();

@@ -79,20 +79,21 @@ class StudentRows : public essai::TBaseVisu {};
 
 TEST_F(StudentRows, CertificatesOriginAndRecipientInterface) {
   const Cardinal origine = Ligne(Base->XiProvenance(), [](sh::TypeProvenance& p) { p.LibelleLong = u"Collège Voltaire"; });
-  const auto eleve = [&](TypeEtatAttestation A1, TypeEtatAttestation A2) {
+  // The students' index is unique on name and first name.
+  const auto eleve = [&](TypeEtatAttestation A1, TypeEtatAttestation A2, const String& APrenom) {
     return Ligne(Base->XiEleve(), [&](as::TypeEleve& e) {
       e.Nom = u"DURAND";
-      e.Prenom = u"LEA";
+      e.Prenom = APrenom;
       e.ASSR1 = A1;
       e.ASSR2 = A2;
       e.NumeroProvenance = origine;
     });
   };
   using E = TypeEtatAttestation;
-  const Cardinal seul2 = eleve(E::ATT_NonDelivree, E::ATT_Delivree);
-  const Cardinal deux = eleve(E::ATT_Delivree, E::ATT_Delivree);
-  const Cardinal seul1 = eleve(E::ATT_Delivree, E::ATT_NonRempli);
-  const Cardinal aucune = eleve(E::ATT_NonRempli, E::ATT_NonDelivree);
+  const Cardinal seul2 = eleve(E::ATT_NonDelivree, E::ATT_Delivree, u"ANNE");
+  const Cardinal deux = eleve(E::ATT_Delivree, E::ATT_Delivree, u"MARC");
+  const Cardinal seul1 = eleve(E::ATT_Delivree, E::ATT_NonRempli, u"LEA");
+  const Cardinal aucune = eleve(E::ATT_NonRempli, E::ATT_NonDelivree, u"PAUL");
   TRequetesVisuEleve& v = *Base->RequetesVisuEleve();
   EXPECT_EQ(v.StrListeASSR(seul2), u"ASSR 2");
   EXPECT_EQ(v.StrListeASSR(deux), u"ASSR 1 et 2");
