@@ -334,11 +334,11 @@ TEST(ClassStructureLayouts, PackedRecordsAreTheirFieldByFieldBytes) {
   ASSERT_EQ(classe.size(), 12u + 42u);
   TypeNetContraintesClasse brut;
   std::memcpy(&brut, classe.data() + 12, 42);
-  EXPECT_EQ(brut.Ident, 40u);
+  EXPECT_EQ(Cardinal(brut.Ident), 40u);
   EXPECT_EQ(classe[12 + 4], 1);
-  EXPECT_EQ(brut.MaxHeuresParJour, 0x01020304u);
+  EXPECT_EQ(Cardinal(brut.MaxHeuresParJour), 0x01020304u);
   EXPECT_EQ(classe[12 + 5], 0x04);
-  EXPECT_EQ(brut.NombreHeuresEcourteesAuPlusTard, 0x0A0B0C0Du);
+  EXPECT_EQ(Cardinal(brut.NombreHeuresEcourteesAuPlusTard), 0x0A0B0C0Du);
   EXPECT_EQ(classe[12 + 41], 0x45);  // days 0, 2 and 6
   const auto prof = e.Ecrire(u"CONTRAINTESPROFESSEUR");
   ASSERT_EQ(prof.size(), 12u + 50u);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 
 #include "formats/shared/EssaiEtablissements_test.h"
 #include "platform/Texte.h"
@@ -294,7 +295,19 @@ TEST(SchoolLifeRoundTrip, EveryTableReadsBackTheRowsItWrote) {
   }
   auto& l = lue.Base;
   const auto memes = [](const auto* a, const auto* b) { return a && b && std::memcmp(a, b, sizeof *a) == 0; };
-  EXPECT_TRUE(memes(l.Controles->Lire(l.Controles->IdentEnNumero(1)), b.Controles->Lire(b.Controles->IdentEnNumero(1))));
+  // The canteen row has padding between its fields: compared field by field.
+  const auto memeControle = [](const ms::TypeControleDemiPension* a, const ms::TypeControleDemiPension* b) {
+    const auto tableaux = [](const auto& x, const auto& y) { return std::equal(std::begin(x), std::end(x), std::begin(y)); };
+    return a && b && a->Ident == b->Ident && a->Date == b->Date && a->Heure == b->Heure &&
+           tableaux(a->Verrouille, b->Verrouille) && tableaux(a->NombreInscrits, b->NombreInscrits) &&
+           tableaux(a->NombreAbsentsPrevus, b->NombreAbsentsPrevus) &&
+           tableaux(a->NombreRepasAPreparer, b->NombreRepasAPreparer) &&
+           tableaux(a->NombreRepasAPreparerSup, b->NombreRepasAPreparerSup) &&
+           tableaux(a->NombreRepasServis, b->NombreRepasServis) &&
+           tableaux(a->NombreRepasServisSup, b->NombreRepasServisSup);
+  };
+  EXPECT_TRUE(memeControle(l.Controles->Lire(l.Controles->IdentEnNumero(1)),
+                           b.Controles->Lire(b.Controles->IdentEnNumero(1))));
   EXPECT_TRUE(memes(l.Motifs->Lire(l.Motifs->IdentEnNumero(3)), b.Motifs->Lire(b.Motifs->IdentEnNumero(3))));
   EXPECT_TRUE(memes(l.RegimesSortie->Lire(l.RegimesSortie->IdentEnNumero(6)),
                     b.RegimesSortie->Lire(b.RegimesSortie->IdentEnNumero(6))));
