@@ -34,7 +34,7 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
   const bool abrege = Abrege();
   const uint32_t a = abrege ? Abreger(cle) : 0;
   FAbregeCle = a;
-  const size_t p = FArticlesTries.PremierVrai([&](const TEntreeIndex& e) {
+  const auto apresCle = [&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
     const void* ce = ContenuNumero(e.FNumero);
     const int c = ComparaisonArticles_(ce, cle, level);
@@ -42,9 +42,12 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
     if (me != mode) return me > mode;
     return e.FNumero >= numero;
-  });
-  // An equal key, if any, stands next to the insertion point (own entry skipped).
+  };
   const size_t n = FArticlesTries.Stockage().size();
+  // Rows created in key order (a table being read) go after the last entry:
+  // one comparison tells, where the search would make a score of them.
+  const size_t p = n > 0 && !apresCle(FArticlesTries.Get(n - 1)) ? n : FArticlesTries.PremierVrai(apresCle);
+  // An equal key, if any, stands next to the insertion point (own entry skipped).
   auto egal = [&](size_t pos) { return ComparaisonRecherche_(ContenuNumero(NumeroA(pos)), cle, level) == 0; };
   size_t avant = p, apres = p;
   if (avant > 0 && NumeroA(avant - 1) == numero) --avant;

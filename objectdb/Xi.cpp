@@ -1,5 +1,7 @@
 #include "objectdb/Xi.h"
 
+#include <iterator>
+
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -300,10 +302,21 @@ Cardinal TXi::CreerArticle_Untyped(const void* record) {
   FIndexErreur = nullptr;
   const Cardinal numero = FTableauTrous.Count() > 0 ? FTableauTrous.Premier() : FNombreArticles + 1;
   if (!FHooks.empty()) {
-    const std::vector<THookXi*> hooks = FHooks;
-    for (THookXi* h : hooks)
-      if (!h->AvantCreation(numero, record)) {
-        FIndexErreur = h;
+    // Asked on a copy of the list, which a hook may change; the usual few
+    // hooks are copied on the stack rather than allocated for each row.
+    THookXi* pile[8];
+    std::vector<THookXi*> tas;
+    THookXi* const* hooks = pile;
+    const size_t nombre = FHooks.size();
+    if (nombre <= std::size(pile)) {
+      std::copy(FHooks.begin(), FHooks.end(), pile);
+    } else {
+      tas = FHooks;
+      hooks = tas.data();
+    }
+    for (size_t i = 0; i < nombre; ++i)
+      if (!hooks[i]->AvantCreation(numero, record)) {
+        FIndexErreur = hooks[i];
         FResultat = kCreationRefusee;
         return 0;
       }
