@@ -46,15 +46,6 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSituation, 16, &TypeNetSituation::Ident, &TypeNet
                         &TypeNetSituation::LibelleCourt, &TypeNetSituation::CodeSconet);
 
 #pragma pack(push, 1)
-// Long label of 40, short label of 10 and the national code of NCode.
-template <int NCode, Integer NTaille>
-struct TypeNetListeSconet {
-  static constexpr Integer kTailleBrute = NTaille;
-  Cardinal Ident = 0;
-  core::TypeChaineCourte40 LibelleLong;
-  core::TypeChaineCourte10 LibelleCourt;
-  core::_TYPE_CHAINE_COURTE<NCode> CodeSconet;
-};
 struct TypeNetProfession : TypeNetListeSconet<2, 114> {};
 struct TypeNetLienParente : TypeNetListeSconet<1, 112> {};
 struct TypeNetRelationProfessionSituation {
@@ -88,28 +79,6 @@ class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
                                           TypeNetCommande ACommande) override;
   TRef<core::IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, TypeNetCommande ACommande,
                                         Cardinal ANumero) override;
-};
-
-// Ident, long label, short label and national code, copied as they are
-// both ways (the stored and the row fields have the same types).
-template <class Row, class Stored>
-class TNetListeSconetQdr : public TNetXiQdrType<Row, Stored> {
- public:
-  using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
-    X.Ident = N.Ident;
-    X.LibelleLong = N.LibelleLong;
-    X.LibelleCourt = N.LibelleCourt;
-    X.CodeSconet = N.CodeSconet;
-    return {};
-  }
-  TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
-    N.Ident = X.Ident;
-    N.LibelleLong = X.LibelleLong;
-    N.LibelleCourt = X.LibelleCourt;
-    N.CodeSconet = X.CodeSconet;
-    return {};
-  }
 };
 
 class TNetProfession : public TNetListeSconetQdr<TypeProfession, TypeNetProfession> {

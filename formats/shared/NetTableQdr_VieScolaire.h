@@ -14,7 +14,6 @@
 //   then takes the origin even when only searching), the three example
 //   regimes of an empty table opened from a file, and the exit regime of
 //   empty code, kept as the table's empty article (0 when there is none).
-#include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
@@ -61,8 +60,8 @@ struct TypeNetZone {
   model::shared::TypeOrigineCreationZone OrigineCreation{};
   TChaineCourteStockee<20> Libelle;
 };
-// The reasons for leaving, the provenances and the statuses have the
-// guardians' lists' record: labels of 40 and 10 and a national code.
+// The reasons for leaving, the provenances and the statuses: labels of 40
+// and 10 and a national code.
 struct TypeNetMotifDeSortie : TypeNetListeSconet<2, 114> {};
 struct TypeNetProvenance : TypeNetListeSconet<1, 112> {};
 struct TypeNetStatutEleve : TypeNetListeSconet<2, 114> {};
