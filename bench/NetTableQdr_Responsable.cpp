@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "bench/BaseNeuve.h"
 #include "bench/CopieManuelle.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
@@ -79,60 +80,46 @@ using essai_bench::TLecteur;
 
 void BM_LireResponsablesFormatCourant(benchmark::State& state) {
   const auto& octets = Section();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto e = std::make_unique<essai::TPersonnesEssai>();
-    Preparer(e->Base);
-    state.ResumeTiming();
-    const String erreur = e->Lire(u"RESPONSABLE", octets);
-    state.PauseTiming();
-    if (!erreur.empty() || e->Base.Responsables->NombreArticles() != kResponsables) state.SkipWithError("lost");
-    e.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kResponsables);
+  String erreur;
+  essai_bench::SurBaseNeuve(
+      state, kResponsables, Preparer, [&](essai::TPersonnesEssai& e) { erreur = e.Lire(u"RESPONSABLE", octets); },
+      [&](essai::TPersonnesEssai& e) { return erreur.empty() && e.Base.Responsables->NombreArticles() == kResponsables; });
 }
 BENCHMARK(BM_LireResponsablesFormatCourant)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LireResponsablesCopieManuelle(benchmark::State& state) {
   const auto& octets = Section();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto e = std::make_unique<essai::TPersonnesEssai>();
-    Preparer(e->Base);
-    auto& b = e->Base;
-    state.ResumeTiming();
-    TLecteur l{octets.data(), octets.data() + octets.size()};
-    b.Responsables->SetCompteurIdent(l.Cardinal32());
-    const Cardinal n = l.Cardinal32();
-    for (Cardinal k = 0; k < n; ++k) {
-      l.Cardinal32();  // marker
-      ms::TypeResponsable r;
-      r.Ident = l.Cardinal32();
-      r.Nom = l.Chaine();
-      r.Prenoms = l.Chaine();
-      r.NumeroSituation = b.Situations->IdentEnNumero(l.Cardinal32());
-      r.NumeroCivilite = b.Civilites->IdentEnNumero(l.Cardinal32());
-      r.NumeroProfession = b.Professions->IdentEnNumero(l.Cardinal32());
-      r.IdentSconet = l.Cardinal32();
-      r.EstDelegue = l.Octet();
-      r.DestinataireInfosGenerales = l.Octet();
-      r.NbEnfantsACharge = l.Cardinal32();
-      r.NbEnfantsSecondDegre = l.Cardinal32();
-      r.NbEnfantsEtablissement = l.Cardinal32();
-      r.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(l.Cardinal32());
-      r.NumeroAuthentifiantENT = b.Authentifiants->IdentEnNumero(l.Cardinal32());
-      r.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(l.Cardinal32());
-      r.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(l.Cardinal32());
-      r.EstExtrait = true;
-      b.Responsables->CreerArticle_Untyped(&r);
-    }
-    state.PauseTiming();
-    if (b.Responsables->NombreArticles() != kResponsables) state.SkipWithError("lost");
-    e.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kResponsables);
+  essai_bench::SurBaseNeuve(
+      state, kResponsables, Preparer,
+      [&](essai::TPersonnesEssai& e) {
+        auto& b = e.Base;
+        TLecteur l{octets.data(), octets.data() + octets.size()};
+        b.Responsables->SetCompteurIdent(l.Cardinal32());
+        const Cardinal n = l.Cardinal32();
+        for (Cardinal k = 0; k < n; ++k) {
+          l.Cardinal32();  // marker
+          ms::TypeResponsable r;
+          r.Ident = l.Cardinal32();
+          r.Nom = l.Chaine();
+          r.Prenoms = l.Chaine();
+          r.NumeroSituation = b.Situations->IdentEnNumero(l.Cardinal32());
+          r.NumeroCivilite = b.Civilites->IdentEnNumero(l.Cardinal32());
+          r.NumeroProfession = b.Professions->IdentEnNumero(l.Cardinal32());
+          r.IdentSconet = l.Cardinal32();
+          r.EstDelegue = l.Octet();
+          r.DestinataireInfosGenerales = l.Octet();
+          r.NbEnfantsACharge = l.Cardinal32();
+          r.NbEnfantsSecondDegre = l.Cardinal32();
+          r.NbEnfantsEtablissement = l.Cardinal32();
+          r.NumeroAuthentifiant = b.Authentifiants->IdentEnNumero(l.Cardinal32());
+          r.NumeroAuthentifiantENT = b.Authentifiants->IdentEnNumero(l.Cardinal32());
+          r.NumeroAuthentifiantCAS = b.Authentifiants->IdentEnNumero(l.Cardinal32());
+          r.NumeroCoordonnees = b.Coordonnees->IdentEnNumero(l.Cardinal32());
+          r.EstExtrait = true;
+          b.Responsables->CreerArticle_Untyped(&r);
+        }
+      },
+      [](essai::TPersonnesEssai& e) { return e.Base.Responsables->NombreArticles() == kResponsables; });
 }
 BENCHMARK(BM_LireResponsablesCopieManuelle)->Unit(benchmark::kMillisecond)->Iterations(5);
 

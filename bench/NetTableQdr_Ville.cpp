@@ -6,6 +6,7 @@
 
 #include <cstring>
 
+#include "bench/BaseNeuve.h"
 #include "bench/CopieManuelle.h"
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
@@ -65,47 +66,33 @@ using essai_bench::TLecteur;
 
 void BM_LireVillesFormatCourant(benchmark::State& state) {
   const auto& octets = Section();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto e = std::make_unique<essai::TPersonnesEssai>();
-    Preparer(e->Base);
-    state.ResumeTiming();
-    const String erreur = e->Lire(u"VILLE", octets);
-    state.PauseTiming();
-    if (!erreur.empty() || e->Base.Villes->NombreArticles() != kVilles) state.SkipWithError("lost");
-    e.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kVilles);
+  String erreur;
+  essai_bench::SurBaseNeuve(
+      state, kVilles, Preparer, [&](essai::TPersonnesEssai& e) { erreur = e.Lire(u"VILLE", octets); },
+      [&](essai::TPersonnesEssai& e) { return erreur.empty() && e.Base.Villes->NombreArticles() == kVilles; });
 }
 BENCHMARK(BM_LireVillesFormatCourant)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_LireVillesCopieManuelle(benchmark::State& state) {
   const auto& octets = Section();
-  for (auto _ : state) {
-    state.PauseTiming();
-    auto e = std::make_unique<essai::TPersonnesEssai>();
-    Preparer(e->Base);
-    auto& b = e->Base;
-    state.ResumeTiming();
-    TLecteur l{octets.data(), octets.data() + octets.size()};
-    b.Villes->SetCompteurIdent(l.Cardinal32());
-    const Cardinal n = l.Cardinal32();
-    for (Cardinal k = 0; k < n; ++k) {
-      l.Cardinal32();  // marker
-      ms::TypeVille v;
-      v.Ident = l.Cardinal32();
-      v.Libelle = l.Chaine();
-      v.NumeroDepartement = b.Departements->IdentEnNumero(l.Cardinal32());
-      v.CodeCommuneInsee = l.Chaine();
-      b.Villes->CreerArticle_Untyped(&v);
-    }
-    state.PauseTiming();
-    if (b.Villes->NombreArticles() != kVilles) state.SkipWithError("lost");
-    e.reset();
-    state.ResumeTiming();
-  }
-  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kVilles);
+  essai_bench::SurBaseNeuve(
+      state, kVilles, Preparer,
+      [&](essai::TPersonnesEssai& e) {
+        auto& b = e.Base;
+        TLecteur l{octets.data(), octets.data() + octets.size()};
+        b.Villes->SetCompteurIdent(l.Cardinal32());
+        const Cardinal n = l.Cardinal32();
+        for (Cardinal k = 0; k < n; ++k) {
+          l.Cardinal32();  // marker
+          ms::TypeVille v;
+          v.Ident = l.Cardinal32();
+          v.Libelle = l.Chaine();
+          v.NumeroDepartement = b.Departements->IdentEnNumero(l.Cardinal32());
+          v.CodeCommuneInsee = l.Chaine();
+          b.Villes->CreerArticle_Untyped(&v);
+        }
+      },
+      [](essai::TPersonnesEssai& e) { return e.Base.Villes->NombreArticles() == kVilles; });
 }
 BENCHMARK(BM_LireVillesCopieManuelle)->Unit(benchmark::kMillisecond)->Iterations(5);
 
