@@ -12,6 +12,11 @@ class TListeProxiesServicesInvocables;
 }
 namespace model::params {
 class TParametresAnnee;
+class TParametresGrille;
+class TParametresLibelleHeure;
+}  // namespace model::params
+namespace model::queries {
+class TRequetesPlaces;
 }
 namespace model::shared {
 class TXiMatiere;
@@ -34,6 +39,8 @@ class TXiRelationNiveauPeriodeNotation;
 class TXiRelationPeriodeNotationClasse;
 class TXiRelationPeriodeNotationService;
 class TXiService;
+class TXiJourFerie;
+class TXiAnnulationCours;
 }  // namespace model::assessment
 
 namespace business::assessment {
@@ -69,6 +76,14 @@ struct TBaseVlq {
   TDateTime DateDebutPeriodeCalcul = 0;
   TDateTime DateFinPeriodeCalcul = 0;
   objectdb::TListeProxiesServicesInvocables* Proxies = nullptr;
+  // Hours, weeks and working days: the timetable grid, its hour labels, the
+  // place arithmetic over the grid and the year, the public holidays and
+  // the lesson cancellations.
+  const model::params::TParametresGrille* Grille = nullptr;
+  const model::params::TParametresLibelleHeure* LibellesHeure = nullptr;
+  const model::queries::TRequetesPlaces* Places = nullptr;
+  model::assessment::TXiJourFerie* JoursFeries = nullptr;
+  model::assessment::TXiAnnulationCours* AnnulationsCours = nullptr;
 };
 
 const TBaseVlq& BaseVlq();
