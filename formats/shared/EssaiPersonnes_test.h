@@ -1,29 +1,14 @@
 #pragma once
-// A stored shared base holding the people and login tables and the tables
-// they refer to, registered through the shared registry; fake data services
-// go in its proxy list.
+// A stored shared base over the assembled in-memory shared base, its tables
+// registered through the shared registry; the people and login tables are
+// named for the tests, and fake data services go in its proxy list.
 
 #include <functional>
 
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/ServicesPersonnesEssai_test.h"
-#include "model/params/ParametresQdr_Annee.h"
-#include "model/params/ParametresQdr_Contact.h"
-#include "model/params/ParametresQdr_Grille.h"
-#include "model/params/ParametresQdr_Previsionnel.h"
-#include "model/params/ParametresQdr_Ressources.h"
-#include "model/shared/TableQdr_AutorisationProfesseur.h"
-#include "model/shared/TableQdr_FonctionProf.h"
-#include "model/shared/TableQdr_Grade.h"
-#include "model/shared/TableQdr_InspecteurPedagogique.h"
-#include "model/shared/TableQdr_LienParente.h"
-#include "model/shared/TableQdr_ModaliteAffectation.h"
-#include "model/shared/TableQdr_ModaliteService.h"
-#include "model/shared/TableQdr_Personnel.h"
-#include "model/shared/TableQdr_RelationProfessionSituation.h"
-#include "model/shared/TableQdr_Responsable.h"
-#include "model/shared/TableQdr_Statut.h"
+#include "model/queries/BaseXiQdr.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "objectdb/ObjetsReseau.h"
@@ -33,26 +18,17 @@ namespace formats::shared::essai {
 namespace ms = model::shared;
 namespace mp = model::params;
 
-// An in-memory base with the five parameter sets the shared registry
-// requires, a proxy list for fake services and row creation under an
-// ident; the most-derived class adds its tables and calls Construire.
-class TBaseXiEssaiQdr : public objectdb::TBaseXi {
+// The real in-memory shared base, assembled, with a proxy list for fake
+// services and row creation under an ident; a fixture derived from it names
+// the base's own tables it uses.
+class TBaseXiEssaiQdr : public model::queries::TBaseXiQdr {
  public:
-  TBaseXiEssaiQdr() : TBaseXi(0) {}
+  TBaseXiEssaiQdr() : TBaseXiQdr(0) {
+    Construire();
+    Grille = FParametresGrille;
+    Previsionnel = FParametresPrevisionnel;
+  }
   ~TBaseXiEssaiQdr() override { SetListeProxies(nullptr); }
-  void InstancierParametresBase() override {
-    Grille = AjouterSet(core::Creer<mp::TParametresGrille>());
-    AjouterSet(core::Creer<mp::TParametresAnnee>(Grille));
-    Previsionnel = AjouterSet(core::Creer<mp::TParametresPrevisionnel>());
-    AjouterSet(core::Creer<mp::TParametresContact>());
-    AjouterSet(core::Creer<mp::TParametresRessources>());
-  }
-  template <class S>
-  S* AjouterSet(std::unique_ptr<S> ASet) {
-    S* s = ASet.get();
-    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
-    return s;
-  }
   // Puts a fake service in the base's proxy list.
   template <class I, class S>
   void Recenser(const TRef<S>& AService) {
@@ -75,32 +51,28 @@ class TBaseXiEssaiQdr : public objectdb::TBaseXi {
 
 class TBaseXiPersonnes : public TBaseXiEssaiQdr {
  public:
-  TBaseXiPersonnes() { Construire(); }
-  void InstancierTables() override {
-    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
-    Pays = Ajouter(std::make_unique<ms::TXiPays>());
-    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
-    Civilites = Ajouter(std::make_unique<ms::TXiCivilite>());
-    Situations = Ajouter(std::make_unique<ms::TXiSituation>());
-    Professions = Ajouter(std::make_unique<ms::TXiProfession>());
-    Authentifiants = Ajouter(std::make_unique<ms::TXiAuthentifiant>());
-    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
-    Autorisations = Ajouter(std::make_unique<ms::TXiAutorisationPersonnel>());
-    Fonctions = Ajouter(std::make_unique<ms::TXiFonctionPersonnel>());
-    Personnels = Ajouter(
-        std::make_unique<ms::TXiPersonnel>(Authentifiants, Autorisations, Civilites, Coordonnees, Fonctions));
-    Responsables = Ajouter(
-        std::make_unique<ms::TXiResponsable>(Authentifiants, Civilites, Coordonnees, Professions, Situations));
-    Inspecteurs = Ajouter(std::make_unique<ms::TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees));
-    FonctionsProf = Ajouter(std::make_unique<ms::TXiFonctionProf>());
-    Grades = Ajouter(std::make_unique<ms::TXiGrade>());
-    ModalitesAffectation = Ajouter(std::make_unique<ms::TXiModaliteAffectation>());
-    ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
-    Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
-    AutorisationsProf = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
-    RelationsProfessionSituation =
-        Ajouter(std::make_unique<ms::TXiRelationProfessionSituation>(Professions, Situations));
-    LiensParente = Ajouter(std::make_unique<ms::TXiLienParente>());
+  TBaseXiPersonnes() {
+    Departements = FDepartement;
+    Pays = FPays;
+    Villes = FVille;
+    Civilites = FCivilite;
+    Situations = FSituation;
+    Professions = FProfession;
+    Authentifiants = FAuthentifiant;
+    Coordonnees = FCoordonnees;
+    Autorisations = FAutorisationPersonnel;
+    Fonctions = FFonctionPersonnel;
+    Personnels = FPersonnel;
+    Responsables = FResponsable;
+    Inspecteurs = FInspecteurPedagogique;
+    FonctionsProf = FFonctionProf;
+    Grades = FGrade;
+    ModalitesAffectation = FModaliteAffectation;
+    ModalitesService = FModaliteService;
+    Statuts = FStatut;
+    AutorisationsProf = FAutorisationProfesseur;
+    RelationsProfessionSituation = FRelationProfessionSituation;
+    LiensParente = FLienParente;
   }
 
   ms::TXiDepartement* Departements = nullptr;

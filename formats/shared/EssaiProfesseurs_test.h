@@ -8,57 +8,48 @@
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
-#include "model/params/ParametresQdr_Annee.h"
-#include "model/params/ParametresQdr_Contact.h"
-#include "model/params/ParametresQdr_Grille.h"
-#include "model/params/ParametresQdr_Previsionnel.h"
-#include "model/params/ParametresQdr_Ressources.h"
-#include "model/shared/TableQdr_Professeur.h"
+#include "model/queries/BaseXiQdr.h"
 
 namespace formats::shared::essai {
 
 namespace ms = model::shared;
 namespace mp = model::params;
 
-class TBaseXiProfesseurs : public objectdb::TBaseXi {
+// The real in-memory shared base; the tables of these tests named.
+class TBaseXiProfesseurs : public model::queries::TBaseXiQdr {
  public:
-  TBaseXiProfesseurs() : TBaseXi(0) { Construire(); }
-  void InstancierParametresBase() override {
-    Grille = Parametres(core::Creer<mp::TParametresGrille>());
-    Annee = Parametres(core::Creer<mp::TParametresAnnee>(Grille));
-    Previsionnel = Parametres(core::Creer<mp::TParametresPrevisionnel>());
-    Contact = Parametres(core::Creer<mp::TParametresContact>());
-    Ressources = Parametres(core::Creer<mp::TParametresRessources>());
+  TBaseXiProfesseurs() : TBaseXiQdr(0) {
+    Construire();
+    Grille = FParametresGrille;
+    Annee = FParametresAnnee;
+    Previsionnel = FParametresPrevisionnel;
+    Contact = FParametresContact;
+    Ressources = FParametresRessources;
+    FonctionsProf = FFonctionProf;
+    Pilier = FPilierDeCompetence;
+    Departements = FDepartement;
+    Pays = FPays;
+    Villes = FVille;
+    DisciplinesGEP = FDisciplineGEP;
+    Civilites = FCivilite;
+    Coordonnees = FCoordonnees;
+    Authentifiants = FAuthentifiant;
+    Zones = FZone;
+    Genres = FGenreEtablissement;
+    Etablissements = FEtablissement;
+    Disciplines = FDiscipline;
+    Contraintes = FContraintesProfesseur;
+    Inspecteurs = FInspecteurPedagogique;
+    Grades = FGrade;
+    Statuts = FStatut;
+    ModalitesAffectation = FModaliteAffectation;
+    Metas = FMetaMatiere;
+    Autorisations = FAutorisationProfesseur;
+    ModalitesService = FModaliteService;
+    Natures = FNatureSupport;
+    Matieres = FMatiere;
+    Professeurs = FProfesseur;
     Ressources->Initialiser();
-  }
-  void InstancierTables() override {
-    FonctionsProf = Ajouter(std::make_unique<ms::TXiFonctionProf>());
-    Pilier = Ajouter(std::make_unique<ms::TXiPilierDeCompetence>());
-    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
-    Pays = Ajouter(std::make_unique<ms::TXiPays>());
-    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
-    DisciplinesGEP = Ajouter(std::make_unique<ms::TXiDisciplineGEP>());
-    Civilites = Ajouter(std::make_unique<ms::TXiCivilite>());
-    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
-    Authentifiants = Ajouter(std::make_unique<ms::TXiAuthentifiant>());
-    Zones = Ajouter(std::make_unique<ms::TXiZone>());
-    Genres = Ajouter(std::make_unique<ms::TXiGenreEtablissement>());
-    Etablissements = Ajouter(std::make_unique<ms::TXiEtablissement>(Coordonnees, Genres, Zones));
-    Disciplines = Ajouter(std::make_unique<ms::TXiDiscipline>(DisciplinesGEP));
-    Contraintes = Ajouter(std::make_unique<ms::TXiContraintesProfesseur>(Grille));
-    Inspecteurs = Ajouter(std::make_unique<ms::TXiInspecteurPedagogique>(Authentifiants, Civilites, Coordonnees));
-    Grades = Ajouter(std::make_unique<ms::TXiGrade>());
-    Statuts = Ajouter(std::make_unique<ms::TXiStatut>());
-    ModalitesAffectation = Ajouter(std::make_unique<ms::TXiModaliteAffectation>());
-    Metas = Ajouter(std::make_unique<ms::TXiMetaMatiere>(Pilier));
-    Autorisations = Ajouter(std::make_unique<ms::TXiAutorisationProfesseur>());
-    ModalitesService = Ajouter(std::make_unique<ms::TXiModaliteService>());
-    Natures = Ajouter(std::make_unique<ms::TXiNatureSupport>());
-    Matieres = Ajouter(std::make_unique<ms::TXiMatiere>(Previsionnel, Disciplines, Metas));
-    Professeurs = Ajouter(std::make_unique<ms::TXiProfesseur>(
-        Authentifiants, Autorisations, Civilites, Contraintes, Coordonnees, Disciplines, Etablissements,
-        FonctionsProf, Grades, Inspecteurs, Matieres, ModalitesAffectation, ModalitesService, Natures, Statuts,
-        Ressources));
   }
 
   // One row of each referenced kind, and the subjects' empty row.
@@ -114,13 +105,6 @@ class TBaseXiProfesseurs : public objectdb::TBaseXi {
     }
     return ATable->CreerCS(ALigne);
   }
-  template <class S>
-  S* Parametres(std::unique_ptr<S> ASet) {
-    S* s = ASet.get();
-    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
-    return s;
-  }
-
   mp::TParametresGrille* Grille = nullptr;
   mp::TParametresAnnee* Annee = nullptr;
   mp::TParametresPrevisionnel* Previsionnel = nullptr;

@@ -1,6 +1,7 @@
 #include "formats/shared/NetBaseQdr.h"
 
 #include <stdexcept>
+#include <typeinfo>
 
 #include "formats/shared/NetTableQdr_Authentifiant.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
@@ -27,11 +28,7 @@
 
 #include "formats/shared/NetTableQdr_Calendrier.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
-#include "model/params/ParametresQdr_Annee.h"
-#include "model/params/ParametresQdr_Contact.h"
-#include "model/params/ParametresQdr_Grille.h"
-#include "model/params/ParametresQdr_Previsionnel.h"
-#include "model/params/ParametresQdr_Ressources.h"
+#include "model/queries/BaseXiQdr.h"
 
 namespace formats::shared {
 
@@ -220,26 +217,18 @@ objectdb::TNetXi* TNetBaseQdr::NetXiDePosition(Integer APosition) const {
   return FNetXi[static_cast<size_t>(APosition - 1)];
 }
 
-template <class S>
-S* TNetBaseQdr::ParametresDe() {
-  objectdb::TBaseXi* base = GetBaseXi();
-  if (!base) return nullptr;
-  for (Integer i = 0; i < base->NombreParametresBase(); ++i)
-    if (auto* s = dynamic_cast<S*>(base->GetParametresBaseParIndice(i))) return s;
-  return nullptr;
+void TNetBaseQdr::SetBaseXi(objectdb::TBaseXi* ABaseXi) {
+  auto* qdr = dynamic_cast<model::queries::TBaseXiQdr*>(ABaseXi);
+  if (ABaseXi && !qdr) throw std::bad_cast();
+  objectdb::TNetBaseMonoFichier::SetBaseXi(ABaseXi);
+  FBaseXiQdr = qdr;
 }
 
 void TNetBaseQdr::DeclarerParametresBase() {
   auto* donnee = dynamic_cast<TNetDonneeParametresBaseMarvix*>(GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
   if (!donnee) throw std::logic_error("the shared base needs its PARAMBASE item declared first");
+  if (!FBaseXiQdr) throw std::logic_error("the shared base has no in-memory base to bind its blocks to");
   FNetDonneeParametresBaseQdr = donnee;
-  auto* grille = ParametresDe<model::params::TParametresGrille>();
-  auto* annee = ParametresDe<model::params::TParametresAnnee>();
-  auto* previsionnel = ParametresDe<model::params::TParametresPrevisionnel>();
-  auto* contact = ParametresDe<model::params::TParametresContact>();
-  auto* ressources = ParametresDe<model::params::TParametresRessources>();
-  if (!grille || !annee || !previsionnel || !contact || !ressources)
-    throw std::logic_error("the shared base's in-memory base lacks one of its five parameter sets");
   core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(this);
   // In this order, each kept in its field and owned by "PARAMBASE".
   const auto ajouter = [&](auto ABloc) {
@@ -247,11 +236,11 @@ void TNetBaseQdr::DeclarerParametresBase() {
     donnee->AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
     return bloc;
   };
-  FNetParametresGrille = ajouter(core::Creer<TNetParametresGrille>(moi, grille));
-  FNetParametresAnnee = ajouter(core::Creer<TNetParametresAnnee>(moi, annee));
-  FNetParametresPrevisionnel = ajouter(core::Creer<TNetParametresPrevisionnel>(moi, previsionnel));
-  FNetParametresContact = ajouter(core::Creer<TNetParametresContact>(moi, contact));
-  FNetParametresRessources = ajouter(core::Creer<TNetParametresRessources>(moi, ressources));
+  FNetParametresGrille = ajouter(core::Creer<TNetParametresGrille>(moi, FBaseXiQdr->ParametresGrille()));
+  FNetParametresAnnee = ajouter(core::Creer<TNetParametresAnnee>(moi, FBaseXiQdr->ParametresAnnee()));
+  FNetParametresPrevisionnel = ajouter(core::Creer<TNetParametresPrevisionnel>(moi, FBaseXiQdr->ParametresPrevisionnel()));
+  FNetParametresContact = ajouter(core::Creer<TNetParametresContact>(moi, FBaseXiQdr->ParametresContact()));
+  FNetParametresRessources = ajouter(core::Creer<TNetParametresRessources>(moi, FBaseXiQdr->ParametresRessources()));
 }
 
 objectdb::TNetXi* TNetBaseQdr::InstancierPosition(const TPositionRegistreQdr& APosition) {
@@ -267,6 +256,10 @@ void TNetBaseQdr::DeclarerNetDonnees() {
     if (p.NomStocke) FNetXi[static_cast<size_t>(p.Position - 1)] = InstancierPosition(p);
 }
 
-TRef<core::IErreur> TNetBaseQdr::FaireApresChargementBase() { return objectdb::TNetBaseMonoFichier::FaireApresChargementBase(); }
+TRef<core::IErreur> TNetBaseQdr::FaireApresChargementBase() {
+  TRef<core::IErreur> r = objectdb::TNetBaseMonoFichier::FaireApresChargementBase();
+  if (FBaseXiQdr && FBaseXiQdr->XiFichierExterne()) FBaseXiQdr->XiFichierExterne()->ResetConfiguration(NomBase());
+  return r;
+}
 
 }  // namespace formats::shared

@@ -4,6 +4,11 @@
 // base derives from it: it declares "PARAMBASE" first (the shared base
 // requires it), runs this registration, then adds its own items.
 //
+// The in-memory base it is attached to is the shared base
+// (model::queries::TBaseXiQdr, or the product base above it): the blocks
+// bind to its five parameter sets. Attaching a base of another class raises
+// std::bad_cast and leaves the base as it was.
+//
 // Registration, once per base object after its version and writing product
 // are known: the five parameter blocks GRL, ANNEE, PRV, CTCT, RESS added to
 // "PARAMBASE", then the 106 positions of RegistreQdr() in order. A position
@@ -21,6 +26,10 @@
 
 #include "formats/shared/NetParametresQdr.h"
 #include "formats/shared/NetXiQdr.h"
+
+namespace model::queries {
+class TBaseXiQdr;
+}
 
 namespace formats::shared {
 
@@ -59,6 +68,11 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
               Cardinal ARangBase = 0, objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
   ~TNetBaseQdr() override;
 
+  // Attaches the in-memory shared base (nil detaches); another class of
+  // base raises std::bad_cast.
+  void SetBaseXi(objectdb::TBaseXi* ABaseXi) override;
+  model::queries::TBaseXiQdr* BaseXiQdr() const { return FBaseXiQdr; }
+
   // The suffix under which a table registered with its own is filed.
   virtual String GetSuffixeNetXi(const String& ASuffixe);
   // Registration in the file of GetSuffixeNetXi(ASuffixe), or in the base
@@ -89,13 +103,14 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
   virtual void DeclarerNetDonneeParametresBase() {}
   // Calls the position's instanciator; a test counts through it.
   virtual objectdb::TNetXi* InstancierPosition(const TPositionRegistreQdr& APosition);
+  // The inherited step, then the external files' folders rebuilt for the
+  // base's name; the result is the inherited step's.
   TRef<core::IErreur> FaireApresChargementBase() override;
 
  private:
   void DeclarerParametresBase();
-  template <class S>
-  S* ParametresDe();
 
+  model::queries::TBaseXiQdr* FBaseXiQdr = nullptr;
   TNetDonneeParametresBaseMarvix* FNetDonneeParametresBaseQdr = nullptr;
   TNetParametresGrille* FNetParametresGrille = nullptr;
   TNetParametresAnnee* FNetParametresAnnee = nullptr;

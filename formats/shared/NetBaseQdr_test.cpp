@@ -2,54 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include "formats/shared/EssaiFormats_test.h"
-#include "model/params/ParametresQdr_Annee.h"
-#include "model/params/ParametresQdr_Contact.h"
-#include "model/params/ParametresQdr_Grille.h"
-#include "model/params/ParametresQdr_Previsionnel.h"
-#include "model/params/ParametresQdr_Ressources.h"
+#include "model/queries/BaseXiQdr.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {
 namespace {
 
-namespace mp = model::params;
 using core::TypeVersion;
 using essai::TNetDepartementEssai;
 using essai::TXiDepartement;
 using P = TypeProduitQuorvel;
 
-// An in-memory base with the five sets and two tables.
-class TBaseXiRegistre : public objectdb::TBaseXi {
+// The real in-memory shared base: its five sets and 106 tables.
+class TBaseXiRegistre : public model::queries::TBaseXiQdr {
  public:
-  TBaseXiRegistre() : TBaseXi(0) { Construire(); }
-  void InstancierParametresBase() override {
-    Grille = Ajouter(core::Creer<mp::TParametresGrille>());
-    Annee = Ajouter(core::Creer<mp::TParametresAnnee>(Grille));
-    Previsionnel = Ajouter(core::Creer<mp::TParametresPrevisionnel>());
-    Contact = Ajouter(core::Creer<mp::TParametresContact>());
-    Ressources = Ajouter(core::Creer<mp::TParametresRessources>());
-  }
-  void InstancierTables() override {
-    Departements = TBaseXi::Ajouter(std::make_unique<TXiDepartement>());
-    Villes = TBaseXi::Ajouter(std::make_unique<essai::TXiVille>(Departements));
-  }
-  template <class S>
-  S* Ajouter(std::unique_ptr<S> ASet) {
-    S* s = ASet.get();
-    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
-    return s;
-  }
-  mp::TParametresGrille* Grille = nullptr;
-  mp::TParametresAnnee* Annee = nullptr;
-  mp::TParametresPrevisionnel* Previsionnel = nullptr;
-  mp::TParametresContact* Contact = nullptr;
-  mp::TParametresRessources* Ressources = nullptr;
-  TXiDepartement* Departements = nullptr;
-  essai::TXiVille* Villes = nullptr;
+  TBaseXiRegistre() : TBaseXiQdr(0) { Construire(); }
 };
 
 // The product base's part: "PARAMBASE" first; the positions counted, and
@@ -71,6 +43,7 @@ class TNetBaseRegistre : public TNetBaseQdr {
   }
   std::vector<Integer> Appels;
   std::map<String, TInstanciateur> Instanciateurs;
+  using TNetBaseQdr::FaireApresChargementBase;
 
  protected:
   void DeclarerNetDonneeParametresBase() override {
@@ -168,13 +141,13 @@ TEST(SharedRegistry, BlocksAreAddedToParambaseBoundToTheirSets) {
   const auto& blocs = net.NetDonneeParametresBaseQdr()->Companions();
   ASSERT_EQ(blocs.size(), 5u);
   EXPECT_EQ(net.NetDonneeParametresBaseQdr()->GetParametre(u"GRL"), net.NetParametresGrille());
-  EXPECT_EQ(net.NetParametresGrille()->ParametresBase(), base.Grille);
-  EXPECT_EQ(net.NetParametresAnnee()->ParametresBase(), base.Annee);
-  EXPECT_EQ(net.NetParametresPrevisionnel()->ParametresBase(), base.Previsionnel);
-  EXPECT_EQ(net.NetParametresContact()->ParametresBase(), base.Contact);
-  EXPECT_EQ(net.NetParametresRessources()->ParametresBase(), base.Ressources);
+  EXPECT_EQ(net.NetParametresGrille()->ParametresBase(), base.ParametresGrille());
+  EXPECT_EQ(net.NetParametresAnnee()->ParametresBase(), base.ParametresAnnee());
+  EXPECT_EQ(net.NetParametresPrevisionnel()->ParametresBase(), base.ParametresPrevisionnel());
+  EXPECT_EQ(net.NetParametresContact()->ParametresBase(), base.ParametresContact());
+  EXPECT_EQ(net.NetParametresRessources()->ParametresBase(), base.ParametresRessources());
   EXPECT_EQ(net.NetParametresRessources()->Nom(), u"RESS");
-  EXPECT_EQ(base.Annee->Persistance(), net.NetParametresAnnee());
+  EXPECT_EQ(base.ParametresAnnee()->Persistance(), net.NetParametresAnnee());
 }
 
 TEST(SharedRegistry, WithoutParambaseTheRegistrationCannotProceed) {
@@ -207,6 +180,96 @@ TEST(SharedRegistry, CreationVersionAndFileFollowTheProduct) {
   EXPECT_EQ(net.GetNetDonneeDuNom(u"FICHIEREXTERNE"), nullptr);
   EXPECT_EQ(net.NetXiDePosition(PositionRegistreQdr(u"SOUSITEM")->Position), nullptr);
   EXPECT_NE(net.GetNetDonneeDuNom(u"DEPARTEMENT"), nullptr);
+}
+
+TEST(SharedRegistry, AttachesOnlyTheSharedBase) {
+  TBaseXiRegistre base;
+  TNetBaseRegistre net(base);
+  EXPECT_EQ(net.BaseXiQdr(), &base);
+  EXPECT_EQ(net.GetBaseXi(), &base);
+  // Any other in-memory base is refused, and the shared base stays attached.
+  essai::TBaseXiEssai autre;
+  EXPECT_THROW(net.SetBaseXi(&autre), std::bad_cast);
+  EXPECT_EQ(net.GetBaseXi(), &base);
+  EXPECT_EQ(net.BaseXiQdr(), &base);
+  net.SetBaseXi(nullptr);
+  EXPECT_EQ(net.BaseXiQdr(), nullptr);
+  // Without an in-memory base the blocks have no sets to bind to.
+  EXPECT_THROW(net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12)), std::logic_error);
+}
+
+// The built layouts over the real shared base: every position whose layout
+// has landed registers its table, bound to the base's own in-memory table;
+// the pending ones and position 74 register nothing.
+TEST(SharedRegistry, BuiltLayoutsRegisterOverTheSharedBase) {
+  TBaseXiRegistre base;
+  TNetBaseRegistre net(base);
+  net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 17));
+  ASSERT_EQ(net.Appels.size(), 105u);
+  const auto attente = PositionsEnAttenteQdr();
+  size_t enregistrees = 0;
+  for (const auto& p : RegistreQdr()) {
+    objectdb::TNetXi* netXi = net.NetXiDePosition(p.Position);
+    const bool enAttente = !p.NomStocke || std::find(attente.begin(), attente.end(), p.NomStocke) != attente.end();
+    if (enAttente) {
+      EXPECT_EQ(netXi, nullptr) << p.Position;
+      continue;
+    }
+    ASSERT_NE(netXi, nullptr) << platform::U8(p.NomStocke);
+    EXPECT_EQ(net.GetNetDonneeDuNom(p.NomStocke), netXi);
+    ++enregistrees;
+  }
+  EXPECT_EQ(enregistrees, 105u - attente.size());
+  // The teachers are bound to the base's teachers table, and kept their
+  // own suffix out: the one base file holds them.
+  auto* professeurs = dynamic_cast<TNetXiQdr*>(net.NetXiDePosition(104));
+  ASSERT_NE(professeurs, nullptr);
+  EXPECT_EQ(static_cast<const void*>(professeurs->Xi()), static_cast<const void*>(base.XiProfesseur()));
+  EXPECT_EQ(net.GetNbNetFichiers(), 1);
+  for (const char16_t* suffixe : {u".PRO", u".AUP"}) EXPECT_EQ(net.GetNetFichierDuSuffixe(suffixe), nullptr);
+}
+
+TEST(SharedRegistry, AnotherProductLeavesTheTablesItHasNotUnregistered) {
+  TBaseXiRegistre base;
+  TNetBaseRegistre net(base);
+  net.Ouvrir(P::Tzq_MARVIX, TypeVersion(12));
+  for (const auto& p : RegistreQdr()) {
+    if (!p.NomStocke || !p.Instancier) continue;
+    const bool aLaTable = p.VersionsCreation.Pour(P::Tzq_MARVIX).has_value();
+    EXPECT_EQ(net.NetXiDePosition(p.Position) != nullptr, aLaTable) << platform::U8(p.NomStocke);
+    EXPECT_EQ(net.GetNetDonneeDuNom(p.NomStocke) != nullptr, aLaTable) << platform::U8(p.NomStocke);
+  }
+  // The staff and the inspectors are among them, and stay empty in memory.
+  EXPECT_EQ(net.GetNetDonneeDuNom(u"PERSONNEL"), nullptr);
+  EXPECT_EQ(net.GetNetDonneeDuNom(u"INSPECTEURPEDAGOGIQUE"), nullptr);
+  EXPECT_EQ(base.XiPersonnel()->NombreArticles(), 0u);
+}
+
+// The external files' folders follow the base's name once it is loaded.
+class TConfigurationNommee : public model::shared::TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationNommee(const String& ANomBase) : FNomBase(ANomBase) {}
+  String GetRepertoireRacinePourGenre(Cardinal) const override { return FNomBase; }
+
+ private:
+  String FNomBase;
+};
+
+TEST(SharedRegistry, AfterLoadingTheExternalFilesAreConfiguredForTheBaseName) {
+  TBaseXiRegistre base;
+  TNetBaseRegistre net(base);
+  net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 17));
+  std::vector<String> faites;
+  base.XiFichierExterne()->SetInstanciateurConfiguration([&](const String& ANomBase) {
+    faites.push_back(ANomBase);
+    return std::make_unique<TConfigurationNommee>(ANomBase);
+  });
+  EXPECT_EQ(base.XiFichierExterne()->GetRepertoireRacinePourGenre(2), u"");  // made before any load
+  net.SetNomBase(u"/srv/bases/College.vlq", true);
+  EXPECT_FALSE(net.FaireApresChargementBase());
+  EXPECT_EQ(base.XiFichierExterne()->NomBaseConfiguration(), net.NomBase());
+  EXPECT_EQ(base.XiFichierExterne()->GetRepertoireRacinePourGenre(2), net.NomBase());
+  EXPECT_EQ(faites, (std::vector<String>{u"", net.NomBase()}));
 }
 
 }  // namespace

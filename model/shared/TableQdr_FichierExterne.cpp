@@ -7,6 +7,26 @@
 
 namespace model::shared {
 
+void TXiFichierExterne::SetInstanciateurConfiguration(TInstanciateurConfigurationFichierExterne AInstanciateur) {
+  FInstanciateurConfiguration = std::move(AInstanciateur);
+  FConfiguration.reset();
+}
+
+void TXiFichierExterne::ResetConfiguration(const String& ANomBase) {
+  FNomBaseConfiguration = ANomBase;
+  FConfiguration.reset();
+}
+
+const TConfigurationFichierExterne* TXiFichierExterne::Configuration() {
+  if (!FConfiguration && FInstanciateurConfiguration) FConfiguration = FInstanciateurConfiguration(FNomBaseConfiguration);
+  return FConfiguration.get();
+}
+
+String TXiFichierExterne::GetRepertoireRacinePourGenre(Cardinal AGenre) {
+  const TConfigurationFichierExterne* c = Configuration();
+  return c ? c->GetRepertoireRacinePourGenre(AGenre) : String();
+}
+
 String TXiFichierExterne::NomFichier(Cardinal ANumero) const {
   const String chemin = CheminRelatif(ANumero);
   const size_t p = chemin.find_last_of(u"\\/");

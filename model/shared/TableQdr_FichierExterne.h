@@ -5,9 +5,16 @@
 // their in-memory lookups; a stored path becomes a file path only through
 // CheminSousRacine, which refuses what would leave the root.
 //
+// The folders of each kind depend on the base: the table keeps a
+// configuration made, on first use, by the factory that the layers above
+// install for the base's name (ResetConfiguration names the base and drops
+// the configuration made so far, after a load or a save under another name).
+//
 // TResultatFichierExterne is the result of the external-file operations:
 // a report code, stored after the base result as a Cardinal.
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/Resultat.h"
@@ -24,8 +31,27 @@ struct TypeFichierExterne {
 };
 QUORVEL_DECRIRE_RECORD(TypeFichierExterne, Ident, Genre, CheminRelatif, Taille, Checksum)
 
+// The external files' folders of one base.
+class TConfigurationFichierExterne {
+ public:
+  virtual ~TConfigurationFichierExterne() = default;
+  // The root folder of a kind's files; empty for a kind without one.
+  virtual String GetRepertoireRacinePourGenre(Cardinal AGenre) const = 0;
+};
+using TInstanciateurConfigurationFichierExterne =
+    std::function<std::unique_ptr<TConfigurationFichierExterne>(const String& ANomBase)>;
+
 class TXiFichierExterne : public TXiConvention<TypeFichierExterne> {
  public:
+  // The factory of the configuration; the configuration made so far is dropped.
+  void SetInstanciateurConfiguration(TInstanciateurConfigurationFichierExterne AInstanciateur);
+  // The configuration is made anew for ANomBase on its next use.
+  void ResetConfiguration(const String& ANomBase);
+  const String& NomBaseConfiguration() const { return FNomBaseConfiguration; }
+  // Made on first use; nullptr without a factory (or when it gives none).
+  const TConfigurationFichierExterne* Configuration();
+  // The configuration's root folder of a kind; empty without a configuration.
+  String GetRepertoireRacinePourGenre(Cardinal AGenre);
   // The file-name part of the relative path; empty for a number naming no row.
   String NomFichier(Cardinal ANumero) const;
   Int64 TailleFichier(Cardinal ANumero) const { return ValeurDe(ANumero, &TypeFichierExterne::Taille); }
@@ -41,6 +67,11 @@ class TXiFichierExterne : public TXiConvention<TypeFichierExterne> {
   static String MakeCheminRelatif(StringView AComplet, StringView ARacine);
   // The row's file under ARacine; nullopt for no row or a path that would leave the root.
   std::optional<std::filesystem::path> CheminSousRacine(const std::filesystem::path& ARacine, Cardinal ANumero) const;
+
+ private:
+  TInstanciateurConfigurationFichierExterne FInstanciateurConfiguration;
+  std::unique_ptr<TConfigurationFichierExterne> FConfiguration;
+  String FNomBaseConfiguration;
 };
 
 enum class TypeCompteRenduActionFichierExterne : Cardinal {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace model::shared {
 namespace {
 
@@ -73,6 +75,39 @@ TEST(FichierExterne, StoredPathsStayUnderTheRoot) {
   EXPECT_TRUE(t.LeFichierPhysiqueExterneAEteModifie(lettre, nouveau));
   EXPECT_EQ(TXiFichierExterne::MakeCheminRelatif(u"/srv/base/a/b.txt", u"/srv/base"), u"a/b.txt");
   EXPECT_EQ(TXiFichierExterne::MakeCheminRelatif(u"/srv", u"/srv/base"), u"");
+}
+
+// A configuration that knows which base it was made for.
+class TConfigurationEssai : public TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationEssai(const String& ANomBase) : FNomBase(ANomBase) {}
+  String GetRepertoireRacinePourGenre(Cardinal AGenre) const override {
+    return AGenre == 2 ? u"/srv/" + FNomBase + u"/Modeles" : String();
+  }
+
+ private:
+  String FNomBase;
+};
+
+TEST(XiFichierExterne, ConfigurationIsMadeOnFirstUseForTheBaseLastNamed) {
+  TXiFichierExterne t;
+  EXPECT_EQ(t.Configuration(), nullptr);
+  EXPECT_EQ(t.GetRepertoireRacinePourGenre(2), u"");
+  std::vector<String> faites;
+  t.SetInstanciateurConfiguration([&](const String& ANomBase) {
+    faites.push_back(ANomBase);
+    return std::make_unique<TConfigurationEssai>(ANomBase);
+  });
+  t.ResetConfiguration(u"College");
+  EXPECT_TRUE(faites.empty());  // nothing made before it is used
+  EXPECT_EQ(t.GetRepertoireRacinePourGenre(2), u"/srv/College/Modeles");
+  EXPECT_EQ(t.GetRepertoireRacinePourGenre(3), u"");
+  EXPECT_EQ(faites, std::vector<String>{u"College"});  // made once, then kept
+  // Saved under another name: the folders follow the new name.
+  t.ResetConfiguration(u"Lycee");
+  EXPECT_EQ(t.NomBaseConfiguration(), u"Lycee");
+  EXPECT_EQ(t.GetRepertoireRacinePourGenre(2), u"/srv/Lycee/Modeles");
+  EXPECT_EQ(faites, (std::vector<String>{u"College", u"Lycee"}));
 }
 
 }  // namespace
