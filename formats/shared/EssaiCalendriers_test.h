@@ -1,11 +1,12 @@
 #pragma once
-// The in-memory tables of the week structure and a single-file stored base
-// over them whose five tables are registered through their layout
+// The in-memory shared base and a single-file stored base over it whose
+// week-structure tables alone are registered through their layout
 // selection, for the tests and the fuzz target of their stored formats.
 #include <memory>
 
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetTableQdr_Calendrier.h"
+#include "model/queries/BaseXiQdr.h"
 
 namespace formats::shared::essai {
 
@@ -17,16 +18,16 @@ using model::shared::TXiRelationAlternancePeriodeCalendrierCalendrier;
 using P = TypeProduitQuorvel;
 using core::TypeVersion;
 
-class TBaseCalendriers : public objectdb::TBaseXi {
+// The assembled in-memory shared base; the week structure's tables named.
+class TBaseCalendriers : public model::queries::TBaseXiQdr {
  public:
-  TBaseCalendriers() : TBaseXi(0) { Construire(); }
-  void InstancierTables() override {
-    AHE = Ajouter(std::make_unique<TXiAHE>());
-    Alternances = Ajouter(std::make_unique<TXiAlternance>());
-    Calendriers = Ajouter(std::make_unique<TXiCalendrier>());
-    Periodes = Ajouter(std::make_unique<TXiPeriodeCalendrier>());
-    Liens = Ajouter(std::make_unique<TXiRelationAlternancePeriodeCalendrierCalendrier>(Alternances, Calendriers,
-                                                                                        Periodes));
+  TBaseCalendriers() : TBaseXiQdr(0) {
+    Construire();
+    AHE = FAHE;
+    Alternances = FAlternance;
+    Calendriers = FCalendrier;
+    Periodes = FPeriodeCalendrier;
+    Liens = FRelationAlternancePeriodeCalendrierCalendrier;
   }
   template <class T, class R>
   Cardinal Ligne(T* ATable, R ALigne) {

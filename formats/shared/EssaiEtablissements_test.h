@@ -8,7 +8,6 @@
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_Etablissement.h"
 #include "formats/shared/NetTableQdr_VieScolaire.h"
-#include "model/shared/TableQdr_DisciplineGEP.h"
 
 namespace formats::shared::essai {
 
@@ -16,57 +15,28 @@ namespace ms = model::shared;
 namespace mp = model::params;
 namespace mc = model::contracts;
 
-class TBaseXiEtablissements : public objectdb::TBaseXi {
+class TBaseXiEtablissements : public TBaseXiEssaiQdr {
  public:
-  TBaseXiEtablissements() : TBaseXi(0) { Construire(); }
-  ~TBaseXiEtablissements() override { SetListeProxies(nullptr); }
-  void InstancierParametresBase() override {
-    auto* grille = AjouterSet(core::Creer<mp::TParametresGrille>());
-    AjouterSet(core::Creer<mp::TParametresAnnee>(grille));
-    AjouterSet(core::Creer<mp::TParametresPrevisionnel>());
-    AjouterSet(core::Creer<mp::TParametresContact>());
-    AjouterSet(core::Creer<mp::TParametresRessources>());
-  }
-  void InstancierTables() override {
-    Departements = Ajouter(std::make_unique<ms::TXiDepartement>());
-    Pays = Ajouter(std::make_unique<ms::TXiPays>());
-    Villes = Ajouter(std::make_unique<ms::TXiVille>(Departements));
-    Coordonnees = Ajouter(std::make_unique<ms::TXiCoordonnees>(Departements, Pays, Villes));
-    DisciplinesGEP = Ajouter(std::make_unique<ms::TXiDisciplineGEP>());
-    Contrats = Ajouter(std::make_unique<ms::TXiContrat>());
-    Disciplines = Ajouter(std::make_unique<ms::TXiDiscipline>(DisciplinesGEP));
-    Genres = Ajouter(std::make_unique<ms::TXiGenreEtablissement>());
-    Zones = Ajouter(std::make_unique<ms::TXiZone>());
-    Etablissements = Ajouter(std::make_unique<ms::TXiEtablissement>(Coordonnees, Genres, Zones));
-    EtablissementsBase = Ajouter(std::make_unique<ms::TXiEtablissementBase>(Etablissements));
-    Controles = Ajouter(std::make_unique<ms::TXiControleDemiPension>());
-    Motifs = Ajouter(std::make_unique<ms::TXiMotifDeSortie>());
-    Provenances = Ajouter(std::make_unique<ms::TXiProvenance>());
-    Regimes = Ajouter(std::make_unique<ms::TXiRegimeEleve>());
-    RegimesSortie = Ajouter(std::make_unique<ms::TXiRegimeSortie>());
-    StatutsEleve = Ajouter(std::make_unique<ms::TXiStatutEleve>());
-  }
-  template <class S>
-  S* AjouterSet(std::unique_ptr<S> ASet) {
-    S* s = ASet.get();
-    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
-    return s;
-  }
-  template <class I, class S>
-  void Recenser(const TRef<S>& AService) {
-    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
-    proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<I>(AService)));
-    Proxies.SetProxy(I::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
-    SetListeProxies(&Proxies);
-  }
-  // A row created under its ident, as a read would.
-  template <class Xi, class Row>
-  Cardinal Creer(Xi* ATable, Row ARow) {
-    if (ARow.Ident > ATable->CompteurIdent()) ATable->SetCompteurIdent(ARow.Ident);
-    return ATable->CreerArticle_Untyped(&ARow);
+  TBaseXiEtablissements() {
+    Departements = FDepartement;
+    Pays = FPays;
+    Villes = FVille;
+    Coordonnees = FCoordonnees;
+    DisciplinesGEP = FDisciplineGEP;
+    Contrats = FContrat;
+    Disciplines = FDiscipline;
+    Genres = FGenreEtablissement;
+    Zones = FZone;
+    Etablissements = FEtablissement;
+    EtablissementsBase = FEtablissementBase;
+    Controles = FControleDemiPension;
+    Motifs = FMotifDeSortie;
+    Provenances = FProvenance;
+    Regimes = FRegimeEleve;
+    RegimesSortie = FRegimeSortie;
+    StatutsEleve = FStatutEleve;
   }
 
-  objectdb::TListeProxiesServicesInvocables Proxies;
   ms::TXiDepartement* Departements = nullptr;
   ms::TXiPays* Pays = nullptr;
   ms::TXiVille* Villes = nullptr;

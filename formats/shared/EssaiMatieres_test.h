@@ -1,6 +1,6 @@
 #pragma once
-// The subject tables and the tables they point to (competence pillars,
-// disciplines) with the five parameter sets, under the stored shared base of
+// The assembled in-memory shared base, its subject tables and the tables they
+// point to (competence pillars, disciplines) named, under the stored base of
 // the teachers' tests (the shared registry, the teacher edition's mark), for
 // the subjects' tests and fuzz target. The fake services make rows as the
 // database server would and keep what they were asked.
@@ -13,33 +13,17 @@
 
 namespace formats::shared::essai {
 
-class TBaseXiMatieres : public objectdb::TBaseXi {
+class TBaseXiMatieres : public TBaseXiEssaiQdr {
   using O = model::shared::TypeOrigineCreationMetaMatiere;
 
  public:
-  TBaseXiMatieres() : TBaseXi(0) { Construire(); }
-  ~TBaseXiMatieres() override { SetListeProxies(nullptr); }
-  void InstancierParametresBase() override {
-    auto* grille = Parametres(core::Creer<mp::TParametresGrille>());
-    Parametres(core::Creer<mp::TParametresAnnee>(grille));
-    Previsionnel = Parametres(core::Creer<mp::TParametresPrevisionnel>());
-    Parametres(core::Creer<mp::TParametresContact>());
-    Parametres(core::Creer<mp::TParametresRessources>());
-  }
-  void InstancierTables() override {
-    Piliers = Ajouter(std::make_unique<ms::TXiPilierDeCompetence>());
-    DisciplinesGEP = Ajouter(std::make_unique<ms::TXiDisciplineGEP>());
-    Disciplines = Ajouter(std::make_unique<ms::TXiDiscipline>(DisciplinesGEP));
-    SurMatieres = Ajouter(std::make_unique<ms::TXiSurMatiere>());
-    Metas = Ajouter(std::make_unique<ms::TXiMetaMatiere>(Piliers));
-    Matieres = Ajouter(std::make_unique<ms::TXiMatiere>(Previsionnel, Disciplines, Metas));
-  }
-  template <class I, class S>
-  void Recenser(const TRef<S>& AService) {
-    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
-    proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<I>(AService)));
-    Proxies.SetProxy(I::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
-    SetListeProxies(&Proxies);
+  TBaseXiMatieres() {
+    Piliers = FPilierDeCompetence;
+    DisciplinesGEP = FDisciplineGEP;
+    Disciplines = FDiscipline;
+    SurMatieres = FSurMatiere;
+    Metas = FMetaMatiere;
+    Matieres = FMatiere;
   }
   // A row under its ident (the next one when 0), as a read would make it.
   template <class Xi, class Row>
@@ -79,22 +63,12 @@ class TBaseXiMatieres : public objectdb::TBaseXi {
     return Creer(Matieres, m);
   }
 
-  objectdb::TListeProxiesServicesInvocables Proxies;
-  mp::TParametresPrevisionnel* Previsionnel = nullptr;
   ms::TXiPilierDeCompetence* Piliers = nullptr;
   ms::TXiDisciplineGEP* DisciplinesGEP = nullptr;
   ms::TXiDiscipline* Disciplines = nullptr;
   ms::TXiSurMatiere* SurMatieres = nullptr;
   ms::TXiMetaMatiere* Metas = nullptr;
   ms::TXiMatiere* Matieres = nullptr;
-
- private:
-  template <class S>
-  S* Parametres(std::unique_ptr<S> ASet) {
-    S* s = ASet.get();
-    AjouterParametresBase(std::unique_ptr<objectdb::TParametresBase, core::TLibereur>(ASet.release()));
-    return s;
-  }
 };
 
 // A base of AProduit at AVersion (a teacher-edition one when ABrisquet),

@@ -6,28 +6,21 @@
 #include <vector>
 
 #include "formats/shared/EssaiPersonnes_test.h"
-#include "model/shared/TableQdr_ClassePrev.h"
-#include "model/shared/TableQdr_ContraintesClasse.h"
-#include "model/shared/TableQdr_ContraintesProfesseur.h"
-#include "model/shared/TableQdr_LV1.h"
-#include "model/shared/TableQdr_MEF.h"
-#include "model/shared/TableQdr_Option.h"
 
 namespace formats::shared::essai {
 
 class TBaseXiNiveaux : public TBaseXiEssaiQdr {
  public:
-  TBaseXiNiveaux() { Construire(); }
-  void InstancierTables() override {
-    Niveaux = Ajouter(std::make_unique<ms::TXiNiveau>());
-    ClassesPrev = Ajouter(std::make_unique<ms::TXiClassePrev>(Niveaux));
-    ContraintesClasse = Ajouter(std::make_unique<ms::TXiContraintesClasse>(Grille));
-    ContraintesProfesseur = Ajouter(std::make_unique<ms::TXiContraintesProfesseur>(Grille));
-    LV1 = Ajouter(std::make_unique<ms::TXiLV1>());
-    Options = Ajouter(std::make_unique<ms::TXiOption>());
-    MEFStat4GEP = Ajouter(std::make_unique<ms::TXiMEFStat4GEP>());
-    MEFGEP = Ajouter(std::make_unique<ms::TXiMEFGEP>(MEFStat4GEP));
-    MEF = Ajouter(std::make_unique<ms::TXiMEF>(MEFGEP, Niveaux, Previsionnel));
+  TBaseXiNiveaux() {
+    Niveaux = FNiveau;
+    ClassesPrev = FClassePrev;
+    ContraintesClasse = FContraintesClasse;
+    ContraintesProfesseur = FContraintesProfesseur;
+    LV1 = FLV1;
+    Options = FOption;
+    MEFStat4GEP = FMEFStat4GEP;
+    MEFGEP = FMEFGEP;
+    MEF = FMEF;
   }
   ms::TXiNiveau* Niveaux = nullptr;
   ms::TXiClassePrev* ClassesPrev = nullptr;
