@@ -17,11 +17,13 @@ class TParametresLibelleHeure;
 }  // namespace model::params
 namespace model::queries {
 class TRequetesPlaces;
-}
+class TRequetesVisuProfesseur;
+}  // namespace model::queries
 namespace model::shared {
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiNiveau;
+class TXiPersonnel;
 class TXiProfesseur;
 }  // namespace model::shared
 namespace model::assessment {
@@ -41,6 +43,9 @@ class TXiRelationPeriodeNotationService;
 class TXiService;
 class TXiJourFerie;
 class TXiAnnulationCours;
+class TXiRelationCoursSubstitut;
+class TXiRelationMetaMatiereEleve;
+class TXiSousMatiere;
 }  // namespace model::assessment
 
 namespace business::assessment {
@@ -84,6 +89,13 @@ struct TBaseVlq {
   const model::queries::TRequetesPlaces* Places = nullptr;
   model::assessment::TXiJourFerie* JoursFeries = nullptr;
   model::assessment::TXiAnnulationCours* AnnulationsCours = nullptr;
+  // Services, courses and the current staff member.
+  model::assessment::TXiSousMatiere* SousMatieres = nullptr;
+  model::assessment::TXiRelationMetaMatiereEleve* RelationsMetaMatiereEleve = nullptr;
+  model::assessment::TXiRelationCoursSubstitut* RelationsCoursSubstitut = nullptr;
+  model::shared::TXiPersonnel* Personnels = nullptr;
+  // Teachers' names; without it the teacher lists of the labels are empty.
+  model::queries::TRequetesVisuProfesseur* VisuProfesseurs = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

@@ -1,0 +1,716 @@
+#include "business/assessment/VlqCours.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "business/assessment/VlqRequetesCourantes.h"
+#include "business/assessment/VlqService.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
+#include "model/queries/Requetes_Places.h"
+
+namespace business::assessment {
+
+namespace {
+
+using core::Int64;
+using model::assessment::TypeRelationCoursRessource;
+using model::assessment::TypeStatutCours;
+using model::params::TypePositionPlage;
+
+const TBaseVlq& B() { return BaseVlq(); }
+
+const TypeCours* Ligne(Cardinal ANumero) { return B().Cours && ANumero ? B().Cours->Lire(ANumero) : nullptr; }
+
+// The keyed rows of a course index, from the key's first entry while the key holds.
+template <class Garder, class Visiter>
+bool ParcourirCle(objectdb::TIndexComparaison<TypeCours>* AIndex, Cardinal TypeCours::*AChamp, Cardinal AValeur,
+                  Garder&& AGarder, Visiter&& AVisiter) {
+  TypeCours cle{};
+  cle.*AChamp = AValeur;
+  return detail::ParcourirRangs(
+      *B().Cours, AIndex, AIndex->RangArticle(&cle, 0, 1), [&](const TypeCours& c) { return c.*AChamp == AValeur; },
+      AGarder, AVisiter);
+}
+
+TCardinalDynArray Numeros(objectdb::TIndexComparaison<TypeCours>* AIndex, Cardinal TypeCours::*AChamp,
+                          Cardinal AValeur) {
+  TCardinalDynArray r;
+  if (!B().Cours || AValeur == 0) return r;
+  ParcourirCle(
+      AIndex, AChamp, AValeur, [](const TypeCours&) { return true; },
+      [&](Cardinal, Cardinal n, const TypeCours&) {
+        r.push_back(n);
+        return false;
+      });
+  return r;
+}
+
+// Keeps the order, drops the repeats: a student back in a class lists it
+// once among his classes.
+void SansRepetition(TCardinalDynArray& ANumeros) {
+  TCardinalDynArray vus;
+  vus.reserve(ANumeros.size());
+  for (Cardinal n : ANumeros)
+    if (std::find(vus.begin(), vus.end(), n) == vus.end()) vus.push_back(n);
+  ANumeros.swap(vus);
+}
+
+// A span of annual places cut into weeks: the weeks of its two ends, and in
+// the first (last) week the grid place it starts (ends) at.
+struct TPeriodePlaces {
+  bool Valide = false;
+  Cardinal SemaineDebut = 0, SemaineFin = 0;
+  Int64 BorneBasse = 0;  // in the first week
+  Int64 BorneHaute = 0;  // in the last week
+  Int64 PlacesParSemaine = 0;
+};
+
+TPeriodePlaces Periode(Cardinal APlaceAnnuelleDebut, Cardinal APlaceAnnuelleFin) {
+  TPeriodePlaces p;
+  const TBaseVlq& b = B();
+  if (!b.Places || !b.Grille || APlaceAnnuelleFin < APlaceAnnuelleDebut) return p;
+  const Cardinal psc = b.Grille->PlacesParSemaineComplete();
+  if (psc == 0) return p;
+  p.Valide = true;
+  p.PlacesParSemaine = psc;
+  p.SemaineDebut = APlaceAnnuelleDebut / psc + 1;
+  p.SemaineFin = APlaceAnnuelleFin / psc + 1;
+  // The span's first (last) grid place. When it falls in another week than
+  // the span's end (the span starts or ends on a closed day), nothing of
+  // that end week is in the span.
+  p.BorneBasse = psc;
+  for (Cardinal x = APlaceAnnuelleDebut; x <= APlaceAnnuelleFin && x / psc + 1 == p.SemaineDebut; ++x) {
+    Cardinal semaine = 0;
+    bool trouve = false;
+    const Cardinal zkt = b.Places->PlaceAnnuelleEnPlaceZkT(x, semaine, trouve);
+    if (trouve) {
+      p.BorneBasse = zkt;
+      break;
+    }
+  }
+  p.BorneHaute = -1;
+  for (Cardinal x = APlaceAnnuelleFin + 1; x-- > APlaceAnnuelleDebut && x / psc + 1 == p.SemaineFin;) {
+    Cardinal semaine = 0;
+    bool trouve = false;
+    const Cardinal zkt = b.Places->PlaceAnnuelleEnPlaceZkT(x, semaine, trouve);
+    if (trouve) {
+      p.BorneHaute = zkt;
+      break;
+    }
+  }
+  return p;
+}
+
+// The weeks of the span the course is held on.
+TypeDomaine DomaineActif(Cardinal ANumero, const TypeCours& ACours, const TPeriodePlaces& APeriode,
+                         bool AAvecCoursAnnule, model::queries::TRequetesCours& ARequetes) {
+  TypeDomaine r;
+  if (!APeriode.Valide) return r;
+  const TBaseVlq& b = B();
+  const Int64 debut = ACours.Place;
+  const Int64 fin = debut + static_cast<Int64>(ACours.Duree) - 1;
+  const bool annulable = !AAvecCoursAnnule && ACours.StatutCours == TypeStatutCours::CoursNormal;
+  const Cardinal derniere = std::min<Cardinal>(APeriode.SemaineFin, 55);
+  for (Cardinal w = APeriode.SemaineDebut; w <= derniere; ++w) {
+    if (!ACours.DomaineCours.Contient(static_cast<Integer>(w))) continue;
+    const Int64 basse = w == APeriode.SemaineDebut ? APeriode.BorneBasse : 0;
+    const Int64 haute = w == APeriode.SemaineFin ? APeriode.BorneHaute : APeriode.PlacesParSemaine;
+    if (fin < basse || debut > haute) continue;
+    if (!b.Places->PlaceAnnuelleValide(b.Places->PlaceZkTEnPlaceAnnuelle(ACours.Place, w))) continue;
+    if (annulable && ARequetes.CoursEstAnnuleSurSemaine(ANumero, static_cast<Integer>(w))) continue;
+    r.Inclure(static_cast<Integer>(w));
+  }
+  return r;
+}
+
+// The courses of the list held in the span, each with its weeks.
+template <class F>
+void PourLesCoursDansLaPeriode(const TCardinalDynArray& ACours, const TPeriodePlaces& APeriode,
+                               bool AAvecCoursAnnule, F&& AFaire) {
+  detail::TRequetesCourantes requetes(B());
+  for (Cardinal n : ACours) {
+    const TypeCours* c = Ligne(n);
+    if (!c) continue;
+    const TypeDomaine d = DomaineActif(n, *c, APeriode, AAvecCoursAnnule, requetes.Cours);
+    if (!d.EstVide()) AFaire(n, d);
+  }
+}
+
+TCardinalDynArray ListeSurLaPeriode(const TCardinalDynArray& ACours, const TPeriodePlaces& APeriode,
+                                    bool AAvecCoursAnnule) {
+  TCardinalDynArray r;
+  PourLesCoursDansLaPeriode(ACours, APeriode, AAvecCoursAnnule, [&](Cardinal n, const TypeDomaine&) { r.push_back(n); });
+  return r;
+}
+
+void AjouterAuMapping(const TCardinalDynArray& ACours, const TPeriodePlaces& APeriode, bool AAvecCoursAnnule,
+                      TMappingCoursDomaine& AMapping) {
+  PourLesCoursDansLaPeriode(ACours, APeriode, AAvecCoursAnnule, [&](Cardinal n, const TypeDomaine& d) {
+    AMapping.Unir(n, d);
+  });
+}
+
+void Vider(TMappingCoursDomaine& AMapping) {
+  AMapping.SetAvecLookupInverse(false);
+  AMapping.Vider();
+}
+
+TDateTime DateDePlace(Cardinal APlaceAnnuelle) {
+  const TBaseVlq& b = B();
+  return b.Places ? b.Places->PlaceAnnuelleEnDate(APlaceAnnuelle) : 0;
+}
+
+// The student's classes then groups over the dates.
+void ClassesEtGroupes(Cardinal AEleve, TDateTime ADebut, TDateTime AFin, TCardinalDynArray& AClasses,
+                      TCardinalDynArray& AGroupes) {
+  detail::TRequetesCourantes requetes(B());
+  AClasses = requetes.Eleves.ListeDesClassesDeLEleveNumero(AEleve, ADebut, AFin);
+  SansRepetition(AClasses);
+  AGroupes = requetes.Eleves.ListeDesGroupesDeLEleveNumero(AEleve, ADebut, AFin, false);
+}
+
+// The time of day's place: before the first place the first, from the end
+// of the last the last; a time in an uncovered gap gives -1.
+Integer PlaceDuJourDeLHeure(TDateTime ADateHeure) {
+  const TBaseVlq& b = B();
+  if (!b.Grille || !b.LibellesHeure || b.Grille->PlacesParJour() == 0) return 0;
+  const Integer ppj = static_cast<Integer>(b.Grille->PlacesParJour());
+  // Whole minutes, as a time read back from its text.
+  const auto minutes = [](TDateTime t) { return std::lround((t - std::floor(t)) * 1440.0); };
+  const long t = minutes(ADateHeure);
+  const auto debut = [&](Integer p) { return minutes(b.LibellesHeure->GetHeure(TypePositionPlage::H_Debut, p)); };
+  const auto finDe = [&](Integer p) { return minutes(b.LibellesHeure->GetHeure(TypePositionPlage::H_Fin, p)); };
+  if (t < debut(0)) return 0;
+  if (t >= finDe(ppj - 1)) return ppj - 1;
+  for (Integer p = 0; p < ppj; ++p)
+    if (debut(p) <= t && (t < debut(p + 1) || t < finDe(p))) return p;
+  return -1;
+}
+
+Int64 PlaceAnnuelleDeDateHeure(TDateTime ADateHeure) {
+  const TBaseVlq& b = B();
+  if (!b.Places || !b.Grille) return 0;
+  return static_cast<Int64>(b.Places->DateEnPlaceAnnuelle(ADateHeure)) + PlaceDuJourDeLHeure(ADateHeure);
+}
+
+Integer SemaineDeLaDate(TDateTime ADate) {
+  const TBaseVlq& b = B();
+  if (!b.Annee) return 0;
+  return static_cast<Integer>(std::floor((std::floor(ADate) - std::floor(b.Annee->DateDebutPremiereSemaine())) / 7)) + 1;
+}
+
+// A period test of the walks: some week of the course passes ATemps, is
+// one of its weeks and, unless asked, not a cancelled one.
+template <class Temps>
+bool TenuUneSemaine(Cardinal ANumero, const TypeCours& ACours, Integer ADe, Integer AA, bool AAvecCoursAnnule,
+                    model::queries::TRequetesCours& ARequetes, Temps&& ATemps) {
+  for (Integer w = std::max(ADe, 1); w <= std::min(AA, 55); ++w) {
+    if (!ACours.DomaineCours.Contient(w) || !ATemps(w)) continue;
+    if (AAvecCoursAnnule || !ARequetes.CoursEstAnnuleSurSemaine(ANumero, w)) return true;
+  }
+  return false;
+}
+
+// Held between the two date-times, from the first one's place to the end of the last one's day.
+struct TTestPeriode {
+  TTestPeriode(TDateTime ADebut, TDateTime AFin, bool AAvec)
+      : SemaineDebut(SemaineDeLaDate(ADebut)),
+        SemaineFin(SemaineDeLaDate(AFin)),
+        PlaceDebut(PlaceAnnuelleDeDateHeure(ADebut)),
+        PlaceFin(PlaceAnnuelleDeDateHeure(AFin)),
+        AvecCoursAnnule(AAvec),
+        Requetes(B()) {}
+  bool operator()(Cardinal ANumero, const TypeCours& ACours) {
+    const TBaseVlq& b = B();
+    if (!b.Places || !b.Grille) return false;
+    const Int64 ppj = b.Grille->PlacesParJour();
+    return TenuUneSemaine(ANumero, ACours, SemaineDebut, SemaineFin, AvecCoursAnnule, Requetes.Cours, [&](Integer w) {
+      const Int64 debut = b.Places->PlaceZkTEnPlaceAnnuelle(ACours.Place, static_cast<Cardinal>(w));
+      const Int64 fin = debut + static_cast<Int64>(ACours.Duree) - 1;
+      return debut >= PlaceDebut && fin <= PlaceFin + ppj;
+    });
+  }
+  Integer SemaineDebut, SemaineFin;
+  Int64 PlaceDebut, PlaceFin;
+  bool AvecCoursAnnule;
+  detail::TRequetesCourantes Requetes;
+};
+
+// Held between the grid places of the two date-times' annual places.
+struct TTestDates {
+  TTestDates(TDateTime ADebut, TDateTime AFin, bool AAvec) : AvecCoursAnnule(AAvec), Requetes(B()) {
+    const TBaseVlq& b = B();
+    if (!b.Places) return;
+    bool trouve = false;
+    Cardinal s = 0;
+    PlaceDebut = b.Places->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(std::max<Int64>(0, PlaceAnnuelleDeDateHeure(ADebut))), s, trouve);
+    SemaineDebut = static_cast<Integer>(s);
+    PlaceFin = b.Places->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(std::max<Int64>(0, PlaceAnnuelleDeDateHeure(AFin))), s, trouve);
+    SemaineFin = static_cast<Integer>(s);
+  }
+  bool operator()(Cardinal ANumero, const TypeCours& ACours) {
+    const Int64 debut = ACours.Place;
+    const Int64 fin = debut + static_cast<Int64>(ACours.Duree) - 1;
+    return TenuUneSemaine(ANumero, ACours, SemaineDebut, SemaineFin, AvecCoursAnnule, Requetes.Cours, [&](Integer w) {
+      if (SemaineDebut == SemaineFin) return fin >= PlaceDebut && debut < PlaceFin;
+      if (w == SemaineDebut) return debut >= PlaceDebut;
+      if (w == SemaineFin) return debut <= PlaceFin;
+      return true;
+    });
+  }
+  Integer SemaineDebut = 0, SemaineFin = -1;
+  Int64 PlaceDebut = 0, PlaceFin = 0;
+  bool AvecCoursAnnule;
+  detail::TRequetesCourantes Requetes;
+};
+
+// The keyed courses of an index that ATest keeps, each made current for
+// the callback; the course table's cursor is put back at the end.
+template <class Test>
+bool ParcourirCoursCle(const TRappelParcours& ARappel, objectdb::TIndexComparaison<TypeCours>* AIndex,
+                       Cardinal TypeCours::*AChamp, Cardinal AValeur, Test&& ATest) {
+  auto* cours = B().Cours;
+  if (!cours || AValeur == 0) return false;
+  TSauvegardeCurseur sauve(cours);
+  return ParcourirCle(
+      AIndex, AChamp, AValeur, [&](const TypeCours&) { return true; },
+      [&](Cardinal rang, Cardinal n, const TypeCours& c) {
+        return ATest(n, c) && cours->AccederParRang(AIndex, rang) && ARappel();
+      });
+}
+
+template <class Test>
+bool CoursDeLaClasse(const TRappelParcours& ARappel, Cardinal AClasse, Test&& ATest) {
+  auto* cours = B().Cours;
+  return cours && ParcourirCoursCle(ARappel, cours->IndexParClasseGroupeEtPlace(), &TypeCours::NumeroClasse, AClasse,
+                                    ATest);
+}
+
+template <class Test>
+bool CoursDuGroupe(const TRappelParcours& ARappel, Cardinal AGroupe, Test&& ATest) {
+  auto* cours = B().Cours;
+  return cours && ParcourirCoursCle(ARappel, cours->IndexParGroupeClasseEtPlace(), &TypeCours::NumeroGroupe, AGroupe,
+                                    ATest);
+}
+
+Cardinal ClasseCourante() { return B().Classes ? B().Classes->NumArticleCourant : 0; }
+Cardinal GroupeCourant() { return B().Groupes ? B().Groupes->NumArticleCourant : 0; }
+
+// Each class of the current student over the dates, then each group, every
+// one walked whatever the callback answers; true when one callback did.
+template <class Test>
+bool CoursDeLEleveCourant(const TRappelParcours& ARappel, TDateTime ADebut, TDateTime AFin, Test& ATest) {
+  const TBaseVlq& b = B();
+  if (!b.Eleves || b.Eleves->NumArticleCourant == 0) return false;
+  bool arrete = false;
+  ParcourirClassesDeLEleveEntreLesDates(
+      [&] {
+        arrete |= CoursDeLaClasse(ARappel, ClasseCourante(), ATest);
+        return false;
+      },
+      b.Eleves->NumArticleCourant, false, ADebut, AFin);
+  ParcourirGroupesDeLEleveCourant(
+      [&] {
+        arrete |= CoursDuGroupe(ARappel, GroupeCourant(), ATest);
+        return false;
+      },
+      false, ADebut, AFin);
+  return arrete;
+}
+
+TCardinalDynArray Professeurs(Cardinal ANumeroCours) {
+  TCardinalDynArray r;
+  auto* liens = B().RelationsCoursProfesseur;
+  if (!liens || !Ligne(ANumeroCours)) return r;
+  TypeRelationCoursRessource cle{};
+  cle.NumeroCours = ANumeroCours;
+  auto* index = liens->IndexParCoursEtRessource();
+  detail::ParcourirRangs(
+      *liens, index, index->RangArticle(&cle, 0, 1),
+      [&](const TypeRelationCoursRessource& l) { return l.NumeroCours == ANumeroCours; },
+      [](const TypeRelationCoursRessource&) { return true; },
+      [&](Cardinal, Cardinal, const TypeRelationCoursRessource& l) {
+        r.push_back(l.NumeroProfesseur);
+        return false;
+      });
+  return r;
+}
+
+std::unique_ptr<TTableauIndices> EnTableau(const TCardinalDynArray& ANumeros) {
+  auto t = std::make_unique<TTableauIndices>(16);
+  t->AjouterIndices(ANumeros);
+  return t;
+}
+
+}  // namespace
+
+void FusionnerMappingsCours(TMappingCoursDomaine& ADestination, const TMappingCoursDomaine& ASource) {
+  for (Cardinal cours : ASource.Cles(false, false)) ADestination.Unir(cours, ASource.GetValeur(cours));
+}
+
+Cardinal TCours::GetArticleNumero(const TypeCours& ACours) { return GetArticleNumero(BaseVlq(), ACours); }
+
+Cardinal TCours::GetArticleNumero(const TBaseVlq& ABase, const TypeCours& ACours) {
+  auto* cours = ABase.Cours;
+  if (!cours) return 0;
+  TypeCours cle{};
+  cle.NumeroClasse = ACours.NumeroClasse;
+  cle.NumeroGroupe = ACours.NumeroGroupe;
+  cle.Place = ACours.Place;
+  auto* index = cours->IndexParClasseGroupeEtPlace();
+  Cardinal trouve = 0;
+  detail::ParcourirRangs(
+      *cours, index, index->RangArticle(&cle, 0, 3),
+      [&](const TypeCours& c) {
+        return c.NumeroClasse == cle.NumeroClasse && c.NumeroGroupe == cle.NumeroGroupe && c.Place == cle.Place;
+      },
+      [&](const TypeCours& c) {
+        return c.PeriodeNotation == ACours.PeriodeNotation && c.StatutCours == ACours.StatutCours &&
+               !TypeDomaine::Different(c.DomaineCours, ACours.DomaineCours);
+      },
+      [&](Cardinal, Cardinal n, const TypeCours&) {
+        trouve = n;
+        return true;
+      });
+  return trouve;
+}
+
+TCardinalDynArray TCours::GetListeArticleDeMatiere(Cardinal ANumeroMatiere) {
+  auto* cours = B().Cours;
+  return cours ? Numeros(cours->IndexParMatiereEtClasse(), &TypeCours::NumeroMatiere, ANumeroMatiere)
+               : TCardinalDynArray{};
+}
+
+TCardinalDynArray TCours::GetListeArticleDeClasse(Cardinal ANumeroClasse) {
+  auto* cours = B().Cours;
+  return cours ? Numeros(cours->IndexParClasseGroupeEtPlace(), &TypeCours::NumeroClasse, ANumeroClasse)
+               : TCardinalDynArray{};
+}
+
+TCardinalDynArray TCours::GetListeArticleDeGroupe(Cardinal ANumeroGroupe) {
+  auto* cours = B().Cours;
+  return cours ? Numeros(cours->IndexParGroupeClasseEtPlace(), &TypeCours::NumeroGroupe, ANumeroGroupe)
+               : TCardinalDynArray{};
+}
+
+namespace {
+// The courses of the service's subject with its class (group), in the
+// subject index's order, taught by its teacher.
+TCardinalDynArray CoursDuService(Cardinal ANumeroService, Cardinal model::assessment::TypeService::*AChampService,
+                                 Cardinal TypeCours::*AChampCours, bool AParClasse) {
+  TCardinalDynArray r;
+  const TBaseVlq& b = B();
+  const auto* s = b.Services && b.Cours ? b.Services->Lire(ANumeroService) : nullptr;
+  if (!s || s->*AChampService == 0) return r;
+  TypeCours cle{};
+  cle.NumeroMatiere = s->NumeroMatiere;
+  cle.*AChampCours = s->*AChampService;
+  auto* index = AParClasse ? b.Cours->IndexParMatiereEtClasse() : b.Cours->IndexParMatiereEtGroupe();
+  detail::ParcourirRangs(
+      *b.Cours, index, index->RangArticle(&cle, 0, 2),
+      [&](const TypeCours& c) { return c.NumeroMatiere == cle.NumeroMatiere && c.*AChampCours == cle.*AChampCours; },
+      [](const TypeCours&) { return true; },
+      [&](Cardinal, Cardinal n, const TypeCours&) {
+        if (LeProfesseurEstDansLeCoursNumero(s->NumeroProfesseur, n)) r.push_back(n);
+        return false;
+      });
+  return r;
+}
+}  // namespace
+
+TCardinalDynArray TCours::GetListeArticleDeServiceEnClasseNumero(Cardinal ANumeroService) {
+  return CoursDuService(ANumeroService, &model::assessment::TypeService::NumeroClasse, &TypeCours::NumeroClasse, true);
+}
+
+TCardinalDynArray TCours::GetListeArticleDeServiceEnGroupeNumero(Cardinal ANumeroService) {
+  return CoursDuService(ANumeroService, &model::assessment::TypeService::NumeroGroupe, &TypeCours::NumeroGroupe, false);
+}
+
+TCardinalDynArray TCours::GetEleves(Cardinal ANumeroCours, TDateTime ADate) {
+  const TBaseVlq& b = B();
+  const TypeCours c = b.Cours->Get(ANumeroCours);
+  detail::TRequetesCourantes requetes(b);
+  return c.NumeroClasse != 0 ? requetes.Eleves.ListeDesElevesDeLaClasseNumero(c.NumeroClasse, ADate, ADate)
+                             : requetes.Eleves.ListeDesElevesDuGroupeNumero(c.NumeroGroupe, ADate, ADate);
+}
+
+bool TCours::EstUnCoursNormal(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c && c->StatutCours == TypeStatutCours::CoursNormal;
+}
+
+bool TCours::EstAnnullePourLaSemaine(Cardinal ANumero, Integer ASemaine) {
+  detail::TRequetesCourantes requetes(B());
+  return requetes.Cours.CoursEstAnnuleSurSemaine(ANumero, ASemaine);
+}
+
+bool TCours::LeCoursNumeroEstDansLaPeriode(Cardinal ANumeroCours, Cardinal APlaceAnnuelleDebut,
+                                           Cardinal APlaceAnnuelleFin, TypeDomaine& ADomaineActif,
+                                           bool AAvecCoursAnnule) {
+  ADomaineActif = TypeDomaine::Vide();
+  const TypeCours* c = Ligne(ANumeroCours);
+  if (!c) return false;
+  detail::TRequetesCourantes requetes(B());
+  ADomaineActif =
+      DomaineActif(ANumeroCours, *c, Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin), AAvecCoursAnnule, requetes.Cours);
+  return !ADomaineActif.EstVide();
+}
+
+TCardinalDynArray TCours::GetListeArticleDeClasseSurLaPeriode(Cardinal ANumeroClasse, Cardinal APlaceAnnuelleDebut,
+                                                              Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule) {
+  return ListeSurLaPeriode(GetListeArticleDeClasse(ANumeroClasse), Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin),
+                           AAvecCoursAnnule);
+}
+
+TCardinalDynArray TCours::GetListeArticleDeGroupeSurLaPeriode(Cardinal ANumeroGroupe, Cardinal APlaceAnnuelleDebut,
+                                                              Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule) {
+  return ListeSurLaPeriode(GetListeArticleDeGroupe(ANumeroGroupe), Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin),
+                           AAvecCoursAnnule);
+}
+
+TCardinalDynArray TCours::GetListeArticleDEleveSurLaSemaine(Cardinal ANumeroEleve, Integer ASemaine,
+                                                            bool AAvecCoursAnnule) {
+  const TBaseVlq& b = B();
+  if (!b.Annee || !b.Places || !b.Grille || ASemaine < 1) return {};
+  // The week's dates, kept within the school year.
+  const TDateTime premiere = std::floor(b.Annee->DateDebutPremiereSemaine()) + 7.0 * (ASemaine - 1);
+  const TDateTime debut = std::max(premiere, b.Annee->PremiereDate());
+  const TDateTime fin = std::min(premiere + 6, b.Annee->DerniereDate());
+  const Integer placeDebut = b.Places->DateEnPlaceAnnuelle(debut);
+  const Integer placeFin = b.Places->DateEnPlaceAnnuelle(fin) + static_cast<Integer>(b.Grille->PlacesParJour()) - 1;
+  if (placeDebut < 0 || placeFin < placeDebut) return {};
+  return GetListeArticleDELeveSurLaPeriode(ANumeroEleve, static_cast<Cardinal>(placeDebut),
+                                           static_cast<Cardinal>(placeFin), AAvecCoursAnnule);
+}
+
+TCardinalDynArray TCours::GetListeArticleDELeveSurLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                            Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule) {
+  TCardinalDynArray classes, groupes;
+  ClassesEtGroupes(ANumeroEleve, DateDePlace(APlaceAnnuelleDebut), DateDePlace(APlaceAnnuelleFin), classes, groupes);
+  const TPeriodePlaces periode = Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin);
+  TCardinalDynArray r;
+  for (Cardinal c : classes) {
+    const TCardinalDynArray l = ListeSurLaPeriode(GetListeArticleDeClasse(c), periode, AAvecCoursAnnule);
+    r.insert(r.end(), l.begin(), l.end());
+  }
+  for (Cardinal g : groupes) {
+    const TCardinalDynArray l = ListeSurLaPeriode(GetListeArticleDeGroupe(g), periode, AAvecCoursAnnule);
+    r.insert(r.end(), l.begin(), l.end());
+  }
+  return r;
+}
+
+void TCours::GetListeArticleDomaineDeClasseSurLaPeriode(Cardinal ANumeroClasse, Cardinal APlaceAnnuelleDebut,
+                                                        Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                        TMappingCoursDomaine& AMapping) {
+  Vider(AMapping);
+  AjouterAuMapping(GetListeArticleDeClasse(ANumeroClasse), Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin),
+                   AAvecCoursAnnule, AMapping);
+}
+
+void TCours::GetListeArticleDomaineDeGroupeSurLaPeriode(Cardinal ANumeroGroupe, Cardinal APlaceAnnuelleDebut,
+                                                        Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                        TMappingCoursDomaine& AMapping) {
+  Vider(AMapping);
+  AjouterAuMapping(GetListeArticleDeGroupe(ANumeroGroupe), Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin),
+                   AAvecCoursAnnule, AMapping);
+}
+
+void TCours::GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(Cardinal ANumeroClasse,
+                                                                    Cardinal APlaceAnnuelleDebut,
+                                                                    Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                                    TMappingCoursDomaine& AMapping) {
+  Vider(AMapping);
+  const TPeriodePlaces periode = Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin);
+  AjouterAuMapping(GetListeArticleDeClasse(ANumeroClasse), periode, AAvecCoursAnnule, AMapping);
+  detail::TRequetesCourantes requetes(B());
+  for (Cardinal g : requetes.Groupes.NumerosGroupesDeClasseNumero(ANumeroClasse, DateDePlace(APlaceAnnuelleDebut),
+                                                                  DateDePlace(APlaceAnnuelleFin)))
+    AjouterAuMapping(GetListeArticleDeGroupe(g), periode, AAvecCoursAnnule, AMapping);
+}
+
+void TCours::GetListeArticleDomaineDELeveSurLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                      Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                      TMappingCoursDomaine& AMapping) {
+  Vider(AMapping);
+  TCardinalDynArray classes, groupes;
+  ClassesEtGroupes(ANumeroEleve, DateDePlace(APlaceAnnuelleDebut), DateDePlace(APlaceAnnuelleFin), classes, groupes);
+  const TPeriodePlaces periode = Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin);
+  for (Cardinal c : classes) AjouterAuMapping(GetListeArticleDeClasse(c), periode, AAvecCoursAnnule, AMapping);
+  for (Cardinal g : groupes) AjouterAuMapping(GetListeArticleDeGroupe(g), periode, AAvecCoursAnnule, AMapping);
+}
+
+void TCours::GetListeArticleDomaineDeProfesseurSurLaPeriode(Cardinal ANumeroProfesseur, Cardinal APlaceAnnuelleDebut,
+                                                            Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                            TMappingCoursDomaine& AMapping) {
+  Vider(AMapping);
+  auto* liens = B().RelationsCoursProfesseur;
+  if (!liens || ANumeroProfesseur == 0) return;
+  AjouterAuMapping(liens->NumerosCoursDeProfesseurNumero(ANumeroProfesseur),
+                   Periode(APlaceAnnuelleDebut, APlaceAnnuelleFin), AAvecCoursAnnule, AMapping);
+}
+
+bool TCours::EstEnClasse(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c && EstEnClasse(*c);
+}
+
+bool TCours::EstEnGroupe(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c && EstEnGroupe(*c);
+}
+
+TypeDomaine TCours::GetDomaineCours(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c ? c->DomaineCours : TypeDomaine::Vide();
+}
+
+bool TCours::EstIdentiqueALaSallePres(Cardinal ANumeroArticle1, Cardinal ANumeroArticle2) {
+  const TypeCours* a = Ligne(ANumeroArticle1);
+  const TypeCours* b = Ligne(ANumeroArticle2);
+  if (!a || !b) return false;
+  if (a->NumeroMatiere != b->NumeroMatiere || a->NumeroClasse != b->NumeroClasse ||
+      a->NumeroGroupe != b->NumeroGroupe || a->Place != b->Place || a->Duree != b->Duree ||
+      a->PeriodeNotation != b->PeriodeNotation || a->StatutCours != b->StatutCours)
+    return false;
+  TCardinalDynArray pa = Professeurs(ANumeroArticle1), pb = Professeurs(ANumeroArticle2);
+  std::sort(pa.begin(), pa.end());
+  std::sort(pb.begin(), pb.end());
+  return pa == pb;
+}
+
+std::unique_ptr<TTableauIndices> ProfesseursDuCoursCourant() {
+  auto* cours = B().Cours;
+  return cours ? ProfesseursDuCoursNumero(cours->NumArticleCourant) : nullptr;
+}
+
+std::unique_ptr<TTableauIndices> ProfesseursDuCoursNumero(Cardinal ANumeroCours) {
+  if (!Ligne(ANumeroCours)) return nullptr;
+  return EnTableau(Professeurs(ANumeroCours));
+}
+
+Cardinal PremierProfesseurDuCoursCourant() {
+  auto* cours = B().Cours;
+  const TCardinalDynArray p = cours ? Professeurs(cours->NumArticleCourant) : TCardinalDynArray{};
+  return p.empty() ? 0 : p.front();
+}
+
+bool CoursOntLesMemesProfesseurs(Cardinal ANumeroCours1, Cardinal ANumeroCours2) {
+  if (ANumeroCours1 == 0 || ANumeroCours2 == 0) return false;
+  const auto a = EnTableau(Professeurs(ANumeroCours1));
+  const auto b = EnTableau(Professeurs(ANumeroCours2));
+  return a->NombreElements() == b->NombreElements() && a->EstInclusDans(*b);
+}
+
+bool LeProfesseurEstDansLeCoursCourant(Cardinal ANumeroProfesseur) {
+  auto* cours = B().Cours;
+  return cours && LeProfesseurEstDansLeCoursNumero(ANumeroProfesseur, cours->NumArticleCourant);
+}
+
+bool LeProfesseurEstDansLeCoursNumero(Cardinal ANumeroProfesseur, Cardinal ANumeroCours) {
+  auto* liens = B().RelationsCoursProfesseur;
+  if (ANumeroProfesseur == 0 || !liens || !Ligne(ANumeroCours)) return false;
+  return liens->NumeroArticleDeCoursEtRessource(ANumeroCours, ANumeroProfesseur) != 0;
+}
+
+bool AccederAuCoursDIdent(Cardinal AIdent) {
+  auto* cours = B().Cours;
+  if (!cours) return false;
+  auto* index = cours->FIndexParIdent;
+  TypeCours cle{};
+  cle.Ident = AIdent;
+  const bool trouve = cours->AccederParRang(index, index->RangArticle(&cle, 0, 1));
+  return trouve && AIdent != 0 && cours->ArticleCourant.Ident == AIdent;
+}
+
+Cardinal NumeroCoursDIdent(Cardinal AIdent) {
+  auto* cours = B().Cours;
+  return cours && AIdent != 0 ? cours->IdentEnNumero(AIdent) : 0;
+}
+
+Cardinal IdentDuCoursNumero(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c ? c->Ident : 0;
+}
+
+String StrMatiereDuCoursNumero(Cardinal ANumero) {
+  const TypeCours* c = Ligne(ANumero);
+  return c ? StrMatiereNumero(c->NumeroMatiere, false) : String();
+}
+
+bool ParcourirCours(const TRappelParcours& ARappel) {
+  auto* cours = B().Cours;
+  if (!cours) return false;
+  TSauvegardeCurseur sauve(cours);
+  TCardinalDynArray numeros;
+  for (Cardinal n : *cours) numeros.push_back(n);
+  for (Cardinal n : numeros)
+    if (cours->AccederParNumero(n) && ARappel()) return true;
+  return false;
+}
+
+bool ParcourirCoursDeLaClasseCourante(const TRappelParcours& ARappel) {
+  return CoursDeLaClasse(ARappel, ClasseCourante(), [](Cardinal, const TypeCours&) { return true; });
+}
+
+bool ParcourirCoursDuGroupeCourant(const TRappelParcours& ARappel) {
+  return CoursDuGroupe(ARappel, GroupeCourant(), [](Cardinal, const TypeCours&) { return true; });
+}
+
+bool ParcourirCoursDeLaClasseCouranteSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                  TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestPeriode test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDeLaClasse(ARappel, ClasseCourante(), test);
+}
+
+bool ParcourirCoursDuGroupeCourantSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                               TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestPeriode test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDuGroupe(ARappel, GroupeCourant(), test);
+}
+
+bool ParcourirCoursDeLEleveCourantSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                               TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestPeriode test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDeLEleveCourant(ARappel, ADateDebut, ADateFin, test);
+}
+
+bool ParcourirCoursDeLaClasseCouranteSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                 TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestDates test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDeLaClasse(ARappel, ClasseCourante(), test);
+}
+
+bool ParcourirCoursDuGroupeCourantSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                              TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestDates test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDuGroupe(ARappel, GroupeCourant(), test);
+}
+
+bool ParcourirCoursDeLEleveCourantSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                              TDateTime ADateFin, bool AAvecCoursAnnule) {
+  TTestDates test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  return CoursDeLEleveCourant(ARappel, ADateDebut, ADateFin, test);
+}
+
+bool ParcourirCoursDeLaClasseEtDeSesGroupes(const TRappelParcours& ARappel, TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AAvecCoursAnnule) {
+  const TBaseVlq& b = B();
+  const Cardinal classe = ClasseCourante();
+  if (!b.Classes || !b.Classes->Lire(classe)) return false;
+  TTestPeriode test(ADateDebut, ADateFin, AAvecCoursAnnule);
+  bool arrete = CoursDeLaClasse(ARappel, classe, test);
+  if (!b.Groupes) return arrete;
+  detail::TRequetesCourantes requetes(b);
+  TSauvegardeCurseur sauve(b.Groupes);
+  for (Cardinal g : requetes.Groupes.NumerosGroupesDeClasseNumero(classe, ADateDebut, ADateFin))
+    if (b.Groupes->AccederParNumero(g)) arrete |= CoursDuGroupe(ARappel, g, test);
+  return arrete;
+}
+
+}  // namespace business::assessment

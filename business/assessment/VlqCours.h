@@ -1,0 +1,176 @@
+#pragma once
+// Reads over the courses of the current base (BaseVlq): the weekly lessons
+// of a class, a group or both, at a grid place, for a number of places, on
+// a set of weeks. Lists of courses by subject, class, group, service,
+// student or teacher, over the weeks of a span of annual places; the weeks
+// each course is held on; walks; the teachers of a course; ident lookups.
+// Stateless: every routine leaves every cursor as it found it, except
+// AccederAuCoursDIdent. A number naming no row answers 0, false, empty.
+//
+// A course is held in week w of a span when w is one of its weeks, its
+// place in w is a working place (no holiday, an open day, no free
+// half-day), it overlaps the span's part of that week, and, unless asked
+// otherwise, it is not cancelled that week. Only a course of status
+// CoursNormal is ever cancelled in a week (by a cancellation or a
+// substitute course); the other statuses carry their state themselves.
+#include "business/assessment/ParcoursVlq.h"
+#include "core/Domaine.h"
+#include "core/Mappings.h"
+#include "core/TableauIndex.h"
+#include "model/assessment/TableVlq_Cours.h"
+
+namespace core {
+// Mappings to week domains order their values as the course indexes do.
+template <>
+struct OrdreMapping<TypeDomaine> {
+  static int Comparer(const TypeDomaine& a, const TypeDomaine& b) { return ComparerDomaines(a, b); }
+};
+}  // namespace core
+
+namespace business::assessment {
+
+using core::Integer;
+using core::String;
+using core::TTableauIndices;
+using core::TypeDomaine;
+using model::assessment::TypeCours;
+
+// Course number to the weeks it is held on, in course-number order.
+struct TMappingCoursDomaine : core::_TEMPLATE_MAPPING<Cardinal, TypeDomaine> {
+  // A course already there keeps the union of both week sets (significant
+  // weeks only); a new one comes with its weeks.
+  void Unir(Cardinal ACours, const TypeDomaine& ASemaines) {
+    Integer p;
+    if (!ChercherCle(ACours, p)) {
+      AjouterEn(p, ACours, ASemaines);
+      return;
+    }
+    const TypeDomaine ancien = CoupleEn(*IndexParCle, p).Valeur;
+    Remplacer(p, TypeDomaine::DepuisImage((ancien.Image() | ASemaines.Image()) & TypeDomaine::kMasque));
+  }
+};
+
+class TCours {
+ public:
+  // The course with the same class, group, place, weeks pattern, status and
+  // weeks (significant weeks only); 0 when none.
+  static Cardinal GetArticleNumero(const TypeCours& ACours);
+  static Cardinal GetArticleNumero(const TBaseVlq& ABase, const TypeCours& ACours);
+  static bool EstUnArticleParDefaut(Cardinal) { return false; }
+  static bool EstUnArticleParDefaut(const TypeCours&) { return false; }
+
+  // By subject then class.
+  static TCardinalDynArray GetListeArticleDeMatiere(Cardinal ANumeroMatiere);
+  // A class's courses, with or without group, by group then place.
+  static TCardinalDynArray GetListeArticleDeClasse(Cardinal ANumeroClasse);
+  // A group's courses, with or without class, by class then place.
+  static TCardinalDynArray GetListeArticleDeGroupe(Cardinal ANumeroGroupe);
+  // The courses of the service's subject and class (group) that its
+  // teacher teaches; empty without service or without class (group).
+  static TCardinalDynArray GetListeArticleDeServiceEnClasseNumero(Cardinal ANumeroService);
+  static TCardinalDynArray GetListeArticleDeServiceEnGroupeNumero(Cardinal ANumeroService);
+  // The students of the course's class on the date, else of its group.
+  // Raises the missing-row exception for a course naming no row.
+  static TCardinalDynArray GetEleves(Cardinal ANumeroCours, TDateTime ADate);
+
+  static bool EstUnCoursNormal(Cardinal ANumero);
+  static bool EstAnnullePourLaSemaine(Cardinal ANumero, Integer ASemaine);
+  // The weeks of the span of annual places the course is held on, in
+  // ADomaineActif (emptied first); true when there is one.
+  static bool LeCoursNumeroEstDansLaPeriode(Cardinal ANumeroCours, Cardinal APlaceAnnuelleDebut,
+                                            Cardinal APlaceAnnuelleFin, TypeDomaine& ADomaineActif,
+                                            bool AAvecCoursAnnule);
+  static TCardinalDynArray GetListeArticleDeClasseSurLaPeriode(Cardinal ANumeroClasse, Cardinal APlaceAnnuelleDebut,
+                                                               Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule);
+  static TCardinalDynArray GetListeArticleDeGroupeSurLaPeriode(Cardinal ANumeroGroupe, Cardinal APlaceAnnuelleDebut,
+                                                               Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule);
+  // The courses of each class of the student over the week (or the span),
+  // then of each of his groups; a course of both a class and a group of
+  // his comes twice.
+  static TCardinalDynArray GetListeArticleDEleveSurLaSemaine(Cardinal ANumeroEleve, Integer ASemaine,
+                                                             bool AAvecCoursAnnule);
+  static TCardinalDynArray GetListeArticleDELeveSurLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                             Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule);
+
+  // Course to its weeks over the span. The merged forms keep, for a course
+  // met twice, the union of its weeks.
+  static void GetListeArticleDomaineDeClasseSurLaPeriode(Cardinal ANumeroClasse, Cardinal APlaceAnnuelleDebut,
+                                                         Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                         TMappingCoursDomaine& AMapping);
+  static void GetListeArticleDomaineDeGroupeSurLaPeriode(Cardinal ANumeroGroupe, Cardinal APlaceAnnuelleDebut,
+                                                         Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                         TMappingCoursDomaine& AMapping);
+  // The class's, merged with those of every group its students are in over the span.
+  static void GetListeArticleDomaineDeClasseEtSesGroupesSurLaPeriode(Cardinal ANumeroClasse,
+                                                                     Cardinal APlaceAnnuelleDebut,
+                                                                     Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                                     TMappingCoursDomaine& AMapping);
+  // Every class, then every group, of the student over the span, merged.
+  static void GetListeArticleDomaineDELeveSurLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                       Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                       TMappingCoursDomaine& AMapping);
+  static void GetListeArticleDomaineDeProfesseurSurLaPeriode(Cardinal ANumeroProfesseur, Cardinal APlaceAnnuelleDebut,
+                                                             Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
+                                                             TMappingCoursDomaine& AMapping);
+
+  // A class alone (no group) / a group alone (no class).
+  static bool EstEnClasse(Cardinal ANumero);
+  static bool EstEnClasse(const TypeCours& AArticle) { return AArticle.NumeroClasse != 0 && AArticle.NumeroGroupe == 0; }
+  static bool EstEnGroupe(Cardinal ANumero);
+  static bool EstEnGroupe(const TypeCours& AArticle) { return AArticle.NumeroGroupe != 0 && AArticle.NumeroClasse == 0; }
+  static TypeDomaine GetDomaineCours(Cardinal ANumero);
+
+  // Same subject, class, group, place, duration, weeks pattern, status and
+  // teachers; the room and the weeks are not compared.
+  static bool EstIdentiqueALaSallePres(Cardinal ANumeroArticle1, Cardinal ANumeroArticle2);
+};
+
+// Merges ASource into ADestination course by course (Unir).
+void FusionnerMappingsCours(TMappingCoursDomaine& ADestination, const TMappingCoursDomaine& ASource);
+
+// The teachers of the current course (of a course), ascending; nullptr for
+// a course naming no row.
+std::unique_ptr<TTableauIndices> ProfesseursDuCoursCourant();
+std::unique_ptr<TTableauIndices> ProfesseursDuCoursNumero(Cardinal ANumeroCours);
+// The first teacher of the current course by teacher number; 0 when none.
+Cardinal PremierProfesseurDuCoursCourant();
+// Both courses set and taught by the same teachers.
+bool CoursOntLesMemesProfesseurs(Cardinal ANumeroCours1, Cardinal ANumeroCours2);
+bool LeProfesseurEstDansLeCoursCourant(Cardinal ANumeroProfesseur);
+bool LeProfesseurEstDansLeCoursNumero(Cardinal ANumeroProfesseur, Cardinal ANumeroCours);
+
+// Leaves the course table on the course of that ident; true on an exact hit.
+bool AccederAuCoursDIdent(Cardinal AIdent);
+Cardinal NumeroCoursDIdent(Cardinal AIdent);
+Cardinal IdentDuCoursNumero(Cardinal ANumero);
+// The subject's label (without code); empty for 0 or a missing course.
+String StrMatiereDuCoursNumero(Cardinal ANumero);
+
+// Walks; the callback sees the course as the current row. Every course in
+// creation order; a class's (group's) by group (class) then place.
+bool ParcourirCours(const TRappelParcours& ARappel);
+bool ParcourirCoursDeLaClasseCourante(const TRappelParcours& ARappel);
+bool ParcourirCoursDuGroupeCourant(const TRappelParcours& ARappel);
+// Held between two date-times: in one of the weeks, from the first
+// date-time's place to the end of the last one's day.
+bool ParcourirCoursDeLaClasseCouranteSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                  TDateTime ADateFin, bool AAvecCoursAnnule);
+bool ParcourirCoursDuGroupeCourantSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                               TDateTime ADateFin, bool AAvecCoursAnnule);
+// Each class of the current student over the dates, then each of his
+// groups: a callback's true ends the walk of that class or group only.
+bool ParcourirCoursDeLEleveCourantSurLaPeriode(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                               TDateTime ADateFin, bool AAvecCoursAnnule);
+// The same three, the span taken between the two date-times' places.
+bool ParcourirCoursDeLaClasseCouranteSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                 TDateTime ADateFin, bool AAvecCoursAnnule);
+bool ParcourirCoursDuGroupeCourantSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                              TDateTime ADateFin, bool AAvecCoursAnnule);
+bool ParcourirCoursDeLEleveCourantSurLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                              TDateTime ADateFin, bool AAvecCoursAnnule);
+// The current class's courses, then those of every group its students are
+// in over the dates (first form of the period test).
+bool ParcourirCoursDeLaClasseEtDeSesGroupes(const TRappelParcours& ARappel, TDateTime ADateDebut, TDateTime ADateFin,
+                                            bool AAvecCoursAnnule);
+
+}  // namespace business::assessment

@@ -1,0 +1,595 @@
+#include "business/assessment/VlqService.h"
+
+#include <algorithm>
+#include <string>
+
+#include "business/assessment/VlqCours.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRequetesCourantes.h"
+#include "core/Duree.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+
+namespace business::assessment {
+
+namespace {
+
+using model::assessment::TypeGenreService;
+using model::assessment::TypePeriodeCours;
+using model::assessment::TypeRelationClasseEleve;
+
+const TBaseVlq& B() { return BaseVlq(); }
+
+const TypeService* Ligne(Cardinal ANumero) { return B().Services && ANumero ? B().Services->Lire(ANumero) : nullptr; }
+
+// The current service's number, 0 when the table is on no row.
+Cardinal Courant() {
+  auto* services = B().Services;
+  return services && services->Lire(services->NumArticleCourant) ? services->NumArticleCourant : 0;
+}
+
+// AFaire() with the service table on ANumero, its cursor put back after;
+// ADefaut for a number naming no row.
+template <class R, class F>
+R SurLeService(Cardinal ANumero, R ADefaut, F&& AFaire) {
+  auto* services = B().Services;
+  if (!Ligne(ANumero)) return ADefaut;
+  TSauvegardeCurseur sauve(services);
+  services->AccederParNumero(ANumero);
+  return AFaire();
+}
+
+TCardinalDynArray SousServices(Cardinal ANumeroService) {
+  TCardinalDynArray r;
+  NumerosServicesDeSousMatiereDuServiceNumero(ANumeroService, r);
+  return r;
+}
+
+// Sons: rows of the service's genre whose parent it is.
+TCardinalDynArray Fils(Cardinal ANumeroService) {
+  return Ligne(ANumeroService) ? B().Services->NumerosServicesPartiesDuServiceNumero(ANumeroService)
+                               : TCardinalDynArray{};
+}
+
+// The subject service a row belongs to: itself; the parent of a
+// sub-service; the parent's parent (the group service) for a part sub-service.
+Cardinal ServiceMatiereDe(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s) return 0;
+  if (s->GetEstService()) return ANumero;
+  Cardinal pere = B().Services->GetNumeroPere(*s);
+  if (s->EstPartie()) {
+    const TypeService* p = Ligne(pere);
+    pere = p ? B().Services->GetNumeroPere(*p) : 0;
+  }
+  return pere;
+}
+
+// The part service of a part sub-service: the group service's first son on
+// the sub-service's class; 0 when there is none.
+Cardinal ServicePartieDuSousService(Cardinal ANumero, const TypeService& ASousService);
+
+Cardinal ServicePartieDuSousService(Cardinal ANumero, const TypeService& ASousService) {
+  for (Cardinal x : Fils(ServiceMatiereDe(ANumero)))
+    if (Ligne(x)->NumeroClasse == ASousService.NumeroClasse) return x;
+  return 0;
+}
+
+bool EstCoEnseigne(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s) return false;
+  if (s->GetEstService()) return s->EstEnCoEnseignement;
+  const TypeService* pere = Ligne(B().Services->GetNumeroPere(*s));
+  return pere && pere->EstEnCoEnseignement;
+}
+
+String Nom(const TypeService& AService) {
+  const TBaseVlq& b = B();
+  if (AService.GetEstService()) {
+    const auto* m = b.Matieres ? b.Matieres->Lire(AService.NumeroMatiere) : nullptr;
+    return m ? m->Libelle : String();
+  }
+  const auto* sm = b.SousMatieres ? b.SousMatieres->Lire(AService.NumeroMatiere) : nullptr;
+  return sm ? String(sm->Libelle) : String();
+}
+
+String StrDureeEnPlaces(Cardinal ANombrePlaces) {
+  const auto* grille = B().Grille;
+  if (!grille) return {};
+  return core::FormateurDureeAffichage().DureeEnChaine(
+      core::TypeDuree::DepuisReel(grille->NombrePlacesEnDuree(ANombrePlaces)));
+}
+
+bool EnseigneOuRattaches(Cardinal ANumero, Cardinal AProfesseur, int AProfondeur);
+
+// The teacher teaches the row, one of its sub-services, or, for a subject
+// service without group, one of the services attached to it. Attachments
+// form no cycle in a sound base; the depth bound keeps a damaged one from
+// looping.
+bool EnseigneOuRattaches(Cardinal ANumero, Cardinal AProfesseur, int AProfondeur) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s || AProfondeur > 32) return false;
+  if (s->NumeroProfesseur == AProfesseur) return true;
+  if (!s->GetEstService()) return false;
+  const bool sansGroupe = s->NumeroGroupe == 0;
+  for (Cardinal x : SousServices(ANumero))
+    if (EnseigneOuRattaches(x, AProfesseur, AProfondeur + 1)) return true;
+  if (!sansGroupe) return false;
+  for (Cardinal x : B().Services->NumerosServicesRattachesAuServiceNumero(ANumero))
+    if (x != ANumero && EnseigneOuRattaches(x, AProfesseur, AProfondeur + 1)) return true;
+  return false;
+}
+
+bool Enseigne(Cardinal ANumero, Cardinal AProfesseur) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s) return false;
+  if (s->NumeroProfesseur == AProfesseur) return true;
+  const Cardinal matiere = ServiceMatiereDe(ANumero);
+  const TypeService* m = Ligne(matiere);
+  if (!m) return false;
+  if (m->EstEnCoEnseignement) {
+    for (Cardinal x : SousServices(matiere))
+      if (EnseigneOuRattaches(x, AProfesseur, 0)) return true;
+    return false;
+  }
+  return m->NumeroProfesseur == AProfesseur;
+}
+
+void Professeurs(Cardinal ANumero, TTableauIndices& AProfesseurs, bool AAvecResponsable) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s) return;
+  if (!s->GetEstService()) {
+    AProfesseurs.AjouterUnIndice(s->NumeroProfesseur);
+    return;
+  }
+  const Cardinal propre = s->NumeroProfesseur;
+  if (AAvecResponsable) AProfesseurs.AjouterUnIndice(propre);
+  if (!s->EstEnCoEnseignement) return;
+  for (Cardinal x : SousServices(ANumero)) {
+    const Cardinal p = Ligne(x)->NumeroProfesseur;
+    if (!AAvecResponsable && propre != 0 && p == propre) continue;
+    AProfesseurs.AjouterUnIndice(p);
+  }
+}
+
+String NomsDesProfesseurs(Cardinal ANumero, bool AAvecResponsable, TypeModeNomEtPrenom AMode,
+                          const String& ASeparateur) {
+  auto* visu = B().VisuProfesseurs;
+  if (!visu) return {};
+  TTableauIndices ensemble;
+  Professeurs(ANumero, ensemble, AAvecResponsable);
+  TCardinalDynArray numeros = ensemble.Items();
+  // A sub-service without teacher counts among the teachers but has no name.
+  std::erase(numeros, 0u);
+  return visu->StrNomsEtPrenoms(numeros, AMode, ASeparateur, false);
+}
+
+String Libelle(Cardinal ANumero) {
+  const TBaseVlq& b = B();
+  const TypeService s = b.Services->Get(ANumero);
+  String r = Nom(s) + (s.GetEstService() ? u" (Matière)" : u" (Sous-Matière)");
+  if (!NumeroProfesseurCourantEgalAUn()) r += u" > " + NomsDesProfesseurs(ANumero, true, TypeModeNomEtPrenom::MNP_Nom, u"/");
+  if (s.NumeroClasse != 0) r += u" > " + b.Classes->Get(s.NumeroClasse).Nom.TexteSansControle();
+  if (s.NumeroGroupe != 0) r += u" > " + b.Groupes->Get(s.NumeroGroupe).Nom.TexteSansControle();
+  return r;
+}
+
+Cardinal MetaMatiere(Cardinal ANumero) { return Ligne(ANumero) ? B().Services->GetNumeroMetaMatiere(ANumero) : 0; }
+
+Cardinal Niveau(Cardinal ANumero) {
+  const TBaseVlq& b = B();
+  const TypeService* s = Ligne(ANumero);
+  if (!s || !b.Classes) return 0;
+  if (s->NumeroClasse != 0) return b.Classes->Lire(s->NumeroClasse) ? b.Classes->Get(s->NumeroClasse).NumeroNiveau : 0;
+  Cardinal niveau = 0;
+  ParcourirClassesDesElevesDuGroupeNumero(
+      [&] {
+        niveau = b.Classes->ArticleCourant.NumeroNiveau;
+        return true;
+      },
+      s->NumeroGroupe, detail::PremiereDateAnnee(b), detail::DerniereDateAnnee(b));
+  return niveau;
+}
+
+bool RelationMetaMatiere(Cardinal AMeta, Cardinal AService, Cardinal AEleve) {
+  auto* relations = B().RelationsMetaMatiereEleve;
+  if (!relations || !Ligne(AService)) return false;
+  const Cardinal mere = B().Services->GetNumeroMatiereMere(AService);
+  return relations->NumeroArticleDeMetaMatiereParMatiereEtParEleve(AMeta, mere, AEleve) != 0;
+}
+
+// The student's first membership of the class; false when none.
+bool Appartenance(Cardinal AEleve, Cardinal AClasse, TypeRelationClasseEleve& AAppartenance) {
+  auto* relations = B().RelationsClasseEleve;
+  if (!relations || AEleve == 0 || AClasse == 0) return false;
+  TypeRelationClasseEleve cle{};
+  cle.NumeroEleve = AEleve;
+  cle.NumeroClasse = AClasse;
+  const Cardinal n = relations->IndexParEleveClasseEtDateFin()->TrouverNumero(cle, 2);
+  const TypeRelationClasseEleve* r = n ? relations->Lire(n) : nullptr;
+  if (!r) return false;
+  AAppartenance = *r;
+  return true;
+}
+
+// Each subject service of the student over his membership of the class,
+// with the student current, until AFaire answers true.
+template <class F>
+bool ServicesMatiereDeLAppartenance(Cardinal AEleve, Cardinal AClasse, F&& AFaire) {
+  const TBaseVlq& b = B();
+  TypeRelationClasseEleve appartenance;
+  if (!b.Eleves || !b.Eleves->Lire(AEleve) || !Appartenance(AEleve, AClasse, appartenance)) return false;
+  TSauvegardeCurseur sauve(b.Eleves);
+  b.Eleves->AccederParNumero(AEleve);
+  return ParcourirServicesDeLEleveCourant(
+      [&] {
+        const Cardinal n = b.Services->NumArticleCourant;
+        return b.Services->ArticleCourant.GetEstService() && AFaire(n);
+      },
+      false, appartenance.DateDebut, appartenance.DateFin);
+}
+
+void Genres(Cardinal ANumero, model::queries::TypeEnsembleGenreNotation& AGenres, int AProfondeur) {
+  const TBaseVlq& b = B();
+  const TypeService* s = Ligne(ANumero);
+  if (!s || AProfondeur > 32) return;
+  if (s->NumeroClasse != 0 && b.Classes && b.Classes->Lire(s->NumeroClasse))
+    AGenres.Inclure(b.Classes->Get(s->NumeroClasse).GenreNotation);
+  if (s->GetEstService() && s->NumeroGroupe == 0)
+    for (Cardinal x : b.Services->NumerosServicesRattachesAuServiceNumero(ANumero))
+      if (x != ANumero) Genres(x, AGenres, AProfondeur + 1);
+  if (s->NumeroClasse == 0)
+    for (Cardinal x : Fils(ANumero)) Genres(x, AGenres, AProfondeur + 1);
+}
+
+// Makes another base current for its lifetime, and puts the previous one back.
+class TBaseEmpruntee {
+ public:
+  explicit TBaseEmpruntee(const TBaseVlq& ABase) : FPrecedente(BaseVlq()) { InstallerBaseVlq(ABase); }
+  ~TBaseEmpruntee() { InstallerBaseVlq(FPrecedente); }
+  TBaseEmpruntee(const TBaseEmpruntee&) = delete;
+  TBaseEmpruntee& operator=(const TBaseEmpruntee&) = delete;
+
+ private:
+  TBaseVlq FPrecedente;
+};
+
+}  // namespace
+
+String StrMatiereNumero(Cardinal ANumeroMatiere, bool AAvecCode) {
+  const auto* matieres = B().Matieres;
+  const auto* m = matieres ? matieres->Lire(ANumeroMatiere) : nullptr;
+  if (!m) return {};
+  if (AAvecCode && !m->Code.empty()) return m->Code + u" - " + m->Libelle;
+  return m->Libelle;
+}
+
+bool TService::Existe(bool AEstService, Cardinal ANumeroMatiere, Cardinal ANumeroProfesseur, Cardinal ANumeroGroupe,
+                      Cardinal ANumeroClasse) {
+  auto* services = B().Services;
+  if (!services) return false;
+  const TypeGenreService genre = AEstService ? TypeGenreService::GS_Matiere : TypeGenreService::GS_SousMatiere;
+  const TypeService* s = Ligne(services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(
+      genre, ANumeroMatiere, ANumeroClasse, ANumeroGroupe, ANumeroProfesseur));
+  return s && s->GenreService == genre && s->NumeroMatiere == ANumeroMatiere && s->NumeroClasse == ANumeroClasse &&
+         s->NumeroGroupe == ANumeroGroupe && s->NumeroProfesseur == ANumeroProfesseur;
+}
+
+bool TService::GetServiceDeLElevePourLeDevoir(Cardinal ANumeroEleve, Cardinal ANumeroDevoir,
+                                              TypeRelationDevoirService& ARelationDevoirService,
+                                              TypeService& AArticle) {
+  const TBaseVlq& b = B();
+  const model::assessment::TypeDevoir devoir = b.Devoirs->Get(ANumeroDevoir);
+  detail::TRequetesCourantes requetes(b);
+  const Cardinal classe = requetes.Eleves.NumeroClasseDeLEleveNumeroALaDate(ANumeroEleve, devoir.DateDevoir);
+  if (classe == 0) return false;
+  ARelationDevoirService.NumeroDevoir = ANumeroDevoir;
+  ARelationDevoirService.NumeroService = 0;
+  if (!b.RelationsDevoirService) return false;
+  for (Cardinal n : b.RelationsDevoirService->NumerosArticlesDeDevoirNumero(ANumeroDevoir)) {
+    ARelationDevoirService = b.RelationsDevoirService->Get(n);
+    AArticle = b.Services->Get(ARelationDevoirService.NumeroService);
+    if (AArticle.NumeroClasse == classe) return true;
+  }
+  return false;
+}
+
+void TService::GetListeDesServicesDuProfesseur(Cardinal ANumeroProfesseur, TCardinalDynArray& AListe) {
+  AListe.clear();
+  ParcourirServicesDuProfesseurNumero(
+      [&] {
+        AListe.push_back(B().Services->NumArticleCourant);
+        return false;
+      },
+      ANumeroProfesseur);
+}
+
+void TService::GetListeDesServicesDeLEleve(Cardinal ANumeroEleve, TCardinalDynArray& AListe) {
+  AListe.clear();
+  const TBaseVlq& b = B();
+  ParcourirServicesDeLEleveNumero(
+      [&] {
+        AListe.push_back(b.Services->NumArticleCourant);
+        return false;
+      },
+      ANumeroEleve, detail::PremiereDateAnnee(b), detail::DerniereDateAnnee(b));
+}
+
+bool TService::EstUnServiceDeLEleve(Cardinal ANumeroService, Cardinal ANumeroEleve) {
+  if (!Ligne(ANumeroService)) return false;
+  TCardinalDynArray liste;
+  GetListeDesServicesDeLEleve(ANumeroEleve, liste);
+  return std::find(liste.begin(), liste.end(), ANumeroService) != liste.end();
+}
+
+Cardinal TService::CalculVolumeHoraire(Cardinal ANumeroService) {
+  const TypeService* s = Ligne(ANumeroService);
+  if (!s) return 0;
+  if (!s->GetEstService()) return s->VolumeHoraire;
+  const TCardinalDynArray cours = s->NumeroClasse != 0 ? TCours::GetListeArticleDeServiceEnClasseNumero(ANumeroService)
+                                                       : TCours::GetListeArticleDeServiceEnGroupeNumero(ANumeroService);
+  TCardinalDynArray retenus;
+  Cardinal total = 0;
+  for (Cardinal c : cours) {
+    if (!TCours::EstUnCoursNormal(c)) continue;
+    if (std::any_of(retenus.begin(), retenus.end(), [c](Cardinal r) { return TCours::EstIdentiqueALaSallePres(r, c); }))
+      continue;
+    retenus.push_back(c);
+    const TypeCours& x = *B().Cours->Lire(c);
+    total += x.PeriodeNotation == TypePeriodeCours::SemaineAB ? x.Duree : x.Duree / 2;
+  }
+  return total;
+}
+
+String TService::StrLibelleMatiere(Cardinal ANumero) {
+  if (ANumero == 0) return {};
+  const TypeService s = B().Services->Get(ANumero);
+  return s.GetEstService() ? StrMatiereNumero(s.NumeroMatiere, false) : Nom(s);
+}
+
+String TService::StrMatiere(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  if (s && !s->GetEstService()) s = Ligne(B().Services->GetNumeroPere(*s));
+  return s ? StrMatiereNumero(s->NumeroMatiere, false) : String();
+}
+
+String TService::StrSousMatiere(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  return s && !s->GetEstService() ? Nom(*s) : String();
+}
+
+String TService::StrInfosProfesseurEtMatiere(Cardinal ANumero, const String& ASeparateur,
+                                             TypeModeNomEtPrenom ATypeNomPrenom) {
+  if (!Ligne(ANumero)) return {};
+  String r = StrLibelleMatiere(ANumero);
+  if (!NumeroProfesseurCourantEgalAUn()) r += ASeparateur + NomsDesProfesseurs(ANumero, true, ATypeNomPrenom, u"/");
+  return r;
+}
+
+String TService::StrVolumeHoraire(Cardinal ANumero) {
+  const TypeService s = B().Services->Get(ANumero);
+  const TypeService* source = &s;
+  if (s.GetEstService() && s.EstPartie()) source = Ligne(B().Services->GetNumeroPere(s));
+  if (!source || source->VolumeHoraire == 0) return {};
+  return StrDureeEnPlaces(source->VolumeHoraire);
+}
+
+void StrServiceCourant(String& AChaine) {
+  const Cardinal n = Courant();
+  AChaine = n ? Libelle(n) : String();
+}
+
+void StrServiceNumero(Cardinal ANumeroService, String& AChaine) {
+  if (!Ligne(ANumeroService)) {
+    const std::string chiffres = std::to_string(ANumeroService);
+    AChaine = u"Le service numéro " + String(chiffres.begin(), chiffres.end()) + u" n'existe plus";
+    return;
+  }
+  AChaine = Libelle(ANumeroService);
+}
+
+void StrProfesseursDuServiceCourant(bool AAvecResponsable, TypeModeNomEtPrenom ATypeNomPrenom,
+                                    const String& ASeparateur, String& AChaine) {
+  AChaine = NomsDesProfesseurs(Courant(), AAvecResponsable, ATypeNomPrenom, ASeparateur);
+}
+
+void StrProfesseursDuServiceNumero(Cardinal ANumeroService, bool AAvecResponsable,
+                                   TypeModeNomEtPrenom ATypeNomPrenom, const String& ASeparateur, String& AChaine) {
+  AChaine = NomsDesProfesseurs(ANumeroService, AAvecResponsable, ATypeNomPrenom, ASeparateur);
+}
+
+void StrLibelleMatiereDuServiceCourant(String& AChaine) {
+  const Cardinal n = Courant();
+  AChaine = n ? Nom(*Ligne(n)) : String();
+}
+
+void RemplirProfesseursDuServiceCourant(TTableauIndices& AProfesseurs, bool AAvecResponsable, bool AVider) {
+  if (AVider) AProfesseurs.Vider();
+  Professeurs(Courant(), AProfesseurs, AAvecResponsable);
+}
+
+void TableauProfesseursDuServiceNumero(Cardinal ANumeroService, bool AAvecResponsable, TCardinalDynArray& ATableau) {
+  TTableauIndices ensemble;
+  Professeurs(ANumeroService, ensemble, AAvecResponsable);
+  ATableau = ensemble.Items();
+}
+
+Cardinal NombreProfesseursDuServiceCourant() {
+  TTableauIndices ensemble;
+  for (Cardinal x : SousServices(Courant())) ensemble.AjouterUnIndice(Ligne(x)->NumeroProfesseur);
+  return static_cast<Cardinal>(ensemble.NombreElements());
+}
+
+Cardinal NombreSousServicesDuProfesseur(Cardinal ANumeroProfesseur) {
+  const TypeService* s = Ligne(Courant());
+  if (!s) return 0;
+  const Cardinal matiere = s->GetEstService() ? Courant() : B().Services->GetNumeroPere(*s);
+  const TCardinalDynArray sous = SousServices(matiere);
+  return static_cast<Cardinal>(std::count_if(
+      sous.begin(), sous.end(), [&](Cardinal x) { return Ligne(x)->NumeroProfesseur == ANumeroProfesseur; }));
+}
+
+bool LeProfesseurAAuPlusUnSousServiceDansLeServiceNumero(Cardinal ANumeroProfesseur, Cardinal ANumeroService) {
+  return SurLeService(ANumeroService, false, [&] { return NombreSousServicesDuProfesseur(ANumeroProfesseur) < 2; });
+}
+
+bool LeProfesseurEnseigneDansLeServiceCourant(Cardinal ANumeroProfesseur) {
+  return Enseigne(Courant(), ANumeroProfesseur);
+}
+
+bool LeProfesseurEnseigneDansLeServiceNumero(const TBaseVlq& ABase, Cardinal ANumeroProfesseur,
+                                             Cardinal ANumeroService) {
+  TBaseEmpruntee base(ABase);
+  return SurLeService(ANumeroService, false, [&] { return LeProfesseurEnseigneDansLeServiceCourant(ANumeroProfesseur); });
+}
+
+bool LeProfesseurEnseigneDansLesSousServicesDuServiceNumero(const TBaseVlq& ABase, Cardinal ANumeroProfesseur,
+                                                            Cardinal ANumeroService) {
+  TBaseEmpruntee base(ABase);
+  if (!Ligne(ANumeroService)) return false;
+  const TCardinalDynArray sous = SousServices(ANumeroService);
+  return std::any_of(sous.begin(), sous.end(), [&](Cardinal x) { return EnseigneOuRattaches(x, ANumeroProfesseur, 0); });
+}
+
+bool LeProfesseurEnseigneDansLeService(Cardinal ANumeroService, Cardinal ANumeroProfesseur) {
+  return SurLeService(ANumeroService, false, [&] { return LeProfesseurEnseigneDansLeServiceCourant(ANumeroProfesseur); });
+}
+
+bool LeProfesseurEnseigneDansLeServiceOuSesRattaches(Cardinal ANumeroProfesseur) {
+  return EnseigneOuRattaches(Courant(), ANumeroProfesseur, 0);
+}
+
+bool EstEnCoEnseignementServiceCourant() { return EstCoEnseigne(Courant()); }
+bool EstEnCoEnseignementServiceNumero(Cardinal ANumeroService) { return EstCoEnseigne(ANumeroService); }
+
+Cardinal NumeroCoEnseignantDuServiceCourant() {
+  const Cardinal n = Courant();
+  if (!EstCoEnseigne(n)) return 0;
+  const Cardinal propre = Ligne(n)->NumeroProfesseur;
+  Cardinal r = 0;
+  // A sub-service without teacher names no co-teacher.
+  for (Cardinal x : SousServices(n)) {
+    const Cardinal p = Ligne(x)->NumeroProfesseur;
+    if (p != 0 && p != propre && (r == 0 || p < r)) r = p;
+  }
+  return r;
+}
+
+Cardinal NumeroMetaMatiereDuServiceCourant() { return MetaMatiere(Courant()); }
+Cardinal NumeroMetaMatiereDuServiceNumero(Cardinal ANumeroService) { return MetaMatiere(ANumeroService); }
+Cardinal NumeroNiveauDuServiceCourant() { return Niveau(Courant()); }
+Cardinal NumeroNiveauDuServiceNumero(Cardinal ANumeroService) { return Niveau(ANumeroService); }
+
+model::shared::TColor CouleurMetaMatiereDuServiceCourant() {
+  const auto* metas = B().MetaMatieres;
+  const auto* m = metas ? metas->Lire(MetaMatiere(Courant())) : nullptr;
+  return m ? m->CouleurMeta : 0;
+}
+
+bool LaMatiereDuServiceEstDansLaMetaMatiereDeLEleve(Cardinal ANumeroMetaMatiere, Cardinal ANumeroService,
+                                                    Cardinal ANumeroEleve) {
+  return RelationMetaMatiere(ANumeroMetaMatiere, ANumeroService, ANumeroEleve);
+}
+
+bool LeProfesseurEnseigneUneMatiereDeLaMetaMatiereDansLaClasse(Cardinal ANumeroProfesseur,
+                                                              Cardinal ANumeroMetaMatiere, Cardinal ANumeroClasse) {
+  auto* services = B().Services;
+  return ParcourirServicesDeLaClasseNumero(
+      [&] {
+        const Cardinal n = services->NumArticleCourant;
+        return services->ArticleCourant.GetEstService() && MetaMatiere(n) == ANumeroMetaMatiere &&
+               Enseigne(n, ANumeroProfesseur);
+      },
+      ANumeroClasse, true);
+}
+
+bool LeProfesseurEnseigneLaMetaMatiereALEleve(Cardinal ANumeroProfesseur, Cardinal ANumeroMetaMatiere,
+                                              Cardinal ANumeroEleve, Cardinal ANumeroClasse) {
+  return ServicesMatiereDeLAppartenance(ANumeroEleve, ANumeroClasse, [&](Cardinal n) {
+    return Enseigne(n, ANumeroProfesseur) && RelationMetaMatiere(ANumeroMetaMatiere, n, ANumeroEleve);
+  });
+}
+
+bool LeProfesseurEnseigneLaMetaMatiereDansLaClasse(Cardinal ANumeroProfesseur, Cardinal ANumeroMetaMatiere,
+                                                   Cardinal ANumeroClasse) {
+  detail::TRequetesCourantes requetes(B());
+  for (Cardinal e : requetes.Eleves.ListeDesElevesDeLaClasseNumero(ANumeroClasse))
+    if (LeProfesseurEnseigneLaMetaMatiereALEleve(ANumeroProfesseur, ANumeroMetaMatiere, e, ANumeroClasse)) return true;
+  return false;
+}
+
+void RemplirServicesDeLaMetaMatiereDeLEleveCourant(TTableauIndices& AServices, Cardinal ANumeroMetaMatiere) {
+  const TBaseVlq& b = B();
+  if (!b.Eleves || !b.Classes || !b.Services) return;
+  const Cardinal eleve = b.Eleves->NumArticleCourant;
+  const Cardinal classe = b.Classes->NumArticleCourant;
+  const auto* e = b.Eleves->Lire(eleve);
+  if (!e) return;
+  const bool parRelations = e->NumeroExamenScolaire != 0;
+  ServicesMatiereDeLAppartenance(eleve, classe, [&](Cardinal n) {
+    if (Ligne(n)->NumeroClasse != classe) return false;
+    const bool garde = parRelations ? RelationMetaMatiere(ANumeroMetaMatiere, n, eleve)
+                                    : MetaMatiere(n) == ANumeroMetaMatiere;
+    if (garde) AServices.AjouterUnIndice(n);
+    return false;
+  });
+}
+
+Cardinal PremierServiceDeLaMetaMatiereDeLEleveCourant(Cardinal ANumeroMetaMatiere) {
+  TTableauIndices services;
+  RemplirServicesDeLaMetaMatiereDeLEleveCourant(services, ANumeroMetaMatiere);
+  return services.GetIndice(1);
+}
+
+void GenresNotationDuServiceCourant(model::queries::TypeEnsembleGenreNotation& AGenres) {
+  Genres(Courant(), AGenres, 0);
+}
+
+bool ParcourirServicesDuProfesseurNumero(const TRappelParcours& ARappel, Cardinal ANumeroProfesseur) {
+  auto* professeurs = B().Professeurs;
+  if (!professeurs || ANumeroProfesseur == 0 || !professeurs->Lire(ANumeroProfesseur)) return false;
+  TSauvegardeCurseur sauve(professeurs);
+  professeurs->AccederParNumero(ANumeroProfesseur);
+  return ParcourirServicesDuProfesseurCourant(ARappel);
+}
+
+bool ParcourirServicesDuProfesseurCourant(const TRappelParcours& ARappel) {
+  const TBaseVlq& b = B();
+  if (!b.Services || !b.Professeurs) return false;
+  const Cardinal professeur = b.Professeurs->NumArticleCourant;
+  if (professeur == 0) return false;
+  TTableauIndices ensemble;
+  for (Cardinal n : b.Services->NumerosArticlesDeProfesseurNumero(professeur)) {
+    ensemble.AjouterUnIndice(n);
+    const TypeService& s = *Ligne(n);
+    Cardinal matiere = n;
+    if (s.GetEstService()) {
+    } else if (s.EstPartie()) {
+      matiere = ServicePartieDuSousService(n, s);
+    } else {
+      matiere = b.Services->GetNumeroPere(s);
+    }
+    if (!EstCoEnseigne(matiere)) continue;
+    for (Cardinal x : Fils(matiere)) ensemble.AjouterUnIndice(x);
+    for (Cardinal x : SousServices(matiere)) ensemble.AjouterUnIndice(x);
+  }
+  TSauvegardeCurseur sauve(b.Services);
+  for (Cardinal n : ensemble.Items()) {
+    if (!b.Services->AccederParNumero(n)) continue;
+    TSauvegardeNumero professeurCourant(b.Professeurs);
+    if (ARappel()) return true;
+  }
+  return false;
+}
+
+}  // namespace business::assessment
