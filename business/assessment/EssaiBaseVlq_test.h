@@ -7,10 +7,13 @@
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "model/assessment/EssaiServices_test.h"
+#include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationCoursSubstitut.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
 #include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
@@ -37,6 +40,10 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     NiveauxPeriodes = Ajouter(std::make_unique<TXiRelationNiveauPeriodeNotation>(Niveaux, Periodes));
     Cours = Ajouter(std::make_unique<TXiCours>(Classes, Groupes, Matieres));
     CoursProfesseurs = Ajouter(std::make_unique<TXiRelationCoursRessource>(Cours, Professeurs));
+    // The absences that cause cancellations are not part of this base.
+    Annulations = Ajouter(std::make_unique<TXiAnnulationCours>(nullptr, Cours));
+    Substituts = Ajouter(std::make_unique<TXiRelationCoursSubstitut>(Cours));
+    MetaMatieresEleves = Ajouter(std::make_unique<TXiRelationMetaMatiereEleve>(Eleves, Matieres, MetaMatieres));
   }
   TBaseVlq Vue() {
     TBaseVlq b;
@@ -59,6 +66,11 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     b.Cours = Cours;
     b.RelationsCoursProfesseur = CoursProfesseurs;
     b.Annee = &Annee;
+    b.SousMatieres = SousMatieres;
+    b.AnnulationsCours = Annulations;
+    b.RelationsCoursSubstitut = Substituts;
+    b.RelationsMetaMatiereEleve = MetaMatieresEleves;
+    b.Grille = &Grille;
     return b;
   }
 
@@ -71,6 +83,9 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
   TXiRelationNiveauPeriodeNotation* NiveauxPeriodes;
   TXiCours* Cours;
   TXiRelationCoursRessource* CoursProfesseurs;
+  TXiAnnulationCours* Annulations;
+  TXiRelationCoursSubstitut* Substituts;
+  TXiRelationMetaMatiereEleve* MetaMatieresEleves;
 };
 
 // Days of the year: the window of the whole year is [kDebut, kFin].
