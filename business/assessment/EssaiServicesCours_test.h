@@ -32,9 +32,11 @@ class FixtureServicesCours : public FixtureParcours {
     base.Grille.Initialiser();
     base.Grille.InitialiserJoursOuvres({O, O, O, O, O, F, F});
     base.Grille.InitialiserSequencesParJour(5);
+    base.Grille.SetDemiPensionDebutFin(3, 5);
     base.Grille.SetJoursLibres(model::params::TypeDemiJournee::ApresMidi, 2, true);
     base.Annee.SetPremiereEtDerniereDate(kDebut, kFin, true);
     ASSERT_EQ(base.Grille.PlacesParJour(), kPlacesParJour);
+    ASSERT_EQ(base.Grille.PlaceDemiJournee(), 5u);
     ASSERT_EQ(base.Annee.DateDebutPremiereSemaine(), kLundiSemaine1);
 
     t1 = Professeur(u"Martin");
