@@ -1,6 +1,5 @@
 // The weeks of a student's courses over the whole year at school scale:
-// 1 500 students in 60 classes (one in ten changes class in January), 120
-// groups (each student in two), 20 000 courses (200 per class, 100 for each
+// the benchmarks' school (EcoleVlq.h) with 20 000 courses (200 per class, 100 for each
 // of 80 groups) on every week, odd or even weeks, with public holidays and
 // one course in 25 cancelled on one week.
 // - GetListeArticleDomaineDELeveSurLaPeriode for every student;
@@ -18,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "EcoleVlq.h"
 #include "business/assessment/VlqCours.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -39,9 +39,10 @@ using core::TypeDomaine;
 namespace a = model::assessment;
 namespace b = business::assessment;
 
-constexpr Cardinal kEleves = 1500, kClasses = 60, kGroupes = 120, kGroupesAvecCours = 80;
+using namespace bench_vlq;
+
+constexpr Cardinal kGroupesAvecCours = 80;
 constexpr Cardinal kCoursParClasse = 200, kCoursParGroupe = 100;
-constexpr TDateTime kDebut = 46266, kFin = kDebut + 300, kChangement = kDebut + 130;
 
 class TFeries : public model::queries::TJoursFeries {
  public:
@@ -51,33 +52,23 @@ class TFeries : public model::queries::TJoursFeries {
   std::vector<TDateTime> Jours;
 };
 
-struct TEcole {
+struct TEcole : TEcoleVlq {
   TEcole() : Annee(&Grille), Places(&Annee, &Grille, &Feries) {}
-  model::params::TParametresNotation Notation;
   model::params::TParametresGrille Grille;
   model::params::TParametresAnnee Annee;
   TFeries Feries;
   model::queries::TRequetesPlaces Places;
-  std::unique_ptr<a::TXiEleve> Eleves;
-  std::unique_ptr<a::TXiClasse> Classes;
-  std::unique_ptr<a::TXiGroupe> Groupes;
-  std::unique_ptr<a::TXiRelationClasseEleve> RelationsClasseEleve;
-  std::unique_ptr<a::TXiRelationGroupeEleve> RelationsGroupeEleve;
   std::unique_ptr<a::TXiCours> Cours;
   std::unique_ptr<a::TXiAnnulationCours> Annulations;
-  std::vector<a::TypeRelationClasseEleve> LignesClasses;
-  std::vector<a::TypeRelationGroupeEleve> LignesGroupes;
   std::vector<std::pair<Cardinal, a::TypeCours>> LignesCours;
   Cardinal PlaceFin = 0;
 };
-
-Cardinal ClasseDe(Cardinal AEleve) { return 1 + (AEleve - 1) % kClasses; }
 
 TEcole& Ecole() {
   static TEcole* e = [] {
     auto* r = new TEcole;
     constexpr bool O = true, F = false;
-    r->Notation.Initialiser();
+    r->Peupler();
     r->Grille.Initialiser();
     r->Grille.InitialiserJoursOuvres({O, O, O, O, O, F, F});
     r->Grille.InitialiserSequencesParJour(5);
@@ -89,71 +80,8 @@ TEcole& Ecole() {
     // The year's whole weeks, so that no week of the span is cut.
     r->PlaceFin = static_cast<Cardinal>(std::floor((kFin + 1 - lundi) / 7)) * r->Grille.PlacesParSemaineComplete() - 1;
 
-    r->Eleves = std::make_unique<a::TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr);
-    r->Classes = std::make_unique<a::TXiClasse>(nullptr, &r->Notation, nullptr, nullptr, nullptr, nullptr, nullptr);
-    r->Groupes = std::make_unique<a::TXiGroupe>(&r->Notation);
-    r->RelationsClasseEleve = std::make_unique<a::TXiRelationClasseEleve>(r->Classes.get(), r->Eleves.get());
-    r->RelationsGroupeEleve = std::make_unique<a::TXiRelationGroupeEleve>(r->Eleves.get(), r->Groupes.get());
     r->Cours = std::make_unique<a::TXiCours>(r->Classes.get(), r->Groupes.get(), nullptr);
     r->Annulations = std::make_unique<a::TXiAnnulationCours>(nullptr, r->Cours.get());
-    for (Cardinal i = 1; i <= kEleves; ++i) {
-      const core::String k = core::String(u"E") + core::String(1, char16_t(u'A' + i % 26)) +
-                             char16_t(u'A' + i / 26 % 26) + char16_t(u'A' + i / 676);
-      a::TypeEleve x;
-      x.Ident = i;
-      x.Nom = k;
-      x.Prenom = k;
-      x.NumEleveGEP = i;
-      x.IdentSconet = i;
-      x.NumeroNational = k;
-      x.Login = core::ChaineVersLoginCrypte(k);
-      x.LoginENT = core::ChaineVersLoginCrypte(k + u"E");
-      x.LoginCAS = core::ChaineVersLoginCrypte(k + u"C");
-      if (r->Eleves->CreerArticle(x) != i) std::abort();
-    }
-    for (Cardinal c = 1; c <= kClasses; ++c) {
-      a::TypeClasse x;
-      x.Ident = c;
-      x.Nom = u"C" + core::String(1, char16_t(u'A' + c / 26)) + char16_t(u'A' + c % 26);
-      r->Classes->CreerArticle(x);
-    }
-    for (Cardinal g = 1; g <= kGroupes; ++g) {
-      a::TypeGroupe x;
-      x.Ident = g;
-      x.Nom = u"G" + core::String(1, char16_t(u'A' + g / 26)) + char16_t(u'A' + g % 26);
-      r->Groupes->CreerArticle(x);
-    }
-    auto classe = [&](Cardinal AEleve, Cardinal AClasse, TDateTime ADe, TDateTime AA) {
-      a::TypeRelationClasseEleve m;
-      m.Ident = r->RelationsClasseEleve->GetIdentValide();
-      m.NumeroClasse = AClasse;
-      m.NumeroEleve = AEleve;
-      m.DateDebut = ADe;
-      m.DateFin = AA;
-      r->RelationsClasseEleve->CreerArticle(m);
-      r->LignesClasses.push_back(m);
-    };
-    for (Cardinal i = 1; i <= kEleves; ++i) {
-      const Cardinal c = ClasseDe(i);
-      if (i % 10 == 0) {
-        classe(i, c, kDebut, kChangement - 1);
-        classe(i, c % kClasses + 1, kChangement, kFin);
-      } else {
-        classe(i, c, kDebut, kFin);
-      }
-      const Cardinal paire = (c - 1) / 2, k = (i - 1) / kClasses;
-      for (Cardinal g : {4 * paire + 1 + k % 2, 4 * paire + 3 + (k / 2) % 2}) {
-        a::TypeRelationGroupeEleve m;
-        m.Ident = r->RelationsGroupeEleve->GetIdentValide();
-        m.NumeroGroupe = g;
-        m.NumeroEleve = i;
-        m.DateDebut = kDebut;
-        m.DateFin = kFin;
-        r->RelationsGroupeEleve->CreerArticle(m);
-        r->LignesGroupes.push_back(m);
-      }
-    }
     TypeDomaine impaires, paires;
     for (Integer w = 1; w <= 52; ++w) (w % 2 ? impaires : paires).Inclure(w);
     const TypeDomaine semaines[] = {TypeDomaine::Plein(), impaires, paires};
@@ -183,11 +111,7 @@ TEcole& Ecole() {
     for (Cardinal g = 1; g <= kGroupesAvecCours; ++g)
       for (Cardinal k = 0; k < kCoursParGroupe; ++k) cours(0, g);
     b::TBaseVlq vue;
-    vue.Eleves = r->Eleves.get();
-    vue.Classes = r->Classes.get();
-    vue.Groupes = r->Groupes.get();
-    vue.RelationsClasseEleve = r->RelationsClasseEleve.get();
-    vue.RelationsGroupeEleve = r->RelationsGroupeEleve.get();
+    r->Remplir(vue);
     vue.Cours = r->Cours.get();
     vue.AnnulationsCours = r->Annulations.get();
     vue.Annee = &r->Annee;

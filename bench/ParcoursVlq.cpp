@@ -1,5 +1,4 @@
-// The walks at school scale: 1 500 students in 60 classes (one in ten
-// changes class in January), 120 groups of 25 (each student in two), 900
+// The walks at school scale: the benchmarks' school (EcoleVlq.h) with 900
 // teaching services (ten per class, and for 100 groups a whole-group service
 // with its two class parts).
 // - ParcourirServicesDeLEleveCourant over the year for every student, beside
@@ -13,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "EcoleVlq.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
@@ -26,96 +26,22 @@ using core::TDateTime;
 namespace a = model::assessment;
 namespace b = business::assessment;
 
-constexpr Cardinal kEleves = 1500, kClasses = 60, kGroupes = 120, kGroupesAvecServices = 100;
-constexpr Cardinal kServicesParClasse = 10;
-constexpr TDateTime kDebut = 46266, kFin = kDebut + 300, kChangement = kDebut + 130;
+using namespace bench_vlq;
 
-struct TEcole {
-  model::params::TParametresNotation Notation;
-  std::unique_ptr<a::TXiEleve> Eleves;
-  std::unique_ptr<a::TXiClasse> Classes;
-  std::unique_ptr<a::TXiGroupe> Groupes;
-  std::unique_ptr<a::TXiRelationClasseEleve> RelationsClasseEleve;
-  std::unique_ptr<a::TXiRelationGroupeEleve> RelationsGroupeEleve;
+constexpr Cardinal kGroupesAvecServices = 100;
+constexpr Cardinal kServicesParClasse = 10;
+
+struct TEcole : TEcoleVlq {
   std::unique_ptr<a::TXiService> Services;
-  std::vector<a::TypeRelationClasseEleve> LignesClasses;
-  std::vector<a::TypeRelationGroupeEleve> LignesGroupes;
   std::vector<std::pair<Cardinal, a::TypeService>> LignesServices;
 };
-
-Cardinal ClasseDe(Cardinal AEleve) { return 1 + (AEleve - 1) % kClasses; }
 
 TEcole& Ecole() {
   static TEcole* e = [] {
     auto* r = new TEcole;
-    r->Notation.Initialiser();
-    r->Eleves = std::make_unique<a::TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr);
-    r->Classes = std::make_unique<a::TXiClasse>(nullptr, &r->Notation, nullptr, nullptr, nullptr, nullptr, nullptr);
-    r->Groupes = std::make_unique<a::TXiGroupe>(&r->Notation);
-    r->RelationsClasseEleve = std::make_unique<a::TXiRelationClasseEleve>(r->Classes.get(), r->Eleves.get());
-    r->RelationsGroupeEleve = std::make_unique<a::TXiRelationGroupeEleve>(r->Eleves.get(), r->Groupes.get());
+    r->Peupler();
     r->Services = std::make_unique<a::TXiService>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                   nullptr);
-    for (Cardinal i = 1; i <= kEleves; ++i) {
-      // Unique on every unique index: names, numbers and logins.
-      const core::String k = core::String(u"E") + core::String(1, char16_t(u'A' + i % 26)) +
-                             char16_t(u'A' + i / 26 % 26) + char16_t(u'A' + i / 676);
-      a::TypeEleve x;
-      x.Ident = i;
-      x.Nom = k;
-      x.Prenom = k;
-      x.NumEleveGEP = i;
-      x.IdentSconet = i;
-      x.NumeroNational = k;
-      x.Login = core::ChaineVersLoginCrypte(k);
-      x.LoginENT = core::ChaineVersLoginCrypte(k + u"E");
-      x.LoginCAS = core::ChaineVersLoginCrypte(k + u"C");
-      if (r->Eleves->CreerArticle(x) != i) std::abort();
-    }
-    for (Cardinal c = 1; c <= kClasses; ++c) {
-      a::TypeClasse x;
-      x.Ident = c;
-      x.Nom = u"C" + core::String(1, char16_t(u'A' + c / 26)) + char16_t(u'A' + c % 26);
-      r->Classes->CreerArticle(x);
-    }
-    for (Cardinal g = 1; g <= kGroupes; ++g) {
-      a::TypeGroupe x;
-      x.Ident = g;
-      x.Nom = u"G" + core::String(1, char16_t(u'A' + g / 26)) + char16_t(u'A' + g % 26);
-      r->Groupes->CreerArticle(x);
-    }
-    auto classe = [&](Cardinal AEleve, Cardinal AClasse, TDateTime ADe, TDateTime AA) {
-      a::TypeRelationClasseEleve m;
-      m.Ident = r->RelationsClasseEleve->GetIdentValide();
-      m.NumeroClasse = AClasse;
-      m.NumeroEleve = AEleve;
-      m.DateDebut = ADe;
-      m.DateFin = AA;
-      r->RelationsClasseEleve->CreerArticle(m);
-      r->LignesClasses.push_back(m);
-    };
-    for (Cardinal i = 1; i <= kEleves; ++i) {
-      const Cardinal c = ClasseDe(i);
-      if (i % 10 == 0) {
-        classe(i, c, kDebut, kChangement - 1);
-        classe(i, c % kClasses + 1, kChangement, kFin);
-      } else {
-        classe(i, c, kDebut, kFin);
-      }
-      // Classes 2p and 2p+1 share groups 4p..4p+3; each student is in two of them.
-      const Cardinal paire = (c - 1) / 2, k = (i - 1) / kClasses;
-      for (Cardinal g : {4 * paire + 1 + k % 2, 4 * paire + 3 + (k / 2) % 2}) {
-        a::TypeRelationGroupeEleve m;
-        m.Ident = r->RelationsGroupeEleve->GetIdentValide();
-        m.NumeroGroupe = g;
-        m.NumeroEleve = i;
-        m.DateDebut = kDebut;
-        m.DateFin = kFin;
-        r->RelationsGroupeEleve->CreerArticle(m);
-        r->LignesGroupes.push_back(m);
-      }
-    }
     auto service = [&](Cardinal AClasse, Cardinal AGroupe, Cardinal AMatiere, Cardinal APere) {
       a::TypeService s;
       s.Ident = r->Services->GetIdentValide();
@@ -137,11 +63,7 @@ TEcole& Ecole() {
       service(2 * paire + 2, g, 100 + g, pere);
     }
     b::TBaseVlq vue;
-    vue.Eleves = r->Eleves.get();
-    vue.Classes = r->Classes.get();
-    vue.Groupes = r->Groupes.get();
-    vue.RelationsClasseEleve = r->RelationsClasseEleve.get();
-    vue.RelationsGroupeEleve = r->RelationsGroupeEleve.get();
+    r->Remplir(vue);
     vue.Services = r->Services.get();
     b::InstallerBaseVlq(vue);
     return r;
