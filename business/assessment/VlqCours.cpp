@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "business/assessment/VlqRequetesCourantes.h"
+#include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqService.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Grille.h"
-#include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "model/queries/Requetes_Places.h"
 
 namespace business::assessment {
@@ -20,7 +20,6 @@ namespace {
 using core::Int64;
 using model::assessment::TypeRelationCoursRessource;
 using model::assessment::TypeStatutCours;
-using model::params::TypePositionPlage;
 
 const TBaseVlq& B() { return BaseVlq(); }
 
@@ -174,30 +173,6 @@ void ClassesEtGroupes(Cardinal AEleve, TDateTime ADebut, TDateTime AFin, TCardin
   AGroupes = requetes.Eleves.ListeDesGroupesDeLEleveNumero(AEleve, ADebut, AFin, false);
 }
 
-// The time of day's place: before the first place the first, from the end
-// of the last the last; a time in an uncovered gap gives -1.
-Integer PlaceDuJourDeLHeure(TDateTime ADateHeure) {
-  const TBaseVlq& b = B();
-  if (!b.Grille || !b.LibellesHeure || b.Grille->PlacesParJour() == 0) return 0;
-  const Integer ppj = static_cast<Integer>(b.Grille->PlacesParJour());
-  // Whole minutes, as a time read back from its text.
-  const auto minutes = [](TDateTime t) { return std::lround((t - std::floor(t)) * 1440.0); };
-  const long t = minutes(ADateHeure);
-  const auto debut = [&](Integer p) { return minutes(b.LibellesHeure->GetHeure(TypePositionPlage::H_Debut, p)); };
-  const auto finDe = [&](Integer p) { return minutes(b.LibellesHeure->GetHeure(TypePositionPlage::H_Fin, p)); };
-  if (t < debut(0)) return 0;
-  if (t >= finDe(ppj - 1)) return ppj - 1;
-  for (Integer p = 0; p < ppj; ++p)
-    if (debut(p) <= t && (t < debut(p + 1) || t < finDe(p))) return p;
-  return -1;
-}
-
-Int64 PlaceAnnuelleDeDateHeure(TDateTime ADateHeure) {
-  const TBaseVlq& b = B();
-  if (!b.Places || !b.Grille) return 0;
-  return static_cast<Int64>(b.Places->DateEnPlaceAnnuelle(ADateHeure)) + PlaceDuJourDeLHeure(ADateHeure);
-}
-
 Integer SemaineDeLaDate(TDateTime ADate) {
   const TBaseVlq& b = B();
   if (!b.Annee) return 0;
@@ -246,11 +221,13 @@ struct TTestDates {
   TTestDates(TDateTime ADebut, TDateTime AFin, bool AAvec) : AvecCoursAnnule(AAvec), Requetes(B()) {
     const TBaseVlq& b = B();
     if (!b.Places) return;
+    // A date-time before the first week counts from its start.
+    const auto place = [](TDateTime ADate) { return static_cast<Cardinal>(std::max(0, PlaceAnnuelleDeDateHeure(ADate))); };
     bool trouve = false;
     Cardinal s = 0;
-    PlaceDebut = b.Places->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(std::max<Int64>(0, PlaceAnnuelleDeDateHeure(ADebut))), s, trouve);
+    PlaceDebut = b.Places->PlaceAnnuelleEnPlaceZkT(place(ADebut), s, trouve);
     SemaineDebut = static_cast<Integer>(s);
-    PlaceFin = b.Places->PlaceAnnuelleEnPlaceZkT(static_cast<Cardinal>(std::max<Int64>(0, PlaceAnnuelleDeDateHeure(AFin))), s, trouve);
+    PlaceFin = b.Places->PlaceAnnuelleEnPlaceZkT(place(AFin), s, trouve);
     SemaineFin = static_cast<Integer>(s);
   }
   bool operator()(Cardinal ANumero, const TypeCours& ACours) {
@@ -476,11 +453,11 @@ TCardinalDynArray TCours::GetListeArticleDeGroupeSurLaPeriode(Cardinal ANumeroGr
 TCardinalDynArray TCours::GetListeArticleDEleveSurLaSemaine(Cardinal ANumeroEleve, Integer ASemaine,
                                                             bool AAvecCoursAnnule) {
   const TBaseVlq& b = B();
-  if (!b.Annee || !b.Places || !b.Grille || ASemaine < 1) return {};
-  // The week's dates, kept within the school year.
-  const TDateTime premiere = std::floor(b.Annee->DateDebutPremiereSemaine()) + 7.0 * (ASemaine - 1);
-  const TDateTime debut = std::max(premiere, b.Annee->PremiereDate());
-  const TDateTime fin = std::min(premiere + 6, b.Annee->DerniereDate());
+  if (!b.Annee || !b.Places || !b.Grille || ASemaine < 1 || ASemaine > 55) return {};
+  TypeDomaine semaine;
+  semaine.Inclure(ASemaine);
+  TDateTime debut = 0, fin = 0;
+  DatesDuDomaineDansLaBaseCourante(semaine, debut, fin);
   const Integer placeDebut = b.Places->DateEnPlaceAnnuelle(debut);
   const Integer placeFin = b.Places->DateEnPlaceAnnuelle(fin) + static_cast<Integer>(b.Grille->PlacesParJour()) - 1;
   if (placeDebut < 0 || placeFin < placeDebut) return {};

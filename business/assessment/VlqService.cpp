@@ -4,9 +4,9 @@
 #include <string>
 
 #include "business/assessment/VlqCours.h"
+#include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRequetesCourantes.h"
-#include "core/Duree.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -101,13 +101,6 @@ String Nom(const TypeService& AService) {
   }
   const auto* sm = b.SousMatieres ? b.SousMatieres->Lire(AService.NumeroMatiere) : nullptr;
   return sm ? String(sm->Libelle) : String();
-}
-
-String StrDureeEnPlaces(Cardinal ANombrePlaces) {
-  const auto* grille = B().Grille;
-  if (!grille) return {};
-  return core::FormateurDureeAffichage().DureeEnChaine(
-      core::TypeDuree::DepuisReel(grille->NombrePlacesEnDuree(ANombrePlaces)));
 }
 
 bool EnseigneOuRattaches(Cardinal ANumero, Cardinal AProfesseur, int AProfondeur);
@@ -381,7 +374,7 @@ String TService::StrVolumeHoraire(Cardinal ANumero) {
   const TypeService* source = &s;
   if (s.GetEstService() && s.EstPartie()) source = Ligne(B().Services->GetNumeroPere(s));
   if (!source || source->VolumeHoraire == 0) return {};
-  return StrDureeEnPlaces(source->VolumeHoraire);
+  return StrDureeEnPlaces(static_cast<Integer>(source->VolumeHoraire));
 }
 
 void StrServiceCourant(String& AChaine) {
