@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/Requetes_Places.h"
+#include "platform/ContexteProcessus.h"
 
 namespace business::assessment {
 
@@ -324,7 +325,38 @@ std::unique_ptr<TTableauIndices> EnTableau(const TCardinalDynArray& ANumeros) {
   return t;
 }
 
+TTestDispenseCours& TestDispense() {
+  static platform::EtatProcessus<TTestDispenseCours> t("business.assessment.TestDispenseCours", nullptr);
+  return *t;
+}
+
 }  // namespace
+
+void InstallerTestDispenseCours(TTestDispenseCours ATest) { TestDispense() = ATest; }
+
+Cardinal TCours::GetDureeDesCoursDeLElevePourLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                       Cardinal APlaceAnnuelleFin) {
+  const TBaseVlq& b = B();
+  if (!b.Places) return 0;
+  TMappingCoursDomaine m;
+  GetListeArticleDomaineDELeveSurLaPeriode(ANumeroEleve, APlaceAnnuelleDebut, APlaceAnnuelleFin, false, m);
+  detail::TRequetesCourantes requetes(b);
+  const TTestDispenseCours dispense = TestDispense();
+  Cardinal total = 0;
+  for (Cardinal n : m.Cles(false, false)) {
+    const TypeCours& c = *Ligne(n);
+    const TypeDomaine semaines = m.GetValeur(n);
+    for (Integer w = 1; w <= 55; ++w) {
+      if (!semaines.Contient(w) || (dispense && dispense(ANumeroEleve, n, w))) continue;
+      const TDateTime date = b.Places->PlaceAnnuelleEnDate(b.Places->PlaceZkTEnPlaceAnnuelle(c.Place, static_cast<Cardinal>(w)));
+      const bool present =
+          c.NumeroClasse != 0 ? requetes.Eleves.LEleveNumeroEstDansLaClasseNumeroALaDate(ANumeroEleve, c.NumeroClasse, date)
+                              : requetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(ANumeroEleve, c.NumeroGroupe, date);
+      if (present) total += c.Duree;
+    }
+  }
+  return total;
+}
 
 void FusionnerMappingsCours(TMappingCoursDomaine& ADestination, const TMappingCoursDomaine& ASource) {
   for (Cardinal cours : ASource.Cles(false, false)) ADestination.Unir(cours, ASource.GetValeur(cours));

@@ -113,6 +113,13 @@ class TCours {
                                                              Cardinal APlaceAnnuelleFin, bool AAvecCoursAnnule,
                                                              TMappingCoursDomaine& AMapping);
 
+  // The places of the student's courses over the span, cancelled weeks left
+  // out: each week of a course counts its duration when the student is, on
+  // that day, in the course's class (its group for a course without class)
+  // and has no exemption from it that week.
+  static Cardinal GetDureeDesCoursDeLElevePourLaPeriode(Cardinal ANumeroEleve, Cardinal APlaceAnnuelleDebut,
+                                                        Cardinal APlaceAnnuelleFin);
+
   // A class alone (no group) / a group alone (no class).
   static bool EstEnClasse(Cardinal ANumero);
   static bool EstEnClasse(const TypeCours& AArticle) { return AArticle.NumeroClasse != 0 && AArticle.NumeroGroupe == 0; }
@@ -124,6 +131,12 @@ class TCours {
   // teachers; the room and the weeks are not compared.
   static bool EstIdentiqueALaSallePres(Cardinal ANumeroArticle1, Cardinal ANumeroArticle2);
 };
+
+// Whether the student is exempted from the course in the week: the
+// exemptions belong to the people layer, which installs this test at start-up.
+// Without one nobody is exempted. Process-wide; a reset removes it.
+using TTestDispenseCours = bool (*)(Cardinal ANumeroEleve, Cardinal ANumeroCours, Integer ASemaine);
+void InstallerTestDispenseCours(TTestDispenseCours ATest);
 
 // Merges ASource into ADestination course by course (Unir).
 void FusionnerMappingsCours(TMappingCoursDomaine& ADestination, const TMappingCoursDomaine& ASource);

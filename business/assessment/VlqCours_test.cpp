@@ -193,6 +193,36 @@ TEST_F(Courses, MappingsMergeACourseMetTwiceIntoTheUnionOfItsWeeks) {
   EXPECT_EQ(m.NombreCles(), 0);
 }
 
+TEST_F(Courses, PlacesOfAStudentsCoursesCountTheWeeksHeIsThere) {
+  // Week 2 and 3: a class course of 2 places, a group course of 1 place on
+  // Monday; one class course cancelled on week 3.
+  const TypeDomaine deux = Semaines({2, 3});
+  const Cardinal classe = Cours(classeA, 0, 1, 2, {prof}, 0, TypeStatutCours::CoursNormal, TypePeriodeCours::SemaineAB, deux);
+  Cours(0, groupe[0], 4, 1, {prof}, 0, TypeStatutCours::CoursNormal, TypePeriodeCours::SemaineAB, deux);
+  const Cardinal annule = Cours(classeA, 0, 6, 3, {prof}, 0, TypeStatutCours::CoursNormal, TypePeriodeCours::SemaineAB, deux);
+  Annuler(annule, {3});
+  const Cardinal de = PremierePlaceDuJour(7), a = DernierePlaceDuJour(20);
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[0], de, a), 2u * 2 + 2 * 1 + 3);
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[2], de, a), 2u * 2 + 3);
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(9999, de, a), 0u);
+  // Student 1 leaves G1 on day 50 and is back on day 100: of a Thursday
+  // group course on weeks 9 (day 59) and 15 (day 101) only the second counts.
+  Cours(0, groupe[0], 31, 1, {prof}, 0, TypeStatutCours::CoursNormal, TypePeriodeCours::SemaineAB, Semaines({9, 15}));
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[1], PremierePlaceDuJour(49), DernierePlaceDuJour(104)),
+            1u);
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[0], PremierePlaceDuJour(49), DernierePlaceDuJour(104)),
+            2u);
+
+  // An exemption from the class course on week 2.
+  static Cardinal dispense = 0;
+  dispense = classe;
+  InstallerTestDispenseCours([](Cardinal, Cardinal ACours, Integer ASemaine) { return ACours == dispense && ASemaine == 2; });
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[0], de, a), 2u + 2 * 1 + 3);
+  platform::ReinitialiserContexteProcessus();
+  Installer();
+  EXPECT_EQ(TCours::GetDureeDesCoursDeLElevePourLaPeriode(eleve[0], de, a), 2u * 2 + 2 * 1 + 3);
+}
+
 TEST_F(Courses, TeachersOfACourse) {
   const Cardinal a = Cours(classeA, 0, 1, 1, {t1, t2});
   const Cardinal b = Cours(classeA, 0, 2, 1, {t2, t1});
