@@ -77,8 +77,6 @@ Cardinal ServiceMatiereDe(Cardinal ANumero) {
 
 // The part service of a part sub-service: the group service's first son on
 // the sub-service's class; 0 when there is none.
-Cardinal ServicePartieDuSousService(Cardinal ANumero, const TypeService& ASousService);
-
 Cardinal ServicePartieDuSousService(Cardinal ANumero, const TypeService& ASousService) {
   for (Cardinal x : Fils(ServiceMatiereDe(ANumero)))
     if (Ligne(x)->NumeroClasse == ASousService.NumeroClasse) return x;
@@ -102,8 +100,6 @@ String Nom(const TypeService& AService) {
   const auto* sm = b.SousMatieres ? b.SousMatieres->Lire(AService.NumeroMatiere) : nullptr;
   return sm ? String(sm->Libelle) : String();
 }
-
-bool EnseigneOuRattaches(Cardinal ANumero, Cardinal AProfesseur, int AProfondeur);
 
 // The teacher teaches the row, one of its sub-services, or, for a subject
 // service without group, one of the services attached to it. Attachments
@@ -565,13 +561,9 @@ bool ParcourirServicesDuProfesseurCourant(const TRappelParcours& ARappel) {
   for (Cardinal n : b.Services->NumerosArticlesDeProfesseurNumero(professeur)) {
     ensemble.AjouterUnIndice(n);
     const TypeService& s = *Ligne(n);
-    Cardinal matiere = n;
-    if (s.GetEstService()) {
-    } else if (s.EstPartie()) {
-      matiere = ServicePartieDuSousService(n, s);
-    } else {
-      matiere = b.Services->GetNumeroPere(s);
-    }
+    const Cardinal matiere = s.GetEstService() ? n
+                             : s.EstPartie()    ? ServicePartieDuSousService(n, s)
+                                                : b.Services->GetNumeroPere(s);
     if (!EstCoEnseigne(matiere)) continue;
     for (Cardinal x : Fils(matiere)) ensemble.AjouterUnIndice(x);
     for (Cardinal x : SousServices(matiere)) ensemble.AjouterUnIndice(x);

@@ -127,6 +127,18 @@ TEST_F(Services, ServicesOfATeacherListACoTaughtServiceOnce) {
   EXPECT_TRUE(liste.empty());
 }
 
+TEST_F(Services, ServicesOfATeacherOfAGroupSubServiceBringTheGroupServicesParts) {
+  for (Cardinal n : {sMathsG1, sCalculG1}) {
+    TypeService s = base.Services->Get(n);
+    if (n == sMathsG1) s.EstEnCoEnseignement = true;
+    else s.NumeroProfesseur = t3;
+    base.Services->ModifierCS(n, s);
+  }
+  V liste;
+  TService::GetListeDesServicesDuProfesseur(t3, liste);
+  EXPECT_EQ(liste, (V{sMathsG1A, sMathsG1B, sCalculG1}));
+}
+
 TEST_F(Services, ServicesOfAStudentFollowHisClassChange) {
   EXPECT_TRUE(TService::EstUnServiceDeLEleve(sMathsA, eleve[5]));
   EXPECT_TRUE(TService::EstUnServiceDeLEleve(sMathsB, eleve[5]));
