@@ -14,6 +14,8 @@ using essai::FixtureServicesCours;
 using essai::Jour;
 using essai::kFin;
 using model::assessment::TypeAnnulationCours;
+using model::assessment::TypeEleve;
+using model::assessment::essai::CreerAvecDefauts;
 using model::assessment::TypePeriodeCours;
 using model::assessment::TypeRelationCoursSubstitut;
 using model::assessment::TypeStatutCours;
@@ -150,6 +152,17 @@ TEST_F(Courses, CoursesOfAStudentOverAWeekComeByClassThenGroup) {
   EXPECT_EQ(TCours::GetListeArticleDEleveSurLaSemaine(eleve[0], 2, false), (V{classe, deux, g1, deux}));
   EXPECT_EQ(TCours::GetListeArticleDEleveSurLaSemaine(eleve[2], 2, false), (V{classe, deux, g2}));
   EXPECT_TRUE(TCours::GetListeArticleDEleveSurLaSemaine(eleve[0], 0, false).empty());
+
+  // A student back in 6A after leaving it has its courses once.
+  const Cardinal retour = CreerAvecDefauts(*base.Eleves, [](TypeEleve& e) { e.Nom = u"Retour"; });
+  for (auto [de, a] : {std::pair(0, 9), std::pair(12, 300)})
+    CreerAvecDefauts(*base.RelationsClasseEleve, [&](model::assessment::TypeRelationClasseEleve& r) {
+      r.NumeroClasse = classeA;
+      r.NumeroEleve = retour;
+      r.DateDebut = Jour(de);
+      r.DateFin = Jour(a);
+    });
+  EXPECT_EQ(TCours::GetListeArticleDEleveSurLaSemaine(retour, 2, false), (V{classe, deux}));
 
   TMappingCoursDomaine m;
   TCours::GetListeArticleDomaineDELeveSurLaPeriode(eleve[0], PremierePlaceDuJour(7), DernierePlaceDuJour(13), false, m);
