@@ -155,12 +155,12 @@ TEST_F(Courses, CoursesOfAStudentOverAWeekComeByClassThenGroup) {
 
   // A student back in 6A after leaving it has its courses once.
   const Cardinal retour = CreerAvecDefauts(*base.Eleves, [](TypeEleve& e) { e.Nom = u"Retour"; });
-  for (auto [de, a] : {std::pair(0, 9), std::pair(12, 300)})
+  for (const auto& periode : {std::pair(0, 9), std::pair(12, 300)})
     CreerAvecDefauts(*base.RelationsClasseEleve, [&](model::assessment::TypeRelationClasseEleve& r) {
       r.NumeroClasse = classeA;
       r.NumeroEleve = retour;
-      r.DateDebut = Jour(de);
-      r.DateFin = Jour(a);
+      r.DateDebut = Jour(periode.first);
+      r.DateFin = Jour(periode.second);
     });
   EXPECT_EQ(TCours::GetListeArticleDEleveSurLaSemaine(retour, 2, false), (V{classe, deux}));
 
