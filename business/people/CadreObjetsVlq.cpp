@@ -1,0 +1,101 @@
+#include "business/people/CadreObjetsVlq.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "core/Chaines.h"
+#include "model/shared/RechercheNoms.h"
+#include "platform/ContexteProcessus.h"
+
+namespace business::people {
+
+namespace {
+
+using model::queries::TContexteBaseCourante;
+
+std::vector<Cardinal>& PileRangs() {
+  static platform::EtatProcessus<std::vector<Cardinal>> p("business.people.PileRangsBase");
+  return *p;
+}
+
+[[noreturn]] void AucuneBase(const char* AOperation, Cardinal ARang) {
+  throw std::logic_error(std::string(AOperation) + " : aucune base charg\u00E9e au rang " + std::to_string(ARang));
+}
+
+}  // namespace
+
+TBaseXiVlq& BaseXiVlqDeRang(Cardinal ARang, const char* AOperation) {
+  TBaseXiVlq* b = TContexteBaseCourante::BaseDeRang(ARang);
+  if (!b) AucuneBase(AOperation, ARang);
+  return *b;
+}
+
+TBaseXiVlq& BaseXiVlqCourante(const char* AOperation) {
+  return BaseXiVlqDeRang(TContexteBaseCourante::RangBaseCourante(), AOperation);
+}
+
+TBaseXiQdr* BaseXiQdrDeNumero(Cardinal ARang) { return TContexteBaseCourante::BaseDeRang(ARang); }
+
+business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
+  business::assessment::TBaseVlq v;
+  v.Eleves = B.XiEleve();
+  v.Classes = B.XiClasse();
+  v.Groupes = B.XiGroupe();
+  v.RelationsClasseEleve = B.XiRelationClasseEleve();
+  v.RelationsGroupeEleve = B.XiRelationGroupeEleve();
+  v.Services = B.XiService();
+  v.Cours = B.XiCours();
+  v.RelationsCoursProfesseur = B.XiRelationCoursRessource();
+  v.Devoirs = B.XiDevoir();
+  v.RelationsDevoirService = B.XiRelationDevoirService();
+  v.PeriodesNotation = B.XiPeriodeNotation();
+  v.RelationsPeriodeNotationClasse = B.XiRelationPeriodeNotationClasse();
+  v.RelationsPeriodeNotationService = B.XiRelationPeriodeNotationService();
+  v.RelationsNiveauPeriodeNotation = B.XiRelationNiveauPeriodeNotation();
+  v.Matieres = B.XiMatiere();
+  v.MetaMatieres = B.XiMetaMatiere();
+  v.Niveaux = B.XiNiveau();
+  v.Professeurs = B.XiProfesseur();
+  v.Annee = B.ParametresAnnee();
+  v.Proxies = B.ListeProxies();
+  v.Grille = B.ParametresGrille();
+  v.LibellesHeure = B.ParametresLibelleHeure();
+  v.Places = B.RequetesPlaces();
+  v.JoursFeries = B.XiJourFerie();
+  v.AnnulationsCours = B.XiAnnulationCours();
+  return v;
+}
+
+void AffecterRangBaseCourante(Cardinal ARang) {
+  TContexteBaseCourante::RangBaseCourante() = ARang;
+  const TBaseXiVlq* b = TContexteBaseCourante::BaseDeRang(ARang);
+  business::assessment::InstallerBaseVlq(b ? VueBaseVlq(*b) : business::assessment::TBaseVlq{});
+}
+
+void EmpilerRangBaseCourante() { PileRangs().push_back(TContexteBaseCourante::RangBaseCourante()); }
+
+void DepilerRangBaseCourante() {
+  auto& pile = PileRangs();
+  if (pile.empty()) return;
+  const Cardinal rang = pile.back();
+  pile.pop_back();
+  AffecterRangBaseCourante(rang);
+}
+
+void ReinitialiserPileRangsBase() { PileRangs().clear(); }
+
+TDateTime PremiereDateAnnee(const TBaseXiVlq& ABase) {
+  const auto* a = ABase.ParametresAnnee();
+  return a ? a->PremiereDate() : 0;
+}
+
+TDateTime DerniereDateAnnee(const TBaseXiVlq& ABase) {
+  const auto* a = ABase.ParametresAnnee();
+  return a ? a->DerniereDate() : 0;
+}
+
+bool LibellesEgaux(core::StringView A, core::StringView B) { return model::shared::NomsEgauxSansAccents(A, B); }
+
+TCardinalDynArray VersTableau(const TypeTableauIndices& ATableau) { return core::TableauIndicesVersTableau(ATableau); }
+
+}  // namespace business::people
