@@ -28,9 +28,13 @@ inline const TDateTime kFinT1 = D(2026, 12, 1);
 inline const TDateTime kFinT2 = D(2027, 3, 15);
 inline const TDateTime kFinS1 = D(2027, 2, 1);
 
-// Gives a product base rank ARang its year and its six built-in periods.
+// Gives a product base the default week grid, its year and its six built-in
+// periods.
 inline void PreparerBase(TBaseXiVlq& ABase) {
   using PO = TypePeriodeNotationOfficielle;
+  auto& grille = *ABase.ParametresGrille();
+  grille.Initialiser();
+  grille.InitialiserJoursOuvres(grille.JoursOuvres());
   auto& annee = *ABase.ParametresAnnee();
   annee.SetPremiereEtDerniereDate(kPremiere, kDerniere, true);
   const std::pair<PO, TDateTime> fins[] = {{PO::PremierTrimestre, kFinT1}, {PO::SecondTrimestre, kFinT2},

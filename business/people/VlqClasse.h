@@ -1,0 +1,112 @@
+#pragma once
+// Classes over the current base: lookups by name and ident, the lists by
+// level and visibility, teaching teams, grading kinds, council dates, the
+// main teachers' names, the default guidance-entry dates, the walks, the
+// in-memory list marks and the Boolean wrappers of the class service, which
+// never raise. A "named" class is one whose name is not empty. Reads with
+// the table's strict read (kinds, levels, council dates) raise the
+// missing-row exception for an absent class; the others answer 0, false or
+// empty.
+#include "business/people/VlqMatiere.h"
+#include "model/assessment/TableVlq_Classe.h"
+
+namespace business::people {
+
+using model::assessment::TypeClasse;
+using model::params::TypeGenreNotation;
+
+class TClasse {
+ public:
+  TClasse() = delete;
+  // The name is trimmed, then compared ignoring case and accents.
+  static bool Existe(const String& ANom);
+  static Cardinal GetArticleNumero(const String& ANom);
+  static Cardinal GetArticleNumero(Cardinal A_IBase, const String& ANom);
+  static Cardinal NumeroClasseDIdent(Cardinal AIdent);
+  static Cardinal NumeroArticleParDefaut() { return 0; }
+  static bool EstDeNiveau(Cardinal ANumeroClasse, TypeEnumereLibelleNiveauParDefaut ANiveau);
+  static TypeGenreNotation LaClasseEstDeGenreNotation(Cardinal ANumeroClasse);
+  static bool LaClasseEstDeGenreNotationTrimestrielle(Cardinal ANumeroClasse);
+  static bool LaClasseEstDeGenreNotationSemestrielle(Cardinal ANumeroClasse);
+  static bool LaClasseEstDeGenreNotationTrimestrielleOuSemestrielle(Cardinal ANumeroClasse);
+  // Every class but the placeholder, by number.
+  static TListeCardinal GetListeClasses();
+  static Cardinal GetNbrClasses();
+  // Every row, the placeholder included, in creation order.
+  static TListeCardinal GetListeArticlesNonHistoriques();
+  // Named classes of the level carrying that default label, creation order.
+  static TListeCardinal GetListeArticleDeNiveau(TypeEnumereLibelleNiveauParDefaut ANiveau);
+  static TListeCardinal GetListeArticleDeNiveauTroisieme();
+  static TListeCardinal GetListeArticleDeNiveauSeconde();
+  static TListeCardinal GetListeArticleDeNiveauPremiere();
+  static TListeCardinal GetListeArticleDeNiveauTerminale();
+  static TListeCardinal GetListeArticleDeNiveauCollege();
+  static TListeCardinal GetListeArticleVisibleDeLAnneeScolaireSelonNomASC();
+  static TListeCardinal GetListeArticleVisibleEtExtraitDeLAnneeScolaireSelonNomASC();
+  // Part services (class and group) only when asked.
+  static TCardinalDynArray GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroClasse, bool AAvecServicesParties);
+  static String StrNom(Cardinal ANumeroClasse);
+  static String StrNiveau(Cardinal ANumeroClasse, bool AAvecPosition);
+  static String StrGenreNotation(Cardinal ANumeroClasse);
+  // "Civility Name First-name" of the main teacher, ", " and the second's.
+  static String StrProfesseursPrincipal(Cardinal ANumeroClasse);
+  // Built-in periods only; 0 when the date is not positive.
+  static TDateTime GetDateConseilDeClasse(Cardinal ANumeroClasse, Cardinal ANumeroPeriode);
+  static String GetPremierCaractereDuNom(const TypeClasse& AClasse);
+  static Cardinal GetPremiereClasseDeFiliereNumero(Cardinal ANumeroFiliere);
+};
+
+bool ModifierClasse(Cardinal ANumeroClasse, const TypeClasse& AClasse, bool ATenterDeRestaurer);
+bool ModifierProfPrincipalClasse(Cardinal ANumeroClasse, Cardinal ANumeroProfesseur);
+bool ModifierProfPrincipal2Classe(Cardinal ANumeroClasse, Cardinal ANumeroProfesseur);
+bool ModifierProfPrincipalClasseCourante(Cardinal ANumeroProfesseur);
+bool ModifierProfPrincipal2ClasseCourante(Cardinal ANumeroProfesseur);
+bool ModifierDatePublierBrevetClasse(Cardinal ANumeroClasse, TDateTime ADate);
+bool ModifierMaquetteReleveClasse(Cardinal ANumeroClasse, Cardinal ANumeroMaquette);
+bool ModifierMaquetteReleveClasseCourante(Cardinal ANumeroMaquette);
+
+// Creation order.
+bool ParcourirClasses(const TRappelParcours& ARappel);
+// (Visible, extracted, name) order, the first row skipped, while visible.
+bool ParcourirClassesVisibles(const TRappelParcours& ARappel);
+// Name order, the first row skipped, visible rows only.
+bool ParcourirClassesVisiblesParNom(const TRappelParcours& ARappel);
+// Of the teacher table's current row, as main then second main teacher;
+// each part ends at the first class not of the level "3EME".
+bool ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant(const TRappelParcours& ARappel);
+// The group services of the current teacher's classes as main teacher.
+bool ParcourirServicesDeGroupeDesClassesDuProfesseurPrincipal(const TRappelParcours& ARappel);
+// The groups of the current class's students over the dates, ascending.
+bool ParcourirGroupesDesElevesDeLaClasseEntreLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                      TDateTime ADateFin);
+// The level shared by the classes of the current group's students; 0 when two differ.
+Cardinal NiveauCommunDesClassesDuGroupeCourant(TDateTime ADateDebut, TDateTime ADateFin);
+String StrNomClasseCourante();
+String StrClasseNumero(Cardinal ANumeroClasse);
+Cardinal NumeroNiveauDeClasse(Cardinal ANumeroClasse);
+TypeGenreNotation GenreNotationClasseNumero(Cardinal ANumeroClasse);
+bool ClasseNumeroEstDeNiveauTroisieme(Cardinal ANumeroClasse);
+bool ClasseAMaquetteReleve(Cardinal ANumeroClasse);
+// Some class of the level has a subject service of the meta-subject.
+bool NiveauAMetaMatiere(Cardinal ANumeroNiveau, Cardinal ANumeroMetaMatiere);
+// "VlqClasseSans" then the main teachers of the student's class at the date.
+String StrProfesseursPrincipauxDeLEleveALaDate(Cardinal ANumeroEleve, TDateTime ADate);
+// The default entry date of guidance position 1 to 6.
+TDateTime DateSaisieOrientationParDefaut(Cardinal ANumeroClasse, Cardinal APosition);
+// The next open, non-holiday day from the date; the day after the year
+// outside it.
+TDateTime JourOuvreSuivant(TDateTime ADate);
+
+bool MarquerClasseCouranteExtraite(bool AValeur);
+bool MarquerClasseCouranteVisible(bool AValeur);
+void MasquerClassesNommees();
+void PreparerListesClasseCourante();
+
+// The classes the result graphs work on; empty at start.
+class TContexteListeClasses {
+ public:
+  static TypeTableauIndices& ListeClassesCourante();
+  static void Reinitialiser();
+};
+
+}  // namespace business::people

@@ -1,0 +1,170 @@
+#include "business/people/VlqGroupe.h"
+
+#include <algorithm>
+
+#include "business/people/VlqPeriodeNotation.h"
+#include "model/contracts/Contrats.h"
+#include "model/contracts/EnveloppesBooleennes.h"
+
+namespace business::people {
+
+namespace {
+
+using model::assessment::TypeGroupe;
+using model::contracts::IServiceGroupe;
+
+TBaseXiVlq& B(const char* AOperation) { return BaseXiVlqCourante(AOperation); }
+
+Cardinal GroupeDe(TBaseXiVlq& ABase, const String& ANom) {
+  auto* t = ABase.XiGroupe();
+  if (!t) return 0;
+  TypeGroupe cle;
+  t->InitialiserArticle(cle);
+  cle.Nom = decltype(cle.Nom)(ANom);
+  return ChercherParLibelle(t, t->IndexParNom(), cle, 1,
+                            [&](const TypeGroupe& r) { return LibellesEgaux(r.Nom.TexteSansControle(), ANom); });
+}
+
+template <class T, class F>
+bool MarquerCourant(objectdb::TXiClientServeur<T>* ATable, F&& AChanger) {
+  if (!ATable || ATable->NumArticleCourant == 0) return false;
+  const T avant = ATable->ArticleCourant;
+  AChanger(ATable->ArticleCourant);
+  if (ATable->ModifierArticleCourant()) return true;
+  ATable->ArticleCourant = avant;
+  return false;
+}
+
+}  // namespace
+
+// The contracts carry the kind as its stored byte.
+model::contracts::TypeGenreNotation GenreContrat(TypeGenreNotation AGenre) {
+  return static_cast<model::contracts::TypeGenreNotation>(AGenre);
+}
+
+namespace {
+
+void AjouterUneFois(TCardinalDynArray& AListe, Cardinal ANumero) {
+  if (ANumero != 0 && std::find(AListe.begin(), AListe.end(), ANumero) == AListe.end()) AListe.push_back(ANumero);
+}
+
+}  // namespace
+
+TCardinalDynArray EquipePedagogique(TBaseXiVlq& ABase, const TCardinalDynArray& AServices,
+                                    const TCardinalDynArray& ACours) {
+  TCardinalDynArray equipe;
+  if (auto* services = ABase.XiService())
+    for (Cardinal s : AServices)
+      if (const auto* r = services->Lire(s)) AjouterUneFois(equipe, r->NumeroProfesseur);
+  auto* liens = ABase.XiRelationCoursRessource();
+  if (!liens) return equipe;
+  for (Cardinal c : ACours) {
+    model::assessment::TypeRelationCoursRessource cle{}, ligne{};
+    cle.NumeroCours = c;
+    ParcourirAvecCurseur(liens->IndexParCoursEtRessource(), cle, 1, ligne, [&](Cardinal) {
+      AjouterUneFois(equipe, ligne.NumeroProfesseur);
+      return false;
+    });
+  }
+  return equipe;
+}
+
+bool TGroupe::Existe(const String& ANom) { return GetArticleNumero(ANom) != 0; }
+
+Cardinal TGroupe::GetArticleNumero(const String& ANom) { return GroupeDe(B("TGroupe.GetArticleNumero"), ANom); }
+
+Cardinal TGroupe::GetArticleNumero(Cardinal A_IBase, const String& ANom) {
+  return GroupeDe(BaseXiVlqDeRang(A_IBase, "TGroupe.GetArticleNumero"), ANom);
+}
+
+Cardinal TGroupe::NumeroGroupeDIdent(Cardinal AIdent) {
+  auto* t = B("TGroupe.NumeroGroupeDIdent").XiGroupe();
+  return t ? t->IdentEnNumero(AIdent) : 0;
+}
+
+TCardinalDynArray TGroupe::GetTableauArticleExtrait() {
+  auto* t = B("TGroupe.GetTableauArticleExtrait").XiGroupe();
+  TCardinalDynArray r;
+  if (!t) return r;
+  for (Cardinal n : t->IndexParNom()->NumerosArticles()) {
+    const TypeGroupe* g = t->Lire(n);
+    if (!g->Nom.TexteSansControle().empty() && g->Visible && g->EstExtrait) r.push_back(n);
+  }
+  return r;
+}
+
+TCardinalDynArray TGroupe::GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroGroupe) {
+  TBaseXiVlq& b = B("TGroupe.GetTableauEquipePedagogiqueDeGroupe");
+  if (ANumeroGroupe == 0 || !b.XiService() || !b.XiCours()) return {};
+  model::assessment::TypeService service{};
+  service.NumeroGroupe = ANumeroGroupe;
+  model::assessment::TypeCours cours{};
+  cours.NumeroGroupe = ANumeroGroupe;
+  return EquipePedagogique(b, b.XiService()->IndexParGroupeEtClasse()->TrouverNumeros(service, 1),
+                           b.XiCours()->IndexParGroupeClasseEtPlace()->TrouverNumeros(cours, 1));
+}
+
+TypeGenreNotation TGroupe::LeGroupeEstDeGenreNotation(Cardinal ANumeroGroupe) {
+  return B("TGroupe.LeGroupeEstDeGenreNotation").XiGroupe()->Get(ANumeroGroupe).GenreNotation;
+}
+
+String TGroupe::StrNom(Cardinal ANumeroGroupe) {
+  auto* t = B("TGroupe.StrNom").XiGroupe();
+  const TypeGroupe* g = t && ANumeroGroupe ? t->Lire(ANumeroGroupe) : nullptr;
+  return g ? g->Nom.TexteSansControle() : String();
+}
+
+String TGroupe::StrGenreNotation(Cardinal ANumeroGroupe) {
+  return LibelleGenreNotation(LeGroupeEstDeGenreNotation(ANumeroGroupe));
+}
+
+bool ModifierGenreNotationGroupe(Cardinal ANumeroGroupe, TypeGenreNotation AGenre) {
+  return model::contracts::EnveloppeBooleenne<IServiceGroupe>(
+      B("ModifierGenreNotationGroupe").ListeProxies(),
+      [&](IServiceGroupe& s) { return s.ModifierGenreNotation(ANumeroGroupe, GenreContrat(AGenre)); });
+}
+
+bool ModifierGenreNotationGroupeCourant(TypeGenreNotation AGenre) {
+  auto* t = B("ModifierGenreNotationGroupeCourant").XiGroupe();
+  return t && ModifierGenreNotationGroupe(t->NumArticleCourant, AGenre);
+}
+
+bool ActualiserGenreNotationGroupe(Cardinal ANumeroGroupe) {
+  return model::contracts::EnveloppeBooleenne<IServiceGroupe>(
+      B("ActualiserGenreNotationGroupe").ListeProxies(),
+      [&](IServiceGroupe& s) { return s.ActualiserGenreNotation(ANumeroGroupe); });
+}
+
+bool ParcourirGroupes(const TRappelParcours& ARappel) { return ParcourirTable(B("ParcourirGroupes").XiGroupe(), ARappel); }
+
+String StrNomGroupeCourant() {
+  auto* t = B("StrNomGroupeCourant").XiGroupe();
+  return t ? t->ArticleCourant.Nom.TexteSansControle() : String();
+}
+
+String StrGroupeNumero(Cardinal ANumeroGroupe) { return TGroupe::StrNom(ANumeroGroupe); }
+
+bool MarquerGroupeCourantExtrait(bool AValeur) {
+  return MarquerCourant(B("MarquerGroupeCourantExtrait").XiGroupe(), [&](TypeGroupe& g) { g.EstExtrait = AValeur; });
+}
+
+bool MarquerGroupeCourantVisible(bool AValeur) {
+  return MarquerCourant(B("MarquerGroupeCourantVisible").XiGroupe(), [&](TypeGroupe& g) { g.Visible = AValeur; });
+}
+
+void MasquerGroupesNommes() {
+  auto* t = B("MasquerGroupesNommes").XiGroupe();
+  ParcourirTable(t, [&] {
+    if (!t->ArticleCourant.Nom.TexteSansControle().empty()) MarquerGroupeCourantVisible(false);
+    return false;
+  });
+}
+
+void PreparerListesGroupeCourant() {
+  auto* t = B("PreparerListesGroupeCourant").XiGroupe();
+  if (!t) return;
+  if (!t->ArticleCourant.Visible) MarquerGroupeCourantVisible(true);
+  MarquerGroupeCourantExtrait(true);
+}
+
+}  // namespace business::people
