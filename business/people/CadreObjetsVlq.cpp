@@ -63,6 +63,11 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.Places = B.RequetesPlaces();
   v.JoursFeries = B.XiJourFerie();
   v.AnnulationsCours = B.XiAnnulationCours();
+  v.SousMatieres = B.XiSousMatiere();
+  v.RelationsMetaMatiereEleve = B.XiRelationMetaMatiereEleve();
+  v.RelationsCoursSubstitut = B.XiRelationCoursSubstitut();
+  v.Personnels = B.XiPersonnel();
+  v.VisuProfesseurs = B.RequetesVisuProfesseur();
   return v;
 }
 

@@ -1,6 +1,7 @@
 #include "business/people/VlqClasse.h"
 
 #include "business/assessment/VlqJoursOuvres.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/VlqGroupe.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Chaines.h"
@@ -204,7 +205,7 @@ TCardinalDynArray TClasse::GetTableauEquipePedagogiqueDeClasse(Cardinal ANumeroC
     if (AAvecServicesParties || services->Lire(s)->NumeroGroupe == 0) numeros.push_back(s);
   model::assessment::TypeCours cleCours{};
   cleCours.NumeroClasse = ANumeroClasse;
-  return EquipePedagogique(b, numeros, b.XiCours()->IndexParClasseGroupeEtPlace()->TrouverNumeros(cleCours, 1));
+  return EquipePedagogique(numeros, b.XiCours()->IndexParClasseGroupeEtPlace()->TrouverNumeros(cleCours, 1));
 }
 
 String TClasse::StrNom(Cardinal ANumeroClasse) {
@@ -335,10 +336,12 @@ bool ParcourirServicesDeGroupeDesClassesDuProfesseurPrincipal(const TRappelParco
   auto* classes = b.XiClasse();
   if (!services || !classes) return false;
   TypeTableauIndices numeros;
-  business::assessment::ParcourirClassesDuProfesseurPrincipalCourant([&] {
-    core::AjouterIndiceTableau(numeros, classes->NumArticleCourant);
-    return false;
-  });
+  business::assessment::ParcourirClassesDuProfesseurPrincipal(
+      [&] {
+        core::AjouterIndiceTableau(numeros, classes->NumArticleCourant);
+        return false;
+      },
+      business::assessment::GetNumeroProfesseurCourant());
   for (Cardinal classe : VersTableau(numeros)) {
     model::assessment::TypeService cle{};
     cle.NumeroClasse = classe;

@@ -74,7 +74,8 @@ bool ParcourirClassesVisiblesParNom(const TRappelParcours& ARappel);
 // Of the teacher table's current row, as main then second main teacher;
 // each part ends at the first class not of the level "3EME".
 bool ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant(const TRappelParcours& ARappel);
-// The group services of the current teacher's classes as main teacher.
+// The group services of the classes of the current teacher (the teacher
+// context's) as main teacher, ascending class, the group cursor kept.
 bool ParcourirServicesDeGroupeDesClassesDuProfesseurPrincipal(const TRappelParcours& ARappel);
 // The groups of the current class's students over the dates, ascending.
 bool ParcourirGroupesDesElevesDeLaClasseEntreLesDates(const TRappelParcours& ARappel, TDateTime ADateDebut,

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "business/assessment/VlqCours.h"
+#include "business/assessment/VlqService.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
@@ -50,22 +52,15 @@ void AjouterUneFois(TCardinalDynArray& AListe, Cardinal ANumero) {
 
 }  // namespace
 
-TCardinalDynArray EquipePedagogique(TBaseXiVlq& ABase, const TCardinalDynArray& AServices,
-                                    const TCardinalDynArray& ACours) {
-  TCardinalDynArray equipe;
-  if (auto* services = ABase.XiService())
-    for (Cardinal s : AServices)
-      if (const auto* r = services->Lire(s)) AjouterUneFois(equipe, r->NumeroProfesseur);
-  auto* liens = ABase.XiRelationCoursRessource();
-  if (!liens) return equipe;
-  for (Cardinal c : ACours) {
-    model::assessment::TypeRelationCoursRessource cle{}, ligne{};
-    cle.NumeroCours = c;
-    ParcourirAvecCurseur(liens->IndexParCoursEtRessource(), cle, 1, ligne, [&](Cardinal) {
-      AjouterUneFois(equipe, ligne.NumeroProfesseur);
-      return false;
-    });
+TCardinalDynArray EquipePedagogique(const TCardinalDynArray& AServices, const TCardinalDynArray& ACours) {
+  TCardinalDynArray equipe, professeurs;
+  for (Cardinal s : AServices) {
+    business::assessment::TableauProfesseursDuServiceNumero(s, true, professeurs);
+    for (Cardinal p : professeurs) AjouterUneFois(equipe, p);
   }
+  for (Cardinal c : ACours)
+    if (const auto professeursCours = business::assessment::ProfesseursDuCoursNumero(c))
+      for (Cardinal p : professeursCours->Items()) AjouterUneFois(equipe, p);
   return equipe;
 }
 
@@ -100,7 +95,7 @@ TCardinalDynArray TGroupe::GetTableauEquipePedagogiqueDeGroupe(Cardinal ANumeroG
   service.NumeroGroupe = ANumeroGroupe;
   model::assessment::TypeCours cours{};
   cours.NumeroGroupe = ANumeroGroupe;
-  return EquipePedagogique(b, b.XiService()->IndexParGroupeEtClasse()->TrouverNumeros(service, 1),
+  return EquipePedagogique(b.XiService()->IndexParGroupeEtClasse()->TrouverNumeros(service, 1),
                            b.XiCours()->IndexParGroupeClasseEtPlace()->TrouverNumeros(cours, 1));
 }
 

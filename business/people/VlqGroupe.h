@@ -33,10 +33,9 @@ class TGroupe {
   static String StrGenreNotation(Cardinal ANumeroGroupe);
 };
 
-// The teachers of services found by key, then of the courses found by key,
-// once each in the order met: the teams of groups and classes.
-TCardinalDynArray EquipePedagogique(TBaseXiVlq& ABase, const TCardinalDynArray& AServices,
-                                    const TCardinalDynArray& ACours);
+// The teachers of the services (their own and their co-teachers), then of
+// the courses, once each in the order met: the teams of groups and classes.
+TCardinalDynArray EquipePedagogique(const TCardinalDynArray& AServices, const TCardinalDynArray& ACours);
 
 // The kind as the service contracts carry it.
 model::contracts::TypeGenreNotation GenreContrat(TypeGenreNotation AGenre);
