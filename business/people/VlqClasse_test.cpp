@@ -5,7 +5,9 @@
 #include <stdexcept>
 
 #include "business/assessment/VlqJoursOuvres.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqGroupe.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
@@ -356,6 +358,102 @@ TEST_F(Classes, TeachingTeamsAndCommonLevelsOfGroups) {
       },
       kPremiere, kDerniere));
   EXPECT_EQ(groupes, std::vector<Cardinal>{g});
+}
+
+TEST_F(Classes, ClassWalksFollowTheirOrderSkipTheFirstRowAndKeepTheCursor) {
+  const Cardinal troisieme = Niveau(u"3EME"), quatrieme = Niveau(u"4EME");
+  const Cardinal vide = Classe(u"", 0, false);
+  const Cardinal c3B = Classe(u"3B", troisieme, true);
+  const Cardinal c3A = Classe(u"3A", troisieme, true);
+  const Cardinal c4A = Classe(u"4A", quatrieme, false);
+  const Cardinal c3C = Classe(u"3C", troisieme, true, true);
+  auto* classes = Base->XiClasse();
+  const auto collecter = [&](bool (*AParcours)(const TRappelParcours&)) {
+    std::vector<Cardinal> vues;
+    classes->AccederParNumero(c4A);
+    AParcours([&] {
+      vues.push_back(classes->NumArticleCourant);
+      return false;
+    });
+    EXPECT_EQ(classes->NumArticleCourant, c4A);
+    return vues;
+  };
+  EXPECT_EQ(collecter(&ParcourirClasses), (std::vector<Cardinal>{vide, c3B, c3A, c4A, c3C}));
+  EXPECT_EQ(collecter(&ParcourirClassesVisiblesParNom), (std::vector<Cardinal>{c3A, c3B, c3C}))
+      << "the empty name is the first row";
+  EXPECT_EQ(collecter(&ParcourirClassesVisibles), (std::vector<Cardinal>{c3A, c3B})) << "3C first, 4A ends it";
+
+  const Cardinal prof = Professeur(u"PP", 0);
+  for (Cardinal c : {c3A, c4A}) {
+    TypeClasse r = classes->Get(c);
+    r.NumeroProfPrincipal = prof;
+    ASSERT_TRUE(classes->ModifierArticle(c, r));
+  }
+  TypeClasse r = classes->Get(c3B);
+  r.NumeroProfPrincipal2 = prof;
+  ASSERT_TRUE(classes->ModifierArticle(c3B, r));
+  Base->XiProfesseur()->AccederParNumero(prof);
+  EXPECT_EQ(collecter(&ParcourirClassesDeTroisiemeDuProfesseurPrincipalCourant), (std::vector<Cardinal>{c3A, c3B}));
+
+  const Cardinal g = Ligne(Base->XiGroupe(), [](TypeGroupe& x) { x.Nom = decltype(x.Nom)(u"G"); });
+  std::vector<Cardinal> services;
+  const auto service = [&](Cardinal AClasse, Cardinal AGroupe) {
+    return Ligne(Base->XiService(), [&](model::assessment::TypeService& x) {
+      x.NumeroClasse = AClasse;
+      x.NumeroGroupe = AGroupe;
+    });
+  };
+  service(c3A, 0);
+  const Cardinal partie3A = service(c3A, g);
+  const Cardinal partie4A = service(c4A, g);
+  service(c3C, g);
+  business::assessment::ChangerProfesseurCourant(prof);
+  EXPECT_FALSE(ParcourirServicesDeGroupeDesClassesDuProfesseurPrincipal([&] {
+    services.push_back(Base->XiService()->NumArticleCourant);
+    return false;
+  }));
+  EXPECT_EQ(services, (std::vector<Cardinal>{partie3A, partie4A}));
+}
+
+TEST_F(Classes, TheAssignmentsPeriodsCountWhenALinkIsInTheCalculationPeriodAndItsClassHasStudents) {
+  const Cardinal a = Classe(u"6A"), b = Classe(u"6B");
+  Eleve(a, kPremiere, kDerniere);
+  const auto service = [&](Cardinal AClasse) {
+    return Ligne(Base->XiService(), [&](model::assessment::TypeService& x) { x.NumeroClasse = AClasse; });
+  };
+  const Cardinal sA = service(a), sB = service(b);
+  const TDateTime date = kPremiere + 5;
+  const Cardinal devoir = Ligne(Base->XiDevoir(), [&](model::assessment::TypeDevoir& d) {
+    d.NumeroService = sA;
+    d.DateDevoir = date;
+  });
+  const auto lien = [&](Cardinal AService, Cardinal APeriode) {
+    Ligne(Base->XiRelationDevoirService(), [&](model::assessment::TypeRelationDevoirService& l) {
+      l.NumeroDevoir = devoir;
+      l.NumeroService = AService;
+      l.NumeroPeriodeNotationPrincipale = APeriode;
+    });
+  };
+  lien(sA, 2);
+  lien(sB, 1);
+  auto& e = business::assessment::TContextePeriodeNotation::Courant();
+  Base->XiDevoir()->AccederParNumero(devoir);
+  Base->XiService()->AccederParNumero(sB);
+  // Period 1 is only on the link of 6B, which has no student; 0 stands for
+  // the service's own class.
+  const Cardinal tous = 0;
+  struct Cas {
+    Cardinal Periode;
+    const Cardinal* Classe;
+    bool Attendu;
+  } cas[] = {{1, nullptr, true}, {1, &a, false},    {1, &b, false},      {1, &tous, false},
+             {2, &a, true},      {2, &tous, true},  {3, nullptr, false}};
+  for (const Cas& c : cas) {
+    e.PeriodeNotationCalculCourante = PeriodeCalculDePeriodeNotation(c.Periode);
+    EXPECT_EQ(ParcourirPeriodesDuDevoirCourant(c.Classe), c.Attendu)
+        << c.Periode << " " << (c.Classe ? static_cast<int>(*c.Classe) : -1);
+  }
+  EXPECT_EQ(Base->XiService()->NumArticleCourant, sB);
 }
 
 }  // namespace

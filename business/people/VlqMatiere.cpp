@@ -325,6 +325,16 @@ String LibelleNiveauDeCode(const String& ACode) {
   return ACode;
 }
 
+Cardinal NumeroAbsenceRessourceDIdent(Cardinal AIdent) {
+  auto* t = B("NumeroAbsenceRessourceDIdent").XiAbsenceRessource();
+  return t ? t->IdentEnNumero(AIdent) : 0;
+}
+
+Cardinal IdentAbsenceRessourceNumero(Cardinal ANumero) {
+  auto* t = B("IdentAbsenceRessourceNumero").XiAbsenceRessource();
+  return t ? t->NumeroEnIdent(ANumero) : 0;
+}
+
 void LibererListesSansDefaut(TypeListesSansDefaut& AListes) {
   core::LibererTableauIndices(AListes.first);
   core::LibererTableauIndices(AListes.second);

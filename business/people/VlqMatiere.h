@@ -94,6 +94,10 @@ bool ParcourirNiveaux(const TRappelParcours& ARappel);
 // "6" .. "1", "T" to their translated level names; any other code unchanged.
 String LibelleNiveauDeCode(const String& ACode);
 
+// Teachers' absences by ident (0 when none).
+Cardinal NumeroAbsenceRessourceDIdent(Cardinal AIdent);
+Cardinal IdentAbsenceRessourceNumero(Cardinal ANumero);
+
 // Subjects but the empty subject, teachers but the placeholder, ascending.
 using TypeListesSansDefaut = std::pair<TypeTableauIndices, TypeTableauIndices>;
 void ListesMatieresEtProfesseursSansDefaut(TypeListesSansDefaut& AListes);

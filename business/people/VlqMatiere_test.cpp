@@ -174,5 +174,14 @@ TEST_F(Subjects, WalksListsAndLevelsOfSubjectsAndTheirMetaSubjects) {
   EXPECT_TRUE(ParcourirMatieres([&] { return ++matieres == 2; }));
 }
 
+TEST_F(Subjects, TeacherAbsencesAreFoundByIdent) {
+  const Cardinal n = Ligne(Base->XiAbsenceRessource(), [](model::schoollife::TypeAbsenceRessource&) {});
+  const Cardinal ident = Base->XiAbsenceRessource()->Lire(n)->Ident;
+  EXPECT_EQ(NumeroAbsenceRessourceDIdent(ident), n);
+  EXPECT_EQ(IdentAbsenceRessourceNumero(n), ident);
+  EXPECT_EQ(NumeroAbsenceRessourceDIdent(ident + 1), 0u);
+  EXPECT_EQ(IdentAbsenceRessourceNumero(n + 1), 0u);
+}
+
 }  // namespace
 }  // namespace business::people
