@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "business/assessment/EssaiBaseVlq_test.h"
+#include "business/assessment/EssaiReponseService_test.h"
 #include "core/ObjetInterfacable.h"
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
@@ -14,7 +15,7 @@ namespace {
 
 using namespace model::contracts;
 
-enum class TypeReponse { Nil, Succes, Erreur, Exception };
+using essai::TypeReponse;
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
@@ -28,12 +29,7 @@ class TServiceServiceEssai : public core::TObjetInterfacable, public virtual ISe
   int Appels = 0;
   core::TRef<core::IResultat> Repondre() {
     ++Appels;
-    switch (Reponse) {
-      case TypeReponse::Nil: return {};
-      case TypeReponse::Succes: return core::CreerRef<core::TResultat>();
-      case TypeReponse::Erreur: return core::TRef<core::IResultat>(core::NouvelleErreur(u"refus"));
-      default: throw std::runtime_error("panne");
-    }
+    return essai::Repondre(Reponse);
   }
   core::TRef<core::IResultat> Creer(const TypeService& AService, const core::TCardinalDynArray&,
                                     core::Cardinal& ANumeroCree) override {
@@ -124,13 +120,8 @@ class EcrituresServices : public essai::FixtureParcours {
 };
 
 TEST_F(EcrituresServices, NilOrSuccessIsTrueAnErrorOrAnExceptionFalse) {
-  const struct {
-    TypeReponse Reponse;
-    bool Attendu;
-  } cas[] = {{TypeReponse::Nil, true}, {TypeReponse::Succes, true}, {TypeReponse::Erreur, false},
-             {TypeReponse::Exception, false}};
   base.Services->AccederParNumero(sMathsA);
-  for (const auto& c : cas) {
+  for (const auto& c : essai::kReponses) {
     SCOPED_TRACE(static_cast<int>(c.Reponse));
     service->Reponse = c.Reponse;
     EXPECT_EQ(ModifierVolumeHoraireServiceCourant(3), c.Attendu);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "business/assessment/EssaiGrilleVlq_test.h"
+#include "business/assessment/EssaiReponseService_test.h"
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "core/BoiteMessage.h"
 #include "core/ObjetInterfacable.h"
@@ -161,7 +162,7 @@ TEST(JoursOuvresSansBase, NoDayIsWorkedWithoutAGridOrAYear) {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-enum class TypeReponse { Nil, Succes, Erreur, Exception };
+using essai::TypeReponse;
 
 class TServiceJourFerieEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceJourFerie {
  public:
@@ -170,12 +171,7 @@ class TServiceJourFerieEssai : public core::TObjetInterfacable, public virtual m
   std::vector<Cardinal> Supprimes;
   core::TRef<core::IResultat> Supprimer(Cardinal ANumeroJourFerie) override {
     Supprimes.push_back(ANumeroJourFerie);
-    switch (Reponse) {
-      case TypeReponse::Nil: return {};
-      case TypeReponse::Succes: return core::CreerRef<core::TResultat>();
-      case TypeReponse::Erreur: return core::TRef<core::IResultat>(core::NouvelleErreur(u"refus"));
-      default: throw std::runtime_error("panne");
-    }
+    return essai::Repondre(Reponse);
   }
   core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeJourFerie&, Cardinal&) override { return {}; }
   core::TRef<core::IResultat> Creer(TDateTime, TDateTime, Cardinal&) override { return {}; }
@@ -196,17 +192,9 @@ class TServiceJourFerieEssai : public core::TObjetInterfacable, public virtual m
 TEST_F(JoursOuvres, DeletingAHolidayThroughTheServiceNeverRaises) {
   using model::contracts::IServiceJourFerie;
   auto service = core::CreerRef<TServiceJourFerieEssai>();
-  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(IServiceJourFerie::IID);
-  proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(service.Get())));
-  objectdb::TListeProxiesServicesInvocables liste;
-  liste.SetProxy(IServiceJourFerie::IID, proxy);
-  ModifierBaseVlq().Proxies = &liste;
-  const struct {
-    TypeReponse Reponse;
-    bool Attendu;
-  } cas[] = {{TypeReponse::Nil, true}, {TypeReponse::Succes, true}, {TypeReponse::Erreur, false},
-             {TypeReponse::Exception, false}};
-  for (const auto& c : cas) {
+  essai::TListeUnService<IServiceJourFerie> liste(static_cast<core::IInterface*>(service.Get()));
+  ModifierBaseVlq().Proxies = &liste.Liste;
+  for (const auto& c : essai::kReponses) {
     service->Reponse = c.Reponse;
     EXPECT_EQ(SupprimerJourFerie(7), c.Attendu) << static_cast<int>(c.Reponse);
   }

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "business/assessment/EssaiReponseService_test.h"
 #include "business/assessment/VlqJoursOuvres.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
@@ -243,7 +244,7 @@ TEST_F(Classes, ListMarksChangeTheRowInMemoryAndSendNothing) {
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
-enum class TypeReponse { Nil, Succes, Erreur, Exception };
+using business::assessment::essai::TypeReponse;
 
 class TServiceGroupeEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceGroupe {
  public:
@@ -252,12 +253,7 @@ class TServiceGroupeEssai : public core::TObjetInterfacable, public virtual mode
   std::vector<Cardinal> Appels;
   core::TRef<core::IResultat> Repondre(Cardinal AGroupe) {
     Appels.push_back(AGroupe);
-    switch (Reponse) {
-      case TypeReponse::Nil: return {};
-      case TypeReponse::Succes: return core::CreerRef<core::TResultat>();
-      case TypeReponse::Erreur: return core::TRef<core::IResultat>(core::NouvelleErreur(u"refus"));
-      default: throw std::runtime_error("panne");
-    }
+    return business::assessment::essai::Repondre(Reponse);
   }
   core::TRef<core::IResultat> ModifierGenreNotation(Cardinal AGroupe, model::contracts::TypeGenreNotation) override {
     return Repondre(AGroupe);
@@ -286,19 +282,11 @@ TEST_F(Classes, GroupServiceWrappersAnswerFalseOnAnErrorOrAnExceptionAndNeverRai
   using model::contracts::IServiceGroupe;
   EXPECT_FALSE(ModifierGenreNotationGroupe(3, GN::Annuelle)) << "no proxy list";
   auto service = core::CreerRef<TServiceGroupeEssai>();
-  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(IServiceGroupe::IID);
-  proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(service.Get())));
-  objectdb::TListeProxiesServicesInvocables liste;
-  liste.SetProxy(IServiceGroupe::IID, proxy);
-  objectdb::TBaseXi::SetListeProxies(*Base, &liste);
+  business::assessment::essai::TListeUnService<IServiceGroupe> liste(static_cast<core::IInterface*>(service.Get()));
+  objectdb::TBaseXi::SetListeProxies(*Base, &liste.Liste);
   const Cardinal g = Ligne(Base->XiGroupe(), [](TypeGroupe& r) { r.Nom = decltype(r.Nom)(u"G"); });
   Base->XiGroupe()->AccederParNumero(g);
-  const struct {
-    TypeReponse Reponse;
-    bool Attendu;
-  } cas[] = {{TypeReponse::Nil, true}, {TypeReponse::Succes, true}, {TypeReponse::Erreur, false},
-             {TypeReponse::Exception, false}};
-  for (const auto& c : cas) {
+  for (const auto& c : business::assessment::essai::kReponses) {
     service->Reponse = c.Reponse;
     EXPECT_EQ(ModifierGenreNotationGroupe(3, GN::Annuelle), c.Attendu) << static_cast<int>(c.Reponse);
     EXPECT_EQ(ActualiserGenreNotationGroupe(4), c.Attendu);
