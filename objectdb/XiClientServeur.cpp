@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/OptionsLibrairies.h"
+#include "objectdb/NumerosParIdent.h"
 #include "objectdb/References.h"
 
 namespace objectdb {
@@ -86,6 +87,11 @@ TXiClientServeur_* TAssocParGenreValeurEtTable::TableDuGenre(const core::TDescri
 TXiClientServeur_::TXiClientServeur_(const TypeGestionContenuArticle& gestion, TFabriqueIndexCreation fabrique)
     : TXiCourant(gestion, fabrique) {
   ChercherChampIdent();
+  if (FOffsetIdent >= 0) {
+    auto numeros = std::make_unique<TNumerosParIdent>(FOffsetIdent);
+    FNumerosParIdent = numeros.get();
+    AjouterHookPossede(std::move(numeros));
+  }
 }
 
 TXiClientServeur_::~TXiClientServeur_() {
@@ -141,6 +147,9 @@ void TXiClientServeur_::SetIdent_(void* record, Cardinal ident) const {
 
 Cardinal TXiClientServeur_::IdentEnNumero(Cardinal ident) {
   if (!FIndexParIdent_) return 0;
+  // A uniformly unique index holds every record once per ident: the map
+  // beside it answers the same as the search below, without a key record.
+  if (FNumerosParIdent && FIndexParIdent_->UniformementUnique()) return FNumerosParIdent->Numero(ident);
   void* cle = AllouerBufferTemporaire(true);
   SetIdent_(cle, ident);
   const Cardinal n = FIndexParIdent_->TrouverNumero_(cle, 0);

@@ -24,6 +24,7 @@
 namespace objectdb {
 
 class TReferencement;
+class TNumerosParIdent;
 using TReferencements = std::vector<TReferencement*>;
 class TXiClientServeur_;
 
@@ -197,6 +198,7 @@ class TXiClientServeur_ : public TXiCourant {
 
   Cardinal FCompteurIdent = 0;
   TIndexComparaison_* FIndexParIdent_ = nullptr;
+  TNumerosParIdent* FNumerosParIdent = nullptr;  // a hook the table owns
   TAssocParGenreValeurEtTable* FInfoParGenre = nullptr;
   bool FAutoriserTousReferencementsNuls = false;
   std::vector<std::unique_ptr<TReferencement>> FReferencements;

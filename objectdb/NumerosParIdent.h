@@ -1,0 +1,71 @@
+#pragma once
+// TNumerosParIdent: the record number of each ident of a table, kept beside
+// its unique ident index so that a lookup by ident (every received command,
+// every reference read by ident) is one hashed probe instead of a search of
+// the index with a scratch key record.
+//
+// It is a hook of the table: built from the records at the first lookup,
+// then followed through creations, modifications (an ident may change) and
+// deletions. Whatever it cannot follow step by step (a rollback, emptying
+// the table, a change made while another is under way) drops it, and the
+// next lookup builds it again, so it always answers what the index would.
+// A table that is never looked up by ident pays one empty call per change.
+//
+// Valid only for an ident index that holds every record with at most one
+// record per ident (uniformly unique); the table checks that. Main thread only.
+#include <cstdint>
+#include <vector>
+
+#include "objectdb/Xi.h"
+
+namespace objectdb {
+
+class TNumerosParIdent : public THookXi {
+ public:
+  // AOffsetIdent: where the Cardinal ident lies in the table's records.
+  explicit TNumerosParIdent(Integer AOffsetIdent) : FOffsetIdent(AOffsetIdent) {}
+
+  // The number of the record holding the ident, 0 when none does.
+  Cardinal Numero(Cardinal AIdent);
+  bool Construit() const { return FConstruit; }
+
+  void ApresCreation(Cardinal numero) override;
+  bool AvantModification(Cardinal numero, const void* ancien, const void* nouveau) override;
+  void ApresModification(Cardinal numero) override;
+  bool AvantSuppression(Cardinal numero, const void* record) override;
+  void ApresSuppression(Cardinal numero) override;
+  void HookVider() override { Abandonner(); }
+  void HookRollback(TBackupHook*) override { Abandonner(); }
+
+ private:
+  // Open addressing with linear probing; a slot whose number is 0 is free
+  // (record numbers start at 1).
+  struct TCase {
+    Cardinal Ident = 0;
+    Cardinal Numero = 0;
+  };
+  Cardinal IdentDe(const void* record) const;
+  // Idents come from a counter: below the table's size they keep their own
+  // slot, so neighbouring idents share cache lines; the high bits folded in
+  // spread idents that differ only there.
+  size_t Depart(Cardinal ident) const {
+    const uint64_t x = ident;
+    return static_cast<size_t>(x ^ (x >> FBits) ^ (x >> (2 * FBits))) & (FCases.size() - 1);
+  }
+  void Construire();
+  void Abandonner();
+  void Redimensionner(size_t ACases);
+  void Poser(Cardinal ident, Cardinal numero);
+  void Oter(Cardinal ident, Cardinal numero);
+
+  Integer FOffsetIdent;
+  bool FConstruit = false;
+  std::vector<TCase> FCases;
+  size_t FNombre = 0;
+  unsigned FBits = 0;  // log2 of the slot count
+  // The change under way, between its Avant and Apres calls.
+  Cardinal FNumeroEnCours = 0;
+  Cardinal FIdentEnCours = 0;
+};
+
+}  // namespace objectdb
