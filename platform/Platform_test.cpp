@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
 #include <set>
 
 #include "platform/Aleatoire.h"
@@ -29,6 +31,65 @@ TEST(Texte, RoundTripsAndReplacesInvalidSequences) {
   EXPECT_EQ(Utf8VersUtf16("\xED\xA0\x80x"), u"\uFFFDx");  // encoded surrogate
   EXPECT_EQ(Utf8VersUtf16("\xFFz"), u"\uFFFDz");
   EXPECT_EQ(Utf16VersUtf8(std::u16string(1, char16_t(0xD800))), "\xEF\xBF\xBD");
+}
+
+// The decoder one byte at a time, as the rules read: the conversion, which
+// takes ASCII eight bytes at a time and accented letters in line, must give
+// the same units on any bytes.
+std::u16string DecoderOctetParOctet(const std::string& s) {
+  std::u16string r;
+  const auto* o = reinterpret_cast<const unsigned char*>(s.data());
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char b = o[i];
+    const int suite = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (suite < 0) {
+      r += u'\uFFFD';
+      ++i;
+      continue;
+    }
+    char32_t c = suite == 0 ? b : b & (0x3F >> suite);
+    size_t j = i + 1;
+    bool valide = true;
+    for (int m = 0; m < suite; ++m, ++j) {
+      if (j >= s.size() || (o[j] & 0xC0) != 0x80) {
+        valide = false;
+        break;
+      }
+      c = (c << 6) | (o[j] & 0x3F);
+    }
+    const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
+    if (!valide || c < minimum[suite] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+      r += u'\uFFFD';
+    } else if (c >= 0x10000) {
+      r += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
+      r += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+    } else {
+      r += static_cast<char16_t>(c);
+    }
+    i = j;
+  }
+  return r;
+}
+
+TEST(Texte, BlockDecodingMatchesTheByteByByteDecoding) {
+  // Pieces that land anywhere in a block: ASCII runs, each form, broken and
+  // overlong sequences, surrogates, truncations.
+  const std::string pieces[] = {"a", "Libell", " 123456", "\xC3\xA9", "\xC2\x80", "\xDF\xBF", "\xE2\x82\xAC",
+                                "\xF0\x9F\x98\x80", "\xC3", "\xE2\x82", "\xC0\xAF", "\xC1\xBF", "\xED\xA0\x80",
+                                "\xF4\x90\x80\x80", "\xFF", "\x80", "\xF0\x80\x80\x80", "\xE0\x9F\xBF"};
+  std::mt19937 alea(8);
+  std::u16string dans = u"ancien contenu plus long que tout";
+  for (int essai = 0; essai < 20000; ++essai) {
+    std::string s;
+    for (unsigned m = alea() % 12; m > 0; --m) s += pieces[alea() % std::size(pieces)];
+    ASSERT_EQ(Utf8VersUtf16(s), DecoderOctetParOctet(s)) << essai;
+    Utf8VersUtf16Dans(s, dans);
+    ASSERT_EQ(dans, DecoderOctetParOctet(s)) << essai;
+    // Random bytes too, for what the pieces do not reach.
+    std::string b(alea() % 40, '\0');
+    for (char& c : b) c = static_cast<char>(alea() % 4 ? alea() % 0x80 : alea() % 0x100);
+    ASSERT_EQ(Utf8VersUtf16(b), DecoderOctetParOctet(b)) << essai;
+  }
 }
 
 TEST(Guid, TextAndBinaryLayout) {

@@ -1,7 +1,11 @@
 #include "platform/Texte.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace platform {
 
@@ -46,6 +50,18 @@ size_t EcrireUtf8(char* d, char32_t c) {
 }
 }  // namespace
 
+namespace {
+// Widens the eight bytes of a block to eight units at d.
+inline void Elargir8(const unsigned char* o, char16_t* d) {
+#if defined(__SSE2__)
+  const __m128i v = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(o));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_unpacklo_epi8(v, _mm_setzero_si128()));
+#else
+  for (int m = 0; m < 8; ++m) d[m] = o[m];
+#endif
+}
+}  // namespace
+
 void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
   const size_t n = s.size();
   const auto* octets = reinterpret_cast<const unsigned char*>(s.data());
@@ -55,20 +71,31 @@ void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
   char16_t* d = out.data();
   size_t i = 0, k = 0;
   while (i < n) {
-    // Runs of ASCII, most of every text, eight bytes at a time.
-    while (i + 8 <= n) {
+    // Eight bytes at a time while eight remain: the block is widened whole
+    // (k <= i, so the units fit) and the position passes its leading ASCII
+    // bytes; a byte from 0x80 up is decoded below.
+    if (i + 8 <= n) {
       uint64_t bloc;
       std::memcpy(&bloc, octets + i, 8);
-      if (bloc & 0x8080808080808080ull) break;
-      for (int m = 0; m < 8; ++m) d[k + m] = octets[i + m];
-      i += 8;
-      k += 8;
+      Elargir8(octets + i, d + k);
+      const uint64_t hauts = bloc & 0x8080808080808080ull;
+      if (!hauts) {
+        i += 8;
+        k += 8;
+        continue;
+      }
+      const size_t ascii = static_cast<size_t>(std::countr_zero(hauts)) / 8;
+      i += ascii;
+      k += ascii;
+    } else if (octets[i] < 0x80) {
+      d[k++] = octets[i++];
+      continue;
     }
-    if (i >= n) break;
     const unsigned char b = octets[i];
-    if (b < 0x80) {
-      d[k++] = b;
-      ++i;
+    // The two-byte form of accented Latin letters, in line.
+    if (b >= 0xC2 && b < 0xE0 && i + 1 < n && (octets[i + 1] & 0xC0) == 0x80) {
+      d[k++] = static_cast<char16_t>(((b & 0x1F) << 6) | (octets[i + 1] & 0x3F));
+      i += 2;
       continue;
     }
     int suite;
