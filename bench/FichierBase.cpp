@@ -48,14 +48,17 @@ class TTableBanc : public jouet::TTableJouet {
     if (n < 0 || n > F->GetStream()->Restant() / 24) throw core::EReadError();
     auto& a = Articles();
     a.resize(static_cast<size_t>(n));
+    // Taken once, as a table keeps its record plan.
+    const core::TPlanArticle& plan = Plan();
     for (auto& r : a)
-      if (!Plan().LireDepuis(*F, &r)) throw core::EReadError();
+      if (!plan.LireDepuis(*F, &r)) throw core::EReadError();
   }
   void EcrireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
     auto& a = Articles();
     F->WriteInteger(static_cast<Integer>(a.size()));
+    const core::TPlanArticle& plan = Plan();
     for (auto& r : a)
-      if (!Plan().EcrireSur(*F, &r)) throw core::EWriteError();
+      if (!plan.EcrireSur(*F, &r)) throw core::EWriteError();
   }
 };
 
