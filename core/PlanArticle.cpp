@@ -15,6 +15,26 @@ constexpr size_t kTailleMaxImage = 64;
 // A record field is never this long; a longer text takes the serializer's
 // path, which refuses it as the formatter does.
 constexpr size_t kUnitesMaxTexte = static_cast<size_t>(std::numeric_limits<Integer>::max()) / 3;
+
+// A field run of a record is a few bytes: copied in line with two
+// overlapping moves instead of a library call of unknown size per step.
+inline void CopierChamps(uint8_t* d, const uint8_t* s, size_t n) {
+  if (n >= 8 && n <= 16) {
+    uint64_t a, b;
+    std::memcpy(&a, s, 8);
+    std::memcpy(&b, s + n - 8, 8);
+    std::memcpy(d, &a, 8);
+    std::memcpy(d + n - 8, &b, 8);
+  } else if (n >= 4 && n < 8) {
+    uint32_t a, b;
+    std::memcpy(&a, s, 4);
+    std::memcpy(&b, s + n - 4, 4);
+    std::memcpy(d, &a, 4);
+    std::memcpy(d + n - 4, &b, 4);
+  } else {
+    std::memcpy(d, s, n);
+  }
+}
 }  // namespace
 
 std::unique_ptr<TPlanArticle> TPlanArticle::Creer(TSerialisateurParametre& ARecord) {
@@ -94,7 +114,7 @@ size_t TPlanArticle::EcrireDans(const void* AArticle, uint8_t* ADest) const {
     const uint8_t* champ = article + e.Offset;
     switch (e.Genre) {
       case TGenre::Octets:
-        std::memcpy(p, champ, e.Taille);
+        CopierChamps(p, champ, e.Taille);
         p += e.Taille;
         break;
       case TGenre::Ensemble: {
@@ -131,7 +151,7 @@ int64_t TPlanArticle::Lire(const uint8_t* AOctets, int64_t ATaille, void* AArtic
     switch (e.Genre) {
       case TGenre::Octets:
         if (fin - p < e.Taille) return -1;
-        std::memcpy(champ, p, e.TailleLue);
+        CopierChamps(champ, p, e.TailleLue);
         p += e.Taille;
         break;
       case TGenre::Ensemble: {

@@ -87,9 +87,31 @@ void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
       const size_t ascii = static_cast<size_t>(std::countr_zero(hauts)) / 8;
       i += ascii;
       k += ascii;
-    } else if (octets[i] < 0x80) {
-      d[k++] = octets[i++];
-      continue;
+    } else {
+      // Fewer than eight left: the text's last eight bytes, past the ones
+      // already read, usually end it in ASCII, widened at once.
+      const size_t r = n - i;
+      if (n >= 8) {
+        uint64_t fin;
+        std::memcpy(&fin, octets + n - 8, 8);
+        if (!((fin >> (8 * (8 - r))) & 0x8080808080808080ull)) {
+          char16_t u[8];
+          Elargir8(octets + n - 8, u);
+          const char16_t* reste = u + (8 - r);
+          if (r >= 4) {
+            std::memcpy(d + k, reste, 8);
+            std::memcpy(d + k + r - 4, reste + r - 4, 8);
+          } else {
+            for (size_t m = 0; m < r; ++m) d[k + m] = reste[m];
+          }
+          k += r;
+          break;
+        }
+      }
+      if (octets[i] < 0x80) {
+        d[k++] = octets[i++];
+        continue;
+      }
     }
     const unsigned char b = octets[i];
     // The two-byte form of accented Latin letters, in line.
