@@ -143,7 +143,12 @@ template <class P>
 P& TSerializable::Parametre(Integer ANumeroParametre) {
   const auto& params = Parametres();
   if (ANumeroParametre < 0 || static_cast<size_t>(ANumeroParametre) >= params.size()) throw ERangeError();
-  auto* p = dynamic_cast<P*>(params[static_cast<size_t>(ANumeroParametre)].get());
+  TCustomParametre* brut = params[static_cast<size_t>(ANumeroParametre)].get();
+  // A parameter is nearly always of the very class asked for: one type
+  // comparison, where the cast would walk the class tree on every access of
+  // every command's result.
+  if (brut && typeid(*brut) == typeid(P)) return static_cast<P&>(*brut);
+  auto* p = dynamic_cast<P*>(brut);
   if (!p) throw std::bad_cast();
   return *p;
 }

@@ -87,11 +87,14 @@ void TNumerosParIdent::ApresCreation(Cardinal numero) {
   if (const void* c = FTableHook->Contenu(numero)) Poser(IdentDe(c), numero);
 }
 
+void TNumerosParIdent::NoterEnCours(Cardinal numero, const void* record) {
+  if (!FConstruit) return;
+  FNumeroEnCours = numero;
+  FIdentEnCours = IdentDe(record);
+}
+
 bool TNumerosParIdent::AvantModification(Cardinal numero, const void* ancien, const void*) {
-  if (FConstruit) {
-    FNumeroEnCours = numero;
-    FIdentEnCours = IdentDe(ancien);
-  }
+  NoterEnCours(numero, ancien);
   return true;
 }
 
@@ -110,10 +113,7 @@ void TNumerosParIdent::ApresModification(Cardinal numero) {
 }
 
 bool TNumerosParIdent::AvantSuppression(Cardinal numero, const void* record) {
-  if (FConstruit) {
-    FNumeroEnCours = numero;
-    FIdentEnCours = IdentDe(record);
-  }
+  NoterEnCours(numero, record);
   return true;
 }
 

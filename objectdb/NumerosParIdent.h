@@ -57,6 +57,8 @@ class TNumerosParIdent : public THookXi {
   void Redimensionner(size_t ACases);
   void Poser(Cardinal ident, Cardinal numero);
   void Oter(Cardinal ident, Cardinal numero);
+  // Notes the record a change is about to touch, for its Apres call.
+  void NoterEnCours(Cardinal numero, const void* record);
 
   Integer FOffsetIdent;
   bool FConstruit = false;
