@@ -16,11 +16,10 @@
 
 namespace app {
 
-// The running program's version and names; the base files it writes carry
-// this version. The stored layouts are chosen against it (a base below 12.0
-// reads as an old one), so it moves with the program's releases only, never
-// for a layout change.
-inline constexpr core::Cardinal kNoVersion = 12, kNoSousVersion = 0, kNoRelease = 0, kNoSousRelease = 17;
+// The running program's version (core's, which the stored formats below
+// this layer write) and names.
+inline constexpr core::Cardinal kNoVersion = core::kNoVersionProgramme, kNoSousVersion = core::kNoSousVersionProgramme,
+                                kNoRelease = core::kNoReleaseProgramme, kNoSousRelease = core::kNoSousReleaseProgramme;
 inline constexpr char16_t kNomProduit[] = u"Velmare";
 inline constexpr char16_t kMarqueExecutable[] = u" .net";
 inline constexpr char16_t kNomApplication[] = u"Velmare .net Serveur HTTP";

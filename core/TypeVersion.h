@@ -33,4 +33,11 @@ struct TypeVersion {
   Cardinal Numero(Integer AIndice) const;  // 0 = NoVersion ... 3 = NoSousRelease
 };
 
+// The running program's version: the base files and streams it writes
+// carry it. The stored layouts are chosen against it (a base below 12.0
+// reads as an old one), so it moves with the program's releases only, never
+// for a layout change.
+inline constexpr Cardinal kNoVersionProgramme = 12, kNoSousVersionProgramme = 0, kNoReleaseProgramme = 0,
+                          kNoSousReleaseProgramme = 17;
+
 }  // namespace core

@@ -15,8 +15,10 @@ namespace model::schoollife {
 
 struct TypeEntreprise {
   core::Cardinal Ident = 0;
+  // Set on the rows received from the server; never stored.
+  bool EStExtrait = false;
 };
-QUORVEL_DECRIRE_RECORD(TypeEntreprise, Ident)
+QUORVEL_DECRIRE_RECORD(TypeEntreprise, Ident, EStExtrait)
 
 class TXiEntreprise : public objectdb::TXiProvisoire<TypeEntreprise> {
  public:

@@ -16,8 +16,10 @@ namespace model::schoollife {
 
 struct TypeMaitreDeStage {
   core::Cardinal Ident = 0;
+  // Set on the rows received from the server; never stored.
+  bool EstExtrait = false;
 };
-QUORVEL_DECRIRE_RECORD(TypeMaitreDeStage, Ident)
+QUORVEL_DECRIRE_RECORD(TypeMaitreDeStage, Ident, EstExtrait)
 
 class TXiMaitreDeStage : public objectdb::TXiProvisoire<TypeMaitreDeStage> {
  public:

@@ -1,0 +1,19 @@
+#pragma once
+// The document of the product layout, generated from the code that reads
+// and writes it: each product table in its order with its stored name,
+// class and record, field by field (name, type, declared width, reference
+// target). A copy is checked in beside the code (DispositionVlq.txt) and a
+// test fails when the generated text differs from it, so that a change of a
+// stored record cannot go unnoticed; the simulated database server reads the
+// same code. The digest of the document is written in each base and
+// checked on reading.
+#include "core/Types.h"
+
+namespace formats::product {
+
+// The document, lines ending with "\n".
+core::String DocumentDispositionVlq();
+// The SHA-256 of the document's UTF-8 bytes, 64 hexadecimal digits.
+const core::String& EmpreinteDispositionVlq();
+
+}  // namespace formats::product

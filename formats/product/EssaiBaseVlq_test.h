@@ -1,0 +1,118 @@
+#pragma once
+// The product base of the tests: the real in-memory product base bound to a
+// stored product base, written as this product's school base (signature
+// 2896) or its single-teacher edition's (2886); a generic fixture school
+// that gives every product table rows, with references to the rows of the
+// tables they point to; and the base written to and read from memory.
+#include <memory>
+#include <vector>
+
+#include "core/FormateurBinaire.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/NetDatabaseFormatter.h"
+#include "objectdb/References.h"
+#include "platform/Texte.h"
+
+namespace formats::product::essai {
+
+using P = objectdb::TypeProduitQuorvel;
+
+template <bool Brisquet>
+class TListeFormatsVlq : public objectdb::TListeNetFormatterClass {
+ protected:
+  void InitialiserFormatters() override {
+    FNetFormatterEcriture = Brisquet ? objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseBrisquet>()
+                                     : objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
+    FNetFormattersClassLecture = {objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>(),
+                                  objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseBrisquet>()};
+  }
+};
+
+inline TRef<objectdb::IListeNetFormatterClass> ListeFormatsVlq(bool ABrisquet) {
+  if (ABrisquet) return core::CreerRef<TListeFormatsVlq<true>>();
+  return core::CreerRef<TListeFormatsVlq<false>>();
+}
+
+struct TBaseVlqEssai {
+  std::unique_ptr<model::queries::TBaseXiVlq> Xi = model::queries::TBaseXiVlq::Creer(0);
+  std::unique_ptr<TNetBaseVlq> Net;
+
+  explicit TBaseVlqEssai(bool ABrisquet = false)
+      : Net(std::make_unique<TNetBaseVlq>(
+            +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+            ListeFormatsVlq(ABrisquet))) {
+    Net->AttacherBaseXi(Xi.get());
+  }
+  ~TBaseVlqEssai() { Net->SetBaseXi(nullptr); }
+  // The items of a base written by AProduit at AVersion.
+  void Ouvrir(P AProduit, const core::TypeVersion& AVersion) {
+    Net->SetProduitLu(AProduit);
+    Net->SetVersion(AVersion, true);
+  }
+  objectdb::TXiClientServeur_* Table(const TTableRegistreVlq& ATable) const {
+    return Xi->GetTable(ATable.ClasseTableXi());
+  }
+};
+
+// Gives a field of a row the value of the k-th row where its kind allows:
+// ordinals within their bounds, floats, strings; other kinds stay as made.
+inline void RemplirChamp(const core::TChampDescription& AChamp, void* AArticle, Cardinal k) {
+  if (!AChamp.Type) return;
+  void* p = static_cast<uint8_t*>(AArticle) + AChamp.Offset;
+  const core::TDescriptionType& t = *AChamp.Type;
+  switch (t.Genre) {
+    case core::TTypeKind::tkInteger:
+    case core::TTypeKind::tkChar:
+    case core::TTypeKind::tkWChar:
+    case core::TTypeKind::tkEnumeration:
+    case core::TTypeKind::tkInt64: {
+      const core::Int64 etendue = t.Max - t.Min + 1;
+      const core::Int64 v = etendue > 0 ? t.Min + static_cast<core::Int64>(k) % etendue : static_cast<core::Int64>(k);
+      t.EcrireOrdinal(p, t.NomsValeurs.empty() || !t.NomValeur(v).empty() ? v : t.Min);
+      break;
+    }
+    case core::TTypeKind::tkFloat:
+      if (t.Taille == 8) *static_cast<double*>(p) = 40000.0 + k;
+      break;
+    case core::TTypeKind::tkUString:
+      *static_cast<String*>(p) = AChamp.Nom + u" " + platform::U16(std::to_string(k));
+      break;
+    default:
+      break;
+  }
+}
+
+// kRangees rows in every product table, in the tables' order: each field
+// filled as RemplirChamp does, each reference to the k-th row of its table
+// when it has one, else 0. The counters follow the idents.
+inline constexpr Cardinal kRangees = 2;
+inline void RemplirEcole(model::queries::TBaseXiVlq& ABase) {
+  for (const TTableRegistreVlq& t : RegistreTablesVlq()) {
+    objectdb::TXiClientServeur_* xi = ABase.GetTable(t.ClasseTableXi());
+    const core::TDescriptionType& d = t.Enregistrement();
+    for (Cardinal k = 1; k <= kRangees; ++k) {
+      void* a = xi->AllouerBufferTemporaire();
+      xi->InitialiserArticle_(a);
+      for (const core::TChampDescription& c : d.Champs) RemplirChamp(c, a, k);
+      for (const auto& r : xi->Referencements()) {
+        objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
+        r->SetValeur(a, cible && cible->Existe(k) ? (r->FParIdent ? cible->NumeroEnIdent(k) : k) : 0);
+      }
+      xi->SetIdent_(a, xi->CompteurIdent() + 1);
+      xi->SetCompteurIdent(xi->CompteurIdent() + 1);
+      xi->CreerArticle_Untyped(a);
+      xi->LibererBufferTemporaire(a);
+    }
+  }
+}
+
+inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur() {
+  return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
+}
+inline std::vector<uint8_t> Octets(core::TBinaryFormatter& AFormateur) {
+  return static_cast<core::TMemoryStream*>(AFormateur.Stream())->Donnees();
+}
+
+}  // namespace formats::product::essai

@@ -1,0 +1,175 @@
+#include "formats/product/NetBaseVlq.h"
+
+#include <stdexcept>
+#include <typeinfo>
+
+#include "core/InterfacesApplication.h"
+#include "formats/product/DispositionVlq.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/NetDatabaseFormatter.h"
+#include "objectdb/OrdresReseau.h"
+#include "platform/GardeSortie.h"
+
+namespace formats::product {
+
+using core::TypeVersion;
+
+// ---- the layout digest item ----
+
+TNetDonneeDispositionVlq::TNetDonneeDispositionVlq(core::IInterface* ANetBase)
+    : objectdb::TCustomNetDonnee(ANetBase, kNomDonneeDispositionVlq) {}
+
+void TNetDonneeDispositionVlq::LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>&) {
+  String empreinte;
+  AFormatter->ReadString(empreinte);
+  if (empreinte != EmpreinteDispositionVlq())
+    throw objectdb::EExceptionLectureFichier(u"Base d'une autre disposition des tables du produit (" + empreinte +
+                                             u")");
+  FLue = true;
+}
+
+void TNetDonneeDispositionVlq::EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>&) {
+  AFormatter->WriteString(EmpreinteDispositionVlq());
+}
+
+// ---- versions ----
+
+TypeVersion VersionBaseVlq() {
+  return TypeVersion(core::kNoVersionProgramme, core::kNoSousVersionProgramme, core::kNoReleaseProgramme,
+                     core::kNoSousReleaseProgramme);
+}
+
+bool VersionCompatibleVlq(const TypeVersion& AVersion) { return AVersion.EgalA(VersionBaseVlq(), 3); }
+
+String MessageVersionsIncompatibles(const TypeVersion& AVersion) {
+  return u"Versions incompatibles : base " + AVersion.VersChaine(4) + u", programme " + VersionBaseVlq().VersChaine(4);
+}
+
+std::vector<String> PositionsEnAttenteVlq() {
+  return {u"SMSENVOYE", u"LETTREENVOYEE",
+          // The competence managers, attached after the tables.
+          u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE", u"SOUSITEM"};
+}
+
+// ---- the base ----
+
+TNetBaseVlq::TNetBaseVlq(objectdb::TNetControleBaseClass AControleBaseClass,
+                         TRef<objectdb::IListeNetFormatterClass> AListe, Cardinal ARangBase,
+                         objectdb::TSessionDeTravailClass ASessionDeTravailClass)
+    : TNetBaseQdr(AControleBaseClass, AListe, ARangBase, ASessionDeTravailClass) {
+  SetVersionEcriture(VersionBaseVlq());
+}
+
+TNetBaseVlq::~TNetBaseVlq() = default;
+
+void TNetBaseVlq::AttacherBaseXi(model::queries::TBaseXiVlq* ABaseXi) { SetBaseXi(ABaseXi); }
+
+void TNetBaseVlq::SetBaseXi(objectdb::TBaseXi* ABaseXi) {
+  auto* vlq = dynamic_cast<model::queries::TBaseXiVlq*>(ABaseXi);
+  if (ABaseXi && !vlq) throw std::bad_cast();
+  TNetBaseQdr::SetBaseXi(ABaseXi);
+  FBaseXiVlq = vlq;
+}
+
+bool TNetBaseVlq::EstBaseBrisquet() const {
+  const objectdb::TNetFormatterClass ecriture = ListeNetFormatterClass() ? ListeNetFormatterClass()->GetNetFormatterEcriture() : nullptr;
+  return ecriture && ecriture->EstConcerneEnLecture(objectdb::TNetFormatterBaseBrisquet::GetSignature(), String(),
+                                                    nullptr);
+}
+
+bool TNetBaseVlq::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  if (AIID == INetBaseBrisquet::IID) return EstBaseBrisquet() && Offrir<INetBaseBrisquet>(this, AIID, AObjet);
+  return TNetBaseQdr::GetInterfacePropre(AIID, AObjet);
+}
+
+String TNetBaseVlq::GetSuffixeNetXi(const String& ASuffixe) {
+  // The old multi-file bases of this product keep one file per table.
+  if (GetProduitLu() == objectdb::TypeProduitQuorvel::Tzq_VELMARE && GetVersion().InferieurA(TypeVersion(11), 3) &&
+      !EstBaseBrisquet())
+    return ASuffixe;
+  return TNetBaseQdr::GetSuffixeNetXi(ASuffixe);
+}
+
+bool TNetBaseVlq::VerifierVersionLisible(Integer ACode, const TypeVersion& AVersion, TRef<core::IErreur>& AErreur) {
+  if (ACode == 1 && !VersionCompatibleVlq(AVersion)) {
+    AErreur = core::NouvelleErreur(MessageVersionsIncompatibles(AVersion));
+    return true;
+  }
+  return TNetBaseQdr::VerifierVersionLisible(ACode, AVersion, AErreur);
+}
+
+objectdb::TNetXi* TNetBaseVlq::NetXiVlq(Integer APosition) const {
+  if (APosition < 1 || APosition > kNombreTablesVlq) return nullptr;
+  return FNetXiVlq[static_cast<size_t>(APosition - 1)];
+}
+
+void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
+  core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(this);
+  auto parametres = core::Creer<TNetDonneeParametresBaseVLQ>(moi);
+  parametres->SetVersionCreation(11, 0, 0, 0);
+  FNetDonneeParametresBaseVLQ = parametres.get();
+  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(parametres.release()));
+  auto disposition = core::Creer<TNetDonneeDispositionVlq>(moi);
+  disposition->SetVersionCreation(12, 0, 0, 0);
+  FNetDonneeDisposition = disposition.get();
+  AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(disposition.release()));
+}
+
+void TNetBaseVlq::DeclarerNetDonnees() {
+  FNetXiVlq.fill(nullptr);
+  TNetBaseQdr::DeclarerNetDonnees();
+  // The sent SMS, then the sent letters: pending (PositionsEnAttenteVlq).
+  DeclarerBlocsParametresVlq();
+  for (const TTableRegistreVlq& t : RegistreTablesVlq())
+    FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
+        AjouterNetXiMF(t.Classe(), t.ClasseTableXi(), NomStockeVlq(t), TypeVersion(12));
+  // The five competence managers: pending (PositionsEnAttenteVlq).
+}
+
+TRef<core::IErreur> TNetBaseVlq::FaireApresChargementBase() {
+  TRef<core::IErreur> r = TNetBaseQdr::FaireApresChargementBase();
+  const bool lue = FNetDonneeDisposition && FNetDonneeDisposition->Lue();
+  if (FNetDonneeDisposition) FNetDonneeDisposition->Oublier();
+  if (!lue) throw objectdb::EExceptionLectureFichier(u"Base sans disposition des tables du produit");
+  return r;
+}
+
+std::unique_ptr<objectdb::TNetBase> TNetBaseVlq::NouvelleInstance() {
+  return std::make_unique<TNetBaseVlq>(ControleBaseClass(), ListeNetFormatterClass(), GetRangBase(),
+                                       SessionDeTravailClass());
+}
+
+// ---- a received base ----
+
+TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatter,
+                                 objectdb::IProgressionBase* AProgression) {
+  TResultatBaseRecue r;
+  ABase.SetProgression(AProgression);
+  const platform::GardeSortie sansProgression([&ABase] { ABase.SetProgression(nullptr); });
+  try {
+    String nom;
+    if (AFormatter.ReadString(nom) < 0 || nom.empty()) {
+      r.Message = u"Nom de base absent";
+      return r;
+    }
+    if (!ABase.SetNomBase(nom)) {
+      r.Message = u"Nom de base refusé : " + nom;
+      return r;
+    }
+    ABase.LireBaseDepuisStream(&AFormatter);
+    if (!VersionCompatibleVlq(ABase.GetVersion())) {
+      r.Resultat = TypeResultatBaseRecue::brVersionsIncompatibles;
+      r.Message = MessageVersionsIncompatibles(ABase.GetVersion());
+      ABase.AbandonnerOuverture(false);
+      return r;
+    }
+    r.Resultat = TypeResultatBaseRecue::brReussie;
+  } catch (...) {
+    // LireBaseDepuisStream has closed the base again.
+    r.Resultat = TypeResultatBaseRecue::brEchec;
+    r.Message = core::TexteExceptionCourante();
+  }
+  return r;
+}
+
+}  // namespace formats::product

@@ -1,0 +1,138 @@
+#pragma once
+// TNetBaseVlq: the stored product base, the shared stored base extended
+// with the product's items. It is attached to the in-memory product base
+// (AttacherBaseXi; any other class of base raises std::bad_cast).
+//
+// Items, in this order:
+//   "PARAMBASE" (TNetDonneeParametresBaseVLQ, created at 11.0.0.0), then
+//   "DISPOSITIONVLQ", the digest of the product layout's document
+//   (DispositionVlq.h): a base holding another digest, or none, is refused
+//   when it is read, for its tables would be misread;
+//   the shared registration (TNetBaseQdr);
+//   the sent SMS and the sent letters (no initial-article manager; their
+//   stored layouts are pending, so nothing registers yet);
+//   the product's parameter blocks (DeclarerBlocsParametresVlq);
+//   the 130 product tables of RegistreTablesVlq() in their order, in the
+//   base file, created at 12.0.0.0;
+//   the five competence managers (pending: PositionsEnAttenteVlq).
+//
+// Versions: the base is written as the program's version (12.0.0.17). A
+// base whose version differs from it on its first three numbers is refused
+// as of incompatible versions, from a file (VerifierVersionLisible) as from
+// a received stream (LireBaseRecue): the product layout has no older form.
+//
+// Suffixes: a table registered with its own suffix keeps it in a base of
+// this product before 11.0.0 that is not a single-teacher-edition base
+// (INetBaseBrisquet, offered by a base whose writing format has signature
+// 2886); otherwise it goes to the single file.
+#include <array>
+
+#include "formats/product/NetRegistreVlq.h"
+#include "formats/shared/NetBaseQdr.h"
+#include "formats/shared/NetParametresQdr.h"
+
+namespace model::queries {
+class TBaseXiVlq;
+}
+
+namespace formats::product {
+
+struct INetBaseBrisquet : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{823756EF-A841-4645-BB20-73FEA1C9DA33}");
+};
+
+// "PARAMBASE" of the product; reads and writes nothing itself.
+class TNetDonneeParametresBaseVLQ : public formats::shared::TNetDonneeParametresBaseMarvix {
+  QUORVEL_CLASSE(TNetDonneeParametresBaseVLQ, formats::shared::TNetDonneeParametresBaseMarvix)
+
+ public:
+  using formats::shared::TNetDonneeParametresBaseMarvix::TNetDonneeParametresBaseMarvix;
+};
+
+inline constexpr char16_t kNomDonneeDispositionVlq[] = u"DISPOSITIONVLQ";
+
+// The layout digest item: one string, the digest.
+class TNetDonneeDispositionVlq : public objectdb::TCustomNetDonnee {
+  QUORVEL_CLASSE(TNetDonneeDispositionVlq, objectdb::TCustomNetDonnee)
+
+ public:
+  explicit TNetDonneeDispositionVlq(core::IInterface* ANetBase);
+  void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
+  // Raises objectdb::EExceptionLectureFichier for another digest.
+  void LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
+  void EcrireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
+  void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
+  bool Lue() const { return FLue; }
+  void Oublier() { FLue = false; }
+
+ private:
+  bool FLue = false;
+};
+
+// The version the program writes and reads: 12.0.0.17.
+core::TypeVersion VersionBaseVlq();
+// The same on the first three numbers.
+bool VersionCompatibleVlq(const core::TypeVersion& AVersion);
+// "Versions incompatibles : base %s, programme %s".
+String MessageVersionsIncompatibles(const core::TypeVersion& AVersion);
+
+// What registers nothing yet: the sent items and the competence managers.
+std::vector<String> PositionsEnAttenteVlq();
+
+class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBaseBrisquet {
+ public:
+  TNetBaseVlq(objectdb::TNetControleBaseClass AControleBaseClass, TRef<objectdb::IListeNetFormatterClass> AListe,
+              Cardinal ARangBase = 0, objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
+  ~TNetBaseVlq() override;
+
+  // Attaches the in-memory product base (nil detaches).
+  void AttacherBaseXi(model::queries::TBaseXiVlq* ABaseXi);
+  void SetBaseXi(objectdb::TBaseXi* ABaseXi) override;
+  model::queries::TBaseXiVlq* BaseXiVlq() const { return FBaseXiVlq; }
+
+  // A single-teacher-edition base: its writing format has signature 2886.
+  bool EstBaseBrisquet() const;
+  String GetSuffixeNetXi(const String& ASuffixe) override;
+  // Refuses, with the incompatible-versions error, a file of another
+  // version than the program's on three numbers.
+  bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override;
+
+  TNetDonneeParametresBaseVLQ* NetDonneeParametresBaseVLQ() const { return FNetDonneeParametresBaseVLQ; }
+  // The product table at a position (1 to 130), nil when none.
+  objectdb::TNetXi* NetXiVlq(Integer APosition) const;
+
+ protected:
+  void DeclarerNetDonneeParametresBase() override;
+  void DeclarerNetDonnees() override;
+  // The product's parameter blocks, added to "PARAMBASE" after the shared
+  // ones; none here.
+  virtual void DeclarerBlocsParametresVlq() {}
+  // After the load: a base read without the layout digest is refused.
+  TRef<core::IErreur> FaireApresChargementBase() override;
+  std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  model::queries::TBaseXiVlq* FBaseXiVlq = nullptr;
+  TNetDonneeParametresBaseVLQ* FNetDonneeParametresBaseVLQ = nullptr;
+  TNetDonneeDispositionVlq* FNetDonneeDisposition = nullptr;
+  std::array<objectdb::TNetXi*, kNombreTablesVlq> FNetXiVlq{};
+};
+
+// ---- a base received as a stream ----
+
+enum class TypeResultatBaseRecue : uint8_t { brReussie, brVersionsIncompatibles, brEchec };
+struct TResultatBaseRecue {
+  TypeResultatBaseRecue Resultat = TypeResultatBaseRecue::brEchec;
+  String Message;
+  bool Reussie() const { return Resultat == TypeResultatBaseRecue::brReussie; }
+};
+
+// Reads the base's name (non-empty, accepted by the base), then the whole
+// base (LireBaseDepuisStream, with AProgression), then checks its version.
+// Any exception fails it; a failure leaves the base closed, nothing of the
+// stream loaded.
+TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatter,
+                                 objectdb::IProgressionBase* AProgression = nullptr);
+
+}  // namespace formats::product

@@ -1,0 +1,146 @@
+#pragma once
+// The stored layout of the product tables, one rule for all of them:
+//
+// - Data item: the table's name in capitals ("ELEVE"), class "TNet" and the
+//   name ("TNetEleve"), in the base's single file, created at 12.0.0.0.
+//   Section as every single-file table: counter, count, then per row the
+//   "ArTi" marker and the record.
+// - Record: the row's fields in their declaration order, each in its
+//   type's serializer form, with no holes. It is derived from the row's
+//   type description; the fields a table keeps in memory only are left out
+//   by one QUORVEL_CHAMPS_MEMOIRE_VLQ declaration beside the table's list.
+// - References: a field the in-memory table declares as a reference holds
+//   the referenced row's ident (a by-genre reference through the genre map,
+//   the genre field being stored as it is); a reference declared by ident
+//   is copied. Zero stays zero; an unknown ident or number gives 0 and the
+//   conversion error, gathered, and the row is kept. A reference to the
+//   table's own rows read with its section is resolved once the section is
+//   read, the rows it names being then all present.
+// - The same record is the image the modification commands carry.
+// - Steps of their own only where a table asks (TEtapesTableVlq): the
+//   companies and tutors mark a created row as received; the kinds of move
+//   give a row created by a command its order locally.
+//
+// Enciphered logins and passwords are opaque byte blocks of their rows:
+// they are copied as they are and never written to a journal.
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
+#include "formats/shared/NetXiQdr.h"
+#include "objectdb/ConventionTable.h"
+
+namespace formats::product {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::TRef;
+using objectdb::TypeNetCommande;
+
+// The fields of Row kept in memory only: none unless declared.
+template <class Row>
+struct TChampsMemoireVlq {
+  static constexpr std::tuple<> Champs{};
+};
+#define QUORVEL_CHAMPS_MEMOIRE_VLQ(Row, ...)                          \
+  template <>                                                         \
+  struct formats::product::TChampsMemoireVlq<Row> {                   \
+    static constexpr auto Champs = std::make_tuple(__VA_ARGS__);      \
+  }
+
+// The stored record of Row: its description without the memory-only fields.
+template <class Row>
+const core::TDescriptionType& DescriptionStockeeVlq() {
+  static const core::TDescriptionType d = [] {
+    core::TDescriptionType r = core::DescriptionDe<Row>();
+    std::vector<Integer> exclus;
+    std::apply([&](auto... AChamps) { (exclus.push_back(objectdb::DecalageChamp(AChamps)), ...); },
+               TChampsMemoireVlq<Row>::Champs);
+    std::erase_if(r.Champs, [&](const core::TChampDescription& c) {
+      return std::find(exclus.begin(), exclus.end(), c.Offset) != exclus.end();
+    });
+    return r;
+  }();
+  return d;
+}
+
+// A table's own steps, none by default.
+template <class Row>
+struct TEtapesTableVlq {
+  // After a received row (ACommande C: a creation) is converted.
+  static void ApresLecture(Row&, TypeNetCommande) {}
+  // After a command's creation is applied to the in-memory table.
+  static void ApresCreationAppliquee(objectdb::TXiClientServeur<Row>&, Cardinal) {}
+};
+
+// What the product tables share, whatever their row.
+class TNetTableVlqBase : public formats::shared::TNetXiQdr {
+  QUORVEL_CLASSE(TNetTableVlqBase, formats::shared::TNetXiQdr)
+
+ public:
+  using formats::shared::TNetXiQdr::TNetXiQdr;
+
+ protected:
+  // The in-memory record's references from idents to numbers; its
+  // self-references while the section is read are kept for later.
+  TRef<core::IErreur> IdentsEnNumeros(void* AArticle);
+  // The stored record's references from numbers to idents.
+  TRef<core::IErreur> NumerosEnIdents(void* AImage) const;
+  TRef<core::IErreur> FaireApresChargementArticle(Cardinal ANumero) override;
+  void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
+
+ private:
+  struct TAutoReference {
+    Cardinal Numero;
+    const objectdb::TReferencement* Reference;
+    Cardinal Ident;
+  };
+  bool EnLectureDeSection() const;
+  std::vector<TAutoReference> FAutoReferences;
+  size_t FAutoReferencesAttribuees = 0;
+};
+
+// The stored table of Decl::Xi, the in-memory table; each table derives its
+// own class from it, named after the table.
+template <class Decl>
+class TNetTableVlq : public TNetTableVlqBase {
+ public:
+  using Xi = typename Decl::Xi;
+  using Row = typename Xi::TypeArticle;
+  using TNetTableVlqBase::TNetTableVlqBase;
+
+  TRef<core::ISerialisateurParametre> CreerSerialisateur(const objectdb::TypeInfosArticle&) override {
+    return core::CreerSerialisateurParametre(&DescriptionStockeeVlq<Row>());
+  }
+
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
+                                           TypeNetCommande ACommande) override {
+    Row& x = *static_cast<Row*>(AXiArticle);
+    Row& n = AConteneur->Valeur<Row>();
+    // The memory-only fields stay as the in-memory row has them.
+    auto memoire = std::apply([&](auto... AChamps) { return std::make_tuple(x.*AChamps...); },
+                              TChampsMemoireVlq<Row>::Champs);
+    if (AConteneur == FConteneurCedable)
+      x = std::move(n);
+    else
+      x = n;
+    std::apply([&](auto... AChamps) { std::apply([&](auto... AValeurs) { ((x.*AChamps = AValeurs), ...); }, memoire); },
+               TChampsMemoireVlq<Row>::Champs);
+    TRef<core::IErreur> erreur = IdentsEnNumeros(&x);
+    TEtapesTableVlq<Row>::ApresLecture(x, ACommande);
+    return erreur;
+  }
+  TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,
+                                         TypeNetCommande, Cardinal) override {
+    AConteneur->Valeur<Row>() = *static_cast<const Row*>(AXiArticle);
+    return NumerosEnIdents(AConteneur->AdresseValeur());
+  }
+  void FaireApresNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero) override {
+    TNetTableVlqBase::FaireApresNetModificationArticle(ACommande, ANumero);
+    if (ACommande == TypeNetCommande::C && ANumero != 0)
+      TEtapesTableVlq<Row>::ApresCreationAppliquee(*static_cast<objectdb::TXiClientServeur<Row>*>(FXi), ANumero);
+  }
+};
+
+}  // namespace formats::product
