@@ -7,12 +7,18 @@
 // stored record cannot go unnoticed; the simulated database server reads the
 // same code. The digest of the document is written in each base and
 // checked on reading.
+#include <vector>
+
 #include "core/Types.h"
 
 namespace formats::product {
 
-// The document, lines ending with "\n".
+struct TTableRegistreVlq;
+
+// The document, lines ending with "\n": of the product tables, or of the
+// tables given.
 core::String DocumentDispositionVlq();
+core::String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables);
 // The SHA-256 of the document's UTF-8 bytes, 64 hexadecimal digits.
 const core::String& EmpreinteDispositionVlq();
 

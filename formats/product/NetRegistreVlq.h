@@ -157,18 +157,40 @@ namespace sl = model::schoollife;
 inline constexpr Integer kNombreTablesVlq = 130;
 
 // One product table: its position (1 to 130), its name ("Eleve"), its
-// stored-format class, the class of its in-memory table and its stored
-// record.
+// stored-format class, the class of its in-memory table, its stored record
+// and its row.
 struct TTableRegistreVlq {
   Integer Position;
   const char16_t* Nom;
   formats::shared::TypeClasseNetXi (*Classe)();
   std::type_index (*ClasseTableXi)();
   const core::TDescriptionType& (*Enregistrement)();
+  const core::TDescriptionType& (*Article)();  // the in-memory row
 };
+
+// Each table's stored format is a class of its own, named "TNet" and the
+// table's name (the base records that name with the table), declared by
+// the file that instantiates it.
+#define QUORVEL_DECLARER_TABLE_VLQ(Espace, Nom)                     \
+  struct TDeclNet##Nom {                                            \
+    using Xi = Espace::TXi##Nom;                                    \
+  };                                                                \
+  class TNet##Nom final : public TNetTableVlq<TDeclNet##Nom> {      \
+    QUORVEL_CLASSE(TNet##Nom, TNetTableVlqBase)                     \
+                                                                    \
+   public:                                                          \
+    using TNetTableVlq::TNetTableVlq;                               \
+  };
+#define QUORVEL_ENTREE_TABLE_VLQ(Espace, Nom) EntreeRegistreVlq<TNet##Nom>(u"" #Nom),
 
 // The 130 tables in order.
 const std::vector<TTableRegistreVlq>& RegistreTablesVlq();
+template <class C>
+TTableRegistreVlq EntreeRegistreVlq(const char16_t* ANom) {
+  return {0, ANom, &formats::shared::ClasseNetXi<C>, +[] { return std::type_index(typeid(typename C::Xi)); },
+          &DescriptionStockeeVlq<typename C::Row>, &core::DescriptionDe<typename C::Row>};
+}
+
 // The stored name of a table: its name in capitals.
 String NomStockeVlq(const TTableRegistreVlq& ATable);
 // The tables of each part of the list, positions not yet given.
