@@ -5,6 +5,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "platform/Texte.h"
 
@@ -113,6 +114,100 @@ TEST(ProductBase, RefusesAnInMemoryBaseOfAnotherClassAndKeepsItsOwn) {
   EXPECT_EQ(e.Net->GetBaseXi(), e.Xi.get());
   e.Net->AttacherBaseXi(nullptr);
   EXPECT_EQ(e.Net->BaseXiVlq(), nullptr);
+}
+
+}  // namespace
+}  // namespace formats::product
+
+namespace formats::product {
+namespace {
+
+// The stream a server sends: the base's name, then the base written at AVersion.
+std::vector<uint8_t> FluxBase(const String& ANom, const TypeVersion& AVersion) {
+  TBaseVlqEssai source;
+  source.Net->SetVersionEcriture(AVersion);
+  source.Net->CreerBaseMemoire(true);
+  essai::RemplirEcole(*source.Xi);
+  auto f = essai::Formateur();
+  f->WriteString(ANom);
+  EXPECT_FALSE(source.Net->EcrireBase(f.get()));
+  return essai::Octets(*f);
+}
+
+TResultatBaseRecue Recevoir(TBaseVlqEssai& ABase, const std::vector<uint8_t>& AOctets) {
+  auto f = essai::Formateur();
+  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
+  m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
+  m->SetPosition(0);
+  return LireBaseRecue(*ABase.Net, *f);
+}
+
+TEST(ReceivedBase, IsReadOnlyWithANameAndTheProgramsVersionOnThreeNumbersAndLeavesNothingWhenRefused) {
+  struct Cas {
+    const char16_t* nom;
+    TypeVersion version;
+    TypeResultatBaseRecue attendu;
+  };
+  const Cas cas[] = {
+      {u"Collège Jean Moulin", TypeVersion(12, 0, 0, 17), TypeResultatBaseRecue::brReussie},
+      {u"ECOLE", TypeVersion(12, 0, 0, 3), TypeResultatBaseRecue::brReussie},
+      {u"ECOLE", TypeVersion(12, 0, 1, 0), TypeResultatBaseRecue::brVersionsIncompatibles},
+      {u"ECOLE", TypeVersion(12, 1, 0, 0), TypeResultatBaseRecue::brVersionsIncompatibles},
+      {u"", TypeVersion(12, 0, 0, 17), TypeResultatBaseRecue::brEchec},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(platform::U8(c.version.VersChaine(4)) + " " + platform::U8(c.nom));
+    TBaseVlqEssai r;
+    const TResultatBaseRecue lu = Recevoir(r, FluxBase(c.nom, c.version));
+    EXPECT_EQ(lu.Resultat, c.attendu) << platform::U8(lu.Message);
+    EXPECT_EQ(r.Net->GetEstChargee(), lu.Reussie());
+    EXPECT_EQ(r.Xi->XiEleve()->NombreArticles(), lu.Reussie() ? essai::kRangees : 0u);
+    if (lu.Reussie()) {
+      EXPECT_TRUE(r.Net->NomBase().ends_with(String(c.nom) + u".vlq")) << platform::U8(r.Net->NomBase());
+      EXPECT_TRUE(r.Net->GetVersion().EgalA(c.version));
+    }
+    if (c.attendu == TypeResultatBaseRecue::brVersionsIncompatibles) {
+      EXPECT_EQ(lu.Message, MessageVersionsIncompatibles(c.version));
+    }
+  }
+}
+
+TEST(ReceivedBase, OfAnotherLayoutDigestOrCutShortFailsAndLeavesNothing) {
+  const std::vector<uint8_t> bon = FluxBase(u"ECOLE", VersionBaseVlq());
+  const std::string empreinte = platform::U8(EmpreinteDispositionVlq());
+  const auto it = std::search(bon.begin(), bon.end(), empreinte.begin(), empreinte.end());
+  ASSERT_NE(it, bon.end());
+  std::vector<uint8_t> autre = bon;
+  autre[static_cast<size_t>(it - bon.begin())] ^= 1;
+  std::vector<uint8_t> coupe(bon.begin(), bon.begin() + static_cast<std::ptrdiff_t>(bon.size() / 2));
+  for (const std::vector<uint8_t>* octets : {&autre, &coupe}) {
+    TBaseVlqEssai r;
+    const TResultatBaseRecue lu = Recevoir(r, *octets);
+    EXPECT_EQ(lu.Resultat, TypeResultatBaseRecue::brEchec);
+    EXPECT_FALSE(lu.Message.empty());
+    EXPECT_FALSE(r.Net->GetEstChargee());
+    EXPECT_EQ(r.Xi->XiEleve()->NombreArticles(), 0u);
+    EXPECT_EQ(r.Xi->XiFamille()->NombreArticles(), 0u);
+  }
+}
+
+TEST(ProductBase, RefusesABaseFileOfAnotherVersionOnThreeNumbersWithTheIncompatibleVersionsError) {
+  struct Cas {
+    TypeVersion version;
+    bool refusee;
+  };
+  const Cas cas[] = {{TypeVersion(12, 0, 0, 17), false}, {TypeVersion(12, 0, 0, 3), false},
+                     {TypeVersion(12, 0, 1, 0), true},   {TypeVersion(11, 0, 0, 0), true},
+                     {TypeVersion(13), true}};
+  for (const Cas& c : cas) {
+    TBaseVlqEssai e;
+    TRef<core::IErreur> erreur;
+    EXPECT_EQ(e.Net->VerifierVersionLisible(1, c.version, erreur), c.refusee) << platform::U8(c.version.VersChaine(4));
+    EXPECT_EQ(static_cast<bool>(erreur), c.refusee);
+    if (erreur) {
+      EXPECT_EQ(erreur->GetMessage(), MessageVersionsIncompatibles(c.version));
+    }
+  }
 }
 
 }  // namespace
