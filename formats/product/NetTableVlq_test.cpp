@@ -177,5 +177,113 @@ TEST(ProductTables, OnlyTheDeclaredMemoryFieldsAreLeftOutOfTheStoredRecords) {
   EXPECT_EQ(complets, kNombreTablesVlq - 6);
 }
 
+
+// ---- a table that refers to its own rows, on a base of its own ----
+
+struct TypeNoeudEssai {
+  Cardinal Ident = 0;
+  Cardinal NumeroPere = 0;
+  String Nom;
+  bool Marque = false;  // memory only
+};
+QUORVEL_DECRIRE_RECORD(TypeNoeudEssai, Ident, NumeroPere, Nom, Marque)
+
+class TXiNoeudEssai : public objectdb::TXiConvention<TypeNoeudEssai> {
+ public:
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroPere", this, true);
+  }
+};
+
+}  // namespace
+}  // namespace formats::product
+
+QUORVEL_CHAMPS_MEMOIRE_VLQ(formats::product::TypeNoeudEssai, &formats::product::TypeNoeudEssai::Marque);
+
+namespace formats::product {
+namespace {
+
+struct TDeclNetNoeudEssai {
+  using Xi = TXiNoeudEssai;
+};
+class TNetNoeudEssai final : public TNetTableVlq<TDeclNetNoeudEssai> {
+  QUORVEL_CLASSE(TNetNoeudEssai, TNetTableVlqBase)
+
+ public:
+  using TNetTableVlq::TNetTableVlq;
+};
+
+class TBaseXiNoeuds : public objectdb::TBaseXi {
+ public:
+  TBaseXiNoeuds() : TBaseXi(0) { Construire(); }
+  void InstancierTables() override { Noeuds = Ajouter(std::make_unique<TXiNoeudEssai>()); }
+  TXiNoeudEssai* Noeuds = nullptr;
+};
+
+class TNetBaseNoeuds : public objectdb::TNetBaseMonoFichier {
+ public:
+  explicit TNetBaseNoeuds(TBaseXiNoeuds& ABase)
+      : objectdb::TNetBaseMonoFichier(
+            +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+            essai::ListeFormatsVlq(false)) {
+    SetVersionEcriture(VersionBaseVlq());
+    SetBaseXi(&ABase);
+  }
+  ~TNetBaseNoeuds() override { SetBaseXi(nullptr); }
+
+ protected:
+  void DeclarerNetDonnees() override {
+    formats::shared::EnregistrerNetXi(*this, formats::shared::ClasseNetXi<TNetNoeudEssai>(), typeid(TXiNoeudEssai),
+                                      u"NOEUD", GetSuffixe(), TypeVersion(12));
+  }
+};
+
+TEST(ProductTables, ReferencesToTheTablesOwnRowsResolveOnceTheSectionIsReadAndMemoryFieldsSurviveACommand) {
+  TBaseXiNoeuds a;
+  TNetBaseNoeuds na(a);
+  na.CreerBaseMemoire(true);
+  // The first row's father comes after it in the section.
+  const Cardinal idents[] = {10, 20, 30};
+  for (Cardinal i : idents) {
+    TypeNoeudEssai n;
+    n.Ident = i;
+    n.Nom = u"N" + platform::U16(std::to_string(i));
+    n.Marque = true;
+    a.Noeuds->CreerArticle(n);
+  }
+  a.Noeuds->SetCompteurIdent(30);
+  auto pere = [&](Cardinal ANumero, Cardinal APere) {
+    TypeNoeudEssai n = *a.Noeuds->Lire(ANumero);
+    n.NumeroPere = APere;
+    a.Noeuds->ModifierArticle(ANumero, n);
+  };
+  pere(1, 3);
+  pere(2, 1);
+  auto f = essai::Formateur();
+  ASSERT_FALSE(na.EcrireBase(f.get()));
+  static_cast<core::TMemoryStream*>(f->Stream())->SetPosition(0);
+
+  TBaseXiNoeuds b;
+  TNetBaseNoeuds nb(b);
+  ASSERT_FALSE(nb.LireBaseDepuisStream(f.get()));
+  ASSERT_EQ(b.Noeuds->NombreArticles(), 3u);
+  EXPECT_EQ(b.Noeuds->Lire(1)->NumeroPere, 3u);
+  EXPECT_EQ(b.Noeuds->Lire(2)->NumeroPere, 1u);
+  EXPECT_EQ(b.Noeuds->Lire(3)->NumeroPere, 0u);
+  EXPECT_FALSE(b.Noeuds->Lire(1)->Marque);  // not stored
+
+  // A received change keeps what the row holds in memory only.
+  TypeNoeudEssai n = *b.Noeuds->Lire(2);
+  n.Marque = true;
+  b.Noeuds->ModifierArticle(2, n);
+  pere(2, 3);
+  auto commande = core::Creer<objectdb::TCommandeModificationArticle>(
+      na.GetNetDonneeDuNom(u"NOEUD")->CommeNetXi(), objectdb::TypeNetCommande::M, 2);
+  ASSERT_FALSE(nb.GetNetDonneeDuNom(u"NOEUD")->TraiterCommandeModification(commande.get()));
+  EXPECT_EQ(b.Noeuds->Lire(2)->NumeroPere, 3u);
+  EXPECT_TRUE(b.Noeuds->Lire(2)->Marque);
+}
+
 }  // namespace
 }  // namespace formats::product
