@@ -14,6 +14,12 @@ using namespace formats::product;
 
 namespace {
 
+// The base that receives whole inputs, closed again after each.
+essai::TBaseVlqEssai& Recue() {
+  static essai::TBaseVlqEssai* b = new essai::TBaseVlqEssai;
+  return *b;
+}
+
 essai::TBaseVlqEssai& Base() {
   static essai::TBaseVlqEssai* b = [] {
     auto* e = new essai::TBaseVlqEssai;
@@ -48,11 +54,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
       if (!xi->Existe(dernier) || !xi->DetruireArticle(dernier)) break;
     }
   }
-  essai::TBaseVlqEssai r;
+  essai::TBaseVlqEssai& r = Recue();
   core::TMemoryStream flux(std::vector<uint8_t>(AOctets, AOctets + ATaille));
   auto f = std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
       core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &flux, false));
   const TResultatBaseRecue lu = LireBaseRecue(*r.Net, *f);
   if (!lu.Reussie() && r.Net->GetEstChargee()) __builtin_trap();
+  if (lu.Reussie()) r.Net->FermerBase();
   return 0;
 }
