@@ -5,6 +5,8 @@
 
 #include "core/InterfacesApplication.h"
 #include "formats/product/DispositionVlq.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+#include "formats/product/NetParametresVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/OrdresReseau.h"
@@ -115,6 +117,10 @@ void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
   AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(disposition.release()));
 }
 
+void TNetBaseVlq::DeclarerBlocsParametresVlq() {
+  formats::product::DeclarerBlocsParametresVlq(*this, *FNetDonneeParametresBaseVLQ);
+}
+
 void TNetBaseVlq::DeclarerNetDonnees() {
   FNetXiVlq.fill(nullptr);
   TNetBaseQdr::DeclarerNetDonnees();
@@ -123,6 +129,7 @@ void TNetBaseVlq::DeclarerNetDonnees() {
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
         AjouterNetXiMF(t.Classe(), t.ClasseTableXi(), NomStockeVlq(t), TypeVersion(12));
+  AttacherGestionnairesArticlesInitiauxVlq(*this);
   // The five competence managers: pending (PositionsEnAttenteVlq).
 }
 

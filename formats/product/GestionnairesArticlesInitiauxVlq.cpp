@@ -1,0 +1,368 @@
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+
+#include <utility>
+
+#include "formats/product/NetBaseVlq.h"
+#include "model/contracts/Contrats.h"
+
+namespace formats::product {
+
+namespace mc = model::contracts;
+using formats::shared::CreerParService;
+using core::TRef;
+
+namespace {
+
+// The row of that label, where the table can search by label.
+template <class Xi>
+Cardinal ChercherParLibelle(Xi& ATable, const String& ALibelle) {
+  if constexpr (requires { ATable.NumeroArticleDeLibelle(ALibelle); })
+    return ATable.NumeroArticleDeLibelle(ALibelle);
+  else
+    return 0;
+}
+
+template <class Xi>
+void DeclarerPreExistant(Xi& ATable, Cardinal ANumero) {
+  if constexpr (requires { ATable.AjouterPreExistants(ANumero); }) ATable.AjouterPreExistants(ANumero);
+}
+
+// Found by ALibelle, else created by ACreer unless only searching; 0 when
+// neither. ACreer is given the service and the out number.
+template <class Xi, class I, class F>
+Cardinal AssurerLibelle(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Xi& ATable, const String& ALibelle,
+                        bool AChercherSeulement, F ACreer) {
+  Cardinal n = ChercherParLibelle(ATable, ALibelle);
+  if (n == 0 && !AChercherSeulement) n = CreerParService(AGestionnaire.Service<I>(), ACreer);
+  return n;
+}
+
+// Each key's text found or created, then registered as built in.
+template <class Xi, class I, class Entree, size_t N, class F>
+void AssurerPreExistants(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
+                         const Entree (&AEntrees)[N], F ACreer) {
+  Xi* table = AGestionnaire.Table<Xi>();
+  if (!table) return;
+  for (const Entree& e : AEntrees) {
+    const String libelle = e.Texte(AGestionnaire);
+    const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
+                                             [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
+    DeclarerPreExistant(*table, n);
+  }
+}
+
+// A key of the translation dictionary, with the genre the row is made with.
+struct TCleGenre {
+  const char16_t* Cle;
+  uint8_t Genre = 0;
+  bool Traduire = true;  // else Cle is the text itself
+  String Texte(const TGestionnaireArticlesInitiauxMarvix& G) const { return Traduire ? G.Texte(Cle) : String(Cle); }
+};
+
+template <class E>
+E Genre(const TCleGenre& AEntree) {
+  return static_cast<E>(AEntree.Genre);
+}
+
+// Rows created when the table held none before the step; each skipped when
+// its label is already there.
+template <class Xi, class I, class F>
+void CreerExemples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Integer ANombreArticlesInitiaux,
+                   std::initializer_list<String> ALibelles, F ACreer) {
+  if (ANombreArticlesInitiaux != 0) return;
+  Xi* table = AGestionnaire.Table<Xi>();
+  if (!table) return;
+  for (const String& l : ALibelles)
+    AssurerLibelle<Xi, I>(AGestionnaire, *table, l, false, [&](I& s, Cardinal& c) { return ACreer(s, l, c); });
+}
+
+}  // namespace
+
+// ---- marking periods ----
+
+void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<model::assessment::TXiPeriodeNotation>();
+  if (!table) return;
+  for (const auto& p : model::assessment::kPeriodesStd) {
+    const String libelle = Texte(p.CleLibelle);
+    const Cardinal n = AssurerLibelle<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
+        *this, *table, libelle, AChercherSeulement, [&](mc::IServicePeriodeNotation& s, Cardinal& c) {
+          return s.Creer(libelle, static_cast<mc::TypeGenreNotation>(p.Infos.GenreNotation),
+                         static_cast<mc::TypeNotationTrimestrielle>(p.Infos.NotationTrimestrielle),
+                         static_cast<mc::TypeNotationSemestrielle>(p.Infos.NotationSemestrielle), false, c);
+        });
+    table->AjouterPreExistants(n);
+    table->AjouterOfficielles(n);
+    table->DeclarerPeriodeStd(n, p.Genre);
+  }
+}
+
+void TGestionnaireArticlesInitiauxPeriodeNotation::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  const auto& c = model::assessment::kClesPeriodesExemples;
+  CreerExemples<model::assessment::TXiPeriodeNotation, mc::IServicePeriodeNotation>(
+      *this, ANombreArticlesInitiaux, {Texte(c[0]), Texte(c[1]), Texte(c[2])},
+      [](mc::IServicePeriodeNotation& s, const String& l, Cardinal& n) {
+        return s.Creer(l, mc::TypeGenreNotation{}, mc::TypeNotationTrimestrielle{}, mc::TypeNotationSemestrielle{},
+                       true, n);
+      });
+}
+
+// ---- report cards and templates, mentions ----
+
+void TGestionnaireArticlesInitiauxBulletin::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<model::assessment::TXiBulletin>();
+  if (!table) return;
+  const String nom = Texte(u"VlqBulletinStandard");
+  Cardinal n = table->NumeroArticleDeNom(nom);
+  if (n == 0 && !AChercherSeulement)
+    n = CreerParService(Service<mc::IServiceBulletin>(),
+                        [&](mc::IServiceBulletin& s, Cardinal& c) { return s.Creer(nom, c); });
+  table->AjouterPreExistants(n);
+  table->SetNumeroStandard(n);
+}
+
+void TGestionnaireArticlesInitiauxMaquetteReleve::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<model::assessment::TXiMaquetteReleve>();
+  if (!table) return;
+  const String libelle = Texte(u"VlqMaquetteReleveStandard");
+  // The index holds 16 characters.
+  Cardinal n = table->NumeroArticleDeLibelle(core::TypeChaineCourte16(libelle));
+  if (n == 0 && !AChercherSeulement)
+    n = CreerParService(Service<mc::IServiceMaquetteReleve>(),
+                        [&](mc::IServiceMaquetteReleve& s, Cardinal& c) { return s.Creer(libelle, c); });
+  table->SetNumeroStandard(n);
+}
+
+void TGestionnaireArticlesInitiauxMention::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  CreerExemples<model::assessment::TXiMention, mc::IServiceMention>(
+      *this, ANombreArticlesInitiaux,
+      {Texte(u"VlqMentionFelicitations"), Texte(u"VlqMentionEncouragements"), Texte(u"VlqAvertissementDeTravail"),
+       Texte(u"VlqAvertissementDeConduite")},
+      [](mc::IServiceMention& s, const String& l, Cardinal& n) { return s.Creer(l, n); });
+}
+
+// ---- the empty class and group ----
+
+namespace {
+template <class Xi, class I>
+void AssurerArticleVide(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement) {
+  Xi* table = AGestionnaire.Table<Xi>();
+  if (!table) return;
+  Cardinal n = table->NumeroArticleDeNom({});
+  if (n == 0 && !AChercherSeulement)
+    n = CreerParService(AGestionnaire.Service<I>(), [](I& s, Cardinal& c) { return s.Creer(String(), c); });
+  table->SetNumeroArticleVide(n);
+}
+}  // namespace
+
+void TGestionnaireArticlesInitiauxClasse::GererArticleVide(bool AChercherSeulement) {
+  AssurerArticleVide<model::assessment::TXiClasse, mc::IServiceClasse>(*this, AChercherSeulement);
+}
+
+void TGestionnaireArticlesInitiauxGroupe::GererArticleVide(bool AChercherSeulement) {
+  AssurerArticleVide<model::assessment::TXiGroupe, mc::IServiceGroupe>(*this, AChercherSeulement);
+}
+
+// ---- streams ----
+
+void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool AChercherSeulement) {
+  using G = model::assessment::TypeGenreFiliere;
+  static const std::pair<G, const char16_t*> kFilieres[] = {
+      {G::College, u"6ème"},
+      {G::College, u"5ème"},
+      {G::College, u"4ème (y.c. technologiques)"},
+      {G::College, u"3ème (y.c. technologiques et projet professionnel)"},
+      {G::College, u"Autres niveaux de collège (CLIPA, CPA, UPI, CLR, alternance)"},
+      {G::College, u"Total des SEGPA"},
+      {G::Lycee, u"Seconde de détermination"},
+      {G::Lycee, u"Autres secondes (techno spécifique, BT et spéciale)"},
+      {G::Lycee, u"1ère S"},
+      {G::Lycee, u"1ère L"},
+      {G::Lycee, u"1ère ES"},
+      {G::Lycee, u"1ère STI"},
+      {G::Lycee, u"1ère STL"},
+      {G::Lycee, u"1ère SMS"},
+      {G::Lycee, u"1ère STT"},
+      {G::Lycee, u"Autres 1ère technologiques"},
+      {G::Lycee, u"1ère d'adaptation"},
+      {G::Lycee, u"Terminale S"},
+      {G::Lycee, u"Terminale L"},
+      {G::Lycee, u"Terminale ES"},
+      {G::Lycee, u"Terminale STI"},
+      {G::Lycee, u"Terminale STL"},
+      {G::Lycee, u"Terminale SMS"},
+      {G::Lycee, u"Terminale STT"},
+      {G::Lycee, u"Autres terminales technologiques"},
+      {G::Professionnel, u"1ère année de CAP (en 2 ans) production"},
+      {G::Professionnel, u"1ère année de CAP (en 2 ans) services"},
+      {G::Professionnel, u"2ème année de CAP (en 2 ans) production"},
+      {G::Professionnel, u"2ème année de CAP (en 2 ans) services"},
+      {G::Professionnel, u"2nde professionnelle (BEP en 2 ans) production"},
+      {G::Professionnel, u"2nde professionnelle (BEP en 2 ans) services"},
+      {G::Professionnel, u"Terminale professionnelle (BEP en 2 ans) production"},
+      {G::Professionnel, u"Terminale professionnelle (BEP en 2 ans) services"},
+      {G::Professionnel, u"1ère professionnelle (BAC PRO en 2 ans) production"},
+      {G::Professionnel, u"1ère professionnelle (BAC PRO en 2 ans) services"},
+      {G::Professionnel, u"Terminale professionnelle (BAC PRO en 2 ans) production"},
+      {G::Professionnel, u"Terminale professionnelle (BAC PRO en 2 ans) services"},
+      {G::Professionnel, u"4ème technologique"},
+      {G::Professionnel, u"3ème technologique et à voie professionnelle"},
+      {G::Professionnel, u"Autres niveaux de second cycle professionnel"},
+  };
+  auto* table = Table<model::assessment::TXiFiliere>();
+  if (!table) return;
+  const auto service = Service<mc::IServiceFiliere>();
+  for (const auto& [genre, libelle] : kFilieres) {
+    Cardinal n = table->NumeroArticleDeGenreEtLibelleCourt(genre, libelle);
+    if (n == 0 && !AChercherSeulement)
+      n = CreerParService(service, [&](mc::IServiceFiliere& s, Cardinal& c) {
+        return s.Creer(static_cast<mc::TypeGenreFiliere>(genre), libelle, libelle, c);
+      });
+    table->AjouterPreExistants(n);
+  }
+}
+
+// ---- kinds found by label ----
+
+void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqPunitionExclusionCours", 0},
+                                    {u"VlqPunitionRetenue", 1},
+                                    {u"VlqPunitionTIG", 2},
+                                    {u"VlqPunitionDevoir", 3}};
+  AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
+      *this, AChercherSeulement, kCles,
+      [](mc::IServiceNaturePunition& s, const String& l, const TCleGenre& e, Cardinal& n) {
+        return s.Creer(l, Genre<mc::TypeGenrePunition>(e), n);
+      });
+}
+
+void TGestionnaireArticlesInitiauxNatureSanction::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqNatureSanctionAvertissement", 0},
+                                    {u"VlqNatureSanctionBlame", 1},
+                                    {u"VlqEvenementExcTemp", 2},
+                                    {u"VlqEvenementExcDef", 3},
+                                    {u"Exclusion Internat", 5, false},
+                                    {u"Exclusion DP", 6, false}};
+  AssurerPreExistants<model::schoollife::TXiNatureSanction, mc::IServiceNatureSanction>(
+      *this, AChercherSeulement, kCles,
+      [](mc::IServiceNatureSanction& s, const String& l, const TCleGenre& e, Cardinal& n) {
+        return s.Creer(l, Genre<mc::TypeGenreSanction>(e), n);
+      });
+}
+
+namespace {
+// Kinds made from their label alone.
+template <class Xi, class I, size_t N>
+void AssurerLibellesSimples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
+                            const TCleGenre (&ACles)[N]) {
+  AssurerPreExistants<Xi, I>(AGestionnaire, AChercherSeulement, ACles,
+                             [](I& s, const String& l, const TCleGenre&, Cardinal& n) { return s.Creer(l, n); });
+}
+}  // namespace
+
+void TGestionnaireArticlesInitiauxSymptomeMedical::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqSymptomeMedicalBrulure"},      {u"VlqSymptomeMedicalCoupure"},
+                                    {u"VlqSymptomeMedicalFievre"},       {u"VlqSymptomeMedicalFoulure"},
+                                    {u"VlqSymptomeMedicalMauxDeTete"},   {u"VlqSymptomeMedicalMauxDeVentre"},
+                                    {u"VlqSymptomeMedicalMembreCasse"}};
+  AssurerLibellesSimples<model::schoollife::TXiSymptomeMedical, mc::IServiceSymptomeMedical>(
+      *this, AChercherSeulement, kCles);
+}
+
+void TGestionnaireArticlesInitiauxTypeDeStage::GererArticlesPreExistants(bool AChercherSeulement) {
+  // The third is the table's in-company kind once the table keeps one.
+  static const TCleGenre kCles[] = {
+      {u"VlqTypeDeStageDomaineProfessionnel"}, {u"VlqTypeDeStageOuvrier"}, {u"VlqTypeDeStageEnEntreprise"}};
+  AssurerLibellesSimples<model::schoollife::TXiTypeDeStage, mc::IServiceTypeDeStage>(*this, AChercherSeulement,
+                                                                                     kCles);
+}
+
+void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqCategorieCahierDeTexteCours"},  {u"VlqCategorieCahierDeTexteCorrection"},
+                                    {u"VlqCategorieCahierDeTexteDevoir"}, {u"VlqCategorieCahierDeTexteInterro"},
+                                    {u"VlqCategorieCahierDeTexteTD"},     {u"VlqCategorieCahierDeTexteTP"}};
+  AssurerLibellesSimples<model::schoollife::TXiCategorieCahierDeTexte, mc::IServiceCategorieCahierDeTexte>(
+      *this, AChercherSeulement, kCles);
+}
+
+void TGestionnaireArticlesInitiauxModeleTravailAFaire::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqModeleTravailAFaireLeconDuJour", 1},
+                                    {u"VlqModeleTravailAFaireRevisionGeneralePourControle", 1},
+                                    {u"VlqModeleTravailAFaireChapitre", 1},
+                                    {u"VlqModeleTravailAFaireExercices", 2},
+                                    {u"VlqModeleTravailAFaireRedaction", 2}};
+  AssurerPreExistants<model::schoollife::TXiModeleTravailAFaire, mc::IServiceModeleTravailAFaire>(
+      *this, AChercherSeulement, kCles,
+      [](mc::IServiceModeleTravailAFaire& s, const String& l, const TCleGenre& e, Cardinal& n) {
+        return s.Creer(0, l, Genre<mc::TypeGenreTravailAFaire>(e), n);
+      });
+}
+
+void TGestionnaireArticlesInitiauxNature::GererArticlesPreExistants(bool AChercherSeulement) {
+  static const TCleGenre kCles[] = {{u"VlqNatureApprentissage"},
+                                    {u"VlqNaturePassage"},
+                                    {u"VlqNatureRedoublement"},
+                                    {u"VlqNatureReorientation"},
+                                    {u"VlqNatureVieActive"}};
+  AssurerLibellesSimples<model::schoollife::TXiNature, mc::IServiceNature>(*this, AChercherSeulement, kCles);
+}
+
+// ---- example sequences ----
+
+void TGestionnaireArticlesInitiauxSequenceAbsence::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  if (ANombreArticlesInitiaux != 0 || !Table<model::schoollife::TXiSequenceAbsence>()) return;
+  const auto service = Service<mc::IServiceSequenceAbsence>();
+  // SeqMatin is 0, SeqSoir 2.
+  struct TSequence {
+    const char16_t *Code, *Debut, *Fin;
+    uint8_t Genre;
+  };
+  static const TSequence kSequences[] = {
+      {u"M1", u"08H00", u"09H00", 0}, {u"M2", u"09H00", u"10H00", 0}, {u"M3", u"10H00", u"11H00", 0},
+      {u"M4", u"11H00", u"12H00", 0}, {u"M5", u"12H00", u"13H00", 0}, {u"S0", u"13H00", u"14H00", 2},
+      {u"S1", u"14H00", u"15H00", 2}, {u"S2", u"15H00", u"16H00", 2}, {u"S3", u"16H00", u"17H00", 2},
+      {u"S4", u"17H00", u"18H00", 2}};
+  // The table is empty: no code can be there yet.
+  for (const TSequence& q : kSequences)
+    CreerParService(service, [&](mc::IServiceSequenceAbsence& s, Cardinal& n) {
+      return s.Creer(q.Code, q.Debut, q.Fin, static_cast<mc::TypeGenreSequence>(q.Genre), n);
+    });
+}
+
+// ---- attachment ----
+
+namespace {
+template <class G>
+std::pair<const char16_t*, TRef<objectdb::IGestionnaireArticlesInitiaux> (*)(objectdb::TBaseXi*)> Entree(
+    const char16_t* ANom) {
+  return {ANom, +[](objectdb::TBaseXi* B) -> TRef<objectdb::IGestionnaireArticlesInitiaux> {
+            return core::CreerRef<G>(B);
+          }};
+}
+}  // namespace
+
+void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
+  static const std::pair<const char16_t*, TRef<objectdb::IGestionnaireArticlesInitiaux> (*)(objectdb::TBaseXi*)>
+      kGestionnaires[] = {
+          Entree<TGestionnaireArticlesInitiauxFiliere>(u"Filiere"),
+          Entree<TGestionnaireArticlesInitiauxBulletin>(u"Bulletin"),
+          Entree<TGestionnaireArticlesInitiauxMaquetteReleve>(u"MaquetteReleve"),
+          Entree<TGestionnaireArticlesInitiauxMention>(u"Mention"),
+          Entree<TGestionnaireArticlesInitiauxClasse>(u"Classe"),
+          Entree<TGestionnaireArticlesInitiauxGroupe>(u"Groupe"),
+          Entree<TGestionnaireArticlesInitiauxPeriodeNotation>(u"PeriodeNotation"),
+          Entree<TGestionnaireArticlesInitiauxSequenceAbsence>(u"SequenceAbsence"),
+          Entree<TGestionnaireArticlesInitiauxNature>(u"Nature"),
+          Entree<TGestionnaireArticlesInitiauxNaturePunition>(u"NaturePunition"),
+          Entree<TGestionnaireArticlesInitiauxNatureSanction>(u"NatureSanction"),
+          Entree<TGestionnaireArticlesInitiauxCategorieCahierDeTexte>(u"CategorieCahierDeTexte"),
+          Entree<TGestionnaireArticlesInitiauxModeleTravailAFaire>(u"ModeleTravailAFaire"),
+          Entree<TGestionnaireArticlesInitiauxSymptomeMedical>(u"SymptomeMedical"),
+          Entree<TGestionnaireArticlesInitiauxTypeDeStage>(u"TypeDeStage"),
+      };
+  for (const TTableRegistreVlq& t : RegistreTablesVlq())
+    for (const auto& [nom, creer] : kGestionnaires)
+      if (String(t.Nom) == nom) formats::shared::AttacherGestionnaire(ABase.NetXiVlq(t.Position), creer(ABase.GetBaseXi()));
+}
+
+}  // namespace formats::product

@@ -1,0 +1,125 @@
+#pragma once
+// The initial-article managers of the product tables: after a table's
+// section is read, each finds its built-in rows by their translated labels,
+// has the missing ones created through the table's data service (unless the
+// load only searches: a base received as a stream, not in the file format)
+// and registers them with the table as built in; the example managers fill
+// an empty table with ordinary rows. A creation that fails, or whose service
+// is not registered, leaves the number 0, which matches no row; nothing
+// stops the load.
+//
+// A table whose own work is still provisional has no label to search and
+// no built-in set: its manager then finds nothing (each file load asks the
+// service, which refuses a label it already holds) and registers nowhere.
+//
+// Left out: the publication tree's manager and the absence reasons' (they
+// come with their own tables), the two guidance models and the media, the
+// lateness reasons and the news categories, which are created from their
+// full rows (and the categories with pictures the program does not ship).
+#include "formats/shared/NetTableQdr_Commun.h"
+
+namespace formats::product {
+
+class TNetBaseVlq;
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using formats::shared::TGestionnaireArticlesInitiauxMarvix;
+
+// The six standard marking periods, then three examples in an empty table.
+class TGestionnaireArticlesInitiauxPeriodeNotation : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The standard report-card model, built in and the table's standard.
+class TGestionnaireArticlesInitiauxBulletin : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// The standard report template: the table's standard only.
+class TGestionnaireArticlesInitiauxMaquetteReleve : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// Four example mentions in an empty table.
+class TGestionnaireArticlesInitiauxMention : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The class and the group of empty name.
+class TGestionnaireArticlesInitiauxClasse : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticleVide(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxGroupe : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticleVide(bool AChercherSeulement) override;
+};
+
+// The national list of streams, by kind and short label.
+class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// Kinds found by label, created by label (and genre where the kind has one).
+class TGestionnaireArticlesInitiauxNaturePunition : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxNatureSanction : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxSymptomeMedical : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxTypeDeStage : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxCategorieCahierDeTexte : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxModeleTravailAFaire : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// Ten example sequences in an empty table.
+class TGestionnaireArticlesInitiauxSequenceAbsence : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// Attaches each manager above to its registered table.
+void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase);
+
+}  // namespace formats::product
