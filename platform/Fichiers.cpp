@@ -316,6 +316,12 @@ bool TDisqueInfos::Espace(std::u16string_view n, uint64_t& libre, uint64_t& tota
   return true;
 }
 
+uint64_t TDisqueInfos::DrapeauxMontage(std::u16string_view n) {
+  struct statvfs v{};
+  if (::statvfs(PlusProcheExistant(n).c_str(), &v) != 0) return 0;
+  return static_cast<uint64_t>(v.f_flag);
+}
+
 bool TDisqueInfos::LeDisqueEstPret(std::u16string_view n, std::u16string& message) {
   message.clear();
   struct statvfs v{};

@@ -90,6 +90,8 @@ struct TDisqueInfos {
   static std::string TypeSystemeFichiers(std::u16string_view ANom);
   // nfs, cifs, smb, sshfs and the like.
   static bool EstDistant(std::u16string_view ANom);
+  // The mount flags of that file system (statvfs's f_flag); 0 when unknown.
+  static uint64_t DrapeauxMontage(std::u16string_view ANom);
 };
 
 }  // namespace platform

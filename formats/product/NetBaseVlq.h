@@ -104,9 +104,9 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
  protected:
   void DeclarerNetDonneeParametresBase() override;
   void DeclarerNetDonnees() override;
-  // The product's parameter blocks, added to "PARAMBASE" after the shared
-  // ones; none here.
-  virtual void DeclarerBlocsParametresVlq() {}
+  // The product's parameter blocks (NetParametresVlq.h), added to
+  // "PARAMBASE" after the shared ones.
+  virtual void DeclarerBlocsParametresVlq();
   // After the load: a base read without the layout digest is refused.
   TRef<core::IErreur> FaireApresChargementBase() override;
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;

@@ -1,0 +1,319 @@
+#include "formats/product/NetParametresVlq.h"
+
+#include <stdexcept>
+
+#include "core/Resultat.h"
+
+#include "core/SerialiseurParametres.h"
+#include "formats/product/NetBaseVlq.h"
+#include "formats/product/NetParametresPropriete.h"
+#include "model/params/ParametresVLQ_Absence.h"
+#include "model/params/ParametresVLQ_Brevet.h"
+#include "model/params/ParametresVLQ_Brisquet.h"
+#include "model/params/ParametresVLQ_Configuration.h"
+#include "model/params/ParametresVLQ_Export.h"
+#include "model/params/ParametresVLQ_Impression.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
+#include "model/params/ParametresVLQ_Monoposte.h"
+#include "model/params/ParametresVLQ_Notation.h"
+#include "model/params/ParametresVLQ_Propriete.h"
+#include "model/params/ParametresVLQ_Zkt.h"
+#include "model/params/ParametresVlq_Identite.h"
+#include "objectdb/NetBase.h"
+
+namespace formats::product {
+
+namespace mp = model::params;
+
+// ---- the common reading and writing ----
+
+TNetParametresVlqBase::TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom,
+                                             objectdb::TParametresBase* AParametres,
+                                             const core::TDescriptionType& AEnregistrement)
+    : TNetParametresBaseMarvix(ANetBase, ANom, AParametres),
+      FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)) {}
+
+void TNetParametresVlqBase::Lire(core::IFormatter* F) {
+  TNetParametresBaseMarvix::Lire(F);
+  core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
+  core::TConteneurParametre valeur(String(), &s);
+  s.Lire(valeur.AdresseValeur(), *F, false);
+  LireSuite(F);
+  LireCanary(F);
+  Appliquer(valeur.AdresseValeur());
+}
+
+void TNetParametresVlqBase::Ecrire(core::IFormatter* F) {
+  objectdb::TNetParametresBase::Ecrire(F);
+  core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
+  core::TConteneurParametre valeur(String(), &s);
+  Extraire(valeur.AdresseValeur());
+  s.Ecrire(valeur.AdresseValeur(), *F, false);
+  EcrireSuite(F);
+  EcrireCanary(F);
+}
+
+namespace {
+[[noreturn]] void RefuserOrdinal(const char16_t* AChamp, Integer AValeur) {
+  throw objectdb::EExceptionLectureFichier(core::FormaterMessage(
+      u"Paramètres de base : %s = %d ne nomme aucune valeur (décalage ?)", {String(AChamp), AValeur}));
+}
+}  // namespace
+
+// ---- CONFIGURATION ----
+
+TypeNetParametresConfigurationVlq TBlocParametresVlq<mp::TParametresConfiguration>::Extraire(
+    const mp::TParametresConfiguration& P) {
+  TypeNetParametresConfigurationVlq r;
+  r.NomFichierDOS = P.NomFichierDOS();
+  r.CompresserFichierDeNotes = P.CompresserFichierDeNotes();
+  r.GestionFilieres = P.GestionFilieres();
+  r.TailleMaxDocJointEtablissement = P.TailleMaxDocJointEtablissement();
+  r.DateDebutFormation = P.DatesFormateurs().DateDebutFormation;
+  r.DateDernierEnregistrement = P.DatesFormateurs().DateDernierEnregistrement;
+  r.DateFinSuspensionImport = P.SuspensionImport().DateFinSuspensionImport;
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& c = P.SuspensionImport().CreneauxSuspensionImport[i];
+    r.CreneauxSuspensionImport[i] = {c.Actif, c.HeureDebut, c.HeureFin};
+  }
+  r.NumeroCourrier = P.NumeroCourrier();
+  r.GestionEntrepriseActive = P.GestionEntrepriseActive();
+  r.GestionENTActive = P.GestionENTActive();
+  r.GestionAppelsNonFaits = P.GestionAppelsNonFaits();
+  r.GestionDemiPension = P.GestionDemiPension();
+  const mp::TypeParametresServiceParDefaut& s = P.ParametresServiceParDefaut();
+  r.AvecSousServices = s.AvecSousServices;
+  r.AvecMoyennesSousServices = s.AvecMoyennesSousServices;
+  r.AvecMoyenneMatiere = s.AvecMoyenneMatiere;
+  r.AppreciationParSousService = s.AppreciationParSousService;
+  r.ProfResponsable = s.ProfResponsable;
+  r.AfficherProfServiceSansSousServices = s.AfficherProfServiceSansSousServices;
+  r.AfficherProfServiceMonoEnseignant = s.AfficherProfServiceMonoEnseignant;
+  r.ToutProfSurLigneResponsable = s.ToutProfSurLigneResponsable;
+  r.ProfSousMatiere = s.ProfSousMatiere;
+  r.MatiereSousService = s.MatiereSousService;
+  r.MatiereProfSurMemeLigne = s.MatiereProfSurMemeLigne;
+  r.DeconnexionAutomatique = P.ParametresDeconnexionAutomatique().Activation;
+  r.DelaiDeconnexion = P.ParametresDeconnexionAutomatique().Delai;
+  r.VerrouillerCDTVises = P.VerrouillerCDTVises();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresConfiguration>::Appliquer(mp::TParametresConfiguration& P,
+                                                                 const TypeNetParametresConfigurationVlq& r) {
+  P.SetNomFichierDOS(r.NomFichierDOS);
+  P.SetCompresserFichierDeNotes(r.CompresserFichierDeNotes);
+  P.SetGestionFilieres(r.GestionFilieres);
+  P.SetTailleMaxDocJointEtablissement(r.TailleMaxDocJointEtablissement);
+  P.SetDatesFormateurs({r.DateDebutFormation, r.DateDernierEnregistrement});
+  mp::TypeSuspensionImport suspension;
+  suspension.DateFinSuspensionImport = r.DateFinSuspensionImport;
+  for (size_t i = 0; i < 2; ++i) {
+    const auto& c = r.CreneauxSuspensionImport[i];
+    suspension.CreneauxSuspensionImport[i] = {c.Actif, c.HeureDebut, c.HeureFin};
+  }
+  P.SetSuspensionImport(suspension);
+  P.SetNumeroCourrier(r.NumeroCourrier);
+  P.SetGestionEntrepriseActive(r.GestionEntrepriseActive);
+  P.SetGestionENTActive(r.GestionENTActive);
+  P.SetGestionAppelsNonFaits(r.GestionAppelsNonFaits);
+  P.SetGestionDemiPension(r.GestionDemiPension);
+  P.SetParametresServiceParDefaut({r.AvecSousServices, r.AvecMoyennesSousServices, r.AvecMoyenneMatiere,
+                                   r.AppreciationParSousService, r.ProfResponsable,
+                                   r.AfficherProfServiceSansSousServices, r.AfficherProfServiceMonoEnseignant,
+                                   r.ToutProfSurLigneResponsable, r.ProfSousMatiere, r.MatiereSousService,
+                                   r.MatiereProfSurMemeLigne});
+  P.SetParametresDeconnexionAutomatique({r.DeconnexionAutomatique, r.DelaiDeconnexion});
+  P.SetVerrouillerCDTVises(r.VerrouillerCDTVises);
+}
+
+// ---- LIBELLEHEURE ----
+
+TypeNetParametresLibelleHeureVlq TBlocParametresVlq<mp::TParametresLibelleHeure>::Extraire(
+    const mp::TParametresLibelleHeure& P) {
+  TypeNetParametresLibelleHeureVlq r;
+  for (size_t p = 0; p < r.LibelleHeures.size(); ++p)
+    for (size_t i = 0; i < r.LibelleHeures[p].size(); ++i) {
+      const mp::TypeInfosHeure& c = P.LibelleHeures()[p][i];
+      r.LibelleHeures[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
+    }
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresLibelleHeure>::Appliquer(mp::TParametresLibelleHeure& P,
+                                                                const TypeNetParametresLibelleHeureVlq& r) {
+  mp::TypeLibelleHeures l{};
+  for (size_t p = 0; p < l.size(); ++p)
+    for (size_t i = 0; i < l[p].size(); ++i) {
+      const TypeNetInfosHeureVlq& c = r.LibelleHeures[p][i];
+      l[p][i] = {c.StrHeure, c.Heure, c.VisibleEcran, c.VisibleImpression};
+    }
+  P.SetLibelleHeures(l);
+}
+
+// ---- NOTATION ----
+
+TypeNetParametresNotationVlq TBlocParametresVlq<mp::TParametresNotation>::Extraire(const mp::TParametresNotation& P) {
+  TypeNetParametresNotationVlq r;
+  r.GenreHyperNoteParDefaut = static_cast<Byte>(P.GenreHyperNoteParDefaut());
+  r.EcartHyperNoteHaut = P.EcartHyperNoteHaut();
+  r.EcartHyperNoteBas = P.EcartHyperNoteBas();
+  r.AfficherMoyenneGenerale = P.AfficherMoyenneGenerale();
+  r.ResultatAfficherRegroupement = P.ResultatAfficherRegroupement();
+  r.NotationParDefaut = static_cast<Byte>(P.NotationParDefaut());
+  r.BaremeServiceNotation = P.BaremeServiceNotation();
+  r.TableauTailleMaxAppreciation = P.TableauTailleMaxAppreciation();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresNotation>::Appliquer(mp::TParametresNotation& P,
+                                                            const TypeNetParametresNotationVlq& r) {
+  // Checked before anything changes.
+  if (r.GenreHyperNoteParDefaut > mp::kDernierGenreHyperNote)
+    RefuserOrdinal(u"GenreHyperNoteParDefaut", r.GenreHyperNoteParDefaut);
+  if (r.NotationParDefaut > mp::kDernierGenreNotation) RefuserOrdinal(u"NotationParDefaut", r.NotationParDefaut);
+  P.SetGenreHyperNoteParDefaut(static_cast<mp::TypeGenreHyperNote>(r.GenreHyperNoteParDefaut));
+  P.SetEcartHyperNoteHaut(r.EcartHyperNoteHaut);
+  P.SetEcartHyperNoteBas(r.EcartHyperNoteBas);
+  P.SetAfficherMoyenneGenerale(r.AfficherMoyenneGenerale);
+  P.SetResultatAfficherRegroupement(r.ResultatAfficherRegroupement);
+  P.SetNotationParDefaut(static_cast<mp::TypeGenreNotation>(r.NotationParDefaut));
+  P.SetBaremeServiceNotation(r.BaremeServiceNotation);
+  P.SetTableauTailleMaxAppreciation(r.TableauTailleMaxAppreciation);
+}
+
+// ---- PROPRIETE ----
+
+TypeNetParametresProprieteVlq TBlocParametresVlq<mp::TParametresPropriete>::Extraire(
+    const mp::TParametresPropriete& P) {
+  TypeNetParametresProprieteVlq r;
+  r.IdentificateurBase = P.IdentificateurBase();
+  r.ProfesseurProprietaire = P.ProfesseurProprietaire();
+  const mp::TypeParametresArchivage& a = P.ParametresArchivage();
+  r.ArchivageActif = a.ArchivageActif;
+  r.HeureArchivage = a.HeureArchivage;
+  r.NombreArchives = a.NombreArchives;
+  r.RepertoireArchivage = a.RepertoireArchivage;
+  r.DateProchainArchivage = a.DateProchainArchivage;
+  r.AvecPhoto = a.AvecPhoto;
+  r.AvecLettreType = a.AvecLettreType;
+  r.AvecDocJoint = a.AvecDocJoint;
+  const mp::TypeParametresSauvegarde& s = P.ParametresSauvegarde();
+  r.SauvegardeActive = s.SauvegardeActive;
+  r.FrequenceSauvegarde = s.FrequenceSauvegarde;
+  r.RepertoireSauvegarde = s.RepertoireSauvegarde;
+  r.CompteurDerniereSauvegarde = s.CompteurDerniereSauvegarde;
+  r.DateDerniereSauvegarde = s.DateDerniereSauvegarde;
+  r.NomBaseVelmare = P.NomBaseVelmare();
+  r.DateDerniereModification = P.DateDerniereModification();
+  r.DateDerniereMAJSMS = P.DateDerniereMAJSMS();
+  r.CarteIdentite = P.CarteIdentite();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresPropriete>::Appliquer(mp::TParametresPropriete& P,
+                                                             const TypeNetParametresProprieteVlq& r) {
+  P.SetIdentificateurBase(r.IdentificateurBase);
+  P.SetProfesseurProprietaire(r.ProfesseurProprietaire);
+  P.SetParametresArchivage({r.ArchivageActif, r.HeureArchivage, r.NombreArchives, r.RepertoireArchivage,
+                            r.DateProchainArchivage, r.AvecPhoto, r.AvecLettreType, r.AvecDocJoint});
+  P.SetParametresSauvegarde({r.SauvegardeActive, r.FrequenceSauvegarde, r.RepertoireSauvegarde,
+                             r.CompteurDerniereSauvegarde, r.DateDerniereSauvegarde});
+  P.SetNomBaseVelmare(r.NomBaseVelmare);
+  P.SetDateDerniereModification(r.DateDerniereModification);
+  P.SetDateDerniereMAJSMS(r.DateDerniereMAJSMS);
+  P.SetCarteIdentite(r.CarteIdentite);
+}
+
+// ---- BRISQUET ----
+
+TypeNetParametresBrisquetVlq TBlocParametresVlq<mp::TParametresBrisquet>::Extraire(const mp::TParametresBrisquet& P) {
+  return {P.GetBaseModifieeParProf(), P.GetDateDerniereGenerationBrisquet()};
+}
+
+void TBlocParametresVlq<mp::TParametresBrisquet>::Appliquer(mp::TParametresBrisquet& P,
+                                                            const TypeNetParametresBrisquetVlq& r) {
+  P.SetBaseModifieeParProf(r.BaseModifieeParProf);
+  P.SetDateDerniereGenerationBrisquet(r.DateDerniereGenerationBrisquet);
+}
+
+void TNetParametresBrisquet::LireSuite(core::IFormatter* F) {
+  mp::TCompteurIdentBaseDOrigine& c = *FParametres->GetCompteurIdentBaseDOrigine();
+  c.DeserialiserTout(F, nullptr);
+  // The stored header may say temporary: the set owns this object, which the
+  // collector must never free.
+  c.SetEstTemporaire(false);
+}
+
+void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
+  FParametres->GetCompteurIdentBaseDOrigine()->SerialiserTout(F, nullptr);
+}
+
+// ---- the sets without stored values yet ----
+
+#define QUORVEL_BLOC_VIDE_VLQ(Set)                                                                            \
+  TypeNetParametresVideVlq TBlocParametresVlq<Set>::Extraire(const Set&) { return {}; }                      \
+  void TBlocParametresVlq<Set>::Appliquer(Set&, const TypeNetParametresVideVlq&) {}
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresZkt)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresAbsence)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresBrevet)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresExport)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresImpression)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresIdentite)
+QUORVEL_BLOC_VIDE_VLQ(mp::TParametresMonoposte)
+#undef QUORVEL_BLOC_VIDE_VLQ
+
+// ---- registration ----
+
+namespace {
+
+template <class Set>
+TBlocRegistreVlq EntreeBloc(bool ABrisquetSeulement = false) {
+  return {TBlocParametresVlq<Set>::Nom, &core::DescriptionDe<typename TBlocParametresVlq<Set>::Enregistrement>,
+          ABrisquetSeulement};
+}
+
+template <class S>
+S* SetDe(objectdb::TBaseXi& ABase) {
+  for (Integer i = 0; i < ABase.NombreParametresBase(); ++i)
+    if (auto* s = dynamic_cast<S*>(ABase.GetParametresBaseParIndice(i))) return s;
+  throw std::logic_error("the product's in-memory base lacks one of its parameter sets");
+}
+
+}  // namespace
+
+const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq() {
+  static const std::vector<TBlocRegistreVlq> r = {
+      EntreeBloc<mp::TParametresConfiguration>(), EntreeBloc<mp::TParametresZkt>(),
+      EntreeBloc<mp::TParametresLibelleHeure>(),  EntreeBloc<mp::TParametresAbsence>(),
+      EntreeBloc<mp::TParametresBrevet>(),        EntreeBloc<mp::TParametresExport>(),
+      EntreeBloc<mp::TParametresNotation>(),      EntreeBloc<mp::TParametresImpression>(),
+      EntreeBloc<mp::TParametresPropriete>(),     EntreeBloc<mp::TParametresIdentite>(),
+      EntreeBloc<mp::TParametresMonoposte>(),     EntreeBloc<mp::TParametresBrisquet>(true),
+  };
+  return r;
+}
+
+void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee) {
+  objectdb::TBaseXi* xi = ABase.GetBaseXi();
+  if (!xi) throw std::logic_error("the product blocks need the in-memory base attached");
+  core::IInterface* moi = static_cast<objectdb::INetBaseDonnees*>(&ABase);
+  const auto ajouter = [&](auto ABloc) {
+    ADonnee.AjouterNetParametresBase(std::unique_ptr<objectdb::TNetParametresBase, core::TLibereur>(ABloc.release()));
+  };
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresConfiguration>>(moi, SetDe<mp::TParametresConfiguration>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresZkt>>(moi, SetDe<mp::TParametresZkt>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresLibelleHeure>>(moi, SetDe<mp::TParametresLibelleHeure>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresAbsence>>(moi, SetDe<mp::TParametresAbsence>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresBrevet>>(moi, SetDe<mp::TParametresBrevet>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresExport>>(moi, SetDe<mp::TParametresExport>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresNotation>>(moi, SetDe<mp::TParametresNotation>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresImpression>>(moi, SetDe<mp::TParametresImpression>(*xi)));
+  ajouter(core::Creer<TNetParametresPropriete>(moi, SetDe<mp::TParametresPropriete>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresIdentite>>(moi, SetDe<mp::TParametresIdentite>(*xi)));
+  ajouter(core::Creer<TNetParametresVlq<mp::TParametresMonoposte>>(moi, SetDe<mp::TParametresMonoposte>(*xi)));
+  if (ABase.EstBaseBrisquet())
+    ajouter(core::Creer<TNetParametresBrisquet>(moi, SetDe<mp::TParametresBrisquet>(*xi)));
+}
+
+}  // namespace formats::product

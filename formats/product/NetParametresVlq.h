@@ -1,0 +1,253 @@
+#pragma once
+// The product's parameter blocks, inside "PARAMBASE" after the shared
+// base's five, in this order: "CONFIGURATION", "ZKT", "LIBELLEHEURE",
+// "ABSENCE", "BREVET", "EXPORT", "NOTATION", "IMPRESSION", "PROPRIETE",
+// "IDENTITE", "MONOPOSTE", then "BRISQUET" in a single-teacher-edition base
+// only.
+//
+// A block is its name (string), its record, then the guard word
+// 0xFFEFCDAB. The record of each set is declared once below
+// (TypeNetParametres...Vlq) and written like a table's record: its fields in
+// declaration order, each in its type's serializer form. "BRISQUET" adds,
+// after its record, the ident counters in their own serialised form. The
+// sets whose values are not built yet have an empty record.
+//
+// Reading replaces the set's values through its setters; a wrong name or
+// guard, or an ordinal that names no value, is a file-reading exception, a
+// short stream the formatter's reading error.
+#include <array>
+
+#include "core/ChaineCourte.h"
+#include "core/DescriptionTypesMacros.h"
+#include "formats/shared/NetParametresQdr.h"
+#include "model/params/ParametresQdr_Grille.h"
+
+namespace model::params {
+class TParametresConfiguration;
+class TParametresLibelleHeure;
+class TParametresNotation;
+class TParametresPropriete;
+class TParametresBrisquet;
+class TParametresZkt;
+class TParametresAbsence;
+class TParametresBrevet;
+class TParametresExport;
+class TParametresImpression;
+class TParametresIdentite;
+class TParametresMonoposte;
+}  // namespace model::params
+
+namespace formats::product {
+
+using core::Byte;
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::TDateTime;
+
+// ---- the stored records ----
+
+struct TypeNetParametresVideVlq {};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresVideVlq)
+
+struct TypeNetCreneauSuspensionVlq {
+  bool Actif = false;
+  TDateTime HeureDebut = 0;
+  TDateTime HeureFin = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetCreneauSuspensionVlq, Actif, HeureDebut, HeureFin)
+
+struct TypeNetParametresConfigurationVlq {
+  bool NomFichierDOS = false;
+  bool CompresserFichierDeNotes = false;
+  bool GestionFilieres = false;
+  Integer TailleMaxDocJointEtablissement = 0;
+  TDateTime DateDebutFormation = 0;
+  TDateTime DateDernierEnregistrement = 0;
+  TDateTime DateFinSuspensionImport = 0;
+  std::array<TypeNetCreneauSuspensionVlq, 2> CreneauxSuspensionImport{};
+  Cardinal NumeroCourrier = 0;
+  bool GestionEntrepriseActive = false;
+  bool GestionENTActive = false;
+  bool GestionAppelsNonFaits = false;
+  std::array<bool, 2> GestionDemiPension{};  // by kind of meal
+  // The options of a new teaching service.
+  bool AvecSousServices = false;
+  bool AvecMoyennesSousServices = false;
+  bool AvecMoyenneMatiere = false;
+  bool AppreciationParSousService = false;
+  bool ProfResponsable = false;
+  bool AfficherProfServiceSansSousServices = false;
+  bool AfficherProfServiceMonoEnseignant = false;
+  bool ToutProfSurLigneResponsable = false;
+  bool ProfSousMatiere = false;
+  bool MatiereSousService = false;
+  bool MatiereProfSurMemeLigne = false;
+  bool DeconnexionAutomatique = false;
+  Cardinal DelaiDeconnexion = 0;  // seconds
+  bool VerrouillerCDTVises = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresConfigurationVlq, NomFichierDOS, CompresserFichierDeNotes, GestionFilieres,
+                       TailleMaxDocJointEtablissement, DateDebutFormation, DateDernierEnregistrement,
+                       DateFinSuspensionImport, CreneauxSuspensionImport, NumeroCourrier, GestionEntrepriseActive,
+                       GestionENTActive, GestionAppelsNonFaits, GestionDemiPension, AvecSousServices,
+                       AvecMoyennesSousServices, AvecMoyenneMatiere, AppreciationParSousService, ProfResponsable,
+                       AfficherProfServiceSansSousServices, AfficherProfServiceMonoEnseignant,
+                       ToutProfSurLigneResponsable, ProfSousMatiere, MatiereSousService, MatiereProfSurMemeLigne,
+                       DeconnexionAutomatique, DelaiDeconnexion, VerrouillerCDTVises)
+
+struct TypeNetInfosHeureVlq {
+  core::_TYPE_CHAINE_COURTE<5> StrHeure;
+  TDateTime Heure = 0;
+  bool VisibleEcran = false;
+  bool VisibleImpression = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetInfosHeureVlq, StrHeure, Heure, VisibleEcran, VisibleImpression)
+
+// Places 0 to 144 of the start, then of the end.
+struct TypeNetParametresLibelleHeureVlq {
+  std::array<std::array<TypeNetInfosHeureVlq, 145>, 2> LibelleHeures{};
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresLibelleHeureVlq, LibelleHeures)
+
+struct TypeNetParametresNotationVlq {
+  Byte GenreHyperNoteParDefaut = 0;
+  Cardinal EcartHyperNoteHaut = 0;
+  Cardinal EcartHyperNoteBas = 0;
+  bool AfficherMoyenneGenerale = false;
+  bool ResultatAfficherRegroupement = false;
+  Byte NotationParDefaut = 0;
+  Cardinal BaremeServiceNotation = 0;
+  std::array<Cardinal, 7> TableauTailleMaxAppreciation{};  // by kind of appraisal
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresNotationVlq, GenreHyperNoteParDefaut, EcartHyperNoteHaut, EcartHyperNoteBas,
+                       AfficherMoyenneGenerale, ResultatAfficherRegroupement, NotationParDefaut,
+                       BaremeServiceNotation, TableauTailleMaxAppreciation)
+
+// The volume facts of the set are not stored: they are the base file's.
+struct TypeNetParametresProprieteVlq {
+  Cardinal IdentificateurBase = 0;
+  Cardinal ProfesseurProprietaire = 0;
+  bool ArchivageActif = false;
+  TDateTime HeureArchivage = 0;
+  Cardinal NombreArchives = 0;
+  String RepertoireArchivage;
+  TDateTime DateProchainArchivage = 0;
+  bool AvecPhoto = false;
+  bool AvecLettreType = false;
+  bool AvecDocJoint = false;
+  bool SauvegardeActive = false;
+  Integer FrequenceSauvegarde = 0;
+  String RepertoireSauvegarde;
+  Integer CompteurDerniereSauvegarde = 0;
+  TDateTime DateDerniereSauvegarde = 0;
+  String NomBaseVelmare;
+  TDateTime DateDerniereModification = 0;
+  TDateTime DateDerniereMAJSMS = 0;
+  String CarteIdentite;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresProprieteVlq, IdentificateurBase, ProfesseurProprietaire, ArchivageActif,
+                       HeureArchivage, NombreArchives, RepertoireArchivage, DateProchainArchivage, AvecPhoto,
+                       AvecLettreType, AvecDocJoint, SauvegardeActive, FrequenceSauvegarde, RepertoireSauvegarde,
+                       CompteurDerniereSauvegarde, DateDerniereSauvegarde, NomBaseVelmare,
+                       DateDerniereModification, DateDerniereMAJSMS, CarteIdentite)
+
+struct TypeNetParametresBrisquetVlq {
+  bool BaseModifieeParProf = false;
+  TDateTime DateDerniereGenerationBrisquet = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresBrisquetVlq, BaseModifieeParProf, DateDerniereGenerationBrisquet)
+
+// ---- how a set and its record meet ----
+
+// For each set: its stored name, its record, the record of its values
+// (Extraire) and the values of a record, through the setters (Appliquer).
+template <class Set>
+struct TBlocParametresVlq;
+
+#define QUORVEL_BLOC_PARAMETRES_VLQ(Set, ANom, Record)                 \
+  template <>                                                         \
+  struct TBlocParametresVlq<Set> {                                    \
+    using Enregistrement = Record;                                    \
+    static constexpr const char16_t* Nom = ANom;                      \
+    static Record Extraire(const Set& AParametres);                   \
+    static void Appliquer(Set& AParametres, const Record& AValeurs);  \
+  };
+
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresConfiguration, u"CONFIGURATION", TypeNetParametresConfigurationVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresLibelleHeure, u"LIBELLEHEURE", TypeNetParametresLibelleHeureVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", TypeNetParametresNotationVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrisquet, u"BRISQUET", TypeNetParametresBrisquetVlq)
+
+// What every product block does with its record.
+class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
+ public:
+  TNetParametresVlqBase(core::IInterface* ANetBase, const String& ANom, objectdb::TParametresBase* AParametres,
+                        const core::TDescriptionType& AEnregistrement);
+  void Lire(core::IFormatter* AFormatter) override;
+  void Ecrire(core::IFormatter* AFormatter) override;
+
+ protected:
+  virtual void Extraire(void* AEnregistrement) const = 0;
+  virtual void Appliquer(const void* AEnregistrement) = 0;
+  // After the record, before the guard: nothing by default.
+  virtual void LireSuite(core::IFormatter*) {}
+  virtual void EcrireSuite(core::IFormatter*) {}
+
+ private:
+  core::TRef<core::ISerialisateurParametre> FSerialisateur;
+};
+
+template <class Set>
+class TNetParametresVlq : public TNetParametresVlqBase {
+ public:
+  using Bloc = TBlocParametresVlq<Set>;
+  using Record = typename Bloc::Enregistrement;
+  TNetParametresVlq(core::IInterface* ANetBase, Set* AParametres)
+      : TNetParametresVlqBase(ANetBase, Bloc::Nom, AParametres, core::DescriptionDe<Record>()),
+        FParametres(AParametres) {}
+  Set* Parametres() const { return FParametres; }
+
+ protected:
+  void Extraire(void* AEnregistrement) const override {
+    *static_cast<Record*>(AEnregistrement) = Bloc::Extraire(*FParametres);
+  }
+  void Appliquer(const void* AEnregistrement) override {
+    Bloc::Appliquer(*FParametres, *static_cast<const Record*>(AEnregistrement));
+  }
+  Set* FParametres;
+};
+
+// The single-teacher edition's block carries the ident counters too.
+class TNetParametresBrisquet : public TNetParametresVlq<model::params::TParametresBrisquet> {
+ public:
+  using TNetParametresVlq::TNetParametresVlq;
+
+ protected:
+  void LireSuite(core::IFormatter* AFormatter) override;
+  void EcrireSuite(core::IFormatter* AFormatter) override;
+};
+
+// One stored block in the document of the product layout.
+struct TBlocRegistreVlq {
+  const char16_t* Nom;
+  const core::TDescriptionType& (*Enregistrement)();
+  bool BrisquetSeulement;
+};
+// The product blocks in their order.
+const std::vector<TBlocRegistreVlq>& RegistreBlocsParametresVlq();
+
+class TNetBaseVlq;
+// Adds the product blocks to the base's "PARAMBASE", from the sets of its
+// in-memory base; a set that base lacks is a programming error.
+void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee);
+
+}  // namespace formats::product

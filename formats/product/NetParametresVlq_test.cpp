@@ -1,0 +1,234 @@
+#include "formats/product/NetParametresVlq.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "formats/product/EssaiBaseVlq_test.h"
+#include "formats/product/NetParametresPropriete.h"
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresVLQ_Brisquet.h"
+#include "model/params/ParametresVLQ_Configuration.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
+#include "model/params/ParametresVLQ_Notation.h"
+#include "model/params/ParametresVLQ_Propriete.h"
+#include "platform/Fichiers.h"
+#include "platform/Texte.h"
+
+namespace formats::product {
+namespace {
+
+namespace mp = model::params;
+using essai::TBaseVlqEssai;
+
+// The blocks of "PARAMBASE" in their writing order: the shared five, then
+// the product's.
+std::vector<String> NomsBlocs(bool ABrisquet) {
+  std::vector<String> r = {u"GRL", u"ANNEE", u"PRV", u"CTCT", u"RESS"};
+  for (const TBlocRegistreVlq& b : RegistreBlocsParametresVlq())
+    if (ABrisquet || !b.BrisquetSeulement) r.push_back(b.Nom);
+  return r;
+}
+
+struct TBaseOuverte : TBaseVlqEssai {
+  explicit TBaseOuverte(bool ABrisquet) : TBaseVlqEssai(ABrisquet) { EXPECT_FALSE(Net->CreerBaseMemoire(true)); }
+  objectdb::TNetDonneeParametresBase& Donnee() const {
+    return *dynamic_cast<objectdb::TNetDonneeParametresBase*>(Net->GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  }
+  objectdb::TNetParametresBase& Bloc(const String& ANom) const {
+    objectdb::TNetParametresBase* b = Donnee().GetParametre(ANom);
+    if (!b) throw std::logic_error("no such block");
+    return *b;
+  }
+  std::vector<uint8_t> EcrireBlocs() const {
+    auto f = essai::Formateur();
+    for (const String& n : NomsBlocs(Net->EstBaseBrisquet())) Bloc(n).Ecrire(f.get());
+    return essai::Octets(*f);
+  }
+  void LireBlocs(const std::vector<uint8_t>& AOctets) const {
+    auto f = Flux(AOctets);
+    for (const String& n : NomsBlocs(Net->EstBaseBrisquet())) Bloc(n).Lire(f.get());
+    EXPECT_EQ(f->GetStream()->Restant(), 0);
+  }
+  static std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
+    auto f = essai::Formateur();
+    auto* m = static_cast<core::TMemoryStream*>(f->Stream());
+    m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
+    m->SetPosition(0);
+    return f;
+  }
+};
+
+// Gives every set with values some that are not its defaults.
+void Modifier(model::queries::TBaseXiVlq& B) {
+  B.ParametresContact()->SetIndicatifTelephonique(u"+33");
+  B.ParametresAnnee()->SetAnneeScolaire(u"2026-2027");
+  mp::TParametresConfiguration& c = *B.ParametresConfiguration();
+  c.SetTailleMaxDocJointEtablissement(4096);
+  c.SetNumeroCourrier(77);
+  c.SetSuspensionImport({46000.5, {{{true, 0.25, 0.5}, {false, 0.75, 0.8}}}});
+  c.SetActivationGestionDemiPension(static_cast<mp::TypeGenreRepasEleve>(1), true);
+  c.SetParametresDeconnexionAutomatique({true, 900});
+  c.SetVerrouillerCDTVises(true);
+  // The hour labels compare over the grid's places, only the first in a new base.
+  mp::TParametresLibelleHeure& h = *B.ParametresLibelleHeure();
+  h.SetStrHeure(mp::TypePositionPlage::H_Fin, 0, u"09h15");
+  h.SetHeure(mp::TypePositionPlage::H_Debut, 0, 0.75);
+  mp::TParametresNotation& n = *B.ParametresNotation();
+  n.SetGenreHyperNoteParDefaut(mp::TypeGenreHyperNote::SurUnNiveau);
+  n.SetNotationParDefaut(mp::TypeGenreNotation::Semestrielle);
+  n.SetBaremeServiceNotation(2560);
+  n.SetTableauTailleMaxAppreciation({1, 2, 3, 4, 5, 6, 7});
+  mp::TParametresPropriete& p = *B.ParametresPropriete();
+  p.SetIdentificateurBase(4242);
+  p.SetProfesseurProprietaire(9);
+  p.SetParametresArchivage({true, 0.3, 12, u"D:\\Archives", 46100.25, true, false, true});
+  p.SetParametresSauvegarde({true, 3, u"E:\\Sauvegardes", 5, 46001.0});
+  p.SetNomBaseVelmare(u"Collège Jean Moulin");
+  p.SetDateDerniereModification(46002.5);
+  p.SetCarteIdentite(u"carte");
+  p.FTypeLecteur = 42;  // never stored
+  mp::TParametresBrisquet& b = *B.ParametresBrisquet();
+  b.SetBaseModifieeParProf(true);
+  b.SetDateDerniereGenerationBrisquet(46003.0);
+  b.GetCompteurIdentBaseDOrigine()->AjouterCompteurIdent(u"TXiEleve", 120);
+  b.GetCompteurIdentBaseDOrigine()->AjouterCompteurIdent(u"TXiClasse", 12);
+}
+
+TEST(ProductParameterBlocks, TheSeventeenSetsOfATeacherEditionBaseReadBackAndWriteTheSameBytes) {
+  TBaseOuverte source(true);
+  Modifier(*source.Xi);
+  const std::vector<uint8_t> octets = source.EcrireBlocs();
+  ASSERT_EQ(NomsBlocs(true).size(), 17u);
+
+  TBaseOuverte lue(true);
+  lue.LireBlocs(octets);
+  const model::queries::TBaseXiVlq& a = *source.Xi;
+  const model::queries::TBaseXiVlq& b = *lue.Xi;
+  EXPECT_EQ(b.ParametresContact()->IndicatifTelephonique(), u"+33");
+  EXPECT_EQ(b.ParametresAnnee()->AnneeScolaire(), u"2026-2027");
+  EXPECT_EQ(b.ParametresConfiguration()->SuspensionImport(), a.ParametresConfiguration()->SuspensionImport());
+  EXPECT_EQ(b.ParametresConfiguration()->GestionDemiPension(), a.ParametresConfiguration()->GestionDemiPension());
+  EXPECT_EQ(b.ParametresConfiguration()->ParametresDeconnexionAutomatique(),
+            a.ParametresConfiguration()->ParametresDeconnexionAutomatique());
+  EXPECT_EQ(b.ParametresConfiguration()->NumeroCourrier(), 77u);
+  EXPECT_TRUE(b.ParametresConfiguration()->VerrouillerCDTVises());
+  EXPECT_EQ(b.ParametresLibelleHeure()->GetLibelleHeure(mp::TypePositionPlage::H_Fin, 0), u"09h15");
+  EXPECT_EQ(b.ParametresLibelleHeure()->GetHeure(mp::TypePositionPlage::H_Debut, 0), 0.75);
+  EXPECT_EQ(b.ParametresNotation()->GenreHyperNoteParDefaut(), mp::TypeGenreHyperNote::SurUnNiveau);
+  EXPECT_EQ(b.ParametresNotation()->NotationParDefaut(), mp::TypeGenreNotation::Semestrielle);
+  EXPECT_EQ(b.ParametresNotation()->TableauTailleMaxAppreciation(), a.ParametresNotation()->TableauTailleMaxAppreciation());
+  EXPECT_EQ(b.ParametresPropriete()->ParametresArchivage(), a.ParametresPropriete()->ParametresArchivage());
+  EXPECT_EQ(b.ParametresPropriete()->ParametresSauvegarde(), a.ParametresPropriete()->ParametresSauvegarde());
+  EXPECT_EQ(b.ParametresPropriete()->NomBaseVelmare(), u"Collège Jean Moulin");
+  EXPECT_EQ(b.ParametresPropriete()->IdentificateurBase(), 4242u);
+  EXPECT_EQ(b.ParametresPropriete()->CarteIdentite(), u"carte");
+  EXPECT_EQ(b.ParametresPropriete()->FTypeLecteur, 0);  // a base in memory has no volume
+  EXPECT_TRUE(b.ParametresBrisquet()->GetBaseModifieeParProf());
+  EXPECT_EQ(b.ParametresBrisquet()->GetDateDerniereGenerationBrisquet(), 46003.0);
+  EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->GetCompteurIdent(u"TXiEleve"), 120u);
+  EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->Nombre(), 2);
+  EXPECT_EQ(lue.EcrireBlocs(), octets);
+}
+
+TEST(ProductParameterBlocks, OnlyATeacherEditionBaseHasTheTeacherEditionBlock) {
+  TBaseOuverte ecole(false), edition(true);
+  EXPECT_EQ(ecole.Donnee().GetParametre(u"BRISQUET"), nullptr);
+  EXPECT_NE(edition.Donnee().GetParametre(u"BRISQUET"), nullptr);
+  EXPECT_EQ(ecole.Donnee().Companions().size(), 16u);
+}
+
+// A binary formatter's string: Int32 byte count, then UTF-8.
+std::vector<uint8_t> ChaineStockee(const std::string& AChaine) {
+  const auto n = static_cast<uint32_t>(AChaine.size());
+  std::vector<uint8_t> r;
+  for (int i = 0; i < 4; ++i) r.push_back(static_cast<uint8_t>(n >> (8 * i)));
+  r.insert(r.end(), AChaine.begin(), AChaine.end());
+  return r;
+}
+const std::vector<uint8_t> kGarde = {0xAB, 0xCD, 0xEF, 0xFF};
+
+TEST(ProductParameterBlocks, ABlockIsItsNameItsRecordFieldByFieldAndTheGuard) {
+  TBaseOuverte b(false);
+  auto f = essai::Formateur();
+  b.Bloc(u"ZKT").Ecrire(f.get());
+  std::vector<uint8_t> attendu = ChaineStockee("ZKT");
+  attendu.insert(attendu.end(), kGarde.begin(), kGarde.end());
+  EXPECT_EQ(essai::Octets(*f), attendu);
+
+  auto g = essai::Formateur();
+  b.Bloc(u"NOTATION").Ecrire(g.get());
+  const std::vector<uint8_t> notation = essai::Octets(*g);
+  // Name, then Byte, 2 Cardinals, 2 Booleans, Byte, Cardinal, 7 Cardinals, then the guard.
+  EXPECT_EQ(notation.size(), ChaineStockee("NOTATION").size() + 1 + 8 + 2 + 1 + 4 + 28 + 4);
+  EXPECT_TRUE(std::equal(kGarde.begin(), kGarde.end(), notation.end() - 4));
+  EXPECT_EQ(notation[12], static_cast<uint8_t>(mp::TypeGenreHyperNote::SurLEtablissement));
+}
+
+TEST(ProductParameterBlocks, BadInputIsARefusalThatLeavesTheSetAsItWas) {
+  TBaseOuverte source(false);
+  auto f = essai::Formateur();
+  source.Bloc(u"NOTATION").Ecrire(f.get());
+  const std::vector<uint8_t> bon = essai::Octets(*f);
+  struct TCas {
+    const char* Quoi;
+    std::function<void(std::vector<uint8_t>&)> Abimer;
+  };
+  const TCas cas[] = {
+      {"another block's name", [](std::vector<uint8_t>& o) { o[4] = 'M'; }},
+      {"a broken guard", [](std::vector<uint8_t>& o) { o.back() = 0; }},
+      {"a cut record", [](std::vector<uint8_t>& o) { o.resize(20); }},
+      {"a kind of statistics that names none", [](std::vector<uint8_t>& o) { o[12] = 9; }},
+      {"a marking kind that names none", [](std::vector<uint8_t>& o) { o[12 + 11] = 200; }},
+  };
+  for (const TCas& c : cas) {
+    std::vector<uint8_t> o = bon;
+    c.Abimer(o);
+    TBaseOuverte lue(false);
+    lue.Xi->ParametresNotation()->SetBaremeServiceNotation(1234);
+    auto l = TBaseOuverte::Flux(o);
+    EXPECT_ANY_THROW(lue.Bloc(u"NOTATION").Lire(l.get())) << c.Quoi;
+    // Refused before any value reaches the set.
+    EXPECT_EQ(lue.Xi->ParametresNotation()->BaremeServiceNotation(), 1234u) << c.Quoi;
+  }
+}
+
+TEST(ProductParameterBlocks, StoredCountersFlaggedTemporaryStayOwnedByTheirSet) {
+  TBaseOuverte source(true);
+  auto* compteurs = source.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
+  compteurs->AjouterCompteurIdent(u"TXiEleve", 3);
+  compteurs->SetEstTemporaire(true);
+  auto f = essai::Formateur();
+  source.Bloc(u"BRISQUET").Ecrire(f.get());
+  compteurs->SetEstTemporaire(false);
+
+  TBaseOuverte lue(true);
+  auto l = TBaseOuverte::Flux(essai::Octets(*f));
+  lue.Bloc(u"BRISQUET").Lire(l.get());
+  auto* lus = lue.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
+  EXPECT_EQ(lus->GetCompteurIdent(u"TXiEleve"), 3u);
+  EXPECT_FALSE(lus->GetEstTemporaire());
+}
+
+TEST(ProductParameterBlocks, ThePropertyBlockFillsTheVolumeFactsOfABaseOnTmpfs) {
+  const std::filesystem::path dossier = "/dev/shm";
+  if (platform::TDisqueInfos::TypeSystemeFichiers(dossier.u16string()) != "tmpfs") GTEST_SKIP() << "no tmpfs here";
+  const String fichier = (dossier / "quorvel_propriete.vlq").u16string();
+  const TInformationsVolume v = InformationsVolume(fichier);
+  EXPECT_EQ(v.TypeLecteur, kLecteurRamDisk);
+  EXPECT_EQ(v.NomSysteme, u"tmpfs");
+  EXPECT_EQ(v.Drapeaux, static_cast<Cardinal>(platform::TDisqueInfos::DrapeauxMontage(fichier)));
+
+  TBaseOuverte b(false);
+  auto& bloc = dynamic_cast<TNetParametresPropriete&>(b.Bloc(u"PROPRIETE"));
+  bloc.RemplirInformationsVolume(fichier);
+  EXPECT_EQ(b.Xi->ParametresPropriete()->FTypeLecteur, 6);
+  EXPECT_EQ(b.Xi->ParametresPropriete()->FNomSystemeBase, u"tmpfs");
+  EXPECT_EQ(InformationsVolume(String()).TypeLecteur, 0);
+}
+
+}  // namespace
+}  // namespace formats::product
