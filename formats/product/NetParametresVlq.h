@@ -203,6 +203,7 @@ class TNetParametresVlqBase : public formats::shared::TNetParametresBaseMarvix {
   virtual void EcrireSuite(core::IFormatter*) {}
 
  private:
+  const core::TDescriptionType& FEnregistrement;
   core::TRef<core::ISerialisateurParametre> FSerialisateur;
 };
 

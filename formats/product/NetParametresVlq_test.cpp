@@ -196,6 +196,25 @@ TEST(ProductParameterBlocks, BadInputIsARefusalThatLeavesTheSetAsItWas) {
   }
 }
 
+TEST(ProductParameterBlocks, AStoredBooleanOfAnyByteReadsAsTrueAndIsWrittenBackAsOne) {
+  TBaseOuverte source(false);
+  source.Xi->ParametresNotation()->SetAfficherMoyenneGenerale(false);
+  auto f = essai::Formateur();
+  source.Bloc(u"NOTATION").Ecrire(f.get());
+  std::vector<uint8_t> o = essai::Octets(*f);
+  const size_t afficher = 12 + 1 + 8;  // name, kind of statistics, two gaps
+  ASSERT_EQ(o[afficher], 0);
+  o[afficher] = 8;
+
+  TBaseOuverte lue(false);
+  auto l = TBaseOuverte::Flux(o);
+  lue.Bloc(u"NOTATION").Lire(l.get());
+  EXPECT_TRUE(lue.Xi->ParametresNotation()->AfficherMoyenneGenerale());
+  auto g = essai::Formateur();
+  lue.Bloc(u"NOTATION").Ecrire(g.get());
+  EXPECT_EQ(essai::Octets(*g)[afficher], 1);
+}
+
 TEST(ProductParameterBlocks, StoredCountersFlaggedTemporaryStayOwnedByTheirSet) {
   TBaseOuverte source(true);
   auto* compteurs = source.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
