@@ -212,7 +212,9 @@ void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool ACherc
   auto* table = Table<model::assessment::TXiFiliere>();
   if (!table) return;
   const auto service = Service<mc::IServiceFiliere>();
-  for (const auto& [genre, libelle] : kFilieres) {
+  for (const auto& filiere : kFilieres) {
+    const G genre = filiere.first;
+    const String libelle = filiere.second;
     Cardinal n = table->NumeroArticleDeGenreEtLibelleCourt(genre, libelle);
     if (n == 0 && !AChercherSeulement)
       n = CreerParService(service, [&](mc::IServiceFiliere& s, Cardinal& c) {
