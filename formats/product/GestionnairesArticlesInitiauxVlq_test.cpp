@@ -1,0 +1,347 @@
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/ChainesRessources.h"
+#include "core/Traduction.h"
+#include "formats/product/EssaiBaseVlq_test.h"
+#include "model/contracts/Contrats.h"
+#include "platform/Texte.h"
+
+namespace formats::product {
+namespace {
+
+namespace as = model::assessment;
+namespace sl = model::schoollife;
+namespace mc = model::contracts;
+using core::IResultat;
+using core::TRef;
+using essai::TBaseVlqEssai;
+
+// Every creation asked of the fakes, in order, as "label/genre".
+using TAppels = std::vector<std::string>;
+std::string Appel(const String& ALibelle, int AGenre) { return platform::U8(ALibelle) + "/" + std::to_string(AGenre); }
+
+// A fake service on an interfaced object: records its creations, answers
+// the next number, and raises instead when asked to.
+struct TServiceEssai : core::TObjetInterfacable {
+  TAppels* Appels = nullptr;
+  bool EnPanne = false;
+  Cardinal Suivant = 100;
+  Cardinal Noter(const std::string& AAppel) {
+    if (EnPanne) throw std::runtime_error("service down");
+    Appels->push_back(AAppel);
+    return ++Suivant;
+  }
+};
+
+struct TNaturePunitionEssai : TServiceEssai, virtual mc::IServiceNaturePunition {
+  TRef<IResultat> CreerSurModele(const mc::TypeNaturePunition&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, mc::TypeGenrePunition G, Cardinal& N) override {
+    N = Noter(Appel(L, static_cast<int>(G)));
+    return {};
+  }
+  TRef<IResultat> ModifierSurModele(Cardinal, const mc::TypeNaturePunition&) override { return {}; }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> ModifierLettre(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierSMS(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierGenre(Cardinal, mc::TypeGenrePunition) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+  TRef<IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceNaturePunition>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+struct TNatureSanctionEssai : TServiceEssai, virtual mc::IServiceNatureSanction {
+  TRef<IResultat> CreerSurModele(const mc::TypeNatureSanction&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, mc::TypeGenreSanction G, Cardinal& N) override {
+    N = Noter(Appel(L, static_cast<int>(G)));
+    return {};
+  }
+  TRef<IResultat> ModifierSurModele(Cardinal, const mc::TypeNatureSanction&) override { return {}; }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> ModifierGenre(Cardinal, mc::TypeGenreSanction) override { return {}; }
+  TRef<IResultat> ModifierLettre(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierSMS(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+  TRef<IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceNatureSanction>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+struct TSequenceAbsenceEssai : TServiceEssai, virtual mc::IServiceSequenceAbsence {
+  TRef<IResultat> CreerSurModele(const mc::TypeSequenceAbsence&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& C, const String& D, const String& F, mc::TypeGenreSequence G,
+                        Cardinal& N) override {
+    N = Noter(Appel(C + u" " + D + u"-" + F, static_cast<int>(G)));
+    return {};
+  }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+  TRef<IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  TRef<IResultat> SupprimerToutes(objectdb::TypeOptionOperationTableau) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceSequenceAbsence>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+// Creates the period in the table, as the server's command would.
+struct TPeriodeNotationEssai : TServiceEssai, virtual mc::IServicePeriodeNotation {
+  as::TXiPeriodeNotation* Table = nullptr;
+  TRef<IResultat> CreerSurModele(const mc::TypePeriodeNotation&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, mc::TypeGenreNotation G, mc::TypeNotationTrimestrielle T,
+                        mc::TypeNotationSemestrielle S, bool M, Cardinal& N) override {
+    Noter(Appel(L, static_cast<int>(G)) + (M ? " modifiable" : " fixed"));
+    as::TypePeriodeNotation p;
+    p.Ident = Table->CompteurIdent() + 1;
+    Table->SetCompteurIdent(p.Ident);
+    p.Libelle = L;
+    p.InfosPeriodeNotation = {static_cast<model::params::TypeGenreNotation>(G),
+                              static_cast<model::shared::TypeNotationTrimestrielle>(T),
+                              static_cast<model::shared::TypeNotationSemestrielle>(S)};
+    p.Modifiable = M;
+    N = Table->CreerArticle_Untyped(&p);
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypePeriodeNotation&) override { return {}; }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> ModifierDateDebut(Cardinal, core::TDateTime) override { return {}; }
+  TRef<IResultat> ModifierDateFin(Cardinal, core::TDateTime) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServicePeriodeNotation>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+struct TCategorieEssai : TServiceEssai, virtual mc::IServiceCategorieCahierDeTexte {
+  TRef<IResultat> CreerSurModele(const mc::TypeCategorieCahierDeTexte&, Cardinal&) override { return {}; }
+  TRef<IResultat> Creer(const String& L, Cardinal& N) override {
+    N = Noter(Appel(L, 0));
+    return {};
+  }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeCategorieCahierDeTexte&) override { return {}; }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+  TRef<IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceCategorieCahierDeTexte>(this, AIID, AObjet) ||
+           TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+// The product base with the five fakes registered in its proxy list.
+struct TBaseAvecServices : TBaseVlqEssai {
+  objectdb::TListeProxiesServicesInvocables Proxies;
+  TAppels Appels;
+  TRef<TNaturePunitionEssai> Punitions = core::CreerRef<TNaturePunitionEssai>();
+  TRef<TNatureSanctionEssai> Sanctions = core::CreerRef<TNatureSanctionEssai>();
+  TRef<TSequenceAbsenceEssai> Sequences = core::CreerRef<TSequenceAbsenceEssai>();
+  TRef<TPeriodeNotationEssai> Periodes = core::CreerRef<TPeriodeNotationEssai>();
+  TRef<TCategorieEssai> Categories = core::CreerRef<TCategorieEssai>();
+
+  TBaseAvecServices() {
+    Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
+    Recenser<mc::IServiceNaturePunition>(Punitions);
+    Recenser<mc::IServiceNatureSanction>(Sanctions);
+    Recenser<mc::IServiceSequenceAbsence>(Sequences);
+    Recenser<mc::IServicePeriodeNotation>(Periodes);
+    Recenser<mc::IServiceCategorieCahierDeTexte>(Categories);
+    Xi->SetListeProxies(&Proxies);
+  }
+  ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
+  // An empty base in memory, its tables declared; what its creation asked is forgotten.
+  // Opened without the services, so that its own initial-row step makes nothing.
+  TBaseAvecServices& Ouvrir() {
+    Xi->SetListeProxies(nullptr);
+    EXPECT_FALSE(Net->CreerBaseMemoire(true));
+    Xi->SetListeProxies(&Proxies);
+    return *this;
+  }
+  template <class I, class S>
+  void Recenser(const TRef<S>& AService) {
+    AService->Appels = &Appels;
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<I>(AService)));
+    Proxies.SetProxy(I::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+  }
+  // The initial-row step of one table, as after its section is read.
+  void Gerer(const char16_t* ATable, bool AChercherSeulement) {
+    if (!Net->NetXiVlq(1)) FAIL() << "base not opened";
+    for (const TTableRegistreVlq& t : RegistreTablesVlq())
+      if (String(t.Nom) == ATable) return Net->NetXiVlq(t.Position)->GererArticlesInitiaux(AChercherSeulement);
+    FAIL() << "no table";
+  }
+};
+
+std::vector<std::string> Attendus(std::initializer_list<std::pair<String, int>> ALignes) {
+  std::vector<std::string> r;
+  for (const auto& [l, g] : ALignes) r.push_back(Appel(l, g));
+  return r;
+}
+String T(const char16_t* ACle) { return core::Traduire(ACle); }
+
+// The categories' texts, declared before the dictionary is first read, so
+// that each key names a row of its own ("Cours", "TD"...).
+[[maybe_unused]] const bool kTextesCategories = [] {
+  for (const char16_t* cle : {u"VlqCategorieCahierDeTexteCours", u"VlqCategorieCahierDeTexteCorrection",
+                               u"VlqCategorieCahierDeTexteDevoir", u"VlqCategorieCahierDeTexteInterro",
+                               u"VlqCategorieCahierDeTexteTD", u"VlqCategorieCahierDeTexteTP"})
+    core::DeclarerTexteParDefaut(cle, cle + 25);
+  return true;
+}();
+
+TEST(InitialRows, FromAFileTheKindsOfPunishmentAndSanctionAreCreatedWithTheirGenres) {
+  struct TCas {
+    const char16_t* Table;
+    std::vector<std::string> Attendu;
+  };
+  const TCas cas[] = {
+      {u"NaturePunition",
+       Attendus({{T(u"VlqPunitionExclusionCours"), 0}, {T(u"VlqPunitionRetenue"), 1}, {T(u"VlqPunitionTIG"), 2},
+                 {T(u"VlqPunitionDevoir"), 3}})},
+      {u"NatureSanction",
+       Attendus({{T(u"VlqNatureSanctionAvertissement"), 0}, {T(u"VlqNatureSanctionBlame"), 1},
+                 {T(u"VlqEvenementExcTemp"), 2}, {T(u"VlqEvenementExcDef"), 3}, {u"Exclusion Internat", 5},
+                 {u"Exclusion DP", 6}})},
+  };
+  for (const TCas& c : cas) {
+    TBaseAvecServices b;
+    b.Ouvrir();
+    b.Gerer(c.Table, false);
+    EXPECT_EQ(b.Appels, c.Attendu) << platform::U8(c.Table);
+  }
+}
+
+TEST(InitialRows, AnEmptySequenceTableReceivesTheTenExampleSequencesAndAFilledOneNone) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"SequenceAbsence", false);
+  EXPECT_EQ(b.Appels, Attendus({{u"M1 08H00-09H00", 0},
+                                {u"M2 09H00-10H00", 0},
+                                {u"M3 10H00-11H00", 0},
+                                {u"M4 11H00-12H00", 0},
+                                {u"M5 12H00-13H00", 0},
+                                {u"S0 13H00-14H00", 2},
+                                {u"S1 14H00-15H00", 2},
+                                {u"S2 15H00-16H00", 2},
+                                {u"S3 16H00-17H00", 2},
+                                {u"S4 17H00-18H00", 2}}));
+
+  TBaseAvecServices pleine;
+  pleine.Ouvrir();
+  sl::TypeSequenceAbsence s;
+  s.Ident = 1;
+  pleine.Xi->GetTable<sl::TXiSequenceAbsence>()->CreerArticle_Untyped(&s);
+  pleine.Gerer(u"SequenceAbsence", false);
+  EXPECT_TRUE(pleine.Appels.empty());
+}
+
+TEST(InitialRows, TheSixStandardPeriodsAreBuiltInAndTheThreeExamplesComeOnlyIntoAnEmptyTable) {
+  using G = model::shared::TypeGenrePeriodeNotation;
+  std::vector<std::string> standard;
+  for (const auto& p : as::kPeriodesStd)
+    standard.push_back(Appel(T(p.CleLibelle), static_cast<int>(p.Infos.GenreNotation)) + " fixed");
+  std::vector<std::string> exemples = standard;
+  for (const char16_t* c : as::kClesPeriodesExemples) exemples.push_back(Appel(T(c), 0) + " modifiable");
+
+  TBaseAvecServices vide;
+  vide.Ouvrir();
+  vide.Gerer(u"PeriodeNotation", false);
+  EXPECT_EQ(vide.Appels, exemples);
+  auto* table = vide.Xi->GetTable<as::TXiPeriodeNotation>();
+  const Cardinal trimestre1 = table->NumeroArticleDeLibelle(T(u"VlqConstTrimestre1"));
+  ASSERT_NE(trimestre1, 0u);
+  EXPECT_EQ(table->GetPeriodeStd(G::pnTrimestre1), trimestre1);
+  EXPECT_TRUE(table->EstPeriodeOfficielleDeclaree(trimestre1));
+  EXPECT_FALSE(table->EstModifiable(trimestre1));
+  const Cardinal bacBlanc = table->NumeroArticleDeLibelle(T(u"VlqPeriodeBacBlanc"));
+  ASSERT_NE(bacBlanc, 0u);
+  EXPECT_TRUE(table->EstModifiable(bacBlanc));
+
+  TBaseAvecServices avecUnePeriode;
+  avecUnePeriode.Ouvrir();
+  as::TypePeriodeNotation p;
+  p.Ident = 1;
+  p.Libelle = u"Période libre";
+  p.Modifiable = true;
+  avecUnePeriode.Xi->GetTable<as::TXiPeriodeNotation>()->CreerArticle_Untyped(&p);
+  avecUnePeriode.Gerer(u"PeriodeNotation", false);
+  EXPECT_EQ(avecUnePeriode.Appels, standard);
+}
+
+TEST(InitialRows, ASecondStepFindsThePeriodsItCreatedAndAsksForNothing) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"PeriodeNotation", false);
+  b.Appels.clear();
+  b.Gerer(u"PeriodeNotation", false);
+  EXPECT_TRUE(b.Appels.empty());
+}
+
+TEST(InitialRows, AFailingServiceLeavesNoPeriodAndStopsNothing) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Periodes->EnPanne = true;
+  EXPECT_NO_THROW(b.Gerer(u"PeriodeNotation", false));
+  auto* table = b.Xi->GetTable<as::TXiPeriodeNotation>();
+  EXPECT_EQ(table->NombreArticles(), 0u);
+  EXPECT_EQ(table->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnAnnuelle), 0u);
+}
+
+TEST(InitialRows, AReceivedStreamOnlySearchesAndRegistersTheRowsItFindsAsBuiltIn) {
+  TBaseAvecServices source;
+  source.Ouvrir();
+  sl::TypeCategorieCahierDeTexte categorie;
+  categorie.Ident = 1;
+  categorie.Libelle = T(u"VlqCategorieCahierDeTexteTD");
+  source.Xi->GetTable<sl::TXiCategorieCahierDeTexte>()->SetCompteurIdent(1);
+  source.Xi->GetTable<sl::TXiCategorieCahierDeTexte>()->CreerArticle_Untyped(&categorie);
+  auto f = essai::Formateur();
+  ASSERT_FALSE(source.Net->EcrireBase(f.get()));
+
+  TBaseAvecServices recue;
+  f->Stream()->SetPosition(0);
+  ASSERT_FALSE(recue.Net->LireBaseDepuisStream(f.get()));
+  // The services were reachable all along: only searching kept them unasked.
+  ASSERT_EQ(recue.Xi->ListeProxies(), &recue.Proxies);
+  EXPECT_TRUE(recue.Appels.empty());
+  auto* categories = recue.Xi->GetTable<sl::TXiCategorieCahierDeTexte>();
+  ASSERT_EQ(categories->NombreArticles(), 1u);
+  EXPECT_TRUE(categories->EstPreExistant(1));
+  EXPECT_FALSE(categories->EstModifiable(1));
+
+  // The step of a file load on the same table creates the five missing ones.
+  recue.Gerer(u"CategorieCahierDeTexte", false);
+  const TAppels& fichier = recue.Appels;
+  for (const char16_t* cle : {u"VlqCategorieCahierDeTexteCours", u"VlqCategorieCahierDeTexteCorrection",
+                               u"VlqCategorieCahierDeTexteDevoir", u"VlqCategorieCahierDeTexteInterro",
+                               u"VlqCategorieCahierDeTexteTP"})
+    EXPECT_EQ(std::count(fichier.begin(), fichier.end(), Appel(T(cle), 0)), 1) << platform::U8(cle);
+  EXPECT_EQ(std::count(fichier.begin(), fichier.end(), Appel(T(u"VlqCategorieCahierDeTexteTD"), 0)), 0);
+}
+
+}  // namespace
+}  // namespace formats::product
