@@ -461,10 +461,15 @@ std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines) {
 void TGestionnaireArticlesInitiauxAlternance::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = FBaseXi ? FBaseXi->GetTable<model::shared::TXiAlternance>() : nullptr;
   if (!table) return;
+  TRef<model::contracts::IServiceAlternance> service;
+  if (!AChercherSeulement) service = GetServiceAlternance(FBaseXi);
   for (const TypeAlternance& a : AlternancesStandard(NombreSemainesAnnee(*FBaseXi))) {
     Cardinal numero = table->NumeroParOrigineCreation(a.OrigineCreation);
-    if (numero == 0 && !AChercherSeulement && FCreateur)
-      numero = CreerSansErreur([&](Cardinal& n) { n = FCreateur(*FBaseXi, a); });
+    if (numero == 0 && service)
+      numero = CreerSansErreur([&](Cardinal& n) {
+        service->Creer(static_cast<model::contracts::TypeOrigineCreationAlternance>(a.OrigineCreation),
+                       a.Code.VersChaine(), a.Numerateur, a.ChoixFrequence, a.DomaineAlternance, n);
+      });
     table->_AffecterAlternanceStd(a.OrigineCreation, numero);
   }
 }

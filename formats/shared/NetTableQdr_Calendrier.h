@@ -28,7 +28,6 @@
 // numerator, root label, or linked rows, the texts depending on the
 // installation's country.
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #include "formats/shared/NetXiQdr.h"
@@ -284,17 +283,13 @@ std::vector<TypeAlternance> AlternancesStandard(Cardinal ANombreSemaines);
 
 class TGestionnaireArticlesInitiauxAlternance : public objectdb::TGestionnaireArticlesInitiaux {
  public:
-  // Creates a row through the alternation service; 0 when it fails.
-  using TCreateur = std::function<Cardinal(TBaseXi&, const TypeAlternance&)>;
-  // The default creator is the alternation service, nil until its contract
-  // carries the row types of these tables.
-  explicit TGestionnaireArticlesInitiauxAlternance(TBaseXi* ABaseXi, TCreateur ACreateur = {})
-      : FBaseXi(ABaseXi), FCreateur(std::move(ACreateur)) {}
+  explicit TGestionnaireArticlesInitiauxAlternance(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {}
+  // The five built-in alternations, each missing one made by the
+  // alternation service.
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 
  private:
   TBaseXi* FBaseXi;  // not owned
-  TCreateur FCreateur;
 };
 
 class TGestionnaireArticlesInitiauxPeriodeCalendrier : public objectdb::TGestionnaireArticlesInitiaux {

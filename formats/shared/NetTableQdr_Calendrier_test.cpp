@@ -438,8 +438,50 @@ using OP = TypeOrigineCreationPeriodeCalendrier;
 using OR = TypeOrigineCreationRAPCC;
 using model::shared::TXiAlternance;
 
-// Fakes of the two data services: creation writes the row in the table, as
-// the server's service would, or fails when asked to.
+// Fakes of the three data services: creation writes the row in the table,
+// as the server's service would, or fails when asked to.
+class TAlternancesEssai : public core::TObjetInterfacable, public virtual mc::IServiceAlternance {
+ public:
+  TAlternancesEssai(TBaseCalendriers& ABase, bool AEchoue)
+      : core::TObjetInterfacable(true), FBase(ABase), FEchoue(AEchoue) {}
+  void Creer(mc::TypeOrigineCreationAlternance AOrigine, const core::String& ACode, core::Cardinal ANumerateur,
+             const model::shared::TypeChoixFrequencePlace& AChoixFrequence, const core::TypeDomaine& ADomaine,
+             core::Cardinal& ANumeroCree) override {
+    TypeAlternance a;
+    a.OrigineCreation = static_cast<OA>(AOrigine);
+    a.Code = ACode;
+    a.Numerateur = ANumerateur;
+    a.ChoixFrequence = AChoixFrequence;
+    a.DomaineAlternance = ADomaine;
+    Demandes.push_back(a);
+    if (FEchoue) throw std::runtime_error("refused");
+    a.Ident = FBase.Alternances->GetIdentValide();
+    ANumeroCree = FBase.Alternances->CreerCS(a);
+  }
+  void CreerSurModele(const TypeAlternance&, core::Cardinal&) override {}
+  void ModifierCode(core::Cardinal, const core::String&) override {}
+  void ModifierNumerateur(core::Cardinal, core::Cardinal) override {}
+  void ModifierChoixFrequence(core::Cardinal, const model::shared::TypeChoixFrequencePlace&) override {}
+  void ModifierDomaineAlternance(core::Cardinal, const core::TypeDomaine&) override {}
+  void SupprimerpourCalendrierhebdoInutilisees() override {}
+  void Supprimer(core::Cardinal) override {}
+  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                               objectdb::TypeOptionOperationTableau) override {
+    return {};
+  }
+  std::vector<TypeAlternance> Demandes;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceAlternance>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TBaseCalendriers& FBase;
+  bool FEchoue;
+};
+
 class TPeriodesEssai : public core::TObjetInterfacable, public virtual mc::IServicePeriodeCalendrier {
  public:
   TPeriodesEssai(TBaseCalendriers& ABase, bool AEchoue) : core::TObjetInterfacable(true), FBase(ABase), FEchoue(AEchoue) {}
@@ -554,12 +596,11 @@ class BuiltInRows : public ::testing::Test {
     Liste->SetProxy(I::IID, core::TRef<objectdb::IProxyServiceInvocable>(proxy.Get()));
     objectdb::TBaseXi::SetListeProxies(Base, Liste.get());
   }
-  // The alternation creator the tests give while the service contract waits.
-  static Cardinal CreerAlternance(objectdb::TBaseXi& ABase, const TypeAlternance& A) {
-    auto* t = ABase.GetTable<TXiAlternance>();
-    TypeAlternance a = A;
-    a.Ident = t->GetIdentValide();
-    return t->CreerCS(a);
+  // The alternation service, registered.
+  core::TRef<TAlternancesEssai> RecenserAlternances(bool AEchoue = false) {
+    auto service = core::CreerRef<TAlternancesEssai>(Base, AEchoue);
+    Recenser<mc::IServiceAlternance>(service);
+    return service;
   }
   TBaseCalendriers Base;
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> Liste{
@@ -587,28 +628,90 @@ TEST(BuiltInAlternations, NumeratorsFollowTheYearsWeeks) {
   }
 }
 
-TEST_F(BuiltInRows, AlternationsAreFoundOrCreatedAndRegistered) {
-  TGestionnaireArticlesInitiauxAlternance cherche(&Base, &CreerAlternance);
-  cherche.GererArticlesPreExistants(true);
+TEST_F(BuiltInRows, AlternationsAreFoundOrCreatedThroughTheirServiceAndRegistered) {
+  Base.ParametresAnnee()->SetNombreSemaines(35);
+  TGestionnaireArticlesInitiauxAlternance g(&Base);
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 0u) << "no service";
+  EXPECT_EQ(Base.Alternances->NumeroArticleVide(), 0u);
+
+  auto service = RecenserAlternances();
+  g.GererArticlesPreExistants(true);
+  EXPECT_TRUE(service->Demandes.empty()) << "search only";
   EXPECT_EQ(Base.Alternances->NombreArticles(), 0u);
   EXPECT_EQ(Base.Alternances->NumeroAlternanceH(), 0u);
 
-  cherche.GererArticlesPreExistants(false);
+  g.GererArticlesPreExistants(false);
+  const struct {
+    OA origine;
+    const char16_t* code;
+    Cardinal numerateur;
+    bool annee;
+  } attendues[] = {{OA::OCA_Vide, u"", 0, false},
+                   {OA::OCA_Pre_H, u"H", 35, true},
+                   {OA::OCA_Pre_Q, u"Q", 18, true},
+                   {OA::OCA_Pre_Q1, u"Q1", 18, true},
+                   {OA::OCA_Pre_Q2, u"Q2", 18, true}};
+  ASSERT_EQ(service->Demandes.size(), std::size(attendues));
+  for (size_t i = 0; i < std::size(attendues); ++i) {
+    const TypeAlternance& d = service->Demandes[i];
+    EXPECT_EQ(d.OrigineCreation, attendues[i].origine) << i;
+    EXPECT_EQ(d.Code.VersChaine(), attendues[i].code) << i;
+    EXPECT_EQ(d.Numerateur, attendues[i].numerateur) << i;
+    EXPECT_EQ(d.DomaineAlternance, attendues[i].annee ? core::TypeDomaine::Plein() : core::TypeDomaine::Vide()) << i;
+  }
+  EXPECT_EQ(service->Demandes[3].ChoixFrequence,
+            model::shared::TypeChoixFrequencePlace{model::shared::TypeFrequencePlace::QZ1});
   EXPECT_EQ(Base.Alternances->NombreArticles(), 5u);
   const Cardinal q1 = Base.Alternances->NumeroAlternanceQ1();
-  EXPECT_NE(q1, 0u);
+  ASSERT_NE(q1, 0u);
+  EXPECT_EQ(Base.Alternances->Get(q1).OrigineCreation, OA::OCA_Pre_Q1);
   EXPECT_FALSE(Base.Alternances->EstSupprimable(q1));
+  EXPECT_EQ(Base.Alternances->Get(Base.Alternances->NumeroArticleVide()).OrigineCreation, OA::OCA_Vide);
   // A second run finds them.
-  cherche.GererArticlesPreExistants(false);
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Demandes.size(), 5u);
   EXPECT_EQ(Base.Alternances->NombreArticles(), 5u);
   EXPECT_EQ(Base.Alternances->NumeroAlternanceQ1(), q1);
+}
 
-  // Without a creator nothing is made and 0 is recorded.
-  Base.Alternances->Vider();
-  TGestionnaireArticlesInitiauxAlternance sansService(&Base);
-  sansService.GererArticlesPreExistants(false);
+TEST_F(BuiltInRows, AFailingAlternationServiceLeavesTheBuiltInNumbersAtZero) {
+  auto service = RecenserAlternances(true);
+  TGestionnaireArticlesInitiauxAlternance(&Base).GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Demandes.size(), 5u);
   EXPECT_EQ(Base.Alternances->NombreArticles(), 0u);
   EXPECT_EQ(Base.Alternances->NumeroArticleVide(), 0u);
+  EXPECT_EQ(Base.Alternances->NumeroAlternanceH(), 0u);
+  EXPECT_EQ(Base.Alternances->NumeroAlternanceQ1(), 0u);
+}
+
+// Reading the stored table runs its manager: the built-in row the file
+// holds is found, the four others are made by the service.
+TEST_F(BuiltInRows, ReadingStoredAlternationsMakesOnlyTheMissingBuiltInOnes) {
+  TNetBaseCalendriers net(Base);
+  net.Ouvrir(P::Tzq_VELMARE, TypeVersion(12, 0, 0, 17));
+  auto* table = net.Table<TNetXiQdr>(u"ALTERNANCE");
+  ASSERT_NE(table, nullptr);
+  table->FGestionnaireArticlesInitiaux = core::CreerRef<TGestionnaireArticlesInitiauxAlternance>(&Base);
+  TypeAlternance h = AlternancesStandard(36)[1];
+  h.Ident = 4;
+  Base.Ligne(Base.Alternances, h);
+  auto ecriture = essai::Formateur();
+  table->SerialiserTout(ecriture.get(), core::TFSComplet::Format());
+  const std::vector<uint8_t> octets = essai::Octets(*ecriture);
+  Base.Alternances->Vider();
+
+  auto service = RecenserAlternances();
+  core::TMemoryStream flux(octets);
+  auto lecture = essai::Formateur(&flux);
+  table->DeserialiserTout(lecture.get(), core::TFSComplet::Format());
+  ASSERT_EQ(service->Demandes.size(), 4u);
+  for (const TypeAlternance& d : service->Demandes) EXPECT_NE(d.OrigineCreation, OA::OCA_Pre_H);
+  EXPECT_EQ(Base.Alternances->NombreArticles(), 5u);
+  const Cardinal nh = Base.Alternances->NumeroAlternanceH();
+  ASSERT_NE(nh, 0u);
+  EXPECT_EQ(Base.Alternances->Get(nh).Ident, 4u);
+  EXPECT_NE(Base.Alternances->NumeroAlternanceQ2(), 0u);
 }
 
 TEST_F(BuiltInRows, TheWholeYearPeriodThroughItsService) {
@@ -642,7 +745,8 @@ TEST_F(BuiltInRows, AFailingServiceLeavesNoWholeYearPeriod) {
 }
 
 TEST_F(BuiltInRows, TheEmptyLinkAndTheAnnualLinks) {
-  TGestionnaireArticlesInitiauxAlternance(&Base, &CreerAlternance).GererArticlesPreExistants(false);
+  RecenserAlternances();
+  TGestionnaireArticlesInitiauxAlternance(&Base).GererArticlesPreExistants(false);
   auto periodes = core::CreerRef<TPeriodesEssai>(Base, false);
   Recenser<mc::IServicePeriodeCalendrier>(periodes);
   TGestionnaireArticlesInitiauxPeriodeCalendrier(&Base).GererArticlesPreExistants(false);

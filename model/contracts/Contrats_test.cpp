@@ -458,6 +458,44 @@ TEST_F(GenerateurTest, AFaultySchemaIsRefusedNamingTheFault) {
   }
 }
 
+// A model type is named with its header: the types file includes it, declares
+// nothing in its place and checks a set's image against the table's size.
+TEST_F(GenerateurTest, AModelTypeIsIncludedFromItsHeaderRatherThanDeclared) {
+  const std::string types = "Cardinal ordinal 4 core::Cardinal\nIResultat interface 4 core::IResultat\n";
+  const std::string schema =
+      "contrat IServiceA {11111111-1111-1111-1111-111111111111} module M parent IInvokable visibilite 8 operations 1\n"
+      "  procedure Creer(AChoix: TypeChoix; const ALigne: TypeLigne; out ANumeroCree: Cardinal)\nfin\n";
+  std::ofstream(dossier / "types.txt") << types << "TypeChoix ensemble 1 model::shared::TypeChoix model/shared/Choix.h\n"
+                                       << "TypeLigne ligne - model::shared::TypeLigne model/shared/Ligne.h\n"
+                                       << "TypeAutre ligne - TypeAutre\n";
+  auto [statut, sortie] = Generer(schema);
+  ASSERT_EQ(statut, 0) << sortie;
+  std::ifstream genere(dossier / "model/contracts/TypesContrats.h");
+  std::string texte((std::istreambuf_iterator<char>(genere)), std::istreambuf_iterator<char>());
+  for (const char* attendu : {"#include \"model/shared/Choix.h\"\n", "#include \"model/shared/Ligne.h\"\n",
+                              "struct TypeAutre;",
+                              "static_assert(model::shared::TypeChoix::kOctets == 1, \"TypeChoix: size of the type table\");"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("struct TypeChoix;"), std::string::npos) << texte;
+  EXPECT_EQ(texte.find("struct TypeLigne;"), std::string::npos) << texte;
+
+  // A header beside a type the generator declares, or a word that is
+  // neither a GUID nor a header, is a fault of the table.
+  const struct {
+    const char* Ligne;
+    const char* Attendu;
+  } fautes[] = {{"TypeChoix ensemble 1 TypeChoix model/shared/Choix.h\n",
+                 "en-tête pour un type sans espace de noms TypeChoix"},
+                {"TypeChoix ensemble 1 model::shared::TypeChoix Choix\n", "type mal formé"}};
+  for (const auto& f : fautes) {
+    SCOPED_TRACE(f.Ligne);
+    std::ofstream(dossier / "types.txt") << types << f.Ligne;
+    auto [statutFaute, sortieFaute] = Generer(schema);
+    EXPECT_NE(statutFaute, 0);
+    EXPECT_NE(sortieFaute.find(f.Attendu), std::string::npos) << sortieFaute;
+  }
+}
+
 // The frame of each parameter kind, as the contract's descriptor gives it.
 TEST_F(GenerateurTest, ParameterModesFollowTheirKindAndSize) {
   std::ofstream(dossier / "types.txt") << "Cardinal ordinal 4 core::Cardinal\nIResultat interface 4 core::IResultat\n"

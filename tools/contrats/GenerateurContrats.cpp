@@ -15,10 +15,11 @@
 //     option proxyrecense                       the services register only when
 //                                               the list has no proxy of it yet
 //   fin
-// Type table: NAME KIND SIZE CXX [{GUID}], KIND among ordinal, ensemble,
-// flottant, int64, chaine, tableau, enregistrement, ligne, interface, objet,
-// enumere; SIZE is the 32-bit memory size ("-" for a row record, known to
-// exceed 4 bytes).
+// Type table: NAME KIND SIZE CXX [{GUID}] [HEADER.h], KIND among ordinal,
+// ensemble, flottant, int64, chaine, tableau, enregistrement, ligne,
+// interface, objet, enumere; SIZE is the 32-bit memory size ("-" for a row
+// record, known to exceed 4 bytes); HEADER defines a namespaced CXX type
+// that no lower header brings (the model's rows and sets).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -42,7 +43,7 @@ struct Erreur : std::runtime_error {
 };
 
 struct Type {
-  std::string Nom, Genre, Cxx, Guid;
+  std::string Nom, Genre, Cxx, Guid, Entete;
   int Taille = 0;  // -1: row record, more than 4 bytes
 };
 
@@ -124,7 +125,15 @@ std::map<std::string, Type> LireTypes(const std::string& AFichier) {
     t.Nom = m[0];
     t.Genre = m[1];
     t.Cxx = m[3];
-    t.Guid = m.size() > 4 ? m[4] : "";
+    for (size_t i = 4; i < m.size(); ++i) {
+      const std::string& x = m[i];
+      if (x.front() == '{' && t.Guid.empty() && t.Entete.empty()) t.Guid = x;
+      else if (x.size() > 2 && x.compare(x.size() - 2, 2, ".h") == 0 && t.Entete.empty()) t.Entete = x;
+      else throw Erreur(AFichier + ":" + std::to_string(n) + ": type mal formé: " + l);
+    }
+    // A declared type has no header: the generator declares it itself.
+    if (!t.Entete.empty() && t.Cxx.find("::") == std::string::npos)
+      throw Erreur(AFichier + ":" + std::to_string(n) + ": en-tête pour un type sans espace de noms " + t.Cxx);
     t.Taille = m[2] == "-" ? -1 : std::stoi(m[2]);
     if (t.Taille == -1 && t.Genre != "ligne" && t.Genre != "enregistrement") throw Erreur(AFichier + ":" + std::to_string(n) + ": taille manquante");
     if (!r.emplace(t.Nom, t).second) throw Erreur(AFichier + ":" + std::to_string(n) + ": type en double " + t.Nom);
@@ -427,7 +436,12 @@ void EcrireEntete(std::ostream& o, const std::vector<Contrat>& C, const std::map
 void EcrireTypes(std::ostream& o, const std::map<std::string, Type>& T) {
   o << "#pragma once\n// Generated from the type table; do not edit. Row types and enumerations of\n"
        "// tables not built yet are declared here from the table.\n"
-       "#include \"model/contracts/DescripteursContrats.h\"\n\nnamespace model::contracts {\n\n";
+       "#include \"model/contracts/DescripteursContrats.h\"\n";
+  std::set<std::string> entetes;
+  for (auto& [n, t] : T)
+    if (!t.Entete.empty()) entetes.insert(t.Entete);
+  for (auto& e : entetes) o << "#include \"" << e << "\"\n";
+  o << "\nnamespace model::contracts {\n\n";
   for (auto& [n, t] : T) {
     if (t.Cxx.find("::") != std::string::npos) continue;
     if (t.Genre == "enumere") o << "enum class " << t.Cxx << " : uint8_t;\n";
@@ -436,12 +450,17 @@ void EcrireTypes(std::ostream& o, const std::map<std::string, Type>& T) {
     else if (t.Genre == "objet") o << "class " << t.Cxx << ";\n";
     else if (t.Genre == "tableau") o << "struct " << t.Cxx << "_Element;\nusing " << t.Cxx << " = std::vector<" << t.Cxx << "_Element>;\n";
   }
-  // Records the core already defines must keep the peer's memory size: the
-  // table holds that size, the core type holds the bytes.
+  // Records defined below must keep the peer's memory size: the table holds
+  // that size, the defining type holds the bytes. A set keeps its bits its
+  // own way and travels as its image, which must have the table's size.
   o << "\n";
-  for (auto& [n, t] : T)
-    if (t.Genre == "enregistrement" && t.Taille > 0 && t.Cxx.find("::") != std::string::npos)
+  for (auto& [n, t] : T) {
+    if (t.Taille <= 0 || t.Cxx.find("::") == std::string::npos) continue;
+    if (t.Genre == "enregistrement")
       o << "static_assert(sizeof(" << t.Cxx << ") == " << t.Taille << ", \"" << n << ": size of the type table\");\n";
+    else if (t.Genre == "ensemble")
+      o << "static_assert(" << t.Cxx << "::kOctets == " << t.Taille << ", \"" << n << ": size of the type table\");\n";
+  }
   o << "\n}  // namespace model::contracts\n";
 }
 
