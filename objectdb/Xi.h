@@ -111,7 +111,8 @@ struct TypeGestionContenuArticle {
 // (-1) can still be read by the transaction lists that name it.
 class TAllocateurBlocs {
  public:
-  TAllocateurBlocs(size_t taille, size_t premierBloc) : FTaille(Arrondir(taille)), FProchainBloc(premierBloc) {}
+  TAllocateurBlocs(size_t taille, size_t premierBloc)
+      : FTaille(Arrondir(taille)), FPremierBloc(premierBloc), FProchainBloc(premierBloc) {}
   TAllocateurBlocs(const TAllocateurBlocs&) = delete;
   TAllocateurBlocs& operator=(const TAllocateurBlocs&) = delete;
   void* Allouer() {
@@ -131,12 +132,16 @@ class TAllocateurBlocs {
     std::memcpy(l + kLien, &FLibres, sizeof(FLibres));
     FLibres = l;
   }
-  // Frees every block (the caller has finalised what needed it).
+  // Frees every block (the caller has finalised what needed it); the next
+  // fill starts again from the first block's size, so a table emptied and
+  // refilled at each load does not take ever larger blocks.
   void Vider() {
     FBlocs.clear();
     FLibres = nullptr;
     FCourant = nullptr;
     FRestant = 0;
+    FProchainBloc = FPremierBloc;
+    FMemoire = 0;
   }
   size_t MemoireOctets() const { return FMemoire; }
 
@@ -156,6 +161,7 @@ class TAllocateurBlocs {
     FProchainBloc = n + n / 2 + 1;
   }
   size_t FTaille;
+  size_t FPremierBloc;
   size_t FProchainBloc;
   std::vector<std::unique_ptr<std::max_align_t[]>> FBlocs;
   uint8_t* FLibres = nullptr;

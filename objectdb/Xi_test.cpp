@@ -61,6 +61,20 @@ TEST(Xi, HolesAreReusedLowestFirstAndDroppedAboveTheHighest) {
   EXPECT_EQ(t.NombreArticles(), 4u);
 }
 
+// Each load empties the tables and fills them again: the memory of one row
+// stays that of the first fill, however many loads went before.
+TEST(Xi, EmptyingReturnsTheMemoryAndRestartsFromTheFirstBlock) {
+  TXiPersonne t;
+  t.CreerArticle(P("premier"));
+  const size_t premier = t.MemoireOctets();
+  ASSERT_GT(premier, 0u);
+  for (int i = 0; i < 30; ++i) {
+    t.Vider();
+    t.CreerArticle(P("suivant"));
+  }
+  EXPECT_EQ(t.MemoireOctets(), premier);
+}
+
 TEST(Xi, LookupsOutsideTheNumbersInUse) {
   TXiPersonne t;
   t.CreerArticle(P("a"));
