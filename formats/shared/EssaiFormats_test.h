@@ -186,6 +186,17 @@ inline void DeclarerDepartementsEtVilles(TNetBaseEssaiQdr& ABase, TypeClasseNetX
   EnregistrerNetXi(ABase, ClasseNetXi<TNetVilleEssai>(), typeid(TXiVille), u"VILLE", ABase.GetSuffixe(), ACreation);
 }
 
+// A fuzz target's fixture for its whole run, made once by AFaire (a new E):
+// assembling the shared base costs far more than reading a section. Its
+// in-memory tables are emptied at each call, so that every input starts from
+// the same base.
+template <class E, class F>
+E& EssaiDuProcessus(F AFaire) {
+  static E* const essai = AFaire();
+  essai->Base.Vider();
+  return *essai;
+}
+
 inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur(core::TStream* AFlux = nullptr) {
   return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
       core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, AFlux, false));

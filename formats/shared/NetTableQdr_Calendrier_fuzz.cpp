@@ -11,13 +11,23 @@
 using namespace formats::shared;
 using namespace formats::shared::essai;
 
+namespace {
+struct TEssai {
+  TEssai(P AProduit, const TypeVersion& AVersion) { Net.Ouvrir(AProduit, AVersion); }
+  TBaseCalendriers Base;
+  TNetBaseCalendriers Net{Base};
+};
+template <int N>
+TEssai& Essai(P AProduit, const TypeVersion& AVersion) {
+  return EssaiDuProcessus<TEssai>([&] { return new TEssai(AProduit, AVersion); });
+}
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::vector<uint8_t> octets(AOctets, AOctets + ATaille);
-  for (const auto& [produit, version] : {std::pair{P::Tzq_VELMARE, TypeVersion(12)}, std::pair{P::Tzq_ZKT, TypeVersion(13)},
-                                         std::pair{P::Tzq_ZKT, TypeVersion(15)}, std::pair{P::Tzq_ZKT, TypeVersion(16)}}) {
-    TBaseCalendriers base;
-    TNetBaseCalendriers net(base);
-    net.Ouvrir(produit, version);
+  for (TEssai* e : {&Essai<0>(P::Tzq_VELMARE, TypeVersion(12)), &Essai<1>(P::Tzq_ZKT, TypeVersion(13)),
+                    &Essai<2>(P::Tzq_ZKT, TypeVersion(15)), &Essai<3>(P::Tzq_ZKT, TypeVersion(16))}) {
+    TNetBaseCalendriers& net = e->Net;
     for (const char16_t* nom : {u"AHE", u"ALTERNANCE", u"CALENDRIER", u"PERIODECALENDRIER",
                                 u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"}) {
       core::TMemoryStream flux(octets);

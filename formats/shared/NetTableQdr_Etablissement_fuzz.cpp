@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
   const std::vector<uint8_t> section(AOctets + 1, AOctets + ATaille);
-  essai::TEtablissementsEssai e;
+  auto& e = essai::EssaiDuProcessus<essai::TEtablissementsEssai>([] { return new essai::TEtablissementsEssai; });
   // An establishment for the required reference of the establishments of
   // the base, so that reads go past it.
   model::shared::TypeEtablissement x;

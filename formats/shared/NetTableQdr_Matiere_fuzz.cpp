@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
   const std::vector<uint8_t> section(AOctets + 1, AOctets + ATaille);
-  essai::TMatieresEssai e;
+  auto& e = essai::EssaiDuProcessus<essai::TMatieresEssai>([] { return new essai::TMatieresEssai; });
   // Rows for the references, so that reads go past them.
   e.Base.Pilier(1, u"MATH");
   e.Base.Discipline(1, u"L0100");

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
   const std::vector<uint8_t> section(AOctets + 1, AOctets + ATaille);
-  essai::TNiveauxEssai e;
+  auto& e = essai::EssaiDuProcessus<essai::TNiveauxEssai>([] { return new essai::TNiveauxEssai; });
   // A level for the references, so that reads go past them.
   e.Base.Creer(e.Base.Niveaux, model::shared::TypeNiveau{1, {}, u"6EME", {}, false});
   core::TMemoryStream flux(section);

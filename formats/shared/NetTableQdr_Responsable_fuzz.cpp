@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
   const std::vector<uint8_t> section(AOctets + 1, AOctets + ATaille);
-  essai::TPersonnesEssai e;
+  auto& e = essai::EssaiDuProcessus<essai::TPersonnesEssai>([] { return new essai::TPersonnesEssai; });
   // A login row for the required references, so that reads go past them.
   model::shared::TypeAuthentifiant a;
   a.Ident = 1;

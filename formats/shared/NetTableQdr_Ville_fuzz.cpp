@@ -23,8 +23,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const char16_t* nom = kTables[AOctets[0] % std::size(kTables)];
   const bool zkt = AOctets[1] & 1;
   const std::vector<uint8_t> section(AOctets + 2, AOctets + ATaille);
-  essai::TPersonnesEssai e(zkt ? TypeProduitQuorvel::Tzq_ZKT : TypeProduitQuorvel::Tzq_VELMARE,
-                           zkt ? core::TypeVersion(14, 0, 99, 0) : core::TypeVersion(12, 0, 0, 17));
+  using E = essai::TPersonnesEssai;
+  E& e = zkt ? essai::EssaiDuProcessus<E>(
+                   [] { return new E(TypeProduitQuorvel::Tzq_ZKT, core::TypeVersion(14, 0, 99, 0)); })
+             : essai::EssaiDuProcessus<E>([] { return new E(); });
   // Rows of ident 1 for the references, so that reads go past them.
   model::shared::TypeDepartement d;
   d.Ident = 1;

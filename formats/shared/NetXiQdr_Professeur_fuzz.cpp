@@ -13,11 +13,16 @@ using namespace formats::shared;
 using namespace formats::shared::essai;
 
 namespace {
+struct TEssai {
+  TEssai(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) { Net.Ouvrir(AProduit, AVersion); }
+  TBaseXiProfesseurs Base;
+  TNetBaseProfesseurs Net{Base};
+};
+template <int N>
 void LireSection(const std::vector<uint8_t>& AOctets, TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-  TBaseXiProfesseurs base;
-  base.Remplir();
-  TNetBaseProfesseurs net(base);
-  net.Ouvrir(AProduit, AVersion);
+  TEssai& e = EssaiDuProcessus<TEssai>([&] { return new TEssai(AProduit, AVersion); });
+  e.Base.Remplir();
+  TNetBaseProfesseurs& net = e.Net;
   core::TMemoryStream flux(AOctets);
   auto f = Formateur(&flux);
   try {
@@ -31,8 +36,8 @@ void LireSection(const std::vector<uint8_t>& AOctets, TypeProduitQuorvel AProdui
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::vector<uint8_t> octets(AOctets, AOctets + ATaille);
   using P = TypeProduitQuorvel;
-  LireSection(octets, P::Tzq_VELMARE, core::TypeVersion(12));
-  LireSection(octets, P::Tzq_Zq, core::TypeVersion(7, 9));
-  LireSection(octets, P::Tzq_ZKT, core::TypeVersion(13, 9));
+  LireSection<0>(octets, P::Tzq_VELMARE, core::TypeVersion(12));
+  LireSection<1>(octets, P::Tzq_Zq, core::TypeVersion(7, 9));
+  LireSection<2>(octets, P::Tzq_ZKT, core::TypeVersion(13, 9));
   return 0;
 }
