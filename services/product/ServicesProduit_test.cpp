@@ -1,0 +1,260 @@
+// The product services of the web publication, the web side and the diary
+// categories, on a whole product base.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/DictionnaireExtensions.h"
+#include "platform/Texte.h"
+#include "model/queries/EssaiVisu_test.h"
+#include "serverlink/InvocationService.h"
+#include "services/product/ServiceCategorieCahierDeTexte.h"
+#include "services/product/ServicePublicationSurInternet.h"
+#include "services/product/ServicesServeurWeb.h"
+#include "services/product/ServicesVlqEssai_test.h"
+
+namespace services::product::essai {
+namespace {
+
+using model::queries::essai::Ligne;
+using model::schoollife::TypeHttpVariable;
+using model::schoollife::TypePublicationSurInternet;
+using ::testing::HasSubstr;
+
+template <class F>
+std::string Message(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
+class PublicationSurInternet : public ::testing::Test {
+ protected:
+  TCoteVlq C;
+  TServicePublicationSurInternet& S = C.Creer<TServicePublicationSurInternet>();
+  TRef<model::contracts::IServicePublicationSurInternet> I =
+      model::contracts::Acceder<model::contracts::IServicePublicationSurInternet>(C.Liste);
+  model::schoollife::TXiPublicationSurInternet& T = S.Table();
+};
+
+TEST_F(PublicationSurInternet, CreateSetsCurrentAndDefaultFromItsArgumentsWithNoFlagSet) {
+  const Cardinal racine = S.CreerNoeud(0, u"Espace", 3, TypeHttpVariable::TypeHttpCategorie, u"", 1, true);
+  auto genre = TypeHttpVariable::TypeHttpString;
+  Cardinal n = 0;
+  ASSERT_FALSE(I->Creer(T.Get(racine).Ident, u"Titre", 2,
+                        reinterpret_cast<model::contracts::TypeHttpVariable*>(&genre), u"Bienvenue", 7, false, n));
+  const TypePublicationSurInternet r = T.Get(n);
+  EXPECT_EQ(r.IdentPere, T.Get(racine).Ident);
+  EXPECT_EQ(r.Nom, u"Titre");
+  EXPECT_EQ(r.Indice, 2u);
+  EXPECT_EQ(r.TypeVariable, TypeHttpVariable::TypeHttpString);
+  EXPECT_EQ(r.Valeur, u"Bienvenue");
+  EXPECT_EQ(r.ValeurParDefaut, u"Bienvenue");
+  EXPECT_EQ(r.Rang, 7u);
+  EXPECT_EQ(r.RangParDefaut, 7u);
+  EXPECT_FALSE(r.Publie);
+  EXPECT_FALSE(r.PublieParDefaut);
+  EXPECT_FALSE(r.ValeurModifie || r.RangModifie || r.PublieModifie);
+  EXPECT_NE(r.Ident, 0u);
+}
+
+// The three tracked fields of a node stored as (current, default, flag).
+struct CasSuivi {
+  const char* Nom;
+  String Valeur, Defaut;
+  bool Modifie;
+  String Donnee;
+  bool DonneeModifiee;
+  String ValeurAttendue, DefautAttendu;
+  bool ModifieAttendu;
+};
+
+TEST_F(PublicationSurInternet, ValueSetterTracksTheDefaultAndWritesOnlyWhatChanges) {
+  const CasSuivi cas[] = {
+      {"same value by hand on an untouched node writes nothing", u"a", u"a", false, u"a", true, u"a", u"a", false},
+      {"a product value moves the default and clears the flag", u"a", u"b", true, u"c", false, u"c", u"c", false},
+      {"a user value keeps the default and sets the flag", u"a", u"a", false, u"c", true, u"c", u"a", true},
+      {"case counts", u"abc", u"abc", false, u"ABC", true, u"ABC", u"abc", true},
+      {"a product value equal to the current one still resets the default", u"a", u"b", true, u"a", false, u"a",
+       u"a", false},
+      {"the same user value on a changed node keeps it as it is", u"x", u"a", true, u"x", true, u"x", u"a", true},
+  };
+  for (const CasSuivi& c : cas) {
+    const Cardinal n = S.CreerNoeud(0, platform::Utf8VersUtf16(c.Nom), 0, TypeHttpVariable::TypeHttpString, u"", 0, false);
+    auto r = T.Get(n);
+    r.Valeur = c.Valeur;
+    r.ValeurParDefaut = c.Defaut;
+    r.ValeurModifie = c.Modifie;
+    T.ModifierCS(n, r);
+    EXPECT_FALSE(I->ModifierValeur(n, c.Donnee, c.DonneeModifiee)) << c.Nom;
+    const auto apres = T.Get(n);
+    EXPECT_EQ(apres.Valeur, c.ValeurAttendue) << c.Nom;
+    EXPECT_EQ(apres.ValeurParDefaut, c.DefautAttendu) << c.Nom;
+    EXPECT_EQ(apres.ValeurModifie, c.ModifieAttendu) << c.Nom;
+  }
+}
+
+TEST_F(PublicationSurInternet, RankAndPublishedFlagFollowTheSameRule) {
+  const Cardinal n = S.CreerNoeud(0, u"Onglet", 0, TypeHttpVariable::TypeHttpCategorie, u"", 4, true);
+  ASSERT_FALSE(I->ModifierRang(n, 4, true));
+  ASSERT_FALSE(I->ModifierPublie(n, true, true));
+  EXPECT_FALSE(T.Get(n).RangModifie);
+  EXPECT_FALSE(T.Get(n).PublieModifie);
+  ASSERT_FALSE(I->ModifierRang(n, 9, true));
+  ASSERT_FALSE(I->ModifierPublie(n, false, false));
+  const auto r = T.Get(n);
+  EXPECT_EQ(r.Rang, 9u);
+  EXPECT_EQ(r.RangParDefaut, 4u);
+  EXPECT_TRUE(r.RangModifie);
+  EXPECT_FALSE(r.Publie);
+  EXPECT_FALSE(r.PublieParDefaut);
+  EXPECT_FALSE(r.PublieModifie);
+  ASSERT_FALSE(I->ModifierIndice(n, 5));
+  EXPECT_EQ(T.Get(n).Indice, 5u);
+}
+
+TEST_F(PublicationSurInternet, DeletingAParentIsRefusedAndNothingGoes) {
+  const Cardinal pere = S.CreerNoeud(0, u"Espace", 1, TypeHttpVariable::TypeHttpCategorie, u"", 0, true);
+  const Cardinal fils = S.CreerNoeud(T.Get(pere).Ident, u"Titre", 0, TypeHttpVariable::TypeHttpString, u"t", 0, true);
+  EXPECT_THAT(Message([&] { I->Supprimer(pere); }), HasSubstr("Tentative de suppression d'un article référencé"));
+  EXPECT_TRUE(T.Existe(pere));
+  EXPECT_TRUE(T.Existe(fils));
+  // The child first, then the parent, alone.
+  EXPECT_FALSE(I->Supprimer(fils));
+  EXPECT_FALSE(I->Supprimer(pere));
+  EXPECT_EQ(T.NombreArticles(), 0);
+  EXPECT_THROW(I->Supprimer(0), std::exception);
+  EXPECT_THROW(I->ModifierValeur(pere, u"x", true), std::exception);
+}
+
+class CategoriesCahierDeTexte : public ::testing::Test {
+ protected:
+  Cardinal Entree(Cardinal ACategorie) {
+    return Ligne(C.Base->XiCahierDeTexte(), [&](auto& e) {
+      e.NumeroCours = Cours;
+      e.NumeroCategorie = ACategorie;
+    });
+  }
+  TCoteVlq C;
+  TRef<model::contracts::IServiceCategorieCahierDeTexte> I =
+      (C.Creer<TServiceCategorieCahierDeTexte>(),
+       model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(C.Liste));
+  model::schoollife::TXiCategorieCahierDeTexte& T = *C.Base->XiCategorieCahierDeTexte();
+  Cardinal Cours = Ligne(C.Base->XiCours(), [](auto&) {});
+};
+
+TEST_F(CategoriesCahierDeTexte, LabelsAreCutTo150) {
+  Cardinal n = 0;
+  ASSERT_FALSE(I->Creer(String(160, u'x'), n));
+  EXPECT_EQ(T.Get(n).Libelle.VersChaine(), String(150, u'x'));
+  ASSERT_FALSE(I->ModifierLibelle(n, String(149, u'y') + u"zz"));
+  EXPECT_EQ(T.Get(n).Libelle.VersChaine(), String(149, u'y') + u"z");
+}
+
+TEST_F(CategoriesCahierDeTexte, DeletingFilesTheEntriesUnderNoCategoryThenDeletes) {
+  auto faux = core::CreerRef<TFauxCahierDeTexte>(*C.Base);
+  C.Recenser<model::contracts::IServiceCahierDeTexte>(faux.Get());
+  Cardinal cat = 0, autre = 0;
+  ASSERT_FALSE(I->Creer(u"Cours", cat));
+  ASSERT_FALSE(I->Creer(u"TP", autre));
+  const Cardinal e1 = Entree(cat), e2 = Entree(autre), e3 = Entree(cat);
+  ASSERT_FALSE(I->Supprimer(cat));
+  EXPECT_EQ(faux->Appels, (std::vector<std::pair<Cardinal, Cardinal>>{{e1, 0}, {e3, 0}}));
+  EXPECT_FALSE(T.Existe(cat));
+  EXPECT_EQ(C.Base->XiCahierDeTexte()->Get(e1).NumeroCategorie, 0u);
+  EXPECT_EQ(C.Base->XiCahierDeTexte()->Get(e2).NumeroCategorie, autre);
+}
+
+TEST_F(CategoriesCahierDeTexte, WithoutTheDiaryServiceACategoryHoldingEntriesStays) {
+  Cardinal vide = 0, pleine = 0;
+  ASSERT_FALSE(I->Creer(u"Vide", vide));
+  ASSERT_FALSE(I->Creer(u"Pleine", pleine));
+  const Cardinal e = Entree(pleine);
+  EXPECT_THAT(Message([&] { I->Supprimer(pleine); }), HasSubstr("Service non recensé"));
+  EXPECT_TRUE(T.Existe(pleine));
+  EXPECT_EQ(C.Base->XiCahierDeTexte()->Get(e).NumeroCategorie, pleine);
+  // One without entries needs no diary service.
+  EXPECT_FALSE(I->Supprimer(vide));
+  EXPECT_FALSE(T.Existe(vide));
+}
+
+// A store that keeps what it is given, and may refuse.
+class TMagasinEssai : public core::TObjetInterfacable, public virtual IMagasinMessagesALire {
+ public:
+  TMagasinEssai() : core::TObjetInterfacable(false) {}
+  void LireMessages(const String& ANomBase, Cardinal AIdentClient,
+                    model::contracts::TListeMessagesParDestinataire* AListe) override {
+    Lectures.push_back({ANomBase, AIdentClient, AListe});
+  }
+  void AjouterMessage(const String& ANomBase, core::IResultat* AMessage) override {
+    if (Refuser) throw std::runtime_error("store full");
+    Messages.push_back({ANomBase, TRef<core::IResultat>(AMessage)});
+  }
+  struct TLecture {
+    String Base;
+    Cardinal Client;
+    model::contracts::TListeMessagesParDestinataire* Liste;
+  };
+  std::vector<TLecture> Lectures;
+  std::vector<std::pair<String, TRef<core::IResultat>>> Messages;
+  bool Refuser = false;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<IMagasinMessagesALire>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class ServicesServeurWeb : public ::testing::Test {
+ protected:
+  void TearDown() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(kGuidMagasinMessagesALire); }
+  TCoteVlq C;
+  TRef<model::contracts::IServiceMessagesALire> Messages =
+      (C.Creer<TServiceMessagesALire>(), model::contracts::Acceder<model::contracts::IServiceMessagesALire>(C.Liste));
+};
+
+TEST_F(ServicesServeurWeb, MessagesGoToTheRegisteredStoreOnlyAndItsFailuresAreSwallowed) {
+  // No store: nil, nothing raised.
+  EXPECT_FALSE(Messages->GetMessages(12, nullptr));
+  auto resultat = core::CreerRef<core::TResultat>();
+  EXPECT_NO_THROW(Messages->AjouterMessageAuSPR(resultat.Get()));
+
+  auto magasin = core::CreerRef<TMagasinEssai>();
+  core::TSingletonDictionnaireExtensions::AjouterExtension(kGuidMagasinMessagesALire, magasin.Get());
+  C.Net.SetNomBase(u"ecole");
+  EXPECT_FALSE(Messages->GetMessages(12, nullptr));
+  ASSERT_EQ(magasin->Lectures.size(), 1u);
+  EXPECT_EQ(magasin->Lectures[0].Base, C.Net.NomBase());
+  EXPECT_EQ(magasin->Lectures[0].Client, 12u);
+  Messages->AjouterMessageAuSPR(resultat.Get());
+  ASSERT_EQ(magasin->Messages.size(), 1u);
+  EXPECT_EQ(magasin->Messages[0].second.Get(), resultat.Get());
+  magasin->Refuser = true;
+  EXPECT_NO_THROW(Messages->AjouterMessageAuSPR(resultat.Get()));
+}
+
+TEST_F(ServicesServeurWeb, MessagesAreAllowedInTemporaryConsultationAndExclusiveMode) {
+  auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(
+      C.Liste.GetProxy(model::contracts::IServiceMessagesALire::IID).Get());
+  ASSERT_NE(proxy, nullptr);
+  for (const char16_t* op : {u"GetMessages", u"AjouterMessageAuSPR"}) {
+    ASSERT_NE(proxy->GetInfoMethode(op), nullptr);
+    EXPECT_EQ(proxy->GetInfoMethode(op)->AutorisationsSpeciales(), 12);
+  }
+  EXPECT_EQ(proxy->GetVisibilite(), 8u);
+}
+
+TEST_F(ServicesServeurWeb, WebEntriesAnswerNilAndTheRecorderKeepsThemInOrder) {
+  auto& enregistreur = C.Creer<TEnregistreurSaisiesNet>();
+  auto rozoz = model::contracts::Acceder<model::contracts::IServiceRozozUva>(C.Liste);
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"1\"/>", nullptr));
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"2\"/>", nullptr));
+  ASSERT_EQ(enregistreur.Saisies().size(), 2u);
+  EXPECT_EQ(enregistreur.Saisies()[0].XML, u"<Saisies n=\"1\"/>");
+  EXPECT_EQ(enregistreur.Saisies()[1].XML, u"<Saisies n=\"2\"/>");
+}
+
+}  // namespace
+}  // namespace services::product::essai

@@ -1,0 +1,54 @@
+#include "services/product/ServicesServeurWeb.h"
+
+#include "core/DictionnaireExtensions.h"
+#include "serverlink/InvocationService.h"
+
+namespace services::product {
+
+void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AContrat,
+                         std::initializer_list<const char16_t*> AOperations, core::Integer AAutorisations) {
+  auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(AListe.GetProxy(AContrat).Get());
+  if (!proxy) return;  // a proxy kept from a peer carries the peer's own
+  for (const char16_t* nom : AOperations)
+    if (auto* m = proxy->GetInfoMethode(nom)) m->FAutorisationsSpeciales = AAutorisations;
+}
+
+namespace {
+
+TRef<IMagasinMessagesALire> Magasin() {
+  return core::TSingletonDictionnaireExtensions::GetExtension<IMagasinMessagesALire>(kGuidMagasinMessagesALire);
+}
+
+}  // namespace
+
+void TServiceMessagesALire::DefinirProxies() {
+  TServiceDe::DefinirProxies();
+  AutoriserOperations(*FListeProxies, model::contracts::IServiceMessagesALire::IID,
+                      {u"GetMessages", u"AjouterMessageAuSPR"}, 12);
+}
+
+TRef<core::IResultat> TServiceMessagesALire::GetMessages(Cardinal AIdentClient,
+                                                         model::contracts::TListeMessagesParDestinataire* AListe) {
+  if (auto magasin = Magasin()) magasin->LireMessages(FNetBase->NomBase(), AIdentClient, AListe);
+  return {};
+}
+
+void TServiceMessagesALire::AjouterMessageAuSPR(core::IResultat* AMessage) {
+  try {
+    if (auto magasin = Magasin()) magasin->AjouterMessage(FNetBase->NomBase(), AMessage);
+  } catch (const std::exception&) {
+    // A message that cannot be kept is lost; the caller's work is not.
+  }
+}
+
+TRef<core::IResultat> TServiceRozozUva::TraiterSaisiesNet(const String&, model::contracts::TDictionnaireFlux*) {
+  return {};
+}
+
+TRef<core::IResultat> TEnregistreurSaisiesNet::TraiterSaisiesNet(
+    const String& AXMSaisies, model::contracts::TDictionnaireFlux* ADictionnaireFlux) {
+  FSaisies.push_back({AXMSaisies, ADictionnaireFlux != nullptr});
+  return TServiceRozozUva::TraiterSaisiesNet(AXMSaisies, ADictionnaireFlux);
+}
+
+}  // namespace services::product

@@ -1,0 +1,113 @@
+#pragma once
+// A whole product base with the tables the product services' proxies name
+// stored under their contract names, its list of local services, and fakes
+// of the services these call that are not built yet.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/BaseJouet_test.h"
+#include "objectdb/NetXi.h"
+#include "services/shared/ProxyServiceLocal.h"
+#include "services/shared/ServiceInvocable.h"
+
+namespace services::product::essai {
+
+using core::Cardinal;
+using core::String;
+using core::TCardinalDynArray;
+using core::TRef;
+
+struct TCoteVlq {
+  TCoteVlq() {
+    Net.SetBaseXi(Base.get());
+    Persister(Base->XiPublicationSurInternet(), u"PublicationSurInternet");
+    Persister(Base->XiCategorieCahierDeTexte(), u"CategorieCahierDeTexte");
+  }
+  ~TCoteVlq() {
+    Liste.Vider();
+    Net.SetBaseXi(nullptr);
+  }
+  template <class X>
+  void Persister(X* ATable, const String& ANom) {
+    using T = typename X::TypeArticle;
+    Net.AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
+        core::Creer<objectdb::TNetXiMonoFichierDirect<T>>(static_cast<core::IInterface*>(Net.InterfaceObjet()),
+                                                          Base.get(), ATable, ANom)
+            .release()));
+  }
+  template <class S>
+  S& Creer() {
+    auto s = shared::CreerService<S>(&Liste, Base.get(), &Net);
+    return *s;  // the registered proxy keeps it
+  }
+  // AService answers I in this list, as a service of another layer would.
+  template <class I>
+  void Recenser(core::IInterface* AService) {
+    auto proxy = core::CreerRef<shared::TProxyServiceLocal>();
+    proxy->SetServiceImpl(TRef<core::IInterface>(AService));
+    Liste.SetProxy(I::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+  }
+
+  std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
+  objectdb::jouet::TBaseJouet Net;
+  objectdb::TListeProxiesServicesInvocables Liste{false};
+};
+
+// Raised by the operations of a fake that no test reaches.
+[[noreturn]] inline void NonAttendu() { throw std::logic_error("operation not expected by this test"); }
+
+// The diary service: only the category of an entry is written, in the base.
+class TFauxCahierDeTexte : public core::TObjetInterfacable, public virtual model::contracts::IServiceCahierDeTexte {
+ public:
+  using T = TRef<core::IResultat>;
+  using C = Cardinal;
+  explicit TFauxCahierDeTexte(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
+  T ModifierCategorie(C ANumero, C ACategorie) override {
+    Appels.push_back({ANumero, ACategorie});
+    auto e = FBase.XiCahierDeTexte()->Get(ANumero);
+    e.NumeroCategorie = ACategorie;
+    FBase.XiCahierDeTexte()->ModifierCS(ANumero, e);
+    return {};
+  }
+  T CreerSurModele(const model::contracts::TypeCahierDeTexte&, C&) override { NonAttendu(); }
+  T Creer(const String&, C, const model::contracts::TypeDomaineHebdomadaire&, C&) override { NonAttendu(); }
+  T Modifier(C, const model::contracts::TypeCahierDeTexte&) override { NonAttendu(); }
+  T ModifierTitre(C, const String&) override { NonAttendu(); }
+  T ModifierCours(C, C) override { NonAttendu(); }
+  T ModifierContenu(C, const String&) override { NonAttendu(); }
+  T ModifierPublication(C, bool) override { NonAttendu(); }
+  T ModifierDateVisa(C, core::TDateTime) override { NonAttendu(); }
+  T ModifierDateVisaTableau(const TCardinalDynArray&, core::TDateTime, objectdb::TypeOptionOperationTableau) override {
+    NonAttendu();
+  }
+  T ModifierPersonnel(C, C) override { NonAttendu(); }
+  T ModifierPersonnelTableau(const TCardinalDynArray&, C, objectdb::TypeOptionOperationTableau) override {
+    NonAttendu();
+  }
+  T ModifierDomaineSurModificationPremierLundi(C, core::Integer, const model::contracts::TypeDomaineHebdomadaire&) override {
+    NonAttendu();
+  }
+  T VerifierTableauSurModificationDerniereDate(const TCardinalDynArray&, const model::contracts::TypeDomaineHebdomadaire&,
+                                               objectdb::TypeOptionOperationTableau) override {
+    NonAttendu();
+  }
+  T Supprimer(C, bool) override { NonAttendu(); }
+  T SupprimerTableau(const TCardinalDynArray&, bool, objectdb::TypeOptionOperationTableau) override { NonAttendu(); }
+
+  std::vector<std::pair<C, C>> Appels;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceCahierDeTexte>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  model::queries::TBaseXiVlq& FBase;
+};
+
+}  // namespace services::product::essai
