@@ -7,6 +7,9 @@
 #include "platform/Texte.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "serverlink/InvocationService.h"
+#include "serverlink/LienBouclage.h"
+#include "serverlink/OrdreDeclencherException.h"
+#include "serverlink/ProxiesBaseCliente.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServicesServeurWeb.h"
@@ -254,6 +257,70 @@ TEST_F(ServicesServeurWeb, WebEntriesAnswerNilAndTheRecorderKeepsThemInOrder) {
   ASSERT_EQ(enregistreur.Saisies().size(), 2u);
   EXPECT_EQ(enregistreur.Saisies()[0].XML, u"<Saisies n=\"1\"/>");
   EXPECT_EQ(enregistreur.Saisies()[1].XML, u"<Saisies n=\"2\"/>");
+}
+
+}  // namespace
+}  // namespace services::product::essai
+
+namespace services::product::essai {
+namespace {
+
+// A web server's list loaded from a database server's over the in-process loopback.
+class ServicesProduitADistance : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    serverlink::DeclarerClassesProxies();
+    serverlink::DeclarerOrdresLien();
+    Serveur.Creer<TServiceCategorieCahierDeTexte>();
+    serverlink::PublierGestionProxies(Serveur.Liste);
+    Local.FContexteSerialisation = Contexte(Serveur);
+    Lien = core::CreerRef<serverlink::TLienBouclage>(
+        &Local, std::vector<core::TClasse>{serverlink::TOrdreInvocationService::ClasseStatique()});
+    Distant = std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(Lien), 1);
+    Distant->FContexteSerialisation = Contexte(Client);
+    serverlink::SetJournalInvocation([this](const std::string& l) { Journal.push_back(l); });
+    serverlink::ChargerProxies(Client.Liste, Invocateur());
+    serverlink::SetJournalInvocation(nullptr);
+    for (auto& l : Journal) ADD_FAILURE() << l;
+  }
+  static TRef<core::IInterface> Contexte(TCoteVlq& ACote) {
+    return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(ACote.Net.ContexteSerialisation()));
+  }
+  TRef<objectdb::IInvocateurService> Invocateur() {
+    return serverlink::CreerInvocateurService(Distant.get(), Serveur.Liste.GetIdentifiantReseau(), 8);
+  }
+
+  TCoteVlq Client, Serveur;
+  objectdb::TInterlocuteurLocal Local;
+  TRef<serverlink::TLienBouclage> Lien;
+  std::unique_ptr<objectdb::TInterlocuteurServeur> Distant;
+  std::vector<std::string> Journal;
+};
+
+TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThere) {
+  // The same row on both sides, under another number on the server.
+  auto& table = *Serveur.Base->XiCategorieCahierDeTexte();
+  Ligne(&table, [](auto& c) { c.Libelle = u"autre"; });
+  Cardinal client = 0, serveur = 0;
+  for (auto* cote : {&Client, &Serveur}) {
+    auto* t = cote->Base->XiCategorieCahierDeTexte();
+    model::schoollife::TypeCategorieCahierDeTexte c;
+    t->InitialiserArticle(c);
+    c.Ident = 77;
+    c.Libelle = u"Cours";
+    (cote == &Client ? client : serveur) = t->CreerArticle(c);
+  }
+  ASSERT_NE(client, serveur);
+  auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(Client.Liste);
+  ASSERT_EQ(dynamic_cast<TServiceCategorieCahierDeTexte*>(categories.Get()), nullptr);  // the remote stub
+  ASSERT_FALSE(categories->ModifierLibelle(client, String(160, u'c')));
+  EXPECT_EQ(table.Get(serveur).Libelle.VersChaine(), String(150, u'c'));
+  // The number names the client's row: the server deletes its own row of
+  // that ident, not the row that bears the same number there.
+  EXPECT_FALSE(categories->Supprimer(client));
+  EXPECT_FALSE(table.Existe(serveur));
+  ASSERT_EQ(table.NombreArticles(), 1);
+  EXPECT_EQ(table.Get(table.NumerosArticles()[0]).Libelle.VersChaine(), u"autre");
 }
 
 }  // namespace
