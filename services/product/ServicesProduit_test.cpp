@@ -10,6 +10,7 @@
 #include "serverlink/LienBouclage.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/RegistresServicesVlq.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServicesServeurWeb.h"
@@ -321,6 +322,37 @@ TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThe
   EXPECT_FALSE(table.Existe(serveur));
   ASSERT_EQ(table.NombreArticles(), 1);
   EXPECT_EQ(table.Get(table.NumerosArticles()[0]).Libelle.VersChaine(), u"autre");
+}
+
+class Registres : public ::testing::Test {
+ protected:
+  TCoteVlq C;
+};
+
+TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
+  const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
+  const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
+  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServicePublicationSurInternet",
+                                        u"TServiceMessagesALire", u"TServiceRozozUva"}));
+  EXPECT_EQ(crees.size() + attente.size(), 143u);
+  EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
+  EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
+  const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
+  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
+            u"créés : TServiceCategorieCahierDeTexte, TServicePublicationSurInternet, TServiceMessagesALire, "
+            u"TServiceRozozUva");
+  String enAttente = u"en attente : ";
+  for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
+  EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1), enAttente);
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 108u);
+
+  TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
+  for (const core::TGUID& g :
+       {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
+        model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  EXPECT_EQ(registre.TableauProxies(8).size(), 4u);
+  EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
 }
 
 }  // namespace

@@ -1,0 +1,146 @@
+#include "services/shared/RegistreServices.h"
+
+namespace services::shared {
+
+void CreerServicesDuRegistre(std::span<const TEntreeRegistre> ATable, objectdb::TListeProxiesServicesInvocables& AListe,
+                             objectdb::TBaseXi* ABaseXi, objectdb::TNetBase* ANetBase) {
+  for (const TEntreeRegistre& e : ATable)
+    if (e.Creer) e.Creer(&AListe, ABaseXi, ANetBase);
+}
+
+std::vector<String> ClassesDuRegistre(std::span<const TEntreeRegistre> ATable, bool ACrees) {
+  std::vector<String> r;
+  for (const TEntreeRegistre& e : ATable)
+    if ((e.Creer != nullptr) == ACrees) r.emplace_back(e.Classe);
+  return r;
+}
+
+String RapportRegistre(std::span<const TEntreeRegistre> ATable) {
+  auto liste = [](const std::vector<String>& AClasses) {
+    String r;
+    for (const String& c : AClasses) r += (r.empty() ? u"" : u", ") + c;
+    return r;
+  };
+  return u"créés : " + liste(ClassesDuRegistre(ATable, true)) + u"\nen attente : " +
+         liste(ClassesDuRegistre(ATable, false));
+}
+
+namespace {
+
+// In the order of creation; no shared-layer service is built yet.
+constexpr TEntreeRegistre kServicesLocauxQdr[] = {
+    {u"TServiceParametresGrille", nullptr},
+    {u"TServiceParametresAnnee", nullptr},
+    {u"TServiceParametresPrevisionnel", nullptr},
+    {u"TServiceParametresContact", nullptr},
+    {u"TServiceParametresRessources", nullptr},
+    {u"TServiceLettreEnvoyeeQdr", nullptr},
+    {u"TServiceLettreTypeQdr", nullptr},
+    {u"TServiceSMSEnvoyeQdr", nullptr},
+    {u"TServiceSMSTypeQdr", nullptr},
+    {u"TServiceActeMedical", nullptr},
+    {u"TServiceActeurDossier", nullptr},
+    {u"TServiceAHE", nullptr},
+    {u"TServiceAlternance", nullptr},
+    {u"TServiceAlternanceGEP", nullptr},
+    {u"TServiceAuthentifiant", nullptr},
+    {u"TServiceAutorisationPersonnel", nullptr},
+    {u"TServiceAutorisationProfesseur", nullptr},
+    {u"TServiceAvisOrientation", nullptr},
+    {u"TServiceCalendrier", nullptr},
+    {u"TServiceCivilite", nullptr},
+    {u"TServiceClasseHistorique", nullptr},
+    {u"TServiceClassePrev", nullptr},
+    {u"TServiceCompetence", nullptr},
+    {u"TServiceConstanteGEP", nullptr},
+    {u"TServiceContrat", nullptr},
+    {u"TServiceControleDemiPension", nullptr},
+    {u"TServiceCoordonnees", nullptr},
+    {u"TServiceDepartement", nullptr},
+    {u"TServiceDiscipline", nullptr},
+    {u"TServiceDisciplineGEP", nullptr},
+    {u"TServiceDivisionGEP", nullptr},
+    {u"TServiceDomaineProfessionnel", nullptr},
+    {u"TServiceDossierMedical", nullptr},
+    {u"TServiceElementPilierDeCompetence", nullptr},
+    {u"TServiceEleveHistorique", nullptr},
+    {u"TServiceEtablissement", nullptr},
+    {u"TServiceEtablissementBase", nullptr},
+    {u"TServiceEtiquetteCours", nullptr},
+    {u"TServiceExamenQdrlaire", nullptr},
+    {u"TServiceFonctionEntreprise", nullptr},
+    {u"TServiceFonctionPersonnel", nullptr},
+    {u"TServiceFonctionProf", nullptr},
+    {u"TServiceGenreEtablissement", nullptr},
+    {u"TServiceGrade", nullptr},
+    {u"TServiceGroupeGEP", nullptr},
+    {u"TServiceInfoMedicale", nullptr},
+    {u"TServiceInspecteurPedagogique", nullptr},
+    {u"TServiceInternetAliment", nullptr},
+    {u"TServiceInternetEnumere", nullptr},
+    {u"TServiceInternetEvenement", nullptr},
+    {u"TServiceInternetListeReponse", nullptr},
+    {u"TServiceInternetRelationRepasAliment", nullptr},
+    {u"TServiceInternetRepas", nullptr},
+    {u"TServiceLienParente", nullptr},
+    {u"TServiceLieuDossier", nullptr},
+    {u"TServiceLV1", nullptr},
+    {u"TServiceMatiere", nullptr},
+    {u"TServiceMatiereGEP", nullptr},
+    {u"TServiceMEF", nullptr},
+    {u"TServiceMEFGEP", nullptr},
+    {u"TServiceMEFStat4GEP", nullptr},
+    {u"TServiceMetaMatiere", nullptr},
+    {u"TServiceModaliteAffectation", nullptr},
+    {u"TServiceModaliteGEP", nullptr},
+    {u"TServiceModaliteService", nullptr},
+    {u"TServiceMotifDeSortie", nullptr},
+    {u"TServiceNatureSupport", nullptr},
+    {u"TServiceNiveau", nullptr},
+    {u"TServiceObjetDossier", nullptr},
+    {u"TServiceOption", nullptr},
+    {u"TServiceOrientation", nullptr},
+    {u"TServicePalier", nullptr},
+    {u"TServicePays", nullptr},
+    {u"TServicePeriodeCalendrier", nullptr},
+    {u"TServicePersonnel", nullptr},
+    {u"TServicePilierDeCompetence", nullptr},
+    {u"TServicePonderation", nullptr},
+    {u"TServiceProfesseur", nullptr},
+    {u"TServiceProfesseurGEP", nullptr},
+    {u"TServiceProfesseurHistorique", nullptr},
+    {u"TServiceProfession", nullptr},
+    {u"TServiceProvenance", nullptr},
+    {u"TServiceRegimeEleve", nullptr},
+    {u"TServiceRegimeSortie", nullptr},
+    {u"TServiceRelationAlternancePeriodeCalendrierCalendrier", nullptr},
+    {u"TServiceRelationDossierInfoMedical", nullptr},
+    {u"TServiceRelationMatiereMatiereGEP", nullptr},
+    {u"TServiceRelationPalierPilierDeCompetence", nullptr},
+    {u"TServiceRelationProfessionSituation", nullptr},
+    {u"TServiceRelationSalles", nullptr},
+    {u"TServiceResponsable", nullptr},
+    {u"TServiceResponsableGEP", nullptr},
+    {u"TServiceSalle", nullptr},
+    {u"TServiceSalleGEP", nullptr},
+    {u"TServiceSequence", nullptr},
+    {u"TServiceSequenceGrille", nullptr},
+    {u"TServiceSite", nullptr},
+    {u"TServiceSituation", nullptr},
+    {u"TServiceSousItem", nullptr},
+    {u"TServiceStatsPageInternet", nullptr},
+    {u"TServiceStatut", nullptr},
+    {u"TServiceStatutEleve", nullptr},
+    {u"TServiceStructureClassePrev", nullptr},
+    {u"TServiceSujetDeStage", nullptr},
+    {u"TServiceSurMatiere", nullptr},
+    {u"TServiceTrajetSite", nullptr},
+    {u"TServiceVille", nullptr},
+    {u"TServiceZone", nullptr},
+};
+
+}  // namespace
+
+std::span<const TEntreeRegistre> ServicesLocauxQdr() { return kServicesLocauxQdr; }
+
+}  // namespace services::shared
