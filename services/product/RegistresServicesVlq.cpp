@@ -2,6 +2,7 @@
 
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServicePublicationSurInternet.h"
+#include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
 
 namespace services::product {
@@ -117,7 +118,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationMatiereMEF", nullptr},
     {u"TServiceRelationMetaMatiereEleve", nullptr},
     {u"TServiceRelationNiveauMetaMatiere", nullptr},
-    {u"TServiceRelationNiveauPeriodeNotation", nullptr},
+    {u"TServiceRelationNiveauPeriodeNotation", &Creer<TServiceRelationNiveauPeriodeNotation>},
     {u"TServiceRelationOptionEtablissement", nullptr},
     {u"TServiceRelationOrientationEtablissement", nullptr},
     {u"TServiceRelationOrientationNiveau", nullptr},

@@ -13,6 +13,7 @@
 #include "services/product/RegistresServicesVlq.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServicePublicationSurInternet.h"
+#include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
@@ -184,6 +185,27 @@ TEST_F(CategoriesCahierDeTexte, WithoutTheDiaryServiceACategoryHoldingEntriesSta
   EXPECT_FALSE(T.Existe(vide));
 }
 
+TEST(RelationsNiveauPeriodeNotation, BothEndsAreRequiredAndARowGoesAlone) {
+  TCoteVlq c;
+  c.Creer<TServiceRelationNiveauPeriodeNotation>();
+  auto i = model::contracts::Acceder<model::contracts::IServiceRelationNiveauPeriodeNotation>(c.Liste);
+  const Cardinal periode = Ligne(c.Base->XiPeriodeNotation(), [](auto&) {});
+  const Cardinal niveau = Ligne(c.Base->XiNiveau(), [](auto&) {});
+  auto& t = *c.Base->XiRelationNiveauPeriodeNotation();
+  Cardinal n = 0;
+  for (auto [p, nv] : {std::pair<Cardinal, Cardinal>{0, niveau}, {periode, 0}, {periode, niveau + 50}}) {
+    EXPECT_THROW(i->Creer(p, nv, n), std::exception) << p << " " << nv;
+    EXPECT_EQ(t.NombreArticles(), 0);
+  }
+  ASSERT_FALSE(i->Creer(periode, niveau, n));
+  EXPECT_EQ(t.Get(n).NumeroPeriodeNotation, periode);
+  EXPECT_EQ(t.Get(n).NumeroNiveau, niveau);
+  EXPECT_THROW(i->Supprimer(0), std::exception);
+  EXPECT_FALSE(i->Supprimer(n));
+  EXPECT_FALSE(t.Existe(n));
+  EXPECT_TRUE(c.Base->XiPeriodeNotation()->Existe(periode));
+}
+
 // A store that keeps what it is given, and may refuse.
 class TMagasinEssai : public core::TObjetInterfacable, public virtual IMagasinMessagesALire {
  public:
@@ -333,13 +355,15 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
   EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServicePublicationSurInternet",
-                                        u"TServiceMessagesALire", u"TServiceRozozUva"}));
+                                        u"TServiceRelationNiveauPeriodeNotation", u"TServiceMessagesALire",
+                                        u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServicePublicationSurInternet, TServiceMessagesALire, "
+            u"créés : TServiceCategorieCahierDeTexte, TServicePublicationSurInternet, "
+            u"TServiceRelationNiveauPeriodeNotation, TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
@@ -351,7 +375,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
        {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
         model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 4u);
+  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceRelationNiveauPeriodeNotation::IID));
+  EXPECT_EQ(registre.TableauProxies(8).size(), 5u);
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
 }
 

@@ -26,6 +26,9 @@ struct TCoteVlq {
     Net.SetBaseXi(Base.get());
     Persister(Base->XiPublicationSurInternet(), u"PublicationSurInternet");
     Persister(Base->XiCategorieCahierDeTexte(), u"CategorieCahierDeTexte");
+    Persister(Base->XiRelationNiveauPeriodeNotation(), u"RelationNiveauPeriodeNotation");
+    Persister(Base->XiPeriodeNotation(), u"PeriodeNotation");
+    Persister(Base->XiNiveau(), u"Niveau");
   }
   ~TCoteVlq() {
     Liste.Vider();

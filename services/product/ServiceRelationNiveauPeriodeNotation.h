@@ -1,0 +1,24 @@
+#pragma once
+// The rows that tie a marking period to a level. Both ends are required.
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+#include "model/contracts/Contrats.h"
+#include "services/product/LignesContrats.h"
+
+namespace services::product {
+
+class TServiceRelationNiveauPeriodeNotation
+    : public TServiceVlqDe<model::contracts::IServiceRelationNiveauPeriodeNotation> {
+ public:
+  using TServiceVlqDe<model::contracts::IServiceRelationNiveauPeriodeNotation>::TServiceDe;
+  model::assessment::TXiRelationNiveauPeriodeNotation& Table() const {
+    return *BaseVlq(FBaseXiVlq).XiRelationNiveauPeriodeNotation();
+  }
+
+  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationNiveauPeriodeNotation& ARelation,
+                                             Cardinal& ANumeroCree) override;
+  core::TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroNiveau,
+                                    Cardinal& ANumeroCree) override;
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+};
+
+}  // namespace services::product
