@@ -1,6 +1,7 @@
 // The operation shapes, array operations, transactions and registrations of
 // the two toy services, locally and across the in-process loopback.
 #include "services/product/ServicesEssai_test.h"
+#include "services/product/Bouclage_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -390,22 +391,9 @@ class ServicesADistance : public ::testing::Test {
       c->Acte(u"deux");
     }
     Serveur.CreerServices();
-    serverlink::PublierGestionProxies(Serveur.Liste);
-    Local.FContexteSerialisation = Contexte(Serveur);
-    Lien = core::CreerRef<serverlink::TLienBouclage>(
-        &Local, std::vector<core::TClasse>{serverlink::TOrdreInvocationService::ClasseStatique()});
-    Distant = std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(Lien), 1);
-    Distant->FContexteSerialisation = Contexte(Client);
-    serverlink::SetJournalInvocation([this](const std::string& l) { Journal.push_back(l); });
-    serverlink::ChargerProxies(Client.Liste, Invocateur());
-    serverlink::SetJournalInvocation(nullptr);
+    B.Relier(Serveur, Client);
   }
-  static TRef<core::IInterface> Contexte(TCoteEssai& ACote) {
-    return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(ACote.Net.ContexteSerialisation()));
-  }
-  TRef<objectdb::IInvocateurService> Invocateur() {
-    return serverlink::CreerInvocateurService(Distant.get(), Serveur.Liste.GetIdentifiantReseau(), 8);
-  }
+  TRef<objectdb::IInvocateurService> Invocateur() { return B.Invocateur(); }
   Cardinal Numero(TCoteEssai& ACote, const String& ALibelle) {
     for (Cardinal n : ACote.Base.Actes->NumerosArticles())
       if (ACote.Base.Actes->Get(n).Libelle == ALibelle) return n;
@@ -413,10 +401,8 @@ class ServicesADistance : public ::testing::Test {
   }
 
   TCoteEssai Client, Serveur;
-  objectdb::TInterlocuteurLocal Local;
-  TRef<serverlink::TLienBouclage> Lien;
-  std::unique_ptr<objectdb::TInterlocuteurServeur> Distant;
-  std::vector<std::string> Journal;
+  TBouclage B;
+  std::vector<std::string>& Journal = B.Journal;
 };
 
 TEST_F(ServicesADistance, ADeletionPartialResultComesBackAsItselfInTheCallersNumbers) {
@@ -462,7 +448,7 @@ TEST_F(ServicesADistance, ALocalOnlyProxyRefusesRemoteCallsAndNothingRuns) {
 TEST_F(ServicesADistance, AProductServiceIsPublishedToTheWebServerOnly) {
   EXPECT_TRUE(Client.Liste.ProxyRecense(IServiceCommunication::IID));
   objectdb::TListeProxiesServicesInvocables autre(false);
-  serverlink::ChargerProxies(autre, serverlink::CreerInvocateurService(Distant.get(), Serveur.Liste.GetIdentifiantReseau(), 2));
+  serverlink::ChargerProxies(autre, B.Invocateur(2));
   EXPECT_TRUE(autre.ProxyRecense(IServiceActeMedical::IID));
   EXPECT_FALSE(autre.ProxyRecense(IServiceCommunication::IID));
 }

@@ -16,6 +16,7 @@
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/product/Bouclage_test.h"
 
 namespace services::product::essai {
 namespace {
@@ -295,29 +296,12 @@ class ServicesProduitADistance : public ::testing::Test {
     serverlink::DeclarerClassesProxies();
     serverlink::DeclarerOrdresLien();
     Serveur.Creer<TServiceCategorieCahierDeTexte>();
-    serverlink::PublierGestionProxies(Serveur.Liste);
-    Local.FContexteSerialisation = Contexte(Serveur);
-    Lien = core::CreerRef<serverlink::TLienBouclage>(
-        &Local, std::vector<core::TClasse>{serverlink::TOrdreInvocationService::ClasseStatique()});
-    Distant = std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(Lien), 1);
-    Distant->FContexteSerialisation = Contexte(Client);
-    serverlink::SetJournalInvocation([this](const std::string& l) { Journal.push_back(l); });
-    serverlink::ChargerProxies(Client.Liste, Invocateur());
-    serverlink::SetJournalInvocation(nullptr);
-    for (auto& l : Journal) ADD_FAILURE() << l;
-  }
-  static TRef<core::IInterface> Contexte(TCoteVlq& ACote) {
-    return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(ACote.Net.ContexteSerialisation()));
-  }
-  TRef<objectdb::IInvocateurService> Invocateur() {
-    return serverlink::CreerInvocateurService(Distant.get(), Serveur.Liste.GetIdentifiantReseau(), 8);
+    B.Relier(Serveur, Client);
+    for (auto& l : B.Journal) ADD_FAILURE() << l;
   }
 
   TCoteVlq Client, Serveur;
-  objectdb::TInterlocuteurLocal Local;
-  TRef<serverlink::TLienBouclage> Lien;
-  std::unique_ptr<objectdb::TInterlocuteurServeur> Distant;
-  std::vector<std::string> Journal;
+  services::essai::TBouclage B;
 };
 
 TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThere) {
