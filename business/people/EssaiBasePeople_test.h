@@ -74,6 +74,24 @@ class TFixtureBase : public ::testing::Test {
     });
   }
 
+  Cardinal Classe(const String& ANom) {
+    return Ligne(Base->XiClasse(), [&](model::assessment::TypeClasse& c) { c.Nom = decltype(c.Nom)(ANom); });
+  }
+  Cardinal Eleve(const String& ANom, const String& APrenom = u"") {
+    return Ligne(Base->XiEleve(), [&](model::assessment::TypeEleve& r) {
+      r.Nom = ANom;
+      r.Prenom = APrenom;
+    });
+  }
+  Cardinal Appartenance(Cardinal AClasse, Cardinal AEleve, TDateTime ADebut, TDateTime AFin) {
+    return Ligne(Base->XiRelationClasseEleve(), [&](model::assessment::TypeRelationClasseEleve& r) {
+      r.NumeroClasse = AClasse;
+      r.NumeroEleve = AEleve;
+      r.DateDebut = ADebut;
+      r.DateFin = AFin;
+    });
+  }
+
   std::unique_ptr<TBaseXiVlq> Base = TBaseXiVlq::Creer(0);
 };
 

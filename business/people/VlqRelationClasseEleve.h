@@ -1,0 +1,90 @@
+#pragma once
+// Class membership over the current base: a student's memberships read in
+// end-date order, the assignment of a student to a class over a period with
+// the merge of consecutive rows, the exit date, and the Boolean wrappers of
+// the membership service (true on no result or a result that is no error,
+// false otherwise, never raising). Every change goes through one service
+// call per row; a refused call does not stop the routine that made it.
+#include <functional>
+
+#include "business/people/CadreObjetsVlq.h"
+
+namespace model::contracts {
+struct TypeRelationClasseEleve;
+}
+
+namespace business::people {
+
+class TRelationClasseEleve {
+ public:
+  TRelationClasseEleve() = delete;
+  // The membership of that class and student ending exactly on ADateFin; 0 when none.
+  static Cardinal GetArticleNumero(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateFin);
+  static Cardinal GetArticleNumero(Cardinal A_IBase, Cardinal ANumeroClasse, Cardinal ANumeroEleve,
+                                   TDateTime ADateFin);
+  // The student's memberships meeting the period, in end-date order.
+  static TListeCardinal GetListeArticleDEleveNumero(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+  // The classes of those memberships, each once, at the place of its last one.
+  static TListeCardinal ListeDesClassesDeLEleveNumeroSansDoublon(Cardinal ANumeroEleve, TDateTime ADateDebut,
+                                                                 TDateTime ADateFin);
+  // Raise the missing-row exception for an absent membership.
+  static String StrClasse(Cardinal ANumero);
+  // "Du dd/mm au dd/mm" ("/yy" added with AAvecAnnee), both ends held to the school year.
+  static String StrPeriode(Cardinal ANumero, bool AAvecAnnee);
+  static String StrClasseEtPeriode(Cardinal ANumero, bool AAvecAnnee);
+};
+
+// The classes of the memberships meeting the period, ascending, each once.
+TCardinalDynArray ClassesDeLEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+// The class of the student's last membership (end-date order) meeting the period; 0 when none.
+Cardinal ClasseDeLEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+// The students of the class over the period, ascending, each once.
+TCardinalDynArray ElevesDeLaClasseEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+TCardinalDynArray ElevesDeLaClasseSurLAnnee(Cardinal ANumeroClasse);
+// The student's grades on assignments dated within the period, both ends included.
+Cardinal NombreNotesEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+
+// False for a missing student; true when he has no grade dated within the
+// period, else only when he belongs to no class during the school year.
+bool ChangementDeClassePossible(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+// Puts the student in the class over [ADateDebut, ADateFin], or out of every
+// class there when ANumeroClasse is 0. A refused change looks like a done one.
+//
+// Two cases the rules leave open are settled so that the student ends in
+// the class over the whole period and loses nothing outside it: a
+// membership starting before the period and ending after it keeps its part
+// after the period as a new row of its class; a membership lying inside the
+// period and starting after its current day, given the class, has the days
+// before it covered by a new membership of the class (merged afterwards).
+void AffecterClasseEleve(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+// Merges the student's memberships of one class where one starts the day after the other ends.
+void FusionnerRelationsClasseEleve(Cardinal ANumeroEleve);
+
+// What follows a change of the student's classes in groups and competence
+// pillars: called with the student, his last class before and after, and
+// the classes he left and joined over the period. The group-service
+// replacement belongs to the class services of groups, not built yet: by
+// default nothing is done. Tests and those services install their own.
+struct TypeSuiteAffectation {
+  Cardinal NumeroEleve = 0;
+  Cardinal DerniereClasseAvant = 0;
+  Cardinal DerniereClasseApres = 0;
+  TCardinalDynArray ClassesQuittees;
+  TCardinalDynArray ClassesRejointes;
+  TDateTime DateDebut = 0;
+  TDateTime DateFin = 0;
+};
+using TSuiteAffectation = std::function<void(const TypeSuiteAffectation&)>;
+void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite);
+void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite);
+
+bool CreerRelationClasseEleve(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+bool ModifierRelationClasseEleve(Cardinal ANumero, const model::contracts::TypeRelationClasseEleve& ARelation);
+bool ModifierDateDebutRelationClasseEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateDebutRelationClasseEleveCourante(TDateTime ADate);
+bool ModifierDateFinRelationClasseEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateFinRelationClasseEleveCourante(TDateTime ADate);
+bool SupprimerRelationClasseEleve(Cardinal ANumero);
+bool SupprimerRelationClasseEleveCourante();
+
+}  // namespace business::people
