@@ -6,6 +6,8 @@
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
+#include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/Requetes_Eleve.h"
 #include "platform/Horloge.h"
 
 namespace business::people {
@@ -14,6 +16,7 @@ namespace {
 
 using model::assessment::TypeRelationClasseEleve;
 using model::contracts::IServiceRelationClasseEleve;
+using model::contracts::IServiceRelationGroupeEleve;
 
 TBaseXiVlq& B(const char* AOperation) { return BaseXiVlqCourante(AOperation); }
 
@@ -115,6 +118,34 @@ String TRelationClasseEleve::StrPeriode(Cardinal ANumero, bool AAvecAnnee) {
 
 String TRelationClasseEleve::StrClasseEtPeriode(Cardinal ANumero, bool AAvecAnnee) {
   return StrClasse(ANumero) + u" " + StrPeriode(ANumero, AAvecAnnee);
+}
+
+TListeCardinal TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(Cardinal ANumeroClasse,
+                                                                           TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& b = B("ListeElevesDeLaClasseNumeroParNomEleve");
+  TListeCardinal r;
+  auto* requetes = b.RequetesEleve();
+  auto* eleves = b.XiEleve();
+  if (!requetes || !eleves) return r;
+  std::vector<TListEleveEleve> liste;
+  for (Cardinal n : requetes->ListeDesElevesDeLaClasseNumero(ANumeroClasse, ADateDebut, ADateFin)) {
+    const auto* e = eleves->Lire(n);
+    if (e)
+      liste.push_back({n, model::queries::TRequetesVisuEleve::StrNomEtPrenomSelonMode(
+                              *e, model::queries::TypeModeNomEtPrenom::MNP_Nom_Prenom)});
+  }
+  std::sort(liste.begin(), liste.end(),
+            [](const TListEleveEleve& x, const TListEleveEleve& y) { return x.NomEleve < y.NomEleve; });
+  r.reserve(liste.size());
+  for (const auto& e : liste) r.push_back(e.NumeroEleve);
+  return r;
+}
+
+Cardinal TRelationClasseEleve::NombreDElevesDeLaClasseNumero(Cardinal ANumeroClasse, TDateTime ADateDebut,
+                                                             TDateTime ADateFin) {
+  auto* requetes = B("NombreDElevesDeLaClasseNumero").RequetesEleve();
+  return requetes ? static_cast<Cardinal>(requetes->NombreDElevesDeLaClasseNumero(ANumeroClasse, ADateDebut, ADateFin))
+                  : 0;
 }
 
 TCardinalDynArray ClassesDeLEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
@@ -259,6 +290,43 @@ void FusionnerRelationsClasseEleve(Cardinal ANumeroEleve) {
   }
 }
 
+bool PositionnerDerniereRelationClasseEleveCourant() {
+  auto& b = B("PositionnerDerniereRelationClasseEleveCourant");
+  auto* t = b.XiRelationClasseEleve();
+  if (!t || !b.XiEleve()) return false;
+  Cardinal derniere = 0;
+  for (const auto& e : RelationsDeLEleve(b, b.XiEleve()->NumArticleCourant))
+    if (e.second.Chevauche(PremiereDateAnnee(b), DerniereDateAnnee(b))) derniere = e.first;
+  return derniere && t->AccederParNumero(derniere);
+}
+
+void AppliquerDateSortieEleveCourant() {
+  auto& b = B("AppliquerDateSortieEleveCourant");
+  auto* t = b.XiRelationClasseEleve();
+  auto* groupes = b.XiRelationGroupeEleve();
+  if (!t || !b.XiEleve()) return;
+  TSauvegardeCurseur garde(t);
+  const Cardinal eleve = b.XiEleve()->NumArticleCourant;
+  const auto* e = b.XiEleve()->Lire(eleve);
+  if (!e || !PositionnerDerniereRelationClasseEleveCourant()) return;
+  const TDateTime date = e->DateSortieEtablissement != 0 ? e->DateSortieEtablissement : DerniereDateAnnee(b);
+  const TypeRelationClasseEleve r = t->ArticleCourant;
+  if (groupes) {
+    for (Cardinal n : groupes->NumerosArticlesDEleveNumero(eleve)) {
+      const auto* g = groupes->Lire(n);
+      if (g && EstDansLaPeriode(g->DateDebut, g->DateFin, r.DateDebut, r.DateFin)) ModifierDateFinRelationGroupeEleve(n, date);
+    }
+  }
+  ModifierDateFinRelationClasseEleve(t->NumArticleCourant, date);
+}
+
+void AppliquerDateSortieEleve(Cardinal ANumeroEleve) {
+  auto* t = B("AppliquerDateSortieEleve").XiEleve();
+  if (!t || !ANumeroEleve) return;
+  TSauvegardeCurseur garde(t);
+  if (t->AccederParNumero(ANumeroEleve)) AppliquerDateSortieEleveCourant();
+}
+
 void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite) { SuitePiliers() = std::move(ASuite); }
 void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite) { SuiteGroupes() = std::move(ASuite); }
 
@@ -307,6 +375,51 @@ bool SupprimerRelationClasseEleve(Cardinal ANumero) {
 bool SupprimerRelationClasseEleveCourante() {
   auto* t = B("SupprimerRelationClasseEleveCourante").XiRelationClasseEleve();
   return t && SupprimerRelationClasseEleve(t->NumArticleCourant);
+}
+
+bool ModifierDateDebutRelationGroupeEleve(Cardinal ANumero, TDateTime ADate) {
+  return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
+      B("ModifierDateDebutRelationGroupeEleve").ListeProxies(),
+      [&](IServiceRelationGroupeEleve& s) { return s.ModifierDateDebut(ANumero, ADate); });
+}
+
+bool ModifierDateDebutRelationGroupeEleveCourante(TDateTime ADate) {
+  auto* t = B("ModifierDateDebutRelationGroupeEleveCourante").XiRelationGroupeEleve();
+  return t && ModifierDateDebutRelationGroupeEleve(t->NumArticleCourant, ADate);
+}
+
+bool ModifierDateFinRelationGroupeEleve(Cardinal ANumero, TDateTime ADate) {
+  return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
+      B("ModifierDateFinRelationGroupeEleve").ListeProxies(),
+      [&](IServiceRelationGroupeEleve& s) { return s.ModifierDateFin(ANumero, ADate); });
+}
+
+bool ModifierDateFinRelationGroupeEleveCourante(TDateTime ADate) {
+  auto* t = B("ModifierDateFinRelationGroupeEleveCourante").XiRelationGroupeEleve();
+  return t && ModifierDateFinRelationGroupeEleve(t->NumArticleCourant, ADate);
+}
+
+bool DetruireRelationGroupeEleve(Cardinal ANumero) {
+  return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
+      B("DetruireRelationGroupeEleve").ListeProxies(),
+      [&](IServiceRelationGroupeEleve& s) { return s.Detruire(ANumero); });
+}
+
+bool DetruireRelationGroupeEleveCourante() {
+  auto* t = B("DetruireRelationGroupeEleveCourante").XiRelationGroupeEleve();
+  return t && DetruireRelationGroupeEleve(t->NumArticleCourant);
+}
+
+bool SupprimerRelationGroupeEleveSurPeriode(Cardinal ANumeroRelation, TDateTime ADateDebut, TDateTime ADateFin) {
+  return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
+      B("SupprimerRelationGroupeEleveSurPeriode").ListeProxies(),
+      [&](IServiceRelationGroupeEleve& s) { return s.SupprimerRelationGroupeEleve(ANumeroRelation, ADateDebut, ADateFin); });
+}
+
+bool SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin) {
+  return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
+      B("SupprimerEleveDuGroupe").ListeProxies(),
+      [&](IServiceRelationGroupeEleve& s) { return s.SupprimerEleveDuGroupe(ANumeroEleve, ANumeroGroupe, ADateDebut, ADateFin); });
 }
 
 }  // namespace business::people

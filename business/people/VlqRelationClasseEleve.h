@@ -32,6 +32,17 @@ class TRelationClasseEleve {
   // "Du dd/mm au dd/mm" ("/yy" added with AAvecAnnee), both ends held to the school year.
   static String StrPeriode(Cardinal ANumero, bool AAvecAnnee);
   static String StrClasseEtPeriode(Cardinal ANumero, bool AAvecAnnee);
+  // The students of the class over the period, by their "NAME First name"
+  // text compared ordinally and case-sensitively ("DUPONT" before "Dupont").
+  static TListeCardinal ListeElevesDeLaClasseNumeroParNomEleve(Cardinal ANumeroClasse, TDateTime ADateDebut,
+                                                               TDateTime ADateFin);
+  static Cardinal NombreDElevesDeLaClasseNumero(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+};
+
+// A student with the text he is sorted by.
+struct TListEleveEleve {
+  Cardinal NumeroEleve = 0;
+  String NomEleve;
 };
 
 // The classes of the memberships meeting the period, ascending, each once.
@@ -78,6 +89,15 @@ using TSuiteAffectation = std::function<void(const TypeSuiteAffectation&)>;
 void InstallerSuitePiliersAffectation(TSuiteAffectation ASuite);
 void InstallerSuiteGroupesAffectation(TSuiteAffectation ASuite);
 
+// Positions the membership table on the current student's membership of
+// the school year ending last; false when there is none.
+bool PositionnerDerniereRelationClasseEleveCourant();
+// Ends the current student's last membership of the year, and his group
+// memberships over it, on his exit date (the year's last day when he has
+// none). The membership table's cursor comes back.
+void AppliquerDateSortieEleveCourant();
+void AppliquerDateSortieEleve(Cardinal ANumeroEleve);
+
 bool CreerRelationClasseEleve(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 bool ModifierRelationClasseEleve(Cardinal ANumero, const model::contracts::TypeRelationClasseEleve& ARelation);
 bool ModifierDateDebutRelationClasseEleve(Cardinal ANumero, TDateTime ADate);
@@ -86,5 +106,14 @@ bool ModifierDateFinRelationClasseEleve(Cardinal ANumero, TDateTime ADate);
 bool ModifierDateFinRelationClasseEleveCourante(TDateTime ADate);
 bool SupprimerRelationClasseEleve(Cardinal ANumero);
 bool SupprimerRelationClasseEleveCourante();
+
+bool ModifierDateDebutRelationGroupeEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateDebutRelationGroupeEleveCourante(TDateTime ADate);
+bool ModifierDateFinRelationGroupeEleve(Cardinal ANumero, TDateTime ADate);
+bool ModifierDateFinRelationGroupeEleveCourante(TDateTime ADate);
+bool DetruireRelationGroupeEleve(Cardinal ANumero);
+bool DetruireRelationGroupeEleveCourante();
+bool SupprimerRelationGroupeEleveSurPeriode(Cardinal ANumeroRelation, TDateTime ADateDebut, TDateTime ADateFin);
+bool SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
 
 }  // namespace business::people

@@ -263,3 +263,38 @@ TEST_F(Appartenances, MembershipWrappersAnswerAsTheServiceDoes) {
 
 }  // namespace
 }  // namespace business::people
+
+namespace business::people {
+namespace {
+
+TEST_F(Appartenances, StudentsOfAClassAreSortedOrdinallyAndCaseSensitivelyByTheirNameText) {
+  const Cardinal anne = Eleve(u"Dupont", u"Anne"), marc = Eleve(u"DUPONT", u"Marc"), zoe = Eleve(u"ALBERT", u"Zoe");
+  const Cardinal parti = Eleve(u"AARON", u"Luc");
+  for (Cardinal e : {anne, marc, zoe}) Appartenance(X, e, kPremiere, kDerniere);
+  Appartenance(X, parti, kPremiere, A);
+  EXPECT_EQ(TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(X, B, C), (TListeCardinal{zoe, marc, anne}));
+  EXPECT_EQ(TRelationClasseEleve::NombreDElevesDeLaClasseNumero(X, B, C), 3u);
+  EXPECT_EQ(TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(X, kPremiere, kDerniere).front(), parti);
+}
+
+TEST_F(Appartenances, TheExitDateEndsTheLastMembershipOfTheYear) {
+  const Cardinal premiere = Appartenance(X, E, kPremiere, A);
+  const Cardinal derniere = Appartenance(Y, E, A + 1, kDerniere + 20);
+  const Cardinal autre = Appartenance(X, Eleve(u"B"), kPremiere, kDerniere);
+  auto* eleves = Base->XiEleve();
+  auto e = eleves->Get(E);
+  e.DateSortieEtablissement = B;
+  eleves->ModifierArticle(E, e);
+  Base->XiRelationClasseEleve()->AccederParNumero(autre);
+  AppliquerDateSortieEleve(E);
+  EXPECT_EQ(Base->XiRelationClasseEleve()->NumArticleCourant, autre) << "cursor restored";
+  EXPECT_EQ(Relations(), (std::vector<Rel>{{X, kPremiere, A}, {Y, A + 1, B}}));
+  e.DateSortieEtablissement = 0;
+  eleves->ModifierArticle(E, e);
+  AppliquerDateSortieEleve(E);
+  EXPECT_EQ(Base->XiRelationClasseEleve()->Lire(derniere)->DateFin, kDerniere) << "no exit date: the year's end";
+  EXPECT_EQ(Base->XiRelationClasseEleve()->Lire(premiere)->DateFin, A);
+}
+
+}  // namespace
+}  // namespace business::people
