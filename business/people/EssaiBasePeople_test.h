@@ -92,7 +92,24 @@ class TFixtureBase : public ::testing::Test {
     });
   }
 
+  // A grade of the student on a new assignment of that date; the grade's row.
+  Cardinal NoteDatee(Cardinal AEleve, TDateTime ADate, model::assessment::TypeNote ANote = 10,
+                     Cardinal* ADevoir = nullptr) {
+    if (!FServiceNotes) FServiceNotes = Ligne(Base->XiService(), [](model::assessment::TypeService&) {});
+    const Cardinal d = Ligne(Base->XiDevoir(), [&](model::assessment::TypeDevoir& x) {
+      x.NumeroService = FServiceNotes;
+      x.DateDevoir = ADate;
+    });
+    if (ADevoir) *ADevoir = d;
+    return Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
+      x.NumeroDevoir = d;
+      x.NumeroEleve = AEleve;
+      x.Note = ANote;
+    });
+  }
+
   std::unique_ptr<TBaseXiVlq> Base = TBaseXiVlq::Creer(0);
+  Cardinal FServiceNotes = 0;
 };
 
 }  // namespace business::people::essai

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "business/people/VlqNoteDEleve.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
@@ -176,12 +177,6 @@ TCardinalDynArray ElevesDeLaClasseEntreLesDates(Cardinal ANumeroClasse, TDateTim
 TCardinalDynArray ElevesDeLaClasseSurLAnnee(Cardinal ANumeroClasse) {
   auto& b = B("ElevesDeLaClasseSurLAnnee");
   return ElevesDeLaClasseEntreLesDates(ANumeroClasse, PremiereDateAnnee(b), DerniereDateAnnee(b));
-}
-
-Cardinal NombreNotesEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
-  auto* t = B("NombreNotesEleveEntreLesDates").XiNoteDEleve();
-  return t ? static_cast<Cardinal>(t->ListeNotesDEleveDeLeleveEntreLesDates(ANumeroEleve, ADateDebut, ADateFin).size())
-           : 0;
 }
 
 bool ChangementDeClassePossible(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {

@@ -52,8 +52,6 @@ Cardinal ClasseDeLEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut
 // The students of the class over the period, ascending, each once.
 TCardinalDynArray ElevesDeLaClasseEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
 TCardinalDynArray ElevesDeLaClasseSurLAnnee(Cardinal ANumeroClasse);
-// The student's grades on assignments dated within the period, both ends included.
-Cardinal NombreNotesEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 
 // False for a missing student; true when he has no grade dated within the
 // period, else only when he belongs to no class during the school year.

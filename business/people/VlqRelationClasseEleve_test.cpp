@@ -123,18 +123,6 @@ class Appartenances : public essai::TFixtureBase {
     }
     return r;
   }
-  Cardinal NoteDatee(TDateTime ADate) {
-    const Cardinal s = Ligne(Base->XiService(), [&](model::assessment::TypeService& x) { x.NumeroClasse = X; });
-    const Cardinal d = Ligne(Base->XiDevoir(), [&](model::assessment::TypeDevoir& x) {
-      x.NumeroService = s;
-      x.DateDevoir = ADate;
-    });
-    return Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
-      x.NumeroDevoir = d;
-      x.NumeroEleve = E;
-    });
-  }
-
   core::TRef<TServiceRelationsEssai> Service;
   std::unique_ptr<business::assessment::essai::TListeUnService<model::contracts::IServiceRelationClasseEleve>> Liste;
   Cardinal X = 0, Y = 0, E = 0;
@@ -178,7 +166,7 @@ TEST_F(Appartenances, AssignmentCutsMovesMergesAndDeletesMemberships) {
 
 TEST_F(Appartenances, AStudentWithAGradeInThePeriodAndAClassKeepsHisMembershipsAndNoCallIsSent) {
   Appartenance(X, E, kPremiere, kDerniere);
-  NoteDatee(A + 1);
+  NoteDatee(E, A + 1);
   EXPECT_FALSE(ChangementDeClassePossible(E, A, B));
   AffecterClasseEleve(E, Y, A, B);
   EXPECT_EQ(Relations(), (std::vector<Rel>{{X, kPremiere, kDerniere}}));

@@ -1,0 +1,36 @@
+#pragma once
+// Students' grades over the current base: the grade of a student in an
+// assignment, the walks over the grades of an assignment or of a student,
+// the count of a student's grades in a period (the assignment's date dates
+// the grade) and the date of his last grade.
+#include "business/assessment/TypeTableauDeNotes.h"
+#include "business/people/CadreObjetsVlq.h"
+
+namespace business::people {
+
+// Positions the grade table on that student's grade in that assignment (not
+// restored): true when found; otherwise the table is on the next row of the
+// (assignment, student) index.
+bool ChercherNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve);
+bool ParcourirNotesDuDevoirCourant(const TRappelParcours& ARappel);
+// Also positions the student table on each grade's student; both come back.
+bool ParcourirNotesDuDevoirCourantAvecEleve(const TRappelParcours& ARappel);
+bool ParcourirNotesDEleve(Cardinal ANumeroEleve, const TRappelParcours& ARappel);
+bool ParcourirNotesEleveCourant(const TRappelParcours& ARappel);
+// Both days included.
+Cardinal NombreNotesEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+Cardinal NombreNotesEleveCourantEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin);
+// The latest assignment date of the current student's grades not after ADateMax; 0 when none.
+TDateTime DateDerniereNoteEleveCourant(TDateTime ADateMax);
+TDateTime DateDerniereNoteEleve(Cardinal ANumeroEleve, TDateTime ADateMax);
+
+// What the assignment statistics hand to AjouterNoteCouranteASerie.
+struct TypeDonneesSerieNotes {
+  business::assessment::TypeTableauDeNotes* Serie = nullptr;
+  bool FacultatifNote = false;
+  bool FacultatifBonus = false;
+};
+// Appends the current grade with coefficient 1 (256) and the base's scale.
+bool AjouterNoteCouranteASerie(TypeDonneesSerieNotes& ADonnees);
+
+}  // namespace business::people

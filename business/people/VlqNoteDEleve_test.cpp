@@ -1,0 +1,92 @@
+#include "business/people/VlqNoteDEleve.h"
+
+#include <gtest/gtest.h>
+
+#include "business/assessment/VlqCalcul.h"
+#include "business/people/EssaiBasePeople_test.h"
+
+namespace business::people {
+namespace {
+
+using essai::kDerniere;
+using essai::kPremiere;
+using essai::Ligne;
+
+class Notes : public essai::TFixtureBase {};
+
+TEST_F(Notes, CountsAndLastDatesIncludeBothEnds) {
+  const Cardinal sans = Eleve(u"SANS"), e = Eleve(u"AVEC");
+  const TDateTime a = kPremiere + 10, b = kPremiere + 40;
+  NoteDatee(e, a);
+  NoteDatee(e, b);
+  NoteDatee(sans + 10, b);  // not his
+  struct Cas {
+    TDateTime Debut, Fin;
+    Cardinal Nombre;
+  };
+  const Cas cas[] = {{a, b, 2}, {a + 1, b, 1}, {a, b - 1, 1}, {b + 1, kDerniere, 0}, {kPremiere, a, 1}};
+  for (const auto& c : cas) EXPECT_EQ(NombreNotesEleveEntreLesDates(e, c.Debut, c.Fin), c.Nombre) << c.Debut;
+  EXPECT_EQ(NombreNotesEleveEntreLesDates(sans, kPremiere, kDerniere), 0u);
+  Base->XiEleve()->AccederParNumero(sans);
+  EXPECT_EQ(DateDerniereNoteEleveCourant(kDerniere), 0.0);
+  Base->XiEleve()->AccederParNumero(e);
+  EXPECT_EQ(NombreNotesEleveCourantEntreLesDates(a, a), 1u);
+  EXPECT_EQ(DateDerniereNoteEleveCourant(kDerniere), b);
+  EXPECT_EQ(DateDerniereNoteEleveCourant(b - 1), a);
+  EXPECT_EQ(DateDerniereNoteEleveCourant(a - 1), 0.0);
+}
+
+TEST_F(Notes, FindingAGradePositionsTheTableOrLeavesItOnTheNextRowOfTheIndex) {
+  const Cardinal e1 = Eleve(u"UN"), e2 = Eleve(u"DEUX");
+  Cardinal d1 = 0, d2 = 0;
+  NoteDatee(e1, kPremiere + 1, 10, &d1);
+  const Cardinal n2 = NoteDatee(e2, kPremiere + 2, 12, &d2);
+  ASSERT_TRUE(ChercherNoteDEleve(d1, e1));
+  EXPECT_EQ(Base->XiNoteDEleve()->ArticleCourant.NumeroEleve, e1);
+  EXPECT_FALSE(ChercherNoteDEleve(d1, e2));
+  EXPECT_EQ(Base->XiNoteDEleve()->NumArticleCourant, n2) << "next row of the (assignment, student) index";
+}
+
+TEST_F(Notes, WalksOfAnAssignmentAndOfAStudentPositionTheirRowsAndKeepTheCursors) {
+  const Cardinal e1 = Eleve(u"UN"), e2 = Eleve(u"DEUX");
+  Cardinal d = 0;
+  NoteDatee(e1, kPremiere + 1, 10, &d);
+  const Cardinal n2 = Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
+    x.NumeroDevoir = d;
+    x.NumeroEleve = e2;
+    x.Note = 14;
+  });
+  NoteDatee(e2, kPremiere + 3, 8);
+  Base->XiDevoir()->AccederParNumero(d);
+  Base->XiEleve()->AccederParNumero(e1);
+  Base->XiNoteDEleve()->AccederParNumero(n2);
+  std::vector<Cardinal> eleves;
+  ParcourirNotesDuDevoirCourantAvecEleve([&] {
+    eleves.push_back(Base->XiEleve()->NumArticleCourant);
+    return false;
+  });
+  EXPECT_EQ(eleves, (std::vector<Cardinal>{e1, e2}));
+  EXPECT_EQ(Base->XiEleve()->NumArticleCourant, e1);
+  EXPECT_EQ(Base->XiNoteDEleve()->NumArticleCourant, n2);
+  int notes = 0;
+  ParcourirNotesDEleve(e2, [&] {
+    EXPECT_EQ(Base->XiNoteDEleve()->ArticleCourant.NumeroEleve, e2);
+    ++notes;
+    return false;
+  });
+  EXPECT_EQ(notes, 2);
+
+  business::assessment::TypeTableauDeNotes serie;
+  business::assessment::InitialiserTableauDeNotes(serie);
+  TypeDonneesSerieNotes donnees{&serie, false, true};
+  ParcourirNotesDuDevoirCourant([&] { return AjouterNoteCouranteASerie(donnees); });
+  ASSERT_EQ(serie.NombreTotalNotes, 2);
+  EXPECT_EQ(serie.NombreNotesFacultativesBonus, 2) << "the bonus flag carried over";
+  EXPECT_EQ(serie.FTableNotes[1], 14);
+  EXPECT_EQ(serie.FTableCoefficients[0], 256);
+  EXPECT_EQ(serie.FTableBaremes[0], business::assessment::TCalculMoyenne::GetBaremeNotation());
+  EXPECT_EQ(serie.FTableFacultatifsBonus[0], 1);
+}
+
+}  // namespace
+}  // namespace business::people
