@@ -4,6 +4,7 @@
 
 #include "core/InterfacesApplication.h"
 #include "formats/shared/NetBaseQdr.h"
+#include "formats/shared/NetTableQdr_Commun.h"
 #include "objectdb/NetBase.h"
 
 namespace formats::shared {
@@ -160,7 +161,8 @@ using TT = TNetProfesseur::TTable;
   R(IdentNatureSupport, NumeroNatureSupport, NatureSupport, false)               \
   R(IdentDisciplineRecrut, NumeroDisciplineRecrut, Discipline, false)
 
-// The fields stored as they are, in both directions.
+// The fields stored as they are, in both directions; a stored flag is read
+// as a byte, since a damaged base may hold any value there.
 template <class De, class Vers>
 void CopierChampsSimples(const De& s, Vers& d) {
   d.Ident = s.Ident;
@@ -173,7 +175,7 @@ void CopierChampsSimples(const De& s, Vers& d) {
   d.QuotiteService = s.QuotiteService;
   d.QuotiteServiceRendu = s.QuotiteServiceRendu;
   d.MaxHeuresServices = s.MaxHeuresServices;
-  d.RemplacantPotentiel = s.RemplacantPotentiel;
+  d.RemplacantPotentiel = BooleenStocke(s.RemplacantPotentiel);
   d.NombreHeuresP1 = s.NombreHeuresP1;
   d.DateNaissance = s.DateNaissance;
   d.LieuNaissance = s.LieuNaissance;
@@ -191,12 +193,12 @@ void CopierChampsSimples(const De& s, Vers& d) {
   d.NumeroGeneration = s.NumeroGeneration;
   d.NUMEN = s.NUMEN;
   d.ParametresInternet = s.ParametresInternet;
-  d.ConsultationCDTAutorisee = s.ConsultationCDTAutorisee;
+  d.ConsultationCDTAutorisee = BooleenStocke(s.ConsultationCDTAutorisee);
   d.CodeProfesseur = s.CodeProfesseur;
   d.DateDerniereTentativeAuthentification = s.DateDerniereTentativeAuthentification;
   d.TentativeConnexionCompteAvecEchec = s.TentativeConnexionCompteAvecEchec;
-  d.DestinataireInfosGenerales = s.DestinataireInfosGenerales;
-  d.DestinataireInfosParent = s.DestinataireInfosParent;
+  d.DestinataireInfosGenerales = BooleenStocke(s.DestinataireInfosGenerales);
+  d.DestinataireInfosParent = BooleenStocke(s.DestinataireInfosParent);
 }
 }  // namespace
 

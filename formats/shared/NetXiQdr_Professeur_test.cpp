@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "core/DictionnaireExtensions.h"
@@ -253,6 +254,22 @@ TEST_F(StoredTeachers, CurrentRowHasItsOffsetsFieldByFieldAndRawAndReadsBack) {
   const auto& apres = Base.Authentifiants->Get(Base.Logins[0]);
   EXPECT_EQ(apres.Login.FValeurCryptee, login.Login.FValeurCryptee);
   EXPECT_EQ(apres.MotDePasse.FValeurCryptee, login.MotDePasse.FValeurCryptee);
+}
+
+TEST_F(StoredTeachers, AStoredFlagOfAnyNonZeroByteReadsAsTrue) {
+  ASSERT_NE(CreerComplet(), 0u);
+  TNetXiQdr* courante = Ouvrir(P::Tzq_VELMARE, TypeVersion(12));
+  auto o = Ecrire(courante);
+  const size_t d = o.size() - 1817;
+  o[d + offsetof(TypeNetProfesseur, RemplacantPotentiel)] = 208;
+  o[d + offsetof(TypeNetProfesseur, ConsultationCDTAutorisee)] = 2;
+  o[d + offsetof(TypeNetProfesseur, DestinataireInfosGenerales)] = 0;
+  Base.Professeurs->Vider();
+  ASSERT_EQ(Lire(courante, o), u"");
+  const auto& r = Base.Professeurs->Get(Base.Professeurs->IdentEnNumero(41));
+  EXPECT_TRUE(r.RemplacantPotentiel);
+  EXPECT_TRUE(r.ConsultationCDTAutorisee);
+  EXPECT_FALSE(r.DestinataireInfosGenerales);
 }
 
 TEST_F(StoredTeachers, PreferredSubjectFallsBackOnTheEmptySubjectAndAMissingStatusIsAnError) {
