@@ -166,55 +166,12 @@ void TGestionnaireArticlesInitiauxGroupe::GererArticleVide(bool AChercherSeuleme
 // ---- streams ----
 
 void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool AChercherSeulement) {
-  using G = model::assessment::TypeGenreFiliere;
-  static const std::pair<G, const char16_t*> kFilieres[] = {
-      {G::College, u"6ème"},
-      {G::College, u"5ème"},
-      {G::College, u"4ème (y.c. technologiques)"},
-      {G::College, u"3ème (y.c. technologiques et projet professionnel)"},
-      {G::College, u"Autres niveaux de collège (CLIPA, CPA, UPI, CLR, alternance)"},
-      {G::College, u"Total des SEGPA"},
-      {G::Lycee, u"Seconde de détermination"},
-      {G::Lycee, u"Autres secondes (techno spécifique, BT et spéciale)"},
-      {G::Lycee, u"1ère S"},
-      {G::Lycee, u"1ère L"},
-      {G::Lycee, u"1ère ES"},
-      {G::Lycee, u"1ère STI"},
-      {G::Lycee, u"1ère STL"},
-      {G::Lycee, u"1ère SMS"},
-      {G::Lycee, u"1ère STT"},
-      {G::Lycee, u"Autres 1ère technologiques"},
-      {G::Lycee, u"1ère d'adaptation"},
-      {G::Lycee, u"Terminale S"},
-      {G::Lycee, u"Terminale L"},
-      {G::Lycee, u"Terminale ES"},
-      {G::Lycee, u"Terminale STI"},
-      {G::Lycee, u"Terminale STL"},
-      {G::Lycee, u"Terminale SMS"},
-      {G::Lycee, u"Terminale STT"},
-      {G::Lycee, u"Autres terminales technologiques"},
-      {G::Professionnel, u"1ère année de CAP (en 2 ans) production"},
-      {G::Professionnel, u"1ère année de CAP (en 2 ans) services"},
-      {G::Professionnel, u"2ème année de CAP (en 2 ans) production"},
-      {G::Professionnel, u"2ème année de CAP (en 2 ans) services"},
-      {G::Professionnel, u"2nde professionnelle (BEP en 2 ans) production"},
-      {G::Professionnel, u"2nde professionnelle (BEP en 2 ans) services"},
-      {G::Professionnel, u"Terminale professionnelle (BEP en 2 ans) production"},
-      {G::Professionnel, u"Terminale professionnelle (BEP en 2 ans) services"},
-      {G::Professionnel, u"1ère professionnelle (BAC PRO en 2 ans) production"},
-      {G::Professionnel, u"1ère professionnelle (BAC PRO en 2 ans) services"},
-      {G::Professionnel, u"Terminale professionnelle (BAC PRO en 2 ans) production"},
-      {G::Professionnel, u"Terminale professionnelle (BAC PRO en 2 ans) services"},
-      {G::Professionnel, u"4ème technologique"},
-      {G::Professionnel, u"3ème technologique et à voie professionnelle"},
-      {G::Professionnel, u"Autres niveaux de second cycle professionnel"},
-  };
   auto* table = Table<model::assessment::TXiFiliere>();
   if (!table) return;
   const auto service = Service<mc::IServiceFiliere>();
-  for (const auto& filiere : kFilieres) {
-    const G genre = filiere.first;
-    const String libelle = filiere.second;
+  for (const auto& filiere : model::assessment::FilieresNationales()) {
+    const auto genre = filiere.Genre;
+    const String libelle = filiere.LibelleCourt;
     Cardinal n = table->NumeroArticleDeGenreEtLibelleCourt(genre, libelle);
     if (n == 0 && !AChercherSeulement)
       n = CreerParService(service, [&](mc::IServiceFiliere& s, Cardinal& c) {
