@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/NormalisationBooleens.h"
 #include "core/Resultat.h"
 
 #include "core/SerialiseurParametres.h"
@@ -34,28 +35,12 @@ TNetParametresVlqBase::TNetParametresVlqBase(core::IInterface* ANetBase, const S
       FEnregistrement(AEnregistrement),
       FSerialisateur(core::CreerSerialisateurParametre(&AEnregistrement)) {}
 
-namespace {
-// A stored Boolean is one byte that any value may reach: read as it is, it
-// would not be a valid bool. Each is made 0 or 1 before the record is used.
-void NormaliserBooleens(const core::TDescriptionType& AType, uint8_t* AValeur) {
-  if (&AType == core::DescriptionSiConnue<bool>()) {
-    *AValeur = *AValeur != 0;
-  } else if (AType.Genre == core::TTypeKind::tkRecord) {
-    for (const core::TChampDescription& c : AType.Champs)
-      if (c.Type) NormaliserBooleens(*c.Type, AValeur + c.Offset);
-  } else if (AType.Genre == core::TTypeKind::tkArray && AType.TypeElement && AType.NombreElements > 0) {
-    const Integer taille = AType.Taille / AType.NombreElements;
-    for (Integer i = 0; i < AType.NombreElements; ++i) NormaliserBooleens(*AType.TypeElement, AValeur + i * taille);
-  }
-}
-}  // namespace
-
 void TNetParametresVlqBase::Lire(core::IFormatter* F) {
   TNetParametresBaseMarvix::Lire(F);
   core::TSerialisateurParametre& s = *FSerialisateur->SerialisateurNatif();
   core::TConteneurParametre valeur(String(), &s);
   s.Lire(valeur.AdresseValeur(), *F, false);
-  NormaliserBooleens(FEnregistrement, static_cast<uint8_t*>(valeur.AdresseValeur()));
+  core::NormaliserBooleens(FEnregistrement, valeur.AdresseValeur());
   LireSuite(F);
   LireCanary(F);
   Appliquer(valeur.AdresseValeur());

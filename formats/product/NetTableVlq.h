@@ -27,6 +27,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/NormalisationBooleens.h"
 #include "formats/shared/NetXiQdr.h"
 #include "objectdb/ConventionTable.h"
 
@@ -118,6 +119,8 @@ class TNetTableVlq : public TNetTableVlqBase {
                                            TypeNetCommande ACommande) override {
     Row& x = *static_cast<Row*>(AXiArticle);
     Row& n = AConteneur->Valeur<Row>();
+    // Its Booleans are stored bytes: 0 or 1 before the row is copied.
+    core::NormaliserBooleens(DescriptionStockeeVlq<Row>(), &n);
     // The memory-only fields stay as the in-memory row has them.
     auto memoire = std::apply([&](auto... AChamps) { return std::make_tuple(x.*AChamps...); },
                               TChampsMemoireVlq<Row>::Champs);
