@@ -1,6 +1,7 @@
 #include "services/product/RegistresServicesVlq.h"
 
 #include "services/product/ServiceCategorieCahierDeTexte.h"
+#include "services/product/ServiceMaquetteReleve.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
@@ -71,7 +72,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceJourFerie", nullptr},
     {u"TServiceLieu", nullptr},
     {u"TServiceMaitreDeStage", nullptr},
-    {u"TServiceMaquetteReleve", nullptr},
+    {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
     {u"TServiceMedia", nullptr},
     {u"TServiceMention", nullptr},
     {u"TServiceModeleOrientation", nullptr},

@@ -338,7 +338,8 @@ class Registres : public ::testing::Test {
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServicePublicationSurInternet",
+  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceMaquetteReleve",
+                                        u"TServicePublicationSurInternet",
                                         u"TServiceRelationNiveauPeriodeNotation", u"TServiceMessagesALire",
                                         u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
@@ -346,7 +347,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServicePublicationSurInternet, "
+            u"créés : TServiceCategorieCahierDeTexte, TServiceMaquetteReleve, TServicePublicationSurInternet, "
             u"TServiceRelationNiveauPeriodeNotation, TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
@@ -360,8 +361,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceRelationNiveauPeriodeNotation::IID));
-  EXPECT_EQ(registre.TableauProxies(8).size(), 5u);
-  EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
+  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
+  EXPECT_EQ(registre.TableauProxies(8).size(), 6u);
+  EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 
 }  // namespace

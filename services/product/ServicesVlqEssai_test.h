@@ -29,6 +29,7 @@ struct TCoteVlq {
     Persister(Base->XiRelationNiveauPeriodeNotation(), u"RelationNiveauPeriodeNotation");
     Persister(Base->XiPeriodeNotation(), u"PeriodeNotation");
     Persister(Base->XiNiveau(), u"Niveau");
+    Persister(Base->XiMaquetteReleve(), u"MaquetteReleve");
   }
   ~TCoteVlq() {
     Liste.Vider();
