@@ -25,16 +25,6 @@ using M = model::assessment::TypeMaquetteReleve;
 
 constexpr const char* kArticleParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
 
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
 model::contracts::TypeAffichageDestinataire Contrat(TypeAffichageDestinataire A) {
   return static_cast<model::contracts::TypeAffichageDestinataire>(A);
 }

@@ -26,16 +26,6 @@ using model::schoollife::TypeHttpVariable;
 using model::schoollife::TypePublicationSurInternet;
 using ::testing::HasSubstr;
 
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
 class PublicationSurInternet : public ::testing::Test {
  protected:
   TCoteVlq C;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/contracts/Contrats.h"
@@ -60,6 +61,17 @@ struct TCoteVlq {
   objectdb::jouet::TBaseJouet Net;
   objectdb::TListeProxiesServicesInvocables Liste{false};
 };
+
+// What AAppel raises, or "no exception".
+template <class F>
+std::string Message(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
 
 // Raised by the operations of a fake that no test reaches.
 [[noreturn]] inline void NonAttendu() { throw std::logic_error("operation not expected by this test"); }
