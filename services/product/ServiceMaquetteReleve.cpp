@@ -1,13 +1,15 @@
 #include "services/product/ServiceMaquetteReleve.h"
 
+#include <type_traits>
+
 #include "core/Listes.h"
 
 namespace services::product {
 
+namespace {
+
 using M = model::assessment::TypeMaquetteReleve;
 using model::assessment::TXiMaquetteReleve;
-
-namespace {
 
 // A setter that only needs the row to exist: the standard template takes it.
 template <class V, class A>
