@@ -5,11 +5,16 @@
 // July. The six built-in periods are rows 1 to 6. Rows are local creations.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Traduction.h"
+#include "model/contracts/Contrats.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
@@ -111,5 +116,122 @@ class TFixtureBase : public ::testing::Test {
   std::unique_ptr<TBaseXiVlq> Base = TBaseXiVlq::Creer(0);
   Cardinal FServiceNotes = 0;
 };
+
+// --- Students and memberships: service doubles and a list holding several.
+
+using business::assessment::essai::TypeReponse;
+
+// Several services under their contracts' GUIDs, for a base's proxy list.
+class TProxiesEssai {
+ public:
+  template <class I>
+  void Ajouter(core::IInterface* AService) {
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(AService));
+    Liste.SetProxy(I::IID, proxy);
+  }
+  objectdb::TListeProxiesServicesInvocables Liste;
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Carries out the date changes, deletions and removals on the local group
+// membership table as the database server would, notes each call ("name
+// number"), and answers as told.
+class TServiceGroupesEssai : public core::TObjetInterfacable,
+                             public virtual model::contracts::IServiceRelationGroupeEleve {
+ public:
+  explicit TServiceGroupesEssai(model::assessment::TXiRelationGroupeEleve* ATable)
+      : core::TObjetInterfacable(true), Table(ATable) {}
+  model::assessment::TXiRelationGroupeEleve* Table;
+  TypeReponse Reponse = TypeReponse::Nil;
+  std::vector<std::string> Appels;
+
+  core::TRef<core::IResultat> Appliquer(const char* AOperation, Cardinal ANumero, const std::function<void()>& AChangement) {
+    Appels.push_back(std::string(AOperation) + " " + std::to_string(ANumero));
+    if (Reponse == TypeReponse::Nil || Reponse == TypeReponse::Succes) AChangement();
+    return business::assessment::essai::Repondre(Reponse);
+  }
+  template <class F>
+  core::TRef<core::IResultat> Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
+    return Appliquer(AOperation, ANumero, [&] {
+      auto r = Table->Get(ANumero);
+      AChamp(r);
+      Table->ModifierArticle(ANumero, r);
+    });
+  }
+  core::TRef<core::IResultat> ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override {
+    return Changer("ModifierDateDebut", ANumero, [&](auto& r) { r.DateDebut = ADate; });
+  }
+  core::TRef<core::IResultat> ModifierDateFin(Cardinal ANumero, TDateTime ADate) override {
+    return Changer("ModifierDateFin", ANumero, [&](auto& r) { r.DateFin = ADate; });
+  }
+  core::TRef<core::IResultat> Detruire(Cardinal ANumero) override {
+    return Appliquer("Detruire", ANumero, [&] { Table->DetruireArticle(ANumero); });
+  }
+  // Removes the student from the group over the period by cutting his rows.
+  core::TRef<core::IResultat> SupprimerEleveDuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut,
+                                                     TDateTime AFin) override {
+    return Appliquer("SupprimerEleveDuGroupe", AGroupe, [&] {
+      for (Cardinal n : Table->NumerosArticlesDEleveNumero(AEleve)) {
+        auto r = Table->Get(n);
+        if (r.NumeroGroupe != AGroupe || r.DateDebut > AFin || r.DateFin < ADebut) continue;
+        if (r.DateDebut >= ADebut && r.DateFin <= AFin) {
+          Table->DetruireArticle(n);
+        } else if (r.DateDebut < ADebut) {
+          r.DateFin = ADebut - 1;
+          Table->ModifierArticle(n, r);
+        } else {
+          r.DateDebut = AFin + 1;
+          Table->ModifierArticle(n, r);
+        }
+      }
+    });
+  }
+  core::TRef<core::IResultat> SupprimerRelationGroupeEleve(Cardinal ANumero, TDateTime, TDateTime) override {
+    return Appliquer("SupprimerRelationGroupeEleve", ANumero, [] {});
+  }
+  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeEleve&, Cardinal&) override {
+    return Appliquer("CreerSurModele", 0, [] {});
+  }
+  core::TRef<core::IResultat> Creer(Cardinal, Cardinal, TDateTime, TDateTime, Cardinal&) override {
+    return Appliquer("Creer", 0, [] {});
+  }
+  core::TRef<core::IResultat> AjouterEleveAuGroupe(Cardinal, Cardinal AGroupe, TDateTime, TDateTime) override {
+    return Appliquer("AjouterEleveAuGroupe", AGroupe, [] {});
+  }
+  core::TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationGroupeEleve&) override {
+    return Appliquer("Modifier", ANumero, [] {});
+  }
+  core::TRef<core::IResultat> ModifierDateDebutTableau(const core::TCardinalDynArray&, TDateTime,
+                                                       objectdb::TypeOptionOperationTableau) override {
+    return Appliquer("ModifierDateDebutTableau", 0, [] {});
+  }
+  core::TRef<core::IResultat> ModifierDateFinTableau(const core::TCardinalDynArray&, TDateTime,
+                                                     objectdb::TypeOptionOperationTableau) override {
+    return Appliquer("ModifierDateFinTableau", 0, [] {});
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceRelationGroupeEleve>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+#pragma GCC diagnostic pop
+
+inline Cardinal Groupe(TBaseXiVlq& ABase, const String& ANom) {
+  return Ligne(ABase.XiGroupe(), [&](model::assessment::TypeGroupe& g) { g.Nom = decltype(g.Nom)(ANom); });
+}
+
+inline Cardinal AppartenanceGroupe(TBaseXiVlq& ABase, Cardinal AGroupe, Cardinal AEleve, TDateTime ADebut,
+                                   TDateTime AFin) {
+  return Ligne(ABase.XiRelationGroupeEleve(), [&](model::assessment::TypeRelationGroupeEleve& r) {
+    r.NumeroGroupe = AGroupe;
+    r.NumeroEleve = AEleve;
+    r.DateDebut = ADebut;
+    r.DateFin = AFin;
+  });
+}
 
 }  // namespace business::people::essai

@@ -1,8 +1,20 @@
 #include "business/people/VlqEleve.h"
 
+#include <algorithm>
+
+#include "business/assessment/ParcoursVlq.h"
+#include "business/people/VlqClasse.h"
+#include "business/people/VlqGroupe.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "business/people/VlqRelationClasseEleve.h"
+#include "core/Calendrier.h"
 #include "core/Encodage.h"
+#include "core/Traduction.h"
+#include "model/contracts/Contrats.h"
+#include "model/contracts/EnveloppesBooleennes.h"
+#include "model/queries/RequetesVisu_Eleve.h"
+#include "model/queries/Requetes_EtablissementBase.h"
+#include "model/queries/Requetes_Eleve.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
@@ -43,6 +55,54 @@ String Nombre(int A) {
 TSourceSecrete& SourceSecrete() {
   static TSourceSecrete s;
   return s;
+}
+
+// Upper-case letters and digits without repetition, from the secret source.
+String TexteSecret(int ANombreCaracteres) {
+  return SourceSecrete() ? SourceSecrete()(ANombreCaracteres)
+                         : core::TCustomCodage::GetRandomString(ANombreCaracteres, true, true, false);
+}
+
+Cardinal Courant(TBaseXiVlq& ABase) { return ABase.XiEleve() ? ABase.XiEleve()->NumArticleCourant : 0; }
+
+using model::contracts::IServiceEleve;
+
+template <class F>
+bool AppelEleve(const char* AOperation, F&& AAppel) {
+  return model::contracts::EnveloppeBooleenne<IServiceEleve>(B(AOperation).ListeProxies(), std::forward<F>(AAppel));
+}
+
+template <class F>
+bool AppelEleves(const char* AOperation, const TCardinalDynArray& ATableau, F&& AAppel) {
+  return model::contracts::EnveloppeTableau<IServiceEleve>(B(AOperation).ListeProxies(), ATableau,
+                                                           std::forward<F>(AAppel));
+}
+
+// The subject services of the student over the period, ascending.
+TCardinalDynArray ServicesPeres(TBaseXiVlq& ABase, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
+  TCardinalDynArray r;
+  auto* services = ABase.XiService();
+  if (!services) return r;
+  business::assessment::ParcourirServicesDeLEleveNumero(
+      [&] {
+        if (services->ArticleCourant.GenreService == model::assessment::TypeGenreService::GS_Matiere)
+          r.push_back(services->NumArticleCourant);
+        return false;
+      },
+      ANumeroEleve, ADateDebut, ADateFin);
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+TCardinalDynArray ServicesDeLaMatiere(Cardinal ANumeroMatiere, Cardinal ANumeroEleve, const char* AOperation) {
+  auto& b = B(AOperation);
+  TCardinalDynArray r;
+  for (Cardinal s : ServicesPeres(b, ANumeroEleve, PremiereDateAnnee(b), DerniereDateAnnee(b))) {
+    const auto* x = b.XiService()->Lire(s);
+    if (x && x->NumeroMatiere == ANumeroMatiere) r.push_back(s);
+  }
+  return r;
 }
 
 }  // namespace
@@ -163,9 +223,7 @@ core::TypeLoginCrypte GenererLoginEleve(Cardinal ANumero) {
 }
 
 core::TypeMotDePasseCrypte GenererMotDePasseEleveAleatoire(int ANombreCaracteres) {
-  const String texte = SourceSecrete() ? SourceSecrete()(ANombreCaracteres)
-                                       : core::TCustomCodage::GetRandomString(ANombreCaracteres, true, true, false);
-  return core::ChaineVersMotDePasseCrypte(texte);
+  return core::ChaineVersMotDePasseCrypte(TexteSecret(ANombreCaracteres));
 }
 
 void InstallerSourceSecreteMotsDePasse(TSourceSecrete ASource) { SourceSecrete() = std::move(ASource); }
@@ -176,6 +234,440 @@ TDateTime DateSortieEleveAutorisee(Cardinal ANumeroEleve, bool AForcer, TDateTim
   const TDateTime derniere = DateDerniereNoteEleve(ANumeroEleve, model::assessment::kDateFinIndefinie);
   if (ADateSortie != 0 && ADateSortie < derniere) return AForcer ? derniere : -1;
   return ADateSortie;
+}
+
+}  // namespace business::people
+
+namespace business::people {
+
+namespace {
+
+const TypeEleve* LireCourant(TBaseXiVlq& ABase) { return Lire(ABase, Courant(ABase)); }
+
+String TexteDe(const char* AOperation, Cardinal ANumero, const String TypeEleve::*AChamp) {
+  const TypeEleve* e = Lire(B(AOperation), ANumero);
+  return e ? e->*AChamp : String();
+}
+
+String DateNaissance(const TypeEleve* AEleve) {
+  return AEleve && AEleve->InfoNaissance.Date > 0 ? core::TMethodesCalendrier::DateCourte(AEleve->InfoNaissance.Date)
+                                                  : String();
+}
+
+const model::shared::TypeExamenScolaire* ExamenDe(TBaseXiVlq& ABase, Cardinal ANumero) {
+  const TypeEleve* e = Lire(ABase, ANumero);
+  return e && ABase.XiExamenScolaire() ? ABase.XiExamenScolaire()->Lire(e->NumeroExamenScolaire) : nullptr;
+}
+
+}  // namespace
+
+Cardinal TEleve::GetArticleHistoriqueNumero(const String& ANom, const String& APrenom, TDateTime ADateNaissance) {
+  TypeEleve e;
+  const Cardinal n = GetByNomPrenomDateDeNaissance(ANom, APrenom, ADateNaissance, e);
+  return n && e.Historique ? n : 0;
+}
+
+bool TEleve::EstDeNiveau(Cardinal ANumeroEleve, TypeEnumereLibelleNiveauParDefaut ANiveau) {
+  auto* requetes = B("TEleve.EstDeNiveau").RequetesEleve();
+  const Cardinal classe = requetes ? requetes->NumeroDerniereClasseDeLEleveNumero(ANumeroEleve) : 0;
+  return classe && TClasse::EstDeNiveau(classe, ANiveau);
+}
+
+TCardinalDynArray TEleve::ListeElevesDuServiceNumero(Cardinal ANumeroService,
+                                                     const model::queries::TypePeriodeNotationCalcul& APeriode) {
+  auto& b = B("TEleve.ListeElevesDuServiceNumero");
+  TCardinalDynArray r;
+  auto* services = b.XiService();
+  if (!services || !b.XiEleve() || !services->Lire(ANumeroService)) return r;
+  TSauvegardeCurseur garde(services);
+  services->AccederParNumero(ANumeroService);
+  business::assessment::ParcourirElevesDuServiceCourant(
+      [&] {
+        r.push_back(b.XiEleve()->NumArticleCourant);
+        return false;
+      },
+      APeriode.DateDebutNotation, APeriode.DateFinNotation);
+  return r;
+}
+
+TCardinalDynArray TEleve::ListeNumeroServicesPeresEleve(Cardinal ANumeroEleve, TDateTime ADateDebut,
+                                                        TDateTime ADateFin) {
+  auto& b = B("TEleve.ListeNumeroServicesPeresEleve");
+  TCardinalDynArray r = ServicesPeres(b, ANumeroEleve, ADateDebut, ADateFin);
+  if (b.XiEleve()) b.XiEleve()->AccederParNumero(ANumeroEleve);
+  return r;
+}
+
+bool TEleve::TrouverMatiereDansServicesDeLEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve) {
+  return !ServicesDeLaMatiere(ANumeroMatiere, ANumeroEleve, "TEleve.TrouverMatiereDansServicesDeLEleve").empty();
+}
+
+TCardinalDynArray TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(Cardinal ANumeroMatiere,
+                                                                          Cardinal ANumeroEleve) {
+  return ServicesDeLaMatiere(ANumeroMatiere, ANumeroEleve, "TEleve.ListeServicesDansLaMatiereNumeroPourEleveNumero");
+}
+
+TCardinalDynArray TEleve::GetTableauEquipePedagogiqueDEleve(Cardinal ANumeroEleve) {
+  auto* requetes = B("TEleve.GetTableauEquipePedagogiqueDEleve").RequetesEleve();
+  TCardinalDynArray r;
+  if (!requetes || !ANumeroEleve) return r;
+  for (Cardinal c : requetes->ListeDesClassesDeLEleveNumero(ANumeroEleve)) {
+    const TCardinalDynArray equipe = TClasse::GetTableauEquipePedagogiqueDeClasse(c, false);
+    r.insert(r.end(), equipe.begin(), equipe.end());
+  }
+  for (Cardinal g : requetes->ListeDesGroupesDeLEleveNumero(ANumeroEleve, false)) {
+    const TCardinalDynArray equipe = TGroupe::GetTableauEquipePedagogiqueDeGroupe(g);
+    r.insert(r.end(), equipe.begin(), equipe.end());
+  }
+  return r;
+}
+
+bool TEleve::LeProfesseurFaitPartieDeLEquipePedagogiqueDEleve(Cardinal ANumeroProfesseur, Cardinal ANumeroEleve) {
+  if (!ANumeroProfesseur || !ANumeroEleve) return false;
+  const TCardinalDynArray equipe = GetTableauEquipePedagogiqueDEleve(ANumeroEleve);
+  return std::find(equipe.begin(), equipe.end(), ANumeroProfesseur) != equipe.end();
+}
+
+bool TEleve::IneValid(const String& AIne) { return !model::shared::Rogner(AIne).empty(); }
+
+TCardinalDynArray TEleve::ListeDesElevesDuTableauAvecOptionLangueRegionale(const TCardinalDynArray& ATableauEleves) {
+  auto& b = B("TEleve.ListeDesElevesDuTableauAvecOptionLangueRegionale");
+  TCardinalDynArray r;
+  for (Cardinal n : ATableauEleves) {
+    const TypeEleve* e = Lire(b, n);
+    if (e && e->OptionLangueRegionaleA2) r.push_back(n);
+  }
+  return r;
+}
+
+String TEleve::StrNomEtPrenom(Cardinal ANumero) {
+  const TypeEleve* e = Lire(B("TEleve.StrNomEtPrenom"), ANumero);
+  return e ? e->Nom + u" " + e->Prenom : String();
+}
+
+String TEleve::StrCodeEtabl(const TypeEleve& AEleve) {
+  if (!AEleve.NumeroRNE.empty()) return AEleve.NumeroRNE;
+  auto* requetes = B("TEleve.StrCodeEtabl").RequetesEtablissementBase();
+  return requetes ? requetes->RNEPrincipal() : String();
+}
+
+String TEleve::StrCodePostal(Cardinal ANumero) {
+  return TexteDe("TEleve.StrCodePostal", ANumero, &TypeEleve::CodePostal);
+}
+
+core::TypeLoginCrypte TEleve::StrLogin(Cardinal ANumero) { return LoginEleve(ANumero); }
+
+String StrNomEtPrenomEleveSelonMode(Cardinal ANumero, TypeModeNomEtPrenom AMode) {
+  const TypeEleve* e = Lire(B("StrNomEtPrenomEleveSelonMode"), ANumero);
+  return e ? model::queries::TRequetesVisuEleve::StrNomEtPrenomSelonMode(*e, AMode) : String();
+}
+
+String StrEleveNumero(Cardinal ANumero) {
+  return StrNomEtPrenomEleveSelonMode(ANumero, TypeModeNomEtPrenom::MNP_Nom_Prenom);
+}
+
+String StrNomEtPrenomEleveCourant() { return StrEleveNumero(Courant(B("StrNomEtPrenomEleveCourant"))); }
+
+String StrPremierPrenomEleve(Cardinal ANumero) {
+  const TypeEleve* e = Lire(B("StrPremierPrenomEleve"), ANumero);
+  return e ? model::queries::TRequetesVisuEleve::StrPremierPrenom(*e) : String();
+}
+
+String StrPremierPrenomEleveCourant() { return StrPremierPrenomEleve(Courant(B("StrPremierPrenomEleveCourant"))); }
+
+String StrClassesEleve(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& b = B("StrClassesEleve");
+  const TypeEleve* e = Lire(b, ANumero);
+  if (!e) return String();
+  if (e->Historique) return core::Traduire(u"VlqEleveHistorique");
+  auto* classes = b.XiClasse();
+  const TCardinalDynArray siennes = ClassesDeLEleveEntreLesDates(ANumero, ADateDebut, ADateFin);
+  String r;
+  if (!classes || siennes.empty()) return r;
+  classes->ParcourirCourant(
+      classes->IndexParNom(),
+      [&] {
+        if (std::binary_search(siennes.begin(), siennes.end(), classes->NumArticleCourant)) {
+          if (!r.empty()) r += u", ";
+          r += classes->ArticleCourant.Nom.TexteSansControle();
+        }
+        return false;
+      },
+      true);
+  return r;
+}
+
+String StrClassesEleveCourant(TDateTime ADateDebut, TDateTime ADateFin) {
+  return StrClassesEleve(Courant(B("StrClassesEleveCourant")), ADateDebut, ADateFin);
+}
+
+String StrClasseEleve(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& b = B("StrClasseEleve");
+  const TypeEleve* e = Lire(b, ANumero);
+  if (!e || e->Historique) return String();
+  const Cardinal classe = ClasseDeLEleveEntreLesDates(ANumero, ADateDebut, ADateFin);
+  const auto* c = classe && b.XiClasse() ? b.XiClasse()->Lire(classe) : nullptr;
+  return c ? c->Nom.TexteSansControle() : String();
+}
+
+String StrAdresseEleve(Cardinal ANumero) {
+  const TypeEleve* e = Lire(B("StrAdresseEleve"), ANumero);
+  if (!e) return String();
+  return e->Adresse1 + u" " + e->Adresse2 + u" " + e->Adresse3 + u" " + e->Adresse4 + u"\r\n" + e->CodePostal + u" " +
+         e->Ville;
+}
+
+String StrEmailEleve(Cardinal ANumero) { return TexteDe("StrEmailEleve", ANumero, &TypeEleve::Email); }
+String StrEmailEleveCourant() { return StrEmailEleve(Courant(B("StrEmailEleveCourant"))); }
+
+String StrDateNaissanceEleve(Cardinal ANumero) { return DateNaissance(Lire(B("StrDateNaissanceEleve"), ANumero)); }
+String StrDateNaissanceEleveCourant() { return DateNaissance(LireCourant(B("StrDateNaissanceEleveCourant"))); }
+
+String StrSerieExamenEleve(Cardinal ANumero) {
+  const auto* x = ExamenDe(B("StrSerieExamenEleve"), ANumero);
+  return x ? core::Traduire(u"VlqExamenScolaireSerie") + u" " + x->LibelleLong.TexteSansControle() : String();
+}
+
+String StrAbreviationExamenEleve(Cardinal ANumero) {
+  const auto* x = ExamenDe(B("StrAbreviationExamenEleve"), ANumero);
+  return x ? x->Abreviation.TexteSansControle() : String();
+}
+
+core::TypeLoginCrypte LoginEleveCourant() { return LoginEleve(Courant(B("LoginEleveCourant"))); }
+
+core::TypeLoginCrypte LoginENTEleve(Cardinal ANumero) {
+  const TypeEleve* e = Lire(B("LoginENTEleve"), ANumero);
+  return e ? e->LoginENT : core::ChaineVersLoginCrypte(u"");
+}
+
+core::TypeLoginCrypte LoginENTEleveCourant() { return LoginENTEleve(Courant(B("LoginENTEleveCourant"))); }
+
+core::TypeMotDePasseCrypte MotDePasseEleveCourant() { return MotDePasseEleve(Courant(B("MotDePasseEleveCourant"))); }
+
+bool LoginDejaUtiliseParAutreQueEleveCourant(const core::TypeLoginCrypte& ALogin) {
+  return LoginDejaUtilise(Courant(B("LoginDejaUtiliseParAutreQueEleveCourant")), ALogin);
+}
+
+core::TypeLoginCrypte GenererLoginEleveCourant() { return GenererLoginEleve(Courant(B("GenererLoginEleveCourant"))); }
+
+core::TypeLoginCrypte GenererIdentifiantAleatoire() { return core::ChaineVersLoginCrypte(TexteSecret(16)); }
+
+bool ModifierEstExportePostBacEleveCourant(bool AValeur) {
+  auto* t = B("ModifierEstExportePostBacEleveCourant").XiEleve();
+  if (!t || !t->NumArticleCourant) return false;
+  t->ArticleCourant.EstExportePostBac = AValeur;
+  return t->ModifierArticleCourant();
+}
+
+bool EleveEstHistorique(Cardinal ANumero) {
+  const TypeEleve* e = Lire(B("EleveEstHistorique"), ANumero);
+  return e && e->Historique;
+}
+
+bool EleveCourantEstHistorique() { return EleveEstHistorique(Courant(B("EleveCourantEstHistorique"))); }
+
+Cardinal NumerosElevesNonHistoriques(TCardinalDynArray& ATableau) {
+  auto* t = B("NumerosElevesNonHistoriques").XiEleve();
+  ATableau.clear();
+  if (!t) return 0;
+  ParcourirTable(t, [&] {
+    if (!t->ArticleCourant.Historique) ATableau.push_back(t->NumArticleCourant);
+    return false;
+  });
+  return static_cast<Cardinal>(ATableau.size());
+}
+
+bool PositionnerEleveParIdent(Cardinal AIdent) {
+  auto* t = B("PositionnerEleveParIdent").XiEleve();
+  const Cardinal n = t && AIdent ? t->IdentEnNumero(AIdent) : 0;
+  return n && t->AccederParNumero(n);
+}
+
+bool ExisteEleveDIdent(Cardinal AIdent) {
+  auto* t = B("ExisteEleveDIdent").XiEleve();
+  if (!t) return false;
+  TSauvegardeCurseur garde(t);
+  return PositionnerEleveParIdent(AIdent);
+}
+
+bool PositionnerEleveParNumeroNational(const String& ANumeroNational) {
+  auto* t = B("PositionnerEleveParNumeroNational").XiEleve();
+  if (!t) return false;
+  TypeEleve cle;
+  cle.NumeroNational = ANumeroNational.substr(0, 13);
+  for (Cardinal n : t->IndexParNumeroNational()->TrouverNumeros(cle, 1))
+    if (t->Lire(n)->NumeroNational == cle.NumeroNational) return t->AccederParNumero(n);
+  return false;
+}
+
+bool RegimeComprendRepas(Cardinal ANumeroRegime, TypeGenreRepasEleve AGenreRepas) {
+  auto* t = B("RegimeComprendRepas").XiRegimeEleve();
+  const auto* r = t && ANumeroRegime ? t->Lire(ANumeroRegime) : nullptr;
+  return r && r->GenreRegime.Contient(AGenreRepas);
+}
+
+bool RegimeComprendRepasMidi(Cardinal ANumeroRegime) {
+  return RegimeComprendRepas(ANumeroRegime, TypeGenreRepasEleve::RepasMidi);
+}
+
+bool RegimeCourantComprendRepasMidi() {
+  auto* t = B("RegimeCourantComprendRepasMidi").XiRegimeEleve();
+  return t && RegimeComprendRepasMidi(t->NumArticleCourant);
+}
+
+bool ParcourirRegimes(const TRappelParcours& ARappel) {
+  return ParcourirTable(B("ParcourirRegimes").XiRegimeEleve(), ARappel);
+}
+
+bool ElevePrendRepas(Cardinal ANumeroEleve, TypeGenreRepasEleve AGenreRepas, TDateTime ADate) {
+  auto& b = B("ElevePrendRepas");
+  const TypeEleve* e = Lire(b, ANumeroEleve);
+  if (!e || !b.ParametresGrille()) return false;
+  if (!RegimeComprendRepas(e->InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime, AGenreRepas))
+    return false;
+  const core::Integer jour = b.ParametresGrille()->DateEnJourHebdo(ADate);
+  return jour >= 0 && jour < 7 && e->RegimeHebdomadaire[static_cast<size_t>(jour)].Contient(AGenreRepas);
+}
+
+void GroupesDeLEleve(Cardinal ANumeroEleve, core::TTableauIndices& AGroupes) {
+  auto& b = B("GroupesDeLEleve");
+  auto* groupes = b.XiGroupe();
+  if (!groupes) return;
+  business::assessment::ParcourirGroupesDeLEleveEntreLesDates(
+      [&] {
+        AGroupes.AjouterUnIndice(groupes->NumArticleCourant);
+        return false;
+      },
+      ANumeroEleve, true, PremiereDateAnnee(b), DerniereDateAnnee(b));
+}
+
+void GroupesDeLEleveCourant(core::TTableauIndices& AGroupes) {
+  GroupesDeLEleve(Courant(B("GroupesDeLEleveCourant")), AGroupes);
+}
+
+void RecopierAttestationsASSR(Cardinal ANumeroEleve, const TypeEleve& AEleve) {
+  using model::assessment::TypeEtatAttestation;
+  const auto contrat = [](TypeEtatAttestation A) { return static_cast<model::contracts::TypeEtatAttestation>(A); };
+  if (AEleve.ASSR1 != TypeEtatAttestation::ATT_NonRempli)
+    AppelEleve("RecopierAttestationsASSR",
+               [&](IServiceEleve& s) { return s.ModifierASSR1(ANumeroEleve, contrat(AEleve.ASSR1)); });
+  if (AEleve.ASSR2 != TypeEtatAttestation::ATT_NonRempli)
+    AppelEleve("RecopierAttestationsASSR",
+               [&](IServiceEleve& s) { return s.ModifierASSR2(ANumeroEleve, contrat(AEleve.ASSR2)); });
+}
+
+void RetirerEleveDeSesClassesEtGroupes(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
+  auto& b = B("RetirerEleveDeSesClassesEtGroupes");
+  auto* requetes = b.RequetesEleve();
+  if (requetes)
+    for (Cardinal g : requetes->ListeDesGroupesDeLEleveNumero(ANumeroEleve, ADateDebut, ADateFin, false))
+      SupprimerEleveDuGroupe(ANumeroEleve, g, ADateDebut, ADateFin);
+  AffecterClasseEleve(ANumeroEleve, 0, ADateDebut, ADateFin);
+}
+
+bool ParcourirOrientationsEleveCourant(const TRappelParcours&) {
+  // The rows carry no student yet: none is his.
+  B("ParcourirOrientationsEleveCourant");
+  return false;
+}
+
+bool PositionnerOrientationEleve(Cardinal, Cardinal, TypeGenreOrientation) {
+  auto* t = B("PositionnerOrientationEleve").XiOrientationEleve();
+  if (t) t->AccederParNumero(0);  // on no row: no key can match yet
+  return false;
+}
+
+bool SupprimerOrientationEleve(Cardinal ANumero) {
+  return model::contracts::EnveloppeBooleenne<model::contracts::IServiceOrientationEleve>(
+      B("SupprimerOrientationEleve").ListeProxies(),
+      [&](model::contracts::IServiceOrientationEleve& s) { return s.Supprimer(ANumero); });
+}
+
+bool SupprimerOrientationEleveCourante() {
+  auto* t = B("SupprimerOrientationEleveCourante").XiOrientationEleve();
+  return t && SupprimerOrientationEleve(t->NumArticleCourant);
+}
+
+void StrAvisOrientation(core::Byte AAvis, String& ATexte) {
+  static const char16_t* const kCles[] = {u"VlqOrientationEleveAucun", u"VlqOrientationEleveFavorable",
+                                          u"VlqOrientationEleveReserve", u"VlqOrientationEleveDefavorable",
+                                          u"VlqOrientationEleveTresFav"};
+  if (AAvis < std::size(kCles)) ATexte = core::Traduire(kCles[AAvis]);
+}
+
+bool PeriodeNotationEstDeGenre(Cardinal ANumeroPeriodeNotation, TypeGenreOrientation AGenreOrientation) {
+  using model::shared::TypeNotationSemestrielle;
+  using model::shared::TypeNotationTrimestrielle;
+  using GN = model::params::TypeGenreNotation;
+  using GO = TypeGenreOrientation;
+  auto* t = B("PeriodeNotationEstDeGenre").XiPeriodeNotation();
+  const auto* p = t ? t->Lire(ANumeroPeriodeNotation) : nullptr;
+  if (!p) return false;
+  const auto& i = p->InfosPeriodeNotation;
+  const bool trimestres = i.GenreNotation == GN::Trimestrielle, semestres = i.GenreNotation == GN::Semestrielle;
+  switch (AGenreOrientation) {
+    case GO::CO_DemandeFamilleT2:
+    case GO::CO_AvisConseil:
+      return (trimestres && i.NotationTrimestrielle == TypeNotationTrimestrielle::Trimestre2) ||
+             (semestres && i.NotationSemestrielle == TypeNotationSemestrielle::Semestre1);
+    case GO::CO_DemandeFamilleT3:
+    case GO::CO_DecisionConseil:
+      return (trimestres && i.NotationTrimestrielle == TypeNotationTrimestrielle::Trimestre3) ||
+             (semestres && i.NotationSemestrielle == TypeNotationSemestrielle::Semestre2) ||
+             i.GenreNotation == GN::Annuelle;
+    default:
+      return false;
+  }
+}
+
+TypeTableauIndices& TableauIndicesEleves() {
+  static TypeTableauIndices t;
+  return t;
+}
+
+void ReinitialiserTableauIndicesEleves() { core::ReinitialiserTableauIndices(TableauIndicesEleves()); }
+
+bool ModifierIdentSconetEleve(Cardinal ANumeroEleve, Cardinal AIdentSconet) {
+  return AppelEleve("ModifierIdentSconetEleve",
+                    [&](IServiceEleve& s) { return s.ModifierIdentSconet(ANumeroEleve, AIdentSconet); });
+}
+
+bool ModifierEleve(Cardinal ANumeroEleve, const model::contracts::TypeEleve& AEleve, bool ATenterDeRestaurer) {
+  return AppelEleve("ModifierEleve",
+                    [&](IServiceEleve& s) { return s.Modifier(ANumeroEleve, AEleve, ATenterDeRestaurer); });
+}
+
+bool ModifierDernierEtablissementEleves(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroEtablissement) {
+  return AppelEleves("ModifierDernierEtablissementEleves", ATableauEleves, [&](IServiceEleve& s, const auto& t, auto o) {
+    return s.ModifierDernierEtablissementTableau(t, ANumeroEtablissement, o);
+  });
+}
+
+bool ModifierLoginCASEleve(Cardinal ANumeroEleve, const core::TypeLoginCrypte& ALoginCAS) {
+  return AppelEleve("ModifierLoginCASEleve", [&](IServiceEleve& s) {
+    return s.ModifierLoginCAS(ANumeroEleve, model::contracts::ArgumentContrat(ALoginCAS));
+  });
+}
+
+bool ModifierExamenScolaireEleves(const TCardinalDynArray& ATableauEleves, Cardinal ANumeroExamenScolaire) {
+  return AppelEleves("ModifierExamenScolaireEleves", ATableauEleves, [&](IServiceEleve& s, const auto& t, auto o) {
+    return s.ModifierExamenScolaireTableau(t, ANumeroExamenScolaire, o);
+  });
+}
+
+bool ModifierAttributHistoriqueEleve(Cardinal ANumeroEleve, bool AHistorique) {
+  return AppelEleve("ModifierAttributHistoriqueEleve",
+                    [&](IServiceEleve& s) { return s.ModifierAttributHistorique(ANumeroEleve, AHistorique); });
+}
+
+bool ModifierAttributHistoriqueEleveCourant(bool AHistorique) {
+  auto* t = B("ModifierAttributHistoriqueEleveCourant").XiEleve();
+  return t && ModifierAttributHistoriqueEleve(t->NumArticleCourant, AHistorique);
+}
+
+bool SupprimerEleves(const TCardinalDynArray& ATableauEleves) {
+  return AppelEleves("SupprimerEleves", ATableauEleves,
+                     [&](IServiceEleve& s, const auto& t, auto o) { return s.SupprimerTableau(t, o); });
 }
 
 }  // namespace business::people
