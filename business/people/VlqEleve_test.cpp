@@ -710,5 +710,96 @@ TEST_F(ElevesEtServices, TheProcessWideStudentIndexArrayStartsEmptyAndIsReset) {
   EXPECT_EQ(TableauIndicesEleves().NombreElements, 0u);
 }
 
+// A class X of level 3EME, a group G; the student E is in both all year, F
+// only in G, H only in X. Services: s1 subject M1 of X (teacher P1) with its
+// sub-subject service s2 (P2), s3 subject M2 of G within X (P3), s4 subject
+// M1 of another class (P4).
+class ServicesDeLEleve : public ElevesEtServices {
+ protected:
+  void SetUp() override {
+    ElevesEtServices::SetUp();
+    const Cardinal n3 = Ligne(Base->XiNiveau(), [&](model::shared::TypeNiveau& n) { n.Libelle = u"3EME"; });
+    X = Ligne(Base->XiClasse(), [&](model::assessment::TypeClasse& c) {
+      c.Nom = decltype(c.Nom)(u"3A");
+      c.NumeroNiveau = n3;
+    });
+    Y = Classe(u"3B");
+    G = essai::Groupe(*Base, u"Latin");
+    E = Eleve(u"E");
+    F = Eleve(u"F");
+    H = Eleve(u"H");
+    Appartenance(X, E, kPremiere, kDerniere);
+    Appartenance(X, H, kPremiere, kDerniere);
+    Appartenance(Y, F, kPremiere, kDerniere);
+    essai::AppartenanceGroupe(*Base, G, E, kPremiere, kDerniere);
+    essai::AppartenanceGroupe(*Base, G, F, kPremiere, kDerniere);
+    for (Cardinal* p : {&P1, &P2, &P3, &P4})
+      *p = Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& x) {
+        x.Nom = decltype(x.Nom)(u"P" + Texte(static_cast<int>(p - &P1)));
+      });
+    M1 = Ligne(Base->XiMatiere(), [](auto& m) { m.Libelle = decltype(m.Libelle)(u"M1"); });
+    M2 = Ligne(Base->XiMatiere(), [](auto& m) { m.Libelle = decltype(m.Libelle)(u"M2"); });
+    S1 = Service(true, M1, X, 0, P1);
+    S2 = Service(false, M1, X, 0, P2, Base->XiService()->Lire(S1)->Ident);
+    S3 = Service(true, M2, X, G, P3);
+    S4 = Service(true, M1, Y, 0, P4);
+  }
+  Cardinal Service(bool AMatiere, Cardinal AMatiereNumero, Cardinal AClasse, Cardinal AGroupe, Cardinal AProf,
+                   Cardinal APere = 0) {
+    return Ligne(Base->XiService(), [&](model::assessment::TypeService& s) {
+      s.GenreService = AMatiere ? model::assessment::TypeGenreService::GS_Matiere
+                                : model::assessment::TypeGenreService::GS_SousMatiere;
+      s.NumeroMatiere = AMatiereNumero;
+      s.NumeroClasse = AClasse;
+      s.NumeroGroupe = AGroupe;
+      s.NumeroProfesseur = AProf;
+      s.IdentServicePere = APere;
+    });
+  }
+  Cardinal X = 0, Y = 0, G = 0, E = 0, F = 0, H = 0, P1 = 0, P2 = 0, P3 = 0, P4 = 0, M1 = 0, M2 = 0;
+  Cardinal S1 = 0, S2 = 0, S3 = 0, S4 = 0;
+};
+
+TEST_F(ServicesDeLEleve, SubjectServicesOfTheStudentLeaveSubSubjectsAndOtherClassesOut) {
+  Base->XiEleve()->AccederParNumero(H);
+  EXPECT_EQ(TEleve::ListeNumeroServicesPeresEleve(E, kPremiere, kDerniere), (TCardinalDynArray{S1, S3}));
+  EXPECT_EQ(Base->XiEleve()->NumArticleCourant, E) << "left on the student";
+  EXPECT_EQ(TEleve::ListeNumeroServicesPeresEleve(H, kPremiere, kDerniere), (TCardinalDynArray{S1}));
+  EXPECT_TRUE(TEleve::ListeNumeroServicesPeresEleve(E, kDerniere + 1, kDerniere + 9).empty());
+  EXPECT_TRUE(TEleve::TrouverMatiereDansServicesDeLEleve(M2, E));
+  EXPECT_FALSE(TEleve::TrouverMatiereDansServicesDeLEleve(M2, H));
+  EXPECT_EQ(TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(M1, E), TCardinalDynArray{S1});
+  EXPECT_EQ(TEleve::ListeServicesDansLaMatiereNumeroPourEleveNumero(M1, F), TCardinalDynArray{S4});
+}
+
+TEST_F(ServicesDeLEleve, StudentsOfAServiceOverTheNotationDates) {
+  model::queries::TypePeriodeNotationCalcul periode;
+  periode.DateDebutNotation = kPremiere;
+  periode.DateFinNotation = kDerniere;
+  EXPECT_EQ(TEleve::ListeElevesDuServiceNumero(S1, periode), (TCardinalDynArray{E, H}));
+  EXPECT_EQ(TEleve::ListeElevesDuServiceNumero(S3, periode), TCardinalDynArray{E}) << "F is in the group, not in X";
+  periode.DateDebutNotation = periode.DateFinNotation = kDerniere + 3;
+  EXPECT_TRUE(TEleve::ListeElevesDuServiceNumero(S1, periode).empty());
+  EXPECT_TRUE(TEleve::ListeElevesDuServiceNumero(999, periode).empty());
+}
+
+TEST_F(ServicesDeLEleve, TeachingTeamAndLevelOfTheStudent) {
+  const TCardinalDynArray equipe = TEleve::GetTableauEquipePedagogiqueDEleve(E);
+  EXPECT_EQ(equipe.front(), P1) << "the class's team first";
+  EXPECT_NE(std::find(equipe.begin(), equipe.end(), P3), equipe.end()) << "then the group's";
+  EXPECT_EQ(std::find(equipe.begin(), equipe.end(), P4), equipe.end());
+  EXPECT_TRUE(TEleve::LeProfesseurFaitPartieDeLEquipePedagogiqueDEleve(P1, E));
+  EXPECT_FALSE(TEleve::LeProfesseurFaitPartieDeLEquipePedagogiqueDEleve(P4, E));
+  EXPECT_FALSE(TEleve::LeProfesseurFaitPartieDeLEquipePedagogiqueDEleve(0, E));
+  EXPECT_FALSE(TEleve::LeProfesseurFaitPartieDeLEquipePedagogiqueDEleve(P1, 0));
+  EXPECT_TRUE(TEleve::EstDeNiveau(E, TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme));
+  EXPECT_FALSE(TEleve::EstDeNiveau(F, TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme));
+  EXPECT_FALSE(TEleve::EstDeNiveau(Eleve(u"SANS"), TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme));
+  core::TTableauIndices groupes;
+  GroupesDeLEleve(E, groupes);
+  EXPECT_EQ(groupes.NombreElements(), 1);
+  EXPECT_TRUE(groupes.TrouverIndice(G));
+}
+
 }  // namespace
 }  // namespace business::people
