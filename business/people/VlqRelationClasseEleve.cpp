@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/ServiceVlq_Service.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
@@ -45,11 +47,59 @@ String DeuxChiffres(int AValeur) {
   return r;
 }
 
-// The class of the student's membership ending last; 0 when none.
+// The student's last class as the student queries give it; 0 when none.
 Cardinal DerniereClasse(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
-  const auto r = RelationsDeLEleve(ABase, ANumeroEleve);
-  return r.empty() ? 0 : r.back().second.NumeroClasse;
+  auto* requetes = ABase.RequetesEleve();
+  return requetes ? requetes->NumeroDerniereClasseDeLEleveNumero(ANumeroEleve) : 0;
 }
+
+using model::assessment::TypeRelationGroupeEleve;
+
+// The student's memberships of the group (0: of every group) in end-date order, copied.
+std::vector<std::pair<Cardinal, TypeRelationGroupeEleve>> GroupesDeLEleve(TBaseXiVlq& ABase, Cardinal ANumeroEleve,
+                                                                          Cardinal ANumeroGroupe) {
+  std::vector<std::pair<Cardinal, TypeRelationGroupeEleve>> r;
+  auto* t = ABase.XiRelationGroupeEleve();
+  if (!t || !ANumeroEleve) return r;
+  TypeRelationGroupeEleve cle;
+  cle.NumeroEleve = ANumeroEleve;
+  for (Cardinal n : t->IndexParEleveDateFinEtGroupe()->TrouverNumeros(cle, 1)) {
+    const TypeRelationGroupeEleve* x = t->Lire(n);
+    if (!ANumeroGroupe || x->NumeroGroupe == ANumeroGroupe) r.emplace_back(n, *x);
+  }
+  return r;
+}
+
+// One walk of consecutive rows: a row of the same key starting the day
+// after the previous one ends takes the previous one's start, and the
+// previous one goes. A refused deletion keeps both as they were.
+template <class R, class FSupprimer, class FDebut>
+void Fusionner(const std::vector<std::pair<Cardinal, R>>& ARelations, Cardinal R::*ACle, FSupprimer&& ASupprimer,
+               FDebut&& AModifierDebut) {
+  bool a = false;
+  Cardinal np = 0;
+  R p{};
+  for (const auto& e : ARelations) {
+    if (a && e.second.*ACle == p.*ACle && e.second.DateDebut == p.DateFin + 1 && ASupprimer(np)) {
+      AModifierDebut(e.first, p.DateDebut);
+      p.DateFin = e.second.DateFin;
+      np = e.first;
+      continue;
+    }
+    a = true;
+    np = e.first;
+    p = e.second;
+  }
+}
+
+// A walk's callback for counting (passed by reference): never stops the walk.
+struct TCompteur {
+  Cardinal N = 0;
+  bool operator()() {
+    ++N;
+    return false;
+  }
+};
 
 String TexteDate(TDateTime ADate, bool AAvecAnnee) {
   int a = 0, m = 0, j = 0;
@@ -140,6 +190,14 @@ TListeCardinal TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(Card
   r.reserve(liste.size());
   for (const auto& e : liste) r.push_back(e.NumeroEleve);
   return r;
+}
+
+bool TRelationClasseEleve::LEleveNumeroEstDansLaClasseEntreLesDates(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                                                   TDateTime ADateDebut, TDateTime ADateFin) {
+  auto* requetes = B("LEleveNumeroEstDansLaClasseEntreLesDates").RequetesEleve();
+  if (!requetes) return false;
+  const TCardinalDynArray classes = requetes->ListeDesClassesDeLEleveNumero(ANumeroEleve, ADateDebut, ADateFin);
+  return std::find(classes.begin(), classes.end(), ANumeroClasse) != classes.end();
 }
 
 Cardinal TRelationClasseEleve::NombreDElevesDeLaClasseNumero(Cardinal ANumeroClasse, TDateTime ADateDebut,
@@ -268,21 +326,150 @@ void FusionnerRelationsClasseEleve(Cardinal ANumeroEleve) {
   auto* t = b.XiRelationClasseEleve();
   if (!t) return;
   TSauvegardeCurseur garde(t);
-  bool a = false;
-  Cardinal np = 0;
-  TypeRelationClasseEleve p;
-  for (const auto& e : RelationsDeLEleve(b, ANumeroEleve)) {
-    if (a && e.second.NumeroClasse == p.NumeroClasse && e.second.DateDebut == p.DateFin + 1 &&
-        SupprimerRelationClasseEleve(np)) {
-      ModifierDateDebutRelationClasseEleve(e.first, p.DateDebut);
-      p.DateFin = e.second.DateFin;
-      np = e.first;
-      continue;
-    }
-    a = true;
-    np = e.first;
-    p = e.second;
+  Fusionner(RelationsDeLEleve(b, ANumeroEleve), &TypeRelationClasseEleve::NumeroClasse, SupprimerRelationClasseEleve,
+            ModifierDateDebutRelationClasseEleve);
+}
+
+void FusionnerRelationsGroupeEleve(Cardinal ANumeroEleve, Cardinal ANumeroGroupe) {
+  auto& b = B("FusionnerRelationsGroupeEleve");
+  auto* t = b.XiRelationGroupeEleve();
+  if (!t || !ANumeroGroupe) return;
+  TSauvegardeCurseur garde(t);
+  Fusionner(GroupesDeLEleve(b, ANumeroEleve, ANumeroGroupe), &TypeRelationGroupeEleve::NumeroGroupe,
+            DetruireRelationGroupeEleve, ModifierDateDebutRelationGroupeEleve);
+}
+
+TCardinalDynArray RelationsGroupeEleveDepuis(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADate) {
+  TCardinalDynArray r;
+  if (!ANumeroGroupe) return r;
+  for (const auto& e : GroupesDeLEleve(B("RelationsGroupeEleveDepuis"), ANumeroEleve, ANumeroGroupe))
+    if (e.second.DateFin >= ADate) r.push_back(e.first);
+  return r;
+}
+
+TCardinalDynArray RelationsGroupeEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin) {
+  TCardinalDynArray r;
+  for (const auto& e : GroupesDeLEleve(B("RelationsGroupeEleveEntreLesDates"), ANumeroEleve, 0))
+    if (EstDansLaPeriode(e.second.DateDebut, e.second.DateFin, ADateDebut, ADateFin)) r.push_back(e.first);
+  return r;
+}
+
+bool ParcourirRelationsDuGroupeCourantDeLEleveCourant(const TRappelParcours& ARappel) {
+  auto& b = B("ParcourirRelationsDuGroupeCourantDeLEleveCourant");
+  auto* t = b.XiRelationGroupeEleve();
+  if (!t || !b.XiGroupe() || !b.XiEleve() || !b.XiGroupe()->NumArticleCourant) return false;
+  TypeRelationGroupeEleve cle;
+  cle.NumeroEleve = b.XiEleve()->NumArticleCourant;
+  cle.NumeroGroupe = b.XiGroupe()->NumArticleCourant;
+  return cle.NumeroEleve && ParcourirParCle(t, t->IndexParEleveGroupeEtDateFin(), cle, 2, ARappel);
+}
+
+void SupprimerServicesDeGroupeSansEleveDeLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroEleve) {
+  auto& b = B("SupprimerServicesDeGroupeSansEleveDeLaClasse");
+  auto* requetes = b.RequetesEleve();
+  auto* services = b.XiService();
+  if (!ANumeroClasse || !ANumeroEleve || !requetes || !services) return;
+  TSauvegardeCurseur garde(services);
+  for (Cardinal g : requetes->ListeDesGroupesDeLEleveNumero(ANumeroEleve, PremiereDateAnnee(b), DerniereDateAnnee(b),
+                                                            false)) {
+    if (requetes->NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(ANumeroClasse, g) != 0) continue;
+    model::assessment::TypeService cle{};
+    cle.NumeroClasse = ANumeroClasse;
+    cle.NumeroGroupe = g;
+    for (Cardinal s : services->IndexParClasseEtGroupe()->TrouverNumeros(cle, 2))
+      if (services->AccederParNumero(s)) business::assessment::SupprimerServiceCourant();
   }
+}
+
+bool NumeroRelationClasseEleveCourante() {
+  auto& b = B("NumeroRelationClasseEleveCourante");
+  auto* t = b.XiRelationClasseEleve();
+  if (!t || !b.XiEleve() || !b.XiClasse() || !b.XiClasse()->NumArticleCourant) return false;
+  Cardinal derniere = 0;
+  for (const auto& e : RelationsDeLEleve(b, b.XiEleve()->NumArticleCourant))
+    if (e.second.NumeroClasse == b.XiClasse()->NumArticleCourant && e.second.DateFin >= PremiereDateAnnee(b))
+      derniere = e.first;
+  return derniere && t->AccederParNumero(derniere);
+}
+
+bool ParcourirRelationsClasseEleveCourantDansClasseCourante(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                            TDateTime ADateFin) {
+  auto& b = B("ParcourirRelationsClasseEleveCourantDansClasseCourante");
+  auto* t = b.XiRelationClasseEleve();
+  if (!t || !b.XiEleve() || !b.XiClasse() || !b.XiClasse()->NumArticleCourant) return false;
+  TSauvegardeCurseur garde(t);
+  for (const auto& e : RelationsDeLEleve(b, b.XiEleve()->NumArticleCourant))
+    if (e.second.NumeroClasse == b.XiClasse()->NumArticleCourant && e.second.Chevauche(ADateDebut, ADateFin) &&
+        t->AccederParNumero(e.first) && ARappel())
+      return true;
+  return false;
+}
+
+bool EleveCourantEstDansClasseCouranteSurLAnnee() {
+  auto& b = B("EleveCourantEstDansClasseCouranteSurLAnnee");
+  if (!b.XiEleve() || !b.XiClasse() || !b.XiClasse()->NumArticleCourant) return false;
+  return ClasseDeLEleveEntreLesDates(b.XiEleve()->NumArticleCourant, PremiereDateAnnee(b), DerniereDateAnnee(b)) ==
+         b.XiClasse()->NumArticleCourant;
+}
+
+bool ParcourirRelationsClasseEleve(const TRappelParcours& ARappel) {
+  return ParcourirTable(B("ParcourirRelationsClasseEleve").XiRelationClasseEleve(), ARappel);
+}
+
+bool ParcourirRelationsGroupeEleve(const TRappelParcours& ARappel) {
+  return ParcourirTable(B("ParcourirRelationsGroupeEleve").XiRelationGroupeEleve(), ARappel);
+}
+
+Cardinal NombreElevesClasseCouranteEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin) {
+  B("NombreElevesClasseCouranteEntreLesDates");
+  TCompteur c;
+  business::assessment::ParcourirElevesDeLaClasseEntreLesDates(c, false, ADateDebut, ADateFin);
+  return c.N;
+}
+
+Cardinal NombreElevesClasseEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin) {
+  auto* classes = B("NombreElevesClasseEntreLesDates").XiClasse();
+  if (!classes || !ANumeroClasse || !classes->Lire(ANumeroClasse)) return 0;
+  TSauvegardeCurseur garde(classes);
+  classes->AccederParNumero(ANumeroClasse);
+  return NombreElevesClasseCouranteEntreLesDates(ADateDebut, ADateFin);
+}
+
+Cardinal NombreElevesGroupeCourantEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin) {
+  B("NombreElevesGroupeCourantEntreLesDates");
+  TCompteur c;
+  business::assessment::ParcourirElevesDuGroupeEntreLesDates(c, false, ADateDebut, ADateFin);
+  return c.N;
+}
+
+Cardinal NombreClassesEleveCourantEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin) {
+  auto* eleves = B("NombreClassesEleveCourantEntreLesDates").XiEleve();
+  if (!eleves) return 0;
+  TCompteur c;
+  business::assessment::ParcourirClassesDeLEleveEntreLesDates(c, eleves->NumArticleCourant, false,
+                                                              ADateDebut, ADateFin);
+  return c.N;
+}
+
+void AjouterClassesEleveCourantEntreLesDates(core::TTableauIndices* AClasses, TDateTime ADateDebut, TDateTime ADateFin) {
+  auto* eleves = B("AjouterClassesEleveCourantEntreLesDates").XiEleve();
+  if (!AClasses || !eleves) return;
+  for (Cardinal c : ClassesDeLEleveEntreLesDates(eleves->NumArticleCourant, ADateDebut, ADateFin))
+    AClasses->AjouterUnIndice(c);
+}
+
+void AjouterElevesGroupeCourantEntreLesDates(std::unique_ptr<core::TTableauIndices>& AEleves, TDateTime ADateDebut,
+                                             TDateTime ADateFin) {
+  auto& b = B("AjouterElevesGroupeCourantEntreLesDates");
+  if (!AEleves) AEleves = std::make_unique<core::TTableauIndices>();
+  auto* eleves = b.XiEleve();
+  if (!eleves) return;
+  business::assessment::ParcourirElevesDuGroupeEntreLesDates(
+      [&] {
+        AEleves->AjouterUnIndice(eleves->NumArticleCourant);
+        return false;
+      },
+      false, ADateDebut, ADateFin);
 }
 
 bool PositionnerDerniereRelationClasseEleveCourant() {
@@ -415,6 +602,45 @@ bool SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDate
   return model::contracts::EnveloppeBooleenne<IServiceRelationGroupeEleve>(
       B("SupprimerEleveDuGroupe").ListeProxies(),
       [&](IServiceRelationGroupeEleve& s) { return s.SupprimerEleveDuGroupe(ANumeroEleve, ANumeroGroupe, ADateDebut, ADateFin); });
+}
+
+bool CreerRelationClassePilierDeCompetence(Cardinal ANumeroClasse, Cardinal ANumeroPilier, Cardinal ANumeroPalier) {
+  using model::contracts::IServiceRelationClassePilierDeCompetence;
+  auto& b = B("CreerRelationClassePilierDeCompetence");
+  if (!b.XiRelationClassePilierDeCompetence()) return false;
+  return model::contracts::EnveloppeCreation<IServiceRelationClassePilierDeCompetence>(
+      b.ListeProxies(), *b.XiRelationClassePilierDeCompetence(),
+      [&](IServiceRelationClassePilierDeCompetence& s, Cardinal& n) {
+        return s.Creer(ANumeroClasse, ANumeroPilier, ANumeroPalier, n);
+      });
+}
+
+bool CreerRelationElevePilierDeCompetence(Cardinal ANumeroEleve, Cardinal ANumeroPilier, Cardinal ANumeroPalier,
+                                          Cardinal ANumeroService) {
+  using model::contracts::IServiceRelationElevePilierDeCompetence;
+  auto& b = B("CreerRelationElevePilierDeCompetence");
+  if (!b.XiRelationElevePilierDeCompetence()) return false;
+  return model::contracts::EnveloppeCreation<IServiceRelationElevePilierDeCompetence>(
+      b.ListeProxies(), *b.XiRelationElevePilierDeCompetence(),
+      [&](IServiceRelationElevePilierDeCompetence& s, Cardinal& n) {
+        return s.Creer(ANumeroEleve, ANumeroPilier, ANumeroPalier, ANumeroService, n);
+      });
+}
+
+bool ModifierEvaluationRelationElevePilierDeCompetence(Cardinal ANumero,
+                                                       model::contracts::TypeEvaluationCompetence AEvaluation) {
+  using model::contracts::IServiceRelationElevePilierDeCompetence;
+  return model::contracts::EnveloppeBooleenne<IServiceRelationElevePilierDeCompetence>(
+      B("ModifierEvaluationRelationElevePilierDeCompetence").ListeProxies(),
+      [&](IServiceRelationElevePilierDeCompetence& s) { return s.ModifierEvaluation(ANumero, AEvaluation); });
+}
+
+bool SupprimerTableauRelationsElevePilierDeCompetence(const TCardinalDynArray& ATableau) {
+  using model::contracts::IServiceRelationElevePilierDeCompetence;
+  return model::contracts::EnveloppeTableau<IServiceRelationElevePilierDeCompetence>(
+      B("SupprimerTableauRelationsElevePilierDeCompetence").ListeProxies(), ATableau,
+      [&](IServiceRelationElevePilierDeCompetence& s, const TCardinalDynArray& t,
+          objectdb::TypeOptionOperationTableau o) { return s.SupprimerTableau(t, o); });
 }
 
 }  // namespace business::people

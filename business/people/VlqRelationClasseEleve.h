@@ -5,12 +5,15 @@
 // the membership service (true on no result or a result that is no error,
 // false otherwise, never raising). Every change goes through one service
 // call per row; a refused call does not stop the routine that made it.
+#include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "business/people/CadreObjetsVlq.h"
 
 namespace model::contracts {
 struct TypeRelationClasseEleve;
+enum class TypeEvaluationCompetence : uint8_t;
 }
 
 namespace business::people {
@@ -37,6 +40,8 @@ class TRelationClasseEleve {
   static TListeCardinal ListeElevesDeLaClasseNumeroParNomEleve(Cardinal ANumeroClasse, TDateTime ADateDebut,
                                                                TDateTime ADateFin);
   static Cardinal NombreDElevesDeLaClasseNumero(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+  static bool LEleveNumeroEstDansLaClasseEntreLesDates(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                                       TDateTime ADateDebut, TDateTime ADateFin);
 };
 
 // A student with the text he is sorted by.
@@ -96,6 +101,40 @@ bool PositionnerDerniereRelationClasseEleveCourant();
 void AppliquerDateSortieEleveCourant();
 void AppliquerDateSortieEleve(Cardinal ANumeroEleve);
 
+// For each group of the student over the school year left without any
+// student of the class, deletes the group's services of that class. Nothing
+// when either number is 0.
+void SupprimerServicesDeGroupeSansEleveDeLaClasse(Cardinal ANumeroClasse, Cardinal ANumeroEleve);
+// Positions the membership table on the current student's last membership
+// (end-date order, from the year's first day) in the current class.
+bool NumeroRelationClasseEleveCourante();
+// Those memberships meeting the period, the table on each.
+bool ParcourirRelationsClasseEleveCourantDansClasseCourante(const TRappelParcours& ARappel, TDateTime ADateDebut,
+                                                            TDateTime ADateFin);
+// The current student's class over the year is the current class.
+bool EleveCourantEstDansClasseCouranteSurLAnnee();
+// Every membership in creation order.
+bool ParcourirRelationsClasseEleve(const TRappelParcours& ARappel);
+bool ParcourirRelationsGroupeEleve(const TRappelParcours& ARappel);
+// Distinct students or classes over the period.
+Cardinal NombreElevesClasseCouranteEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin);
+Cardinal NombreElevesClasseEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+Cardinal NombreElevesGroupeCourantEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin);
+Cardinal NombreClassesEleveCourantEntreLesDates(TDateTime ADateDebut, TDateTime ADateFin);
+// Adds to the array only when it is allocated.
+void AjouterClassesEleveCourantEntreLesDates(core::TTableauIndices* AClasses, TDateTime ADateDebut, TDateTime ADateFin);
+// Allocates the array when needed.
+void AjouterElevesGroupeCourantEntreLesDates(std::unique_ptr<core::TTableauIndices>& AEleves, TDateTime ADateDebut,
+                                             TDateTime ADateFin);
+// Merges the student's memberships of the group where one starts the day after the other ends.
+void FusionnerRelationsGroupeEleve(Cardinal ANumeroEleve, Cardinal ANumeroGroupe);
+// His memberships of the group not ended before the date, in end-date order.
+TCardinalDynArray RelationsGroupeEleveDepuis(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADate);
+// His group memberships meeting the period, in end-date order.
+TCardinalDynArray RelationsGroupeEleveEntreLesDates(Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
+// The current group's memberships of the current student, the table on each.
+bool ParcourirRelationsDuGroupeCourantDeLEleveCourant(const TRappelParcours& ARappel);
+
 bool CreerRelationClasseEleve(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin);
 bool ModifierRelationClasseEleve(Cardinal ANumero, const model::contracts::TypeRelationClasseEleve& ARelation);
 bool ModifierDateDebutRelationClasseEleve(Cardinal ANumero, TDateTime ADate);
@@ -113,5 +152,13 @@ bool DetruireRelationGroupeEleve(Cardinal ANumero);
 bool DetruireRelationGroupeEleveCourante();
 bool SupprimerRelationGroupeEleveSurPeriode(Cardinal ANumeroRelation, TDateTime ADateDebut, TDateTime ADateFin);
 bool SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
+
+// Competence pillars; the creations position their table on the new row.
+bool CreerRelationClassePilierDeCompetence(Cardinal ANumeroClasse, Cardinal ANumeroPilier, Cardinal ANumeroPalier);
+bool CreerRelationElevePilierDeCompetence(Cardinal ANumeroEleve, Cardinal ANumeroPilier, Cardinal ANumeroPalier,
+                                          Cardinal ANumeroService);
+bool ModifierEvaluationRelationElevePilierDeCompetence(Cardinal ANumero,
+                                                       model::contracts::TypeEvaluationCompetence AEvaluation);
+bool SupprimerTableauRelationsElevePilierDeCompetence(const TCardinalDynArray& ATableau);
 
 }  // namespace business::people
