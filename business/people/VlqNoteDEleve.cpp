@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "business/assessment/VlqCalcul.h"
+#include "business/people/VlqPeriodeNotation.h"
+#include "model/queries/Requetes_Eleve.h"
 
 namespace business::people {
 
@@ -25,6 +27,11 @@ void PourChaqueDateDeNote(TBaseXiVlq& ABase, Cardinal ANumeroEleve, F&& AVisiter
     if (d) AVisiter(d->DateDevoir);
   }
 }
+
+// The current student's grade in the current assignment when he has a class
+// on its date whose calculation periods hold the assignment (ANumeroClasse,
+// unless 0, must be that class); the grade table's cursor comes back.
+bool NoteRetenue(TBaseXiVlq& ABase, Cardinal ANumeroClasse, model::assessment::TypeNote& ANote);
 
 }  // namespace
 
@@ -97,6 +104,38 @@ TDateTime DateDerniereNoteEleve(Cardinal ANumeroEleve, TDateTime ADateMax) {
 TDateTime DateDerniereNoteEleveCourant(TDateTime ADateMax) {
   auto* e = B("DateDerniereNoteEleveCourant").XiEleve();
   return e ? DateDerniereNoteEleve(e->NumArticleCourant, ADateMax) : 0;
+}
+
+namespace {
+
+bool NoteRetenue(TBaseXiVlq& ABase, Cardinal ANumeroClasse, model::assessment::TypeNote& ANote) {
+  auto* devoirs = ABase.XiDevoir();
+  auto* eleves = ABase.XiEleve();
+  auto* notes = ABase.XiNoteDEleve();
+  auto* requetes = ABase.RequetesEleve();
+  if (!devoirs || !eleves || !notes || !requetes || !devoirs->NumArticleCourant || !eleves->NumArticleCourant)
+    return false;
+  {
+    TSauvegardeCurseur garde(notes);
+    if (!ChercherNoteDEleve(devoirs->NumArticleCourant, eleves->NumArticleCourant)) return false;
+    ANote = notes->ArticleCourant.Note;
+  }
+  const Cardinal classe =
+      requetes->NumeroClasseDeLEleveNumeroALaDate(eleves->NumArticleCourant, devoirs->ArticleCourant.DateDevoir);
+  if (!classe || (ANumeroClasse && classe != ANumeroClasse)) return false;
+  return ParcourirPeriodesDuDevoirCourant(&classe);
+}
+
+}  // namespace
+
+bool EleveCourantANoteAuDevoirCourant() {
+  model::assessment::TypeNote note = 0;
+  return NoteRetenue(B("EleveCourantANoteAuDevoirCourant"), 0, note) && business::assessment::EstUneNote(note);
+}
+
+bool EleveCourantAUneNoteAuDevoirCourant(Cardinal ANumeroClasse) {
+  model::assessment::TypeNote note = 0;
+  return NoteRetenue(B("EleveCourantAUneNoteAuDevoirCourant"), ANumeroClasse, note);
 }
 
 bool AjouterNoteCouranteASerie(TypeDonneesSerieNotes& ADonnees) {

@@ -24,6 +24,14 @@ Cardinal NombreNotesEleveCourantEntreLesDates(TDateTime ADateDebut, TDateTime AD
 TDateTime DateDerniereNoteEleveCourant(TDateTime ADateMax);
 TDateTime DateDerniereNoteEleve(Cardinal ANumeroEleve, TDateTime ADateMax);
 
+// The current student has a grade that is a number in the current
+// assignment, he has a class on its date, and the assignment is in one of
+// that class's calculation periods.
+bool EleveCourantANoteAuDevoirCourant();
+// The same for any grade, special marks included, and his class on that
+// date is ANumeroClasse unless it is 0.
+bool EleveCourantAUneNoteAuDevoirCourant(Cardinal ANumeroClasse);
+
 // What the assignment statistics hand to AjouterNoteCouranteASerie.
 struct TypeDonneesSerieNotes {
   business::assessment::TypeTableauDeNotes* Serie = nullptr;

@@ -88,5 +88,64 @@ TEST_F(Notes, WalksOfAnAssignmentAndOfAStudentPositionTheirRowsAndKeepTheCursors
   EXPECT_EQ(serie.FTableFacultatifsBonus[0], 1);
 }
 
+TEST_F(Notes, AGradeOfTheCurrentAssignmentCountsWithAClassOnItsDateAndACalculationPeriod) {
+  using business::assessment::NoteAbsent;
+  using business::assessment::TContextePeriodeNotation;
+  const Cardinal x = Classe(u"6A"), y = Classe(u"6B"), e = Eleve(u"E");
+  const TDateTime fin = kPremiere + 40;
+  Ligne(Base->XiRelationClasseEleve(), [&](model::assessment::TypeRelationClasseEleve& r) {
+    r.NumeroClasse = x;
+    r.NumeroEleve = e;
+    r.DateDebut = kPremiere;
+    r.DateFin = fin;
+  });
+  const Cardinal service = Ligne(Base->XiService(), [&](model::assessment::TypeService& s) {
+    s.GenreService = model::assessment::TypeGenreService::GS_Matiere;
+    s.NumeroClasse = x;
+  });
+  FServiceNotes = service;
+  // An assignment of the class's service with the student's grade; its link to period 1.
+  const auto devoir = [&](TDateTime ADate, model::assessment::TypeNote ANote) {
+    Cardinal d = 0;
+    NoteDatee(e, ADate, ANote, &d);
+    Ligne(Base->XiRelationDevoirService(), [&](model::assessment::TypeRelationDevoirService& l) {
+      l.NumeroDevoir = d;
+      l.NumeroService = service;
+      l.NumeroPeriodeNotationPrincipale = 1;
+    });
+    return d;
+  };
+  const Cardinal note = devoir(kPremiere + 10, 12), absent = devoir(kPremiere + 11, NoteAbsent);
+  const Cardinal horsClasse = devoir(fin + 5, 12);
+  Cardinal sansNote = 0;
+  NoteDatee(e + 50, kPremiere + 12, 12, &sansNote);  // someone else's grade only
+  struct Cas {
+    const char* Nom;
+    Cardinal Devoir;
+    bool Note, UneNote;
+  };
+  const Cas cas[] = {{"a grade", note, true, true},
+                     {"a special mark", absent, false, true},
+                     {"no class on its date", horsClasse, false, false},
+                     {"no grade of his", sansNote, false, false}};
+  Base->XiEleve()->AccederParNumero(e);
+  for (const auto& c : cas) {
+    Base->XiDevoir()->AccederParNumero(c.Devoir);
+    EXPECT_EQ(EleveCourantANoteAuDevoirCourant(), c.Note) << c.Nom;
+    EXPECT_EQ(EleveCourantAUneNoteAuDevoirCourant(0), c.UneNote) << c.Nom;
+    EXPECT_EQ(EleveCourantAUneNoteAuDevoirCourant(x), c.UneNote) << c.Nom;
+    EXPECT_FALSE(EleveCourantAUneNoteAuDevoirCourant(y)) << c.Nom << ": another class";
+  }
+  // Outside the calculation period.
+  auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  calcul.ChoixNotation = business::assessment::TypeChoixNotation::ParPeriode;
+  calcul.NumeroPeriodeNotation = 2;
+  Base->XiDevoir()->AccederParNumero(note);
+  EXPECT_FALSE(EleveCourantANoteAuDevoirCourant());
+  EXPECT_FALSE(EleveCourantAUneNoteAuDevoirCourant(0));
+  calcul.NumeroPeriodeNotation = 1;
+  EXPECT_TRUE(EleveCourantANoteAuDevoirCourant());
+}
+
 }  // namespace
 }  // namespace business::people
