@@ -801,5 +801,33 @@ TEST_F(ServicesDeLEleve, TeachingTeamAndLevelOfTheStudent) {
   EXPECT_TRUE(groupes.TrouverIndice(G));
 }
 
+TEST_F(ElevesEtServices, TheCurrentStudentsLoginsAndPasswordStayEncoded) {
+  const auto ent = core::ChaineVersLoginCrypte(u"ent.dupont");
+  const auto mdp = core::ChaineVersMotDePasseCrypte(u"K7M2P9");
+  const Cardinal e = EleveAvec([&](TypeEleve& x) {
+    x.Nom = u"LI";
+    x.Prenom = u"JEAN";
+    x.Login = core::ChaineVersLoginCrypte(u"LIJEA");
+    x.LoginENT = ent;
+    x.MotDePasse = mdp;
+  });
+  const Cardinal autre = EleveAvec([](TypeEleve& x) { x.Login = core::ChaineVersLoginCrypte(u"LIJEA"); });
+  auto* t = Base->XiEleve();
+  t->AccederParNumero(e);
+  EXPECT_TRUE(core::LoginsCryptesEgaux(LoginEleveCourant(), core::ChaineVersLoginCrypte(u"lijea")));
+  EXPECT_TRUE(core::LoginsCryptesEgaux(LoginENTEleveCourant(), ent));
+  EXPECT_TRUE(core::LoginsCryptesEgaux(LoginENTEleve(e), ent));
+  EXPECT_TRUE(core::LoginsCryptesEgaux(LoginENTEleve(999), core::ChaineVersLoginCrypte(u"")));
+  EXPECT_TRUE(core::LoginsCryptesEgaux(TEleve::StrLogin(e), core::ChaineVersLoginCrypte(u"LIJEA")));
+  EXPECT_EQ(core::MotDePasseCrypteVersChaine(MotDePasseEleveCourant()), u"K7M2P9");
+  EXPECT_TRUE(LoginDejaUtiliseParAutreQueEleveCourant(core::ChaineVersLoginCrypte(u"lijea"))) << "held by the other";
+  EXPECT_EQ(core::LoginCrypteVersChaine(GenererLoginEleveCourant()), u"LIJEA1");
+  EXPECT_EQ(StrNomEtPrenomEleveCourant(), StrEleveNumero(e));
+  t->AccederParNumero(autre);
+  EXPECT_TRUE(LoginDejaUtiliseParAutreQueEleveCourant(core::ChaineVersLoginCrypte(u"LIJEA")));
+  EXPECT_FALSE(LoginDejaUtiliseParAutreQueEleveCourant(core::ChaineVersLoginCrypte(u"LIJEA9")));
+  EXPECT_TRUE(Service->Appels.empty()) << "reads only";
+}
+
 }  // namespace
 }  // namespace business::people
