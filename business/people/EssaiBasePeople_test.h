@@ -121,6 +121,13 @@ class TFixtureBase : public ::testing::Test {
 
 using business::assessment::essai::TypeReponse;
 
+// A service double's answer: the change is carried out, as the database
+// server would, only when the answer is a success.
+inline core::TRef<core::IResultat> RepondreEtAppliquer(TypeReponse AReponse, const std::function<void()>& AChangement) {
+  if (AReponse == TypeReponse::Nil || AReponse == TypeReponse::Succes) AChangement();
+  return business::assessment::essai::Repondre(AReponse);
+}
+
 // Several services under their contracts' GUIDs, for a base's proxy list.
 class TProxiesEssai {
  public:
@@ -149,8 +156,7 @@ class TServiceGroupesEssai : public core::TObjetInterfacable,
 
   core::TRef<core::IResultat> Appliquer(const char* AOperation, Cardinal ANumero, const std::function<void()>& AChangement) {
     Appels.push_back(std::string(AOperation) + " " + std::to_string(ANumero));
-    if (Reponse == TypeReponse::Nil || Reponse == TypeReponse::Succes) AChangement();
-    return business::assessment::essai::Repondre(Reponse);
+    return RepondreEtAppliquer(Reponse, AChangement);
   }
   template <class F>
   core::TRef<core::IResultat> Changer(const char* AOperation, Cardinal ANumero, F AChamp) {

@@ -37,8 +37,7 @@ class TServiceRelationsEssai : public core::TObjetInterfacable,
 
   core::TRef<core::IResultat> Appliquer(const std::function<void()>& AChangement) {
     ++Appels;
-    if (Reponse == TypeReponse::Nil || Reponse == TypeReponse::Succes) AChangement();
-    return business::assessment::essai::Repondre(Reponse);
+    return essai::RepondreEtAppliquer(Reponse, AChangement);
   }
   core::TRef<core::IResultat> Creer(Cardinal AClasse, Cardinal AEleve, TDateTime ADebut, TDateTime AFin,
                                     Cardinal& ACree) override {
