@@ -1,5 +1,6 @@
 #include "business/people/CadreObjetsVlq.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -102,5 +103,10 @@ TDateTime DerniereDateAnnee(const TBaseXiVlq& ABase) {
 bool LibellesEgaux(core::StringView A, core::StringView B) { return model::shared::NomsEgauxSansAccents(A, B); }
 
 TCardinalDynArray VersTableau(const TypeTableauIndices& ATableau) { return core::TableauIndicesVersTableau(ATableau); }
+
+TCardinalDynArray ValeursTableau(const TypeTableauIndices& ATableau) {
+  const auto n = std::min<size_t>(ATableau.NombreElements, ATableau.Table.size());
+  return TCardinalDynArray(ATableau.Table.begin(), ATableau.Table.begin() + static_cast<std::ptrdiff_t>(n));
+}
 
 }  // namespace business::people

@@ -111,6 +111,19 @@ bool ParcourirAvecCurseur(objectdb::TIndexXi* AIndex, const T& ACle, int ANiveau
   return false;
 }
 
+// Every row in AIndex's order, read in place for AVisiter(number, row),
+// without moving the table's cursor. Stops on the first true, which it
+// returns. AVisiter must not change the table.
+template <class T, class F>
+bool ParcourirIndexAvecCurseur(const objectdb::TXiClientServeur<T>& ATable, objectdb::TIndexXi* AIndex, F&& AVisiter) {
+  if (!AIndex) return false;
+  objectdb::TypeXiSearch_ curseur;
+  curseur.FromStart(AIndex);
+  while (curseur.Next())
+    if (AVisiter(curseur.FNumero, *ATable.Lire(curseur.FNumero))) return true;
+  return false;
+}
+
 // The first row at or after ACle on the first ANiveau fields of a label
 // index, accepted only when AEgaux(row) holds (the user-facing label
 // comparison: trimmed, ignoring case and accents); 0 otherwise.
@@ -128,5 +141,7 @@ bool LibellesEgaux(core::StringView A, core::StringView B);
 
 // The array's numbers, ascending, without duplicates.
 TCardinalDynArray VersTableau(const TypeTableauIndices& ATableau);
+// The array's numbers in its order, duplicates kept.
+TCardinalDynArray ValeursTableau(const TypeTableauIndices& ATableau);
 
 }  // namespace business::people

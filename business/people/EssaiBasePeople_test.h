@@ -14,6 +14,7 @@
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "platform/ContexteProcessus.h"
@@ -238,6 +239,39 @@ inline Cardinal AppartenanceGroupe(TBaseXiVlq& ABase, Cardinal AGroupe, Cardinal
     r.DateDebut = ADebut;
     r.DateFin = AFin;
   });
+}
+
+// --- Guardians, their contact rows and their links with students.
+
+// A contact row filled by ARemplir over the table's defaults.
+template <class F>
+Cardinal Coordonnees(TBaseXiVlq& ABase, F ARemplir) {
+  return Ligne(ABase.XiCoordonnees(), ARemplir);
+}
+
+inline Cardinal Responsable(TBaseXiVlq& ABase, const String& ANom, const String& APrenoms, Cardinal ACivilite = 0,
+                            Cardinal ACoordonnees = 0) {
+  return Ligne(ABase.XiResponsable(), [&](model::shared::TypeResponsable& r) {
+    r.Nom = ANom;
+    r.Prenoms = APrenoms;
+    r.NumeroCivilite = ACivilite;
+    r.NumeroCoordonnees = ACoordonnees;
+    r.EstExtrait = false;
+  });
+}
+
+// A link of rank ALegal (1, 2; 0 for a mere contact), the flags set by ARemplir.
+template <class F>
+Cardinal LienResponsable(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AResponsable, Cardinal ALegal, F ARemplir) {
+  return Ligne(ABase.XiRelationEleveResponsable(), [&](model::assessment::TypeRelationEleveResponsable& r) {
+    r.NumeroEleve = AEleve;
+    r.NumeroResponsable = AResponsable;
+    r.ResponsableLegal = ALegal;
+    ARemplir(r);
+  });
+}
+inline Cardinal LienResponsable(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AResponsable, Cardinal ALegal = 1) {
+  return LienResponsable(ABase, AEleve, AResponsable, ALegal, [](auto&) {});
 }
 
 }  // namespace business::people::essai
