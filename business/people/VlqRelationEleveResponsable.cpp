@@ -16,27 +16,37 @@ using model::assessment::TXiRelationEleveResponsable;
 
 TBaseXiVlq& B(const char* AOperation) { return BaseXiVlqCourante(AOperation); }
 
-// The student's links in ascending guardian number, each read for
-// AVisiter(number, link) until it answers true.
+// The links whose AChamp is AValeur, in the order of AIndex (AChamp its
+// first field), each read in place for AVisiter(number, link) until it
+// answers true. A search cursor: the table's cursor does not move.
 template <class F>
-bool ParcourirDEleve(TBaseXiVlq& ABase, Cardinal ANumeroEleve, F&& AVisiter) {
-  TXiRelationEleveResponsable* t = ABase.XiRelationEleveResponsable();
-  if (!t || !ANumeroEleve) return false;
-  R cle, ligne;
-  cle.NumeroEleve = ANumeroEleve;
-  return ParcourirAvecCurseur(t->IndexParEleveEtResponsable(), cle, 1, ligne,
-                              [&](Cardinal n) { return AVisiter(n, ligne); });
+bool ParcourirLiens(const TXiRelationEleveResponsable& ATable, objectdb::TIndexXi* AIndex, Cardinal R::*AChamp,
+                    Cardinal AValeur, F&& AVisiter) {
+  if (!AValeur) return false;
+  R cle;
+  cle.*AChamp = AValeur;
+  objectdb::TypeXiSearch_ curseur;
+  curseur.InitSearch(AIndex, &cle, 1);
+  while (curseur.Next()) {
+    const R& x = *ATable.Lire(curseur.FNumero);
+    if (x.*AChamp != AValeur) break;
+    if (AVisiter(curseur.FNumero, x)) return true;
+  }
+  return false;
 }
 
-// The guardian's links in ascending student number, likewise.
+// The student's links in ascending guardian number.
+template <class F>
+bool ParcourirDEleve(TBaseXiVlq& ABase, Cardinal ANumeroEleve, F&& AVisiter) {
+  const TXiRelationEleveResponsable* t = ABase.XiRelationEleveResponsable();
+  return t && ParcourirLiens(*t, t->IndexParEleveEtResponsable(), &R::NumeroEleve, ANumeroEleve, AVisiter);
+}
+
+// The guardian's links in ascending student number.
 template <class F>
 bool ParcourirDeResponsable(TBaseXiVlq& ABase, Cardinal ANumeroResponsable, F&& AVisiter) {
-  TXiRelationEleveResponsable* t = ABase.XiRelationEleveResponsable();
-  if (!t || !ANumeroResponsable) return false;
-  R cle, ligne;
-  cle.NumeroResponsable = ANumeroResponsable;
-  return ParcourirAvecCurseur(t->IndexParResponsableEtEleve(), cle, 1, ligne,
-                              [&](Cardinal n) { return AVisiter(n, ligne); });
+  const TXiRelationEleveResponsable* t = ABase.XiRelationEleveResponsable();
+  return t && ParcourirLiens(*t, t->IndexParResponsableEtEleve(), &R::NumeroResponsable, ANumeroResponsable, AVisiter);
 }
 
 // Appends the value unless listed: lists of a class stay short.
