@@ -132,11 +132,6 @@ String Telephone(const String& ANumero, bool AAvecEspaces) {
   return AAvecEspaces && !t.empty() ? MiseEnFormeTelephonePortable(t) : ANumero;
 }
 
-String NomEleve(TBaseXiVlq& ABase, Cardinal ANumeroEleve) {
-  auto* v = ABase.RequetesVisuEleve();
-  return v ? v->StrNomEtPrenom(ANumeroEleve, M::MNP_Prenom_Nom) : String();
-}
-
 // The guardian's children granted the parents' space, each as AVisiter
 // lays him out, blocks separated by CR LF.
 template <class F>
@@ -149,7 +144,7 @@ String BlocsEleves(const char* AOperation, Cardinal ANumero, F&& ABloc) {
     const model::assessment::TypeEleve* x = eleves->Lire(e);
     if (!x) continue;
     if (!r.empty()) r += u"\r\n";
-    r += NomEleve(b, e);
+    r += StrNomEtPrenomEleveSelonMode(e, M::MNP_Prenom_Nom);
     ABloc(*x, r);
   }
   return r;
@@ -770,12 +765,11 @@ String TChaineResponsable::StrNbEnfantsEtablissement(Cardinal ANumero) {
 }
 
 String TChaineResponsable::StrEleves(Cardinal ANumero) {
-  TBaseXiVlq& b = B("TChaineResponsable.StrEleves");
   const TListeCardinal eleves = TListeRelationEleveResponsable::GetListeElevesDeResponsable(ANumero, false);
   String r;
   for (size_t i = 0; i < eleves.size(); ++i) {
     if (i > 0) r += i + 1 == eleves.size() ? u" " + core::Traduire(u"VlqConstEt") + u" " : String(u", ");
-    r += NomEleve(b, eleves[i]);
+    r += StrNomEtPrenomEleveSelonMode(eleves[i], M::MNP_Prenom_Nom);
   }
   return r;
 }
