@@ -549,6 +549,14 @@ TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle
                                                IGestionResultatVerrouillageFichier* AGestionnaire) {
   try {
     return ChargerDepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+  } catch (EExceptionAbandonLecture& e) {
+    String titre, message;
+    if (e.FCause != TypeCauseAbandonLecture::ResterSilencieux &&
+        DeterminerMessageChargementImpossible(e.FCause, FVersionLue, titre, message)) {
+      e.FTitre = titre;
+      e.AjouterResultatParent(Erreur(message));
+    }
+    throw;
   } catch (EExceptionLectureCommandesSurConversion& e) {
     // Appended commands cannot be replayed on an older layout: the file is
     // compacted by the program's version, then read again.
@@ -599,6 +607,7 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
         for (Integer i = 0; i < GetNbNetFichiers(); ++i) encore |= GetNetFichier(i)->GetNomFichier() == a;
         if (!encore) FFichiersObsoletes.push_back(a);
       }
+      AjouterFichiersObsoletes(FFichiersObsoletes);
     }
     TraiterVersionChargee(FVersion);
     ControlerApresLecture();
@@ -624,6 +633,29 @@ void TNetBase::AbandonnerOuverture(bool AAvecFichiers) noexcept {
 
 String TNetBase::StrMessageConversionBase(const core::TypeVersion& AVersionApp) {
   return FormaterMessage(u"Conversion de la base de %s en %s", {FVersionLue.VersChaine(4), AVersionApp.VersChaine(4)});
+}
+
+String TNetBase::TexteStandardAbandonLecture(TypeCauseAbandonLecture ACause) {
+  switch (ACause) {
+    case TypeCauseAbandonLecture::VersionUlterieure:
+      return u"Cette base est illisible car enregistrée avec une version ultérieure !";
+    case TypeCauseAbandonLecture::CommandeSurConversion: {
+      const auto info = core::GetInformationApplication();
+      const String nom = info ? info->GetNomApplication() : String();
+      return FormaterMessage(u"La base n'est pas correctement compactée.\r\nVeuillez l'enregistrer à nouveau avec la "
+                             u"dernière version de %s pour pouvoir l'ouvrir dans %s.",
+                             {nom, nom});
+    }
+    default:
+      return u"Votre installation ne vous permet pas de lire cette base !";
+  }
+}
+
+bool TNetBase::DeterminerMessageChargementImpossible(TypeCauseAbandonLecture, const core::TypeVersion&,
+                                                     String& ATitre, String& AMessage) {
+  ATitre.clear();
+  AMessage.clear();
+  return false;
 }
 
 bool TNetBase::LireParametresSeulement(const String& ANomFichier) {

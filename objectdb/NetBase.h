@@ -205,7 +205,7 @@ class TNetBase : public core::TObjetInterfacable,
   bool SetNomBase(const String& ANomBase, bool APourFermerBase = false);
 
   // ---- loading (throw on failure; return the warnings) ----
-  TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
+  virtual TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
   // The base closed again when it throws.
   TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
   // Analyses, locks (default strategies: [GOF_LectureEcriture]) and reads;
@@ -219,6 +219,16 @@ class TNetBase : public core::TObjetInterfacable,
   // "Conversion de la base de %s en %s": the version read, then AVersionApp.
   virtual String StrMessageConversionBase(const core::TypeVersion& AVersionApp);
   virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
+  // The title and text a refused read shows for its cause, both cleared
+  // first; false (the base's answer) when nothing is to be shown. A load
+  // from the files puts them into the exception it raises again.
+  virtual bool DeterminerMessageChargementImpossible(TypeCauseAbandonLecture ACause, const core::TypeVersion& AVersion,
+                                                     String& ATitre, String& AMessage);
+  // The standard text of an abandon cause, as the derived bases show it.
+  static String TexteStandardAbandonLecture(TypeCauseAbandonLecture ACause);
+  // Files made obsolete by a conversion beyond the base's own: the
+  // derived base adds them to AFichiers (deleted after the next whole write).
+  virtual void AjouterFichiersObsoletes(std::vector<String>& /*AFichiers*/) {}
   // Only the header and the parameter block of file 0. Never throws: false on
   // any failure, whose cause goes to the events journal.
   bool LireParametresSeulement(const String& ANomFichier);
@@ -229,7 +239,7 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- creation and writing ----
   // Throw on failure (the base closed again); return the warnings.
-  TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
+  virtual TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
   // Locks (creates) the files and saves the base with the user's
   // information when the base keeps it.
   TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
@@ -237,8 +247,8 @@ class TNetBase : public core::TObjetInterfacable,
                                         core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
   // Into the formatter (one block per file) or onto the files; throws
   // EExceptionEcritureFichier on failure.
-  TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
-                                 IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  virtual TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
+                                         IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // EcrireBase onto the files under the title "Enregistrement base en
   // cours", then the user's information file: always with
   // oguForcerEcriture, when the base keeps one with oguEcritureSiGere (its
@@ -313,10 +323,10 @@ class TNetBase : public core::TObjetInterfacable,
   bool SupprimerBase();
 
   // ---- tables as a whole ----
-  void OuvrirBase();
+  virtual void OuvrirBase();
   // Table name -> number of records.
   std::map<String, core::Cardinal> GetNombreArticlesParTable() const;
-  void FermerBase();
+  virtual void FermerBase();
   void GererArticlesInitiaux(bool AChercherSeulement);
 
   // ---- server processing ----
