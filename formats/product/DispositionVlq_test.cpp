@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "formats/product/NetParametresVlq.h"
 #include "formats/product/NetRegistreVlq.h"
 #include "platform/Texte.h"
 
@@ -64,6 +65,21 @@ TEST(ProductLayoutDocument, AFieldAddedToARecordNoLongerMatchesTheCopyNorItsDige
   const String change = DocumentDispositionVlq(tables);
   EXPECT_NE(platform::U8(change), CopieDeposee());
   EXPECT_NE(change.find(u"  Ajoute Cardinal 4\n"), String::npos);
+}
+
+TEST(ProductLayoutDocument, ListsEachParameterBlockWithItsRecordAndAFieldAddedToABlockChangesIt) {
+  const String d = DocumentDispositionVlq();
+  for (const char16_t* ligne :
+       {u"\n# Parameter blocks of the control item, in this order: GRL CONFIGURATION CTCT ZKT ANNEE LIBELLEHEURE "
+        u"ABSENCE BREVET EXPORT NOTATION IMPRESSION PROPRIETE IDENTITE MONOPOSTE BRISQUET\n",
+        u"\nblock NOTATION\n  GenreHyperNoteParDefaut Byte 1\n  EcartHyperNoteHaut Cardinal 4\n",
+        u"\nblock BRISQUET (single-teacher edition only)\n  BaseModifieeParProf Boolean 1\n"})
+    EXPECT_NE(d.find(ligne), String::npos) << platform::U8(ligne);
+  std::vector<TBlocRegistreVlq> blocs = RegistreBlocsParametresVlq();
+  blocs[0].Enregistrement = &RecordAvecUnChampDePlus;
+  const String change = DocumentDispositionVlq(RegistreTablesVlq(), blocs);
+  EXPECT_NE(platform::U8(change), CopieDeposee());
+  EXPECT_NE(change.find(u"block CONFIGURATION\n  Ident Cardinal 4\n  Nom TypeChaineCourte16 34\n"), String::npos);
 }
 
 }  // namespace

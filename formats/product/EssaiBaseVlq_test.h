@@ -9,6 +9,7 @@
 
 #include "core/FormateurBinaire.h"
 #include "formats/product/NetBaseVlq.h"
+#include "formats/product/NetParametresVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/References.h"
@@ -34,13 +35,35 @@ inline TRef<objectdb::IListeNetFormatterClass> ListeFormatsVlq(bool ABrisquet) {
   return core::CreerRef<TListeFormatsVlq<false>>();
 }
 
+// The control item carries the product's parameter blocks, as the base
+// files' control item does, without its version rules.
+class TControleVlqEssai : public objectdb::TNetControleBase {
+ public:
+  explicit TControleVlqEssai(objectdb::TNetBase* ABase)
+      : objectdb::TNetControleBase(ABase, u".vlq"), FBase(ABase) {}
+  TRef<core::IErreur> LireParametres(core::IFormatter* AFormatter) override {
+    LireBlocsControleVlq(dynamic_cast<TNetBaseVlq&>(*FBase), AFormatter);
+    return {};
+  }
+  TRef<core::IErreur> EcrireParametres(core::IFormatter* AFormatter) override {
+    EcrireBlocsControleVlq(dynamic_cast<TNetBaseVlq&>(*FBase), AFormatter);
+    return {};
+  }
+
+ private:
+  // Made while the base is built: its class is known only later.
+  objectdb::TNetBase* FBase;
+};
+
 struct TBaseVlqEssai {
   std::unique_ptr<model::queries::TBaseXiVlq> Xi = model::queries::TBaseXiVlq::Creer(0);
   std::unique_ptr<TNetBaseVlq> Net;
 
   explicit TBaseVlqEssai(bool ABrisquet = false)
       : Net(std::make_unique<TNetBaseVlq>(
-            +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+            +[](objectdb::TNetBase* B) -> std::unique_ptr<objectdb::TNetControleBase> {
+              return std::make_unique<TControleVlqEssai>(B);
+            },
             ListeFormatsVlq(ABrisquet))) {
     Net->AttacherBaseXi(Xi.get());
   }

@@ -21,6 +21,7 @@
 #include "model/params/ParametresVLQ_Zkt.h"
 #include "model/params/ParametresVlq_Identite.h"
 #include "objectdb/NetBase.h"
+#include "platform/Texte.h"
 
 namespace formats::product {
 
@@ -317,6 +318,34 @@ void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametr
   ajouter(core::Creer<TNetParametresVlq<mp::TParametresMonoposte>>(moi, SetDe<mp::TParametresMonoposte>(*xi)));
   if (ABase.EstBaseBrisquet())
     ajouter(core::Creer<TNetParametresBrisquet>(moi, SetDe<mp::TParametresBrisquet>(*xi)));
+}
+
+namespace {
+
+objectdb::TNetParametresBase& BlocControle(TNetBaseVlq& ABase, const String& ANom) {
+  auto* donnee = dynamic_cast<objectdb::TNetDonneeParametresBase*>(
+      ABase.GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase));
+  objectdb::TNetParametresBase* bloc = donnee ? donnee->GetParametre(ANom) : nullptr;
+  if (!bloc) throw std::logic_error("the product base lacks the parameter block " + platform::U8(ANom));
+  return *bloc;
+}
+
+}  // namespace
+
+std::vector<String> BlocsControleVlq(bool ABrisquet) {
+  std::vector<String> r = {u"GRL",    u"CONFIGURATION", u"CTCT",       u"ZKT",       u"ANNEE",
+                           u"LIBELLEHEURE", u"ABSENCE",  u"BREVET",     u"EXPORT",    u"NOTATION",
+                           u"IMPRESSION",   u"PROPRIETE", u"IDENTITE",  u"MONOPOSTE"};
+  if (ABrisquet) r.push_back(u"BRISQUET");
+  return r;
+}
+
+void EcrireBlocsControleVlq(TNetBaseVlq& ABase, core::IFormatter* AFormatter) {
+  for (const String& nom : BlocsControleVlq(ABase.EstBaseBrisquet())) BlocControle(ABase, nom).Ecrire(AFormatter);
+}
+
+void LireBlocsControleVlq(TNetBaseVlq& ABase, core::IFormatter* AFormatter) {
+  for (const String& nom : BlocsControleVlq(ABase.EstBaseBrisquet())) BlocControle(ABase, nom).Lire(AFormatter);
 }
 
 }  // namespace formats::product

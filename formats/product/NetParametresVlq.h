@@ -251,4 +251,16 @@ class TNetBaseVlq;
 // in-memory base; a set that base lacks is a programming error.
 void DeclarerBlocsParametresVlq(TNetBaseVlq& ABase, objectdb::TNetDonneeParametresBase& ADonnee);
 
+// The parameter block of a product base's control item: the sets in this
+// order, "GRL", "CONFIGURATION", "CTCT", "ZKT", "ANNEE", "LIBELLEHEURE",
+// "ABSENCE", "BREVET", "EXPORT", "NOTATION", "IMPRESSION", "PROPRIETE",
+// "IDENTITE", "MONOPOSTE", then "BRISQUET" in a single-teacher-edition base;
+// each block in its own stored form, nothing between them. The forecast and
+// resources sets of the shared layer are not part of it.
+std::vector<String> BlocsControleVlq(bool ABrisquet);
+// Write and read them through the base's "PARAMBASE" companions; a missing
+// companion is a programming error, a bad block the block's own refusal.
+void EcrireBlocsControleVlq(TNetBaseVlq& ABase, core::IFormatter* AFormatter);
+void LireBlocsControleVlq(TNetBaseVlq& ABase, core::IFormatter* AFormatter);
+
 }  // namespace formats::product

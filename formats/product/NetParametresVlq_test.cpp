@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -230,6 +231,58 @@ TEST(ProductParameterBlocks, StoredCountersFlaggedTemporaryStayOwnedByTheirSet) 
   auto* lus = lue.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
   EXPECT_EQ(lus->GetCompteurIdent(u"TXiEleve"), 3u);
   EXPECT_FALSE(lus->GetEstTemporaire());
+}
+
+// The position of each block name in the bytes, searched in order.
+std::vector<size_t> PositionsNoms(const std::vector<uint8_t>& AOctets, const std::vector<String>& ANoms) {
+  std::vector<size_t> r;
+  auto depuis = AOctets.begin();
+  for (const String& n : ANoms) {
+    const std::vector<uint8_t> motif = ChaineStockee(platform::U8(n));
+    const auto it = std::search(depuis, AOctets.end(), motif.begin(), motif.end());
+    r.push_back(it == AOctets.end() ? std::string::npos : static_cast<size_t>(it - AOctets.begin()));
+    if (it != AOctets.end()) depuis = it + static_cast<std::ptrdiff_t>(motif.size());
+  }
+  return r;
+}
+
+TEST(ProductParameterBlocks, AWholeBaseCarriesTheControlBlocksInTheirOrderAndReadsBackTheSameValuesAndBytes) {
+  for (const bool brisquet : {false, true}) {
+    SCOPED_TRACE(brisquet ? "teacher edition" : "school");
+    TBaseOuverte source(brisquet);
+    Modifier(*source.Xi);
+    auto f = essai::Formateur();
+    ASSERT_FALSE(source.Net->EcrireBase(f.get()));
+    const std::vector<uint8_t> octets = essai::Octets(*f);
+    const std::vector<String> noms = BlocsControleVlq(brisquet);
+    ASSERT_EQ(noms.size(), brisquet ? 15u : 14u);
+    EXPECT_EQ(noms.front(), u"GRL");
+    EXPECT_EQ(noms[2], u"CTCT");
+    for (size_t p : PositionsNoms(octets, noms)) EXPECT_NE(p, std::string::npos);
+
+    TBaseVlqEssai lue(brisquet);
+    auto g = TBaseOuverte::Flux(octets);
+    ASSERT_FALSE(lue.Net->LireBaseDepuisStream(g.get()));
+    const model::queries::TBaseXiVlq& a = *source.Xi;
+    const model::queries::TBaseXiVlq& b = *lue.Xi;
+    EXPECT_EQ(b.ParametresContact()->IndicatifTelephonique(), u"+33");
+    EXPECT_EQ(b.ParametresAnnee()->AnneeScolaire(), u"2026-2027");
+    EXPECT_EQ(b.ParametresConfiguration()->NumeroCourrier(), 77u);
+    EXPECT_EQ(b.ParametresConfiguration()->SuspensionImport(), a.ParametresConfiguration()->SuspensionImport());
+    EXPECT_EQ(b.ParametresLibelleHeure()->GetLibelleHeure(mp::TypePositionPlage::H_Fin, 0), u"09h15");
+    EXPECT_EQ(b.ParametresNotation()->NotationParDefaut(), mp::TypeGenreNotation::Semestrielle);
+    EXPECT_EQ(b.ParametresPropriete()->IdentificateurBase(), 4242u);
+    EXPECT_EQ(b.ParametresPropriete()->ParametresSauvegarde(), a.ParametresPropriete()->ParametresSauvegarde());
+    EXPECT_EQ(b.ParametresPropriete()->NomBaseVelmare(), u"Collège Jean Moulin");
+    EXPECT_EQ(b.ParametresBrisquet()->GetBaseModifieeParProf(), brisquet);
+    if (brisquet) {
+      EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->GetCompteurIdent(u"TXiEleve"), 120u);
+    }
+
+    auto h = essai::Formateur();
+    ASSERT_FALSE(lue.Net->EcrireBase(h.get()));
+    EXPECT_EQ(essai::Octets(*h), octets);
+  }
 }
 
 TEST(ProductParameterBlocks, ThePropertyBlockFillsTheVolumeFactsOfABaseOnTmpfs) {
