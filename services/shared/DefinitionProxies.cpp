@@ -1,6 +1,8 @@
 #include "services/shared/DefinitionProxies.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include "model/contracts/DescripteursContrats.h"
 #include "objectdb/BaseXi.h"
@@ -59,6 +61,12 @@ class TDeclarations {
   }
   objectdb::TNetXi* Table(const DescripteurOperation& AOp, const char* ANom) {
     objectdb::TCustomNetDonnee* d = FNetBase.ChercherNetDonnee(U16(ANom));
+    if (!d) {
+      // The product base stores its tables under their names in capitals.
+      std::string majuscules(ANom);
+      for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      d = FNetBase.ChercherNetDonnee(U16(majuscules.c_str()));
+    }
     objectdb::TNetXi* t = d ? d->CommeNetXi() : nullptr;
     if (!t || !t->Xi()) Refuser(AOp, u"la table " + U16(ANom) + u" est absente de la base");
     return t;
