@@ -3,6 +3,7 @@
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
+#include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
 #include "ui/ChargementOptions.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,
                                              platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
     application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
+    application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
     application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
       return std::make_unique<TClientWebProgramme>(a);
     };

@@ -1,0 +1,105 @@
+#pragma once
+// The bases of these tests: a product in-memory base under a client-server
+// base or the web server's base, made with the product's control class; a
+// school written into memory as the database server sends it; a fake
+// external-files service that counts its obsolete-file removals.
+#include <memory>
+#include <vector>
+
+#include "basefiles/NetBaseClientServeurVLQ.h"
+#include "basefiles/NetControleBaseVlq.h"
+#include "basefiles/VlqNetBaseServeurHttp.h"
+#include "formats/product/EssaiBaseVlq_test.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/ObjetsReseau.h"
+
+namespace basefiles::essai {
+
+namespace fe = formats::product::essai;
+
+template <class Base>
+struct TBaseEssai {
+  std::unique_ptr<model::queries::TBaseXiVlq> Xi;
+  std::unique_ptr<Base, core::TLibereur> Net;
+  TBaseEssai(std::unique_ptr<Base, core::TLibereur> ANet, std::unique_ptr<model::queries::TBaseXiVlq> AXi)
+      : Xi(std::move(AXi)), Net(std::move(ANet)) {}
+  ~TBaseEssai() {
+    if (Net) Net->SetBaseXi(nullptr);
+  }
+};
+
+// A client-server base (or a derived class taking the same arguments).
+template <class Base = TNetBaseClientServeurVLQ>
+std::unique_ptr<TBaseEssai<Base>> BaseClientServeur(Cardinal ARang = 0, bool ABrisquet = false) {
+  auto xi = model::queries::TBaseXiVlq::Creer(ARang);
+  auto net = core::Creer<Base>(&CreerControleBaseAvecParametresVlq, fe::ListeFormatsVlq(ABrisquet), ARang);
+  net->AttacherBaseXi(xi.get());
+  return std::make_unique<TBaseEssai<Base>>(std::move(net), std::move(xi));
+}
+
+inline std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARang = 0) {
+  auto xi = model::queries::TBaseXiVlq::Creer(ARang);
+  auto net = core::Creer<TVlqNetBaseServeurHttp>(ARang, &CreerControleBaseAvecParametresVlq,
+                                                 ListeNetFormatterClassVlq(), nullptr, nullptr, xi.get());
+  return std::make_unique<TBaseEssai<TVlqNetBaseServeurHttp>>(std::move(net), std::move(xi));
+}
+
+// A school written by a client-server base of the program's version (or
+// of AVersion), as one stream.
+inline std::vector<uint8_t> FluxEcole(const core::TypeVersion* AVersion = nullptr) {
+  auto source = BaseClientServeur();
+  if (AVersion) source->Net->SetVersionEcriture(*AVersion);
+  source->Net->CreerBaseMemoire(true);
+  fe::RemplirEcole(*source->Xi);
+  auto f = fe::Formateur();
+  EXPECT_FALSE(source->Net->EcrireBase(f.get()));
+  return fe::Octets(*f);
+}
+
+inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
+  auto f = fe::Formateur();
+  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
+  m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
+  m->SetPosition(0);
+  return f;
+}
+
+class TServiceFichierExterneEssai : public core::TObjetInterfacable,
+                                    public virtual model::contracts::IServiceFichierExterne {
+ public:
+  TServiceFichierExterneEssai() : core::TObjetInterfacable(true) {}
+  Integer Suppressions = 0;
+  void SupprimerFichiersObsoletes() override { ++Suppressions; }
+  void CreerFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override {}
+  void CreerEnregistrement(const String&, Cardinal, core::Int64, const String&, Cardinal&) override {}
+  void CreerEnregistrementFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override {}
+  void ModifierNomFichier(Cardinal, const String&) override {}
+  void ModifierFichier(Cardinal, core::TFluxSerialisable*, bool) override {}
+  bool ModifierEnregistrement(Cardinal, core::TFluxSerialisable*) override { return false; }
+  bool RenommerFichierPhysique(const String&, const String&, Cardinal) override { return false; }
+  void GestionFichierPhysiqueAbsent(Cardinal) override {}
+  void SupprimerFichier(Cardinal, bool) override {}
+  bool SupprimerFichierPhysique(Cardinal) override { return false; }
+  void SupprimerArticle(Cardinal) override {}
+  void SupprimerRollBackInformations() override {}
+  void RollBack() override {}
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceFichierExterne>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+// A proxy list holding the fake service.
+inline std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> ListeAvecService(
+    const TRef<TServiceFichierExterneEssai>& AService) {
+  auto liste = core::Creer<objectdb::TListeProxiesServicesInvocables>();
+  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(model::contracts::IServiceFichierExterne::IID);
+  proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<model::contracts::IServiceFichierExterne>(AService)));
+  liste->SetProxy(model::contracts::IServiceFichierExterne::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+  return liste;
+}
+
+}  // namespace basefiles::essai

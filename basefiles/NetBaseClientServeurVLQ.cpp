@@ -1,0 +1,203 @@
+#include "basefiles/NetBaseClientServeurVLQ.h"
+
+#include "app/InformationApplication.h"
+#include "app/ListeNetBases.h"
+#include "app/Registre.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "core/BoiteMessage.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
+#include "core/OptionsLibrairies.h"
+#include "model/contracts/Contrats.h"
+#include "model/params/ParametresVLQ_Propriete.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/BaseXi.h"
+#include "objectdb/ObjetsReseau.h"
+#include "platform/GardeSortie.h"
+#include "platform/Horloge.h"
+
+namespace basefiles {
+
+using objectdb::TypeEtatBase;
+
+TNetBaseClientServeurVLQ::TNetBaseClientServeurVLQ(objectdb::TNetControleBaseClass AControleBaseClass,
+                                                   TRef<objectdb::IListeNetFormatterClass> AListe, Cardinal ARangBase,
+                                                   objectdb::TSessionDeTravailClass ASessionDeTravailClass)
+    : formats::product::TNetBaseVlq(AControleBaseClass, std::move(AListe), ARangBase, ASessionDeTravailClass) {}
+
+std::unique_ptr<objectdb::TNetBase> TNetBaseClientServeurVLQ::NouvelleInstance() {
+  return std::make_unique<TNetBaseClientServeurVLQ>(ControleBaseClass(), ListeNetFormatterClass(), GetRangBase(),
+                                                    SessionDeTravailClass());
+}
+
+// ---- readers and messages ----
+
+bool TNetBaseClientServeurVLQ::VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion,
+                                                      TRef<core::IErreur>& AErreur) {
+  // A later base is refused as such before the product's own version rule.
+  if (objectdb::TNetBase::VerifierVersionLisible(ACode, AVersion, AErreur)) return true;
+  return TNetBaseVlq::VerifierVersionLisible(ACode, AVersion, AErreur);
+}
+
+String TNetBaseClientServeurVLQ::StrMessageConversionBase(const core::TypeVersion& AVersionApp) {
+  const auto info =
+      core::TSingletonDictionnaireExtensions::GetExtension<app::IInformationApplicationJq>(app::IInformationApplicationJq::IID);
+  const auto texte = [&](const core::TypeVersion& v) {
+    return info ? info->VersionEnChaine(v, false, false, false, 4) : v.VersChaine(4);
+  };
+  return core::FormaterMessage(u"Conversion de la base de %s en %s", {texte(GetVersionLue()), texte(AVersionApp)});
+}
+
+bool TNetBaseClientServeurVLQ::ChoisirFichierEnregistrerSous(const String&, String& ANomFichier, bool& AEcraser) {
+  ANomFichier.clear();
+  AEcraser = false;
+  core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1,
+                                 u"Aucun écran ne permet de choisir le fichier : enregistrement sous abandonné",
+                                 u"Enregistrer sous");
+  return false;
+}
+
+void TNetBaseClientServeurVLQ::AjouterFichiersObsoletes(std::vector<String>& AFichiers) {
+  const String& nom = NomBase();
+  if (nom.empty()) return;
+  const size_t separateur = nom.find_last_of(u"\\/");
+  const size_t point = nom.rfind(u'.');
+  const String racine = point != String::npos && (separateur == String::npos || point > separateur) ? nom.substr(0, point) : nom;
+  for (const char16_t* extension : {u".EVE", u".CGS", u".EXC"}) AFichiers.push_back(racine + extension);
+}
+
+bool TNetBaseClientServeurVLQ::DeterminerMessageChargementImpossible(objectdb::TypeCauseAbandonLecture ACause,
+                                                                     const core::TypeVersion&, String& ATitre,
+                                                                     String& AMessage) {
+  ATitre.clear();
+  AMessage.clear();
+  if (ACause == objectdb::TypeCauseAbandonLecture::ResterSilencieux) return false;
+  AMessage = TexteStandardAbandonLecture(ACause);
+  return true;
+}
+
+// ---- trace box ----
+
+namespace {
+
+// The result's message, then its descendants' one per line.
+String TexteComplet(const TRef<core::IResultat>& AResultat) {
+  String r = AResultat->GetMessage();
+  for (const auto& d : AResultat->Descendants()) {
+    const String m = d->GetMessage();
+    if (!m.empty()) r += u"\r\n" + m;
+  }
+  return r;
+}
+
+TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
+  TRef<core::IResultat> r = AException.GetResultat();
+  return r ? r : TRef<core::IResultat>(core::NouvelleErreur(AException.Message()));
+}
+
+}  // namespace
+
+void TNetBaseClientServeurVLQ::AfficherBoiteTrace(const TRef<core::IResultat>& AResultat) {
+  if (!AResultat || !core::OptionsLibrairies().netbase.affichageTrace) return;
+  app::TListeNetBases& liste = app::GetListeNetBases();
+  {
+    const platform::GardeSortie rang([&] { liste.RangCourant = static_cast<Integer>(GetRangBase()); });
+    liste.RangCourant = 0;
+    core::AfficherBoiteMessage(true, TexteComplet(AResultat), u"Erreur Base de données",
+                               core::TZkTMsgDlgType::MDTAlerte, 8);
+  }
+}
+
+TRef<core::IErreur> TNetBaseClientServeurVLQ::LireBase(core::IFormatter* AFormatter) {
+  TRef<core::IErreur> erreur;
+  try {
+    erreur = TNetBaseVlq::LireBase(AFormatter);
+  } catch (objectdb::EExceptionAbandonLecture& e) {
+    AfficherBoiteTrace(ResultatDe(e));
+    throw;
+  }
+  AfficherBoiteTrace(TRef<core::IResultat>(erreur));
+  return erreur;
+}
+
+// ---- writing ----
+
+void TNetBaseClientServeurVLQ::EstampillerBase() {
+  model::queries::TBaseXiVlq* xi = BaseXiVlq();
+  if (!xi || !xi->ParametresPropriete()) return;
+  xi->ParametresPropriete()->SetDateDerniereModification(
+      AEtat(TypeEtatBase::ebIdentifiantBaseNul) ? 0.0 : platform::HorlogeCourante().Maintenant());
+}
+
+TRef<core::IErreur> TNetBaseClientServeurVLQ::EcrireBase(core::IFormatter* AFormatter,
+                                                         objectdb::IGestionResultatVerrouillageFichier* AGestionnaire) {
+  EstampillerBase();
+  TRef<core::IErreur> erreur;
+  try {
+    erreur = TNetBaseVlq::EcrireBase(AFormatter, AGestionnaire);
+  } catch (objectdb::EExceptionNet& e) {
+    AfficherBoiteTrace(ResultatDe(e));
+    throw;
+  }
+  AfficherBoiteTrace(TRef<core::IResultat>(erreur));
+  return erreur;
+}
+
+// ---- life of the base ----
+
+void TNetBaseClientServeurVLQ::MemoriserBaseRecente() {
+  if (GetRangBase() == 0 && !NomBase().empty()) app::MemoriserBaseRecenteRegistre(NomBase());
+}
+
+TRef<core::IErreur> TNetBaseClientServeurVLQ::CreerBaseMemoire(bool AUniquementEnMemoire) {
+  TRef<core::IErreur> r = TNetBaseVlq::CreerBaseMemoire(AUniquementEnMemoire);
+  if (model::queries::TBaseXiVlq* xi = BaseXiVlq(); xi && xi->ParametresPropriete())
+    xi->ParametresPropriete()->SetProfesseurProprietaire(0);
+  if (GetRangBase() == 0) business::assessment::ChangerProfesseurCourant(0);
+  return r;
+}
+
+void TNetBaseClientServeurVLQ::OuvrirBase() {
+  TNetBaseVlq::OuvrirBase();
+  if (model::queries::TBaseXiVlq* xi = BaseXiVlq()) xi->InitialiserParametres();
+}
+
+// ---- after a load ----
+
+void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
+  if (!GetVersionLue().EgalA(GetVersionEcriture(), 3)) return;
+  objectdb::TBaseXi* xi = GetBaseXi();
+  objectdb::TListeProxiesServicesInvocables* proxies = xi ? xi->ListeProxies() : nullptr;
+  if (!proxies || !proxies->ProxyRecense(model::contracts::IServiceFichierExterne::IID)) return;
+  model::contracts::GetServiceFichierExterne(*proxies)->SupprimerFichiersObsoletes();
+}
+
+TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
+  // The product base's own error is not passed on.
+  TNetBaseVlq::FaireApresChargementBase();
+  if (AEtat(TypeEtatBase::ebEnConversion)) CorrigerBaseSelonVersion();
+  SupprimerFichiersExternesObsoletes();
+  if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();
+  return {};
+}
+
+// ---- reading and writing classes ----
+
+namespace {
+
+class TListeNetFormatterClassVlq : public objectdb::TListeNetFormatterClass {
+ protected:
+  void InitialiserFormatters() override {
+    FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
+    FNetFormattersClassLecture = {objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>(),
+                                  objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseBrisquet>()};
+  }
+};
+
+}  // namespace
+
+TRef<objectdb::IListeNetFormatterClass> ListeNetFormatterClassVlq() {
+  return core::CreerRef<TListeNetFormatterClassVlq>();
+}
+
+}  // namespace basefiles

@@ -1,0 +1,82 @@
+#pragma once
+// TNetBaseClientServeurVLQ: the stored product base of the client-server
+// editions, the one the web server fills from the database server's stream
+// and the file manager opens from, and saves to, base files. It adds what
+// the product needs around a load and a save:
+//   - the acceptance of a file's reader (VerifierVersionLisible): a base
+//     later than the program on its first three numbers is refused with
+//     "Lecture de base ultérieure impossible" whatever the reader, then the
+//     product base's version rule applies; the product's own reader classes
+//     have no rule of their own yet, so every reader answers "no decision";
+//   - after every load (FaireApresChargementBase): the product base's step
+//     (its error dropped: this step reports none), the corrections of a
+//     base being converted (ebEnConversion, which a current base never has),
+//     the external-files service asked to remove obsolete files when the
+//     base is of the program's version on three numbers, then every
+//     subscriber of the in-memory base's publisher removed;
+//   - before every write, the stamp: the property set's date of last
+//     modification becomes the clock's now, or 0 under ebIdentifiantBaseNul;
+//   - the trace box of a read or a write (option netbase.affichageTrace):
+//     the result's text under "Erreur Base de données" through the message
+//     routine (the journal when no dialog is installed); while it is shown
+//     the current base rank is 0, afterwards this base's rank;
+//   - the main base (rank 0) only: its file name first in the registry's
+//     recent bases; on creation in memory the connected teacher cleared.
+// Ownership as TNetBaseVlq's. Main thread only.
+#include "formats/product/NetBaseVlq.h"
+
+namespace basefiles {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::TRef;
+
+class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
+ public:
+  TNetBaseClientServeurVLQ(objectdb::TNetControleBaseClass AControleBaseClass,
+                           TRef<objectdb::IListeNetFormatterClass> AListe, Cardinal ARangBase = 0,
+                           objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
+
+  bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override;
+  // "Conversion de la base de %s en %s": the version read, then AVersionApp,
+  // as the application-information extension writes them.
+  String StrMessageConversionBase(const core::TypeVersion& AVersionApp) override;
+  // There is no screen here: answers false and journals why.
+  virtual bool ChoisirFichierEnregistrerSous(const String& ARepertoire, String& ANomFichier, bool& AEcraser);
+  // The base name with ".EVE", ".CGS" and ".EXC" in place of its extension.
+  void AjouterFichiersObsoletes(std::vector<String>& AFichiers) override;
+  // No title; the standard text of the cause; false for ResterSilencieux.
+  bool DeterminerMessageChargementImpossible(objectdb::TypeCauseAbandonLecture ACause,
+                                             const core::TypeVersion& AVersion, String& ATitre,
+                                             String& AMessage) override;
+  TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire) override;
+  TRef<core::IErreur> LireBase(core::IFormatter* AFormatter) override;
+  TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
+                                 objectdb::IGestionResultatVerrouillageFichier* AGestionnaire = nullptr) override;
+  // The inherited opening, then the in-memory base's sets to their defaults.
+  void OuvrirBase() override;
+
+  // The trace box of a result (nothing without one or without the option).
+  void AfficherBoiteTrace(const TRef<core::IResultat>& AResultat);
+
+ protected:
+  void MemoriserBaseRecente() override;
+  TRef<core::IErreur> FaireApresChargementBase() override;
+  // The corrections that bring an older base to the current data; none is
+  // built (this program reads current bases only).
+  virtual void CorrigerBaseSelonVersion() {}
+  std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
+
+ private:
+  // The stamp written before every save.
+  void EstampillerBase();
+  void SupprimerFichiersExternesObsoletes();
+};
+
+// The product's reading and writing classes of base files: this program
+// writes the product's base format and reads it and the single-teacher
+// edition's.
+TRef<objectdb::IListeNetFormatterClass> ListeNetFormatterClassVlq();
+
+}  // namespace basefiles

@@ -1,0 +1,256 @@
+#include "basefiles/NetBaseClientServeurVLQ.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/InformationApplication.h"
+#include "app/ListeNetBases.h"
+#include "app/Registre.h"
+#include "basefiles/EssaiBasefiles_test.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "core/BoiteMessage.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/OptionsLibrairies.h"
+#include "model/params/ParametresVLQ_Propriete.h"
+#include "platform/Fichiers.h"
+#include "platform/Guid.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+
+namespace basefiles {
+namespace {
+
+using core::TypeVersion;
+using essai::BaseClientServeur;
+using essai::Flux;
+using essai::FluxEcole;
+using objectdb::TypeEtatBase;
+
+// Counts the steps a current base must not run.
+class TBaseCompteuse : public TNetBaseClientServeurVLQ {
+ public:
+  using TNetBaseClientServeurVLQ::MemoriserBaseRecente;
+  using TNetBaseClientServeurVLQ::TNetBaseClientServeurVLQ;
+  Integer Corrections = 0, Verifications = 0;
+  bool VerifierVersionLisible(Integer ACode, const TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override {
+    ++Verifications;
+    return TNetBaseClientServeurVLQ::VerifierVersionLisible(ACode, AVersion, AErreur);
+  }
+
+ protected:
+  void CorrigerBaseSelonVersion() override { ++Corrections; }
+};
+
+class ClientServerBase : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    platform::InstallerHorloge(nullptr);
+    core::ReinitialiserOptionsLibrairies();
+    core::ReinitialiserRoutinesMessages();
+    app::TRegistre::FermerRegistre();
+    if (!FDossier.empty()) std::filesystem::remove_all(FDossier);
+  }
+  std::filesystem::path Dossier() {
+    if (FDossier.empty()) {
+      FDossier = std::filesystem::temp_directory_path() / ("basefiles-" + platform::Guid::Nouveau().EnTexte());
+      std::filesystem::create_directories(FDossier);
+    }
+    return FDossier;
+  }
+  std::filesystem::path FDossier;
+};
+
+TEST_F(ClientServerBase, AStreamOfTheCurrentVersionRunsNoCorrectionNorReaderCheckClearsThePublisherAndAsksOnceForObsoleteFiles) {
+  const std::vector<uint8_t> octets = FluxEcole();
+  for (const bool avecService : {true, false}) {
+    SCOPED_TRACE(avecService ? "with the external-files service" : "without it");
+    auto b = BaseClientServeur<TBaseCompteuse>();
+    const auto service = core::CreerRef<essai::TServiceFichierExterneEssai>();
+    const auto liste = essai::ListeAvecService(service);
+    if (avecService) b->Xi->SetListeProxies(liste.get());
+    Integer notifications = 0;
+    static const char code = 0;
+    b->Xi->Publisher().AbonnerATout({&notifications, &code, [&](objectdb::TPublisher&, const auto&, void*) { ++notifications; }});
+    auto f = Flux(octets);
+    ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
+    EXPECT_GT(notifications, 0);  // the load's own, before the subscribers went
+    notifications = 0;
+    EXPECT_TRUE(b->Net->GetEstChargee());
+    EXPECT_FALSE(b->Net->AEtat(TypeEtatBase::ebEnConversion));
+    EXPECT_EQ(b->Net->Corrections, 0);
+    EXPECT_EQ(b->Net->Verifications, 0);
+    EXPECT_EQ(service->Suppressions, avecService ? 1 : 0);
+    b->Xi->Publisher().NotifierXiCS(b->Xi->XiFichierExterne(), objectdb::TypeOperation::cNotifApresCreation, nullptr, 1);
+    EXPECT_EQ(notifications, 0);
+    b->Xi->SetListeProxies(nullptr);
+  }
+}
+
+TEST_F(ClientServerBase, ALaterBaseIsRefusedWhateverTheReaderAndTheProductRuleFollows) {
+  auto b = BaseClientServeur();
+  struct TCas {
+    Integer Code;
+    TypeVersion Version;
+    bool Decide;
+    const char16_t* Debut;
+  };
+  for (const TCas& c : {TCas{1, TypeVersion(12, 0, 1, 0), true, u"Lecture de base ultérieure impossible"},
+                        TCas{-1, TypeVersion(13, 0, 0, 0), true, u"Lecture de base ultérieure impossible"},
+                        TCas{0, TypeVersion(12, 1, 0, 0), true, u"Lecture de base ultérieure impossible"},
+                        TCas{1, TypeVersion(12, 0, 0, 3), false, u""},
+                        TCas{1, TypeVersion(11, 0, 0, 0), true, u"Versions incompatibles"},
+                        TCas{-1, TypeVersion(11, 0, 0, 0), false, u""}}) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)) + " code " + std::to_string(c.Code));
+    TRef<core::IErreur> erreur;
+    EXPECT_EQ(b->Net->VerifierVersionLisible(c.Code, c.Version, erreur), c.Decide);
+    if (c.Decide) {
+      ASSERT_TRUE(erreur);
+      EXPECT_EQ(erreur->GetMessage().rfind(c.Debut, 0), 0u) << platform::U8(erreur->GetMessage());
+    } else {
+      EXPECT_FALSE(erreur);
+    }
+  }
+}
+
+TEST_F(ClientServerBase, SavingStampsTheModificationDateFromTheClockOrZeroBeforeTheBytesAreWritten) {
+  auto horloge = std::make_unique<platform::HorlogeManuelle>(46012.375);
+  platform::InstallerHorloge(std::move(horloge));
+  for (const bool identifiantNul : {false, true}) {
+    SCOPED_TRACE(identifiantNul ? "ebIdentifiantBaseNul" : "ordinary");
+    auto source = BaseClientServeur();
+    source->Net->CreerBaseMemoire(true);
+    source->Xi->ParametresPropriete()->SetDateDerniereModification(40000.0);
+    if (identifiantNul) source->Net->ActiverEtatBase(TypeEtatBase::ebIdentifiantBaseNul);
+    auto f = essai::fe::Formateur();
+    ASSERT_FALSE(source->Net->EcrireBase(f.get()));
+    const double attendue = identifiantNul ? 0.0 : 46012.375;
+    EXPECT_EQ(source->Xi->ParametresPropriete()->DateDerniereModification(), attendue);
+
+    auto lue = BaseClientServeur();
+    auto g = Flux(essai::fe::Octets(*f));
+    ASSERT_FALSE(lue->Net->LireBaseDepuisStream(g.get()));
+    EXPECT_EQ(lue->Xi->ParametresPropriete()->DateDerniereModification(), attendue);
+  }
+}
+
+TEST_F(ClientServerBase, ObsoleteFilesOfAConversionAreTheBaseNameWithItsThreeOldExtensionsInOrder) {
+  auto b = BaseClientServeur();
+  const String nom = platform::DepuisChemin(Dossier() / "College.vlq");
+  ASSERT_TRUE(b->Net->SetNomBase(nom));
+  std::vector<String> fichiers = {u"deja"};
+  b->Net->AjouterFichiersObsoletes(fichiers);
+  const String racine = platform::DepuisChemin(Dossier() / "College");
+  EXPECT_EQ(fichiers, (std::vector<String>{u"deja", racine + u".EVE", racine + u".CGS", racine + u".EXC"}));
+}
+
+TEST_F(ClientServerBase, OnlyTheMainBaseGoesFirstAmongTheRecentBases) {
+  app::TRegistre::OuvrirRegistre(Dossier() / "registre", Dossier() / "machine");
+  ASSERT_TRUE(app::MemoriserBaseRecenteRegistre(u"/autre.vlq"));
+  for (const Cardinal rang : {1u, 0u}) {
+    auto b = BaseClientServeur<TBaseCompteuse>(rang);
+    ASSERT_TRUE(b->Net->SetNomBase(platform::DepuisChemin(Dossier() / ("Base" + std::to_string(rang) + ".vlq"))));
+    b->Net->MemoriserBaseRecente();
+    const auto recentes = app::TRegistre::Instance()->BasesRecentes();
+    if (rang == 1)
+      EXPECT_EQ(recentes, std::vector<String>{u"/autre.vlq"});
+    else
+      EXPECT_EQ(recentes, (std::vector<String>{b->Net->NomBase(), u"/autre.vlq"}));
+  }
+}
+
+// Writes the versions as "V<numbers>".
+class TInformationEssai : public core::TObjetInterfacable, public virtual app::IInformationApplicationJq {
+ public:
+  TInformationEssai() : core::TObjetInterfacable(true) {}
+  String VersionEnChaine(const TypeVersion& AVersion, bool, bool, bool, Integer ANiveau) override {
+    return u"V" + AVersion.VersChaine(ANiveau);
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<app::IInformationApplicationJq>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+TEST_F(ClientServerBase, TheConversionMessageNamesBothVersionsAsTheApplicationWritesThem) {
+  auto b = BaseClientServeur();
+  b->Net->SetVersion(TypeVersion(11, 2, 0, 1), true);
+  EXPECT_EQ(b->Net->StrMessageConversionBase(TypeVersion(12, 0, 0, 17)),
+            u"Conversion de la base de 11.2.0.1 en 12.0.0.17");
+  const auto info = core::CreerRef<TInformationEssai>();
+  core::TSingletonDictionnaireExtensions::AjouterExtension(app::IInformationApplicationJq::IID,
+                                                           static_cast<app::IInformationApplicationJq*>(info.Get()));
+  EXPECT_EQ(b->Net->StrMessageConversionBase(TypeVersion(12, 0, 0, 17)),
+            u"Conversion de la base de V11.2.0.1 en V12.0.0.17");
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(app::IInformationApplicationJq::IID);
+}
+
+TEST_F(ClientServerBase, AnAbortedReadShowsTheStandardTextOfItsCauseUnlessItIsToStaySilent) {
+  using C = objectdb::TypeCauseAbandonLecture;
+  auto b = BaseClientServeur();
+  for (const C cause : {C::VersionUlterieure, C::VersionTropAncienne, C::BaseNonConsultable, C::ErreurInconnue,
+                        C::CommandeSurConversion, C::ResterSilencieux}) {
+    String titre = u"ancien", message = u"ancien";
+    const bool montrer = b->Net->DeterminerMessageChargementImpossible(cause, TypeVersion(12), titre, message);
+    EXPECT_EQ(montrer, cause != C::ResterSilencieux);
+    EXPECT_EQ(titre, u"");
+    EXPECT_EQ(message, montrer ? objectdb::TNetBase::TexteStandardAbandonLecture(cause) : String());
+  }
+  EXPECT_EQ(objectdb::TNetBase::TexteStandardAbandonLecture(C::VersionUlterieure),
+            u"Cette base est illisible car enregistrée avec une version ultérieure !");
+  EXPECT_EQ(objectdb::TNetBase::TexteStandardAbandonLecture(C::BaseNonConsultable),
+            u"Votre installation ne vous permet pas de lire cette base !");
+}
+
+TEST_F(ClientServerBase, WithTheTraceOptionARefusedReadIsShownUnderItsTitleWithTheMainRankMeanwhile) {
+  const TypeVersion ulterieure(12, 0, 1, 0);
+  const std::vector<uint8_t> octets = FluxEcole(&ulterieure);
+  struct TBoite {
+    String Titre, Message;
+    Integer Rang;
+  };
+  std::vector<TBoite> boites;
+  core::RoutineAfficherBoiteMessage() = [&](bool, const String& AMessage, const String& ATitre, core::TZkTMsgDlgType,
+                                            core::Byte, void*, Integer, Integer, Integer, bool) {
+    boites.push_back({ATitre, AMessage, app::GetListeNetBases().RangCourant});
+    return core::mrOk;
+  };
+  for (const bool trace : {false, true}) {
+    core::OptionsLibrairies().netbase.affichageTrace = trace;
+    app::GetListeNetBases().RangCourant = 5;
+    auto b = BaseClientServeur(3);
+    auto f = Flux(octets);
+    EXPECT_THROW(b->Net->LireBaseDepuisStream(f.get()), objectdb::EExceptionAbandonLecture);
+    EXPECT_FALSE(b->Net->GetEstChargee());
+    ASSERT_EQ(boites.size(), trace ? 1u : 0u);
+    EXPECT_EQ(app::GetListeNetBases().RangCourant, trace ? 3 : 5);
+  }
+  EXPECT_EQ(boites[0].Titre, u"Erreur Base de données");
+  EXPECT_EQ(boites[0].Rang, 0);
+  EXPECT_NE(boites[0].Message.find(u"12.0.1.0"), String::npos) << platform::U8(boites[0].Message);
+  app::GetListeNetBases().RangCourant = 0;
+}
+
+TEST_F(ClientServerBase, CreatingTheMainBaseInMemoryClearsTheConnectedTeacherAndTheOwnerTeacher) {
+  for (const Cardinal rang : {1u, 0u}) {
+    business::assessment::ChangerProfesseurCourant(7);
+    auto b = BaseClientServeur(rang);
+    ASSERT_FALSE(b->Net->CreerBaseMemoire(true));
+    EXPECT_EQ(b->Xi->ParametresPropriete()->ProfesseurProprietaire(), 0u);
+    EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), rang == 0 ? 0u : 7u);
+  }
+}
+
+TEST_F(ClientServerBase, SaveAsHasNoScreenHereAndAnswersFalse) {
+  auto b = BaseClientServeur();
+  String nom = u"x";
+  bool ecraser = true;
+  EXPECT_FALSE(b->Net->ChoisirFichierEnregistrerSous(u"/tmp", nom, ecraser));
+  EXPECT_EQ(nom, u"");
+  EXPECT_FALSE(ecraser);
+}
+
+}  // namespace
+}  // namespace basefiles
