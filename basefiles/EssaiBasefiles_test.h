@@ -57,13 +57,7 @@ inline std::vector<uint8_t> FluxEcole(const core::TypeVersion* AVersion = nullpt
   return fe::Octets(*f);
 }
 
-inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
-  auto f = fe::Formateur();
-  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-  m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
-  m->SetPosition(0);
-  return f;
-}
+using fe::Flux;
 
 class TServiceFichierExterneEssai : public core::TObjetInterfacable,
                                     public virtual model::contracts::IServiceFichierExterne {

@@ -95,6 +95,21 @@ TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
   return r ? r : TRef<core::IResultat>(core::NouvelleErreur(AException.Message()));
 }
 
+// The operation's result, or the result of its exception E, in the trace
+// box; the exception goes on.
+template <class E, class Operation>
+TRef<core::IErreur> AvecBoiteTrace(TNetBaseClientServeurVLQ& ABase, Operation AOperation) {
+  TRef<core::IErreur> erreur;
+  try {
+    erreur = AOperation();
+  } catch (E& e) {
+    ABase.AfficherBoiteTrace(ResultatDe(e));
+    throw;
+  }
+  ABase.AfficherBoiteTrace(TRef<core::IResultat>(erreur));
+  return erreur;
+}
+
 }  // namespace
 
 void TNetBaseClientServeurVLQ::AfficherBoiteTrace(const TRef<core::IResultat>& AResultat) {
@@ -109,15 +124,7 @@ void TNetBaseClientServeurVLQ::AfficherBoiteTrace(const TRef<core::IResultat>& A
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::LireBase(core::IFormatter* AFormatter) {
-  TRef<core::IErreur> erreur;
-  try {
-    erreur = TNetBaseVlq::LireBase(AFormatter);
-  } catch (objectdb::EExceptionAbandonLecture& e) {
-    AfficherBoiteTrace(ResultatDe(e));
-    throw;
-  }
-  AfficherBoiteTrace(TRef<core::IResultat>(erreur));
-  return erreur;
+  return AvecBoiteTrace<objectdb::EExceptionAbandonLecture>(*this, [&] { return TNetBaseVlq::LireBase(AFormatter); });
 }
 
 // ---- writing ----
@@ -132,15 +139,8 @@ void TNetBaseClientServeurVLQ::EstampillerBase() {
 TRef<core::IErreur> TNetBaseClientServeurVLQ::EcrireBase(core::IFormatter* AFormatter,
                                                          objectdb::IGestionResultatVerrouillageFichier* AGestionnaire) {
   EstampillerBase();
-  TRef<core::IErreur> erreur;
-  try {
-    erreur = TNetBaseVlq::EcrireBase(AFormatter, AGestionnaire);
-  } catch (objectdb::EExceptionNet& e) {
-    AfficherBoiteTrace(ResultatDe(e));
-    throw;
-  }
-  AfficherBoiteTrace(TRef<core::IResultat>(erreur));
-  return erreur;
+  return AvecBoiteTrace<objectdb::EExceptionNet>(*this,
+                                                 [&] { return TNetBaseVlq::EcrireBase(AFormatter, AGestionnaire); });
 }
 
 // ---- life of the base ----

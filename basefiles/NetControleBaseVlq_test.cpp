@@ -48,15 +48,6 @@ void Modifier(model::queries::TBaseXiVlq& X) {
   X.ParametresBrisquet()->SetBaseModifieeParProf(true);
 }
 
-// A binary formatter's string: Int32 byte count, then UTF-8.
-std::vector<uint8_t> ChaineStockee(const String& AChaine) {
-  const std::string u = platform::U8(AChaine);
-  const auto n = static_cast<uint32_t>(u.size());
-  std::vector<uint8_t> r;
-  for (int i = 0; i < 4; ++i) r.push_back(static_cast<uint8_t>(n >> (8 * i)));
-  for (const char c : u) r.push_back(static_cast<uint8_t>(c));
-  return r;
-}
 
 TEST(ControlBlock, IsTheProductsControlItemWithItsSuffixAndNoSavingOfModifications) {
   TBaseOuverte b(false);
@@ -78,13 +69,13 @@ TEST(ControlBlock, WritesTheFourteenSetsInTheirOrderThenTheTeacherEditionsAndRea
     const std::vector<String> noms = formats::product::BlocsControleVlq(brisquet);
     ASSERT_EQ(noms.size(), brisquet ? 15u : 14u);
     for (const String& n : noms) {
-      const std::vector<uint8_t> motif = ChaineStockee(n);
+      const std::vector<uint8_t> motif = fe::ChaineStockee(platform::U8(n));
       const auto it = std::search(octets.begin() + static_cast<std::ptrdiff_t>(precedente), octets.end(),
                                   motif.begin(), motif.end());
       ASSERT_NE(it, octets.end()) << platform::U8(n);
       precedente = static_cast<size_t>(it - octets.begin());
     }
-    EXPECT_EQ(ChaineStockee(u"GRL"), std::vector<uint8_t>(octets.begin(), octets.begin() + 7));
+    EXPECT_EQ(fe::ChaineStockee("GRL"), std::vector<uint8_t>(octets.begin(), octets.begin() + 7));
 
     TBaseOuverte lue(brisquet);
     EXPECT_EQ(lue.Lire(octets, TypeVersion(12, 0, 0, 3)), static_cast<int64_t>(octets.size()));

@@ -137,5 +137,21 @@ inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur() {
 inline std::vector<uint8_t> Octets(core::TBinaryFormatter& AFormateur) {
   return static_cast<core::TMemoryStream*>(AFormateur.Stream())->Donnees();
 }
+// A formatter reading AOctets from their start.
+inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
+  auto f = Formateur();
+  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
+  m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
+  m->SetPosition(0);
+  return f;
+}
+// A binary formatter's string: Int32 byte count, then UTF-8.
+inline std::vector<uint8_t> ChaineStockee(const std::string& AChaine) {
+  const auto n = static_cast<uint32_t>(AChaine.size());
+  std::vector<uint8_t> r;
+  for (int i = 0; i < 4; ++i) r.push_back(static_cast<uint8_t>(n >> (8 * i)));
+  r.insert(r.end(), AChaine.begin(), AChaine.end());
+  return r;
+}
 
 }  // namespace formats::product::essai

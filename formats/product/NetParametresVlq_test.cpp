@@ -50,16 +50,9 @@ struct TBaseOuverte : TBaseVlqEssai {
     return essai::Octets(*f);
   }
   void LireBlocs(const std::vector<uint8_t>& AOctets) const {
-    auto f = Flux(AOctets);
+    auto f = essai::Flux(AOctets);
     for (const String& n : NomsBlocs(Net->EstBaseBrisquet())) Bloc(n).Lire(f.get());
     EXPECT_EQ(f->GetStream()->Restant(), 0);
-  }
-  static std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
-    auto f = essai::Formateur();
-    auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-    m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
-    m->SetPosition(0);
-    return f;
   }
 };
 
@@ -142,21 +135,13 @@ TEST(ProductParameterBlocks, OnlyATeacherEditionBaseHasTheTeacherEditionBlock) {
   EXPECT_EQ(ecole.Donnee().Companions().size(), 16u);
 }
 
-// A binary formatter's string: Int32 byte count, then UTF-8.
-std::vector<uint8_t> ChaineStockee(const std::string& AChaine) {
-  const auto n = static_cast<uint32_t>(AChaine.size());
-  std::vector<uint8_t> r;
-  for (int i = 0; i < 4; ++i) r.push_back(static_cast<uint8_t>(n >> (8 * i)));
-  r.insert(r.end(), AChaine.begin(), AChaine.end());
-  return r;
-}
 const std::vector<uint8_t> kGarde = {0xAB, 0xCD, 0xEF, 0xFF};
 
 TEST(ProductParameterBlocks, ABlockIsItsNameItsRecordFieldByFieldAndTheGuard) {
   TBaseOuverte b(false);
   auto f = essai::Formateur();
   b.Bloc(u"ZKT").Ecrire(f.get());
-  std::vector<uint8_t> attendu = ChaineStockee("ZKT");
+  std::vector<uint8_t> attendu = essai::ChaineStockee("ZKT");
   attendu.insert(attendu.end(), kGarde.begin(), kGarde.end());
   EXPECT_EQ(essai::Octets(*f), attendu);
 
@@ -164,7 +149,7 @@ TEST(ProductParameterBlocks, ABlockIsItsNameItsRecordFieldByFieldAndTheGuard) {
   b.Bloc(u"NOTATION").Ecrire(g.get());
   const std::vector<uint8_t> notation = essai::Octets(*g);
   // Name, then Byte, 2 Cardinals, 2 Booleans, Byte, Cardinal, 7 Cardinals, then the guard.
-  EXPECT_EQ(notation.size(), ChaineStockee("NOTATION").size() + 1 + 8 + 2 + 1 + 4 + 28 + 4);
+  EXPECT_EQ(notation.size(), essai::ChaineStockee("NOTATION").size() + 1 + 8 + 2 + 1 + 4 + 28 + 4);
   EXPECT_TRUE(std::equal(kGarde.begin(), kGarde.end(), notation.end() - 4));
   EXPECT_EQ(notation[12], static_cast<uint8_t>(mp::TypeGenreHyperNote::SurLEtablissement));
 }
@@ -190,7 +175,7 @@ TEST(ProductParameterBlocks, BadInputIsARefusalThatLeavesTheSetAsItWas) {
     c.Abimer(o);
     TBaseOuverte lue(false);
     lue.Xi->ParametresNotation()->SetBaremeServiceNotation(1234);
-    auto l = TBaseOuverte::Flux(o);
+    auto l = essai::Flux(o);
     EXPECT_ANY_THROW(lue.Bloc(u"NOTATION").Lire(l.get())) << c.Quoi;
     // Refused before any value reaches the set.
     EXPECT_EQ(lue.Xi->ParametresNotation()->BaremeServiceNotation(), 1234u) << c.Quoi;
@@ -208,7 +193,7 @@ TEST(ProductParameterBlocks, AStoredBooleanOfAnyByteReadsAsTrueAndIsWrittenBackA
   o[afficher] = 8;
 
   TBaseOuverte lue(false);
-  auto l = TBaseOuverte::Flux(o);
+  auto l = essai::Flux(o);
   lue.Bloc(u"NOTATION").Lire(l.get());
   EXPECT_TRUE(lue.Xi->ParametresNotation()->AfficherMoyenneGenerale());
   auto g = essai::Formateur();
@@ -226,7 +211,7 @@ TEST(ProductParameterBlocks, StoredCountersFlaggedTemporaryStayOwnedByTheirSet) 
   compteurs->SetEstTemporaire(false);
 
   TBaseOuverte lue(true);
-  auto l = TBaseOuverte::Flux(essai::Octets(*f));
+  auto l = essai::Flux(essai::Octets(*f));
   lue.Bloc(u"BRISQUET").Lire(l.get());
   auto* lus = lue.Xi->ParametresBrisquet()->GetCompteurIdentBaseDOrigine();
   EXPECT_EQ(lus->GetCompteurIdent(u"TXiEleve"), 3u);
@@ -238,7 +223,7 @@ std::vector<size_t> PositionsNoms(const std::vector<uint8_t>& AOctets, const std
   std::vector<size_t> r;
   auto depuis = AOctets.begin();
   for (const String& n : ANoms) {
-    const std::vector<uint8_t> motif = ChaineStockee(platform::U8(n));
+    const std::vector<uint8_t> motif = essai::ChaineStockee(platform::U8(n));
     const auto it = std::search(depuis, AOctets.end(), motif.begin(), motif.end());
     r.push_back(it == AOctets.end() ? std::string::npos : static_cast<size_t>(it - AOctets.begin()));
     if (it != AOctets.end()) depuis = it + static_cast<std::ptrdiff_t>(motif.size());
@@ -261,7 +246,7 @@ TEST(ProductParameterBlocks, AWholeBaseCarriesTheControlBlocksInTheirOrderAndRea
     for (size_t p : PositionsNoms(octets, noms)) EXPECT_NE(p, std::string::npos);
 
     TBaseVlqEssai lue(brisquet);
-    auto g = TBaseOuverte::Flux(octets);
+    auto g = essai::Flux(octets);
     ASSERT_FALSE(lue.Net->LireBaseDepuisStream(g.get()));
     const model::queries::TBaseXiVlq& a = *source.Xi;
     const model::queries::TBaseXiVlq& b = *lue.Xi;

@@ -39,13 +39,7 @@ struct TEcoleEcrite {
   }
 };
 
-std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Flux(const std::vector<uint8_t>& AOctets) {
-  auto f = essai::Formateur();
-  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-  m->Write(AOctets.data(), static_cast<Integer>(AOctets.size()));
-  m->SetPosition(0);
-  return f;
-}
+using essai::Flux;
 
 size_t Chercher(const std::vector<uint8_t>& AOctets, const std::string& AMotif, size_t ADepuis = 0) {
   const auto it = std::search(AOctets.begin() + static_cast<std::ptrdiff_t>(ADepuis), AOctets.end(), AMotif.begin(),
