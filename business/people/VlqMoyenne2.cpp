@@ -1,0 +1,717 @@
+#include "business/people/VlqMoyenne2.h"
+
+#include <algorithm>
+#include <set>
+#include <stdexcept>
+#include <tuple>
+
+#include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+#include "business/assessment/VlqService.h"
+#include "business/people/VlqNoteDEleve.h"
+#include "business/people/VlqPeriodeNotation.h"
+#include "business/people/VlqPeriodeNotationService.h"
+
+namespace business::people {
+
+namespace {
+
+namespace as = business::assessment;
+using as::NoteSansValeur;
+using as::NoteVide;
+using as::TContextePeriodeNotation;
+using as::TEtatPeriodeNotation;
+using as::TypeChoixNotation;
+using as::TypeGenreNotation;
+using as::TypePeriodeNotationCalcul;
+using model::assessment::TypeService;
+using GP = model::shared::TypeGenrePeriodeNotation;
+
+constexpr TypeNote kUn = as::ConstruireNote(1, 0);
+
+auto Cle(const TypeMoyenneSousMatiere& A) {
+  return std::make_tuple(A.NumeroMatiere, A.NumeroSousMatiere, A.NumeroGroupe, A.NumeroProfesseur);
+}
+
+int Comparer(const TypeMoyenneSousMatiere& A, const TypeMoyenneSousMatiere& B, int ANiveau) {
+  const Cardinal a[] = {A.NumeroMatiere, A.NumeroSousMatiere, A.NumeroGroupe, A.NumeroProfesseur};
+  const Cardinal b[] = {B.NumeroMatiere, B.NumeroSousMatiere, B.NumeroGroupe, B.NumeroProfesseur};
+  for (int i = 0; i < ANiveau; ++i)
+    if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+  return 0;
+}
+
+TBaseXiVlq& B(const char* AOperation) { return BaseXiVlqCourante(AOperation); }
+
+TEtatPeriodeNotation& Contexte() { return TContextePeriodeNotation::Courant(); }
+const TypePeriodeNotationCalcul& Calcul() { return Contexte().PeriodeNotationCalculCourante; }
+
+// Every cursor an average moves and the calculation context it may switch,
+// saved on entry and put back on every exit: one per public operation.
+class TGardeCalcul {
+ public:
+  explicit TGardeCalcul(TBaseXiVlq& ABase)
+      : FEleves(ABase.XiEleve()),
+        FClasses(ABase.XiClasse()),
+        FGroupes(ABase.XiGroupe()),
+        FServices(ABase.XiService()),
+        FDevoirs(ABase.XiDevoir()),
+        FLiens(ABase.XiRelationDevoirService()),
+        FNotes(ABase.XiNoteDEleve()),
+        FRelationsService(ABase.XiRelationPeriodeNotationService()),
+        FRelationsClasse(ABase.XiRelationPeriodeNotationClasse()),
+        FNiveaux(ABase.XiNiveau()),
+        FEtat(Contexte()),
+        FTrimestre(TContextePeriodeNotation::TrimestreCourant()),
+        FSemestre(TContextePeriodeNotation::SemestreCourant()),
+        FDebut(as::BaseVlq().DateDebutPeriodeCalcul),
+        FFin(as::BaseVlq().DateFinPeriodeCalcul) {}
+  ~TGardeCalcul() {
+    Contexte() = FEtat;
+    TContextePeriodeNotation::TrimestreCourant() = FTrimestre;
+    TContextePeriodeNotation::SemestreCourant() = FSemestre;
+    as::ModifierBaseVlq().DateDebutPeriodeCalcul = FDebut;
+    as::ModifierBaseVlq().DateFinPeriodeCalcul = FFin;
+  }
+  TGardeCalcul(const TGardeCalcul&) = delete;
+  TGardeCalcul& operator=(const TGardeCalcul&) = delete;
+
+ private:
+  TSauvegardeCurseur<model::assessment::TypeEleve> FEleves;
+  TSauvegardeCurseur<model::assessment::TypeClasse> FClasses;
+  TSauvegardeCurseur<model::assessment::TypeGroupe> FGroupes;
+  TSauvegardeCurseur<model::assessment::TypeService> FServices;
+  TSauvegardeCurseur<model::assessment::TypeDevoir> FDevoirs;
+  TSauvegardeCurseur<model::assessment::TypeRelationDevoirService> FLiens;
+  TSauvegardeCurseur<model::assessment::TypeNoteDEleve> FNotes;
+  TSauvegardeCurseur<model::assessment::TypeRelationPeriodeNotationService> FRelationsService;
+  TSauvegardeCurseur<model::assessment::TypeRelationPeriodeNotationClasse> FRelationsClasse;
+  TSauvegardeCurseur<model::shared::TypeNiveau> FNiveaux;
+  TEtatPeriodeNotation FEtat;
+  Cardinal FTrimestre;
+  Cardinal FSemestre;
+  TDateTime FDebut;
+  TDateTime FFin;
+};
+
+// Switches the calculation period in force (the caller's guard puts it back).
+void FixerPeriodeCalcul(TypeChoixNotation AChoix, Cardinal APeriode) {
+  auto& e = Contexte();
+  e.ChoixNotationCourant = AChoix;
+  e.NumeroPeriodeNotationCourante = APeriode;
+  e.PeriodeNotationCalculCourante = PeriodeCalculDeChoix(AChoix, APeriode, 0, 0);
+  // The whole year reads the settings of the year's period.
+  if (AChoix == TypeChoixNotation::AnneeComplete) e.PeriodeNotationCalculCourante.NumeroPeriodeNotation = APeriode;
+  as::ModifierBaseVlq().DateDebutPeriodeCalcul = e.PeriodeNotationCalculCourante.DateDebutNotation;
+  as::ModifierBaseVlq().DateFinPeriodeCalcul = e.PeriodeNotationCalculCourante.DateFinNotation;
+}
+
+Cardinal PeriodeStd(TBaseXiVlq& ABase, GP AGenre) {
+  return ABase.XiPeriodeNotation() ? ABase.XiPeriodeNotation()->GetPeriodeStd(AGenre) : 0;
+}
+
+Cardinal EleveCourant(TBaseXiVlq& ABase) { return ABase.XiEleve() ? ABase.XiEleve()->NumArticleCourant : 0; }
+
+bool EstFacultatif(const TypeService* AService) {
+  return AService && AService->GetEstService() && AService->IdentServiceRattachement == 0 && AService->Facultatif;
+}
+
+// A normal grade on the base scale.
+void AjouterMoyenne(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifBonus, TypeTableauDeNotes& T) {
+  as::AjouterNote(ANote, ACoefficient, false, AFacultatifBonus, false, as::TCalculMoyenne::GetBaremeNotation(), false,
+                  T);
+}
+
+struct TSeries {
+  TSeries() {
+    as::InitialiserTableauDeNotes(R);
+    as::InitialiserTableauDeNotes(N);
+  }
+  void Ajouter(const TypeMoyennesBruteNette& AMoyennes, TypeNote ACoefficientBrute, TypeNote ACoefficientNette,
+               bool AFacultatif = false) {
+    AjouterMoyenne(AMoyennes.Brute, ACoefficientBrute, AFacultatif, R);
+    AjouterMoyenne(AMoyennes.Nette, ACoefficientNette, AFacultatif, N);
+  }
+  TypeMoyennesBruteNette Moyennes(bool ANetteBrute, TypeArrondi AArrondi) const {
+    return {as::CalculerMoyenne(R, false, kUn, kUn, TypeArrondi::PasDArrondi),
+            as::CalculerMoyenne(N, !ANetteBrute, kUn, kUn, AArrondi)};
+  }
+  TypeTableauDeNotes R, N;
+};
+
+// The grades of one service for the current student, appended to the row;
+// a whole-group service gives its parts' instead. ADejaPris skips an
+// assignment met again.
+void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve, Cardinal AClasse,
+                           TypeMoyenneSousMatiere& ALigne, std::set<Cardinal>& ADejaPris) {
+  auto* services = ABase.XiService();
+  if (services->EstEnGroupeEntier(AService)) {
+    for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(AService))
+      AjouterNotesDuService(ABase, partie, AEleve, AClasse, ALigne, ADejaPris);
+    return;
+  }
+  auto* liens = ABase.XiRelationDevoirService();
+  auto* devoirs = ABase.XiDevoir();
+  auto* notes = ABase.XiNoteDEleve();
+  auto* eleves = ABase.RequetesEleve();
+  if (!liens || !devoirs || !notes || !eleves) return;
+  model::assessment::TypeRelationDevoirService cle{};
+  cle.NumeroService = AService;
+  ParcourirParCle(liens, liens->IndexParServiceEtDevoir(), cle, 1, [&] {
+    const Cardinal devoir = liens->ArticleCourant.NumeroDevoir;
+    if (!ADejaPris.insert(devoir).second || !devoirs->AccederParNumero(devoir)) return false;
+    const model::assessment::TypeDevoir d = devoirs->ArticleCourant;
+    const Cardinal classeALaDate = eleves->NumeroClasseDeLEleveNumeroALaDate(AEleve, d.DateDevoir);
+    const Cardinal classe = AClasse ? AClasse : classeALaDate;
+    if (classe == 0 || classeALaDate != classe) return false;
+    if (!ParcourirPeriodesDuDevoirCourant(&classe)) return false;
+    if (!ChercherNoteDEleve(devoir, AEleve)) return false;
+    // Bonus alone is a normal grade; optional with bonus adds only above the middle.
+    as::AjouterNote(notes->ArticleCourant.Note, d.Coefficient, d.Facultatif && !d.Bonus, d.Facultatif && d.Bonus,
+                    ALigne.UniquementNotesSupA10, d.Bareme, d.RamenerSur20, ALigne.Notes);
+    return false;
+  });
+}
+
+// The service, its sub-subject services and its attached services, ascending.
+std::vector<Cardinal> ServicesALire(TBaseXiVlq& ABase, Cardinal AService, bool AAvecSousServices,
+                                    bool AAvecServicesRattaches) {
+  std::vector<Cardinal> r{AService};
+  auto ajouterSous = [&](Cardinal S) {
+    TCardinalDynArray sous;
+    as::NumerosServicesDeSousMatiereDuServiceNumero(S, sous);
+    r.insert(r.end(), sous.begin(), sous.end());
+  };
+  if (AAvecSousServices) ajouterSous(AService);
+  if (AAvecServicesRattaches)
+    for (Cardinal rattache : ABase.XiService()->NumerosServicesRattachesAuServiceNumero(AService)) {
+      r.push_back(rattache);
+      if (AAvecSousServices) ajouterSous(rattache);
+    }
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+// The row key of a service: a sub-subject service files under its parent's subject.
+TypeMoyenneSousMatiere CleDuService(model::assessment::TXiService& AServices, const TypeService& AService) {
+  TypeMoyenneSousMatiere cle;
+  if (AService.GetEstService()) {
+    cle.NumeroMatiere = AService.NumeroMatiere;
+  } else {
+    cle.NumeroSousMatiere = AService.NumeroMatiere;
+    const TypeService* pere = AServices.Lire(AServices.GetNumeroPere(AService));
+    cle.NumeroMatiere = pere ? pere->NumeroMatiere : 0;
+  }
+  cle.NumeroGroupe = AService.NumeroGroupe;
+  cle.NumeroProfesseur = AService.NumeroProfesseur;
+  return cle;
+}
+
+TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur,
+                                              Cardinal AClasse, bool AAvecSousServices, bool AAvecServicesRattaches) {
+  auto* services = ABase.XiService();
+  auto* requetes = ABase.RequetesServiceNotation();
+  const Cardinal eleve = EleveCourant(ABase);
+  const TypePeriodeNotationCalcul p = Calcul();
+  if (!services || !requetes || !eleve || !services->Lire(AService) ||
+      !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
+    return {};
+  const TypeArrondi arrondi = requetes->ArrondiMoyenneEleveDuService(p, AService);
+
+  TXiMoyenneSousMatiere table;
+  for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
+    const TypeService* s = services->Lire(S);
+    if (!s || (AProfesseur && s->NumeroProfesseur != AProfesseur)) continue;
+    TypeMoyenneSousMatiere cle = CleDuService(*services, *s);
+    TypeMoyenneSousMatiere* ligne = table.Chercher(cle);
+    if (!ligne) {
+      cle.MoyenneParSousMatiere = MoyenneParSousMatiereDuServiceNumero(S);
+      cle.UniquementNotesSupA10 = requetes->UniquementNotesSupA10PourLeService(p, S);
+      cle.Coefficient = requetes->CoefficientDuService(p, S);
+      cle.CoefficientNoteHaute = requetes->CoefficientNoteHauteDuService(p, S);
+      cle.CoefficientNoteBasse = requetes->CoefficientNoteBasseDuService(p, S);
+      cle.Arrondi = requetes->ArrondiMoyenneEleveDuService(p, S);
+      as::InitialiserTableauDeNotes(cle.Notes);
+      ligne = &table.Creer(std::move(cle));
+    }
+    if (requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
+      std::set<Cardinal> dejaPris;
+      AjouterNotesDuService(ABase, S, eleve, AClasse, *ligne, dejaPris);
+    }
+  }
+
+  TSeries series;
+  for (TypeMoyenneSousMatiere& l : table.Lignes()) {
+    if (l.MoyenneParSousMatiere) {
+      l.MoyenneBrute = as::CalculerMoyenne(l.Notes, false, kUn, kUn, TypeArrondi::PasDArrondi);
+      l.MoyenneNette = as::CalculerMoyenne(l.Notes, true, l.CoefficientNoteHaute, l.CoefficientNoteBasse, l.Arrondi);
+      series.Ajouter({l.MoyenneBrute, l.MoyenneNette}, kUn, l.Coefficient);
+    } else {
+      as::ExtraireNotes(l.Notes, series.R, as::OptionsExtraction{as::OptionExtraction::Toutes});
+      as::ExtraireNotes(l.Notes, series.N, as::OptionsExtraction{as::OptionExtraction::Toutes});
+    }
+  }
+  if (services->EstService(AService) && !MoyenneParSousMatiereDuServiceNumero(AService))
+    as::AppliquerCoefficientsNoteHauteEtBasse(series.N, requetes->CoefficientNoteHauteDuService(p, AService),
+                                              requetes->CoefficientNoteBasseDuService(p, AService));
+  TypeMoyennesBruteNette r = series.Moyennes(false, arrondi);
+  r.Nette = as::AppliquerBonusMalus(
+      r.Nette, requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false));
+  return r;
+}
+
+TypeGenreNotation GenreNotationDeLaClasse(TBaseXiVlq& ABase, Cardinal AClasse) {
+  const auto* c = AClasse && ABase.XiClasse() ? ABase.XiClasse()->Lire(AClasse) : nullptr;
+  if (c) return c->GenreNotation;
+  return ABase.ParametresNotation() ? ABase.ParametresNotation()->NotationParDefaut() : TypeGenreNotation::Aucun;
+}
+
+// Makes each standard period of the class's notation kind the calculation
+// period in turn (or the whole year for any other kind) and hands AMoyennes
+// the period and its weight for the class.
+template <class F>
+void ParcourirPeriodesAnnuelles(TBaseXiVlq& ABase, Cardinal AClasse, F&& AMoyennes) {
+  std::vector<GP> genres;
+  switch (GenreNotationDeLaClasse(ABase, AClasse)) {
+    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
+    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
+    default: break;
+  }
+  for (GP g : genres) {
+    const Cardinal n = PeriodeStd(ABase, g);
+    FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, n);
+    AMoyennes(n, AClasse ? as::CoefficientDeLaPeriodePourLaClasse(AClasse, n) : kUn);
+  }
+  if (genres.empty()) {
+    const Cardinal annee = PeriodeStd(ABase, GP::pnAnnuelle);
+    FixerPeriodeCalcul(TypeChoixNotation::AnneeComplete, annee);
+    AMoyennes(annee, kUn);
+  }
+}
+
+TypeMoyennesBruteNette MoyennesAnnuellesEleveDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur,
+                                                       Cardinal AClasse, TypeTableauDeNotes* ASerie) {
+  TGardeCalcul garde(ABase);
+  TSeries series;
+  ParcourirPeriodesAnnuelles(ABase, AClasse, [&](Cardinal, TypeNote ACoefficient) {
+    series.Ajouter(MoyennesEleveDuService(ABase, AService, AProfesseur, AClasse, true, true), ACoefficient,
+                   ACoefficient);
+  });
+  auto* requetes = ABase.RequetesServiceNotation();
+  const TypeMoyennesBruteNette r = series.Moyennes(
+      false, requetes ? requetes->ArrondiMoyenneAnnuelleDuService(AService) : TypeArrondi::PasDArrondi);
+  if (ASerie) as::CopierTableauDeNotes(series.N, *ASerie);
+  return r;
+}
+
+bool EstAnnuel() { return Calcul().ChoixNotation == TypeChoixNotation::AnneeComplete; }
+
+void AjouterServiceALaMoyenneGenerale(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur, Cardinal AClasse,
+                                      TSeries& ASeries) {
+  const TypeService* s = ABase.XiService()->Lire(AService);
+  if (!s || !s->GetEstService()) return;
+  const TypeMoyennesBruteNette m =
+      EstAnnuel() ? MoyennesAnnuellesEleveDuService(ABase, AService, AProfesseur, AClasse, nullptr)
+                  : MoyennesEleveDuService(ABase, AService, AProfesseur, AClasse, true, true);
+  // The general-coefficient rows are not in the base's tables yet: every
+  // service weighs 1.00, as it does when no row is found.
+  ASeries.Ajouter(m, kUn, kUn, EstFacultatif(s));
+}
+
+// The student's services over the period attached to no other service and
+// of no class or of that class, ascending.
+std::vector<Cardinal> ServicesPourLaMoyenneGenerale(TBaseXiVlq& ABase, Cardinal AClasse) {
+  std::vector<Cardinal> r;
+  auto* services = ABase.XiService();
+  const TypePeriodeNotationCalcul& p = Calcul();
+  as::ParcourirServicesDeLEleveCourant(
+      [&] {
+        const TypeService& s = services->ArticleCourant;
+        if (s.IdentServiceRattachement == 0 && (s.NumeroClasse == 0 || AClasse == 0 || s.NumeroClasse == AClasse))
+          r.push_back(services->NumArticleCourant);
+        return false;
+      },
+      true, p.DateDebutNotation, p.DateFinNotation);
+  std::sort(r.begin(), r.end());
+  r.erase(std::unique(r.begin(), r.end()), r.end());
+  return r;
+}
+
+TypeMoyennesBruteNette MoyenneGeneraleEleve(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AClasse) {
+  TSeries series;
+  if (ABase.XiService() && ABase.XiEleve())
+    for (Cardinal s : ServicesPourLaMoyenneGenerale(ABase, AClasse))
+      AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, series);
+  return series.Moyennes(false, as::ArrondiDeLaPeriodePourLaClasse(AClasse, Calcul().NumeroPeriodeNotation));
+}
+
+TypeMoyennesBruteNette MoyennesEleveDesServices(TBaseXiVlq& ABase, const TListeCardinal& AServices,
+                                                Cardinal AProfesseur, Cardinal AClasse) {
+  if (AServices.empty() || !ABase.XiService()) return {};
+  TSeries series;
+  for (Cardinal s : AServices) AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, series);
+  TypeTableauDeNotes& N = series.N;
+  if (N.NombreTotalNotes > 1 && N.NombreNotes > 0 && as::SommeDesCoefficients(N) == 0)
+    for (core::Integer i = 1; i <= N.NombreTotalNotes; ++i) N.SetCoefficient(i, kUn);
+  return series.Moyennes(false, TypeArrondi::PasDArrondi);
+}
+
+TypeMoyennesBruteNette MoyennesGeneralesAnnuellesEleve(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AClasse,
+                                                       TypeTableauDeNotes* ASerie) {
+  TGardeCalcul garde(ABase);
+  TSeries series;
+  ParcourirPeriodesAnnuelles(ABase, AClasse, [&](Cardinal APeriode, TypeNote ACoefficient) {
+    TypeMoyennesBruteNette m = MoyenneGeneraleEleve(ABase, AProfesseur, AClasse);
+    as::AppliquerArrondi(m.Nette, as::ArrondiDeLaPeriodePourLaClasse(AClasse, APeriode));
+    series.Ajouter(m, ACoefficient, ACoefficient);
+  });
+  const TypeMoyennesBruteNette r = series.Moyennes(false, as::ArrondiDeLaPeriodePourLaClasse(AClasse, 0));
+  if (ASerie) as::CopierTableauDeNotes(series.N, *ASerie);
+  return r;
+}
+
+// The students' values of a class or group gathered in two series, the
+// wanted student's rank among the net values, the net values appended to
+// the caller's series.
+template <class Parcours, class Valeur>
+TypeMoyennesEtRang MoyennesDesEleves(TBaseXiVlq& ABase, Cardinal AEleveRang, bool AFacultatif, bool ANetteBrute,
+                                     TypeArrondi AArrondi, TypeTableauDeNotes* ASerie, Parcours&& AParcourir,
+                                     Valeur&& AValeur) {
+  TSeries series;
+  TypeNote noteRang = NoteVide;
+  AParcourir([&] {
+    const TypeMoyennesBruteNette m = AValeur();
+    series.Ajouter(m, kUn, kUn, AFacultatif);
+    if (AEleveRang && EleveCourant(ABase) == AEleveRang) noteRang = m.Nette;
+    return false;
+  });
+  TypeMoyennesEtRang r;
+  r.Moyennes = series.Moyennes(ANetteBrute, AArrondi);
+  r.Rang = as::EstUneNote(noteRang) ? as::RangDeLaNote(noteRang, as::TCalculMoyenne::GetBaremeNotation(), series.N)
+                                    : 0;
+  if (ASerie)
+    for (core::Integer i = 1; i <= series.N.NombreTotalNotes; ++i)
+      AjouterMoyenne(series.N.GetNote(i), kUn, false, *ASerie);
+  return r;
+}
+
+TypeMoyennesEtRang MoyennesClasseOuGroupeDuService(TBaseXiVlq& ABase, bool AGroupe, Cardinal AService,
+                                                   Cardinal AEleveRang, bool AAvecSousServices,
+                                                   bool AAvecServicesRattaches, TypeTableauDeNotes* ASerie) {
+  TGardeCalcul garde(ABase);
+  const TypePeriodeNotationCalcul p = Calcul();
+  const TypeService* s = ABase.XiService() ? ABase.XiService()->Lire(AService) : nullptr;
+  auto* requetes = ABase.RequetesServiceNotation();
+  const TypeArrondi arrondi =
+      requetes ? requetes->ArrondiMoyenneClasseGroupeDuService(p, AService) : TypeArrondi::PasDArrondi;
+  const Cardinal classeCourante = ABase.XiClasse() ? ABase.XiClasse()->NumArticleCourant : 0;
+  auto parcourir = [&](const TRappelParcours& ARappel) {
+    if (AGroupe)
+      as::ParcourirElevesDuGroupeEntreLesDates(ARappel, false, p.DateDebutNotation, p.DateFinNotation);
+    else
+      as::ParcourirElevesDeLaClasseEntreLesDates(ARappel, false, p.DateDebutNotation, p.DateFinNotation);
+  };
+  auto valeur = [&]() -> TypeMoyennesBruteNette {
+    Cardinal classe = classeCourante;
+    if (AGroupe)
+      classe = ABase.RequetesEleve()
+                   ? ABase.RequetesEleve()->NumeroClasseDeLEleveNumeroALaDate(EleveCourant(ABase), p.DateFinNotation)
+                   : 0;
+    if (p.ChoixNotation == TypeChoixNotation::AnneeComplete)
+      return MoyennesAnnuellesEleveDuService(ABase, AService, 0, classe, nullptr);
+    return MoyennesEleveDuService(ABase, AService, 0, classe, AAvecSousServices, AAvecServicesRattaches);
+  };
+  return MoyennesDesEleves(ABase, AEleveRang, EstFacultatif(s), false, arrondi, ASerie, parcourir, valeur);
+}
+
+TypeMoyennesEtRang MoyennesGeneralesClasse(TBaseXiVlq& ABase, Cardinal AClasse, Cardinal AProfesseur,
+                                           Cardinal AEleveRang, bool AAnnuelle, TypeTableauDeNotes* ASerie) {
+  TGardeCalcul garde(ABase);
+  if (!ABase.XiClasse() || !ABase.XiClasse()->Lire(AClasse) || !ABase.XiClasse()->AccederParNumero(AClasse))
+    return {};
+  const TypePeriodeNotationCalcul p = Calcul();
+  auto parcourir = [&](const TRappelParcours& ARappel) {
+    as::ParcourirElevesDeLaClasseEntreLesDates(ARappel, false, p.DateDebutNotation, p.DateFinNotation);
+  };
+  auto valeur = [&] {
+    return AAnnuelle ? MoyennesGeneralesAnnuellesEleve(ABase, AProfesseur, AClasse, nullptr)
+                     : MoyenneGeneraleEleve(ABase, AProfesseur, AClasse);
+  };
+  // Plain means of the students' averages: both series averaged raw.
+  return MoyennesDesEleves(ABase, AEleveRang, false, true, TypeArrondi::PasDArrondi, ASerie, parcourir, valeur);
+}
+
+// --- meta-subjects
+
+// A subject service of one of the meta-subjects, of the teacher when one is given.
+class TSelectionMetaMatieres {
+ public:
+  TSelectionMetaMatieres(TBaseXiVlq& ABase, const TEnsembleMetaMatieres& AMetaMatieres, Cardinal AProfesseur)
+      : FBase(ABase), FMetaMatieres(AMetaMatieres), FProfesseur(AProfesseur) {}
+  bool operator()(Cardinal AService) const {
+    const TypeService* s = FBase.XiService()->Lire(AService);
+    if (!s || !s->GetEstService() || (FProfesseur && s->NumeroProfesseur != FProfesseur)) return false;
+    const Cardinal meta = as::NumeroMetaMatiereDuServiceNumero(AService);
+    return meta != 0 && std::find(FMetaMatieres.begin(), FMetaMatieres.end(), meta) != FMetaMatieres.end();
+  }
+
+ private:
+  TBaseXiVlq& FBase;
+  const TEnsembleMetaMatieres& FMetaMatieres;
+  Cardinal FProfesseur;
+};
+
+TypeMoyennesBruteNette MoyennesEleveSelection(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AClasse,
+                                              const TSelectionMetaMatieres& ASelection) {
+  TGardeCalcul garde(ABase);
+  auto* services = ABase.XiService();
+  if (!services) return {};
+  const TypePeriodeNotationCalcul& p = Calcul();
+  TListeCardinal choisis;
+  as::ParcourirServicesDeLEleveCourant(
+      [&] {
+        if (ASelection(services->NumArticleCourant)) choisis.push_back(services->NumArticleCourant);
+        return false;
+      },
+      false, p.DateDebutNotation, p.DateFinNotation);
+  return MoyennesEleveDesServices(ABase, choisis, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette MoyennesClasseDesMetaMatieres(TBaseXiVlq& ABase, const TEnsembleMetaMatieres& AMetaMatieres,
+                                                     Cardinal AProfesseur) {
+  TGardeCalcul garde(ABase);
+  auto* classes = ABase.XiClasse();
+  auto* services = ABase.XiService();
+  if (!classes || !services) return {};
+  const Cardinal classe = classes->NumArticleCourant;
+  const TSelectionMetaMatieres selection(ABase, AMetaMatieres, AProfesseur);
+  if (!as::ParcourirServicesDeLaClasseCourante([&] { return selection(services->NumArticleCourant); }, true))
+    return {};
+  const TypePeriodeNotationCalcul p = Calcul();
+  TSeries series;
+  bool unEleve = false;
+  as::ParcourirElevesDeLaClasseEntreLesDates(
+      [&] {
+        unEleve = true;
+        series.Ajouter(MoyennesEleveSelection(ABase, AProfesseur, classe, selection), kUn, kUn);
+        return false;
+      },
+      false, p.DateDebutNotation, p.DateFinNotation);
+  if (!unEleve) return {};
+  return series.Moyennes(true, TypeArrondi::PasDArrondi);
+}
+
+TypeMoyennesEtRang ServiceDeLaPeriode(const char* AOperation, bool AGroupe, Cardinal ANumeroService,
+                                      Cardinal APeriode, TypeChoixNotation AChoix, bool AAnnuelle,
+                                      Cardinal AEleveRang, TypeTableauDeNotes* ASerie) {
+  TBaseXiVlq& b = B(AOperation);
+  TGardeCalcul garde(b);
+  if (AAnnuelle)
+    FixerPeriodeCalcul(TypeChoixNotation::AnneeComplete, PeriodeStd(b, GP::pnAnnuelle));
+  else
+    FixerPeriodeCalcul(AChoix, APeriode);
+  return MoyennesClasseOuGroupeDuService(b, AGroupe, ANumeroService, AEleveRang, true, true, ASerie);
+}
+
+}  // namespace
+
+// --- working table
+
+TypeMoyenneSousMatiere* TXiMoyenneSousMatiere::Chercher(const TypeMoyenneSousMatiere& ACle, int ANiveau) {
+  auto it = std::lower_bound(FLignes.begin(), FLignes.end(), ACle,
+                             [&](const auto& A, const auto& B) { return Comparer(A, B, ANiveau) < 0; });
+  return it != FLignes.end() && Comparer(*it, ACle, ANiveau) == 0 ? &*it : nullptr;
+}
+
+TypeMoyenneSousMatiere& TXiMoyenneSousMatiere::Creer(TypeMoyenneSousMatiere ALigne) {
+  auto it = std::lower_bound(FLignes.begin(), FLignes.end(), ALigne,
+                             [](const auto& A, const auto& B) { return Cle(A) < Cle(B); });
+  if (it != FLignes.end() && Cle(*it) == Cle(ALigne))
+    throw std::invalid_argument("TXiMoyenneSousMatiere : clé déjà présente");
+  return *FLignes.insert(it, std::move(ALigne));
+}
+
+// --- students
+
+TypeMoyennesBruteNette CalculerMoyennesEleveDuService(Cardinal ANumeroService, Cardinal AProfesseur, Cardinal AClasse,
+                                                      bool AAvecSousServices, bool AAvecServicesRattaches) {
+  TBaseXiVlq& b = B("CalculerMoyennesEleveDuService");
+  TGardeCalcul garde(b);
+  return MoyennesEleveDuService(b, ANumeroService, AProfesseur, AClasse, AAvecSousServices, AAvecServicesRattaches);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesAnnuellesEleveDuService(Cardinal ANumeroService, Cardinal AProfesseur,
+                                                               Cardinal AClasse, TypeTableauDeNotes* ASerie) {
+  return MoyennesAnnuellesEleveDuService(B("CalculerMoyennesAnnuellesEleveDuService"), ANumeroService, AProfesseur,
+                                         AClasse, ASerie);
+}
+
+TypeMoyennesBruteNette CalculerMoyenneGeneraleEleve(Cardinal AProfesseur, Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyenneGeneraleEleve");
+  TGardeCalcul garde(b);
+  return MoyenneGeneraleEleve(b, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesEleveDesServices(const TListeCardinal& AServices, Cardinal AProfesseur,
+                                                        Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyennesEleveDesServices");
+  TGardeCalcul garde(b);
+  return MoyennesEleveDesServices(b, AServices, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesGeneralesAnnuellesEleve(Cardinal AProfesseur, Cardinal AClasse,
+                                                               TypeTableauDeNotes* ASerie) {
+  return MoyennesGeneralesAnnuellesEleve(B("CalculerMoyennesGeneralesAnnuellesEleve"), AProfesseur, AClasse, ASerie);
+}
+
+// --- classes and groups
+
+TypeMoyennesEtRang CalculerMoyennesClasseDuService(Cardinal ANumeroService, Cardinal AEleveRang, bool AAvecSousServices,
+                                                   bool AAvecServicesRattaches, TypeTableauDeNotes* ASerie) {
+  return MoyennesClasseOuGroupeDuService(B("CalculerMoyennesClasseDuService"), false, ANumeroService, AEleveRang,
+                                         AAvecSousServices, AAvecServicesRattaches, ASerie);
+}
+
+TypeMoyennesEtRang CalculerMoyennesGroupeDuService(Cardinal ANumeroService, Cardinal AEleveRang, bool AAvecSousServices,
+                                                   bool AAvecServicesRattaches, TypeTableauDeNotes* ASerie) {
+  return MoyennesClasseOuGroupeDuService(B("CalculerMoyennesGroupeDuService"), true, ANumeroService, AEleveRang,
+                                         AAvecSousServices, AAvecServicesRattaches, ASerie);
+}
+
+TypeMoyennesEtRang CalculerMoyennesGeneralesClasse(Cardinal AClasse, Cardinal AProfesseur, Cardinal AEleveRang,
+                                                   bool AAnnuelle, TypeTableauDeNotes* ASerie) {
+  return MoyennesGeneralesClasse(B("CalculerMoyennesGeneralesClasse"), AClasse, AProfesseur, AEleveRang, AAnnuelle,
+                                 ASerie);
+}
+
+TypeNotesExtremes NotesExtremesDesElevesDuService(Cardinal AClasse, bool AAvecSousServices,
+                                                  bool AAvecServicesRattaches) {
+  TBaseXiVlq& b = B("NotesExtremesDesElevesDuService");
+  TGardeCalcul garde(b);
+  TypeNotesExtremes r;
+  if (!b.XiService()) return r;
+  const Cardinal service = b.XiService()->NumArticleCourant;
+  const TypePeriodeNotationCalcul p = Calcul();
+  TSeries series;
+  as::ParcourirElevesDuServiceCourant(
+      [&] {
+        series.Ajouter(p.ChoixNotation == TypeChoixNotation::AnneeComplete
+                           ? MoyennesAnnuellesEleveDuService(b, service, 0, AClasse, nullptr)
+                           : MoyennesEleveDuService(b, service, 0, AClasse, AAvecSousServices, AAvecServicesRattaches),
+                       kUn, kUn);
+        return false;
+      },
+      p.DateDebutNotation, p.DateFinNotation);
+  r.Basses = {as::NoteLaPlusBasse(series.R), as::NoteLaPlusBasse(series.N)};
+  r.Hautes = {as::NoteLaPlusHaute(series.R), as::NoteLaPlusHaute(series.N)};
+  // A highest value of 0 stands for no average at all.
+  if (r.Hautes.Brute == 0) r.Hautes.Brute = NoteVide;
+  if (r.Hautes.Nette == 0) r.Hautes.Nette = NoteVide;
+  return r;
+}
+
+// --- meta-subjects
+
+TypeMoyennesBruteNette CalculerMoyennesEleveDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur,
+                                                            Cardinal AClasse) {
+  return CalculerMoyennesEleveDesMetaMatieres({AMetaMatiere}, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesEleveDesMetaMatieres(const TEnsembleMetaMatieres& AMetaMatieres,
+                                                            Cardinal AProfesseur, Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyennesEleveDesMetaMatieres");
+  return MoyennesEleveSelection(b, AProfesseur, AClasse, TSelectionMetaMatieres(b, AMetaMatieres, AProfesseur));
+}
+
+TypeMoyennesBruteNette CalculerMoyennesClasseDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur) {
+  return CalculerMoyennesClasseDesMetaMatieres({AMetaMatiere}, AProfesseur);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesClasseDesMetaMatieres(const TEnsembleMetaMatieres& AMetaMatieres,
+                                                             Cardinal AProfesseur) {
+  return MoyennesClasseDesMetaMatieres(B("CalculerMoyennesClasseDesMetaMatieres"), AMetaMatieres, AProfesseur);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesNiveauDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur) {
+  TBaseXiVlq& b = B("CalculerMoyennesNiveauDeLaMetaMatiere");
+  TGardeCalcul garde(b);
+  const TEnsembleMetaMatieres metas{AMetaMatiere};
+  TSeries series;
+  as::ParcourirClassesDuNiveauCourant([&] {
+    const TypeMoyennesBruteNette m = MoyennesClasseDesMetaMatieres(b, metas, AProfesseur);
+    // A class without any value counts in neither series.
+    if (m.Brute != NoteVide || m.Nette != NoteVide) series.Ajouter(m, kUn, kUn);
+    return false;
+  });
+  if (series.R.NombreTotalNotes == 0) return {};
+  return series.Moyennes(true, TypeArrondi::PasDArrondi);
+}
+
+// --- context wrappers
+
+TypeMoyennesBruteNette CalculerMoyenneGeneraleEleveDeLaPeriode(Cardinal APeriode, Cardinal AProfesseur,
+                                                               Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyenneGeneraleEleveDeLaPeriode");
+  TGardeCalcul garde(b);
+  FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, APeriode);
+  return MoyenneGeneraleEleve(b, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette CalculerMoyenneGeneraleEleveNumeroDeLaPeriode(Cardinal AEleve, Cardinal APeriode,
+                                                                     Cardinal AProfesseur, Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyenneGeneraleEleveNumeroDeLaPeriode");
+  TGardeCalcul garde(b);
+  if (!b.XiEleve() || !b.XiEleve()->Lire(AEleve) || !b.XiEleve()->AccederParNumero(AEleve)) return {};
+  FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, APeriode);
+  return MoyenneGeneraleEleve(b, AProfesseur, AClasse);
+}
+
+TypeMoyennesBruteNette CalculerMoyennesAnnuellesClasseDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur) {
+  TBaseXiVlq& b = B("CalculerMoyennesAnnuellesClasseDeLaMetaMatiere");
+  TGardeCalcul garde(b);
+  FixerPeriodeCalcul(TypeChoixNotation::AnneeComplete, PeriodeStd(b, GP::pnAnnuelle));
+  return MoyennesClasseDesMetaMatieres(b, {AMetaMatiere}, AProfesseur);
+}
+
+TypeMoyennesEtRang CalculerMoyennesClasseDuServiceDeLaPeriode(Cardinal ANumeroService, Cardinal APeriode,
+                                                              TypeChoixNotation AChoix, bool AAnnuelle,
+                                                              Cardinal AEleveRang, TypeTableauDeNotes* ASerie) {
+  return ServiceDeLaPeriode("CalculerMoyennesClasseDuServiceDeLaPeriode", false, ANumeroService, APeriode, AChoix,
+                            AAnnuelle, AEleveRang, ASerie);
+}
+
+TypeMoyennesEtRang CalculerMoyennesGroupeDuServiceDeLaPeriode(Cardinal ANumeroService, Cardinal APeriode,
+                                                              TypeChoixNotation AChoix, bool AAnnuelle,
+                                                              Cardinal AEleveRang, TypeTableauDeNotes* ASerie) {
+  return ServiceDeLaPeriode("CalculerMoyennesGroupeDuServiceDeLaPeriode", true, ANumeroService, APeriode, AChoix,
+                            AAnnuelle, AEleveRang, ASerie);
+}
+
+TypeMoyennesEtRang CalculerMoyennesGeneralesClasseDeLaPeriode(Cardinal AClasse, Cardinal APeriode, bool AAnnuelle,
+                                                              Cardinal AProfesseur, Cardinal AEleveRang,
+                                                              TypeTableauDeNotes* ASerie) {
+  TBaseXiVlq& b = B("CalculerMoyennesGeneralesClasseDeLaPeriode");
+  TGardeCalcul garde(b);
+  if (AAnnuelle)
+    FixerPeriodeCalcul(TypeChoixNotation::AnneeComplete, PeriodeStd(b, GP::pnAnnuelle));
+  else
+    FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, APeriode);
+  return MoyennesGeneralesClasse(b, AClasse, AProfesseur, AEleveRang, false, ASerie);
+}
+
+TypeMoyennesEtRang CalculerMoyennesGeneralesClasseDuNumeroDePeriode(Cardinal AClasse, Cardinal ANumeroPeriode,
+                                                                    Cardinal AProfesseur, Cardinal AEleveRang) {
+  TBaseXiVlq& b = B("CalculerMoyennesGeneralesClasseDuNumeroDePeriode");
+  TGardeCalcul garde(b);
+  FixerPeriodeCalcul(Contexte().ChoixNotationCourant, ANumeroPeriode);
+  return MoyennesGeneralesClasse(b, AClasse, AProfesseur, AEleveRang, false, nullptr);
+}
+
+bool ServiceCourantEstFacultatif() {
+  TBaseXiVlq& b = B("ServiceCourantEstFacultatif");
+  return b.XiService() && EstFacultatif(b.XiService()->Lire(b.XiService()->NumArticleCourant));
+}
+
+}  // namespace business::people

@@ -1,0 +1,385 @@
+#include "business/people/VlqMoyenne2.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+
+#include "business/assessment/ContexteCalculMoyenne.h"
+#include "business/people/EssaiBasePeople_test.h"
+#include "business/people/VlqPeriodeNotation.h"
+#include "business/people/VlqPeriodeNotationService.h"
+#include "model/assessment/EssaiServices_test.h"
+
+namespace business::people {
+namespace {
+
+namespace as = business::assessment;
+using as::ConstruireNote;
+using as::NoteVide;
+using as::TContextePeriodeNotation;
+using as::TypeChoixNotation;
+using essai::D;
+using model::assessment::TypeGenreService;
+using model::queries::essai::Ligne;
+using GP = model::shared::TypeGenrePeriodeNotation;
+
+constexpr TypeNote kUn = ConstruireNote(1, 0);
+
+// One trimester class, a student in it all year and a maths service of the
+// class with its six period rows (active, coefficient 1, no rounding).
+class TFixtureMoyennes : public essai::TFixtureBase {
+ protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    as::TContexteCalculMoyenne::Reinitialiser();
+    for (GP g : {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3, GP::pnSemestre1, GP::pnSemestre2,
+                 GP::pnAnnuelle})
+      Std[static_cast<int>(g)] = Base->XiPeriodeNotation()->GetPeriodeStd(g);
+    ClasseA = Ligne(Base->XiClasse(), [](model::assessment::TypeClasse& c) {
+      c.Nom = decltype(c.Nom)(u"3A");
+      c.GenreNotation = as::TypeGenreNotation::Trimestrielle;
+    });
+    EleveX = Eleve(u"X");
+    Appartenance(ClasseA, EleveX, essai::kPremiere, essai::kDerniere);
+    Prof = Ligne(Base->XiProfesseur(), [](model::shared::TypeProfesseur&) {});
+    Maths = Matiere(u"Maths");
+    SMaths = Service(TypeGenreService::GS_Matiere, Maths, ClasseA, 0);
+    PeriodeEnCours(T(1));
+    Base->XiEleve()->AccederParNumero(EleveX);
+  }
+  void TearDown() override {
+    as::TContexteCalculMoyenne::Reinitialiser();
+    TContextePeriodeNotation::Reinitialiser();
+    TFixtureBase::TearDown();
+  }
+
+  Cardinal T(int AIndice) const { return Std[AIndice - 1]; }
+  Cardinal Matiere(const String& ALibelle) {
+    return Ligne(Base->XiMatiere(), [&](model::shared::TypeMatiere& m) { m.Libelle = decltype(m.Libelle)(ALibelle); });
+  }
+  Cardinal SousMatiere(const String& ALibelle) {
+    return Ligne(Base->XiSousMatiere(), [&](model::assessment::TypeSousMatiere& m) {
+      m.NumeroMatiereMere = Maths;
+      m.Libelle = decltype(m.Libelle)(ALibelle);
+    });
+  }
+  // A service with a row in each standard period.
+  Cardinal Service(TypeGenreService AGenre, Cardinal AMatiere, Cardinal AClasse, Cardinal AGroupe, Cardinal APere = 0) {
+    const Cardinal s =
+        model::assessment::essai::CreerService(*Base->XiService(), AGenre, AMatiere, AClasse, AGroupe, Prof, APere);
+    for (Cardinal p : Std) PeriodeService(s, p);
+    return s;
+  }
+  Cardinal PeriodeService(Cardinal AService, Cardinal APeriode) {
+    return Ligne(Base->XiRelationPeriodeNotationService(), [&](model::assessment::TypeRelationPeriodeNotationService& r) {
+      r.NumeroService = AService;
+      r.NumeroPeriodeNotation = APeriode;
+    });
+  }
+  template <class F>
+  void RegleService(Cardinal AService, Cardinal APeriode, F&& AModifier) {
+    auto* t = Base->XiRelationPeriodeNotationService();
+    const Cardinal n = t->NumeroArticleDePeriodeNotationEtService(APeriode, AService);
+    ASSERT_NE(n, 0u);
+    model::assessment::TypeRelationPeriodeNotationService r = *t->Lire(n);
+    AModifier(r);
+    t->ModifierArticle(n, r);
+  }
+  // An assignment on the services, in the trimester holding the date.
+  Cardinal Devoir(std::initializer_list<Cardinal> AServices, TDateTime ADate, TypeNote ACoefficient = kUn,
+                  bool AFacultatif = false, bool ABonus = false) {
+    const Cardinal d = Ligne(Base->XiDevoir(), [&](model::assessment::TypeDevoir& x) {
+      x.NumeroService = *AServices.begin();
+      x.DateDevoir = ADate;
+      x.Coefficient = ACoefficient;
+      x.Bareme = ConstruireNote(20, 0);
+      x.Facultatif = AFacultatif;
+      x.Bonus = ABonus;
+    });
+    const Cardinal periode = ADate < essai::kFinT1 ? T(1) : ADate < essai::kFinT2 ? T(2) : T(3);
+    for (Cardinal s : AServices)
+      Ligne(Base->XiRelationDevoirService(), [&](model::assessment::TypeRelationDevoirService& r) {
+        r.NumeroDevoir = d;
+        r.NumeroService = s;
+        r.NumeroPeriodeNotationPrincipale = periode;
+      });
+    return d;
+  }
+  void Note(Cardinal ADevoir, TypeNote ANote, Cardinal AEleve = 0) {
+    Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
+      x.NumeroDevoir = ADevoir;
+      x.NumeroEleve = AEleve ? AEleve : EleveX;
+      x.Note = ANote;
+    });
+  }
+  void PeriodeEnCours(Cardinal APeriode) {
+    auto& e = TContextePeriodeNotation::Courant();
+    e.ChoixNotationCourant = TypeChoixNotation::NotationParDefaut;
+    e.NumeroPeriodeNotationCourante = APeriode;
+    e.PeriodeNotationCalculCourante = PeriodeCalculDePeriodeNotation(APeriode);
+  }
+
+  std::array<Cardinal, 6> Std{};
+  Cardinal Prof = 0, ClasseA = 0, EleveX = 0, Maths = 0, SMaths = 0;
+  const TDateTime kJourT1 = D(2026, 10, 5);
+  const TDateTime kJourT2 = D(2027, 1, 10);
+};
+
+TEST_F(TFixtureMoyennes, WorkingTableKeepsItsFourKeysUniqueAndSorted) {
+  TXiMoyenneSousMatiere table;
+  const Cardinal cles[][4] = {{2, 0, 0, 1}, {1, 5, 0, 0}, {1, 0, 3, 0}, {1, 5, 0, 2}};
+  for (const auto& c : cles) {
+    TypeMoyenneSousMatiere l;
+    l.NumeroMatiere = c[0];
+    l.NumeroSousMatiere = c[1];
+    l.NumeroGroupe = c[2];
+    l.NumeroProfesseur = c[3];
+    table.Creer(l);
+  }
+  TypeMoyenneSousMatiere doublon;
+  doublon.NumeroMatiere = 1;
+  doublon.NumeroSousMatiere = 5;
+  EXPECT_THROW(table.Creer(doublon), std::invalid_argument);
+  ASSERT_EQ(table.Nombre(), 4u);
+  EXPECT_EQ(table.Lignes()[0].NumeroGroupe, 3u);
+  EXPECT_EQ(table.Lignes()[3].NumeroMatiere, 2u);
+  TypeMoyenneSousMatiere cle;
+  cle.NumeroMatiere = 1;
+  cle.NumeroSousMatiere = 5;
+  EXPECT_EQ(table.Chercher(cle, 2)->NumeroProfesseur, 0u);  // the first of the two on two keys
+  cle.NumeroMatiere = 3;
+  EXPECT_EQ(table.Chercher(cle, 1), nullptr);
+}
+
+// Sub-subject services of 12 (coefficient 1) and 16 (coefficient 3).
+TEST_F(TFixtureMoyennes, SubSubjectAveragesAreWeightedByTheirCoefficientsOrPooled) {
+  const Cardinal algebre = SousMatiere(u"Algèbre"), geometrie = SousMatiere(u"Géométrie");
+  const Cardinal sA = Service(TypeGenreService::GS_SousMatiere, algebre, ClasseA, 0, SMaths);
+  const Cardinal sB = Service(TypeGenreService::GS_SousMatiere, geometrie, ClasseA, 0, SMaths);
+  RegleService(sB, T(1), [](auto& r) { r.CoefficientService = ConstruireNote(3, 0); });
+  Note(Devoir({sA}, kJourT1), ConstruireNote(12, 0));
+  Note(Devoir({sB}, kJourT1), ConstruireNote(16, 0));
+  struct Cas {
+    bool ParSousMatiere;
+    TypeNote Brute, Nette;
+  };
+  for (const Cas& c : {Cas{true, ConstruireNote(14, 0), ConstruireNote(15, 0)},
+                       Cas{false, ConstruireNote(14, 0), ConstruireNote(14, 0)}}) {
+    RegleService(SMaths, T(1), [&](auto& r) { r.MoyenneParSousMatiere = c.ParSousMatiere; });
+    const auto m = CalculerMoyennesEleveDuService(SMaths, 0, 0, true, false);
+    EXPECT_EQ(m.Brute, c.Brute) << c.ParSousMatiere;
+    EXPECT_EQ(m.Nette, c.Nette) << c.ParSousMatiere;
+  }
+  // Without the sub-services nothing is read but the service's own grades.
+  EXPECT_EQ(CalculerMoyennesEleveDuService(SMaths, 0, 0, false, false).Nette, as::NoteSansValeur);
+}
+
+TEST_F(TFixtureMoyennes, AnnualAverageWeighsTheTrimestersWhereTheStudentHasOne) {
+  // The student leaves before the third trimester, weighted 2.
+  auto* membres = Base->XiRelationClasseEleve();
+  auto r = *membres->Lire(1);
+  r.DateFin = essai::kFinT2 - 1;
+  membres->ModifierArticle(1, r);
+  const Cardinal coefficients[] = {kUn, kUn, ConstruireNote(2, 0)};
+  for (int i = 0; i < 3; ++i)
+    Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& x) {
+      x.NumeroClasse = ClasseA;
+      x.NumeroPeriodeNotation = T(i + 1);
+      x.Coefficient = static_cast<core::Word>(coefficients[i]);
+    });
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(10, 0));
+  Note(Devoir({SMaths}, kJourT2), ConstruireNote(12, 0));
+  TypeTableauDeNotes serie;
+  const auto m = CalculerMoyennesAnnuellesEleveDuService(SMaths, 0, ClasseA, &serie);
+  EXPECT_EQ(m.Nette, ConstruireNote(11, 0));
+  EXPECT_EQ(m.Brute, ConstruireNote(11, 0));
+  ASSERT_EQ(serie.NombreTotalNotes, 3);
+  EXPECT_EQ(serie.GetNote(3), NoteVide);
+  EXPECT_EQ(serie.GetCoefficient(1), kUn);
+  // The general annual average over the single service agrees.
+  EXPECT_EQ(CalculerMoyennesGeneralesAnnuellesEleve(0, ClasseA).Nette, ConstruireNote(11, 0));
+}
+
+TEST_F(TFixtureMoyennes, BonusRepeatedAssignmentAndDepartedStudent) {
+  // A bonus of 2.00 on 19.00 stops at the scale.
+  RegleService(SMaths, T(1), [](auto& r) { r.AvecBonus = true; });
+  Ligne(Base->XiRelationEleveService(), [&](model::assessment::TypeRelationEleveService& x) {
+    x.NumeroEleve = EleveX;
+    x.NumeroRelationPeriodeNotationService =
+        Base->XiRelationPeriodeNotationService()->NumeroArticleDePeriodeNotationEtService(T(1), SMaths);
+    x.Bonus = ConstruireNote(2, 0);
+  });
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(19, 0));
+  const auto m = CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true);
+  EXPECT_EQ(m.Nette, ConstruireNote(20, 0));
+  EXPECT_EQ(m.Brute, ConstruireNote(19, 0));
+
+  // A group service whose two parts share an assignment: it counts once.
+  const Cardinal classeB = Classe(u"3B");
+  const Cardinal groupe = Ligne(Base->XiGroupe(), [](model::assessment::TypeGroupe& g) { g.Nom = decltype(g.Nom)(u"G"); });
+  Ligne(Base->XiRelationGroupeEleve(), [&](model::assessment::TypeRelationGroupeEleve& x) {
+    x.NumeroGroupe = groupe;
+    x.NumeroEleve = EleveX;
+    x.DateDebut = essai::kPremiere;
+    x.DateFin = essai::kDerniere;
+  });
+  const Cardinal anglais = Matiere(u"Anglais");
+  const Cardinal sGroupe = Service(TypeGenreService::GS_Matiere, anglais, 0, groupe);
+  const Cardinal p1 = Service(TypeGenreService::GS_Matiere, anglais, ClasseA, groupe, sGroupe);
+  const Cardinal p2 = Service(TypeGenreService::GS_Matiere, anglais, classeB, groupe, sGroupe);
+  Note(Devoir({p1, p2}, kJourT1), ConstruireNote(10, 0));
+  Note(Devoir({p1}, kJourT1), ConstruireNote(16, 0));
+  EXPECT_EQ(CalculerMoyennesEleveDuService(sGroupe, 0, 0, false, false).Nette, ConstruireNote(13, 0));
+
+  // Gone before the second trimester: outside the service for both averages.
+  auto* membres = Base->XiRelationClasseEleve();
+  auto r = *membres->Lire(1);
+  r.DateFin = essai::kFinT1 - 1;
+  membres->ModifierArticle(1, r);
+  PeriodeEnCours(T(2));
+  const auto parti = CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true);
+  EXPECT_EQ(parti.Brute, NoteVide);
+  EXPECT_EQ(parti.Nette, NoteVide);
+}
+
+TEST_F(TFixtureMoyennes, OptionalAndBonusAssignmentsCountAsTheirFlagsSay) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(10, 0));
+  // Bonus alone is a normal grade.
+  Note(Devoir({SMaths}, kJourT1, kUn, false, true), ConstruireNote(16, 0));
+  EXPECT_EQ(CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true).Nette, ConstruireNote(13, 0));
+}
+
+TEST_F(TFixtureMoyennes, ClassAverageRankAndExtremes) {
+  const Cardinal y = Eleve(u"Y");
+  Appartenance(ClasseA, y, essai::kPremiere, essai::kDerniere);
+  const Cardinal d = Devoir({SMaths}, kJourT1);
+  Note(d, ConstruireNote(8, 0));
+  Note(d, ConstruireNote(14, 0), y);
+  Base->XiClasse()->AccederParNumero(ClasseA);
+  TypeTableauDeNotes serie;
+  const auto c = CalculerMoyennesClasseDuService(SMaths, y, true, true, &serie);
+  EXPECT_EQ(c.Moyennes.Nette, ConstruireNote(11, 0));
+  EXPECT_EQ(c.Rang, 1);
+  EXPECT_EQ(serie.NombreTotalNotes, 2);
+  const auto g = CalculerMoyennesGeneralesClasse(ClasseA, 0, EleveX, false);
+  EXPECT_EQ(g.Moyennes.Brute, ConstruireNote(11, 0));
+  EXPECT_EQ(g.Rang, 2);
+  Base->XiService()->AccederParNumero(SMaths);
+  const auto e = NotesExtremesDesElevesDuService(0, true, true);
+  EXPECT_EQ(e.Basses.Nette, ConstruireNote(8, 0));
+  EXPECT_EQ(e.Hautes.Nette, ConstruireNote(14, 0));
+  // The period wrapper on the second trimester: nobody has a grade there.
+  EXPECT_EQ(CalculerMoyenneGeneraleEleveDeLaPeriode(T(2), 0, ClasseA).Nette, as::NoteSansValeur);
+  EXPECT_EQ(CalculerMoyenneGeneraleEleveNumeroDeLaPeriode(y, T(1), 0, ClasseA).Nette, ConstruireNote(14, 0));
+  EXPECT_EQ(CalculerMoyennesEleveDesServices({}, 0, ClasseA).Nette, NoteVide);
+}
+
+// A scale source that fails, to send an exception through the averages.
+class TRequetesEnPanne final : public as::IRequetesCalculMoyenne {
+ public:
+  TypeNote GetBaremeNotation() const override { throw std::runtime_error("panne"); }
+};
+
+TEST_F(TFixtureMoyennes, CursorsAndContextComeBackAlsoWhenAnExceptionPasses) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(12, 0));
+  const Cardinal y = Eleve(u"Y");
+  Base->XiEleve()->AccederParNumero(EleveX);
+  Base->XiClasse()->AccederParNumero(ClasseA);
+  Base->XiService()->AccederParNumero(SMaths);
+  Base->XiDevoir()->AccederParNumero(0);
+  TContextePeriodeNotation::TrimestreCourant() = T(1);
+  const auto avant = TContextePeriodeNotation::Courant();
+  auto verifier = [&](const char* ACas) {
+    EXPECT_EQ(Base->XiEleve()->NumArticleCourant, EleveX) << ACas;
+    EXPECT_EQ(Base->XiClasse()->NumArticleCourant, ClasseA) << ACas;
+    EXPECT_EQ(Base->XiService()->NumArticleCourant, SMaths) << ACas;
+    EXPECT_EQ(Base->XiDevoir()->NumArticleCourant, 0u) << ACas;
+    EXPECT_EQ(Base->XiNoteDEleve()->NumArticleCourant, 0u) << ACas;
+    const auto& e = TContextePeriodeNotation::Courant();
+    EXPECT_EQ(e.ChoixNotationCourant, avant.ChoixNotationCourant) << ACas;
+    EXPECT_EQ(e.NumeroPeriodeNotationCourante, avant.NumeroPeriodeNotationCourante) << ACas;
+    EXPECT_EQ(e.PeriodeNotationCalculCourante.NumeroPeriodeNotation,
+              avant.PeriodeNotationCalculCourante.NumeroPeriodeNotation)
+        << ACas;
+    EXPECT_EQ(e.PeriodeNotationCalculCourante.DateFinNotation, avant.PeriodeNotationCalculCourante.DateFinNotation)
+        << ACas;
+  };
+  const std::pair<const char*, std::function<void()>> appels[] = {
+      {"service", [&] { CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true); }},
+      {"annuelle", [&] { CalculerMoyennesAnnuellesEleveDuService(SMaths, 0, ClasseA); }},
+      {"generale", [&] { CalculerMoyenneGeneraleEleve(0, ClasseA); }},
+      {"generale annuelle", [&] { CalculerMoyennesGeneralesAnnuellesEleve(0, ClasseA); }},
+      {"classe", [&] { CalculerMoyennesClasseDuService(SMaths, EleveX, true, true); }},
+      {"classe generale", [&] { CalculerMoyennesGeneralesClasse(ClasseA, 0, 0, true); }},
+      {"periode", [&] { CalculerMoyenneGeneraleEleveDeLaPeriode(T(2), 0, ClasseA); }},
+      {"eleve numero", [&] { CalculerMoyenneGeneraleEleveNumeroDeLaPeriode(y, T(3), 0, ClasseA); }},
+      {"classe annuelle",
+       [&] { CalculerMoyennesClasseDuServiceDeLaPeriode(SMaths, 0, TypeChoixNotation::AnneeComplete, true, 0); }},
+      {"extremes", [&] { NotesExtremesDesElevesDuService(0, true, true); }},
+      {"meta", [&] { CalculerMoyennesNiveauDeLaMetaMatiere(1, 0); }},
+  };
+  for (const auto& [nom, appel] : appels) {
+    appel();
+    verifier(nom);
+  }
+  as::TContexteCalculMoyenne::Installer(std::make_unique<TRequetesEnPanne>());
+  for (const char* nom : {"service", "annuelle", "classe generale"}) {
+    for (const auto& [n, appel] : appels)
+      if (std::string(n) == nom) {
+        EXPECT_THROW(appel(), std::runtime_error) << nom;
+      }
+    verifier(nom);
+  }
+}
+
+TEST_F(TFixtureMoyennes, PeriodSettingsOfTheCalculation) {
+  struct Cas {
+    TypeChoixNotation Choix;
+    bool Attendu;
+  };
+  for (const Cas& c : {Cas{TypeChoixNotation::TousLesDevoirs, false}, Cas{TypeChoixNotation::NotationParDefaut, true}}) {
+    as::TypePeriodeNotationCalcul p = PeriodeCalculDePeriodeNotation(T(1));
+    p.ChoixNotation = c.Choix;
+    EXPECT_EQ(PositionnerRelationPeriodeCalcul(p, SMaths), c.Attendu);
+  }
+  // Under the whole year a class of kind Aucun or Multiple has no period to read.
+  auto& e = TContextePeriodeNotation::Courant();
+  e.PeriodeNotationCalculCourante = PeriodeCalculDeChoix(TypeChoixNotation::AnneeComplete, 0, 0, 0);
+  for (auto genre : {as::TypeGenreNotation::Aucun, as::TypeGenreNotation::Multiple, as::TypeGenreNotation::Trimestrielle}) {
+    auto c = *Base->XiClasse()->Lire(ClasseA);
+    c.GenreNotation = genre;
+    Base->XiClasse()->ModifierArticle(ClasseA, c);
+    Base->XiService()->AccederParNumero(SMaths);
+    EXPECT_EQ(CoefficientCommunDuServiceCourant(),
+              genre == as::TypeGenreNotation::Trimestrielle ? core::Integer{kUn} : core::Integer{-2});
+  }
+  RegleService(SMaths, T(2), [](auto& r) { r.CoefficientService = ConstruireNote(2, 0); });
+  EXPECT_EQ(CoefficientCommunDuServiceCourant(), -1);
+}
+
+// Random grades and integer coefficients against the weighted mean done in
+// integer hundredths, halves rounded up.
+TEST_F(TFixtureMoyennes, ServiceAverageEqualsAnIndependentIntegerWeightedMean) {
+  std::mt19937 alea(20261227);
+  for (int tirage = 0; tirage < 40; ++tirage) {
+    const Cardinal matiere = Matiere(u"M" + core::String(1, static_cast<char16_t>(u'A' + tirage % 26)) +
+                                     core::String(1, static_cast<char16_t>(u'a' + tirage / 26)));
+    const Cardinal s = Service(TypeGenreService::GS_Matiere, matiere, ClasseA, 0);
+    const int nombre = 1 + static_cast<int>(alea() % 12);
+    long long somme = 0, poids = 0;
+    for (int i = 0; i < nombre; ++i) {
+      const int centiemes = static_cast<int>(alea() % 2001);  // 0.00 to 20.00
+      const int coefficient = 1 + static_cast<int>(alea() % 5);
+      Note(Devoir({s}, kJourT1, ConstruireNote(coefficient, 0)), ConstruireNote(centiemes / 100, centiemes % 100));
+      somme += static_cast<long long>(centiemes) * coefficient;
+      poids += coefficient;
+    }
+    const long long attendu = (2 * somme + poids) / (2 * poids);
+    const TypeNote m = CalculerMoyennesEleveDuService(s, 0, 0, true, true).Nette;
+    EXPECT_EQ(as::PartieEntiereNote(m) * 100 + as::CentiemesNote(m), attendu) << "draw " << tirage;
+  }
+}
+
+}  // namespace
+}  // namespace business::people

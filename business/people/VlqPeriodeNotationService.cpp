@@ -1,0 +1,114 @@
+#include "business/people/VlqPeriodeNotationService.h"
+
+#include "business/assessment/ContextePeriodeNotation.h"
+
+namespace business::people {
+
+namespace {
+
+using business::assessment::TContextePeriodeNotation;
+using business::assessment::TypeChoixNotation;
+using business::assessment::TypeGenreNotation;
+using business::assessment::TypePeriodeNotationCalcul;
+using model::assessment::TypeService;
+using GP = model::shared::TypeGenrePeriodeNotation;
+
+const TypePeriodeNotationCalcul& Calcul() { return TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante; }
+
+// The root of the service's tree, or the service it is attached to.
+Cardinal ServiceDeReference(model::assessment::TXiService& AServices, Cardinal ANumero) {
+  const TypeService* s = AServices.Lire(ANumero);
+  if (!s) return 0;
+  if (const Cardinal r = AServices.GetNumeroServiceRattachement(*s)) return r;
+  const Cardinal pere = AServices.GetNumeroPere(*s);
+  const TypeService* p = pere ? AServices.Lire(pere) : nullptr;
+  return p ? AServices.GetNumeroPere(*p) : 0;
+}
+
+bool MoyenneParSousMatiereDeReference(TBaseXiVlq& ABase, Cardinal ANumero) {
+  const Cardinal reference = ServiceDeReference(*ABase.XiService(), ANumero);
+  if (!reference || !PositionnerRelationPeriodeCalcul(Calcul(), reference)) return false;
+  return ABase.XiRelationPeriodeNotationService()->ArticleCourant.MoyenneParSousMatiere;
+}
+
+// The periods of the calculation for a class: under AnneeComplete those of
+// its notation kind, else the calculation's own period.
+std::vector<Cardinal> PeriodesDuCalculPourLaClasse(TBaseXiVlq& ABase, Cardinal AClasse) {
+  const TypePeriodeNotationCalcul& p = Calcul();
+  if (p.ChoixNotation == TypeChoixNotation::TousLesDevoirs) return {};
+  if (p.ChoixNotation != TypeChoixNotation::AnneeComplete) {
+    if (p.NumeroPeriodeNotation == 0) return {};
+    return {p.NumeroPeriodeNotation};
+  }
+  const auto* classe = ABase.XiClasse() ? ABase.XiClasse()->Lire(AClasse) : nullptr;
+  const auto* periodes = ABase.XiPeriodeNotation();
+  if (!classe || !periodes) return {};
+  std::vector<GP> genres;
+  switch (classe->GenreNotation) {
+    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
+    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
+    case TypeGenreNotation::Annuelle: genres = {GP::pnAnnuelle}; break;
+    default: return {};
+  }
+  std::vector<Cardinal> r;
+  for (GP g : genres)
+    if (const Cardinal n = periodes->GetPeriodeStd(g)) r.push_back(n);
+  return r;
+}
+
+}  // namespace
+
+bool PositionnerRelationPeriodeCalcul(const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroService) {
+  TBaseXiVlq& b = BaseXiVlqCourante("PositionnerRelationPeriodeCalcul");
+  auto* relations = b.XiRelationPeriodeNotationService();
+  if (!relations || APeriode.ChoixNotation == TypeChoixNotation::TousLesDevoirs || APeriode.NumeroPeriodeNotation == 0)
+    return false;
+  const Cardinal n = relations->NumeroRelationPourPeriodeNotationEtService(APeriode.NumeroPeriodeNotation, ANumeroService);
+  return n != 0 && relations->AccederParNumero(n);
+}
+
+bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService) {
+  TBaseXiVlq& b = BaseXiVlqCourante("MoyenneParSousMatiereDuServiceNumero");
+  auto* services = b.XiService();
+  const TypeService* s = services ? services->Lire(ANumeroService) : nullptr;
+  if (!s || !b.XiRelationPeriodeNotationService()) return false;
+  TSauvegardeCurseur garde(b.XiRelationPeriodeNotationService());
+  if (s->GetEstService() || s->NumeroClasse != 0) return MoyenneParSousMatiereDeReference(b, ANumeroService);
+  for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(ANumeroService))
+    if (MoyenneParSousMatiereDeReference(b, partie)) return true;
+  return false;
+}
+
+bool MoyenneParSousMatiereDuServiceCourant() {
+  TBaseXiVlq& b = BaseXiVlqCourante("MoyenneParSousMatiereDuServiceCourant");
+  return b.XiService() && MoyenneParSousMatiereDuServiceNumero(b.XiService()->NumArticleCourant);
+}
+
+core::Integer CoefficientCommunDuServiceCourant() {
+  TBaseXiVlq& b = BaseXiVlqCourante("CoefficientCommunDuServiceCourant");
+  auto* services = b.XiService();
+  auto* relations = b.XiRelationPeriodeNotationService();
+  core::Integer resultat = -2;
+  if (!services || !relations) return resultat;
+  const Cardinal courant = services->NumArticleCourant;
+  const TypeService* s = services->Lire(courant);
+  if (!s) return resultat;
+  const std::vector<Cardinal> visites =
+      s->NumeroClasse != 0 ? std::vector<Cardinal>{courant} : services->NumerosServicesPartiesDuServiceNumero(courant);
+  for (Cardinal v : visites) {
+    const TypeService* sv = services->Lire(v);
+    if (!sv) continue;
+    for (Cardinal periode : PeriodesDuCalculPourLaClasse(b, sv->NumeroClasse)) {
+      const Cardinal n = relations->NumeroRelationPourPeriodeNotationEtService(periode, v);
+      if (!n) continue;
+      const core::Integer c = relations->Lire(n)->CoefficientService;
+      if (resultat == -2)
+        resultat = c;
+      else if (resultat != c)
+        resultat = -1;
+    }
+  }
+  return resultat;
+}
+
+}  // namespace business::people

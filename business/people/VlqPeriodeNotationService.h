@@ -1,0 +1,27 @@
+#pragma once
+// The settings of a teaching service in the calculation period: the
+// period-service row the averages read, sub-subject averaging and the
+// coefficient common to a service's periods. Reads only; the cursors come
+// back as they were except where a comment says the row stays current.
+#include "business/assessment/ContextePeriodeNotation.h"
+#include "business/people/CadreObjetsVlq.h"
+
+namespace business::people {
+
+// The period's row for the service (a part service reads its group
+// service's), left current in the period-service table. False under
+// TousLesDevoirs, for period 0, or without a row.
+bool PositionnerRelationPeriodeCalcul(const business::assessment::TypePeriodeNotationCalcul& APeriode,
+                                      Cardinal ANumeroService);
+// Averaged per sub-subject in the calculation period in force: the setting
+// of the root of the service's tree, or of the service it is attached to; a
+// group's sub-subject service asks its parts.
+bool MoyenneParSousMatiereDuServiceCourant();
+bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService);
+// The coefficient shared by the calculation's periods of the service in its
+// class (a group service: in each of its parts' classes): -2 without any
+// row, -1 when they differ. Under AnneeComplete a class of kind Aucun or
+// Multiple has no period to read, so -2.
+core::Integer CoefficientCommunDuServiceCourant();
+
+}  // namespace business::people
