@@ -1,7 +1,6 @@
 #include "business/people/VlqMoyenne2.h"
 
 #include <algorithm>
-#include <set>
 #include <stdexcept>
 #include <tuple>
 
@@ -144,7 +143,7 @@ struct TSeries {
 // a whole-group service gives its parts' instead. ADejaPris skips an
 // assignment met again.
 void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve, Cardinal AClasse,
-                           TypeMoyenneSousMatiere& ALigne, std::set<Cardinal>& ADejaPris) {
+                           TypeMoyenneSousMatiere& ALigne, std::vector<Cardinal>& ADejaPris) {
   auto* services = ABase.XiService();
   if (services->EstEnGroupeEntier(AService)) {
     for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(AService))
@@ -156,11 +155,15 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   auto* notes = ABase.XiNoteDEleve();
   auto* eleves = ABase.RequetesEleve();
   if (!liens || !devoirs || !notes || !eleves) return;
-  model::assessment::TypeRelationDevoirService cle{};
+  model::assessment::TypeRelationDevoirService cle{}, lien;
   cle.NumeroService = AService;
-  ParcourirParCle(liens, liens->IndexParServiceEtDevoir(), cle, 1, [&] {
-    const Cardinal devoir = liens->ArticleCourant.NumeroDevoir;
-    if (!ADejaPris.insert(devoir).second || !devoirs->AccederParNumero(devoir)) return false;
+  // A search cursor: the link table itself is never moved.
+  ParcourirAvecCurseur(liens->IndexParServiceEtDevoir(), cle, 1, lien, [&](Cardinal) {
+    const Cardinal devoir = lien.NumeroDevoir;
+    const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
+    if (place != ADejaPris.end() && *place == devoir) return false;
+    ADejaPris.insert(place, devoir);
+    if (!devoirs->AccederParNumero(devoir)) return false;
     const model::assessment::TypeDevoir d = devoirs->ArticleCourant;
     const Cardinal classeALaDate = eleves->NumeroClasseDeLEleveNumeroALaDate(AEleve, d.DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
@@ -219,6 +222,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
       !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
     return {};
   const TypeArrondi arrondi = requetes->ArrondiMoyenneEleveDuService(p, AService);
+  const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService);
 
   TXiMoyenneSousMatiere table;
   for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
@@ -227,7 +231,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
     TypeMoyenneSousMatiere cle = CleDuService(*services, *s);
     TypeMoyenneSousMatiere* ligne = table.Chercher(cle);
     if (!ligne) {
-      cle.MoyenneParSousMatiere = MoyenneParSousMatiereDuServiceNumero(S);
+      cle.MoyenneParSousMatiere = S == AService ? parSousMatiere : MoyenneParSousMatiereDuServiceNumero(S);
       cle.UniquementNotesSupA10 = requetes->UniquementNotesSupA10PourLeService(p, S);
       cle.Coefficient = requetes->CoefficientDuService(p, S);
       cle.CoefficientNoteHaute = requetes->CoefficientNoteHauteDuService(p, S);
@@ -237,11 +241,24 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
       ligne = &table.Creer(std::move(cle));
     }
     if (requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
-      std::set<Cardinal> dejaPris;
+      std::vector<Cardinal> dejaPris;
       AjouterNotesDuService(ABase, S, eleve, AClasse, *ligne, dejaPris);
     }
   }
 
+  const bool hauteEtBasse = services->EstService(AService) && !parSousMatiere;
+  const TypeNote haute = hauteEtBasse ? requetes->CoefficientNoteHauteDuService(p, AService) : kUn;
+  const TypeNote basse = hauteEtBasse ? requetes->CoefficientNoteBasseDuService(p, AService) : kUn;
+  const TypeNote bonus = requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false);
+  // A single row taken whole is both series: averaged in place.
+  if (table.Nombre() == 1 && !table.Lignes()[0].MoyenneParSousMatiere) {
+    TypeTableauDeNotes& notes = table.Lignes()[0].Notes;
+    TypeMoyennesBruteNette r;
+    r.Brute = as::CalculerMoyenne(notes, false, kUn, kUn, TypeArrondi::PasDArrondi);
+    if (hauteEtBasse) as::AppliquerCoefficientsNoteHauteEtBasse(notes, haute, basse);
+    r.Nette = as::AppliquerBonusMalus(as::CalculerMoyenne(notes, true, kUn, kUn, arrondi), bonus);
+    return r;
+  }
   TSeries series;
   for (TypeMoyenneSousMatiere& l : table.Lignes()) {
     if (l.MoyenneParSousMatiere) {
@@ -253,12 +270,9 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
       as::ExtraireNotes(l.Notes, series.N, as::OptionsExtraction{as::OptionExtraction::Toutes});
     }
   }
-  if (services->EstService(AService) && !MoyenneParSousMatiereDuServiceNumero(AService))
-    as::AppliquerCoefficientsNoteHauteEtBasse(series.N, requetes->CoefficientNoteHauteDuService(p, AService),
-                                              requetes->CoefficientNoteBasseDuService(p, AService));
+  if (hauteEtBasse) as::AppliquerCoefficientsNoteHauteEtBasse(series.N, haute, basse);
   TypeMoyennesBruteNette r = series.Moyennes(false, arrondi);
-  r.Nette = as::AppliquerBonusMalus(
-      r.Nette, requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false));
+  r.Nette = as::AppliquerBonusMalus(r.Nette, bonus);
   return r;
 }
 
