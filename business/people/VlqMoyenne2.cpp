@@ -287,18 +287,12 @@ TypeGenreNotation GenreNotationDeLaClasse(TBaseXiVlq& ABase, Cardinal AClasse) {
 // the period and its weight for the class.
 template <class F>
 void ParcourirPeriodesAnnuelles(TBaseXiVlq& ABase, Cardinal AClasse, F&& AMoyennes) {
-  std::vector<GP> genres;
-  switch (GenreNotationDeLaClasse(ABase, AClasse)) {
-    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
-    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
-    default: break;
-  }
-  for (GP g : genres) {
-    const Cardinal n = PeriodeStd(ABase, g);
+  const std::vector<Cardinal> periodes = PeriodesStandardDuGenre(GenreNotationDeLaClasse(ABase, AClasse), false);
+  for (Cardinal n : periodes) {
     FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, n);
     AMoyennes(n, AClasse ? as::CoefficientDeLaPeriodePourLaClasse(AClasse, n) : kUn);
   }
-  if (genres.empty()) {
+  if (periodes.empty()) {
     const Cardinal annee = PeriodeStd(ABase, GP::pnAnnuelle);
     FixerPeriodeCalcul(TypeChoixNotation::AnneeComplete, annee);
     AMoyennes(annee, kUn);

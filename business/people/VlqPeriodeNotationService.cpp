@@ -41,22 +41,28 @@ std::vector<Cardinal> PeriodesDuCalculPourLaClasse(TBaseXiVlq& ABase, Cardinal A
     return {p.NumeroPeriodeNotation};
   }
   const auto* classe = ABase.XiClasse() ? ABase.XiClasse()->Lire(AClasse) : nullptr;
-  const auto* periodes = ABase.XiPeriodeNotation();
-  if (!classe || !periodes) return {};
-  std::vector<GP> genres;
-  switch (classe->GenreNotation) {
-    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
-    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
-    case TypeGenreNotation::Annuelle: genres = {GP::pnAnnuelle}; break;
-    default: return {};
-  }
-  std::vector<Cardinal> r;
-  for (GP g : genres)
-    if (const Cardinal n = periodes->GetPeriodeStd(g)) r.push_back(n);
-  return r;
+  return classe ? PeriodesStandardDuGenre(classe->GenreNotation, true) : std::vector<Cardinal>{};
 }
 
 }  // namespace
+
+std::vector<Cardinal> PeriodesStandardDuGenre(TypeGenreNotation AGenre, bool AAvecAnnee) {
+  const auto* periodes = BaseXiVlqCourante("PeriodesStandardDuGenre").XiPeriodeNotation();
+  std::vector<GP> genres;
+  switch (AGenre) {
+    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
+    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
+    case TypeGenreNotation::Annuelle:
+      if (AAvecAnnee) genres = {GP::pnAnnuelle};
+      break;
+    default: break;
+  }
+  std::vector<Cardinal> r;
+  if (periodes)
+    for (GP g : genres)
+      if (const Cardinal n = periodes->GetPeriodeStd(g)) r.push_back(n);
+  return r;
+}
 
 bool PositionnerRelationPeriodeCalcul(const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroService) {
   TBaseXiVlq& b = BaseXiVlqCourante("PositionnerRelationPeriodeCalcul");

@@ -3,10 +3,17 @@
 // period-service row the averages read, sub-subject averaging and the
 // coefficient common to a service's periods. Reads only; the cursors come
 // back as they were except where a comment says the row stays current.
+#include <vector>
+
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/CadreObjetsVlq.h"
 
 namespace business::people {
+
+// The standard periods of a notation kind, in order: the three trimesters,
+// the two semesters, and with AAvecAnnee the year for the annual kind; none
+// for another kind, nor for a period the base has not declared.
+std::vector<Cardinal> PeriodesStandardDuGenre(business::assessment::TypeGenreNotation AGenre, bool AAvecAnnee);
 
 // The period's row for the service (a part service reads its group
 // service's), left current in the period-service table. False under
