@@ -6,6 +6,9 @@
 #include <stdexcept>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
+#include "business/assessment/EssaiReponseService_test.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "model/contracts/Contrats.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
@@ -356,6 +359,112 @@ TEST_F(TFixtureMoyennes, PeriodSettingsOfTheCalculation) {
   }
   RegleService(SMaths, T(2), [](auto& r) { r.CoefficientService = ConstruireNote(2, 0); });
   EXPECT_EQ(CoefficientCommunDuServiceCourant(), -1);
+}
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The period-settings contract as the data service carries it out on the
+// table, answering as it is told.
+class TServicePeriodesEssai : public core::TObjetInterfacable,
+                              public virtual model::contracts::IServiceRelationPeriodeNotationService {
+ public:
+  using R = core::TRef<core::IResultat>;
+  using TypeLigne = model::contracts::TypeRelationPeriodeNotationService;
+  explicit TServicePeriodesEssai(model::assessment::TXiRelationPeriodeNotationService* ATable)
+      : core::TObjetInterfacable(true), FTable(ATable) {}
+  as::essai::TypeReponse Reponse = as::essai::TypeReponse::Nil;
+  R Repondre() { return as::essai::Repondre(Reponse); }
+  template <class F>
+  R Changer(core::Cardinal ANumero, F&& AChanger) {
+    auto r = Repondre();
+    auto ligne = *FTable->Lire(ANumero);
+    AChanger(ligne);
+    FTable->ModifierArticle(ANumero, ligne);
+    return r;
+  }
+  R CreerSurModele(const TypeLigne&, core::Cardinal&) override { return Repondre(); }
+  R Creer(core::Cardinal APeriode, core::Cardinal AService, core::Cardinal& ANumeroCree) override {
+    auto r = Repondre();
+    ANumeroCree = Ligne(FTable, [&](model::assessment::TypeRelationPeriodeNotationService& x) {
+      x.NumeroPeriodeNotation = APeriode;
+      x.NumeroService = AService;
+    });
+    return r;
+  }
+  R Modifier(core::Cardinal, const TypeLigne&) override { return Repondre(); }
+  R ModifierPeriodeActive(core::Cardinal N, bool A) override {
+    return Changer(N, [&](auto& l) { l.PeriodeActive = A; });
+  }
+  R ModifierMoyenneParSousMatiere(core::Cardinal N, bool A) override {
+    return Changer(N, [&](auto& l) { l.MoyenneParSousMatiere = A; });
+  }
+  R ModifierRefBulletinSurLaClasse(core::Cardinal, bool) override { return Repondre(); }
+  R ModifierAvecBonus(core::Cardinal N, bool A) override { return Changer(N, [&](auto& l) { l.AvecBonus = A; }); }
+  R ModifierUniquementNotesSupA10(core::Cardinal N, bool A) override {
+    return Changer(N, [&](auto& l) { l.UniquementNotesSupA10 = A; });
+  }
+  R ModifierCoefficientService(core::Cardinal N, core::Cardinal A) override {
+    return Changer(N, [&](auto& l) { l.CoefficientService = static_cast<core::Word>(A); });
+  }
+  R ModifierCoefficientNoteHaute(core::Cardinal, core::Cardinal) override { return Repondre(); }
+  R ModifierCoefficientNoteBasse(core::Cardinal, core::Cardinal) override { return Repondre(); }
+  R ModifierArrondi(core::Cardinal, model::contracts::TypeArrondi) override { return Repondre(); }
+  R ModifierArrondiMoyClasseGroupe(core::Cardinal, model::contracts::TypeArrondi) override { return Repondre(); }
+  R InverserActivitePeriode(core::Cardinal) override { return Repondre(); }
+  R Supprimer(core::Cardinal) override { return Repondre(); }
+  R SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+    return Repondre();
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceRelationPeriodeNotationService>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  model::assessment::TXiRelationPeriodeNotationService* FTable;
+};
+#pragma GCC diagnostic pop
+
+TEST_F(TFixtureMoyennes, MissingPeriodRowIsCreatedInactiveInAClosedPeriod) {
+  auto* relations = Base->XiRelationPeriodeNotationService();
+  auto* service = new TServicePeriodesEssai(relations);
+  as::essai::TListeUnService<model::contracts::IServiceRelationPeriodeNotationService> liste(service);
+  // A user period closed for the class, another open.
+  const Cardinal close = Periode(u"Stage"), ouverte = Periode(u"Projet");
+  Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& x) {
+    x.NumeroClasse = ClasseA;
+    x.NumeroPeriodeNotation = close;
+    x.NoteCloturee = true;
+  });
+  // Without the service nothing is written.
+  EXPECT_FALSE(as::CreerRelationManquantePeriodeService(SMaths, close));
+  EXPECT_EQ(relations->NumeroArticleDePeriodeNotationEtService(close, SMaths), 0u);
+  as::ModifierBaseVlq().Proxies = &liste.Liste;
+  struct Cas {
+    Cardinal Periode;
+    bool Active;
+  };
+  for (const Cas& c : {Cas{close, false}, Cas{ouverte, true}}) {
+    EXPECT_TRUE(as::CreerRelationManquantePeriodeService(SMaths, c.Periode));
+    const Cardinal n = relations->NumeroArticleDePeriodeNotationEtService(c.Periode, SMaths);
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(relations->Lire(n)->PeriodeActive, c.Active);
+  }
+  // A row already there is left alone; an error from the service is false.
+  EXPECT_TRUE(as::CreerRelationManquantePeriodeService(SMaths, close));
+  const Cardinal autre = Periode(u"Voyage");
+  for (const auto& [reponse, attendu] : as::essai::kReponses) {
+    service->Reponse = reponse;
+    Cardinal cree = 0;
+    EXPECT_EQ(as::ModifierAvecBonusRelationPeriodeNotationService(
+                  relations->NumeroArticleDePeriodeNotationEtService(ouverte, SMaths), true),
+              attendu);
+    if (reponse == as::essai::TypeReponse::Erreur) {
+      EXPECT_FALSE(as::CreerRelationPeriodeNotationService(autre, SMaths, cree));
+    }
+  }
 }
 
 // Random grades and integer coefficients against the weighted mean done in
