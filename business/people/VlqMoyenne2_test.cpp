@@ -429,8 +429,9 @@ class TServicePeriodesEssai : public core::TObjetInterfacable,
 
 TEST_F(TFixtureMoyennes, MissingPeriodRowIsCreatedInactiveInAClosedPeriod) {
   auto* relations = Base->XiRelationPeriodeNotationService();
-  auto* service = new TServicePeriodesEssai(relations);
-  as::essai::TListeUnService<model::contracts::IServiceRelationPeriodeNotationService> liste(service);
+  auto service = core::CreerRef<TServicePeriodesEssai>(relations);
+  as::essai::TListeUnService<model::contracts::IServiceRelationPeriodeNotationService> liste(
+      static_cast<core::IInterface*>(service.Get()));
   // A user period closed for the class, another open.
   const Cardinal close = Periode(u"Stage"), ouverte = Periode(u"Projet");
   Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& x) {
