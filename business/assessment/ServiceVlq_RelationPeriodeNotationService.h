@@ -28,4 +28,11 @@ bool SupprimerRelationPeriodeNotationService(Cardinal ANumero);
 // the call.
 bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation);
 
+// After the row of (service, period) became active or not (AActive), keeps
+// the service's other periods consistent with the notation kind of its
+// group, else of its class: the year follows the service's trimesters or
+// semesters, and the periods of the other rhythm follow the change. Closed
+// periods are never touched. True when every write succeeded.
+bool AlignerActivitesPeriodesDuService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation, bool AActive);
+
 }  // namespace business::assessment

@@ -468,6 +468,42 @@ TEST_F(TFixtureMoyennes, MissingPeriodRowIsCreatedInactiveInAClosedPeriod) {
   }
 }
 
+TEST_F(TFixtureMoyennes, LastActiveTrimesterOffSwitchesTheYearAndTheSemestersOff) {
+  auto* relations = Base->XiRelationPeriodeNotationService();
+  auto service = core::CreerRef<TServicePeriodesEssai>(relations);
+  as::essai::TListeUnService<model::contracts::IServiceRelationPeriodeNotationService> liste(
+      static_cast<core::IInterface*>(service.Get()));
+  as::ModifierBaseVlq().Proxies = &liste.Liste;
+  auto active = [&](Cardinal APeriode) {
+    return relations->Lire(relations->NumeroArticleDePeriodeNotationEtService(APeriode, SMaths))->PeriodeActive;
+  };
+  auto desactiver = [&](Cardinal APeriode) {
+    RegleService(SMaths, APeriode, [](auto& r) { r.PeriodeActive = false; });
+    return as::AlignerActivitesPeriodesDuService(SMaths, APeriode, false);
+  };
+  for (Cardinal p : Std) RegleService(SMaths, p, [](auto& r) { r.PeriodeActive = true; });
+  // Trimesters 1 and 2 off: the third is still active, nothing else moves.
+  EXPECT_TRUE(desactiver(T(1)));
+  EXPECT_TRUE(desactiver(T(2)));
+  EXPECT_TRUE(active(T(6)) && active(T(4)) && active(T(5)));
+  // The last one off: the year and both semesters follow.
+  EXPECT_TRUE(desactiver(T(3)));
+  for (int i : {4, 5, 6}) EXPECT_FALSE(active(T(i))) << i;
+  // Back on: the year comes back, and so do the semesters.
+  RegleService(SMaths, T(2), [](auto& r) { r.PeriodeActive = true; });
+  EXPECT_TRUE(as::AlignerActivitesPeriodesDuService(SMaths, T(2), true));
+  for (int i : {4, 5, 6}) EXPECT_TRUE(active(T(i))) << i;
+  // A closed year is left as it is, and a refused write is reported.
+  Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& x) {
+    x.NumeroClasse = ClasseA;
+    x.NumeroPeriodeNotation = T(6);
+    x.NoteCloturee = true;
+  });
+  service->Reponse = as::essai::TypeReponse::Erreur;
+  EXPECT_FALSE(desactiver(T(2)));
+  EXPECT_TRUE(active(T(6)));
+}
+
 // Random grades and integer coefficients against the weighted mean done in
 // integer hundredths, halves rounded up.
 TEST_F(TFixtureMoyennes, ServiceAverageEqualsAnIndependentIntegerWeightedMean) {
