@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/CreerLigne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
@@ -27,14 +28,7 @@ constexpr int kServices = 12;
 constexpr int kDevoirs = 10;
 constexpr TypeNote kUn = ConstruireNote(1, 0);
 
-template <class T, class F>
-Cardinal Ligne(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
+const auto Ligne = [](auto* ATable, auto ARemplir) { return bench_lignes::Creer(ATable, ARemplir); };
 
 struct TJeu {
   std::unique_ptr<business::people::TBaseXiVlq> Base = business::people::TBaseXiVlq::Creer(0);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/CreerLigne.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "platform/Horloge.h"
 
@@ -26,14 +27,7 @@ struct TAppartenance {
   TDateTime Debut, Fin;
 };
 
-template <class T, class F>
-Cardinal Creer(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
+using bench_lignes::Creer;
 
 String Nom(Cardinal A) {
   String r = u"R";
