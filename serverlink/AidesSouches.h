@@ -52,6 +52,17 @@ T* ObjetTenu(void* AValeur) {
   return t;
 }
 
+// The object an out parameter brought back, now the caller's; one of
+// another class is freed and refused.
+template <class T>
+core::TPossede<T> ObjetRecu(core::TObject* AObjet) {
+  core::TPossede<core::TObject> o(AObjet);
+  if (!o) return {};
+  auto t = core::PossedeComme<T>(o);
+  if (!t) throw objectdb::EInterfaceNonSupportee();
+  return t;
+}
+
 inline void* Adresse(const void* AValeur) { return const_cast<void*>(AValeur); }
 
 // The implementation asked for a contract it does not answer.

@@ -31,12 +31,11 @@ TRef<core::IResultat> TServicePublicationSurInternet::CreerSurModele(
 }
 
 TRef<core::IResultat> TServicePublicationSurInternet::Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                                                            model::contracts::TypeHttpVariable* AGenreVariable,
+                                                            model::contracts::TypeHttpVariable AGenreVariable,
                                                             const String& AValeur, Cardinal ARangPublication,
                                                             bool APublie, Cardinal& ANumeroCree) {
-  // The contract passes the kind by address; nil is a category.
-  const auto genre = AGenreVariable ? *reinterpret_cast<const model::schoollife::TypeHttpVariable*>(AGenreVariable)
-                                    : model::schoollife::TypeHttpVariable::TypeHttpCategorie;
+  // The contract's enumeration is declared without its values: the same byte.
+  const auto genre = static_cast<model::schoollife::TypeHttpVariable>(static_cast<core::Byte>(AGenreVariable));
   ANumeroCree = CreerNoeud(AIdentPere, ANom, AIndice, genre, AValeur, ARangPublication, APublie);
   return {};
 }

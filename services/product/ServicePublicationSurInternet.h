@@ -24,7 +24,7 @@ class TServicePublicationSurInternet : public TServiceVlqDe<model::contracts::IS
   TRef<core::IResultat> CreerSurModele(const model::contracts::TypePublicationSurInternet& ANoeud,
                                        Cardinal& ANumeroCree) override;
   TRef<core::IResultat> Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                              model::contracts::TypeHttpVariable* AGenreVariable, const String& AValeur,
+                              model::contracts::TypeHttpVariable AGenreVariable, const String& AValeur,
                               Cardinal ARangPublication, bool APublie, Cardinal& ANumeroCree) override;
   // The same with the kind as the table's own.
   Cardinal CreerNoeud(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,

@@ -40,7 +40,7 @@ TEST_F(PublicationSurInternet, CreateSetsCurrentAndDefaultFromItsArgumentsWithNo
   auto genre = TypeHttpVariable::TypeHttpString;
   Cardinal n = 0;
   ASSERT_FALSE(I->Creer(T.Get(racine).Ident, u"Titre", 2,
-                        reinterpret_cast<model::contracts::TypeHttpVariable*>(&genre), u"Bienvenue", 7, false, n));
+                        static_cast<model::contracts::TypeHttpVariable>(genre), u"Bienvenue", 7, false, n));
   const TypePublicationSurInternet r = T.Get(n);
   EXPECT_EQ(r.IdentPere, T.Get(racine).Ident);
   EXPECT_EQ(r.Nom, u"Titre");
@@ -201,9 +201,12 @@ TEST(RelationsNiveauPeriodeNotation, BothEndsAreRequiredAndARowGoesAlone) {
 class TMagasinEssai : public core::TObjetInterfacable, public virtual IMagasinMessagesALire {
  public:
   TMagasinEssai() : core::TObjetInterfacable(false) {}
-  void LireMessages(const String& ANomBase, Cardinal AIdentClient,
-                    model::contracts::TListeMessagesParDestinataire* AListe) override {
-    Lectures.push_back({ANomBase, AIdentClient, AListe});
+  core::TPossede<model::contracts::TListeMessagesParDestinataire> LireMessages(const String& ANomBase,
+                                                                            Cardinal AIdentClient) override {
+    Lectures.push_back({ANomBase, AIdentClient});
+    auto liste = core::Creer<model::contracts::TListeMessagesParDestinataire>();
+    for (auto& m : AEnvoyer) liste->AjouterElement(m);
+    return liste;
   }
   void AjouterMessage(const String& ANomBase, core::IResultat* AMessage) override {
     if (Refuser) throw std::runtime_error("store full");
@@ -212,10 +215,11 @@ class TMagasinEssai : public core::TObjetInterfacable, public virtual IMagasinMe
   struct TLecture {
     String Base;
     Cardinal Client;
-    model::contracts::TListeMessagesParDestinataire* Liste;
   };
   std::vector<TLecture> Lectures;
   std::vector<std::pair<String, TRef<core::IResultat>>> Messages;
+  // What LireMessages puts in the list it is given.
+  std::vector<TRef<core::IResultat>> AEnvoyer;
   bool Refuser = false;
 
  protected:
@@ -233,15 +237,21 @@ class ServicesServeurWeb : public ::testing::Test {
 };
 
 TEST_F(ServicesServeurWeb, MessagesGoToTheRegisteredStoreOnlyAndItsFailuresAreSwallowed) {
-  // No store: nil, nothing raised.
-  EXPECT_FALSE(Messages->GetMessages(12, nullptr));
+  // No store: nil with a nil list, nothing raised.
+  auto liste = core::TPossede<model::contracts::TListeMessagesParDestinataire>(
+      core::Creer<model::contracts::TListeMessagesParDestinataire>());
+  EXPECT_FALSE(Messages->GetMessages(12, liste));
+  EXPECT_EQ(liste, nullptr);
   auto resultat = core::CreerRef<core::TResultat>();
   EXPECT_NO_THROW(Messages->AjouterMessageAuSPR(resultat.Get()));
 
   auto magasin = core::CreerRef<TMagasinEssai>();
   core::TSingletonDictionnaireExtensions::AjouterExtension(kGuidMagasinMessagesALire, magasin.Get());
   C.Net.SetNomBase(u"ecole");
-  EXPECT_FALSE(Messages->GetMessages(12, nullptr));
+  magasin->AEnvoyer = {TRef<core::IResultat>(core::NouvelleErreur(u"Echec"))};
+  EXPECT_FALSE(Messages->GetMessages(12, liste));
+  ASSERT_NE(liste, nullptr);
+  EXPECT_EQ(liste->NombreElements(), 1);
   ASSERT_EQ(magasin->Lectures.size(), 1u);
   EXPECT_EQ(magasin->Lectures[0].Base, C.Net.NomBase());
   EXPECT_EQ(magasin->Lectures[0].Client, 12u);
@@ -286,13 +296,94 @@ class ServicesProduitADistance : public ::testing::Test {
     serverlink::DeclarerClassesProxies();
     serverlink::DeclarerOrdresLien();
     Serveur.Creer<TServiceCategorieCahierDeTexte>();
+    Serveur.Creer<TServicePublicationSurInternet>();
+    Serveur.Creer<TServiceMessagesALire>();
+    Enregistreur = &Serveur.Creer<TEnregistreurSaisiesNet>();
     B.Relier(Serveur, Client);
     for (auto& l : B.Journal) ADD_FAILURE() << l;
+  }
+  void TearDown() override {
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(kGuidMagasinMessagesALire);
+    objectdb::TSingletonProxiesServicesInvocables::Liste().Vider();
+  }
+  // The client's proxy of I: the remote stub, never the server's service.
+  template <class I>
+  TRef<I> Distant() {
+    auto i = model::contracts::Acceder<I>(Client.Liste);
+    EXPECT_EQ(dynamic_cast<shared::TServiceInvocable*>(i.Get()), nullptr);
+    return i;
+  }
+  static core::TPossede<core::TFluxSerialisable> Flux(const std::string& AOctets) {
+    auto f = core::Creer<core::TFluxSerialisable>();
+    f->Write(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+    return f;
   }
 
   TCoteVlq Client, Serveur;
   services::essai::TBouclage B;
+  TEnregistreurSaisiesNet* Enregistreur = nullptr;
 };
+
+TEST_F(ServicesProduitADistance, WebEntriesCrossWithTheirStreamNamesAndTheRecorderKeepsEachCallInOrder) {
+  auto rozoz = Distant<model::contracts::IServiceRozozUva>();
+  model::contracts::TDictionnaireFlux fichiers;
+  fichiers.Ajouter(u"photo.jpg", Flux("\xFF\xD8jpeg"));
+  fichiers.Ajouter(u"devoir.pdf", Flux("%PDF"));
+  model::contracts::TDictionnaireFlux vide;
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"1\"/>", &fichiers));
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"2\"/>", nullptr));
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"3\"/>", &vide));
+  const auto& saisies = Enregistreur->Saisies();
+  ASSERT_EQ(saisies.size(), 3u);
+  EXPECT_EQ(saisies[0].XML, u"<Saisies n=\"1\"/>");
+  EXPECT_EQ(saisies[0].NomsFlux, (std::vector<String>{u"devoir.pdf", u"photo.jpg"}));
+  EXPECT_EQ(saisies[1].XML, u"<Saisies n=\"2\"/>");
+  EXPECT_TRUE(saisies[1].NomsFlux.empty());
+  EXPECT_EQ(saisies[2].XML, u"<Saisies n=\"3\"/>");
+  EXPECT_TRUE(saisies[2].NomsFlux.empty());
+  // The caller's dictionary is left as it was.
+  EXPECT_EQ(fichiers.Noms(), (std::vector<String>{u"devoir.pdf", u"photo.jpg"}));
+  EXPECT_EQ(fichiers.GetTaille(), 10);
+}
+
+TEST_F(ServicesProduitADistance, MessagesAndPublicationNodesCrossTheLoopback) {
+  auto magasin = core::CreerRef<TMagasinEssai>();
+  magasin->AEnvoyer = {TRef<core::IResultat>(core::NouvelleErreur(u"Echec de l'archivage du 3/4")),
+                       TRef<core::IResultat>(core::NouvelleErreur(u"Avertissement SMS :"))};
+  core::TSingletonDictionnaireExtensions::AjouterExtension(kGuidMagasinMessagesALire, magasin.Get());
+  auto messages = Distant<model::contracts::IServiceMessagesALire>();
+  core::TPossede<model::contracts::TListeMessagesParDestinataire> liste;
+  EXPECT_FALSE(messages->GetMessages(31, liste));
+  ASSERT_EQ(magasin->Lectures.size(), 1u);
+  EXPECT_EQ(magasin->Lectures[0].Client, 31u);
+  // The server's list comes back as the caller's own, in order.
+  ASSERT_NE(liste, nullptr);
+  ASSERT_EQ(liste->NombreElements(), 2);
+  EXPECT_EQ(liste->GetListe()[0]->GetMessage(), u"Echec de l'archivage du 3/4");
+  EXPECT_EQ(liste->GetListe()[1]->GetMessage(), u"Avertissement SMS :");
+  // Without a store the list that comes back is nil.
+  core::TSingletonDictionnaireExtensions::SupprimerExtension(kGuidMagasinMessagesALire);
+  EXPECT_FALSE(messages->GetMessages(31, liste));
+  EXPECT_EQ(liste, nullptr);
+
+  // The node kind is a byte on the wire and lands as the table's kind. The
+  // number that comes back names the client's row of the new ident, which
+  // the server's broadcast would have made: made here beforehand.
+  auto& local = *Client.Base->XiPublicationSurInternet();
+  const Cardinal copie = Ligne(&local, [](auto& r) { r.Nom = u"Couleur"; });
+  Cardinal n = 0;
+  ASSERT_FALSE(Distant<model::contracts::IServicePublicationSurInternet>()->Creer(
+      0, u"Couleur", 1, static_cast<model::contracts::TypeHttpVariable>(TypeHttpVariable::TypeHttpColor), u"255", 2,
+      true, n));
+  EXPECT_EQ(n, copie);
+  auto& table = *Serveur.Base->XiPublicationSurInternet();
+  ASSERT_EQ(table.NombreArticles(), 1);
+  const auto noeud = table.Get(table.NumerosArticles()[0]);
+  EXPECT_EQ(noeud.Ident, local.Get(copie).Ident);
+  EXPECT_EQ(noeud.TypeVariable, TypeHttpVariable::TypeHttpColor);
+  EXPECT_EQ(noeud.Valeur, u"255");
+  EXPECT_EQ(noeud.Rang, 2u);
+}
 
 TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThere) {
   // The same row on both sides, under another number on the server.
@@ -318,6 +409,25 @@ TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThe
   EXPECT_FALSE(table.Existe(serveur));
   ASSERT_EQ(table.NombreArticles(), 1);
   EXPECT_EQ(table.Get(table.NumerosArticles()[0]).Libelle.VersChaine(), u"autre");
+}
+
+TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService) {
+  auto& executable = objectdb::TSingletonProxiesServicesInvocables::Liste();
+  serverlink::PublierGestionProxies(executable);
+  serverlink::PublierIdentificationBase(executable, {{kTypeBaseVlq, Serveur.Liste.GetIdentifiantReseau()}});
+  std::vector<std::string> refus;
+  serverlink::SetJournalInvocation([&](const std::string& l) { refus.push_back(l); });
+  TProxiesServicesDistantsServeurHttpVLQ liste(B.Distant.get(), &Client.Net, Client.Base.get());
+  serverlink::SetJournalInvocation(nullptr);
+  for (auto& l : refus) ADD_FAILURE() << l;
+  auto rozoz = model::contracts::Acceder<model::contracts::IServiceRozozUva>(liste);
+  EXPECT_EQ(dynamic_cast<shared::TServiceInvocable*>(rozoz.Get()), nullptr);
+  model::contracts::TDictionnaireFlux fichiers;
+  fichiers.Ajouter(u"a.txt", Flux("a"));
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies/>", &fichiers));
+  ASSERT_EQ(Enregistreur->Saisies().size(), 1u);
+  EXPECT_EQ(Enregistreur->Saisies()[0].XML, u"<Saisies/>");
+  EXPECT_EQ(Enregistreur->Saisies()[0].NomsFlux, std::vector<String>{u"a.txt"});
 }
 
 class Registres : public ::testing::Test {

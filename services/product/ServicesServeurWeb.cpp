@@ -27,9 +27,10 @@ void TServiceMessagesALire::DefinirProxies() {
                       {u"GetMessages", u"AjouterMessageAuSPR"}, 12);
 }
 
-TRef<core::IResultat> TServiceMessagesALire::GetMessages(Cardinal AIdentClient,
-                                                         model::contracts::TListeMessagesParDestinataire* AListe) {
-  if (auto magasin = Magasin()) magasin->LireMessages(FNetBase->NomBase(), AIdentClient, AListe);
+TRef<core::IResultat> TServiceMessagesALire::GetMessages(
+    Cardinal AIdentClient, core::TPossede<model::contracts::TListeMessagesParDestinataire>& AListe) {
+  AListe.reset();
+  if (auto magasin = Magasin()) AListe = magasin->LireMessages(FNetBase->NomBase(), AIdentClient);
   return {};
 }
 
@@ -47,7 +48,7 @@ TRef<core::IResultat> TServiceRozozUva::TraiterSaisiesNet(const String&, model::
 
 TRef<core::IResultat> TEnregistreurSaisiesNet::TraiterSaisiesNet(
     const String& AXMSaisies, model::contracts::TDictionnaireFlux* ADictionnaireFlux) {
-  FSaisies.push_back({AXMSaisies, ADictionnaireFlux != nullptr});
+  FSaisies.push_back({AXMSaisies, ADictionnaireFlux ? ADictionnaireFlux->Noms() : std::vector<String>()});
   return TServiceRozozUva::TraiterSaisiesNet(AXMSaisies, ADictionnaireFlux);
 }
 

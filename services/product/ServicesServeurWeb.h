@@ -4,12 +4,13 @@
 //
 // The messages go to a store the process registers in the extensions
 // dictionary under kGuidMagasinMessagesALire; this program registers none,
-// so GetMessages leaves the list alone and answers nil. Both operations of
+// so GetMessages answers nil with a nil list. Both operations of
 // the messages service, like the reading of a category image, are allowed
 // during a temporary consultation and in exclusive mode.
 #include <vector>
 
 #include "model/contracts/Contrats.h"
+#include "model/contracts/DictionnaireFlux.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {
@@ -27,8 +28,8 @@ inline constexpr TGUID kGuidMagasinMessagesALire = core::GuidDe("{0B0D7AD1-122B-
 // What a messages store answers, per base (its name on disk).
 struct IMagasinMessagesALire : virtual core::IInterface {
   static constexpr TGUID IID = kGuidMagasinMessagesALire;
-  virtual void LireMessages(const String& ANomBase, Cardinal AIdentClient,
-                            model::contracts::TListeMessagesParDestinataire* AListe) = 0;
+  virtual core::TPossede<model::contracts::TListeMessagesParDestinataire> LireMessages(const String& ANomBase,
+                                                                                    Cardinal AIdentClient) = 0;
   // A message for the base's user of kind GLA_SPR.
   virtual void AjouterMessage(const String& ANomBase, core::IResultat* AMessage) = 0;
 };
@@ -37,7 +38,7 @@ class TServiceMessagesALire : public TServiceVlqDe<model::contracts::IServiceMes
  public:
   using TServiceVlqDe<model::contracts::IServiceMessagesALire>::TServiceDe;
   TRef<core::IResultat> GetMessages(Cardinal AIdentClient,
-                                    model::contracts::TListeMessagesParDestinataire* AListeMessages) override;
+                                    core::TPossede<model::contracts::TListeMessagesParDestinataire>& AListeMessages) override;
   // Every failure (no store, the store raising) is swallowed.
   void AjouterMessageAuSPR(core::IResultat* AMessage) override;
 
@@ -61,8 +62,9 @@ class TEnregistreurSaisiesNet : public TServiceRozozUva {
  public:
   struct TSaisie {
     String XML;
-    // The contracts do not describe the stream dictionary yet: whether one came.
-    bool AvecFlux = false;
+    // The names of the streams that came with it, in the dictionary's order
+    // (none without a dictionary); their content is not kept.
+    std::vector<String> NomsFlux;
   };
   using TServiceRozozUva::TServiceRozozUva;
   TRef<core::IResultat> TraiterSaisiesNet(const String& AXMSaisies,

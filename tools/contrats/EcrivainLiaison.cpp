@@ -81,8 +81,9 @@ void EcrireMethodeSouche(std::ostream& o, const Contrat& c, const Slot& s) {
       args.push_back("&" + v);
       if (EstSortie(p)) apres.push_back(p.Nom + " = core::Interroger<" + p.Cxx + ">(" + v + ");");
     } else if (p.Genre == "objet") {
-      o << "    core::TObject* " << v << " = " << p.Nom << ";\n";
+      o << "    core::TObject* " << v << " = " << (EstSortie(p) ? "nullptr" : p.Nom) << ";\n";
       args.push_back("&" + v);
+      if (EstSortie(p)) apres.push_back(p.Nom + " = souches::ObjetRecu<" + p.Cxx + ">(" + v + ");");
     } else {
       args.push_back("souches::Adresse(&" + p.Nom + ")");
     }
@@ -127,7 +128,16 @@ void EcrireAppel(std::ostream& o, const Contrat& c, const Slot& s) {
         valeurs.push_back("souches::InterfaceTenue<" + p.Cxx + ">(" + a + ").Get()");
       }
     } else if (p.Genre == "objet") {
-      valeurs.push_back("souches::ObjetTenu<" + p.Cxx + ">(" + a + ")");
+      if (EstSortie(p)) {
+        // The object made by the implementation goes to the holder, which
+        // writes it back and frees it.
+        const std::string v = "v" + std::to_string(i);
+        o << "      core::TPossede<" << p.Cxx << "> " << v << ";\n";
+        valeurs.push_back(v);
+        apres.push_back("*static_cast<core::TObject**>(" + a + ") = " + v + ".release();");
+      } else {
+        valeurs.push_back("souches::ObjetTenu<" + p.Cxx + ">(" + a + ")");
+      }
     } else {
       const bool constant = !EstSortie(p);
       valeurs.push_back("*static_cast<" + std::string(constant ? "const " : "") + p.Cxx + "*>(" + a + ")");

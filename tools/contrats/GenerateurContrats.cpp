@@ -350,8 +350,12 @@ void Verifier(std::vector<Contrat>& AContrats, const std::map<std::string, Type>
       if (!op.Resultat.empty() && !ATypes.count(op.Resultat))
         throw Erreur(ouOp + ": type absent de la table des types: " + op.Resultat);
       std::set<std::string> noms;
-      for (auto& p : op.Parametres)
+      for (auto& p : op.Parametres) {
         if (!noms.insert(p.Nom).second) throw Erreur(ouOp + ": paramètre en double " + p.Nom);
+        auto t = ATypes.find(p.Type);
+        if (p.Mode == "var" && t != ATypes.end() && t->second.Genre == "objet")
+          throw Erreur(ouOp + ": " + p.Nom + ": objet passé en var, non pris en charge");
+      }
       if (!op.Incomplete) CalculerTrame(op, ATypes, ouOp);
       for (auto& p : op.Parametres) p.Serialisateur = SerialisateurDeGenre(ATypes.at(p.Type).Genre);
       if (op.AResultat) op.ParamResultat.Serialisateur = SerialisateurDeGenre(ATypes.at(op.Resultat).Genre);
@@ -388,7 +392,8 @@ void Verifier(std::vector<Contrat>& AContrats, const std::map<std::string, Type>
 
 std::string TypeParametreCxx(const Parametre& p, const std::map<std::string, Type>& T) {
   const Type& t = T.at(p.Type);
-  if (t.Genre == "objet") return t.Cxx + "*";
+  // An object out parameter is made by the callee and handed to the caller.
+  if (t.Genre == "objet") return p.Mode == "out" ? "core::TPossede<" + t.Cxx + ">&" : t.Cxx + "*";
   if (t.Genre == "interface") return (p.Mode == "out" || p.Mode == "var") ? "core::TRef<" + t.Cxx + ">&" : t.Cxx + "*";
   if (p.Mode == "out" || p.Mode == "var") return t.Cxx + "&";
   bool simple = t.Genre == "ordinal" || t.Genre == "enumere" || t.Genre == "flottant" || t.Genre == "int64";
