@@ -1,5 +1,7 @@
 // The product services of the web publication, the web side and the diary
 // categories, on a whole product base.
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -385,30 +387,36 @@ TEST_F(ServicesProduitADistance, MessagesAndPublicationNodesCrossTheLoopback) {
   EXPECT_EQ(noeud.Rang, 2u);
 }
 
-TEST_F(ServicesProduitADistance, ADiaryCategoryChangedRemotelyIsCutAndDeletedThere) {
-  // The same row on both sides, under another number on the server.
+TEST_F(ServicesProduitADistance, DiaryCategoriesChangedAndDeletedRemotelyAreTheServersRowsOfTheSameIdents) {
+  // The same rows on both sides, under other numbers on the server: there,
+  // the client's numbers name "autre" and "Cours".
   auto& table = *Serveur.Base->XiCategorieCahierDeTexte();
-  Ligne(&table, [](auto& c) { c.Libelle = u"autre"; });
-  Cardinal client = 0, serveur = 0;
-  for (auto* cote : {&Client, &Serveur}) {
-    auto* t = cote->Base->XiCategorieCahierDeTexte();
-    model::schoollife::TypeCategorieCahierDeTexte c;
-    t->InitialiserArticle(c);
-    c.Ident = 77;
-    c.Libelle = u"Cours";
-    (cote == &Client ? client : serveur) = t->CreerArticle(c);
-  }
-  ASSERT_NE(client, serveur);
-  auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(Client.Liste);
-  ASSERT_EQ(dynamic_cast<TServiceCategorieCahierDeTexte*>(categories.Get()), nullptr);  // the remote stub
-  ASSERT_FALSE(categories->ModifierLibelle(client, String(160, u'c')));
-  EXPECT_EQ(table.Get(serveur).Libelle.VersChaine(), String(150, u'c'));
-  // The number names the client's row: the server deletes its own row of
-  // that ident, not the row that bears the same number there.
-  EXPECT_FALSE(categories->Supprimer(client));
-  EXPECT_FALSE(table.Existe(serveur));
+  const Cardinal autre = Ligne(&table, [](auto& c) { c.Libelle = u"autre"; });
+  std::map<const TCoteVlq*, std::vector<Cardinal>> numeros;
+  for (auto* cote : {&Client, &Serveur})
+    for (const auto& [ident, libelle] : {std::pair<Cardinal, const char16_t*>{77, u"Cours"}, {78, u"TP"}}) {
+      auto* t = cote->Base->XiCategorieCahierDeTexte();
+      model::schoollife::TypeCategorieCahierDeTexte c;
+      t->InitialiserArticle(c);
+      c.Ident = ident;
+      c.Libelle = libelle;
+      numeros[cote].push_back(t->CreerArticle(c));
+    }
+  const std::vector<Cardinal>& client = numeros[&Client];
+  ASSERT_EQ(client[0], autre);
+  ASSERT_EQ(client[1], numeros[&Serveur][0]);
+  auto categories = Distant<model::contracts::IServiceCategorieCahierDeTexte>();
+  ASSERT_FALSE(categories->ModifierLibelle(client[0], String(160, u'c')));
+  EXPECT_EQ(table.Get(numeros[&Serveur][0]).Libelle.VersChaine(), String(150, u'c'));
+  EXPECT_EQ(table.Get(autre).Libelle.VersChaine(), u"autre");
+  // Each element of the array names the client's row: the server deletes
+  // its own rows of those idents, not the rows that bear those numbers.
+  EXPECT_FALSE(categories->SupprimerTableau(core::TCardinalDynArray(client.begin(), client.end()),
+                                            objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+  EXPECT_FALSE(table.Existe(numeros[&Serveur][0]));
+  EXPECT_FALSE(table.Existe(numeros[&Serveur][1]));
   ASSERT_EQ(table.NombreArticles(), 1);
-  EXPECT_EQ(table.Get(table.NumerosArticles()[0]).Libelle.VersChaine(), u"autre");
+  EXPECT_EQ(table.Get(autre).Libelle.VersChaine(), u"autre");
 }
 
 TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService) {
