@@ -262,7 +262,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiInformationBase\n"
                    u"TXiInfosBrevetEleve\n"
                    u"TXiInternetAliment\n"
-                   u"TXiInternetCategorie\n"
                    u"TXiInternetEnumere\n"
                    u"TXiInternetEvenement\n"
                    u"TXiInternetInfosDiverses\n"
