@@ -1,6 +1,7 @@
 #include "services/product/RegistresServicesVlq.h"
 
 #include "services/product/ServiceCategorieCahierDeTexte.h"
+#include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
@@ -61,7 +62,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceHistorique", nullptr},
     {u"TServiceInformationBase", nullptr},
     {u"TServiceInfosBrevetEleve", nullptr},
-    {u"TServiceInternetCategorie", nullptr},
+    {u"TServiceInternetCategorie", &Creer<TServiceInternetCategorie>},
     {u"TServiceInternetInfosDiverses", nullptr},
     {u"TServiceInternetRelationActualiteDocJointEtablissement", nullptr},
     {u"TServiceInternetRelationActualitePublic", nullptr},

@@ -446,7 +446,8 @@ class Registres : public ::testing::Test {
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceMaquetteReleve",
+  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceInternetCategorie",
+                                        u"TServiceMaquetteReleve",
                                         u"TServicePublicationSurInternet",
                                         u"TServiceRelationNiveauPeriodeNotation", u"TServiceMessagesALire",
                                         u"TServiceRozozUva"}));
@@ -455,7 +456,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServiceMaquetteReleve, TServicePublicationSurInternet, "
+            u"créés : TServiceCategorieCahierDeTexte, TServiceInternetCategorie, TServiceMaquetteReleve, "
+            u"TServicePublicationSurInternet, "
             u"TServiceRelationNiveauPeriodeNotation, TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
@@ -470,7 +472,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceRelationNiveauPeriodeNotation::IID));
   EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
-  EXPECT_EQ(registre.TableauProxies(8).size(), 6u);
+  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceInternetCategorie::IID));
+  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceInternetCategorieServeur::IID));
+  EXPECT_EQ(registre.TableauProxies(8).size(), 8u);
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

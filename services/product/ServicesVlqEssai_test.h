@@ -31,6 +31,7 @@ struct TCoteVlq {
     Persister(Base->XiPeriodeNotation(), u"PeriodeNotation");
     Persister(Base->XiNiveau(), u"Niveau");
     Persister(Base->XiMaquetteReleve(), u"MaquetteReleve");
+    Persister(Base->XiInternetCategorie(), u"InternetCategorie");
   }
   ~TCoteVlq() {
     Liste.Vider();
