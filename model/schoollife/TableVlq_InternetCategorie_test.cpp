@@ -34,13 +34,13 @@ class TBaseCategories : public objectdb::TBaseXi {
 TEST(InternetCategories, NamesAreUniqueCaseIgnoredAndFoundByName) {
   TBaseCategories b;
   const Cardinal vie = b.Categorie(u"Vie scolaire");
-  EXPECT_NE(Message([&] { b.Categorie(u"VIE SCOLAIRE"); }), u"(nothing raised)");
+  EXPECT_EQ(b.Categorie(u"VIE SCOLAIRE"), 0u);  // the index refuses it
   EXPECT_EQ(b.Categories->NombreArticles(), 1);
   EXPECT_EQ(b.Categories->NumeroArticleDeNom(model::shared::TypeChaineCourte50(u"vie scolaire")), vie);
   EXPECT_EQ(b.Categories->NumeroArticleDeNom(model::shared::TypeChaineCourte50(u"Sorties")), 0u);
   // A built-in name may repeat: its index is not unique.
-  b.Categorie(u"Menus", u"Cantine");
-  EXPECT_NO_THROW(b.Categorie(u"Menus 2", u"Cantine"));
+  EXPECT_NE(b.Categorie(u"Menus", u"Cantine"), 0u);
+  EXPECT_NE(b.Categorie(u"Menus 2", u"Cantine"), 0u);
 }
 
 TEST(InternetCategories, OnlyAUsersExistingCategoryIsModifiableOrDeletable) {
