@@ -55,7 +55,7 @@ TEST(InternetCategories, OnlyAUsersExistingCategoryIsModifiableOrDeletable) {
 
 TEST(InternetCategories, ThePictureIsANullableReferenceToTheExternalFiles) {
   TBaseCategories b;
-  const Cardinal image = model::shared::essai::Creer(*b.Fichiers, model::shared::TypeFichierExterne{0, 6, u"1.jpg"});
+  const Cardinal image = model::shared::essai::Creer(*b.Fichiers, model::shared::TypeFichierExterne{0, 6, u"1.jpg", 0, u""});
   const Cardinal a = b.Categorie(u"A", u"", image);
   b.Categorie(u"B");
   const Cardinal c = b.Categorie(u"C", u"", image);
