@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
+#include "core/SourcePrefixesCodage.h"
 #include "core/ExceptionsRTL.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
@@ -127,10 +128,19 @@ Cardinal GenererValeurAleatoire() {
   return v;
 }
 
+namespace {
+TSourcePrefixesCodage& SourcePrefixes() {
+  static TSourcePrefixesCodage s;
+  return s;
+}
+}  // namespace
+
+void InstallerSourcePrefixesCodage(TSourcePrefixesCodage ASource) { SourcePrefixes() = std::move(ASource); }
+
 void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille) {
   VerifierTaillePaire(ATaille);
   std::fill(ADestination, ADestination + ATaille, Byte(0));
-  const Cardinal prefixe = GenererValeurAleatoire();
+  const Cardinal prefixe = SourcePrefixes() ? SourcePrefixes()() : GenererValeurAleatoire();
   for (int i = 0; i < 4; ++i) ADestination[i] = static_cast<Byte>(prefixe >> (8 * i));
   const size_t capacite = static_cast<size_t>(ATaille - 4) / 2;
   for (size_t i = 0; i < AChaine.size() && i < capacite; ++i) {

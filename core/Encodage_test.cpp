@@ -8,6 +8,7 @@
 
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
+#include "core/SourcePrefixesCodage.h"
 
 namespace core {
 namespace {
@@ -62,6 +63,26 @@ TEST(Encodage, VaryingValuesDifferAcrossCallsAndAcrossFork) {
   ::close(tube[0]);
   ::close(tube[1]);
   EXPECT_NE(std::vector<Cardinal>(parent, parent + 8), std::vector<Cardinal>(fils, fils + 8));
+}
+
+TEST(Encodage, AnInstalledPrefixSourceGivesTheSameBytesUntilRemoved) {
+  constexpr Integer C = 24;
+  Byte a[C], b[C];
+  Cardinal suivant = 0x12345678;
+  InstallerSourcePrefixesCodage([&] { return suivant; });
+  CoderChaine(u"Durand", a, C);
+  CoderChaine(u"Durand", b, C);
+  EXPECT_EQ(std::vector<Byte>(a, a + C), std::vector<Byte>(b, b + C));
+  EXPECT_EQ(a[0], 0x78);
+  EXPECT_EQ(DecoderChaine(a, C), u"Durand");
+  suivant = 7;
+  CoderChaine(u"Durand", b, C);
+  EXPECT_NE(std::vector<Byte>(a + 4, a + C), std::vector<Byte>(b + 4, b + C));
+  EXPECT_EQ(DecoderChaine(b, C), u"Durand");
+  InstallerSourcePrefixesCodage({});
+  CoderChaine(u"Durand", a, C);
+  CoderChaine(u"Durand", b, C);
+  EXPECT_NE(std::vector<Byte>(a, a + 4), std::vector<Byte>(b, b + 4));
 }
 
 TEST(Encodage, EncodedBuffersRoundTripTruncateAndVary) {
