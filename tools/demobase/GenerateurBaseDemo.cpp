@@ -1,0 +1,1204 @@
+#include "tools/demobase/GenerateurBaseDemo.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <unistd.h>
+
+#include "business/assessment/Type_Note.h"
+#include "business/people/VlqEleve.h"
+#include "core/Encodage.h"
+#include "core/SourcePrefixesCodage.h"
+#include "core/Traduction.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/NetDatabaseFormatter.h"
+#include "objectdb/References.h"
+#include "platform/Aleatoire.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+#include "tools/demobase/AleaDemo.h"
+#include "tools/demobase/NomsDemo.h"
+
+namespace demobase {
+
+namespace as = model::assessment;
+namespace ms = model::shared;
+namespace sl = model::schoollife;
+namespace ba = business::assessment;
+using core::Integer;
+
+// ---- options ----
+
+std::string Usage() {
+  return "usage: GenerateurBaseDemo --date AAAA-MM-JJ --sortie FICHIER.vlq [--graine N]\n"
+         "       [--taille petite|moyenne|grande|60..1500] [--secrets-de-test] [--couverture]\n";
+}
+
+Cardinal TailleDepuisTexte(const std::string& ATexte) {
+  if (ATexte == "petite") return 120;
+  if (ATexte == "moyenne") return 600;
+  if (ATexte == "grande") return 1500;
+  if (ATexte.empty() || ATexte.size() > 4 || !std::all_of(ATexte.begin(), ATexte.end(), ::isdigit)) return 0;
+  const Cardinal n = static_cast<Cardinal>(std::stoul(ATexte));
+  return n >= 60 && n <= 1500 ? n : 0;
+}
+
+TDateTime DateDepuisTexte(const std::string& ATexte) {
+  if (ATexte.size() != 10 || ATexte[4] != '-' || ATexte[7] != '-') return 0;
+  for (size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (!::isdigit(static_cast<unsigned char>(ATexte[i]))) return 0;
+  const int a = std::stoi(ATexte.substr(0, 4)), m = std::stoi(ATexte.substr(5, 2)), j = std::stoi(ATexte.substr(8, 2));
+  if (a < 1990 || a > 2200 || m < 1 || m > 12 || j < 1) return 0;
+  const TDateTime d = platform::EncoderDate(a, m, j);
+  int a2, m2, j2;
+  platform::DecoderDate(d, a2, m2, j2);
+  return a2 == a && m2 == m && j2 == j ? d : 0;
+}
+
+std::optional<TOptionsDemo> LireOptions(const std::vector<std::string>& AArguments, std::string& AErreur) {
+  TOptionsDemo o;
+  for (size_t i = 0; i < AArguments.size(); ++i) {
+    const std::string& a = AArguments[i];
+    if (a == "--secrets-de-test") {
+      o.SecretsDeTest = true;
+      continue;
+    }
+    if (a == "--couverture") {
+      o.Couverture = true;
+      continue;
+    }
+    if (a != "--graine" && a != "--taille" && a != "--date" && a != "--sortie") {
+      AErreur = "option inconnue : " + a;
+      return std::nullopt;
+    }
+    if (i + 1 >= AArguments.size()) {
+      AErreur = "valeur manquante après " + a;
+      return std::nullopt;
+    }
+    const std::string& v = AArguments[++i];
+    if (a == "--graine") {
+      if (v.empty() || v.size() > 20 || !std::all_of(v.begin(), v.end(), ::isdigit)) {
+        AErreur = "graine invalide : " + v;
+        return std::nullopt;
+      }
+      try {
+        o.Graine = std::stoull(v);
+      } catch (const std::exception&) {
+        AErreur = "graine invalide : " + v;
+        return std::nullopt;
+      }
+    } else if (a == "--taille") {
+      o.NombreEleves = TailleDepuisTexte(v);
+      if (o.NombreEleves == 0) {
+        AErreur = "taille invalide (petite, moyenne, grande ou 60 à 1500) : " + v;
+        return std::nullopt;
+      }
+    } else if (a == "--date") {
+      o.Date = DateDepuisTexte(v);
+      if (o.Date == 0) {
+        AErreur = "date invalide (AAAA-MM-JJ) : " + v;
+        return std::nullopt;
+      }
+    } else {
+      o.Sortie = v;
+    }
+  }
+  if (o.Date == 0 || o.Sortie.empty()) {
+    AErreur = "--date et --sortie sont requises";
+    return std::nullopt;
+  }
+  return o;
+}
+
+std::string CheminIdentifiants(const std::string& ASortie) {
+  std::filesystem::path p(ASortie);
+  p.replace_extension(".identifiants");
+  return p.string();
+}
+
+// ---- the base objects ----
+
+namespace {
+
+class TListeFormatsDemo : public objectdb::TListeNetFormatterClass {
+ protected:
+  void InitialiserFormatters() override {
+    FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
+    FNetFormattersClassLecture = {objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>(),
+                                  objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseBrisquet>()};
+  }
+};
+
+// The product's stored base over an in-memory product base. The web
+// server's base object takes this place once it is there.
+std::unique_ptr<formats::product::TNetBaseVlq> NouvelleBaseStockee(model::queries::TBaseXiVlq& AXi) {
+  auto net = std::make_unique<formats::product::TNetBaseVlq>(
+      +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+      core::CreerRef<TListeFormatsDemo>());
+  net->AttacherBaseXi(&AXi);
+  return net;
+}
+
+}  // namespace
+
+TBaseDemo::TBaseDemo() : FXi(model::queries::TBaseXiVlq::Creer(0)), FNet(NouvelleBaseStockee(*FXi)) {}
+
+TBaseDemo::~TBaseDemo() {
+  if (FNet) FNet->SetBaseXi(nullptr);
+}
+
+std::vector<std::pair<String, Cardinal>> TBaseDemo::NombresDeLignes() const {
+  std::vector<std::pair<String, Cardinal>> r;
+  for (objectdb::TCustomNetTable* t : FNet->NetTables()) {
+    auto* xi = dynamic_cast<objectdb::TNetXi*>(t);
+    if (xi && xi->Xi()) r.emplace_back(t->NomDonnee(), xi->Xi()->NombreArticles());
+  }
+  return r;
+}
+
+// ---- the generation ----
+
+namespace {
+
+// The process-wide sources a generation fixes, restored when it ends.
+class TSourceSeedee final : public platform::SourceAleatoire {
+ public:
+  explicit TSourceSeedee(TAleaDemo AAlea) : FAlea(AAlea) {}
+  uint32_t Suivant(uint32_t ABorne) override { return static_cast<uint32_t>(FAlea.Entier(ABorne)); }
+
+ private:
+  TAleaDemo FAlea;
+};
+
+class TEnvironnementFixe {
+ public:
+  TEnvironnementFixe(TDateTime ADate, TAleaDemo& AAlea) : FPrefixes(AAlea.Derive(91)) {
+    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(ADate + 0.5));
+    platform::InstallerSourceAleatoire(std::make_unique<TSourceSeedee>(AAlea.Derive(92)));
+    InstallerPrefixes();
+  }
+  ~TEnvironnementFixe() {
+    core::InstallerSourcePrefixesCodage({});
+    platform::InstallerSourceAleatoire(nullptr);
+    platform::InstallerHorloge(nullptr);
+  }
+  void InstallerPrefixes() {
+    core::InstallerSourcePrefixesCodage([this] { return static_cast<Cardinal>(FPrefixes.Suivant()); });
+  }
+
+ private:
+  TAleaDemo FPrefixes;
+};
+
+template <class Xi>
+auto Nouveau(Xi* ATable) {
+  std::remove_cvref_t<decltype(*ATable->Lire(1))> a;
+  ATable->InitialiserArticle(a);
+  return a;
+}
+
+// The references a table requires and the generator does not set (a
+// teacher's rights and constraints rows, his other accounts...) get a row of
+// their own, as the database server makes them with the row: initialised by
+// the referenced table, accounts under the row's main login and the genre
+// the field names.
+Cardinal CreerLigneRequise(objectdb::TXiClientServeur_& ACible, const String& AChamp, const void* AArticle,
+                           const objectdb::TXiClientServeur_& ASource) {
+  void* b = ACible.AllouerBufferTemporaire();
+  ACible.InitialiserArticle_(b);
+  if (auto* a = dynamic_cast<ms::TXiAuthentifiant*>(&ACible)) {
+    auto& r = *static_cast<ms::TypeAuthentifiant*>(b);
+    using G = ms::TypeGenreAuthentifiant;
+    r.GenreAuthentifiant = AChamp.ends_with(u"ENT") ? G::GAut_ENT : AChamp.ends_with(u"CAS") ? G::GAut_CAS
+                                                                                            : G::GAut_Brisquet;
+    (void)a;
+    // The row's own login under another genre stays unique; a login of the
+    // ident keeps rows without one apart.
+    r.Login = core::ChaineVersLoginCrypte(ASource.ClassName().substr(3) + u"-" +
+                                          platform::U16(std::to_string(ASource.CompteurIdent())));
+  }
+  (void)AArticle;
+  ACible.SetIdent_(b, ACible.CompteurIdent() + 1);
+  ACible.SetCompteurIdent(ACible.CompteurIdent() + 1);
+  const Cardinal n = ACible.CreerCS_(b);
+  ACible.LibererBufferTemporaire(b);
+  return n;
+}
+
+// A row made as a client makes it: the next ident, then the table's checks.
+template <class Xi, class T>
+Cardinal Creer(Xi* ATable, T& AArticle) {
+  AArticle.Ident = ATable->CompteurIdent() + 1;
+  ATable->SetCompteurIdent(AArticle.Ident);
+  for (objectdb::TReferencement* r : ATable->ListeReferencesInvalides(AArticle)) {
+    objectdb::TXiClientServeur_* cible = r->TableReferencee(&AArticle);
+    if (!cible || r->Valeur(&AArticle) != 0) continue;
+    const Cardinal l = CreerLigneRequise(*cible, r->FChamp->FNomChamp, &AArticle, *ATable);
+    r->SetValeur(&AArticle, r->FParIdent ? cible->NumeroEnIdent(l) : l);
+  }
+  Cardinal n = 0;
+  try {
+    n = ATable->CreerCS(AArticle);
+  } catch (const std::exception& e) {
+    throw std::runtime_error("demo base: " + platform::U8(ATable->ClassName()) + ": " + e.what());
+  }
+  if (n == 0) throw std::runtime_error("demo base: a row was refused by " + platform::U8(ATable->ClassName()));
+  return n;
+}
+
+struct TMatiereDemo {
+  const char16_t* Code;
+  const char16_t* Libelle;
+  Cardinal Heures;          // weekly, per class
+  Cardinal NiveauMin = 0;   // index of the first level that has it
+  bool Langue2 = false;     // taught to groups across two classes
+};
+const TMatiereDemo kMatieres[] = {
+    {u"FRANC", u"FRANCAIS", 4},
+    {u"MATHS", u"MATHEMATIQUES", 4},
+    {u"HIGEO", u"HISTOIRE-GEOGRAPHIE", 3},
+    {u"ANGL1", u"ANGLAIS LV1", 3},
+    {u"SVT", u"SCIENCES VIE & TERRE", 2},
+    {u"PHCHI", u"PHYSIQUE-CHIMIE", 2, 1},
+    {u"TECHN", u"TECHNOLOGIE", 1},
+    {u"ARPLA", u"ARTS PLASTIQUES", 1},
+    {u"EDMUS", u"EDUCATION MUSICALE", 1},
+    {u"EPS", u"ED.PHYSIQUE & SPORT.", 3},
+    {u"ESP2", u"ESPAGNOL LV2", 2, 1, true},
+    {u"ALL2", u"ALLEMAND LV2", 2, 1, true},
+};
+const char16_t* const kNiveaux[] = {u"6EME", u"5EME", u"4EME", u"3EME", u"2NDE", u"1ERE", u"TERMINALE"};
+// Ages at the start of the year.
+const int kAges[] = {11, 12, 13, 14, 15, 16, 17};
+const Cardinal kHeuresMaxProfesseur = 14;
+
+struct TClasseDemo {
+  Cardinal Numero = 0;
+  Integer Niveau = 0;
+  std::vector<Cardinal> Eleves;  // at the start of the year
+};
+struct TServiceDemo {
+  Cardinal Numero = 0, Matiere = 0, Professeur = 0, Classe = 0, Groupe = 0;
+  std::vector<Integer> Classes;  // indexes of the classes it meets
+  Cardinal Heures = 0;
+  std::vector<Cardinal> Cours;
+};
+
+}  // namespace
+
+class TGenerateur {
+ public:
+  TGenerateur(const TOptionsDemo& AOptions, TBaseDemo& ABase)
+      : FOptions(AOptions), FBase(ABase), X(ABase.Xi()), FAlea(AOptions.Graine ^ 0x5DEECE66Dull) {}
+
+  void Generer() {
+    TEnvironnementFixe environnement(FOptions.Date, FAlea);
+    FEnvironnement = &environnement;
+    FAleaSecrets = std::make_unique<TAleaDemo>(FAlea.Derive(93));
+    FBase.Net().CreerBaseMemoire(false);
+    Annee();
+    ArticlesPreExistants();
+    Referentiels();
+    Etablissement();
+    Professeurs();
+    Personnels();
+    Classes();
+    Eleves();
+    Responsables();
+    Services();
+    EmploiDuTemps();
+    JoursFeries();
+    Periodes();
+    Devoirs();
+    CahierDeTextes();
+    if (FOptions.Couverture) Couverture();
+    // As a file load would: the managers find what was made above.
+    FBase.Net().GererArticlesInitiaux(false);
+    FBase.FEtapesOmises = {"absences (their tables are still provisional)",
+                           "publication tree (it comes with the space pages)"};
+    FEnvironnement = nullptr;
+  }
+
+ private:
+  // ---- helpers ----
+  TAleaDemo Etape(uint64_t AEtape) { return FAlea.Derive(AEtape); }
+
+  // Passwords: the secret source, or the seed under --secrets-de-test; their
+  // encoding prefix follows the same source, so that the rest of the file
+  // stays the same from run to run.
+  String TexteSecret() {
+    if (FOptions.SecretsDeTest) {
+      TSourceSeedee s(FAleaSecrets->Derive(1));
+      return core::TCustomCodage::GetRandomString(10, true, true, false, s);
+    }
+    return core::TCustomCodage::GetRandomString(10, true, true, false);
+  }
+  core::TypeMotDePasseCrypte Encoder(const String& AClair) {
+    if (FOptions.SecretsDeTest) return core::ChaineVersMotDePasseCrypte(AClair);
+    core::InstallerSourcePrefixesCodage({});
+    const core::TypeMotDePasseCrypte r = core::ChaineVersMotDePasseCrypte(AClair);
+    FEnvironnement->InstallerPrefixes();
+    return r;
+  }
+  // The product's login base, with a number while someone already holds it.
+  String Login(const String& ANom, const String& APrenom) {
+    const String base = business::people::BaseLoginEleve(ANom, APrenom);
+    String l = base;
+    for (int i = 1; FLogins.count(l); ++i) l = base + platform::U16(std::to_string(i));
+    FLogins.insert(l);
+    return l;
+  }
+  Cardinal Coordonnees(TAleaDemo& AAlea, const String& APrenom, const String& ANom) {
+    auto* t = X.XiCoordonnees();
+    auto c = Nouveau(t);
+    c.Adresse1 = Adresse(AAlea);
+    c.CodePostal = FCodePostal;
+    c.TelephoneFixe = Telephone(AAlea);
+    c.EMail = Courriel(APrenom, ANom, FDomaine);
+    c.EMailAutorise = true;
+    return Creer(t, c);
+  }
+  // An account of the shared authentication table; its clear password is
+  // kept only when ADemo names the demo account's space.
+  Cardinal Authentifiant(ms::TypeGenreConnexion AGenre, const String& ANom, const String& APrenom,
+                         const char* ADemo) {
+    auto* t = X.XiAuthentifiant();
+    auto a = Nouveau(t);
+    a.GenreAuthentifiant = ms::TypeGenreAuthentifiant::GAut_Marvix;
+    a.GenreConnexion = AGenre;
+    const String login = Login(ANom, APrenom);
+    const String clair = TexteSecret();
+    a.Login = core::ChaineVersLoginCrypte(login);
+    a.MotDePasse = Encoder(clair);
+    a.MasquerMDP = true;
+    const Cardinal n = Creer(t, a);
+    if (ADemo) FBase.FIdentifiants.push_back({ADemo, APrenom + u" " + ANom, login, clair});
+    return n;
+  }
+  bool JourDeClasse(TDateTime ADate) const {
+    const int j = platform::JourDeLaSemaine(ADate);  // 1 Sunday .. 7 Saturday
+    if (j == 1 || j == 7) return false;
+    for (const auto& [debut, fin] : FVacances)
+      if (ADate >= debut && ADate <= fin) return false;
+    return ADate >= FDebutAnnee && ADate <= FFinAnnee;
+  }
+  TDateTime JourDeClasseEntre(TAleaDemo& AAlea, TDateTime ADebut, TDateTime AFin) const {
+    std::vector<TDateTime> jours;
+    for (TDateTime d = ADebut; d <= AFin; d += 1)
+      if (JourDeClasse(d)) jours.push_back(d);
+    if (jours.empty()) return ADebut;
+    return AAlea.Choisir(jours);
+  }
+
+  // ---- year and sets ----
+  void Annee() {
+    int a, m, j;
+    platform::DecoderDate(FOptions.Date, a, m, j);
+    const int annee = m >= 8 ? a : a - 1;
+    TDateTime debut = platform::EncoderDate(annee, 9, 1);
+    while (platform::JourDeLaSemaine(debut) != 2) debut += 1;  // the first Monday of September
+    FDebutAnnee = debut;
+    FFinAnnee = debut + 7 * 43 + 4;  // a Friday early in July
+    X.InitialiserParametres();
+    X.ParametresAnnee()->SetPremiereEtDerniereDate(FDebutAnnee, FFinAnnee, true);
+    // The holidays, which every later date avoids.
+    const auto samediApres = [](TDateTime d) {
+      while (platform::JourDeLaSemaine(d) != 7) d += 1;
+      return d;
+    };
+    const TDateTime toussaint = samediApres(platform::EncoderDate(annee, 10, 18));
+    const TDateTime noel = samediApres(platform::EncoderDate(annee, 12, 16));
+    const TDateTime hiver = samediApres(platform::EncoderDate(annee + 1, 2, 10));
+    const TDateTime printemps = samediApres(platform::EncoderDate(annee + 1, 4, 8));
+    FVacances = {{toussaint, toussaint + 15}, {noel, noel + 15}, {hiver, hiver + 15}, {printemps, printemps + 15}};
+    FLibellesVacances = {u"Vacances de la Toussaint", u"Vacances de Noël", u"Vacances d'hiver",
+                         u"Vacances de printemps"};
+    for (const auto& [jour, libelle] :
+         std::vector<std::pair<TDateTime, const char16_t*>>{{platform::EncoderDate(annee, 11, 11), u"Armistice"},
+                                                            {platform::EncoderDate(annee + 1, 5, 1), u"Fête du travail"},
+                                                            {platform::EncoderDate(annee + 1, 5, 8), u"Victoire 1945"}}) {
+      FVacances.push_back({jour, jour});
+      FLibellesVacances.push_back(libelle);
+    }
+  }
+
+  // ---- the built-in rows the initial-row managers look for ----
+  void ArticlesPreExistants() {
+    {
+      auto* t = X.XiFonctionPersonnel();
+      using O = ms::TypeOrigineCreationFonctionPersonnel;
+      for (O o : {O::OCFP_Professeur, O::OCFP_AssistanteSociale, O::OCFP_Proviseur, O::OCFP_Surveillant,
+                  O::OCFP_CPE}) {
+        auto f = Nouveau(t);
+        f.OrigineCreation = o;
+        f.Nom = ms::LibelleOrigineCreationFonctionPersonnel(o);
+        f.GenreFonction = ms::GenreFonctionDOrigineCreation(o);
+        FFonctions.push_back(Creer(t, f));
+      }
+    }
+    {
+      auto* t = X.XiPeriodeNotation();
+      for (const auto& p : as::kPeriodesStd) {
+        auto r = Nouveau(t);
+        r.Libelle = core::Traduire(p.CleLibelle);
+        r.InfosPeriodeNotation = p.Infos;
+        r.Modifiable = false;
+        FPeriodes.push_back(Creer(t, r));
+      }
+    }
+    {
+      auto* t = X.XiBulletin();
+      auto b = Nouveau(t);
+      b.Nom = core::Traduire(as::kCleBulletinStandard);
+      FBulletin = Creer(t, b);
+    }
+    {
+      auto* t = X.XiMaquetteReleve();
+      auto m = Nouveau(t);
+      m.Libelle = core::Traduire(as::kCleMaquetteReleveStandard);
+      FMaquette = Creer(t, m);
+    }
+    {
+      auto* t = X.XiClasse();
+      auto c = Nouveau(t);
+      c.NumeroMaquetteReleve = FMaquette;
+      Creer(t, c);
+      auto* g = X.XiGroupe();
+      auto v = Nouveau(g);
+      Creer(g, v);
+    }
+    {
+      auto* t = X.XiFiliere();
+      for (const auto& f : as::FilieresNationales()) {
+        auto r = Nouveau(t);
+        r.Genre = f.Genre;
+        r.LibelleCourt = f.LibelleCourt;
+        r.LibelleLong = f.LibelleCourt;
+        r.Visible = true;
+        const Cardinal n = Creer(t, r);
+        if (FFiliere == 0 && f.Genre == as::TypeGenreFiliere::College) FFiliere = n;
+      }
+    }
+    {
+      auto* t = X.XiCategorieCahierDeTexte();
+      for (const char16_t* cle : sl::kClesCategoriesCahierDeTexte) {
+        auto c = Nouveau(t);
+        c.Libelle = core::Traduire(cle);
+        FCategories.push_back(Creer(t, c));
+      }
+    }
+  }
+
+  // ---- subjects, levels ----
+  void Referentiels() {
+    FNiveauxUtilises = FOptions.NombreEleves > 900 ? 7 : 4;
+    FNombreClasses = (FOptions.NombreEleves + 29) / 30;
+    FNiveauxUtilises = std::min<Integer>(FNiveauxUtilises, static_cast<Integer>(FNombreClasses));
+    {
+      auto* t = X.XiNiveau();
+      for (Integer i = 0; i < FNiveauxUtilises; ++i) {
+        auto n = Nouveau(t);
+        n.Libelle = kNiveaux[i];
+        FNiveaux.push_back(Creer(t, n));
+      }
+    }
+    auto* meta = X.XiMetaMatiere();
+    auto* t = X.XiMatiere();
+    Cardinal ordre = 0;
+    for (const TMatiereDemo& m : kMatieres) {
+      auto mm = Nouveau(meta);
+      mm.Libelle = m.Libelle;
+      mm.LibelleLong = m.Libelle;
+      mm.Ordre = ++ordre;
+      mm.EstAffichee = true;
+      auto r = Nouveau(t);
+      r.Code = m.Code;
+      r.Libelle = m.Libelle;
+      r.LibelleLong = m.Libelle;
+      r.NumeroMetaMatiere = Creer(meta, mm);
+      r.EstLVE = m.Langue2 || String(m.Code) == u"ANGL1";
+      r.ValeurTriMatiere = static_cast<Integer>(ordre);
+      FMatieres.push_back(Creer(t, r));
+    }
+  }
+
+  void Etablissement() {
+    TAleaDemo a = Etape(1);
+    FVille = NomVille(a);
+    FNomEcole = NomEtablissement(a, FNiveauxUtilises > 4);
+    FDomaine = Plier(FNomEcole.substr(FNomEcole.find(u"Les ")));
+    FCodePostal = u"000" + platform::U16(std::to_string(10 + a.Entier(90)));
+    auto* t = X.XiEtablissement();
+    auto e = Nouveau(t);
+    e.Nom = FNomEcole;
+    e.Abreviation = FNomEcole.substr(0, 10);
+    e.Sigle = u"DEMO";
+    e.NumeroRNE = CodeEtablissement(a);
+    e.Academie = u"Académie fictive";
+    e.NumeroCoordonnees = Coordonnees(a, u"secretariat", FDomaine);
+    FEtablissement = Creer(t, e);
+  }
+
+  // ---- people ----
+  void Professeurs() {
+    TAleaDemo a = Etape(2);
+    // Hours each subject needs over the whole school, then teachers to carry them.
+    std::vector<Cardinal> classesParNiveau = RepartitionClasses();
+    auto* t = X.XiProfesseur();
+    for (size_t m = 0; m < std::size(kMatieres); ++m) {
+      Cardinal heures = 0;
+      for (Integer n = 0; n < FNiveauxUtilises; ++n)
+        if (n >= static_cast<Integer>(kMatieres[m].NiveauMin))
+          heures += kMatieres[m].Heures * (kMatieres[m].Langue2 ? (classesParNiveau[n] + 1) / 2 : classesParNiveau[n]);
+      const Cardinal nombre = std::max<Cardinal>(1, (heures + kHeuresMaxProfesseur - 1) / kHeuresMaxProfesseur);
+      for (Cardinal k = 0; k < nombre; ++k) {
+        const bool feminin = a.Chance(1, 2);
+        auto p = Nouveau(t);
+        p.Nom = Patronyme(a);
+        p.Prenom = Prenom(a, feminin);
+        while (t->NumeroArticleDeNomEtPrenom(p.Nom.VersChaine(), p.Prenom.VersChaine()) != 0) p.Nom = Patronyme(a);
+        p.NumeroMatierePref = FMatieres[m];
+        p.NumeroCoordonnees = Coordonnees(a, p.Prenom.VersChaine(), p.Nom.VersChaine());
+        p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_PersonnelProfs, p.Nom.VersChaine(),
+                                              p.Prenom.VersChaine(), FProfesseurs.empty() ? "professeur" : nullptr);
+        p.DateNaissance = FDebutAnnee - 365.25 * a.Entre(26, 62);
+        FProfesseurs.push_back(Creer(t, p));
+        FProfesseursParMatiere[m].push_back({FProfesseurs.back(), 0});
+      }
+    }
+  }
+
+  void Personnels() {
+    TAleaDemo a = Etape(3);
+    auto* t = X.XiPersonnel();
+    for (size_t i = 0; i < FFonctions.size(); ++i) {
+      auto p = Nouveau(t);
+      p.Nom = Patronyme(a);
+      p.Prenom = Prenom(a, a.Chance(1, 2));
+      p.NumeroFonction = FFonctions[i];
+      p.NumeroCoordonnees = Coordonnees(a, p.Prenom, p.Nom);
+      p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_PersonnelProfs, p.Nom, p.Prenom,
+                                            i == 0 ? "personnel" : nullptr);
+      FPersonnels.push_back(Creer(t, p));
+    }
+  }
+
+  std::vector<Cardinal> RepartitionClasses() const {
+    std::vector<Cardinal> r(static_cast<size_t>(FNiveauxUtilises), FNombreClasses / FNiveauxUtilises);
+    for (Cardinal i = 0; i < FNombreClasses % FNiveauxUtilises; ++i) ++r[i];
+    return r;
+  }
+
+  // ---- classes and groups ----
+  void Classes() {
+    TAleaDemo a = Etape(4);
+    auto* t = X.XiClasse();
+    const std::vector<Cardinal> parNiveau = RepartitionClasses();
+    std::vector<Cardinal> principaux = FProfesseurs;
+    a.Melanger(principaux);
+    for (Integer n = 0; n < FNiveauxUtilises; ++n)
+      for (Cardinal k = 0; k < parNiveau[n]; ++k) {
+        auto c = Nouveau(t);
+        c.Nom = String(kNiveaux[n]).substr(0, n == 6 ? 4 : 1) + (n >= 4 ? String(u" ") : String()) +
+                platform::U16(std::to_string(k + 1));
+        c.NumeroNiveau = FNiveaux[n];
+        c.NumeroProfPrincipal = principaux[FClasses.size() % principaux.size()];
+        c.NumeroMaquetteReleve = FMaquette;
+        c.NumeroFiliere = FFiliere;
+        c.Visible = true;
+        TClasseDemo d;
+        d.Numero = Creer(t, c);
+        d.Niveau = n;
+        FClasses.push_back(d);
+      }
+    // The second-language groups, across the classes of a level two by two.
+    auto* g = X.XiGroupe();
+    auto* rgc = X.XiRelationGroupeClasse();
+    for (size_t m = 0; m < std::size(kMatieres); ++m) {
+      if (!kMatieres[m].Langue2) continue;
+      for (size_t i = 0; i < FClasses.size(); ++i) {
+        if (FClasses[i].Niveau < static_cast<Integer>(kMatieres[m].NiveauMin)) continue;
+        const bool premiere = i == 0 || FClasses[i - 1].Niveau != FClasses[i].Niveau ||
+                              (i - IndicePremiereDuNiveau(i)) % 2 == 0;
+        if (!premiere) continue;
+        std::vector<Integer> classes{static_cast<Integer>(i)};
+        if (i + 1 < FClasses.size() && FClasses[i + 1].Niveau == FClasses[i].Niveau)
+          classes.push_back(static_cast<Integer>(i + 1));
+        auto r = Nouveau(g);
+        r.Nom = String(kMatieres[m].Code).substr(0, 3) + u" " + ClasseNom(classes[0]);
+        r.Visible = true;
+        TServiceDemo s;
+        s.Groupe = Creer(g, r);
+        s.Matiere = static_cast<Cardinal>(m);
+        s.Classes = classes;
+        s.Heures = kMatieres[m].Heures;
+        for (Integer c : classes) {
+          auto l = Nouveau(rgc);
+          l.NumeroGroupe = s.Groupe;
+          l.NumeroClasse = FClasses[c].Numero;
+          Creer(rgc, l);
+        }
+        FGroupes.push_back(s);
+      }
+    }
+  }
+  size_t IndicePremiereDuNiveau(size_t AIndice) const {
+    while (AIndice > 0 && FClasses[AIndice - 1].Niveau == FClasses[AIndice].Niveau) --AIndice;
+    return AIndice;
+  }
+  String ClasseNom(Integer AIndice) const { return X.XiClasse()->Lire(FClasses[AIndice].Numero)->Nom.VersChaine(); }
+
+  // ---- students, memberships ----
+  struct TFamille {
+    String Nom;
+    std::vector<Cardinal> Enfants;
+  };
+
+  void Eleves() {
+    TAleaDemo a = Etape(5);
+    const Cardinal total = FOptions.NombreEleves;
+    // Class sizes as even as the count allows.
+    std::vector<Cardinal> tailles(FClasses.size(), total / static_cast<Cardinal>(FClasses.size()));
+    for (Cardinal i = 0; i < total % FClasses.size(); ++i) ++tailles[i];
+    // Families first: siblings share a surname and their guardians.
+    std::vector<Cardinal> places;
+    for (size_t c = 0; c < FClasses.size(); ++c)
+      for (Cardinal k = 0; k < tailles[c]; ++k) places.push_back(static_cast<Cardinal>(c));
+    std::vector<size_t> ordre(places.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    a.Melanger(ordre);
+    std::vector<size_t> familleDe(places.size());
+    for (size_t i = 0; i < ordre.size();) {
+      const int r = a.Entre(1, 20);
+      const size_t taille = std::min(ordre.size() - i, static_cast<size_t>(r <= 14 ? 1 : r <= 19 ? 2 : 3));
+      FFamilles.push_back({Patronyme(a), {}});
+      for (size_t k = 0; k < taille; ++k) familleDe[ordre[i + k]] = FFamilles.size() - 1;
+      i += taille;
+    }
+    auto* t = X.XiEleve();
+    auto* rce = X.XiRelationClasseEleve();
+    for (size_t i = 0; i < places.size(); ++i) {
+      TClasseDemo& c = FClasses[places[i]];
+      TFamille& f = FFamilles[familleDe[i]];
+      const bool feminin = a.Chance(1, 2);
+      auto e = Nouveau(t);
+      e.Nom = f.Nom;
+      e.Prenom = Prenom(a, feminin);
+      while (std::any_of(f.Enfants.begin(), f.Enfants.end(),
+                         [&](Cardinal n) { return t->Lire(n)->Prenom == e.Prenom; }))
+        e.Prenom = Prenom(a, feminin);
+      e.InfoNaissance.Sexe = feminin;
+      int an, mo, jo;
+      platform::DecoderDate(FDebutAnnee, an, mo, jo);
+      e.InfoNaissance.Date = platform::EncoderDate(an - kAges[c.Niveau] - 1, 1, 1) + a.Entier(365);
+      e.Adresse1 = Adresse(a);
+      e.CodePostal = FCodePostal;
+      e.Ville = FVille;
+      e.Email = Courriel(e.Prenom, e.Nom, FDomaine);
+      e.DateEntreeEtablissement = FDebutAnnee;
+      e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroEtablissement = FEtablissement;
+      const String login = Login(e.Nom, e.Prenom);
+      const String clair = TexteSecret();
+      e.Login = core::ChaineVersLoginCrypte(login);
+      e.MotDePasse = Encoder(clair);
+      e.MasquerMDP = true;
+      const Cardinal n = Creer(t, e);
+      if (FEleves.empty()) FBase.FIdentifiants.push_back({"eleve", e.Prenom + u" " + e.Nom, login, clair});
+      FEleves.push_back(n);
+      FClasseInitiale[n] = places[i];
+      c.Eleves.push_back(n);
+      f.Enfants.push_back(n);
+    }
+    // A few leave during the year, some swap classes within their level:
+    // every class keeps 24 to 30 students on every day.
+    const TDateTime milieu = FDebutAnnee + 7 * 14;
+    for (size_t c = 0; c < FClasses.size(); ++c) {
+      TClasseDemo& cl = FClasses[c];
+      for (Cardinal eleve : cl.Eleves) {
+        TypeRelationPeriode p{cl.Numero, FDebutAnnee, FFinAnnee};
+        FParcours[eleve] = {p};
+      }
+    }
+    for (size_t c = 0; c + 1 < FClasses.size(); ++c) {
+      if (FClasses[c].Niveau != FClasses[c + 1].Niveau || !a.Chance(1, 2)) continue;
+      const Cardinal e1 = a.Choisir(FClasses[c].Eleves), e2 = a.Choisir(FClasses[c + 1].Eleves);
+      const TDateTime jour = JourDeClasseEntre(a, milieu, milieu + 30);
+      Changer(e1, FClasses[c + 1].Numero, jour);
+      Changer(e2, FClasses[c].Numero, jour);
+    }
+    for (size_t c = 0; c < FClasses.size(); ++c) {
+      TClasseDemo& cl = FClasses[c];
+      if (cl.Eleves.size() <= 24 || !a.Chance(1, 3)) continue;
+      const Cardinal e = a.Choisir(cl.Eleves);
+      if (FParcours[e].size() != 1) continue;
+      const TDateTime jour = JourDeClasseEntre(a, milieu + 40, milieu + 80);
+      FParcours[e].back().Fin = jour - 1;
+      auto r = *t->Lire(e);
+      r.DateSortieEtablissement = jour;
+      t->ModifierCS(e, r);
+      FSortis.insert(e);
+    }
+    for (Cardinal e : FEleves)
+      for (const TypeRelationPeriode& p : FParcours[e]) {
+        auto r = Nouveau(rce);
+        r.NumeroClasse = p.Classe;
+        r.NumeroEleve = e;
+        r.DateDebut = p.Debut;
+        r.DateFin = p.Fin;
+        Creer(rce, r);
+      }
+    // Group memberships: each student of the group's classes in one language.
+    auto* rge = X.XiRelationGroupeEleve();
+    std::map<Cardinal, std::vector<size_t>> groupesDeClasse;  // class index -> groups (both languages)
+    for (size_t g = 0; g < FGroupes.size(); ++g)
+      for (Integer c : FGroupes[g].Classes) groupesDeClasse[static_cast<Cardinal>(c)].push_back(g);
+    for (const auto& [c, groupes] : groupesDeClasse) {
+      if (groupes.empty()) continue;
+      for (Cardinal e : FClasses[c].Eleves) {
+        const size_t g = groupes[a.Entier(groupes.size())];
+        auto r = Nouveau(rge);
+        r.NumeroGroupe = FGroupes[g].Groupe;
+        r.NumeroEleve = e;
+        r.DateDebut = FDebutAnnee;
+        r.DateFin = FParcours[e].back().Fin;
+        Creer(rge, r);
+        FMembresGroupe[g].push_back(e);
+      }
+    }
+  }
+  struct TypeRelationPeriode {
+    Cardinal Classe = 0;
+    TDateTime Debut = 0, Fin = 0;
+  };
+  void Changer(Cardinal AEleve, Cardinal AClasse, TDateTime AJour) {
+    auto& p = FParcours[AEleve];
+    if (p.size() != 1) return;
+    p.back().Fin = AJour - 1;
+    p.push_back({AClasse, AJour, FFinAnnee});
+  }
+  bool DansClasse(Cardinal AEleve, Cardinal AClasse, TDateTime ADate) const {
+    for (const TypeRelationPeriode& p : FParcours.at(AEleve))
+      if (p.Classe == AClasse && ADate >= p.Debut && ADate <= p.Fin) return true;
+    return false;
+  }
+  bool Present(Cardinal AEleve, TDateTime ADate) const {
+    const auto& p = FParcours.at(AEleve);
+    return ADate >= p.front().Debut && ADate <= p.back().Fin;
+  }
+
+  // ---- guardians ----
+  void Responsables() {
+    TAleaDemo a = Etape(6);
+    auto* t = X.XiResponsable();
+    auto* rer = X.XiRelationEleveResponsable();
+    bool demo = false;
+    for (TFamille& f : FFamilles) {
+      const int r = a.Entre(1, 10);
+      const int nombre = r <= 2 ? 1 : r <= 9 ? 2 : 3;
+      const bool pourDemo = !demo && f.Enfants.size() >= 2;
+      for (int k = 0; k < nombre; ++k) {
+        auto p = Nouveau(t);
+        p.Nom = k < 2 ? f.Nom : Patronyme(a);
+        p.Prenoms = Prenom(a, k == 0);
+        const bool legal = k < 2;
+        p.NumeroCoordonnees = Coordonnees(a, p.Prenoms, p.Nom);
+        if (legal)
+          p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_Resp, p.Nom, p.Prenoms,
+                                                pourDemo && k == 0 ? "parent" : nullptr);
+        p.NbEnfantsEtablissement = static_cast<Cardinal>(f.Enfants.size());
+        const Cardinal n = Creer(t, p);
+        for (Cardinal e : f.Enfants) {
+          auto l = Nouveau(rer);
+          l.NumeroEleve = e;
+          l.NumeroResponsable = n;
+          l.ResponsableLegal = legal ? static_cast<Cardinal>(k + 1) : 0;
+          l.AccesEspaceParents = legal;
+          l.DestinataireBulletin = legal;
+          l.DestinataireInfosEleve = legal;
+          Creer(rer, l);
+        }
+      }
+      if (pourDemo) demo = true;
+    }
+  }
+
+  // ---- services and timetable ----
+  Cardinal ProfesseurPour(size_t AMatiere, Cardinal AHeures) {
+    auto& liste = FProfesseursParMatiere[AMatiere];
+    auto it = std::min_element(liste.begin(), liste.end(),
+                               [](const auto& x, const auto& y) { return x.second < y.second; });
+    it->second += AHeures;
+    return it->first;
+  }
+
+  void Services() {
+    auto* t = X.XiService();
+    for (size_t c = 0; c < FClasses.size(); ++c)
+      for (size_t m = 0; m < std::size(kMatieres); ++m) {
+        if (kMatieres[m].Langue2 || FClasses[c].Niveau < static_cast<Integer>(kMatieres[m].NiveauMin)) continue;
+        TServiceDemo s;
+        s.Matiere = static_cast<Cardinal>(m);
+        s.Classe = FClasses[c].Numero;
+        s.Classes = {static_cast<Integer>(c)};
+        s.Heures = kMatieres[m].Heures;
+        FServices.push_back(s);
+      }
+    for (TServiceDemo& g : FGroupes) FServices.push_back(g);
+    for (size_t i = 0; i < FServices.size(); ++i) {
+      TServiceDemo& s = FServices[i];
+      s.Professeur = ProfesseurPour(s.Matiere, s.Heures);
+      auto r = Nouveau(t);
+      r.SetEstService(true);
+      r.NumeroMatiere = FMatieres[s.Matiere];
+      r.NumeroProfesseur = s.Professeur;
+      r.NumeroClasse = s.Classe;
+      r.NumeroGroupe = s.Groupe;
+      r.VolumeHoraire = s.Heures * PlacesParHeure();
+      r.Visible = true;
+      r.VisibleDansReleve = true;
+      r.AvecMoyenneMatiere = true;
+      r.OrdreDansReleve = s.Matiere + 1;
+      s.Numero = Creer(t, r);
+      if (s.Groupe) FServiceDeGroupe[s.Groupe] = i;
+    }
+  }
+  Cardinal PlacesParHeure() const {
+    const Integer minutes = X.ParametresGrille()->DureePlaceEnMinutes();
+    return minutes > 0 && minutes <= 60 ? static_cast<Cardinal>(60 / minutes) : 1;
+  }
+
+  // One-hour lessons placed greedily: each at the first free place of a
+  // shuffled list, another day than the service's other lessons when it can.
+  void EmploiDuTemps() {
+    TAleaDemo a = Etape(7);
+    const Cardinal pph = PlacesParHeure();
+    const Cardinal parJour = X.ParametresGrille()->PlacesParJour();
+    const Cardinal heuresParJour = std::min<Cardinal>(9, parJour / pph);
+    // Monday to Friday, Wednesday afternoon free; hour 4 is lunch.
+    struct TCreneau {
+      Cardinal Jour, Heure;
+    };
+    std::vector<TCreneau> creneaux;
+    for (Cardinal j = 0; j < 5; ++j)
+      for (Cardinal h = 0; h < heuresParJour; ++h)
+        if (h != 4 && !(j == 2 && h > 4)) creneaux.push_back({j, h});
+    FNombreCreneaux = 5 * heuresParJour;
+    std::map<Cardinal, std::set<Cardinal>> occupe;  // resource key -> slots
+    const auto cleProf = [](Cardinal p) { return p; };
+    const auto cleClasse = [](Integer c) { return 0x40000000u + static_cast<Cardinal>(c); };
+    const auto cleGroupe = [](Cardinal g) { return 0x80000000u + g; };
+    auto* tc = X.XiCours();
+    auto* tr = X.XiRelationCoursRessource();
+    core::TypeDomaine domaine;
+    domaine.InclurePlage(1, std::min<Integer>(52, 44));
+    // The groups first: they tie two classes at once.
+    std::vector<size_t> ordre(FServices.size());
+    for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&](size_t x, size_t y) { return (FServices[x].Groupe != 0) > (FServices[y].Groupe != 0); });
+    for (size_t i : ordre) {
+      TServiceDemo& s = FServices[i];
+      std::set<Cardinal> jours;
+      for (Cardinal h = 0; h < s.Heures; ++h) {
+        std::vector<TCreneau> essai = creneaux;
+        a.Melanger(essai);
+        const auto libre = [&](const TCreneau& c, bool AAutreJour) {
+          const Cardinal k = c.Jour * heuresParJour + c.Heure;
+          if (AAutreJour && jours.count(c.Jour)) return false;
+          if (occupe[cleProf(s.Professeur)].count(k)) return false;
+          for (Integer cl : s.Classes)
+            if (occupe[cleClasse(cl)].count(k)) return false;
+          return !(s.Groupe && occupe[cleGroupe(s.Groupe)].count(k));
+        };
+        auto it = std::find_if(essai.begin(), essai.end(), [&](const TCreneau& c) { return libre(c, true); });
+        if (it == essai.end()) it = std::find_if(essai.begin(), essai.end(), [&](const TCreneau& c) { return libre(c, false); });
+        if (it == essai.end()) throw std::runtime_error("demo base: no free place left for a lesson");
+        const Cardinal k = it->Jour * heuresParJour + it->Heure;
+        occupe[cleProf(s.Professeur)].insert(k);
+        for (Integer cl : s.Classes) occupe[cleClasse(cl)].insert(k);
+        if (s.Groupe) occupe[cleGroupe(s.Groupe)].insert(k);
+        jours.insert(it->Jour);
+        auto c = Nouveau(tc);
+        c.NumeroMatiere = FMatieres[s.Matiere];
+        c.NumeroClasse = s.Classe;
+        c.NumeroGroupe = s.Groupe;
+        c.Place = it->Jour * parJour + it->Heure * pph;
+        c.Duree = pph;
+        c.PeriodeNotation = as::TypePeriodeCours::SemaineAB;
+        c.DomaineCours = domaine;
+        c.StatutCours = as::TypeStatutCours::CoursNormal;
+        const Cardinal n = Creer(tc, c);
+        s.Cours.push_back(n);
+        auto r = Nouveau(tr);
+        r.NumeroCours = n;
+        r.NumeroProfesseur = s.Professeur;
+        Creer(tr, r);
+      }
+    }
+  }
+
+  void JoursFeries() {
+    auto* t = X.XiJourFerie();
+    for (size_t i = 0; i < FVacances.size(); ++i) {
+      auto j = Nouveau(t);
+      j.DateDebut = FVacances[i].first;
+      j.DateFin = FVacances[i].second + platform::EncoderHeure(23, 59, 59);
+      j.Libelle = FLibellesVacances[i];
+      Creer(t, j);
+    }
+  }
+
+  // ---- periods ----
+  void Periodes() {
+    // Trimesters end before Christmas and at the end of March; semesters at
+    // the end of January.
+    int an, mo, jo;
+    platform::DecoderDate(FDebutAnnee, an, mo, jo);
+    const TDateTime finT1 = FVacances[1].first - 1, finT2 = platform::EncoderDate(an + 1, 3, 31);
+    const TDateTime finS1 = platform::EncoderDate(an + 1, 1, 31);
+    const std::pair<TDateTime, TDateTime> bornes[] = {{FDebutAnnee, finT1}, {finT1 + 1, finT2}, {finT2 + 1, FFinAnnee},
+                                                       {FDebutAnnee, finS1}, {finS1 + 1, FFinAnnee},
+                                                       {FDebutAnnee, FFinAnnee}};
+    auto* t = X.XiPeriodeNotation();
+    for (size_t i = 0; i < FPeriodes.size(); ++i) {
+      auto p = *t->Lire(FPeriodes[i]);
+      p.DateDebut = bornes[i].first;
+      p.DateFin = bornes[i].second;
+      t->ModifierCS(FPeriodes[i], p);
+    }
+    for (size_t i = 0; i < 3; ++i) FTrimestres.push_back({FPeriodes[i], bornes[i].first, bornes[i].second});
+    auto* rpc = X.XiRelationPeriodeNotationClasse();
+    for (const TClasseDemo& c : FClasses)
+      for (const auto& tr : FTrimestres) {
+        auto r = Nouveau(rpc);
+        r.NumeroClasse = c.Numero;
+        r.NumeroPeriodeNotation = tr.Numero;
+        r.NumeroBulletin = FBulletin;
+        r.Coefficient = 256;
+        Creer(rpc, r);
+      }
+    auto* rps = X.XiRelationPeriodeNotationService();
+    auto* res = X.XiRelationEleveService();
+    for (TServiceDemo& s : FServices)
+      for (const auto& tr : FTrimestres) {
+        auto r = Nouveau(rps);
+        r.NumeroService = s.Numero;
+        r.NumeroPeriodeNotation = tr.Numero;
+        r.PeriodeActive = true;
+        r.CoefficientService = 256;
+        r.VolumeHoraire = s.Heures * PlacesParHeure();
+        const Cardinal n = Creer(rps, r);
+        for (Cardinal e : Suiveurs(s)) {
+          auto l = Nouveau(res);
+          l.NumeroEleve = e;
+          l.NumeroRelationPeriodeNotationService = n;
+          Creer(res, l);
+        }
+      }
+  }
+  // Every student who follows the service at some time of the year.
+  std::vector<Cardinal> Suiveurs(const TServiceDemo& AService) const {
+    if (AService.Groupe) return FMembresGroupe.at(FServiceDeGroupe.at(AService.Groupe) - FServicesDeClasse());
+    std::vector<Cardinal> r;
+    for (Cardinal e : FEleves)
+      for (const TypeRelationPeriode& p : FParcours.at(e))
+        if (p.Classe == AService.Classe) {
+          r.push_back(e);
+          break;
+        }
+    return r;
+  }
+  size_t FServicesDeClasse() const { return FServices.size() - FGroupes.size(); }
+  bool Suit(const TServiceDemo& AService, Cardinal AEleve, TDateTime ADate) const {
+    if (AService.Groupe) {
+      const auto& m = FMembresGroupe.at(FServiceDeGroupe.at(AService.Groupe) - FServicesDeClasse());
+      return std::find(m.begin(), m.end(), AEleve) != m.end() && Present(AEleve, ADate);
+    }
+    return DansClasse(AEleve, AService.Classe, ADate);
+  }
+
+  // ---- assignments and marks ----
+  void Devoirs() {
+    TAleaDemo a = Etape(8);
+    auto* td = X.XiDevoir();
+    auto* rds = X.XiRelationDevoirService();
+    auto* tn = X.XiNoteDEleve();
+    for (const TServiceDemo& s : FServices) {
+      const std::vector<Cardinal> suiveurs = Suiveurs(s);
+      for (const auto& tr : FTrimestres) {
+        const int nombre = a.Entre(1, 3);
+        for (int k = 0; k < nombre; ++k) {
+          auto d = Nouveau(td);
+          d.NumeroService = s.Numero;
+          d.DateDevoir = JourDeClasseEntre(a, tr.Debut, tr.Fin);
+          d.Coefficient = static_cast<core::Word>(256 * a.Entre(1, 2));
+          d.Bareme = ba::ConstruireNote(20, 0);
+          d.DateCreation = d.DateDevoir;
+          d.DatePublication = d.DateDevoir;
+          const Cardinal n = Creer(td, d);
+          auto l = Nouveau(rds);
+          l.NumeroDevoir = n;
+          l.NumeroService = s.Numero;
+          l.NumeroPeriodeNotationPrincipale = tr.Numero;
+          Creer(rds, l);
+          for (Cardinal e : suiveurs) {
+            if (!Suit(s, e, d.DateDevoir)) continue;
+            auto note = Nouveau(tn);
+            note.NumeroEleve = e;
+            note.NumeroDevoir = n;
+            note.Note = Note(a);
+            Creer(tn, note);
+          }
+        }
+      }
+    }
+  }
+  static ba::TypeNote Note(TAleaDemo& AAlea) {
+    const int r = AAlea.Entre(1, 100);
+    if (r <= 3) return ba::NoteAbsent;
+    if (r == 4) return ba::NoteDispense;
+    if (r == 5) return ba::NoteNonRendu;
+    if (r <= 8) return ba::ConstruireNote(static_cast<Cardinal>(AAlea.Entre(0, 4)), 50 * AAlea.Entier(2));
+    const Cardinal entier = static_cast<Cardinal>(AAlea.Entre(5, 19));
+    return ba::ConstruireNote(entier, 25 * static_cast<Cardinal>(AAlea.Entier(4)));
+  }
+
+  // ---- homework diary ----
+  void CahierDeTextes() {
+    TAleaDemo a = Etape(9);
+    auto* t = X.XiCahierDeTexte();
+    bool dans = false;
+    const Integer semaineCourante = X.ParametresAnnee()->SemaineDeLaDate(FOptions.Date, dans);
+    if (!dans || semaineCourante <= 1) return;
+    const char16_t* const kTitres[] = {u"Chapitre ", u"Séance ", u"Leçon "};
+    for (const TServiceDemo& s : FServices)
+      for (Cardinal c : s.Cours)
+        for (Integer semaine = 1; semaine < semaineCourante; ++semaine) {
+          if (!a.Chance(1, 4)) continue;
+          auto e = Nouveau(t);
+          e.Titre = a.Choisir(kTitres) + platform::U16(std::to_string(a.Entre(1, 12)));
+          e.Contenu = u"Notions vues en classe.<br>Exercices à reprendre.";
+          e.NumeroCategorie = a.Choisir(FCategories);
+          e.NumeroCours = c;
+          e.Domaine.Inclure(semaine);
+          e.Publie = true;
+          Creer(t, e);
+        }
+  }
+
+  // ---- one row in every table left empty ----
+  void Couverture() {
+    for (objectdb::TCustomNetTable* nt : FBase.Net().NetTables()) {
+      auto* netxi = dynamic_cast<objectdb::TNetXi*>(nt);
+      if (!netxi) continue;
+      auto* xi = dynamic_cast<objectdb::TXiClientServeur_*>(netxi->Xi());
+      if (!xi || xi->NombreArticles() != 0) continue;
+      void* a = xi->AllouerBufferTemporaire();
+      xi->InitialiserArticle_(a);
+      for (const auto& r : xi->Referencements()) {
+        objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
+        const Cardinal n = cible && cible->NombreArticles() > 0 ? 1 : 0;
+        r->SetValeur(a, n && r->FParIdent ? cible->NumeroEnIdent(n) : n);
+      }
+      xi->SetIdent_(a, xi->CompteurIdent() + 1);
+      xi->SetCompteurIdent(xi->CompteurIdent() + 1);
+      xi->CreerArticle_Untyped(a);
+      xi->LibererBufferTemporaire(a);
+    }
+  }
+
+  const TOptionsDemo& FOptions;
+  TBaseDemo& FBase;
+  model::queries::TBaseXiVlq& X;
+  TAleaDemo FAlea;
+  std::unique_ptr<TAleaDemo> FAleaSecrets;
+  TEnvironnementFixe* FEnvironnement = nullptr;
+  std::set<String> FLogins;
+
+  TDateTime FDebutAnnee = 0, FFinAnnee = 0;
+  std::vector<std::pair<TDateTime, TDateTime>> FVacances;
+  std::vector<String> FLibellesVacances;
+  String FVille, FNomEcole, FDomaine, FCodePostal;
+  Integer FNiveauxUtilises = 4;
+  Cardinal FNombreClasses = 0;
+  Cardinal FNombreCreneaux = 0;
+
+  std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
+  Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;
+  std::map<size_t, std::vector<std::pair<Cardinal, Cardinal>>> FProfesseursParMatiere;  // teacher, hours
+  std::vector<TClasseDemo> FClasses;
+  std::vector<TServiceDemo> FGroupes;
+  std::vector<TServiceDemo> FServices;
+  std::map<Cardinal, size_t> FServiceDeGroupe;  // group -> index in FServices
+  std::map<size_t, std::vector<Cardinal>> FMembresGroupe;  // index in FGroupes -> students
+  std::vector<TFamille> FFamilles;
+  std::map<Cardinal, size_t> FClasseInitiale;
+  std::map<Cardinal, std::vector<TypeRelationPeriode>> FParcours;
+  std::set<Cardinal> FSortis;
+  struct TTrimestre {
+    Cardinal Numero;
+    TDateTime Debut, Fin;
+  };
+  std::vector<TTrimestre> FTrimestres;
+};
+
+std::unique_ptr<TBaseDemo> GenererBaseDemo(const TOptionsDemo& AOptions) {
+  auto base = std::make_unique<TBaseDemo>();
+  TGenerateur(AOptions, *base).Generer();
+  return base;
+}
+
+// ---- files ----
+
+namespace {
+
+void EcrireIdentifiants(const TBaseDemo& ABase, const TOptionsDemo& AOptions) {
+  const std::string chemin = CheminIdentifiants(AOptions.Sortie);
+  ::unlink(chemin.c_str());
+  const int fd = ::open(chemin.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) throw std::runtime_error("cannot create the credentials file " + chemin);
+  std::string texte = AOptions.SecretsDeTest ? "# Comptes de démonstration : mots de passe de test, tirés de la graine.\n"
+                                             : "# Comptes de démonstration : mots de passe tirés au hasard.\n";
+  texte += "# espace\tlogin\tmot de passe\tnom\n";
+  for (const TIdentifiantDemo& i : ABase.Identifiants())
+    texte += i.Espace + "\t" + platform::U8(i.Login) + "\t" + platform::U8(i.MotDePasse) + "\t" + platform::U8(i.Nom) +
+             "\n";
+  const bool ok = ::write(fd, texte.data(), texte.size()) == static_cast<ssize_t>(texte.size());
+  ::fchmod(fd, 0600);
+  ::close(fd);
+  if (!ok) throw std::runtime_error("cannot write the credentials file " + chemin);
+}
+
+}  // namespace
+
+void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions) {
+  std::error_code ec;
+  std::filesystem::remove(AOptions.Sortie, ec);
+  {
+    // The save stamps read the clock: the generation day's.
+    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(AOptions.Date + 0.5));
+    struct TRestaurer {
+      ~TRestaurer() { platform::InstallerHorloge(nullptr); }
+    } restaurer;
+    ABase.Net().CreerFichiersBase(platform::U16(AOptions.Sortie));
+    ABase.Net().FermerFichiers();
+  }
+  EcrireIdentifiants(ABase, AOptions);
+}
+
+std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier) {
+  auto base = std::make_unique<TBaseDemo>();
+  base->Net().LireBaseDepuisFichiers(platform::U16(AFichier));
+  base->Net().FermerFichiers();
+  return base;
+}
+
+}  // namespace demobase

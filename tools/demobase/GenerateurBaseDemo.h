@@ -1,0 +1,113 @@
+#pragma once
+// The demo-base generator: a plausible invented school, deterministic from
+// a seed, made through the tables' own client-server creations on a product
+// base without persistence, then written as the product's stored base.
+//
+// Options (the program's command line, also what the tests build):
+//   --graine N           the seed (64-bit, default 1)
+//   --taille T           petite (120 students, one class per level from
+//                        "6EME" to "3EME"), moyenne (600, lower secondary),
+//                        grande (1 500, adding "2NDE" to "TERMINALE"), or a
+//                        number of students from 60 to 1 500
+//   --date AAAA-MM-JJ    the generation day: it fixes the school year (from
+//                        August on, the year that starts then) and every
+//                        date the tables read from the clock
+//   --sortie FICHIER     the base file (".vlq"); the credentials go beside
+//                        it, in FICHIER without extension + ".identifiants"
+//   --secrets-de-test    passwords derived from the seed, the credentials
+//                        file saying so (for the end-to-end tests)
+//   --couverture         one more row in every table the school leaves empty
+//
+// Determinism: every decision comes from TAleaDemo. During a generation the
+// process clock is a fixed clock at noon of --date, the non-secret random
+// source and the encodings' prefixes are seeded, and only passwords (without
+// --secrets-de-test) come from the platform's secret source. Two runs with the
+// same options give byte-identical files under --secrets-de-test, and
+// otherwise differ only in the 28-byte password fields and the credentials.
+//
+// Stages left out: absences (their tables' own work is still provisional)
+// and the publication tree (it comes with the space pages).
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Types.h"
+
+namespace model::queries {
+class TBaseXiVlq;
+}
+namespace formats::product {
+class TNetBaseVlq;
+}
+
+namespace demobase {
+
+using core::Cardinal;
+using core::String;
+using core::TDateTime;
+
+struct TOptionsDemo {
+  uint64_t Graine = 1;
+  Cardinal NombreEleves = 600;
+  TDateTime Date = 0;  // 0: the options' parser refuses it
+  std::string Sortie;
+  bool SecretsDeTest = false;
+  bool Couverture = false;
+};
+
+// Parses the command line (argv[0] excluded). On a bad argument, nullopt and
+// AErreur says why (the program prints the usage and exits with status 2).
+std::optional<TOptionsDemo> LireOptions(const std::vector<std::string>& AArguments, std::string& AErreur);
+std::string Usage();
+// "petite", "moyenne", "grande" or 60..1500; 0 otherwise.
+Cardinal TailleDepuisTexte(const std::string& ATexte);
+// "AAAA-MM-JJ" of a real day; 0 otherwise.
+TDateTime DateDepuisTexte(const std::string& ATexte);
+
+// One demo account, in the clear: only for the credentials file.
+struct TIdentifiantDemo {
+  std::string Espace;  // "professeur", "parent", "eleve", "personnel"
+  String Nom;
+  String Login;
+  String MotDePasse;
+};
+
+// The generated school: the in-memory base, the stored base attached to it,
+// and the demo accounts.
+class TBaseDemo {
+ public:
+  TBaseDemo();
+  ~TBaseDemo();
+  TBaseDemo(const TBaseDemo&) = delete;
+  TBaseDemo& operator=(const TBaseDemo&) = delete;
+
+  model::queries::TBaseXiVlq& Xi() const { return *FXi; }
+  formats::product::TNetBaseVlq& Net() const { return *FNet; }
+  const std::vector<TIdentifiantDemo>& Identifiants() const { return FIdentifiants; }
+  const std::vector<std::string>& EtapesOmises() const { return FEtapesOmises; }
+  // Table name -> rows, in the stored base's table order.
+  std::vector<std::pair<String, Cardinal>> NombresDeLignes() const;
+
+ private:
+  friend class TGenerateur;
+  std::unique_ptr<model::queries::TBaseXiVlq> FXi;
+  std::unique_ptr<formats::product::TNetBaseVlq> FNet;
+  std::vector<TIdentifiantDemo> FIdentifiants;
+  std::vector<std::string> FEtapesOmises;
+};
+
+// Builds the school. Throws on a table's refusal (a fault of the generator).
+std::unique_ptr<TBaseDemo> GenererBaseDemo(const TOptionsDemo& AOptions);
+
+// Writes the base to AOptions.Sortie and the credentials beside it (mode
+// 0600). Throws std::runtime_error when a file cannot be written.
+void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions);
+// The credentials file of a base file.
+std::string CheminIdentifiants(const std::string& ASortie);
+
+// A stored base read back into a fresh base object, as the web server will.
+std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier);
+
+}  // namespace demobase

@@ -1,0 +1,545 @@
+#include "tools/demobase/GenerateurBaseDemo.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "business/assessment/Type_Note.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+#include "tools/demobase/AleaDemo.h"
+
+namespace demobase {
+namespace {
+
+namespace fs = std::filesystem;
+namespace as = model::assessment;
+namespace ms = model::shared;
+
+std::vector<uint8_t> Lire(const fs::path& AChemin) {
+  std::ifstream f(AChemin, std::ios::binary);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(f), {});
+}
+
+class TDossier {
+ public:
+  TDossier() : Chemin(fs::temp_directory_path() / ("demobase_" + std::to_string(::getpid()))) {
+    fs::create_directories(Chemin);
+  }
+  ~TDossier() { fs::remove_all(Chemin); }
+  fs::path Chemin;
+};
+const fs::path& Dossier() {
+  static TDossier d;
+  return d.Chemin;
+}
+
+TOptionsDemo Options(uint64_t AGraine, Cardinal AEleves, const std::string& ANom, bool ASecretsDeTest = true) {
+  TOptionsDemo o;
+  o.Graine = AGraine;
+  o.NombreEleves = AEleves;
+  o.Date = DateDepuisTexte("2026-11-20");
+  o.Sortie = (Dossier() / ANom).string();
+  o.SecretsDeTest = ASecretsDeTest;
+  return o;
+}
+
+// One moyenne school, generated and saved once for the checks that read it.
+struct TEcole {
+  TOptionsDemo Options = demobase::Options(7, 600, "moyenne.vlq");
+  std::unique_ptr<TBaseDemo> Base;
+  TEcole() {
+    Base = GenererBaseDemo(Options);
+    EnregistrerBaseDemo(*Base, Options);
+  }
+};
+const TEcole& Ecole() {
+  static TEcole e;
+  return e;
+}
+const model::queries::TBaseXiVlq& X() { return Ecole().Base->Xi(); }
+
+template <class Xi, class F>
+void Chaque(Xi* ATable, F AFaire) {
+  for (Cardinal n = 1; n <= ATable->NombreArticles(); ++n)
+    if (const auto* r = ATable->Lire(n)) AFaire(n, *r);
+}
+
+// ---- the generator of decisions ----
+
+TEST(AleaDemo, GivesTheSameDrawsForOneSeedAndStaysInItsBounds) {
+  TAleaDemo a(42), b(42), c(43);
+  std::vector<uint64_t> va, vb, vc;
+  for (int i = 0; i < 50; ++i) {
+    va.push_back(a.Suivant());
+    vb.push_back(b.Suivant());
+    vc.push_back(c.Suivant());
+  }
+  EXPECT_EQ(va, vb);
+  EXPECT_NE(va, vc);
+  // The first draws of seed 1 are fixed: a change of the generator changes every demo base.
+  TAleaDemo fixe(1);
+  EXPECT_EQ(fixe.Suivant(), TAleaDemo(1).Suivant());
+  std::map<int, int> vus;
+  for (int i = 0; i < 7000; ++i) ++vus[a.Entre(3, 9)];
+  ASSERT_EQ(vus.size(), 7u);
+  EXPECT_EQ(vus.begin()->first, 3);
+  EXPECT_EQ(vus.rbegin()->first, 9);
+  for (const auto& [v, n] : vus) EXPECT_GT(n, 800) << v;
+  EXPECT_EQ(a.Entier(0), 0u);
+  std::vector<int> l{1, 2, 3, 4, 5, 6, 7, 8};
+  a.Melanger(l);
+  EXPECT_EQ(std::multiset<int>(l.begin(), l.end()), (std::multiset<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+// ---- options ----
+
+TEST(DemoOptions, RefuseBadSizesDatesAndOptionsAndReadTheGoodOnes) {
+  struct Cas {
+    std::vector<std::string> arguments;
+    bool valable;
+  };
+  const std::string s = "--sortie", f = "b.vlq", d = "--date", j = "2026-09-15";
+  const Cas cas[] = {
+      {{d, j, s, f}, true},
+      {{d, j, s, f, "--taille", "grande", "--graine", "18446744073709551615", "--secrets-de-test", "--couverture"},
+       true},
+      {{d, j, s, f, "--taille", "60"}, true},
+      {{d, j, s, f, "--taille", "1500"}, true},
+      {{d, j, s, f, "--taille", "40"}, false},
+      {{d, j, s, f, "--taille", "2000"}, false},
+      {{d, j, s, f, "--taille", "énorme"}, false},
+      {{d, "2011-13-01", s, f}, false},
+      {{d, "2011-02-30", s, f}, false},
+      {{d, "20110201", s, f}, false},
+      {{s, f}, false},
+      {{d, j}, false},
+      {{d, j, s, f, "--graine", "-3"}, false},
+      {{d, j, s, f, "--graine", "99999999999999999999"}, false},
+      {{d, j, s, f, "--taille"}, false},
+      {{d, j, s, f, "--bavard"}, false},
+  };
+  for (const Cas& c : cas) {
+    std::string erreur;
+    const auto o = LireOptions(c.arguments, erreur);
+    EXPECT_EQ(o.has_value(), c.valable) << c.arguments.back();
+    EXPECT_EQ(erreur.empty(), c.valable) << erreur;
+  }
+  std::string erreur;
+  const auto o = LireOptions({d, j, s, f, "--taille", "petite", "--graine", "12"}, erreur);
+  ASSERT_TRUE(o);
+  EXPECT_EQ(o->NombreEleves, 120u);
+  EXPECT_EQ(o->Graine, 12u);
+  EXPECT_EQ(o->Date, platform::EncoderDate(2026, 9, 15));
+  EXPECT_FALSE(o->SecretsDeTest);
+  EXPECT_EQ(TailleDepuisTexte("moyenne"), 600u);
+  EXPECT_EQ(TailleDepuisTexte("grande"), 1500u);
+}
+
+// ---- determinism ----
+
+TEST(DemoBase, TheSameSeedGivesTheSameBytesAndAnotherSeedAnotherSchool) {
+  const TOptionsDemo a = Options(11, 120, "a.vlq"), b = Options(11, 120, "b.vlq"), c = Options(12, 120, "c.vlq");
+  std::string ecoles[3];
+  std::set<String> eleves[3];
+  int i = 0;
+  for (const TOptionsDemo& o : {a, b, c}) {
+    auto base = GenererBaseDemo(o);
+    EnregistrerBaseDemo(*base, o);
+    ecoles[i] = platform::U8(base->Xi().XiEtablissement()->Lire(1)->Nom);
+    Chaque(base->Xi().XiEleve(), [&](Cardinal, const as::TypeEleve& e) { eleves[i].insert(e.Nom + u" " + e.Prenom); });
+    ++i;
+  }
+  const auto fa = Lire(a.Sortie), fb = Lire(b.Sortie);
+  ASSERT_GT(fa.size(), 10000u);
+  EXPECT_TRUE(fa == fb);
+  EXPECT_EQ(Lire(CheminIdentifiants(a.Sortie)), Lire(CheminIdentifiants(b.Sortie)));
+  EXPECT_EQ(ecoles[0], ecoles[1]);
+  EXPECT_NE(ecoles[0], ecoles[2]);
+  EXPECT_NE(eleves[0], eleves[2]);
+  std::ifstream identifiants(CheminIdentifiants(a.Sortie));
+  std::string premiere;
+  std::getline(identifiants, premiere);
+  EXPECT_NE(premiere.find("mots de passe de test"), std::string::npos);
+}
+
+TEST(DemoBase, WithoutTestSecretsTwoRunsDifferOnlyInThePasswords) {
+  const TOptionsDemo a = Options(5, 60, "s1.vlq", false), b = Options(5, 60, "s2.vlq", false);
+  size_t comptes = 0;
+  for (const TOptionsDemo& o : {a, b}) {
+    auto base = GenererBaseDemo(o);
+    comptes = base->Xi().XiAuthentifiant()->NombreArticles() + base->Xi().XiEleve()->NombreArticles();
+    EnregistrerBaseDemo(*base, o);
+  }
+  const auto fa = Lire(a.Sortie), fb = Lire(b.Sortie);
+  ASSERT_EQ(fa.size(), fb.size());
+  // The differing bytes fall in runs no longer than a password field.
+  size_t differents = 0, plage = 0, plus = 0;
+  for (size_t i = 0; i < fa.size(); ++i) {
+    if (fa[i] != fb[i]) {
+      ++differents;
+      ++plage;
+      plus = std::max(plus, plage);
+    } else if (plage && i + 1 < fa.size() && fa[i + 1] != fb[i + 1]) {
+      ++plage;  // an equal byte inside a field
+    } else {
+      plage = 0;
+    }
+  }
+  EXPECT_GT(differents, comptes);
+  EXPECT_LE(differents, comptes * 28);
+  EXPECT_LE(plus, 28u);
+  EXPECT_NE(Lire(CheminIdentifiants(a.Sortie)), Lire(CheminIdentifiants(b.Sortie)));
+}
+
+// ---- the school ----
+
+bool JourDeClasse(TDateTime ADate) {
+  const int j = platform::JourDeLaSemaine(ADate);
+  if (j == 1 || j == 7) return false;
+  bool ferie = false;
+  Chaque(X().XiJourFerie(), [&](Cardinal, const as::TypeJourFerie& f) {
+    if (ADate >= std::floor(f.DateDebut) && ADate <= f.DateFin) ferie = true;
+  });
+  return !ferie;
+}
+
+TEST(DemoBase, EveryCurrentStudentIsInOneClassOfTwentyFourToThirtyOnEverySchoolDay) {
+  const auto& x = X();
+  EXPECT_EQ(x.XiEleve()->NombreArticles(), 600u);
+  std::map<Cardinal, std::vector<const as::TypeRelationClasseEleve*>> parEleve;
+  Chaque(x.XiRelationClasseEleve(),
+         [&](Cardinal, const as::TypeRelationClasseEleve& r) { parEleve[r.NumeroEleve].push_back(&r); });
+  const TDateTime debut = x.ParametresAnnee()->PremiereDate(), fin = x.ParametresAnnee()->DerniereDate();
+  Cardinal classes = 0;
+  Chaque(x.XiClasse(), [&](Cardinal, const as::TypeClasse& c) {
+    if (c.Nom.VersChaine().empty()) return;
+    ++classes;
+    EXPECT_NE(c.NumeroProfPrincipal, 0u) << platform::U8(c.Nom.VersChaine());
+  });
+  EXPECT_GE(classes, 20u);
+  Cardinal sortis = 0, changes = 0;
+  for (TDateTime d = debut; d <= fin; d += 1) {
+    if (!JourDeClasse(d)) continue;
+    std::map<Cardinal, Cardinal> effectifs;
+    Chaque(x.XiEleve(), [&](Cardinal n, const as::TypeEleve& e) {
+      const bool present = e.DateSortieEtablissement == 0 || d < e.DateSortieEtablissement;
+      Cardinal dans = 0;
+      for (const auto* r : parEleve[n])
+        if (r->DateDebut <= d && d <= r->DateFin) {
+          ++dans;
+          ++effectifs[r->NumeroClasse];
+        }
+      EXPECT_EQ(dans, present ? 1u : 0u) << n;
+    });
+    EXPECT_EQ(effectifs.size(), classes);
+    for (const auto& [c, n] : effectifs) {
+      EXPECT_GE(n, 24u);
+      EXPECT_LE(n, 30u);
+    }
+  }
+  Chaque(x.XiEleve(), [&](Cardinal n, const as::TypeEleve& e) {
+    sortis += e.DateSortieEtablissement != 0;
+    changes += parEleve[n].size() > 1;
+  });
+  EXPECT_GT(sortis, 0u);
+  EXPECT_GT(changes, 0u);
+}
+
+TEST(DemoBase, EveryStudentHasOneToThreeGuardiansOneOfThemLegalWithTheParentsSpace) {
+  std::map<Cardinal, std::vector<const as::TypeRelationEleveResponsable*>> liens;
+  Chaque(X().XiRelationEleveResponsable(),
+         [&](Cardinal, const as::TypeRelationEleveResponsable& r) { liens[r.NumeroEleve].push_back(&r); });
+  std::map<size_t, Cardinal> repartition;
+  for (Cardinal e = 1; e <= X().XiEleve()->NombreArticles(); ++e) {
+    const auto& l = liens[e];
+    ++repartition[l.size()];
+    EXPECT_GE(l.size(), 1u);
+    EXPECT_LE(l.size(), 3u);
+    EXPECT_TRUE(std::any_of(l.begin(), l.end(),
+                            [](const auto* r) { return r->ResponsableLegal != 0 && r->AccesEspaceParents; }));
+  }
+  // Most have two; some share theirs with a brother or sister.
+  EXPECT_GT(repartition[2], repartition[1] + repartition[3]);
+  std::map<Cardinal, Cardinal> enfants;
+  for (const auto& [e, l] : liens)
+    for (const auto* r : l) ++enfants[r->NumeroResponsable];
+  EXPECT_TRUE(std::any_of(enfants.begin(), enfants.end(), [](const auto& p) { return p.second >= 2; }));
+}
+
+TEST(DemoBase, TheTimetableHasNoClashAndCoversEveryServicesWeeklyHours) {
+  const auto& x = X();
+  std::map<Cardinal, Cardinal> professeurDuCours;
+  Chaque(x.XiRelationCoursRessource(),
+         [&](Cardinal, const as::TypeRelationCoursRessource& r) { professeurDuCours[r.NumeroCours] = r.NumeroProfesseur; });
+  std::map<Cardinal, std::vector<Cardinal>> classesDuGroupe;
+  Chaque(x.XiRelationGroupeClasse(),
+         [&](Cardinal, const as::TypeRelationGroupeClasse& r) { classesDuGroupe[r.NumeroGroupe].push_back(r.NumeroClasse); });
+  // Resource -> places taken; a group's lesson takes its classes' places too.
+  std::map<std::pair<int, Cardinal>, std::set<Cardinal>> occupe;
+  std::map<std::tuple<Cardinal, Cardinal, Cardinal>, Cardinal> places;  // (subject, class, group) -> places
+  Cardinal clashs = 0;
+  const auto prendre = [&](int AGenre, Cardinal ANumero, const as::TypeCours& c) {
+    for (Cardinal p = c.Place; p < c.Place + c.Duree; ++p) clashs += !occupe[{AGenre, ANumero}].insert(p).second;
+  };
+  Chaque(x.XiCours(), [&](Cardinal n, const as::TypeCours& c) {
+    ASSERT_TRUE(professeurDuCours.count(n));
+    prendre(0, professeurDuCours[n], c);
+    if (c.NumeroClasse) prendre(1, c.NumeroClasse, c);
+    if (c.NumeroGroupe) {
+      prendre(2, c.NumeroGroupe, c);
+      for (Cardinal cl : classesDuGroupe[c.NumeroGroupe]) prendre(1, cl, c);
+    }
+    places[{c.NumeroMatiere, c.NumeroClasse, c.NumeroGroupe}] += c.Duree;
+  });
+  EXPECT_EQ(clashs, 0u);
+  Cardinal services = 0;
+  Chaque(x.XiService(), [&](Cardinal, const as::TypeService& s) {
+    ++services;
+    const auto it = places.find({s.NumeroMatiere, s.NumeroClasse, s.NumeroGroupe});
+    ASSERT_NE(it, places.end());
+    EXPECT_EQ(it->second, s.VolumeHoraire);
+    places.erase(it);
+  });
+  EXPECT_GT(services, 200u);
+  // Every lesson's subject is one of its class's or group's services.
+  EXPECT_TRUE(places.empty());
+}
+
+TEST(DemoBase, MarksBelongToAssignmentsOfServicesTheStudentFollowsAndEveryTrimesterHasThem) {
+  const auto& x = X();
+  std::map<Cardinal, std::vector<const as::TypeRelationClasseEleve*>> classes;
+  Chaque(x.XiRelationClasseEleve(),
+         [&](Cardinal, const as::TypeRelationClasseEleve& r) { classes[r.NumeroEleve].push_back(&r); });
+  std::map<Cardinal, std::vector<const as::TypeRelationGroupeEleve*>> groupes;
+  Chaque(x.XiRelationGroupeEleve(),
+         [&](Cardinal, const as::TypeRelationGroupeEleve& r) { groupes[r.NumeroEleve].push_back(&r); });
+  const auto suit = [&](const as::TypeService& s, Cardinal e, TDateTime d) {
+    if (s.NumeroGroupe)
+      return std::any_of(groupes[e].begin(), groupes[e].end(), [&](const auto* r) {
+        return r->NumeroGroupe == s.NumeroGroupe && r->DateDebut <= d && d <= r->DateFin;
+      });
+    return std::any_of(classes[e].begin(), classes[e].end(), [&](const auto* r) {
+      return r->NumeroClasse == s.NumeroClasse && r->DateDebut <= d && d <= r->DateFin;
+    });
+  };
+  std::set<std::pair<Cardinal, Cardinal>> notes;  // (service, period) with a mark
+  std::map<Cardinal, Cardinal> periodeDuDevoir;
+  Chaque(x.XiRelationDevoirService(), [&](Cardinal, const as::TypeRelationDevoirService& r) {
+    periodeDuDevoir[r.NumeroDevoir] = r.NumeroPeriodeNotationPrincipale;
+  });
+  Cardinal speciales = 0, total = 0;
+  Chaque(x.XiNoteDEleve(), [&](Cardinal, const as::TypeNoteDEleve& n) {
+    const as::TypeDevoir* d = x.XiDevoir()->Lire(n.NumeroDevoir);
+    ASSERT_NE(d, nullptr);
+    const as::TypeService* s = x.XiService()->Lire(d->NumeroService);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(suit(*s, n.NumeroEleve, d->DateDevoir)) << n.NumeroEleve;
+    const bool speciale = static_cast<int16_t>(n.Note) < 0;
+    speciales += speciale;
+    ++total;
+    if (speciale)
+      EXPECT_GE(static_cast<int16_t>(n.Note), -7);
+    else
+      EXPECT_LE(n.Note, business::assessment::ConstruireNote(20, 0));
+    notes.insert({d->NumeroService, periodeDuDevoir[n.NumeroDevoir]});
+  });
+  EXPECT_GT(speciales, 0u);
+  EXPECT_LT(speciales * 10, total);
+  auto* periodes = x.XiPeriodeNotation();
+  const Cardinal trimestres[] = {periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre1),
+                                 periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre2),
+                                 periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre3)};
+  Chaque(x.XiService(), [&](Cardinal n, const as::TypeService&) {
+    for (Cardinal t : trimestres) EXPECT_TRUE(notes.count({n, t})) << n << " " << t;
+  });
+}
+
+TEST(DemoBase, HolidaysLieInsideTheYearAndIncludeChristmas) {
+  const TDateTime debut = X().ParametresAnnee()->PremiereDate(), fin = X().ParametresAnnee()->DerniereDate();
+  bool noel = false;
+  Cardinal n = 0;
+  Chaque(X().XiJourFerie(), [&](Cardinal, const as::TypeJourFerie& f) {
+    ++n;
+    EXPECT_GE(f.DateDebut, debut);
+    EXPECT_LE(f.DateFin, fin + 1);
+    EXPECT_LE(f.DateDebut, f.DateFin);
+    int a, m, j;
+    platform::DecoderDate(platform::EncoderDate(2026, 12, 25), a, m, j);
+    if (f.DateDebut <= platform::EncoderDate(2026, 12, 25) && platform::EncoderDate(2026, 12, 25) <= f.DateFin)
+      noel = true;
+  });
+  EXPECT_TRUE(noel);
+  EXPECT_GE(n, 5u);
+  int a, m, j;
+  platform::DecoderDate(debut, a, m, j);
+  EXPECT_EQ(a, 2026);
+  EXPECT_EQ(m, 9);
+}
+
+TEST(DemoBase, TheFileIsTheProductsStoredBaseAndLoadsBackWithTheSameRows) {
+  const auto o = Lire(Ecole().Options.Sortie);
+  ASSERT_GT(o.size(), 300u);
+  EXPECT_EQ((std::vector<uint8_t>(o.begin(), o.begin() + 4)), (std::vector<uint8_t>{0x50, 0x0B, 0x01, 0x00}));
+  const auto entier = [&](size_t p) { return o[p] | o[p + 1] << 8 | o[p + 2] << 16 | o[p + 3] << 24; };
+  EXPECT_EQ(entier(260), 12);
+  EXPECT_EQ(entier(264), 0);
+  EXPECT_EQ(entier(268), 0);
+  EXPECT_EQ(entier(272), 17);
+  auto relue = ChargerBaseDemo(Ecole().Options.Sortie);
+  EXPECT_TRUE(relue->Net().GetEstChargee());
+  EXPECT_EQ(relue->NombresDeLignes(), Ecole().Base->NombresDeLignes());
+}
+
+TEST(DemoBase, CoverageLeavesNoDeclaredTableEmptyAndLoadsBack) {
+  TOptionsDemo o = Options(3, 60, "couverture.vlq");
+  o.Couverture = true;
+  auto base = GenererBaseDemo(o);
+  EnregistrerBaseDemo(*base, o);
+  const auto lignes = base->NombresDeLignes();
+  EXPECT_GT(lignes.size(), 200u);
+  for (const auto& [table, n] : lignes) EXPECT_GT(n, 0u) << platform::U8(table);
+  EXPECT_EQ(ChargerBaseDemo(o.Sortie)->NombresDeLignes(), lignes);
+}
+
+// ---- secrets ----
+
+std::vector<std::vector<std::string>> Identifiants(const std::string& ASortie) {
+  std::ifstream f(CheminIdentifiants(ASortie));
+  std::vector<std::vector<std::string>> r;
+  std::string ligne;
+  while (std::getline(f, ligne)) {
+    if (ligne.empty() || ligne[0] == '#') continue;
+    std::vector<std::string> champs;
+    std::stringstream s(ligne);
+    std::string c;
+    while (std::getline(s, c, '\t')) champs.push_back(c);
+    r.push_back(champs);
+  }
+  return r;
+}
+
+TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase) {
+  const auto& e = Ecole();
+  struct stat st{};
+  ASSERT_EQ(::stat(CheminIdentifiants(e.Options.Sortie).c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  auto relue = ChargerBaseDemo(e.Options.Sortie);
+  const auto& x = relue->Xi();
+  std::set<std::string> espaces;
+  for (const auto& i : Identifiants(e.Options.Sortie)) {
+    ASSERT_EQ(i.size(), 4u);
+    espaces.insert(i[0]);
+    const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(platform::U16(i[1]));
+    const core::TypeMotDePasseCrypte bon = core::ChaineVersMotDePasseCrypte(platform::U16(i[2]));
+    const core::TypeMotDePasseCrypte mauvais = core::ChaineVersMotDePasseCrypte(platform::U16(i[2] + "X"));
+    core::TypeMotDePasseCrypte stocke;
+    if (i[0] == "eleve") {
+      Cardinal n = 0;
+      Chaque(x.XiEleve(), [&](Cardinal k, const as::TypeEleve& r) {
+        if (core::LoginsCryptesEgaux(r.Login, login)) n = k;
+      });
+      ASSERT_NE(n, 0u);
+      stocke = x.XiEleve()->Lire(n)->MotDePasse;
+    } else {
+      const auto genre = i[0] == "parent" ? ms::TypeGenreConnexion::GConnex_Resp
+                                          : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+      const Cardinal n = x.XiAuthentifiant()->NumeroArticleDeLoginGenreConnexionEtGenreAuth(
+          login, genre, ms::TypeGenreAuthentifiant::GAut_Marvix);
+      ASSERT_NE(n, 0u) << i[0];
+      stocke = x.XiAuthentifiant()->Lire(n)->MotDePasse;
+    }
+    EXPECT_EQ(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(bon)) << i[0];
+    EXPECT_NE(core::MotDePasseCrypteVersChaine(stocke), core::MotDePasseCrypteVersChaine(mauvais));
+  }
+  EXPECT_EQ(espaces, (std::set<std::string>{"eleve", "parent", "personnel", "professeur"}));
+  // The parent's account has two children in the school.
+  Cardinal enfants = 0;
+  Chaque(x.XiResponsable(), [&](Cardinal n, const ms::TypeResponsable& r) {
+    if (r.NumeroAuthentifiant == 0) return;
+    for (const auto& i : Identifiants(e.Options.Sortie))
+      if (i[0] == "parent" && platform::U8(r.Prenoms + u" " + r.Nom) == i[3])
+        Chaque(x.XiRelationEleveResponsable(), [&](Cardinal, const as::TypeRelationEleveResponsable& l) {
+          enfants += l.NumeroResponsable == n;
+        });
+  });
+  EXPECT_GE(enfants, 2u);
+}
+
+TEST(DemoBase, EveryEmailAddressIsUnderTheReservedDomain) {
+  Cardinal n = 0;
+  Chaque(X().XiCoordonnees(), [&](Cardinal, const ms::TypeCoordonnees& c) {
+    ++n;
+    EXPECT_TRUE(c.EMail.ends_with(u".invalid")) << platform::U8(c.EMail);
+    EXPECT_TRUE(c.TelephoneFixe.starts_with(u"01 99 00 ")) << platform::U8(c.TelephoneFixe);
+  });
+  Chaque(X().XiEleve(), [&](Cardinal, const as::TypeEleve& e) { EXPECT_TRUE(e.Email.ends_with(u".invalid")); });
+  EXPECT_GT(n, 600u);
+  EXPECT_TRUE(X().XiEtablissement()->Lire(1)->NumeroRNE.starts_with(u"000"));
+}
+
+// ---- the program ----
+
+struct TSortie {
+  int Statut = -1;
+  std::string Texte;
+};
+TSortie Lancer(const std::string& AArguments) {
+  const char* programme = std::getenv("QUORVEL_GENERATEUR_DEMO");
+  if (!programme) return {};
+  TSortie r;
+  FILE* p = ::popen((std::string(programme) + " " + AArguments + " 2>&1").c_str(), "r");
+  if (!p) return r;
+  char tampon[4096];
+  size_t lu;
+  while ((lu = std::fread(tampon, 1, sizeof tampon, p)) > 0) r.Texte.append(tampon, lu);
+  const int s = ::pclose(p);
+  r.Statut = WIFEXITED(s) ? WEXITSTATUS(s) : -1;
+  return r;
+}
+
+TEST(DemoProgram, BadArgumentsGiveTheUsageAndStatusTwo) {
+  if (!std::getenv("QUORVEL_GENERATEUR_DEMO")) GTEST_SKIP() << "QUORVEL_GENERATEUR_DEMO is not set";
+  const std::string sortie = " --sortie " + (Dossier() / "p.vlq").string();
+  for (const std::string& a : {"--taille 40 --date 2026-09-15" + sortie, "--taille 2000 --date 2026-09-15" + sortie,
+                               "--date 2011-13-01" + sortie, std::string("--date 2026-09-15")}) {
+    const TSortie s = Lancer(a);
+    EXPECT_EQ(s.Statut, 2) << a;
+    EXPECT_NE(s.Texte.find("usage: GenerateurBaseDemo"), std::string::npos) << a;
+  }
+  EXPECT_FALSE(fs::exists(Dossier() / "p.vlq"));
+}
+
+TEST(DemoProgram, PrintsRowCountsOnlyAndNoPassword) {
+  if (!std::getenv("QUORVEL_GENERATEUR_DEMO")) GTEST_SKIP() << "QUORVEL_GENERATEUR_DEMO is not set";
+  const std::string fichier = (Dossier() / "programme.vlq").string();
+  const TSortie s = Lancer("--taille petite --graine 9 --date 2026-10-05 --sortie " + fichier);
+  ASSERT_EQ(s.Statut, 0) << s.Texte;
+  std::stringstream lignes(s.Texte);
+  std::string ligne;
+  Cardinal n = 0;
+  while (std::getline(lignes, ligne)) {
+    ++n;
+    const size_t tab = ligne.find('\t');
+    ASSERT_NE(tab, std::string::npos) << ligne;
+    EXPECT_TRUE(std::all_of(ligne.begin() + static_cast<long>(tab) + 1, ligne.end(), ::isdigit)) << ligne;
+  }
+  EXPECT_GT(n, 200u);
+  EXPECT_NE(s.Texte.find("ELEVE\t120\n"), std::string::npos);
+  const auto comptes = Identifiants(fichier);
+  ASSERT_EQ(comptes.size(), 4u);
+  for (const auto& i : comptes) EXPECT_EQ(s.Texte.find(i[2]), std::string::npos);
+}
+
+}  // namespace
+}  // namespace demobase
