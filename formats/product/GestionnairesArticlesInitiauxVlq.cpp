@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/ChainesRessources.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
 
@@ -235,6 +236,18 @@ void TGestionnaireArticlesInitiauxTypeDeStage::GererArticlesPreExistants(bool AC
   AssurerLibellesSimples<model::schoollife::TXiTypeDeStage, mc::IServiceTypeDeStage>(*this, AChercherSeulement,
                                                                                      kCles);
 }
+
+namespace {
+// The built-in categories' texts while the dictionary has none: unique and
+// the same at every load, since the rows are found again by label.
+[[maybe_unused]] const bool kTextesCategoriesDeclares = [] {
+  const char16_t* const textes[] = {u"Cours", u"Correction", u"Devoir", u"Interrogation", u"TD", u"TP"};
+  static_assert(std::size(textes) == std::size(model::schoollife::kClesCategoriesCahierDeTexte));
+  for (size_t i = 0; i < std::size(textes); ++i)
+    core::DeclarerTexteParDefaut(model::schoollife::kClesCategoriesCahierDeTexte[i], textes[i]);
+  return true;
+}();
+}  // namespace
 
 void TGestionnaireArticlesInitiauxCategorieCahierDeTexte::GererArticlesPreExistants(bool AChercherSeulement) {
   static const TCleGenre kCles[] = {{u"VlqCategorieCahierDeTexteCours"},  {u"VlqCategorieCahierDeTexteCorrection"},

@@ -29,12 +29,7 @@ class TXiCategorieCahierDeTexte_Base : public objectdb::TXiConvention<TypeCatego
 };
 
 // Built-in rows are neither modifiable nor deletable; Vider forgets them.
-// Its constructor is out of line so that every base that makes the table
-// also links the built-in rows' default texts.
-class TXiCategorieCahierDeTexte : public objectdb::TAvecArticlesPreExistants<TXiCategorieCahierDeTexte_Base> {
- public:
-  TXiCategorieCahierDeTexte();
-};
+class TXiCategorieCahierDeTexte : public objectdb::TAvecArticlesPreExistants<TXiCategorieCahierDeTexte_Base> {};
 
 // The translation keys of the built-in categories, in the manager's order.
 inline constexpr const char16_t* kClesCategoriesCahierDeTexte[] = {

@@ -210,22 +210,20 @@ auto Nouveau(Xi* ATable) {
 // their own, as the database server makes them with the row: initialised by
 // the referenced table, accounts under the row's main login and the genre
 // the field names.
-Cardinal CreerLigneRequise(objectdb::TXiClientServeur_& ACible, const String& AChamp, const void* AArticle,
+Cardinal CreerLigneRequise(objectdb::TXiClientServeur_& ACible, const String& AChamp,
                            const objectdb::TXiClientServeur_& ASource) {
   void* b = ACible.AllouerBufferTemporaire();
   ACible.InitialiserArticle_(b);
-  if (auto* a = dynamic_cast<ms::TXiAuthentifiant*>(&ACible)) {
+  if (dynamic_cast<ms::TXiAuthentifiant*>(&ACible)) {
     auto& r = *static_cast<ms::TypeAuthentifiant*>(b);
     using G = ms::TypeGenreAuthentifiant;
     r.GenreAuthentifiant = AChamp.ends_with(u"ENT") ? G::GAut_ENT : AChamp.ends_with(u"CAS") ? G::GAut_CAS
                                                                                             : G::GAut_Brisquet;
-    (void)a;
     // The row's own login under another genre stays unique; a login of the
     // ident keeps rows without one apart.
     r.Login = core::ChaineVersLoginCrypte(ASource.ClassName().substr(3) + u"-" +
                                           platform::U16(std::to_string(ASource.CompteurIdent())));
   }
-  (void)AArticle;
   ACible.SetIdent_(b, ACible.CompteurIdent() + 1);
   ACible.SetCompteurIdent(ACible.CompteurIdent() + 1);
   const Cardinal n = ACible.CreerCS_(b);
@@ -241,7 +239,7 @@ Cardinal Creer(Xi* ATable, T& AArticle) {
   for (objectdb::TReferencement* r : ATable->ListeReferencesInvalides(AArticle)) {
     objectdb::TXiClientServeur_* cible = r->TableReferencee(&AArticle);
     if (!cible || r->Valeur(&AArticle) != 0) continue;
-    const Cardinal l = CreerLigneRequise(*cible, r->FChamp->FNomChamp, &AArticle, *ATable);
+    const Cardinal l = CreerLigneRequise(*cible, r->FChamp->FNomChamp, *ATable);
     r->SetValeur(&AArticle, r->FParIdent ? cible->NumeroEnIdent(l) : l);
   }
   Cardinal n = 0;
@@ -713,7 +711,6 @@ class TGenerateur {
       const Cardinal n = Creer(t, e);
       if (FEleves.empty()) FBase.FIdentifiants.push_back({"eleve", e.Prenom + u" " + e.Nom, login, clair});
       FEleves.push_back(n);
-      FClasseInitiale[n] = places[i];
       c.Eleves.push_back(n);
       f.Enfants.push_back(n);
     }
@@ -744,7 +741,6 @@ class TGenerateur {
       auto r = *t->Lire(e);
       r.DateSortieEtablissement = jour;
       t->ModifierCS(e, r);
-      FSortis.insert(e);
     }
     for (Cardinal e : FEleves)
       for (const TypeRelationPeriode& p : FParcours[e]) {
@@ -890,7 +886,6 @@ class TGenerateur {
     for (Cardinal j = 0; j < 5; ++j)
       for (Cardinal h = 0; h < heuresParJour; ++h)
         if (h != 4 && !(j == 2 && h > 4)) creneaux.push_back({j, h});
-    FNombreCreneaux = 5 * heuresParJour;
     std::map<Cardinal, std::set<Cardinal>> occupe;  // resource key -> slots
     const auto cleProf = [](Cardinal p) { return p; };
     const auto cleClasse = [](Integer c) { return 0x40000000u + static_cast<Cardinal>(c); };
@@ -898,7 +893,7 @@ class TGenerateur {
     auto* tc = X.XiCours();
     auto* tr = X.XiRelationCoursRessource();
     core::TypeDomaine domaine;
-    domaine.InclurePlage(1, std::min<Integer>(52, 44));
+    domaine.InclurePlage(1, 44);  // every week of the year, first Monday of September to July
     // The groups first: they tie two classes at once.
     std::vector<size_t> ordre(FServices.size());
     for (size_t i = 0; i < ordre.size(); ++i) ordre[i] = i;
@@ -1129,7 +1124,6 @@ class TGenerateur {
   String FVille, FNomEcole, FDomaine, FCodePostal;
   Integer FNiveauxUtilises = 4;
   Cardinal FNombreClasses = 0;
-  Cardinal FNombreCreneaux = 0;
 
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
   Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;
@@ -1140,9 +1134,7 @@ class TGenerateur {
   std::map<Cardinal, size_t> FServiceDeGroupe;  // group -> index in FServices
   std::map<size_t, std::vector<Cardinal>> FMembresGroupe;  // index in FGroupes -> students
   std::vector<TFamille> FFamilles;
-  std::map<Cardinal, size_t> FClasseInitiale;
   std::map<Cardinal, std::vector<TypeRelationPeriode>> FParcours;
-  std::set<Cardinal> FSortis;
   struct TTrimestre {
     Cardinal Numero;
     TDateTime Debut, Fin;

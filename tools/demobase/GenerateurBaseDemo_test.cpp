@@ -256,6 +256,33 @@ TEST(DemoBase, EveryCurrentStudentIsInOneClassOfTwentyFourToThirtyOnEverySchoolD
   EXPECT_GT(changes, 0u);
 }
 
+TEST(DemoBase, EachSizeGivesExactlyItsStudentsInClassesOfTwentyFourToThirtyAndItsLevels) {
+  struct Cas {
+    Cardinal eleves;
+    Cardinal niveaux;
+  };
+  for (const Cas& c : {Cas{60, 2}, Cas{120, 4}, Cas{600, 4}, Cas{1500, 7}}) {
+    auto base = GenererBaseDemo(Options(21, c.eleves, "taille.vlq"));
+    const auto& x = base->Xi();
+    EXPECT_EQ(x.XiEleve()->NombreArticles(), c.eleves);
+    EXPECT_EQ(x.XiNiveau()->NombreArticles(), c.niveaux);
+    std::map<Cardinal, Cardinal> effectifs;
+    const TDateTime rentree = x.ParametresAnnee()->PremiereDate();
+    Chaque(x.XiRelationClasseEleve(), [&](Cardinal, const as::TypeRelationClasseEleve& r) {
+      if (r.DateDebut <= rentree && rentree <= r.DateFin) ++effectifs[r.NumeroClasse];
+    });
+    for (const auto& [classe, n] : effectifs) {
+      EXPECT_GE(n, 24u) << c.eleves;
+      EXPECT_LE(n, 30u) << c.eleves;
+    }
+    // About one teacher for fourteen students.
+    const double parProfesseur = static_cast<double>(c.eleves) / x.XiProfesseur()->NombreArticles();
+    if (c.eleves >= 600) {
+      EXPECT_NEAR(parProfesseur, 14.0, 4.0) << c.eleves;
+    }
+  }
+}
+
 TEST(DemoBase, EveryStudentHasOneToThreeGuardiansOneOfThemLegalWithTheParentsSpace) {
   std::map<Cardinal, std::vector<const as::TypeRelationEleveResponsable*>> liens;
   Chaque(X().XiRelationEleveResponsable(),
@@ -348,10 +375,11 @@ TEST(DemoBase, MarksBelongToAssignmentsOfServicesTheStudentFollowsAndEveryTrimes
     const bool speciale = static_cast<int16_t>(n.Note) < 0;
     speciales += speciale;
     ++total;
-    if (speciale)
+    if (speciale) {
       EXPECT_GE(static_cast<int16_t>(n.Note), -7);
-    else
+    } else {
       EXPECT_LE(n.Note, business::assessment::ConstruireNote(20, 0));
+    }
     notes.insert({d->NumeroService, periodeDuDevoir[n.NumeroDevoir]});
   });
   EXPECT_GT(speciales, 0u);
@@ -407,7 +435,7 @@ TEST(DemoBase, CoverageLeavesNoDeclaredTableEmptyAndLoadsBack) {
   auto base = GenererBaseDemo(o);
   EnregistrerBaseDemo(*base, o);
   const auto lignes = base->NombresDeLignes();
-  EXPECT_GT(lignes.size(), 200u);
+  EXPECT_GT(lignes.size(), static_cast<size_t>(formats::product::kNombreTablesVlq));
   for (const auto& [table, n] : lignes) EXPECT_GT(n, 0u) << platform::U8(table);
   EXPECT_EQ(ChargerBaseDemo(o.Sortie)->NombresDeLignes(), lignes);
 }
@@ -534,7 +562,7 @@ TEST(DemoProgram, PrintsRowCountsOnlyAndNoPassword) {
     ASSERT_NE(tab, std::string::npos) << ligne;
     EXPECT_TRUE(std::all_of(ligne.begin() + static_cast<long>(tab) + 1, ligne.end(), ::isdigit)) << ligne;
   }
-  EXPECT_GT(n, 200u);
+  EXPECT_GT(n, static_cast<Cardinal>(formats::product::kNombreTablesVlq));
   EXPECT_NE(s.Texte.find("ELEVE\t120\n"), std::string::npos);
   const auto comptes = Identifiants(fichier);
   ASSERT_EQ(comptes.size(), 4u);
