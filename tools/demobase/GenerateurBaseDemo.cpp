@@ -1188,8 +1188,10 @@ void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions) {
 
 std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier) {
   auto base = std::make_unique<TBaseDemo>();
-  base->Net().LireBaseDepuisFichiers(platform::U16(AFichier));
+  const core::TRef<core::IErreur> avertissements = base->Net().LireBaseDepuisFichiers(platform::U16(AFichier));
   base->Net().FermerFichiers();
+  // A demo base reads back without conversion nor warning, or it is faulty.
+  if (avertissements) throw std::runtime_error("demo base: " + platform::U8(avertissements->GetMessage()));
   return base;
 }
 

@@ -107,7 +107,8 @@ void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions);
 // The credentials file of a base file.
 std::string CheminIdentifiants(const std::string& ASortie);
 
-// A stored base read back into a fresh base object, as the web server will.
+// A stored base read back into a fresh base object, as the web server will;
+// throws std::runtime_error when the load gives any warning or conversion.
 std::unique_ptr<TBaseDemo> ChargerBaseDemo(const std::string& AFichier);
 
 }  // namespace demobase
