@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "basefiles/NetControleBaseVlq.h"
+#include "basefiles/VlqNetBaseServeurHttp.h"
 #include "business/assessment/Type_Note.h"
 #include "business/people/VlqEleve.h"
 #include "core/Encodage.h"
@@ -128,28 +130,20 @@ std::string CheminIdentifiants(const std::string& ASortie) {
 
 namespace {
 
-class TListeFormatsDemo : public objectdb::TListeNetFormatterClass {
- protected:
-  void InitialiserFormatters() override {
-    FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
-    FNetFormattersClassLecture = {objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>(),
-                                  objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseBrisquet>()};
-  }
-};
-
-// The product's stored base over an in-memory product base. The web
-// server's base object takes this place once it is there.
-std::unique_ptr<formats::product::TNetBaseVlq> NouvelleBaseStockee(model::queries::TBaseXiVlq& AXi) {
-  auto net = std::make_unique<formats::product::TNetBaseVlq>(
-      +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
-      core::CreerRef<TListeFormatsDemo>());
-  net->AttacherBaseXi(&AXi);
-  return net;
+// The product's stored base as the web server holds it, over an in-memory
+// product base: what the server will load is what the generator saves.
+std::unique_ptr<basefiles::TVlqNetBaseServeurHttp, core::TLibereur> NouvelleBaseStockee(
+    model::queries::TBaseXiVlq& AXi) {
+  return core::Creer<basefiles::TVlqNetBaseServeurHttp>(AXi.RangBase(), &basefiles::CreerControleBaseAvecParametresVlq,
+                                                        basefiles::ListeNetFormatterClassVlq(), nullptr, nullptr,
+                                                        &AXi);
 }
 
 }  // namespace
 
 TBaseDemo::TBaseDemo() : FXi(model::queries::TBaseXiVlq::Creer(0)), FNet(NouvelleBaseStockee(*FXi)) {}
+
+formats::product::TNetBaseVlq& TBaseDemo::Net() const { return *FNet; }
 
 TBaseDemo::~TBaseDemo() {
   if (FNet) FNet->SetBaseXi(nullptr);

@@ -33,6 +33,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
 namespace model::queries {
@@ -40,6 +41,9 @@ class TBaseXiVlq;
 }
 namespace formats::product {
 class TNetBaseVlq;
+}
+namespace basefiles {
+class TVlqNetBaseServeurHttp;
 }
 
 namespace demobase {
@@ -74,8 +78,8 @@ struct TIdentifiantDemo {
   String MotDePasse;
 };
 
-// The generated school: the in-memory base, the stored base attached to it,
-// and the demo accounts.
+// The generated school: the in-memory base, the web server's base object
+// attached to it (the stored product base), and the demo accounts.
 class TBaseDemo {
  public:
   TBaseDemo();
@@ -84,7 +88,7 @@ class TBaseDemo {
   TBaseDemo& operator=(const TBaseDemo&) = delete;
 
   model::queries::TBaseXiVlq& Xi() const { return *FXi; }
-  formats::product::TNetBaseVlq& Net() const { return *FNet; }
+  formats::product::TNetBaseVlq& Net() const;
   const std::vector<TIdentifiantDemo>& Identifiants() const { return FIdentifiants; }
   const std::vector<std::string>& EtapesOmises() const { return FEtapesOmises; }
   // Table name -> rows, in the stored base's table order.
@@ -93,7 +97,7 @@ class TBaseDemo {
  private:
   friend class TGenerateur;
   std::unique_ptr<model::queries::TBaseXiVlq> FXi;
-  std::unique_ptr<formats::product::TNetBaseVlq> FNet;
+  std::unique_ptr<basefiles::TVlqNetBaseServeurHttp, core::TLibereur> FNet;
   std::vector<TIdentifiantDemo> FIdentifiants;
   std::vector<std::string> FEtapesOmises;
 };
