@@ -1,29 +1,43 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// will read. Only the fields up to the marking period are laid out, in their
+// stored order, and only the period is a declared reference, so that a
+// period still holding appraisals cannot be deleted. The rest of its
+// fields, indexes, references and lookups come with that work.
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 
 namespace model::assessment {
 class TXiClasse;
 class TXiEleve;
-class TXiPeriodeNotation;
 class TXiService;
 }  // namespace model::assessment
 
 namespace model::assessment {
 
 struct TypeAppreciation {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroEleve = 0;            // 0 for an appraisal of no one student
+  Cardinal NumeroClasse = 0;
+  Cardinal NumeroService = 0;          // 0 for the overall appraisal
+  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, 0 for none
 };
-QUORVEL_DECRIRE_RECORD(TypeAppreciation, Ident)
+QUORVEL_DECRIRE_RECORD(TypeAppreciation, Ident, NumeroEleve, NumeroClasse, NumeroService, NumeroPeriodeNotation)
 
-class TXiAppreciation : public objectdb::TXiProvisoire<TypeAppreciation> {
+class TXiAppreciation : public TXiProvisoire<TypeAppreciation> {
  public:
-  TXiAppreciation(model::assessment::TXiClasse* /*ATableClasse*/,
-                  model::assessment::TXiEleve* /*ATableEleve*/,
-                  model::assessment::TXiPeriodeNotation* /*ATablePeriodeNotation*/,
-                  model::assessment::TXiService* /*ATableService*/) {}
+  TXiAppreciation(TXiClasse* /*ATableClasse*/, TXiEleve* /*ATableEleve*/, TXiPeriodeNotation* ATablePeriodeNotation,
+                  TXiService* /*ATableService*/)
+      : FTablePeriodeNotation(ATablePeriodeNotation) {}
+  void InitialiserReferencement() override {
+    TXiProvisoire::InitialiserReferencement();
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, true);
+  }
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeAppreciation::NumeroPeriodeNotation, ANumero);
+  }
+
+ protected:
+  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
 };
 
 }  // namespace model::assessment

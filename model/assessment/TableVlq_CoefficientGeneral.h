@@ -1,13 +1,14 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// will read. Only the fields up to the marking period are laid out, in their
+// stored order, and only the period is a declared reference, so that a
+// period still holding coefficients cannot be deleted. The coefficient, the
+// indexes, the other references and the lookups come with that work.
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 
 namespace model::assessment {
 class TXiClasse;
 class TXiJeuCoefficient;
-class TXiPeriodeNotation;
 class TXiSimulation;
 }  // namespace model::assessment
 namespace model::shared {
@@ -17,17 +18,32 @@ class TXiMatiere;
 namespace model::assessment {
 
 struct TypeCoefficientGeneral {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroMatiere = 0;
+  Cardinal NumeroSimulation = 0;       // 0 for the real year
+  Cardinal NumeroJeuCoefficient = 0;   // 0 for none
+  Cardinal NumeroClasse = 0;           // 0 for no particular class
+  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, required
 };
-QUORVEL_DECRIRE_RECORD(TypeCoefficientGeneral, Ident)
+QUORVEL_DECRIRE_RECORD(TypeCoefficientGeneral, Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient,
+                       NumeroClasse, NumeroPeriodeNotation)
 
-class TXiCoefficientGeneral : public objectdb::TXiProvisoire<TypeCoefficientGeneral> {
+class TXiCoefficientGeneral : public TXiProvisoire<TypeCoefficientGeneral> {
  public:
-  TXiCoefficientGeneral(model::assessment::TXiClasse* /*ATableClasse*/,
-                        model::assessment::TXiJeuCoefficient* /*ATableJeuCoefficient*/,
-                        model::shared::TXiMatiere* /*ATableMatiere*/,
-                        model::assessment::TXiPeriodeNotation* /*ATablePeriodeNotation*/,
-                        model::assessment::TXiSimulation* /*ATableSimulation*/) {}
+  TXiCoefficientGeneral(TXiClasse* /*ATableClasse*/, TXiJeuCoefficient* /*ATableJeuCoefficient*/,
+                        model::shared::TXiMatiere* /*ATableMatiere*/, TXiPeriodeNotation* ATablePeriodeNotation,
+                        TXiSimulation* /*ATableSimulation*/)
+      : FTablePeriodeNotation(ATablePeriodeNotation) {}
+  void InitialiserReferencement() override {
+    TXiProvisoire::InitialiserReferencement();
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
+  }
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeCoefficientGeneral::NumeroPeriodeNotation, ANumero);
+  }
+
+ protected:
+  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
 };
 
 }  // namespace model::assessment

@@ -1,25 +1,38 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// will read. Only the fields up to the marking period are laid out, in their
+// stored order, and only the period is a declared reference, so that a
+// period still holding sets cannot be deleted. The label, the index, the
+// other references and the lookups come with that work.
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 
 namespace model::assessment {
 class TXiClasse;
-class TXiPeriodeNotation;
 }  // namespace model::assessment
 
 namespace model::assessment {
 
 struct TypeJeuCoefficient {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroClasse = 0;
+  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, required
 };
-QUORVEL_DECRIRE_RECORD(TypeJeuCoefficient, Ident)
+QUORVEL_DECRIRE_RECORD(TypeJeuCoefficient, Ident, NumeroClasse, NumeroPeriodeNotation)
 
-class TXiJeuCoefficient : public objectdb::TXiProvisoire<TypeJeuCoefficient> {
+class TXiJeuCoefficient : public TXiProvisoire<TypeJeuCoefficient> {
  public:
-  TXiJeuCoefficient(model::assessment::TXiClasse* /*ATableClasse*/,
-                    model::assessment::TXiPeriodeNotation* /*ATablePeriodeNotation*/) {}
+  TXiJeuCoefficient(TXiClasse* /*ATableClasse*/, TXiPeriodeNotation* ATablePeriodeNotation)
+      : FTablePeriodeNotation(ATablePeriodeNotation) {}
+  void InitialiserReferencement() override {
+    TXiProvisoire::InitialiserReferencement();
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
+  }
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeJeuCoefficient::NumeroPeriodeNotation, ANumero);
+  }
+
+ protected:
+  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
 };
 
 }  // namespace model::assessment

@@ -1,27 +1,42 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// will read. Its three fields are laid out in their stored order, and only
+// the period is a declared reference, so that a period still holding
+// students' sets cannot be deleted. The indexes, the other references and
+// the lookups come with that work.
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 
 namespace model::assessment {
 class TXiEleve;
 class TXiJeuCoefficient;
-class TXiPeriodeNotation;
 }  // namespace model::assessment
 
 namespace model::assessment {
 
 struct TypeRelationEleveJeuCoefficient {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroEleve = 0;
+  Cardinal NumeroJeuCoefficient = 0;
+  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, required
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient, Ident, NumeroEleve, NumeroJeuCoefficient,
+                       NumeroPeriodeNotation)
 
-class TXiRelationEleveJeuCoefficient : public objectdb::TXiProvisoire<TypeRelationEleveJeuCoefficient> {
+class TXiRelationEleveJeuCoefficient : public TXiProvisoire<TypeRelationEleveJeuCoefficient> {
  public:
-  TXiRelationEleveJeuCoefficient(model::assessment::TXiEleve* /*ATableEleve*/,
-                                 model::assessment::TXiJeuCoefficient* /*ATableJeuCoefficient*/,
-                                 model::assessment::TXiPeriodeNotation* /*ATablePeriodeNotation*/) {}
+  TXiRelationEleveJeuCoefficient(TXiEleve* /*ATableEleve*/, TXiJeuCoefficient* /*ATableJeuCoefficient*/,
+                                 TXiPeriodeNotation* ATablePeriodeNotation)
+      : FTablePeriodeNotation(ATablePeriodeNotation) {}
+  void InitialiserReferencement() override {
+    TXiProvisoire::InitialiserReferencement();
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
+  }
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation, ANumero);
+  }
+
+ protected:
+  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
 };
 
 }  // namespace model::assessment
