@@ -3,8 +3,10 @@
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
+#include "services/product/ServicePeriodeNotation.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
+#include "services/product/ServiceRelationPeriodeNotationService.h"
 #include "services/product/ServicesServeurWeb.h"
 
 namespace services::product {
@@ -88,7 +90,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceOffreDeStage", nullptr},
     {u"TServiceOrientationEleve", nullptr},
     {u"TServicePassageInfirmerie", nullptr},
-    {u"TServicePeriodeNotation", nullptr},
+    {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
     {u"TServiceProgrammationPunition", nullptr},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
     {u"TServicePunition", nullptr},
@@ -126,7 +128,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationOrientationNiveau", nullptr},
     {u"TServiceRelationPeriodeNotationClasse", nullptr},
     {u"TServiceRelationPeriodeNotationEleve", nullptr},
-    {u"TServiceRelationPeriodeNotationService", nullptr},
+    {u"TServiceRelationPeriodeNotationService", &Creer<TServiceRelationPeriodeNotationService>},
     {u"TServiceRelationProfMetaMatiere", nullptr},
     {u"TServiceRelationSessionDeStageClasse", nullptr},
     {u"TServiceRelationSpecialiteEtablissement", nullptr},

@@ -447,9 +447,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
   EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceInternetCategorie",
-                                        u"TServiceMaquetteReleve",
-                                        u"TServicePublicationSurInternet",
-                                        u"TServiceRelationNiveauPeriodeNotation", u"TServiceMessagesALire",
+                                        u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
+                                        u"TServicePublicationSurInternet", u"TServiceRelationNiveauPeriodeNotation",
+                                        u"TServiceRelationPeriodeNotationService", u"TServiceMessagesALire",
                                         u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
@@ -457,8 +457,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
             u"créés : TServiceCategorieCahierDeTexte, TServiceInternetCategorie, TServiceMaquetteReleve, "
-            u"TServicePublicationSurInternet, "
-            u"TServiceRelationNiveauPeriodeNotation, TServiceMessagesALire, "
+            u"TServicePeriodeNotation, TServicePublicationSurInternet, "
+            u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
@@ -470,11 +470,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
        {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
         model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceRelationNiveauPeriodeNotation::IID));
-  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceMaquetteReleve::IID));
-  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceInternetCategorie::IID));
-  EXPECT_TRUE(registre.ProxyRecense(model::contracts::IServiceInternetCategorieServeur::IID));
-  EXPECT_EQ(registre.TableauProxies(8).size(), 8u);
+  for (const core::TGUID& g :
+       {model::contracts::IServiceRelationNiveauPeriodeNotation::IID, model::contracts::IServiceMaquetteReleve::IID,
+        model::contracts::IServiceInternetCategorie::IID, model::contracts::IServiceInternetCategorieServeur::IID,
+        model::contracts::IServicePeriodeNotation::IID, model::contracts::IServiceRelationPeriodeNotationService::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  EXPECT_EQ(registre.TableauProxies(8).size(), 10u);
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

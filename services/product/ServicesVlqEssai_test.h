@@ -32,6 +32,8 @@ struct TCoteVlq {
     Persister(Base->XiNiveau(), u"Niveau");
     Persister(Base->XiMaquetteReleve(), u"MaquetteReleve");
     Persister(Base->XiInternetCategorie(), u"InternetCategorie");
+    Persister(Base->XiService(), u"Service");
+    Persister(Base->XiRelationPeriodeNotationService(), u"RelationPeriodeNotationService");
   }
   ~TCoteVlq() {
     Liste.Vider();
