@@ -23,21 +23,11 @@ struct TypeAppreciation {
 };
 QUORVEL_DECRIRE_RECORD(TypeAppreciation, Ident, NumeroEleve, NumeroClasse, NumeroService, NumeroPeriodeNotation)
 
-class TXiAppreciation : public TXiProvisoire<TypeAppreciation> {
+class TXiAppreciation : public TXiProvisoireDePeriode<TypeAppreciation, true> {
  public:
   TXiAppreciation(TXiClasse* /*ATableClasse*/, TXiEleve* /*ATableEleve*/, TXiPeriodeNotation* ATablePeriodeNotation,
                   TXiService* /*ATableService*/)
-      : FTablePeriodeNotation(ATablePeriodeNotation) {}
-  void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, true);
-  }
-  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeAppreciation::NumeroPeriodeNotation, ANumero);
-  }
-
- protected:
-  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
+      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
 };
 
 }  // namespace model::assessment

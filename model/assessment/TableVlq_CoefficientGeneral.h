@@ -28,22 +28,12 @@ struct TypeCoefficientGeneral {
 QUORVEL_DECRIRE_RECORD(TypeCoefficientGeneral, Ident, NumeroMatiere, NumeroSimulation, NumeroJeuCoefficient,
                        NumeroClasse, NumeroPeriodeNotation)
 
-class TXiCoefficientGeneral : public TXiProvisoire<TypeCoefficientGeneral> {
+class TXiCoefficientGeneral : public TXiProvisoireDePeriode<TypeCoefficientGeneral, false> {
  public:
   TXiCoefficientGeneral(TXiClasse* /*ATableClasse*/, TXiJeuCoefficient* /*ATableJeuCoefficient*/,
                         model::shared::TXiMatiere* /*ATableMatiere*/, TXiPeriodeNotation* ATablePeriodeNotation,
                         TXiSimulation* /*ATableSimulation*/)
-      : FTablePeriodeNotation(ATablePeriodeNotation) {}
-  void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
-  }
-  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeCoefficientGeneral::NumeroPeriodeNotation, ANumero);
-  }
-
- protected:
-  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
+      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
 };
 
 }  // namespace model::assessment

@@ -19,20 +19,10 @@ struct TypeJeuCoefficient {
 };
 QUORVEL_DECRIRE_RECORD(TypeJeuCoefficient, Ident, NumeroClasse, NumeroPeriodeNotation)
 
-class TXiJeuCoefficient : public TXiProvisoire<TypeJeuCoefficient> {
+class TXiJeuCoefficient : public TXiProvisoireDePeriode<TypeJeuCoefficient, false> {
  public:
   TXiJeuCoefficient(TXiClasse* /*ATableClasse*/, TXiPeriodeNotation* ATablePeriodeNotation)
-      : FTablePeriodeNotation(ATablePeriodeNotation) {}
-  void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
-  }
-  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeJeuCoefficient::NumeroPeriodeNotation, ANumero);
-  }
-
- protected:
-  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
+      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
 };
 
 }  // namespace model::assessment

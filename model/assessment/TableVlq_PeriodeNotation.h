@@ -102,6 +102,26 @@ class TXiPeriodeNotation : public TAvecArticlesPreExistants<TXiPeriodeNotation_B
   static int Indice(TypeGenrePeriodeNotation AGenre) { return static_cast<int>(AGenre); }
 };
 
+// A table declared ahead of its own work whose only declared reference is
+// its marking period (field NumeroPeriodeNotation), so that a period it
+// uses cannot be deleted; its users find its rows by period.
+template <class T, bool ANulAutorise>
+class TXiProvisoireDePeriode : public TXiProvisoire<T> {
+ public:
+  explicit TXiProvisoireDePeriode(TXiPeriodeNotation* ATablePeriodeNotation)
+      : FTablePeriodeNotation(ATablePeriodeNotation) {}
+  void InitialiserReferencement() override {
+    TXiProvisoire<T>::InitialiserReferencement();
+    this->DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, ANulAutorise);
+  }
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return this->NumerosArticlesDe(&T::NumeroPeriodeNotation, ANumero);
+  }
+
+ protected:
+  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
+};
+
 // The keys of the six built-in labels, in the order the initial-row step
 // declares them, and of the three example periods of a new base.
 struct TypePeriodeStdDeclaree {

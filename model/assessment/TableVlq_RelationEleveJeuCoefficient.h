@@ -22,21 +22,11 @@ struct TypeRelationEleveJeuCoefficient {
 QUORVEL_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient, Ident, NumeroEleve, NumeroJeuCoefficient,
                        NumeroPeriodeNotation)
 
-class TXiRelationEleveJeuCoefficient : public TXiProvisoire<TypeRelationEleveJeuCoefficient> {
+class TXiRelationEleveJeuCoefficient : public TXiProvisoireDePeriode<TypeRelationEleveJeuCoefficient, false> {
  public:
   TXiRelationEleveJeuCoefficient(TXiEleve* /*ATableEleve*/, TXiJeuCoefficient* /*ATableJeuCoefficient*/,
                                  TXiPeriodeNotation* ATablePeriodeNotation)
-      : FTablePeriodeNotation(ATablePeriodeNotation) {}
-  void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
-  }
-  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationEleveJeuCoefficient::NumeroPeriodeNotation, ANumero);
-  }
-
- protected:
-  TXiPeriodeNotation* FTablePeriodeNotation;  // not owned
+      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
 };
 
 }  // namespace model::assessment

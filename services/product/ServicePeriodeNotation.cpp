@@ -133,6 +133,7 @@ bool AttacherPeriodeNotationAuxServices(model::queries::TBaseXiVlq& ABase,
                                         const objectdb::TListeProxiesServicesInvocables& AListe,
                                         Cardinal ANumeroPeriodeNotation) {
   using I = mc::IServiceRelationPeriodeNotationService;
+  if (!ABase.XiPeriodeNotation()->Existe(ANumeroPeriodeNotation)) return false;
   auto& services = *ABase.XiService();
   auto& relations = *ABase.XiRelationPeriodeNotationService();
   const TypeGenreNotation genre = ABase.XiPeriodeNotation()->Get(ANumeroPeriodeNotation).InfosPeriodeNotation.GenreNotation;
@@ -153,6 +154,7 @@ bool AttacherPeriodeNotationAuxClasses(model::queries::TBaseXiVlq& ABase,
                                        const objectdb::TListeProxiesServicesInvocables& AListe,
                                        Cardinal ANumeroPeriodeNotation) {
   using I = mc::IServiceRelationPeriodeNotationClasse;
+  if (!ABase.XiPeriodeNotation()->Existe(ANumeroPeriodeNotation)) return false;
   auto& relations = *ABase.XiRelationPeriodeNotationClasse();
   bool reussi = true;
   for (const Cardinal classe : ABase.XiClasse()->NumerosArticles()) {

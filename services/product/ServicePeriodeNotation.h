@@ -44,7 +44,8 @@ class TServicePeriodeNotation : public TServiceVlqDe<model::contracts::IServiceP
 
 // The helpers take the product base and the list the calls go through. Each
 // call is guarded: a failure, or a service missing from the list, makes the
-// helper answer false and the walk goes on.
+// helper answer false and the walk goes on. A period that does not exist is
+// false at once.
 //
 // A row of the period for every teaching service that is not a class's
 // share of a group and has none yet, active when the period is of the

@@ -24,16 +24,6 @@ using model::shared::TypeNotationTrimestrielle;
 using objectdb::TypeOptionOperationTableau;
 using ::testing::HasSubstr;
 
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
 template <class C, class M>
 C Contrat(M AValeur) {
   return static_cast<C>(static_cast<uint8_t>(AValeur));
@@ -296,13 +286,14 @@ TEST_F(PeriodesNotation, CreateAttachesEveryClassWithoutARowThroughTheClassServi
 
   auto faux = core::CreerRef<TFauxRelationPeriodeNotationClasse>();
   C.Recenser<mc::IServiceRelationPeriodeNotationClasse>(faux.Get());
-  const auto& classes = C.Base->XiClasse()->NumerosArticles();
   EXPECT_TRUE(AttacherPeriodeNotationAuxClasses(*C.Base, C.Liste, existante));
+  // Every class but the one that has its row.
   std::vector<std::pair<Cardinal, Cardinal>> attendus;
-  for (const Cardinal c : classes)
+  for (const Cardinal c : C.Base->XiClasse()->NumerosArticles())
     if (c != a) attendus.push_back({existante, c});
   EXPECT_EQ(faux->Appels, attendus);
-  EXPECT_NE(std::find(classes.begin(), classes.end(), b), classes.end());
+  EXPECT_NE(std::find(attendus.begin(), attendus.end(), std::pair<Cardinal, Cardinal>{existante, b}), attendus.end());
+  EXPECT_FALSE(AttacherPeriodeNotationAuxClasses(*C.Base, C.Liste, existante + 50));
 }
 
 TEST_F(PeriodesNotation, LabelsAreCutTo20AndOnlyModifiableRowsAreRenamed) {
@@ -411,23 +402,21 @@ TEST_F(PeriodesNotation, ALinkWhoseServiceIsMissingRollsTheWholeDeletionBack) {
 
 TEST_F(PeriodesNotation, RowsOfTheProvisionalTablesHoldThePeriodAgainstDeletion) {
   const Cardinal n = Creer(u"Option", TypeGenreNotation::Trimestrielle);
-  for (auto* table : std::initializer_list<objectdb::TXiClientServeur_*>{
-           C.Base->XiAppreciation(), C.Base->XiJeuCoefficient(), C.Base->XiCoefficientGeneral(),
-           C.Base->XiRelationEleveJeuCoefficient()}) {
-    C.Base->XiAppreciation()->Vider();
-    C.Base->XiJeuCoefficient()->Vider();
-    C.Base->XiCoefficientGeneral()->Vider();
-    C.Base->XiRelationEleveJeuCoefficient()->Vider();
-    if (table == C.Base->XiAppreciation()) Ligne(C.Base->XiAppreciation(), [&](auto& r) { r.NumeroPeriodeNotation = n; });
-    if (table == C.Base->XiJeuCoefficient()) Ligne(C.Base->XiJeuCoefficient(), [&](auto& r) { r.NumeroPeriodeNotation = n; });
-    if (table == C.Base->XiCoefficientGeneral())
-      Ligne(C.Base->XiCoefficientGeneral(), [&](auto& r) { r.NumeroPeriodeNotation = n; });
-    if (table == C.Base->XiRelationEleveJeuCoefficient())
-      Ligne(C.Base->XiRelationEleveJeuCoefficient(), [&](auto& r) { r.NumeroPeriodeNotation = n; });
+  const auto periode = [&](auto& r) { r.NumeroPeriodeNotation = n; };
+  // Each makes a row of the period in one table and gives that table back.
+  const std::function<objectdb::TXiClientServeur_*()> lignes[] = {
+      [&] { return Ligne(C.Base->XiAppreciation(), periode), C.Base->XiAppreciation(); },
+      [&] { return Ligne(C.Base->XiJeuCoefficient(), periode), C.Base->XiJeuCoefficient(); },
+      [&] { return Ligne(C.Base->XiCoefficientGeneral(), periode), C.Base->XiCoefficientGeneral(); },
+      [&] { return Ligne(C.Base->XiRelationEleveJeuCoefficient(), periode), C.Base->XiRelationEleveJeuCoefficient(); },
+  };
+  for (const auto& ligne : lignes) {
+    objectdb::TXiClientServeur_* table = ligne();
     EXPECT_THAT(Message([&] { P->Supprimer(n); }), HasSubstr("Service non recensé"));
     EXPECT_TRUE(Periodes().Existe(n));
-    // Without the row a service would have deleted, the table refuses.
+    // Without the service that would have deleted the row, the table refuses.
     EXPECT_THROW(Periodes().DetruireCS(n), std::exception);
+    table->Vider();
   }
 }
 
