@@ -30,18 +30,27 @@ void Cascade(const objectdb::TListeProxiesServicesInvocables& AListe, const core
 
 // The same, one call per row.
 template <class I, class F>
-void CascadeParArticle(const objectdb::TListeProxiesServicesInvocables& AListe,
-                       const core::TCardinalDynArray& ANumeros, F&& AAppel) {
+void CascadeParArticle(const objectdb::TListeProxiesServicesInvocables& AListe, const core::TCardinalDynArray& ANumeros,
+                       F&& AAppel) {
   Cascade<I>(AListe, ANumeros, [&](I& s, const core::TCardinalDynArray& t) {
     for (const Cardinal n : t) AAppel(s, n);
   });
 }
 
 // The marking kind that decides a service's periods: its group's, else its class's.
-TypeGenreNotation GenreNotationDuService(model::queries::TBaseXiVlq& ABase, const model::assessment::TypeService& AService) {
+TypeGenreNotation GenreNotationDuService(model::queries::TBaseXiVlq& ABase,
+                                         const model::assessment::TypeService& AService) {
   if (AService.NumeroGroupe) return ABase.XiGroupe()->Get(AService.NumeroGroupe).GenreNotation;
   if (AService.NumeroClasse) return ABase.XiClasse()->GetGenreNotation(AService.NumeroClasse);
   return TypeGenreNotation::Aucun;
+}
+
+// The services that may sit under AService: those of its group, else of its class.
+core::TCardinalDynArray ServicesDuMemeEnsemble(model::assessment::TXiService& ATable,
+                                               const model::assessment::TypeService& AService) {
+  if (AService.NumeroGroupe) return ATable.NumerosArticlesDeGroupeNumero(AService.NumeroGroupe);
+  if (AService.NumeroClasse) return ATable.NumerosArticlesDeClasseNumero(AService.NumeroClasse);
+  return {};
 }
 
 bool PeriodeDeLaNotation(TypeGenreNotation APeriode, TypeGenreNotation ANotation) {
@@ -69,7 +78,8 @@ TRef<core::IResultat> TServicePeriodeNotation::Creer(const String& ALibelle, mc:
       p.InfosPeriodeNotation.NotationTrimestrielle =
           Enumere<model::shared::TypeNotationTrimestrielle>(ANotationTrimestrielle);
     if (genre == TypeGenreNotation::Semestrielle)
-      p.InfosPeriodeNotation.NotationSemestrielle = Enumere<model::shared::TypeNotationSemestrielle>(ANotationSemestrielle);
+      p.InfosPeriodeNotation.NotationSemestrielle =
+          Enumere<model::shared::TypeNotationSemestrielle>(ANotationSemestrielle);
     p.Modifiable = AModifiable;
   });
   AttacherPeriodeNotationAuxServices(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroCree);
@@ -83,12 +93,15 @@ TRef<core::IResultat> TServicePeriodeNotation::Modifier(Cardinal ANumeroPeriodeN
   return {};
 }
 
-TRef<core::IResultat> TServicePeriodeNotation::ModifierLibelle(Cardinal ANumeroPeriodeNotation, const String& ALibelle) {
-  shared::ModifierArticleModifiable(Table(), ANumeroPeriodeNotation, [&](TypePeriodeNotation& p) { p.Libelle = ALibelle; });
+TRef<core::IResultat> TServicePeriodeNotation::ModifierLibelle(Cardinal ANumeroPeriodeNotation,
+                                                               const String& ALibelle) {
+  shared::ModifierArticleModifiable(Table(), ANumeroPeriodeNotation,
+                                    [&](TypePeriodeNotation& p) { p.Libelle = ALibelle; });
   return {};
 }
 
-TRef<core::IResultat> TServicePeriodeNotation::ModifierDateDebut(Cardinal ANumeroPeriodeNotation, core::TDateTime ADate) {
+TRef<core::IResultat> TServicePeriodeNotation::ModifierDateDebut(Cardinal ANumeroPeriodeNotation,
+                                                                 core::TDateTime ADate) {
   shared::ModifierArticle(Table(), ANumeroPeriodeNotation, [&](TypePeriodeNotation& p) { p.DateDebut = ADate; });
   return {};
 }
@@ -116,7 +129,8 @@ TRef<core::IResultat> TServicePeriodeNotation::Supprimer(Cardinal ANumeroPeriode
         l, b.XiRelationPeriodeNotationService()->NumerosArticlesDePeriodeNotationNumero(p), tableau);
     CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(
         l, b.XiRelationPeriodeNotationClasse()->NumerosArticlesDePeriodeNotationNumero(p), un);
-    CascadeParArticle<mc::IServiceJeuCoefficient>(l, b.XiJeuCoefficient()->NumerosArticlesDePeriodeNotationNumero(p), un);
+    CascadeParArticle<mc::IServiceJeuCoefficient>(l, b.XiJeuCoefficient()->NumerosArticlesDePeriodeNotationNumero(p),
+                                                  un);
     CascadeParArticle<mc::IServiceRelationNiveauPeriodeNotation>(
         l, b.XiRelationNiveauPeriodeNotation()->NumerosArticlesDePeriodeNotationNumero(p), un);
     CascadeParArticle<mc::IServiceCoefficientGeneral>(
@@ -136,7 +150,8 @@ bool AttacherPeriodeNotationAuxServices(model::queries::TBaseXiVlq& ABase,
   if (!ABase.XiPeriodeNotation()->Existe(ANumeroPeriodeNotation)) return false;
   auto& services = *ABase.XiService();
   auto& relations = *ABase.XiRelationPeriodeNotationService();
-  const TypeGenreNotation genre = ABase.XiPeriodeNotation()->Get(ANumeroPeriodeNotation).InfosPeriodeNotation.GenreNotation;
+  const TypeGenreNotation genre =
+      ABase.XiPeriodeNotation()->Get(ANumeroPeriodeNotation).InfosPeriodeNotation.GenreNotation;
   bool reussi = true;
   for (const Cardinal numero : services.NumerosArticles()) {
     const model::assessment::TypeService service = services.Get(numero);
@@ -176,15 +191,13 @@ bool ActualiserActivitePeriodeDuService(model::queries::TBaseXiVlq& ABase,
       relations.Get(ANumeroRelationPeriodeNotationService);
   auto& services = *ABase.XiService();
   const model::assessment::TypeService pere = services.Get(relation.NumeroService);
-  const core::TCardinalDynArray voisins = pere.NumeroGroupe   ? services.NumerosArticlesDeGroupeNumero(pere.NumeroGroupe)
-                                          : pere.NumeroClasse ? services.NumerosArticlesDeClasseNumero(pere.NumeroClasse)
-                                                              : core::TCardinalDynArray{};
   bool reussi = true;
-  for (const Cardinal numero : voisins) {
+  for (const Cardinal numero : ServicesDuMemeEnsemble(services, pere)) {
     if (numero == relation.NumeroService || services.Get(numero).IdentServicePere != pere.Ident) continue;
     const Cardinal ligne = relations.NumeroArticleDePeriodeNotationEtService(relation.NumeroPeriodeNotation, numero);
     if (!ligne || relations.Get(ligne).PeriodeActive == relation.PeriodeActive) continue;
-    reussi = mc::EnveloppeBooleenne<I>(&AListe, [&](I& s) { return s.ModifierPeriodeActive(ligne, relation.PeriodeActive); }) &&
+    reussi = mc::EnveloppeBooleenne<I>(&AListe,
+                                       [&](I& s) { return s.ModifierPeriodeActive(ligne, relation.PeriodeActive); }) &&
              reussi;
   }
   return reussi;

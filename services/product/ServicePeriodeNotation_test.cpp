@@ -1,5 +1,7 @@
 // The marking periods, their links to the teaching services, and the
 // helpers that attach a period and carry a service's activity down.
+#include "services/product/ServicePeriodeNotation.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "services/product/Bouclage_test.h"
-#include "services/product/ServicePeriodeNotation.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServiceRelationPeriodeNotationService.h"
 #include "services/product/ServicesVlqEssai_test.h"
@@ -35,13 +36,16 @@ class TFauxRelationEleveService : public core::TObjetInterfacable, public virtua
  public:
   using T = TRef<core::IResultat>;
   using C = Cardinal;
-  explicit TFauxRelationEleveService(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
+  explicit TFauxRelationEleveService(model::queries::TBaseXiVlq& ABase)
+      : core::TObjetInterfacable(false), FBase(ABase) {}
   T SupprimerTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) override {
     Options.push_back(AOption);
     T resultat;
     for (const C n : ANumeros) {
-      if (n == Bloque) resultat = core::NouvelleErreur(u"row kept");
-      else FBase.XiRelationEleveService()->DetruireCS(n);
+      if (n == Bloque)
+        resultat = core::NouvelleErreur(u"row kept");
+      else
+        FBase.XiRelationEleveService()->DetruireCS(n);
     }
     return resultat;
   }
@@ -70,7 +74,8 @@ class TFauxRelationDevoirService : public core::TObjetInterfacable, public virtu
  public:
   using T = TRef<core::IResultat>;
   using C = Cardinal;
-  explicit TFauxRelationDevoirService(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
+  explicit TFauxRelationDevoirService(model::queries::TBaseXiVlq& ABase)
+      : core::TObjetInterfacable(false), FBase(ABase) {}
   T SupprimerTableau(const TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption) override {
     Appels.push_back(AOption == TypeOptionOperationTableau::OOT_AnnulerSiErreur ? "SupprimerTableau"
                                                                                 : "SupprimerTableau?");
@@ -228,8 +233,8 @@ TEST_F(PeriodesNotation, CreateTakesOnlyTheSubdivisionOfItsOwnKind) {
   };
   int i = 0;
   for (const Cas& c : cas) {
-    const Cardinal n = Creer(u"Periode " + String(1, char16_t(u'0' + ++i)), c.Genre, TypeNotationTrimestrielle::Trimestre3,
-                             TypeNotationSemestrielle::Semestre2);
+    const Cardinal n = Creer(u"Periode " + String(1, char16_t(u'0' + ++i)), c.Genre,
+                             TypeNotationTrimestrielle::Trimestre3, TypeNotationSemestrielle::Semestre2);
     const auto infos = Periodes().Get(n).InfosPeriodeNotation;
     EXPECT_EQ(infos.GenreNotation, c.Genre) << i;
     EXPECT_EQ(infos.NotationTrimestrielle, c.Trimestre) << i;
@@ -258,8 +263,8 @@ TEST_F(PeriodesNotation, CreateAttachesThePeriodToEveryServiceButTheClassSharesO
   EXPECT_EQ(Rang(n, partie), 0u);
   EXPECT_EQ(Relations().NombreArticles(), 6);
   // Active where the period is of the kind that marks the service.
-  const std::pair<Cardinal, bool> attendus[] = {{deClasse, true},    {sousService, true}, {autreClasse, false},
-                                                {deGroupe, false},   {deMelange, true},   {sansRien, false}};
+  const std::pair<Cardinal, bool> attendus[] = {{deClasse, true},  {sousService, true}, {autreClasse, false},
+                                                {deGroupe, false}, {deMelange, true},   {sansRien, false}};
   for (auto [service, active] : attendus) {
     ASSERT_NE(Rang(n, service), 0u) << service;
     EXPECT_EQ(Active(n, service), active) << service;
@@ -380,12 +385,16 @@ TEST_F(PeriodesNotation, ALinkWhoseServiceIsMissingRollsTheWholeDeletionBack) {
   // Each table below is reached after the service links are gone; none of
   // their services is registered.
   const std::function<void(Cardinal)> lignes[] = {
-      [&](Cardinal p) { Ligne(C.Base->XiRelationPeriodeNotationClasse(), [&](auto& r) {
-                          r.NumeroClasse = classe;
-                          r.NumeroPeriodeNotation = p;
-                        }); },
+      [&](Cardinal p) {
+        Ligne(C.Base->XiRelationPeriodeNotationClasse(), [&](auto& r) {
+          r.NumeroClasse = classe;
+          r.NumeroPeriodeNotation = p;
+        });
+      },
       [&](Cardinal p) { Ligne(C.Base->XiCoefficientGeneral(), [&](auto& r) { r.NumeroPeriodeNotation = p; }); },
-      [&](Cardinal p) { Ligne(C.Base->XiRelationPeriodeNotationEleve(), [&](auto& r) { r.NumeroPeriodeNotation = p; }); },
+      [&](Cardinal p) {
+        Ligne(C.Base->XiRelationPeriodeNotationEleve(), [&](auto& r) { r.NumeroPeriodeNotation = p; });
+      },
   };
   for (const auto& ligne : lignes) {
     C.Base->XiRelationPeriodeNotationClasse()->Vider();
@@ -499,7 +508,9 @@ TEST_F(PeriodesNotation, SwitchingTheActivityTwiceGivesTheFirstStateBackAndCarri
 
 class RelationsPeriodeService : public PeriodesNotation {
  protected:
-  Cardinal Eleve() { return Ligne(C.Base->XiEleve(), [&](as::TypeEleve& e) { e.Nom = Nom(); }); }
+  Cardinal Eleve() {
+    return Ligne(C.Base->XiEleve(), [&](as::TypeEleve& e) { e.Nom = Nom(); });
+  }
   Cardinal Bonus(Cardinal ARelation) {
     const Cardinal e = Eleve();
     return Ligne(C.Base->XiRelationEleveService(), [&](as::TypeRelationEleveService& r) {
@@ -584,7 +595,8 @@ TEST(PeriodesNotationADistance, AnArrayOfServiceRowsIsDeletedOnTheServerByIdent)
   ASSERT_EQ(dynamic_cast<TServiceRelationPeriodeNotationService*>(distant.Get()), nullptr);  // the remote stub
   auto& t = *serveur.Base->XiRelationPeriodeNotationService();
   ASSERT_NE(numeros[0][0], numeros[1][0]);
-  EXPECT_FALSE(distant->SupprimerTableau({numeros[0][0], numeros[0][2]}, TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+  EXPECT_FALSE(
+      distant->SupprimerTableau({numeros[0][0], numeros[0][2]}, TypeOptionOperationTableau::OOT_AnnulerSiErreur));
   EXPECT_FALSE(t.Existe(numeros[1][0]));
   EXPECT_TRUE(t.Existe(numeros[1][1]));
   EXPECT_FALSE(t.Existe(numeros[1][2]));

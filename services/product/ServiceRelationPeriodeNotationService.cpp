@@ -71,8 +71,8 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationService::ModifierUniquement
   return {};
 }
 
-TRef<core::IResultat> TServiceRelationPeriodeNotationService::ModifierCoefficientService(
-    Cardinal ANumero, Cardinal ACoefficientService) {
+TRef<core::IResultat> TServiceRelationPeriodeNotationService::ModifierCoefficientService(Cardinal ANumero,
+                                                                                         Cardinal ACoefficientService) {
   Ecrire(Table(), ANumero, &R::CoefficientService, static_cast<core::Word>(ACoefficientService));
   return {};
 }

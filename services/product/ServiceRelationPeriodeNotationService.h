@@ -27,7 +27,8 @@ class TServiceRelationPeriodeNotationService
                                        Cardinal& ANumeroCree) override;
   // The period may be 0; the service is checked by the table.
   TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationPeriodeNotationService& ARelation) override;
+  TRef<core::IResultat> Modifier(Cardinal ANumero,
+                                 const model::contracts::TypeRelationPeriodeNotationService& ARelation) override;
   TRef<core::IResultat> ModifierPeriodeActive(Cardinal ANumero, bool AActiverPeriode) override;
   TRef<core::IResultat> ModifierMoyenneParSousMatiere(Cardinal ANumero, bool AMoyenneParSousMatiere) override;
   TRef<core::IResultat> ModifierRefBulletinSurLaClasse(Cardinal ANumero, bool ARefBulletinSurLaClasse) override;
