@@ -1,0 +1,116 @@
+#pragma once
+// The initial-row managers of the users base: for each of its four tables,
+// the built-in rows found (their numbers recorded in the tables) or created
+// through the users base's remote services, and, in a new base, the
+// product's examples. Every lookup takes the first match; every creation
+// goes through the service whose first operation creates a row and gives
+// its number.
+//
+// A creation that fails (no service, an exception, an error result) leaves
+// 0 and stops nothing, as the persisted table expects; it is journalled
+// with the row it could not create (never a password: these rows have
+// none). Search-only runs create nothing and leave missing numbers at 0.
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+
+namespace formats::shared {
+
+using model::shared::TBaseXiUtilisateurs;
+using model::shared::TypeAutorisationGroupe;
+using model::shared::TypeDroits;
+using model::shared::TypeGenreUtilisateur;
+
+class TGestionnaireArticlesInitiauxUTI : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  // ABaseXi must be a TBaseXiUtilisateurs (std::bad_cast otherwise).
+  explicit TGestionnaireArticlesInitiauxUTI(TBaseXi* ABaseXi);
+  TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
+  // The translated text, the key itself while the dictionary has none.
+  String Texte(const String& ACle) const override;
+
+  // Find-or-create; each gives a record number, 0 when none.
+  Cardinal ProfilServeur(const String& ANom, const String& APort, bool AChercherSeulement);
+  Cardinal UtilisateurParGenre(const String& ANom, TypeGenreUtilisateur AGenre, const String& ALogin,
+                               bool AChercherSeulement);
+  Cardinal UtilisateurParLogin(const String& ANom, const String& ALogin, bool AChercherSeulement);
+  Cardinal Groupe(TypeAutorisationGroupe AAutorisation, const String& ANom, const TypeDroits& ADroits,
+                  bool AChercherSeulement);
+  Cardinal Affectation(Cardinal AProfil, Cardinal AGroupe, Cardinal AUtilisateur, bool AChercherSeulement);
+  // The group and the user looked up by name; nothing when any number is 0.
+  Cardinal AffectationParNoms(Cardinal AProfil, const String& AGroupe, const String& AUtilisateur,
+                              bool AChercherSeulement);
+
+ protected:
+  TBaseXiUtilisateurs* FBaseXiUTI;
+};
+
+class TGestionnaireProfilsServeursInitiaux : public TGestionnaireArticlesInitiauxUTI {
+ public:
+  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
+};
+
+// The profile "MonoProfil" on port "49500": FNumeroMonoProfil.
+class TGestionnaireProfilsServeursInitiauxMonoProfil : public TGestionnaireProfilsServeursInitiaux {
+ public:
+  using TGestionnaireProfilsServeursInitiaux::TGestionnaireProfilsServeursInitiaux;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// The supervisor ("SPR") and the guest ("INV"), found by genre.
+class TGestionnaireUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
+ public:
+  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// The five example users of a new base.
+class TGestionnaireUtilisateursInitiauxVLQ : public TGestionnaireUtilisateursInitiaux {
+ public:
+  using TGestionnaireUtilisateursInitiaux::TGestionnaireUtilisateursInitiaux;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The administration group, found by authorisation, then by name.
+class TGestionnaireGroupesUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
+ public:
+  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  // The rights a new group of that authorisation gets: none here.
+  virtual TypeDroits DroitsParDefaut(TypeAutorisationGroupe AAutorisation) const;
+};
+
+// Administration with rights 1 to 255, then the product's six staff groups.
+class TGestionnaireGroupesUtilisateursInitiauxVLQ : public TGestionnaireGroupesUtilisateursInitiaux {
+ public:
+  using TGestionnaireGroupesUtilisateursInitiaux::TGestionnaireGroupesUtilisateursInitiaux;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+  TypeDroits DroitsParDefaut(TypeAutorisationGroupe AAutorisation) const override;
+};
+
+class TGestionnaireAffectationsUtilisateursInitiaux : public TGestionnaireArticlesInitiauxUTI {
+ public:
+  using TGestionnaireArticlesInitiauxUTI::TGestionnaireArticlesInitiauxUTI;
+};
+
+// The supervisor and the guest in the administration group of the profile.
+class TGestionnaireAffectationsUtilisateursInitiauxMonoProfil : public TGestionnaireAffectationsUtilisateursInitiaux {
+ public:
+  using TGestionnaireAffectationsUtilisateursInitiaux::TGestionnaireAffectationsUtilisateursInitiaux;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// Each example user in its group, in a new base.
+class TGestionnaireAffectationsUtilisateursInitiauxVLQ : public TGestionnaireAffectationsUtilisateursInitiauxMonoProfil {
+ public:
+  using TGestionnaireAffectationsUtilisateursInitiauxMonoProfil::TGestionnaireAffectationsUtilisateursInitiauxMonoProfil;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The rights of the product's staff groups, in creation order.
+struct TGroupeProduit {
+  const char16_t* Nom;
+  TypeDroits Droits;
+};
+const std::vector<TGroupeProduit>& GroupesProduit();
+
+}  // namespace formats::shared

@@ -1,0 +1,192 @@
+#pragma once
+// The stored users base: one file of signature 341 (0x0155), product 5, the
+// ordinary base-file layout (objectdb/NetFichier.h) holding four tables,
+// field by field: "ProfilServeur", "Utilisateur", "GroupeUtilisateurs"
+// (rows as in memory) and "AffectationUtilisateur" (the idents of its
+// profile, group and user, all three required). The control file's
+// extension is ".profils"; it has no parameters of its own and saves no
+// modification.
+//
+// Reading: a current file whose header names another application than the
+// base's write version (case ignored) is refused with "Fichier profils avec
+// mauvais nom de produit". A file of any other signature is of the old
+// stand-alone format (version 1.0.0.0); it is refused with a reading error
+// naming that format and its version, before anything is loaded.
+//
+// The base runs the four initial-row managers after each load.
+#include "formats/shared/GestionnairesArticlesInitiauxUTI.h"
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "objectdb/NetBaseTrans.h"
+#include "objectdb/NetDatabaseFormatter.h"
+
+namespace formats::shared {
+
+using model::shared::TypeAffectationUtilisateur;
+using model::shared::TypeGroupeUtilisateurs;
+using model::shared::TypeProfilServeur;
+using model::shared::TypeUtilisateur;
+
+inline constexpr core::Word kSignatureBaseUtilisateurs = 341;
+inline constexpr const char16_t* kMessageMauvaisProduitProfils = u"Fichier profils avec mauvais nom de produit";
+
+// ---- stored tables ----
+
+struct TypeNetAffectationUtilisateur {
+  Cardinal Ident = 0;
+  Cardinal IdentProfilServeur = 0;
+  Cardinal IdentGroupeUtilisateurs = 0;
+  Cardinal IdentUtilisateur = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetAffectationUtilisateur, Ident, IdentProfilServeur, IdentGroupeUtilisateurs,
+                       IdentUtilisateur)
+
+// A table whose stored record is its row.
+template <class Row>
+class TNetXiUtiCopie : public TNetXiCommunProduitsType<Row, Row> {
+ public:
+  using TNetXiCommunProduitsType<Row, Row>::TNetXiCommunProduitsType;
+  TRef<core::IErreur> DeserialiserArticle(const Row& ANet, Row& AXi, TypeNetCommande) override {
+    AXi = ANet;
+    return {};
+  }
+  TRef<core::IErreur> SerialiserArticle(const Row& AXi, Row& ANet, TypeNetCommande, Cardinal) override {
+    ANet = AXi;
+    return {};
+  }
+};
+
+class TNetProfilServeur : public TNetXiUtiCopie<TypeProfilServeur> {
+  QUORVEL_CLASSE(TNetProfilServeur, TNetXiQdr)
+
+ public:
+  using TNetXiUtiCopie::TNetXiUtiCopie;
+};
+
+class TNetUtilisateur : public TNetXiUtiCopie<TypeUtilisateur> {
+  QUORVEL_CLASSE(TNetUtilisateur, TNetXiQdr)
+
+ public:
+  using TNetXiUtiCopie::TNetXiUtiCopie;
+};
+
+class TNetGroupeUtilisateurs : public TNetXiUtiCopie<TypeGroupeUtilisateurs> {
+  QUORVEL_CLASSE(TNetGroupeUtilisateurs, TNetXiQdr)
+
+ public:
+  using TNetXiUtiCopie::TNetXiUtiCopie;
+};
+
+class TNetAffectationUtilisateur
+    : public TNetXiCommunProduitsType<TypeAffectationUtilisateur, TypeNetAffectationUtilisateur> {
+  QUORVEL_CLASSE(TNetAffectationUtilisateur, TNetXiQdr)
+
+ public:
+  using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
+  TRef<core::IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
+                                          TypeNetCommande ACommande) override;
+  TRef<core::IErreur> SerialiserArticle(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
+                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+};
+
+// ---- formatters ----
+
+class TNetFormatterBaseUtilisateurs
+    : public objectdb::TFormatNetDatabase<kSignatureBaseUtilisateurs, TypeProduitQuorvel::Tzq_BASEUTILISATEUR> {
+  QUORVEL_CLASSE(TNetFormatterBaseUtilisateurs, objectdb::TNetDatabaseFormatter)
+
+ public:
+  using TFormatNetDatabase::TFormatNetDatabase;
+  // The inherited header, then the product-name check.
+  TRef<core::IErreur> LireEnteteFichier() override;
+};
+
+// The old stand-alone format: recognised, never read here.
+class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
+  QUORVEL_CLASSE(TNetFormatterBaseUtilisateursAncienne, objectdb::TNetFormatter)
+
+ public:
+  explicit TNetFormatterBaseUtilisateursAncienne(objectdb::TNetFichier* ANetFichier)
+      : objectdb::TNetFormatter(ANetFichier, GetEncodageFichier()) {}
+  explicit TNetFormatterBaseUtilisateursAncienne(core::IFormatter* AFormatter) : objectdb::TNetFormatter(AFormatter) {}
+
+  static bool EstConcerneEnLecture(core::Word ASignature, const String&, core::IFormatter*) {
+    return ASignature != kSignatureBaseUtilisateurs;
+  }
+  static TypeProduitQuorvel GetProduitQuorvel() { return TypeProduitQuorvel::Tzq_BASEUTILISATEUR; }
+  // Raises EExceptionLectureFichier naming the format and its version.
+  TRef<core::IErreur> LireEnteteFichier() override;
+  // Product 5, version 1.0.0.0; 1.
+  Integer InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) override;
+  static core::TypeVersion Version() { return core::TypeVersion(1, 0, 0, 0); }
+};
+
+// Writes the current format; reads it, then recognises the old one.
+class TListeNetFormatterClassBaseUtilisateurs : public objectdb::TListeNetFormatterClass {
+ protected:
+  void InitialiserFormatters() override;
+};
+
+class TNetControleBaseUtilisateurs : public objectdb::TNetControleBase {
+ public:
+  explicit TNetControleBaseUtilisateurs(objectdb::TNetBase* ANetBase);
+  static std::unique_ptr<objectdb::TNetControleBase> CreateControleBase(objectdb::TNetBase* ANetBase) {
+    return std::make_unique<TNetControleBaseUtilisateurs>(ANetBase);
+  }
+};
+
+// ---- the base ----
+
+// The users-base intervention hook: adjusts what an older file gives.
+struct IInterventionsBaseUtilisateurs : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{0C7D2E94-5A1B-4C3F-8E6D-9B2A4F1C7E35}");
+  // The rights of a group read from a file of version AVersion.
+  virtual void ConvertirDroitsGroupe(TypeGroupeUtilisateurs& AGroupe, const core::TypeVersion& AVersion) = 0;
+  // A server profile read from an old file.
+  virtual void AjusterProfilServeurAncien(TypeProfilServeur& AProfil) = 0;
+};
+
+
+class TNetBaseUtilisateurs : public objectdb::TNetBaseMonoFichier {
+ public:
+  // ABaseXi: the in-memory users base, not owned; it outlives this base.
+  TNetBaseUtilisateurs(Cardinal ARangBase, model::shared::TBaseXiUtilisateurs* ABaseXi,
+                       objectdb::TNetControleBaseClass AControleBaseClass = &TNetControleBaseUtilisateurs::CreateControleBase,
+                       TRef<objectdb::IListeNetFormatterClass> AListe = {});
+  ~TNetBaseUtilisateurs() override;
+
+  // The write version: the program's numbers under the product name
+  // AProduit; the base is not yet of any version.
+  void InitVersion(const String& AProduit);
+
+  model::shared::TBaseXiUtilisateurs* BaseXiUTI() const { return FBaseXiUTI; }
+  objectdb::TNetXi* NetXiProfilServeur() const { return FNetProfils; }
+  objectdb::TNetXi* NetXiUtilisateur() const { return FNetUtilisateurs; }
+  objectdb::TNetXi* NetXiGroupeUtilisateurs() const { return FNetGroupes; }
+  objectdb::TNetXi* NetXiAffectationUtilisateur() const { return FNetAffectations; }
+
+  // Attached to their tables at each declaration; none by default.
+  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireProfilsServeursInitiaux;
+  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireUtilisateursInitiaux;
+  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireGroupesUtilisateursInitiaux;
+  TRef<objectdb::IGestionnaireArticlesInitiaux> FGestionnaireAffectationsUtilisateursInitiaux;
+  // Read from an older version; not used by the current format.
+  TRef<IInterventionsBaseUtilisateurs> FInterventionsBaseUtilisateurs;
+
+  // The product's four managers on the in-memory base.
+  void AttacherGestionnairesVLQ();
+
+ protected:
+  void DeclarerNetDonnees() override;
+
+ private:
+  void AttacherGestionnaires();
+
+  model::shared::TBaseXiUtilisateurs* FBaseXiUTI;
+  objectdb::TNetXi* FNetProfils = nullptr;
+  objectdb::TNetXi* FNetUtilisateurs = nullptr;
+  objectdb::TNetXi* FNetGroupes = nullptr;
+  objectdb::TNetXi* FNetAffectations = nullptr;
+};
+
+}  // namespace formats::shared
