@@ -1,0 +1,273 @@
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "core/FormateurBinaire.h"
+#include "formats/product/NetBaseVlq.h"
+#include "formats/shared/NetBaseUtilisateurs.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/shared/GestionUtilisateurConnecte.h"
+#include "objectdb/NetDatabaseFormatter.h"
+#include "platform/Aleatoire.h"
+#include "platform/Fichiers.h"
+#include "platform/Parametres.h"
+#include "platform/Texte.h"
+#include "serverlink/CleLien.h"
+#include "services/shared/ServicesUtilisateurs.h"
+
+namespace tools::serveurbd {
+
+namespace fs = std::filesystem;
+namespace ms = model::shared;
+using core::Cardinal;
+using core::String;
+using core::TRef;
+using serverlink::TypeResultatReponseLogin;
+
+namespace {
+
+// The product base's formats: this product's school base, read and written.
+class TListeFormatsBase : public objectdb::TListeNetFormatterClass {
+ protected:
+  void InitialiserFormatters() override {
+    FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
+    FNetFormattersClassLecture = {FNetFormatterEcriture};
+  }
+};
+
+bool Prive(const fs::path& AChemin) {
+  struct stat st{};
+  return ::stat(AChemin.c_str(), &st) == 0 && (st.st_mode & 077) == 0;
+}
+
+String MessageErreur(const TRef<core::IResultat>& AResultat) {
+  if (!AResultat) return {};
+  String r = AResultat->GetMessage();
+  for (const auto& d : AResultat->Descendants()) r += u" / " + d->GetMessage();
+  return r;
+}
+
+// Runs a load or a save: false with AErreur on an error result or an exception.
+template <class F>
+bool Reussir(F AFaire, const std::string& AQuoi, std::string& AErreur) {
+  try {
+    if (TRef<core::IResultat> e = AFaire()) {
+      AErreur = AQuoi + " : " + platform::U8(MessageErreur(e));
+      return false;
+    }
+    return true;
+  } catch (core::EResultat& e) {
+    AErreur = AQuoi + " : " + (e.GetResultat() ? platform::U8(MessageErreur(e.GetResultat())) : std::string(e.what()));
+  } catch (const std::exception& e) {
+    AErreur = AQuoi + " : " + e.what();
+  }
+  return false;
+}
+
+}  // namespace
+
+std::optional<String> ObtenirMotDePasseSuperviseur(const fs::path& AChemin, std::string& AErreur) {
+  std::error_code ec;
+  if (fs::exists(AChemin, ec)) {
+    std::string contenu;
+    if (!Prive(AChemin)) {
+      AErreur = "fichier du mot de passe du superviseur lisible par d'autres comptes (mode 0600 attendu) : " +
+                AChemin.string();
+      return std::nullopt;
+    }
+    if (!platform::LireFichier(AChemin, contenu)) {
+      AErreur = "fichier du mot de passe du superviseur illisible : " + AChemin.string();
+      return std::nullopt;
+    }
+    while (!contenu.empty() && (contenu.back() == '\n' || contenu.back() == '\r')) contenu.pop_back();
+    return platform::U16(contenu);
+  }
+  // Upper case and digits: the link upper-cases the password it sends.
+  static constexpr char kAlphabet[] = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789";
+  std::string mdp;
+  for (int i = 0; i < 16; ++i) mdp.push_back(kAlphabet[platform::EntierAleatoireCrypto(sizeof kAlphabet - 1)]);
+  if (!platform::EcrireFichierAtomique(AChemin, mdp + "\n", true, AErreur)) return std::nullopt;
+  return platform::U16(mdp);
+}
+
+TServeurBaseDonneesSimule::TServeurBaseDonneesSimule(platform::BoucleEvenements& ABoucle,
+                                                     TParametresServeurSimule AParametres)
+    : FBoucle(ABoucle), FParametres(std::move(AParametres)) {}
+
+TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
+  Arreter();
+  if (FNetBase) FNetBase->SetBaseXi(nullptr);
+  if (FBaseUti) FBaseUti->SetListeProxies(nullptr);
+  FServicesUti.reset();
+  FNetUti.reset();
+}
+
+uint16_t TServeurBaseDonneesSimule::PortTcp() const { return FServeur ? FServeur->PortTcp() : 0; }
+uint16_t TServeurBaseDonneesSimule::PortUdp() const { return FServeur ? FServeur->PortUdp() : 0; }
+
+void TServeurBaseDonneesSimule::Journaliser(const std::string& ALigne) const {
+  if (FParametres.SurJournal) FParametres.SurJournal(ALigne);
+}
+
+String TServeurBaseDonneesSimule::NomFichierBase() const { return platform::DepuisChemin(FParametres.FichierBase.filename()); }
+
+bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
+  std::error_code ec;
+  fs::create_directories(FParametres.Dossier, ec);
+  if (!PreparerSecrets(AErreur) || !ChargerBaseUtilisateurs(AErreur) || !ChargerBase(AErreur)) return false;
+
+  serverlink::TKxServeur::Decisions d;
+  d.AnnonceHost = [this] {
+    serverlink::TypeEnvoiHostServeur a;
+    a.NomFichierBase = NomFichierBase();
+    a.Version = FParametres.Version;
+    return a;
+  };
+  d.DescriptionServeur = [this] {
+    serverlink::TypeServeurIP s;
+    char hote[256] = {};
+    ::gethostname(hote, sizeof hote - 1);
+    s.Host = platform::U16(hote);
+    s.Fichier = NomFichierBase();
+    s.VersionBase = FParametres.Version;
+    return s;
+  };
+  d.InfosProfils = [this] { return InfosProfils(); };
+  d.Identifier = [this](const serverlink::TypeDemandeIdentification& ADemande, const serverlink::TConnexionServeur&) {
+    return Identifier(ADemande);
+  };
+  d.FournirStream = [this](serverlink::TypeGenreStream AGenre, std::string& AFlux) { return FournirStream(AGenre, AFlux); };
+  d.SurJournal = [this](const std::string& l) { Journaliser(l); };
+  FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
+  return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
+                            AErreur);
+}
+
+void TServeurBaseDonneesSimule::Arreter() {
+  if (FServeur) FServeur->Arreter();
+}
+
+bool TServeurBaseDonneesSimule::PreparerSecrets(std::string& AErreur) {
+  auto cle = serverlink::ObtenirCleLien(CheminCleLien(), AErreur);
+  if (!cle) return false;
+  FCle = *cle;
+  return ObtenirMotDePasseSuperviseur(CheminMotDePasse(), AErreur).has_value();
+}
+
+bool TServeurBaseDonneesSimule::ChargerBaseUtilisateurs(std::string& AErreur) {
+  FBaseUti = ms::TBaseXiUtilisateurs::Creer(0, ms::TypeModeBaseUtilisateur::modeSrv);
+  FNetUti = std::make_unique<formats::shared::TNetBaseUtilisateurs>(0, FBaseUti.get());
+  FNetUti->InitVersion(u"VELMARE");
+  FNetUti->AttacherGestionnairesVLQ();
+  FNetUti->SetVersion(FNetUti->GetVersionEcriture(), true);  // the tables the services name
+  FServicesUti = std::make_unique<services::shared::TProxiesServicesLocauxUtilisateurs>(FBaseUti.get(), FNetUti.get());
+  FBaseUti->SetListeProxies(FServicesUti.get());
+
+  const String nom = platform::DepuisChemin(CheminBaseUtilisateurs());
+  std::error_code ec;
+  if (fs::exists(CheminBaseUtilisateurs(), ec)) {
+    if (!Prive(CheminBaseUtilisateurs())) {
+      AErreur = "base des utilisateurs lisible par d'autres comptes (mode 0600 attendu) : " +
+                CheminBaseUtilisateurs().string();
+      return false;
+    }
+    return Reussir([&] { return FNetUti->LireBaseDepuisFichiers(nom); }, "base des utilisateurs", AErreur);
+  }
+  if (!Reussir([&] { return FNetUti->CreerBaseMemoire(false); }, "base des utilisateurs", AErreur)) return false;
+  // The super-user's password is the one of its file, as the link sends it.
+  auto mdp = ObtenirMotDePasseSuperviseur(CheminMotDePasse(), AErreur);
+  if (!mdp) return false;
+  ms::TXiUtilisateur& u = *FBaseUti->XiUtilisateur();
+  if (u.FNumeroSuperviseur) {
+    ms::TypeUtilisateur spr = u.Get(u.FNumeroSuperviseur);
+    spr.MotDePasse = core::ChaineVersMotDePasseCrypte(*mdp);
+    u.ModifierCS(u.FNumeroSuperviseur, spr);
+  }
+  // Created private: the file holds the encoded passwords.
+  const mode_t masque = ::umask(077);
+  const bool ok = Reussir([&] { return FNetUti->CreerFichiersBase(nom); }, "base des utilisateurs", AErreur);
+  ::umask(masque);
+  fs::permissions(CheminBaseUtilisateurs(), fs::perms::owner_read | fs::perms::owner_write, ec);
+  return ok;
+}
+
+bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
+  FBaseXi = model::queries::TBaseXiVlq::Creer(0);
+  FNetBase = std::make_unique<formats::product::TNetBaseVlq>(
+      +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
+      core::CreerRef<TListeFormatsBase>());
+  FNetBase->AttacherBaseXi(FBaseXi.get());
+  return Reussir([&] { return FNetBase->LireBaseDepuisFichiers(platform::DepuisChemin(FParametres.FichierBase)); },
+                 "base " + FParametres.FichierBase.string(), AErreur);
+}
+
+std::string TServeurBaseDonneesSimule::InfosProfils() const {
+  std::string r;
+  ms::TXiProfilServeur& p = *FBaseUti->XiProfilServeur();
+  for (const Cardinal n : p.NumerosArticles()) {
+    const ms::TypeProfilServeur& profil = p.Get(n);
+    r += platform::U8(profil.Nom) + "\t" + platform::U8(profil.PortTcpEcoute) + "\n";
+  }
+  return r;
+}
+
+serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverlink::TypeDemandeIdentification& ADemande) {
+  serverlink::TypeReponseLogin r;
+  r.IdentConnexion = ADemande.IdentConnexion;
+  if (FRefuserProchainLogin) {
+    FRefuserProchainLogin = false;
+    r.Resultat = TypeResultatReponseLogin::ConnexionRefusee;
+    Journaliser("login refusé sur demande");
+    return r;
+  }
+  // Service mode: the guest, vouched for by the super-user's login and password.
+  const bool service = core::LoginCrypteVersChaine(ADemande.Login) == u"INV" &&
+                       !core::LoginCrypteVersChaine(ADemande.LoginEtendu).empty();
+  const auto& login = service ? ADemande.LoginEtendu : ADemande.Login;
+  const auto& mdp = service ? ADemande.MotDePasseEtendu : ADemande.MotDePasse;
+  auto gestion = core::CreerRef<ms::TGestionUtilisateurConnecte>();
+  gestion->SetBaseUtilisateurs(FBaseUti.get());
+  core::Integer cause = 0;
+  Cardinal numero = 0;
+  if (!gestion->VerifierUtilisateurPourConnexion(login, mdp, cause, numero)) {
+    r.Resultat = cause == ms::kCauseMotDePasseIncorrect ? TypeResultatReponseLogin::MotDePasseIncorrect
+                                                        : TypeResultatReponseLogin::LoginInconnu;
+    Journaliser("login refusé (cause " + std::to_string(cause) + ")");
+    return r;
+  }
+  ms::TXiUtilisateur& u = *FBaseUti->XiUtilisateur();
+  if (service) {
+    const Cardinal invite = u.FNumeroInvite;
+    r.IdentEtendu = static_cast<core::Integer>(u.NumeroEnIdent(numero));
+    numero = invite;
+  }
+  const ms::TypeUtilisateur* lu = u.Lire(numero);
+  r.IdentUtilisateur = lu ? static_cast<core::Integer>(lu->Ident) : 0;
+  r.GenreUtilisateur = lu ? static_cast<core::Byte>(lu->GenreUtilisateur) : 0;
+  r.Statut = serverlink::TypeStatutConnection::AutoriseConsult;
+  r.Resultat = TypeResultatReponseLogin::LoginOk;
+  return r;
+}
+
+bool TServeurBaseDonneesSimule::FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux) {
+  if (AGenre != serverlink::TypeGenreStream::StreamBase) return false;
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
+  f->WriteString(platform::DepuisChemin(FParametres.FichierBase.stem()));
+  std::string erreur;
+  if (!Reussir([&] { return FNetBase->EcrireBase(f.get()); }, "flux de la base", erreur)) {
+    Journaliser(erreur);
+    return false;
+  }
+  const auto& octets = static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
+  AFlux.assign(octets.begin(), octets.end());
+  return true;
+}
+
+void TServeurBaseDonneesSimule::Deconnecter(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause,
+                                            double ADelai) {
+  if (FServeur) FServeur->Deconnecter(AIdent, ACause, ADelai);
+}
+
+}  // namespace tools::serveurbd

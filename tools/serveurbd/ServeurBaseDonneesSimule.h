@@ -1,0 +1,121 @@
+#pragma once
+// The simulated database server: the peer of the end-to-end tests and of
+// README's run command. It serves one product base, read at start from a
+// base file in our stored formats, and its own users base, over the
+// server end of the link (serverlink/KxServeur.h).
+//
+// Its folder holds what it owns, each file of mode 0600: the link key
+// ("cle_lien", drawn with RAND_bytes at first start), the super-user's
+// password ("motdepasse_spr", drawn the same way: no built-in password) and
+// the users base ("utilisateurs.profils", made with its initial rows at first
+// start, the super-user's password set from that file). It writes nothing
+// of the web server's, which reads the key file from its own settings.
+//
+// What it answers:
+// - discovery, with its host name, the base file's name as Fichier and the
+//   announced version; each connection gets its identifier and the host
+//   announcement (the base file's name and that version);
+// - the profile request (one line per server profile: name, a tab, port);
+// - the login from its users base: a login and password, or service mode's
+//   "INV" with "SPR" and the super-user's password as extended login;
+//   LoginOk, LoginInconnu or MotDePasseIncorrect; ConnexionRefusee when the
+//   control API asked it for the next one;
+// - the base stream: the base's name, then the whole base as a client reads
+//   it (formats/product LireBaseRecue).
+// It listens on loopback unless told otherwise. No password is journalled.
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/TypeVersion.h"
+#include "platform/BoucleEvenements.h"
+#include "serverlink/KxServeur.h"
+
+namespace model::queries {
+class TBaseXiVlq;
+}
+namespace model::shared {
+class TBaseXiUtilisateurs;
+}
+namespace formats::product {
+class TNetBaseVlq;
+}
+namespace formats::shared {
+class TNetBaseUtilisateurs;
+}
+namespace services::shared {
+class TProxiesServicesLocauxUtilisateurs;
+}
+
+namespace tools::serveurbd {
+
+struct TParametresServeurSimule {
+  std::filesystem::path Dossier;      // its own files (created when missing)
+  std::filesystem::path FichierBase;  // the product base it serves
+  std::string Adresse = "127.0.0.1";  // TCP; loopback unless told otherwise
+  uint16_t PortTcp = 0;               // 0: an ephemeral port
+  std::string AdresseUdp = "127.0.0.1";  // empty: no discovery
+  uint16_t PortUdp = 0;
+  core::TypeVersion Version{core::kNoVersionProgramme, core::kNoSousVersionProgramme, core::kNoReleaseProgramme,
+                            core::kNoSousReleaseProgramme};
+  std::function<void(const std::string&)> SurJournal;
+};
+
+inline constexpr const char* kFichierCleLien = "cle_lien";
+inline constexpr const char* kFichierMotDePasseSuperviseur = "motdepasse_spr";
+inline constexpr const char* kFichierBaseUtilisateurs = "utilisateurs.profils";
+
+class TServeurBaseDonneesSimule {
+ public:
+  TServeurBaseDonneesSimule(platform::BoucleEvenements& ABoucle, TParametresServeurSimule AParametres);
+  ~TServeurBaseDonneesSimule();
+
+  // Secrets, users base, product base, then listening; false with AErreur
+  // saying what failed.
+  bool Demarrer(std::string& AErreur);
+  void Arreter();
+
+  uint16_t PortTcp() const;
+  uint16_t PortUdp() const;
+  std::filesystem::path CheminCleLien() const { return FParametres.Dossier / kFichierCleLien; }
+  std::filesystem::path CheminMotDePasse() const { return FParametres.Dossier / kFichierMotDePasseSuperviseur; }
+  std::filesystem::path CheminBaseUtilisateurs() const { return FParametres.Dossier / kFichierBaseUtilisateurs; }
+  serverlink::TKxServeur& Lien() { return *FServeur; }
+  model::queries::TBaseXiVlq& Base() const { return *FBaseXi; }
+  formats::product::TNetBaseVlq& NetBase() const { return *FNetBase; }
+  model::shared::TBaseXiUtilisateurs& BaseUtilisateurs() const { return *FBaseUti; }
+
+  // ---- control ----
+  void Deconnecter(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause, double ADelai = 0);
+  void SetVersionAnnoncee(const core::TypeVersion& AVersion) { FParametres.Version = AVersion; }
+  void RefuserProchainLogin() { FRefuserProchainLogin = true; }
+
+ private:
+  bool PreparerSecrets(std::string& AErreur);
+  bool ChargerBaseUtilisateurs(std::string& AErreur);
+  bool ChargerBase(std::string& AErreur);
+  serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande);
+  bool FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux);
+  std::string InfosProfils() const;
+  void Journaliser(const std::string& ALigne) const;
+  core::String NomFichierBase() const;
+
+  platform::BoucleEvenements& FBoucle;
+  TParametresServeurSimule FParametres;
+  serverlink::TCleTrame FCle;
+  bool FRefuserProchainLogin = false;
+  std::unique_ptr<model::shared::TBaseXiUtilisateurs> FBaseUti;
+  std::unique_ptr<formats::shared::TNetBaseUtilisateurs> FNetUti;
+  std::unique_ptr<services::shared::TProxiesServicesLocauxUtilisateurs> FServicesUti;
+  std::unique_ptr<model::queries::TBaseXiVlq> FBaseXi;
+  std::unique_ptr<formats::product::TNetBaseVlq> FNetBase;
+  std::unique_ptr<serverlink::TKxServeur> FServeur;
+};
+
+// Reads the super-user's password file, or when there is none draws a new
+// password (16 upper-case letters and digits from RAND_bytes) and writes it
+// with mode 0600; a file readable by others is refused.
+std::optional<core::String> ObtenirMotDePasseSuperviseur(const std::filesystem::path& AChemin, std::string& AErreur);
+
+}  // namespace tools::serveurbd
