@@ -467,6 +467,17 @@ std::vector<uint8_t> ImageSerialisateur(core::ISerialisateurParametre* s) {
   return flux.Donnees();
 }
 
+// The schema names a table as the contracts do ("CategorieCahierDeTexte"),
+// the school base stores it upper case: the names compare ignoring ASCII case.
+bool MemeNomDeTable(const String& ANomDonnee, const char* ANomSchema) {
+  const String schema = U16(ANomSchema);
+  return ANomDonnee.size() == schema.size() &&
+         std::equal(ANomDonnee.begin(), ANomDonnee.end(), schema.begin(), [](char16_t a, char16_t b) {
+           auto majuscule = [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; };
+           return majuscule(a) == majuscule(b);
+         });
+}
+
 // Why the received serializer ARecu cannot stand for the local parameter.
 String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::DescripteurParametre& ALocal,
                 TFabriqueSerialisateur AFabrique, TRef<core::ISerialisateurParametre>& ARemplacant) {
@@ -479,7 +490,7 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
     return nombreLocal ? String() : u"numéro sur un paramètre qui n'est pas un nombre de 32 bits";
   if (auto* a = dynamic_cast<TSerialisateurArticle*>(natif)) {
     if (ALocal.Serialisateur != S::Article || !ALocal.Table) return u"article sur un paramètre qui n'est pas une ligne";
-    if (!a->NetXi() || a->NetXi()->NomDonnee() != U16(ALocal.Table)) return u"article d'une autre table";
+    if (!a->NetXi() || !MemeNomDeTable(a->NetXi()->NomDonnee(), ALocal.Table)) return u"article d'une autre table";
     if (a->TailleMemoire() != TailleDeclareeArticle(*a->NetXi()->Xi())) return u"taille d'article différente";
     return {};
   }
@@ -596,6 +607,9 @@ TRef<core::IResultat> TOrdreInvocationService::TraiterOrdre() {
   if (!liste)
     throw core::EResultat(core::FormaterMessage(u"Liste de services inconnue %s", {FIdentifiantCible.EnTexte16()}));
   auto proxy = liste->GetProxy(FService);
+  // A service registered for this process only is never run for a peer.
+  if (proxy->GetVisibilite() == kVisibiliteLocaleSeulement)
+    throw objectdb::EServiceNonRecense(FService);
   FDonnees.SetPosition(0);
   proxy->InvoquerLocalement(FIndiceMethode, FInterlocuteur ? FInterlocuteur->FContexteSerialisation.Get() : nullptr,
                             FDonnees);

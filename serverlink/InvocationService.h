@@ -274,6 +274,10 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy);
 // list, GUID service, Int32 slot, Cardinal n then n bytes of in-values.
 // Answer part: parameter 0 (the result, nil after a successful call), then
 // Cardinal m and m bytes of out-values, last parameter first.
+// The mask of a registration that no client kind sees (a local-only second
+// interface): an order naming it is answered as an unknown service.
+inline constexpr Cardinal kVisibiliteLocaleSeulement = 0x80000000u;
+
 class TOrdreInvocationService : public objectdb::TOrdreReseau {
   QUORVEL_CLASSE(TOrdreInvocationService, objectdb::TOrdreReseau)
 

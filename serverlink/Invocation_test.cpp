@@ -753,3 +753,23 @@ TEST_F(ListesProxies, GuidPublishedTwiceKeepsTheLaterProxy) {
 
 }  // namespace
 }  // namespace serverlink
+
+namespace serverlink {
+namespace {
+
+TEST_F(Invocation, AnOrderNamingALocalOnlyRegistrationIsAnsweredAsAnUnknownService) {
+  ListeServeur.GetProxy(IServiceCivilite::IID)->SetVisibilite(kVisibiliteLocaleSeulement);
+  try {
+    Civilite(ProxyClient())->Supprimer(NumeroClient);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Service non recensé"));
+  }
+  EXPECT_EQ(Implementation->FNumero, 0u);  // never ran
+  ListeServeur.GetProxy(IServiceCivilite::IID)->SetVisibilite(8);
+  Civilite(ProxyClient())->Supprimer(NumeroClient);
+  EXPECT_EQ(Implementation->FNumero, NumeroServeur);
+}
+
+}  // namespace
+}  // namespace serverlink

@@ -14,6 +14,10 @@
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
+#include "serverlink/InvocationService.h"
+#include "serverlink/OrdreDeclencherException.h"
+#include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/RegistresServicesVlq.h"
 #include "services/shared/ServicesUtilisateurs.h"
 
 namespace tools::serveurbd {
@@ -97,10 +101,18 @@ TServeurBaseDonneesSimule::TServeurBaseDonneesSimule(platform::BoucleEvenements&
 
 TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
   Arreter();
+  objectdb::TSingletonProxiesServicesInvocables::Liste().Vider();
+  objectdb::InterlocuteurLocal()->FContexteSerialisation = {};
+  if (FBaseXi) FBaseXi->SetListeProxies(nullptr);
+  FServicesBase.reset();
   if (FNetBase) FNetBase->SetBaseXi(nullptr);
   if (FBaseUti) FBaseUti->SetListeProxies(nullptr);
   FServicesUti.reset();
   FNetUti.reset();
+}
+
+objectdb::TListeProxiesServicesInvocables& TServeurBaseDonneesSimule::ServicesUtilisateurs() const {
+  return *FServicesUti;
 }
 
 uint16_t TServeurBaseDonneesSimule::PortTcp() const { return FServeur ? FServeur->PortTcp() : 0; }
@@ -116,6 +128,7 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   std::error_code ec;
   fs::create_directories(FParametres.Dossier, ec);
   if (!PreparerSecrets(AErreur) || !ChargerBaseUtilisateurs(AErreur) || !ChargerBase(AErreur)) return false;
+  PublierServices();
 
   serverlink::TKxServeur::Decisions d;
   d.AnnonceHost = [this] {
@@ -138,6 +151,7 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
     return Identifier(ADemande);
   };
   d.FournirStream = [this](serverlink::TypeGenreStream AGenre, std::string& AFlux) { return FournirStream(AGenre, AFlux); };
+  d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
   return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
@@ -200,6 +214,23 @@ bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
   FNetBase->AttacherBaseXi(FBaseXi.get());
   return Reussir([&] { return FNetBase->LireBaseDepuisFichiers(platform::DepuisChemin(FParametres.FichierBase)); },
                  "base " + FParametres.FichierBase.string(), AErreur);
+}
+
+void TServeurBaseDonneesSimule::PublierServices() {
+  serverlink::DeclarerClassesProxies();
+  serverlink::DeclarerOrdresLien();
+  FServicesBase = std::make_unique<services::product::TProxiesServicesLocauxVlq>(FBaseXi.get(), FNetBase.get());
+  FBaseXi->SetListeProxies(FServicesBase.get());
+  auto& executable = objectdb::TSingletonProxiesServicesInvocables::Liste();
+  serverlink::PublierGestionProxies(executable);
+  serverlink::PublierIdentificationBase(executable,
+                                        {{serverlink::kTypeBaseEtablissement, FServicesBase->GetIdentifiantReseau()},
+                                         {serverlink::kTypeBaseUtilisateurs, FServicesUti->GetIdentifiantReseau()}});
+  serverlink::PublierGestionProxies(*FServicesBase);
+  serverlink::PublierGestionProxies(*FServicesUti);
+  // Orders run with the school base's serialization context.
+  objectdb::InterlocuteurLocal()->FContexteSerialisation =
+      TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(FNetBase->ContexteSerialisation()));
 }
 
 std::string TServeurBaseDonneesSimule::InfosProfils() const {

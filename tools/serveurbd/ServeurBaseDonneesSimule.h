@@ -21,7 +21,12 @@
 //   LoginOk, LoginInconnu or MotDePasseIncorrect; ConnexionRefusee when the
 //   control API asked it for the next one;
 // - the base stream: the base's name, then the whole base as a client reads
-//   it (formats/product LireBaseRecue).
+//   it (formats/product LireBaseRecue);
+// - invocation orders from logged connections: the process's proxy list
+//   (TListeProxiesExecutable) serves the proxy-list and base-identification
+//   services; the school base's local services are published to client
+//   kind 8, the users base's to kind 16, and each order runs on the
+//   server's own base. A local-only registration never runs from an order.
 // It listens on loopback unless told otherwise. No password is journalled.
 #include <filesystem>
 #include <functional>
@@ -46,6 +51,9 @@ class TNetBaseUtilisateurs;
 }
 namespace services::shared {
 class TProxiesServicesLocauxUtilisateurs;
+}
+namespace objectdb {
+class TListeProxiesServicesInvocables;
 }
 
 namespace tools::serveurbd {
@@ -85,6 +93,8 @@ class TServeurBaseDonneesSimule {
   model::queries::TBaseXiVlq& Base() const { return *FBaseXi; }
   formats::product::TNetBaseVlq& NetBase() const { return *FNetBase; }
   model::shared::TBaseXiUtilisateurs& BaseUtilisateurs() const { return *FBaseUti; }
+  objectdb::TListeProxiesServicesInvocables& ServicesBase() const { return *FServicesBase; }
+  objectdb::TListeProxiesServicesInvocables& ServicesUtilisateurs() const;
 
   // ---- control ----
   void Deconnecter(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause, double ADelai = 0);
@@ -95,6 +105,7 @@ class TServeurBaseDonneesSimule {
   bool PreparerSecrets(std::string& AErreur);
   bool ChargerBaseUtilisateurs(std::string& AErreur);
   bool ChargerBase(std::string& AErreur);
+  void PublierServices();
   serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande);
   bool FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux);
   std::string InfosProfils() const;
@@ -110,6 +121,7 @@ class TServeurBaseDonneesSimule {
   std::unique_ptr<services::shared::TProxiesServicesLocauxUtilisateurs> FServicesUti;
   std::unique_ptr<model::queries::TBaseXiVlq> FBaseXi;
   std::unique_ptr<formats::product::TNetBaseVlq> FNetBase;
+  std::unique_ptr<objectdb::TListeProxiesServicesInvocables> FServicesBase;
   std::unique_ptr<serverlink::TKxServeur> FServeur;
 };
 

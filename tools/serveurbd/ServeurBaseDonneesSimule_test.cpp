@@ -14,6 +14,8 @@
 #include "platform/Fichiers.h"
 #include "platform/Parametres.h"
 #include "serverlink/CleLien.h"
+#include "serverlink/InvocationService.h"
+#include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/KxClientServeur.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
@@ -22,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::String;
+using core::TRef;
 using serverlink::TypeResultatReponseLogin;
 
 class ServeurSimule : public ::testing::Test {
@@ -38,6 +41,7 @@ class ServeurSimule : public ::testing::Test {
     ComptesFichier = source.Net->GetNombreArticlesParTable();
   }
   void TearDown() override {
+    Interlocuteur.reset();
     Client.reset();
     Serveur.reset();
     for (int i = 0; i < 20; ++i) Boucle.Tour(false);
@@ -94,6 +98,29 @@ class ServeurSimule : public ::testing::Test {
     return platform::U16(contenu);
   }
 
+  // Logged in as the super-user, the base received into ARecue.
+  void RecevoirBase(formats::product::essai::TBaseVlqEssai& ARecue) {
+    Connecter();
+    ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+    std::optional<std::string> flux;
+    Client->SurLireStream = [&](const std::string& AFlux, serverlink::TypeGenreStream) {
+      flux = AFlux;
+      return true;
+    };
+    Client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
+    ASSERT_TRUE(Pomper([&] { return flux.has_value(); }));
+    auto f = formats::product::essai::Formateur();
+    auto* m = static_cast<core::TMemoryStream*>(f->Stream());
+    m->Write(flux->data(), static_cast<core::Integer>(flux->size()));
+    m->SetPosition(0);
+    const auto r = formats::product::LireBaseRecue(*ARecue.Net, *f);
+    ASSERT_TRUE(r.Reussie()) << platform::U8(r.Message);
+    Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
+        TRef<objectdb::ICommuniquantReseau>(Client.get()), Ident);
+    Interlocuteur->FContexteSerialisation =
+        TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(ARecue.Net->ContexteSerialisation()));
+  }
+
   static unsigned Mode(const fs::path& AChemin) {
     struct stat st{};
     EXPECT_EQ(::stat(AChemin.c_str(), &st), 0) << AChemin;
@@ -105,6 +132,7 @@ class ServeurSimule : public ::testing::Test {
   platform::BoucleEvenements Boucle;
   std::unique_ptr<TServeurBaseDonneesSimule> Serveur;
   std::unique_ptr<serverlink::TKxClientDonnees> Client;
+  std::unique_ptr<objectdb::TInterlocuteurServeur> Interlocuteur;
   std::vector<std::string> Journal;
   core::Integer Ident = 0;
   String Annonce;
@@ -187,23 +215,8 @@ TEST_F(ServeurSimule, ServiceModeLogsTheGuestInWithTheSuperUsersPassword) {
 
 TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   Demarrer();
-  Connecter();
-  ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
-  std::optional<std::string> flux;
-  Client->SurLireStream = [&](const std::string& AFlux, serverlink::TypeGenreStream) {
-    flux = AFlux;
-    return true;
-  };
-  Client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
-  ASSERT_TRUE(Pomper([&] { return flux.has_value(); }));
-
-  auto f = formats::product::essai::Formateur();
-  auto* m = static_cast<core::TMemoryStream*>(f->Stream());
-  m->Write(flux->data(), static_cast<core::Integer>(flux->size()));
-  m->SetPosition(0);
   formats::product::essai::TBaseVlqEssai recue;
-  const auto r = formats::product::LireBaseRecue(*recue.Net, *f);
-  ASSERT_TRUE(r.Reussie()) << platform::U8(r.Message);
+  RecevoirBase(recue);
   EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), ComptesFichier);
   EXPECT_EQ(Serveur->NetBase().GetNombreArticlesParTable(), ComptesFichier);
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
@@ -220,6 +233,69 @@ TEST_F(ServeurSimule, ApplicationDisconnectionCarriesItsCauseAndDelay) {
   ASSERT_TRUE(Pomper([&] { return recu.has_value(); }));
   EXPECT_EQ(recu->first, serverlink::TypeModeDeconnexionApplicatif::MDA_AdresseIpBlacklistee);
   EXPECT_EQ(recu->second, 30);
+}
+
+TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheServersBase) {
+  Demarrer();
+  formats::product::essai::TBaseVlqEssai recue;
+  RecevoirBase(recue);
+  std::vector<std::string> refus;
+  serverlink::SetJournalInvocation([&](const std::string& l) { refus.push_back(l); });
+  serverlink::TProxiesBaseCliente ecole(Interlocuteur.get(), serverlink::kTypeClientEtablissement,
+                                        serverlink::kTypeBaseEtablissement);
+  serverlink::SetJournalInvocation(nullptr);
+  // Descriptions this program's contracts do not match yet are journalled and left out.
+  for (const auto& l : refus) EXPECT_NE(l.find("proxy refusé"), std::string::npos) << l;
+  // One proxy per service of mask 8 or 10, none of mask 2 or local only.
+  size_t publies = 0;
+  for (const auto& p : Serveur->ServicesBase().TableauProxies(serverlink::kTypeClientEtablissement)) {
+    ++publies;
+    EXPECT_NE(p->GetVisibilite() & serverlink::kTypeClientEtablissement, 0u);
+  }
+  EXPECT_GT(publies, refus.size());
+  EXPECT_EQ(ecole.TableauProxies(serverlink::kTypeClientEtablissement).size() + refus.size(), publies);
+  for (const auto& p : ecole.TableauProxies(serverlink::kTypeClientEtablissement)) {
+    const auto serveur = Serveur->ServicesBase().GetProxy(p->GetService());
+    EXPECT_NE(serveur->GetVisibilite() & serverlink::kTypeClientEtablissement, 0u);
+    EXPECT_NE(serveur->GetVisibilite(), serverlink::kVisibiliteLocaleSeulement);
+  }
+  // The users base's four, with the users base's own context.
+  model::shared::TBaseXiUtilisateurs baseUti(0, model::shared::TypeModeBaseUtilisateur::modeCli);
+  formats::shared::TNetBaseUtilisateurs netUti(0, &baseUti);
+  netUti.InitVersion(u"VELMARE");
+  netUti.SetVersion(netUti.GetVersionEcriture(), true);
+  {
+    objectdb::TInterlocuteurServeur interlocuteurUti(TRef<objectdb::ICommuniquantReseau>(Client.get()), Ident);
+    interlocuteurUti.FContexteSerialisation =
+        TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(netUti.ContexteSerialisation()));
+    serverlink::TProxiesServicesDistantsClientUTI utilisateurs(&interlocuteurUti);
+    EXPECT_EQ(utilisateurs.TableauProxies(serverlink::kTypeClientUtilisateurs).size(), 4u);
+    utilisateurs.Vider();
+  }
+
+  // A row created through a remote proxy exists on the server.
+  auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(ecole);
+  core::Cardinal numero = 0;
+  // The broadcast that would give this copy the new row is not served yet:
+  // the answer's ident names no row here, and the proxy says so.
+  EXPECT_THROW(categories->Creer(u"Sorties", numero), objectdb::EExceptionArticleInexistant);
+  auto& table = *Serveur->Base().XiCategorieCahierDeTexte();
+  bool trouve = false;
+  for (const core::Cardinal n : table.NumerosArticles()) trouve = trouve || table.Get(n).Libelle == u"Sorties";
+  EXPECT_TRUE(trouve);
+  // A service the server does not list, and a service's exception, reach the caller.
+  EXPECT_THROW(categories->Supprimer(0), std::exception);
+  auto inconnu = serverlink::CreerProxyAuto(model::contracts::IServiceUtilisateur::IID);
+  inconnu->SetInvocateur(serverlink::CreerInvocateurService(Interlocuteur.get(),
+                                                            Serveur->ServicesBase().GetIdentifiantReseau(), 8));
+  try {
+    core::Cardinal n = 0;
+    core::Interroger<model::contracts::IServiceUtilisateur>(TRef<objectdb::IProxyServiceInvocable>(inconnu))
+        ->Creer(u"X", u"X", model::shared::TypeGenreUtilisateur::GU_Standard, n);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("non recensé"), std::string::npos) << e.what();
+  }
 }
 
 }  // namespace
