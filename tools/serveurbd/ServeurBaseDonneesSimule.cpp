@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "basefiles/NetBaseClientServeurVLQ.h"
+#include "basefiles/NetControleBaseVlq.h"
 #include "core/FormateurBinaire.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
@@ -30,15 +32,6 @@ using core::TRef;
 using serverlink::TypeResultatReponseLogin;
 
 namespace {
-
-// The product base's formats: this product's school base, read and written.
-class TListeFormatsBase : public objectdb::TListeNetFormatterClass {
- protected:
-  void InitialiserFormatters() override {
-    FNetFormatterEcriture = objectdb::ClasseNetFormatter<objectdb::TNetFormatterBaseVelmare>();
-    FNetFormattersClassLecture = {FNetFormatterEcriture};
-  }
-};
 
 bool Prive(const fs::path& AChemin) {
   struct stat st{};
@@ -208,9 +201,9 @@ bool TServeurBaseDonneesSimule::ChargerBaseUtilisateurs(std::string& AErreur) {
 
 bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
   FBaseXi = model::queries::TBaseXiVlq::Creer(0);
-  FNetBase = std::make_unique<formats::product::TNetBaseVlq>(
-      +[](objectdb::TNetBase* B) { return std::make_unique<objectdb::TNetControleBase>(B, u".vlq"); },
-      core::CreerRef<TListeFormatsBase>());
+  // The product's own control item: a base file carries the parameter blocks.
+  FNetBase = std::make_unique<basefiles::TNetBaseClientServeurVLQ>(&basefiles::CreerControleBaseAvecParametresVlq,
+                                                                   basefiles::ListeNetFormatterClassVlq());
   FNetBase->AttacherBaseXi(FBaseXi.get());
   return Reussir([&] { return FNetBase->LireBaseDepuisFichiers(platform::DepuisChemin(FParametres.FichierBase)); },
                  "base " + FParametres.FichierBase.string(), AErreur);
