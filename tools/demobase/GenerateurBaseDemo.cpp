@@ -21,6 +21,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/References.h"
 #include "platform/Aleatoire.h"
@@ -340,12 +341,13 @@ class TGenerateur {
     FEnvironnement->InstallerPrefixes();
     return r;
   }
-  // The product's login base, with a number while someone already holds it.
-  String Login(const String& ANom, const String& APrenom) {
+  // A student's login as the product proposes it: the login base, with a
+  // number while another student already holds it.
+  String LoginEleve(const String& ANom, const String& APrenom) {
     const String base = business::people::BaseLoginEleve(ANom, APrenom);
     String l = base;
-    for (int i = 1; FLogins.count(l); ++i) l = base + platform::U16(std::to_string(i));
-    FLogins.insert(l);
+    for (int i = 1; FLoginsEleves.count(l); ++i) l = base + platform::U16(std::to_string(i));
+    FLoginsEleves.insert(l);
     return l;
   }
   Cardinal Coordonnees(TAleaDemo& AAlea, const String& APrenom, const String& ANom) {
@@ -358,21 +360,30 @@ class TGenerateur {
     c.EMailAutorise = true;
     return Creer(t, c);
   }
-  // An account of the shared authentication table; its clear password is
-  // kept only when ADemo names the demo account's space.
-  Cardinal Authentifiant(ms::TypeGenreConnexion AGenre, const String& ANom, const String& APrenom,
-                         const char* ADemo) {
+  // An account of the shared authentication table, its login computed by the
+  // product's own rules for the kind of person (unique among the people of its
+  // connection); its clear password is kept only when ADemo names the demo
+  // account's space.
+  enum class TPersonne { Professeur, Personnel, Responsable };
+  Cardinal Authentifiant(TPersonne APersonne, const String& ANom, const String& APrenom, const char* ADemo) {
+    using G = ms::TypeGenreAuthentifiant;
     auto* t = X.XiAuthentifiant();
+    auto* requetes = X.RequetesAuthentifiant();
     auto a = Nouveau(t);
-    a.GenreAuthentifiant = ms::TypeGenreAuthentifiant::GAut_Marvix;
-    a.GenreConnexion = AGenre;
-    const String login = Login(ANom, APrenom);
+    a.GenreAuthentifiant = G::GAut_Marvix;
+    a.GenreConnexion = APersonne == TPersonne::Responsable ? ms::TypeGenreConnexion::GConnex_Resp
+                                                           : ms::TypeGenreConnexion::GConnex_PersonnelProfs;
+    switch (APersonne) {
+      case TPersonne::Professeur: requetes->LoginInitialDeGenreProfesseur(ANom, APrenom, G::GAut_Marvix, 0, a.Login); break;
+      case TPersonne::Personnel: requetes->LoginInitialDeGenrePersonnel(ANom, APrenom, G::GAut_Marvix, a.Login); break;
+      case TPersonne::Responsable: requetes->LoginInitialDeGenreResponsable(ANom, APrenom, G::GAut_Marvix, a.Login); break;
+    }
     const String clair = TexteSecret();
-    a.Login = core::ChaineVersLoginCrypte(login);
     a.MotDePasse = Encoder(clair);
     a.MasquerMDP = true;
     const Cardinal n = Creer(t, a);
-    if (ADemo) FBase.FIdentifiants.push_back({ADemo, APrenom + u" " + ANom, login, clair});
+    if (ADemo)
+      FBase.FIdentifiants.push_back({ADemo, APrenom + u" " + ANom, core::LoginCrypteVersChaine(a.Login), clair});
     return n;
   }
   bool JourDeClasse(TDateTime ADate) const {
@@ -559,7 +570,7 @@ class TGenerateur {
         while (t->NumeroArticleDeNomEtPrenom(p.Nom.VersChaine(), p.Prenom.VersChaine()) != 0) p.Nom = Patronyme(a);
         p.NumeroMatierePref = FMatieres[m];
         p.NumeroCoordonnees = Coordonnees(a, p.Prenom.VersChaine(), p.Nom.VersChaine());
-        p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_PersonnelProfs, p.Nom.VersChaine(),
+        p.NumeroAuthentifiant = Authentifiant(TPersonne::Professeur, p.Nom.VersChaine(),
                                               p.Prenom.VersChaine(), FProfesseurs.empty() ? "professeur" : nullptr);
         p.DateNaissance = FDebutAnnee - 365.25 * a.Entre(26, 62);
         FProfesseurs.push_back(Creer(t, p));
@@ -577,7 +588,7 @@ class TGenerateur {
       p.Prenom = Prenom(a, a.Chance(1, 2));
       p.NumeroFonction = FFonctions[i];
       p.NumeroCoordonnees = Coordonnees(a, p.Prenom, p.Nom);
-      p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_PersonnelProfs, p.Nom, p.Prenom,
+      p.NumeroAuthentifiant = Authentifiant(TPersonne::Personnel, p.Nom, p.Prenom,
                                             i == 0 ? "personnel" : nullptr);
       FPersonnels.push_back(Creer(t, p));
     }
@@ -697,7 +708,7 @@ class TGenerateur {
       e.Email = Courriel(e.Prenom, e.Nom, FDomaine);
       e.DateEntreeEtablissement = FDebutAnnee;
       e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroEtablissement = FEtablissement;
-      const String login = Login(e.Nom, e.Prenom);
+      const String login = LoginEleve(e.Nom, e.Prenom);
       const String clair = TexteSecret();
       e.Login = core::ChaineVersLoginCrypte(login);
       e.MotDePasse = Encoder(clair);
@@ -801,7 +812,7 @@ class TGenerateur {
         const bool legal = k < 2;
         p.NumeroCoordonnees = Coordonnees(a, p.Prenoms, p.Nom);
         if (legal)
-          p.NumeroAuthentifiant = Authentifiant(ms::TypeGenreConnexion::GConnex_Resp, p.Nom, p.Prenoms,
+          p.NumeroAuthentifiant = Authentifiant(TPersonne::Responsable, p.Nom, p.Prenoms,
                                                 pourDemo && k == 0 ? "parent" : nullptr);
         p.NbEnfantsEtablissement = static_cast<Cardinal>(f.Enfants.size());
         const Cardinal n = Creer(t, p);
@@ -1110,7 +1121,7 @@ class TGenerateur {
   TAleaDemo FAlea;
   std::unique_ptr<TAleaDemo> FAleaSecrets;
   TEnvironnementFixe* FEnvironnement = nullptr;
-  std::set<String> FLogins;
+  std::set<String> FLoginsEleves;
 
   TDateTime FDebutAnnee = 0, FFinAnnee = 0;
   std::vector<std::pair<TDateTime, TDateTime>> FVacances;
