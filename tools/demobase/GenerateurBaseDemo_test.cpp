@@ -15,6 +15,7 @@
 #include "business/assessment/Type_Note.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "tools/demobase/AleaDemo.h"
@@ -502,6 +503,53 @@ TEST(DemoBase, TheCredentialsFileIsPrivateAndItsLoginsAuthenticateAgainstTheBase
         });
   });
   EXPECT_GE(enfants, 2u);
+}
+
+// Each person's login is the one the product computes for a new account of
+// that person: with the person's own row set aside, the queries give it back
+// (their suffixes were the first free ones when the person was made).
+TEST(DemoBase, LoginsOfTeachersStaffAndGuardiansAreTheProductsInitialLogins) {
+  auto relue = ChargerBaseDemo(Ecole().Options.Sortie);
+  auto& x = relue->Xi();
+  auto* t = x.XiAuthentifiant();
+  auto* requetes = x.RequetesAuthentifiant();
+  const auto marvix = ms::TypeGenreAuthentifiant::GAut_Marvix;
+  std::map<ms::TypeGenreConnexion, std::set<std::u16string>> logins;
+  int verifies[3] = {0, 0, 0};
+  // ACalculer computes the login while the person's row holds another one.
+  const auto verifier = [&](int AGenre, Cardinal ANumero, const auto& ACalculer) {
+    if (ANumero == 0) return;
+    ms::TypeAuthentifiant a = *t->Lire(ANumero);
+    // Guardians without the parents' space hold only the row a guardian requires.
+    if (AGenre == 2 && a.GenreAuthentifiant != marvix) return;
+    ASSERT_EQ(a.GenreAuthentifiant, marvix);
+    const std::u16string clair = core::LoginCrypteVersChaine(a.Login);
+    EXPECT_TRUE(logins[a.GenreConnexion].insert(clair).second) << platform::U8(clair);
+    ms::TypeAuthentifiant ecarte = a;
+    ecarte.Login = core::ChaineVersLoginCrypte(u"#ecarte#");
+    ASSERT_TRUE(t->ModifierArticle(ANumero, ecarte));
+    core::TypeLoginCrypte calcule;
+    ACalculer(calcule);
+    EXPECT_EQ(core::LoginCrypteVersChaine(calcule), clair);
+    ASSERT_TRUE(t->ModifierArticle(ANumero, a));
+    ++verifies[AGenre];
+  };
+  Chaque(x.XiProfesseur(), [&](Cardinal n, const ms::TypeProfesseur& p) {
+    verifier(0, p.NumeroAuthentifiant, [&](core::TypeLoginCrypte& l) {
+      requetes->LoginInitialDeGenreProfesseur(p.Nom.VersChaine(), p.Prenom.VersChaine(), marvix, n, l);
+    });
+  });
+  Chaque(x.XiPersonnel(), [&](Cardinal, const ms::TypePersonnel& p) {
+    verifier(1, p.NumeroAuthentifiant,
+             [&](core::TypeLoginCrypte& l) { requetes->LoginInitialDeGenrePersonnel(p.Nom, p.Prenom, marvix, l); });
+  });
+  Chaque(x.XiResponsable(), [&](Cardinal, const ms::TypeResponsable& p) {
+    verifier(2, p.NumeroAuthentifiant,
+             [&](core::TypeLoginCrypte& l) { requetes->LoginInitialDeGenreResponsable(p.Nom, p.Prenoms, marvix, l); });
+  });
+  EXPECT_GT(verifies[0], 10);
+  EXPECT_EQ(verifies[1], 5);
+  EXPECT_GT(verifies[2], 500);
 }
 
 TEST(DemoBase, EveryEmailAddressIsUnderTheReservedDomain) {
