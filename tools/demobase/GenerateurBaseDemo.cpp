@@ -868,7 +868,17 @@ class TGenerateur {
       r.AvecMoyenneMatiere = true;
       r.OrdreDansReleve = s.Matiere + 1;
       s.Numero = Creer(t, r);
-      if (s.Groupe) FServiceDeGroupe[s.Groupe] = i;
+      if (!s.Groupe) continue;
+      FServiceDeGroupe[s.Groupe] = i;
+      // Each class's part of the group service, under it: what the class's
+      // report and walks see of the group. Lessons and marks stay on the
+      // group service.
+      for (Integer c : s.Classes) {
+        auto partie = r;
+        partie.IdentServicePere = r.Ident;
+        partie.NumeroClasse = FClasses[static_cast<size_t>(c)].Numero;
+        Creer(t, partie);
+      }
     }
   }
   Cardinal PlacesParHeure() const {

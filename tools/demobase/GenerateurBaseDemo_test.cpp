@@ -333,6 +333,7 @@ TEST(DemoBase, TheTimetableHasNoClashAndCoversEveryServicesWeeklyHours) {
   EXPECT_EQ(clashs, 0u);
   Cardinal services = 0;
   Chaque(x.XiService(), [&](Cardinal, const as::TypeService& s) {
+    if (s.EstPartie()) return;  // a class's part of a group service has the group's lessons
     ++services;
     const auto it = places.find({s.NumeroMatiere, s.NumeroClasse, s.NumeroGroupe});
     ASSERT_NE(it, places.end());
@@ -342,6 +343,39 @@ TEST(DemoBase, TheTimetableHasNoClashAndCoversEveryServicesWeeklyHours) {
   EXPECT_GT(services, 200u);
   // Every lesson's subject is one of its class's or group's services.
   EXPECT_TRUE(places.empty());
+}
+
+// A group service spread over classes has, under it, one part for each of
+// its classes, on its subject, teacher and group.
+TEST(DemoBase, EveryGroupServiceHasThePartOfEachOfItsClasses) {
+  const auto& x = X();
+  auto* services = x.XiService();
+  std::map<Cardinal, std::set<Cardinal>> classesDuGroupe;
+  Chaque(x.XiRelationGroupeClasse(),
+         [&](Cardinal, const as::TypeRelationGroupeClasse& r) { classesDuGroupe[r.NumeroGroupe].insert(r.NumeroClasse); });
+  std::map<Cardinal, Cardinal> numeroDIdent;
+  Chaque(services, [&](Cardinal n, const as::TypeService& s) { numeroDIdent[s.Ident] = n; });
+  std::map<Cardinal, std::set<Cardinal>> parties;  // group service -> classes of its parts
+  Cardinal groupes = 0;
+  Chaque(services, [&](Cardinal n, const as::TypeService& s) {
+    if (s.NumeroGroupe && !s.NumeroClasse) ++groupes, parties[n];
+    if (!s.EstPartie()) return;
+    ASSERT_TRUE(numeroDIdent.count(s.IdentServicePere));
+    const Cardinal pere = numeroDIdent[s.IdentServicePere];
+    const as::TypeService* g = services->Lire(pere);
+    EXPECT_TRUE(g->GetEstService() && s.GetEstService());
+    EXPECT_EQ(g->NumeroClasse, 0u);
+    EXPECT_EQ(std::tie(g->NumeroGroupe, g->NumeroMatiere, g->NumeroProfesseur),
+              std::tie(s.NumeroGroupe, s.NumeroMatiere, s.NumeroProfesseur));
+    EXPECT_TRUE(parties[pere].insert(s.NumeroClasse).second);
+    EXPECT_EQ(services->NumeroServiceGroupeDeServicePartie(n), pere);
+    EXPECT_EQ(services->GetNumeroServicePartie(pere, s.NumeroClasse), n);
+  });
+  EXPECT_GT(groupes, 0u);
+  for (const auto& [g, classes] : parties) {
+    const as::TypeService* s = services->Lire(g);
+    EXPECT_EQ(classes, classesDuGroupe[s->NumeroGroupe]) << g;
+  }
 }
 
 TEST(DemoBase, MarksBelongToAssignmentsOfServicesTheStudentFollowsAndEveryTrimesterHasThem) {
@@ -389,7 +423,8 @@ TEST(DemoBase, MarksBelongToAssignmentsOfServicesTheStudentFollowsAndEveryTrimes
   const Cardinal trimestres[] = {periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre1),
                                  periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre2),
                                  periodes->GetPeriodeStd(ms::TypeGenrePeriodeNotation::pnTrimestre3)};
-  Chaque(x.XiService(), [&](Cardinal n, const as::TypeService&) {
+  Chaque(x.XiService(), [&](Cardinal n, const as::TypeService& s) {
+    if (s.EstPartie()) return;  // marked through its group service
     for (Cardinal t : trimestres) EXPECT_TRUE(notes.count({n, t})) << n << " " << t;
   });
 }
