@@ -1,28 +1,63 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read. Only the fields up to the marking period are laid out, in their
-// stored order, and only the period is a declared reference, so that a
-// period still holding sets cannot be deleted. The label, the index, the
-// other references and the lookups come with that work.
+// Coefficient sets: named alternatives to a class's own general coefficients
+// for one marking period. Labels are unique within a class and period, case
+// ignored (text keys compare so).
+#include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
-
-namespace model::assessment {
-class TXiClasse;
-}  // namespace model::assessment
 
 namespace model::assessment {
 
 struct TypeJeuCoefficient {
   Cardinal Ident = 0;
   Cardinal NumeroClasse = 0;
-  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, required
+  Cardinal NumeroPeriodeNotation = 0;
+  core::TypeChaineCourte12 Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeJeuCoefficient, Ident, NumeroClasse, NumeroPeriodeNotation)
+QUORVEL_DECRIRE_RECORD(TypeJeuCoefficient, Ident, NumeroClasse, NumeroPeriodeNotation, Libelle)
 
-class TXiJeuCoefficient : public TXiProvisoireDePeriode<TypeJeuCoefficient, false> {
+class TXiJeuCoefficient_Base : public TXiConvention<TypeJeuCoefficient> {
  public:
-  TXiJeuCoefficient(TXiClasse* /*ATableClasse*/, TXiPeriodeNotation* ATablePeriodeNotation)
-      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
+  TXiJeuCoefficient_Base(TXiClasse* ATableClasse, TXiPeriodeNotation* ATablePeriodeNotation)
+      : FTableClasse(ATableClasse), FTablePeriodeNotation(ATablePeriodeNotation) {}
+
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroClasse", FTableClasse, false);
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
+  }
+
+  Cardinal NumeroArticleDeClassePeriodeNotationEtLibelle(Cardinal ANumeroClasse, Cardinal ANumeroPeriodeNotation,
+                                                         const core::TypeChaineCourte12& ALibelle) {
+    return NumeroArticleDe(FIndexParClassePeriodeNotationEtLibelle, &TypeJeuCoefficient::NumeroClasse, ANumeroClasse,
+                           &TypeJeuCoefficient::NumeroPeriodeNotation, ANumeroPeriodeNotation,
+                           &TypeJeuCoefficient::Libelle, ALibelle);
+  }
+  // By period then label (index 2).
+  TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParClassePeriodeNotationEtLibelle, &TypeJeuCoefficient::NumeroClasse, ANumero);
+  }
+  // Ascending article number.
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    TCardinalDynArray r;
+    for (Cardinal n : *this)
+      if (Lire(n)->NumeroPeriodeNotation == ANumero) r.push_back(n);
+    return r;
+  }
+
+  TIndex IndexParClassePeriodeNotationEtLibelle() const { return FIndexParClassePeriodeNotationEtLibelle; }
+
+ protected:
+  // Owned by the base.
+  TXiClasse* FTableClasse;
+  TXiPeriodeNotation* FTablePeriodeNotation;
+
+  TIndex FIndexParClassePeriodeNotationEtLibelle =
+      CreerIndexSuivant(Unique, {u"NumeroClasse", u"NumeroPeriodeNotation", u"Libelle"});  // 2
+};
+
+class TXiJeuCoefficient : public TXiJeuCoefficient_Base {
+ public:
+  using TXiJeuCoefficient_Base::TXiJeuCoefficient_Base;
 };
 
 }  // namespace model::assessment

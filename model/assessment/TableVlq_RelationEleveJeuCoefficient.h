@@ -1,15 +1,8 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read. Its three fields are laid out in their stored order, and only
-// the period is a declared reference, so that a period still holding
-// students' sets cannot be deleted. The indexes, the other references and
-// the lookups come with that work.
-#include "model/assessment/TableVlq_PeriodeNotation.h"
-
-namespace model::assessment {
-class TXiEleve;
-class TXiJeuCoefficient;
-}  // namespace model::assessment
+// The coefficient set of a student for a marking period: at most one per
+// student and period.
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_JeuCoefficient.h"
 
 namespace model::assessment {
 
@@ -17,16 +10,74 @@ struct TypeRelationEleveJeuCoefficient {
   Cardinal Ident = 0;
   Cardinal NumeroEleve = 0;
   Cardinal NumeroJeuCoefficient = 0;
-  Cardinal NumeroPeriodeNotation = 0;  // TXiPeriodeNotation, required
+  Cardinal NumeroPeriodeNotation = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeRelationEleveJeuCoefficient, Ident, NumeroEleve, NumeroJeuCoefficient,
                        NumeroPeriodeNotation)
 
-class TXiRelationEleveJeuCoefficient : public TXiProvisoireDePeriode<TypeRelationEleveJeuCoefficient, false> {
+class TXiRelationEleveJeuCoefficient_Base : public TXiConvention<TypeRelationEleveJeuCoefficient> {
+  using R = TypeRelationEleveJeuCoefficient;
+
  public:
-  TXiRelationEleveJeuCoefficient(TXiEleve* /*ATableEleve*/, TXiJeuCoefficient* /*ATableJeuCoefficient*/,
-                                 TXiPeriodeNotation* ATablePeriodeNotation)
-      : TXiProvisoireDePeriode(ATablePeriodeNotation) {}
+  TXiRelationEleveJeuCoefficient_Base(TXiEleve* ATableEleve, TXiJeuCoefficient* ATableJeuCoefficient,
+                                      TXiPeriodeNotation* ATablePeriodeNotation)
+      : FTableEleve(ATableEleve),
+        FTableJeuCoefficient(ATableJeuCoefficient),
+        FTablePeriodeNotation(ATablePeriodeNotation) {}
+
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroEleve", FTableEleve, false);
+    // 0 is a student given no set: the assignment keeps such rows.
+    DeclarerReference(u"NumeroJeuCoefficient", FTableJeuCoefficient, true);
+    DeclarerReference(u"NumeroPeriodeNotation", FTablePeriodeNotation, false);
+  }
+
+  Cardinal NumeroArticleDEleveEtPeriodeNotation(Cardinal ANumeroEleve, Cardinal ANumeroPeriodeNotation) {
+    return NumeroArticleDe(FIndexParEleveEtPeriodeNotation, &R::NumeroEleve, ANumeroEleve, &R::NumeroPeriodeNotation,
+                           ANumeroPeriodeNotation);
+  }
+  // By period (index 2).
+  TCardinalDynArray NumerosArticlesDEleveNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParEleveEtPeriodeNotation, &R::NumeroEleve, ANumero);
+  }
+  // By student (index 4).
+  TCardinalDynArray NumerosArticlesDeJeuCoefficientNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParJeuCoefficientEtEleve, &R::NumeroJeuCoefficient, ANumero);
+  }
+  // By student (index 3).
+  TCardinalDynArray NumerosArticlesDePeriodeNotationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParPeriodeNotationEtEleve, &R::NumeroPeriodeNotation, ANumero);
+  }
+  // Ascending: the index orders them so.
+  std::vector<Cardinal> NumerosPeriodesNotationDEleveNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroPeriodeNotation, NumerosArticlesDEleveNumero(ANumero));
+  }
+  std::vector<Cardinal> NumerosElevesDePeriodeNotationNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroEleve, NumerosArticlesDePeriodeNotationNumero(ANumero));
+  }
+
+  TIndex IndexParEleveEtPeriodeNotation() const { return FIndexParEleveEtPeriodeNotation; }
+  TIndex IndexParPeriodeNotationEtEleve() const { return FIndexParPeriodeNotationEtEleve; }
+  TIndex IndexParJeuCoefficientEtEleve() const { return FIndexParJeuCoefficientEtEleve; }
+
+ protected:
+  // Owned by the base.
+  TXiEleve* FTableEleve;
+  TXiJeuCoefficient* FTableJeuCoefficient;
+  TXiPeriodeNotation* FTablePeriodeNotation;
+
+  TIndex FIndexParEleveEtPeriodeNotation =
+      CreerIndexSuivant(Unique, {u"NumeroEleve", u"NumeroPeriodeNotation"});  // 2
+  TIndex FIndexParPeriodeNotationEtEleve =
+      CreerIndexSuivant(NonUnique, {u"NumeroPeriodeNotation", u"NumeroEleve"});  // 3
+  TIndex FIndexParJeuCoefficientEtEleve =
+      CreerIndexSuivant(NonUnique, {u"NumeroJeuCoefficient", u"NumeroEleve"});  // 4
+};
+
+class TXiRelationEleveJeuCoefficient : public TXiRelationEleveJeuCoefficient_Base {
+ public:
+  using TXiRelationEleveJeuCoefficient_Base::TXiRelationEleveJeuCoefficient_Base;
 };
 
 }  // namespace model::assessment
