@@ -14,6 +14,8 @@
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/EssaiVisu_test.h"
@@ -273,5 +275,110 @@ Cardinal LienResponsable(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AResponsab
 inline Cardinal LienResponsable(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal AResponsable, Cardinal ALegal = 1) {
   return LienResponsable(ABase, AEleve, AResponsable, ALegal, [](auto&) {});
 }
+
+}  // namespace business::people::essai
+
+// --- Coefficient sets of students and general coefficients.
+
+namespace business::people::essai {
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// Carries out on the local tables what the database server would, notes
+// each call ("name number/value"), and answers as told.
+class TServiceCoefficientsEssai : public core::TObjetInterfacable,
+                                  public virtual model::contracts::IServiceRelationEleveJeuCoefficient,
+                                  public virtual model::contracts::IServiceCoefficientGeneral {
+ public:
+  explicit TServiceCoefficientsEssai(TBaseXiVlq& ABase) : core::TObjetInterfacable(true), Base(ABase) {}
+  TBaseXiVlq& Base;
+  TypeReponse Reponse = TypeReponse::Nil;
+  std::vector<std::string> Appels;
+
+  core::TRef<core::IResultat> Appliquer(const std::string& AAppel, const std::function<void()>& AChangement) {
+    Appels.push_back(AAppel);
+    return RepondreEtAppliquer(Reponse, AChangement);
+  }
+
+  // Students' sets.
+  core::TRef<core::IResultat> Creer(Cardinal AEleve, Cardinal AJeu, Cardinal APeriode, Cardinal& ACree) override {
+    return Appliquer("Creer " + std::to_string(AJeu), [&] {
+      ACree = Ligne(Base.XiRelationEleveJeuCoefficient(), [&](model::assessment::TypeRelationEleveJeuCoefficient& r) {
+        r.NumeroEleve = AEleve;
+        r.NumeroJeuCoefficient = AJeu;
+        r.NumeroPeriodeNotation = APeriode;
+      });
+    });
+  }
+  core::TRef<core::IResultat> ModifierJeuCoefficientTableauEleves(const core::TCardinalDynArray& AEleves, Cardinal AJeu,
+                                                                  Cardinal APeriode,
+                                                                  objectdb::TypeOptionOperationTableau) override {
+    return Appliquer("ModifierJeuCoefficientTableauEleves " + std::to_string(AJeu), [&] {
+      auto* t = Base.XiRelationEleveJeuCoefficient();
+      for (Cardinal e : AEleves) {
+        const Cardinal n = t->NumeroArticleDEleveEtPeriodeNotation(e, APeriode);
+        auto r = t->Get(n);
+        r.NumeroJeuCoefficient = AJeu;
+        t->ModifierArticle(n, r);
+      }
+    });
+  }
+  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationEleveJeuCoefficient&,
+                                             Cardinal&) override {
+    return Appliquer("CreerSurModele", [] {});
+  }
+  core::TRef<core::IResultat> Modifier(Cardinal ANumero,
+                                       const model::contracts::TypeRelationEleveJeuCoefficient&) override {
+    return Appliquer("Modifier", [] {});
+  }
+  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                               objectdb::TypeOptionOperationTableau) override {
+    return Appliquer("SupprimerTableau", [] {});
+  }
+  // Both contracts' deletions: a student's set (first) or a coefficient row.
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
+    return Appliquer("Supprimer " + std::to_string(ANumero), [&] {
+      if (SupprimerCoefficients) Base.XiCoefficientGeneral()->DetruireArticle(ANumero);
+      else Base.XiRelationEleveJeuCoefficient()->DetruireArticle(ANumero);
+    });
+  }
+  bool SupprimerCoefficients = false;
+
+  // General coefficients.
+  core::TRef<core::IResultat> Creer(Cardinal AMatiere, Cardinal ASimulation, Cardinal AJeu, Cardinal AClasse,
+                                    Cardinal ACoefficient, Cardinal APeriode, Cardinal& ACree) override {
+    return Appliquer("Creer " + std::to_string(ACoefficient), [&] {
+      ACree = Ligne(Base.XiCoefficientGeneral(), [&](model::assessment::TypeCoefficientGeneral& r) {
+        r.NumeroMatiere = AMatiere;
+        r.NumeroSimulation = ASimulation;
+        r.NumeroJeuCoefficient = AJeu;
+        r.NumeroClasse = AClasse;
+        r.Coefficient = static_cast<uint16_t>(ACoefficient);
+        r.NumeroPeriodeNotation = APeriode;
+      });
+    });
+  }
+  core::TRef<core::IResultat> ModifierValeurCoefficient(Cardinal ANumero, Cardinal ACoefficient) override {
+    return Appliquer("ModifierValeurCoefficient " + std::to_string(ACoefficient), [&] {
+      auto r = Base.XiCoefficientGeneral()->Get(ANumero);
+      r.Coefficient = static_cast<uint16_t>(ACoefficient);
+      Base.XiCoefficientGeneral()->ModifierArticle(ANumero, r);
+    });
+  }
+  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCoefficientGeneral&, Cardinal&) override {
+    return Appliquer("CreerSurModele", [] {});
+  }
+  core::TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeCoefficientGeneral&) override {
+    return Appliquer("Modifier", [] {});
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceRelationEleveJeuCoefficient>(this, AIID, AObjet) ||
+           Offrir<model::contracts::IServiceCoefficientGeneral>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+#pragma GCC diagnostic pop
 
 }  // namespace business::people::essai

@@ -11,6 +11,7 @@
 #include "business/people/VlqNoteDEleve.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
+#include "business/people/ServiceVlq_CoefficientGeneral.h"
 
 namespace business::people {
 
@@ -323,9 +324,9 @@ void AjouterServiceALaMoyenneGenerale(TBaseXiVlq& ABase, Cardinal AService, Card
   const TypeMoyennesBruteNette m =
       EstAnnuel() ? MoyennesAnnuellesEleveDuService(ABase, AService, AProfesseur, AClasse, nullptr)
                   : MoyennesEleveDuService(ABase, AService, AProfesseur, AClasse, true, true);
-  // The general-coefficient rows are not in the base's tables yet: every
-  // service weighs 1.00, as it does when no row is found.
-  ASeries.Ajouter(m, kUn, kUn, EstFacultatif(s));
+  // The class's own general coefficient of the service; 1.00 without a row.
+  const TypeNote c = CoefficientGeneralDuServiceNumero(AService, Calcul().NumeroPeriodeNotation);
+  ASeries.Ajouter(m, c, c, EstFacultatif(s));
 }
 
 // The student's services over the period attached to no other service and

@@ -10,6 +10,7 @@
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "model/contracts/Contrats.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "business/people/ServiceVlq_CoefficientGeneral.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
 #include "model/assessment/EssaiServices_test.h"
@@ -525,6 +526,113 @@ TEST_F(TFixtureMoyennes, ServiceAverageEqualsAnIndependentIntegerWeightedMean) {
     const TypeNote m = CalculerMoyennesEleveDuService(s, 0, 0, true, true).Nette;
     EXPECT_EQ(as::PartieEntiereNote(m) * 100 + as::CentiemesNote(m), attendu) << "draw " << tirage;
   }
+}
+
+// --- Coefficient sets and general coefficients, through a service double.
+
+class TFixtureCoefficients : public TFixtureMoyennes {
+ protected:
+  void SetUp() override {
+    TFixtureMoyennes::SetUp();
+    Proxies.Ajouter<model::contracts::IServiceRelationEleveJeuCoefficient>(
+        static_cast<model::contracts::IServiceRelationEleveJeuCoefficient*>(Double.Get()));
+    Proxies.Ajouter<model::contracts::IServiceCoefficientGeneral>(
+        static_cast<model::contracts::IServiceCoefficientGeneral*>(Double.Get()));
+    objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
+  }
+  void TearDown() override {
+    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+    TFixtureMoyennes::TearDown();
+  }
+  Cardinal Jeu(Cardinal APeriode, const String& ALibelle) {
+    return Ligne(Base->XiJeuCoefficient(), [&](model::assessment::TypeJeuCoefficient& j) {
+      j.NumeroClasse = ClasseA;
+      j.NumeroPeriodeNotation = APeriode;
+      j.Libelle = core::TypeChaineCourte12(ALibelle);
+    });
+  }
+  core::TRef<essai::TServiceCoefficientsEssai> Double = core::CreerRef<essai::TServiceCoefficientsEssai>(*Base);
+  essai::TProxiesEssai Proxies;
+};
+
+TEST_F(TFixtureCoefficients, EveryStandardPeriodReadsTheStudentsSetOfTheFirstTrimester) {
+  const Cardinal j = Jeu(T(1), u"A");
+  const Cardinal n = Ligne(Base->XiRelationEleveJeuCoefficient(), [&](model::assessment::TypeRelationEleveJeuCoefficient& r) {
+    r.NumeroEleve = EleveX;
+    r.NumeroJeuCoefficient = j;
+    r.NumeroPeriodeNotation = T(1);
+  });
+  for (Cardinal p : {T(1), Cardinal(4), Cardinal(6)}) {
+    Base->XiRelationEleveJeuCoefficient()->AccederParNumero(0);
+    EXPECT_EQ(JeuCoefficientDeLEleveCourant(p), j) << p;
+    EXPECT_EQ(Base->XiRelationEleveJeuCoefficient()->NumArticleCourant, n);
+  }
+  // A user period has rows of its own; the search itself replaces nothing.
+  EXPECT_EQ(JeuCoefficientDeLEleveCourant(Periode(u"Stage")), 0u);
+  EXPECT_FALSE(ChercherRelationEleveJeuCoefficientDeLEleveCourant(T(2)));
+}
+
+TEST_F(TFixtureCoefficients, AssigningASetCreatesChangesOrDeletesTheStudentsRow) {
+  auto* t = Base->XiRelationEleveJeuCoefficient();
+  const Cardinal a = Jeu(T(1), u"A");
+  const Cardinal b = Jeu(T(1), u"B");
+  // Set 0 for a student without a row still makes one, and reads as none.
+  EXPECT_TRUE(AffecterJeuCoefficientALEleve(EleveX, 0, T(1)));
+  const Cardinal n = t->NumeroArticleDEleveEtPeriodeNotation(EleveX, T(1));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(t->Get(n).NumeroJeuCoefficient, 0u);
+  EXPECT_EQ(JeuCoefficientDeLEleveCourant(T(1)), 0u);
+  EXPECT_TRUE(AffecterJeuCoefficientALEleve(EleveX, a, T(1)));
+  EXPECT_TRUE(AffecterJeuCoefficientALEleve(EleveX, b, T(1)));
+  EXPECT_EQ(JeuCoefficientDeLEleveCourant(T(1)), b);
+  EXPECT_EQ(t->NombreArticles(), 1u);
+  // Set 0 on a row deletes it, and answers true even when refused.
+  Double->Reponse = as::essai::TypeReponse::Erreur;
+  EXPECT_TRUE(AffecterJeuCoefficientALEleve(EleveX, 0, T(1)));
+  EXPECT_EQ(t->NombreArticles(), 1u);
+  Double->Reponse = as::essai::TypeReponse::Nil;
+  EXPECT_TRUE(AffecterJeuCoefficientALEleve(EleveX, 0, T(1)));
+  EXPECT_EQ(t->NombreArticles(), 0u);
+  EXPECT_EQ(Double->Appels, (std::vector<std::string>{"Creer 0", "ModifierJeuCoefficientTableauEleves " + std::to_string(a),
+                                                       "ModifierJeuCoefficientTableauEleves " + std::to_string(b),
+                                                       "Supprimer " + std::to_string(n), "Supprimer " + std::to_string(n)}));
+  // A refused creation or a missing service: false, nothing changed.
+  Double->Reponse = as::essai::TypeReponse::Erreur;
+  EXPECT_FALSE(AffecterJeuCoefficientALEleve(EleveX, a, T(1)));
+  objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+  Double->Reponse = as::essai::TypeReponse::Nil;
+  EXPECT_FALSE(AffecterJeuCoefficientALEleve(EleveX, a, T(1)));
+  EXPECT_EQ(t->NombreArticles(), 0u);
+}
+
+TEST_F(TFixtureCoefficients, AGeneralCoefficientOfOneDeletesTheRowAndWeighsTheGeneralAverage) {
+  Double->SupprimerCoefficients = true;
+  auto* t = Base->XiCoefficientGeneral();
+  const Cardinal francais = Matiere(u"Francais");
+  const Cardinal sFrancais = Service(TypeGenreService::GS_Matiere, francais, ClasseA, 0);
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(10, 0));
+  Note(Devoir({sFrancais}, kJourT1), ConstruireNote(16, 0));
+  EXPECT_EQ(CalculerMoyenneGeneraleEleve(0, ClasseA).Nette, ConstruireNote(13, 0));
+  // Recorded under the first trimester for any standard period.
+  EXPECT_TRUE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, ConstruireNote(3, 0), T(2)));
+  ASSERT_EQ(t->NombreArticles(), 1u);
+  const Cardinal n = t->NumeroArticleDeMatiereSimulationJeuCoefficientClasseEtPeriodeNotation(francais, 0, 0, ClasseA, T(1));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(t->Get(n).Coefficient, ConstruireNote(3, 0));
+  EXPECT_EQ(CalculerMoyenneGeneraleEleve(0, ClasseA).Nette, ConstruireNote(14, 50));
+  EXPECT_TRUE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, ConstruireNote(2, 0), T(1)));
+  EXPECT_EQ(t->Get(n).Coefficient, ConstruireNote(2, 0));
+  EXPECT_TRUE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, 256, T(1)));
+  EXPECT_EQ(t->NombreArticles(), 0u);
+  // 1.00 with no row writes nothing.
+  EXPECT_TRUE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, 256, T(1)));
+  EXPECT_EQ(Double->Appels, (std::vector<std::string>{"Creer 768", "ModifierValeurCoefficient 512",
+                                                       "Supprimer " + std::to_string(n)}));
+  EXPECT_EQ(CalculerMoyenneGeneraleEleve(0, ClasseA).Nette, ConstruireNote(13, 0));
+  // A missing service: false, nothing changed.
+  objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+  EXPECT_FALSE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, ConstruireNote(3, 0), T(1)));
+  EXPECT_EQ(t->NombreArticles(), 0u);
 }
 
 }  // namespace
