@@ -1,5 +1,23 @@
 include(GoogleTest)
 
+# Translation units that see the product's tables take up to about 3 GB each
+# to compile (and their links are as large): a Ninja pool sized from the
+# machine's memory bounds how many of them run at once, so that a parallel
+# build fits in memory while the light ones keep the other cores busy.
+cmake_host_system_information(RESULT _quorvel_memoire QUERY TOTAL_PHYSICAL_MEMORY)
+math(EXPR QUORVEL_PROFONDEUR_LOURDE "${_quorvel_memoire} / 3300")
+if(QUORVEL_PROFONDEUR_LOURDE LESS 1)
+  set(QUORVEL_PROFONDEUR_LOURDE 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quorvel_lourd=${QUORVEL_PROFONDEUR_LOURDE})
+
+# Puts the TARGETS' compiles and links in the heavy pool.
+function(quorvel_lourd)
+  foreach(t IN LISTS ARGN)
+    set_target_properties(${t} PROPERTIES JOB_POOL_COMPILE quorvel_lourd JOB_POOL_LINK quorvel_lourd)
+  endforeach()
+endfunction()
+
 # The link targets of the USED names (see quorvel_library) of DECLARANT, in OUT.
 function(quorvel_cibles_utilisees out declarant)
   set(_links "")
@@ -23,7 +41,7 @@ endfunction()
 
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
+#   quorvel_library(NAME FOLDER [USED...] [LOURD] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
 #
 # USED names what the library may include and links to: a library declared
 # earlier, by its target name or its folder (folders of the library itself are
@@ -32,14 +50,15 @@ endfunction()
 # layers test (cmake/VerifierCouches.cmake) reads these same calls and refuses
 # any #include "..." of a folder the library does not name. LENT lists the
 # test cases (gtest filter patterns) that get the `lent` label; ENVIRONNEMENT
-# adds one VAR=VALUE entry to the environment of the library's tests.
+# adds one VAR=VALUE entry to the environment of the library's tests; LOURD
+# puts the library, its tests and whatever uses it in the heavy pool.
 #
 # Every NAME.cpp at the folder's top level goes in, except
 # NAME_test.cpp (the library's one test binary) and NAME_fuzz.cpp (libFuzzer
 # targets). Globbing keeps the folder lists out of merge conflicts;
 # CONFIGURE_DEPENDS picks up new files on the next build.
 function(quorvel_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _q "" "" "LENT;ENVIRONNEMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "" "LENT;ENVIRONNEMENT")
   quorvel_cibles_utilisees(_links "quorvel_library(${name})" ${_q_UNPARSED_ARGUMENTS})
 
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -57,6 +76,22 @@ function(quorvel_library name dir)
   endforeach()
   add_library(${name} STATIC ${_src})
   set_property(GLOBAL APPEND PROPERTY QUORVEL_LIBRARIES ${name})
+  # The product's tables start with model/assessment; every library above one
+  # that sees them sees them too.
+  get_property(_lourdes GLOBAL PROPERTY QUORVEL_LOURDES)
+  set(_lourd ${_q_LOURD})
+  if(name STREQUAL "model_assessment")
+    set(_lourd ON)
+  endif()
+  foreach(l IN LISTS _links)
+    if(l IN_LIST _lourdes)
+      set(_lourd ON)
+    endif()
+  endforeach()
+  if(_lourd)
+    set_property(GLOBAL APPEND PROPERTY QUORVEL_LOURDES ${name})
+    quorvel_lourd(${name})
+  endif()
   set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${name} ${name})
   string(REPLACE "/" "_" _d ${dir})
   set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${_d} ${name})
@@ -66,6 +101,9 @@ function(quorvel_library name dir)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
     quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
+    if(_lourd)
+      quorvel_lourd(${name}_tests)
+    endif()
   endif()
   if(QUORVEL_FUZZ AND _fuzz)
     foreach(f IN LISTS _fuzz)
@@ -73,6 +111,9 @@ function(quorvel_library name dir)
       add_executable(${_fn} ${f})
       target_link_options(${_fn} PRIVATE -fsanitize=fuzzer)
       target_link_libraries(${_fn} PRIVATE ${name})
+      if(_lourd)
+        quorvel_lourd(${_fn})
+      endif()
     endforeach()
   endif()
 endfunction()
@@ -114,4 +155,5 @@ function(quorvel_programme name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${_links})
+  quorvel_lourd(${name})
 endfunction()
