@@ -123,8 +123,10 @@ Cardinal NumeroCourant(TBaseXiVlq& ABase) { return ABase.XiProfesseur() ? ABase.
 
 // --- TProfesseur
 
+// The key is trimmed too: with trailing blanks an untrimmed key sorts past
+// the row it names, and the trimmed comparison would never see it.
 bool TProfesseur::Existe(const String& ANom, const String& APrenom) {
-  return ProfesseurDe(B("TProfesseur.Existe"), ANom, APrenom) != 0;
+  return ProfesseurDe(B("TProfesseur.Existe"), model::shared::Rogner(ANom), model::shared::Rogner(APrenom)) != 0;
 }
 
 Cardinal TProfesseur::GetNumero(Cardinal A_IBase, const String& ANom, const String& APrenom) {

@@ -31,10 +31,8 @@ using core::TypeMotDePasseCrypte;
 class TProfesseur {
  public:
   TProfesseur() = delete;
-  // The key is built from the untrimmed texts; the match still compares
-  // them trimmed.
+  // Both texts trimmed first; 0 (false) when none.
   static bool Existe(const String& ANom, const String& APrenom);
-  // Both texts trimmed first; 0 when none.
   static Cardinal GetNumero(Cardinal A_IBase, const String& ANom, const String& APrenom);
   static Cardinal GetNumero(const String& ANom, const String& APrenom);
   static Cardinal GetNumeroParIdent(Cardinal AIdent);
