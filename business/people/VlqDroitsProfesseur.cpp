@@ -188,8 +188,16 @@ core::Integer NombreSemainesAnneeScolaire() {
 }
 
 TypeDroits EncoderNombreSemaines(Cardinal ANombre, Byte APremierBit) {
+  return EncoderNombreSemaines(ANombre, APremierBit, NombreSemainesAnneeScolaire());
+}
+
+Cardinal DecoderNombreSemaines(const TypeDroits& AEnsemble, Byte APremierBit) {
+  return DecoderNombreSemaines(AEnsemble, APremierBit, NombreSemainesAnneeScolaire());
+}
+
+TypeDroits EncoderNombreSemaines(Cardinal ANombre, Byte APremierBit, core::Integer ANombreSemainesAnnee) {
   TypeDroits r;
-  if (static_cast<Cardinal>(std::max<core::Integer>(NombreSemainesAnneeScolaire(), 0)) < ANombre) return r;
+  if (static_cast<Cardinal>(std::max<core::Integer>(ANombreSemainesAnnee, 0)) < ANombre) return r;
   Cardinal reste = ANombre;
   while (reste > 1) {
     int k = kBitsParNombre - 1;
@@ -201,12 +209,11 @@ TypeDroits EncoderNombreSemaines(Cardinal ANombre, Byte APremierBit) {
   return r;
 }
 
-Cardinal DecoderNombreSemaines(const TypeDroits& AEnsemble, Byte APremierBit) {
+Cardinal DecoderNombreSemaines(const TypeDroits& AEnsemble, Byte APremierBit, core::Integer ANombreSemainesAnnee) {
   Cardinal somme = 0;
   for (int k = 0; k < kBitsParNombre; ++k)
     if (AEnsemble.Contient(static_cast<Byte>(APremierBit + k))) somme += 1u << k;
-  const core::Integer semaines = NombreSemainesAnneeScolaire();
-  return semaines >= 0 && static_cast<Cardinal>(semaines) >= somme ? somme : 0;
+  return ANombreSemainesAnnee >= 0 && static_cast<Cardinal>(ANombreSemainesAnnee) >= somme ? somme : 0;
 }
 
 void EnsembleVersDroits(const TypeDroits& AEnsemble, TypeDroitsGroupe& ADroits) {

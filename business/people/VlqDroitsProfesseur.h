@@ -78,6 +78,9 @@ core::Integer NombreSemainesAnneeScolaire();
 TypeDroits EncoderNombreSemaines(Cardinal ANombre, Byte APremierBit);
 // The weights' sum when the year has at least that many weeks, else 0.
 Cardinal DecoderNombreSemaines(const TypeDroits& AEnsemble, Byte APremierBit);
+// The same for a year of ANombreSemainesAnnee weeks.
+TypeDroits EncoderNombreSemaines(Cardinal ANombre, Byte APremierBit, core::Integer ANombreSemainesAnnee);
+Cardinal DecoderNombreSemaines(const TypeDroits& AEnsemble, Byte APremierBit, core::Integer ANombreSemainesAnnee);
 
 void EnsembleVersDroits(const TypeDroits& AEnsemble, TypeDroitsGroupe& ADroits);
 void DroitsVersEnsemble(const TypeDroitsGroupe& ADroits, TypeDroits& AEnsemble);
