@@ -115,6 +115,17 @@ String StrProfesseurDe(TBaseXiVlq& ABase, const TypeProfesseur& AProfesseur, boo
   return r;
 }
 
+bool Nomme(const TypeProfesseur& AProfesseur) { return !AProfesseur.Nom.TexteSansControle().empty(); }
+
+// The rows of the index that AGarder keeps, in its order.
+template <class F>
+TCardinalDynArray Filtrer(const TXiProfesseur& ATable, objectdb::TIndexXi* AIndex, F&& AGarder) {
+  TCardinalDynArray r;
+  for (Cardinal n : AIndex->NumerosArticles())
+    if (AGarder(*ATable.Lire(n))) r.push_back(n);
+  return r;
+}
+
 TypeProfesseur& Courant(TBaseXiVlq& ABase) { return ABase.XiProfesseur()->ArticleCourant; }
 
 Cardinal NumeroCourant(TBaseXiVlq& ABase) { return ABase.XiProfesseur() ? ABase.XiProfesseur()->NumArticleCourant : 0; }
@@ -217,31 +228,21 @@ int TProfesseur::CompareProfNumeroParNom(Cardinal X, Cardinal Y) {
 
 TCardinalDynArray TProfesseur::GetTableauProfesseursNonHistoriques() {
   auto* t = B("TProfesseur.GetTableauProfesseursNonHistoriques").XiProfesseur();
-  TCardinalDynArray r;
-  if (!t) return r;
-  for (Cardinal n : t->IndexParNomEtPrenom()->NumerosArticles())
-    if (!t->Lire(n)->Nom.TexteSansControle().empty()) r.push_back(n);
-  return r;
+  return t ? Filtrer(*t, t->IndexParNomEtPrenom(), Nomme) : TCardinalDynArray{};
 }
 
 TListeCardinal TProfesseur::GetListeProfesseurs() {
   auto* t = B("TProfesseur.GetListeProfesseurs").XiProfesseur();
-  TListeCardinal r;
-  if (!t) return r;
-  for (Cardinal n : t->IndexCreation()->NumerosArticles())
-    if (!t->Lire(n)->Nom.TexteSansControle().empty()) r.push_back(n);
-  return r;
+  return t ? Filtrer(*t, t->IndexCreation(), Nomme) : TListeCardinal{};
 }
 
 Cardinal TProfesseur::GetNbrProfesseurs() { return static_cast<Cardinal>(GetListeProfesseurs().size()); }
 
 TListeCardinal TProfesseur::GetListeProfesseurDeDiscipline(Cardinal ANumeroDiscipline) {
   auto* t = B("TProfesseur.GetListeProfesseurDeDiscipline").XiProfesseur();
-  TListeCardinal r;
-  if (!t) return r;
-  for (Cardinal n : t->IndexCreation()->NumerosArticles())
-    if (t->Lire(n)->NumeroDiscipline == ANumeroDiscipline) r.push_back(n);
-  return r;
+  return t ? Filtrer(*t, t->IndexCreation(),
+                     [&](const TypeProfesseur& p) { return p.NumeroDiscipline == ANumeroDiscipline; })
+           : TListeCardinal{};
 }
 
 core::TRef<core::IResultat> TProfesseur::GetNumeroProfesseurProprietaire(objectdb::TNetBase& ANetBaseBrisquet,
