@@ -372,6 +372,32 @@ TEST_F(Droits, PrincipalTeachersWithTheWebRightEnterTheAppraisalsOfTheirClass) {
   }
   EXPECT_FALSE(PeutSaisirAppreciationClasse(0));
   EXPECT_EQ(Base->XiClasse()->NumArticleCourant, 0u);
+
+  // On a sub-service, the class's subject service above it decides whether
+  // appraisals go by sub-service.
+  const Cardinal sous = Ligne(Base->XiService(), [&](model::assessment::TypeService& s) {
+    s.GenreService = model::assessment::TypeGenreService::GS_SousMatiere;
+    s.IdentServicePere = Base->XiService()->NumeroEnIdent(service);
+    s.NumeroClasse = classe;
+    s.NumeroProfesseur = enseignant;
+  });
+  business::assessment::ChangerProfesseurCourant(enseignant);
+  Base->XiService()->AccederParNumero(sous);
+  EXPECT_FALSE(PeutSaisirAppreciationClasse(classe));
+  auto pere = Base->XiService()->Get(service);
+  pere.AppreciationParSousService = true;
+  Base->XiService()->ModifierArticle(service, pere);
+  Base->XiService()->AccederParNumero(sous);
+  EXPECT_TRUE(PeutSaisirAppreciationClasse(classe));
+  EXPECT_EQ(Base->XiService()->NumArticleCourant, sous);
+  // The establishment, without staff: the connected user's right 19.
+  business::assessment::ChangerProfesseurCourant(0);
+  EXPECT_FALSE(PeutSaisirAppreciationClasse(classe));
+  EXPECT_FALSE(PeutSaisirAppreciationServiceCourant());
+  Utilisateur(u"SAISIE", Groupe(TypeAutorisationGroupe::GA_Modif, TypeDroits({19})));
+  Connecter(u"saisie");
+  EXPECT_TRUE(PeutSaisirAppreciationClasse(classe));
+  EXPECT_TRUE(PeutSaisirAppreciationServiceCourant());
 }
 
 #pragma GCC diagnostic push
