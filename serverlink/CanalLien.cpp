@@ -6,8 +6,12 @@ namespace serverlink {
 
 std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FormateurLien(core::TStream* flux,
                                                                       core::IInterface* contexte) {
-  return std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
-      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false, contexte));
+  // The context is the formatter's, not its container: a container would
+  // answer the formatter's queries, and GetContexte would be empty.
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, flux, false));
+  if (contexte) f->SetContexte(TRef<core::IInterface>(contexte));
+  return f;
 }
 
 std::string SerialiserOrdre(objectdb::TOrdreReseau& ordre, bool requete) {
