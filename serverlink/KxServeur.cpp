@@ -192,7 +192,7 @@ void TKxServeur::SurMessage(Integer ident, const TypeEnteteOrdre& e, std::string
                 ", " + std::to_string(corps.size()) + " octets) : " + pourquoi);
   };
   switch (e.Genre) {
-    case TypeGenreMessage::KeepAlive: return;
+    case TypeGenreMessage::KeepAlive: return Envoyer(*c, TypeGenreMessage::KeepAlive, {}, e.Sequence);
     case TypeGenreMessage::DemandeProfils: {
       const std::string profils = FDecisions.InfosProfils ? FDecisions.InfosProfils() : std::string();
       return Envoyer(*c, TypeGenreMessage::ReponseProfils, profils, e.Sequence);
@@ -215,7 +215,14 @@ void TKxServeur::SurMessage(Integer ident, const TypeEnteteOrdre& e, std::string
       return;
     default: break;
   }
-  if (!c->Logue) return refuser("connexion non identifiée");
+  if (!c->Logue) {
+    refuser("connexion non identifiée");
+    // A caller waiting for its answer gets the refusal rather than waiting forever.
+    if (e.Genre == TypeGenreMessage::Ordre && e.ReponseAttendue)
+      Envoyer(*c, TypeGenreMessage::Reponse, ReponseException(objectdb::EExceptionNet(u"Connexion non identifiée")),
+              e.Sequence);
+    return;
+  }
   switch (e.Genre) {
     case TypeGenreMessage::Ordre: return RecevoirOrdre(*c, e, corps);
     case TypeGenreMessage::DemandeStream: {
@@ -233,7 +240,16 @@ void TKxServeur::SurMessage(Integer ident, const TypeEnteteOrdre& e, std::string
           FDecisions.AccorderModeExclusif && FDecisions.AccorderModeExclusif(TypeActionExclusive(action), ident);
       return Envoyer(*c, TypeGenreMessage::ReponseModeExclusif, std::string(1, accorde ? 1 : 0), e.Sequence);
     }
-    case TypeGenreMessage::LibererModeExclusif: return;
+    case TypeGenreMessage::LibererModeExclusif: {
+      bool sauver, drapeau;
+      Byte action;
+      if (!r.Booleen(sauver) || !r.Octet(action) || !r.Booleen(drapeau) || !r.Fin() ||
+          action > Byte(TypeActionExclusive::FusionFichier))
+        return refuser("libération du mode exclusif mal formée");
+      if (FDecisions.LibererModeExclusif)
+        FDecisions.LibererModeExclusif(ident, sauver, TypeActionExclusive(action), drapeau);
+      return;
+    }
     default: return refuser("genre inattendu");
   }
 }
@@ -250,10 +266,16 @@ void TKxServeur::RecevoirOrdre(TConnexionServeur& c, const TypeEnteteOrdre& e, s
   }
   ordre->FInterlocuteur = objectdb::InterlocuteurLocal();
   ordre->FIdentConnexion = static_cast<Cardinal>(ident);
-  const std::string reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception&) {
-    Journaliser("connexion " + std::to_string(ident) + " : ordre " + platform::Utf16VersUtf8(ordre->ClassName()) +
-                " en échec");
-  });
+  std::function<void(const std::function<void()>&)> autour;
+  if (FDecisions.AutourOrdre)
+    autour = [&](const std::function<void()>& executer) { FDecisions.AutourOrdre(c, *ordre, executer); };
+  const std::string reponse = ExecuterEtRepondre(
+      *ordre, e.ReponseAttendue,
+      [&](const std::exception&) {
+        Journaliser("connexion " + std::to_string(ident) + " : ordre " + platform::Utf16VersUtf8(ordre->ClassName()) +
+                    " en échec");
+      },
+      autour);
   if (!e.ReponseAttendue) return;
   auto* encore = Connexion(ident);  // the order may have closed it
   if (encore) Envoyer(*encore, TypeGenreMessage::Reponse, reponse, e.Sequence);
@@ -285,8 +307,11 @@ void TKxServeur::EnvoyerStream(Integer ident, TypeGenreStream genre, Cardinal pa
       *position += n;
       Envoyer(*c, TypeGenreMessage::PartieStream, partie);
     }
-    if (*position < flux->size())
+    if (*position < flux->size()) {
       if (auto s = suiteFaible.lock()) FBoucle.Poster([s] { (*s)(); });
+    } else if (genre == TypeGenreStream::StreamBase && !flux->empty()) {
+      c->BaseChargee = true;
+    }
   };
   // The continuation keeps itself alive through the posted copies.
   FBoucle.Poster([suite] { (*suite)(); });

@@ -9,7 +9,10 @@
 //
 // Before login a connection may only send the login exchange (profiles,
 // identification, cancel) and keep-alives; anything else is refused and
-// journaled, and the connection stays open.
+// journaled (an order awaiting its answer gets the refusal as its
+// exception), and the connection stays open. A keep-alive is answered with
+// one. A connection's base counts as loaded once the last part of its base
+// stream is queued: from then on GE_TousLoguesAvecBaseChargee reaches it.
 #include <functional>
 #include <map>
 #include <memory>
@@ -41,11 +44,17 @@ class TKxServeur {
     // The whole content of a stream; false when there is none.
     std::function<bool(TypeGenreStream, std::string&)> FournirStream;
     std::function<bool(TypeActionExclusive, Integer AIdent)> AccorderModeExclusif;
+    // LibererModeExclusif received: save asked, action, flag.
+    std::function<void(Integer AIdent, bool ASauver, TypeActionExclusive, bool ADrapeau)> LibererModeExclusif;
     std::function<void(Integer AIdent)> SurConnexion, SurDeconnexion;
     // The discovery answer (the port is filled in).
     std::function<TypeServeurIP()> DescriptionServeur;
     // Order classes a logged-in connection may send.
     std::vector<core::TClasse> OrdresAutorises;
+    // Runs a received order through AExecuter (raising refuses it: the
+    // caller gets the exception); without it the order runs as it is.
+    std::function<void(const TConnexionServeur&, objectdb::TOrdreReseau&, const std::function<void()>& AExecuter)>
+        AutourOrdre;
     std::function<void(const std::string&)> SurJournal;
   };
 

@@ -23,14 +23,20 @@ std::unique_ptr<TOrdreDeclencherException, core::TLibereur> OrdrePourException(c
   return o;
 }
 
+std::string ReponseException(const std::exception& x) { return SerialiserOrdre(*OrdrePourException(x), true); }
+
 std::string ExecuterEtRepondre(objectdb::TOrdreReseau& ordre, bool reponseAttendue,
-                               const std::function<void(const std::exception&)>& echec) {
+                               const std::function<void(const std::exception&)>& echec,
+                               const std::function<void(const std::function<void()>&)>& autour) {
   try {
-    ordre.TraiterLocalement(&ordre);
+    if (autour)
+      autour([&] { ordre.TraiterLocalement(&ordre); });
+    else
+      ordre.TraiterLocalement(&ordre);
     return reponseAttendue ? SerialiserOrdre(ordre, false) : std::string();
   } catch (const std::exception& x) {
     if (echec) echec(x);
-    return reponseAttendue ? SerialiserOrdre(*OrdrePourException(x), true) : std::string();
+    return reponseAttendue ? ReponseException(x) : std::string();
   }
 }
 

@@ -35,9 +35,13 @@ std::unique_ptr<TOrdreDeclencherException, core::TLibereur> OrdrePourException(c
 
 // Runs an order received from a peer and gives the bytes of its answer
 // (empty when none is expected): its answer part, or, when it raised, the
-// exception order in request mode, after AEchec has been told.
+// exception order in request mode, after AEchec has been told. AAutour,
+// when given, runs the order through the function it is handed.
 std::string ExecuterEtRepondre(objectdb::TOrdreReseau& AOrdre, bool AReponseAttendue,
-                               const std::function<void(const std::exception&)>& AEchec);
+                               const std::function<void(const std::exception&)>& AEchec,
+                               const std::function<void(const std::function<void()>&)>& AAutour = {});
+// The answer bytes that raise AException at the caller.
+std::string ReponseException(const std::exception& AException);
 
 // Reads the peer's answer to AOrdre: its answer part (the result is
 // parameter 0), or the peer's exception raised again here; any other order
