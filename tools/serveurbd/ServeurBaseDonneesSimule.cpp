@@ -19,7 +19,9 @@
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
+#include "tools/serveurbd/CommandesServeur.h"
 #include "services/product/RegistresServicesVlq.h"
+#include "services/product/ServicesServeurWeb.h"
 #include "services/shared/ServicesUtilisateurs.h"
 
 namespace tools::serveurbd {
@@ -94,6 +96,8 @@ TServeurBaseDonneesSimule::TServeurBaseDonneesSimule(platform::BoucleEvenements&
 
 TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
   Arreter();
+  FCommandes.reset();
+  FDiffusion.reset();
   objectdb::TSingletonProxiesServicesInvocables::Liste().Vider();
   objectdb::InterlocuteurLocal()->FContexteSerialisation = {};
   if (FBaseXi) FBaseXi->SetListeProxies(nullptr);
@@ -140,13 +144,32 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
     return s;
   };
   d.InfosProfils = [this] { return InfosProfils(); };
-  d.Identifier = [this](const serverlink::TypeDemandeIdentification& ADemande, const serverlink::TConnexionServeur&) {
-    return Identifier(ADemande);
+  d.Identifier = [this](const serverlink::TypeDemandeIdentification& ADemande, const serverlink::TConnexionServeur& c) {
+    return Identifier(ADemande, c.Ident);
+  };
+  d.AutourOrdre = [this](const serverlink::TConnexionServeur& c, objectdb::TOrdreReseau&,
+                         const std::function<void()>& AExecuter) { ExecuterOrdre(c, AExecuter); };
+  d.AccorderModeExclusif = [this](serverlink::TypeActionExclusive a, core::Integer i) {
+    return AccorderModeExclusif(a, i);
+  };
+  d.LibererModeExclusif = [this](core::Integer i, bool, serverlink::TypeActionExclusive a, bool) {
+    LibererModeExclusif(i, a);
+  };
+  d.SurDeconnexion = [this](core::Integer i) {
+    FModificationPermise.erase(i);
+    if (i == FModeExclusif) LibererModeExclusif(i, FActionExclusive);
   };
   d.FournirStream = [this](serverlink::TypeGenreStream AGenre, std::string& AFlux) { return FournirStream(AGenre, AFlux); };
   d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
+  // Each committed change goes out at once, outside bursts of processing.
+  FDiffusion = std::make_unique<TInterlocuteurDiffusion>(*FServeur);
+  FDiffusion->FContexteSerialisation = objectdb::InterlocuteurLocal()->FContexteSerialisation;
+  FNetBase->CreerNotifiantReseau(100, 50, 0);
+  // The product's control item leaves saving to the database server: here, that is us.
+  FNetBase->SetSauverModifications(true);
+  FCommandes = std::make_unique<TEnregistreurCommandes>(*FBaseXi, *FNetBase, FDiffusion.get());
   return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
                             AErreur);
 }
@@ -219,6 +242,10 @@ void TServeurBaseDonneesSimule::PublierServices() {
   serverlink::PublierIdentificationBase(executable,
                                         {{serverlink::kTypeBaseEtablissement, FServicesBase->GetIdentifiantReseau()},
                                          {serverlink::kTypeBaseUtilisateurs, FServicesUti->GetIdentifiantReseau()}});
+  // Web entries are recorded and acknowledged, never processed here.
+  FSaisies = services::shared::CreerService<services::product::TEnregistreurSaisiesNet>(FServicesBase.get(),
+                                                                                       FBaseXi.get(), FNetBase.get())
+                 .Get();
   serverlink::PublierGestionProxies(*FServicesBase);
   serverlink::PublierGestionProxies(*FServicesUti);
   // Orders run with the school base's serialization context.
@@ -236,7 +263,9 @@ std::string TServeurBaseDonneesSimule::InfosProfils() const {
   return r;
 }
 
-serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverlink::TypeDemandeIdentification& ADemande) {
+serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverlink::TypeDemandeIdentification& ADemande,
+                                                                   core::Integer AIdent) {
+  FModificationPermise.erase(AIdent);
   serverlink::TypeReponseLogin r;
   r.IdentConnexion = ADemande.IdentConnexion;
   if (FRefuserProchainLogin) {
@@ -261,6 +290,8 @@ serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverl
     return r;
   }
   ms::TXiUtilisateur& u = *FBaseUti->XiUtilisateur();
+  // In service mode the rights are those of the user who vouched.
+  const bool modification = PeutModifier(numero);
   if (service) {
     const Cardinal invite = u.FNumeroInvite;
     r.IdentEtendu = static_cast<core::Integer>(u.NumeroEnIdent(numero));
@@ -271,7 +302,86 @@ serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverl
   r.GenreUtilisateur = lu ? static_cast<core::Byte>(lu->GenreUtilisateur) : 0;
   r.Statut = serverlink::TypeStatutConnection::AutoriseConsult;
   r.Resultat = TypeResultatReponseLogin::LoginOk;
+  FModificationPermise[AIdent] = modification;
   return r;
+}
+
+bool TServeurBaseDonneesSimule::PeutModifier(Cardinal ANumeroUtilisateur) const {
+  const ms::TypeUtilisateur* lu = FBaseUti->XiUtilisateur()->Lire(ANumeroUtilisateur);
+  if (!lu) return false;
+  if (lu->GenreUtilisateur == ms::TypeGenreUtilisateur::GU_SuperUtilisateur) return true;
+  const Cardinal profil = FBaseUti->XiProfilServeur()->GetNumeroMonoProfil();
+  return FBaseUti->XiAffectationUtilisateur()->AutorisationsDeLUtilisateurPourLeProfil(ANumeroUtilisateur, profil) <=
+         ms::TypeAutorisationGroupe::GA_ModifRestreinte;
+}
+
+void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion,
+                                              const std::function<void()>& AExecuter) {
+  const auto it = FModificationPermise.find(AConnexion.Ident);
+  ExecuterEnTransaction(AExecuter, it != FModificationPermise.end() && it->second);
+}
+
+// Rolled back when it raises, or when it changed the base without the right to.
+void TServeurBaseDonneesSimule::ExecuterEnTransaction(const std::function<void()>& AExecuter,
+                                                      bool AModificationPermise) {
+  TRef<objectdb::ITransactionBase> t = FNetBase->CreerTransaction(false);
+  const Cardinal avant = FCommandes->NombreCommandes();
+  try {
+    AExecuter();
+  } catch (...) {
+    t->Rollback();
+    throw;
+  }
+  if (!AModificationPermise && FCommandes->NombreCommandes() != avant) {
+    t->Rollback();
+    throw core::EResultat(u"Modification refusée : connexion en consultation");
+  }
+  t->Commit();
+}
+
+bool TServeurBaseDonneesSimule::ModifierCommeAutreClient(const std::function<void()>& AModifier, std::string& AErreur) {
+  try {
+    ExecuterEnTransaction(AModifier, true);
+    return true;
+  } catch (core::EResultat& e) {
+    AErreur = e.GetResultat() ? platform::U8(MessageErreur(e.GetResultat())) : std::string(e.what());
+  } catch (const std::exception& e) {
+    AErreur = e.what();
+  }
+  return false;
+}
+
+bool TServeurBaseDonneesSimule::AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent) {
+  if (FModeExclusif != 0 && FModeExclusif != AIdent) {
+    Journaliser("mode exclusif refusé à la connexion " + std::to_string(AIdent) + " : tenu par la connexion " +
+                std::to_string(FModeExclusif));
+    return false;
+  }
+  FModeExclusif = AIdent;
+  FActionExclusive = AAction;
+  AnnoncerModeExclusif(true, AIdent, AAction);
+  return true;
+}
+
+void TServeurBaseDonneesSimule::LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction) {
+  if (AIdent != FModeExclusif) return;
+  FModeExclusif = 0;
+  AnnoncerModeExclusif(false, AIdent, AAction);
+}
+
+// To every other logged connection: mode, process, holder, validated, action, requester.
+void TServeurBaseDonneesSimule::AnnoncerModeExclusif(bool AMode, core::Integer AIdent,
+                                                     serverlink::TypeActionExclusive AAction) {
+  std::string corps;
+  serverlink::TEcrivainOctets w(corps);
+  w.Octet(AMode ? 1 : 0);
+  w.Octet(static_cast<core::Byte>(serverlink::TypeGenreProcess::Client));
+  w.Entier(static_cast<Cardinal>(AIdent));
+  w.Octet(1);
+  w.Octet(static_cast<core::Byte>(AAction));
+  w.Entier(static_cast<Cardinal>(AIdent));
+  for (const core::Integer i : FServeur->Destinataires(objectdb::TypeGenreEchange::GE_TousLoguesSauf, AIdent))
+    FServeur->EnvoyerMessage(i, serverlink::TypeGenreMessage::ChangementModeExclusif, corps);
 }
 
 bool TServeurBaseDonneesSimule::FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux) {

@@ -27,9 +27,24 @@
 //   services; the school base's local services are published to client
 //   kind 8, the users base's to kind 16, and each order runs on the
 //   server's own base. A local-only registration never runs from an order.
+// - each order runs in one transaction of the school base: its changes are
+//   appended to the base file at commit (CommandesServeur.h) and sent to
+//   every logged connection with a loaded base, the caller included. What a
+//   call may do comes from the connection's login in the users base (the
+//   group the user has in the single profile; the super-user, and in
+//   service mode the user who vouched, may change the base), never from the
+//   bits a client puts in its frames: an order of a consultation-only
+//   connection that would change the base is rolled back and refused;
+// - web entries (TraiterSaisiesNet) go to the recorder, which keeps them
+//   and acknowledges;
+// - exclusive mode: granted to one connection at a time, refused to the
+//   others while it is held, announced to the other logged connections
+//   when granted and when released (or when its holder goes);
+// - keep-alives are answered.
 // It listens on loopback unless told otherwise. No password is journalled.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -55,8 +70,14 @@ class TProxiesServicesLocauxUtilisateurs;
 namespace objectdb {
 class TListeProxiesServicesInvocables;
 }
+namespace services::product {
+class TEnregistreurSaisiesNet;
+}
 
 namespace tools::serveurbd {
+
+class TEnregistreurCommandes;
+class TInterlocuteurDiffusion;
 
 struct TParametresServeurSimule {
   std::filesystem::path Dossier;      // its own files (created when missing)
@@ -95,18 +116,32 @@ class TServeurBaseDonneesSimule {
   model::shared::TBaseXiUtilisateurs& BaseUtilisateurs() const { return *FBaseUti; }
   objectdb::TListeProxiesServicesInvocables& ServicesBase() const { return *FServicesBase; }
   objectdb::TListeProxiesServicesInvocables& ServicesUtilisateurs() const;
+  services::product::TEnregistreurSaisiesNet& Saisies() const { return *FSaisies; }
+  // The connection holding exclusive mode, 0 when none.
+  core::Integer DetenteurModeExclusif() const { return FModeExclusif; }
 
   // ---- control ----
   void Deconnecter(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause, double ADelai = 0);
   void SetVersionAnnoncee(const core::TypeVersion& AVersion) { FParametres.Version = AVersion; }
   void RefuserProchainLogin() { FRefuserProchainLogin = true; }
+  // Runs AModifier on the server's base as a change another client made:
+  // in one transaction, committed to the file and sent to every logged
+  // connection with a loaded base. False with AErreur when it raised (then
+  // nothing of it stays).
+  bool ModifierCommeAutreClient(const std::function<void()>& AModifier, std::string& AErreur);
 
  private:
   bool PreparerSecrets(std::string& AErreur);
   bool ChargerBaseUtilisateurs(std::string& AErreur);
   bool ChargerBase(std::string& AErreur);
   void PublierServices();
-  serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande);
+  serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande, core::Integer AIdent);
+  bool PeutModifier(core::Cardinal ANumeroUtilisateur) const;
+  void ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion, const std::function<void()>& AExecuter);
+  void ExecuterEnTransaction(const std::function<void()>& AExecuter, bool AModificationPermise);
+  bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
+  void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
+  void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   bool FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux);
   std::string InfosProfils() const;
   void Journaliser(const std::string& ALigne) const;
@@ -123,6 +158,13 @@ class TServeurBaseDonneesSimule {
   std::unique_ptr<formats::product::TNetBaseVlq> FNetBase;
   std::unique_ptr<objectdb::TListeProxiesServicesInvocables> FServicesBase;
   std::unique_ptr<serverlink::TKxServeur> FServeur;
+  std::unique_ptr<TInterlocuteurDiffusion> FDiffusion;
+  std::unique_ptr<TEnregistreurCommandes> FCommandes;
+  services::product::TEnregistreurSaisiesNet* FSaisies = nullptr;  // held by its registration
+  // Per logged connection: may its orders change the base.
+  std::map<core::Integer, bool> FModificationPermise;
+  core::Integer FModeExclusif = 0;
+  serverlink::TypeActionExclusive FActionExclusive = serverlink::TypeActionExclusive::ChangementManuel;
 };
 
 // Reads the super-user's password file, or when there is none draws a new

@@ -17,6 +17,7 @@
 #include "serverlink/InvocationService.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/KxClientServeur.h"
+#include "services/product/ServicesServeurWeb.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tools::serveurbd {
@@ -26,6 +27,28 @@ namespace fs = std::filesystem;
 using core::String;
 using core::TRef;
 using serverlink::TypeResultatReponseLogin;
+
+// One client of the link on its own loop, its login and the base it received.
+struct TPoste {
+  explicit TPoste(platform::BoucleEvenements& ABoucle) : Boucle(ABoucle) {}
+  ~TPoste() {
+    Interlocuteur.reset();
+    Client.reset();
+  }
+  platform::BoucleEvenements& Boucle;
+  std::unique_ptr<serverlink::TKxClientDonnees> Client;
+  std::unique_ptr<objectdb::TInterlocuteurServeur> Interlocuteur;
+  core::Integer Ident = 0;
+  String Annonce;
+  std::optional<serverlink::TypeReponseLogin> Login;
+  formats::product::essai::TBaseVlqEssai Recue;
+  // Received orders are read with the process's server interlocutor: it
+  // must name this client's base while this client's loop turns.
+  void Lire() const {
+    objectdb::InterlocuteurServeur()->FContexteSerialisation =
+        TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Recue.Net->ContexteSerialisation()));
+  }
+};
 
 class ServeurSimule : public ::testing::Test {
  protected:
@@ -41,18 +64,23 @@ class ServeurSimule : public ::testing::Test {
     ComptesFichier = source.Net->GetNombreArticlesParTable();
   }
   void TearDown() override {
-    Interlocuteur.reset();
-    Client.reset();
+    Autre.reset();
+    Principal.reset();
     Serveur.reset();
-    for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+    for (int i = 0; i < 20; ++i) {
+      Boucle.Tour(false);
+      BoucleAutre.Tour(false);
+    }
     fs::remove_all(Dossier);
   }
 
+  // Turns both loops: the server's (and the main client's) and the other client's.
   bool Pomper(const std::function<bool()>& AFait) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     while (!AFait()) {
       if (std::chrono::steady_clock::now() > fin) return false;
       Boucle.Tour(false);
+      if (!AutreEnPause) BoucleAutre.Tour(false);
     }
     return true;
   }
@@ -68,27 +96,42 @@ class ServeurSimule : public ::testing::Test {
   }
 
   // A client with the server's link key, connected and announced.
-  void Connecter() {
+  void Connecter(TPoste& APoste) {
     std::string erreur;
     auto cle = serverlink::LireFichierCleLien(Serveur->CheminCleLien(), erreur);
     ASSERT_TRUE(cle) << erreur;
-    Client = std::make_unique<serverlink::TKxClientDonnees>(Boucle);
-    Client->FCleLien = *cle;
-    Client->SurCommunicationPrete = [this](core::Integer i) { Ident = i; };
-    Client->SurReceptionHostServeur = [this](const serverlink::TypeEnvoiHostServeur& a) {
-      Annonce = a.NomFichierBase;
+    APoste.Client = std::make_unique<serverlink::TKxClientDonnees>(APoste.Boucle);
+    APoste.Client->FCleLien = *cle;
+    APoste.Client->SurCommunicationPrete = [&APoste](core::Integer i) { APoste.Ident = i; };
+    APoste.Client->SurReceptionHostServeur = [&APoste](const serverlink::TypeEnvoiHostServeur& a) {
+      APoste.Annonce = a.NomFichierBase;
       return true;
     };
-    Client->SurReponseLogin = [this](const serverlink::TypeReponseLogin& l) { Login = l; };
-    ASSERT_TRUE(Client->DemarrerConnexionAuServeur(u"127.0.0.1", String(platform::U16(std::to_string(Serveur->PortTcp())))));
-    ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
+    APoste.Client->SurReponseLogin = [&APoste](const serverlink::TypeReponseLogin& l) { APoste.Login = l; };
+    ASSERT_TRUE(APoste.Client->DemarrerConnexionAuServeur(
+        u"127.0.0.1", String(platform::U16(std::to_string(Serveur->PortTcp())))));
+    ASSERT_TRUE(Pomper([&] { return APoste.Ident != 0 && !APoste.Annonce.empty(); }));
+    APoste.Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
+        TRef<objectdb::ICommuniquantReseau>(APoste.Client.get()), APoste.Ident);
+  }
+  void Connecter() {
+    Principal = std::make_unique<TPoste>(Boucle);
+    Connecter(*Principal);
+    Client = Principal->Client.get();
+    Ident = Principal->Ident;
   }
 
+  TypeResultatReponseLogin Loguer(TPoste& APoste, const String& ALogin, const String& AMotDePasse) {
+    APoste.Login.reset();
+    APoste.Client->DemanderIdentification(APoste.Ident, core::ChaineVersLoginCrypte(ALogin),
+                                          core::ChaineVersMotDePasseCrypte(AMotDePasse));
+    EXPECT_TRUE(Pomper([&] { return APoste.Login.has_value(); }));
+    return APoste.Login ? APoste.Login->Resultat : TypeResultatReponseLogin::ConnexionRefusee;
+  }
   TypeResultatReponseLogin Loguer(const String& ALogin, const String& AMotDePasse) {
-    Login.reset();
-    Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(ALogin), core::ChaineVersMotDePasseCrypte(AMotDePasse));
-    EXPECT_TRUE(Pomper([&] { return Login.has_value(); }));
-    return Login ? Login->Resultat : TypeResultatReponseLogin::ConnexionRefusee;
+    const auto r = Loguer(*Principal, ALogin, AMotDePasse);
+    Login = Principal->Login;
+    return r;
   }
 
   String MotDePasse() const {
@@ -98,27 +141,41 @@ class ServeurSimule : public ::testing::Test {
     return platform::U16(contenu);
   }
 
-  // Logged in as the super-user, the base received into ARecue.
-  void RecevoirBase(formats::product::essai::TBaseVlqEssai& ARecue) {
-    Connecter();
-    ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+  // Connected, logged in (the super-user unless told), the base received
+  // into the post's copy, its interlocutor reading with that copy's context.
+  void RecevoirBase(TPoste& APoste, const String& ALogin = u"SPR", std::optional<String> AMotDePasse = {}) {
+    Connecter(APoste);
+    ASSERT_EQ(Loguer(APoste, ALogin, AMotDePasse ? *AMotDePasse : MotDePasse()), TypeResultatReponseLogin::LoginOk);
     std::optional<std::string> flux;
-    Client->SurLireStream = [&](const std::string& AFlux, serverlink::TypeGenreStream) {
+    APoste.Client->SurLireStream = [&](const std::string& AFlux, serverlink::TypeGenreStream) {
       flux = AFlux;
       return true;
     };
-    Client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
+    APoste.Client->DemanderStream(serverlink::TypeGenreStream::StreamBase);
     ASSERT_TRUE(Pomper([&] { return flux.has_value(); }));
     auto f = formats::product::essai::Formateur();
     auto* m = static_cast<core::TMemoryStream*>(f->Stream());
     m->Write(flux->data(), static_cast<core::Integer>(flux->size()));
     m->SetPosition(0);
-    const auto r = formats::product::LireBaseRecue(*ARecue.Net, *f);
+    const auto r = formats::product::LireBaseRecue(*APoste.Recue.Net, *f);
     ASSERT_TRUE(r.Reussie()) << platform::U8(r.Message);
-    Interlocuteur = std::make_unique<objectdb::TInterlocuteurServeur>(
-        TRef<objectdb::ICommuniquantReseau>(Client.get()), Ident);
-    Interlocuteur->FContexteSerialisation =
-        TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(ARecue.Net->ContexteSerialisation()));
+    APoste.Interlocuteur->FContexteSerialisation = TRef<core::IInterface>(
+        static_cast<objectdb::IContexteSerialisation*>(APoste.Recue.Net->ContexteSerialisation()));
+  }
+  void RecevoirBase() {
+    Principal = std::make_unique<TPoste>(Boucle);
+    RecevoirBase(*Principal);
+    Client = Principal->Client.get();
+    Ident = Principal->Ident;
+  }
+
+  // The school base's services of the server, as a client of kind 8 sees them.
+  std::unique_ptr<serverlink::TProxiesBaseCliente> ServicesEcole(TPoste& APoste) {
+    serverlink::SetJournalInvocation([](const std::string&) {});
+    auto r = std::make_unique<serverlink::TProxiesBaseCliente>(
+        APoste.Interlocuteur.get(), serverlink::kTypeClientEtablissement, serverlink::kTypeBaseEtablissement);
+    serverlink::SetJournalInvocation(nullptr);
+    return r;
   }
 
   static unsigned Mode(const fs::path& AChemin) {
@@ -129,14 +186,16 @@ class ServeurSimule : public ::testing::Test {
 
   fs::path Dossier, FichierBase;
   std::map<String, core::Cardinal> ComptesFichier;  // of the base written to FichierBase
-  platform::BoucleEvenements Boucle;
+  platform::BoucleEvenements Boucle, BoucleAutre;
   std::unique_ptr<TServeurBaseDonneesSimule> Serveur;
-  std::unique_ptr<serverlink::TKxClientDonnees> Client;
-  std::unique_ptr<objectdb::TInterlocuteurServeur> Interlocuteur;
-  std::vector<std::string> Journal;
+  std::unique_ptr<TPoste> Principal, Autre;
+  // Set while the other client must not read (the received orders go to one copy).
+  bool AutreEnPause = false;
+  // The main post's, for the tests that use one client.
+  serverlink::TKxClientDonnees* Client = nullptr;
   core::Integer Ident = 0;
-  String Annonce;
   std::optional<serverlink::TypeReponseLogin> Login;
+  std::vector<std::string> Journal;
 };
 
 TEST_F(ServeurSimule, FirstStartDrawsItsSecretsIntoPrivateFilesAndKeepsThemAfterwards) {
@@ -170,7 +229,9 @@ TEST_F(ServeurSimule, FirstStartDrawsItsSecretsIntoPrivateFilesAndKeepsThemAfter
 
 TEST_F(ServeurSimule, DiscoveryAnswersWithTheBaseFileName) {
   Demarrer();
-  Client = std::make_unique<serverlink::TKxClientDonnees>(Boucle);
+  Principal = std::make_unique<TPoste>(Boucle);
+  Principal->Client = std::make_unique<serverlink::TKxClientDonnees>(Boucle);
+  Client = Principal->Client.get();
   Client->FAdresseServeur = u"127.0.0.1";
   Client->FDiffuser = false;  // loopback only
   Client->FPortUdpServeur = platform::U16(std::to_string(Serveur->PortUdp()));
@@ -184,7 +245,7 @@ TEST_F(ServeurSimule, DiscoveryAnswersWithTheBaseFileName) {
 TEST_F(ServeurSimule, LoginAnswersFromTheUsersBaseAndNoJournalLineHoldsThePassword) {
   Demarrer();
   Connecter();
-  EXPECT_EQ(Annonce, u"college.vlq");
+  EXPECT_EQ(Principal->Annonce, u"college.vlq");
   const String mdp = MotDePasse();
   EXPECT_EQ(Loguer(u"NOBODY", mdp), TypeResultatReponseLogin::LoginInconnu);
   EXPECT_EQ(Loguer(u"SPR", u"faux"), TypeResultatReponseLogin::MotDePasseIncorrect);
@@ -202,21 +263,21 @@ TEST_F(ServeurSimule, ServiceModeLogsTheGuestInWithTheSuperUsersPassword) {
   Connecter();
   for (const auto& [mdp, attendu] : {std::pair{String(u"faux"), TypeResultatReponseLogin::MotDePasseIncorrect},
                                      std::pair{MotDePasse(), TypeResultatReponseLogin::LoginOk}}) {
-    Login.reset();
+    Principal->Login.reset();
     Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u"INV"), core::ChaineVersMotDePasseCrypte(u""),
                                    core::ChaineVersLoginCrypte(u"SPR"), core::ChaineVersMotDePasseCrypte(mdp));
-    ASSERT_TRUE(Pomper([&] { return Login.has_value(); }));
-    EXPECT_EQ(Login->Resultat, attendu);
+    ASSERT_TRUE(Pomper([&] { return Principal->Login.has_value(); }));
+    EXPECT_EQ(Principal->Login->Resultat, attendu);
   }
   const auto& u = *Serveur->BaseUtilisateurs().XiUtilisateur();
-  EXPECT_EQ(Login->IdentUtilisateur, static_cast<core::Integer>(u.Get(u.FNumeroInvite).Ident));
-  EXPECT_EQ(Login->IdentEtendu, static_cast<core::Integer>(u.Get(u.FNumeroSuperviseur).Ident));
+  EXPECT_EQ(Principal->Login->IdentUtilisateur, static_cast<core::Integer>(u.Get(u.FNumeroInvite).Ident));
+  EXPECT_EQ(Principal->Login->IdentEtendu, static_cast<core::Integer>(u.Get(u.FNumeroSuperviseur).Ident));
 }
 
 TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   Demarrer();
-  formats::product::essai::TBaseVlqEssai recue;
-  RecevoirBase(recue);
+  RecevoirBase();
+  auto& recue = Principal->Recue;
   EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), ComptesFichier);
   EXPECT_EQ(Serveur->NetBase().GetNombreArticlesParTable(), ComptesFichier);
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
@@ -237,11 +298,10 @@ TEST_F(ServeurSimule, ApplicationDisconnectionCarriesItsCauseAndDelay) {
 
 TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheServersBase) {
   Demarrer();
-  formats::product::essai::TBaseVlqEssai recue;
-  RecevoirBase(recue);
+  RecevoirBase();
   std::vector<std::string> refus;
   serverlink::SetJournalInvocation([&](const std::string& l) { refus.push_back(l); });
-  serverlink::TProxiesBaseCliente ecole(Interlocuteur.get(), serverlink::kTypeClientEtablissement,
+  serverlink::TProxiesBaseCliente ecole(Principal->Interlocuteur.get(), serverlink::kTypeClientEtablissement,
                                         serverlink::kTypeBaseEtablissement);
   serverlink::SetJournalInvocation(nullptr);
   // Descriptions this program's contracts do not match yet are journalled and left out.
@@ -265,7 +325,7 @@ TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheS
   netUti.InitVersion(u"VELMARE");
   netUti.SetVersion(netUti.GetVersionEcriture(), true);
   {
-    objectdb::TInterlocuteurServeur interlocuteurUti(TRef<objectdb::ICommuniquantReseau>(Client.get()), Ident);
+    objectdb::TInterlocuteurServeur interlocuteurUti(TRef<objectdb::ICommuniquantReseau>(Client), Ident);
     interlocuteurUti.FContexteSerialisation =
         TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(netUti.ContexteSerialisation()));
     serverlink::TProxiesServicesDistantsClientUTI utilisateurs(&interlocuteurUti);
@@ -273,20 +333,11 @@ TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheS
     utilisateurs.Vider();
   }
 
-  // A row created through a remote proxy exists on the server.
   auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(ecole);
-  core::Cardinal numero = 0;
-  // The broadcast that would give this copy the new row is not served yet:
-  // the answer's ident names no row here, and the proxy says so.
-  EXPECT_THROW(categories->Creer(u"Sorties", numero), objectdb::EExceptionArticleInexistant);
-  auto& table = *Serveur->Base().XiCategorieCahierDeTexte();
-  bool trouve = false;
-  for (const core::Cardinal n : table.NumerosArticles()) trouve = trouve || table.Get(n).Libelle == u"Sorties";
-  EXPECT_TRUE(trouve);
   // A service the server does not list, and a service's exception, reach the caller.
   EXPECT_THROW(categories->Supprimer(0), std::exception);
   auto inconnu = serverlink::CreerProxyAuto(model::contracts::IServiceUtilisateur::IID);
-  inconnu->SetInvocateur(serverlink::CreerInvocateurService(Interlocuteur.get(),
+  inconnu->SetInvocateur(serverlink::CreerInvocateurService(Principal->Interlocuteur.get(),
                                                             Serveur->ServicesBase().GetIdentifiantReseau(), 8));
   try {
     core::Cardinal n = 0;
@@ -296,6 +347,181 @@ TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheS
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("non recensé"), std::string::npos) << e.what();
   }
+}
+
+template <class X>
+core::Cardinal NumeroDeLibelle(X& ATable, const String& ALibelle) {
+  for (const core::Cardinal n : ATable.NumerosArticles())
+    if (ATable.Get(n).Libelle == ALibelle) return n;
+  return 0;
+}
+
+template <class I>
+TRef<I> ProxyDistant(TPoste& APoste, const core::TGUID& AListe) {
+  auto proxy = serverlink::CreerProxyAuto(I::IID);
+  proxy->SetInvocateur(serverlink::CreerInvocateurService(APoste.Interlocuteur.get(), AListe, 8));
+  return core::Interroger<I>(TRef<objectdb::IProxyServiceInvocable>(proxy));
+}
+
+TEST_F(ServeurSimule, ARemoteCreationReachesEveryLoadedClientUnderTheServersIdentAndStaysInTheFile) {
+  using model::contracts::IServiceCategorieCahierDeTexte;
+  Demarrer();
+  Autre = std::make_unique<TPoste>(BoucleAutre);
+  RecevoirBase(*Autre);
+  RecevoirBase();
+  auto ecole = ServicesEcole(*Principal);
+  auto categories = model::contracts::Acceder<IServiceCategorieCahierDeTexte>(*ecole);
+  auto& serveur = *Serveur->Base().XiCategorieCahierDeTexte();
+  auto& chez1 = *Principal->Recue.Xi->XiCategorieCahierDeTexte();
+  auto& chez2 = *Autre->Recue.Xi->XiCategorieCahierDeTexte();
+
+  // The caller has the row when the answer names it, under the server's ident.
+  AutreEnPause = true;
+  Principal->Lire();
+  core::Cardinal numero = 0;
+  EXPECT_FALSE(categories->Creer(u"Sorties", numero));
+  const core::Cardinal surServeur = NumeroDeLibelle(serveur, u"Sorties");
+  ASSERT_NE(surServeur, 0u);
+  ASSERT_NE(numero, 0u);
+  EXPECT_EQ(chez1.Get(numero).Libelle, u"Sorties");
+  const core::Cardinal ident = serveur.Get(surServeur).Ident;
+  EXPECT_EQ(chez1.Get(numero).Ident, ident);
+  // The other client gets the same command.
+  AutreEnPause = false;
+  Autre->Lire();
+  ASSERT_TRUE(Pomper([&] { return NumeroDeLibelle(chez2, u"Sorties") != 0; }));
+  EXPECT_EQ(chez2.Get(NumeroDeLibelle(chez2, u"Sorties")).Ident, ident);
+
+  // A change made as another client reaches the first client too; a failed one leaves nothing.
+  AutreEnPause = true;
+  Principal->Lire();
+  auto locales = model::contracts::Acceder<IServiceCategorieCahierDeTexte>(Serveur->ServicesBase());
+  std::string erreur;
+  ASSERT_TRUE(Serveur->ModifierCommeAutreClient(
+      [&] {
+        core::Cardinal n = 0;
+        if (auto r = locales->Creer(u"Voyages", n)) throw core::EResultat(r);
+      },
+      erreur))
+      << erreur;
+  ASSERT_TRUE(Pomper([&] { return NumeroDeLibelle(chez1, u"Voyages") != 0; }));
+  EXPECT_FALSE(Serveur->ModifierCommeAutreClient(
+      [&] {
+        core::Cardinal n = 0;
+        locales->Creer(u"Perdue", n);
+        throw std::runtime_error("abandon");
+      },
+      erreur));
+  EXPECT_EQ(erreur, "abandon");
+  EXPECT_EQ(NumeroDeLibelle(serveur, u"Perdue"), 0u);
+
+  // After a restart the server's file holds the committed changes.
+  Autre.reset();
+  Principal.reset();
+  Serveur.reset();
+  Demarrer();
+  auto& relue = *Serveur->Base().XiCategorieCahierDeTexte();
+  ASSERT_NE(NumeroDeLibelle(relue, u"Sorties"), 0u);
+  EXPECT_EQ(relue.Get(NumeroDeLibelle(relue, u"Sorties")).Ident, ident);
+  EXPECT_NE(NumeroDeLibelle(relue, u"Voyages"), 0u);
+  EXPECT_EQ(NumeroDeLibelle(relue, u"Perdue"), 0u);
+}
+
+TEST_F(ServeurSimule, AnInvocationBeforeLoginIsRefusedAndChangesNothing) {
+  Demarrer();
+  Connecter();
+  auto categories = ProxyDistant<model::contracts::IServiceCategorieCahierDeTexte>(
+      *Principal, Serveur->ServicesBase().GetIdentifiantReseau());
+  try {
+    core::Cardinal n = 0;
+    categories->Creer(u"Avant", n);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("non identifiée"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(NumeroDeLibelle(*Serveur->Base().XiCategorieCahierDeTexte(), u"Avant"), 0u);
+}
+
+TEST_F(ServeurSimule, ACallsRightsComeFromTheUsersGroupNotFromTheClient) {
+  Demarrer();
+  // The staff group becomes consultation only.
+  auto& groupes = *Serveur->BaseUtilisateurs().XiGroupeUtilisateurs();
+  const core::Cardinal surveillants = groupes.NumeroArticleDeNom(u"Surveillants");
+  ASSERT_NE(surveillants, 0u);
+  auto g = groupes.Get(surveillants);
+  g.Autorisations = model::shared::TypeAutorisationGroupe::GA_Consult;
+  groupes.ModifierCS(surveillants, g);
+  Principal = std::make_unique<TPoste>(Boucle);
+  RecevoirBase(*Principal, u"SU", String());
+  Principal->Lire();
+  auto ecole = ServicesEcole(*Principal);
+  auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(*ecole);
+  auto& serveur = *Serveur->Base().XiCategorieCahierDeTexte();
+  const size_t avant = serveur.NombreArticles();
+  // Whatever special bits the client's descriptions carry.
+  auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(
+      ecole->GetProxy(model::contracts::IServiceCategorieCahierDeTexte::IID).Get());
+  ASSERT_NE(proxy, nullptr);
+  for (core::Integer i = 0; i < proxy->NombreMethodes(); ++i) proxy->InfoMethodes(i)->FAutorisationsSpeciales = -1;
+  try {
+    core::Cardinal n = 0;
+    categories->Creer(u"Interdite", n);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("consultation"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(serveur.NombreArticles(), avant);
+  EXPECT_EQ(NumeroDeLibelle(*Principal->Recue.Xi->XiCategorieCahierDeTexte(), u"Interdite"), 0u);
+}
+
+TEST_F(ServeurSimule, WebEntriesAreRecordedAndAcknowledged) {
+  Demarrer();
+  RecevoirBase();
+  auto ecole = ServicesEcole(*Principal);
+  auto rozoz = model::contracts::Acceder<model::contracts::IServiceRozozUva>(*ecole);
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"1\"/>", nullptr));
+  EXPECT_FALSE(rozoz->TraiterSaisiesNet(u"<Saisies n=\"2\"/>", nullptr));
+  ASSERT_EQ(Serveur->Saisies().Saisies().size(), 2u);
+  EXPECT_EQ(Serveur->Saisies().Saisies()[1].XML, u"<Saisies n=\"2\"/>");
+}
+
+TEST_F(ServeurSimule, ExclusiveModeIsGrantedToOneConnectionAndAnnouncedToTheOthers) {
+  Demarrer();
+  Connecter();
+  ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+  Autre = std::make_unique<TPoste>(BoucleAutre);
+  Connecter(*Autre);
+  ASSERT_EQ(Loguer(*Autre, u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+  std::vector<std::pair<bool, core::Integer>> annonces;
+  Autre->Client->SurChangementModeExclusif = [&](bool AMode, serverlink::TypeGenreProcess, core::Integer AIdent, bool,
+                                                 serverlink::TypeActionExclusive, core::Integer) {
+    annonces.emplace_back(AMode, AIdent);
+  };
+  std::optional<bool> reponse, reponseAutre;
+  Client->SurReponseDemandeModeExclusif = [&](bool a) { reponse = a; };
+  Autre->Client->SurReponseDemandeModeExclusif = [&](bool a) { reponseAutre = a; };
+
+  Client->DemanderModeExclusif(serverlink::TypeActionExclusive::CopieDeBase);
+  ASSERT_TRUE(Pomper([&] { return reponse.has_value() && !annonces.empty(); }));
+  EXPECT_TRUE(*reponse);
+  EXPECT_EQ(annonces[0], std::pair(true, Ident));
+  EXPECT_EQ(Serveur->DetenteurModeExclusif(), Ident);
+  // Held: refused to the other.
+  Autre->Client->DemanderModeExclusif(serverlink::TypeActionExclusive::ChangementManuel);
+  ASSERT_TRUE(Pomper([&] { return reponseAutre.has_value(); }));
+  EXPECT_FALSE(*reponseAutre);
+  // Released: announced, then granted to the other.
+  Client->LibererModeExclusif(false, serverlink::TypeActionExclusive::CopieDeBase, false);
+  ASSERT_TRUE(Pomper([&] { return annonces.size() == 2; }));
+  EXPECT_EQ(annonces[1], std::pair(false, Ident));
+  EXPECT_EQ(Serveur->DetenteurModeExclusif(), 0);
+  reponseAutre.reset();
+  Autre->Client->DemanderModeExclusif(serverlink::TypeActionExclusive::ChangementManuel);
+  ASSERT_TRUE(Pomper([&] { return reponseAutre.has_value(); }));
+  EXPECT_TRUE(*reponseAutre);
+  // Its holder gone, the mode is free again.
+  Autre.reset();
+  ASSERT_TRUE(Pomper([&] { return Serveur->DetenteurModeExclusif() == 0; }));
 }
 
 }  // namespace

@@ -1,0 +1,73 @@
+#pragma once
+// How the simulated server makes a change of its base durable and known.
+//
+// TEnregistreurCommandes listens to every table of one in-memory base and
+// turns each change made there (creation, modification, deletion) into the
+// modification command a client applies, handed to the transactional base
+// (objectdb/NetBaseTrans.h): inside a transaction it waits for the outermost
+// commit, which appends the commands to the base's file and gives them to
+// the base's network notifier; a rollback drops them. The commands name
+// the interlocutor they go out through.
+//
+// TInterlocuteurDiffusion sends what it is given to every logged connection
+// whose base is loaded (GE_TousLoguesAvecBaseChargee), the caller of the
+// change included, through the server end of the link: the caller gets the
+// command before its call's answer, so a row it created is in its copy, under
+// the server's ident, when the answer names it.
+//
+// Neither owns the base nor the link; both must outlive these objects.
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "objectdb/CommandesModification.h"
+#include "objectdb/Interlocuteurs.h"
+#include "objectdb/Publisher.h"
+
+namespace objectdb {
+class TBaseXi;
+class TNetBaseTrans;
+class TNetXi;
+class TXiClientServeur_;
+}  // namespace objectdb
+namespace serverlink {
+class TKxServeur;
+}
+
+namespace tools::serveurbd {
+
+using core::Cardinal;
+using core::Integer;
+
+class TInterlocuteurDiffusion : public objectdb::TInterlocuteurReseau {
+ public:
+  explicit TInterlocuteurDiffusion(serverlink::TKxServeur& AServeur);
+  objectdb::TypeInfosEchange ConstruireInfosEchange() override;
+};
+
+class TEnregistreurCommandes {
+ public:
+  TEnregistreurCommandes(objectdb::TBaseXi& ABaseXi, objectdb::TNetBaseTrans& ANetBase,
+                         objectdb::TInterlocuteur* AInterlocuteur);
+  ~TEnregistreurCommandes();
+  TEnregistreurCommandes(const TEnregistreurCommandes&) = delete;
+  TEnregistreurCommandes& operator=(const TEnregistreurCommandes&) = delete;
+
+  // Commands made so far (committed or not).
+  Cardinal NombreCommandes() const { return FNombreCommandes; }
+
+ private:
+  void SurChangement(objectdb::TXiClientServeur_* ATable, const objectdb::TypeCheminEvenement& AChemin);
+  void Remettre(objectdb::TNetXi* ANetXi, objectdb::TypeNetCommande AOperation, Cardinal ANumero);
+
+  objectdb::TBaseXi& FBaseXi;
+  objectdb::TNetBaseTrans& FNetBase;
+  objectdb::TInterlocuteur* FInterlocuteur;
+  Cardinal FNombreCommandes = 0;
+  // Deletions are imaged before the row goes, handed over once it went.
+  std::map<std::pair<const objectdb::TNetXi*, Cardinal>,
+           std::unique_ptr<objectdb::TCommandeModificationArticle, core::TLibereur>>
+      FSuppressions;
+};
+
+}  // namespace tools::serveurbd
