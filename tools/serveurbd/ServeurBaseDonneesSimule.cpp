@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cmath>
+
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "core/FormateurBinaire.h"
@@ -13,12 +15,14 @@
 #include "objectdb/NetDatabaseFormatter.h"
 #include "platform/Aleatoire.h"
 #include "platform/Fichiers.h"
+#include "platform/Horloge.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"
 #include "serverlink/ProxiesBaseCliente.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/CommandesServeur.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "services/product/ServicesServeurWeb.h"
@@ -124,7 +128,9 @@ String TServeurBaseDonneesSimule::NomFichierBase() const { return platform::Depu
 bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   std::error_code ec;
   fs::create_directories(FParametres.Dossier, ec);
-  if (!PreparerSecrets(AErreur) || !ChargerBaseUtilisateurs(AErreur) || !ChargerBase(AErreur)) return false;
+  if (!PreparerSecrets(AErreur) || !PreparerBaseDemo(AErreur) || !ChargerBaseUtilisateurs(AErreur) ||
+      !ChargerBase(AErreur))
+    return false;
   PublierServices();
 
   serverlink::TKxServeur::Decisions d;
@@ -183,6 +189,31 @@ bool TServeurBaseDonneesSimule::PreparerSecrets(std::string& AErreur) {
   if (!cle) return false;
   FCle = *cle;
   return ObtenirMotDePasseSuperviseur(CheminMotDePasse(), AErreur).has_value();
+}
+
+bool TServeurBaseDonneesSimule::PreparerBaseDemo(std::string& AErreur) {
+  if (!FParametres.FichierBase.empty()) return true;
+  FParametres.FichierBase = FParametres.Dossier / kFichierBaseDemo;
+  std::error_code ec;
+  if (fs::exists(FParametres.FichierBase, ec)) return true;
+  demobase::TOptionsDemo o;
+  o.Graine = kGraineDemo;
+  o.NombreEleves = FParametres.ElevesDemo;
+  o.Date = std::floor(platform::HorlogeCourante().Maintenant());
+  o.Sortie = FParametres.FichierBase.string();
+  try {
+    auto base = demobase::GenererBaseDemo(o);
+    demobase::EnregistrerBaseDemo(*base, o);
+    // Its password fields are enciphered secrets, as in any product base.
+    fs::permissions(FParametres.FichierBase, fs::perms::owner_read | fs::perms::owner_write);
+  } catch (const std::exception& e) {
+    AErreur = "base de démonstration : " + std::string(e.what());
+    fs::remove(FParametres.FichierBase, ec);
+    return false;
+  }
+  Journaliser("base de démonstration créée : " + FParametres.FichierBase.string() + ", identifiants dans " +
+              demobase::CheminIdentifiants(o.Sortie));
+  return true;
 }
 
 bool TServeurBaseDonneesSimule::ChargerBaseUtilisateurs(std::string& AErreur) {

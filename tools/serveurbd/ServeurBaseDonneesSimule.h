@@ -81,7 +81,11 @@ class TInterlocuteurDiffusion;
 
 struct TParametresServeurSimule {
   std::filesystem::path Dossier;      // its own files (created when missing)
-  std::filesystem::path FichierBase;  // the product base it serves
+  // The product base it serves; empty: the demo base, generated into
+  // Dossier at first start (seed kGraineDemo, ElevesDemo students, the
+  // school year of that day) and served from then on.
+  std::filesystem::path FichierBase;
+  core::Cardinal ElevesDemo = 600;
   std::string Adresse = "127.0.0.1";  // TCP; loopback unless told otherwise
   uint16_t PortTcp = 0;               // 0: an ephemeral port
   std::string AdresseUdp = "127.0.0.1";  // empty: no discovery
@@ -94,6 +98,8 @@ struct TParametresServeurSimule {
 inline constexpr const char* kFichierCleLien = "cle_lien";
 inline constexpr const char* kFichierMotDePasseSuperviseur = "motdepasse_spr";
 inline constexpr const char* kFichierBaseUtilisateurs = "utilisateurs.profils";
+inline constexpr const char* kFichierBaseDemo = "demo.vlq";
+inline constexpr uint64_t kGraineDemo = 1;
 
 class TServeurBaseDonneesSimule {
  public:
@@ -110,6 +116,7 @@ class TServeurBaseDonneesSimule {
   std::filesystem::path CheminCleLien() const { return FParametres.Dossier / kFichierCleLien; }
   std::filesystem::path CheminMotDePasse() const { return FParametres.Dossier / kFichierMotDePasseSuperviseur; }
   std::filesystem::path CheminBaseUtilisateurs() const { return FParametres.Dossier / kFichierBaseUtilisateurs; }
+  const std::filesystem::path& CheminBase() const { return FParametres.FichierBase; }
   serverlink::TKxServeur& Lien() { return *FServeur; }
   model::queries::TBaseXiVlq& Base() const { return *FBaseXi; }
   formats::product::TNetBaseVlq& NetBase() const { return *FNetBase; }
@@ -132,6 +139,7 @@ class TServeurBaseDonneesSimule {
 
  private:
   bool PreparerSecrets(std::string& AErreur);
+  bool PreparerBaseDemo(std::string& AErreur);
   bool ChargerBaseUtilisateurs(std::string& AErreur);
   bool ChargerBase(std::string& AErreur);
   void PublierServices();

@@ -18,6 +18,7 @@
 #include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/KxClientServeur.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tools::serveurbd {
@@ -85,10 +86,11 @@ class ServeurSimule : public ::testing::Test {
     return true;
   }
 
-  void Demarrer() {
+  void Demarrer(bool ABaseDemo = false) {
     TParametresServeurSimule p;
     p.Dossier = Dossier / "serveur";
-    p.FichierBase = FichierBase;
+    if (!ABaseDemo) p.FichierBase = FichierBase;
+    p.ElevesDemo = 60;
     p.SurJournal = [this](const std::string& l) { Journal.push_back(l); };
     Serveur = std::make_unique<TServeurBaseDonneesSimule>(Boucle, p);
     std::string erreur;
@@ -522,6 +524,30 @@ TEST_F(ServeurSimule, ExclusiveModeIsGrantedToOneConnectionAndAnnouncedToTheOthe
   // Its holder gone, the mode is free again.
   Autre.reset();
   ASSERT_TRUE(Pomper([&] { return Serveur->DetenteurModeExclusif() == 0; }));
+}
+
+TEST_F(ServeurSimule, WithoutABaseFileItGeneratesTheDemoBaseOnceAndServesIt) {
+  Demarrer(true);
+  const fs::path demo = Dossier / "serveur" / kFichierBaseDemo;
+  EXPECT_EQ(Serveur->CheminBase(), demo);
+  ASSERT_TRUE(fs::exists(demo));
+  EXPECT_EQ(Mode(demo), 0600u);
+  EXPECT_EQ(Mode(demobase::CheminIdentifiants(demo.string())), 0600u);
+  EXPECT_GE(Serveur->Base().XiEleve()->NombreArticles(), 60u);
+  const auto comptes = Serveur->NetBase().GetNombreArticlesParTable();
+  RecevoirBase();
+  EXPECT_EQ(Principal->Annonce, u"demo.vlq");
+  EXPECT_EQ(Principal->Recue.Net->GetNombreArticlesParTable(), comptes);
+  // A second start serves the same file, not a new school.
+  std::string avant;
+  ASSERT_TRUE(platform::LireFichier(demo, avant));
+  Principal.reset();
+  Serveur.reset();
+  Demarrer(true);
+  std::string apres;
+  ASSERT_TRUE(platform::LireFichier(demo, apres));
+  EXPECT_EQ(apres, avant);
+  EXPECT_EQ(Serveur->NetBase().GetNombreArticlesParTable(), comptes);
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 // The simulated database server as a program:
 //
-//   serveurbd --dossier DIR --base FILE [--adresse A] [--port P] [--udp P] [--version a.b.c.d]
+//   serveurbd --dossier DIR [--base FILE] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]
 //
+// Without --base it serves the demo base, generated into DIR at first start
+// (DIR/demo.vlq, its demo credentials beside it, mode 0600).
 // It listens on 127.0.0.1 unless --adresse says otherwise, prints the paths
 // of its link key and super-user password files (never their content) and
 // its ports, then takes one command a line on its standard input:
 //   deconnecter IDENT CAUSE [DELAI]   DeconnexionApplicatif with that cause (0 to 5)
 //   version a.b.c.d                   the version it announces from then on
 //   refuser                           the next login answers ConnexionRefusee
+//   categorie LIBELLE                 creates a homework category as another
+//                                     client would: committed and sent to all
 //   arreter                           stops (as SIGINT and SIGTERM do)
 #include <poll.h>
 #include <unistd.h>
@@ -16,6 +20,9 @@
 #include <sstream>
 #include <string>
 
+#include "model/contracts/Contrats.h"
+#include "objectdb/ObjetsReseau.h"
+#include "platform/Texte.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace {
@@ -33,7 +40,7 @@ bool LireVersion(const std::string& ATexte, core::TypeVersion& AVersion) {
 }
 
 int Usage() {
-  std::cerr << "usage : serveurbd --dossier DIR --base FICHIER [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n";
+  std::cerr << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n";
   return 2;
 }
 
@@ -57,6 +64,23 @@ void Commande(TServeurBaseDonneesSimule& AServeur, platform::BoucleEvenements& A
     else std::cout << "version a.b.c.d" << std::endl;
   } else if (mot == "refuser") {
     AServeur.RefuserProchainLogin();
+  } else if (mot == "categorie") {
+    std::string libelle;
+    std::getline(s >> std::ws, libelle);
+    if (libelle.empty()) {
+      std::cout << "categorie LIBELLE" << std::endl;
+      return;
+    }
+    auto categories =
+        model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(AServeur.ServicesBase());
+    std::string erreur;
+    const bool ok = AServeur.ModifierCommeAutreClient(
+        [&] {
+          core::Cardinal numero = 0;
+          if (auto r = categories->Creer(platform::U16(libelle), numero)) throw core::EResultat(r);
+        },
+        erreur);
+    std::cout << (ok ? "catégorie créée" : "échec : " + erreur) << std::endl;
   } else if (mot == "arreter") {
     ABoucle.Terminer();
   } else if (!mot.empty()) {
@@ -81,7 +105,7 @@ int main(int argc, char** argv) {
       if (!LireVersion(v, p.Version)) return Usage();
     } else return Usage();
   }
-  if (argc % 2 == 0 || p.Dossier.empty() || p.FichierBase.empty()) return Usage();
+  if (argc % 2 == 0 || p.Dossier.empty()) return Usage();
   p.SurJournal = [](const std::string& l) { std::cerr << l << '\n'; };
 
   platform::BoucleEvenements boucle;
@@ -91,7 +115,8 @@ int main(int argc, char** argv) {
     std::cerr << erreur << '\n';
     return 1;
   }
-  std::cout << "clé du lien : " << serveur.CheminCleLien().string() << '\n'
+  std::cout << "base : " << serveur.CheminBase().string() << '\n'
+            << "clé du lien : " << serveur.CheminCleLien().string() << '\n'
             << "mot de passe du superviseur : " << serveur.CheminMotDePasse().string() << '\n'
             << "TCP " << serveur.PortTcp() << ", UDP " << serveur.PortUdp() << std::endl;
   boucle.GererSignauxArret();
