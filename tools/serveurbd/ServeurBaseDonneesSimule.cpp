@@ -415,18 +415,23 @@ void TServeurBaseDonneesSimule::AnnoncerModeExclusif(bool AMode, core::Integer A
     FServeur->EnvoyerMessage(i, serverlink::TypeGenreMessage::ChangementModeExclusif, corps);
 }
 
+// The base's image is kept until the next change: logins in a row share it.
 bool TServeurBaseDonneesSimule::FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux) {
   if (AGenre != serverlink::TypeGenreStream::StreamBase) return false;
-  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
-      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
-  f->WriteString(platform::DepuisChemin(FParametres.FichierBase.stem()));
-  std::string erreur;
-  if (!Reussir([&] { return FNetBase->EcrireBase(f.get()); }, "flux de la base", erreur)) {
-    Journaliser(erreur);
-    return false;
+  if (!FImageBase || FCommandesImage != FCommandes->NombreCommandes()) {
+    std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(
+        core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
+    f->WriteString(platform::DepuisChemin(FParametres.FichierBase.stem()));
+    std::string erreur;
+    if (!Reussir([&] { return FNetBase->EcrireBase(f.get()); }, "flux de la base", erreur)) {
+      Journaliser(erreur);
+      return false;
+    }
+    const auto& octets = static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
+    FImageBase.emplace(octets.begin(), octets.end());
+    FCommandesImage = FCommandes->NombreCommandes();
   }
-  const auto& octets = static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
-  AFlux.assign(octets.begin(), octets.end());
+  AFlux = *FImageBase;
   return true;
 }
 

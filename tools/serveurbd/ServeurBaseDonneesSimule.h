@@ -46,6 +46,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/TypeVersion.h"
@@ -172,6 +173,8 @@ class TServeurBaseDonneesSimule {
   // Per logged connection: may its orders change the base.
   std::map<core::Integer, bool> FModificationPermise;
   core::Integer FModeExclusif = 0;
+  std::optional<std::string> FImageBase;  // the stream's content, as of FCommandesImage commands
+  core::Cardinal FCommandesImage = 0;
   serverlink::TypeActionExclusive FActionExclusive = serverlink::TypeActionExclusive::ChangementManuel;
 };
 

@@ -417,6 +417,13 @@ TEST_F(ServeurSimule, ARemoteCreationReachesEveryLoadedClientUnderTheServersIden
   EXPECT_EQ(erreur, "abandon");
   EXPECT_EQ(NumeroDeLibelle(serveur, u"Perdue"), 0u);
 
+  // A client logging in afterwards receives the base with them.
+  {
+    TPoste troisieme(Boucle);
+    RecevoirBase(troisieme);
+    EXPECT_NE(NumeroDeLibelle(*troisieme.Recue.Xi->XiCategorieCahierDeTexte(), u"Voyages"), 0u);
+  }
+
   // After a restart the server's file holds the committed changes.
   Autre.reset();
   Principal.reset();
