@@ -353,8 +353,8 @@ bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse) {
     const Cardinal classe = *AClasse != 0 ? *AClasse : s.NumeroClasse;
     auto* eleves = b.RequetesEleve();
     if (!eleves) return false;
-    if (s.NumeroGroupe != 0) return eleves->NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(classe, s.NumeroGroupe, date, date) > 0;
-    return eleves->NombreDElevesDeLaClasseNumero(classe, date, date) > 0;
+    if (s.NumeroGroupe != 0) return eleves->LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(classe, s.NumeroGroupe, date, date);
+    return eleves->LaClasseNumeroADesElevesEntreLesDates(classe, date, date);
   });
 }
 

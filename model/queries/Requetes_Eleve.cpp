@@ -45,6 +45,18 @@ void RelationsDeLEleveDansLeGroupe(model::assessment::TXiRelationGroupeEleve* AT
 
 }  // namespace
 
+template <class F>
+bool TRequetesEleve::PremierMembre(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin, F ARetenue) {
+  bool r = false;
+  if (!FTableRelationClasseEleve) return r;
+  DepuisDateFin(FTableRelationClasseEleve->IndexParClasseDateFinEtEleve(), &RC::NumeroClasse, ANumeroClasse,
+                ADateDebut, [&](const RC& ARelation, Cardinal) {
+                  r = Chevauche(ARelation, ADateDebut, ADateFin) && ARetenue(ARelation);
+                  return !r;
+                });
+  return r;
+}
+
 // --- students of a class or a group
 
 TCardinalDynArray TRequetesEleve::ListeDesElevesDeLaClasseNumero(Cardinal ANumeroClasse, TDateTime ADateDebut,
@@ -216,6 +228,13 @@ bool TRequetesEleve::DatesPresenceEleveNumeroDansGroupeNumeroEntreLesDates(Cardi
   return ADateEntree != 0 && ADateSortie != 0;
 }
 
+bool TRequetesEleve::DansLeGroupePendantLaRelation(const TypeRelationClasseEleve& ARelation, Cardinal ANumeroGroupe,
+                                                   TDateTime ADateDebut, TDateTime ADateFin) {
+  return LEleveNumeroEstDansLeGroupeNumero(ARelation.NumeroEleve, ANumeroGroupe,
+                                           std::max(ARelation.DateDebut, ADateDebut),
+                                           std::min(ARelation.DateFin, ADateFin));
+}
+
 TCardinalDynArray TRequetesEleve::ListeDesElevesDeLaClasseNumeroEtLeGroupeNumero(Cardinal ANumeroClasse,
                                                                                  Cardinal ANumeroGroupe,
                                                                                  TDateTime ADateDebut,
@@ -225,10 +244,7 @@ TCardinalDynArray TRequetesEleve::ListeDesElevesDeLaClasseNumeroEtLeGroupeNumero
   DepuisDateFin(FTableRelationClasseEleve->IndexParClasseDateFinEtEleve(), &RC::NumeroClasse, ANumeroClasse,
                 ADateDebut, [&](const RC& ARelation, Cardinal) {
                   if (!Chevauche(ARelation, ADateDebut, ADateFin) || r.Contient(ARelation.NumeroEleve)) return true;
-                  // In the group while in the class.
-                  if (LEleveNumeroEstDansLeGroupeNumero(ARelation.NumeroEleve, ANumeroGroupe,
-                                                        std::max(ARelation.DateDebut, ADateDebut),
-                                                        std::min(ARelation.DateFin, ADateFin)))
+                  if (DansLeGroupePendantLaRelation(ARelation, ANumeroGroupe, ADateDebut, ADateFin))
                     r.Ajouter(ARelation.NumeroEleve);
                   return true;
                 });
@@ -248,6 +264,21 @@ Integer TRequetesEleve::NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(Cardinal A
 
 Integer TRequetesEleve::NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(Cardinal ANumeroClasse, Cardinal ANumeroGroupe) {
   return NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(ANumeroClasse, ANumeroGroupe, PremiereDate(), DerniereDate());
+}
+
+bool TRequetesEleve::LaClasseNumeroADesElevesEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut,
+                                                         TDateTime ADateFin) {
+  return PremierMembre(ANumeroClasse, ADateDebut, ADateFin, [](const RC& ARelation) {
+    return ARelation.NumeroEleve != 0;
+  });
+}
+
+bool TRequetesEleve::LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(Cardinal ANumeroClasse,
+                                                                           Cardinal ANumeroGroupe,
+                                                                           TDateTime ADateDebut, TDateTime ADateFin) {
+  return PremierMembre(ANumeroClasse, ADateDebut, ADateFin, [&](const RC& ARelation) {
+    return DansLeGroupePendantLaRelation(ARelation, ANumeroGroupe, ADateDebut, ADateFin);
+  });
 }
 
 bool TRequetesEleve::LEleveNumeroEstDansLaClasseNumero(Cardinal ANumeroEleve, Cardinal ANumeroClasse,

@@ -90,6 +90,11 @@ class TRequetesEleve : public objectdb::TRequetesXi {
   Integer NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(Cardinal ANumeroClasse, Cardinal ANumeroGroupe,
                                                         TDateTime ADateDebut, TDateTime ADateFin);
   Integer NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(Cardinal ANumeroClasse, Cardinal ANumeroGroupe);
+  // Whether those counts would be above 0, stopping at the first member
+  // found rather than listing them.
+  bool LaClasseNumeroADesElevesEntreLesDates(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin);
+  bool LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(Cardinal ANumeroClasse, Cardinal ANumeroGroupe,
+                                                              TDateTime ADateDebut, TDateTime ADateFin);
   bool LEleveNumeroEstDansLaClasseNumero(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
                                          TDateTime ADateFin);
   bool LEleveNumeroEstDansLaClasseNumeroALaDate(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADate);
@@ -98,6 +103,13 @@ class TRequetesEleve : public objectdb::TRequetesXi {
   TDateTime DerniereDate() const { return FParametresAnnee ? FParametresAnnee->DerniereDate() : 0; }
 
  private:
+  // The student of the class row is in the group over the row's share of the range.
+  bool DansLeGroupePendantLaRelation(const model::assessment::TypeRelationClasseEleve& ARelation,
+                                     Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
+  // Some class row over the range passes ARetenue.
+  template <class F>
+  bool PremierMembre(Cardinal ANumeroClasse, TDateTime ADateDebut, TDateTime ADateFin, F ARetenue);
+
   model::params::TParametresAnnee* FParametresAnnee;                        // not owned
   model::assessment::TXiEleve* FTableEleve;                                 // not owned
   model::assessment::TXiClasse* FTableClasse;                               // not owned

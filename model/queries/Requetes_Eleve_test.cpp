@@ -128,6 +128,38 @@ TEST_F(ChangementDeClasse, GroupMembershipAndPresenceDates) {
   EXPECT_FALSE(Groupes.EstUnGroupeDeLaClasse(g, 0));
 }
 
+TEST_F(ChangementDeClasse, WhetherAClassOrItsGroupHasStudentsAgreesWithTheirCounts) {
+  // A second student, later in A, in the group only from 1 December: the
+  // first member found must not hide a later row that matches.
+  const Cardinal g = Base.Groupe(u"G");
+  const Cardinal autre = Base.Eleve(u"Durand");
+  Base.DansLaClasse(autre, A, D(2010, 11, 1), D(2011, 6, 30));
+  Base.DansLeGroupe(autre, g, D(2010, 12, 1), D(2011, 6, 30));
+  Base.DansLeGroupe(Eleve, g, D(2010, 9, 1), D(2010, 10, 31));
+  struct Cas {
+    Cardinal Classe;
+    TDateTime Debut, Fin;
+  };
+  const Cas cas[] = {{A, D(2010, 9, 15), D(2010, 9, 15)},  {A, D(2010, 11, 15), D(2010, 11, 15)},
+                     {A, D(2011, 1, 15), D(2011, 1, 15)},  {A, D(2011, 1, 16), D(2011, 1, 16)},
+                     {A, D(2011, 7, 1), D(2011, 7, 1)},    {B, D(2011, 1, 15), D(2011, 1, 15)},
+                     {B, D(2011, 1, 16), D(2011, 7, 5)},   {A, D(2010, 11, 5), D(2010, 11, 20)},
+                     {999, D(2010, 9, 1), D(2011, 7, 5)},  {0, D(2010, 9, 1), D(2011, 7, 5)}};
+  int avecEleves = 0, avecGroupe = 0;
+  for (const Cas& c : cas) {
+    const bool classe = Eleves.LaClasseNumeroADesElevesEntreLesDates(c.Classe, c.Debut, c.Fin);
+    const bool groupe = Eleves.LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(c.Classe, g, c.Debut, c.Fin);
+    EXPECT_EQ(classe, Eleves.NombreDElevesDeLaClasseNumero(c.Classe, c.Debut, c.Fin) > 0) << c.Classe << " " << c.Debut;
+    EXPECT_EQ(groupe, Eleves.NombreDElevesDeLaClasseNumeroEtLeGroupeNumero(c.Classe, g, c.Debut, c.Fin) > 0)
+        << c.Classe << " " << c.Debut;
+    avecEleves += classe;
+    avecGroupe += groupe;
+  }
+  // Both answers occur, so the agreement is not between two constant falses.
+  EXPECT_EQ(avecEleves, 6);
+  EXPECT_EQ(avecGroupe, 3);
+}
+
 TEST_F(Membres, ComputedGradingRhythmOfAGroup) {
   auto classe = [&](const String& ANom, TypeGenreNotation AGenre) {
     const Cardinal c = Base.Classe(ANom);
