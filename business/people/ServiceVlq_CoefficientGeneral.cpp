@@ -141,6 +141,7 @@ bool ModifierCoefficientGeneralDuServiceNumero(Cardinal ANumeroService, Cardinal
 }
 
 business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumeroService,
+                                                                 Cardinal ANumeroJeuCoefficient,
                                                                  Cardinal ANumeroPeriodeNotation) {
   TBaseXiVlq& b = BaseXiVlqCourante("CoefficientGeneralDuServiceNumero");
   auto* services = b.XiService();
@@ -148,7 +149,7 @@ business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumer
   if (!services || !coefficients) return kCoefficientGeneralParDefaut;
   TSauvegardeCurseur<TypeService> gardeServices(services);
   TSauvegardeCurseur<model::assessment::TypeCoefficientGeneral> gardeCoefficients(coefficients);
-  if (!services->AccederParNumero(ANumeroService) || !CoefficientGeneralDuService(0, 0, ANumeroPeriodeNotation))
+  if (!services->AccederParNumero(ANumeroService) || !CoefficientGeneralDuService(0, ANumeroJeuCoefficient, ANumeroPeriodeNotation))
     return kCoefficientGeneralParDefaut;
   return coefficients->ArticleCourant.Coefficient;
 }

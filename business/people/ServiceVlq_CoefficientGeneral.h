@@ -37,9 +37,12 @@ bool CoefficientGeneralDuService(Cardinal ANumeroSimulation, Cardinal ANumeroJeu
 bool ModifierCoefficientGeneralDuServiceCourant(Cardinal ACoefficient, Cardinal ANumeroPeriodeNotation);
 bool ModifierCoefficientGeneralDuServiceNumero(Cardinal ANumeroService, Cardinal ACoefficient,
                                                Cardinal ANumeroPeriodeNotation);
-// The weight of a service in a general average for the period: its row's
-// coefficient, 1.00 without one.
-business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation);
+// The weight of a service in a general average for the coefficient set
+// (0: the class's own coefficients) and the period: its row's coefficient,
+// 1.00 without one.
+business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumeroService,
+                                                                 Cardinal ANumeroJeuCoefficient,
+                                                                 Cardinal ANumeroPeriodeNotation);
 
 // The wrappers.
 bool CreerRelationEleveJeuCoefficient(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,

@@ -318,15 +318,24 @@ TypeMoyennesBruteNette MoyennesAnnuellesEleveDuService(TBaseXiVlq& ABase, Cardin
 bool EstAnnuel() { return Calcul().ChoixNotation == TypeChoixNotation::AnneeComplete; }
 
 void AjouterServiceALaMoyenneGenerale(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur, Cardinal AClasse,
-                                      TSeries& ASeries) {
+                                      Cardinal AJeuCoefficient, TSeries& ASeries) {
   const TypeService* s = ABase.XiService()->Lire(AService);
   if (!s || !s->GetEstService()) return;
   const TypeMoyennesBruteNette m =
       EstAnnuel() ? MoyennesAnnuellesEleveDuService(ABase, AService, AProfesseur, AClasse, nullptr)
                   : MoyennesEleveDuService(ABase, AService, AProfesseur, AClasse, true, true);
-  // The class's own general coefficient of the service; 1.00 without a row.
-  const TypeNote c = CoefficientGeneralDuServiceNumero(AService, Calcul().NumeroPeriodeNotation);
+  // The service's general coefficient in the student's set; 1.00 without a row.
+  const TypeNote c = CoefficientGeneralDuServiceNumero(AService, AJeuCoefficient, Calcul().NumeroPeriodeNotation);
   ASeries.Ajouter(m, c, c, EstFacultatif(s));
+}
+
+// The current student's coefficient set for the period; the student-set
+// table is left where it was.
+Cardinal JeuDeLEleveCourant(TBaseXiVlq& ABase) {
+  auto* relations = ABase.XiRelationEleveJeuCoefficient();
+  if (!relations) return 0;
+  TSauvegardeCurseur<model::assessment::TypeRelationEleveJeuCoefficient> garde(relations);
+  return JeuCoefficientDeLEleveCourant(Calcul().NumeroPeriodeNotation);
 }
 
 // The student's services over the period attached to no other service and
@@ -350,9 +359,11 @@ std::vector<Cardinal> ServicesPourLaMoyenneGenerale(TBaseXiVlq& ABase, Cardinal 
 
 TypeMoyennesBruteNette MoyenneGeneraleEleve(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AClasse) {
   TSeries series;
-  if (ABase.XiService() && ABase.XiEleve())
+  if (ABase.XiService() && ABase.XiEleve()) {
+    const Cardinal jeu = JeuDeLEleveCourant(ABase);
     for (Cardinal s : ServicesPourLaMoyenneGenerale(ABase, AClasse))
-      AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, series);
+      AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, jeu, series);
+  }
   return series.Moyennes(false, as::ArrondiDeLaPeriodePourLaClasse(AClasse, Calcul().NumeroPeriodeNotation));
 }
 
@@ -360,7 +371,8 @@ TypeMoyennesBruteNette MoyennesEleveDesServices(TBaseXiVlq& ABase, const TListeC
                                                 Cardinal AProfesseur, Cardinal AClasse) {
   if (AServices.empty() || !ABase.XiService()) return {};
   TSeries series;
-  for (Cardinal s : AServices) AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, series);
+  const Cardinal jeu = JeuDeLEleveCourant(ABase);
+  for (Cardinal s : AServices) AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, jeu, series);
   TypeTableauDeNotes& N = series.N;
   if (N.NombreTotalNotes > 1 && N.NombreNotes > 0 && as::SommeDesCoefficients(N) == 0)
     for (core::Integer i = 1; i <= N.NombreTotalNotes; ++i) N.SetCoefficient(i, kUn);
