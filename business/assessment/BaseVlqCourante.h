@@ -38,6 +38,7 @@ class TXiRelationCoursRessource;
 class TXiRelationDevoirService;
 class TXiRelationGroupeEleve;
 class TXiRelationNiveauPeriodeNotation;
+class TXiBulletin;
 class TXiRelationPeriodeNotationClasse;
 class TXiRelationPeriodeNotationService;
 class TXiService;
@@ -68,6 +69,7 @@ struct TBaseVlq {
   model::assessment::TXiRelationPeriodeNotationClasse* RelationsPeriodeNotationClasse = nullptr;
   model::assessment::TXiRelationPeriodeNotationService* RelationsPeriodeNotationService = nullptr;
   model::assessment::TXiRelationNiveauPeriodeNotation* RelationsNiveauPeriodeNotation = nullptr;
+  model::assessment::TXiBulletin* Bulletins = nullptr;
   model::shared::TXiMatiere* Matieres = nullptr;
   model::shared::TXiMetaMatiere* MetaMatieres = nullptr;
   model::shared::TXiNiveau* Niveaux = nullptr;

@@ -59,6 +59,7 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     b.RelationsPeriodeNotationClasse = PeriodesClasses;
     b.RelationsPeriodeNotationService = PeriodesServices;
     b.RelationsNiveauPeriodeNotation = NiveauxPeriodes;
+    b.Bulletins = Bulletins;
     b.Matieres = Matieres;
     b.MetaMatieres = MetaMatieres;
     b.Niveaux = Niveaux;

@@ -1,6 +1,10 @@
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 
+#include <vector>
+
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/ServiceVlq_Service.h"
+#include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqRequetesCourantes.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -62,8 +66,38 @@ bool ModifierArrondiRelationPeriodeNotationService(Cardinal ANumero, model::asse
     return s.ModifierArrondi(ANumero, static_cast<model::contracts::TypeArrondi>(AArrondi));
   });
 }
+bool ModifierCoefficientNoteHauteRelationPeriodeNotationService(Cardinal ANumero, Cardinal ACoefficient) {
+  return Appeler(
+      [&](IServiceRelationPeriodeNotationService& s) { return s.ModifierCoefficientNoteHaute(ANumero, ACoefficient); });
+}
+bool ModifierCoefficientNoteBasseRelationPeriodeNotationService(Cardinal ANumero, Cardinal ACoefficient) {
+  return Appeler(
+      [&](IServiceRelationPeriodeNotationService& s) { return s.ModifierCoefficientNoteBasse(ANumero, ACoefficient); });
+}
 bool SupprimerRelationPeriodeNotationService(Cardinal ANumero) {
   return Appeler([&](IServiceRelationPeriodeNotationService& s) { return s.Supprimer(ANumero); });
+}
+
+namespace {
+
+const model::assessment::TypeRelationPeriodeNotationService* RelationDuPere(Cardinal AService, Cardinal APeriode) {
+  const TBaseVlq& b = BaseVlq();
+  if (!b.Services || !b.RelationsPeriodeNotationService) return nullptr;
+  const Cardinal pere = b.Services->GetNumeroPere(AService);
+  return b.RelationsPeriodeNotationService->Lire(
+      b.RelationsPeriodeNotationService->NumeroRelationPourPeriodeNotationEtService(APeriode, pere));
+}
+
+}  // namespace
+
+bool PeriodeActiveDuServicePere(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
+  const auto* r = RelationDuPere(ANumeroService, ANumeroPeriodeNotation);
+  return !r || r->PeriodeActive;
+}
+
+bool UniquementNotesSupA10DuServicePere(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
+  const auto* r = RelationDuPere(ANumeroService, ANumeroPeriodeNotation);
+  return r && r->UniquementNotesSupA10;
 }
 
 bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation) {
@@ -77,11 +111,10 @@ bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANum
   Cardinal cree = 0;
   if (!CreerRelationPeriodeNotationService(ANumeroPeriodeNotation, ANumeroService, cree)) return false;
   if (s->GetEstService()) return ModifierPeriodeActiveRelationPeriodeNotationService(cree, !cloturee);
-  const Cardinal nPere =
-      relations->NumeroRelationPourPeriodeNotationEtService(ANumeroPeriodeNotation, services->GetNumeroPere(*s));
-  const model::assessment::TypeRelationPeriodeNotationService* pere = nPere ? relations->Lire(nPere) : nullptr;
-  const bool active = ModifierPeriodeActiveRelationPeriodeNotationService(cree, !cloturee && pere && pere->PeriodeActive);
-  return ModifierUniquementNotesSupA10RelationPeriodeNotationService(cree, pere && pere->UniquementNotesSupA10) &&
+  const bool active = ModifierPeriodeActiveRelationPeriodeNotationService(
+      cree, !cloturee && PeriodeActiveDuServicePere(ANumeroService, ANumeroPeriodeNotation));
+  return ModifierUniquementNotesSupA10RelationPeriodeNotationService(
+             cree, UniquementNotesSupA10DuServicePere(ANumeroService, ANumeroPeriodeNotation)) &&
          active;
 }
 
@@ -193,6 +226,205 @@ bool AlignerActivitesPeriodesDuService(Cardinal ANumeroService, Cardinal ANumero
     a.AutresGenres();
   }
   return a.Reussi();
+}
+
+// --- upkeep and propagation
+
+namespace {
+
+using model::assessment::TypeRelationPeriodeNotationService;
+using model::assessment::TypeService;
+using GP = model::shared::TypeGenrePeriodeNotation;
+
+// The standard periods of a class's kind, then the user periods, in order.
+std::vector<Cardinal> PeriodesDeLaClasse(const TBaseVlq& B, Cardinal AClasse) {
+  std::vector<Cardinal> r;
+  if (!B.PeriodesNotation) return r;
+  const auto* classe = B.Classes ? B.Classes->Lire(AClasse) : nullptr;
+  std::vector<GP> genres;
+  switch (classe ? classe->GenreNotation : TypeGenreNotation::Aucun) {
+    case TypeGenreNotation::Trimestrielle: genres = {GP::pnTrimestre1, GP::pnTrimestre2, GP::pnTrimestre3}; break;
+    case TypeGenreNotation::Semestrielle: genres = {GP::pnSemestre1, GP::pnSemestre2}; break;
+    case TypeGenreNotation::Annuelle: genres = {GP::pnAnnuelle}; break;
+    default: break;
+  }
+  for (GP g : genres)
+    if (const Cardinal n = B.PeriodesNotation->GetPeriodeStd(g)) r.push_back(n);
+  for (Cardinal n : B.PeriodesNotation->NumerosArticles())
+    if (B.PeriodesNotation->GetGenrePeriode(n) == GP::pnUtilisateur) r.push_back(n);
+  return r;
+}
+
+// Active in the period, a part reading its group service's row; no row, not active.
+bool Active(const TBaseVlq& B, Cardinal AService, Cardinal APeriode) {
+  const auto* r = B.RelationsPeriodeNotationService->Lire(
+      B.RelationsPeriodeNotationService->NumeroRelationPourPeriodeNotationEtService(APeriode, AService));
+  return r && r->PeriodeActive;
+}
+
+// The service's own row for the period switched, then its periods aligned.
+void ChangerActivite(const TBaseVlq& B, Cardinal AService, Cardinal APeriode, bool AActive) {
+  const Cardinal n = B.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(APeriode, AService);
+  if (n == 0) return;
+  ModifierPeriodeActiveRelationPeriodeNotationService(n, AActive);
+  AlignerActivitesPeriodesDuService(AService, APeriode, AActive);
+}
+
+void ChangerActiviteDesSousMatieres(const TBaseVlq& B, Cardinal AService, Cardinal APeriode, bool AActive) {
+  TCardinalDynArray sous;
+  NumerosServicesDeSousMatiereDuServiceNumero(AService, sous);
+  for (Cardinal t : sous) ChangerActivite(B, t, APeriode, AActive);
+}
+
+}  // namespace
+
+bool ParcourirRelationsDuServiceCourant(const TRappelParcours& ARappel) {
+  const TBaseVlq& b = BaseVlq();
+  auto* relations = b.RelationsPeriodeNotationService;
+  if (!relations || !b.Services || !b.PeriodesNotation || b.Services->NumArticleCourant == 0) return false;
+  TSauvegardeCurseur sauveRelations(relations);
+  TSauvegardeCurseur sauvePeriodes(b.PeriodesNotation);
+  for (Cardinal n : relations->NumerosArticlesDeServiceNumero(b.Services->NumArticleCourant)) {
+    if (!relations->AccederParNumero(n)) continue;
+    b.PeriodesNotation->AccederParNumero(relations->ArticleCourant.NumeroPeriodeNotation);
+    if (ARappel()) return true;
+  }
+  return false;
+}
+
+void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService) {
+  const TBaseVlq& b = BaseVlq();
+  const TypeService* s = b.Services ? b.Services->Lire(ANumeroService) : nullptr;
+  if (!s || !b.RelationsPeriodeNotationService || !s->GetEstService() || s->EstPartie()) return;
+  if (b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(0, ANumeroService) != 0) return;
+  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
+  Cardinal cree = 0;
+  CreerRelationPeriodeNotationService(0, ANumeroService, cree);
+}
+
+bool CreerRelationsManquantesDuService(Cardinal ANumeroService) {
+  const TBaseVlq& b = BaseVlq();
+  CreerRelationPeriodeZeroDuService(ANumeroService);
+  if (!b.PeriodesNotation || !b.RelationsPeriodeNotationService) return true;
+  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
+  for (Cardinal p : b.PeriodesNotation->NumerosArticles()) CreerRelationManquantePeriodeService(ANumeroService, p);
+  return true;
+}
+
+bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation) {
+  const TBaseVlq& b = BaseVlq();
+  if (!b.Services || !b.RelationsPeriodeNotationService) return true;
+  TSauvegardeCurseur sauve(b.RelationsPeriodeNotationService);
+  for (Cardinal s : b.Services->NumerosArticles()) CreerRelationManquantePeriodeService(s, ANumeroPeriodeNotation);
+  return true;
+}
+
+void ModifierArrondiDuService(Cardinal ANumeroService, model::assessment::TypeArrondi AArrondi) {
+  const TBaseVlq& b = BaseVlq();
+  if (!b.Services || !b.RelationsPeriodeNotationService) return;
+  if (b.Services->EstServicePartie(ANumeroService)) ANumeroService = b.Services->GetNumeroPere(ANumeroService);
+  if (const Cardinal n = b.RelationsPeriodeNotationService->NumeroArticleDePeriodeNotationEtService(0, ANumeroService))
+    ModifierArrondiRelationPeriodeNotationService(n, AArrondi);
+}
+
+void SupprimerArrondisServicesDeLaClasseCourante() {
+  auto* services = BaseVlq().Services;
+  if (!services) return;
+  ParcourirServicesDeLaClasseCourante(
+      [&] {
+        ModifierArrondiDuService(services->NumArticleCourant, model::assessment::TypeArrondi::PasDArrondi);
+        return false;
+      },
+      true);
+}
+
+void ModifierMoyenneParSousMatiereRelationCourante(bool AMoyenneParSousMatiere) {
+  auto* relations = BaseVlq().RelationsPeriodeNotationService;
+  if (relations && relations->NumArticleCourant != 0)
+    ModifierMoyenneParSousMatiereRelationPeriodeNotationService(relations->NumArticleCourant, AMoyenneParSousMatiere);
+}
+
+bool ServiceCompatibleAuxPeriodes(Cardinal ANumeroServiceCourant, Cardinal ANumeroService) {
+  const TBaseVlq& b = BaseVlq();
+  const TypeService* c = b.Services ? b.Services->Lire(ANumeroServiceCourant) : nullptr;
+  if (!c || !b.RelationsPeriodeNotationService) return false;
+  if (b.Services->EstServicePartie(ANumeroService)) ANumeroService = b.Services->GetNumeroPere(ANumeroService);
+  bool ensemble = false;
+  for (Cardinal p : PeriodesDeLaClasse(b, c->NumeroClasse)) {
+    if (!Active(b, ANumeroService, p)) continue;
+    if (!Active(b, ANumeroServiceCourant, p)) return false;
+    ensemble = true;
+  }
+  return ensemble;
+}
+
+void VerifierRattachementsDesServicesParties(Cardinal ANumeroService) {
+  const TBaseVlq& b = BaseVlq();
+  auto* services = b.Services;
+  if (!services || !b.RelationsPeriodeNotationService) return;
+  // Each part, then the class shares of the service's sub-subject services.
+  std::vector<Cardinal> visites;
+  TCardinalDynArray sous;
+  NumerosServicesDeSousMatiereDuServiceNumero(ANumeroService, sous);
+  for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(ANumeroService)) {
+    visites.push_back(partie);
+    const TypeService* p = services->Lire(partie);
+    for (Cardinal x : sous)
+      for (Cardinal part : services->NumerosServicesPartiesDuServiceNumero(x))
+        if (p && services->Lire(part) && services->Lire(part)->NumeroClasse == p->NumeroClasse) visites.push_back(part);
+  }
+  for (Cardinal v : visites) {
+    const TypeService* s = services->Lire(v);
+    if (!s || s->IdentServiceRattachement == 0) continue;
+    const Cardinal rattachement = services->GetNumeroServiceRattachement(*s);
+    const Cardinal pere = services->GetNumeroPere(*s);
+    bool commune = false;
+    for (Cardinal p : PeriodesDeLaClasse(b, s->NumeroClasse))
+      if (Active(b, rattachement, p) && Active(b, pere, p)) {
+        commune = true;
+        break;
+      }
+    if (!commune) AffecterRattachementService(v, 0);
+  }
+}
+
+void PropagerActiviteRelationPeriodeService(Cardinal ANumeroRelation) {
+  const TBaseVlq& b = BaseVlq();
+  if (!b.Services || !b.RelationsPeriodeNotationService) return;
+  const TypeRelationPeriodeNotationService* r = b.RelationsPeriodeNotationService->Lire(ANumeroRelation);
+  if (!r) return;
+  const Cardinal service = r->NumeroService, periode = r->NumeroPeriodeNotation;
+  const bool active = r->PeriodeActive;
+  AlignerActivitesPeriodesDuService(service, periode, active);
+  const TypeService* s = b.Services->Lire(service);
+  if (!s || !s->GetEstService()) return;
+  const bool enGroupe = s->NumeroGroupe != 0;
+  ChangerActiviteDesSousMatieres(b, service, periode, active);
+  if (active) return;
+  if (enGroupe) {
+    VerifierRattachementsDesServicesParties(service);
+    return;
+  }
+  // The services attached here lose the period in their own trees.
+  for (Cardinal rattache : b.Services->NumerosServicesRattachesAuServiceNumero(service)) {
+    const Cardinal pere = b.Services->GetNumeroPere(rattache);
+    ChangerActivite(b, pere, periode, false);
+    ChangerActiviteDesSousMatieres(b, pere, periode, false);
+    VerifierRattachementsDesServicesParties(pere);
+  }
+}
+
+void ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase AEtatsBase) {
+  auto* relations = BaseVlq().RelationsPeriodeNotationService;
+  if (!relations || !AEtatsBase.Contient(objectdb::TypeEtatBase::ebEnConversion)) return;
+  constexpr Cardinal kUn = 256;
+  for (Cardinal n : relations->NumerosArticles()) {
+    const TypeRelationPeriodeNotationService* r = relations->Lire(n);
+    if (!r) continue;
+    const bool haute = !EstNoteRenseignee(r->CoefficientNoteHaute), basse = !EstNoteRenseignee(r->CoefficientNoteBasse);
+    if (haute) ModifierCoefficientNoteHauteRelationPeriodeNotationService(n, kUn);
+    if (basse) ModifierCoefficientNoteBasseRelationPeriodeNotationService(n, kUn);
+  }
 }
 
 }  // namespace business::assessment

@@ -5,7 +5,9 @@
 // result that is no error, false on an error result, a missing service or
 // any exception, and nothing gets out.
 #include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/ParcoursVlq.h"
 #include "model/assessment/Type_Arrondi.h"
+#include "objectdb/InterfacesNetBase.h"
 
 namespace business::assessment {
 
@@ -18,7 +20,14 @@ bool ModifierAvecBonusRelationPeriodeNotationService(Cardinal ANumero, bool AAve
 bool ModifierUniquementNotesSupA10RelationPeriodeNotationService(Cardinal ANumero, bool AUniquementNotesSupA10);
 bool ModifierCoefficientServiceRelationPeriodeNotationService(Cardinal ANumero, Cardinal ACoefficient);
 bool ModifierArrondiRelationPeriodeNotationService(Cardinal ANumero, model::assessment::TypeArrondi AArrondi);
+bool ModifierCoefficientNoteHauteRelationPeriodeNotationService(Cardinal ANumero, Cardinal ACoefficient);
+bool ModifierCoefficientNoteBasseRelationPeriodeNotationService(Cardinal ANumero, Cardinal ACoefficient);
 bool SupprimerRelationPeriodeNotationService(Cardinal ANumero);
+
+// The parent service's row for the period: its activity (true without a
+// row) and its above-the-middle rule (false without).
+bool PeriodeActiveDuServicePere(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation);
+bool UniquementNotesSupA10DuServicePere(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation);
 
 // Gives a service its missing row for a period: a part service gets none
 // (it reads its group service's); an existing row is left alone. A subject
@@ -34,5 +43,43 @@ bool CreerRelationManquantePeriodeService(Cardinal ANumeroService, Cardinal ANum
 // semesters, and the periods of the other rhythm follow the change. Closed
 // periods are never touched. True when every write succeeded.
 bool AlignerActivitesPeriodesDuService(Cardinal ANumeroService, Cardinal ANumeroPeriodeNotation, bool AActive);
+
+// The rows of the current service by period, each current in turn with its
+// period current in the period table; the cursors come back afterwards.
+bool ParcourirRelationsDuServiceCourant(const TRappelParcours& ARappel);
+
+// Upkeep: each write is one service call whose failure is ignored.
+// A subject service that is no part gets its row of period 0.
+void CreerRelationPeriodeZeroDuService(Cardinal ANumeroService);
+// Period 0, then every period of the period table; true.
+bool CreerRelationsManquantesDuService(Cardinal ANumeroService);
+// Every service of the service table; true.
+bool CreerRelationsManquantesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
+// On the service's row of period 0 (a part: its parent's), when there is one.
+void ModifierArrondiDuService(Cardinal ANumeroService, model::assessment::TypeArrondi AArrondi);
+// Every service of the current class, group services' parts included.
+void SupprimerArrondisServicesDeLaClasseCourante();
+// Row callback: the sub-subject averaging of the period-service table's current row.
+void ModifierMoyenneParSousMatiereRelationCourante(bool AMoyenneParSousMatiere);
+
+// Whether AService (a part: its parent) may stand beside AServiceCourant:
+// over the periods of AServiceCourant's class kind and the user periods,
+// never active where AServiceCourant is not, and active with it in at
+// least one. A missing row reads as inactive.
+bool ServiceCompatibleAuxPeriodes(Cardinal ANumeroServiceCourant, Cardinal ANumeroService);
+// Detaches each part of the service (and each class share of its
+// sub-services) that no longer has a period active both in the service it
+// is attached to and in its parent.
+void VerifierRattachementsDesServicesParties(Cardinal ANumeroService);
+// After the activity of the row changed: the service's other periods
+// follow its rhythm, its sub-subject services follow the change, and an
+// inactive period may detach the services attached to it or its parts.
+void PropagerActiviteRelationPeriodeService(Cardinal ANumeroRelation);
+
+// The correction of the rows of a base loaded from a file or an older
+// version, run by the load sequence only (never on the stream of a current
+// base): with ebEnConversion, an empty highest- or lowest-grade
+// coefficient becomes 1.00.
+void ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase AEtatsBase);
 
 }  // namespace business::assessment

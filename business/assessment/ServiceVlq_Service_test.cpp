@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "business/assessment/EssaiBaseVlq_test.h"
 #include "business/assessment/EssaiReponseService_test.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "core/ObjetInterfacable.h"
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
@@ -48,7 +51,11 @@ class TServiceServiceEssai : public core::TObjetInterfacable, public virtual ISe
   core::TRef<core::IResultat> Modifier(core::Cardinal ANumeroService, const TypeService& AService) override { return Repondre(); }
   core::TRef<core::IResultat> ModifierStatutCoEnseignement(core::Cardinal ANumeroService, bool AEstEnCoEnseignement) override { return Repondre(); }
   core::TRef<core::IResultat> ModifierStatutCoEnseignementTableau(const core::TCardinalDynArray& ATableauServices, bool AEstEnCoEnseignement, objectdb::TypeOptionOperationTableau AOption) override { return Repondre(); }
-  core::TRef<core::IResultat> AffecterRattachement(core::Cardinal ANumeroService, core::Cardinal ANumeroServiceRattachement) override { return Repondre(); }
+  core::TRef<core::IResultat> AffecterRattachement(core::Cardinal ANumeroService, core::Cardinal ANumeroServiceRattachement) override {
+    Rattachements.emplace_back(ANumeroService, ANumeroServiceRattachement);
+    return Repondre();
+  }
+  std::vector<std::pair<core::Cardinal, core::Cardinal>> Rattachements;
   core::TRef<core::IResultat> ModifierSurMatiere(core::Cardinal ANumeroService, core::Cardinal ANumeroSurMatiere) override { return Repondre(); }
   core::TRef<core::IResultat> ModifierSurMatiereTableau(const core::TCardinalDynArray& ATableauServices, core::Cardinal ANumeroSurMatiere, objectdb::TypeOptionOperationTableau AOption) override { return Repondre(); }
   core::TRef<core::IResultat> Parametrer(core::Cardinal ANumeroService, core::Cardinal AOrdreRegroupement, core::Cardinal AOrdreDansRegroupement, core::Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere, bool AAfficherSousMatiere, bool AAfficherMoyenneSousMatiere, bool AServiceAvecMoyenneMatiere, bool AAfficherMoyenneRegroupement, bool AAppreciationParSousService, bool AAfficherProfResponsable, bool AAfficherProfSousMatiere, bool AAfficherToutProfSurLigneResponsable, bool AAfficherMatiereProfSurMemeLigne, bool AAfficherMatiereSousService, bool AEstPersonnalise) override { return Repondre(); }
@@ -150,6 +157,42 @@ TEST_F(EcrituresServices, CreatingAServiceLeavesTheTableOnTheNewRow) {
   EXPECT_FALSE(CreerSousService(sMathsA, sousMatiere, 256, false, true, prof, cree));
   service->Reponse = TypeReponse::Erreur;
   EXPECT_FALSE(CreerService(s, {}, cree));
+}
+
+TEST_F(EcrituresServices, APartIsDetachedWhenNoPeriodIsActiveBothInItsAttachmentAndInItsParent) {
+  using model::assessment::TypeGenrePeriodeNotation;
+  Cardinal t[3]{};
+  for (int k = 0; k < 3; ++k) {
+    model::assessment::TypePeriodeNotation p;
+    p.Libelle = core::String(u"T") + char16_t(u'1' + k);
+    t[k] = model::shared::essai::Creer(*base.Periodes, p);
+    base.Periodes->DeclarerPeriodeStd(t[k], static_cast<TypeGenrePeriodeNotation>(k));
+  }
+  // The class-A part of the group's maths is attached to class A's maths.
+  auto partie = base.Services->Get(sMathsG1A);
+  partie.IdentServiceRattachement = base.Services->Get(sMathsA).Ident;
+  base.Services->ModifierArticle(sMathsG1A, partie);
+  auto ligne = [&](Cardinal AService, Cardinal APeriode, bool AActive) {
+    return model::assessment::essai::CreerAvecDefauts(
+        *base.PeriodesServices, [&](model::assessment::TypeRelationPeriodeNotationService& r) {
+          r.NumeroService = AService;
+          r.NumeroPeriodeNotation = APeriode;
+          r.PeriodeActive = AActive;
+        });
+  };
+  ligne(sMathsG1, t[0], true);
+  ligne(sMathsG1, t[1], false);
+  const Cardinal a1 = ligne(sMathsA, t[0], false);
+  ligne(sMathsA, t[1], true);
+  VerifierRattachementsDesServicesParties(sMathsG1);
+  EXPECT_EQ(service->Rattachements, (std::vector<std::pair<Cardinal, Cardinal>>{{sMathsG1A, 0}}));
+  // One period active in both keeps the attachment.
+  auto r = base.PeriodesServices->Get(a1);
+  r.PeriodeActive = true;
+  base.PeriodesServices->ModifierArticle(a1, r);
+  service->Rattachements.clear();
+  VerifierRattachementsDesServicesParties(sMathsG1);
+  EXPECT_TRUE(service->Rattachements.empty());
 }
 
 }  // namespace

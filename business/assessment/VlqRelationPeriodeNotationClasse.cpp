@@ -1,6 +1,11 @@
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 
+#include <functional>
+
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationClasse.h"
+#include "business/assessment/VlqRequetesCourantes.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
@@ -196,6 +201,108 @@ bool ParcourirRelationsDeLaClasseCourante(const TRappelParcours& ARappel) {
       [&](const TypeRelationPeriodeNotationClasse& r) { return r.NumeroClasse == classe; },
       [](const auto&) { return true; },
       [&](Cardinal rang, Cardinal, const auto&) { return t->AccederParRang(index, rang) && ARappel(); });
+}
+
+// --- updates
+
+namespace {
+
+TypeRelationPeriodeNotationClasse* RelationCourante() {
+  auto* t = BaseVlq().RelationsPeriodeNotationClasse;
+  return t && t->NumArticleCourant != 0 ? &t->ArticleCourant : nullptr;
+}
+
+Cardinal NumeroRelationCourante() { return BaseVlq().RelationsPeriodeNotationClasse->NumArticleCourant; }
+
+// A walk of every row whose callback never stops it.
+void PourChaqueRelation(const std::function<void(const TypeRelationPeriodeNotationClasse&)>& AAction) {
+  ParcourirRelationsPeriodeNotationClasse([&] {
+    if (const auto* r = RelationCourante()) AAction(*r);
+    return false;
+  });
+}
+
+}  // namespace
+
+void SupprimerArrondisDeLaClasseCourante() {
+  ParcourirRelationsDeLaClasseCourante([] {
+    ModifierArrondiRelationPeriodeNotationClasse(NumeroRelationCourante(), TypeArrondi::PasDArrondi);
+    return false;
+  });
+}
+
+bool CreerRelationsClassesDeLaPeriode(Cardinal ANumeroPeriodeNotation) {
+  const TBaseVlq& b = BaseVlq();
+  if (!b.Classes || !b.RelationsPeriodeNotationClasse) return true;
+  TSauvegardeCurseur sauveRelations(b.RelationsPeriodeNotationClasse);
+  for (Cardinal classe : b.Classes->NumerosArticles()) {
+    if (b.RelationsPeriodeNotationClasse->NumeroArticleDeClasseEtPeriodeNotation(classe, ANumeroPeriodeNotation))
+      continue;
+    Cardinal cree = 0;
+    CreerRelationPeriodeNotationClasse(ANumeroPeriodeNotation, classe, cree);
+  }
+  return true;
+}
+
+void RecalerDateClotureVSRelationCourante() {
+  const TypeRelationPeriodeNotationClasse* r = RelationCourante();
+  if (!r) return;
+  const auto* periodes = BaseVlq().PeriodesNotation;
+  const auto* periode = periodes ? periodes->Lire(r->NumeroPeriodeNotation) : nullptr;
+  const core::String libelle = periode ? core::String(periode->Libelle) : core::String();
+  ModifierDateClotureVSRelationPeriodeNotationClasse(NumeroRelationCourante(),
+                                                     DateFinPeriodeOfficielleDuLibelle(libelle));
+}
+
+void AppliquerBulletinStandardRelationCourante() {
+  const TBaseVlq& b = BaseVlq();
+  const TypeRelationPeriodeNotationClasse* r = RelationCourante();
+  if (!r || !b.Classes || b.Classes->NumArticleCourant == 0 || !b.Bulletins) return;
+  const TypeGenreNotation genre = b.Classes->ArticleCourant.GenreNotation;
+  const Cardinal p = r->NumeroPeriodeNotation;
+  if (genre != TypeGenreNotation::Trimestrielle && genre != TypeGenreNotation::Semestrielle &&
+      genre != TypeGenreNotation::Annuelle)
+    return;
+  if (p != 0 && (p > 6 || PeriodeConvientAuGenre(genre, p))) return;
+  ModifierBulletinRelationPeriodeNotationClasse(NumeroRelationCourante(), b.Bulletins->NumeroStandard());
+}
+
+void DecloturerRelationCourante() {
+  if (!RelationCourante()) return;
+  const Cardinal n = NumeroRelationCourante();
+  ModifierNoteClotureRelationPeriodeNotationClasse(n, false);
+  ModifierApprClotureRelationPeriodeNotationClasse(n, false);
+}
+
+void ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase AEtatsBase) {
+  const TBaseVlq& b = BaseVlq();
+  auto* t = b.RelationsPeriodeNotationClasse;
+  if (!t) return;
+  if (AEtatsBase.Contient(objectdb::TypeEtatBase::ebEnConversion)) {
+    auto* classes = b.Classes;
+    PourChaqueRelation([&](const TypeRelationPeriodeNotationClasse& r) {
+      if (classes) {
+        TSauvegardeCurseur sauveClasses(classes);
+        if (classes->AccederParNumero(r.NumeroClasse)) AppliquerBulletinStandardRelationCourante();
+      }
+      if (r.NumeroPeriodeNotation != 0) return;
+      if (r.NoteCloturee) ModifierNoteClotureRelationPeriodeNotationClasse(NumeroRelationCourante(), false);
+      if (r.AppCloturee) ModifierApprClotureRelationPeriodeNotationClasse(NumeroRelationCourante(), false);
+    });
+    const core::String annee = core::Traduire(u"VlqPeriodeAnnuelle");
+    PourChaqueRelation([&](const TypeRelationPeriodeNotationClasse& r) {
+      const auto* periode = b.PeriodesNotation ? b.PeriodesNotation->Lire(r.NumeroPeriodeNotation) : nullptr;
+      if (periode && core::String(periode->Libelle) == annee && r.DateClotureVS == 0)
+        RecalerDateClotureVSRelationCourante();
+    });
+    // Past-year classes live in their own table: every class here is current.
+    CreerRelationsClassesDeLaPeriode(0);
+  }
+  const TDateTime premiere = detail::PremiereDateAnnee(b), derniere = detail::DerniereDateAnnee(b);
+  PourChaqueRelation([&](const TypeRelationPeriodeNotationClasse& r) {
+    if (r.DateClotureVS > 0 && (r.DateClotureVS < premiere || r.DateClotureVS > derniere))
+      RecalerDateClotureVSRelationCourante();
+  });
 }
 
 }  // namespace business::assessment

@@ -9,6 +9,7 @@
 #include "business/assessment/ParcoursVlq.h"
 #include "core/Types.h"
 #include "model/assessment/Type_Arrondi.h"
+#include "objectdb/InterfacesNetBase.h"
 
 namespace model::assessment {
 struct TypeRelationPeriodeNotationClasse;
@@ -65,5 +66,27 @@ TDateTime DateFinPeriodeOfficielleDuLibelle(const core::String& ALibelle);
 // from period 0.
 bool ParcourirRelationsPeriodeNotationClasse(const TRappelParcours& ARappel);
 bool ParcourirRelationsDeLaClasseCourante(const TRappelParcours& ARappel);
+
+// Updates, each through one write of the class-period service whose
+// failure is ignored (the walks go on).
+// Every row of the current class to no rounding.
+void SupprimerArrondisDeLaClasseCourante();
+// A row of the period for every class lacking one; true.
+bool CreerRelationsClassesDeLaPeriode(Cardinal ANumeroPeriodeNotation);
+// On the current row: the closing date from its period's label (0 when
+// the label names no official period, or the period row is missing).
+void RecalerDateClotureVSRelationCourante();
+// On the current row and the current class: the standard model for period
+// 0 and for the standard periods that do not suit the class's kind.
+void AppliquerBulletinStandardRelationCourante();
+// On the current row: grades, then appraisals, reopened.
+void DecloturerRelationCourante();
+
+// The correction of the rows of a base loaded from a file or an older
+// version: run by the load sequence only, never on the stream of a current
+// base. With ebEnConversion among the states, the standard models, period
+// 0 reopened, the year's closing dates and a period-0 row for every class;
+// in every state, closing dates outside the school year recomputed.
+void ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase AEtatsBase);
 
 }  // namespace business::assessment

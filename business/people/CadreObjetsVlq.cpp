@@ -53,6 +53,7 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.RelationsPeriodeNotationClasse = B.XiRelationPeriodeNotationClasse();
   v.RelationsPeriodeNotationService = B.XiRelationPeriodeNotationService();
   v.RelationsNiveauPeriodeNotation = B.XiRelationNiveauPeriodeNotation();
+  v.Bulletins = B.XiBulletin();
   v.Matieres = B.XiMatiere();
   v.MetaMatieres = B.XiMetaMatiere();
   v.Niveaux = B.XiNiveau();

@@ -407,9 +407,15 @@ class TServicePeriodesEssai : public core::TObjetInterfacable,
   R ModifierCoefficientService(core::Cardinal N, core::Cardinal A) override {
     return Changer(N, [&](auto& l) { l.CoefficientService = static_cast<core::Word>(A); });
   }
-  R ModifierCoefficientNoteHaute(core::Cardinal, core::Cardinal) override { return Repondre(); }
-  R ModifierCoefficientNoteBasse(core::Cardinal, core::Cardinal) override { return Repondre(); }
-  R ModifierArrondi(core::Cardinal, model::contracts::TypeArrondi) override { return Repondre(); }
+  R ModifierCoefficientNoteHaute(core::Cardinal N, core::Cardinal A) override {
+    return Changer(N, [&](auto& l) { l.CoefficientNoteHaute = static_cast<core::Word>(A); });
+  }
+  R ModifierCoefficientNoteBasse(core::Cardinal N, core::Cardinal A) override {
+    return Changer(N, [&](auto& l) { l.CoefficientNoteBasse = static_cast<core::Word>(A); });
+  }
+  R ModifierArrondi(core::Cardinal N, model::contracts::TypeArrondi A) override {
+    return Changer(N, [&](auto& l) { l.Arrondi = static_cast<model::assessment::TypeArrondi>(A); });
+  }
   R ModifierArrondiMoyClasseGroupe(core::Cardinal, model::contracts::TypeArrondi) override { return Repondre(); }
   R InverserActivitePeriode(core::Cardinal) override { return Repondre(); }
   R Supprimer(core::Cardinal) override { return Repondre(); }
@@ -503,6 +509,153 @@ TEST_F(TFixtureMoyennes, LastActiveTrimesterOffSwitchesTheYearAndTheSemestersOff
   service->Reponse = as::essai::TypeReponse::Erreur;
   EXPECT_FALSE(desactiver(T(2)));
   EXPECT_TRUE(active(T(6)));
+}
+
+// The period-settings service installed, every row of the maths service active.
+class TFixturePeriodesServices : public TFixtureMoyennes {
+ protected:
+  void SetUp() override {
+    TFixtureMoyennes::SetUp();
+    as::ModifierBaseVlq().Proxies = &Liste.Liste;
+    for (Cardinal p : Std) RegleService(SMaths, p, [](auto& r) { r.PeriodeActive = true; });
+  }
+  void TearDown() override {
+    as::ModifierBaseVlq().Proxies = nullptr;
+    TFixtureMoyennes::TearDown();
+  }
+  Cardinal N(Cardinal AService, Cardinal APeriode) {
+    return Relations->NumeroArticleDePeriodeNotationEtService(APeriode, AService);
+  }
+  bool Active(Cardinal AService, Cardinal APeriode) { return Relations->Lire(N(AService, APeriode))->PeriodeActive; }
+  void Activer(Cardinal AService, Cardinal APeriode, bool AActive) {
+    RegleService(AService, APeriode, [&](auto& r) { r.PeriodeActive = AActive; });
+  }
+  model::assessment::TXiRelationPeriodeNotationService* Relations = Base->XiRelationPeriodeNotationService();
+  core::TRef<TServicePeriodesEssai> Double = core::CreerRef<TServicePeriodesEssai>(Relations);
+  as::essai::TListeUnService<model::contracts::IServiceRelationPeriodeNotationService> Liste{
+      static_cast<core::IInterface*>(Double.Get())};
+};
+
+TEST_F(TFixturePeriodesServices, AChangeOfActivityReachesTheSubSubjectServicesAndTheirPeriods) {
+  const Cardinal sA = Service(TypeGenreService::GS_SousMatiere, SousMatiere(u"Algèbre"), ClasseA, 0, SMaths);
+  for (Cardinal p : Std) Activer(sA, p, true);
+  auto desactiver = [&](int AIndice) {
+    Activer(SMaths, T(AIndice), false);
+    as::PropagerActiviteRelationPeriodeService(N(SMaths, T(AIndice)));
+  };
+  desactiver(1);
+  EXPECT_FALSE(Active(sA, T(1)));
+  EXPECT_TRUE(Active(sA, T(2)) && Active(sA, T(6)) && Active(SMaths, T(6)));
+  desactiver(2);
+  desactiver(3);
+  // The last trimester off: the year and the semesters follow, in both services.
+  for (Cardinal s : {SMaths, sA})
+    for (int i : {3, 4, 5, 6}) EXPECT_FALSE(Active(s, T(i))) << s << " " << i;
+  // Back on for one trimester: it and the year come back in the sub-subject service too.
+  Activer(SMaths, T(2), true);
+  as::PropagerActiviteRelationPeriodeService(N(SMaths, T(2)));
+  EXPECT_TRUE(Active(sA, T(2)));
+  EXPECT_TRUE(Active(sA, T(6)));
+  EXPECT_FALSE(Active(sA, T(1)));
+}
+
+TEST_F(TFixturePeriodesServices, AServiceIsCompatibleWhenActiveOnlyWhereTheCurrentOneIs) {
+  const Cardinal sFr = Service(TypeGenreService::GS_Matiere, Matiere(u"Francais"), ClasseA, 0);
+  const Cardinal stage = Periode(u"Stage");
+  PeriodeService(SMaths, stage);
+  PeriodeService(sFr, stage);
+  struct Cas {
+    std::vector<int> ActivesX;  // indices of standard periods; 0 for the user period
+    bool Attendu;
+  };
+  Activer(SMaths, T(2), false);
+  Activer(SMaths, stage, false);
+  for (const Cas& c : {Cas{{}, false}, Cas{{1}, true}, Cas{{1, 3, 0}, false}, Cas{{2}, false}, Cas{{4}, false},
+                       Cas{{1, 3}, true}}) {
+    for (Cardinal p : Std) Activer(sFr, p, false);
+    Activer(sFr, stage, false);
+    for (int i : c.ActivesX) Activer(sFr, i == 0 ? stage : T(i), true);
+    EXPECT_EQ(as::ServiceCompatibleAuxPeriodes(SMaths, sFr), c.Attendu) << c.ActivesX.size();
+  }
+}
+
+TEST_F(TFixturePeriodesServices, MissingRowsOfAServiceOrOfAPeriodAreCreatedFromTheParentsRows) {
+  const Cardinal stage = Periode(u"Stage"), close = Periode(u"Close");
+  Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& x) {
+    x.NumeroClasse = ClasseA;
+    x.NumeroPeriodeNotation = close;
+    x.AppCloturee = true;
+  });
+  Activer(SMaths, T(2), false);
+  RegleService(SMaths, T(1), [](auto& r) { r.UniquementNotesSupA10 = true; });
+  // A sub-subject service without rows: its parent's activity, active
+  // where the parent has no row, never in a closed period; no period 0.
+  const Cardinal sA = model::assessment::essai::CreerService(*Base->XiService(), TypeGenreService::GS_SousMatiere,
+                                                             SousMatiere(u"Algèbre"), ClasseA, 0, Prof, SMaths);
+  EXPECT_TRUE(as::CreerRelationsManquantesDuService(sA));
+  EXPECT_EQ(N(sA, 0), 0u);
+  struct Cas {
+    Cardinal Periode;
+    bool Active, SupA10;
+  };
+  for (const Cas& c : {Cas{T(1), true, true}, Cas{T(2), false, false}, Cas{T(3), true, false},
+                       Cas{stage, true, false}, Cas{close, false, false}}) {
+    ASSERT_NE(N(sA, c.Periode), 0u) << c.Periode;
+    EXPECT_EQ(Active(sA, c.Periode), c.Active) << c.Periode;
+    EXPECT_EQ(Relations->Lire(N(sA, c.Periode))->UniquementNotesSupA10, c.SupA10) << c.Periode;
+  }
+  // A new period: a row for every service, period 0 for a subject service only.
+  const Cardinal projet = Periode(u"Projet");
+  EXPECT_TRUE(as::CreerRelationsManquantesDeLaPeriode(projet));
+  EXPECT_NE(N(SMaths, projet), 0u);
+  EXPECT_NE(N(sA, projet), 0u);
+  const Cardinal sFr = model::assessment::essai::CreerService(*Base->XiService(), TypeGenreService::GS_Matiere,
+                                                              Matiere(u"Francais"), ClasseA, 0, Prof);
+  EXPECT_TRUE(as::CreerRelationsManquantesDuService(sFr));
+  EXPECT_NE(N(sFr, 0), 0u);
+  EXPECT_TRUE(Active(sFr, projet));
+}
+
+TEST_F(TFixturePeriodesServices, RoundingsOfTheClassServicesAndTheSubSubjectSetting) {
+  const Cardinal zero = PeriodeService(SMaths, 0);
+  RegleService(SMaths, 0, [](auto& r) { r.Arrondi = model::assessment::TypeArrondi::PointSuperieur; });
+  Base->XiClasse()->AccederParNumero(ClasseA);
+  as::SupprimerArrondisServicesDeLaClasseCourante();
+  EXPECT_EQ(Relations->Lire(zero)->Arrondi, model::assessment::TypeArrondi::PasDArrondi);
+  // The row callback on every row of the service, through the walk.
+  Base->XiService()->AccederParNumero(SMaths);
+  std::vector<Cardinal> periodes;
+  EXPECT_FALSE(as::ParcourirRelationsDuServiceCourant([&] {
+    periodes.push_back(Base->XiPeriodeNotation()->NumArticleCourant);
+    as::ModifierMoyenneParSousMatiereRelationCourante(true);
+    return false;
+  }));
+  EXPECT_EQ(periodes, (std::vector<Cardinal>{0, T(1), T(2), T(3), T(4), T(5), T(6)}));
+  for (Cardinal p : Std) EXPECT_TRUE(Relations->Lire(N(SMaths, p))->MoyenneParSousMatiere);
+  // Under the whole year some rows averaging per sub-subject and some not.
+  RegleService(SMaths, T(2), [](auto& r) { r.MoyenneParSousMatiere = false; });
+  bool avec = false, sans = true;
+  EtatsMoyenneParSousMatiereDuServiceCourant(avec, sans);
+  EXPECT_TRUE(avec);
+  EXPECT_FALSE(sans) << "the first trimester alone";
+  TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante =
+      PeriodeCalculDeChoix(TypeChoixNotation::AnneeComplete, 0, 0, 0);
+  EtatsMoyenneParSousMatiereDuServiceCourant(avec, sans);
+  EXPECT_TRUE(avec && sans);
+}
+
+TEST_F(TFixturePeriodesServices, TheLoadTimeCorrectionFillsEmptyGradeCoefficientsOfAConvertedBaseOnly) {
+  RegleService(SMaths, T(1), [](auto& r) { r.CoefficientNoteHaute = NoteVide; });
+  RegleService(SMaths, T(2), [](auto& r) {
+    r.CoefficientNoteBasse = as::NoteSansValeur;
+    r.CoefficientNoteHaute = ConstruireNote(2, 0);
+  });
+  as::ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase{});
+  EXPECT_EQ(Relations->Lire(N(SMaths, T(1)))->CoefficientNoteHaute, NoteVide);
+  as::ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase{objectdb::TypeEtatBase::ebEnConversion});
+  EXPECT_EQ(Relations->Lire(N(SMaths, T(1)))->CoefficientNoteHaute, kUn);
+  EXPECT_EQ(Relations->Lire(N(SMaths, T(2)))->CoefficientNoteBasse, kUn);
+  EXPECT_EQ(Relations->Lire(N(SMaths, T(2)))->CoefficientNoteHaute, ConstruireNote(2, 0));
 }
 
 // Random grades and integer coefficients against the weighted mean done in
@@ -633,6 +786,52 @@ TEST_F(TFixtureCoefficients, AGeneralCoefficientOfOneDeletesTheRowAndWeighsTheGe
   objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
   EXPECT_FALSE(ModifierCoefficientGeneralDuServiceNumero(sFrancais, ConstruireNote(3, 0), T(1)));
   EXPECT_EQ(t->NombreArticles(), 0u);
+}
+
+TEST_F(TFixtureCoefficients, TheGeneralAverageWeighsTheServicesWithTheStudentsCoefficientSet) {
+  const Cardinal francais = Matiere(u"Francais");
+  const Cardinal sFrancais = Service(TypeGenreService::GS_Matiere, francais, ClasseA, 0);
+  const Cardinal eleveY = Eleve(u"Y");
+  Appartenance(ClasseA, eleveY, essai::kPremiere, essai::kDerniere);
+  for (Cardinal e : {EleveX, eleveY}) {
+    Note(Devoir({SMaths}, kJourT1), ConstruireNote(10, 0), e);
+    Note(Devoir({sFrancais}, kJourT1), ConstruireNote(16, 0), e);
+  }
+  const Cardinal jeu = Jeu(T(1), u"Lettres"), vide = Jeu(T(1), u"Vide");
+  auto coefficient = [&](Cardinal AJeu, TypeNote AValeur) {
+    Ligne(Base->XiCoefficientGeneral(), [&](model::assessment::TypeCoefficientGeneral& c) {
+      c.NumeroMatiere = francais;
+      c.NumeroJeuCoefficient = AJeu;
+      c.NumeroClasse = ClasseA;
+      c.NumeroPeriodeNotation = T(1);
+      c.Coefficient = AValeur;
+    });
+  };
+  coefficient(0, ConstruireNote(2, 0));
+  coefficient(jeu, ConstruireNote(3, 0));
+  auto* sets = Base->XiRelationEleveJeuCoefficient();
+  const Cardinal n = Ligne(sets, [&](model::assessment::TypeRelationEleveJeuCoefficient& r) {
+    r.NumeroEleve = EleveX;
+    r.NumeroJeuCoefficient = jeu;
+    r.NumeroPeriodeNotation = T(1);
+  });
+  // X weighs French 3 in his set, Y 2 as the class; a set without a row for
+  // French weighs it 1.00, not the class's 2. Any standard period reads the
+  // first trimester's set.
+  struct Cas {
+    Cardinal Eleve, Jeu, Periode;
+    TypeNote Attendu;
+  };
+  for (const Cas& c : {Cas{EleveX, jeu, T(1), ConstruireNote(14, 50)}, Cas{eleveY, 0, T(1), ConstruireNote(14, 0)},
+                       Cas{EleveX, vide, T(1), ConstruireNote(13, 0)}}) {
+    auto r = *sets->Lire(n);
+    r.NumeroJeuCoefficient = c.Jeu;
+    sets->ModifierArticle(n, r);
+    Base->XiEleve()->AccederParNumero(c.Eleve);
+    sets->AccederParNumero(0);
+    EXPECT_EQ(CalculerMoyenneGeneraleEleve(0, ClasseA).Nette, c.Attendu) << c.Eleve << " " << c.Jeu;
+    EXPECT_EQ(sets->NumArticleCourant, 0u) << "the student-set table is left where it was";
+  }
 }
 
 }  // namespace

@@ -90,6 +90,48 @@ bool MoyenneParSousMatiereDuServiceCourant() {
   return b.XiService() && MoyenneParSousMatiereDuServiceNumero(b.XiService()->NumArticleCourant);
 }
 
+void EtatsMoyenneParSousMatiereDuServiceCourant(bool& AAvec, bool& ASans) {
+  AAvec = ASans = false;
+  TBaseXiVlq& b = BaseXiVlqCourante("EtatsMoyenneParSousMatiereDuServiceCourant");
+  auto* services = b.XiService();
+  auto* relations = b.XiRelationPeriodeNotationService();
+  const TypeService* s = services ? services->Lire(services->NumArticleCourant) : nullptr;
+  if (!s || !relations) return;
+  const Cardinal courant = services->NumArticleCourant;
+  const std::vector<Cardinal> traites = s->GetEstService() || s->NumeroClasse != 0
+                                            ? std::vector<Cardinal>{courant}
+                                            : services->NumerosServicesPartiesDuServiceNumero(courant);
+  for (Cardinal t : traites) {
+    const Cardinal reference = ServiceDeReference(*services, t);
+    const TypeService* r = services->Lire(reference);
+    if (!r) continue;
+    const std::vector<Cardinal> lus = r->NumeroClasse != 0 ? std::vector<Cardinal>{reference}
+                                                           : services->NumerosServicesPartiesDuServiceNumero(reference);
+    for (Cardinal l : lus) {
+      const TypeService* sl = services->Lire(l);
+      if (!sl) continue;
+      for (Cardinal periode : PeriodesDuCalculPourLaClasse(b, sl->NumeroClasse))
+        if (const auto* x = relations->Lire(relations->NumeroRelationPourPeriodeNotationEtService(periode, l))) {
+          AAvec = AAvec || x->MoyenneParSousMatiere;
+          ASans = ASans || !x->MoyenneParSousMatiere;
+        }
+    }
+  }
+}
+
+bool PositionnerServiceDuBulletin(Cardinal ANumeroService) {
+  TBaseXiVlq& b = BaseXiVlqCourante("PositionnerServiceDuBulletin");
+  auto* services = b.XiService();
+  auto* relations = b.XiRelationPeriodeNotationService();
+  if (!services || !services->AccederParNumero(ANumeroService)) return false;
+  if (!services->ArticleCourant.EstPartie()) return true;
+  const auto* r = relations ? relations->Lire(relations->NumeroRelationPourPeriodeNotationEtService(
+                                  Calcul().NumeroPeriodeNotation, ANumeroService))
+                            : nullptr;
+  if (r && r->RefBulletinSurLaClasse) return true;
+  return services->AccederParNumero(services->GetNumeroPere(ANumeroService));
+}
+
 core::Integer CoefficientCommunDuServiceCourant() {
   TBaseXiVlq& b = BaseXiVlqCourante("CoefficientCommunDuServiceCourant");
   auto* services = b.XiService();

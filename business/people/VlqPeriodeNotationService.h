@@ -25,6 +25,15 @@ bool PositionnerRelationPeriodeCalcul(const business::assessment::TypePeriodeNot
 // group's sub-subject service asks its parts.
 bool MoyenneParSousMatiereDuServiceCourant();
 bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService);
+// Over the calculation's periods of the reference services (as above; a
+// reference service without class through its parts): AAvec when some row
+// averages per sub-subject, ASans when some does not.
+void EtatsMoyenneParSousMatiereDuServiceCourant(bool& AAvec, bool& ASans);
+// Makes current the service whose report-card line the service takes: a
+// service that is no part is its own; a part is its own when its group
+// service's row of the calculation's period refers to the class, else its
+// parent. False when that row could not be made current.
+bool PositionnerServiceDuBulletin(Cardinal ANumeroService);
 // The coefficient shared by the calculation's periods of the service in its
 // class (a group service: in each of its parts' classes): -2 without any
 // row, -1 when they differ. Under AnneeComplete a class of kind Aucun or
