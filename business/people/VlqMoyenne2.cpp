@@ -169,7 +169,7 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
     const Cardinal classeALaDate = eleves->NumeroClasseDeLEleveNumeroALaDate(AEleve, d.DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
     if (classe == 0 || classeALaDate != classe) return false;
-    if (!ParcourirPeriodesDuDevoirCourant(&classe)) return false;
+    if (!ParcourirPeriodesDuDevoirCourant(&classe, AEleve)) return false;
     if (!ChercherNoteDEleve(devoir, AEleve)) return false;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.
     as::AjouterNote(notes->ArticleCourant.Note, d.Coefficient, d.Facultatif && !d.Bonus, d.Facultatif && d.Bonus,

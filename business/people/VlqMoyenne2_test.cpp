@@ -511,6 +511,27 @@ TEST_F(TFixtureMoyennes, LastActiveTrimesterOffSwitchesTheYearAndTheSemestersOff
   EXPECT_TRUE(active(T(6)));
 }
 
+// The caller's student spares the search for the class's students only when
+// he answers for the service: not in the group, another member must be found.
+TEST_F(TFixtureMoyennes, AKnownStudentOfTheClassAnswersForItsGroupServicesOnlyWhenInTheGroup) {
+  const Cardinal eleveY = Eleve(u"Y");
+  Appartenance(ClasseA, eleveY, essai::kPremiere, essai::kDerniere);
+  const Cardinal latin = Matiere(u"Latin");
+  struct Cas {
+    Cardinal DansLeGroupe;  // 0: nobody
+    bool Attendu;
+  };
+  int i = 0;
+  for (const Cas& c : {Cas{0, false}, Cas{eleveY, true}, Cas{EleveX, true}}) {
+    const Cardinal g = essai::Groupe(*Base, String(u"G") + char16_t(u'1' + i++));
+    const Cardinal devoir = Devoir({Service(TypeGenreService::GS_Matiere, latin, ClasseA, g)}, kJourT1);
+    if (c.DansLeGroupe) essai::AppartenanceGroupe(*Base, g, c.DansLeGroupe, essai::kPremiere, essai::kDerniere);
+    Base->XiDevoir()->AccederParNumero(devoir);
+    EXPECT_EQ(ParcourirPeriodesDuDevoirCourant(&ClasseA, EleveX), c.Attendu) << c.DansLeGroupe;
+    EXPECT_EQ(ParcourirPeriodesDuDevoirCourant(&ClasseA), c.Attendu) << c.DansLeGroupe;
+  }
+}
+
 // The period-settings service installed, every row of the maths service active.
 class TFixturePeriodesServices : public TFixtureMoyennes {
  protected:

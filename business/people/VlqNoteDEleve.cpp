@@ -123,7 +123,7 @@ bool NoteRetenue(TBaseXiVlq& ABase, Cardinal ANumeroClasse, model::assessment::T
   const Cardinal classe =
       requetes->NumeroClasseDeLEleveNumeroALaDate(eleves->NumArticleCourant, devoirs->ArticleCourant.DateDevoir);
   if (!classe || (ANumeroClasse && classe != ANumeroClasse)) return false;
-  return ParcourirPeriodesDuDevoirCourant(&classe);
+  return ParcourirPeriodesDuDevoirCourant(&classe, eleves->NumArticleCourant);
 }
 
 }  // namespace

@@ -331,7 +331,7 @@ bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict) {
   }
 }
 
-bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse) {
+bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse, Cardinal AEleveDeLaClasse) {
   TBaseXiVlq& b = B("ParcourirPeriodesDuDevoirCourant");
   auto* devoirs = b.XiDevoir();
   auto* liens = b.XiRelationDevoirService();
@@ -353,8 +353,12 @@ bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse) {
     const Cardinal classe = *AClasse != 0 ? *AClasse : s.NumeroClasse;
     auto* eleves = b.RequetesEleve();
     if (!eleves) return false;
-    if (s.NumeroGroupe != 0) return eleves->LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(classe, s.NumeroGroupe, date, date);
-    return eleves->LaClasseNumeroADesElevesEntreLesDates(classe, date, date);
+    const bool connu = AEleveDeLaClasse != 0 && *AClasse != 0;
+    if (s.NumeroGroupe == 0)
+      return connu || eleves->LaClasseNumeroADesElevesEntreLesDates(classe, date, date);
+    if (connu && eleves->LEleveNumeroEstDansLeGroupeNumero(AEleveDeLaClasse, s.NumeroGroupe, date))
+      return true;
+    return eleves->LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(classe, s.NumeroGroupe, date, date);
   });
 }
 

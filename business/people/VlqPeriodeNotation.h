@@ -59,7 +59,10 @@ bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict);
 // Of the current assignment: some service link of a period in the
 // calculation period (for AClasse, a link of that class, 0 meaning the
 // service's own, whose class has students at the assignment's date).
-bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse);
+// AEleveDeLaClasse, when not 0, is a student the caller knows to be in that
+// class at the assignment's date: a service without group, or of a group he
+// is in at that date, then needs no search for the class's students.
+bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse, Cardinal AEleveDeLaClasse = 0);
 String StrPeriodeNotationNumero(Cardinal ANumero);
 // Another value leaves the text untouched.
 void LibelleGenreNotation(TypeGenreNotation AGenre, String& ATexte);
