@@ -469,19 +469,32 @@ TypeMoyennesEtRang MoyennesGeneralesClasse(TBaseXiVlq& ABase, Cardinal AClasse, 
 // A subject service of one of the meta-subjects, of the teacher when one is given.
 class TSelectionMetaMatieres {
  public:
-  TSelectionMetaMatieres(TBaseXiVlq& ABase, const TEnsembleMetaMatieres& AMetaMatieres, Cardinal AProfesseur)
-      : FBase(ABase), FMetaMatieres(AMetaMatieres), FProfesseur(AProfesseur) {}
+  // AEleve: a student with a national exam, whose own rows place the subjects.
+  TSelectionMetaMatieres(TBaseXiVlq& ABase, const TEnsembleMetaMatieres& AMetaMatieres, Cardinal AProfesseur,
+                         Cardinal AEleve = 0)
+      : FBase(ABase), FMetaMatieres(AMetaMatieres), FProfesseur(AProfesseur), FEleve(AEleve) {}
   bool operator()(Cardinal AService) const {
     const TypeService* s = FBase.XiService()->Lire(AService);
     if (!s || !s->GetEstService() || (FProfesseur && s->NumeroProfesseur != FProfesseur)) return false;
+    if (FEleve) return DansLaMetaMatiereDeLEleve(AService);
     const Cardinal meta = as::NumeroMetaMatiereDuServiceNumero(AService);
     return meta != 0 && std::find(FMetaMatieres.begin(), FMetaMatieres.end(), meta) != FMetaMatieres.end();
   }
 
  private:
+  bool DansLaMetaMatiereDeLEleve(Cardinal AService) const {
+    auto* relations = FBase.XiRelationMetaMatiereEleve();
+    if (!relations) return false;
+    const Cardinal matiere = FBase.XiService()->GetNumeroMatiereMere(AService);
+    for (Cardinal meta : FMetaMatieres)
+      if (relations->NumeroArticleDeMetaMatiereParMatiereEtParEleve(meta, matiere, FEleve) != 0) return true;
+    return false;
+  }
+
   TBaseXiVlq& FBase;
   const TEnsembleMetaMatieres& FMetaMatieres;
   Cardinal FProfesseur;
+  Cardinal FEleve;
 };
 
 TypeMoyennesBruteNette MoyennesEleveSelection(TBaseXiVlq& ABase, Cardinal AProfesseur, Cardinal AClasse,
@@ -644,6 +657,15 @@ TypeMoyennesBruteNette CalculerMoyennesEleveDesMetaMatieres(const TEnsembleMetaM
                                                             Cardinal AProfesseur, Cardinal AClasse) {
   TBaseXiVlq& b = B("CalculerMoyennesEleveDesMetaMatieres");
   return MoyennesEleveSelection(b, AProfesseur, AClasse, TSelectionMetaMatieres(b, AMetaMatieres, AProfesseur));
+}
+
+TypeMoyennesBruteNette CalculerMoyennesEleveDeLaMetaMatiereDeLEleve(Cardinal AMetaMatiere, Cardinal AProfesseur,
+                                                                    Cardinal AClasse) {
+  TBaseXiVlq& b = B("CalculerMoyennesEleveDeLaMetaMatiereDeLEleve");
+  const TEnsembleMetaMatieres metas{AMetaMatiere};
+  const auto* eleve = b.XiEleve() ? b.XiEleve()->Lire(b.XiEleve()->NumArticleCourant) : nullptr;
+  const Cardinal avecExamen = eleve && eleve->NumeroExamenScolaire != 0 ? b.XiEleve()->NumArticleCourant : 0;
+  return MoyennesEleveSelection(b, AProfesseur, AClasse, TSelectionMetaMatieres(b, metas, AProfesseur, avecExamen));
 }
 
 TypeMoyennesBruteNette CalculerMoyennesClasseDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur) {

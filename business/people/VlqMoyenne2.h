@@ -117,6 +117,10 @@ TypeMoyennesBruteNette CalculerMoyennesEleveDeLaMetaMatiere(Cardinal AMetaMatier
                                                             Cardinal AClasse);
 TypeMoyennesBruteNette CalculerMoyennesEleveDesMetaMatieres(const TEnsembleMetaMatieres& AMetaMatieres,
                                                             Cardinal AProfesseur, Cardinal AClasse);
+// The same for a student with a national exam: a service belongs to the
+// meta-subject when the student's own meta-subject rows put its subject there.
+TypeMoyennesBruteNette CalculerMoyennesEleveDeLaMetaMatiereDeLEleve(Cardinal AMetaMatiere, Cardinal AProfesseur,
+                                                                    Cardinal AClasse);
 TypeMoyennesBruteNette CalculerMoyennesClasseDeLaMetaMatiere(Cardinal AMetaMatiere, Cardinal AProfesseur);
 TypeMoyennesBruteNette CalculerMoyennesClasseDesMetaMatieres(const TEnsembleMetaMatieres& AMetaMatieres,
                                                              Cardinal AProfesseur);

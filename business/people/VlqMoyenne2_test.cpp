@@ -532,6 +532,45 @@ TEST_F(TFixtureMoyennes, AKnownStudentOfTheClassAnswersForItsGroupServicesOnlyWh
   }
 }
 
+// A student with a national exam: his own meta-subject rows place the
+// subjects; without one, the subjects' meta-subjects do.
+TEST_F(TFixtureMoyennes, TheMetaSubjectOfAStudentWithANationalExamComesFromHisOwnRows) {
+  const Cardinal sciences = Ligne(Base->XiMetaMatiere(), [](model::shared::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(u"SCIENCES");
+  });
+  const Cardinal lettres = Ligne(Base->XiMetaMatiere(), [](model::shared::TypeMetaMatiere& m) {
+    m.Libelle = decltype(m.Libelle)(u"LETTRES");
+  });
+  auto maths = *Base->XiMatiere()->Lire(Maths);
+  maths.NumeroMetaMatiere = sciences;
+  Base->XiMatiere()->ModifierArticle(Maths, maths);
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(10, 0));
+  Ligne(Base->XiRelationMetaMatiereEleve(), [&](model::assessment::TypeRelationMetaMatiereEleve& r) {
+    r.NumeroMetaMatiere = lettres;
+    r.NumeroEleve = EleveX;
+    r.NumeroMatiere = Maths;
+  });
+  const auto aucune = CalculerMoyennesEleveDeLaMetaMatiere(lettres, 0, ClasseA).Nette;
+  ASSERT_NE(aucune, ConstruireNote(10, 0));
+  struct Cas {
+    bool AvecExamen;
+    Cardinal Meta;
+    TypeNote Attendu;
+  };
+  const Cardinal examen = Ligne(Base->XiExamenScolaire(), [](model::shared::TypeExamenScolaire& x) {
+    x.Abreviation = decltype(x.Abreviation)(u"DNB");
+  });
+  for (const Cas& c : {Cas{false, sciences, ConstruireNote(10, 0)}, Cas{false, lettres, aucune},
+                       Cas{true, lettres, ConstruireNote(10, 0)}, Cas{true, sciences, aucune}}) {
+    auto e = *Base->XiEleve()->Lire(EleveX);
+    e.NumeroExamenScolaire = c.AvecExamen ? examen : 0;
+    Base->XiEleve()->ModifierArticle(EleveX, e);
+    Base->XiEleve()->AccederParNumero(EleveX);
+    EXPECT_EQ(CalculerMoyennesEleveDeLaMetaMatiereDeLEleve(c.Meta, 0, ClasseA).Nette, c.Attendu)
+        << c.AvecExamen << " " << c.Meta;
+  }
+}
+
 // The period-settings service installed, every row of the maths service active.
 class TFixturePeriodesServices : public TFixtureMoyennes {
  protected:
