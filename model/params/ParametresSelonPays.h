@@ -36,6 +36,11 @@ struct TypeParametresSelonPays {
   Cardinal NombreSemainesParDefaut = 36;
   TypeDemiJoursLibres JoursLibresDef{};
   String IndicatifTelephoniqueDef = u"+33";
+  // Worked weeks of the first two trimesters and of the first semester of
+  // the built calendars; every country takes France's until it has its own.
+  Integer NbSemainesT1 = 12;
+  Integer NbSemainesT2 = 12;
+  Integer NbSemainesS1 = 18;
 };
 
 // The defaults of the installation's country; a code past the last known

@@ -9,7 +9,7 @@
 #include "core/Listes.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "serverlink/InvocationService.h"
-#include "services/product/Bouclage_test.h"
+#include "services/shared/Bouclage_test.h"
 #include "services/product/ServiceMaquetteReleve.h"
 #include "services/product/ServicesVlqEssai_test.h"
 

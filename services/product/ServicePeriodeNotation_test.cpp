@@ -8,7 +8,7 @@
 #include "model/queries/EssaiVisu_test.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"
-#include "services/product/Bouclage_test.h"
+#include "services/shared/Bouclage_test.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServiceRelationPeriodeNotationService.h"
 #include "services/product/ServicesVlqEssai_test.h"

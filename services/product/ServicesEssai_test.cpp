@@ -1,7 +1,7 @@
 // The operation shapes, array operations, transactions and registrations of
 // the two toy services, locally and across the in-process loopback.
 #include "services/product/ServicesEssai_test.h"
-#include "services/product/Bouclage_test.h"
+#include "services/shared/Bouclage_test.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,10 @@
 #include "services/shared/RegistreServices.h"
 
+#include "services/shared/ImplServiceQdr_AHE.h"
+#include "services/shared/ImplServiceQdr_Alternance.h"
+#include "services/shared/ImplServiceQdr_Calendrier.h"
+#include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
+
 namespace services::shared {
 
 void CreerServicesDuRegistre(std::span<const TEntreeRegistre> ATable, objectdb::TListeProxiesServicesInvocables& AListe,
@@ -27,7 +32,7 @@ String RapportRegistre(std::span<const TEntreeRegistre> ATable) {
 
 namespace {
 
-// In the order of creation; no shared-layer service is built yet.
+// In the order of creation; an entry without creator is not built yet.
 constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceParametresGrille", nullptr},
     {u"TServiceParametresAnnee", nullptr},
@@ -40,14 +45,14 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceSMSTypeQdr", nullptr},
     {u"TServiceActeMedical", nullptr},
     {u"TServiceActeurDossier", nullptr},
-    {u"TServiceAHE", nullptr},
-    {u"TServiceAlternance", nullptr},
+    {u"TServiceAHE", Creer<TServiceAHE>},
+    {u"TServiceAlternance", Creer<TServiceAlternance>},
     {u"TServiceAlternanceGEP", nullptr},
     {u"TServiceAuthentifiant", nullptr},
     {u"TServiceAutorisationPersonnel", nullptr},
     {u"TServiceAutorisationProfesseur", nullptr},
     {u"TServiceAvisOrientation", nullptr},
-    {u"TServiceCalendrier", nullptr},
+    {u"TServiceCalendrier", Creer<TServiceCalendrier>},
     {u"TServiceCivilite", nullptr},
     {u"TServiceClasseHistorique", nullptr},
     {u"TServiceClassePrev", nullptr},
@@ -102,7 +107,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceOrientation", nullptr},
     {u"TServicePalier", nullptr},
     {u"TServicePays", nullptr},
-    {u"TServicePeriodeCalendrier", nullptr},
+    {u"TServicePeriodeCalendrier", Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", nullptr},
     {u"TServicePilierDeCompetence", nullptr},
     {u"TServicePonderation", nullptr},
