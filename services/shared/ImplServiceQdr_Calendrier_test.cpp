@@ -30,13 +30,14 @@ TEST_F(Calendriers, RebuildingACustomOrMissingModelChangesNothing) {
 TEST_F(Calendriers, RebuildingReplacesTheCalendarsOwnPeriodsAndKeepsSharedOnes) {
   const Cardinal trim = C.Calendrier(u"Trimestres", TypeModeleCalendrier::Trimestriel, 1);
   const Cardinal autre = C.Calendrier(u"Autre", TypeModeleCalendrier::Personnalise, 2);
-  const Cardinal seule = C.Periode(u"Seule", Semaines(1, 3), trim);
+  C.Periode(u"Seule", Semaines(1, 3), trim);
   const Cardinal partagee = C.Periode(u"Partagée", Semaines(4, 6), trim);
   C.Lien(OR::OCRAPCC_Utilisateur, C.Vide, partagee, autre);
   C.Reinitialiser(TypeModeleCalendrier::Trimestriel);
-  EXPECT_FALSE(C.Periodes().Existe(seule));
+  // Numbers are reused: the rows are found by label.
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Seule"), 0u);
   // The shared period went: its copy stays in the other calendar.
-  EXPECT_FALSE(C.Periodes().Existe(partagee));
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Partagée"), 0u);
   const Cardinal copie = C.PeriodeDeLibelle(u"Partagée_1");
   ASSERT_NE(copie, 0u);
   EXPECT_EQ(C.Liens().NumerosCalendriersDePeriodeCalendrier(copie), TCardinalDynArray{autre});
@@ -66,7 +67,7 @@ TEST_F(Calendriers, DeletingASemesterCalendarClearsOnlyTheSemesterStandards) {
   for (const OA o : {OA::OCA_PreSiTrim_T1, OA::OCA_PreSiTrim_T2, OA::OCA_PreSiTrim_T3, OA::OCA_PreSiTrim_T12,
                      OA::OCA_PreSiTrim_T13, OA::OCA_PreSiTrim_T23})
     EXPECT_NE(C.Alternances().AlternanceStd(o), 0u);
-  EXPECT_FALSE(C.Periodes().Existe(semestre1));
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Semestre 1"), 0u);
   EXPECT_TRUE(C.Liens().NumerosArticlesDeCalendrierNumero(sem).empty());
   EXPECT_NE(C.PeriodeDeLibelle(u"Trimestre 1"), 0u);
   EXPECT_FALSE(C.Liens().NumerosArticlesDeCalendrierNumero(trim).empty());

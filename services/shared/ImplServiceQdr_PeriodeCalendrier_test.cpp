@@ -56,7 +56,7 @@ TEST_F(PeriodesCalendrier, DeletingThePeriodOfTheStandardQGivesQTheWholeYearBack
   const Cardinal c2 = C.Calendrier(u"Deux", TypeModeleCalendrier::Personnalise, 2);
   const Cardinal p = C.Periode(u"Quinzaines", Semaines(1, 10), c1);
   C.SP()->ModifierAlternance(p, C.Q);
-  ASSERT_EQ(C.AlternanceDe(p, c1), C.Q);
+  ASSERT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(C.Q, c1, p), 0u);
   EXPECT_EQ(C.Alternances().Get(C.Q).DomaineAlternance.VersChaine(), u"[1..10]");
   EXPECT_EQ(C.Liens().NumerosArticlesDAlternanceEtDeCalendrier(C.Q, 0).size(), 0u);
 
@@ -116,9 +116,9 @@ TEST_F(PeriodesCalendrier, DetachingCopiesThePeriodIntoTheOtherCalendars) {
 TEST_F(PeriodesCalendrier, TrimestersHoldTheCountrysWorkedWeeks) {
   auto& annee = *C.Base->ParametresAnnee();
   const auto travaillees = [&](const TypeDomaine& d) { return annee.NbSemainesTravaillees(d); };
-  for (const auto [t1, t2] : {std::pair{12, 12}, std::pair{20, 20}}) {
+  for (const auto& [t1, t2] : {std::pair{12, 12}, std::pair{20, 20}}) {
     const auto t = DecouperEnTrimestres(annee, 36, t1, t2);
-    for (const TypeDomaine& d : t) EXPECT_EQ(travaillees(d), 12) << t1 << " " << d.VersChaine();
+    for (const TypeDomaine& d : t) EXPECT_EQ(travaillees(d), 12) << t1;
     EXPECT_EQ(t[0].VersChaine(), u"[1..12]");
   }
   // A holiday week stretches the trimester it falls in.
@@ -145,7 +145,7 @@ TEST_F(PeriodesCalendrier, ATrimesterCalendarIsBuiltWithItsStandardAlternations)
                   {u"Trimestre 3", u"T3", 0x999999, OA::OCA_PreSiTrim_T3, u"T3", 12, Semaines(25, 36)}};
   for (const auto& a : attendus) {
     const Cardinal p = C.PeriodeDeLibelle(a.Libelle);
-    ASSERT_NE(p, 0u) << a.Code;
+    ASSERT_NE(p, 0u) << a.Numerateur;
     const sh::TypePeriodeCalendrier periode = C.Periodes().Get(p);
     EXPECT_EQ(periode.Abreviation.VersChaine(), a.Abreviation);
     EXPECT_EQ(periode.LibelleRacine.VersChaine(), a.Libelle);
@@ -153,7 +153,7 @@ TEST_F(PeriodesCalendrier, ATrimesterCalendarIsBuiltWithItsStandardAlternations)
     EXPECT_EQ(periode.OrigineCreation, OP::OCPC_Expl_Trimestriel);
     EXPECT_EQ(periode.DomainePeriode, a.Domaine);
     const Cardinal alt = C.Alternances().AlternanceStd(a.Origine);
-    ASSERT_NE(alt, 0u) << a.Code;
+    ASSERT_NE(alt, 0u) << a.Numerateur;
     EXPECT_EQ(C.AlternanceDe(p, cal), alt);
     EXPECT_EQ(C.Code(alt), a.Code);
     EXPECT_EQ(C.Alternances().Get(alt).Numerateur, a.Numerateur);
@@ -258,12 +258,12 @@ TEST_F(PeriodesCalendrier, AWeeklyCalendarHasOnePeriodPerWeek) {
 }
 
 TEST_F(PeriodesCalendrier, ANewYearKeepsOrCutsThePeriods) {
-  const Cardinal apres = C.Periode(u"Après", Semaines(32, 34));
+  C.Periode(u"Après", Semaines(32, 34));
   const Cardinal dedans = C.Periode(u"Dedans", Semaines(10, 20));
   const Cardinal fin = C.Periode(u"Fin", Semaines(25, 36));
   C.SP()->ModifierEstCloturee(dedans, true);
   C.SP()->MettreAJourSurChangementAnneeScolaire(true, 30, 36, C.kPremiereDate, C.kPremiereDate + 209, {});
-  EXPECT_FALSE(C.Periodes().Existe(apres));
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Après"), 0u);
   EXPECT_EQ(C.Periodes().Get(dedans).DomainePeriode, Semaines(10, 20));
   EXPECT_FALSE(C.Periodes().Get(dedans).EstCloturee);
   EXPECT_EQ(C.Periodes().Get(fin).DomainePeriode, Semaines(25, 30));
@@ -285,10 +285,10 @@ TEST_F(PeriodesCalendrier, ANewYearKeepsOrCutsThePeriods) {
 
 TEST_F(PeriodesCalendrier, TheCurrentYearsWeeksShiftWithItsStart) {
   const Cardinal p = C.Periode(u"P", Semaines(3, 10));
-  const Cardinal tot = C.Periode(u"Tôt", Semaines(1, 2));
+  C.Periode(u"Tôt", Semaines(1, 2));
   C.SP()->MettreAJourSurModificationAnneeScolaireEnCours(3, 36, 36, C.kPremiereDate + 14, C.kPremiereDate + 251, {});
   EXPECT_EQ(C.Periodes().Get(p).DomainePeriode, Semaines(1, 8));
-  EXPECT_FALSE(C.Periodes().Existe(tot));
+  EXPECT_EQ(C.PeriodeDeLibelle(u"Tôt"), 0u);
   EXPECT_EQ(C.Periodes().Get(C.Annee).DomainePeriode, TypeDomaine::Plein());
 }
 
@@ -301,7 +301,7 @@ TEST_F(PeriodesCalendrier, ChangingThePeriodsWeeksCarriesItsAlternation) {
   EXPECT_EQ(C.Periodes().Get(p).DomainePeriode, Semaines(1, 12));
   // No paired calendar holds A: its weeks follow the period's.
   EXPECT_EQ(C.Alternances().Get(a).DomaineAlternance, Semaines(1, 12));
-  EXPECT_EQ(C.AlternanceDe(p, c1), a);
+  EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, c1, p), 0u);
 }
 
 TEST_F(PeriodesCalendrier, AChangeWithinTheRunsKeepsTheAlternation) {
@@ -317,6 +317,23 @@ TEST_F(PeriodesCalendrier, AChangeWithinTheRunsKeepsTheAlternation) {
   C.SP()->ModifierDomaineAvecModificationAlternances(p, Semaines(1, 12));
   EXPECT_EQ(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, c1, p), 0u);
   EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, c2, autre), 0u);
+}
+
+TEST_F(PeriodesCalendrier, AChangeInsideAnotherPeriodsWeeksLeavesTheAlternationAlone) {
+  const Cardinal c1 = C.Calendrier(u"Un", TypeModeleCalendrier::Personnalise, 1);
+  const Cardinal p = C.Periode(u"P", Semaines(1, 10), c1);
+  const Cardinal r = C.Periode(u"R", Semaines(5, 15), c1);
+  const Cardinal a = C.Alternance(OA::OCA_Utilisateur, u"A", TypeDomaine::Vide());
+  C.SP()->ModifierAlternance(p, a);
+  C.Lien(OR::OCRAPCC_Utilisateur, a, r, c1);
+  C.SA()->ModifierDomaineAlternance(a, Semaines(1, 15));
+  // The run [1..15] keeps both its edges: A does not move.
+  C.SP()->ModifierDomaineAvecModificationAlternances(p, Semaines(1, 8));
+  EXPECT_EQ(C.Alternances().Get(a).DomaineAlternance, Semaines(1, 15));
+  EXPECT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, c1, p), 0u);
+  // Its first week leaves: the edge moves, A follows the period.
+  C.SP()->ModifierDomaineAvecModificationAlternances(p, Semaines(2, 8));
+  EXPECT_EQ(C.Alternances().Get(a).DomaineAlternance, Semaines(2, 15));
 }
 
 TEST(PeriodesCalendrierADistance, CreatingReturnsTheClientsNumberOfTheServersRow) {
@@ -336,7 +353,7 @@ TEST(PeriodesCalendrierADistance, CreatingReturnsTheClientsNumberOfTheServersRow
     c.Ident = 700;
     c.Libelle = u"Commun";
     c.Rang = 1;
-    calendriers[cote == &serveur] = t.CreerCS(c);
+    calendriers[cote == &serveur] = t.CreerArticle(c);
   }
   ASSERT_NE(calendriers[0], calendriers[1]);
   // The server's new period gets an ident the client knows under its own number.
@@ -345,10 +362,10 @@ TEST(PeriodesCalendrierADistance, CreatingReturnsTheClientsNumberOfTheServersRow
   pc.InitialiserArticle(image);
   image.Ident = serveur.Periodes().CompteurIdent() + 1;
   image.Libelle = u"Autre";
-  const Cardinal decale = pc.CreerCS(image);
+  const Cardinal decale = pc.CreerArticle(image);
   image.Libelle = u"Image";
   image.Ident = serveur.Periodes().CompteurIdent() + 2;
-  const Cardinal attendu = pc.CreerCS(image);
+  const Cardinal attendu = pc.CreerArticle(image);
   (void)decale;
 
   auto distant = mc::Acceder<mc::IServicePeriodeCalendrier>(client.Liste);
