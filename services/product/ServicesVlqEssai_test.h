@@ -14,6 +14,7 @@
 #include "objectdb/NetXi.h"
 #include "services/shared/ProxyServiceLocal.h"
 #include "services/shared/ServiceInvocable.h"
+#include "services/shared/TablesPersistees_test.h"
 
 namespace services::product::essai {
 
@@ -41,11 +42,7 @@ struct TCoteVlq {
   }
   template <class X>
   void Persister(X* ATable, const String& ANom) {
-    using T = typename X::TypeArticle;
-    Net.AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
-        core::Creer<objectdb::TNetXiMonoFichierDirect<T>>(static_cast<core::IInterface*>(Net.InterfaceObjet()),
-                                                          Base.get(), ATable, ANom)
-            .release()));
+    shared::essai::Persister(Net, Base.get(), ATable, ANom);
   }
   template <class S>
   S& Creer() {
@@ -65,16 +62,7 @@ struct TCoteVlq {
   objectdb::TListeProxiesServicesInvocables Liste{false};
 };
 
-// What AAppel raises, or "no exception".
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
+using shared::essai::Message;
 
 // Raised by the operations of a fake that no test reaches.
 [[noreturn]] inline void NonAttendu() { throw std::logic_error("operation not expected by this test"); }

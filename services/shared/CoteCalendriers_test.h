@@ -12,12 +12,12 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiQdr.h"
-#include "objectdb/BaseJouet_test.h"
-#include "objectdb/NetXi.h"
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
+#include "services/shared/TablesPersistees_test.h"
+#include "services/shared/UtilitaireQdr_AnneeScolaire.h"
 
 namespace services::shared::essai {
 
@@ -30,11 +30,7 @@ using OP = sh::TypeOrigineCreationPeriodeCalendrier;
 using OR = sh::TypeOrigineCreationRAPCC;
 using sh::TypeModeleCalendrier;
 
-inline TypeDomaine Semaines(core::Integer ADebut, core::Integer AFin) {
-  TypeDomaine d;
-  d.InclurePlage(ADebut, AFin);
-  return d;
-}
+using shared::Semaines;
 inline TypeDomaine SemainesDe(std::initializer_list<core::Integer> ASemaines) {
   TypeDomaine d;
   for (const core::Integer s : ASemaines) d.Inclure(s);
@@ -144,11 +140,7 @@ struct TCoteCalendriers {
   }
   template <class X>
   void Persister(X* ATable, const String& ANom) {
-    using T = typename X::TypeArticle;
-    Net.AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
-        core::Creer<objectdb::TNetXiMonoFichierDirect<T>>(static_cast<core::IInterface*>(Net.InterfaceObjet()),
-                                                          Base.get(), ATable, ANom)
-            .release()));
+    essai::Persister(Net, Base.get(), ATable, ANom);
   }
 
   sh::TXiPeriodeCalendrier& Periodes() const { return *Base->XiPeriodeCalendrier(); }
@@ -229,16 +221,5 @@ struct TCoteCalendriers {
   objectdb::TListeProxiesServicesInvocables Liste{false};
   Cardinal Vide = 0, H = 0, Q = 0, Annee = 0;
 };
-
-// What AAppel raises, or "no exception".
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
 
 }  // namespace services::shared::essai

@@ -23,6 +23,17 @@ std::vector<TypeOrigineCreationAlternance> OriginesDuModele(TypeModeleCalendrier
   return {};
 }
 
+// The periods of the calendar that no other calendar holds, the whole year
+// left out (it is never deleted).
+core::TCardinalDynArray PeriodesSeulementDuCalendrier(model::queries::TBaseXiQdr& ABase, Cardinal ACalendrier) {
+  const Cardinal annuelle = ABase.XiPeriodeCalendrier()->NumeroAnneeComplete();
+  core::TCardinalDynArray r;
+  auto& liens = *ABase.XiRelationAlternancePeriodeCalendrierCalendrier();
+  for (const Cardinal p : liens.NumerosPeriodesCalendrierUniquementdeCalendrier(ACalendrier))
+    if (p != annuelle) r.push_back(p);
+  return r;
+}
+
 }  // namespace
 
 void TServiceCalendrier::Creer(const String& ALibelle, mc::TypeModeleCalendrier AModele, Cardinal ARang,
@@ -56,11 +67,10 @@ void TServiceCalendrier::ReinitialiserDeModele(mc::TypeModeleCalendrier AModeleC
     auto periodes = mc::Acceder<mc::IServicePeriodeCalendrier>(l);
     auto relations = mc::Acceder<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(l);
     const Cardinal annuelle = b.XiPeriodeCalendrier()->NumeroAnneeComplete();
-    for (const Cardinal p : liens.NumerosPeriodesCalendrierDeCalendrier(calendrier, sh::TypeFiltrePeriodeCalendrier::tFPTjsRetirerAnneeComplete))
+    const auto filtre = sh::TypeFiltrePeriodeCalendrier::tFPTjsRetirerAnneeComplete;
+    for (const Cardinal p : liens.NumerosPeriodesCalendrierDeCalendrier(calendrier, filtre))
       if (p != annuelle) periodes->DetacherDesAutresCalendriers(p, calendrier);
-    core::TCardinalDynArray seules;
-    for (const Cardinal p : liens.NumerosPeriodesCalendrierUniquementdeCalendrier(calendrier))
-      if (p != annuelle) seules.push_back(p);
+    const core::TCardinalDynArray seules = PeriodesSeulementDuCalendrier(b, calendrier);
     if (!seules.empty()) LeverSiErreur(periodes->SupprimerTableau(seules, kAnnulerSiErreur));
     const core::TCardinalDynArray restants = liens.NumerosArticlesDeCalendrierNumero(calendrier);
     if (!restants.empty()) LeverSiErreur(relations->SupprimerTableau(restants, kAnnulerSiErreur));
@@ -88,12 +98,10 @@ void TServiceCalendrier::Supprimer(Cardinal ANumeroCalendrier) {
   auto& liens = *b.XiRelationAlternancePeriodeCalendrierCalendrier();
   EnTransaction(*this, [&] {
     Table().VerifierReference(ANumeroCalendrier, false);
-    const Cardinal annuelle = b.XiPeriodeCalendrier()->NumeroAnneeComplete();
-    core::TCardinalDynArray seules;
-    for (const Cardinal p : liens.NumerosPeriodesCalendrierUniquementdeCalendrier(ANumeroCalendrier))
-      if (p != annuelle) seules.push_back(p);
+    const core::TCardinalDynArray seules = PeriodesSeulementDuCalendrier(b, ANumeroCalendrier);
     if (!seules.empty())
-      LeverSiErreur(mc::Acceder<mc::IServicePeriodeCalendrier>(*FListeProxies)->SupprimerTableau(seules, kAnnulerSiErreur));
+      LeverSiErreur(
+          mc::Acceder<mc::IServicePeriodeCalendrier>(*FListeProxies)->SupprimerTableau(seules, kAnnulerSiErreur));
     const core::TCardinalDynArray restants = liens.NumerosArticlesDeCalendrierNumero(ANumeroCalendrier);
     if (!restants.empty())
       LeverSiErreur(mc::Acceder<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>(*FListeProxies)

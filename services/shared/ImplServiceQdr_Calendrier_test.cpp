@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "services/shared/CoteCalendriers_test.h"
+#include "services/shared/RegistreServices.h"
 
 namespace services::shared::essai {
 namespace {
@@ -129,6 +130,23 @@ TEST_F(Calendriers, AnAHEEntryIsCutToItsFieldsAndDeletedOnlyWhenThere) {
   EXPECT_TRUE(C.Base->XiAHE()->Existe(n));
   C.SAHE()->Supprimer(n);
   EXPECT_FALSE(C.Base->XiAHE()->Existe(n));
+}
+
+TEST(RegistreCalendriers, TheSharedRegistryCreatesTheCalendarServices) {
+  const std::vector<String> noms{u"TServiceAHE", u"TServiceAlternance", u"TServiceCalendrier",
+                                 u"TServicePeriodeCalendrier"};
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
+  for (const String& n : noms) EXPECT_NE(std::find(crees.begin(), crees.end(), n), crees.end());
+  // Each entry's creator registers its service's contract in the list it is given.
+  TCoteCalendriers C;
+  objectdb::TListeProxiesServicesInvocables liste{false};
+  for (const TEntreeRegistre& e : ServicesLocauxQdr())
+    if (std::find(noms.begin(), noms.end(), String(e.Classe)) != noms.end()) e.Creer(&liste, C.Base.get(), &C.Net);
+  EXPECT_TRUE(dynamic_cast<TServiceAHE*>(mc::Acceder<mc::IServiceAHE>(liste).Get()));
+  EXPECT_TRUE(dynamic_cast<TServiceAlternance*>(mc::Acceder<mc::IServiceAlternance>(liste).Get()));
+  EXPECT_TRUE(dynamic_cast<TServiceCalendrier*>(mc::Acceder<mc::IServiceCalendrier>(liste).Get()));
+  EXPECT_TRUE(dynamic_cast<TServicePeriodeCalendrier*>(mc::Acceder<mc::IServicePeriodeCalendrier>(liste).Get()));
+  liste.Vider();
 }
 
 }  // namespace

@@ -57,12 +57,6 @@ String EnDecimal(core::Integer AValeur) {
   return String(t.begin(), t.end());
 }
 
-TypeDomaine Semaines(core::Integer ADebut, core::Integer AFin) {
-  TypeDomaine d;
-  if (ADebut <= AFin) d.InclurePlage(ADebut, AFin);
-  return d;
-}
-
 TypeDomaine Semaines1A52(const TypeDomaine& ADomaine) { return TypeDomaine::DepuisImage(ADomaine.ImageMasquee()); }
 
 bool Egaux(const TypeDomaine& A, const TypeDomaine& B) { return !TypeDomaine::Different(A, B); }
@@ -230,14 +224,17 @@ Cardinal TrouverOuCreerAlternance(TOutils& O, const TAlternanceVoulue& AVoulue) 
                  n);
     return n;
   }
-  O.SA().ModifierChoixFrequence(n, AVoulue.Choix);
+  // Each field is written only where it changes, here and below: the rows
+  // end the same, with fewer modification commands.
+  if (!(O.Alternances.Get(n).ChoixFrequence == AVoulue.Choix)) O.SA().ModifierChoixFrequence(n, AVoulue.Choix);
   // The links go before the weeks are set: deleting a link recomputes them.
   TCardinalDynArray ecartes;
   for (const Cardinal l : O.Liens.NumerosArticlesDAlternanceNumero(n))
     if (!Egaux(O.Periodes.Get(O.Liens.Get(l).NumeroPeriodeCalendrier).DomainePeriode, AVoulue.Domaine))
       ecartes.push_back(l);
   O.SupprimerLiens(ecartes);
-  O.SA().ModifierDomaineAlternance(n, AVoulue.Domaine);
+  if (!Egaux(O.Alternances.Get(n).DomaineAlternance, AVoulue.Domaine))
+    O.SA().ModifierDomaineAlternance(n, AVoulue.Domaine);
   return n;
 }
 
@@ -252,14 +249,17 @@ Cardinal TrouverOuCreerPeriode(TOutils& O, const TPeriodeVoulue& AVoulue, Cardin
   const auto origine = Contrat(AVoulue.Origine);
   Cardinal n = O.Periodes.NumeroDeDomaineEtLibelle(AVoulue.Domaine, AVoulue.Libelle);
   if (n) {
-    O.SP().ModifierOrigineCreation(n, origine);
+    if (O.Periodes.Get(n).OrigineCreation != AVoulue.Origine) O.SP().ModifierOrigineCreation(n, origine);
   } else {
     O.SP().Creer(origine, AVoulue.Libelle, AVoulue.Domaine, ACalendrier, n);
-    O.SP().ModifierEstCloturee(n, false);
+    if (O.Periodes.Get(n).EstCloturee) O.SP().ModifierEstCloturee(n, false);
   }
-  O.SP().ModifierAbreviation(n, AVoulue.Abreviation);
-  O.SP().ModifierCouleur(n, AVoulue.Couleur);
-  O.SP().ModifierLibelleRacine(n, AVoulue.LibelleRacine);
+  const TypePeriodeCalendrier p = O.Periodes.Get(n);
+  if (p.Abreviation.VersChaine() != sh::TypeChaineCourte2(AVoulue.Abreviation).VersChaine())
+    O.SP().ModifierAbreviation(n, AVoulue.Abreviation);
+  if (p.Couleur != AVoulue.Couleur) O.SP().ModifierCouleur(n, AVoulue.Couleur);
+  if (p.LibelleRacine.VersChaine() != sh::TypeChaineCourte25(AVoulue.LibelleRacine).VersChaine())
+    O.SP().ModifierLibelleRacine(n, AVoulue.LibelleRacine);
   return n;
 }
 
@@ -320,8 +320,9 @@ void CreerPeriodesDuModele(TOutils& O, Cardinal ACalendrier, const TDecoupage& A
         O, {m.OrigineAlternance, core::Traduire(m.CleAlternance), ADecoupage[i], {FP::H}, ANumerateurs[i]});
     O.Alternances._AffecterAlternanceStd(m.OrigineAlternance, a);
     const String libelle = core::Traduire(m.CleLibelle);
-    const Cardinal p = TrouverOuCreerPeriode(
-        O, {AOriginePeriode, libelle, libelle, core::Traduire(m.CleAbreviation), m.Couleur, ADecoupage[i]}, ACalendrier);
+    const TPeriodeVoulue periode{AOriginePeriode, libelle,  libelle, core::Traduire(m.CleAbreviation),
+                                 m.Couleur,       ADecoupage[i]};
+    const Cardinal p = TrouverOuCreerPeriode(O, periode, ACalendrier);
     Attacher(O, AOrigineLien, a, ACalendrier, p);
   }
 }
@@ -531,7 +532,8 @@ void TServicePeriodeCalendrier::ModifierAlternance(Cardinal ANumeroPeriodeCalend
           O.SupprimerLiens(liens);
       }
       if (!Egaux(O.Alternances.Get(A).DomaineAlternance, domaine)) O.SA().ModifierDomaineAlternance(A, domaine);
-      O.SA().ModifierChoixFrequence(A, {FP::H});
+      if (!(O.Alternances.Get(A).ChoixFrequence == sh::TypeChoixFrequencePlace{FP::H}))
+        O.SA().ModifierChoixFrequence(A, {FP::H});
       // The link may be there already (kept above): the table holds it once.
       if (!O.Liens.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(A, C, P))
         O.CreerLien(OR::OCRAPCC_Utilisateur, A, P, C);
@@ -582,7 +584,8 @@ void TServicePeriodeCalendrier::MettreAJourHebdoSelonFrequence(Cardinal ANumeroP
     if (!O.Alternances.Existe(X)) return;
     const TypeAlternance x = O.Alternances.Get(X);
     const String code = x.Code.VersChaine();
-    const bool ecart = (x.Numerateur == 1 && code != EnDecimal(N)) || (x.Numerateur == 0 && code != u"F" + EnDecimal(N));
+    const String n = EnDecimal(N);
+    const bool ecart = (x.Numerateur == 1 && code != n) || (x.Numerateur == 0 && code != u"F" + n);
     if (!ecart) return;
     if (const Cardinal Y = O.Alternances.NumeroParCode(s.Code)) {
       const TCardinalDynArray liensY = O.Liens.NumerosArticlesDAlternanceNumero(Y);
@@ -744,12 +747,10 @@ void TServicePeriodeCalendrier::MettreAJourSurModificationAnneeScolaireEnCours(
   });
 }
 
-void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(bool AConserverLesPeriodes,
-                                                                      Cardinal ANombreSemaines,
-                                                                      Cardinal AAncienNombreSemaines,
-                                                                      core::TDateTime ANouvellePremiereDate,
-                                                                      core::TDateTime ANouvelleDerniereDate,
-                                                                      const core::TDomaineDynArray& ADomainesFrequences) {
+void TServicePeriodeCalendrier::MettreAJourSurChangementAnneeScolaire(
+    bool AConserverLesPeriodes, Cardinal ANombreSemaines, Cardinal AAncienNombreSemaines,
+    core::TDateTime ANouvellePremiereDate, core::TDateTime ANouvelleDerniereDate,
+    const core::TDomaineDynArray& ADomainesFrequences) {
   TOutils O(*this);
   const auto nombre = static_cast<core::Integer>(ANombreSemaines);
   const auto ancien = static_cast<core::Integer>(AAncienNombreSemaines);

@@ -57,6 +57,11 @@ TEST_F(PeriodesCalendrier, DeletingThePeriodOfTheStandardQGivesQTheWholeYearBack
   const Cardinal p = C.Periode(u"Quinzaines", Semaines(1, 10), c1);
   C.SP()->ModifierAlternance(p, C.Q);
   ASSERT_NE(C.Liens().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(C.Q, c1, p), 0u);
+  // Alone in its calendar the period's alternation reads as mixed: choosing
+  // Q again keeps its one link instead of failing on a second.
+  const Cardinal liens = C.Liens().NombreArticles();
+  C.SP()->ModifierAlternance(p, C.Q);
+  EXPECT_EQ(C.Liens().NombreArticles(), liens);
   EXPECT_EQ(C.Alternances().Get(C.Q).DomaineAlternance.VersChaine(), u"[1..10]");
   EXPECT_EQ(C.Liens().NumerosArticlesDAlternanceEtDeCalendrier(C.Q, 0).size(), 0u);
 

@@ -5,16 +5,6 @@
 
 namespace services::shared {
 
-namespace {
-
-TypeDomaine Semaines(Integer ADebut, Integer AFin) {
-  TypeDomaine d;
-  d.InclurePlage(ADebut, AFin);
-  return d;
-}
-
-}  // namespace
-
 TypeDomaine TUtilitaireAnneeScolaire::NouvelleAnnee() const {
   return Semaines(1, std::min(FNouvelleDerniereSemaine - FDecalage, 52));
 }
@@ -27,7 +17,8 @@ bool TUtilitaireAnneeScolaire::DecalerDomaineSiPossible(TypeDomaine& ADomaine, b
     ADomaine = AAnneeCompleteSiAnneeScolaire ? TypeDomaine::Plein() : NouvelleAnnee();
     return true;
   }
-  const Integer premiere = ADomaine.PremiereSemaine(), derniere = core::TMethodesDomaine::ChercherLaDerniereSemaine(ADomaine);
+  const Integer premiere = ADomaine.PremiereSemaine();
+  const Integer derniere = core::TMethodesDomaine::ChercherLaDerniereSemaine(ADomaine);
   if (derniere < D + 1 || premiere > N) {
     ADomaine = TypeDomaine::Vide();
     return false;

@@ -10,6 +10,13 @@ namespace services::shared {
 using core::Integer;
 using core::TypeDomaine;
 
+// Weeks ADebut to AFin (none when AFin is before ADebut), within 1 to 52.
+inline TypeDomaine Semaines(Integer ADebut, Integer AFin) {
+  TypeDomaine d;
+  if (ADebut <= AFin) d.InclurePlage(ADebut, AFin);
+  return d;
+}
+
 class TUtilitaireAnneeScolaire {
  public:
   // ANouvelleDerniereSemaine: the old week number that becomes the new year's last.

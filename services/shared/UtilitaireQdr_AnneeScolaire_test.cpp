@@ -11,11 +11,7 @@ TypeDomaine De(std::initializer_list<Integer> ASemaines) {
   for (const Integer s : ASemaines) d.Inclure(s);
   return d;
 }
-TypeDomaine Plage(Integer ADebut, Integer AFin) {
-  TypeDomaine d;
-  d.InclurePlage(ADebut, AFin);
-  return d;
-}
+TypeDomaine Plage(Integer ADebut, Integer AFin) { return Semaines(ADebut, AFin); }
 
 TEST(AnneeScolaire, WeekSetsMoveByTheShift) {
   struct Cas {
