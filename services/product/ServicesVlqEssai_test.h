@@ -35,6 +35,11 @@ struct TCoteVlq {
     Persister(Base->XiInternetCategorie(), u"InternetCategorie");
     Persister(Base->XiService(), u"Service");
     Persister(Base->XiRelationPeriodeNotationService(), u"RelationPeriodeNotationService");
+    // The shared-layer services the registries build.
+    Persister(Base->XiAHE(), u"AHE");
+    Persister(Base->XiAlternance(), u"Alternance");
+    Persister(Base->XiCalendrier(), u"Calendrier");
+    Persister(Base->XiPeriodeCalendrier(), u"PeriodeCalendrier");
   }
   ~TCoteVlq() {
     Liste.Vider();
