@@ -1,17 +1,31 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Teaching modalities of a national import, unique by code (case ignored).
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeModaliteGEP {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte2 Code;
+  bool CoEns = false;
+  bool Traite = false;
 };
-QUORVEL_DECRIRE_RECORD(TypeModaliteGEP, Ident)
+QUORVEL_DECRIRE_RECORD(TypeModaliteGEP, Ident, Code, CoEns, Traite)
 
-class TXiModaliteGEP : public objectdb::TXiProvisoire<TypeModaliteGEP> {
+class TXiModaliteGEP_Base : public TXiConvention<TypeModaliteGEP> {
+ public:
+  Cardinal NumeroArticleDeCode(const TypeChaineCourte2& ACode) {
+    return NumeroArticleDe(FIndexParCode, &TypeModaliteGEP::Code, ACode);
+  }
+  TIndex IndexParCode() const { return FIndexParCode; }
+
+ protected:
+  TIndex FIndexParCode = CreerIndexSuivant(Unique, {u"Code"});  // 2
+};
+
+class TXiModaliteGEP : public TXiModaliteGEP_Base {
+ public:
+  Cardinal NumeroArticleParCode(const TypeChaineCourte2& ACode) { return NumeroArticleDeCode(ACode); }
 };
 
 }  // namespace model::shared

@@ -1,17 +1,30 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Rooms of a national import, held as they came until a room of the base
+// points to one (its NumeroSalleGEP). Unique by name.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
-struct TypeSalleGEP {
-  core::Cardinal Ident = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeSalleGEP, Ident)
+using TypeChaineCourte15 = core::_TYPE_CHAINE_COURTE<15>;
 
-class TXiSalleGEP : public objectdb::TXiProvisoire<TypeSalleGEP> {
+struct TypeSalleGEP {
+  Cardinal Ident = 0;
+  TypeChaineCourte15 Nom;
+  bool Traite = false;
 };
+QUORVEL_DECRIRE_RECORD(TypeSalleGEP, Ident, Nom, Traite)
+
+class TXiSalleGEP_Base : public TXiConvention<TypeSalleGEP> {
+ public:
+  Cardinal NumeroArticleDeNom(const TypeChaineCourte15& ANom) {
+    return NumeroArticleDe(FIndexParNom, &TypeSalleGEP::Nom, ANom);
+  }
+  TIndex IndexParNom() const { return FIndexParNom; }
+
+ protected:
+  TIndex FIndexParNom = CreerIndexSuivant(Unique, {u"Nom"});  // 2
+};
+
+class TXiSalleGEP : public TXiSalleGEP_Base {};
 
 }  // namespace model::shared
