@@ -3,6 +3,14 @@
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
+#include "services/shared/ImplServiceQdr_ConstanteGEP.h"
+#include "services/shared/ImplServiceQdr_DisciplineGEP.h"
+#include "services/shared/ImplServiceQdr_DivisionGEP.h"
+#include "services/shared/ImplServiceQdr_GroupeGEP.h"
+#include "services/shared/ImplServiceQdr_MEFGEP.h"
+#include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
+#include "services/shared/ImplServiceQdr_MatiereGEP.h"
+#include "services/shared/ImplServiceQdr_ModaliteGEP.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
 
 namespace services::shared {
@@ -57,14 +65,14 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceClasseHistorique", nullptr},
     {u"TServiceClassePrev", nullptr},
     {u"TServiceCompetence", nullptr},
-    {u"TServiceConstanteGEP", nullptr},
+    {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
     {u"TServiceContrat", nullptr},
     {u"TServiceControleDemiPension", nullptr},
     {u"TServiceCoordonnees", nullptr},
     {u"TServiceDepartement", nullptr},
     {u"TServiceDiscipline", nullptr},
-    {u"TServiceDisciplineGEP", nullptr},
-    {u"TServiceDivisionGEP", nullptr},
+    {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
+    {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
     {u"TServiceDomaineProfessionnel", nullptr},
     {u"TServiceDossierMedical", nullptr},
     {u"TServiceElementPilierDeCompetence", nullptr},
@@ -78,7 +86,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceFonctionProf", nullptr},
     {u"TServiceGenreEtablissement", nullptr},
     {u"TServiceGrade", nullptr},
-    {u"TServiceGroupeGEP", nullptr},
+    {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", nullptr},
     {u"TServiceInspecteurPedagogique", nullptr},
     {u"TServiceInternetAliment", nullptr},
@@ -91,13 +99,13 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceLieuDossier", nullptr},
     {u"TServiceLV1", nullptr},
     {u"TServiceMatiere", nullptr},
-    {u"TServiceMatiereGEP", nullptr},
+    {u"TServiceMatiereGEP", &Creer<TServiceMatiereGEP>},
     {u"TServiceMEF", nullptr},
-    {u"TServiceMEFGEP", nullptr},
-    {u"TServiceMEFStat4GEP", nullptr},
+    {u"TServiceMEFGEP", &Creer<TServiceMEFGEP>},
+    {u"TServiceMEFStat4GEP", &Creer<TServiceMEFStat4GEP>},
     {u"TServiceMetaMatiere", nullptr},
     {u"TServiceModaliteAffectation", nullptr},
-    {u"TServiceModaliteGEP", nullptr},
+    {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
     {u"TServiceModaliteService", nullptr},
     {u"TServiceMotifDeSortie", nullptr},
     {u"TServiceNatureSupport", nullptr},
