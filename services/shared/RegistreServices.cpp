@@ -6,6 +6,7 @@
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
+#include "services/shared/ImplServiceQdr_MEF.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_MEFGEP.h"
 #include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
@@ -100,7 +101,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceLV1", nullptr},
     {u"TServiceMatiere", nullptr},
     {u"TServiceMatiereGEP", &Creer<TServiceMatiereGEP>},
-    {u"TServiceMEF", nullptr},
+    {u"TServiceMEF", &Creer<TServiceMEF>},
     {u"TServiceMEFGEP", &Creer<TServiceMEFGEP>},
     {u"TServiceMEFStat4GEP", &Creer<TServiceMEFStat4GEP>},
     {u"TServiceMetaMatiere", nullptr},
