@@ -226,46 +226,25 @@ TypeOrigineCreationRAPCC OrigineCreationRelationDesArticlesLies(const model::sha
 
 // ---- stored-format classes ----
 
-#define QUORVEL_NET_QDR_LECTURE_(Classe, Ligne, Stocke)                                                          \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
-                                                                                                                \
-   public:                                                                                                      \
-    using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
-  };
-#define QUORVEL_NET_QDR_COURANT_(Classe, Ligne, Stocke)                                                          \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
-                                                                                                                \
-   public:                                                                                                      \
-    using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
-    TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,                \
-                                          Cardinal ANumero) override;                                          \
-  };
-
-QUORVEL_NET_QDR_COURANT_(TNetAHE, TypeAHE, TypeNetAHE)
-QUORVEL_NET_QDR_LECTURE_(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE_(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
-QUORVEL_NET_QDR_COURANT_(TNetAlternance, TypeAlternance, TypeNetAlternance)
-QUORVEL_NET_QDR_LECTURE_(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE_(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
-QUORVEL_NET_QDR_COURANT_(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
-QUORVEL_NET_QDR_LECTURE_(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_COURANT_(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
-QUORVEL_NET_QDR_LECTURE_(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
+QUORVEL_NET_QDR_COURANT(TNetAHE, TypeAHE, TypeNetAHE)
+QUORVEL_NET_QDR_LECTURE(TNetAHEZKTAvant1500, TypeAHE, TypeNetAHEZKTAvant1500)
+QUORVEL_NET_QDR_LECTURE(TNetAHEZKTAvant1302, TypeAHE, TypeNetAHEZKTAvant1302)
+QUORVEL_NET_QDR_COURANT(TNetAlternance, TypeAlternance, TypeNetAlternance)
+QUORVEL_NET_QDR_LECTURE(TNetAlternanceZKTAvant1500, TypeAlternance, TypeNetAlternanceZKTAvant1500)
+QUORVEL_NET_QDR_LECTURE(TNetAlternanceZKTAvant1600, TypeAlternance, TypeNetAlternanceZKTAvant1600)
+QUORVEL_NET_QDR_COURANT(TNetCalendrier, TypeCalendrier, TypeNetCalendrier)
+QUORVEL_NET_QDR_LECTURE(TNetCalendrierZKTAvant1500, TypeCalendrier, TypeNetCalendrierZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetPeriodeCalendrier, TypePeriodeCalendrier, TypeNetPeriodeCalendrier)
+QUORVEL_NET_QDR_LECTURE(TNetPeriodeCalendrierZKTAvant1500, TypePeriodeCalendrier,
                          TypeNetPeriodeCalendrierZKTAvant1500)
-QUORVEL_NET_QDR_LECTURE_(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
+QUORVEL_NET_QDR_LECTURE(TNetPeriodeCalendrierZKTAvant1600, TypePeriodeCalendrier,
                          TypeNetPeriodeCalendrierZKTAvant1600)
-QUORVEL_NET_QDR_COURANT_(TNetRelationAlternancePeriodeCalendrierCalendrier,
+QUORVEL_NET_QDR_COURANT(TNetRelationAlternancePeriodeCalendrierCalendrier,
                          TypeRelationAlternancePeriodeCalendrierCalendrier,
                          TypeNetRelationAlternancePeriodeCalendrierCalendrier)
-QUORVEL_NET_QDR_LECTURE_(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
+QUORVEL_NET_QDR_LECTURE(TNetRelationAlternancePeriodeCalendrierZKTAvant1600,
                          TypeRelationAlternancePeriodeCalendrierCalendrier,
                          TypeNetRelationAlternancePeriodeCalendrierZKTAvant1600)
-#undef QUORVEL_NET_QDR_LECTURE_
-#undef QUORVEL_NET_QDR_COURANT_
 // Before 15.0 the link table has the same layout and reading as before 16.0.
 using TNetRelationAlternancePeriodeCalendrierZKTAvant1500 = TNetRelationAlternancePeriodeCalendrierZKTAvant1600;
 

@@ -421,60 +421,39 @@ QUORVEL_DECRIRE_RECORD(TypeNetRelationMatiereMatiereGEPZKTAvant1500, Ident, Iden
 
 // ---- stored-format classes ----
 
-#define QUORVEL_NET_GEP_LECTURE_(Classe, Ligne, Stocke)                                                        \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                        \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                         \
-                                                                                                              \
-   public:                                                                                                    \
-    using TNetXiQdrType::TNetXiQdrType;                                                                       \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;  \
-  };
-#define QUORVEL_NET_GEP_COURANT_(Classe, Ligne, Stocke)                                                        \
-  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                        \
-    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                         \
-                                                                                                              \
-   public:                                                                                                    \
-    using TNetXiQdrType::TNetXiQdrType;                                                                       \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;  \
-    TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,              \
-                                          Cardinal ANumero) override;                                        \
-  };
-
-QUORVEL_NET_GEP_COURANT_(TNetAlternanceGEP, TypeAlternanceGEP, TypeNetAlternanceGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetAlternanceGEPZKTAvant1600, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetAlternanceGEPZKTAvant1500, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetConstanteGEP, TypeConstanteGEP, TypeNetConstanteGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetConstanteGEPZKTAvant1500, TypeConstanteGEP, TypeNetConstanteGEP)
-QUORVEL_NET_GEP_COURANT_(TNetDisciplineGEP, TypeDisciplineGEP, TypeNetDisciplineGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetDisciplineGEPZKTAvant1600, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetDisciplineGEPZKTAvant1500, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetMEFStat4GEP, TypeMEFStat4GEP, TypeNetMEFStat4GEP)
-QUORVEL_NET_GEP_LECTURE_(TNetMEFStat4GEPZKTAvant1500, TypeMEFStat4GEP, TypeNetMEFStat4GEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetMEFGEP, TypeMEFGEP, TypeNetMEFGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetMEFGEPZKTAvant1600, TypeMEFGEP, TypeNetMEFGEPAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetMEFGEPZKTAvant1500, TypeMEFGEP, TypeNetMEFGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetModaliteGEP, TypeModaliteGEP, TypeNetModaliteGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetModaliteGEPZKTAvant1500, TypeModaliteGEP, TypeNetModaliteGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetSalleGEP, TypeSalleGEP, TypeNetSalleGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetSalleGEPZKTAvant1500, TypeSalleGEP, TypeNetSalleGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetGroupeGEP, TypeGroupeGEP, TypeNetGroupeGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetGroupeGEPZKTAvant1600, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetGroupeGEPZKTAvant1500, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetProfesseurGEP, TypeProfesseurGEP, TypeNetProfesseurGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetProfesseurGEPZKTAvant1600, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetProfesseurGEPZKTAvant1500, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetMatiereGEP, TypeMatiereGEP, TypeNetMatiereGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetMatiereGEPZKTAvant1600, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetMatiereGEPZKTAvant1500, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetDivisionGEP, TypeDivisionGEP, TypeNetDivisionGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetDivisionGEPZKTAvant1600, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1600)
-QUORVEL_NET_GEP_LECTURE_(TNetDivisionGEPZKTAvant1500, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1500)
-QUORVEL_NET_GEP_COURANT_(TNetRelationMatiereMatiereGEP, TypeRelationMatiereMatiereGEP,
+QUORVEL_NET_QDR_COURANT(TNetAlternanceGEP, TypeAlternanceGEP, TypeNetAlternanceGEP)
+QUORVEL_NET_QDR_LECTURE(TNetAlternanceGEPZKTAvant1600, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetAlternanceGEPZKTAvant1500, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetConstanteGEP, TypeConstanteGEP, TypeNetConstanteGEP)
+QUORVEL_NET_QDR_LECTURE(TNetConstanteGEPZKTAvant1500, TypeConstanteGEP, TypeNetConstanteGEP)
+QUORVEL_NET_QDR_COURANT(TNetDisciplineGEP, TypeDisciplineGEP, TypeNetDisciplineGEP)
+QUORVEL_NET_QDR_LECTURE(TNetDisciplineGEPZKTAvant1600, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetDisciplineGEPZKTAvant1500, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetMEFStat4GEP, TypeMEFStat4GEP, TypeNetMEFStat4GEP)
+QUORVEL_NET_QDR_LECTURE(TNetMEFStat4GEPZKTAvant1500, TypeMEFStat4GEP, TypeNetMEFStat4GEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetMEFGEP, TypeMEFGEP, TypeNetMEFGEP)
+QUORVEL_NET_QDR_LECTURE(TNetMEFGEPZKTAvant1600, TypeMEFGEP, TypeNetMEFGEPAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetMEFGEPZKTAvant1500, TypeMEFGEP, TypeNetMEFGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetModaliteGEP, TypeModaliteGEP, TypeNetModaliteGEP)
+QUORVEL_NET_QDR_LECTURE(TNetModaliteGEPZKTAvant1500, TypeModaliteGEP, TypeNetModaliteGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetSalleGEP, TypeSalleGEP, TypeNetSalleGEP)
+QUORVEL_NET_QDR_LECTURE(TNetSalleGEPZKTAvant1500, TypeSalleGEP, TypeNetSalleGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetGroupeGEP, TypeGroupeGEP, TypeNetGroupeGEP)
+QUORVEL_NET_QDR_LECTURE(TNetGroupeGEPZKTAvant1600, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetGroupeGEPZKTAvant1500, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetProfesseurGEP, TypeProfesseurGEP, TypeNetProfesseurGEP)
+QUORVEL_NET_QDR_LECTURE(TNetProfesseurGEPZKTAvant1600, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetProfesseurGEPZKTAvant1500, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetMatiereGEP, TypeMatiereGEP, TypeNetMatiereGEP)
+QUORVEL_NET_QDR_LECTURE(TNetMatiereGEPZKTAvant1600, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetMatiereGEPZKTAvant1500, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetDivisionGEP, TypeDivisionGEP, TypeNetDivisionGEP)
+QUORVEL_NET_QDR_LECTURE(TNetDivisionGEPZKTAvant1600, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1600)
+QUORVEL_NET_QDR_LECTURE(TNetDivisionGEPZKTAvant1500, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1500)
+QUORVEL_NET_QDR_COURANT(TNetRelationMatiereMatiereGEP, TypeRelationMatiereMatiereGEP,
                          TypeNetRelationMatiereMatiereGEP)
-QUORVEL_NET_GEP_LECTURE_(TNetRelationMatiereMatiereGEPZKTAvant1500, TypeRelationMatiereMatiereGEP,
+QUORVEL_NET_QDR_LECTURE(TNetRelationMatiereMatiereGEPZKTAvant1500, TypeRelationMatiereMatiereGEP,
                          TypeNetRelationMatiereMatiereGEPZKTAvant1500)
-#undef QUORVEL_NET_GEP_LECTURE_
-#undef QUORVEL_NET_GEP_COURANT_
 
 // ---- layout selection and instanciators, in the registry's order ----
 

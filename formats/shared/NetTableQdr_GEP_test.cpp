@@ -278,8 +278,9 @@ TEST_F(StagingFormatsInABase, ADivisionWrittenWithoutContractGathersTheWritingEr
   n.IdentContrat = 99;
   const String erreurs = Arbre(net->SerialiserArticle(d, n, C, 1));
   EXPECT_TRUE(Contient(erreurs, u"Erreur conversion sérialisation")) << platform::U8(erreurs);
-  EXPECT_EQ(n.IdentContrat, 0u);
-  EXPECT_EQ(n.IdentEtablissementBase, 40u);
+  const Cardinal contratEcrit = n.IdentContrat, etablissementEcrit = n.IdentEtablissementBase;  // packed fields
+  EXPECT_EQ(contratEcrit, 0u);
+  EXPECT_EQ(etablissementEcrit, 40u);
   ms::TypeDivisionGEP relue;
   EXPECT_EQ(net->DeserialiserArticle(n, relue, C), nullptr) << "contract 0 is no error on reading";
 }

@@ -182,6 +182,27 @@ class TNetXiQdrType : public TNetXiQdr {
   }
 };
 
+// A stored-format class of layout Stocke over rows Ligne: an old one reads
+// only, the current one also writes.
+#define QUORVEL_NET_QDR_LECTURE(Classe, Ligne, Stocke)                                                          \
+  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
+                                                                                                                \
+   public:                                                                                                      \
+    using TNetXiQdrType::TNetXiQdrType;                                                                         \
+    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
+  };
+#define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke)                                                          \
+  class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                                           \
+                                                                                                                \
+   public:                                                                                                      \
+    using TNetXiQdrType::TNetXiQdrType;                                                                         \
+    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
+    TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,                \
+                                          Cardinal ANumero) override;                                          \
+  };
+
 // The same generic for the tables common to the maker's products.
 template <class Row, class Stored>
 class TNetXiCommunProduitsType : public TNetXiQdrType<Row, Stored> {

@@ -40,6 +40,18 @@ struct TCoteVlq {
     Persister(Base->XiAlternance(), u"Alternance");
     Persister(Base->XiCalendrier(), u"Calendrier");
     Persister(Base->XiPeriodeCalendrier(), u"PeriodeCalendrier");
+    Persister(Base->XiConstanteGEP(), u"ConstanteGEP");
+    Persister(Base->XiDisciplineGEP(), u"DisciplineGEP");
+    Persister(Base->XiDivisionGEP(), u"DivisionGEP");
+    Persister(Base->XiGroupeGEP(), u"GroupeGEP");
+    Persister(Base->XiModaliteGEP(), u"ModaliteGEP");
+    Persister(Base->XiMEF(), u"MEF");
+    Persister(Base->XiMEFGEP(), u"MEFGEP");
+    Persister(Base->XiMEFStat4GEP(), u"MEFStat4GEP");
+    Persister(Base->XiMatiereGEP(), u"MatiereGEP");
+    Persister(Base->XiProfesseurGEP(), u"ProfesseurGEP");
+    Persister(Base->XiEtablissementBase(), u"EtablissementBase");
+    Persister(Base->XiContrat(), u"Contrat");
   }
   ~TCoteVlq() {
     Liste.Vider();
