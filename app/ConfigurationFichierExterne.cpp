@@ -27,9 +27,9 @@ String SousRepertoire(StringView genre, Cardinal id) {
 
 String CleGenreFichierExterne(Cardinal genre) {
   switch (genre) {
-    case kGenreDocumentJoint: return u"DOCUMENTJOINT";
-    case kGenreInternetCategorie: return u"INTERNETCATEGORIE";
-    case kGenreDocJointEtablissement: return u"DOCJOINTETABLISSEMENT";
+    case kGenreLettreType: return SousRacine(C::GetRepertoireRacinePrincipalCourrier(), C::GetSousRepertoireCourrier());
+    case kGenreLettreEnvoyee:
+      return SousRacine(C::GetRepertoireRacinePrincipalArchiveCourrier(), C::GetSousRepertoireArchiveCourrier(id));
     default: return {};
   }
 }
@@ -60,6 +60,51 @@ String TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalInternetCate
 }
 String TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalDocJointEtablissement() {
   return GetRepertoireRacinePrincipal(CleGenreFichierExterne(kGenreDocJointEtablissement));
+}
+
+String TConfigurationFichierExterneVlq::GetSousRepertoireCourrier() { return u"Courrier"; }
+String TConfigurationFichierExterneVlq::GetSousRepertoireOriginauxCourrier() { return u"Courrier\\Originaux"; }
+String TConfigurationFichierExterneVlq::GetSousRepertoireArchiveCourrier(Cardinal id) {
+  return SousRepertoire(u"Archive", id);
+}
+String TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalCourrier() {
+  return GetRepertoireRacinePrincipal(u"COURRIER");
+}
+String TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalArchiveCourrier() {
+  return GetRepertoireRacinePrincipal(u"ARCHIVECOURRIER");
+}
+
+namespace {
+// A stored sub-folder (backslashes) under a main root, as a native path.
+String SousRacine(const String& ARacine, const String& ASousRepertoire) {
+  String sous = ASousRepertoire;
+  for (char16_t& c : sous)
+    if (c == u'\\') c = platform::TPath::Delimiteur;
+  return platform::TPath::Make(ARacine, sous);
+}
+}  // namespace
+
+String TConfigurationFichierExterneBaseVlq::GetRepertoireRacinePourGenre(Cardinal genre) const {
+  using C = TConfigurationFichierExterneVlq;
+  const Cardinal id = FIdentificateurBase;
+  switch (genre) {
+    case kGenreDocumentJoint: return SousRacine(C::GetRepertoireRacinePrincipalDocumentJoint(), C::GetSousRepertoireDocumentJoint(id));
+    case kGenreLettreType: return SousRacine(C::GetRepertoireRacinePrincipalCourrier(), C::GetSousRepertoireCourrier());
+    case kGenreLettreEnvoyee:
+      return SousRacine(C::GetRepertoireRacinePrincipalArchiveCourrier(), C::GetSousRepertoireArchiveCourrier(id));
+    case kGenreInternetCategorie:
+      return SousRacine(C::GetRepertoireRacinePrincipalInternetCategorie(), C::GetSousRepertoireInternetCategorie(id));
+    case kGenreDocJointEtablissement:
+      return SousRacine(C::GetRepertoireRacinePrincipalDocJointEtablissement(),
+                        C::GetSousRepertoireDocJointEtablissement(id));
+    default: return {};
+  }
+}
+
+String TConfigurationFichierExterneBaseVlq::GetRepertoireRacineOriginauxPourGenre(Cardinal genre) const {
+  if (genre != kGenreLettreType) return {};
+  return SousRacine(TConfigurationFichierExterneVlq::GetRepertoireRacinePrincipalCourrier(),
+                    TConfigurationFichierExterneVlq::GetSousRepertoireOriginauxCourrier());
 }
 
 TConfigurationFichierExterneServeurHttp::TConfigurationFichierExterneServeurHttp(

@@ -11,6 +11,12 @@
 // that the registered IRepertoiresFichiersExternes gives for the kind's key,
 // else the program's folder.
 //
+// Kind 2 (letter templates) lies in "Courrier" under the main root of the
+// key "COURRIER", its originals in "Courrier\Originaux"; kind 3 (sent
+// letters) in "Archive\<id>" under the main root of the mail archives
+// (key "ARCHIVECOURRIER"). TConfigurationFichierExterneBaseVlq gives a
+// base's external-file tables these folders.
+//
 // TConfigurationFichierExterneServeurHttp is the web server's: the source
 // folders configured in the settings section FICHIERSEXTERNES (keys
 // DOCUMENTJOINT, INTERNETCATEGORIE, DOCJOINTETABLISSEMENT). A kind with a
@@ -22,6 +28,7 @@
 #include "core/Ensemble.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 
 namespace app {
 
@@ -47,8 +54,28 @@ class TConfigurationFichierExterneVlq {
   static core::String GetRepertoireRacinePrincipalDocumentJoint();
   static core::String GetRepertoireRacinePrincipalInternetCategorie();
   static core::String GetRepertoireRacinePrincipalDocJointEtablissement();
+  static core::String GetSousRepertoireCourrier();
+  static core::String GetSousRepertoireOriginauxCourrier();
+  static core::String GetSousRepertoireArchiveCourrier(core::Cardinal AIdentificateurBase);
+  static core::String GetRepertoireRacinePrincipalCourrier();
+  static core::String GetRepertoireRacinePrincipalArchiveCourrier();
   // The folder of a key from the registered extension, else the program's folder.
   static core::String GetRepertoireRacinePrincipal(core::StringView ACle);
+};
+
+inline constexpr core::Cardinal kGenreLettreType = 2, kGenreLettreEnvoyee = 3;
+
+// The folders of a base's letter kinds 2 and 3 (main root joined with the
+// kind's sub-folder); empty for the other kinds.
+class TConfigurationFichierExterneBaseVlq : public model::shared::TConfigurationFichierExterne {
+ public:
+  explicit TConfigurationFichierExterneBaseVlq(core::Cardinal AIdentificateurBase)
+      : FIdentificateurBase(AIdentificateurBase) {}
+  core::String GetRepertoireRacinePourGenre(core::Cardinal AGenre) const override;
+  core::String GetRepertoireRacineOriginauxPourGenre(core::Cardinal AGenre) const override;
+
+ private:
+  core::Cardinal FIdentificateurBase;
 };
 
 enum class TypeOptionGenreFichierExterne { OGFEX_ASynchroniser, OGFEX_SuppressionFichiersObsoletes, OGFEX_APublier };

@@ -15,6 +15,7 @@
 #include "formats/shared/NetTableQdr_FonctionProf.h"
 #include "formats/shared/NetTableQdr_Grade.h"
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
+#include "formats/shared/NetTableQdr_LettreType.h"
 #include "formats/shared/NetTableQdr_MEF.h"
 #include "formats/shared/NetTableQdr_Matiere.h"
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
@@ -155,7 +156,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), &InstancierAutorisationProfesseur},
       {94, u"MODALITESERVICE", nullptr, Tous(0), &InstancierModaliteService},
       {95, u"NATURESUPPORT", nullptr, Tous(0), nullptr},
-      {96, u"LETTRETYPE", u".LTY", Tous(0), nullptr},
+      {96, u"LETTRETYPE", u".LTY", Tous(0), &InstancierLettreType},
       {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
       {98, u"MATIERE", u".MAT", Tous(0), &InstancierMatiere},
       {99, u"RELATIONMATIEREMATIEREGEP", nullptr, Tous(0), &InstancierRelationMatiereMatiereGEP},

@@ -1,6 +1,10 @@
 #include "model/shared/TableQdr_FichierExterne.h"
 
 #include <array>
+#include <fstream>
+#include <iterator>
+
+#include "core/CryptageInternet.h"
 
 #include "platform/Collation.h"
 #include "platform/Fichiers.h"
@@ -25,6 +29,52 @@ const TConfigurationFichierExterne* TXiFichierExterne::Configuration() {
 String TXiFichierExterne::GetRepertoireRacinePourGenre(Cardinal AGenre) {
   const TConfigurationFichierExterne* c = Configuration();
   return c ? c->GetRepertoireRacinePourGenre(AGenre) : String();
+}
+
+String TXiFichierExterne::GetRepertoireRacineOriginauxPourGenre(Cardinal AGenre) {
+  const TConfigurationFichierExterne* c = Configuration();
+  return c ? c->GetRepertoireRacineOriginauxPourGenre(AGenre) : String();
+}
+
+std::optional<std::filesystem::path> TXiFichierExterne::CheminFichier(Cardinal ANumero) {
+  const TypeFichierExterne* f = Lire(ANumero);
+  if (!f) return std::nullopt;
+  const String racine = GetRepertoireRacinePourGenre(f->Genre);
+  if (racine.empty()) return std::nullopt;
+  return platform::CheminSousRacine(platform::VersChemin(racine), std::u16string_view(f->CheminRelatif));
+}
+
+namespace {
+std::optional<std::string> LireOctets(const std::filesystem::path& AChemin) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(AChemin, ec)) return std::nullopt;
+  std::ifstream in(AChemin, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+}  // namespace
+
+String TXiFichierExterne::ChecksumDe(std::string_view AOctets) { return core::TCryptageInternet::HashageMd5AnsiString(AOctets); }
+
+bool TXiFichierExterne::FichierSynchroneBase(Cardinal ANumero) {
+  const TypeFichierExterne* f = Lire(ANumero);
+  const auto chemin = CheminFichier(ANumero);
+  const auto octets = chemin ? LireOctets(*chemin) : std::nullopt;
+  return f && octets && static_cast<Int64>(octets->size()) == f->Taille && ChecksumDe(*octets) == f->Checksum;
+}
+
+std::unique_ptr<core::TFluxSerialisable, core::TLibereur> TXiFichierExterne::GetStream(Cardinal ANumero) {
+  using CR = TypeCompteRenduActionFichierExterne;
+  const TypeFichierExterne* f = Lire(ANumero);
+  if (!f) TResultatFichierExterne::RaiseException(CR::CRFEX_ArticleInexistant);
+  const auto chemin = CheminFichier(ANumero);
+  const auto octets = chemin ? LireOctets(*chemin) : std::nullopt;
+  if (!octets) TResultatFichierExterne::RaiseException(CR::CRFEX_FichierInexistant);
+  if (static_cast<Int64>(octets->size()) != f->Taille || ChecksumDe(*octets) != f->Checksum)
+    TResultatFichierExterne::RaiseException(CR::CRFEX_FichierDesynchroniseBase);
+  auto flux = core::Creer<core::TFluxSerialisable>();
+  flux->Write(octets->data(), static_cast<int64_t>(octets->size()));
+  return flux;
 }
 
 String TXiFichierExterne::NomFichier(Cardinal ANumero) const {

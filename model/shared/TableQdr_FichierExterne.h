@@ -17,6 +17,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/FluxSerialisable.h"
 #include "core/Resultat.h"
 #include "model/shared/TableQdr_Commun.h"
 
@@ -37,6 +38,9 @@ class TConfigurationFichierExterne {
   virtual ~TConfigurationFichierExterne() = default;
   // The root folder of a kind's files; empty for a kind without one.
   virtual String GetRepertoireRacinePourGenre(Cardinal AGenre) const = 0;
+  // The folder of a kind's original files (letter templates); empty for a
+  // kind without one.
+  virtual String GetRepertoireRacineOriginauxPourGenre(Cardinal) const { return {}; }
 };
 using TInstanciateurConfigurationFichierExterne =
     std::function<std::unique_ptr<TConfigurationFichierExterne>(const String& ANomBase)>;
@@ -52,6 +56,19 @@ class TXiFichierExterne : public TXiConvention<TypeFichierExterne> {
   const TConfigurationFichierExterne* Configuration();
   // The configuration's root folder of a kind; empty without a configuration.
   String GetRepertoireRacinePourGenre(Cardinal AGenre);
+  String GetRepertoireRacineOriginauxPourGenre(Cardinal AGenre);
+  // The row's file under its kind's root folder; nullopt for no row, no
+  // root, or a stored path that would leave the root.
+  std::optional<std::filesystem::path> CheminFichier(Cardinal ANumero);
+  // The row's file exists with the row's size and checksum.
+  bool FichierSynchroneBase(Cardinal ANumero);
+  // The row's file as a new stream, its position at the end. Raises the external-file
+  // result: no row (CRFEX_ArticleInexistant), no file or a path refused
+  // (CRFEX_FichierInexistant), a size or checksum other than the row's
+  // (CRFEX_FichierDesynchroniseBase).
+  std::unique_ptr<core::TFluxSerialisable, core::TLibereur> GetStream(Cardinal ANumero);
+  // The checksum rows keep of a content.
+  static String ChecksumDe(std::string_view AOctets);
   // The file-name part of the relative path; empty for a number naming no row.
   String NomFichier(Cardinal ANumero) const;
   Int64 TailleFichier(Cardinal ANumero) const { return ValeurDe(ANumero, &TypeFichierExterne::Taille); }

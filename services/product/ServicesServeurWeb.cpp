@@ -5,14 +5,6 @@
 
 namespace services::product {
 
-void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AContrat,
-                         std::initializer_list<const char16_t*> AOperations, core::Integer AAutorisations) {
-  auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(AListe.GetProxy(AContrat).Get());
-  if (!proxy) return;  // a proxy kept from a peer carries the peer's own
-  for (const char16_t* nom : AOperations)
-    if (auto* m = proxy->GetInfoMethode(nom)) m->FAutorisationsSpeciales = AAutorisations;
-}
-
 namespace {
 
 TRef<IMagasinMessagesALire> Magasin() {

@@ -13,15 +13,14 @@
 #include "model/contracts/DictionnaireFlux.h"
 #include "services/product/LignesContrats.h"
 
+#include "services/shared/DefinitionProxies.h"
+
 namespace services::product {
 
 using core::String;
 using core::TRef;
 
-// The operations of a registered contract get the special authorisations
-// AAutorisations (4: temporary consultation, 8: exclusive mode).
-void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AContrat,
-                         std::initializer_list<const char16_t*> AOperations, core::Integer AAutorisations);
+using shared::AutoriserOperations;
 
 inline constexpr TGUID kGuidMagasinMessagesALire = core::GuidDe("{0B0D7AD1-122B-4870-9C9C-F9B073D607F2}");
 

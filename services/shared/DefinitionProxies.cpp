@@ -46,7 +46,7 @@ class TDeclarations {
     const String chemin = U16(AParametre.Nom) + (AParametre.Elements ? u".Elements" : u"");
     switch (AParametre.Serialisateur) {
       case TypeSerialisateur::NumeroArticle:
-        serverlink::DeclarerParametreNumeroArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table)->Xi());
+        serverlink::DeclarerParametreNumeroArticle(AProxy, methode, chemin, TableEnMemoire(AOp, AParametre.Table));
         break;
       case TypeSerialisateur::Article:
         serverlink::DeclarerParametreArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table));
@@ -60,16 +60,31 @@ class TDeclarations {
     }
   }
   objectdb::TNetXi* Table(const DescripteurOperation& AOp, const char* ANom) {
-    objectdb::TCustomNetDonnee* d = FNetBase.ChercherNetDonnee(U16(ANom));
-    if (!d) {
-      // The product base stores its tables under their names in capitals.
-      std::string majuscules(ANom);
-      for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      d = FNetBase.ChercherNetDonnee(U16(majuscules.c_str()));
-    }
+    objectdb::TCustomNetDonnee* d = ChercherStockee(ANom);
     objectdb::TNetXi* t = d ? d->CommeNetXi() : nullptr;
     if (!t || !t->Xi()) Refuser(AOp, u"la table " + U16(ANom) + u" est absente de la base");
     return t;
+  }
+  // A number needs only the in-memory table: a table whose stored layouts
+  // are not registered yet is found by its class ("TXi" and the name, or
+  // with the shared base's "QDR").
+  objectdb::TXiClientServeur_* TableEnMemoire(const DescripteurOperation& AOp, const char* ANom) {
+    if (objectdb::TCustomNetDonnee* d = ChercherStockee(ANom))
+      if (objectdb::TNetXi* t = d->CommeNetXi(); t && t->Xi()) return t->Xi();
+    const String classe = u"TXi" + U16(ANom);
+    for (Integer i = 0; i < FBaseXi.NombreTables(); ++i) {
+      objectdb::TXiClientServeur_* t = FBaseXi.GetTableParIndice(i);
+      if (t && (t->ClassName() == classe || t->ClassName() == classe + u"QDR")) return t;
+    }
+    return Table(AOp, ANom)->Xi();  // its refusal
+  }
+  objectdb::TCustomNetDonnee* ChercherStockee(const char* ANom) {
+    objectdb::TCustomNetDonnee* d = FNetBase.ChercherNetDonnee(U16(ANom));
+    if (d) return d;
+    // The product base stores its tables under their names in capitals.
+    std::string majuscules(ANom);
+    for (char& c : majuscules) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return FNetBase.ChercherNetDonnee(U16(majuscules.c_str()));
   }
   std::vector<objectdb::TXiClientServeur_*> TablesDuGenre(const DescripteurOperation& AOp, const char* AGenre) {
     const auto* tables = FBaseXi.InfoParGenre().TablesDeGenreNomme(U16(AGenre));
@@ -101,6 +116,14 @@ void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat,
   if (!definition) return;
   for (const TGUID& locale : definition->Locales)
     AService.EnregistrerProxy(locale, core::CreerRef<TProxyServiceLocal>(), kVisibiliteLocale);
+}
+
+void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AContrat,
+                         std::initializer_list<const char16_t*> AOperations, core::Integer AAutorisations) {
+  auto* proxy = dynamic_cast<serverlink::TProxyGeneriqueServiceInvocable*>(AListe.GetProxy(AContrat).Get());
+  if (!proxy) return;  // a proxy kept from a peer carries the peer's own
+  for (const char16_t* nom : AOperations)
+    if (auto* m = proxy->GetInfoMethode(nom)) m->FAutorisationsSpeciales = AAutorisations;
 }
 
 }  // namespace services::shared

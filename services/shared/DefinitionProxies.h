@@ -7,6 +7,7 @@
 // contract. For the contracts whose schema entry says so, a list that
 // already holds the contract's proxy keeps it and only the local-only
 // registrations are made.
+#include <initializer_list>
 #include <span>
 
 #include "objectdb/InterfacesNetBase.h"
@@ -32,5 +33,10 @@ const TDefinitionProxiesContrat* DefinitionProxiesDe(const TGUID& AContrat);
 // not hold raises, naming the contract, the operation and the table.
 void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat, Cardinal AVisibilite,
                              objectdb::INetBaseDonnees& ANetBase, objectdb::TBaseXi& ABaseXi);
+
+// The operations of a registered contract get the special authorisations
+// AAutorisations (4: temporary consultation, 8: exclusive mode).
+void AutoriserOperations(objectdb::TListeProxiesServicesInvocables& AListe, const TGUID& AContrat,
+                         std::initializer_list<const char16_t*> AOperations, core::Integer AAutorisations);
 
 }  // namespace services::shared

@@ -6,8 +6,10 @@
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
-#include "services/shared/ImplServiceQdr_MEF.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
+#include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
+#include "services/shared/ImplServiceQdr_LettreType.h"
+#include "services/shared/ImplServiceQdr_MEF.h"
 #include "services/shared/ImplServiceQdr_MEFGEP.h"
 #include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
 #include "services/shared/ImplServiceQdr_MatiereGEP.h"
@@ -48,8 +50,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceParametresPrevisionnel", nullptr},
     {u"TServiceParametresContact", nullptr},
     {u"TServiceParametresRessources", nullptr},
-    {u"TServiceLettreEnvoyeeQdr", nullptr},
-    {u"TServiceLettreTypeQdr", nullptr},
+    {u"TServiceLettreEnvoyeeQdr", &Creer<TServiceLettreEnvoyeeQdr>},
+    {u"TServiceLettreTypeQdr", &Creer<TServiceLettreTypeQdr>},
     {u"TServiceSMSEnvoyeQdr", nullptr},
     {u"TServiceSMSTypeQdr", nullptr},
     {u"TServiceActeMedical", nullptr},

@@ -1,0 +1,346 @@
+#include "formats/shared/NetTableQdr_LettreType.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "platform/Fichiers.h"
+#include "platform/Horloge.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+namespace mc = model::contracts;
+using CM = ms::TypeCategorieMessage;
+using GIM = ms::TypeGenreIndividuMessage;
+using OCLT = ms::TypeOrigineCreationLettreType;
+using ms::TMethodesEnsembleOptionVisibiliteMessage;
+using ms::TypeOptionsVisibiliteMessage;
+using ms::TypeProduitsMessage;
+using P = TypeProduitQuorvel;
+
+namespace {
+
+Integer Ord(CM v) { return static_cast<Integer>(v); }
+Integer Ord(GIM v) { return static_cast<Integer>(v); }
+Integer Ord(OCLT v) { return static_cast<Integer>(v); }
+Cardinal OptionsAnciennes(Integer AValeur) {
+  return TMethodesEnsembleOptionVisibiliteMessage::EnsembleEnCardinal(ms::OptionsDepuisValeurAncienne(AValeur));
+}
+
+// The fields the current layout and the timetabling one before 17 share.
+template <class N>
+TRef<core::IErreur> CopierCourant(const N& ANet, TypeLettreType& X, ms::TXiFichierExterne* AFichiers,
+                                  const TXiClientServeur_* AXi) {
+  TRef<core::IErreur> erreur;
+  X.Ident = ANet.Ident;
+  X._OrigineCreation = ANet._OrigineCreation;
+  X.Libelle = ANet.Libelle;
+  X._Categorie = ANet._Categorie;
+  X.IdentLettreTypeSuivante = ANet.IdentLettreTypeSuivante;
+  X.DelaiLettreTypeSuivante = ANet.DelaiLettreTypeSuivante;
+  X.NumeroFichierExterne = IdentEnNumeroDeserialisation(AFichiers, ANet.IdentFichierExterne, true, AXi, erreur);
+  X.DateCreation = ANet.DateCreation;
+  X._GenreDestinataire = ANet._GenreDestinataire;
+  X._GenreCible = ANet._GenreCible;
+  X.ProposeeParDefaut = BooleenStocke(ANet.ProposeeParDefaut);
+  X.ProduitsUtilisateurs = ANet.ProduitsUtilisateurs;
+  X.FichierPresent = BooleenStocke(ANet.FichierPresent);
+  X.EstExtrait = true;
+  return erreur;
+}
+
+// The timetabling templates' origin, from their label and recipient.
+OCLT OrigineDuLibelleZKT(const String& ALibelle, core::Byte ADestinataire) {
+  static const std::pair<const char16_t*, OCLT> kLibelles[] = {
+      {u"Lettre de demande de remplacement", OCLT::OCLT_Pre_ProfDemandeDeRemplacement},
+      {u"Lettre de remplacement", OCLT::OCLT_Pre_ProfRemplacement},
+      {u"Récapitulatif des absences", OCLT::OCLT_Pre_ProfAbsencesProf},
+      {u"Certificat de scolarité", OCLT::OCLT_Pre_EleveCertifScoDouble}};
+  for (const auto& [libelle, origine] : kLibelles)
+    if (ALibelle == libelle) return origine;
+  if (ALibelle != u"Convocations aux conseils") return OCLT::OCLT_Utilisateur;
+  static constexpr OCLT kConvocations[] = {OCLT::OCLT_Pre_ProfConvocationsConseils,
+                                           OCLT::OCLT_Pre_RespConvocationsConseils,
+                                           OCLT::OCLT_Pre_EleveConvocationConseils};
+  return ADestinataire < std::size(kConvocations) ? kConvocations[ADestinataire] : OCLT::OCLT_Utilisateur;
+}
+
+// The steps both timetabling layouts before 15.0.99.0 share; ACategorie is
+// already a TypeGenreModeleCourrierZKT value.
+void LireAncienZKT(const TBaseXi* ABaseXi, Cardinal AIdent, const String& ALibelle, core::Byte ACategorie,
+                   core::Byte ADestinataire, core::TDateTime ADate, bool AEstDefaut, TypeLettreType& X) {
+  const Cardinal n = CreerEnregistrementFichierExterneLecture(ABaseXi, u"SansFichier", ms::kGenreFichierLettreType);
+  X.Ident = AIdent;
+  X.Libelle = ALibelle;
+  X._OrigineCreation = Ord(OrigineDuLibelleZKT(ALibelle, ADestinataire));
+  const CM categorie = CategorieDepuisGenreModeleZKT(ACategorie);
+  X._Categorie = Ord(categorie);
+  X.IdentLettreTypeSuivante = 0;
+  X.DelaiLettreTypeSuivante = 0;
+  X.NumeroFichierExterne = n;
+  X.DateCreation = ADate;
+  const GIM destinataire = GenreIndividuDepuisDestinataireZKT(ADestinataire);
+  X._GenreDestinataire = Ord(destinataire);
+  X._GenreCible = Ord(destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve
+                          ? GIM::GIM_Eleve
+                          : destinataire);
+  X.ProposeeParDefaut = AEstDefaut;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_ZKT};
+  const bool famille = destinataire == GIM::GIM_Responsable || destinataire == GIM::GIM_Eleve;
+  X._OptionsVisibilite = OptionsAnciennes(famille ? 45 : 36);
+  X.FichierPresent = false;
+  X.EstExtrait = true;
+}
+
+// This product's old templates: the origin of the first built-in label equal to theirs.
+OCLT OrigineDuLibelleVLQ(const String& ALibelle) {
+  for (const TModeleLettreTypeIntegre& m : ModelesLettreTypeIntegres())
+    if (ALibelle == m.Libelle) return m.Origine;
+  return OCLT::OCLT_Utilisateur;
+}
+
+Integer ValeurAncienneOptionsVLQ(OCLT AOrigine, core::Byte ACategorie) {
+  if (AOrigine == OCLT::OCLT_Pre_RespSiteInternet) return 25;
+  if (AOrigine == OCLT::OCLT_Pre_ProfMotDePasse) return 4;
+  if (ACategorie <= 9 || ACategorie == 19 || ACategorie == 20) return 45;
+  if (ACategorie == 13 || ACategorie == 21) return 34;
+  if (ACategorie >= 14 && ACategorie <= 16) return 70;
+  if (ACategorie == 18) return 53;
+  return 0;
+}
+
+std::optional<std::string> LireFichier(const std::filesystem::path& AChemin) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(AChemin, ec)) return std::nullopt;
+  std::ifstream in(AChemin, std::ios::binary);
+  if (!in) return std::nullopt;
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The document ANom of the templates' folder; nothing when the folder or
+// the file is missing, or the name would leave the folder.
+std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(const String& ARepertoire,
+                                                                               const String& ANom) {
+  if (ARepertoire.empty() || !platform::TPath::Exists(ARepertoire)) return nullptr;
+  const auto chemin = platform::CheminSousRacine(platform::VersChemin(ARepertoire), std::u16string_view(ANom));
+  const auto octets = chemin ? LireFichier(*chemin) : std::nullopt;
+  if (!octets) return nullptr;
+  auto flux = core::Creer<core::TFluxSerialisable>();
+  flux->Write(octets->data(), static_cast<int64_t>(octets->size()));
+  flux->SetPosition(0);
+  return flux;
+}
+
+// Steps common to this product's two old layouts; ALibelle and ANomFichier
+// give the stored texts (they raise for a length past their capacity).
+template <class FL, class FN>
+TRef<core::IErreur> LireAncienVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, Cardinal AIdent,
+                                  FL&& ALibelle, FN&& ANomFichier, core::Byte ACategorie, Cardinal ASuivante,
+                                  Cardinal ADelai, core::TDateTime ADate, TypeLettreType& X) {
+  auto service = GetServiceFichierExterne(ABaseXi);
+  Cardinal n = 0;
+  if (service) {
+    try {
+      n = CreerEnregistrementFichierExterneLecture(ABaseXi, ms::Rogner(ANomFichier()), ms::kGenreFichierLettreType);
+    } catch (const std::exception&) {
+      n = 0;
+    }
+  }
+  if (n == 0) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
+  X.Ident = AIdent;
+  X.Libelle = ALibelle();
+  const OCLT origine = OrigineDuLibelleVLQ(X.Libelle);
+  X._OrigineCreation = Ord(origine);
+  const TCorrespondanceModeleVLQ c = CorrespondanceModeleVLQ(ACategorie);
+  CM categorie = c.Categorie;
+  if (ACategorie == static_cast<core::Byte>(TypeGenreModeleCourrierVLQ::VLQCourrierProfesseur))
+    categorie = origine == OCLT::OCLT_Pre_ProfMotDePasse ? CM::CM_MotDePasse : CM::CM_Divers;
+  X._Categorie = Ord(categorie);
+  X.IdentLettreTypeSuivante = ASuivante;
+  X.DelaiLettreTypeSuivante = ADelai;
+  X.NumeroFichierExterne = n;
+  X.DateCreation = ADate;
+  X._GenreDestinataire = Ord(c.Destinataire);
+  X.ProposeeParDefaut = false;
+  X.ProduitsUtilisateurs = TypeProduitsMessage{P::Tzq_VELMARE};
+  const bool surEleve = (c.Destinataire == GIM::GIM_Responsable && categorie != CM::CM_ResponsableSansEleve) ||
+                        (c.Destinataire == GIM::GIM_MaitreDeStage && categorie != CM::CM_MaitreDeStageSansEleve);
+  X._GenreCible = Ord(surEleve ? GIM::GIM_Eleve : c.Destinataire);
+  X._OptionsVisibilite = OptionsAnciennes(ValeurAncienneOptionsVLQ(origine, ACategorie));
+  X.FichierPresent = false;
+  if (AFichiers && AFichiers->Existe(n)) {
+    try {
+      auto document = DocumentDuRepertoire(AFichiers->GetRepertoireRacinePourGenre(ms::kGenreFichierLettreType),
+                                           AFichiers->NomFichier(n));
+      if (document) X.FichierPresent = service->ModifierEnregistrement(n, document.get());
+    } catch (const std::exception&) {
+      X.FichierPresent = false;
+    }
+  }
+  X.EstExtrait = true;
+  return {};
+}
+
+}  // namespace
+
+// ---- the current layout ----
+
+TRef<core::IErreur> TNetLettreType::DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X,
+                                                        TypeNetCommande) {
+  TRef<core::IErreur> erreur = CopierCourant(N, X, FTableFichierExterne, FXi);
+  X._OptionsVisibilite = N._OptionsVisibilite;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreType::SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N,
+                                                      TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N._OrigineCreation = X._OrigineCreation;
+  N.Libelle = X.Libelle;
+  N._Categorie = X._Categorie;
+  N.IdentLettreTypeSuivante = X.IdentLettreTypeSuivante;
+  N.DelaiLettreTypeSuivante = X.DelaiLettreTypeSuivante;
+  N.IdentFichierExterne = NumeroEnIdentSerialisation(FTableFichierExterne, X.NumeroFichierExterne, true, FXi, erreur);
+  N.DateCreation = X.DateCreation;
+  N._GenreDestinataire = X._GenreDestinataire;
+  N._GenreCible = X._GenreCible;
+  N.ProposeeParDefaut = X.ProposeeParDefaut;
+  N.ProduitsUtilisateurs = X.ProduitsUtilisateurs;
+  N._OptionsVisibilite = X._OptionsVisibilite;
+  N.FichierPresent = X.FichierPresent;
+  return erreur;
+}
+
+// ---- the older layouts ----
+
+TRef<core::IErreur> TNetLettreTypeZKTAvant17_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant17_0_0& N,
+                                                                      TypeLettreType& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur = CopierCourant(N, X, FTableFichierExterne, FXi);
+  X._OptionsVisibilite = OptionsAnciennes(N._OptionsVisibilite);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetLettreTypeZKTAvant15_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant15_0_0& N,
+                                                                      TypeLettreType& X, TypeNetCommande) {
+  LireAncienZKT(FBaseXi, N.Ident, N.Libelle.VersChaine(), GenreModeleZKTDepuisAvant1500(N.Categorie),
+                N.TypeDestinataire, N.DateCreation, BooleenStocke(N.EstDefaut), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetLettreTypeZKTAvant16_0_0::DeserialiserArticle(const TypeNetLettreTypeZKTAvant16_0_0& N,
+                                                                      TypeLettreType& X, TypeNetCommande) {
+  LireAncienZKT(FBaseXi, N.Ident, N.Libelle.Valeur().VersChaine(), N.Categorie, N.TypeDestinataire, N.DateCreation,
+                BooleenStocke(N.EstDefaut), X);
+  return {};
+}
+
+TRef<core::IErreur> TNetLettreTypeVLQAvant11_0_0::DeserialiserArticle(const TypeNetLettreTypeVLQAvant11_0_0& N,
+                                                                      TypeLettreType& X, TypeNetCommande) {
+  return LireAncienVLQ(
+      FBaseXi, FTableFichierExterne, N.Ident, [&] { return N.Libelle.VersChaine(); },
+      [&] { return N.NomDuFichier.VersChaine(); }, N.Categorie, N.IdentLettreTypeSuivante, N.Delai, N.DateCreation, X);
+}
+
+TRef<core::IErreur> TNetLettreTypeVLQAvant12_0_0::DeserialiserArticle(const TypeNetLettreTypeVLQAvant12_0_0& N,
+                                                                      TypeLettreType& X, TypeNetCommande) {
+  return LireAncienVLQ(
+      FBaseXi, FTableFichierExterne, N.Ident, [&] { return N.Libelle.Valeur().VersChaine(); },
+      [&] { return N.NomDuFichier.Valeur().VersChaine(); }, N.Categorie, N.IdentLettreTypeSuivante, N.Delai,
+      N.DateCreation, X);
+}
+
+// ---- built-in templates ----
+
+std::span<const TModeleLettreTypeIntegre> ModelesLettreTypeIntegres() {
+  using O = OCLT;
+  constexpr GIM R = GIM::GIM_Responsable, E = GIM::GIM_Eleve;
+  static const TModeleLettreTypeIntegre kModeles[] = {
+      {u"RS_PremierEnvoiAbsence", u"1er envoi-Absence", u"ABS_ENV.COU", O::OCLT_Pre_RespAbsenceEleve1erEnvoi, CM::CM_Absence, R, E, 36},
+      {u"RS_PremierRappelAbsence", u"1er rappel-Absence", u"ABS_RAP1.COU", O::OCLT_Pre_RespAbsenceEleve1erRappel, CM::CM_Absence, R, E, 36},
+      {u"RS_DeuxiemeRappelAbsence", u"2eme rappel-Absence", u"ABS_RAP2.COU", O::OCLT_Pre_RespAbsenceEleve2emeRappel, CM::CM_Absence, R, E, 36},
+      {u"RS_PremierEnvoiRetard", u"1er envoi-Retard", u"RET_ENV.COU", O::OCLT_Pre_RespRetardEleve1erEnvoi, CM::CM_Retard, R, E, 36},
+      {u"RS_DevoirSupplementaire", u"Devoir supl", u"DEV_SUP.COU", O::OCLT_Pre_RespPunitionDevoirSup, CM::CM_Devoir, R, E, 36},
+      {u"RS_ExclusionCours", u"Exclusion_cours", u"EXC_COUR.COU", O::OCLT_Pre_RespPunitionExclusionCours, CM::CM_Exclusion, R, E, 36},
+      {u"RS_Retenue", u"Retenue", u"RETENUE.COU", O::OCLT_Pre_RespPunitionRetenue, CM::CM_Retenue, R, E, 36},
+      {u"RS_TIG", u"TIG", u"TIG.COU", O::OCLT_Pre_RespPunitionTIG, CM::CM_TIG, R, E, 36},
+      {u"RS_Avertissement", u"Avertissement", u"AVERTIS.COU", O::OCLT_Pre_RespSanctionAvertissement, CM::CM_Sanction, R, E, 36},
+      {u"RS_Blame", u"Blâme", u"BLAME.COU", O::OCLT_Pre_RespSanctionBlame, CM::CM_Sanction, R, E, 36},
+      {u"RS_ExclusionDefinitive", u"Exclusion définitive", u"EXC_DEF.COU", O::OCLT_Pre_RespSanctionExclusionDefinitive, CM::CM_Sanction, R, E, 36},
+      {u"RS_ExclusionTemporaire", u"Exclusion temporaire", u"EXC_TEMP.COU", O::OCLT_Pre_RespSanctionExclusionTemporaire, CM::CM_Sanction, R, E, 36},
+      {u"RS_ExclusionInternat", u"Exclusion internat", u"EXC_INT.COU", O::OCLT_Pre_RespSanctionExclusionInternat, CM::CM_Sanction, R, E, 36},
+      {u"RS_ExclusionDP", u"Exclusion DP", u"EXC_DP.COU", O::OCLT_Pre_RespSanctionExclusionDP, CM::CM_Sanction, R, E, 36},
+      {u"RS_CertifScoSimple", u"Certif_scolarité (1)", u"CERTIF_1.COU", O::OCLT_Pre_RespCertifScoSimple, CM::CM_Divers, R, E, 36},
+      {u"RS_CertifScoDouble", u"Certif_scolarité (2)", u"CERTIF_2.COU", O::OCLT_Pre_RespCertifScoDouble, CM::CM_Divers, R, E, 36},
+      {u"RS_Decharge", u"Décharge", u"DECHARGE.COU", O::OCLT_Pre_RespDecharge, CM::CM_Divers, R, E, 0},
+      {u"RS_ASSR", u"ASSR", u"ASSR.COU", O::OCLT_Pre_RespASSR, CM::CM_Divers, R, E, 0},
+      {u"RS_SiteInternet", u"Site internet", u"INTERNET.COU", O::OCLT_Pre_RespSiteInternet, CM::CM_ResponsableSansEleve, R, R, 12},
+      {u"RS_VisiteMedicale", u"Visite médicale", u"VISITMED.COU", O::OCLT_Pre_RespVisiteMedicale, CM::CM_Infirmerie, R, E, 0},
+      {u"RS_MotDePasse", u"Mot de passe", u"MDP_PROF.COU", O::OCLT_Pre_ProfMotDePasse, CM::CM_MotDePasse, GIM::GIM_Professeur, GIM::GIM_Professeur, 2},
+      {u"RS_AbsencesStagiaire", u"Absences stagiaire", u"ABS_MDS.COU", O::OCLT_Pre_MDSAbsencesStagiaire, CM::CM_Absence, GIM::GIM_MaitreDeStage, E, 52},
+      {u"RS_ConventionStageCLG", u"Convention stage CLG", u"CONV_CLG.COU", O::OCLT_Pre_MDSConventionStageCLG, CM::CM_Stage, GIM::GIM_MaitreDeStage, E, 20},
+      {u"RS_ConventionStageLP", u"Convention stage LP", u"CONV_LYC.COU", O::OCLT_Pre_MDSConventionStageLP, CM::CM_Stage, GIM::GIM_MaitreDeStage, E, 20},
+      {u"RS_EspaceAcademie", u"Espace Académie", u"ACADEMIE.COU", O::OCLT_Pre_IPREspaceAcademie, CM::CM_Divers, GIM::GIM_IPR, GIM::GIM_IPR, 41},
+  };
+  return kModeles;
+}
+
+void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<TXiLettreTypeQDR>();
+  if (!table) return;
+  const bool creer = !AChercherSeulement && FBaseXi->RangBase() == 0;
+  for (const TModeleLettreTypeIntegre& m : ModelesLettreTypeIntegres()) {
+    Cardinal n = AppelProtege(
+        [&] { return table->NumeroArticleDeLibelleEtGenreDestinataire(m.Libelle, Ord(m.Destinataire)); });
+    if (creer) {
+      auto document = DocumentDuRepertoire(table->RepertoireRacineLettreType(), m.Fichier);
+      auto service = Service<mc::IServiceLettreTypeQdr>();
+      if (document && service && n == 0) {
+        n = CreerParService(service, [&](mc::IServiceLettreTypeQdr& s, Cardinal& c) {
+          const auto options = TMethodesEnsembleOptionVisibiliteMessage::CardinalEnEnsemble(m.Options);
+          return s.Creer(m.Fichier, document.get(), m.Origine, m.Libelle, m.Categorie, 0, 0,
+                         platform::HorlogeCourante().Maintenant(), m.Destinataire, m.Cible, true,
+                         TypeProduitsMessage{P::Tzq_VELMARE}, options, c);
+        });
+      } else if (document && service) {
+        AppelProtege([&]() -> Cardinal {
+          const TypeLettreType* ligne = table->Lire(n);
+          auto* fichiers = table->TableFichierExterne();
+          if (ligne && fichiers && !fichiers->FichierSynchroneBase(ligne->NumeroFichierExterne))
+            service->ModifierEnregistrementStreamFichier(n, document.get());
+          return n;
+        });
+      }
+    }
+    ApresArticlePreExistant(AChercherSeulement, n);
+    table->AjouterPreExistants(n);
+  }
+}
+
+// ---- layouts and registration ----
+
+TypeClasseNetXi ClasseNetLettreType(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (p == P::Tzq_ZKT) {
+    if (VersionAvantSur(v, 4, 14, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant15_0_0>();
+    if (VersionAvantSur(v, 4, 15, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant16_0_0>();
+    if (VersionAvantSur(v, 4, 17, 0, 0, 0)) return ClasseNetXi<TNetLettreTypeZKTAvant17_0_0>();
+  }
+  if (p == P::Tzq_VELMARE) {
+    if (VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetLettreTypeVLQAvant11_0_0>();
+    if (VersionAvantSur(v, 4, 11, 0, 99, 0)) return ClasseNetXi<TNetLettreTypeVLQAvant12_0_0>();
+  }
+  return ClasseNetXi<TNetLettreTypeQdr>();
+}
+
+objectdb::TNetXi* TInstanciateurLettreType::Instancier(TNetBaseQdr& ANetBase) {
+  const TPositionRegistreQdr* position = PositionRegistreQdr(u"LETTRETYPE");
+  if (!position) return nullptr;
+  objectdb::TNetXi* r = ANetBase.AjouterNetXiDePosition(
+      *position, ClasseNetLettreType(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TXiLettreTypeQDR));
+  AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxLettreType>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierLettreType(TNetBaseQdr& ANetBase) { return TInstanciateurLettreType::Instancier(ANetBase); }
+
+}  // namespace formats::shared
