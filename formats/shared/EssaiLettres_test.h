@@ -9,11 +9,20 @@
 #include <iterator>
 #include <map>
 
-#include "formats/shared/EssaiPersonnes_test.h"
-#include "formats/shared/NetTableQdr_LettreType.h"
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/ObjetInterfacable.h"
+#include "model/contracts/Contrats.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
 
 namespace formats::shared::essai {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
 
 // A folder removed with what it holds.
 struct TRepertoireTemporaire {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "formats/shared/EssaiLettres_test.h"
+#include "formats/shared/EssaiPersonnes_test.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {

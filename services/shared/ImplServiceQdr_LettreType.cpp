@@ -66,7 +66,7 @@ void TServiceLettreTypeQdr::AvantSuppression(Cardinal ANumero) {
   if (!envoyees) return;
   const core::TCardinalDynArray lettres = envoyees->NumerosArticlesDeLettreTypeNumero(ANumero);
   if (lettres.empty()) return;
-  mc::Acceder<mc::IServiceLettreEnvoyee>(*FListeProxies)
+  mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(*FListeProxies)
       ->ModifierLettreTypeTableau(lettres, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
 }
 
