@@ -27,9 +27,9 @@ String SousRepertoire(StringView genre, Cardinal id) {
 
 String CleGenreFichierExterne(Cardinal genre) {
   switch (genre) {
-    case kGenreLettreType: return SousRacine(C::GetRepertoireRacinePrincipalCourrier(), C::GetSousRepertoireCourrier());
-    case kGenreLettreEnvoyee:
-      return SousRacine(C::GetRepertoireRacinePrincipalArchiveCourrier(), C::GetSousRepertoireArchiveCourrier(id));
+    case kGenreDocumentJoint: return u"DOCUMENTJOINT";
+    case kGenreInternetCategorie: return u"INTERNETCATEGORIE";
+    case kGenreDocJointEtablissement: return u"DOCJOINTETABLISSEMENT";
     default: return {};
   }
 }
@@ -88,15 +88,9 @@ String TConfigurationFichierExterneBaseVlq::GetRepertoireRacinePourGenre(Cardina
   using C = TConfigurationFichierExterneVlq;
   const Cardinal id = FIdentificateurBase;
   switch (genre) {
-    case kGenreDocumentJoint: return SousRacine(C::GetRepertoireRacinePrincipalDocumentJoint(), C::GetSousRepertoireDocumentJoint(id));
     case kGenreLettreType: return SousRacine(C::GetRepertoireRacinePrincipalCourrier(), C::GetSousRepertoireCourrier());
     case kGenreLettreEnvoyee:
       return SousRacine(C::GetRepertoireRacinePrincipalArchiveCourrier(), C::GetSousRepertoireArchiveCourrier(id));
-    case kGenreInternetCategorie:
-      return SousRacine(C::GetRepertoireRacinePrincipalInternetCategorie(), C::GetSousRepertoireInternetCategorie(id));
-    case kGenreDocJointEtablissement:
-      return SousRacine(C::GetRepertoireRacinePrincipalDocJointEtablissement(),
-                        C::GetSousRepertoireDocJointEtablissement(id));
     default: return {};
   }
 }

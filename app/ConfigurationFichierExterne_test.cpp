@@ -73,3 +73,27 @@ TEST_F(ConfigurationFichierExterneTest, ServerKindsArePublishedAndSynchronisedOn
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(ConfigurationFichierExterneTest, LetterKindsLieInCourrierAndTheArchiveOfTheBase) {
+  EXPECT_EQ(TConfigurationFichierExterneVlq::GetSousRepertoireCourrier(), u"Courrier");
+  EXPECT_EQ(TConfigurationFichierExterneVlq::GetSousRepertoireOriginauxCourrier(), u"Courrier\\Originaux");
+  EXPECT_EQ(TConfigurationFichierExterneVlq::GetSousRepertoireArchiveCourrier(12), u"Archive\\12");
+  core::TSingletonDictionnaireExtensions::AjouterExtension(
+      IRepertoiresFichiersExternes::IID, static_cast<IRepertoiresFichiersExternes*>(FConfiguration.Get()));
+  FPersistance->EcrireCle(u"FICHIERSEXTERNES", u"COURRIER", u"/srv/courrier");
+  FPersistance->EcrireCle(u"FICHIERSEXTERNES", u"ARCHIVECOURRIER", u"/srv/archives");
+  const TConfigurationFichierExterneBaseVlq base(12);
+  EXPECT_EQ(base.GetRepertoireRacinePourGenre(kGenreLettreType), u"/srv/courrier/Courrier");
+  EXPECT_EQ(base.GetRepertoireRacineOriginauxPourGenre(kGenreLettreType), u"/srv/courrier/Courrier/Originaux");
+  EXPECT_EQ(base.GetRepertoireRacinePourGenre(kGenreLettreEnvoyee), u"/srv/archives/Archive/12");
+  EXPECT_TRUE(base.GetRepertoireRacineOriginauxPourGenre(kGenreLettreEnvoyee).empty());
+  EXPECT_TRUE(base.GetRepertoireRacinePourGenre(kGenreDocumentJoint).empty());
+  // The letter kinds are not the web server's published ones.
+  EXPECT_FALSE(FConfiguration->InfosGenre(kGenreLettreType));
+}
+
+}  // namespace
+}  // namespace app

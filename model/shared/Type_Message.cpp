@@ -1,5 +1,7 @@
 #include "model/shared/Type_Message.h"
 
+#include <utility>
+
 #include "core/Listes.h"
 
 namespace model::shared {
@@ -33,25 +35,12 @@ Integer EnEntierVerifie(E AValeur, Integer ADerniere) {
   if (v < 0 || v > ADerniere) throw core::ERangeError("Valeur hors limites");
   return v;
 }
-template <class E>
-E DepuisEntier(Integer AValeur, Integer ADerniere) {
-  return (AValeur < 0 || AValeur > ADerniere) ? E{} : static_cast<E>(AValeur);
-}
 }  // namespace
 
 Integer GenreIndividuMessageEnEntier(TypeGenreIndividuMessage v) { return EnEntierVerifie(v, kDernierGenreIndividuMessage); }
 Integer CategorieMessageEnEntier(TypeCategorieMessage v) { return EnEntierVerifie(v, kDerniereCategorieMessage); }
 Integer OrigineCreationLettreTypeEnEntier(TypeOrigineCreationLettreType v) {
   return EnEntierVerifie(v, kDerniereOrigineCreationLettreType);
-}
-TypeGenreIndividuMessage GenreIndividuMessageDepuisEntier(Integer v) {
-  return DepuisEntier<TypeGenreIndividuMessage>(v, kDernierGenreIndividuMessage);
-}
-TypeCategorieMessage CategorieMessageDepuisEntier(Integer v) {
-  return DepuisEntier<TypeCategorieMessage>(v, kDerniereCategorieMessage);
-}
-TypeOrigineCreationLettreType OrigineCreationLettreTypeDepuisEntier(Integer v) {
-  return DepuisEntier<TypeOrigineCreationLettreType>(v, kDerniereOrigineCreationLettreType);
 }
 
 }  // namespace model::shared

@@ -10,8 +10,7 @@
 //
 // The enumerations given to the services are stored through the checked
 // conversions (...EnEntier), which refuse a value outside the type with
-// core::ERangeError "Valeur hors limites"; a stored integer reads back with
-// ...DepuisEntier, an out-of-range one as the type's first value.
+// core::ERangeError "Valeur hors limites".
 #include "core/DescriptionTypesMacros.h"
 #include "core/Ensemble.h"
 #include "core/Types.h"
@@ -133,8 +132,5 @@ inline constexpr core::Integer kDerniereOrigineCreationLettreType =
 core::Integer GenreIndividuMessageEnEntier(TypeGenreIndividuMessage AValeur);
 core::Integer CategorieMessageEnEntier(TypeCategorieMessage AValeur);
 core::Integer OrigineCreationLettreTypeEnEntier(TypeOrigineCreationLettreType AValeur);
-TypeGenreIndividuMessage GenreIndividuMessageDepuisEntier(core::Integer AValeur);
-TypeCategorieMessage CategorieMessageDepuisEntier(core::Integer AValeur);
-TypeOrigineCreationLettreType OrigineCreationLettreTypeDepuisEntier(core::Integer AValeur);
 
 }  // namespace model::shared
