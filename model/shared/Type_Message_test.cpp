@@ -7,6 +7,8 @@
 namespace model::shared {
 namespace {
 
+using core::Cardinal;
+using core::Integer;
 using O = TypeOptionVisibiliteMessage;
 using M = TMethodesEnsembleOptionVisibiliteMessage;
 
