@@ -28,7 +28,10 @@ namespace formats::shared {
 using model::shared::TypeLettreType;
 using model::shared::TXiLettreTypeQDR;
 
-struct TypeNetLettreType {
+// The current layout, and the timetabling product's before 17.0.0.0 whose
+// options (an Integer) are in the old coding.
+template <class TOptions>
+struct TypeNetLettreTypeDe {
   Cardinal Ident = 0;
   Integer _OrigineCreation = 0;
   String Libelle;
@@ -41,30 +44,14 @@ struct TypeNetLettreType {
   Integer _GenreCible = 0;
   bool ProposeeParDefaut = false;
   model::shared::TypeProduitsMessage ProduitsUtilisateurs;
-  Cardinal _OptionsVisibilite = 0;
+  TOptions _OptionsVisibilite = 0;
   bool FichierPresent = false;
 };
+using TypeNetLettreType = TypeNetLettreTypeDe<Cardinal>;
+using TypeNetLettreTypeZKTAvant17_0_0 = TypeNetLettreTypeDe<Integer>;
 QUORVEL_DECRIRE_RECORD(TypeNetLettreType, Ident, _OrigineCreation, Libelle, _Categorie, IdentLettreTypeSuivante,
                        DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation, _GenreDestinataire, _GenreCible,
                        ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite, FichierPresent)
-
-// The timetabling product's before 17.0.0.0: the options in the old coding.
-struct TypeNetLettreTypeZKTAvant17_0_0 {
-  Cardinal Ident = 0;
-  Integer _OrigineCreation = 0;
-  String Libelle;
-  Integer _Categorie = 0;
-  Cardinal IdentLettreTypeSuivante = 0;
-  Cardinal DelaiLettreTypeSuivante = 0;
-  Cardinal IdentFichierExterne = 0;
-  core::TDateTime DateCreation = 0;
-  Integer _GenreDestinataire = 0;
-  Integer _GenreCible = 0;
-  bool ProposeeParDefaut = false;
-  model::shared::TypeProduitsMessage ProduitsUtilisateurs;
-  Integer _OptionsVisibilite = 0;
-  bool FichierPresent = false;
-};
 QUORVEL_DECRIRE_RECORD(TypeNetLettreTypeZKTAvant17_0_0, Ident, _OrigineCreation, Libelle, _Categorie,
                        IdentLettreTypeSuivante, DelaiLettreTypeSuivante, IdentFichierExterne, DateCreation,
                        _GenreDestinataire, _GenreCible, ProposeeParDefaut, ProduitsUtilisateurs, _OptionsVisibilite,

@@ -330,22 +330,6 @@ TEST(LetterTemplateLayouts, OldTemplateNamingAFileOutsideTheFolderCountsItMissin
 }
 
 TEST(LetterTemplateLayouts, OldTemplatesOfThisProductAreDroppedWithoutARecord) {
-  for (bool avecService : {false, true}) {
-    TLettresEssai e(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0), avecService);
-    e.Fichiers->Refus = avecService;  // a service that raises
-    TypeNetLettreTypeVLQAvant11_0_0 n{};
-    n.Ident = 1;
-    n.Libelle.ConversionDepuisChaine(u"Mot de passe");
-    n.Categorie = 11;
-    n.NomDuFichier.ConversionDepuisChaine(u"MDP.COU");
-    TOctets o;
-    o.Cardinal32(1).Cardinal32(1);
-    AjouterBrut(o, n);
-    ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
-    EXPECT_EQ(e.Base.Lettres->NombreArticles(), 0) << avecService;
-  }
-  // With the service, the same row is kept.
-  TLettresEssai e(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0), true);
   TypeNetLettreTypeVLQAvant11_0_0 n{};
   n.Ident = 1;
   n.Libelle.ConversionDepuisChaine(u"Mot de passe");
@@ -354,9 +338,18 @@ TEST(LetterTemplateLayouts, OldTemplatesOfThisProductAreDroppedWithoutARecord) {
   TOctets o;
   o.Cardinal32(1).Cardinal32(1);
   AjouterBrut(o, n);
-  ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
-  ASSERT_NE(e.Ligne(1), nullptr);
-  EXPECT_EQ(e.Ligne(1)->_Categorie, static_cast<Integer>(CM::CM_MotDePasse));
+  // No service, a service that raises, then one that makes the record.
+  for (int cas = 0; cas < 3; ++cas) {
+    TLettresEssai e(P::Tzq_VELMARE, TypeVersion(10, 5, 0, 0), cas > 0);
+    e.Fichiers->Refus = cas == 1;
+    ASSERT_EQ(e.Lire(u"LETTRETYPE", o.V), u"");
+    if (cas < 2) {
+      EXPECT_EQ(e.Base.Lettres->NombreArticles(), 0) << cas;
+      continue;
+    }
+    ASSERT_NE(e.Ligne(1), nullptr);
+    EXPECT_EQ(e.Ligne(1)->_Categorie, static_cast<Integer>(CM::CM_MotDePasse));
+  }
 }
 
 TEST(LetterTemplateLayouts, OldLayoutsDoNotWrite) {

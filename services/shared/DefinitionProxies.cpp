@@ -45,9 +45,13 @@ class TDeclarations {
     const String methode = U16(AOp.Nom);
     const String chemin = U16(AParametre.Nom) + (AParametre.Elements ? u".Elements" : u"");
     switch (AParametre.Serialisateur) {
-      case TypeSerialisateur::NumeroArticle:
-        serverlink::DeclarerParametreNumeroArticle(AProxy, methode, chemin, TableEnMemoire(AOp, AParametre.Table));
+      case TypeSerialisateur::NumeroArticle: {
+        objectdb::TXiClientServeur_* table = TableEnMemoire(AOp, AParametre.Table);
+        // A table not stored yet cannot be named to a peer: the number travels as a value.
+        if (!objectdb::NomPersistantDeTable(table).empty())
+          serverlink::DeclarerParametreNumeroArticle(AProxy, methode, chemin, table);
         break;
+      }
       case TypeSerialisateur::Article:
         serverlink::DeclarerParametreArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table));
         break;
@@ -89,7 +93,11 @@ class TDeclarations {
   std::vector<objectdb::TXiClientServeur_*> TablesDuGenre(const DescripteurOperation& AOp, const char* AGenre) {
     const auto* tables = FBaseXi.InfoParGenre().TablesDeGenreNomme(U16(AGenre));
     if (!tables) Refuser(AOp, u"le genre " + U16(AGenre) + u" n'a pas de tables dans la base");
-    return *tables;
+    // A kind whose table is not stored yet has no table to name to a peer.
+    std::vector<objectdb::TXiClientServeur_*> r = *tables;
+    for (auto& t : r)
+      if (t && objectdb::NomPersistantDeTable(t).empty()) t = nullptr;
+    return r;
   }
   [[noreturn]] void Refuser(const DescripteurOperation& AOp, const String& ACause) {
     throw core::EResultat(u"Proxy de " + U16(FContrat.Nom) + u"." + U16(AOp.Nom) + u" : " + ACause);
