@@ -1,6 +1,6 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
+// will read, and it holds its idents and the few fields read so far. Its
 // indexes, references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
@@ -15,10 +15,14 @@ class TXiNiveau;
 
 namespace model::assessment {
 
+// The fields read by the meta-subject and level deletions, ahead of the
+// rest of the row.
 struct TypeAppreciationAnnuelle {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroMetaMatiere = 0;
+  core::Cardinal NumeroNiveau = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeAppreciationAnnuelle, Ident)
+QUORVEL_DECRIRE_RECORD(TypeAppreciationAnnuelle, Ident, NumeroMetaMatiere, NumeroNiveau)
 
 class TXiAppreciationAnnuelle : public objectdb::TXiProvisoire<TypeAppreciationAnnuelle> {
  public:
@@ -26,6 +30,13 @@ class TXiAppreciationAnnuelle : public objectdb::TXiProvisoire<TypeAppreciationA
                           model::shared::TXiMetaMatiere* /*ATableMetaMatiere*/,
                           model::shared::TXiNiveau* /*ATableNiveau*/,
                           model::assessment::TXiService* /*ATableService*/) {}
+  // In article-number order (no index yet).
+  objectdb::TCardinalDynArray NumerosArticlesDeMetaMatiereNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeAppreciationAnnuelle::NumeroMetaMatiere, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDeNiveauNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeAppreciationAnnuelle::NumeroNiveau, ANumero);
+  }
 };
 
 }  // namespace model::assessment

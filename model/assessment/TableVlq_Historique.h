@@ -1,6 +1,6 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
+// will read, and it holds its idents and the few fields read so far. Its
 // indexes, references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
@@ -21,10 +21,15 @@ class TXiProfesseurHistorique;
 
 namespace model::assessment {
 
+// The fields read by the subject, meta-subject and level deletions, ahead
+// of the rest of the row.
 struct TypeHistorique {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroMatiere = 0;
+  core::Cardinal NumeroMetaMatiere = 0;
+  core::Cardinal NumeroNiveau = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeHistorique, Ident)
+QUORVEL_DECRIRE_RECORD(TypeHistorique, Ident, NumeroMatiere, NumeroMetaMatiere, NumeroNiveau)
 
 class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
  public:
@@ -38,6 +43,16 @@ class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
                 model::shared::TXiNiveau* /*ATableNiveau*/,
                 model::shared::TXiProfesseur* /*ATableProfesseur*/,
                 model::shared::TXiProfesseurHistorique* /*ATableProfesseurHistorique*/) {}
+  // In article-number order (no index yet).
+  objectdb::TCardinalDynArray NumerosArticlesDeMatiereNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeHistorique::NumeroMatiere, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDeMetaMatiereNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeHistorique::NumeroMetaMatiere, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDeNiveauNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeHistorique::NumeroNiveau, ANumero);
+  }
 };
 
 }  // namespace model::assessment

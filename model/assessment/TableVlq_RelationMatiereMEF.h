@@ -23,6 +23,10 @@ class TXiRelationMatiereMEF : public TXiProvisoire<TypeRelationMatiereMEF> {
     DeclarerReference(u"NumeroMatiere", FTableMatiere, false);
     DeclarerReference(u"NumeroMEF", FTableMEF, false);
   }
+  // In article-number order (no index yet).
+  TCardinalDynArray NumerosArticlesDeMatiereNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeRelationMatiereMEF::NumeroMatiere, ANumero);
+  }
 
  protected:
   model::shared::TXiMatiere* FTableMatiere;  // not owned

@@ -1,6 +1,6 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
+// will read, and it holds its idents and the few fields read so far. Its
 // indexes, references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
@@ -20,10 +20,12 @@ class TXiZone;
 
 namespace model::schoollife {
 
+// The option, read by the option deletion, ahead of the rest of the row.
 struct TypeOrientationEleve {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroOption = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident)
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption)
 
 class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
  public:
@@ -34,6 +36,10 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
                       model::shared::TXiOrientation* /*ATableOrientation*/,
                       model::schoollife::TXiSpecialite* /*ATableSpecialite*/,
                       model::shared::TXiZone* /*ATableZone*/) {}
+  // In article-number order (no index yet).
+  objectdb::TCardinalDynArray NumerosArticlesDOptionNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeOrientationEleve::NumeroOption, ANumero);
+  }
 };
 
 }  // namespace model::schoollife

@@ -15,6 +15,10 @@
 #include "services/shared/ImplServiceQdr_MatiereGEP.h"
 #include "services/shared/ImplServiceQdr_ModaliteGEP.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
+#include "services/shared/ImplServiceQdr_Matiere.h"
+#include "services/shared/ImplServiceQdr_MetaMatiere.h"
+#include "services/shared/ImplServiceQdr_Niveau.h"
+#include "services/shared/ImplServiceQdr_Option.h"
 
 namespace services::shared {
 
@@ -100,21 +104,21 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceInternetRepas", nullptr},
     {u"TServiceLienParente", nullptr},
     {u"TServiceLieuDossier", nullptr},
-    {u"TServiceLV1", nullptr},
-    {u"TServiceMatiere", nullptr},
+    {u"TServiceLV1", &Creer<TServiceLV1>},
+    {u"TServiceMatiere", &Creer<TServiceMatiere>},
     {u"TServiceMatiereGEP", &Creer<TServiceMatiereGEP>},
     {u"TServiceMEF", &Creer<TServiceMEF>},
     {u"TServiceMEFGEP", &Creer<TServiceMEFGEP>},
     {u"TServiceMEFStat4GEP", &Creer<TServiceMEFStat4GEP>},
-    {u"TServiceMetaMatiere", nullptr},
+    {u"TServiceMetaMatiere", &Creer<TServiceMetaMatiere>},
     {u"TServiceModaliteAffectation", nullptr},
     {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
     {u"TServiceModaliteService", nullptr},
     {u"TServiceMotifDeSortie", nullptr},
     {u"TServiceNatureSupport", nullptr},
-    {u"TServiceNiveau", nullptr},
+    {u"TServiceNiveau", &Creer<TServiceNiveau>},
     {u"TServiceObjetDossier", nullptr},
-    {u"TServiceOption", nullptr},
+    {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", nullptr},
     {u"TServicePalier", nullptr},
     {u"TServicePays", nullptr},
