@@ -9,6 +9,7 @@
 
 namespace objectdb {
 class TListeProxiesServicesInvocables;
+class TNetBase;
 }
 namespace model::params {
 class TParametresAnnee;
@@ -23,6 +24,7 @@ namespace model::shared {
 class TXiMatiere;
 class TXiMetaMatiere;
 class TXiNiveau;
+class TXiExamenScolaire;
 class TXiPersonnel;
 class TXiProfesseur;
 }  // namespace model::shared
@@ -47,6 +49,11 @@ class TXiAnnulationCours;
 class TXiRelationCoursSubstitut;
 class TXiRelationMetaMatiereEleve;
 class TXiSousMatiere;
+class TXiRelationExamenScolaireMetaMatiere;
+class TXiCorrespondanceMetaMatiere;
+class TXiRelationMatiereEleve;
+class TXiHistorique;
+class TXiAppreciationAnnuelle;
 }  // namespace model::assessment
 
 namespace business::assessment {
@@ -98,6 +105,18 @@ struct TBaseVlq {
   model::shared::TXiPersonnel* Personnels = nullptr;
   // Teachers' names; without it the teacher lists of the labels are empty.
   model::queries::TRequetesVisuProfesseur* VisuProfesseurs = nullptr;
+  // Meta-subjects: the exams and their tests, the label correspondences,
+  // the students' subjects, and the history and annual appraisals that keep
+  // a meta-subject in use.
+  model::shared::TXiExamenScolaire* ExamensScolaires = nullptr;
+  model::assessment::TXiRelationExamenScolaireMetaMatiere* RelationsExamenScolaireMetaMatiere = nullptr;
+  model::assessment::TXiCorrespondanceMetaMatiere* CorrespondancesMetaMatiere = nullptr;
+  model::assessment::TXiRelationMatiereEleve* RelationsMatiereEleve = nullptr;
+  model::assessment::TXiHistorique* Historiques = nullptr;
+  model::assessment::TXiAppreciationAnnuelle* AppreciationsAnnuelles = nullptr;
+  // The stored base being loaded, whose state tells a conversion; the load
+  // sequence sets it.
+  objectdb::TNetBase* NetBase = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

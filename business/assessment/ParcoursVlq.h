@@ -142,6 +142,20 @@ bool ParcourirRangs(const objectdb::TXiClientServeur<T>& ATable, objectdb::TInde
 
 }  // namespace detail
 
+// The whole table in creation order, each row made current.
+template <class T>
+bool ParcourirTable(objectdb::TXiClientServeur<T>* ATable, const TRappelParcours& ARappel) {
+  if (!ATable) return false;
+  TSauvegardeCurseur garde(ATable);
+  objectdb::TIndexXi* index = ATable->IndexCreation();
+  return detail::ParcourirRangs(
+      *ATable, index, 1, [](const T&) { return true; }, [](const T&) { return true; },
+      [&](Cardinal, Cardinal n, const T&) {
+        ATable->AccederParNumero(n);
+        return ARappel();
+      });
+}
+
 // The walks; dates are ADateDebut, ADateFin.
 bool ParcourirEleves(const TRappelParcours& ARappel);
 bool ParcourirElevesDuGroupeEntreLesDates(const TRappelParcours& ARappel, bool ADirect, TDateTime ADateDebut,

@@ -70,6 +70,12 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.RelationsCoursSubstitut = B.XiRelationCoursSubstitut();
   v.Personnels = B.XiPersonnel();
   v.VisuProfesseurs = B.RequetesVisuProfesseur();
+  v.ExamensScolaires = B.XiExamenScolaire();
+  v.RelationsExamenScolaireMetaMatiere = B.XiRelationExamenScolaireMetaMatiere();
+  v.CorrespondancesMetaMatiere = B.XiCorrespondanceMetaMatiere();
+  v.RelationsMatiereEleve = B.XiRelationMatiereEleve();
+  v.Historiques = B.XiHistorique();
+  v.AppreciationsAnnuelles = B.XiAppreciationAnnuelle();
   return v;
 }
 

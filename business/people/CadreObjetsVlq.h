@@ -82,19 +82,7 @@ bool ParcourirParCle(objectdb::TXiClientServeur<T>* ATable, objectdb::TIndexXi* 
       });
 }
 
-// The whole table in creation order, as ParcourirParCle.
-template <class T>
-bool ParcourirTable(objectdb::TXiClientServeur<T>* ATable, const TRappelParcours& ARappel) {
-  if (!ATable) return false;
-  TSauvegardeCurseur garde(ATable);
-  objectdb::TIndexXi* index = ATable->IndexCreation();
-  return business::assessment::detail::ParcourirRangs(
-      *ATable, index, 1, [](const T&) { return true; }, [](const T&) { return true; },
-      [&](Cardinal, Cardinal n, const T&) {
-        ATable->AccederParNumero(n);
-        return ARappel();
-      });
-}
+using business::assessment::ParcourirTable;
 
 // The rows whose first ANiveau key fields equal ACle's, each copied into
 // ALigne for AVisiter(number), without moving the table's cursor. Stops on
