@@ -119,7 +119,7 @@ class TServiceMetaMatiereEssai : public core::TObjetInterfacable, public virtual
     return {};
   }
   TRef<core::IResultat> CreerSurModele(const model::contracts::TypeMetaMatiere&, Cardinal&) override { return {}; }
-  TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeMetaMatiere&) override { return {}; }
+  TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeMetaMatiere&, bool) override { return {}; }
   TRef<core::IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
   TRef<core::IResultat> ModifierCouleur(Cardinal, Integer) override { return {}; }
   TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,

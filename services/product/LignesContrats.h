@@ -4,13 +4,11 @@
 // given as its table's own record, which is the same object.
 #include "model/queries/BaseXiVlq.h"
 #include "services/product/ServiceVlq.h"
+#include "services/shared/CascadesQdr.h"
 
 namespace services::product {
 
-template <class M, class C>
-const M& LigneDe(const C& AContrat) {
-  return reinterpret_cast<const M&>(AContrat);
-}
+using shared::LigneDe;
 
 // The product base the service writes.
 inline model::queries::TBaseXiVlq& BaseVlq(objectdb::TBaseXi* ABase) {

@@ -1,6 +1,7 @@
 #include "services/product/ServicePeriodeNotation.h"
 
 #include "model/contracts/EnveloppesBooleennes.h"
+#include "services/shared/CascadesQdr.h"
 
 namespace services::product {
 
@@ -16,26 +17,8 @@ E Enumere(C AValeur) {
   return static_cast<E>(static_cast<uint8_t>(AValeur));
 }
 
-constexpr auto kAnnulerSiErreur = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
-
-// Calls the service I with ANumeros only when there are some: an empty
-// cascade needs no service.
-template <class I, class F>
-void Cascade(const objectdb::TListeProxiesServicesInvocables& AListe, const core::TCardinalDynArray& ANumeros,
-             F&& AAppel) {
-  if (ANumeros.empty()) return;
-  auto service = mc::Acceder<I>(AListe);
-  std::forward<F>(AAppel)(*service, ANumeros);
-}
-
-// The same, one call per row.
-template <class I, class F>
-void CascadeParArticle(const objectdb::TListeProxiesServicesInvocables& AListe, const core::TCardinalDynArray& ANumeros,
-                       F&& AAppel) {
-  Cascade<I>(AListe, ANumeros, [&](I& s, const core::TCardinalDynArray& t) {
-    for (const Cardinal n : t) AAppel(s, n);
-  });
-}
+using shared::Cascade;
+using shared::CascadeParArticle;
 
 // The marking kind that decides a service's periods: its group's, else its class's.
 TypeGenreNotation GenreNotationDuService(model::queries::TBaseXiVlq& ABase,
@@ -115,8 +98,8 @@ TRef<core::IResultat> TServicePeriodeNotation::Supprimer(Cardinal ANumeroPeriode
   const Cardinal p = ANumeroPeriodeNotation;
   const auto& l = *FListeProxies;
   auto& b = BaseVlq(FBaseXiVlq);
-  const auto tableau = [](auto& s, const core::TCardinalDynArray& t) { s.SupprimerTableau(t, kAnnulerSiErreur); };
-  const auto un = [](auto& s, Cardinal n) { s.Supprimer(n); };
+  const auto& tableau = shared::kSupprimerTableau;
+  const auto& un = shared::kSupprimer;
   shared::SupprimerArticle(*this, Table(), p, [&] {
     Cascade<mc::IServiceAppreciation>(l, b.XiAppreciation()->NumerosArticlesDePeriodeNotationNumero(p), tableau);
     Cascade<mc::IServiceRelationDevoirService>(

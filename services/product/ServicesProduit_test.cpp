@@ -475,7 +475,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceInternetCategorie::IID, model::contracts::IServiceInternetCategorieServeur::IID,
         model::contracts::IServicePeriodeNotation::IID, model::contracts::IServiceRelationPeriodeNotationService::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 27u);  // with the shared layer's thirteen and the letter services' four
+  // The shared layer's built services publish to the web server too.
+  for (const core::TGUID& g :
+       {model::contracts::IServiceLV1::IID, model::contracts::IServiceMatiere::IID,
+        model::contracts::IServiceMetaMatiere::IID, model::contracts::IServiceNiveau::IID,
+        model::contracts::IServiceOption::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  EXPECT_EQ(registre.TableauProxies(8).size(), 32u);  // with the shared layer's eighteen and the letter services' four
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

@@ -12,6 +12,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
+#include "services/shared/FauxServices_test.h"
 #include "services/shared/ProxyServiceLocal.h"
 #include "services/shared/ServiceInvocable.h"
 #include "services/shared/TablesPersistees_test.h"
@@ -52,6 +53,13 @@ struct TCoteVlq {
     Persister(Base->XiProfesseurGEP(), u"ProfesseurGEP");
     Persister(Base->XiEtablissementBase(), u"EtablissementBase");
     Persister(Base->XiContrat(), u"Contrat");
+    // The shared services of subjects, meta-subjects, options and languages.
+    Persister(Base->XiMatiere(), u"Matiere");
+    Persister(Base->XiMetaMatiere(), u"MetaMatiere");
+    Persister(Base->XiOption(), u"Option");
+    Persister(Base->XiLV1(), u"LV1");
+    Persister(Base->XiDiscipline(), u"Discipline");
+    Persister(Base->XiPilierDeCompetence(), u"PilierDeCompetence");
   }
   ~TCoteVlq() {
     Liste.Vider();

@@ -157,15 +157,4 @@ class TEssaiMatieres : public ::testing::Test {
   TServiceLV1* Langues = nullptr;
 };
 
-// What AAppel raises, or "no exception".
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
-}
-
 }  // namespace services::shared::essai

@@ -114,4 +114,15 @@ void PersisterTablesMatieres(objectdb::TNetBaseMonoFichier& ANet, B& ABase) {
   Persister(ANet, ABase, ABase.XiPilierDeCompetence(), u"PilierDeCompetence");
 }
 
+// What AAppel raises, or "no exception".
+template <class F>
+std::string Message(F&& AAppel) {
+  try {
+    AAppel();
+  } catch (const std::exception& e) {
+    return e.what();
+  }
+  return "no exception";
+}
+
 }  // namespace services::shared::essai

@@ -152,6 +152,24 @@ TEST_F(TMatieres, DeletionClearsTheReferringRowsInOrderThroughTheirServices) {
                                         "Cours.Supprimer(" + n(cours) + ")", "Historique.Supprimer(" + n(h) + ")"));
 }
 
+// The steps waiting for their tables run at their place in the order.
+TJournal* gJournalEtapes = nullptr;
+void EtapeDispenses(model::queries::TBaseXiVlq&, const objectdb::TListeProxiesServicesInvocables&, Cardinal ANumero,
+                    Cardinal, Cardinal) {
+  gJournalEtapes->push_back("exemptions of " + std::to_string(ANumero));
+}
+
+TEST_F(TMatieres, AnInstalledPendingStepRunsInItsPlace) {
+  const Cardinal s = Matiere(u"EPS", Meta(u"EPS"));
+  const Cardinal cours = Ligne(Base->XiCours(), [&](as::TypeCours& x) { x.NumeroMatiere = s; });
+  Supprimant<model::contracts::IServiceCours>(Base->XiCours());
+  gJournalEtapes = &Faux.Journal;
+  InstallerEtapeEnAttente(TypeEtapeEnAttente::SupprimerDispensesDeMatiere, &EtapeDispenses);
+  Matieres->Supprimer(s);
+  InstallerEtapeEnAttente(TypeEtapeEnAttente::SupprimerDispensesDeMatiere, nullptr);
+  EXPECT_THAT(Faux.Journal, ElementsAre("exemptions of " + std::to_string(s), "Cours.Supprimer(" + std::to_string(cours) + ")"));
+}
+
 TEST_F(TMatieres, ARaisingCascadeUndoesTheDeletion) {
   const Cardinal s = Matiere(u"LATIN", Meta(u"LATIN"));
   Ligne(Base->XiCours(), [&](as::TypeCours& x) { x.NumeroMatiere = s; });

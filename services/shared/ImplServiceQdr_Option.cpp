@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Option.h"
 
+#include <utility>
+
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 
@@ -12,8 +14,17 @@ namespace {
 model::shared::TXiOption& Options(objectdb::TBaseXi* ABase) { return *BaseQdr(ABase).XiOption(); }
 model::shared::TXiLV1& Langues(objectdb::TBaseXi* ABase) { return *BaseQdr(ABase).XiLV1(); }
 
-// The missing-row exception for an absent row, 0 included.
-void VerifierExiste(objectdb::TXiClientServeur_& ATable, Cardinal ANumero) { ATable.VerifierReference(ANumero, false); }
+// A missing row (0 included) raises the missing-row exception; then
+// ACascades and the deletion run in one transaction.
+template <class F>
+void SupprimerExistant(const TServicesBaseTransactionnel& AService, objectdb::TXiClientServeur_& ATable,
+                       Cardinal ANumero, F&& ACascades) {
+  ATable.VerifierReference(ANumero, false);
+  EnTransaction(AService, [&] {
+    std::forward<F>(ACascades)();
+    ATable.DetruireCS(ANumero);
+  });
+}
 }  // namespace
 
 TRef<core::IResultat> TServiceOption::CreerSurModele(const mc::TypeOption& AOption, Cardinal& ANumeroCree) {
@@ -38,9 +49,7 @@ TRef<core::IResultat> TServiceOption::Modifier(Cardinal ANumeroOption, const mc:
 
 TRef<core::IResultat> TServiceOption::Supprimer(Cardinal ANumeroOption) {
   const Cardinal o = ANumeroOption;
-  auto& table = Options(FBaseXiQDR);
-  VerifierExiste(table, o);
-  EnTransaction(*this, [&] {
+  SupprimerExistant(*this, Options(FBaseXiQDR), o, [&] {
     if (auto* b = BaseVlqDe(FBaseXiQDR)) {
       const auto& l = *FListeProxies;
       ExecuterEtapeEnAttente(TypeEtapeEnAttente::SupprimerRelationsSpecialiteDOption, *b, l, o);
@@ -51,7 +60,6 @@ TRef<core::IResultat> TServiceOption::Supprimer(Cardinal ANumeroOption) {
         s.Modifier(n, ContratDe<mc::TypeOrientationEleve>(voeu));
       });
     }
-    table.DetruireCS(o);
   });
   return {};
 }
@@ -79,13 +87,10 @@ TRef<core::IResultat> TServiceLV1::Modifier(Cardinal ANumeroLV1, const mc::TypeL
 
 TRef<core::IResultat> TServiceLV1::Supprimer(Cardinal ANumeroLV1) {
   const Cardinal n = ANumeroLV1;
-  auto& table = Langues(FBaseXiQDR);
-  VerifierExiste(table, n);
-  EnTransaction(*this, [&] {
+  SupprimerExistant(*this, Langues(FBaseXiQDR), n, [&] {
     if (auto* b = BaseVlqDe(FBaseXiQDR))
-      Cascade<mc::IServiceRelationEtablissementLV1>(*FListeProxies, b->XiRelationEtablissementLV1()->NumerosArticlesDeLV1Numero(n),
-                                                    kSupprimerTableau);
-    table.DetruireCS(n);
+      Cascade<mc::IServiceRelationEtablissementLV1>(
+          *FListeProxies, b->XiRelationEtablissementLV1()->NumerosArticlesDeLV1Numero(n), kSupprimerTableau);
   });
   return {};
 }
