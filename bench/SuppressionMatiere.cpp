@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServices_test.h"
@@ -25,6 +25,16 @@ using services::shared::essai::TFauxService;
 using services::shared::essai::TFauxServices;
 
 constexpr int kServices = 2'000, kCours = 5'000, kHistoriques = 20'000;
+
+// A row of ATable from its blank record, with its ident.
+template <class X, class F>
+Cardinal Ligne(X* ATable, F ARemplir) {
+  typename X::TypeArticle r;
+  ATable->InitialiserArticle(r);
+  r.Ident = ATable->GetIdentValide();
+  ARemplir(r);
+  return ATable->CreerArticle(r);
+}
 
 // The numbers of a call's array argument, or its one number.
 const TCardinalDynArray& Tableau(void* const* A) { return *static_cast<const TCardinalDynArray*>(A[1]); }
@@ -59,7 +69,6 @@ struct TJeu {
   }
   // A subject and the rows that name it.
   Cardinal Remplir() {
-    using model::queries::essai::Ligne;
     const Cardinal meta = Ligne(Base->XiMetaMatiere(), [](sh::TypeMetaMatiere& m) { m.Libelle = u"HISTOIRE"; });
     const Cardinal s = Ligne(Base->XiMatiere(), [&](sh::TypeMatiere& m) {
       m.Libelle = u"HISTOIRE";
@@ -116,3 +125,5 @@ void BM_SupprimerMatiere_Manuel(benchmark::State& AEtat) {
 BENCHMARK(BM_SupprimerMatiere_Manuel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();
