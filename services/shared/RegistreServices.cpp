@@ -110,7 +110,9 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceMEF", &Creer<TServiceMEF>},
     {u"TServiceMEFGEP", &Creer<TServiceMEFGEP>},
     {u"TServiceMEFStat4GEP", &Creer<TServiceMEFStat4GEP>},
-    {u"TServiceMetaMatiere", &Creer<TServiceMetaMatiere>},
+    // Built, but its proxies name the competence pillars, which no stored
+    // base holds yet: created here once they are.
+    {u"TServiceMetaMatiere", nullptr},
     {u"TServiceModaliteAffectation", nullptr},
     {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
     {u"TServiceModaliteService", nullptr},
