@@ -333,27 +333,33 @@ TEST_F(AccesseursTest, AnImplementationWithoutTheContractIsRefusedEvenIfTheProxy
   EXPECT_FALSE(service->Supprimer(1));
 }
 
-// A contract whose creation the schema leaves undescribed: its slot stays and
+// A contract with operations the schema leaves undescribed: their slots stay and
 // the call raises, naming the contract and the operation.
-class TDisciplineGEPEssai : public core::TObjetInterfacable, public virtual IServiceDisciplineGEP {
+class TFichiersHebergementEssai : public core::TObjetInterfacable, public virtual IServiceFichiersHebergementServeur {
  public:
-  TDisciplineGEPEssai() : core::TObjetInterfacable(true) {}
-  void CreerSurModele(const TypeDisciplineGEP&, core::Cardinal&) override {}
-  void ModifierLibelle(core::Cardinal, const core::String&) override {}
+  TFichiersHebergementEssai() : core::TObjetInterfacable(true) {}
+  core::TRef<core::IResultat> TelechargerArchiveBase(TypeChoixRecuperation, core::Integer,
+                                                     core::TPossede<core::TFluxSerialisable>&, core::Integer&) override {
+    return {};
+  }
+  core::TRef<core::IResultat> TelechargerZipPreparationAnneeSuivante(core::Integer, core::TPossede<core::TFluxSerialisable>&,
+                                                                     core::Integer&) override {
+    return {};
+  }
 };
 
 TEST_F(AccesseursTest, ANullObjectGivesNullAndAnIncompleteOperationRaises) {
   EXPECT_FALSE(ConvertirService<IServiceCivilite>(core::TRef<core::IInterface>()));
-  auto service = core::CreerRef<TDisciplineGEPEssai>();
+  auto service = core::CreerRef<TFichiersHebergementEssai>();
   try {
-    service->Creer(OperationIncomplete{});
+    service->FabriquerZipV16Obsolete(OperationIncomplete{});
     ADD_FAILURE();
   } catch (const EOperationIncomplete& e) {
-    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceDisciplineGEP.Creer");
+    EXPECT_STREQ(e.what(), "Opération non décrite: IServiceFichiersHebergementServeur.FabriquerZipV16Obsolete");
   }
-  auto& creer = Operation("IServiceDisciplineGEP", "Creer");
-  EXPECT_TRUE(creer.Incomplete);
-  EXPECT_EQ(creer.NombreParametres, 0u);
+  auto& op = Operation("IServiceFichiersHebergementServeur", "FabriquerZipV16Obsolete");
+  EXPECT_TRUE(op.Incomplete);
+  EXPECT_EQ(op.NombreParametres, 0u);
 }
 
 // ---- The schema against its second transcription ------------------------------
