@@ -3,7 +3,7 @@
 namespace services::shared {
 
 void TServiceConstanteGEP::CreerSurModele(const mc::TypeConstanteGEP& AConstanteGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<ms::TypeConstanteGEP>(AConstanteGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<ms::TypeConstanteGEP>(AConstanteGEP));
 }
 
 void TServiceConstanteGEP::ModifierNombreSemainesAnnuelles(Cardinal ANumeroConstanteGEP,

@@ -3,7 +3,7 @@
 namespace services::shared {
 
 void TServiceDisciplineGEP::CreerSurModele(const mc::TypeDisciplineGEP& ADisciplineGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<ms::TypeDisciplineGEP>(ADisciplineGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<ms::TypeDisciplineGEP>(ADisciplineGEP));
 }
 
 void TServiceDisciplineGEP::Creer(const String& ANom, Cardinal& ANumeroCree) {

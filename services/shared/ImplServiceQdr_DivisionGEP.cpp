@@ -8,7 +8,7 @@ namespace services::shared {
 using D = ms::TypeDivisionGEP;
 
 void TServiceDivisionGEP::CreerSurModele(const mc::TypeDivisionGEP& ADivisionGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<D>(ADivisionGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<D>(ADivisionGEP));
 }
 
 void TServiceDivisionGEP::ModifierNom(Cardinal ANumeroDivisionGEP, const String& ANom) {

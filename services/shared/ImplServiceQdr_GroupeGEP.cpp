@@ -5,7 +5,7 @@ namespace services::shared {
 using G = ms::TypeGroupeGEP;
 
 void TServiceGroupeGEP::CreerSurModele(const mc::TypeGroupeGEP& AGroupeGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<G>(AGroupeGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<G>(AGroupeGEP));
 }
 
 void TServiceGroupeGEP::Creer(Cardinal ANumeroEtablissementBase, const String& ANom, Cardinal& ANumeroCree) {

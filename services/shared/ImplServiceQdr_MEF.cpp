@@ -28,7 +28,7 @@ core::TCardinalDynArray LiensDuMEF(objectdb::TXiClientServeur_* ATable, Cardinal
 }  // namespace
 
 void TServiceMEF::CreerSurModele(const mc::TypeMEF& AMEF, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<M>(AMEF));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<M>(AMEF));
 }
 
 void TServiceMEF::Creer(const String& ACode, const String& ACode2, const String& ALibelle, const String& ALibelleLong,

@@ -5,7 +5,7 @@ namespace services::shared {
 using M = ms::TypeMEFGEP;
 
 void TServiceMEFGEP::CreerSurModele(const mc::TypeMEFGEP& AMEFGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<M>(AMEFGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<M>(AMEFGEP));
 }
 
 void TServiceMEFGEP::ModifierMatricule(Cardinal ANumeroMEFGEP, const String& AMatricule) {

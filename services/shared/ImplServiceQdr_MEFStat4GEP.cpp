@@ -5,7 +5,7 @@ namespace services::shared {
 using S = ms::TypeMEFStat4GEP;
 
 void TServiceMEFStat4GEP::CreerSurModele(const mc::TypeMEFStat4GEP& AMEFStat4GEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<S>(AMEFStat4GEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<S>(AMEFStat4GEP));
 }
 
 void TServiceMEFStat4GEP::Creer(const String& ACode, Cardinal& ANumeroCree) {

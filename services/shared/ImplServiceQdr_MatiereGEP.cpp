@@ -5,7 +5,7 @@ namespace services::shared {
 using M = ms::TypeMatiereGEP;
 
 void TServiceMatiereGEP::CreerSurModele(const mc::TypeMatiereGEP& AMatiereGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<M>(AMatiereGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<M>(AMatiereGEP));
 }
 
 void TServiceMatiereGEP::ModifierMatricule(Cardinal ANumeroMatiereGEP, const String& AMatricule) {

@@ -5,7 +5,7 @@ namespace services::shared {
 using M = ms::TypeModaliteGEP;
 
 void TServiceModaliteGEP::CreerSurModele(const mc::TypeModaliteGEP& AModaliteGEP, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerSurModele(Table(), LigneContrat<M>(AModaliteGEP));
+  ANumeroCree = shared::CreerSurModele(Table(), LigneQdrDe<M>(AModaliteGEP));
 }
 
 void TServiceModaliteGEP::Creer(const String& ACode, Cardinal& ANumeroCree) {

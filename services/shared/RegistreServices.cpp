@@ -2,6 +2,7 @@
 
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
+#include "services/shared/ImplServiceQdr_AlternanceGEP.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
@@ -62,7 +63,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceActeurDossier", nullptr},
     {u"TServiceAHE", &Creer<TServiceAHE>},
     {u"TServiceAlternance", &Creer<TServiceAlternance>},
-    {u"TServiceAlternanceGEP", nullptr},
+    {u"TServiceAlternanceGEP", &Creer<TServiceAlternanceGEP>},
     {u"TServiceAuthentifiant", nullptr},
     {u"TServiceAutorisationPersonnel", nullptr},
     {u"TServiceAutorisationProfesseur", nullptr},

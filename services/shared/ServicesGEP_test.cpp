@@ -9,6 +9,7 @@
 #include "model/queries/BaseXiQdr.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
+#include "services/shared/ImplServiceQdr_AlternanceGEP.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
@@ -30,6 +31,7 @@ constexpr auto Annuler = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 struct TCoteQdr {
   TCoteQdr() {
     Net.SetBaseXi(&Base);
+    Persister(Base.XiAlternanceGEP(), u"AlternanceGEP");
     Persister(Base.XiConstanteGEP(), u"ConstanteGEP");
     Persister(Base.XiDisciplineGEP(), u"DisciplineGEP");
     Persister(Base.XiDivisionGEP(), u"DivisionGEP");
@@ -133,6 +135,26 @@ TEST_F(ServicesGEP, DivisionsAreDeletedFromTheLastInIndexOrder) {
   Q.Base.XiDivisionGEP()->SetPersistance(avant);
   EXPECT_EQ(notee.Detruits, (std::vector<Cardinal>{5, 9, 2}));
   EXPECT_EQ(Q.Base.XiDivisionGEP()->NombreArticles(), 6u);
+}
+
+TEST_F(ServicesGEP, AnImportedAlternationIsCreatedAsGivenAndItsNumeratorChangedAlone) {
+  auto& service = Q.Creer<TServiceAlternanceGEP>();
+  ms::TypeAlternanceGEP a;
+  Q.Base.XiAlternanceGEP()->InitialiserArticle(a);
+  a.Ident = Q.Base.XiAlternanceGEP()->GetIdentValide();
+  a.Code = u"Q1";
+  a.Numerateur = 1;
+  a.LibelleCourt = u"Sem. A";
+  Cardinal n = 0;
+  service.CreerSurModele(reinterpret_cast<const model::contracts::TypeAlternanceGEP&>(a), n);
+  ASSERT_NE(n, 0u);
+  service.ModifierNumerateur(n, 2);
+  const auto& lue = Q.Base.XiAlternanceGEP()->Get(n);
+  EXPECT_EQ(lue.Numerateur, 2u);
+  EXPECT_EQ(lue.Code, u"Q1");
+  EXPECT_EQ(lue.LibelleCourt, u"Sem. A");
+  EXPECT_ANY_THROW(service.ModifierNumerateur(n + 1, 3));  // no such row: nothing written
+  EXPECT_EQ(Q.Base.XiAlternanceGEP()->NombreArticles(), 1u);
 }
 
 TEST_F(ServicesGEP, DivisionReferencesAreCheckedBeforeAnythingIsWritten) {
