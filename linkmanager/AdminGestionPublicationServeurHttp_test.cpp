@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/Application.h"
 #include "app/Journaux.h"
 #include "platform/BoucleEvenements.h"

@@ -1,0 +1,140 @@
+#pragma once
+// The connection of this program to the database server as the rest of the
+// program sees it: it owns the link's client and turns its events into
+// states of the server link manager, messages, traces and publication.
+// No window: messages go through the message routines, which close by
+// themselves after 5000 ms in service mode.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/BoiteMessage.h"
+#include "core/ObjetInterfacable.h"
+#include "core/TypeVersion.h"
+#include "core/Types.h"
+#include "linkmanager/PrincipalServeurHttp.h"
+#include "serverlink/KxClientServeur.h"
+
+namespace app {
+class TCustomJournal;
+class TJournauxEvenements;
+}  // namespace app
+
+namespace linkmanager {
+
+struct IGestionPublicationServeurHttp;
+
+// This program's version, against which the server's is checked.
+inline const core::TypeVersion kVersionClient{12, 0, 0, 17};
+
+enum class TypeModeFonctionnement { ModeNormal, ModeSPR };
+
+// What the connection acts on besides its client; every member may be left
+// empty (it is then skipped).
+struct TypeEnvironnementNetClient {
+  IGestionServeurHttp* GestionServeurHttp = nullptr;
+  IGestionPublicationServeurHttp* GestionPublication = nullptr;
+  app::TCustomJournal* Trace = nullptr;  // the application trace
+  app::TJournauxEvenements* Journaux = nullptr;
+  bool EstService = false;
+  bool SurDisqueDistant = false;
+  std::function<bool()> ServeurHttpDemarre;
+  std::function<void()> ArreterServeurHttp;
+  std::function<void(const core::String&)> SetNomBase;
+  // The base stream read into the web server's base; false on failure, with
+  // AVersionsDifferentes when the stored version was not this program's.
+  std::function<bool(const std::string& AFlux, bool& AVersionsDifferentes)> LireBase;
+  // The users' information read into the loaded base.
+  std::function<bool(const std::string& AFlux)> LireInfosUtilisateur;
+  std::function<void()> FermerBase;
+  // Saves the current base (leaving exclusive mode with validation).
+  std::function<void()> SauverBase;
+  std::function<void()> TraiterDebutTraitementServeur, TraiterFinTraitementServeur;
+  // The multicast event of the connection, when the application keeps one.
+  core::TMulticastEventsManager* GestionnaireEvenements = nullptr;
+};
+
+class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestionClient {
+ public:
+  TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnvironnementNetClient AEnvironnement);
+  ~TFicheNetClient() override;
+
+  // IGestionClient
+  serverlink::TKxClientDonnees* GetClient() override { return ClientDonnees.get(); }
+  double GetProchaineConnexion() override { return FProchaineCnx; }
+  TypeModeDeLogin GetModeDeLogin() override { return FModeDeLogin; }
+  void SetModeDeLogin(TypeModeDeLogin AMode) override { FModeDeLogin = AMode; }
+  // No client settings file yet: the component keeps its initial values.
+  void EcrireLesParametresDuClient() override {}
+  void AfficherMessageDeconnexion() override;
+
+  void LireLesParametresDuClient() {}
+  void AnnulerLogin();
+  bool ChangerDeModeDeFonctionnement(TypeModeFonctionnement AMode, serverlink::TypeActionExclusive AAction,
+                                     bool AbSilencieux);
+  void AfficherMessage(const core::String& ATitre, const core::String& ATexte, core::TZkTMsgDlgType AGenre);
+  const core::String& MessageDeconnexion() const { return FMessageDeconnexion; }
+  const core::String& TitreMessageDeconnexion() const { return FTitreMessageDeconnexion; }
+  // An exclusive mode of another process is under way.
+  bool ModeExclusifEnCours() const { return FModeExclusifEnCours; }
+  TypeModeFonctionnement ModeFonctionnement() const { return FModeFonctionnement; }
+
+  // The handlers, bound to the client's events (public for the tests).
+  void ClientConnexionServeur();
+  bool ClientSurReceptionHostServeur(const serverlink::TypeEnvoiHostServeur& AHost);
+  bool ClientVerifierVersionServeur(const core::TypeVersion& AVersion);
+  void ClientSurReponseLogin(const serverlink::TypeReponseLogin& AReponse);
+  bool ClientSurLireStream(const std::string& AFlux, serverlink::TypeGenreStream AGenre);
+  void ClientSurChangementModeExclusif(bool AModeExclusif, serverlink::TypeGenreProcess AGenreProc,
+                                       core::Integer AIdentConnexion, bool AValider,
+                                       serverlink::TypeActionExclusive AAction, core::Integer AIdentDemandeur);
+  void ClientSurChangementVerrouModeExclusif(bool AVerrou, serverlink::TypeGenreProcess AGenreProc,
+                                             core::Integer AIdentConnexion);
+  void ClientSurErreurSocketTcp(serverlink::TErrorEvent AEvenement, core::Integer& ACodeErreur);
+  void ClientSurDeconnexionServeur();
+  void ClientSurDesactivationTcp();
+  void ClientDeconnexionApplicatif(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause,
+                                   double AParam);
+  void ClientSurChangementServeursPresents();
+  void ClientSurReponseDemandeModeExclusif(bool AAccorde);
+
+  std::unique_ptr<serverlink::TKxClientDonnees> ClientDonnees;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+
+ private:
+  void SetEtat(TypeEtatVelmareServeurHttp AEtat);
+  void Tracer(core::StringView ATexte);
+  void ArreterServeurHttp();
+
+  TypeEnvironnementNetClient FEnvironnement;
+  bool FChangementModeEnCours = false;
+  bool FCMEModeExclusif = false;
+  serverlink::TypeGenreProcess FCMEGenreProcess = serverlink::TypeGenreProcess::Inconnu;
+  core::Integer FCMEIdentClient = 0;
+  bool FCMEValider = false;
+  serverlink::TypeActionExclusive FCMEAction = serverlink::TypeActionExclusive::ChangementManuel;
+  core::Integer FCMEIdentDemandeur = 0;
+  core::String FMessageDeconnexion;
+  core::String FTitreMessageDeconnexion;
+  double FProchaineCnx = 0;
+  TypeModeDeLogin FModeDeLogin = TypeModeDeLogin::ModeAdministrateur;
+  bool FServeurHttpActifAvantMAJBase = false;
+  bool FRetourModeNormal = false;
+  bool FModeExclusifEnCours = false;
+  bool FDestructionEnCours = false;
+  TypeModeFonctionnement FModeFonctionnement = TypeModeFonctionnement::ModeNormal;
+};
+
+// The clients through which the users base reaches a server.
+class ClientBaseUtilisateur {
+ public:
+  static void SetClientPrimaire(serverlink::TKxClientServeur* AClient);
+  static void SetClientSecondaire(serverlink::TKxClientServeur* AClient);
+  // The primary client when its TCP link is active, else the secondary one
+  // on the same condition, else none.
+  static serverlink::TKxClientServeur* GetClient();
+};
+
+}  // namespace linkmanager
