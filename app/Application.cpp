@@ -513,6 +513,10 @@ void TApplicationServeurHttp::LancerApplication() {
   FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteInformations, 1, UrlPublication(), u"Publication");
   Message(u"Serveur HTTP : " + UrlPublication() + u"  (fichiers publi\u00E9s : " + platform::DepuisChemin(publies) + u")",
           false);
+  if (FDemarrageLien) {
+    FDemarrageLien(*this);
+    Etape(u"lien au serveur install\u00E9");
+  }
 }
 
 String TApplicationServeurHttp::UrlPublication() const {
@@ -549,6 +553,10 @@ void TApplicationServeurHttp::TraiterException(std::exception_ptr e) {
 
 void TApplicationServeurHttp::Finalize() {
   Etape(u"Finalize");
+  if (FArretLien) {
+    FArretLien(*this);
+    Etape(u"lien au serveur arr\u00EAt\u00E9");
+  }
   if (FServeurHttp) {
     FServeurHttp->Stop();
     Etape(u"service web arr\u00EAt\u00E9");

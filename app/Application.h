@@ -246,6 +246,22 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   // The exclusive mode of temporary consultation, as the server link reports it.
   bool IsModeExclusifConsultationTemporaire() const { return FModeExclusifConsultationTemporaire; }
   void SetModeExclusifConsultationTemporaire(bool AValeur) { FModeExclusifConsultationTemporaire = AValeur; }
+  enum class TypeInfoModeExclusif { IME_ConsultationTemporaire };
+  bool IsModeExclusifInfo(TypeInfoModeExclusif) const { return FModeExclusifConsultationTemporaire; }
+  // Raised while the published web files are altered or missing: the space
+  // pages answer an error page meanwhile.
+  void SetStopperPulicationUrgence(bool AValeur) { FStopperPublicationUrgence = AValeur; }
+  bool GetStopperPublicationUrgence() const { return FStopperPublicationUrgence; }
+  // A request of the database server is being handled (nested).
+  void TraiterDebutTraitementServeur() { ++FTraitementsServeur; }
+  void TraiterFinTraitementServeur() {
+    if (FTraitementsServeur > 0) --FTraitementsServeur;
+  }
+  core::Integer TraitementsServeurEnCours() const { return FTraitementsServeur; }
+  // The server link, installed by the program: started once the HTTP server
+  // runs, stopped first thing at Finalize.
+  std::function<void(TApplicationServeurHttp& AApplication)> FDemarrageLien;
+  std::function<void(TApplicationServeurHttp& AApplication)> FArretLien;
 
   IServeurHttpApplication* ServeurHttp() const { return FServeurHttp.get(); }
   TCustomJournal& TraceApplication() const { return *FTraceApplication; }
@@ -279,6 +295,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   std::unique_ptr<IServeurHttpApplication> FServeurHttp;
   std::unique_ptr<IClientWebApplication> FClientWeb;
   bool FModeExclusifConsultationTemporaire = false;
+  bool FStopperPublicationUrgence = false;
+  core::Integer FTraitementsServeur = 0;
   TCustomJournal* FTraceApplication = nullptr;  // owned by the journals' registry
   core::TRef<TPersistanceParametresApplicatif> FPersistance;
   core::TRef<TParametresServiceNTServeurHttp> FParametresServiceNT;

@@ -5,6 +5,7 @@
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/ObjetInterfacable.h"
+#include "linkmanager/InstallationLien.h"
 #include "platform/BoucleEvenements.h"
 #include "ui/ChargementOptions.h"
 #include "webclient/CaptureDebug.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
                                              platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
     application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
     application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+    linkmanager::InstallerLienServeur(application);
     application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
       return std::make_unique<TClientWebProgramme>(a);
     };
