@@ -92,7 +92,7 @@ constexpr char kSansSection[] = "<CONFIGURATION><AUTRE>x</AUTRE></CONFIGURATION>
 class PublicationTest : public ::testing::Test {
  protected:
   void Creer(const std::string& AXml) {
-    FPersistance = core::TRef<TPersistanceMemoire>(new TPersistanceMemoire(AXml));
+    FPersistance = core::CreerRef<TPersistanceMemoire>(AXml);
     TypeEnvironnementPublication e;
     e.ServeurHttp = &FServeur;
     e.Trace = &FTrace;
@@ -100,8 +100,7 @@ class PublicationTest : public ::testing::Test {
     e.GestionClient = [this] { return &FGestion; };
     e.DetruireLesSessionsUtilisateurs = [this] { ++FSessionsDetruites; };
     e.ProcedureIdle = &FIdle;
-    FAdmin = core::TRef<TAdminGestionPublicationServeurHttp>(
-        new TAdminGestionPublicationServeurHttp(FPersistance.Get(), std::move(e)));
+    FAdmin = core::CreerRef<TAdminGestionPublicationServeurHttp>(FPersistance.Get(), std::move(e));
   }
   // A client of the link counts as active once its discovery socket is
   // open; queries go to loopback only.

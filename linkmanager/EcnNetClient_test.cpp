@@ -55,7 +55,7 @@ class NetClientTest : public ::testing::Test {
     e.EstService = true;
     e.SurDisqueDistant = ASurDisqueDistant;
     e.Trace = &FTrace;
-    FFiche = core::TRef<TFicheNetClient>(new TFicheNetClient(FBoucle, std::move(e)));
+    FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
   }
   std::string LireTrace() {
     app::TCustomJournal::ViderTampons();
@@ -186,7 +186,7 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   TypeEnvironnementNetClient e;
   e.GestionServeurHttp = &FGestion;
   e.ArreterServeurHttp = [&] { ++arrets; };
-  FFiche = core::TRef<TFicheNetClient>(new TFicheNetClient(FBoucle, std::move(e)));
+  FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
   EXPECT_EQ(FFiche->ClientDonnees->FGenreApplication, serverlink::TypeGenreProcess::ServeurHttp);
   EXPECT_EQ(FFiche->ClientDonnees->FPortTcpServeur, u"49200");
   EXPECT_EQ(FFiche->ClientDonnees->FPortUdpServeur, u"55000");

@@ -40,6 +40,11 @@ class GestionnaireTest : public ::testing::Test {
     core::ReinitialiserRoutinesMessages();
     platform::InstallerHorloge(nullptr);
   }
+  TypeEnvironnementGestionnaire Tracee() {
+    TypeEnvironnementGestionnaire e;
+    e.Trace = &FTrace;
+    return e;
+  }
   TypeEnvironnementGestionnaire Environnement() {
     TypeEnvironnementGestionnaire e;
     e.Trace = &FTrace;
@@ -72,7 +77,7 @@ class GestionnaireTest : public ::testing::Test {
 };
 
 TEST_F(GestionnaireTest, EveryStateChangeIsTracedEvenWhenUnchanged) {
-  TGestionnaireServeurHttp g({.Trace = &FTrace}, nullptr);
+  TGestionnaireServeurHttp g(Tracee(), nullptr);
   EXPECT_EQ(g.GetEtat(), E::EPS_DeconnecteDuServeur);
   g.SetEtat(E::EPS_Logue);
   g.SetEtat(E::EPS_EnCoursDeChargementBase);
@@ -82,7 +87,7 @@ TEST_F(GestionnaireTest, EveryStateChangeIsTracedEvenWhenUnchanged) {
   const auto a = t.find("Changement d'\xC3\xA9tat (EPS_DeconnecteDuServeur -> EPS_Logue)");
   const auto b = t.find("Changement d'\xC3\xA9tat (EPS_Logue -> EPS_EnCoursDeChargementBase)");
   const auto c = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> EPS_EnCoursDeChargementBase)");
-  const auto d = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> ???)");
+  const auto d = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> ?" "??)");
   ASSERT_NE(a, std::string::npos);
   ASSERT_NE(b, std::string::npos);
   ASSERT_NE(c, std::string::npos);
@@ -121,12 +126,12 @@ TEST_F(GestionnaireTest, ThePeriodicCheckOnlyRaisesAndClearsTheEmergencyStop) {
 TEST_F(GestionnaireTest, AsAServiceTheStoredServerIsRetriedNoSoonerThanFiveSecondsApart) {
   auto* horloge = new platform::HorlogeManuelle(45000.0, 1000000);
   platform::InstallerHorloge(std::unique_ptr<platform::Horloge>(horloge));
-  core::TRef<TInformationConnexion> info(new TInformationConnexion());
-  TGestionnaireServeurHttp g({.Trace = &FTrace}, nullptr);
+  auto info = core::CreerRef<TInformationConnexion>();
+  TGestionnaireServeurHttp g(Tracee(), nullptr);
   TypeEnvironnementNetClient en;
   en.GestionServeurHttp = &g;
   en.EstService = true;
-  core::TRef<TFicheNetClient> fiche(new TFicheNetClient(FBoucle, std::move(en)));
+  auto fiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(en));
   fiche->ClientDonnees->FDiffuser = false;
   fiche->ClientDonnees->FAdresseServeur = u"127.0.0.1";
   std::vector<uint32_t> reveils;
@@ -181,7 +186,7 @@ TEST_F(GestionnaireTest, AsAServiceTheStoredServerIsRetriedNoSoonerThanFiveSecon
 }
 
 TEST_F(GestionnaireTest, InteractivelyTheSearchWaitsForAScreen) {
-  TGestionnaireServeurHttp g({.Trace = &FTrace}, nullptr);
+  TGestionnaireServeurHttp g(Tracee(), nullptr);
   g.SetEtat(E::EPS_EnRechercheServeurs);
   bool fait = true;
   g.SurIdle(nullptr, fait);

@@ -76,7 +76,7 @@ void Demarrer(app::TApplicationServeurHttp& A) {
     core::TSingletonDictionnaireExtensions::AjouterExtension(g, i);
     l->Guids.push_back(g);
   };
-  l->Information = core::TRef<TInformationConnexion>(new TInformationConnexion());
+  l->Information = core::CreerRef<TInformationConnexion>();
   enregistrer(IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
 
   TypeEnvironnementPublication ep;
@@ -90,8 +90,7 @@ void Demarrer(app::TApplicationServeurHttp& A) {
     if (A.ClientWeb()) A.ClientWeb()->DetruireLesSessionsUtilisateurs();
   };
   ep.ProcedureIdle = &A.FOnIdleProc;
-  l->Publication = core::TRef<TAdminGestionPublicationServeurHttp>(
-      new TAdminGestionPublicationServeurHttp(&A.Parametres(), std::move(ep)));
+  l->Publication = core::CreerRef<TAdminGestionPublicationServeurHttp>(&A.Parametres(), std::move(ep));
   enregistrer(webserver::IGestionPublicationServeurHttp::IID,
               static_cast<webserver::IGestionPublicationServeurHttp*>(l->Publication.Get()));
 
@@ -115,7 +114,7 @@ void Demarrer(app::TApplicationServeurHttp& A) {
     brut->Minuteurs.push_back(boucle.DemarrerMinuteur(std::chrono::milliseconds(ms), [] {}, false));
   };
   // Declares the published files and checks them.
-  l->Gestionnaire = core::TRef<TGestionnaireServeurHttp>(new TGestionnaireServeurHttp(eg, nullptr));
+  l->Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(eg, nullptr);
   auto* gestionnaire = l->Gestionnaire.Get();
   enregistrer(IGestionServeurHttp::IID, static_cast<IGestionServeurHttp*>(gestionnaire));
   l->Publication->SetGestionServeurHttp(gestionnaire);
@@ -135,7 +134,7 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   en.FermerBase = FermerBase;
   en.TraiterDebutTraitementServeur = [&A] { A.TraiterDebutTraitementServeur(); };
   en.TraiterFinTraitementServeur = [&A] { A.TraiterFinTraitementServeur(); };
-  l->NetClient = core::TRef<TFicheNetClient>(new TFicheNetClient(boucle, std::move(en)));
+  l->NetClient = core::CreerRef<TFicheNetClient>(boucle, std::move(en));
   enregistrer(IGestionClient::IID, static_cast<IGestionClient*>(l->NetClient.Get()));
   auto& client = *l->NetClient->ClientDonnees;
   client.FDiffuser = false;  // the server's address is known: no broadcast

@@ -6,7 +6,7 @@ namespace linkmanager {
 namespace {
 
 TEST(InformationConnexion, EmptyAtFirstAndGivesBackCopiesOfWhatWasSet) {
-  core::TRef<IInformationConnexion> info(new TInformationConnexion());
+  core::TRef<IInformationConnexion> info = core::CreerRef<TInformationConnexion>();
   EXPECT_TRUE(info->GetAdresseServeur().empty());
   EXPECT_TRUE(info->GetPortServeur().empty());
   EXPECT_TRUE(core::LoginsCryptesEgaux(info->GetLogin(), core::ChaineVersLoginCrypte(u"")));
@@ -33,7 +33,7 @@ TEST(InformationConnexion, EmptyAtFirstAndGivesBackCopiesOfWhatWasSet) {
 }
 
 TEST(InformationConnexion, AnswersItsInterfaceByGuid) {
-  core::TRef<TInformationConnexion> objet(new TInformationConnexion());
+  auto objet = core::CreerRef<TInformationConnexion>();
   auto par = core::Interroger<IInformationConnexion>(objet);
   EXPECT_TRUE(par);
   EXPECT_FALSE(core::Interroger<IGestionServeurHttp>(objet));
