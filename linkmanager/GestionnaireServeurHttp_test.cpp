@@ -87,7 +87,7 @@ TEST_F(GestionnaireTest, EveryStateChangeIsTracedEvenWhenUnchanged) {
   const auto a = t.find("Changement d'\xC3\xA9tat (EPS_DeconnecteDuServeur -> EPS_Logue)");
   const auto b = t.find("Changement d'\xC3\xA9tat (EPS_Logue -> EPS_EnCoursDeChargementBase)");
   const auto c = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> EPS_EnCoursDeChargementBase)");
-  const auto d = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> ?" "??)");
+  const auto d = t.find("Changement d'\xC3\xA9tat (EPS_EnCoursDeChargementBase -> ?\?\?)");
   ASSERT_NE(a, std::string::npos);
   ASSERT_NE(b, std::string::npos);
   ASSERT_NE(c, std::string::npos);
