@@ -222,18 +222,9 @@ void TAdminGestionPublicationServeurHttp::Publier() {
   try {
     if (ws) ws->ArreterServeur();
     Tracer(u"D\u00E9marrage du ServeurHttp sur le port \"" + FPort + u"\"");
-    core::Word port = 0;
-    const bool portLu = [&] {
-      if (FPort.empty() || FPort.size() > 5) return false;
-      unsigned v = 0;
-      for (char16_t c : FPort) {
-        if (c < u'0' || c > u'9') return false;
-        v = v * 10 + (c - u'0');
-      }
-      if (v > 65535) return false;
-      port = static_cast<core::Word>(v);
-      return true;
-    }();
+    const auto lu = serverlink::LirePort(FPort);
+    const bool portLu = lu.has_value();
+    const core::Word port = lu.value_or(0);
     String erreur;
     auto* serveur = FEnvironnement.ServeurHttp;
     if (serveur && serveur->Started() && serveur->Port() == port && portLu) {
