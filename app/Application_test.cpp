@@ -492,6 +492,8 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   // The service's settings are in the folder its manager names.
   const fs::path exe = FDossier / "serveurhttp";
   fs::copy_file(source, exe);
+  // The web client's files go with it: missing, they stop the program at start-up.
+  fs::copy(source.parent_path() / "wwwroot", FDossier / "wwwroot", fs::copy_options::recursive);
   fs::create_directories(FDossier / "conf");
   std::ofstream(FDossier / "conf" / "serveurhttp.xcfg")
       << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>0</PORT></PARAMETRESPUBLICATION></CONFIGURATION>";
