@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "objectdb/InterfacesNetBase.h"
-#include "services/product/Bouclage_test.h"
+#include "services/shared/Bouclage_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 

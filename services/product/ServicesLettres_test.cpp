@@ -5,7 +5,7 @@
 
 #include "formats/shared/EssaiLettres_test.h"
 #include "serverlink/InvocationService.h"
-#include "services/product/Bouclage_test.h"
+#include "services/shared/Bouclage_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"

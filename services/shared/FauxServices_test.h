@@ -15,6 +15,7 @@
 #include "objectdb/NetXi.h"
 #include "serverlink/InvocationService.h"
 #include "services/shared/ProxyServiceLocal.h"
+#include "services/shared/TablesPersistees_test.h"
 
 namespace services::shared::essai {
 
@@ -91,38 +92,17 @@ class TFauxServices {
   std::vector<std::unique_ptr<TFauxService>> FFaux;
 };
 
-// Stores ATable in ANet under its contract name, as the proxies of a
-// service that names it need.
-template <class X>
-void Persister(objectdb::TNetBaseMonoFichier& ANet, objectdb::TBaseXi& ABase, X* ATable, const core::String& ANom) {
-  using T = typename X::TypeArticle;
-  ANet.AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
-      core::Creer<objectdb::TNetXiMonoFichierDirect<T>>(static_cast<core::IInterface*>(ANet.InterfaceObjet()), &ABase,
-                                                        ATable, ANom)
-          .release()));
-}
 // The shared tables the subjects', meta-subjects', levels', options' and
 // languages' proxies name.
 template <class B>
 void PersisterTablesMatieres(objectdb::TNetBaseMonoFichier& ANet, B& ABase) {
-  Persister(ANet, ABase, ABase.XiMatiere(), u"Matiere");
-  Persister(ANet, ABase, ABase.XiMetaMatiere(), u"MetaMatiere");
-  Persister(ANet, ABase, ABase.XiNiveau(), u"Niveau");
-  Persister(ANet, ABase, ABase.XiOption(), u"Option");
-  Persister(ANet, ABase, ABase.XiLV1(), u"LV1");
-  Persister(ANet, ABase, ABase.XiDiscipline(), u"Discipline");
-  Persister(ANet, ABase, ABase.XiPilierDeCompetence(), u"PilierDeCompetence");
-}
-
-// What AAppel raises, or "no exception".
-template <class F>
-std::string Message(F&& AAppel) {
-  try {
-    AAppel();
-  } catch (const std::exception& e) {
-    return e.what();
-  }
-  return "no exception";
+  Persister(ANet, &ABase, ABase.XiMatiere(), u"Matiere");
+  Persister(ANet, &ABase, ABase.XiMetaMatiere(), u"MetaMatiere");
+  Persister(ANet, &ABase, ABase.XiNiveau(), u"Niveau");
+  Persister(ANet, &ABase, ABase.XiOption(), u"Option");
+  Persister(ANet, &ABase, ABase.XiLV1(), u"LV1");
+  Persister(ANet, &ABase, ABase.XiDiscipline(), u"Discipline");
+  Persister(ANet, &ABase, ABase.XiPilierDeCompetence(), u"PilierDeCompetence");
 }
 
 }  // namespace services::shared::essai

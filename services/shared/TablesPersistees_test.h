@@ -11,7 +11,7 @@
 namespace services::shared::essai {
 
 template <class X>
-void Persister(objectdb::jouet::TBaseJouet& ANet, objectdb::TBaseXi* ABase, X* ATable, const core::String& ANom) {
+void Persister(objectdb::TNetBaseMonoFichier& ANet, objectdb::TBaseXi* ABase, X* ATable, const core::String& ANom) {
   using T = typename X::TypeArticle;
   ANet.AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(
       core::Creer<objectdb::TNetXiMonoFichierDirect<T>>(static_cast<core::IInterface*>(ANet.InterfaceObjet()), ABase,
