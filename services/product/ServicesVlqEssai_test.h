@@ -41,6 +41,7 @@ struct TCoteVlq {
     Persister(Base->XiAlternance(), u"Alternance");
     Persister(Base->XiCalendrier(), u"Calendrier");
     Persister(Base->XiPeriodeCalendrier(), u"PeriodeCalendrier");
+    Persister(Base->XiAlternanceGEP(), u"AlternanceGEP");
     Persister(Base->XiConstanteGEP(), u"ConstanteGEP");
     Persister(Base->XiDisciplineGEP(), u"DisciplineGEP");
     Persister(Base->XiDivisionGEP(), u"DivisionGEP");

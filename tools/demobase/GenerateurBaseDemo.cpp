@@ -1105,24 +1105,79 @@ class TGenerateur {
   }
 
   // ---- one row in every table left empty ----
+  // In rounds: a table is filled once the tables its rows point at have a
+  // row, so that no reference is left at 0 when a row could be named; what no
+  // round can order (a cycle) is filled last, pointing where it can. A table
+  // pointing at an empty table that has no stored form gets no row: its
+  // reference could not be written (the letter templates and the external
+  // files until those are stored).
   void Couverture() {
+    std::vector<objectdb::TXiClientServeur_*> vides;
+    std::set<const objectdb::TXiClientServeur_*> stockees;
     for (objectdb::TCustomNetTable* nt : FBase.Net().NetTables()) {
       auto* netxi = dynamic_cast<objectdb::TNetXi*>(nt);
       if (!netxi) continue;
       auto* xi = dynamic_cast<objectdb::TXiClientServeur_*>(netxi->Xi());
-      if (!xi || xi->NombreArticles() != 0) continue;
-      void* a = xi->AllouerBufferTemporaire();
-      xi->InitialiserArticle_(a);
-      for (const auto& r : xi->Referencements()) {
-        objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
-        const Cardinal n = cible && cible->NombreArticles() > 0 ? 1 : 0;
-        r->SetValeur(a, n && r->FParIdent ? cible->NumeroEnIdent(n) : n);
-      }
-      xi->SetIdent_(a, xi->CompteurIdent() + 1);
-      xi->SetCompteurIdent(xi->CompteurIdent() + 1);
-      xi->CreerArticle_Untyped(a);
-      xi->LibererBufferTemporaire(a);
+      if (!xi) continue;
+      stockees.insert(xi);
+      if (xi->NombreArticles() == 0) vides.push_back(xi);
     }
+    std::erase_if(vides, [&](objectdb::TXiClientServeur_* AXi) { return PointeUneTableVideNonStockee(*AXi, stockees); });
+    while (!vides.empty()) {
+      bool progres = false;
+      for (auto it = vides.begin(); it != vides.end();) {
+        if (CiblesRemplies(**it)) {
+          LigneDeCouverture(**it);
+          it = vides.erase(it);
+          progres = true;
+        } else {
+          ++it;
+        }
+      }
+      if (!progres) {
+        for (auto* xi : vides) LigneDeCouverture(*xi);
+        vides.clear();
+      }
+    }
+  }
+
+  static bool PointeUneTableVideNonStockee(objectdb::TXiClientServeur_& AXi,
+                                          const std::set<const objectdb::TXiClientServeur_*>& AStockees) {
+    void* a = AXi.AllouerBufferTemporaire();
+    AXi.InitialiserArticle_(a);
+    bool r = false;
+    for (const auto& ref : AXi.Referencements()) {
+      objectdb::TXiClientServeur_* cible = ref->TableReferencee(a);
+      if (cible && cible->NombreArticles() == 0 && !AStockees.count(cible)) r = true;
+    }
+    AXi.LibererBufferTemporaire(a);
+    return r;
+  }
+
+  static bool CiblesRemplies(objectdb::TXiClientServeur_& AXi) {
+    void* a = AXi.AllouerBufferTemporaire();
+    AXi.InitialiserArticle_(a);
+    bool r = true;
+    for (const auto& ref : AXi.Referencements()) {
+      objectdb::TXiClientServeur_* cible = ref->TableReferencee(a);
+      if (cible && cible != &AXi && cible->NombreArticles() == 0) r = false;
+    }
+    AXi.LibererBufferTemporaire(a);
+    return r;
+  }
+
+  static void LigneDeCouverture(objectdb::TXiClientServeur_& AXi) {
+    void* a = AXi.AllouerBufferTemporaire();
+    AXi.InitialiserArticle_(a);
+    for (const auto& r : AXi.Referencements()) {
+      objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
+      const Cardinal n = cible && cible->NombreArticles() > 0 ? 1 : 0;
+      r->SetValeur(a, n && r->FParIdent ? cible->NumeroEnIdent(n) : n);
+    }
+    AXi.SetIdent_(a, AXi.CompteurIdent() + 1);
+    AXi.SetCompteurIdent(AXi.CompteurIdent() + 1);
+    AXi.CreerArticle_Untyped(a);
+    AXi.LibererBufferTemporaire(a);
   }
 
   const TOptionsDemo& FOptions;
