@@ -1107,22 +1107,18 @@ class TGenerateur {
   // ---- one row in every table left empty ----
   // In rounds: a table is filled once the tables its rows point at have a
   // row, so that no reference is left at 0 when a row could be named; what no
-  // round can order (a cycle) is filled last, pointing where it can. A table
-  // pointing at an empty table that has no stored form gets no row: its
-  // reference could not be written (the letter templates and the external
-  // files until those are stored).
+  // round can order (a cycle) is filled last, pointing where it can. The
+  // letter templates get no row: each names an external file, a table not
+  // stored yet, so such a row could not be written.
+  inline static const std::set<String> kSansCouverture = {u"LETTRETYPE"};
   void Couverture() {
     std::vector<objectdb::TXiClientServeur_*> vides;
-    std::set<const objectdb::TXiClientServeur_*> stockees;
     for (objectdb::TCustomNetTable* nt : FBase.Net().NetTables()) {
       auto* netxi = dynamic_cast<objectdb::TNetXi*>(nt);
       if (!netxi) continue;
       auto* xi = dynamic_cast<objectdb::TXiClientServeur_*>(netxi->Xi());
-      if (!xi) continue;
-      stockees.insert(xi);
-      if (xi->NombreArticles() == 0) vides.push_back(xi);
+      if (xi && xi->NombreArticles() == 0 && !kSansCouverture.count(nt->NomDonnee())) vides.push_back(xi);
     }
-    std::erase_if(vides, [&](objectdb::TXiClientServeur_* AXi) { return PointeUneTableVideNonStockee(*AXi, stockees); });
     while (!vides.empty()) {
       bool progres = false;
       for (auto it = vides.begin(); it != vides.end();) {
@@ -1139,19 +1135,6 @@ class TGenerateur {
         vides.clear();
       }
     }
-  }
-
-  static bool PointeUneTableVideNonStockee(objectdb::TXiClientServeur_& AXi,
-                                          const std::set<const objectdb::TXiClientServeur_*>& AStockees) {
-    void* a = AXi.AllouerBufferTemporaire();
-    AXi.InitialiserArticle_(a);
-    bool r = false;
-    for (const auto& ref : AXi.Referencements()) {
-      objectdb::TXiClientServeur_* cible = ref->TableReferencee(a);
-      if (cible && cible->NombreArticles() == 0 && !AStockees.count(cible)) r = true;
-    }
-    AXi.LibererBufferTemporaire(a);
-    return r;
   }
 
   static bool CiblesRemplies(objectdb::TXiClientServeur_& AXi) {
