@@ -256,6 +256,11 @@ class TFauxLiensMatiereGEP : public core::TObjetInterfacable, public virtual mc:
 
 TEST_F(ServicesGEP, DeletingANationalSubjectDeletesOrDetachesItsLinks) {
   TFauxLiensMatiereGEP liens;
+  // The fake lives on this frame: its registration goes before it does.
+  struct TRetrait {
+    TCoteQdr& Q;
+    ~TRetrait() { Q.Liste.Vider(); }
+  } retrait{Q};
   Q.Recenser<mc::IServiceRelationMatiereMatiereGEP>(static_cast<mc::IServiceRelationMatiereMatiereGEP*>(&liens));
   auto& service = Q.Creer<TServiceMatiereGEP>();
   ms::TypeMatiere base;
