@@ -19,6 +19,7 @@
 #include "model/assessment/TableVlq_Commun.h"
 #include "model/shared/Type_GenreOngletInternet.h"
 #include "webserver/PublicationServeurHttp.h"
+#include "webserver/TypeHttpVariable.h"
 
 namespace model::schoollife {
 
@@ -30,33 +31,7 @@ using model::shared::TypeGenreOngletInternet;
 using objectdb::TCardinalDynArray;
 using webserver::TypeGenreEspace;
 
-// The kind of a node: a category (inner node, empty value) or the type whose
-// text form (webserver::_THttpChaine) its value holds. Stored as one byte.
-enum class TypeHttpVariable : core::Byte {
-  TypeHttpCategorie,
-  TypeHttpCardinal,
-  TypeHttpBoolean,
-  TypeHttpString,
-  TypeHttpColor,
-  TypeHttpAlignment,
-  TypeHttpFontStyles,
-  TypeHttpDateTime,
-  TypeHttpDomaine,
-  TypeHttpTraduction,  // a key of the translation dictionary
-  TypeHttpNote,
-  TypeHttpChampsDeBits,
-  TypeHttpLongNote,
-  TypeHttpDouble,
-  TypeHttpArrondi,
-  TypeHttpEnsemble,
-  TypeHttpIP,
-  TypeHttpUrl,
-  TypeHttpDoubleNote
-};
-QUORVEL_DECRIRE_ENUM(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBoolean, TypeHttpString,
-                     TypeHttpColor, TypeHttpAlignment, TypeHttpFontStyles, TypeHttpDateTime, TypeHttpDomaine,
-                     TypeHttpTraduction, TypeHttpNote, TypeHttpChampsDeBits, TypeHttpLongNote, TypeHttpDouble,
-                     TypeHttpArrondi, TypeHttpEnsemble, TypeHttpIP, TypeHttpUrl, TypeHttpDoubleNote)
+using webserver::TypeHttpVariable;
 
 // Each of value, rank and publication flag has a built-in default; while its
 // "Modifie" flag is false the current field equals the default (the
