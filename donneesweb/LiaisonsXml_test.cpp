@@ -1,0 +1,217 @@
+#include "donneesweb/LiaisonsXml.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "business/people/EssaiBasePeople_test.h"
+#include "objectdb/Xi.h"
+
+namespace donneesweb {
+namespace {
+
+using business::people::essai::Ligne;
+using G = TypeLiaisonXml;
+using objectdb::TXiClientServeur_;
+
+// Gives a row the text in every label-like field it has, and an order from it.
+template <class R>
+void Remplir(R& r, const String& v) {
+  if constexpr (requires { r.Nom; }) r.Nom = decltype(r.Nom)(v);
+  if constexpr (requires { r.Libelle; }) r.Libelle = decltype(r.Libelle)(v);
+  if constexpr (requires { r.LibelleLong; }) r.LibelleLong = decltype(r.LibelleLong)(v + u"L");
+  if constexpr (requires { r.Option1; }) r.Option1 = decltype(r.Option1)(v);
+  if constexpr (requires { r.Ordre; }) r.Ordre = v == u"A" ? 1 : 2;
+  // Services are unique by genre, subject, class, group and teacher.
+  if constexpr (std::is_same_v<R, model::assessment::TypeService>)
+    r.GenreService = v == u"A" ? model::assessment::TypeGenreService::GS_Matiere
+                               : model::assessment::TypeGenreService::GS_SousMatiere;
+}
+
+class LiaisonsXml : public business::people::essai::TFixtureBase {
+ protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Racine = Doc.CreerRacine(u"R");
+  }
+  platform::DocumentXml Doc;
+  TNoeudXml Racine;
+};
+
+struct TTable {
+  TXiClientServeur_* Table;
+  Cardinal Premier;  // the row "B", made first
+};
+using TCreation = TTable (*)(TBaseXiVlq&);
+#define T(A)                                                               \
+  [](TBaseXiVlq& b) -> TTable {                                            \
+    const Cardinal n = Ligne(b.A(), [](auto& r) { Remplir(r, u"B"); });    \
+    Ligne(b.A(), [](auto& r) { Remplir(r, u"A"); });                       \
+    return {b.A(), n};                                                     \
+  }
+
+// Each binding: its table, the label of the row "B" and whether its
+// position follows an ordering (the row "A" sorts first).
+struct TCasLiaison {
+  G Genre;
+  TCreation Creer;
+  const char16_t* Libelle;
+  bool Ordonnee;
+  bool LibelleExigeLigne = false;
+};
+const TCasLiaison kCas[] = {
+    {G::AbsenceEleve, T(XiAbsenceEleve), u"", false},
+    {G::AbsenceRepas, T(XiAbsenceRepas), u"", false},
+    {G::AppreciationGenerique, T(XiAppreciationGenerique), u"", false},
+    {G::Classe, T(XiClasse), u"B", true},
+    {G::ClasseHistorique, T(XiClasseHistorique), u"", false},
+    {G::CommentaireOrientation, T(XiCommentaireOrientation), u"", false},
+    {G::Competence, T(XiCompetence), u"", false},
+    {G::Discipline, T(XiDiscipline), u"B", true},
+    {G::DocumentJoint, T(XiDocumentJoint), u"", false},
+    {G::Dossier, T(XiDossier), u"", false},
+    {G::Entreprise, T(XiEntreprise), u"", false},
+    {G::ElementPilierDeCompetence, T(XiElementPilierDeCompetence), u"", false},
+    {G::Eleve, T(XiEleve), u"B", true},
+    {G::EtablissementAccueil, T(XiEtablissement), u"B", false},
+    {G::Evaluation, T(XiEvaluation), u"", false},
+    {G::FamilleGenerique, T(XiFamilleGenerique), u"B", false},
+    {G::Groupe, T(XiGroupe), u"B", true},
+    {G::InfoMedicale, T(XiInfoMedicale), u"", false},
+    {G::InspecteurPedagogique, T(XiInspecteurPedagogique), u"B", true},
+    {G::InternetActualite, T(XiInternetInfosDiverses), u"", false},
+    {G::InternetAliment, T(XiInternetAliment), u"", false},
+    {G::InternetCategorie, T(XiInternetCategorie), u"B", true},
+    {G::InternetEvenement, T(XiInternetEvenement), u"", false},
+    {G::InternetRepas, T(XiInternetRepas), u"", false},
+    {G::LieuDossier, T(XiLieuDossier), u"", false},
+    {G::MaitreDeStage, T(XiMaitreDeStage), u"", false},
+    {G::Matiere, T(XiMatiere), u"B", true},
+    {G::Mention, T(XiMention), u"B", true},
+    {G::MetaMatiere, T(XiMetaMatiere), u"B-BL", true},
+    {G::MotifAbsenceEleve, T(XiMotifAbsenceEleve), u"", false},
+    {G::MotifRetard, T(XiMotifRetard), u"", false},
+    {G::Niveau, T(XiNiveau), u"B", false},
+    {G::ObjetDossier, T(XiObjetDossier), u"", false},
+    {G::Option, T(XiOption), u"B", false},
+    {G::Orientation, T(XiOrientation), u"", false},
+    {G::OrientationEleve, T(XiOrientationEleve), u"", false},
+    {G::Palier, T(XiPalier), u"", false},
+    {G::PassageInfirmerie, T(XiPassageInfirmerie), u"", false},
+    {G::PeriodeNotation, T(XiPeriodeNotation), u"B", false},
+    {G::Personnel, T(XiPersonnel), u"B", true},
+    {G::PilierDeCompetence, T(XiPilierDeCompetence), u"B", true},
+    {G::Professeur, T(XiProfesseur), u"B", true},
+    {G::RelationSpecialiteOption, T(XiRelationSpecialiteOption), u"", false},
+    {G::Responsable, T(XiResponsable), u"B", true},
+    {G::Retard, T(XiRetard), u"", false},
+    {G::Service, T(XiService), u"", false, true},  // the named operation raises
+    {G::SousItem, T(XiSousItem), u"", false},
+    {G::SousMatiere, T(XiSousMatiere), u"B", true},
+    {G::Specialite, T(XiSpecialite), u"", false},
+    {G::Stage, T(XiStage), u"", false},
+    {G::Suivis, T(XiSuiviAbsenceRetard), u"", false},
+    {G::SuiviStage, T(XiSuiviStage), u"", false},
+    {G::TypeDeStage, T(XiTypeDeStage), u"", false},
+    {G::Punition, T(XiPunition), u"", false},
+    {G::NaturePunition, T(XiNaturePunition), u"", false, true},
+    {G::AppreciationAnnuelle, T(XiAppreciationAnnuelle), u"", false, true},
+    {G::Appreciation, T(XiAppreciation), u"", false, true},
+    {G::DocJointEtablissement, T(XiDocJointEtablissement), u"", false, true},
+};
+#undef T
+
+TEST_F(LiaisonsXml, EveryBindingWritesAndReadsItsTablesRows) {
+  ASSERT_EQ(std::size(kCas), kNombreLiaisonsXml);
+  std::set<const TXiClientServeur_*> tables;
+  for (const TCasLiaison& c : kCas) {
+    const String nom = DescripteurLiaisonXml(c.Genre).Classe;
+    SCOPED_TRACE(std::string(nom.begin(), nom.end()));
+    const TTable t = c.Creer(*Base);
+    const TLiaisonXmlTable& liaison = LiaisonXml(c.Genre);
+    EXPECT_EQ(liaison.GetXiCS(), t.Table);
+    tables.insert(t.Table);
+
+    const TNoeudXml n = webclient::TXmlDonneesProduit::CreerNoeud(liaison, Racine, u"E", t.Premier, -1,
+                                                                 webclient::kLibelleCourant, webclient::kPositionTable);
+    const Cardinal ident = t.Table->NumeroEnIdent(t.Premier);
+    ASSERT_NE(ident, 0u);
+    EXPECT_EQ(n.AttributOu(u"N", u""), webserver::_THttpChaine::CardinalToString(ident));
+    EXPECT_EQ(n.AttributOu(u"L", u"(none)"), *c.Libelle ? String(c.Libelle) : String(u"(none)"));
+    EXPECT_EQ(n.AttributOu(u"P", u"-"), c.Ordonnee ? u"2" : u"0");
+
+    Cardinal relu = 0;
+    EXPECT_FALSE(webclient::TXmlDonneesProduit::GetNumeroNoeud(liaison, relu, n));
+    EXPECT_EQ(relu, t.Premier);
+
+    // A number that designates no row: Ident 0, and an empty label unless the row is required.
+    const Cardinal absent = t.Premier + 100;
+    EXPECT_EQ(liaison.NumeroEnIdent(absent), 0u);
+    EXPECT_EQ(liaison.GetPositionTable(absent), 0);
+    if (c.LibelleExigeLigne)
+      EXPECT_THROW(liaison.GetLibelleTable(absent), objectdb::EExceptionArticleInexistant);
+    else
+      EXPECT_NO_THROW(EXPECT_EQ(liaison.GetLibelleTable(absent), u""));
+    Racine.SupprimerEnfants();
+  }
+  EXPECT_EQ(tables.size(), kNombreLiaisonsXml);  // one table each
+}
+
+TEST_F(LiaisonsXml, LevelZeroWritesNumberZeroAndNoLabel) {
+  EXPECT_EQ(TXmlDonneesNiveau::CreerNoeud(Racine, u"Niveau", 0).EnTexteUtf8(), "<Niveau N=\"0\"/>");
+}
+
+TEST_F(LiaisonsXml, SubjectGroupAndOptionLabels) {
+  const Cardinal meta = Ligne(Base->XiMetaMatiere(), [](auto& r) {
+    r.Libelle = decltype(r.Libelle)(u"MATH");
+    r.LibelleLong = decltype(r.LibelleLong)(u"MATHEMATIQUES");
+  });
+  EXPECT_EQ(TXmlDonneesMetaMatiere::GetLibelleTable(meta), u"MATH-MATHEMATIQUES");
+  struct {
+    const char16_t *O1, *O2, *O3, *Attendu;
+  } options[] = {{u"A", u"", u"C", u"A"}, {u"A", u"B", u"", u"A - B"}, {u"A", u"B", u"C", u"A - B - C"}};
+  for (const auto& o : options) {
+    const Cardinal n = Ligne(Base->XiOption(), [&](auto& r) {
+      r.Option1 = decltype(r.Option1)(o.O1);
+      r.Option2 = decltype(r.Option2)(o.O2);
+      r.Option3 = decltype(r.Option3)(o.O3);
+    });
+    EXPECT_EQ(TXmlDonneesOption::GetLibelleTable(n), o.Attendu);
+  }
+}
+
+TEST_F(LiaisonsXml, ServiceNodeIsItsSubjectOrItsSubSubjectAndNeverDuplicated) {
+  const Cardinal matiere = Ligne(Base->XiMatiere(), [](auto& r) { r.Libelle = u"Maths"; });
+  // Idents count per table: one more sub-subject keeps the two idents apart.
+  Ligne(Base->XiSousMatiere(), [&](auto& r) { r.NumeroMatiereMere = matiere; });
+  const Cardinal sous = Ligne(Base->XiSousMatiere(), [&](auto& r) {
+    r.NumeroMatiereMere = matiere;
+    r.Libelle = decltype(r.Libelle)(u"Algebre");
+  });
+  const Cardinal sm = Ligne(Base->XiService(), [&](auto& r) {
+    r.GenreService = model::assessment::TypeGenreService::GS_Matiere;
+    r.NumeroMatiere = matiere;
+  });
+  const Cardinal ss = Ligne(Base->XiService(), [&](auto& r) {
+    r.GenreService = model::assessment::TypeGenreService::GS_SousMatiere;
+    r.NumeroMatiere = sous;
+  });
+  ASSERT_NE(sm, 0u);
+  ASSERT_NE(ss, 0u);
+  ASSERT_NE(sm, ss);
+  ASSERT_EQ(Base->XiService()->Lire(ss)->GenreService, model::assessment::TypeGenreService::GS_SousMatiere);
+  const TNoeudXml a = TXmlDonneesService::CreerNoeudMatiere(Racine, u"Matiere", sm, true);
+  EXPECT_EQ(a.AttributOu(u"G", u""), u"16");
+  EXPECT_EQ(a.AttributOu(u"N", u""),
+            webserver::_THttpChaine::CardinalToString(Base->XiMatiere()->NumeroEnIdent(matiere)));
+  EXPECT_EQ(a.AttributOu(u"L", u""), u"Maths");
+  EXPECT_EQ(TXmlDonneesService::CreerNoeudMatiere(Racine, u"Matiere", sm, true), a);
+  const TNoeudXml b = TXmlDonneesService::CreerNoeudMatiere(Racine, u"Matiere", ss, true);
+  EXPECT_EQ(b.AttributOu(u"G", u""), u"31");
+  EXPECT_EQ(b.AttributOu(u"L", u""), u"Algebre");
+  EXPECT_TRUE(TXmlDonneesService::CreerNoeudMatiere(Racine, u"Matiere", ss + 50, true).EstNul());
+  EXPECT_EQ(Racine.Enfants().size(), 2u);
+}
+
+}  // namespace
+}  // namespace donneesweb
