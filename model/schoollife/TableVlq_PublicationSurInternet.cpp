@@ -134,6 +134,20 @@ void TXiPublicationSurInternet::ParcourirCategories(Cardinal AIdentPere, const T
   }
 }
 
+TCardinalDynArray TXiPublicationSurInternet::NumerosArticlesEnfants(Cardinal AIdentPere) {
+  TCardinalDynArray r;
+  TypePublicationSurInternet cle{};
+  cle.IdentPere = AIdentPere;
+  objectdb::TypeXiSearch_ curseur;
+  curseur.InitSearch(FIndexParIdentPereNomRangEtIndice, &cle, 1);
+  while (curseur.Next()) {
+    const TypePublicationSurInternet* n = Lire(curseur.FNumero);
+    if (!n || n->IdentPere != AIdentPere) break;
+    r.push_back(curseur.FNumero);
+  }
+  return r;
+}
+
 TCardinalDynArray TXiPublicationSurInternet::NumerosArticlesDeCategorie(Cardinal AIdentPere,
                                                                         const TypeChaineCourte30& ANom,
                                                                         Cardinal AIndice) {

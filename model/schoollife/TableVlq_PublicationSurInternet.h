@@ -110,6 +110,10 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
   // visited at most once.
   TCardinalDynArray NumerosArticlesDeCategorie(Cardinal AIdentPere, const TypeChaineCourte30& ANom, Cardinal AIndice);
 
+  // The article numbers of the direct children of AIdentPere, categories
+  // and values, by name, rank, index.
+  TCardinalDynArray NumerosArticlesEnfants(Cardinal AIdentPere);
+
   // Every tab node of a space, nested ones after their tab. A space without
   // its "Onglet" category lists every "Onglet" category of the tree.
   TCardinalDynArray NumerosOnglets(TypeGenreEspace AGenreEspace);
