@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "model/schoollife/EssaiPublication_test.h"
 
 namespace donneesweb {
 namespace {
 
-using model::schoollife::TypePublicationSurInternet;
 using V = TypeHttpVariable;
 
 class PublicationXml : public business::people::essai::TFixtureBase {
@@ -19,18 +19,8 @@ class PublicationXml : public business::people::essai::TFixtureBase {
   // The new node's Ident.
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}, Cardinal ARang = 0, bool APublie = true) {
-    auto& t = TVlqHttpDivers::Table();
-    TypePublicationSurInternet r;
-    t.InitialiserArticle(r);
-    r.Ident = t.GetIdentValide();
-    r.IdentPere = APere;
-    r.Nom = ANom;
-    r.Indice = AIndice;
-    r.TypeVariable = AType;
-    r.Valeur = r.ValeurParDefaut = AValeur;
-    r.Rang = r.RangParDefaut = ARang;
-    r.Publie = r.PublieParDefaut = APublie;
-    return t.CreerCS(r) ? r.Ident : 0;
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur,
+                                                      ARang, APublie);
   }
   std::string Texte() const { return Racine.EnTexteUtf8(); }
   platform::DocumentXml Doc;

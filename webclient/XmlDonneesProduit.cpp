@@ -50,6 +50,13 @@ bool LireAttribut(uint32_t& AValeur, TNoeudXml ANoeud, StringView ANom, StringVi
   return false;
 }
 
+bool LireAttributSigne(Integer& AValeur, TNoeudXml ANoeud, StringView ANom, StringView AAttribut) {
+  uint32_t v;
+  const bool echec = LireAttribut(v, ANoeud, ANom, AAttribut);
+  AValeur = static_cast<Integer>(v);
+  return echec;
+}
+
 bool AttributEgal(const TNoeudXml& ANoeud, StringView AAttribut, uint32_t AValeur) {
   const auto a = ANoeud.Attribut(AAttribut);
   return a && NombreDe(*a) == AValeur;
@@ -215,10 +222,7 @@ TNoeudXml TXmlDonneesProduit::GetNoeudParNumero(const TLiaisonXml& ALiaison, TNo
 // ---- attribute readers
 
 bool TXmlDonneesProduit::GetGenre(Integer& AValeur, TNoeudXml ANoeud, StringView ANom) {
-  uint32_t v;
-  const bool echec = LireAttribut(v, ANoeud, ANom, u"G");
-  AValeur = static_cast<Integer>(v);
-  return echec;
+  return LireAttributSigne(AValeur, ANoeud, ANom, u"G");
 }
 
 bool TXmlDonneesProduit::GetNumero(Cardinal& AValeur, TNoeudXml ANoeud, StringView ANom) {
@@ -226,17 +230,11 @@ bool TXmlDonneesProduit::GetNumero(Cardinal& AValeur, TNoeudXml ANoeud, StringVi
 }
 
 bool TXmlDonneesProduit::GetPosition(Integer& AValeur, TNoeudXml ANoeud, StringView ANom) {
-  uint32_t v;
-  const bool echec = LireAttribut(v, ANoeud, ANom, u"P");
-  AValeur = static_cast<Integer>(v);
-  return echec;
+  return LireAttributSigne(AValeur, ANoeud, ANom, u"P");
 }
 
 bool TXmlDonneesProduit::GetIndice(Integer& AValeur, TNoeudXml ANoeud, StringView ANom) {
-  uint32_t v;
-  const bool echec = LireAttribut(v, ANoeud, ANom, u"I");
-  AValeur = static_cast<Integer>(v);
-  return echec;
+  return LireAttributSigne(AValeur, ANoeud, ANom, u"I");
 }
 
 bool TXmlDonneesProduit::GetType(TypeHttpVariable& AValeur, TNoeudXml ANoeud, StringView ANom) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/schoollife/EssaiPublication_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::schoollife {
@@ -24,17 +25,7 @@ class TEcrivainEssai : public IEcrivainPublication {
   bool Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
              const String& AValeur, Cardinal ARang, bool APublie) override {
     ++Creations;
-    TypePublicationSurInternet r;
-    T.InitialiserArticle(r);
-    r.Ident = T.GetIdentValide();
-    r.IdentPere = AIdentPere;
-    r.Nom = ANom;
-    r.Indice = AIndice;
-    r.TypeVariable = AType;
-    r.Valeur = r.ValeurParDefaut = AValeur;
-    r.Rang = r.RangParDefaut = ARang;
-    r.Publie = r.PublieParDefaut = APublie;
-    return T.CreerCS(r) != 0;
+    return essai::NoeudPublication(T, AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie) != 0;
   }
   bool ModifierValeur(Cardinal AIdent, const String& AValeur) override {
     return Modifier(AIdent, [&](TypePublicationSurInternet& r) { r.Valeur = r.ValeurParDefaut = AValeur; });

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "model/assessment/EssaiTables_test.h"
+#include "model/schoollife/EssaiPublication_test.h"
 #include "objectdb/BaseXi.h"
 
 namespace model::schoollife {
@@ -34,17 +35,7 @@ class PublicationSurInternet : public ::testing::Test {
   // The new node's Ident (not its article number).
   Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
                  const String& AValeur = {}, Cardinal ARang = 0, bool APublie = false) {
-    TypePublicationSurInternet r;
-    T().InitialiserArticle(r);
-    r.Ident = T().GetIdentValide();
-    r.IdentPere = APere;
-    r.Nom = ANom;
-    r.Indice = AIndice;
-    r.TypeVariable = AType;
-    r.Valeur = r.ValeurParDefaut = AValeur;
-    r.Rang = r.RangParDefaut = ARang;
-    r.Publie = r.PublieParDefaut = APublie;
-    return T().CreerCS(r) ? r.Ident : 0;
+    return essai::NoeudPublication(T(), APere, ANom, AIndice, AType, AValeur, ARang, APublie);
   }
   Cardinal Categorie(Cardinal APere, const String& ANom, Cardinal AIndice) { return Noeud(APere, ANom, AIndice); }
   // A space's node and its "Onglet" category; the category's Ident.
