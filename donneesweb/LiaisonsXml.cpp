@@ -48,7 +48,7 @@ String LibelleOption(TBaseXiVlq& b, Cardinal n) {
   const auto* r = b.XiOption()->Lire(n);
   if (!r) return String();
   String l = r->Option1;
-  for (const String o : {String(r->Option2), String(r->Option3)}) {
+  for (const String& o : {String(r->Option2), String(r->Option3)}) {
     if (o.empty()) break;
     l += u" - " + o;
   }
