@@ -258,7 +258,9 @@ void TKxServeur::RecevoirOrdre(TConnexionServeur& c, const TypeEnteteOrdre& e, s
   const Integer ident = c.Ident;
   std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> ordre;
   try {
-    ordre = LireOrdre(corps, true, FDecisions.OrdresAutorises);
+    // Read with the context of the interlocutor it runs with: a command names its data item.
+    objectdb::TInterlocuteur* local = objectdb::InterlocuteurLocal();
+    ordre = LireOrdre(corps, true, FDecisions.OrdresAutorises, local ? local->FContexteSerialisation.Get() : nullptr);
   } catch (const std::exception& x) {
     Journaliser("connexion " + std::to_string(ident) + " : ordre refusé (" + std::to_string(corps.size()) +
                 " octets) : " + x.what());

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "core/Serialisation.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetBaseTrans.h"
+#include "objectdb/NetParametresBase.h"
 #include "objectdb/NetXi.h"
 #include "serverlink/KxServeur.h"
 
@@ -54,6 +56,19 @@ bool Operation(const core::String& ANom, odb::TypeOperation& AOperation) {
 // One code for this listener; the table tells its subscriptions apart.
 const char kCodeRappel = 0;
 
+// A parameter as the command will own it: written and read back in the
+// form the command travels in, so that it is exactly what a peer replays.
+core::TPossede<core::TCustomParametre> CopieParametre(core::TCustomParametre& AParametre) {
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
+  f->SerialiserObjet(&AParametre, core::TFSElements::Format());
+  f->Stream()->SetPosition(0);
+  core::TPossede<core::TObject> lu = f->DeserialiserObjet(core::TFSElements::Format());
+  auto copie = core::PossedeComme<core::TCustomParametre>(lu);
+  if (!copie) throw core::EReadError();
+  copie->SetNom(AParametre.Nom());
+  return copie;
+}
+
 Cardinal Numero(const core::String& ATexte) {
   Cardinal n = 0;
   for (const char16_t c : ATexte) {
@@ -65,16 +80,49 @@ Cardinal Numero(const core::String& ATexte) {
 
 }  // namespace
 
-TInterlocuteurDiffusion::TInterlocuteurDiffusion(serverlink::TKxServeur& AServeur)
+TInterlocuteurDiffusion::TInterlocuteurDiffusion(serverlink::TKxServeur& AServeur, odb::TypeGenreEchange AGenre)
     : odb::TInterlocuteurReseau(odb::TComportementAsynchrone::Classe(),
                                 TRef<odb::ICommuniquantReseau>(core::CreerRef<TCommuniquantServeur>(AServeur)),
-                                odb::TypeDefinitionProtocole::TCP) {}
+                                odb::TypeDefinitionProtocole::TCP),
+      FGenre(AGenre) {}
 
 odb::TypeInfosEchange TInterlocuteurDiffusion::ConstruireInfosEchange() {
   odb::TypeInfosEchange r;
-  r.Genre = odb::TypeGenreEchange::GE_TousLoguesAvecBaseChargee;
+  r.Genre = FGenre;
   return r;
 }
+
+// A set's persistence while the recorder lives: the companion's answers,
+// and the change recorded where the companion's item would drop it.
+class TRelaisParametres : public core::TObjetInterfacable, public virtual odb::IPersistanceParametresBase {
+ public:
+  TRelaisParametres(TEnregistreurCommandes& AEnregistreur, odb::TNetParametresBase& ACompagnon)
+      : core::TObjetInterfacable(false), FEnregistreur(AEnregistreur), FCompagnon(ACompagnon) {
+    FCompagnon.ParametresBase()->SetPersistance(this);
+  }
+  ~TRelaisParametres() override {
+    if (FCompagnon.ParametresBase()->Persistance() == this) FCompagnon.ParametresBase()->SetPersistance(&FCompagnon);
+  }
+
+  void CheckInitTransaction() override { FCompagnon.CheckInitTransaction(); }
+  void NetModifier(Integer AIdentifiantMethode, const core::TCustomParametres& AParametres, bool) override {
+    FEnregistreur.RemettreParametres(FCompagnon.Nom(), AIdentifiantMethode, AParametres);
+  }
+  bool GestionLocale() override { return FCompagnon.GestionLocale(); }
+  Cardinal GetRangBase() override { return FCompagnon.GetRangBase(); }
+  core::String GetNomFichier() override { return FCompagnon.GetNomFichier(); }
+  bool NetBaseEstChargee() override { return FCompagnon.NetBaseEstChargee(); }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<odb::IPersistanceParametresBase>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  TEnregistreurCommandes& FEnregistreur;
+  odb::TNetParametresBase& FCompagnon;
+};
 
 TEnregistreurCommandes::TEnregistreurCommandes(odb::TBaseXi& ABaseXi, odb::TNetBaseTrans& ANetBase,
                                                odb::TInterlocuteur* AInterlocuteur)
@@ -87,9 +135,14 @@ TEnregistreurCommandes::TEnregistreurCommandes(odb::TBaseXi& ABaseXi, odb::TNetB
                                          }};
     FBaseXi.Publisher().AbonnerXiCS(table, odb::TypeOperation::cNotifGenerique, 0, rappel);
   }
+  FDonneeParametres = dynamic_cast<odb::TNetDonneeParametresBase*>(FNetBase.GetNetDonneeDuNom(odb::kNomDonneeParametresBase));
+  if (!FDonneeParametres) return;
+  for (const auto& [nom, compagnon] : FDonneeParametres->Companions())
+    if (compagnon->ParametresBase()) FRelais.emplace_back(core::Creer<TRelaisParametres>(*this, *compagnon).release());
 }
 
 TEnregistreurCommandes::~TEnregistreurCommandes() {
+  FRelais.clear();
   for (Integer i = 0; i < FBaseXi.NombreTables(); ++i) {
     odb::TXiClientServeur_* table = FBaseXi.GetTableParIndice(i);
     FBaseXi.Publisher().DesabonnerXiCS(table, odb::TypeOperation::cNotifGenerique, 0, {table, &kCodeRappel, {}});
@@ -125,9 +178,23 @@ void TEnregistreurCommandes::Remettre(odb::TNetXi* ANetXi, odb::TypeNetCommande 
   } else {
     commande.reset(core::Creer<odb::TCommandeModificationArticle>(ANetXi, AOperation, ANumero).release());
   }
-  commande->FInterlocuteur = FInterlocuteur;
+  Remettre(odb::PCommande(commande.release()));
+}
+
+void TEnregistreurCommandes::RemettreParametres(const core::String& ANomParametres, Integer AIdentifiantMethode,
+                                                const core::TCustomParametres& AParametres) {
+  core::TCustomParametres copies;
+  for (const auto& p : AParametres)
+    if (p) copies.push_back(CopieParametre(*p));
+  Remettre(odb::PCommande(core::Creer<odb::TCommandeModificationParametreBase>(FDonneeParametres, ANomParametres,
+                                                                               AIdentifiantMethode, std::move(copies))
+                              .release()));
+}
+
+void TEnregistreurCommandes::Remettre(odb::PCommande ACommande) {
+  ACommande->FInterlocuteur = FInterlocuteur;
   ++FNombreCommandes;
-  FNetBase.GestionCommande(odb::PCommande(commande.release()));
+  FNetBase.GestionCommande(std::move(ACommande));
 }
 
 }  // namespace tools::serveurbd

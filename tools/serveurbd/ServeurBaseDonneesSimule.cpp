@@ -12,6 +12,7 @@
 #include "formats/shared/NetBaseUtilisateurs.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
+#include "objectdb/CommandesModification.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "platform/Aleatoire.h"
 #include "platform/Fichiers.h"
@@ -100,6 +101,8 @@ TServeurBaseDonneesSimule::TServeurBaseDonneesSimule(platform::BoucleEvenements&
 
 TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
   Arreter();
+  FCommandesUti.reset();
+  FDiffusionUti.reset();
   FCommandes.reset();
   FDiffusion.reset();
   objectdb::TSingletonProxiesServicesInvocables::Liste().Vider();
@@ -153,8 +156,8 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   d.Identifier = [this](const serverlink::TypeDemandeIdentification& ADemande, const serverlink::TConnexionServeur& c) {
     return Identifier(ADemande, c.Ident);
   };
-  d.AutourOrdre = [this](const serverlink::TConnexionServeur& c, objectdb::TOrdreReseau&,
-                         const std::function<void()>& AExecuter) { ExecuterOrdre(c, AExecuter); };
+  d.AutourOrdre = [this](const serverlink::TConnexionServeur& c, objectdb::TOrdreReseau& o,
+                         const std::function<void()>& AExecuter) { ExecuterOrdre(c, o, AExecuter); };
   d.AccorderModeExclusif = [this](serverlink::TypeActionExclusive a, core::Integer i) {
     return AccorderModeExclusif(a, i);
   };
@@ -162,11 +165,13 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
     LibererModeExclusif(i, a);
   };
   d.SurDeconnexion = [this](core::Integer i) {
-    FModificationPermise.erase(i);
+    FDroits.erase(i);
     if (i == FModeExclusif) LibererModeExclusif(i, FActionExclusive);
   };
   d.FournirStream = [this](serverlink::TypeGenreStream AGenre, std::string& AFlux) { return FournirStream(AGenre, AFlux); };
-  d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique()};
+  // Service calls, and the parameter commands a client sends for the base's sets.
+  d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique(),
+                       objectdb::TCommandeModificationParametreBase::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
   // Each committed change goes out at once, outside bursts of processing.
@@ -176,6 +181,14 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   // The product's control item leaves saving to the database server: here, that is us.
   FNetBase->SetSauverModifications(true);
   FCommandes = std::make_unique<TEnregistreurCommandes>(*FBaseXi, *FNetBase, FDiffusion.get());
+  // The users base's changes: appended to its file, sent to every logged
+  // connection, named in the users base's own context.
+  FDiffusionUti = std::make_unique<TInterlocuteurDiffusion>(*FServeur, objectdb::TypeGenreEchange::GE_TousLogues);
+  FDiffusionUti->FContexteSerialisation =
+      TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(FNetUti->ContexteSerialisation()));
+  FNetUti->CreerNotifiantReseau(100, 50, 0);
+  FNetUti->SetSauverModifications(true);
+  FCommandesUti = std::make_unique<TEnregistreurCommandes>(*FBaseUti, *FNetUti, FDiffusionUti.get());
   return FServeur->Demarrer(FParametres.Adresse, FParametres.PortTcp, FParametres.AdresseUdp, FParametres.PortUdp,
                             AErreur);
 }
@@ -296,7 +309,7 @@ std::string TServeurBaseDonneesSimule::InfosProfils() const {
 
 serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverlink::TypeDemandeIdentification& ADemande,
                                                                    core::Integer AIdent) {
-  FModificationPermise.erase(AIdent);
+  FDroits.erase(AIdent);
   serverlink::TypeReponseLogin r;
   r.IdentConnexion = ADemande.IdentConnexion;
   if (FRefuserProchainLogin) {
@@ -322,7 +335,7 @@ serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverl
   }
   ms::TXiUtilisateur& u = *FBaseUti->XiUtilisateur();
   // In service mode the rights are those of the user who vouched.
-  const bool modification = PeutModifier(numero);
+  const TDroitsConnexion droits{PeutModifier(numero), PeutAdministrer(numero)};
   if (service) {
     const Cardinal invite = u.FNumeroInvite;
     r.IdentEtendu = static_cast<core::Integer>(u.NumeroEnIdent(numero));
@@ -333,7 +346,7 @@ serverlink::TypeReponseLogin TServeurBaseDonneesSimule::Identifier(const serverl
   r.GenreUtilisateur = lu ? static_cast<core::Byte>(lu->GenreUtilisateur) : 0;
   r.Statut = serverlink::TypeStatutConnection::AutoriseConsult;
   r.Resultat = TypeResultatReponseLogin::LoginOk;
-  FModificationPermise[AIdent] = modification;
+  FDroits[AIdent] = droits;
   return r;
 }
 
@@ -346,33 +359,69 @@ bool TServeurBaseDonneesSimule::PeutModifier(Cardinal ANumeroUtilisateur) const 
          ms::TypeAutorisationGroupe::GA_ModifRestreinte;
 }
 
-void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion,
-                                              const std::function<void()>& AExecuter) {
-  const auto it = FModificationPermise.find(AConnexion.Ident);
-  ExecuterEnTransaction(AExecuter, it != FModificationPermise.end() && it->second);
+// Only the users base's administrators (and the super-user) change its accounts.
+bool TServeurBaseDonneesSimule::PeutAdministrer(Cardinal ANumeroUtilisateur) const {
+  const ms::TypeUtilisateur* lu = FBaseUti->XiUtilisateur()->Lire(ANumeroUtilisateur);
+  if (!lu) return false;
+  if (lu->GenreUtilisateur == ms::TypeGenreUtilisateur::GU_SuperUtilisateur) return true;
+  const Cardinal profil = FBaseUti->XiProfilServeur()->GetNumeroMonoProfil();
+  return FBaseUti->XiAffectationUtilisateur()->AutorisationsDeLUtilisateurPourLeProfil(ANumeroUtilisateur, profil) ==
+         ms::TypeAutorisationGroupe::GA_Admin;
 }
 
-// Rolled back when it raises, or when it changed the base without the right to.
+void TServeurBaseDonneesSimule::ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion,
+                                              objectdb::TOrdreReseau& AOrdre, const std::function<void()>& AExecuter) {
+  const auto it = FDroits.find(AConnexion.Ident);
+  const TDroitsConnexion droits = it != FDroits.end() ? it->second : TDroitsConnexion{};
+  auto* parametres = dynamic_cast<objectdb::TCommandeModificationParametreBase*>(&AOrdre);
+  if (!parametres) return ExecuterEnTransaction(AExecuter, droits);
+  // A parameter command changes the school base's sets and nothing else.
+  if (!parametres->NetDonnee() || parametres->NetDonnee() != FCommandes->DonneeParametres())
+    throw core::EResultat(core::FormaterMessage(u"Commande de paramètres refusée : donnée %s",
+                                                {parametres->NomDonnee()}));
+  ExecuterEnTransaction(
+      [&] {
+        AExecuter();
+        // A setter that could not be replayed leaves nothing behind.
+        TRef<core::IResultat> r = parametres->GetValeurParametreResultat(0);
+        if (r && r->GetEstUneErreur()) throw core::EResultat(r);
+      },
+      droits);
+}
+
+// Both bases in one transaction each: rolled back when the order raises, or
+// when it changed a base without the right to.
 void TServeurBaseDonneesSimule::ExecuterEnTransaction(const std::function<void()>& AExecuter,
-                                                      bool AModificationPermise) {
+                                                      const TDroitsConnexion& ADroits) {
+  TRef<objectdb::ITransactionBase> tUti = FNetUti->CreerTransaction(false);
   TRef<objectdb::ITransactionBase> t = FNetBase->CreerTransaction(false);
   const Cardinal avant = FCommandes->NombreCommandes();
+  const Cardinal avantUti = FCommandesUti->NombreCommandes();
+  const auto annuler = [&] {
+    t->Rollback();
+    tUti->Rollback();
+  };
   try {
     AExecuter();
   } catch (...) {
-    t->Rollback();
+    annuler();
     throw;
   }
-  if (!AModificationPermise && FCommandes->NombreCommandes() != avant) {
-    t->Rollback();
+  if (!ADroits.Base && FCommandes->NombreCommandes() != avant) {
+    annuler();
     throw core::EResultat(u"Modification refusée : connexion en consultation");
   }
+  if (!ADroits.Utilisateurs && FCommandesUti->NombreCommandes() != avantUti) {
+    annuler();
+    throw core::EResultat(u"Modification des utilisateurs refusée : administrateur requis");
+  }
   t->Commit();
+  tUti->Commit();
 }
 
 bool TServeurBaseDonneesSimule::ModifierCommeAutreClient(const std::function<void()>& AModifier, std::string& AErreur) {
   try {
-    ExecuterEnTransaction(AModifier, true);
+    ExecuterEnTransaction(AModifier, {true, true});
     return true;
   } catch (core::EResultat& e) {
     AErreur = e.GetResultat() ? platform::U8(MessageErreur(e.GetResultat())) : std::string(e.what());

@@ -27,14 +27,20 @@
 //   services; the school base's local services are published to client
 //   kind 8, the users base's to kind 16, and each order runs on the
 //   server's own base. A local-only registration never runs from an order.
-// - each order runs in one transaction of the school base: its changes are
-//   appended to the base file at commit (CommandesServeur.h) and sent to
-//   every logged connection with a loaded base, the caller included. What a
-//   call may do comes from the connection's login in the users base (the
-//   group the user has in the single profile; the super-user, and in
-//   service mode the user who vouched, may change the base), never from the
-//   bits a client puts in its frames: an order of a consultation-only
-//   connection that would change the base is rolled back and refused;
+// - parameter commands ("MP") from logged connections, for the sets of the
+//   school base's "PARAMBASE" item only: the server replays the setter on
+//   its own set; one that cannot be replayed is refused and leaves nothing;
+// - each order runs in one transaction of each base: the school base's
+//   changes (rows and parameter sets) are appended to the base file at
+//   commit (CommandesServeur.h) and sent to every logged connection with a
+//   loaded base, the caller included; the users base's are appended to its
+//   own file and sent to every logged connection. What a call may do comes
+//   from the connection's login in the users base (the group the user has
+//   in the single profile; the super-user, and in service mode the user who
+//   vouched, may change the base; only an administrator of the profile or
+//   the super-user may change the users base), never from the bits a
+//   client puts in its frames: an order that would change a base without
+//   that right is rolled back and refused;
 // - web entries (TraiterSaisiesNet) go to the recorder, which keeps them
 //   and acknowledges;
 // - exclusive mode: granted to one connection at a time, refused to the
@@ -132,10 +138,10 @@ class TServeurBaseDonneesSimule {
   void Deconnecter(core::Integer AIdent, serverlink::TypeModeDeconnexionApplicatif ACause, double ADelai = 0);
   void SetVersionAnnoncee(const core::TypeVersion& AVersion) { FParametres.Version = AVersion; }
   void RefuserProchainLogin() { FRefuserProchainLogin = true; }
-  // Runs AModifier on the server's base as a change another client made:
-  // in one transaction, committed to the file and sent to every logged
-  // connection with a loaded base. False with AErreur when it raised (then
-  // nothing of it stays).
+  // Runs AModifier on the server's bases as a change another client made:
+  // in one transaction each, committed to the files and sent as an order's
+  // changes are. False with AErreur when it raised (then nothing of it
+  // stays).
   bool ModifierCommeAutreClient(const std::function<void()>& AModifier, std::string& AErreur);
 
  private:
@@ -145,9 +151,16 @@ class TServeurBaseDonneesSimule {
   bool ChargerBase(std::string& AErreur);
   void PublierServices();
   serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande, core::Integer AIdent);
+  // What a logged connection's orders may change.
+  struct TDroitsConnexion {
+    bool Base = false;          // the school base
+    bool Utilisateurs = false;  // the users base
+  };
   bool PeutModifier(core::Cardinal ANumeroUtilisateur) const;
-  void ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion, const std::function<void()>& AExecuter);
-  void ExecuterEnTransaction(const std::function<void()>& AExecuter, bool AModificationPermise);
+  bool PeutAdministrer(core::Cardinal ANumeroUtilisateur) const;
+  void ExecuterOrdre(const serverlink::TConnexionServeur& AConnexion, objectdb::TOrdreReseau& AOrdre,
+                     const std::function<void()>& AExecuter);
+  void ExecuterEnTransaction(const std::function<void()>& AExecuter, const TDroitsConnexion& ADroits);
   bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
   void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
@@ -169,9 +182,11 @@ class TServeurBaseDonneesSimule {
   std::unique_ptr<serverlink::TKxServeur> FServeur;
   std::unique_ptr<TInterlocuteurDiffusion> FDiffusion;
   std::unique_ptr<TEnregistreurCommandes> FCommandes;
+  std::unique_ptr<TInterlocuteurDiffusion> FDiffusionUti;
+  std::unique_ptr<TEnregistreurCommandes> FCommandesUti;
   services::product::TEnregistreurSaisiesNet* FSaisies = nullptr;  // held by its registration
-  // Per logged connection: may its orders change the base.
-  std::map<core::Integer, bool> FModificationPermise;
+  // Per logged connection.
+  std::map<core::Integer, TDroitsConnexion> FDroits;
   core::Integer FModeExclusif = 0;
   std::optional<std::string> FImageBase;  // the stream's content, as of FCommandesImage commands
   core::Cardinal FCommandesImage = 0;

@@ -10,14 +10,21 @@
 
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresVLQ_Configuration.h"
+#include "model/queries/BaseXiVlq.h"
 #include "model/shared/BaseXiUtilisateurs.h"
+#include "objectdb/CommandesModification.h"
+#include "objectdb/NetParametresBase.h"
 #include "platform/Fichiers.h"
 #include "platform/Parametres.h"
+#include "serverlink/CanalLien.h"
 #include "serverlink/CleLien.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/ProxiesBaseCliente.h"
 #include "serverlink/KxClientServeur.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "services/shared/ServicesUtilisateurs.h"
 #include "tools/demobase/GenerateurBaseDemo.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
@@ -531,6 +538,262 @@ TEST_F(ServeurSimule, ExclusiveModeIsGrantedToOneConnectionAndAnnouncedToTheOthe
   // Its holder gone, the mode is free again.
   Autre.reset();
   ASSERT_TRUE(Pomper([&] { return Serveur->DetenteurModeExclusif() == 0; }));
+}
+
+// A parameter command for a set of the post's copy, sent as a client sends
+// one (synchronously); ADonnee names another data item than "PARAMBASE".
+TRef<core::IResultat> EnvoyerParametres(TPoste& APoste, const String& ANom, core::Integer AMethode,
+                                        core::TCustomParametres AParametres,
+                                        objectdb::TCustomNetDonnee* ADonnee = nullptr) {
+  auto* donnee = ADonnee ? ADonnee : APoste.Recue.Net->GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase);
+  std::unique_ptr<objectdb::TCommandeModificationParametreBase, core::TLibereur> c(
+      core::Creer<objectdb::TCommandeModificationParametreBase>(donnee, ANom, AMethode, std::move(AParametres))
+          .release());
+  c->FInterlocuteur = APoste.Interlocuteur.get();
+  return c->Executer(objectdb::TComportementSynchrone::Classe(), 0);
+}
+
+// One boolean of a set of the shared layer and one of the product's, as a base holds them.
+struct TCasParametre {
+  const char16_t* Nom;
+  core::Integer Methode;
+  bool (*Lire)(const model::queries::TBaseXiVlq&);
+};
+const TCasParametre kCasParametres[] = {
+    {u"GRL", model::params::TParametresGrille::cJourneeContinue,
+     [](const model::queries::TBaseXiVlq& B) { return B.ParametresGrille()->JourneeContinue(); }},
+    {u"CONFIGURATION", model::params::TParametresConfiguration::cGestionFilieres,
+     [](const model::queries::TBaseXiVlq& B) { return B.ParametresConfiguration()->GestionFilieres(); }},
+};
+
+TEST_F(ServeurSimule, AClientsParameterCommandReachesEveryLoadedClientAndStaysInTheFile) {
+  Demarrer();
+  Autre = std::make_unique<TPoste>(BoucleAutre);
+  RecevoirBase(*Autre);
+  RecevoirBase();
+  std::vector<bool> avant;
+  for (const auto& c : kCasParametres) {
+    SCOPED_TRACE(platform::U8(c.Nom));
+    const bool v = c.Lire(Serveur->Base());
+    avant.push_back(v);
+    AutreEnPause = true;
+    Principal->Lire();
+    TRef<core::IResultat> r =
+        EnvoyerParametres(*Principal, c.Nom, c.Methode, core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)});
+    EXPECT_FALSE(r && r->GetEstUneErreur()) << platform::U8(r->GetMessage());
+    EXPECT_EQ(c.Lire(Serveur->Base()), !v);
+    // The caller replayed the server's command before the answer; the other client gets it too.
+    EXPECT_EQ(c.Lire(*Principal->Recue.Xi), !v);
+    AutreEnPause = false;
+    Autre->Lire();
+    EXPECT_TRUE(Pomper([&] { return c.Lire(*Autre->Recue.Xi) == !v; }));
+  }
+
+  // Refused, and nothing of them stays: a value of another kind, an unknown
+  // set, a command naming another data item than the parameter sets.
+  AutreEnPause = true;
+  Principal->Lire();
+  const auto& grille = kCasParametres[0];
+  auto* table = dynamic_cast<objectdb::TCustomNetDonnee*>(
+      Principal->Recue.Xi->XiCategorieCahierDeTexte()->GetPersistance());
+  ASSERT_NE(table, nullptr);
+  const struct {
+    const char16_t* Nom;
+    objectdb::TCustomNetDonnee* Donnee;
+    bool Entier;
+  } refus[] = {{grille.Nom, nullptr, true}, {u"INCONNU", nullptr, false}, {grille.Nom, table, false}};
+  const auto taille = fs::file_size(Serveur->CheminBase());
+  for (const auto& f : refus) {
+    SCOPED_TRACE(platform::U8(f.Nom));
+    core::TCustomParametres p;
+    p.push_back(f.Entier ? objectdb::TParametresBase::MakeInteger(0) : objectdb::TParametresBase::MakeBoolean(avant[0]));
+    EXPECT_THROW(EnvoyerParametres(*Principal, f.Nom, grille.Methode, std::move(p), f.Donnee), std::exception);
+    EXPECT_EQ(grille.Lire(Serveur->Base()), !avant[0]);
+    EXPECT_EQ(grille.Lire(*Principal->Recue.Xi), !avant[0]);
+  }
+  // Nothing appended to the file.
+  EXPECT_EQ(fs::file_size(Serveur->CheminBase()), taille);
+
+  // After a restart the server's file holds the accepted changes.
+  Autre.reset();
+  Principal.reset();
+  Serveur.reset();
+  Demarrer();
+  for (size_t i = 0; i < std::size(kCasParametres); ++i)
+    EXPECT_EQ(kCasParametres[i].Lire(Serveur->Base()), !avant[i]) << platform::U8(kCasParametres[i].Nom);
+}
+
+TEST_F(ServeurSimule, AParameterCommandOfAConsultationConnectionIsRefused) {
+  Demarrer();
+  auto& groupes = *Serveur->BaseUtilisateurs().XiGroupeUtilisateurs();
+  const core::Cardinal surveillants = groupes.NumeroArticleDeNom(u"Surveillants");
+  auto g = groupes.Get(surveillants);
+  g.Autorisations = model::shared::TypeAutorisationGroupe::GA_Consult;
+  groupes.ModifierCS(surveillants, g);
+  Principal = std::make_unique<TPoste>(Boucle);
+  RecevoirBase(*Principal, u"SU", String());
+  Principal->Lire();
+  const auto& c = kCasParametres[0];
+  const bool v = c.Lire(Serveur->Base());
+  try {
+    EnvoyerParametres(*Principal, c.Nom, c.Methode, core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)});
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("consultation"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(c.Lire(Serveur->Base()), v);
+  EXPECT_EQ(c.Lire(*Principal->Recue.Xi), v);
+}
+
+// A client's copy of the users base, reading the server's broadcasts.
+struct TCopieUtilisateurs {
+  TCopieUtilisateurs() {
+    Net.InitVersion(u"VELMARE");
+    Net.SetVersion(Net.GetVersionEcriture(), true);
+    EXPECT_FALSE(Net.CreerBaseMemoire(false));
+  }
+  TRef<core::IInterface> Contexte() {
+    return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation()));
+  }
+  model::shared::TBaseXiUtilisateurs Xi{0, model::shared::TypeModeBaseUtilisateur::modeCli};
+  formats::shared::TNetBaseUtilisateurs Net{0, &Xi};
+};
+
+TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClient) {
+  Demarrer();
+  RecevoirBase();
+  // The other client is logged, its base not loaded: users-base changes reach it all the same.
+  Autre = std::make_unique<TPoste>(BoucleAutre);
+  Connecter(*Autre);
+  ASSERT_EQ(Loguer(*Autre, u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+  TCopieUtilisateurs copie;
+  {
+    // The caller reads the broadcast into its own copy of the users base.
+    AutreEnPause = true;
+    TCopieUtilisateurs copiePrincipal;
+    objectdb::InterlocuteurServeur()->FContexteSerialisation = copiePrincipal.Contexte();
+    objectdb::TInterlocuteurServeur interlocuteur(TRef<objectdb::ICommuniquantReseau>(Client), Ident);
+    interlocuteur.FContexteSerialisation = copiePrincipal.Contexte();
+    serverlink::TProxiesServicesDistantsClientUTI services(&interlocuteur);
+    auto utilisateurs = model::contracts::Acceder<model::contracts::IServiceUtilisateur>(services);
+    core::Cardinal n = 0;
+    EXPECT_FALSE(utilisateurs->Creer(u"Dupont Jeanne", u"jdupont", model::shared::TypeGenreUtilisateur::GU_Standard, n));
+    ASSERT_NE(n, 0u);
+    EXPECT_EQ(copiePrincipal.Xi.XiUtilisateur()->Get(n).NomUtilisateur, u"Dupont Jeanne");
+    services.Vider();
+  }
+  auto& serveur = *Serveur->BaseUtilisateurs().XiUtilisateur();
+  const core::Cardinal surServeur = serveur.NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT"));
+  ASSERT_NE(surServeur, 0u);
+  const core::Cardinal ident = serveur.Get(surServeur).Ident;
+  AutreEnPause = false;
+  objectdb::InterlocuteurServeur()->FContexteSerialisation = copie.Contexte();
+  ASSERT_TRUE(Pomper([&] { return copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT")) != 0; }));
+  const auto& recu = copie.Xi.XiUtilisateur()->Get(copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT")));
+  EXPECT_EQ(recu.Ident, ident);
+  EXPECT_EQ(recu.NomUtilisateur, u"Dupont Jeanne");
+  objectdb::InterlocuteurServeur()->FContexteSerialisation = {};
+
+  // The file stays private and holds no password in the clear.
+  EXPECT_EQ(Mode(Serveur->CheminBaseUtilisateurs()), 0600u);
+  std::string fichier;
+  ASSERT_TRUE(platform::LireFichier(Serveur->CheminBaseUtilisateurs(), fichier));
+  const std::string mdp = platform::U8(MotDePasse());
+  const String mdp16 = MotDePasse();
+  EXPECT_EQ(fichier.find(mdp), std::string::npos);
+  EXPECT_EQ(fichier.find(std::string(reinterpret_cast<const char*>(mdp16.data()), mdp16.size() * 2)), std::string::npos);
+
+  // After a restart the users base holds the new account under the same ident.
+  Autre.reset();
+  Principal.reset();
+  Serveur.reset();
+  Demarrer();
+  auto& relue = *Serveur->BaseUtilisateurs().XiUtilisateur();
+  const core::Cardinal n = relue.NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT"));
+  ASSERT_NE(n, 0u);
+  EXPECT_EQ(relue.Get(n).Ident, ident);
+}
+
+TEST_F(ServeurSimule, OnlyAnAdministratorChangesTheUsersBase) {
+  Demarrer();
+  Principal = std::make_unique<TPoste>(Boucle);
+  RecevoirBase(*Principal, u"SU", String());
+  TCopieUtilisateurs copie;
+  objectdb::TInterlocuteurServeur interlocuteur(TRef<objectdb::ICommuniquantReseau>(Principal->Client.get()),
+                                                Principal->Ident);
+  interlocuteur.FContexteSerialisation = copie.Contexte();
+  serverlink::TProxiesServicesDistantsClientUTI services(&interlocuteur);
+  auto utilisateurs = model::contracts::Acceder<model::contracts::IServiceUtilisateur>(services);
+  auto& serveur = *Serveur->BaseUtilisateurs().XiUtilisateur();
+  const size_t avant = serveur.NombreArticles();
+  try {
+    core::Cardinal n = 0;
+    utilisateurs->Creer(u"Intrus", u"intrus", model::shared::TypeGenreUtilisateur::GU_Standard, n);
+    ADD_FAILURE() << "no exception";
+  } catch (const std::exception& e) {
+    EXPECT_NE(std::string(e.what()).find("administrateur"), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(serveur.NombreArticles(), avant);
+  EXPECT_EQ(serveur.NumeroDeLogin(core::ChaineVersLoginCrypte(u"INTRUS")), 0u);
+  services.Vider();
+}
+
+// Below the client end, which answers nothing to a keep-alive: the frames themselves.
+TEST_F(ServeurSimule, AKeepAliveIsAnsweredUnderItsSequenceBeforeAndAfterLogin) {
+  Demarrer();
+  std::string erreur;
+  auto cle = serverlink::LireFichierCleLien(Serveur->CheminCleLien(), erreur);
+  ASSERT_TRUE(cle) << erreur;
+  std::unique_ptr<serverlink::TCanalLien> canal;
+  std::vector<std::pair<serverlink::TypeEnteteOrdre, std::string>> recus;
+  serverlink::TCanalLien::Rappels r;
+  r.SurMessage = [&](const serverlink::TypeEnteteOrdre& e, std::string_view c) {
+    if (e.Genre == serverlink::TypeGenreMessage::ClefConnexion) {
+      const auto k = serverlink::TCleTrame::DepuisOctets(reinterpret_cast<const uint8_t*>(c.data()), c.size());
+      canal->SetCleEnvoi(k);
+      canal->SetCleReception(k);
+    }
+    recus.emplace_back(e, std::string(c));
+  };
+  canal = serverlink::TCanalLien::Connecter(Boucle.Contexte(), "127.0.0.1", Serveur->PortTcp(), *cle, r);
+  ASSERT_NE(canal, nullptr);
+  const auto recu = [&](serverlink::TypeGenreMessage AGenre) {
+    for (const auto& [e, c] : recus)
+      if (e.Genre == AGenre) return true;
+    return false;
+  };
+  ASSERT_TRUE(Pomper([&] { return recu(serverlink::TypeGenreMessage::Identifiant); }));
+  serverlink::TypeDemandeIdentification d;
+  for (const auto& [e, c] : recus)
+    if (e.Genre == serverlink::TypeGenreMessage::Identifiant) {
+      serverlink::TLecteurOctets l(c);
+      ASSERT_TRUE(l.Entier(d.IdentConnexion));
+    }
+  const auto envoyer = [&](serverlink::TypeGenreMessage AGenre, core::Cardinal ASequence, std::string_view ACorps) {
+    serverlink::TypeEnteteOrdre e;
+    e.Genre = AGenre;
+    e.Sequence = ASequence;
+    canal->Envoyer(e, ACorps);
+  };
+  const auto repondu = [&](core::Cardinal ASequence) {
+    recus.clear();
+    envoyer(serverlink::TypeGenreMessage::KeepAlive, ASequence, {});
+    EXPECT_TRUE(Pomper([&] { return recu(serverlink::TypeGenreMessage::KeepAlive); }));
+    for (const auto& [e, c] : recus)
+      if (e.Genre == serverlink::TypeGenreMessage::KeepAlive) {
+        EXPECT_EQ(e.Sequence, ASequence);
+        EXPECT_TRUE(c.empty());
+      }
+  };
+  repondu(41);
+  // Logged in, the connection is still answered.
+  d.Login = core::ChaineVersLoginCrypte(u"SPR");
+  d.MotDePasse = core::ChaineVersMotDePasseCrypte(MotDePasse());
+  std::string demande;
+  serverlink::EcrireDemandeIdentification(d, demande);
+  envoyer(serverlink::TypeGenreMessage::Identification, 42, demande);
+  ASSERT_TRUE(Pomper([&] { return recu(serverlink::TypeGenreMessage::ReponseLogin); }));
+  repondu(43);
 }
 
 TEST_F(ServeurSimule, WithoutABaseFileItGeneratesTheDemoBaseOnceAndServesIt) {
