@@ -178,6 +178,20 @@ class ServeurSimule : public ::testing::Test {
     Ident = Principal->Ident;
   }
 
+  // The main post logged in as a member of the staff group, made consultation
+  // only, its base received.
+  void ConnecterEnConsultation() {
+    auto& groupes = *Serveur->BaseUtilisateurs().XiGroupeUtilisateurs();
+    const core::Cardinal surveillants = groupes.NumeroArticleDeNom(u"Surveillants");
+    ASSERT_NE(surveillants, 0u);
+    auto g = groupes.Get(surveillants);
+    g.Autorisations = model::shared::TypeAutorisationGroupe::GA_Consult;
+    groupes.ModifierCS(surveillants, g);
+    Principal = std::make_unique<TPoste>(Boucle);
+    RecevoirBase(*Principal, u"SU", String());
+    Principal->Lire();
+  }
+
   // The school base's services of the server, as a client of kind 8 sees them.
   std::unique_ptr<serverlink::TProxiesBaseCliente> ServicesEcole(TPoste& APoste) {
     serverlink::SetJournalInvocation([](const std::string&) {});
@@ -460,16 +474,7 @@ TEST_F(ServeurSimule, AnInvocationBeforeLoginIsRefusedAndChangesNothing) {
 
 TEST_F(ServeurSimule, ACallsRightsComeFromTheUsersGroupNotFromTheClient) {
   Demarrer();
-  // The staff group becomes consultation only.
-  auto& groupes = *Serveur->BaseUtilisateurs().XiGroupeUtilisateurs();
-  const core::Cardinal surveillants = groupes.NumeroArticleDeNom(u"Surveillants");
-  ASSERT_NE(surveillants, 0u);
-  auto g = groupes.Get(surveillants);
-  g.Autorisations = model::shared::TypeAutorisationGroupe::GA_Consult;
-  groupes.ModifierCS(surveillants, g);
-  Principal = std::make_unique<TPoste>(Boucle);
-  RecevoirBase(*Principal, u"SU", String());
-  Principal->Lire();
+  ConnecterEnConsultation();
   auto ecole = ServicesEcole(*Principal);
   auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(*ecole);
   auto& serveur = *Serveur->Base().XiCategorieCahierDeTexte();
@@ -625,14 +630,7 @@ TEST_F(ServeurSimule, AClientsParameterCommandReachesEveryLoadedClientAndStaysIn
 
 TEST_F(ServeurSimule, AParameterCommandOfAConsultationConnectionIsRefused) {
   Demarrer();
-  auto& groupes = *Serveur->BaseUtilisateurs().XiGroupeUtilisateurs();
-  const core::Cardinal surveillants = groupes.NumeroArticleDeNom(u"Surveillants");
-  auto g = groupes.Get(surveillants);
-  g.Autorisations = model::shared::TypeAutorisationGroupe::GA_Consult;
-  groupes.ModifierCS(surveillants, g);
-  Principal = std::make_unique<TPoste>(Boucle);
-  RecevoirBase(*Principal, u"SU", String());
-  Principal->Lire();
+  ConnecterEnConsultation();
   const auto& c = kCasParametres[0];
   const bool v = c.Lire(Serveur->Base());
   try {
