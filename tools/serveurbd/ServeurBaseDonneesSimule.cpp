@@ -415,7 +415,12 @@ void TServeurBaseDonneesSimule::ExecuterEnTransaction(const std::function<void()
     annuler();
     throw core::EResultat(u"Modification des utilisateurs refusée : administrateur requis");
   }
-  t->Commit();
+  try {
+    t->Commit();
+  } catch (...) {
+    tUti->Rollback();
+    throw;
+  }
   tUti->Commit();
 }
 

@@ -650,6 +650,11 @@ struct TCopieUtilisateurs {
     Net.SetVersion(Net.GetVersionEcriture(), true);
     EXPECT_FALSE(Net.CreerBaseMemoire(false));
   }
+  // The process's server interlocutor must not keep the context of a copy that goes.
+  ~TCopieUtilisateurs() {
+    auto* i = objectdb::InterlocuteurServeur();
+    if (i && i->FContexteSerialisation.Get() == Contexte().Get()) i->FContexteSerialisation = {};
+  }
   TRef<core::IInterface> Contexte() {
     return TRef<core::IInterface>(static_cast<objectdb::IContexteSerialisation*>(Net.ContexteSerialisation()));
   }
@@ -690,7 +695,6 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
   const auto& recu = copie.Xi.XiUtilisateur()->Get(copie.Xi.XiUtilisateur()->NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT")));
   EXPECT_EQ(recu.Ident, ident);
   EXPECT_EQ(recu.NomUtilisateur, u"Dupont Jeanne");
-  objectdb::InterlocuteurServeur()->FContexteSerialisation = {};
 
   // The file stays private and holds no password in the clear.
   EXPECT_EQ(Mode(Serveur->CheminBaseUtilisateurs()), 0600u);
@@ -742,8 +746,8 @@ TEST_F(ServeurSimule, AKeepAliveIsAnsweredUnderItsSequenceBeforeAndAfterLogin) {
   std::string erreur;
   auto cle = serverlink::LireFichierCleLien(Serveur->CheminCleLien(), erreur);
   ASSERT_TRUE(cle) << erreur;
-  std::unique_ptr<serverlink::TCanalLien> canal;
   std::vector<std::pair<serverlink::TypeEnteteOrdre, std::string>> recus;
+  std::unique_ptr<serverlink::TCanalLien> canal;
   serverlink::TCanalLien::Rappels r;
   r.SurMessage = [&](const serverlink::TypeEnteteOrdre& e, std::string_view c) {
     if (e.Genre == serverlink::TypeGenreMessage::ClefConnexion) {
