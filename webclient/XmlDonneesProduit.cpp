@@ -296,22 +296,6 @@ bool TXmlDonneesProduit::GetValeur(String& AValeur, TypeHttpVariable AType, TNoe
   return false;
 }
 
-namespace {
-
-// GetValeur then a conversion; any exception of either is a failure.
-template <class T, class F>
-bool LireValeur(T& AValeur, TypeHttpVariable AType, TNoeudXml ANoeud, StringView ANom, F&& AConvertir) {
-  try {
-    String texte;
-    if (TXmlDonneesProduit::GetValeur(texte, AType, ANoeud, ANom)) return true;
-    AValeur = AConvertir(texte);
-    return false;
-  } catch (const std::exception&) {
-    return true;
-  }
-}
-
-}  // namespace
 
 bool TXmlDonneesProduit::GetBoolean(bool& AValeur, TNoeudXml ANoeud, StringView ANom) {
   AValeur = false;

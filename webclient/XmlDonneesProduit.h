@@ -23,6 +23,7 @@
 // TLiaisonXml. TXmlDonneesProduit's own is the binding without table, where
 // numbers pass unchanged. TXmlDonneesEntite<D> gives the same operations
 // over the binding D::Liaison(). Main thread only.
+#include <exception>
 #include <utility>
 #include <vector>
 
@@ -150,6 +151,20 @@ class TXmlDonneesProduit {
   static bool GetDomaine(core::TypeDomaine& AValeur, TNoeudXml ANoeud, core::StringView ANom = u"");
   static bool GetEnsemble(webserver::TypeEnsemble& AValeur, TNoeudXml ANoeud, core::StringView ANom,
                           core::Integer ANombre);
+  // GetValeur then AConvertir of the text; any exception of either is a
+  // failure, and AValeur is set only on success.
+  template <class T, class F>
+  static bool LireValeur(T& AValeur, TypeHttpVariable AType, TNoeudXml ANoeud, core::StringView ANom,
+                         F&& AConvertir) {
+    try {
+      core::String texte;
+      if (GetValeur(texte, AType, ANoeud, ANom)) return true;
+      AValeur = AConvertir(texte);
+      return false;
+    } catch (const std::exception&) {
+      return true;
+    }
+  }
 
   // ---- changes (true on failure)
   static bool SetNumero(core::Cardinal ANumero, TNoeudXml ANoeud, core::StringView ANom = u"");
