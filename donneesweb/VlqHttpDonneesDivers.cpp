@@ -3,7 +3,10 @@
 #include <set>
 
 #include "core/Traduction.h"
+#include "model/contracts/Contrats.h"
+#include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/DeclarationPublication.h"
 #include "webserver/HttpChaine.h"
 
 namespace donneesweb {
@@ -57,6 +60,15 @@ webserver::TypeEnsemble TVlqHttpDivers::GetEnsemblePublication(Cardinal AIdentPe
                                                                Cardinal AIndice) {
   const String v = GetValeurPublication(TypeHttpVariable::TypeHttpEnsemble, AIdentPere, ANom, AIndice);
   return webserver::_THttpChaine::StringToTypeEnsemble(core::StringView(v).substr(0, 80));
+}
+
+webserver::TColor TVlqHttpDivers::GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return webserver::_THttpChaine::StringToTColor(
+      GetValeurPublication(TypeHttpVariable::TypeHttpColor, AIdentPere, ANom, AIndice));
+}
+
+String TVlqHttpDivers::GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice) {
+  return core::Traduire(GetValeurPublication(TypeHttpVariable::TypeHttpTraduction, AIdentPere, ANom, AIndice));
 }
 
 Cardinal TVlqHttpDivers::ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice) {
@@ -135,6 +147,109 @@ String TVlqHttpDivers::GetEmailWebmaster() {
 String TVlqHttpDivers::GetEmailSecretariat() {
   return GetStringPublication(GetCategoriePublication(GetCategoriePublication(0, u"Divers", 0), u"EnvoiEmail", 0),
                               u"Secretariat", 0);
+}
+
+// ---- changes through the service
+
+namespace {
+
+using model::contracts::IServicePublicationSurInternet;
+
+const objectdb::TListeProxiesServicesInvocables* Proxies() {
+  return model::queries::BaseXiVlqCourante().ListeProxies();
+}
+
+// The service addresses rows by article number; 0 (no row) is refused by
+// the service and so reported as a failure.
+template <class F>
+bool AppelSurNoeud(Cardinal AIdent, F&& AAppel) {
+  const Cardinal numero = TVlqHttpDivers::Table().IdentEnNumero(AIdent);
+  if (numero == 0) return false;
+  return model::contracts::EnveloppeBooleenne<IServicePublicationSurInternet>(
+      Proxies(), [&](IServicePublicationSurInternet& s) { return AAppel(s, numero); });
+}
+
+class TEcrivainPublicationService : public model::schoollife::IEcrivainPublication {
+ public:
+  bool Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType, const String& AValeur,
+             Cardinal ARang, bool APublie) override {
+    if (TVlqHttpDivers::CreerPublication(AIdentPere, ANom, AIndice, AType, AValeur, ARang, APublie)) return true;
+    TVlqHttpDivers::Table().AccederParNumero(0);
+    return false;
+  }
+  bool ModifierValeur(Cardinal AIdent, const String& AValeur) override {
+    return TVlqHttpDivers::ModifierValeurPublication(AIdent, AValeur);
+  }
+  bool ModifierRang(Cardinal AIdent, Cardinal ARang) override {
+    return TVlqHttpDivers::ModifierRangPublication(AIdent, ARang);
+  }
+  bool ModifierPublie(Cardinal AIdent, bool APublie) override {
+    return TVlqHttpDivers::ModifierPubliePublication(AIdent, APublie);
+  }
+  bool Supprimer(Cardinal AIdent) override { return TVlqHttpDivers::SupprimerPublication(AIdent); }
+};
+
+}  // namespace
+
+bool TVlqHttpDivers::CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
+                                      const String& AValeur, Cardinal ARang, bool APublie) {
+  return model::contracts::EnveloppeCreation<IServicePublicationSurInternet>(
+      Proxies(), Table(), [&](IServicePublicationSurInternet& s, Cardinal& ACree) {
+        return s.Creer(AIdentPere, ANom, AIndice, static_cast<model::contracts::TypeHttpVariable>(AType), AValeur,
+                       ARang, APublie, ACree);
+      });
+}
+
+bool TVlqHttpDivers::ModifierValeurPublication(Cardinal AIdent, const String& AValeur) {
+  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
+    return s.ModifierValeur(n, AValeur, false);
+  });
+}
+
+bool TVlqHttpDivers::ModifierRangPublication(Cardinal AIdent, Cardinal ARang) {
+  return AppelSurNoeud(AIdent,
+                       [&](IServicePublicationSurInternet& s, Cardinal n) { return s.ModifierRang(n, ARang, false); });
+}
+
+bool TVlqHttpDivers::ModifierPubliePublication(Cardinal AIdent, bool APublie) {
+  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) {
+    return s.ModifierPublie(n, APublie, false);
+  });
+}
+
+bool TVlqHttpDivers::SupprimerPublication(Cardinal AIdent) {
+  return AppelSurNoeud(AIdent, [&](IServicePublicationSurInternet& s, Cardinal n) { return s.Supprimer(n); });
+}
+
+bool TVlqHttpDivers::DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                                 bool APublie, TypeHttpVariable AType, const String& AValeur,
+                                                 Cardinal ARang) {
+  TEcrivainPublicationService ecrivain;
+  return model::schoollife::DeclarerVariablePublication(Table(), ecrivain, AIdentPere, ANom, AIndice, APublie, AType,
+                                                        AValeur, ARang);
+}
+
+bool TVlqHttpDivers::DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                                bool APublie, bool AValeur) {
+  TEcrivainPublicationService ecrivain;
+  return model::schoollife::DeclarerBooleenPublication(Table(), ecrivain, AIdentPere, ANom, AIndice, APublie, AValeur);
+}
+
+void TVlqHttpDivers::InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil) {
+  auto& base = model::queries::BaseXiVlqCourante();
+  const auto* profil = base.XiAutorisationProfesseur()->Lire(ANumeroProfil);
+  if (!profil) return;
+  const Cardinal identProfil = profil->Ident;
+  auto& t = Table();
+  // The tab nodes are listed first: each declaration may add rows.
+  std::vector<std::pair<Cardinal, Cardinal>> onglets;  // (Ident, tab genre)
+  for (Cardinal n : t.NumerosOnglets(webserver::TypeGenreEspace::Espace_Professeur))
+    if (const TypePublicationSurInternet* o = t.Lire(n)) onglets.emplace_back(o->Ident, o->Indice);
+  for (const auto& [ident, genre] : onglets) {
+    const bool acces = base.RequetesAutorisation()->LeProfesseurAAccesALOnglet(
+        model::queries::TNumeroProfil(ANumeroProfil), static_cast<model::shared::TypeGenreOngletInternet>(genre));
+    DeclarerBooleenPublication(ident, u"NonPublie", identProfil, false, !acces);
+  }
 }
 
 }  // namespace donneesweb

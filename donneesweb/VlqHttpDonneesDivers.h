@@ -1,7 +1,9 @@
 #pragma once
 // Reading the publication settings tree of the current base for the page
-// producers, and writing its published part into an answer. Missing nodes
-// give 0, "" or false, never an exception.
+// producers, writing its published part into an answer, and changing it
+// through the publication data service of the current base's service list.
+// Missing nodes give 0, "" or false, never an exception; the service
+// wrappers answer false on an error result or any exception.
 #include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "webclient/XmlDonneesProduit.h"
 
@@ -25,6 +27,9 @@ class TVlqHttpDivers {
   static bool GetBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
   static String GetStringPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
   static webserver::TypeEnsemble GetEnsemblePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
+  static webserver::TColor GetCouleurPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
+  // The value of a translation node, translated.
+  static String GetTraductionPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice);
   // Depth first below the node, children in index order: the first category
   // of that name and index; 0 when none. Each node is visited once.
   static Cardinal ChercherCategoriePublication(Cardinal AIdent, const String& ANom, Cardinal AIndice);
@@ -34,6 +39,27 @@ class TVlqHttpDivers {
   // published children of the node whose Ident is its rank in its place.
   // A link already being written is skipped, so a cycle of references ends.
   static void EcrirePublicationXml(TNoeudXml AReponse, Cardinal AIdent, bool AAvecCategorie);
+
+  // ---- changes through the service; a node is given by its Ident
+  // On success the new row is the table's current one.
+  static bool CreerPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, TypeHttpVariable AType,
+                               const String& AValeur, Cardinal ARang, bool APublie);
+  // The "modified by an administrator" flag is left false.
+  static bool ModifierValeurPublication(Cardinal AIdent, const String& AValeur);
+  static bool ModifierRangPublication(Cardinal AIdent, Cardinal ARang);
+  static bool ModifierPubliePublication(Cardinal AIdent, bool APublie);
+  static bool SupprimerPublication(Cardinal AIdent);
+  // Declares a setting with its defaults, keeping what an administrator
+  // edited; true when the node exists afterwards. A failed creation leaves
+  // the table on no row.
+  static bool DeclarerVariablePublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
+                                          TypeHttpVariable AType, const String& AValeur, Cardinal ARang);
+  static bool DeclarerBooleenPublication(Cardinal AIdentPere, const String& ANom, Cardinal AIndice, bool APublie,
+                                         bool AValeur);
+  // For each tab node of the teacher space, "NonPublie" indexed by the
+  // profile's Ident, not published, true when the profile does not give
+  // access to the tab. Nothing for a profile that does not exist.
+  static void InitialiserNonPublieOngletsProfesseur(Cardinal ANumeroProfil);
 
   // Meal m (0 lunch, 1 dinner) on weekday AJour (1 Monday .. 7; 0 any day).
   static bool AvecRepasLeJour(Cardinal ARepas, Cardinal AJour);
