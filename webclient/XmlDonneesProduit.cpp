@@ -1,5 +1,6 @@
 #include "webclient/XmlDonneesProduit.h"
 
+#include <charconv>
 #include <exception>
 
 #include "core/Traduction.h"
@@ -33,10 +34,21 @@ uint32_t NombreDe(StringView ATexte) {
   return negatif ? 0u - r : r;
 }
 
-String Decimal(core::Int64 AValeur) {
-  const std::string s = std::to_string(AValeur);
-  return String(s.begin(), s.end());
-}
+// Written in place: every answer carries several numbers per element.
+class Decimal {
+ public:
+  explicit Decimal(core::Int64 AValeur) {
+    char c[24];
+    const auto fin = std::to_chars(c, c + sizeof c, AValeur).ptr;
+    FTaille = static_cast<size_t>(fin - c);
+    for (size_t i = 0; i < FTaille; ++i) FTexte[i] = static_cast<char16_t>(c[i]);
+  }
+  operator StringView() const { return StringView(FTexte, FTaille); }  // NOLINT: used as a text
+
+ private:
+  char16_t FTexte[24];
+  size_t FTaille;
+};
 
 // The named node: the node itself for an empty name, else its first child element of that name.
 TNoeudXml Noeud(TNoeudXml ANoeud, StringView ANom) { return ANom.empty() ? ANoeud : ANoeud.Enfant(ANom); }
@@ -62,7 +74,7 @@ bool AttributEgal(const TNoeudXml& ANoeud, StringView AAttribut, uint32_t AValeu
   return a && NombreDe(*a) == AValeur;
 }
 
-String TexteAdmis(StringView ATexte) { return TexteAdmisEnXml(ATexte) ? String(ATexte) : String(); }
+StringView TexteAdmis(StringView ATexte) { return TexteAdmisEnXml(ATexte) ? ATexte : StringView(); }
 
 }  // namespace
 
@@ -116,7 +128,9 @@ TNoeudXml TXmlDonneesProduit::CreerCategorie(TNoeudXml APere, StringView ANom, I
 TNoeudXml TXmlDonneesProduit::CreerNoeud(const TLiaisonXml& ALiaison, TNoeudXml APere, StringView ANom,
                                          Cardinal ANumero, Integer AGenre, StringView ALibelle, Integer APosition,
                                          bool AActif, bool AAvecDoublon) {
-  const String libelle = ALibelle == kLibelleCourant ? ALiaison.GetLibelleTable(ANumero) : String(ALibelle);
+  String courant;
+  StringView libelle = ALibelle;
+  if (ALibelle == kLibelleCourant) libelle = courant = ALiaison.GetLibelleTable(ANumero);
   const Cardinal ident = ALiaison.NumeroEnIdent(ANumero);
   const Integer position = APosition == kPositionTable ? ALiaison.GetPositionTable(ANumero) : APosition;
   if (!AAvecDoublon) {
