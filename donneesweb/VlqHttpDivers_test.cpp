@@ -251,12 +251,16 @@ TEST_F(Calendrier, ClassAndGroupsOfAStudentToday) {
   Appartenance(b, eleve, D(2027, 1, 1), kDerniere);
   const Cardinal g1 = Ligne(Base->XiGroupe(), [](auto& r) { r.Nom = decltype(r.Nom)(u"G1"); });
   const Cardinal g2 = Ligne(Base->XiGroupe(), [](auto& r) { r.Nom = decltype(r.Nom)(u"G2"); });
-  for (auto [g, debut, fin] : {std::tuple{g1, kPremiere, D(2026, 12, 31)}, std::tuple{g2, D(2027, 1, 1), kDerniere}})
+  const struct {
+    Cardinal Groupe;
+    core::TDateTime Debut, Fin;
+  } appartenances[] = {{g1, kPremiere, D(2026, 12, 31)}, {g2, D(2027, 1, 1), kDerniere}};
+  for (const auto& ap : appartenances)
     Ligne(Base->XiRelationGroupeEleve(), [&](auto& r) {
-      r.NumeroGroupe = g;
+      r.NumeroGroupe = ap.Groupe;
       r.NumeroEleve = eleve;
-      r.DateDebut = debut;
-      r.DateFin = fin;
+      r.DateDebut = ap.Debut;
+      r.DateFin = ap.Fin;
     });
   Aujourdhui(D(2026, 10, 1) + 0.5);
   EXPECT_EQ(ClasseDeLEleveAujourdhui(eleve), a);
