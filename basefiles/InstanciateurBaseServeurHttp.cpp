@@ -3,6 +3,7 @@
 #include "basefiles/NetControleBaseVlq.h"
 #include "basefiles/VlqNetBaseServeurHttp.h"
 #include "core/ServicesApplication.h"
+#include "donneesweb/HttpDivers.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
 #include "services/product/RegistresServicesVlq.h"
@@ -46,7 +47,15 @@ void CopierProxiesLocauxServeurHttp(const objectdb::TListeProxiesServicesInvocab
 std::vector<core::TGUID> InstallerBaseServeurHttp(core::IPersistanceParametresApplicatif&) {
   const auto instanciateur = core::CreerRef<TInstanciateurBaseServeurHttp>();
   app::GetNetBase(0, instanciateur.Get());
+  InstallerPrioriteFichiersAffiches();
   return {};
+}
+
+void InstallerPrioriteFichiersAffiches() {
+  donneesweb::InstallerPrioriteTelechargementFichierExterne([](core::Cardinal ANumero, core::Integer APriorite) {
+    if (auto* base = dynamic_cast<TVlqNetBaseServeurHttp*>(app::TCustomInstanciateurBase::NetBasePublieeOuNil()))
+      base->RendrePrioritaireTelechargementFichierExterne(ANumero, APriorite);
+  });
 }
 
 }  // namespace basefiles

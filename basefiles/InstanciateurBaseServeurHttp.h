@@ -11,7 +11,9 @@
 // has), then both lists go to the base.
 //
 // InstallerBaseServeurHttp, run by the program at start-up, puts the pair
-// of rank 0 into the base list with this factory.
+// of rank 0 into the base list with this factory, and lets the web pages
+// make the download of a file they show a priority of the published base's
+// cache (InstallerPrioriteFichiersAffiches).
 #include "app/ListeNetBases.h"
 #include "core/InterfacesApplication.h"
 
@@ -52,5 +54,7 @@ void CopierProxiesLocauxServeurHttp(const objectdb::TListeProxiesServicesInvocab
                                     objectdb::TListeProxiesServicesInvocables& ADistants);
 
 std::vector<core::TGUID> InstallerBaseServeurHttp(core::IPersistanceParametresApplicatif& APersistance);
+// Without a published base of this factory, a priority asks nothing.
+void InstallerPrioriteFichiersAffiches();
 
 }  // namespace basefiles

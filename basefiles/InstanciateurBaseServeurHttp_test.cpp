@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "basefiles/VlqNetBaseServeurHttp.h"
+#include "donneesweb/HttpDivers.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ObjetsReseau.h"
 
@@ -26,6 +27,22 @@ TEST(WebServerBaseFactory, MakesTheWebServersBaseOverAProductBaseAndPublishesThe
   EXPECT_EQ(serveur->Cache().BaseXi(), liste.GetBaseXi(0));
   liste.Vider();
   EXPECT_EQ(app::TCustomInstanciateurBase::NetBasePublieeOuNil(), nullptr);
+}
+
+TEST(WebServerBaseFactory, AFileShownByAPageIsMadeAPriorityOfThePublishedBasesCache) {
+  InstallerPrioriteFichiersAffiches();
+  core::String url = u"x";
+  // No published base yet: nothing asked, nothing raised.
+  donneesweb::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
+  EXPECT_EQ(url, u"");
+  app::TListeNetBases liste;
+  const auto instanciateur = core::CreerRef<TInstanciateurBaseServeurHttp>();
+  auto* serveur = dynamic_cast<TVlqNetBaseServeurHttp*>(liste.GetNetBase(0, instanciateur.Get()));
+  ASSERT_NE(serveur, nullptr);
+  donneesweb::THttpDivers::GetUrlFichierExterne(nullptr, 7, url);
+  EXPECT_EQ(serveur->Cache().Appels().back(), u"RendrePrioritaireTelechargementFichierExterne 7 2");
+  liste.Vider();
+  donneesweb::InstallerPrioriteTelechargementFichierExterne({});
 }
 
 TEST(WebServerBaseFactory, TheRemoteListGetsTheLocalProxiesOfTheTwoLocalServicesOnlyWhenTheRegistryHasThem) {
