@@ -19,16 +19,16 @@ namespace {
 
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
-webserver::TJournalHttpPeriodiqueSimple& JournalSaisie() {
-  static webserver::TJournalHttpPeriodiqueSimple journal(u"Saisie", u"Saisie.txt");
-  return journal;
-}
-
 }  // namespace
+
+void TracerSaisie(StringView ALigne) {
+  static webserver::TJournalHttpPeriodiqueSimple journal(u"Saisie", u"Saisie.txt");
+  journal.Tracer(ALigne);
+}
 
 THttpBufferSaisieClientLeger::THttpBufferSaisieClientLeger(TypeTrace ATrace)
     : RequetesHttp(std::make_unique<TypeEnregistrementRequeteHttp[]>(kNombrePlacesSaisie)), FTrace(std::move(ATrace)) {
-  if (!FTrace) FTrace = [](StringView ALigne) { JournalSaisie().Tracer(ALigne); };
+  if (!FTrace) FTrace = TracerSaisie;
 }
 
 THttpBufferSaisieClientLeger::~THttpBufferSaisieClientLeger() = default;
@@ -55,10 +55,25 @@ R THttpBufferSaisieClientLeger::Refus() {
 
 R THttpBufferSaisieClientLeger::EcrireRequeteSaisie(Cardinal AGenre, webserver::TDocumentXml& ADocument, bool AAvecTrace,
                                                     Integer& AIdent, StringView AIdSaisie, TypeSessionSaisie ASession) {
+  std::function<void()> signal;
+  const R reponse = Ecrire(AGenre, ADocument, AAvecTrace, AIdent, AIdSaisie, ASession, signal);
+  if (AIdent != 0 && signal) signal();
+  return reponse;
+}
+
+void THttpBufferSaisieClientLeger::SurEcriture(std::function<void()> AAction) {
+  Verrou verrou(CriticalSection);
+  FSurEcriture = std::move(AAction);
+}
+
+R THttpBufferSaisieClientLeger::Ecrire(Cardinal AGenre, webserver::TDocumentXml& ADocument, bool AAvecTrace,
+                                       Integer& AIdent, StringView AIdSaisie, TypeSessionSaisie ASession,
+                                       std::function<void()>& ASignal) {
   Verrou verrou(CriticalSection);
   AIdent = 0;
   const R refus = Refus();
   if (refus != R::RER_OK) return refus;
+  ASignal = FSurEcriture;
   try {
     TXmlDonneesProduit::CreerCardinal(webserver::TXmlDonnees::GetRacine(ADocument), u"EcritureSurServeur", AGenre);
     TypeEnregistrementRequeteHttp entree;

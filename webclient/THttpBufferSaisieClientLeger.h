@@ -58,6 +58,9 @@ struct TypeEnregistrementRequeteHttp {
   TypeSessionSaisie Session;
 };
 
+// One line of the "Saisie" journal (any thread).
+void TracerSaisie(core::StringView ALigne);
+
 class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
  public:
   using TypeTrace = std::function<void(core::StringView ALigne)>;
@@ -97,6 +100,9 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   bool GetEstArrete();
   void Arreter();
   void Activer();
+  // Called after each accepted write, outside the lock (the input thread's
+  // wake-up); none to remove it.
+  void SurEcriture(std::function<void()> AAction);
   // Dictionaries held, for the tests of their lifetime.
   size_t NombreDictionnaires();
 
@@ -106,6 +112,9 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   TypeEnregistrementRequeteHttp& Place(core::Cardinal APlace) { return RequetesHttp[APlace - 1]; }
   // The refusal of a write or an attachment, RER_OK when accepted.
   TypeReponseEcritureRequete Refus();
+  TypeReponseEcritureRequete Ecrire(core::Cardinal AGenre, webserver::TDocumentXml& ADocument, bool AAvecTrace,
+                                    core::Integer& AIdent, core::StringView AIdSaisie, TypeSessionSaisie ASession,
+                                    std::function<void()>& ASignal);
   void Tracer(core::StringView AOperation, const TypeEnregistrementRequeteHttp& AEntree, int64_t ATaille = -1);
   static TypeCle Cle(const TypeEnregistrementRequeteHttp& AEntree);
 
@@ -117,6 +126,7 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   std::unique_ptr<TypeEnregistrementRequeteHttp[]> RequetesHttp;
   std::map<TypeCle, core::TPossede<model::contracts::TDictionnaireFlux>> FAssociationIDSaisieClientLegerDictionnaireFlux;
   TypeTrace FTrace;
+  std::function<void()> FSurEcriture;
 };
 
 }  // namespace webclient
