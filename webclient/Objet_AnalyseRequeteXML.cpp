@@ -1,4 +1,5 @@
 #include "webclient/Objet_AnalyseRequeteXML.h"
+#include "webclient/Objet_SessionutilisateurXML.h"
 
 #include <set>
 
@@ -35,16 +36,6 @@ class TJournalConnexions final : public webserver::TJournalHttp {
   std::string Ligne(std::string_view, std::string_view ATexte) const override { return std::string(ATexte) + "\n"; }
   std::string Fin() const override { return "</Connexions>\n"; }
 };
-
-TypeGenreEspace EspaceBureau(TypeGenreEspace AGenre) {
-  switch (AGenre) {
-    case TypeGenreEspace::Mobile_Eleve: return TypeGenreEspace::Espace_Eleve;
-    case TypeGenreEspace::Mobile_Parent: return TypeGenreEspace::Espace_Parent;
-    case TypeGenreEspace::Mobile_Professeur: return TypeGenreEspace::Espace_Professeur;
-    case TypeGenreEspace::Mobile_Commun: return TypeGenreEspace::Espace_Commun;
-    default: return AGenre;
-  }
-}
 
 }  // namespace
 
@@ -276,7 +267,7 @@ std::array<core::Cardinal, 14> Objet_AnalyseRequeteXML::ObtenirListeUtilisateurs
     if (s->EstLiberable()) continue;
     const core::Cardinal u = s->RenvoyerNumeroAccesUtilisateur();
     if (u == 0) continue;
-    const auto e = static_cast<size_t>(EspaceBureau(s->GenreEspace()));
+    const auto e = static_cast<size_t>(EspaceDeBureau(s->GenreEspace()));
     if (e < utilisateurs.size()) utilisateurs[e].insert(u);
   }
   std::array<core::Cardinal, 14> r{};
@@ -294,7 +285,7 @@ String Objet_AnalyseRequeteXML::RenvoyerListeDesSessionsHTML() {
     const String ligne = s->InformationSurLASessionHTML();
     if (ligne.empty()) continue;
     r += ligne;
-    if (!s->EstAuthentifie()) ++nonAuthentifies[static_cast<size_t>(EspaceBureau(s->GenreEspace()))];
+    if (!s->EstAuthentifie()) ++nonAuthentifies[static_cast<size_t>(EspaceDeBureau(s->GenreEspace()))];
   }
   const std::array<core::Cardinal, 14> connectes = ObtenirListeUtilisateursConnectesParEspace();
   const std::array<core::Cardinal, 14>& nonAuth = nonAuthentifies;
