@@ -214,6 +214,12 @@ TypeGenreEspace Objet_AnalyseRequeteXML::GenreEspaceSession(uint64_t n) {
   return s ? s->GenreEspace() : TypeGenreEspace::Espace_Commun;
 }
 
+std::optional<TypeGenreEspace> Objet_AnalyseRequeteXML::EspaceSessionOuverte(uint64_t n) {
+  const auto* s = SessionEnCours(n);
+  if (!s || !s->SessionUtilisateur() || s->NombreRequetes() == 0) return std::nullopt;
+  return s->GenreEspace();
+}
+
 core::Cardinal Objet_AnalyseRequeteXML::NumeroAccesUtilisateurSession(uint64_t n) {
   const auto* s = SessionEnCours(n);
   return s ? s->RenvoyerNumeroAccesUtilisateur() : 0;

@@ -15,6 +15,7 @@
 // One instance, made with the application. Main thread only.
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/Types.h"
@@ -76,6 +77,8 @@ class Objet_AnalyseRequeteXML {
   core::String ClePourCheminsSessionDeNumero(uint64_t n);
   core::Integer IdentSessionDeNumero(uint64_t n);
   webserver::TypeGenreEspace GenreEspaceSession(uint64_t n);
+  // The space of a slot in use whose first call was answered; none otherwise.
+  std::optional<webserver::TypeGenreEspace> EspaceSessionOuverte(uint64_t n);
   core::Cardinal NumeroAccesUtilisateurSession(uint64_t n);
 
   core::String EncrypterAvecCleAESPourURLEtParametre(core::StringView ATexte) const;

@@ -1,6 +1,7 @@
 #include "webclient/TTraitementRequeteRozozUva.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/CryptageInternet.h"
 #include "core/DictionnaireExtensions.h"
@@ -9,6 +10,7 @@
 #include "webclient/Objet_AnalyseRequeteXML.h"
 #include "webclient/Objet_SessionErreur.h"
 #include "webclient/Objet_SessionPageCommune.h"
+#include "webclient/Objet_SessionutilisateurXML.h"
 #include "webclient/ParametresENT.h"
 #include "webserver/BlackListServeurHttp.h"
 #include "webserver/ReponseHttp.h"
@@ -95,8 +97,14 @@ bool TTraitementRequeteAppelFonction::Verifier(TKxConnexionHttp& AConnexion, TRe
     AReponse.Corps = ErreurRequete(E::HttpErreurRequete_ModeExclusif);
     return false;
   }
-  const uint64_t espace = LireNumeroSession(AConnexion.GetArgument(u"espace"));
-  if (!SitePublie() || !EspacePublie(static_cast<webserver::TypeGenreEspace>(std::min<uint64_t>(espace, 255)))) {
+  // A slot in use is checked for the space it was opened in, not for what
+  // the form now says.
+  auto espace = static_cast<webserver::TypeGenreEspace>(
+      std::min<uint64_t>(LireNumeroSession(AConnexion.GetArgument(u"espace")), 255));
+  if (FContexte.Table)
+    if (const auto ouverte = FContexte.Table->EspaceSessionOuverte(LireNumeroSession(AConnexion.GetArgument(u"session"))))
+      espace = *ouverte;
+  if (!SitePublie() || !EspacePublie(espace)) {
     AReponse.Corps = ErreurRequete(E::HttpErreurRequete_Publication);
     return false;
   }
@@ -128,6 +136,11 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
     c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre, u"", fonction);
   } else {
     E erreur = E::HttpErreurRequete_Aucune;
+    // The space page's first call must name the space whose publication was checked.
+    const uint64_t espace = LireNumeroSession(c.GetArgument(u"espace"));
+    std::optional<TEspaceFormulaireAppel> formulaire;
+    if (espace <= static_cast<uint64_t>(webserver::TypeGenreEspace::Espace_Etablissement))
+      formulaire.emplace(static_cast<webserver::TypeGenreEspace>(espace));
     FContexte.Table->Execute(c, session, corps, erreur, parametresCAS, !parametresCAS.empty(), cryptage, idSaisie, parametre,
                              fonction, ordre);
     c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre,

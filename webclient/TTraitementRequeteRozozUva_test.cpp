@@ -236,6 +236,20 @@ TEST_F(ProtocoleHttp, ExclusiveModeAndPublication) {
   EXPECT_EQ(FScript->Creations, 0);
 }
 
+// A slot in use is checked for the space it was opened in: a form naming
+// a published space does not reach a session of an unpublished one.
+TEST_F(ProtocoleHttp, APublicationCheckOfASlotInUseTakesTheSessionsSpace) {
+  Client([&] {
+    auto n = NouveauNavigateur();
+    ASSERT_EQ(Reponse(n.Appeler(u"FonctionParametres", u"<P/>")).CodeErreur(), -1);
+    FScript->Sessions.at(static_cast<core::Cardinal>(n.Session))->Genre = TypeGenreEspace::Espace_Parent;
+    EXPECT_EQ(Reponse(n.Appeler(u"Authentification", u"<P/>")).CodeErreur(), 1);
+    FScript->Sessions.at(static_cast<core::Cardinal>(n.Session))->Genre = TypeGenreEspace::Espace_Professeur;
+    EXPECT_EQ(Reponse(n.Appeler(u"Authentification", u"<P/>", {{"espace", u"2"}})).CodeErreur(), -1)
+        << "the form's space no longer counts";
+  });
+}
+
 // Safe forms, by a real client.
 TEST_F(ProtocoleHttp, BlockAndFormMustAgree) {
   Client([&] {
