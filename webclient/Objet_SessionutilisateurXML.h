@@ -182,7 +182,9 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   bool FonctionAutorisee(core::StringView ANom) const;
   bool OngletEstPublie(TypeGenreOngletInternet AOnglet) const;
   // Rewrites the request's spaces and drops what the space may not name;
-  // false when it names another user's data.
+  // false when it names another user's data. Every element of a checked
+  // name under the root must pass, not only the first, and one naming no
+  // row fails.
   bool VerifierDroitsRequete(TNoeudXml ARacine);
   core::Cardinal IdentAccesUtilisateur(TypeGenreEspace AGenreEspace, core::Cardinal ANumero) const;
 
