@@ -5,6 +5,8 @@
 #include <map>
 #include <set>
 
+#include "platform/Parametres.h"
+#include "webclient/CaptureDebug.h"
 #include "webclient/SessionScriptee_test.h"
 #include "webclient/XmlDonneesProduit.h"
 #include "webserver/TestsHttpOutils_test.h"
@@ -390,6 +392,39 @@ TEST_F(SessionUtilisateur, FilesOfInputsThatNeverCameLeaveWithTheSession) {
     ASSERT_EQ(Buffer.NombreDictionnaires(), 1u);
   }
   EXPECT_EQ(Buffer.NombreDictionnaires(), 0u);
+}
+
+TEST_F(SessionUtilisateur, WithDebugRequestsAndAnswersAreSavedMaskedAndTheTestToolGetsItsCopies) {
+  webserver::test::DossierTemporaire dossier;
+  InstallerCaptureDebug(dossier.Chemin(), [] { return true; });
+  Contexte.Debug = [] { return true; };
+  Contexte.EnregistrementTest = [] { return true; };
+  std::vector<std::pair<String, bool>> outil;
+  Contexte.SauverPourOutilDeTest = [&](StringView AXml, Cardinal ASession, bool AReponse, StringView ADossier, Cardinal) {
+    EXPECT_EQ(ASession, 3u);
+    EXPECT_EQ(ADossier, u"test/");
+    outil.emplace_back(String(AXml).substr(0, 20), AReponse);
+  };
+  auto s = Ouvrir(E::Espace_Eleve, 40);
+  const TResultat r = Appeler(*s, u"SaisieMotDePasse", u"<SaisieMotDePasse><MotDePasse T=\"3\">SECRETPASS</MotDePasse></SaisieMotDePasse>");
+  EXPECT_EQ(r.Enfants(), (std::vector<String>{u"Traitement", u"Chrono"}));
+  size_t fichiers = 0;
+  bool requete = false;
+  for (const auto& f : std::filesystem::directory_iterator(DossierCaptureDebug())) {
+    ++fichiers;
+    std::string contenu;
+    platform::LireFichier(f.path(), contenu);
+    EXPECT_EQ(contenu.find("SECRETPASS"), std::string::npos) << f.path();
+    requete = requete || f.path().filename().string().find("SaisieMotDePasseRequete") != std::string::npos;
+  }
+  ReinitialiserCaptureDebug();
+  EXPECT_TRUE(requete);
+  // Parameters (request, answer), identification (both), authentication
+  // (answer only under the folder), the input (both).
+  EXPECT_EQ(fichiers, 7u);
+  // The authentication's request goes to the test tool only.
+  EXPECT_EQ(outil.size(), 8u);
+  EXPECT_TRUE(outil.back().second);
 }
 
 // Through the slot, as the browser's calls reach it.
