@@ -85,6 +85,7 @@ TypeEnvironnementApplication EnvironnementParDefaut(const TypeLigneDeCommande& c
   e.Executable = fs::read_symlink("/proc/self/exe", ec);
   e.RepertoireProgramme = platform::RepertoireExecutable();
   if (const char* r = std::getenv("QUORVEL_RACINE_SYSTEME"); r && *r) e.RacineSysteme = r;
+  if (const char* a = std::getenv("QUORVEL_ADRESSE_SERVICE"); a && *a) e.AdresseService = platform::U16(a);
   // The user's registry stays in the user's folder, whoever runs.
   e.FichierRegistreUtilisateur = platform::RepertoireConfiguration() / "registre";
   const bool service = c.Action == TypeActionLigneDeCommande::ALC_Service ||
@@ -494,7 +495,7 @@ void TApplicationServeurHttp::LancerApplication() {
   }
   String erreur;
   const core::Word port = PortPublie(erreur);
-  const String adresse = FEstService ? String() : FEnvironnement.AdresseInteractive;
+  const String adresse = AdresseEcoute();
   bool demarre = erreur.empty() && FServeurHttp->Start(adresse, port, erreur);
   if (!demarre && !FEstService && !FPersistance->LireCle(kSectionPublication, kClePort)) {
     // The default interactive port is taken: any free one will do.
@@ -521,7 +522,7 @@ void TApplicationServeurHttp::LancerApplication() {
 
 String TApplicationServeurHttp::UrlPublication() const {
   if (!FServeurHttp || !FServeurHttp->Started()) return {};
-  const String hote = FEstService ? String(u"127.0.0.1") : FEnvironnement.AdresseInteractive;
+  const String hote = AdresseEcoute().empty() ? String(u"127.0.0.1") : AdresseEcoute();
   return u"http://" + hote + u":" + platform::U16(std::to_string(FServeurHttp->Port())) + u"/";
 }
 

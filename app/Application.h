@@ -102,6 +102,8 @@ struct TypeEnvironnementApplication {
   // Interactive runs listen on loopback; the service on every address.
   core::String AdresseInteractive = u"127.0.0.1";
   core::Word PortInteractifParDefaut = 8080;
+  // The service listens on every address unless this names one.
+  core::String AdresseService;
 };
 
 // Service states as the service manager reports them.
@@ -244,10 +246,15 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   std::function<std::unique_ptr<IClientWebApplication>(TApplicationServeurHttp& AApplication)> FFabriqueClientWeb;
   IClientWebApplication* ClientWeb() const { return FClientWeb.get(); }
   // The exclusive mode of temporary consultation, as the server link reports it.
-  bool IsModeExclusifConsultationTemporaire() const { return FModeExclusifConsultationTemporaire; }
+  // Once the link is installed it answers (link up and the database server
+  // in another client's exclusive mode); before, the flag set here does.
+  bool IsModeExclusifConsultationTemporaire() const {
+    return FModeExclusifServeur ? FModeExclusifServeur() : FModeExclusifConsultationTemporaire;
+  }
   void SetModeExclusifConsultationTemporaire(bool AValeur) { FModeExclusifConsultationTemporaire = AValeur; }
+  std::function<bool()> FModeExclusifServeur;
   enum class TypeInfoModeExclusif { IME_ConsultationTemporaire };
-  bool IsModeExclusifInfo(TypeInfoModeExclusif) const { return FModeExclusifConsultationTemporaire; }
+  bool IsModeExclusifInfo(TypeInfoModeExclusif) const { return IsModeExclusifConsultationTemporaire(); }
   // Raised while the published web files are altered or missing: the space
   // pages answer an error page meanwhile.
   void SetStopperPulicationUrgence(bool AValeur) { FStopperPublicationUrgence = AValeur; }
@@ -268,6 +275,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   TPersistanceParametresApplicatif& Parametres() const { return *FPersistance; }
   TParametresServiceNTServeurHttp& ParametresServiceNT() const { return *FParametresServiceNT; }
   TJournauxEvenements& JournauxEvenements() const { return *FJournauxEvenements; }
+  // The address the HTTP server listens on: empty for every address.
+  core::String AdresseEcoute() const { return FEstService ? FEnvironnement.AdresseService : FEnvironnement.AdresseInteractive; }
   // The address a browser should be pointed at, once the server runs.
   core::String UrlPublication() const;
   // A message of the application for the user: through the message routine,

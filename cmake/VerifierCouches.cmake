@@ -11,6 +11,18 @@ endif()
 
 file(READ "${RACINE}/CMakeLists.txt" _cmake)
 string(REGEX REPLACE "#[^\n]*" "" _cmake "${_cmake}")
+# A sub-folder's calls count where the top file adds it (tools/ declares
+# the simulated server, which the end-to-end tests above it name).
+string(REGEX MATCHALL "add_subdirectory\\([^)]*\\)" _sous "${_cmake}")
+foreach(appel IN LISTS _sous)
+  string(REGEX REPLACE "^add_subdirectory\\(([^)]*)\\)$" "\\1" _d "${appel}")
+  string(STRIP "${_d}" _d)
+  if(EXISTS "${RACINE}/${_d}/CMakeLists.txt")
+    file(READ "${RACINE}/${_d}/CMakeLists.txt" _texte)
+    string(REGEX REPLACE "#[^\n]*" "" _texte "${_texte}")
+    string(REPLACE "${appel}" "${_texte}" _cmake "${_cmake}")
+  endif()
+endforeach()
 string(REGEX MATCHALL "quorvel_(library|programme)\\([^)]*\\)" _appels "${_cmake}")
 
 # Library name -> folder, folder -> allowed folders.

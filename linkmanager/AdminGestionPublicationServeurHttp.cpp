@@ -231,7 +231,7 @@ void TAdminGestionPublicationServeurHttp::Publier() {
       // Already listening there: nothing to restart.
     } else {
       if (serveur) serveur->Stop();
-      if (!portLu || !serveur || !serveur->Start(u"", port, erreur)) {
+      if (!portLu || !serveur || !serveur->Start(FEnvironnement.AdresseEcoute, port, erreur)) {
         Tracer(u"Impossible de d\u00E9marrer le ServeurHttp sur le port \"" + FPort + u"\"");
         echec = true;
         throw webserver::ExceptionPublicationServeurHttp(

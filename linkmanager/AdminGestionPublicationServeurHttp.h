@@ -99,6 +99,7 @@ struct TypeParametresENT {
 // What publication acts on. Every member may be left empty: it is then skipped.
 struct TypeEnvironnementPublication {
   app::IServeurHttpApplication* ServeurHttp = nullptr;
+  core::String AdresseEcoute;  // where the site listens: empty for every address
   app::TCustomJournal* Trace = nullptr;  // the application trace
   app::TJournauxEvenements* Journaux = nullptr;
   webserver::TBlackListServeurHttp* BlackList = nullptr;

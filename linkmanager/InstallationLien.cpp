@@ -81,6 +81,7 @@ void Demarrer(app::TApplicationServeurHttp& A) {
 
   TypeEnvironnementPublication ep;
   ep.ServeurHttp = A.ServeurHttp();
+  ep.AdresseEcoute = A.AdresseEcoute();
   ep.Trace = &A.TraceApplication();
   ep.Journaux = &A.JournauxEvenements();
   ep.BlackList = A.ServeurHttp() && A.ServeurHttp()->ServeurCore() ? A.ServeurHttp()->ServeurCore()->FBlackList : nullptr;
@@ -127,8 +128,10 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   en.EstService = A.EstLanceCommeServiceNT();
   en.SurDisqueDistant = A.EstLanceSurDisqueDistant();
   en.ServeurHttpDemarre = [&A] { return A.ServeurHttp() && A.ServeurHttp()->Started(); };
-  en.ArreterServeurHttp = [brut] {
-    if (brut->Publication) brut->Publication->Arreter();
+  // The site goes down with the link (publication itself keeps the HTTP
+  // server running); the state 14 of the return starts it again.
+  en.ArreterServeurHttp = [&A] {
+    if (A.ServeurHttp()) A.ServeurHttp()->Stop();
   };
   en.LireBase = LireBase;
   en.FermerBase = FermerBase;
@@ -151,6 +154,11 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   client.SurCommunicationPrete = [&client](core::Integer AIdent) {
     objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
         core::TRef<objectdb::ICommuniquantReseau>(&client), AIdent));
+  };
+
+  A.FModeExclusifServeur = [brut] {
+    auto& c = *brut->NetClient->ClientDonnees;
+    return c.GetActifTcp() && brut->NetClient->ModeExclusifEnCours();
   };
 
   eg.NetClient = l->NetClient.Get();
@@ -176,6 +184,7 @@ void Arreter(app::TApplicationServeurHttp& A) {
   auto& l = Lien();
   if (!l) return;
   A.FOnIdleProc = nullptr;
+  A.FModeExclusifServeur = nullptr;
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);

@@ -457,12 +457,27 @@ void TServeurBaseDonneesSimule::LibererModeExclusif(core::Integer AIdent, server
 // To every other logged connection: mode, process, holder, validated, action, requester.
 void TServeurBaseDonneesSimule::AnnoncerModeExclusif(bool AMode, core::Integer AIdent,
                                                      serverlink::TypeActionExclusive AAction) {
+  AnnoncerModeExclusif(AMode, serverlink::TypeGenreProcess::Client, AIdent, true, AAction);
+}
+
+bool TServeurBaseDonneesSimule::ModeExclusifCommeControleur(bool AMode, bool AValider) {
+  if (FModeExclusif != (AMode ? 0 : kIdentControleur)) return false;
+  FModeExclusif = AMode ? kIdentControleur : 0;
+  Journaliser(std::string("mode exclusif ") + (AMode ? "pris" : "rendu") + " par la console");
+  AnnoncerModeExclusif(AMode, serverlink::TypeGenreProcess::Controleur, kIdentControleur, AValider,
+                       serverlink::TypeActionExclusive::ChangementManuel);
+  return true;
+}
+
+void TServeurBaseDonneesSimule::AnnoncerModeExclusif(bool AMode, serverlink::TypeGenreProcess AGenre,
+                                                     core::Integer AIdent, bool AValider,
+                                                     serverlink::TypeActionExclusive AAction) {
   std::string corps;
   serverlink::TEcrivainOctets w(corps);
   w.Octet(AMode ? 1 : 0);
-  w.Octet(static_cast<core::Byte>(serverlink::TypeGenreProcess::Client));
+  w.Octet(static_cast<core::Byte>(AGenre));
   w.Entier(static_cast<Cardinal>(AIdent));
-  w.Octet(1);
+  w.Octet(AValider ? 1 : 0);
   w.Octet(static_cast<core::Byte>(AAction));
   w.Entier(static_cast<Cardinal>(AIdent));
   for (const core::Integer i : FServeur->Destinataires(objectdb::TypeGenreEchange::GE_TousLoguesSauf, AIdent))

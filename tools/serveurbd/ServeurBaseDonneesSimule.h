@@ -143,6 +143,13 @@ class TServeurBaseDonneesSimule {
   // changes are. False with AErreur when it raised (then nothing of it
   // stays).
   bool ModifierCommeAutreClient(const std::function<void()>& AModifier, std::string& AErreur);
+  // Takes or leaves exclusive mode as the administration console would
+  // (process kind Controleur, holder kIdentControleur), announced to every
+  // logged connection; leaving with AValider tells them to reload the base.
+  // False when a connection holds it, or when leaving what the console does
+  // not hold.
+  bool ModeExclusifCommeControleur(bool AMode, bool AValider);
+  static constexpr core::Integer kIdentControleur = -1;
 
  private:
   bool PreparerSecrets(std::string& AErreur);
@@ -164,6 +171,8 @@ class TServeurBaseDonneesSimule {
   bool AccorderModeExclusif(serverlink::TypeActionExclusive AAction, core::Integer AIdent);
   void LibererModeExclusif(core::Integer AIdent, serverlink::TypeActionExclusive AAction);
   void AnnoncerModeExclusif(bool AMode, core::Integer AIdent, serverlink::TypeActionExclusive AAction);
+  void AnnoncerModeExclusif(bool AMode, serverlink::TypeGenreProcess AGenre, core::Integer AIdent, bool AValider,
+                            serverlink::TypeActionExclusive AAction);
   bool FournirStream(serverlink::TypeGenreStream AGenre, std::string& AFlux);
   std::string InfosProfils() const;
   void Journaliser(const std::string& ALigne) const;

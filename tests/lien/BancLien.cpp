@@ -1,0 +1,204 @@
+#include "tests/lien/BancLien.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <regex>
+
+#include "app/Application.h"
+#include "app/Journaux.h"
+#include "app/LigneDeCommande.h"
+#include "app/ListeNetBases.h"
+#include "app/ParametresApplication.h"
+#include "app/ServeurHttpVelmare.h"
+#include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "core/DictionnaireExtensions.h"
+#include "formats/product/NetBaseVlq.h"
+#include "linkmanager/InstallationLien.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Fichiers.h"
+#include "platform/Parametres.h"
+#include "platform/Texte.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::lien {
+
+namespace fs = std::filesystem;
+
+namespace {
+// A loopback port free at this moment: the published port must be named.
+uint16_t PortLibre() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  uint16_t port = 0;
+  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+    port = ntohs(a.sin_port);
+  if (s >= 0) ::close(s);
+  return port;
+}
+}  // namespace
+
+TBancLien::TBancLien(fs::path ADossier, fs::path ASource, core::Cardinal AElevesDemo)
+    : FDossier(std::move(ADossier)), FSource(std::move(ASource)), FElevesDemo(AElevesDemo) {
+  fs::create_directories(FDossier);
+}
+
+TBancLien::~TBancLien() {
+  ArreterServeurWeb();
+  ArreterServeur();
+  // What the two left queued (closing sockets) runs before the loop is reset.
+  auto& boucle = platform::BouclePrincipale();
+  for (int i = 0; i < 20; ++i) boucle.Tour(false);
+  boucle.Reinitialiser();
+}
+
+bool TBancLien::DemarrerServeur(std::string& AErreur) {
+  tools::serveurbd::TParametresServeurSimule p;
+  p.Dossier = FDossier / "serveur";
+  p.ElevesDemo = FElevesDemo;
+  p.PortTcp = FPortServeur;
+  p.AdresseUdp.clear();  // the address is known: no discovery
+  FServeur = std::make_unique<tools::serveurbd::TServeurBaseDonneesSimule>(platform::BouclePrincipale(), p);
+  if (!FServeur->Demarrer(AErreur)) {
+    FServeur.reset();
+    return false;
+  }
+  FPortServeur = FServeur->PortTcp();
+  return true;
+}
+
+void TBancLien::ArreterServeur() {
+  if (!FServeur) return;
+  FServeur->Arreter();
+  FServeur.reset();
+}
+
+core::String TBancLien::MotDePasseSuperviseur() const {
+  std::string contenu;
+  platform::LireFichier(FDossier / "serveur" / tools::serveurbd::kFichierMotDePasseSuperviseur, contenu);
+  while (!contenu.empty() && (contenu.back() == '\n' || contenu.back() == '\r')) contenu.pop_back();
+  return platform::U16(contenu);
+}
+
+bool TBancLien::DemarrerServeurWeb(std::string& AErreur) {
+  if (!FServeur) {
+    AErreur = "le serveur de base de données n'est pas démarré";
+    return false;
+  }
+  const fs::path programme = FDossier / "programme";
+  std::error_code ec;
+  fs::create_directories(programme, ec);
+  fs::copy(FSource / "webclient" / "wwwroot", programme / "wwwroot",
+           fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  if (ec) {
+    AErreur = "fichiers du client web : " + ec.message();
+    return false;
+  }
+  fs::create_directories(FDossier / "conf");
+  // As an installed service finds them: the server's address, port and key
+  // file; the published site on a free port.
+  std::ofstream(FichierParametres())
+      << "<?xml version=\"1.0\"?><CONFIGURATION><PARAMETRESPUBLICATION><PORT>" << PortLibre()
+      << "</PORT></PARAMETRESPUBLICATION>"
+         "<PARAMETRESSERVICENT><ADRESSEIPSERVEUR>127.0.0.1</ADRESSEIPSERVEUR><PORTTCPSERVEUR>"
+      << FPortServeur << "</PORTTCPSERVEUR><FICHIERCLELIEN>" << FServeur->CheminCleLien().string()
+      << "</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>";
+  // What "-install -sprpass" leaves for the service.
+  auto echange = core::CreerRef<app::TFichierMDPSPRPourServiceNT>(FichierEchange());
+  FMotDePasseEchange = core::ChaineVersMotDePasseCrypte(MotDePasseSuperviseur());
+  if (!echange->Ecrire(FMotDePasseEchange, AErreur)) return false;
+
+  app::TypeEnvironnementApplication e;
+  e.Executable = programme / "serveurhttp";
+  e.RepertoireProgramme = programme;
+  e.RepertoireDonnees = FDossier / "donnees";
+  e.RepertoireConfiguration = FDossier / "conf";
+  e.FichierParametres = FichierParametres();
+  e.FichierRegistreMachine = FDossier / "racine" / "registre";
+  e.RacineSysteme = FDossier / "racine";
+  e.AvecSyslog = false;
+  e.AdresseService = u"127.0.0.1";
+  FApplication = std::make_unique<app::TApplicationServeurHttp>(e, app::TCmdLine({u"-svc"}), platform::BouclePrincipale(),
+                                                                app::FabriqueServeurHttpVelmare());
+  FApplication->FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+  linkmanager::InstallerLienServeur(*FApplication);
+  if (FApplication->TraiterLigneDeCommande() >= 0) {
+    AErreur = platform::U8(FApplication->MessageSortie());
+    return false;
+  }
+  FApplication->Initialize();
+  FApplication->LancerApplication();
+  if (!Gestion()) {
+    AErreur = "le lien au serveur n'est pas install\xC3\xA9 :\n" + Trace();
+    return false;
+  }
+  return true;
+}
+
+void TBancLien::ArreterServeurWeb() {
+  if (!FApplication) return;
+  FApplication->Finalize();
+  FApplication.reset();
+  app::TCustomJournal::LibererJournaux();
+}
+
+bool TBancLien::Pomper(const std::function<bool()>& AFait, std::chrono::milliseconds ADelai) {
+  auto& boucle = platform::BouclePrincipale();
+  const auto fin = std::chrono::steady_clock::now() + ADelai;
+  // A short timer keeps a blocking turn from outliving the deadline.
+  const auto reveil = boucle.DemarrerMinuteur(std::chrono::milliseconds(10), [] {});
+  bool fait = AFait();
+  while (!fait && std::chrono::steady_clock::now() < fin) {
+    boucle.Tour(true);
+    fait = AFait();
+  }
+  boucle.ArreterMinuteur(reveil);
+  return fait;
+}
+
+linkmanager::IGestionServeurHttp* TBancLien::Gestion() const {
+  if (!FApplication) return nullptr;
+  return core::TSingletonDictionnaireExtensions::GetExtension<linkmanager::IGestionServeurHttp>(
+             linkmanager::IGestionServeurHttp::IID)
+      .Get();
+}
+
+linkmanager::TypeEtatVelmareServeurHttp TBancLien::Etat() const {
+  auto* g = Gestion();
+  return g ? g->GetEtat() : linkmanager::TypeEtatVelmareServeurHttp::EPS_DeconnecteDuServeur;
+}
+
+formats::product::TNetBaseVlq* TBancLien::BaseWeb() const {
+  if (!FApplication || !app::GetListeNetBases().NetBaseChargee(0)) return nullptr;
+  return dynamic_cast<formats::product::TNetBaseVlq*>(app::GetListeNetBases().GetNetBase(0));
+}
+
+bool TBancLien::HttpDemarre() const { return FApplication && FApplication->ServeurHttp() && FApplication->ServeurHttp()->Started(); }
+
+uint16_t TBancLien::PortHttp() const { return HttpDemarre() ? FApplication->ServeurHttp()->Port() : 0; }
+
+std::string TBancLien::Trace() const {
+  if (!FApplication) return {};
+  app::TCustomJournal::ViderTampons();
+  std::string t;
+  platform::LireFichier(FApplication->TraceApplication().CheminCourant(), t);
+  return t;
+}
+
+std::vector<std::string> TBancLien::ChangementsEtat() const {
+  static const std::regex changement("Changement d'\xC3\xA9tat \\(([^)]*)\\)");
+  const std::string t = Trace();
+  std::vector<std::string> r;
+  for (auto i = std::sregex_iterator(t.begin(), t.end(), changement); i != std::sregex_iterator(); ++i)
+    r.push_back((*i)[1]);
+  return r;
+}
+
+}  // namespace tests::lien

@@ -1,0 +1,228 @@
+// The web server's link to the database server end to end: the program's
+// application and link, run as a service, against the simulated database
+// server serving the demo school, in one process over loopback.
+#include "tests/lien/BancLien.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <future>
+
+#include "app/Application.h"
+#include "app/ParametresApplication.h"
+#include "core/DictionnaireExtensions.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/BoucleEvenements.h"
+#include "platform/Texte.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+#include "webserver/TestsHttpOutils_test.h"
+
+namespace tests::lien {
+namespace {
+
+namespace fs = std::filesystem;
+using core::String;
+using E = linkmanager::TypeEtatVelmareServeurHttp;
+using namespace std::chrono_literals;
+
+// The road of a service from disconnection to the published base.
+const std::vector<std::string> kRouteComplete = {
+    "EPS_DeconnecteDuServeur -> EPS_EnRechercheServeurs",
+    "EPS_EnRechercheServeurs -> EPS_ServeurSelectionne",
+    "EPS_ServeurSelectionne -> EPS_EnCoursDeConnexion",
+    "EPS_EnCoursDeConnexion -> EPS_ConnecteAuServeur",
+    "EPS_ConnecteAuServeur -> EPS_ConnexionPrete",
+    "EPS_ConnexionPrete -> EPS_EnCoursDeSaisieDuLogin",
+    "EPS_EnCoursDeSaisieDuLogin -> EPS_LoginSaisi",
+    "EPS_LoginSaisi -> EPS_EnCoursDeLogin",
+    "EPS_EnCoursDeLogin -> EPS_Logue",
+    "EPS_Logue -> EPS_EnCoursDeChargementBase",
+    "EPS_EnCoursDeChargementBase -> EPS_BaseChargee",
+    "EPS_BaseChargee -> EPS_EnAttenteDesImagesCategorie",
+    "EPS_EnAttenteDesImagesCategorie -> EPS_PublierBase",
+    "EPS_PublierBase -> EPS_EnEdition",
+};
+// A reload: the received base passes through its checks and is published again.
+const std::vector<std::string> kRouteRechargement = {
+    "EPS_EnEdition -> EPS_BaseChargee",
+    "EPS_BaseChargee -> EPS_EnAttenteDesImagesCategorie",
+    "EPS_EnAttenteDesImagesCategorie -> EPS_PublierBase",
+    "EPS_PublierBase -> EPS_EnEdition",
+};
+
+std::vector<std::string> Suite(const std::vector<std::string>& AListe, size_t ADebut) {
+  return {AListe.begin() + static_cast<std::ptrdiff_t>(std::min(ADebut, AListe.size())), AListe.end()};
+}
+
+class LienDeBoutEnBout : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("QUORVEL_SOURCE");
+    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    FDossier = fs::temp_directory_path() / ("lien_" + std::to_string(::getpid()) + "_" + info->name());
+    fs::remove_all(FDossier);
+    FBanc = std::make_unique<TBancLien>(FDossier, source);
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
+  }
+  void TearDown() override {
+    FBanc.reset();
+    fs::remove_all(FDossier);
+  }
+
+  // Started, then the whole road up to the published base.
+  void Publier() {
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->ChangementsEtat().size() >= kRouteComplete.size(); }, 30s))
+        << FBanc->Trace();
+    ASSERT_EQ(FBanc->ChangementsEtat(), kRouteComplete) << FBanc->Trace();
+    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->HttpDemarre(); }, 5s)) << FBanc->Trace();
+  }
+
+  // A GET over loopback while the loop serves it.
+  std::string Get(const std::string& AChemin) {
+    const uint16_t port = FBanc->PortHttp();
+    if (port == 0) return {};
+    auto r = std::async(std::launch::async, [port, AChemin] {
+      return webserver::test::EnvoyerBrut(port, "GET " + AChemin + " HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+    });
+    FBanc->Pomper([&] { return r.wait_for(0ms) == std::future_status::ready; }, 10s);
+    return r.get();
+  }
+
+  model::queries::TBaseXiVlq* XiWeb() const {
+    auto* b = FBanc->BaseWeb();
+    return b ? b->BaseXiVlq() : nullptr;
+  }
+  static core::Cardinal NumeroCategorie(model::queries::TBaseXiVlq& ABase, const String& ALibelle) {
+    auto& t = *ABase.XiCategorieCahierDeTexte();
+    for (const core::Cardinal n : t.NumerosArticles())
+      if (t.Get(n).Libelle == ALibelle) return n;
+    return 0;
+  }
+  bool ModeExclusifInfo() const {
+    return FBanc->Application().IsModeExclusifInfo(app::TApplicationServeurHttp::TypeInfoModeExclusif::IME_ConsultationTemporaire);
+  }
+
+  fs::path FDossier;
+  std::unique_ptr<TBancLien> FBanc;
+};
+
+TEST_F(LienDeBoutEnBout, TheServiceLogsInLoadsTheDemoSchoolAndPublishesIt) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  EXPECT_FALSE(platform::BouclePrincipale().Termine()) << "the published files were found altered";
+  EXPECT_EQ(FBanc->Etat(), E::EPS_EnEdition);
+
+  // The exchange file's password logged in; it is stored, the file gone.
+  EXPECT_FALSE(fs::exists(FBanc->FichierEchange()));
+  auto parametres = core::TSingletonDictionnaireExtensions::GetExtension<app::IParametresServiceNTServeurHttp>(
+      app::IParametresServiceNTServeurHttp::IID);
+  ASSERT_TRUE(parametres);
+  EXPECT_EQ(parametres->GetMotDePasse().FValeurCryptee, FBanc->MotDePasseEchange().FValeurCryptee);
+  const std::string trace = FBanc->Trace();
+  EXPECT_EQ(trace.find(platform::U8(FBanc->MotDePasseSuperviseur())), std::string::npos) << "a trace shows the password";
+
+  // The school in memory is the server's, row for row.
+  auto* xi = XiWeb();
+  ASSERT_NE(xi, nullptr);
+  EXPECT_EQ(FBanc->BaseWeb()->GetNombreArticlesParTable(), FBanc->Serveur().NetBase().GetNombreArticlesParTable());
+  auto& eleves = *FBanc->Serveur().Base().XiEleve();
+  ASSERT_GE(eleves.NombreArticles(), 60u);
+  const core::Cardinal premier = eleves.NumerosArticles().front();
+  ASSERT_FALSE(eleves.Get(premier).Nom.empty());
+  EXPECT_EQ(xi->XiEleve()->Get(premier).Nom, eleves.Get(premier).Nom);
+  EXPECT_EQ(xi->XiEleve()->Get(premier).Prenom, eleves.Get(premier).Prenom);
+
+  // The site answers.
+  const std::string page = Get("/index.html");
+  EXPECT_EQ(webserver::test::Statut(page), 200) << page;
+}
+
+TEST_F(LienDeBoutEnBout, AChangeMadeOnTheServerReachesTheBaseInMemory) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(
+      FBanc->Serveur().ServicesBase());
+  std::string erreur;
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] {
+        core::Cardinal n = 0;
+        if (auto r = categories->Creer(u"Sorties au th\u00E9\u00E2tre", n)) throw core::EResultat(r);
+      },
+      erreur))
+      << erreur;
+  ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb() && NumeroCategorie(*XiWeb(), u"Sorties au th\u00E9\u00E2tre") != 0; }, 10s));
+  EXPECT_EQ(NumeroCategorie(*XiWeb(), u"Sorties au th\u00E9\u00E2tre"),
+            NumeroCategorie(FBanc->Serveur().Base(), u"Sorties au th\u00E9\u00E2tre"));
+  // Applied as it came: no reload, still published.
+  EXPECT_EQ(FBanc->ChangementsEtat(), kRouteComplete);
+  EXPECT_TRUE(FBanc->HttpDemarre());
+}
+
+TEST_F(LienDeBoutEnBout, AnExclusiveModeIsReportedAndItsValidatedEndReloadsAndRepublishes) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  EXPECT_FALSE(ModeExclusifInfo());
+
+  ASSERT_TRUE(FBanc->Serveur().ModeExclusifCommeControleur(true, false));
+  ASSERT_TRUE(FBanc->Pomper([&] { return ModeExclusifInfo(); }, 10s));
+  EXPECT_EQ(FBanc->Etat(), E::EPS_EnEdition);
+
+  ASSERT_TRUE(FBanc->Serveur().ModeExclusifCommeControleur(false, true));
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] { return FBanc->ChangementsEtat().size() >= kRouteComplete.size() + kRouteRechargement.size(); }, 30s))
+      << FBanc->Trace();
+  EXPECT_FALSE(ModeExclusifInfo());
+  EXPECT_EQ(Suite(FBanc->ChangementsEtat(), kRouteComplete.size()), kRouteRechargement);
+  ASSERT_NE(XiWeb(), nullptr);
+  EXPECT_EQ(FBanc->BaseWeb()->GetNombreArticlesParTable(), FBanc->Serveur().NetBase().GetNombreArticlesParTable());
+  ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->HttpDemarre(); }, 5s));
+  EXPECT_EQ(webserver::test::Statut(Get("/index.html")), 200);
+}
+
+TEST_F(LienDeBoutEnBout, AnExclusiveModeLeftWithoutValidationKeepsTheBase) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  ASSERT_TRUE(FBanc->Serveur().ModeExclusifCommeControleur(true, false));
+  ASSERT_TRUE(FBanc->Pomper([&] { return ModeExclusifInfo(); }, 10s));
+  ASSERT_TRUE(FBanc->Serveur().ModeExclusifCommeControleur(false, false));
+  ASSERT_TRUE(FBanc->Pomper([&] { return !ModeExclusifInfo(); }, 10s));
+  // A few more turns: nothing is asked of the server.
+  FBanc->Pomper([] { return false; }, 200ms);
+  EXPECT_EQ(FBanc->ChangementsEtat(), kRouteComplete);
+  EXPECT_TRUE(FBanc->HttpDemarre());
+}
+
+TEST_F(LienDeBoutEnBout, AStoppedServerTakesTheSiteDownAndItsReturnPublishesAgain) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  FBanc->ArreterServeur();
+  ASSERT_TRUE(FBanc->Pomper([&] { return !FBanc->HttpDemarre(); }, 10s));
+  const auto changements = FBanc->ChangementsEtat();
+  ASSERT_GT(changements.size(), kRouteComplete.size());
+  EXPECT_EQ(changements[kRouteComplete.size()], "EPS_EnEdition -> EPS_DeconnecteDuServeur");
+  EXPECT_EQ(Get("/index.html"), "");
+
+  // Attempts against the stopped server fail and are spaced, then it is back.
+  FBanc->Pomper([] { return false; }, 1s);
+  std::string erreur;
+  ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const auto c = FBanc->ChangementsEtat();
+        return FBanc->Etat() == E::EPS_EnEdition && c.size() > kRouteComplete.size() + 1 &&
+               c.back() == kRouteComplete.back();
+      },
+      30s))
+      << FBanc->Trace();
+  // The last road was the whole one, from the disconnected state.
+  const auto apres = FBanc->ChangementsEtat();
+  ASSERT_GE(apres.size(), kRouteComplete.size());
+  EXPECT_EQ(Suite(apres, apres.size() - kRouteComplete.size()), kRouteComplete) << FBanc->Trace();
+  ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->HttpDemarre(); }, 5s));
+  EXPECT_EQ(webserver::test::Statut(Get("/index.html")), 200);
+  ASSERT_NE(XiWeb(), nullptr);
+}
+
+}  // namespace
+}  // namespace tests::lien
