@@ -11,6 +11,7 @@
 #include "core/Types.h"
 #include "linkmanager/PrincipalServeurHttp.h"
 #include "webserver/PublicationServeurHttp.h"
+#include "webserver/ServeurHttp.h"
 
 namespace app {
 class IServeurHttpApplication;
@@ -25,7 +26,7 @@ namespace linkmanager {
 
 using webserver::TypeGenreEspace;
 
-enum class TypeGestionKeepAlive { MKA_Automatique, MKA_ForcerKeepAlive, MKA_ForcerDeconnexion };
+using webserver::TypeGestionKeepAlive;
 
 // The whole interface of the publication manager. It is registered under
 // the handlers' GUID as their smaller interface, which it extends: reach it

@@ -91,7 +91,12 @@ void Demarrer(app::TApplicationServeurHttp& A) {
     if (A.ClientWeb()) A.ClientWeb()->DetruireLesSessionsUtilisateurs();
   };
   ep.ProcedureIdle = &A.FOnIdleProc;
+  const auto keepAlive = [&A](TypeGestionKeepAlive AGestion) {
+    if (auto* s = A.ServeurHttp() ? A.ServeurHttp()->ServeurCore() : nullptr) s->FGestionKeepAlive = AGestion;
+  };
+  ep.AppliquerKeepAlive = keepAlive;
   l->Publication = core::CreerRef<TAdminGestionPublicationServeurHttp>(&A.Parametres(), std::move(ep));
+  keepAlive(l->Publication->GetKeepAlive());  // the stored policy, from the start
   enregistrer(webserver::IGestionPublicationServeurHttp::IID,
               static_cast<webserver::IGestionPublicationServeurHttp*>(l->Publication.Get()));
 

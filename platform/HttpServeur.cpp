@@ -477,7 +477,8 @@ class Session : public std::enable_shared_from_this<Session> {
       reponse.Corps = "Internal Server Error\n";
     }
     if (requete.Methode == "HEAD") reponse.SansCorps = true;
-    if (!Ecrire(std::move(reponse), requete.Version, requete.GarderConnexion)) return false;
+    const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
+    if (!Ecrire(std::move(reponse), requete.Version, garder)) return false;
     if (FGarder) return true;
     Fin();
     return false;

@@ -69,6 +69,8 @@ struct HttpReponse {
   // written to during the send never reaches the client whole.
   std::shared_ptr<const FichierOuvertHttp> Fichier;
   bool Fermer = false;  // close the connection after this answer
+  // Keep it open even when the request did not ask (not while draining).
+  bool Garder = false;
   bool SansCorps = false;  // HEAD: headers only, Content-Length kept
 
   void Ajouter(std::string nom, std::string valeur) { Entetes.push_back({std::move(nom), std::move(valeur)}); }

@@ -423,6 +423,8 @@ std::string LigneJournal(const TKxConnexionHttp* c, const platform::HttpRequete&
 void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& req, TReponseHttp& r,
                               platform::HttpReponse& s) {
   s.Statut = r.Statut;
+  if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerDeconnexion) s.Fermer = true;
+  if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerKeepAlive) s.Garder = true;
   String type = r.TypeMime.empty() ? TTypesMIME::C_TextHtml() : r.TypeMime;
   const bool texte = TTypesMIME::EstCompressible(type);
   if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";

@@ -83,6 +83,9 @@ class TJournalHttp;
 struct TFichierLu;
 
 enum class TypeGenreRequeteHttp { GRH_Get, GRH_Post };
+// Whether a connection stays open after an answer: as the request asks, or
+// always, or never.
+enum class TypeGestionKeepAlive { MKA_Automatique, MKA_ForcerKeepAlive, MKA_ForcerDeconnexion };
 
 // The body a route that takes none still accepts (a stray form, a probe).
 inline constexpr size_t kTailleCorpsSansRoute = 64 * 1024;
@@ -231,6 +234,7 @@ class TKxServeurHttp {
 
   platform::HttpLimites FLimites;
   bool FCompression = true;
+  TypeGestionKeepAlive FGestionKeepAlive = TypeGestionKeepAlive::MKA_Automatique;
   size_t FTailleMinCompression = 1024;
   // Off: published-file checks are skipped and files are served by path.
   bool FDesactiverFiltreFichiers = false;

@@ -83,6 +83,37 @@ TEST_F(ServeurHttpReel, TwoPipelinedRequestsAreAnsweredInOrder) {
   EXPECT_EQ(reponse.rfind("HTTP/1.1 200", 0), 0u);
 }
 
+// Two pipelined requests, then the end of what the client sends: the second
+// is answered only on a connection the policy kept open.
+TEST_F(ServeurHttpReel, TheKeepAlivePolicyKeepsOrClosesTheConnection) {
+  using G = TypeGestionKeepAlive;
+  struct Cas {
+    G Gestion;
+    std::string Version;
+    bool DeuxReponses;
+  };
+  const Cas cas[] = {
+      {G::MKA_Automatique, "1.1", true},
+      {G::MKA_Automatique, "1.0", false},
+      {G::MKA_ForcerKeepAlive, "1.0", true},
+      {G::MKA_ForcerDeconnexion, "1.1", false},
+  };
+  for (const auto& c : cas) {
+    FServeur->FGestionKeepAlive = c.Gestion;
+    std::string reponse;
+    AvecClient([&] {
+      reponse = EnvoyerBrut(FServeur->Port(),
+                            "GET /ok?x=premier HTTP/" + c.Version + "\r\nHost: t\r\n\r\nGET /ok?x=second HTTP/" +
+                                c.Version + "\r\nHost: t\r\n\r\n",
+                            nullptr, true);
+    });
+    SCOPED_TRACE(static_cast<int>(c.Gestion));
+    SCOPED_TRACE(c.Version);
+    EXPECT_NE(reponse.find("ok premier"), std::string::npos) << reponse;
+    EXPECT_EQ(reponse.find("ok second") != std::string::npos, c.DeuxReponses) << reponse;
+  }
+}
+
 TEST_F(ServeurHttpReel, MultipartUploadIsReadBackWithGetArgument) {
   DossierTemporaire d;
   std::string binaire(3000, '\0');

@@ -12,6 +12,7 @@
 #include "app/ParametresApplication.h"
 #include "core/DictionnaireExtensions.h"
 #include "formats/product/NetBaseVlq.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/BoucleEvenements.h"
@@ -140,6 +141,22 @@ TEST_F(LienDeBoutEnBout, TheServiceLogsInLoadsTheDemoSchoolAndPublishesIt) {
   // The site answers.
   const std::string page = Get("/index.html");
   EXPECT_EQ(webserver::test::Statut(page), 200) << page;
+
+  // The keep-alive policy of the publication settings reaches the HTTP server at once.
+  auto publication = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+      webserver::IGestionPublicationServeurHttp::IID);
+  auto* gestion = linkmanager::GestionPublication(publication.Get());
+  ASSERT_NE(gestion, nullptr);
+  gestion->SetKeepAlive(linkmanager::TypeGestionKeepAlive::MKA_ForcerDeconnexion);
+  const uint16_t port = FBanc->PortHttp();
+  auto deux = std::async(std::launch::async, [port] {
+    return webserver::test::EnvoyerBrut(port, "GET /index.html HTTP/1.1\r\nHost: t\r\n\r\nGET /index.html HTTP/1.1\r\nHost: t\r\n\r\n",
+                                        nullptr, true);
+  });
+  FBanc->Pomper([&] { return deux.wait_for(0ms) == std::future_status::ready; }, 10s);
+  const std::string reponses = deux.get();
+  EXPECT_EQ(webserver::test::Statut(reponses), 200) << reponses;
+  EXPECT_EQ(reponses.find("HTTP/1.1", 1), std::string::npos) << "a second answer on a connection to close";
 }
 
 TEST_F(LienDeBoutEnBout, AChangeMadeOnTheServerReachesTheBaseInMemory) {
