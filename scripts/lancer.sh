@@ -82,8 +82,8 @@ if [ ! -f "$configuration/serveurhttp.xcfg" ]; then
 <PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
 XML
 fi
-# The password goes on the command line of -install only, which hides it
-# from the process list and stores it encoded.
+# The password goes on the command line of -install only, which blanks it
+# in its own argument list at once and stores it encoded, mode 0600.
 "$construction/serveurhttp" -install -sprpass "$(cat "$motdepasse")" -adrsrv 127.0.0.1 -portsrv "$port_serveur" \
   -donnees "$donnees" >/dev/null
 "$construction/serveurhttp" -svc -donnees "$donnees" "${arguments[@]}" &
