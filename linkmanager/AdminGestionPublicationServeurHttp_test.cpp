@@ -1,4 +1,5 @@
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "linkmanager/GestionnaireServeurHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include "platform/Xml.h"
 #include "serverlink/KxClientServeur.h"
 #include "webserver/TestsHttpOutils_test.h"
+#include "webserver/WebService.h"
 
 namespace linkmanager {
 namespace {
@@ -100,6 +102,7 @@ class PublicationTest : public ::testing::Test {
     e.GestionClient = [this] { return &FGestion; };
     e.DetruireLesSessionsUtilisateurs = [this] { ++FSessionsDetruites; };
     e.ProcedureIdle = &FIdle;
+    e.ParametresENT = [this] { return FEnt; };
     FAdmin = core::CreerRef<TAdminGestionPublicationServeurHttp>(FPersistance.Get(), std::move(e));
   }
   // A client of the link counts as active once its discovery socket is
@@ -125,6 +128,7 @@ class PublicationTest : public ::testing::Test {
   TGestionClientEssai FGestion;
   TBufferEssai FBuffer;
   std::function<void()> FIdle;
+  TypeParametresENT FEnt;
   std::unique_ptr<serverlink::TKxClientDonnees> FClient;
   int FSessionsDetruites = 0;
   core::TRef<TPersistanceMemoire> FPersistance;
@@ -301,6 +305,43 @@ TEST_F(PublicationTest, PublishingOpensTheSiteAndTellsTheSubscribers) {
   webserver::TPublisherServeurHttp::Desabonner(jeton);
   EXPECT_EQ(notifications, (std::vector<bool>{true, false}));
   EXPECT_NE(LireTrace().find("D\xC3\xA9marrage OK."), std::string::npos);
+}
+
+// The manager's side publication reads: its workspace web service.
+class TGestionAvecServiceWeb : public core::TObjetInterfacable, public virtual IGestionServeurHttp {
+ public:
+  explicit TGestionAvecServiceWeb(webserver::TVlqWebService* AService)
+      : core::TObjetInterfacable(true), FService(AService) {}
+  TypeEtatVelmareServeurHttp GetEtat() override { return TypeEtatVelmareServeurHttp::EPS_PublierBase; }
+  void SetEtat(TypeEtatVelmareServeurHttp) override {}
+  webserver::TVlqWebService* GetVlqWebService() override { return FService; }
+  TypeProcedureIdle GetProcedureIdle() override { return {}; }
+  webserver::TVlqWebService* FService;
+};
+
+TEST_F(PublicationTest, TheWorkspaceWebServiceRunsOnlyWhileTheWorkspacesArePublished) {
+  Creer(kSansSection);
+  Connecter();
+  const auto service = CreerServiceWebENT(FBoucle);
+  const auto gestion = core::CreerRef<TGestionAvecServiceWeb>(service.get());
+  FAdmin->SetGestionServeurHttp(gestion.Get());
+  FAdmin->SetPort(u"8098");
+  // Workspaces off: the site opens, the web service stays down.
+  FAdmin->Publier();
+  EXPECT_TRUE(FAdmin->GetSitePublie());
+  EXPECT_FALSE(service->FActif);
+  FAdmin->Arreter();
+  // On, with its private port (0: any free one) and incoming address.
+  FEnt.FActivationENT = true;
+  FEnt.FIPEntranteENT = u"127.0.0.1";
+  FAdmin->Publier();
+  EXPECT_TRUE(service->FActif);
+  EXPECT_NE(service->Port(), 0);
+  EXPECT_EQ(service->FAdresseIpEntrante, u"127.0.0.1");
+  FAdmin->Arreter();
+  EXPECT_FALSE(service->FActif);
+  service->ArreterServeur();
+  FAdmin->SetGestionServeurHttp(nullptr);
 }
 
 TEST_F(PublicationTest, AutomaticPublicationFollowsTheSettingOrThePreviousState) {

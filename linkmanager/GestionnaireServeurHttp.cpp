@@ -273,4 +273,14 @@ String PremierePageENTEleve(const String& AValeur, const String& AAdresse, const
                       AValeur, AAdresse, APort);
 }
 
+std::unique_ptr<webserver::TVlqWebService> CreerServiceWebENT(platform::BoucleEvenements& ABoucle) {
+  return std::make_unique<webserver::TVlqWebService>(
+      std::make_unique<webserver::TKxServeurHttp>(&ABoucle),
+      [](webserver::TSvcWConnexion&, const webserver::TMessageSoap& AAppel, webserver::TMessageSoap&) {
+        throw webserver::EFauteSoap("Op\xC3\xA9ration non disponible : " + platform::U8(AAppel.Operation),
+                                    u"soap:Client");
+      },
+      0, u"", [] { return std::make_unique<webserver::TSvcWConnexion>(); }, u"SvcWDocumentWSDL");
+}
+
 }  // namespace linkmanager

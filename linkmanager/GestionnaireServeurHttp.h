@@ -8,6 +8,7 @@
 // workspaces.
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "core/ObjetInterfacable.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -19,6 +20,10 @@ class TCustomJournal;
 }
 namespace webserver {
 class TKxServeurHttp;
+}
+
+namespace platform {
+class BoucleEvenements;
 }
 
 namespace linkmanager {
@@ -105,5 +110,11 @@ core::TypeMotDePasseCrypte LireMotDePasseSPRDuService();
 core::String PremierePageENTProfesseur(const core::String& AValeur, const core::String& AAdresse, const core::String& APort);
 core::String PremierePageENTParent(const core::String& AValeur, const core::String& AAdresse, const core::String& APort);
 core::String PremierePageENTEleve(const core::String& AValeur, const core::String& AAdresse, const core::String& APort);
+
+// The regional workspaces' SOAP web service, over an HTTP server of its own
+// on ABoucle, WSDL resource "SvcWDocumentWSDL"; not started. Its pages are
+// plugged in by the workspace page service: until then every call answers a
+// client fault naming the operation.
+std::unique_ptr<webserver::TVlqWebService> CreerServiceWebENT(platform::BoucleEvenements& ABoucle);
 
 }  // namespace linkmanager

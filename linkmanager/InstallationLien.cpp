@@ -20,6 +20,7 @@
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
 #include "webserver/ServeurHttp.h"
+#include "webserver/WebService.h"
 
 namespace linkmanager {
 
@@ -29,6 +30,8 @@ struct TLienServeur {
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
+  // Outlives the manager, which only points at it.
+  std::unique_ptr<webserver::TVlqWebService> ServiceWeb;
   core::TRef<TGestionnaireServeurHttp> Gestionnaire;
   std::vector<core::TGUID> Guids;
   std::vector<platform::BoucleEvenements::IdMinuteur> Minuteurs;
@@ -120,7 +123,8 @@ void Demarrer(app::TApplicationServeurHttp& A) {
     brut->Minuteurs.push_back(boucle.DemarrerMinuteur(std::chrono::milliseconds(ms), [] {}, false));
   };
   // Declares the published files and checks them.
-  l->Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(eg, nullptr);
+  l->ServiceWeb = CreerServiceWebENT(boucle);
+  l->Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(eg, l->ServiceWeb.get());
   auto* gestionnaire = l->Gestionnaire.Get();
   enregistrer(IGestionServeurHttp::IID, static_cast<IGestionServeurHttp*>(gestionnaire));
   l->Publication->SetGestionServeurHttp(gestionnaire);
@@ -194,6 +198,7 @@ void Arreter(app::TApplicationServeurHttp& A) {
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
   for (const auto& g : l->Guids) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);
+  if (l->ServiceWeb) l->ServiceWeb->ArreterServeur();
   l.reset();
 }
 
