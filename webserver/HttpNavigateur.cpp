@@ -26,6 +26,8 @@ String VersionApres(StringView ua, StringView marqueur) {
 
 bool Contient(StringView ua, StringView m) { return ua.find(m) != StringView::npos; }
 
+}  // namespace
+
 String HtmlEchappe(StringView s) {
   String r;
   for (char16_t c : s) {
@@ -39,8 +41,6 @@ String HtmlEchappe(StringView s) {
   }
   return r;
 }
-
-}  // namespace
 
 std::vector<TypeNavigateurCompatibilite>& _THttpNavigateur::Table() {
   static std::vector<TypeNavigateurCompatibilite> table;

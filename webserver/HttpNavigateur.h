@@ -31,6 +31,9 @@ struct TypeNavigateurCompatibilite {
   bool AfficherSurPage = true;
 };
 
+// The text with <, >, & and " as entities, for HTML text and attributes.
+core::String HtmlEchappe(core::StringView ATexte);
+
 class _THttpNavigateur {
  public:
   static TypeUserAgent GetUserAgent(core::StringView AUserAgent);
