@@ -1,12 +1,17 @@
 // The web server program: the application object over the main loop.
 #include "app/Application.h"
+#include "app/InformationApplication.h"
 #include "app/ListeNetBases.h"
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "core/DictionnaireExtensions.h"
+#include "donneesweb/VlqHttpDonneesDivers.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/InstallationLien.h"
+#include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
@@ -17,6 +22,8 @@
 #include "webclient/CryptageParametres.h"
 #include "webclient/ExtensionsClientWeb.h"
 #include "webclient/THttpThreadSaisieClientLeger.h"
+#include "webclient/TTraitementRequeteEspace.h"
+#include "webserver/ServeurHttp.h"
 
 namespace {
 
@@ -30,12 +37,17 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       : FThread(FBuffer, [&AApplication](std::function<void()> AMessage) { AApplication.Boucle().Poster(std::move(AMessage)); },
                 webclient::TraiterSaisiesParService(ProxiesBaseCourante)),
         FClientWeb(webclient::FabriqueSessionUtilisateur(FSessions), Contexte(AApplication)) {
+    FApplication = &AApplication;
     const auto& donnees = AApplication.Environnement().RepertoireDonnees;
     webclient::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
     FClientWeb.SetPhraseSecreteCalendrier(webclient::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
+    webclient::THttpNavigateur::InitialisationNavigateurCompatibilite();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
-  void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override { FClientWeb.InstallerSurServeur(AServeur); }
+  void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
+    FClientWeb.InstallerSurServeur(AServeur);
+    webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
+  }
   void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
 
  private:
@@ -52,6 +64,42 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.ReveillerSaisies = [this] { FThread.Reveiller(); };
     return c;
   }
+  static bool BaseChargee() {
+    auto& bases = app::GetListeNetBases();
+    return bases.NetBaseChargee(bases.RangCourant);
+  }
+  // What the space pages read of the application, its options and the base.
+  webclient::TypeContextePagesEspace ContextePages() {
+    webclient::TypeContextePagesEspace c;
+    c.Client = FClientWeb.Contexte();
+    c.ArretUrgence = [this] { return FApplication->GetStopperPublicationUrgence(); };
+    c.ControleNavigateur = [] {
+      const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+          webserver::IGestionPublicationServeurHttp::IID);
+      auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+      return admin && admin->GetControleNavigateur();
+    };
+    c.AvecDoctypeMobile = [] { return app::OptionsApplicationServeurHttp().AvecDoctypeMobile; };
+    c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
+    c.FenetreDebug = [] { return static_cast<core::Cardinal>(app::OptionsApplicationServeurHttp().FenetreDebug); };
+    c.NomEtablissement = [] {
+      if (!BaseChargee()) return core::String();
+      auto* requetes = model::queries::BaseXiVlqCourante().RequetesEtablissementBase();
+      return requetes ? requetes->NomPrincipal() : core::String();
+    };
+    c.Version = [] {
+      return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false);
+    };
+    c.CouleursEspace = [](webserver::TypeGenreEspace AGenre) {
+      using D = donneesweb::TVlqHttpDivers;
+      if (!BaseChargee()) return std::pair<core::String, core::String>();
+      const core::Cardinal espace = D::GetCategoriePublication(0, u"Espace", static_cast<core::Cardinal>(AGenre));
+      const auto couleur = model::schoollife::TypeHttpVariable::TypeHttpColor;
+      return std::pair(D::GetValeurPublication(couleur, espace, u"Couleur_Fond", 0),
+                       D::GetValeurPublication(couleur, espace, u"Couleur_Texte", 0));
+    };
+    return c;
+  }
   webclient::TypeContexteSessionUtilisateur ContexteSessions() {
     webclient::TypeContexteSessionUtilisateur c;
     c.Buffer = &FBuffer;
@@ -65,6 +113,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
 
   // Destroyed in reverse: the sessions first, then the thread (which stops
   // without waiting on the stopped loop), then the ring.
+  app::TApplicationServeurHttp* FApplication = nullptr;
   webclient::THttpBufferSaisieClientLeger FBuffer;
   sessionweb::TDonneesSessionUtilisateurBase FDonnees;
   webclient::TypeContexteSessionUtilisateur FSessions = ContexteSessions();
