@@ -49,6 +49,11 @@ bool CaptureDebugActive() {
   return !c.Dossier.empty() && c.Active && c.Active();
 }
 
+std::filesystem::path RacineCaptureDebug() {
+  if (Capture().Dossier.empty()) return {};
+  return Capture().Dossier / "Journaux" / "requetes";
+}
+
 std::filesystem::path DossierCaptureDebug() {
   int a, m, j;
   platform::DecoderDate(platform::HorlogeCourante().Maintenant(), a, m, j);
@@ -75,7 +80,7 @@ bool CapturerXmlDebug(core::StringView ANom, core::StringView AXml) {
   const std::filesystem::path dossier = DossierCaptureDebug();
   std::error_code ec;
   std::filesystem::create_directories(dossier, ec);
-  std::filesystem::permissions(Capture().Dossier / "Journaux" / "requetes", std::filesystem::perms::owner_all,
+  std::filesystem::permissions(RacineCaptureDebug(), std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::replace, ec);
   const std::string fichier =
       Deux(h) + Deux(mi) + Deux(s) + "-" + std::to_string(++Capture().Compteur) + "-" + nom + ".xml";

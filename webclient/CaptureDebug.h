@@ -18,6 +18,9 @@ namespace webclient {
 void InstallerCaptureDebug(std::filesystem::path ADossierDonnees, std::function<bool()> AActive);
 void ReinitialiserCaptureDebug();
 bool CaptureDebugActive();
+// The captures' root, "Journaux/requetes" under the data folder; empty
+// until installed.
+std::filesystem::path RacineCaptureDebug();
 // The folder of today's captures.
 std::filesystem::path DossierCaptureDebug();
 

@@ -23,6 +23,7 @@
 #include "webclient/ExtensionsClientWeb.h"
 #include "webclient/THttpThreadSaisieClientLeger.h"
 #include "webclient/TTraitementRequeteEspace.h"
+#include "webclient/TXmlDonneesOutilDeTest.h"
 #include "webserver/ServeurHttp.h"
 
 namespace {
@@ -108,6 +109,10 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
     c.FenetreDebug = [] { return static_cast<core::Cardinal>(app::OptionsApplicationServeurHttp().FenetreDebug); };
     c.EnregistrementTest = [] { return app::OptionsApplicationServeurHttp().TestServeurHTTP_Enregistrement; };
+    c.SauverPourOutilDeTest = [](core::StringView AXml, core::Cardinal ASession, bool AReponse, core::StringView ADossier,
+                                 core::Cardinal ANumero) {
+      webclient::TXmlDonneesOutilDeTest::Sauver(AXml, ASession, ANumero, ADossier, AReponse);
+    };
     return c;
   }
 
