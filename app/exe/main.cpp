@@ -7,6 +7,7 @@
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
+#include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
@@ -43,6 +44,10 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     webclient::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
     FClientWeb.SetPhraseSecreteCalendrier(webclient::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
     webclient::THttpNavigateur::InitialisationNavigateurCompatibilite();
+    donneesweb::THttpDonneesPageCommune::VersionProgramme() = VersionTexte;
+    FClientWeb.SessionPageCommune().FProducteur = [](webserver::TNoeudXml AReponse, webserver::TNoeudXml ARequete) {
+      if (BaseChargee()) donneesweb::THttpDonneesPageCommune::Page(AReponse, ARequete);
+    };
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
@@ -64,6 +69,10 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     c.Attache = &FBuffer;
     c.ReveillerSaisies = [this] { FThread.Reveiller(); };
     return c;
+  }
+  // The version as the pages show it: the year, no edition mark, the full number.
+  static core::String VersionTexte() {
+    return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false);
   }
   static bool BaseChargee() {
     auto& bases = app::GetListeNetBases();
@@ -88,9 +97,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       auto* requetes = model::queries::BaseXiVlqCourante().RequetesEtablissementBase();
       return requetes ? requetes->NomPrincipal() : core::String();
     };
-    c.Version = [] {
-      return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false);
-    };
+    c.Version = VersionTexte;
     c.CouleursEspace = [](webserver::TypeGenreEspace AGenre) {
       using D = donneesweb::TVlqHttpDivers;
       if (!BaseChargee()) return std::pair<core::String, core::String>();
