@@ -4,6 +4,7 @@
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
+#include "webclient/PublicationReglable_test.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "model/shared/TableQdr_Etablissement.h"
@@ -17,31 +18,17 @@ namespace {
 using E = webserver::TypeGenreEspace;
 using V = TypeHttpVariable;
 
-class TPublies : public core::TObjetInterfacable, public virtual webserver::IGestionPublicationServeurHttp {
- public:
-  TPublies() : core::TObjetInterfacable(true) {}
-  bool GetSitePublie() override { return true; }
-  bool EspacePublie(E AGenre) override { return Publies.Contient(AGenre); }
-  webserver::TypeGenresEspace Publies;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<webserver::IGestionPublicationServeurHttp>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using webclient::test::TPublicationReglable;
 
 class PageCommune : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
-    FPublies = core::CreerRef<TPublies>();
-    core::TSingletonDictionnaireExtensions::AjouterExtension(
-        webserver::IGestionPublicationServeurHttp::IID, static_cast<webserver::IGestionPublicationServeurHttp*>(FPublies.Get()));
+    FPublies = TPublicationReglable::Enregistrer();
     Racine = Doc.CreerRacine(u"PageCommuneReponse");
   }
   void TearDown() override {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
+    TPublicationReglable::Retirer();
     THttpDonneesPageCommune::VersionProgramme() = nullptr;
     TFixtureBase::TearDown();
   }
@@ -66,7 +53,7 @@ class PageCommune : public business::people::essai::TFixtureBase {
     for (const auto& n : Racine.Enfants()) r.push_back(platform::U8(n.Nom()));
     return r;
   }
-  core::TRef<TPublies> FPublies;
+  core::TRef<TPublicationReglable> FPublies;
   platform::DocumentXml Doc;
   TNoeudXml Racine;
 };

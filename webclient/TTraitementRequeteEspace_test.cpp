@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DictionnaireExtensions.h"
+#include "webclient/PublicationReglable_test.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
 #include "webclient/GenreEspace.h"
@@ -22,19 +23,7 @@ using E = TypeGenreEspace;
 constexpr const char* kIE55 = "Mozilla/4.0 (compatible; MSIE 5.5; Windows NT 5.0)";
 constexpr const char* kFirefox = "Mozilla/5.0 (Windows NT 6.1; rv:10.0) Gecko/20100101 Firefox/10.0";
 
-class TPublicationReglable : public core::TObjetInterfacable, public virtual webserver::IGestionPublicationServeurHttp {
- public:
-  TPublicationReglable() : core::TObjetInterfacable(true) {}
-  bool GetSitePublie() override { return true; }
-  bool EspacePublie(E AGenre) override { return Publies.Contient(AGenre); }
-  webserver::TypeGenresEspace Publies;
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<webserver::IGestionPublicationServeurHttp>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
+using webclient::test::TPublicationReglable;
 
 // Records which message page was given: the dictionary is empty in tests.
 std::vector<String>* GMessages = nullptr;
@@ -62,13 +51,10 @@ class PagesEspace : public ::testing::Test {
   void SetUp() override {
     GMessages = &FMessages;
     THttpNavigateur::InitialisationNavigateurCompatibilite();
-    FPublication = core::CreerRef<TPublicationReglable>();
+    FPublication = TPublicationReglable::Enregistrer();
     for (E e : {E::Espace_Commun, E::Espace_Professeur, E::Espace_Parent, E::Espace_Eleve, E::Mobile_Parent,
                 E::Mobile_Professeur})
       FPublication->Publies.Inclure(e);
-    core::TSingletonDictionnaireExtensions::AjouterExtension(
-        webserver::IGestionPublicationServeurHttp::IID,
-        static_cast<webserver::IGestionPublicationServeurHttp*>(FPublication.Get()));
     FContexte.Client.ModeExclusif = [this] { return FModeExclusif; };
     FContexte.ArretUrgence = [this] { return FArretUrgence; };
     FContexte.ControleNavigateur = [this] { return FControleNavigateur; };
@@ -79,7 +65,7 @@ class PagesEspace : public ::testing::Test {
     Lier();
   }
   void TearDown() override {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
+    TPublicationReglable::Retirer();
     core::TSingletonDictionnaireExtensions::SupprimerExtension(IGestionParametresENT::IID);
     webserver::_THttpNavigateur::ViderNavigateursCompatibilite();
     GMessages = nullptr;
