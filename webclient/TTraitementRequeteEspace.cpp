@@ -1,8 +1,10 @@
 #include "webclient/TTraitementRequeteEspace.h"
 
 #include <charconv>
+#include <map>
 
 #include "core/Traduction.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "webclient/GenreEspace.h"
 #include "webclient/ParametresENT.h"
@@ -76,6 +78,31 @@ core::Cardinal LireJeton(StringView ATexte) {
 
 bool Option(const std::function<bool()>& AOption) { return AOption && AOption(); }
 
+// The page's dictionary texts, read once per language: each lookup folds its
+// key through the collator, and that was a third of a page's cost.
+struct TypeTextesPage {
+  core::THandleModule Module = 0;
+  bool Lu = false;
+  // By the key literal's address: the same key from two places is read twice, harmlessly.
+  std::map<const char16_t*, String> Textes;
+};
+
+const String& Texte(const char16_t* ACle) {
+  static platform::EtatProcessus<TypeTextesPage> etat("webclient.TextesPageEspace");
+  auto& t = *etat;
+  core::TDictionnaire* d = core::TDictionnaire::Acceder();
+  const core::THandleModule module = d->Module();
+  core::TDictionnaire::Liberer();
+  if (!t.Lu || module != t.Module) {
+    t.Textes.clear();
+    t.Module = module;
+    t.Lu = true;
+  }
+  auto it = t.Textes.find(ACle);
+  if (it == t.Textes.end()) it = t.Textes.emplace(ACle, core::Traduire(String(ACle))).first;
+  return it->second;
+}
+
 }  // namespace
 
 String ComposerPageEspace(const TypeContextePagesEspace& AContexte, TKxConnexionHttp& AClient, bool AEntreeENT,
@@ -85,13 +112,16 @@ String ComposerPageEspace(const TypeContextePagesEspace& AContexte, TKxConnexion
   const bool xhtml = mobile || doctype;
   const StringView fermer = xhtml ? u" /" : u"";
   String p;
+  p.reserve(2048);
   auto ligne = [&p](StringView ATexte) {
     p += ATexte;
     p += kFinLigne;
   };
   auto meta = [&](StringView AAttribut, StringView ANom, StringView AContenu) {
-    ligne(u"  <meta " + String(AAttribut) + u"=\"" + String(ANom) + u"\" content=\"" + String(AContenu) + u"\"" +
-          String(fermer) + u">");
+    for (StringView morceau : {StringView(u"  <meta "), AAttribut, StringView(u"=\""), ANom,
+                               StringView(u"\" content=\""), AContenu, StringView(u"\""), fermer, StringView(u">")})
+      p += morceau;
+    p += kFinLigne;
   };
 
   if (xhtml)
@@ -107,21 +137,21 @@ String ComposerPageEspace(const TypeContextePagesEspace& AContexte, TKxConnexion
   }
   ligne(u" <head>");
   const String etablissement = webserver::HtmlEchappe(AContexte.NomEtablissement ? AContexte.NomEtablissement() : String());
-  ligne(u"  <title>" + Remplacer(core::Traduire(u"VlqHttpDonnees.MetaTitre"), u"%etablissement", etablissement) +
+  ligne(u"  <title>" + Remplacer(Texte(u"VlqHttpDonnees.MetaTitre"), u"%etablissement", etablissement) +
         u"</title>");
   meta(u"http-equiv", u"Content-Type", u"text/html; charset=UTF-8");
   meta(u"http-equiv", u"expires", u"0");
   meta(u"http-equiv", u"pragma", u"no-cache");
   meta(u"http-equiv", u"cache-control", u"no-cache");
-  meta(u"name", u"description", core::Traduire(u"VlqHttpDonnees.MetaDescription"));
-  meta(u"name", u"keywords", core::Traduire(u"VlqHttpDonnees.MetaKeywords"));
+  meta(u"name", u"description", Texte(u"VlqHttpDonnees.MetaDescription"));
+  meta(u"name", u"keywords", Texte(u"VlqHttpDonnees.MetaKeywords"));
   meta(u"name", u"robots", u"index");
   if (mobile) meta(u"name", u"viewport", u"initial-scale=1.0, maximum-scale=1.0, width=device-width");
   ligne(u"  <link rel=\"shortcut icon\" type=\"image/x-icon\" href=\"images/favicon.ico\"" + String(fermer) + u">");
   p += webserver::_THttpDeclarationsFichiersEspaces::ComposeCssEtScriptDEspace(
-      AClient.Serveur(), AGenreEspace, core::Traduire(u"VlqHttp.DetailMessageAttente.VeuillezPatienter"),
-      core::Traduire(u"VlqHttp.DetailMessageAttente.ChargementSources"),
-      core::Traduire(u"VlqHttp.DetailMessageAttente.Parametres"));
+      AClient.Serveur(), AGenreEspace, Texte(u"VlqHttp.DetailMessageAttente.VeuillezPatienter"),
+      Texte(u"VlqHttp.DetailMessageAttente.ChargementSources"),
+      Texte(u"VlqHttp.DetailMessageAttente.Parametres"));
   ligne(u"  <script type=\"text/javascript\">");
   ligne(String(u"   var GAvecDoctype=") + (doctype ? u"1" : u"0") + u";");
   ligne(u"   function afficherErreur (aMessage) { alert (aMessage); }");
@@ -142,7 +172,7 @@ String ComposerPageEspace(const TypeContextePagesEspace& AContexte, TKxConnexion
           (ARelaisCAS ? u"true" : u"false") + u",0," + Decimal(AJeton) + u",'" + EchapperChaineScript(texteJeton) +
           u"')\">");
     ligne(u"  <noscript><div style=\"position:absolute; top:100px;\" class=\"Texte12 Gras Espace\">" +
-          core::Traduire(u"VlqHttpDonnees.JavascriptNonActive") + u"</div></noscript>");
+          Texte(u"VlqHttpDonnees.JavascriptNonActive") + u"</div></noscript>");
     ligne(u"  <div id=\"impression\" style=\"position:absolute; z-index:1100;\"></div>");
     const core::Cardinal debug = AContexte.FenetreDebug ? AContexte.FenetreDebug() : 0;
     if (debug == 1 || debug == 2) ligne(u"  <div id=\"fenetre_Debug\" style=\"position:absolute; z-index:1100;\"></div>");
@@ -151,13 +181,13 @@ String ComposerPageEspace(const TypeContextePagesEspace& AContexte, TKxConnexion
     ligne(u"  <div id=\"xiti\" style=\"position:absolute; left:0px; top:0px; width:1px; height:1px;\"></div>");
     ligne(u"  <div id=\"div\" class=\"NePasImprimer\" style=\"height:100%;\"></div>");
     if (Option(AContexte.Debug)) ligne(u"  <div id=\"debug\" class=\"Debug\" style=\"display:none;\"></div>");
-    ligne(u"  <a style=\"display:none;\" target=\"_blank\" href=\"" + core::Traduire(u"VlqHttpDonnees.LienSiteQuorvel") +
-          u"\">" + Remplacer(core::Traduire(u"VlqHttpDonnees.TitrePourLien"), u"%version", version) + u"</a>");
+    ligne(u"  <a style=\"display:none;\" target=\"_blank\" href=\"" + Texte(u"VlqHttpDonnees.LienSiteQuorvel") +
+          u"\">" + Remplacer(Texte(u"VlqHttpDonnees.TitrePourLien"), u"%version", version) + u"</a>");
   } else {
     ligne(String(u" <body class=\"Scroll PageAccueil\" onload=\"ControlerDelimiteurFinUrl (0, false, ") +
           (AEntreeENT ? u"true" : u"false") + u")\">");
     ligne(u"  <noscript><div style=\"position:relative; top:100px;\"><div>" +
-          core::Traduire(u"VlqHttpDonnees.JavascriptNonActive") + u"</div></div></noscript>");
+          Texte(u"VlqHttpDonnees.JavascriptNonActive") + u"</div></div></noscript>");
     ligne(u"  <div id=\"div\" style=\"height:100%;\"></div>");
     ligne(u"  <a style=\"display:none;\" href=\"" + webserver::HtmlEchappe(AContexte.SiteEditeur) + u"\">Quorvel</a>");
   }
