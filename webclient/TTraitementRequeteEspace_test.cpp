@@ -10,6 +10,7 @@
 #include "webclient/ParametresENT.h"
 #include "webserver/AiguilleurHttp.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/FichiersPublies.h"
 #include "webserver/HttpNavigateur.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
@@ -262,6 +263,23 @@ TEST_F(PagesEspace, SmallPages) {
   for (const char* url : {"/eleve.html", "/entreprise.html", "/academie.html", "/viescolaire.html",
                           "/mobile.eleve.html", "/mobile.professeur.html"})
     EXPECT_NE(Get(url).Statut, 404) << url;
+}
+
+TEST_F(PagesEspace, TheHeadListsTheSpacesFilesInRankOrderBeforeTheScriptBlock) {
+  auto publier = [this](const char16_t* ANom, int ARang, E AEspace) {
+    FServeur.Aiguilleur().AjouterFichierPublie(std::make_unique<webserver::TInfosPublicationFichierEspaces>(
+        ANom, u"", 10, u"", ARang, u"", u"true", webserver::TypeGenresEspace({AEspace})));
+  };
+  publier(u"deux.js", 2, E::Espace_Professeur);
+  publier(u"un.js", 1, E::Espace_Professeur);
+  publier(u"parent.js", 3, E::Espace_Parent);
+  const std::string p = Get("/professeur.html").Corps;
+  const size_t un = p.find("src=\"un.js\""), deux = p.find("src=\"deux.js\""), bloc = p.find("var GAvecDoctype=");
+  ASSERT_NE(un, std::string::npos) << p;
+  EXPECT_LT(un, deux);
+  EXPECT_LT(deux, bloc);
+  EXPECT_LT(p.find("images/favicon.ico"), un);
+  EXPECT_EQ(p.find("parent.js"), std::string::npos);
 }
 
 TEST_F(PagesEspace, TheDebugOptionsAddTheirDivisions) {
