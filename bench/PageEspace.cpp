@@ -10,10 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "core/DictionnaireExtensions.h"
-#include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/HttpServeur.h"
+#include "webclient/PublicationReglable_test.h"
 #include "webclient/TTraitementRequeteEspace.h"
 #include "webserver/AiguilleurHttp.h"
 #include "webserver/ServeurHttp.h"
@@ -23,24 +22,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TToutPublie : public core::TObjetInterfacable, public virtual webserver::IGestionPublicationServeurHttp {
- public:
-  TToutPublie() : core::TObjetInterfacable(true) {}
-  bool GetSitePublie() override { return true; }
-  bool EspacePublie(webserver::TypeGenreEspace) override { return true; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<webserver::IGestionPublicationServeurHttp>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
 
 struct Banc {
   fs::path Dossier = fs::temp_directory_path() / ("quorvel_bench_espace_" + std::to_string(::getpid()));
   platform::BoucleEvenements Boucle;
   webserver::TKxServeurHttp Serveur{&Boucle};
-  core::TRef<TToutPublie> Publication = core::CreerRef<TToutPublie>();
+  core::TRef<webclient::test::TPublicationReglable> Publication = webclient::test::TPublicationReglable::Enregistrer();
   Banc() {
     fs::create_directories(Dossier);
     std::string page;
@@ -51,9 +38,7 @@ struct Banc {
     Serveur.ListeChemins.Add(Dossier);
     Serveur.FDesactiverFiltreFichiers = true;
     Serveur.Aiguilleur().SetParDefaut(std::make_shared<webserver::TTraitementRequeteFichier>());
-    core::TSingletonDictionnaireExtensions::AjouterExtension(
-        webserver::IGestionPublicationServeurHttp::IID,
-        static_cast<webserver::IGestionPublicationServeurHttp*>(Publication.Get()));
+    for (int e = 0; e <= 13; ++e) Publication->Publies.Inclure(static_cast<webserver::TypeGenreEspace>(e));
     webclient::THttpNavigateur::InitialisationNavigateurCompatibilite();
     webclient::TypeContextePagesEspace c;
     c.ControleNavigateur = [] { return true; };
@@ -62,7 +47,7 @@ struct Banc {
     webclient::LierPagesEspace(Serveur.Aiguilleur(), c);
   }
   ~Banc() {
-    core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
+    webclient::test::TPublicationReglable::Retirer();
     std::error_code ec;
     fs::remove_all(Dossier, ec);
   }
