@@ -514,7 +514,8 @@ TEST_F(ApplicationTest, ServiceModeStopsCleanlyOnSigtermWithJournalsFlushed) {
   ASSERT_NE(port, 0) << e.Lu;
   const std::string page = Get(port, "/");
   EXPECT_NE(page.find("200 OK"), std::string::npos) << page;
-  EXPECT_NE(page.find("Le serveur HTTP fonctionne"), std::string::npos);
+  // The space pages answer "/": unpublished, with their message page.
+  EXPECT_NE(page.find("<td class=\"message\">"), std::string::npos) << page;
 
   // A request under way when the stop comes is answered before the exit.
   const int enCours = Connecter(port);
