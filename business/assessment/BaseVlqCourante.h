@@ -27,6 +27,7 @@ class TXiNiveau;
 class TXiExamenScolaire;
 class TXiPersonnel;
 class TXiProfesseur;
+class TXiEtiquetteCours;
 }  // namespace model::shared
 namespace model::assessment {
 class TXiClasse;
@@ -54,7 +55,12 @@ class TXiCorrespondanceMetaMatiere;
 class TXiRelationMatiereEleve;
 class TXiHistorique;
 class TXiAppreciationAnnuelle;
+class TXiRelationCoursEtiquette;
 }  // namespace model::assessment
+namespace model::schoollife {
+class TXiAbsenceRessource;
+class TXiMotifAbsenceRessource;
+}  // namespace model::schoollife
 
 namespace business::assessment {
 
@@ -117,6 +123,12 @@ struct TBaseVlq {
   // The stored base being loaded, whose state tells a conversion; the load
   // sequence sets it.
   objectdb::TNetBase* NetBase = nullptr;
+  // The states of the courses: the lesson labels of a week, the labels
+  // themselves, and the teacher absences with their reasons.
+  model::assessment::TXiRelationCoursEtiquette* RelationsCoursEtiquette = nullptr;
+  model::shared::TXiEtiquetteCours* EtiquettesCours = nullptr;
+  model::schoollife::TXiAbsenceRessource* AbsencesRessource = nullptr;
+  model::schoollife::TXiMotifAbsenceRessource* MotifsAbsenceRessource = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

@@ -11,12 +11,15 @@
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursSubstitut.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
 #include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/shared/TableQdr_EtiquetteCours.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "platform/ContexteProcessus.h"
 
@@ -40,8 +43,11 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     NiveauxPeriodes = Ajouter(std::make_unique<TXiRelationNiveauPeriodeNotation>(Niveaux, Periodes));
     Cours = Ajouter(std::make_unique<TXiCours>(Classes, Groupes, Matieres));
     CoursProfesseurs = Ajouter(std::make_unique<TXiRelationCoursRessource>(Cours, Professeurs));
-    // The absences that cause cancellations are not part of this base.
-    Annulations = Ajouter(std::make_unique<TXiAnnulationCours>(nullptr, Cours));
+    MotifsAbsence = Ajouter(std::make_unique<model::schoollife::TXiMotifAbsenceRessource>());
+    AbsencesRessource = Ajouter(std::make_unique<model::schoollife::TXiAbsenceRessource>(MotifsAbsence, Professeurs));
+    Annulations = Ajouter(std::make_unique<TXiAnnulationCours>(AbsencesRessource, Cours));
+    EtiquettesCours = Ajouter(std::make_unique<model::shared::TXiEtiquetteCours>());
+    CoursEtiquettes = Ajouter(std::make_unique<TXiRelationCoursEtiquette>(Cours, EtiquettesCours));
     Substituts = Ajouter(std::make_unique<TXiRelationCoursSubstitut>(Cours));
     MetaMatieresEleves = Ajouter(std::make_unique<TXiRelationMetaMatiereEleve>(Eleves, Matieres, MetaMatieres));
   }
@@ -72,6 +78,10 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
     b.RelationsCoursSubstitut = Substituts;
     b.RelationsMetaMatiereEleve = MetaMatieresEleves;
     b.Grille = &Grille;
+    b.RelationsCoursEtiquette = CoursEtiquettes;
+    b.EtiquettesCours = EtiquettesCours;
+    b.AbsencesRessource = AbsencesRessource;
+    b.MotifsAbsenceRessource = MotifsAbsence;
     return b;
   }
 
@@ -87,6 +97,10 @@ class TBaseParcours : public model::assessment::essai::TBaseServices {
   TXiAnnulationCours* Annulations;
   TXiRelationCoursSubstitut* Substituts;
   TXiRelationMetaMatiereEleve* MetaMatieresEleves;
+  model::schoollife::TXiMotifAbsenceRessource* MotifsAbsence;
+  model::schoollife::TXiAbsenceRessource* AbsencesRessource;
+  model::shared::TXiEtiquetteCours* EtiquettesCours;
+  TXiRelationCoursEtiquette* CoursEtiquettes;
 };
 
 // Days of the year: the window of the whole year is [kDebut, kFin].

@@ -3,15 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "business/assessment/VlqRequetesCourantes.h"
+#include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqHeures.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRequetesCourantes.h"
 #include "business/assessment/VlqService.h"
+#include "core/Traduction.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/shared/TableQdr_EtiquetteCours.h"
 #include "platform/ContexteProcessus.h"
 
 namespace business::assessment {
@@ -27,8 +33,8 @@ const TBaseVlq& B() { return BaseVlq(); }
 const TypeCours* Ligne(Cardinal ANumero) { return B().Cours && ANumero ? B().Cours->Lire(ANumero) : nullptr; }
 
 // The keyed rows of a course index, from the key's first entry while the key holds.
-template <class Garder, class Visiter>
-bool ParcourirCle(objectdb::TIndexComparaison<TypeCours>* AIndex, Cardinal TypeCours::*AChamp, Cardinal AValeur,
+template <class Champ, class Garder, class Visiter>
+bool ParcourirCle(objectdb::TIndexComparaison<TypeCours>* AIndex, Champ TypeCours::*AChamp, Champ AValeur,
                   Garder&& AGarder, Visiter&& AVisiter) {
   TypeCours cle{};
   cle.*AChamp = AValeur;
@@ -720,6 +726,294 @@ bool ParcourirCoursDeLaClasseEtDeSesGroupes(const TRappelParcours& ARappel, TDat
   for (Cardinal g : requetes.Groupes.NumerosGroupesDeClasseNumero(classe, ADateDebut, ADateFin))
     if (b.Groupes->AccederParNumero(g)) arrete |= CoursDuGroupe(ARappel, g, test);
   return arrete;
+}
+
+}  // namespace business::assessment
+
+// Course states and replacements.
+
+namespace business::assessment {
+
+namespace {
+
+namespace CC = ComparaisonCours;
+
+// The week as a one-week domain of the significant weeks (empty past 52).
+TypeDomaine DomaineDeLaSemaine(Integer ASemaine) {
+  TypeDomaine d;
+  if (ASemaine >= 1) d.Inclure(ASemaine);
+  return TypeDomaine::DepuisImage(d.ImageMasquee());
+}
+
+bool EstAnnuleSurSemaine(Cardinal ANumeroCours, Integer ASemaine) {
+  detail::TRequetesCourantes requetes(B());
+  return requetes.Cours.CoursEstAnnuleSurSemaine(ANumeroCours, ASemaine);
+}
+
+// The regular course the substitute replaces in a week of the domain, by
+// regular course number; 0 when it replaces none there. Unlike the
+// substitute table's lookup, no fallback to another week: a substitute
+// held in a week where it replaces nothing is an exceptional course there.
+Cardinal CoursRemplaceSurDomaine(Cardinal ANumeroCoursSubstitut, const TypeDomaine& ADomaine) {
+  auto* substituts = B().RelationsCoursSubstitut;
+  if (!substituts || ANumeroCoursSubstitut == 0) return 0;
+  for (Cardinal n : substituts->NumerosArticlesDeCoursSubstitutNumero(ANumeroCoursSubstitut))
+    if (TypeDomaine::SeRencontrent(substituts->DomaineDeRelationNumero(n), ADomaine))
+      return substituts->Lire(n)->NumeroCoursNormal;
+  return 0;
+}
+
+bool ContientClasse(const TCardinalDynArray& AClasses, Cardinal AClasse) {
+  return AClasse != 0 && std::binary_search(AClasses.begin(), AClasses.end(), AClasse);
+}
+
+// The flags of S against R, whatever links them.
+Integer DrapeauxComparaison(Cardinal ANumeroS, const TypeCours& S, Cardinal ANumeroR, const TypeCours& R) {
+  Integer f = 0;
+  if (S.Duree == R.Duree) f |= CC::MemeDuree;
+  const Int64 finS = static_cast<Int64>(S.Place) + S.Duree, finR = static_cast<Int64>(R.Place) + R.Duree;
+  if ((f & CC::MemeDuree) && S.Place == R.Place)
+    f |= CC::MemePlace | CC::DansLeTemps;
+  else if (S.Place >= R.Place && finS <= finR)
+    f |= CC::DansLeTemps;
+  if ((S.DomaineCours.ImageMasquee() & ~R.DomaineCours.ImageMasquee()) == 0) f |= CC::SemainesIncluses;
+  if (S.NumeroMatiere == R.NumeroMatiere) f |= CC::MemeMatiere;
+  const bool memeSalle = S.LibelleSalle == R.LibelleSalle;
+  const bool memesProfesseurs = CoursOntLesMemesProfesseurs(ANumeroS, ANumeroR);
+  constexpr Integer salle = CC::MemeSalle | CC::MemeSalleBis;
+  constexpr Integer public_ = CC::PublicCommun | CC::PublicCommunBis;
+  if (S.NumeroClasse == R.NumeroClasse && S.NumeroGroupe == R.NumeroGroupe) {
+    f |= public_ | CC::MemeClasse | CC::MemeGroupe;
+    if (memeSalle) f |= salle;
+    if (memesProfesseurs) f |= CC::MemesProfesseurs | CC::ProfesseurCommun;
+    if ((f & CC::MemeSalle) && (f & CC::MemesProfesseurs)) f |= CC::Identiques;
+  }
+  if (!(f & CC::MemeGroupe) && (S.NumeroClasse != 0 || S.NumeroGroupe != 0)) {
+    // One set: the classes of S's group, then those of R's group.
+    detail::TRequetesCourantes requetes(B());
+    TCardinalDynArray classes;
+    const auto ajouter = [&](Cardinal AGroupe) {
+      if (AGroupe == 0) return;
+      for (Cardinal c : requetes.Groupes.NumerosClassesDuGroupeNumero(AGroupe)) classes.push_back(c);
+      std::sort(classes.begin(), classes.end());
+      classes.erase(std::unique(classes.begin(), classes.end()), classes.end());
+    };
+    ajouter(S.NumeroGroupe);
+    if (ContientClasse(classes, R.NumeroClasse)) f |= public_;
+    if (S.NumeroClasse != 0 && R.NumeroGroupe != 0) {
+      ajouter(R.NumeroGroupe);
+      if (ContientClasse(classes, S.NumeroClasse)) f |= public_;
+    }
+  }
+  if (!(f & CC::Identiques)) {
+    const TCardinalDynArray ps = Professeurs(ANumeroS), pr = Professeurs(ANumeroR);  // ascending
+    TCardinalDynArray communs;
+    std::set_intersection(ps.begin(), ps.end(), pr.begin(), pr.end(), std::back_inserter(communs));
+    if (memesProfesseurs)
+      f |= CC::MemesProfesseurs | CC::ProfesseurCommun;
+    else if (!ps.empty() && !communs.empty())
+      f |= CC::ProfesseurCommun;
+    if (memeSalle) f |= salle;
+    if (ps.size() == pr.size() && ps.size() == communs.size() + 1) f |= CC::UnProfesseurChange;
+  }
+  return f;
+}
+
+// The replacement codes, first matching rule first: the flags a rule needs,
+// then its code with and without the flag Sous (none: always CodeAvec).
+struct TRegleRemplacement {
+  Integer Requis;
+  Integer Sous;
+  Integer CodeAvec, CodeSans;
+};
+constexpr TRegleRemplacement kReglesRemplacement[] = {
+    {0x41A, CC::MemePlace, 0, 1},
+    {0x410, CC::MemeDuree, 2, 3},
+    {0x920F, 0, 7, 7},
+    {0x1000, CC::MemePlace, 4, 5},
+};
+
+String TexteAbsenceProfesseur(Cardinal ANumeroCours, Integer ASemaine, TypeGenreRessource AGenre) {
+  const TBaseVlq& b = B();
+  const Cardinal absence = b.AnnulationsCours->NumeroAbsenceProfDuCoursNumeroPourLaSemaine(
+      ANumeroCours, static_cast<Cardinal>(ASemaine));
+  String r;
+  // The reason's status gives a built-in label; without one, the defaults.
+  if (absence != 0 && b.AbsencesRessource && b.MotifsAbsenceRessource && b.EtiquettesCours) {
+    const auto statut = b.MotifsAbsenceRessource->StatutMotifDeMotif(b.AbsencesRessource->NumeroMotifDAbsence(absence));
+    const auto origine = model::shared::TXiEtiquetteCours::OrigineCreationStandardDeStatutMotif(statut);
+    if (origine != model::shared::TypeOrigineCreationEtiquetteCours::OCEC_Pre_ATraiter)
+      r = b.EtiquettesCours->GetLibelleStd(origine, AGenre);
+  }
+  if (!r.empty()) return r;
+  switch (AGenre) {
+    case TypeGenreRessource::Groupe:
+    case TypeGenreRessource::Classe:
+    case TypeGenreRessource::PartieDivision:
+      return core::Traduire(u"VlqCoursAbsenceProfesseur");
+    case TypeGenreRessource::Professeur:
+    case TypeGenreRessource::Salle:
+      return core::Traduire(u"VlqCoursAbsence");
+  }
+  return r;
+}
+
+String TexteCoursAnnule(Cardinal ANumeroCours, Integer ASemaine, TypeGenreRessource AGenre) {
+  auto* annulations = B().AnnulationsCours;
+  const TypeDomaine semaine = DomaineDeLaSemaine(ASemaine);
+  if (annulations) {
+    if (annulations->CoursEstAnnuleParAnnulationManuelleSurDomaine(ANumeroCours, semaine))
+      return core::Traduire(u"VlqCoursAnnule");
+    if (annulations->CoursEstAnnuleParAbsenceProfesseurSurDomaine(ANumeroCours, semaine))
+      return TexteAbsenceProfesseur(ANumeroCours, ASemaine, AGenre);
+    if (annulations->CoursEstAnnuleParUnConseilSurDomaine(ANumeroCours, semaine)) return u"Conseil de classe";
+  }
+  return core::Traduire(u"VlqCoursAnnule");
+}
+
+String TexteRemplacement(Cardinal ANumeroCours, Integer ASemaine, TypeGenreRessource AGenre) {
+  Integer f = 0;
+  switch (GenreRemplacementCoursSurSemaine(ANumeroCours, ASemaine, f)) {
+    case 0:
+    case 1:
+      return core::Traduire(u"VlqCoursMaintenu");
+    case 2:
+      return core::Traduire(u"VlqCoursDeplace");
+    case 6:
+      return core::Traduire(u"VlqCoursExceptionnel");
+    case 4:
+    case 5:
+      return core::Traduire(u"VlqCoursRemplacement");
+    case 7:
+      return core::Traduire(AGenre == TypeGenreRessource::Professeur && (f & CC::MemeGroupe) ? u"VlqCoursRemplacement"
+                                                                                            : u"VlqCoursMaintenu");
+    default:  // 3 and 8
+      return core::Traduire(u"VlqCoursModifie");
+  }
+}
+
+}  // namespace
+
+Integer ComparerCoursSubstitutEtCoursRemplace(Cardinal ANumeroCoursSubstitut, Cardinal ANumeroCoursRemplace,
+                                              const TypeDomaine& ADomaine) {
+  const TypeCours* s = Ligne(ANumeroCoursSubstitut);
+  const TypeCours* r = Ligne(ANumeroCoursRemplace);
+  auto* substituts = B().RelationsCoursSubstitut;
+  if (!s || !r || !substituts) return 0;
+  const Cardinal lien = substituts->NumeroArticleDeCoursNormalEtCoursSubstitut(ANumeroCoursRemplace,
+                                                                              ANumeroCoursSubstitut);
+  if (lien == 0 || !TypeDomaine::SeRencontrent(substituts->DomaineDeRelationNumero(lien), ADomaine)) return 0;
+  return DrapeauxComparaison(ANumeroCoursSubstitut, *s, ANumeroCoursRemplace, *r);
+}
+
+Integer GenreRemplacementCoursSurSemaine(Cardinal ANumeroCoursSubstitut, Integer ASemaine, Integer& AComparaison) {
+  AComparaison = 0;
+  if (!Ligne(ANumeroCoursSubstitut)) return 8;
+  const TypeDomaine semaine = DomaineDeLaSemaine(ASemaine);
+  const Cardinal remplace = CoursRemplaceSurDomaine(ANumeroCoursSubstitut, semaine);
+  if (remplace == 0) return 6;
+  if (!Ligne(remplace)) return 8;
+  AComparaison = ComparerCoursSubstitutEtCoursRemplace(ANumeroCoursSubstitut, remplace, semaine);
+  for (const TRegleRemplacement& regle : kReglesRemplacement)
+    if ((AComparaison & regle.Requis) == regle.Requis)
+      return regle.Sous == 0 || (AComparaison & regle.Sous) ? regle.CodeAvec : regle.CodeSans;
+  return 8;
+}
+
+String StrEtatCoursSurSemaine(Cardinal ANumeroCours, Integer ASemaine, TypeGenreRessource AGenrePourLibelle) {
+  const TBaseVlq& b = B();
+  const TypeCours* c = Ligne(ANumeroCours);
+  if (!c) return String();
+  if (b.RelationsCoursEtiquette && b.EtiquettesCours && ASemaine > 0) {
+    const Cardinal ligne =
+        b.RelationsCoursEtiquette->NumeroArticleDeCoursEtSemaine(ANumeroCours, static_cast<Cardinal>(ASemaine));
+    if (ligne != 0)
+      return b.EtiquettesCours->GetLibelle(b.RelationsCoursEtiquette->NumeroEtiquette(ligne), AGenrePourLibelle);
+  }
+  switch (c->StatutCours) {
+    case TypeStatutCours::CoursAnnule:
+      return core::Traduire(u"VlqCoursAnnule");
+    case TypeStatutCours::CoursPermanence:
+      return core::Traduire(u"VlqCoursPermanence");
+    case TypeStatutCours::CoursRemplacement:
+      return TexteRemplacement(ANumeroCours, ASemaine, AGenrePourLibelle);
+    case TypeStatutCours::CoursNormal:
+      break;
+  }
+  if (!EstAnnuleSurSemaine(ANumeroCours, ASemaine)) return String();
+  return TexteCoursAnnule(ANumeroCours, ASemaine, AGenrePourLibelle);
+}
+
+TypeStatutCours CoursNumeroEstAnnuleSurLaSemaine(Cardinal ANumeroCours, Integer ASemaine) {
+  const TypeCours* c = Ligne(ANumeroCours);
+  if (!c) return TypeStatutCours::CoursNormal;
+  return EstAnnuleSurSemaine(ANumeroCours, ASemaine) ? TypeStatutCours::CoursAnnule : c->StatutCours;
+}
+
+bool ParcourirCoursDeStatut(const TRappelParcours& ARappel, TypeStatutCours AStatut) {
+  auto* cours = B().Cours;
+  if (!cours) return false;
+  TSauvegardeCurseur sauve(cours);
+  auto* index = cours->IndexParStatutCoursEtPlace();
+  return ParcourirCle(
+      index, &TypeCours::StatutCours, AStatut, [](const TypeCours&) { return true; },
+      [&](Cardinal rang, Cardinal, const TypeCours&) { return cours->AccederParRang(index, rang) && ARappel(); });
+}
+
+bool ParcourirSubstitutsDuCoursSurDomaine(const TRappelParcours& ARappel, Cardinal ANumeroCours,
+                                          const TypeDomaine& ADomaine) {
+  const TBaseVlq& b = B();
+  if (!b.Cours || !b.RelationsCoursSubstitut || ANumeroCours == 0) return false;
+  TSauvegardeCurseur sauve(b.Cours);
+  // Gathered first: the callback may change the substitute rows.
+  TCardinalDynArray substituts;
+  for (Cardinal n : b.RelationsCoursSubstitut->NumerosArticlesDeCoursNormalNumeroSurDomaine(ANumeroCours, ADomaine))
+    substituts.push_back(b.RelationsCoursSubstitut->Lire(n)->NumeroCoursSubstitut);
+  for (Cardinal n : substituts)
+    if (b.Cours->AccederParNumero(n) && ARappel()) return true;
+  return false;
+}
+
+void NumerosCoursSubstitutsDuCoursSurSemaine(Cardinal ANumeroCours, Integer ASemaine, TTableauIndices& ATableau) {
+  ATableau.Vider();
+  if (ANumeroCours == 0 || ASemaine == 0 || !Ligne(ANumeroCours) || !EstAnnuleSurSemaine(ANumeroCours, ASemaine))
+    return;
+  auto* cours = B().Cours;
+  ParcourirSubstitutsDuCoursSurDomaine(
+      [&] {
+        ATableau.AjouterUnIndice(cours->NumArticleCourant);
+        return false;
+      },
+      ANumeroCours, DomaineDeLaSemaine(ASemaine));
+}
+
+bool ExisteRemplacementOuPermanenceSurSemaine(Integer ASemaine, bool APourProfesseurCourant, bool APourEleveCourant) {
+  const TBaseVlq& b = B();
+  const TypeCours* courant = b.Cours ? Ligne(b.Cours->NumArticleCourant) : nullptr;
+  if (!courant) return false;
+  const Int64 debut = courant->Place, fin = debut + static_cast<Int64>(courant->Duree) - 1;
+  const Cardinal professeur = GetNumeroProfesseurCourant();
+  const Cardinal eleve = b.Eleves ? b.Eleves->NumArticleCourant : 0;
+  const auto& periode = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  detail::TRequetesCourantes requetes(b);
+  const auto convient = [&] {
+    const Cardinal n = b.Cours->NumArticleCourant;
+    const TypeCours& x = *Ligne(n);
+    if (!x.DomaineCours.Contient(ASemaine)) return false;
+    const Int64 xDebut = x.Place, xFin = xDebut + static_cast<Int64>(x.Duree) - 1;
+    const bool chevauche = (xDebut >= debut && xDebut <= fin) || (xFin >= debut && xFin <= fin) ||
+                           (xDebut <= debut && xFin >= fin);
+    if (!chevauche) return false;
+    if (APourProfesseurCourant) return LeProfesseurEstDansLeCoursNumero(professeur, n);
+    if (!APourEleveCourant) return true;
+    if (eleve == 0) return false;
+    return (x.NumeroClasse != 0 && requetes.Eleves.LEleveNumeroEstDansLaClasseNumero(
+                                       eleve, x.NumeroClasse, periode.DateDebutNotation, periode.DateFinNotation)) ||
+           (x.NumeroGroupe != 0 && requetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(
+                                       eleve, x.NumeroGroupe, periode.DateDebutNotation, periode.DateFinNotation));
+  };
+  return ParcourirCoursDeStatut(convient, TypeStatutCours::CoursRemplacement) ||
+         ParcourirCoursDeStatut(convient, TypeStatutCours::CoursPermanence);
 }
 
 }  // namespace business::assessment

@@ -18,6 +18,7 @@
 #include "core/Mappings.h"
 #include "core/TableauIndex.h"
 #include "model/assessment/TableVlq_Cours.h"
+#include "model/shared/Type_GenreRessource.h"
 
 namespace core {
 // Mappings to week domains order their values as the course indexes do.
@@ -34,6 +35,8 @@ using core::String;
 using core::TTableauIndices;
 using core::TypeDomaine;
 using model::assessment::TypeCours;
+using model::assessment::TypeStatutCours;
+using model::shared::TypeGenreRessource;
 
 // Course number to the weeks it is held on, in course-number order.
 struct TMappingCoursDomaine : core::_TEMPLATE_MAPPING<Cardinal, TypeDomaine> {
@@ -185,5 +188,68 @@ bool ParcourirCoursDeLEleveCourantSurLesDates(const TRappelParcours& ARappel, TD
 // in over the dates (first form of the period test).
 bool ParcourirCoursDeLaClasseEtDeSesGroupes(const TRappelParcours& ARappel, TDateTime ADateDebut, TDateTime ADateFin,
                                             bool AAvecCoursAnnule);
+
+// Course states and replacements.
+//
+// A normal course is cancelled in a week by a cancellation row (by hand, by
+// a teacher absence, by a class council) or by a substitute course (of
+// status CoursRemplacement) that replaces it that week. Week sets are
+// one-week domains of the significant weeks (1 to 52); the reads on a
+// missing course give their stated value and never raise.
+
+// How a substitute course S stands to the regular course R it replaces:
+// flags of ComparerCoursSubstitutEtCoursRemplace.
+namespace ComparaisonCours {
+inline constexpr Integer MemePlace = 0x1;  // same place and length, with DansLeTemps and MemeDuree
+inline constexpr Integer DansLeTemps = 0x2;  // S within R's places
+inline constexpr Integer MemeDuree = 0x4;
+inline constexpr Integer SemainesIncluses = 0x8;  // S's significant weeks are R's
+inline constexpr Integer Identiques = 0x10;       // MemeGroupe, MemeSalle and MemesProfesseurs
+inline constexpr Integer MemeClasse = 0x20;       // same class and same group, with MemeGroupe
+inline constexpr Integer MemeGroupe = 0x40;
+inline constexpr Integer UnProfesseurChange = 0x80;  // as many teachers, one differs on each side
+inline constexpr Integer ProfesseurCommun = 0x200;
+inline constexpr Integer MemeMatiere = 0x400;
+inline constexpr Integer PublicCommun = 0x1000;  // same class and group, or overlapping ones
+inline constexpr Integer MemesProfesseurs = 0x2000;
+inline constexpr Integer MemeSalle = 0x4000;
+inline constexpr Integer MemeSalleBis = 0x8000;         // always with MemeSalle
+inline constexpr Integer PublicCommunBis = 0x10000;     // always with PublicCommun
+}  // namespace ComparaisonCours
+
+// The text shown for the course in the week for that kind of view: the
+// course label of the week when there is one, else by status (Algorithms
+// of the state labels: translation keys "VlqCours..." and the literal
+// "Conseil de classe"); empty when nothing is to be shown.
+String StrEtatCoursSurSemaine(Cardinal ANumeroCours, Integer ASemaine, TypeGenreRessource AGenrePourLibelle);
+// How the substitute stands to the course it replaces in the week: 0 same
+// place and time, 1 within its time, 2 moved, 3 modified, 4 and 5 another
+// teaching for the same pupils (same place and length or not), 6 an
+// exceptional course (it replaces nothing that week), 7 a change of
+// teacher, 8 anything else or a missing course. AComparaison gets the
+// flags (0 unless both courses are there).
+Integer GenreRemplacementCoursSurSemaine(Cardinal ANumeroCoursSubstitut, Integer ASemaine, Integer& AComparaison);
+// The ComparaisonCours flags; 0 when either number is 0 or names no course,
+// or when no substitute row has the substitute replace that course in a
+// week of ADomaine.
+Integer ComparerCoursSubstitutEtCoursRemplace(Cardinal ANumeroCoursSubstitut, Cardinal ANumeroCoursRemplace,
+                                              const TypeDomaine& ADomaine);
+// The course's status, CoursAnnule for a normal course cancelled that week;
+// CoursNormal for a missing course.
+TypeStatutCours CoursNumeroEstAnnuleSurLaSemaine(Cardinal ANumeroCours, Integer ASemaine);
+// Emptied, then, for a course cancelled that week, its substitutes of that
+// week, ascending, each once.
+void NumerosCoursSubstitutsDuCoursSurSemaine(Cardinal ANumeroCours, Integer ASemaine, TTableauIndices& ATableau);
+// Whether a replacement course, or else a study-period course, held in the
+// week overlaps the current course's places: one the current teacher
+// teaches (APourProfesseurCourant), else one of a class or group the
+// current student is in during the calculation period in force
+// (APourEleveCourant), else any.
+bool ExisteRemplacementOuPermanenceSurSemaine(Integer ASemaine, bool APourProfesseurCourant, bool APourEleveCourant);
+// The courses of that status by place; the substitutes of the course whose
+// substitute row meets ADomaine, by substitute number. Each made current.
+bool ParcourirCoursDeStatut(const TRappelParcours& ARappel, TypeStatutCours AStatut);
+bool ParcourirSubstitutsDuCoursSurDomaine(const TRappelParcours& ARappel, Cardinal ANumeroCours,
+                                          const TypeDomaine& ADomaine);
 
 }  // namespace business::assessment

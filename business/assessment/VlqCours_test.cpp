@@ -3,8 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
+#include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/EssaiServicesCours_test.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "core/Langue.h"
+#include "core/Traduction.h"
 #include "objectdb/Xi.h"
 
 namespace business::assessment {
@@ -310,6 +317,297 @@ TEST_F(Courses, WalksVisitInIndexOrderAndPutTheCursorBack) {
   EXPECT_FALSE(ParcourirCoursDeLaClasseEtDeSesGroupes(noter, kLundiSemaine1 + 7, kLundiSemaine1 + 11, false));
   EXPECT_EQ(vus, (V{c2, c1, g1}));
   EXPECT_EQ(base.Classes->NumArticleCourant, classeA);
+}
+
+// Course states: a regular course R on Monday, places 4 to 5, weeks 1 to
+// 52, of 6A taught by T1, and substitutes built per case. The state keys
+// are translated to themselves, so that each label shows which key it is.
+class CourseStates : public Courses {
+ protected:
+  using G = TypeGenreRessource;
+  static constexpr const char16_t* kCles[] = {
+      u"VlqCoursAnnule",       u"VlqCoursPermanence",   u"VlqCoursMaintenu",
+      u"VlqCoursDeplace",      u"VlqCoursModifie",      u"VlqCoursExceptionnel",
+      u"VlqCoursRemplacement", u"VlqCoursAbsence",      u"VlqCoursAbsenceProfesseur"};
+
+  void SetUp() override {
+    Courses::SetUp();
+    std::string chaines = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<chaines>\r\n";
+    for (const char16_t* cle : kCles) {
+      const std::string c(cle, cle + std::char_traits<char16_t>::length(cle));
+      chaines += "<chaine cle=\"" + c + "\">" + c + "</chaine>\r\n";
+    }
+    chaines += "</chaines>\r\n";
+    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"etats.lng", {{"CHAINES", chaines}});
+    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
+    core::TDictionnaire::Reinitialiser();
+    R = Cours(classeA, 0, 4, 2, {t1}, maths);
+    TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.DateDebutNotation = essai::kDebut;
+    TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.DateFinNotation = kFin;
+  }
+  void TearDown() override {
+    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
+    core::TDictionnaire::Reinitialiser();
+    Courses::TearDown();
+  }
+
+  struct TSubstitut {
+    Cardinal Classe, Groupe, Place, Duree;
+    std::initializer_list<Cardinal> Professeurs;
+    const char16_t* Salle = u"";
+    Cardinal Matiere = 0;
+  };
+  // A replacement course held in the weeks, replacing R (ARemplace) there.
+  Cardinal Substitut(const TSubstitut& S, std::initializer_list<Integer> ASemaines = {5}, Cardinal ARemplace = 0,
+                     TypeStatutCours AStatut = TypeStatutCours::CoursRemplacement) {
+    const Cardinal n = Cours(S.Classe, S.Groupe, S.Place, S.Duree, S.Professeurs, S.Matiere, AStatut,
+                             TypePeriodeCours::SemaineAB, Semaines(ASemaines));
+    TypeCours c = base.Cours->Get(n);
+    c.LibelleSalle = S.Salle;
+    EXPECT_TRUE(base.Cours->ModifierArticle(n, c));
+    if (ARemplace != 0) Lier(ARemplace, n, ASemaines);
+    return n;
+  }
+  void Lier(Cardinal ANormal, Cardinal ASubstitut, std::initializer_list<Integer> ASemaines) {
+    TypeRelationCoursSubstitut r;
+    r.NumeroCoursNormal = ANormal;
+    r.NumeroCoursSubstitut = ASubstitut;
+    r.Domaine = Semaines(ASemaines);
+    ASSERT_NE(Creer(*base.Substituts, r), 0u);
+  }
+  void AnnulerPar(Cardinal ACours, Integer ACause, std::initializer_list<Integer> ASemaines) {
+    TypeAnnulationCours a;
+    a.NumeroCours = ACours;
+    a.CauseAnnulation = ACause;
+    a.Domaine = Semaines(ASemaines);
+    ASSERT_NE(Creer(*base.Annulations, a), 0u);
+  }
+  // A teacher absence with a reason of that status (none: no reason).
+  Cardinal Absence(std::optional<model::shared::TypeStatutMotif> AStatut) {
+    model::schoollife::TypeAbsenceRessource a;
+    if (AStatut) {
+      model::schoollife::TypeMotifAbsenceRessource m;
+      m.StatutMotif = *AStatut;
+      a.NumeroMotif = Creer(*base.MotifsAbsence, m);
+    }
+    return Creer(*base.AbsencesRessource, a);
+  }
+  Cardinal Etiquette(model::shared::TypeOrigineCreationEtiquetteCours AOrigine, const String& ATexte) {
+    model::shared::TypeEtiquetteCours e;
+    base.EtiquettesCours->InitialiserArticle(e);
+    e.OrigineCreation = AOrigine;
+    e.Raison = ATexte;
+    for (G g : {G::Professeur, G::Groupe, G::Classe, G::PartieDivision, G::Salle})
+      e.Libelles[g] = ATexte + u" " + String(1, static_cast<char16_t>(u'0' + static_cast<int>(g)));
+    return Creer(*base.EtiquettesCours, e);
+  }
+
+  Cardinal R = 0;
+};
+
+TEST_F(CourseStates, TheStateKeysAreTranslated) {
+  for (const char16_t* cle : kCles) EXPECT_EQ(core::Traduire(cle), cle);
+}
+
+TEST_F(CourseStates, ReplacementCodesAndLabelsByHowTheSubstituteDiffers) {
+  namespace CC = ComparaisonCours;
+  struct Cas {
+    const char* Nom;
+    TSubstitut S;
+    Integer Code;
+    const char16_t* Professeur;
+    const char16_t* Classe;
+    Integer Drapeaux = -1;  // -1: not checked
+  } cas[] = {
+      {"identical", {classeA, 0, 4, 2, {t1}}, 0, u"VlqCoursMaintenu", u"VlqCoursMaintenu", 0x1F67F},
+      {"inside R's time", {classeA, 0, 5, 1, {t1}}, 1, u"VlqCoursMaintenu", u"VlqCoursMaintenu", 0x1F67A},
+      {"moved", {classeA, 0, 14, 2, {t1}}, 2, u"VlqCoursDeplace", u"VlqCoursDeplace"},
+      {"moved and shortened", {classeA, 0, 14, 1, {t1}}, 3, u"VlqCoursModifie", u"VlqCoursModifie"},
+      {"another teacher and room", {classeA, 0, 4, 2, {t2}, u"B12"}, 4, u"VlqCoursRemplacement",
+       u"VlqCoursRemplacement", 0x1146F | CC::UnProfesseurChange},
+      {"another teacher elsewhere", {classeA, 0, 14, 2, {t2}, u"B12"}, 5, u"VlqCoursRemplacement",
+       u"VlqCoursRemplacement"},
+      {"a teacher added", {classeA, 0, 4, 2, {t1, t2}}, 7, u"VlqCoursRemplacement", u"VlqCoursMaintenu", 0x1D66F},
+      {"a group drawing from R's class", {0, groupe[0], 4, 2, {t2}, u"B12"}, 4, u"VlqCoursRemplacement",
+       u"VlqCoursRemplacement"},
+      {"another class", {classeB, 0, 14, 1, {t2}, u"B12"}, 8, u"VlqCoursModifie", u"VlqCoursModifie"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const Cardinal s = Substitut(c.S, {5}, R);
+    Integer f = -1;
+    EXPECT_EQ(GenreRemplacementCoursSurSemaine(s, 5, f), c.Code);
+    EXPECT_EQ(f, ComparerCoursSubstitutEtCoursRemplace(s, R, Semaines({5})));
+    if (c.Drapeaux != -1) {
+      EXPECT_EQ(f, c.Drapeaux) << std::hex << f;
+    }
+    EXPECT_EQ(StrEtatCoursSurSemaine(s, 5, G::Professeur), c.Professeur);
+    EXPECT_EQ(StrEtatCoursSurSemaine(s, 5, G::Classe), c.Classe);
+  }
+}
+
+TEST_F(CourseStates, ASubstituteReplacingNothingThatWeekIsExceptional) {
+  const Cardinal lie = Substitut({classeA, 0, 4, 2, {t1}}, {5, 6}, 0);
+  Lier(R, lie, {5});
+  const Cardinal seul = Substitut({classeA, 0, 24, 1, {t2}}, {6});
+  Integer f = -1;
+  EXPECT_EQ(GenreRemplacementCoursSurSemaine(lie, 5, f), 0);
+  EXPECT_EQ(GenreRemplacementCoursSurSemaine(lie, 6, f), 6) << "linked to R on week 5 only";
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(StrEtatCoursSurSemaine(lie, 6, G::Classe), u"VlqCoursExceptionnel");
+  EXPECT_EQ(GenreRemplacementCoursSurSemaine(seul, 6, f), 6);
+  EXPECT_EQ(GenreRemplacementCoursSurSemaine(9999, 6, f), 8);
+  EXPECT_EQ(GenreRemplacementCoursSurSemaine(0, 6, f), 8);
+  EXPECT_EQ(f, 0);
+  EXPECT_EQ(StrEtatCoursSurSemaine(9999, 6, G::Classe), u"");
+
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(lie, R, Semaines({6})), 0) << "not replacing R that week";
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(lie, R, Semaines({4, 5})), 0x1F67F);
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(seul, R, Semaines({6})), 0) << "no substitute row";
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(0, R, Semaines({5})), 0);
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(lie, 0, Semaines({5})), 0);
+  EXPECT_EQ(ComparerCoursSubstitutEtCoursRemplace(lie, 9999, Semaines({5})), 0);
+}
+
+TEST_F(CourseStates, ACancelledRegularCourseIsLabelledByItsCause) {
+  using model::shared::TypeStatutMotif;
+  using O = model::shared::TypeOrigineCreationEtiquetteCours;
+  AnnulerPar(R, model::assessment::kCauseAnnulationConseil, {7});
+  AnnulerPar(R, static_cast<Integer>(Absence(TypeStatutMotif::SMAucun)), {8});
+  AnnulerPar(R, model::assessment::kCauseAnnulationManuelle, {9, 12});
+  AnnulerPar(R, static_cast<Integer>(Absence(std::nullopt)), {10});
+  AnnulerPar(R, static_cast<Integer>(Absence(TypeStatutMotif::Administratif)), {11});
+  AnnulerPar(R, static_cast<Integer>(Absence(TypeStatutMotif::Personnel)), {13});
+  const Cardinal admin = Etiquette(O::OCEC_Pre_AbsProfMotifAdmn, u"Réunion");
+  base.EtiquettesCours->Affecter_NumeroStd(admin);
+  // A course label of the week wins over the cancellation.
+  model::assessment::TypeRelationCoursEtiquette lien;
+  lien.NumeroCours = R;
+  lien.NumeroEtiquetteCours = Etiquette(O::OCEC_Utilisateur, u"Sortie");
+  lien.Semaine = 12;
+  ASSERT_NE(Creer(*base.CoursEtiquettes, lien), 0u);
+
+  struct Cas {
+    Integer Semaine;
+    G Genre;
+    String Texte;
+  } cas[] = {
+      {6, G::Classe, u""},  // held
+      {7, G::Classe, u"Conseil de classe"},
+      {7, G::Professeur, u"Conseil de classe"},
+      {8, G::Professeur, u"VlqCoursAbsence"},
+      {8, G::Salle, u"VlqCoursAbsence"},
+      {8, G::Classe, u"VlqCoursAbsenceProfesseur"},
+      {8, G::Groupe, u"VlqCoursAbsenceProfesseur"},
+      {8, G::PartieDivision, u"VlqCoursAbsenceProfesseur"},
+      {9, G::Classe, u"VlqCoursAnnule"},
+      {10, G::Professeur, u"VlqCoursAbsence"},  // no reason
+      {11, G::Professeur, u"Réunion 0"},        // the built-in label of the reason's status
+      {11, G::Classe, u"Réunion 2"},
+      {13, G::Classe, u"VlqCoursAbsenceProfesseur"},  // its built-in label is missing
+      {12, G::Professeur, u"Sortie 0"},
+      {12, G::Salle, u"Sortie 4"},
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(StrEtatCoursSurSemaine(R, c.Semaine, c.Genre), c.Texte)
+        << c.Semaine << " " << static_cast<int>(c.Genre);
+
+  // Cancelled by a substitute alone.
+  Substitut({classeA, 0, 14, 2, {t1}}, {14}, R);
+  EXPECT_EQ(StrEtatCoursSurSemaine(R, 14, G::Classe), u"VlqCoursAnnule");
+  const Cardinal annule = Cours(classeA, 0, 30, 1, {t1}, 0, TypeStatutCours::CoursAnnule);
+  const Cardinal permanence = Cours(classeA, 0, 31, 1, {t1}, 0, TypeStatutCours::CoursPermanence);
+  EXPECT_EQ(StrEtatCoursSurSemaine(annule, 6, G::Classe), u"VlqCoursAnnule");
+  EXPECT_EQ(StrEtatCoursSurSemaine(permanence, 6, G::Classe), u"VlqCoursPermanence");
+}
+
+TEST_F(CourseStates, CancelledStatusAndTheSubstitutesOfAWeek) {
+  const Cardinal s1 = Substitut({classeA, 0, 14, 2, {t1}}, {5}, R);
+  const Cardinal s2 = Substitut({classeA, 0, 24, 1, {t2}}, {5, 6}, R);
+  const Cardinal s3 = Substitut({classeA, 0, 34, 1, {t2}}, {6}, R);
+  const Cardinal permanence = Cours(classeA, 0, 31, 1, {t1}, 0, TypeStatutCours::CoursPermanence);
+  AnnulerPar(R, 0, {8});
+  struct Cas {
+    Cardinal Cours;
+    Integer Semaine;
+    TypeStatutCours Statut;
+    V Substituts;
+  } cas[] = {
+      {R, 5, TypeStatutCours::CoursAnnule, {s1, s2}}, {R, 6, TypeStatutCours::CoursAnnule, {s2, s3}},
+      {R, 8, TypeStatutCours::CoursAnnule, {}},       {R, 4, TypeStatutCours::CoursNormal, {}},
+      {permanence, 5, TypeStatutCours::CoursPermanence, {}}, {s1, 5, TypeStatutCours::CoursRemplacement, {}},
+      {9999, 5, TypeStatutCours::CoursNormal, {}},    {0, 5, TypeStatutCours::CoursNormal, {}},
+      {R, 0, TypeStatutCours::CoursNormal, {}},
+  };
+  TTableauIndices t(16);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Cours << " week " << c.Semaine);
+    EXPECT_EQ(CoursNumeroEstAnnuleSurLaSemaine(c.Cours, c.Semaine), c.Statut);
+    t.AjouterUnIndice(4242);
+    NumerosCoursSubstitutsDuCoursSurSemaine(c.Cours, c.Semaine, t);
+    EXPECT_EQ(t.Items(), c.Substituts);
+  }
+}
+
+TEST_F(CourseStates, AReplacementOrStudyPeriodOverTheCurrentCourse) {
+  // X replaces for G1 on Monday places 5 to 6, week 5, taught by T2; a study
+  // period of 6A covers places 3 to 4 in week 6.
+  const Cardinal x = Substitut({0, groupe[0], 5, 2, {t2}}, {5});
+  Substitut({classeA, 0, 3, 2, {t3}}, {6}, 0, TypeStatutCours::CoursPermanence);
+  Substitut({0, groupe[1], 7, 2, {t3}}, {5});  // after R's places
+  base.Cours->AccederParNumero(R);
+  base.Eleves->AccederParNumero(eleve[0]);  // in G1 and 6A
+  SetNumeroProfesseurCourant(t2);
+  EXPECT_TRUE(ExisteRemplacementOuPermanenceSurSemaine(5, false, false));
+  EXPECT_TRUE(ExisteRemplacementOuPermanenceSurSemaine(5, true, false));
+  EXPECT_TRUE(ExisteRemplacementOuPermanenceSurSemaine(5, false, true));
+  EXPECT_TRUE(ExisteRemplacementOuPermanenceSurSemaine(6, false, true)) << "the study period of his class";
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(6, true, false)) << "T2 does not take the study period";
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(7, false, false));
+  SetNumeroProfesseurCourant(t3);
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(5, true, false));
+  base.Eleves->AccederParNumero(eleve[2]);  // in G2 and 6A
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(5, false, true));
+  // Out of the calculation period, the membership does not count.
+  base.Eleves->AccederParNumero(eleve[0]);
+  TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.DateDebutNotation = kFin + 10;
+  TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.DateFinNotation = kFin + 20;
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(5, false, true));
+  EXPECT_EQ(base.Cours->NumArticleCourant, R);
+  (void)x;
+  base.Cours->AccederParNumero(0);
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(5, false, false));
+}
+
+TEST_F(CourseStates, WalksMakeEachCourseCurrentAndPutTheCursorBackEvenWhenTheCallbackRaises) {
+  const Cardinal s1 = Substitut({classeA, 0, 24, 1, {t1}}, {5}, R);
+  const Cardinal s0 = Substitut({classeA, 0, 14, 1, {t1}}, {5, 6}, R);
+  const Cardinal p = Cours(classeA, 0, 1, 1, {t1}, 0, TypeStatutCours::CoursPermanence);
+  base.Cours->AccederParNumero(R);
+  V vus;
+  const auto noter = [&] {
+    vus.push_back(base.Cours->NumArticleCourant);
+    EXPECT_EQ(base.Cours->ArticleCourant.Ident, base.Cours->Get(vus.back()).Ident);
+    return false;
+  };
+  EXPECT_FALSE(ParcourirCoursDeStatut(noter, TypeStatutCours::CoursRemplacement));
+  EXPECT_EQ(vus, (V{s0, s1})) << "by place";
+  vus.clear();
+  EXPECT_FALSE(ParcourirCoursDeStatut(noter, TypeStatutCours::CoursNormal));
+  EXPECT_EQ(vus, (V{R}));
+  vus.clear();
+  EXPECT_FALSE(ParcourirSubstitutsDuCoursSurDomaine(noter, R, Semaines({6, 7})));
+  EXPECT_EQ(vus, (V{s0}));
+  EXPECT_TRUE(ParcourirCoursDeStatut([] { return true; }, TypeStatutCours::CoursPermanence));
+  EXPECT_EQ(base.Cours->NumArticleCourant, R);
+  const auto lever = []() -> bool { throw std::runtime_error("callback"); };
+  EXPECT_THROW(ParcourirCoursDeStatut(lever, TypeStatutCours::CoursPermanence), std::runtime_error);
+  EXPECT_EQ(base.Cours->NumArticleCourant, R);
+  EXPECT_THROW(ParcourirSubstitutsDuCoursSurDomaine(lever, R, Semaines({5})), std::runtime_error);
+  EXPECT_EQ(base.Cours->NumArticleCourant, R);
+  EXPECT_EQ(base.Cours->ArticleCourant.Ident, base.Cours->Get(R).Ident);
+  EXPECT_FALSE(ParcourirSubstitutsDuCoursSurDomaine(noter, 0, Semaines({5})));
+  (void)p;
 }
 
 }  // namespace

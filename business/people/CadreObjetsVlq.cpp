@@ -76,6 +76,10 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.RelationsMatiereEleve = B.XiRelationMatiereEleve();
   v.Historiques = B.XiHistorique();
   v.AppreciationsAnnuelles = B.XiAppreciationAnnuelle();
+  v.RelationsCoursEtiquette = B.XiRelationCoursEtiquette();
+  v.EtiquettesCours = B.XiEtiquetteCours();
+  v.AbsencesRessource = B.XiAbsenceRessource();
+  v.MotifsAbsenceRessource = B.XiMotifAbsenceRessource();
   return v;
 }
 

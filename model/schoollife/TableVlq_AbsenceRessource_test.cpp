@@ -49,5 +49,39 @@ TEST(AbsencesRessources, TheTableIsProvisionalAndAnAbsenceCauseIsNotAReference) 
   EXPECT_EQ(base.Annulations->NumerosArticlesDeCauseAnnulationNumero(static_cast<core::Integer>(absence)).size(), 1u);
 }
 
+class TBaseMotifs : public objectdb::TBaseXi {
+ public:
+  TBaseMotifs() : TBaseXi(0) { Construire(); }
+  void InstancierTables() override {
+    Motifs = Ajouter(std::make_unique<TXiMotifAbsenceRessource>());
+    Absences = Ajouter(std::make_unique<TXiAbsenceRessource>(Motifs, nullptr));
+  }
+  TXiMotifAbsenceRessource* Motifs;
+  TXiAbsenceRessource* Absences;
+};
+
+TEST(AbsencesRessources, AnAbsenceGivesItsReasonAndTheReasonItsStatus) {
+  using model::shared::TypeStatutMotif;
+  TBaseMotifs base;
+  TypeMotifAbsenceRessource m;
+  m.StatutMotif = TypeStatutMotif::Accompagnateur;
+  const Cardinal motif = a::essai::Creer(*base.Motifs, m);
+  TypeAbsenceRessource avec;
+  avec.NumeroMotif = motif;
+  const Cardinal absence = a::essai::Creer(*base.Absences, avec);
+  const Cardinal sansMotif = a::essai::Creer(*base.Absences, TypeAbsenceRessource{});
+  ASSERT_NE(absence * sansMotif, 0u);
+  EXPECT_EQ(base.Absences->NumeroMotifDAbsence(absence), motif);
+  EXPECT_EQ(base.Absences->NumeroMotifDAbsence(sansMotif), 0u);
+  EXPECT_EQ(base.Absences->NumeroMotifDAbsence(999), 0u);
+  EXPECT_EQ(base.Motifs->StatutMotifDeMotif(motif), TypeStatutMotif::Accompagnateur);
+  EXPECT_EQ(base.Motifs->StatutMotifDeMotif(0), TypeStatutMotif::SMAucun);
+  // The reason is a reference: an absence naming no reason row is refused.
+  TypeAbsenceRessource orpheline;
+  orpheline.NumeroMotif = motif + 7;
+  EXPECT_THROW(a::essai::Creer(*base.Absences, orpheline), objectdb::EExceptionXi);
+  EXPECT_EQ(base.Absences->NombreArticles(), 2u);
+}
+
 }  // namespace
 }  // namespace model::schoollife
