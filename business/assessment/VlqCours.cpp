@@ -1017,3 +1017,251 @@ bool ExisteRemplacementOuPermanenceSurSemaine(Integer ASemaine, bool APourProfes
 }
 
 }  // namespace business::assessment
+
+// Lessons at a place and the previous or next lesson.
+
+namespace business::assessment {
+
+namespace {
+
+// The current student's course at the annual place.
+Cardinal CoursDeLEleveCourantALaPlace(Cardinal APlaceAnnuelle, Integer* ADecalage) {
+  const TBaseVlq& b = B();
+  if (ADecalage) *ADecalage = 0;
+  if (!b.Places || !b.Grille || !b.Cours || !b.Eleves || !b.Eleves->Lire(b.Eleves->NumArticleCourant)) return 0;
+  Cardinal semaine = 0;
+  bool trouve = false;
+  const Cardinal q = b.Places->PlaceAnnuelleEnPlaceZkT(APlaceAnnuelle, semaine, trouve);
+  if (!trouve) return 0;
+  const Integer w = static_cast<Integer>(semaine);
+  // The memberships over the place's date and as many days as a day has places.
+  const TDateTime debut = b.Places->PlaceAnnuelleEnDate(APlaceAnnuelle);
+  const TDateTime fin = debut + static_cast<TDateTime>(b.Grille->PlacesParJour()) - 1;
+  // Place and week are read on the row; only the cancelled ones are made
+  // current, for the cover test.
+  const auto aLaPlace = [&](Cardinal, const TypeCours& c) {
+    return q >= c.Place && static_cast<Int64>(q) < static_cast<Int64>(c.Place) + c.Duree && c.DomaineCours.Contient(w);
+  };
+  detail::TRequetesCourantes requetes(b);
+  Cardinal r = 0;
+  const auto retenir = [&] {
+    const Cardinal n = b.Cours->NumArticleCourant;
+    if (requetes.Cours.CoursEstAnnuleSurSemaine(n, w) && ExisteRemplacementOuPermanenceSurSemaine(w, false, true))
+      return false;
+    r = n;
+    if (ADecalage) *ADecalage = static_cast<Integer>(q - b.Cours->ArticleCourant.Place);
+    return true;
+  };
+  const Cardinal eleve = b.Eleves->NumArticleCourant;
+  ParcourirClassesDeLEleveEntreLesDates([&] { return CoursDeLaClasse(retenir, ClasseCourante(), aLaPlace); }, eleve,
+                                        true, debut, fin);
+  if (r == 0)
+    ParcourirGroupesDeLEleveCourant([&] { return CoursDuGroupe(retenir, GroupeCourant(), aLaPlace); }, true, debut,
+                                    fin);
+  return r;
+}
+
+// Puts the current teacher back on leaving.
+class TSauvegardeProfesseurCourant {
+ public:
+  TSauvegardeProfesseurCourant() : FNumero(GetNumeroProfesseurCourant()) {}
+  ~TSauvegardeProfesseurCourant() { SetNumeroProfesseurCourant(FNumero); }
+  TSauvegardeProfesseurCourant(const TSauvegardeProfesseurCourant&) = delete;
+  TSauvegardeProfesseurCourant& operator=(const TSauvegardeProfesseurCourant&) = delete;
+
+ private:
+  Cardinal FNumero;
+};
+
+TDateTime DateDuCoursEnSemaine(const TypeCours& ACours, Integer ASemaine) {
+  const TBaseVlq& b = B();
+  return std::floor(b.Places->PlaceAnnuelleEnDate(b.Places->PlaceZkTEnPlaceAnnuelle(ACours.Place,
+                                                                                    static_cast<Cardinal>(ASemaine))));
+}
+
+// One week of the next or previous lesson search.
+struct TRechercheLecon {
+  const TypeCours& Reference;
+  TypeDomaine DomaineReference;
+  TDateTime DateReference;
+  bool AvecCoursAnnules, AvecMemeDate, Suivant, SansConditionDePlace;
+  Integer ASauter;  // lessons still to skip
+
+  // The first lesson accepted in the week, 0 when none.
+  Cardinal Chercher(Integer ASemaine, const TypeDomaine& ADomaine, TDateTime& ADate) {
+    const TBaseVlq& b = B();
+    const bool semaineDeReference = !TypeDomaine::Different(ADomaine, DomaineReference);
+    const Int64 placeReference = semaineDeReference ? static_cast<Int64>(Reference.Place) : -1;
+    TDateTime debut = 0, fin = 0;
+    DatesDuDomaine(b.Annee, ADomaine, debut, fin);
+    if (semaineDeReference) (Suivant ? debut : fin) = DateReference;
+    const Integer placeDebut = b.Places->DateEnPlaceAnnuelle(debut);
+    const Integer placeFin = b.Places->DateEnPlaceAnnuelle(fin) + static_cast<Integer>(b.Grille->PlacesParJour()) - 1;
+    if (placeDebut < 0 || placeFin < placeDebut) return 0;
+    const TPeriodePlaces periode = Periode(static_cast<Cardinal>(placeDebut), static_cast<Cardinal>(placeFin));
+    if (!periode.Valide || periode.SemaineDebut != static_cast<Cardinal>(ASemaine)) return 0;
+    const Int64 basse = periode.BorneBasse;
+    const Int64 haute = periode.SemaineFin == periode.SemaineDebut ? periode.BorneHaute : periode.PlacesParSemaine;
+    const Cardinal professeur = GetNumeroProfesseurCourant();
+    detail::TRequetesCourantes requetes(b);
+    auto* index = Suivant ? b.Cours->IndexParMatiereEtPlace() : b.Cours->IndexParMatiereEtIPlace();
+    Cardinal trouve = 0;
+    ParcourirCle(
+        index, &TypeCours::NumeroMatiere, Reference.NumeroMatiere, [](const TypeCours&) { return true; },
+        [&](Cardinal, Cardinal n, const TypeCours& c) {
+          if (!LeProfesseurEstDansLeCoursNumero(professeur, n)) return false;
+          const Int64 cDebut = c.Place, cFin = cDebut + static_cast<Int64>(c.Duree) - 1;
+          if (cFin < basse || cDebut > haute) return false;
+          if (!b.Places->PlaceAnnuelleValide(b.Places->PlaceZkTEnPlaceAnnuelle(c.Place, static_cast<Cardinal>(ASemaine))))
+            return false;
+          if (!Accepter(n, c, ASemaine, placeReference, requetes)) return false;
+          trouve = n;
+          ADate = DateDuCoursEnSemaine(c, ASemaine);
+          return true;
+        });
+    return trouve;
+  }
+
+  bool Accepter(Cardinal ANumero, const TypeCours& ACours, Integer ASemaine, Int64 APlaceReference,
+                detail::TRequetesCourantes& ARequetes) {
+    if (!ACours.DomaineCours.Contient(ASemaine)) return false;
+    if (ARequetes.Cours.CoursEstAnnuleSurSemaine(ANumero, ASemaine)) {
+      if (!AvecCoursAnnules) return false;
+      // The cover test reads the candidate as the current course.
+      B().Cours->AccederParNumero(ANumero);
+      if (ExisteRemplacementOuPermanenceSurSemaine(ASemaine, true, false)) return false;
+    }
+    if (ACours.NumeroClasse != Reference.NumeroClasse || ACours.NumeroGroupe != Reference.NumeroGroupe) return false;
+    if (!AvecMemeDate && DateDuCoursEnSemaine(ACours, ASemaine) == DateReference) return false;
+    if (!SansConditionDePlace && APlaceReference != -1) {
+      const Int64 place = ACours.Place;
+      if (Suivant ? place <= APlaceReference : place >= APlaceReference) return false;
+    }
+    if (Suivant && !SansConditionDePlace && ASauter > 0) {
+      --ASauter;
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
+
+Cardinal CoursDeLEleveCourantALaPlaceAnnuelle(Cardinal APlaceAnnuelle, Integer& ADecalage) {
+  return CoursDeLEleveCourantALaPlace(APlaceAnnuelle, &ADecalage);
+}
+
+Cardinal CoursDeLEleveALaPlaceAnnuelle(Cardinal ANumeroEleve, Cardinal APlaceAnnuelle, Integer& ADecalage) {
+  ADecalage = 0;
+  auto* eleves = B().Eleves;
+  if (!eleves || ANumeroEleve == 0 || !eleves->Lire(ANumeroEleve)) return 0;
+  TSauvegardeCurseur sauve(eleves);
+  eleves->AccederParNumero(ANumeroEleve);
+  return CoursDeLEleveCourantALaPlace(APlaceAnnuelle, &ADecalage);
+}
+
+bool LEleveCourantAUnCoursALaPlace(Cardinal APlaceZkT, Integer ASemaine) {
+  const TBaseVlq& b = B();
+  if (!b.Places || ASemaine < 1) return false;
+  return CoursDeLEleveCourantALaPlace(b.Places->PlaceZkTEnPlaceAnnuelle(APlaceZkT, static_cast<Cardinal>(ASemaine)),
+                                      nullptr) != 0;
+}
+
+Cardinal CoursPrecedentDuProfesseurDansLaMatiere(Integer& ASemaine) {
+  const TBaseVlq& b = B();
+  const Integer depart = ASemaine;
+  ASemaine = 1;
+  const TypeCours* courant = b.Cours ? Ligne(b.Cours->NumArticleCourant) : nullptr;
+  if (!courant || !b.Places || !b.Matieres || !b.Annee || depart < 1) return 0;
+  const Cardinal numeroCourant = b.Cours->NumArticleCourant;
+  const TypeCours reference = *courant;
+  const Cardinal professeur = GetNumeroProfesseurCourant();
+  const Cardinal matiere = b.Matieres->NumArticleCourant;
+  // The candidates: the student's courses from the year's start to the
+  // place after the current one, of that teacher and subject.
+  TTableauIndices candidats;
+  const TDateTime fin = b.Places->PlaceAnnuelleEnDate(
+      b.Places->PlaceZkTEnPlaceAnnuelle(reference.Place + 1, static_cast<Cardinal>(depart)));
+  ParcourirCoursDeLEleveCourantSurLaPeriode(
+      [&] {
+        const Cardinal n = b.Cours->NumArticleCourant;
+        if (b.Cours->ArticleCourant.NumeroMatiere == matiere && LeProfesseurEstDansLeCoursNumero(professeur, n))
+          candidats.AjouterUnIndice(n);
+        return false;
+      },
+      detail::PremiereDateAnnee(b), fin, true);
+  // The latest weekly place of the first week back that has one.
+  auto* index = b.Cours->IndexParPlaceEtMatiere();
+  TTableauIndices rangs;
+  for (Integer w = depart; w >= 1; --w) {
+    for (Cardinal n : candidats.Items()) {
+      const TypeCours& c = *Ligne(n);
+      if (!c.DomaineCours.Contient(w)) continue;
+      if (w == depart && (n == numeroCourant || c.Place >= reference.Place)) continue;
+      rangs.AjouterUnIndice(index->RangDuNumero(n));
+    }
+    if (rangs.NombreElements() > 0) {
+      ASemaine = w;
+      return index->NumeroDuRang(rangs.GetIndice(rangs.NombreElements()));
+    }
+  }
+  return 0;
+}
+
+TDateTime ChercherCoursSuivantOuPrecedent(const TypeDomaine& ADomaineRecherche, const TypeDomaine& ADomaineReference,
+                                          Cardinal ANumeroCours, bool AAvecCoursAnnules, Integer ANombreASauter,
+                                          bool AAvecMemeDate, bool ASuivant, bool ASansConditionDePlace,
+                                          Integer& ASemaine, Cardinal& ACours) {
+  ACours = 0;
+  const TBaseVlq& b = B();
+  const TypeCours* c = Ligne(ANumeroCours);
+  if (!c || !b.Places || !b.Grille || !b.Annee) return 0;
+  const TypeCours reference = *c;
+  const Integer semaineReference = core::TMethodesDomaine::ChercherLaPremiereSemaine(ADomaineReference);
+  Integer semaine = core::TMethodesDomaine::ChercherLaPremiereSemaine(ADomaineRecherche);
+  if (semaine < 1 || semaine > 52 || semaineReference < 1) return 0;
+
+  TSauvegardeCurseur sauveCours(b.Cours);
+  TSauvegardeCurseur sauveMatiere(b.Matieres);
+  TSauvegardeProfesseurCourant sauveProfesseur;
+  b.Cours->AccederParNumero(ANumeroCours);
+  if (b.Matieres) b.Matieres->AccederParNumero(reference.NumeroMatiere);
+  if (!LeProfesseurEstDansLeCoursNumero(GetNumeroProfesseurCourant(), ANumeroCours))
+    SetNumeroProfesseurCourant(PremierProfesseurDuCoursCourant());
+
+  TRechercheLecon recherche{reference,
+                            ADomaineReference,
+                            DateDuCoursEnSemaine(reference, semaineReference),
+                            AAvecCoursAnnules,
+                            AAvecMemeDate,
+                            ASuivant,
+                            ASansConditionDePlace,
+                            ANombreASauter};
+  TypeDomaine domaine = ADomaineRecherche;
+  for (;;) {
+    TDateTime date = 0;
+    const Cardinal trouve = recherche.Chercher(semaine, domaine, date);
+    if (trouve != 0) {
+      ASemaine = semaine;
+      ACours = trouve;
+      return date;
+    }
+    semaine += ASuivant ? 1 : -1;
+    if (semaine < 1 || semaine > 52) return 0;
+    domaine = DomaineDeLaSemaine(semaine);
+  }
+}
+
+TDateTime ChercherCoursSuivant(const TypeDomaine& ADomaine, Cardinal ANumeroCours, bool AAvecCoursAnnules,
+                               bool AAvecMemeDate, Integer& ASemaine, Cardinal& ACours) {
+  return ChercherCoursSuivantOuPrecedent(ADomaine, ADomaine, ANumeroCours, AAvecCoursAnnules, 0, AAvecMemeDate, true,
+                                         false, ASemaine, ACours);
+}
+
+TDateTime ChercherCoursPrecedent(const TypeDomaine& ADomaine, Cardinal ANumeroCours, bool AAvecCoursAnnules,
+                                 bool AAvecMemeDate, Integer& ASemaine, Cardinal& ACours) {
+  return ChercherCoursSuivantOuPrecedent(ADomaine, ADomaine, ANumeroCours, AAvecCoursAnnules, 0, AAvecMemeDate, false,
+                                         false, ASemaine, ACours);
+}
+
+}  // namespace business::assessment

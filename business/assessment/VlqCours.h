@@ -252,4 +252,37 @@ bool ParcourirCoursDeStatut(const TRappelParcours& ARappel, TypeStatutCours ASta
 bool ParcourirSubstitutsDuCoursSurDomaine(const TRappelParcours& ARappel, Cardinal ANumeroCours,
                                           const TypeDomaine& ADomaine);
 
+// Lessons: a course in one week of its weeks.
+
+// The course the current student (a student) attends at the annual place,
+// 0 when none, with ADecalage the place's offset in it (0 when none): his
+// classes' courses first, then his groups'; a course cancelled that week
+// and covered for him by a replacement or study period does not count.
+Cardinal CoursDeLEleveCourantALaPlaceAnnuelle(Cardinal APlaceAnnuelle, Integer& ADecalage);
+Cardinal CoursDeLEleveALaPlaceAnnuelle(Cardinal ANumeroEleve, Cardinal APlaceAnnuelle, Integer& ADecalage);
+bool LEleveCourantAUnCoursALaPlace(Cardinal APlaceZkT, Integer ASemaine);
+// The current student's latest lesson before the current course in week
+// ASemaine (then in the weeks before) with the current teacher in the
+// current subject; 0 when none. ASemaine comes back as the week it was
+// found in, 1 when none was.
+Cardinal CoursPrecedentDuProfesseurDansLaMatiere(Integer& ASemaine);
+// The date of the next (ASuivant) or previous lesson of the course's
+// class, group and subject with its teacher (the current teacher when he
+// teaches it), searched from the week of ADomaineRecherche on (back),
+// ending at week 52 (1); 0 when none, ACours then 0 and ASemaine untouched.
+// ADomaineReference is the week of the reference lesson: on its date no
+// lesson counts unless AAvecMemeDate, and in that week only those after
+// (before) it unless ASansConditionDePlace. A lesson cancelled that week
+// counts only with AAvecCoursAnnules and when no replacement or study
+// period covers it for the teacher. The next-lesson search with the place
+// condition skips its first ANombreASauter lessons.
+TDateTime ChercherCoursSuivantOuPrecedent(const TypeDomaine& ADomaineRecherche, const TypeDomaine& ADomaineReference,
+                                          Cardinal ANumeroCours, bool AAvecCoursAnnules, Integer ANombreASauter,
+                                          bool AAvecMemeDate, bool ASuivant, bool ASansConditionDePlace,
+                                          Integer& ASemaine, Cardinal& ACours);
+TDateTime ChercherCoursSuivant(const TypeDomaine& ADomaine, Cardinal ANumeroCours, bool AAvecCoursAnnules,
+                               bool AAvecMemeDate, Integer& ASemaine, Cardinal& ACours);
+TDateTime ChercherCoursPrecedent(const TypeDomaine& ADomaine, Cardinal ANumeroCours, bool AAvecCoursAnnules,
+                                 bool AAvecMemeDate, Integer& ASemaine, Cardinal& ACours);
+
 }  // namespace business::assessment

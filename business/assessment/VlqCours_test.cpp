@@ -610,5 +610,176 @@ TEST_F(CourseStates, WalksMakeEachCourseCurrentAndPutTheCursorBackEvenWhenTheCal
   (void)p;
 }
 
+// Lessons: R, and T on Thursday places 2 to 3 of 6A with T1 in maths.
+class Lessons : public CourseStates {
+ protected:
+  void SetUp() override {
+    CourseStates::SetUp();
+    T = Cours(classeA, 0, 32, 2, {t1}, maths);
+  }
+  static TDateTime Date(Integer ASemaine, int AJour) { return kLundiSemaine1 + 7 * (ASemaine - 1) + AJour; }
+  static Cardinal PlaceAnnuelle(Integer ASemaine, Cardinal APlace) {
+    return static_cast<Cardinal>(ASemaine - 1) * kPlacesParSemaine + APlace;
+  }
+  Cardinal T = 0;
+};
+
+TEST_F(Lessons, TheCourseOfAStudentAtAPlaceTakesTheReplacementOfHisGroup) {
+  // Week 6: R is replaced for G1 by X on places 4 to 6.
+  const Cardinal x = Substitut({0, groupe[0], 4, 3, {t2}}, {6}, R);
+  struct Cas {
+    int Eleve;
+    Integer Semaine;
+    Cardinal Place;
+    Cardinal Cours;
+    Integer Decalage;
+  } cas[] = {
+      {0, 5, 5, R, 1},  {0, 6, 5, x, 1}, {0, 6, 6, x, 2}, {0, 5, 6, 0, 0}, {1, 6, 4, x, 0},
+      // In 6A but not in G1: nothing covers the cancelled R for him.
+      {2, 6, 5, R, 1},
+      // In neither.
+      {8, 6, 5, 0, 0},  {0, 6, 9, 0, 0}, {0, 6, 25, 0, 0},
+  };
+  base.Eleves->AccederParNumero(eleve[3]);
+  base.Cours->AccederParNumero(T);
+  const Cardinal classe = base.Classes->NumArticleCourant, groupeCourant = base.Groupes->NumArticleCourant;
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "student " << c.Eleve << " week " << c.Semaine << " place " << c.Place);
+    Integer decalage = -1;
+    EXPECT_EQ(CoursDeLEleveALaPlaceAnnuelle(eleve[c.Eleve], PlaceAnnuelle(c.Semaine, c.Place), decalage), c.Cours);
+    EXPECT_EQ(decalage, c.Decalage);
+    EXPECT_EQ(base.Eleves->NumArticleCourant, eleve[3]);
+    EXPECT_EQ(base.Cours->NumArticleCourant, T);
+  }
+  Integer decalage = -1;
+  EXPECT_EQ(CoursDeLEleveALaPlaceAnnuelle(0, PlaceAnnuelle(6, 5), decalage), 0u);
+  EXPECT_EQ(CoursDeLEleveALaPlaceAnnuelle(9999, PlaceAnnuelle(6, 5), decalage), 0u);
+  base.Eleves->AccederParNumero(eleve[0]);
+  EXPECT_EQ(CoursDeLEleveCourantALaPlaceAnnuelle(PlaceAnnuelle(6, 6), decalage), x);
+  EXPECT_EQ(decalage, 2);
+  EXPECT_TRUE(LEleveCourantAUnCoursALaPlace(33, 7));
+  EXPECT_FALSE(LEleveCourantAUnCoursALaPlace(34, 7));
+  EXPECT_FALSE(LEleveCourantAUnCoursALaPlace(33, 0));
+  EXPECT_EQ(base.Eleves->NumArticleCourant, eleve[0]);
+  EXPECT_EQ(base.Groupes->NumArticleCourant, groupeCourant);
+  EXPECT_EQ(base.Classes->NumArticleCourant, classe);
+}
+
+TEST_F(Lessons, ThePreviousLessonOfTheTeacherInTheSubject) {
+  const Cardinal mardi = Cours(classeA, 0, 14, 1, {t1}, maths, TypeStatutCours::CoursNormal,
+                               TypePeriodeCours::SemaineAB, Semaines({2}));
+  Cours(classeA, 0, 20, 1, {t2}, maths);     // another teacher
+  Cours(classeA, 0, 21, 1, {t1}, physique);  // another subject
+  const Cardinal seul = Cours(classeA, 0, 1, 1, {t3}, physique, TypeStatutCours::CoursNormal,
+                              TypePeriodeCours::SemaineAB, Semaines({3, 4}));
+  base.Eleves->AccederParNumero(eleve[0]);
+  struct Cas {
+    Cardinal Courant, Professeur, Matiere;
+    Integer Semaine;
+    Cardinal Precedent;
+    Integer SemaineTrouvee;
+  } cas[] = {
+      {T, t1, maths, 3, R, 3},         // Monday of the same week
+      {T, t1, maths, 2, mardi, 2},     // the latest place of the week
+      {R, t1, maths, 3, T, 2},         // nothing before it in its week
+      {R, t1, maths, 2, T, 1},
+      {seul, t3, physique, 3, 0, 1},  // no earlier lesson
+      {R, t1, maths, 1, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << c.Courant << " week " << c.Semaine);
+    base.Cours->AccederParNumero(c.Courant);
+    base.Matieres->AccederParNumero(c.Matiere);
+    SetNumeroProfesseurCourant(c.Professeur);
+    Integer semaine = c.Semaine;
+    EXPECT_EQ(CoursPrecedentDuProfesseurDansLaMatiere(semaine), c.Precedent);
+    EXPECT_EQ(semaine, c.SemaineTrouvee);
+    EXPECT_EQ(base.Cours->NumArticleCourant, c.Courant);
+    EXPECT_EQ(base.Matieres->NumArticleCourant, c.Matiere);
+    EXPECT_EQ(base.Eleves->NumArticleCourant, eleve[0]);
+  }
+}
+
+TEST_F(Lessons, TheNextOrPreviousLessonOfTheCourse) {
+  Cours(classeB, 0, 12, 1, {t1}, maths);    // another class
+  Cours(classeA, 0, 13, 1, {t2}, maths);    // another teacher
+  Cours(classeA, 0, 15, 1, {t1}, physique);  // another subject
+  struct Cas {
+    const char* Nom;
+    Cardinal Cours;
+    Integer Semaine;
+    bool Suivant;
+    Integer Sauter;
+    bool SansConditionDePlace;
+    bool MemeDate;
+    Cardinal Trouve;
+    Integer SemaineTrouvee;
+    int Jour;
+  } cas[] = {
+      {"next in the week", R, 5, true, 0, false, false, T, 5, 3},
+      {"nothing after T in its week", T, 5, true, 0, false, false, R, 6, 0},
+      {"one lesson skipped", R, 5, true, 1, false, false, R, 6, 0},
+      {"two lessons skipped", R, 5, true, 2, false, false, T, 6, 3},
+      {"the reference date, in place order", T, 5, true, 0, false, true, R, 6, 0},
+      {"the reference date, without the place order", T, 5, true, 0, true, true, T, 5, 3},
+      {"previous in the week", T, 5, false, 0, false, false, R, 5, 0},
+      {"nothing before R in its week", R, 5, false, 0, false, false, T, 4, 3},
+      {"previous back into week 1", R, 2, false, 0, false, false, T, 1, 3},
+  };
+  base.Cours->AccederParNumero(R);
+  base.Matieres->AccederParNumero(physique);
+  SetNumeroProfesseurCourant(t2);  // he does not teach R: its teacher is taken
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    Integer semaine = -1;
+    Cardinal trouve = 77;
+    const TDateTime date = ChercherCoursSuivantOuPrecedent(Semaines({c.Semaine}), Semaines({c.Semaine}), c.Cours,
+                                                           false, c.Sauter, c.MemeDate, c.Suivant, c.SansConditionDePlace,
+                                                           semaine, trouve);
+    EXPECT_EQ(trouve, c.Trouve);
+    EXPECT_EQ(semaine, c.SemaineTrouvee);
+    EXPECT_EQ(date, Date(c.SemaineTrouvee, c.Jour));
+    EXPECT_EQ(base.Cours->NumArticleCourant, R);
+    EXPECT_EQ(base.Matieres->NumArticleCourant, physique);
+    EXPECT_EQ(GetNumeroProfesseurCourant(), t2);
+  }
+  Integer semaine = -1;
+  Cardinal trouve = 77;
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), R, false, false, semaine, trouve), Date(5, 3));
+  EXPECT_EQ(trouve, T);
+  EXPECT_EQ(ChercherCoursPrecedent(Semaines({5}), T, false, false, semaine, trouve), Date(5, 0));
+  EXPECT_EQ(trouve, R);
+  // The search ends at week 52 (1) and leaves the week alone.
+  semaine = -1;
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({52}), T, false, false, semaine, trouve), 0);
+  EXPECT_EQ(trouve, 0u);
+  EXPECT_EQ(semaine, -1);
+  EXPECT_EQ(ChercherCoursPrecedent(Semaines({1}), R, false, false, semaine, trouve), 0);
+  EXPECT_EQ(trouve, 0u);
+  EXPECT_EQ(semaine, -1);
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), 9999, false, false, semaine, trouve), 0);
+  EXPECT_EQ(trouve, 0u);
+}
+
+TEST_F(Lessons, TheNextLessonSkipsCancelledLessonsAndTheReferenceDate) {
+  const Cardinal lundi = Cours(classeA, 0, 7, 1, {t1}, maths);
+  AnnulerPar(T, model::assessment::kCauseAnnulationManuelle, {5});
+  SetNumeroProfesseurCourant(t1);
+  Integer semaine = -1;
+  Cardinal trouve = 0;
+  // Monday's other lesson is on the reference date.
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), R, false, false, semaine, trouve), Date(6, 0));
+  EXPECT_EQ(trouve, R);
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), R, false, true, semaine, trouve), Date(5, 0));
+  EXPECT_EQ(trouve, lundi);
+  // T cancelled in week 5 counts only when asked for, and not once a replacement covers it.
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), R, true, false, semaine, trouve), Date(5, 3));
+  EXPECT_EQ(trouve, T);
+  Substitut({classeA, 0, 32, 1, {t1}, u"", physique}, {5});
+  EXPECT_EQ(ChercherCoursSuivant(Semaines({5}), R, true, false, semaine, trouve), Date(6, 0));
+  EXPECT_EQ(trouve, R);
+  EXPECT_EQ(semaine, 6);
+}
+
 }  // namespace
 }  // namespace business::assessment
