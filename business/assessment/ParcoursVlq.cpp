@@ -28,6 +28,7 @@ using model::assessment::TypeService;
 using objectdb::TIndexComparaison;
 
 const TBaseVlq& B() { return BaseVlq(); }
+using detail::ParcourirAppartenances;
 using detail::ParcourirRangs;
 
 void Trier(TCardinalDynArray& ANumeros) {
@@ -46,20 +47,6 @@ bool ParcourirCle(const objectdb::TXiClientServeur<T>& ATable, TIndexComparaison
       [](const T&) { return true; }, AVisiter);
 }
 
-// The memberships of AValeur (the index's first field, the index then
-// ordered by end date) that overlap the window, from the window's start.
-template <class R, class Visiter>
-bool ParcourirAppartenances(const objectdb::TXiClientServeur<R>& ATable, TIndexComparaison<R>* AIndex,
-                            Cardinal R::*ACle, Cardinal AValeur, TDateTime ADateDebut, TDateTime ADateFin,
-                            Visiter&& AVisiter) {
-  R cle{};
-  cle.*ACle = AValeur;
-  cle.DateFin = ADateDebut;
-  return ParcourirRangs(
-      ATable, AIndex, AIndex->RangArticle(&cle, 0, 2), [&](const R& r) { return r.*ACle == AValeur; },
-      [&](const R& r) { return r.DateDebut <= ADateFin && r.DateFin >= ADateDebut; },
-      [&](Cardinal, Cardinal, const R& r) { return AVisiter(r); });
-}
 
 // Makes each number current in the target table and calls back; a number
 // that can no longer be made current is skipped.

@@ -140,6 +140,22 @@ bool ParcourirRangs(const objectdb::TXiClientServeur<T>& ATable, objectdb::TInde
   return false;
 }
 
+// The memberships of AValeur (the index's first field, the index then
+// ordered by end date) that overlap the window, from the window's start;
+// no cursor moves.
+template <class R, class Visiter>
+bool ParcourirAppartenances(const objectdb::TXiClientServeur<R>& ATable, objectdb::TIndexComparaison<R>* AIndex,
+                            Cardinal R::*ACle, Cardinal AValeur, TDateTime ADateDebut, TDateTime ADateFin,
+                            Visiter&& AVisiter) {
+  R cle{};
+  cle.*ACle = AValeur;
+  cle.DateFin = ADateDebut;
+  return ParcourirRangs(
+      ATable, AIndex, AIndex->RangArticle(&cle, 0, 2), [&](const R& r) { return r.*ACle == AValeur; },
+      [&](const R& r) { return r.DateDebut <= ADateFin && r.DateFin >= ADateDebut; },
+      [&](Cardinal, Cardinal, const R& r) { return AVisiter(r); });
+}
+
 }  // namespace detail
 
 // The whole table in creation order, each row made current.

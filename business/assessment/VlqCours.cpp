@@ -11,8 +11,10 @@
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/queries/Requetes_Places.h"
@@ -892,6 +894,68 @@ String TexteRemplacement(Cardinal ANumeroCours, Integer ASemaine, TypeGenreResso
   }
 }
 
+// A read-only walk over the rows of a course index's leading key, one rank
+// lookup per row, calling AVisiter(number, row) until it answers true (true)
+// or the key ends. No cursor moves.
+template <class Champ, class Visiter>
+bool LireCours(objectdb::TIndexComparaison<TypeCours>* AIndex, Champ TypeCours::*AChamp, Champ AValeur,
+               Visiter&& AVisiter) {
+  TypeCours cle{};
+  cle.*AChamp = AValeur;
+  const auto& table = *B().Cours;
+  for (Cardinal rang = AIndex->RangArticle(&cle, 0, 1);; ++rang) {
+    const Cardinal n = AIndex->NumeroDuRang(rang);
+    const TypeCours* c = n ? table.Lire(n) : nullptr;
+    if (!c || c->*AChamp != AValeur) return false;
+    if (AVisiter(n, *c)) return true;
+  }
+}
+
+// For whom a replacement or study period is looked for: the teacher's
+// (APourProfesseur), else the student's (APourEleve), else anyone's.
+struct TCouverture {
+  Cardinal Professeur;
+  bool PourProfesseur;
+  Cardinal Eleve;
+  bool PourEleve;
+};
+
+// A replacement course, else a study-period course, held in the week over
+// the course's places, for whom it is asked. Reads rows only: the cursors
+// stay where they are.
+bool EstCouvert(const TypeCours& ACours, Integer ASemaine, const TCouverture& APour,
+                detail::TRequetesCourantes& ARequetes) {
+  auto* cours = B().Cours;
+  const Int64 debut = ACours.Place, fin = debut + static_cast<Int64>(ACours.Duree) - 1;
+  const auto& periode = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  const auto convient = [&](Cardinal n, const TypeCours& x) {
+    if (!x.DomaineCours.Contient(ASemaine)) return false;
+    const Int64 xDebut = x.Place, xFin = xDebut + static_cast<Int64>(x.Duree) - 1;
+    const bool chevauche = (xDebut >= debut && xDebut <= fin) || (xFin >= debut && xFin <= fin) ||
+                           (xDebut <= debut && xFin >= fin);
+    if (!chevauche) return false;
+    if (APour.PourProfesseur) return LeProfesseurEstDansLeCoursNumero(APour.Professeur, n);
+    if (!APour.PourEleve) return true;
+    if (APour.Eleve == 0) return false;
+    return (x.NumeroClasse != 0 && ARequetes.Eleves.LEleveNumeroEstDansLaClasseNumero(
+                                       APour.Eleve, x.NumeroClasse, periode.DateDebutNotation, periode.DateFinNotation)) ||
+           (x.NumeroGroupe != 0 && ARequetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(
+                                       APour.Eleve, x.NumeroGroupe, periode.DateDebutNotation, periode.DateFinNotation));
+  };
+  // By place within a status: the walk ends past the course's last place.
+  for (TypeStatutCours statut : {TypeStatutCours::CoursRemplacement, TypeStatutCours::CoursPermanence}) {
+    bool trouve = false;
+    LireCours(cours->IndexParStatutCoursEtPlace(), &TypeCours::StatutCours, statut,
+              [&](Cardinal n, const TypeCours& x) {
+                if (static_cast<Int64>(x.Place) > fin) return true;
+                trouve = convient(n, x);
+                return trouve;
+              });
+    if (trouve) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 Integer ComparerCoursSubstitutEtCoursRemplace(Cardinal ANumeroCoursSubstitut, Cardinal ANumeroCoursRemplace,
@@ -991,29 +1055,10 @@ bool ExisteRemplacementOuPermanenceSurSemaine(Integer ASemaine, bool APourProfes
   const TBaseVlq& b = B();
   const TypeCours* courant = b.Cours ? Ligne(b.Cours->NumArticleCourant) : nullptr;
   if (!courant) return false;
-  const Int64 debut = courant->Place, fin = debut + static_cast<Int64>(courant->Duree) - 1;
-  const Cardinal professeur = GetNumeroProfesseurCourant();
-  const Cardinal eleve = b.Eleves ? b.Eleves->NumArticleCourant : 0;
-  const auto& periode = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
   detail::TRequetesCourantes requetes(b);
-  const auto convient = [&] {
-    const Cardinal n = b.Cours->NumArticleCourant;
-    const TypeCours& x = *Ligne(n);
-    if (!x.DomaineCours.Contient(ASemaine)) return false;
-    const Int64 xDebut = x.Place, xFin = xDebut + static_cast<Int64>(x.Duree) - 1;
-    const bool chevauche = (xDebut >= debut && xDebut <= fin) || (xFin >= debut && xFin <= fin) ||
-                           (xDebut <= debut && xFin >= fin);
-    if (!chevauche) return false;
-    if (APourProfesseurCourant) return LeProfesseurEstDansLeCoursNumero(professeur, n);
-    if (!APourEleveCourant) return true;
-    if (eleve == 0) return false;
-    return (x.NumeroClasse != 0 && requetes.Eleves.LEleveNumeroEstDansLaClasseNumero(
-                                       eleve, x.NumeroClasse, periode.DateDebutNotation, periode.DateFinNotation)) ||
-           (x.NumeroGroupe != 0 && requetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(
-                                       eleve, x.NumeroGroupe, periode.DateDebutNotation, periode.DateFinNotation));
-  };
-  return ParcourirCoursDeStatut(convient, TypeStatutCours::CoursRemplacement) ||
-         ParcourirCoursDeStatut(convient, TypeStatutCours::CoursPermanence);
+  const TCouverture pour{APourProfesseurCourant ? GetNumeroProfesseurCourant() : 0, APourProfesseurCourant,
+                         b.Eleves ? b.Eleves->NumArticleCourant : 0, APourEleveCourant};
+  return EstCouvert(*courant, ASemaine, pour, requetes);
 }
 
 }  // namespace business::assessment
@@ -1024,11 +1069,11 @@ namespace business::assessment {
 
 namespace {
 
-// The current student's course at the annual place.
-Cardinal CoursDeLEleveCourantALaPlace(Cardinal APlaceAnnuelle, Integer* ADecalage) {
+// The student's course at the annual place. Reads rows only: no cursor moves.
+Cardinal CoursDeLEleveALaPlace(Cardinal AEleve, Cardinal APlaceAnnuelle, Integer* ADecalage) {
   const TBaseVlq& b = B();
   if (ADecalage) *ADecalage = 0;
-  if (!b.Places || !b.Grille || !b.Cours || !b.Eleves || !b.Eleves->Lire(b.Eleves->NumArticleCourant)) return 0;
+  if (!b.Places || !b.Grille || !b.Cours || !b.Eleves || !b.Eleves->Lire(AEleve)) return 0;
   Cardinal semaine = 0;
   bool trouve = false;
   const Cardinal q = b.Places->PlaceAnnuelleEnPlaceZkT(APlaceAnnuelle, semaine, trouve);
@@ -1037,27 +1082,33 @@ Cardinal CoursDeLEleveCourantALaPlace(Cardinal APlaceAnnuelle, Integer* ADecalag
   // The memberships over the place's date and as many days as a day has places.
   const TDateTime debut = b.Places->PlaceAnnuelleEnDate(APlaceAnnuelle);
   const TDateTime fin = debut + static_cast<TDateTime>(b.Grille->PlacesParJour()) - 1;
-  // Place and week are read on the row; only the cancelled ones are made
-  // current, for the cover test.
-  const auto aLaPlace = [&](Cardinal, const TypeCours& c) {
-    return q >= c.Place && static_cast<Int64>(q) < static_cast<Int64>(c.Place) + c.Duree && c.DomaineCours.Contient(w);
-  };
   detail::TRequetesCourantes requetes(b);
+  const TCouverture pourLEleve{0, false, AEleve, true};
   Cardinal r = 0;
-  const auto retenir = [&] {
-    const Cardinal n = b.Cours->NumArticleCourant;
-    if (requetes.Cours.CoursEstAnnuleSurSemaine(n, w) && ExisteRemplacementOuPermanenceSurSemaine(w, false, true))
+  const auto retenir = [&](Cardinal n, const TypeCours& c) {
+    if (q < c.Place || static_cast<Int64>(q) >= static_cast<Int64>(c.Place) + c.Duree || !c.DomaineCours.Contient(w))
       return false;
+    if (requetes.Cours.CoursEstAnnuleSurSemaine(n, w) && EstCouvert(c, w, pourLEleve, requetes)) return false;
     r = n;
-    if (ADecalage) *ADecalage = static_cast<Integer>(q - b.Cours->ArticleCourant.Place);
+    if (ADecalage) *ADecalage = static_cast<Integer>(q - c.Place);
     return true;
   };
-  const Cardinal eleve = b.Eleves->NumArticleCourant;
-  ParcourirClassesDeLEleveEntreLesDates([&] { return CoursDeLaClasse(retenir, ClasseCourante(), aLaPlace); }, eleve,
-                                        true, debut, fin);
-  if (r == 0)
-    ParcourirGroupesDeLEleveCourant([&] { return CoursDuGroupe(retenir, GroupeCourant(), aLaPlace); }, true, debut,
-                                    fin);
+  if (b.Classes && b.RelationsClasseEleve)
+    detail::ParcourirAppartenances(
+        *b.RelationsClasseEleve, b.RelationsClasseEleve->IndexParEleveDateFinEtClasse(),
+        &model::assessment::TypeRelationClasseEleve::NumeroEleve, AEleve, debut, fin,
+        [&](const model::assessment::TypeRelationClasseEleve& m) {
+          return b.Classes->Lire(m.NumeroClasse) &&
+                 LireCours(b.Cours->IndexParClasseGroupeEtPlace(), &TypeCours::NumeroClasse, m.NumeroClasse, retenir);
+        });
+  if (r == 0 && b.Groupes && b.RelationsGroupeEleve)
+    detail::ParcourirAppartenances(
+        *b.RelationsGroupeEleve, b.RelationsGroupeEleve->IndexParEleveDateFinEtGroupe(),
+        &model::assessment::TypeRelationGroupeEleve::NumeroEleve, AEleve, debut, fin,
+        [&](const model::assessment::TypeRelationGroupeEleve& m) {
+          return b.Groupes->Lire(m.NumeroGroupe) &&
+                 LireCours(b.Cours->IndexParGroupeClasseEtPlace(), &TypeCours::NumeroGroupe, m.NumeroGroupe, retenir);
+        });
   return r;
 }
 
@@ -1148,23 +1199,20 @@ struct TRechercheLecon {
 }  // namespace
 
 Cardinal CoursDeLEleveCourantALaPlaceAnnuelle(Cardinal APlaceAnnuelle, Integer& ADecalage) {
-  return CoursDeLEleveCourantALaPlace(APlaceAnnuelle, &ADecalage);
+  auto* eleves = B().Eleves;
+  return CoursDeLEleveALaPlace(eleves ? eleves->NumArticleCourant : 0, APlaceAnnuelle, &ADecalage);
 }
 
 Cardinal CoursDeLEleveALaPlaceAnnuelle(Cardinal ANumeroEleve, Cardinal APlaceAnnuelle, Integer& ADecalage) {
-  ADecalage = 0;
-  auto* eleves = B().Eleves;
-  if (!eleves || ANumeroEleve == 0 || !eleves->Lire(ANumeroEleve)) return 0;
-  TSauvegardeCurseur sauve(eleves);
-  eleves->AccederParNumero(ANumeroEleve);
-  return CoursDeLEleveCourantALaPlace(APlaceAnnuelle, &ADecalage);
+  return CoursDeLEleveALaPlace(ANumeroEleve, APlaceAnnuelle, &ADecalage);
 }
 
 bool LEleveCourantAUnCoursALaPlace(Cardinal APlaceZkT, Integer ASemaine) {
   const TBaseVlq& b = B();
-  if (!b.Places || ASemaine < 1) return false;
-  return CoursDeLEleveCourantALaPlace(b.Places->PlaceZkTEnPlaceAnnuelle(APlaceZkT, static_cast<Cardinal>(ASemaine)),
-                                      nullptr) != 0;
+  if (!b.Places || !b.Eleves || ASemaine < 1) return false;
+  return CoursDeLEleveALaPlace(b.Eleves->NumArticleCourant,
+                               b.Places->PlaceZkTEnPlaceAnnuelle(APlaceZkT, static_cast<Cardinal>(ASemaine)),
+                               nullptr) != 0;
 }
 
 Cardinal CoursPrecedentDuProfesseurDansLaMatiere(Integer& ASemaine) {
