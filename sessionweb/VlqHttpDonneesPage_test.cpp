@@ -1,0 +1,224 @@
+#include "sessionweb/VlqHttpDonneesPage.h"
+
+#include <gtest/gtest.h>
+
+#include "business/people/EssaiBasePeople_test.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
+#include "donneesweb/VlqHttpDonneesDivers.h"
+#include "model/schoollife/EssaiPublication_test.h"
+#include "platform/Texte.h"
+
+namespace sessionweb {
+namespace {
+
+using core::Cardinal;
+using core::String;
+using donneesweb::TVlqHttpDivers;
+using webclient::TXmlDonneesProduit;
+using E = TypeGenreEspace;
+using V = webserver::TypeHttpVariable;
+
+class TPublicationEssai : public core::TObjetInterfacable, public virtual webserver::IGestionPublicationServeurHttp {
+ public:
+  TPublicationEssai() : core::TObjetInterfacable(true) {}
+  bool GetSitePublie() override { return true; }
+  bool EspacePublie(TypeGenreEspace) override { return ToutPublie; }
+  bool ToutPublie = true;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<webserver::IGestionPublicationServeurHttp>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class TInformationEssai : public core::TObjetInterfacable, public virtual core::IInformationApplication {
+ public:
+  TInformationEssai() : core::TObjetInterfacable(true) {}
+  core::TypeVersion GetVersion() override { return core::TypeVersion(12, 0, 0, 17); }
+  String GetVersionEnChaine(core::Integer) override { return u"12.0.0.17"; }
+  String GetNomApplication() override { return u"essai"; }
+  String GetNomApplicationMessages() override { return u"essai"; }
+  String GetNomLogiciel() override { return u"essai"; }
+  String GetIdentifiantMiseAJour() override { return u"essai"; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IInformationApplication>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class DonneesPage : public business::people::essai::TFixtureBase {
+ protected:
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    Publication = core::CreerRef<TPublicationEssai>();
+    Information = core::CreerRef<TInformationEssai>();
+    core::TSingletonDictionnaireExtensions::AjouterExtension(
+        webserver::IGestionPublicationServeurHttp::IID,
+        static_cast<webserver::IGestionPublicationServeurHttp*>(Publication.Get()));
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IInformationApplication::IID,
+                                                            static_cast<core::IInformationApplication*>(Information.Get()));
+  }
+  void TearDown() override {
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IInformationApplication::IID);
+    TFixtureBase::TearDown();
+  }
+  Cardinal Noeud(Cardinal APere, const String& ANom, Cardinal AIndice, V AType = V::TypeHttpCategorie,
+                 const String& AValeur = {}, bool APublie = true) {
+    return model::schoollife::essai::NoeudPublication(TVlqHttpDivers::Table(), APere, ANom, AIndice, AType, AValeur,
+                                                      0, APublie);
+  }
+  // A space with its tab category and the given tabs, published or not.
+  Cardinal Espace(E AGenre, std::initializer_list<std::pair<Cardinal, bool>> AOnglets) {
+    const Cardinal espace = Noeud(0, u"Espace", static_cast<Cardinal>(AGenre));
+    const Cardinal onglets = Noeud(espace, u"Onglet", 0);
+    for (const auto& [g, p] : AOnglets) Noeud(onglets, u"Onglet", g, V::TypeHttpCategorie, {}, p);
+    return espace;
+  }
+  // The answer to "FonctionParametres" for that space kind.
+  TNoeudXml Repondre(E AGenre) {
+    Reponse = platform::DocumentXml();
+    const TNoeudXml racine = Reponse.CreerRacine(u"FonctionParametresReponse");
+    platform::DocumentXml requete;
+    TXmlDonneesProduit::CreerCategorie(requete.CreerRacine(u"P"), u"Espace", static_cast<core::Integer>(AGenre), -1);
+    TypeGenreEspace lu = E::Espace_Commun;
+    THttpDonneesPage::Espace(racine, requete.Racine(), lu);
+    EXPECT_EQ(lu, AGenre);
+    return racine;
+  }
+  static std::vector<String> Genres(TNoeudXml ANoeud, core::StringView ANom) {
+    std::vector<String> r;
+    for (const auto& n : ANoeud.Enfants(ANom)) r.push_back(n.AttributOu(u"G", u""));
+    return r;
+  }
+  core::TRef<TPublicationEssai> Publication;
+  core::TRef<TInformationEssai> Information;
+  platform::DocumentXml Reponse;
+};
+
+TEST(LibellesOnglets, CaptionsFollowTheSpaceAndPrintCaptionsOnlyTheTimetables) {
+  struct Cas {
+    unsigned Genre;
+    E Espace;
+    const char16_t* Attendu;
+  };
+  const Cas cas[] = {{21, E::Espace_Eleve, u"Compte"},           {21, E::Espace_Parent, u"Compte parent"},
+                     {21, E::Espace_Professeur, u"Compte"},      {16, E::Espace_Professeur, u"Personnel"},
+                     {16, E::Espace_Parent, u"Emploi du temps"}, {34, E::Espace_Professeur, u"Fiche"},
+                     {50, E::Espace_Eleve, u"B2i"},              {43, E::Espace_Eleve, u"Absences"},
+                     {63, E::Espace_Eleve, u"Fiche scolaire"},   {24, E::Espace_Eleve, u""},
+                     {64, E::Espace_Eleve, u""},                 {200, E::Espace_Professeur, u""}};
+  for (const auto& c : cas) EXPECT_EQ(StrLibelleOnglet(c.Genre, c.Espace), c.Attendu) << c.Genre;
+  for (unsigned g = 0; g < 70; ++g)
+    EXPECT_EQ(StrLibelleImpressionOnglet(g), g == 16 || g == 60 ? u"Emploi du temps" : u"") << g;
+}
+
+TEST(PageCompte, AccountsOfferedBySpaceKind) {
+  for (int k = 0; k <= 13; ++k) {
+    platform::DocumentXml doc;
+    const TNoeudXml racine = doc.CreerRacine(u"R");
+    THttpDonneesPage::PageCompte(racine, static_cast<E>(k));
+    std::vector<String> attendu;
+    if (k == 1) attendu = {u"0", u"1"};
+    if ((k >= 2 && k <= 5) || k == 13) attendu = {u"0"};
+    std::vector<String> lu;
+    for (const auto& n : racine.Enfants()) {
+      EXPECT_EQ(n.Nom(), u"Compte");
+      lu.push_back(n.AttributOu(u"G", u"?"));
+    }
+    EXPECT_EQ(lu, attendu) << k;
+  }
+}
+
+TEST(TraitementEnCours, AWaitingInputIsNamedARemovedOneGivesAnEmptyAnswer) {
+  webclient::THttpBufferSaisieClientLeger buffer;
+  core::Integer ident = 0;
+  auto saisie = webserver::TXmlDonnees::Creer(u"<SaisieNotes/>");
+  ASSERT_EQ(buffer.EcrireRequeteSaisie(2, *saisie, false, ident, u""), webclient::TypeReponseEcritureRequete::RER_OK);
+  const auto repondre = [&](core::Integer AN) {
+    platform::DocumentXml requete, reponse;
+    TXmlDonneesProduit::CreerCategorie(requete.CreerRacine(u"P"), u"Traitement", -1, AN);
+    const TNoeudXml racine = reponse.CreerRacine(u"R");
+    THttpDonneesPage::PageTraitementEnCours(racine, requete.Racine(), &buffer);
+    return racine.EnTexteUtf8();
+  };
+  EXPECT_EQ(repondre(ident), "<R><Traitement N=\"" + std::to_string(ident) + "\"/></R>");
+  EXPECT_EQ(repondre(ident + 1), "<R/>") << "a number never queued";
+  buffer.SupprimerRequete();
+  EXPECT_EQ(repondre(ident), "<R/>");
+}
+
+TEST_F(DonneesPage, AMobileTeacherAlwaysGetsTimetableThenMenus) {
+  Espace(E::Espace_Professeur, {{16, false}, {10, false}, {17, true}});
+  for (const bool publie : {false, true}) {
+    Publication->ToutPublie = publie;
+    const TNoeudXml r = Repondre(E::Mobile_Professeur);
+    EXPECT_EQ(Genres(r.Enfant(u"Mobile"), u"Onglet"), (std::vector<String>{u"16", u"10"}));
+    EXPECT_FALSE(r.Enfant(u"AvecEspaceMobile")) << "the mobile block replaces the space's own tree";
+  }
+}
+
+TEST_F(DonneesPage, AMobileParentGetsWhatTheParentSpacePublishesWithItsNameAndColours) {
+  const Cardinal parent = Espace(E::Espace_Parent, {{16, false}, {17, true}, {12, true}, {10, false}});
+  Noeud(parent, u"Couleur_Fond", 0, V::TypeHttpColor, u"#F2F4FF");
+  const TNoeudXml r = Repondre(E::Mobile_Parent);
+  EXPECT_EQ(Genres(r.Enfant(u"Mobile"), u"Onglet"), (std::vector<String>{u"47", u"48", u"12"}));
+  ASSERT_TRUE(r.Enfant(u"Couleur_Fond"));
+  EXPECT_EQ(r.Enfant(u"Couleur_Fond").Texte(), u"#F2F4FF");
+  EXPECT_TRUE(r.Enfant(u"Nom"));
+}
+
+TEST_F(DonneesPage, OnlyTeachersParentsAndStudentsHaveAMobileSpace) {
+  for (const E e : {E::Espace_Professeur, E::Espace_Parent, E::Espace_Eleve, E::Espace_Entreprise, E::Espace_Academie,
+                    E::Espace_Etablissement}) {
+    const bool attendu = e == E::Espace_Professeur || e == E::Espace_Parent || e == E::Espace_Eleve;
+    EXPECT_EQ(Repondre(e).Enfant(u"AvecEspaceMobile").Texte(), attendu ? u"true" : u"false") << static_cast<int>(e);
+  }
+  Publication->ToutPublie = false;
+  EXPECT_EQ(Repondre(E::Espace_Professeur).Enfant(u"AvecEspaceMobile").Texte(), u"false");
+}
+
+TEST_F(DonneesPage, TheSpacesTreeTextsAndGeneralBlockComeInOrder) {
+  const Cardinal prof = Espace(E::Espace_Professeur, {{16, true}, {17, false}});
+  Noeud(prof, u"Couleur_Fond", 0, V::TypeHttpColor, u"#F2FFF5");
+  const Cardinal onglets = Noeud(0, u"Onglets", 0);
+  Noeud(Noeud(onglets, u"Onglet", 15), u"LibelleBouton", 0, V::TypeHttpString, u"Information");
+  const TNoeudXml r = Repondre(E::Espace_Professeur);
+  std::vector<String> noms;
+  for (const auto& n : r.Enfants()) noms.push_back(n.Nom());
+  EXPECT_EQ(noms, (std::vector<String>{u"AvecEspaceMobile", u"Espace", u"Onglets", u"Traductions", u"General",
+                                       u"LienSiteQuorvel", u"Version"}));
+  EXPECT_EQ(r.Enfant(u"Espace").AttributOu(u"G", u""), u"1");
+  EXPECT_EQ(Genres(r.Enfant(u"Espace").Enfant(u"Onglet"), u"Onglet"), (std::vector<String>{u"16"}))
+      << "only published tabs are written";
+  const TNoeudXml g = r.Enfant(u"General");
+  EXPECT_EQ(g.Enfant(u"UrlInstallClient").Texte(), u"InstVelmareClient1200017.exe");
+  EXPECT_NE(g.Enfant(u"UrlManuelEnseignant").Texte().find(u"telechargement.php?doc=brisquet&version=12.0.0.17"),
+            String::npos);
+  EXPECT_EQ(g.Enfant(u"AvecChoixConnexion").Texte(), u"true");
+  EXPECT_EQ(g.Enfant(u"JoursFeries").Texte().size(), 364u);
+  EXPECT_EQ(g.Enfants(u"DemiJourneesOuvrees").size(), 2u);
+  EXPECT_EQ(g.Enfant(u"JoursOuvres").Texte().size(), 7u);
+  const Cardinal parJour = Base->ParametresGrille()->PlacesParJour();
+  ASSERT_GT(parJour, 0u);
+  EXPECT_EQ(g.Enfant(u"PlacesParJour").Texte(), platform::U16(std::to_string(parJour)));
+  const auto heures = g.Enfant(u"ListeHeures").Enfants(u"Heure");
+  ASSERT_EQ(heures.size(), parJour + 1) << "one boundary more than places: the last one ends the day";
+  EXPECT_EQ(heures.back().AttributOu(u"G", u""), platform::U16(std::to_string(parJour)));
+}
+
+TEST_F(DonneesPage, ConnectionChoiceAndClientDownloadBelongToTheirSpaces) {
+  for (const E e : {E::Espace_Parent, E::Espace_Etablissement, E::Espace_Eleve}) {
+    const TNoeudXml g = Repondre(e).Enfant(u"General");
+    EXPECT_EQ(g.Enfant(u"AvecChoixConnexion").Texte(), u"false");
+    EXPECT_EQ(static_cast<bool>(g.Enfant(u"UrlInstallClient")), e == E::Espace_Etablissement);
+    EXPECT_FALSE(g.Enfant(u"UrlManuelEnseignant"));
+  }
+}
+
+}  // namespace
+}  // namespace sessionweb
