@@ -17,6 +17,7 @@
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/VlqHttpDonneesPage.h"
 #include "ui/ChargementOptions.h"
 #include "webclient/CaptureDebug.h"
 #include "webclient/ClientWebServeurHttp.h"
@@ -48,6 +49,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     FClientWeb.SessionPageCommune().FProducteur = [](webserver::TNoeudXml AReponse, webserver::TNoeudXml ARequete) {
       if (BaseChargee()) donneesweb::THttpDonneesPageCommune::Page(AReponse, ARequete);
     };
+    sessionweb::InscrireProducteursDonneesPage();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/ChainesRessources.h"
+#include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
 
@@ -331,6 +332,7 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
           Entree<TGestionnaireArticlesInitiauxModeleTravailAFaire>(u"ModeleTravailAFaire"),
           Entree<TGestionnaireArticlesInitiauxSymptomeMedical>(u"SymptomeMedical"),
           Entree<TGestionnaireArticlesInitiauxTypeDeStage>(u"TypeDeStage"),
+          Entree<TGestionnaireArticlesInitiauxPublicationSurInternet>(u"PublicationSurInternet"),
       };
   for (const TTableRegistreVlq& t : RegistreTablesVlq())
     for (const auto& [nom, creer] : kGestionnaires)

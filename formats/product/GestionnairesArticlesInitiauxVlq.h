@@ -12,8 +12,8 @@
 // no built-in set: its manager then finds nothing (each file load asks the
 // service, which refuses a label it already holds) and registers nowhere.
 //
-// Left out: the publication tree's manager and the absence reasons' (they
-// come with their own tables), the two guidance models and the media, the
+// Left out: the absence reasons' manager (it
+// comes with its own table), the two guidance models and the media, the
 // lateness reasons and the news categories, which are created from their
 // full rows (and the categories with pictures the program does not ship).
 #include "formats/shared/NetTableQdr_Commun.h"

@@ -19,6 +19,7 @@
 #include "core/Traduction.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -27,6 +28,7 @@
 #include "platform/Aleatoire.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "services/product/RegistresServicesVlq.h"
 #include "tools/demobase/AleaDemo.h"
 #include "tools/demobase/NomsDemo.h"
 
@@ -315,12 +317,22 @@ class TGenerateur {
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
-    FBase.FEtapesOmises = {"absences (their tables are still provisional)",
-                           "publication tree (it comes with the space pages)"};
+    ArbrePublication();
+    FBase.FEtapesOmises = {"absences (their tables are still provisional)"};
     FEnvironnement = nullptr;
   }
 
  private:
+  // The publication tree is declared through the publication service, as
+  // on a base the server made: the generator's base has none of its own.
+  void ArbrePublication() {
+    services::product::TProxiesServicesLocauxVlq services(&FBase.Xi(), &FBase.Net());
+    auto* avant = FBase.Xi().ListeProxies();
+    FBase.Xi().SetListeProxies(&services);
+    formats::product::GererArbrePublication(FBase.Net());
+    FBase.Xi().SetListeProxies(avant);
+  }
+
   // ---- helpers ----
   TAleaDemo Etape(uint64_t AEtape) { return FAlea.Derive(AEtape); }
 

@@ -8,6 +8,7 @@
 #include "basefiles/NetBaseClientServeurVLQ.h"
 #include "basefiles/NetControleBaseVlq.h"
 #include "core/FormateurBinaire.h"
+#include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
 #include "model/queries/BaseXiVlq.h"
@@ -135,6 +136,8 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
       !ChargerBase(AErreur))
     return false;
   PublierServices();
+  // The base was read before its services existed: its publication tree is put in order now.
+  formats::product::GererArbrePublication(*FNetBase);
 
   serverlink::TKxServeur::Decisions d;
   d.AnnonceHost = [this] {
