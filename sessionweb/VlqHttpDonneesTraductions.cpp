@@ -38,6 +38,12 @@ void EcrireSuffixes(TNoeudXml ANoeud, StringView APrefixe, std::initializer_list
   for (const char16_t* n : ANoms) Ecrire(ANoeud, n, core::Traduire(String(APrefixe) + n));
 }
 
+// Each node's key is APrefixe followed by its suffix.
+void EcrireClesPrefixees(TNoeudXml ANoeud, StringView APrefixe,
+                         std::span<const std::pair<const char16_t*, const char16_t*>> ATextes) {
+  for (const auto& [nom, suffixe] : ATextes) Ecrire(ANoeud, nom, core::Traduire(String(APrefixe) + suffixe));
+}
+
 constexpr char16_t kRetourLigne[] = u"\r\n";
 
 }  // namespace
@@ -260,8 +266,7 @@ void THttpTraductions::Stage(TNoeudXml ANoeud, TNoeudXml, TypeGenreEspace&) {
       {u"stage.fenetresuivi.modifier", u"FenetreSuivi.Modifier"},
       {u"stage.message.supprimer", u"Message.Supprimer"},
   };
-  for (const auto& [nom, suffixe] : kTextes)
-    Ecrire(ANoeud, nom, core::Traduire(String(u"VlqHttpDonneesTraductions.Stage.") + suffixe));
+  EcrireClesPrefixees(ANoeud, u"VlqHttpDonneesTraductions.Stage.", kTextes);
 }
 
 void THttpTraductions::ICal(TNoeudXml ANoeud, TNoeudXml, TypeGenreEspace&) {
@@ -274,8 +279,7 @@ void THttpTraductions::ICal(TNoeudXml ANoeud, TNoeudXml, TypeGenreEspace&) {
       {u"iCal.fenetre.avecFuseauHoraire", u"Fenetre.AvecFuseauHoraire"},
       {u"iCal.fenetre.sansFuseauHoraire", u"Fenetre.SansFuseauHoraire"},
   };
-  for (const auto& [nom, suffixe] : kTextes)
-    Ecrire(ANoeud, nom, core::Traduire(String(u"VlqHttpDonneesTraductions.ICal.") + suffixe));
+  EcrireClesPrefixees(ANoeud, u"VlqHttpDonneesTraductions.ICal.", kTextes);
 }
 
 void THttpTraductions::TypeEvaluation(TNoeudXml ANoeud, TNoeudXml, TypeGenreEspace&) {
