@@ -6,6 +6,7 @@
 #include "business/assessment/VlqHeures.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Texte.h"
@@ -198,6 +199,12 @@ void EcrireGeneral(TNoeudXml AReponse, E AGenre) {
   for (size_t i = 0; i < feries.size(); ++i)
     feries[i] = business::assessment::EstUnJourFerie(lundi + static_cast<double>(i));
   TXmlDonneesProduit::CreerChampsDeBits(general, u"JoursFeries", feries);
+  if (const auto* notation = base.ParametresNotation()) {
+    donneesweb::TXmlDonneesVelmare::CreerNote(
+        general, u"BaremeNotation", static_cast<business::assessment::TypeNote>(notation->BaremeServiceNotation()));
+    for (const Cardinal taille : notation->TableauTailleMaxAppreciation())
+      TXmlDonneesProduit::CreerCardinal(general, u"TailleMaxAppreciation", taille);
+  }
   if (parJour > 0)
     TXmlDonneesProduit::CreerDateTime(
         general, u"PremiereHeure",

@@ -201,6 +201,19 @@ TEST_F(DonneesPage, TheSpacesTreeTextsAndGeneralBlockComeInOrder) {
             String::npos);
   EXPECT_EQ(g.Enfant(u"AvecChoixConnexion").Texte(), u"true");
   EXPECT_EQ(g.Enfant(u"JoursFeries").Texte().size(), 364u);
+  EXPECT_EQ(g.Enfants(u"TailleMaxAppreciation").size(), 7u);
+  EXPECT_EQ(g.Enfant(u"BaremeNotation").AttributOu(u"T", u""), u"10") << "a grade";
+  std::vector<String> ordre;
+  for (const auto& n : g.Enfants()) ordre.push_back(n.Nom());
+  const std::vector<String> attendu = {
+      u"UrlInstallClient", u"UrlManuelEnseignant", u"AvecChoixConnexion", u"NomEtablissement", u"PremierLundi",
+      u"PremiereDate", u"DerniereDate", u"PlacesParJour", u"PlacesParHeure", u"PlaceDemiJournee",
+      u"AvecHeuresPleinesApresMidi", u"JoursOuvres", u"DemiJourneesOuvrees", u"DemiJourneesOuvrees", u"JoursFeries",
+      u"BaremeNotation"};
+  // Then the seven lengths, "PremiereHeure" (left out here: the fixture's grid has no hour labels) and the hours.
+  ASSERT_EQ(ordre.size(), attendu.size() + 7 + 1);
+  EXPECT_EQ(std::vector<String>(ordre.begin(), ordre.begin() + static_cast<long>(attendu.size())), attendu);
+  EXPECT_EQ(ordre.back(), u"ListeHeures");
   EXPECT_EQ(g.Enfants(u"DemiJourneesOuvrees").size(), 2u);
   EXPECT_EQ(g.Enfant(u"JoursOuvres").Texte().size(), 7u);
   const Cardinal parJour = Base->ParametresGrille()->PlacesParJour();
