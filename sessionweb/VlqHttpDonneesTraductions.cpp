@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/InterfacesApplication.h"
+#include "donneesweb/THttpDonneesPageCommune.h"
 #include "core/Traduction.h"
 #include "model/shared/Type_EvaluationCompetence.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
@@ -47,17 +47,6 @@ void EcrireClesPrefixees(TNoeudXml ANoeud, StringView APrefixe,
 constexpr char16_t kRetourLigne[] = u"\r\n";
 
 }  // namespace
-
-String RemplacerTout(StringView ATexte, StringView AMotif, StringView ARemplacement) {
-  if (AMotif.empty()) return String(ATexte);
-  String r;
-  size_t debut = 0;
-  for (size_t p = ATexte.find(AMotif); p != StringView::npos; p = ATexte.find(AMotif, debut)) {
-    r.append(ATexte.substr(debut, p - debut)).append(ARemplacement);
-    debut = p + AMotif.size();
-  }
-  return r.append(ATexte.substr(debut));
-}
 
 void THttpTraductions::Global(TNoeudXml ANoeud, TNoeudXml AParametres, TypeGenreEspace& AGenreEspace) {
   TNoeudXml t = ANoeud.Enfant(u"Traductions");
@@ -315,11 +304,7 @@ void THttpTraductions::AppreciationsBrevetParDiscipline(TNoeudXml ANoeud, TNoeud
   EcrireTextes(ANoeud.AjouterEnfant(u"Traductions"), kTextes);
 }
 
-void THttpParametresDePublication::AjouterVersion(TNoeudXml ANoeud) {
-  Ecrire(ANoeud, u"LienSiteQuorvel", core::Traduire(u"VlqHttpDonnees.LienSiteQuorvel"));
-  const auto info = core::GetInformationApplication();
-  const String version = info ? info->GetVersionEnChaine(4) : String();
-  Ecrire(ANoeud, u"Version", RemplacerTout(core::Traduire(u"VlqHttpDonnees.TitrePourLien"), u"%version", version));
-}
+// One writer of the version block serves the common page and the spaces.
+void THttpParametresDePublication::AjouterVersion(TNoeudXml ANoeud) { donneesweb::THttpDonneesPageCommune::AjouterVersion(ANoeud); }
 
 }  // namespace sessionweb

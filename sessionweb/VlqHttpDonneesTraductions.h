@@ -39,11 +39,8 @@ class THttpTraductions {
 class THttpParametresDePublication {
  public:
   // "LienSiteQuorvel" and "Version" (the link title with each "%version"
-  // replaced by the running program's version).
+  // replaced by the version text the program installs).
   static void AjouterVersion(TNoeudXml ANoeud);
 };
-
-// Every occurrence of AMotif in ATexte replaced; an empty pattern changes nothing.
-core::String RemplacerTout(core::StringView ATexte, core::StringView AMotif, core::StringView ARemplacement);
 
 }  // namespace sessionweb

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/DictionnaireExtensions.h"
-#include "core/InterfacesApplication.h"
+#include "donneesweb/THttpDonneesPageCommune.h"
 #include "core/Traduction.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
 
@@ -114,13 +113,6 @@ TEST_F(Traductions, ShortMonthsShareTheLongKeysFromMarchToJuneAndAugust) {
   EXPECT_NE(aide.find(u"domaine.\r\nConfirmez-vous"), String::npos) << "joined by CR LF";
 }
 
-TEST(RemplacerTout, EveryOccurrenceIsReplaced) {
-  EXPECT_EQ(RemplacerTout(u"v%version et %version", u"%version", u"12.0"), u"v12.0 et 12.0");
-  EXPECT_EQ(RemplacerTout(u"sans motif", u"%version", u"12.0"), u"sans motif");
-  EXPECT_EQ(RemplacerTout(u"", u"%version", u"12.0"), u"");
-  EXPECT_EQ(RemplacerTout(u"abc", u"", u"x"), u"abc");
-}
-
 // A language module holding these keys, installed for the test's length.
 class ModuleLangue {
  public:
@@ -136,27 +128,8 @@ class ModuleLangue {
   }
 };
 
-class TInformationVersion : public core::TObjetInterfacable, public virtual core::IInformationApplication {
- public:
-  TInformationVersion() : core::TObjetInterfacable(true) {}
-  core::TypeVersion GetVersion() override { return core::TypeVersion(12, 0, 0, 17); }
-  String GetVersionEnChaine(core::Integer) override { return u"12.0.0.17"; }
-  String GetNomApplication() override { return {}; }
-  String GetNomApplicationMessages() override { return {}; }
-  String GetNomLogiciel() override { return {}; }
-  String GetIdentifiantMiseAJour() override { return {}; }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IInformationApplication>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
-
 TEST(AjouterVersion, EachVersionMarkIsReplacedAndAMissingKeyGivesAnEmptyNode) {
-  const auto info = core::CreerRef<TInformationVersion>();
-  core::TSingletonDictionnaireExtensions::AjouterExtension(core::IInformationApplication::IID,
-                                                          static_cast<core::IInformationApplication*>(info.Get()));
+  donneesweb::THttpDonneesPageCommune::VersionProgramme() = [] { return String(u"12.0.0.17"); };
   const auto version = [] {
     platform::DocumentXml d;
     const TNoeudXml r = d.CreerRacine(u"R");
@@ -177,7 +150,7 @@ TEST(AjouterVersion, EachVersionMarkIsReplacedAndAMissingKeyGivesAnEmptyNode) {
     ModuleLangue m("<chaine cle=\"Autre\">x</chaine>\r\n");
     EXPECT_EQ(version(), (std::pair<String, String>{u"", u""}));
   }
-  core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IInformationApplication::IID);
+  donneesweb::THttpDonneesPageCommune::VersionProgramme() = nullptr;
 }
 
 }  // namespace
