@@ -3,8 +3,10 @@
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_AlternanceGEP.h"
+#include "services/shared/ImplServiceQdr_Authentifiant.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
+#include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
@@ -64,7 +66,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAHE", &Creer<TServiceAHE>},
     {u"TServiceAlternance", &Creer<TServiceAlternance>},
     {u"TServiceAlternanceGEP", &Creer<TServiceAlternanceGEP>},
-    {u"TServiceAuthentifiant", nullptr},
+    {u"TServiceAuthentifiant", &Creer<TServiceAuthentifiant>},
     {u"TServiceAutorisationPersonnel", nullptr},
     {u"TServiceAutorisationProfesseur", nullptr},
     {u"TServiceAvisOrientation", nullptr},
@@ -76,7 +78,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
     {u"TServiceContrat", nullptr},
     {u"TServiceControleDemiPension", nullptr},
-    {u"TServiceCoordonnees", nullptr},
+    {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
     {u"TServiceDepartement", nullptr},
     {u"TServiceDiscipline", nullptr},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},

@@ -1,0 +1,92 @@
+#pragma once
+// A product base with the services of the per-person records (logins,
+// contact rows), the tables their proxies name stored, fakes of the
+// people's services they call and a manual clock.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/EssaiVisu_test.h"
+#include "objectdb/BaseJouet_test.h"
+#include "platform/ContexteProcessus.h"
+#include "platform/Horloge.h"
+#include "services/shared/FauxServices_test.h"
+#include "services/shared/ImplServiceQdr_Authentifiant.h"
+#include "services/shared/ImplServiceQdr_Coordonnees.h"
+
+namespace services::shared::essai {
+
+using core::Cardinal;
+using core::String;
+using core::TCardinalDynArray;
+using model::queries::essai::Ligne;
+namespace sh = model::shared;
+
+class TEssaiPersonnes : public ::testing::Test {
+ protected:
+  static constexpr double kMaintenant = 46000.5;
+
+  TEssaiPersonnes() {
+    platform::ReinitialiserContexteProcessus();
+    auto horloge = std::make_unique<platform::HorlogeManuelle>(kMaintenant);
+    Horloge = horloge.get();
+    platform::InstallerHorloge(std::move(horloge));
+    Net.SetBaseXi(Base.get());
+    Persister(Net, Base.get(), Base->XiAuthentifiant(), u"Authentifiant");
+    Persister(Net, Base.get(), Base->XiCoordonnees(), u"Coordonnees");
+    Persister(Net, Base.get(), Base->XiVille(), u"Ville");
+    Persister(Net, Base.get(), Base->XiDepartement(), u"Departement");
+    Persister(Net, Base.get(), Base->XiPays(), u"Pays");
+    Authentifiants = CreerService<TServiceAuthentifiant>(&Liste, Base.get(), &Net).Get();
+    Coordonnees = CreerService<TServiceCoordonnees>(&Liste, Base.get(), &Net).Get();
+  }
+  ~TEssaiPersonnes() override {
+    Liste.Vider();
+    Net.SetBaseXi(nullptr);
+    platform::InstallerHorloge(nullptr);
+    platform::ReinitialiserContexteProcessus();
+  }
+
+  Cardinal Login(const String& ALogin, sh::TypeGenreConnexion AConnexion = sh::TypeGenreConnexion::GConnex_PersonnelProfs,
+                 sh::TypeGenreAuthentifiant AGenre = sh::TypeGenreAuthentifiant::GAut_Marvix) {
+    return Ligne(Base->XiAuthentifiant(), [&](sh::TypeAuthentifiant& a) {
+      a.Login = core::ChaineVersLoginCrypte(ALogin);
+      a.GenreConnexion = AConnexion;
+      a.GenreAuthentifiant = AGenre;
+      a.DateModifMDP = 1000;
+    });
+  }
+  Cardinal Contact(const String& AIndicatif = u"+33") {
+    return Ligne(Base->XiCoordonnees(), [&](sh::TypeCoordonnees& c) { c.TelephonePortable.Indicatif = AIndicatif; });
+  }
+  template <class F>
+  Cardinal Professeur(F&& ARemplir) {
+    return Ligne(Base->XiProfesseur(), std::forward<F>(ARemplir));
+  }
+  template <class F>
+  Cardinal Parent(F&& ARemplir) {
+    return Ligne(Base->XiResponsable(), std::forward<F>(ARemplir));
+  }
+  template <class F>
+  Cardinal Personnel(F&& ARemplir) {
+    return Ligne(Base->XiPersonnel(), std::forward<F>(ARemplir));
+  }
+
+  std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
+  objectdb::jouet::TBaseJouet Net;
+  objectdb::TListeProxiesServicesInvocables Liste{false};
+  TFauxServices Faux{Liste};
+  platform::HorlogeManuelle* Horloge = nullptr;
+  TServiceAuthentifiant* Authentifiants = nullptr;
+  TServiceCoordonnees* Coordonnees = nullptr;
+};
+
+// The contract's view of a table's row.
+template <class C, class M>
+const C& Contrat(const M& ALigne) {
+  return reinterpret_cast<const C&>(ALigne);
+}
+
+}  // namespace services::shared::essai
