@@ -11,6 +11,7 @@
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
+#include "donneesweb/CrochetOngletsProfesseur.h"
 #include "linkmanager/InstallationLien.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseXi.h"
@@ -148,6 +149,7 @@ int main(int argc, char** argv) {
                                              platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
     application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
     application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+    application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
     linkmanager::InstallerLienServeur(application);
     application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
       return std::make_unique<TClientWebProgramme>(a);

@@ -61,6 +61,14 @@ struct TCoteVlq {
     Persister(Base->XiLV1(), u"LV1");
     Persister(Base->XiDiscipline(), u"Discipline");
     Persister(Base->XiPilierDeCompetence(), u"PilierDeCompetence");
+    // The logins, contact rows and rights profiles, and what the contact rows name.
+    Persister(Base->XiAuthentifiant(), u"Authentifiant");
+    Persister(Base->XiCoordonnees(), u"Coordonnees");
+    Persister(Base->XiVille(), u"Ville");
+    Persister(Base->XiDepartement(), u"Departement");
+    Persister(Base->XiPays(), u"Pays");
+    Persister(Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
+    Persister(Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
   }
   ~TCoteVlq() {
     Liste.Vider();

@@ -14,6 +14,8 @@
 #include "platform/Horloge.h"
 #include "services/shared/FauxServices_test.h"
 #include "services/shared/ImplServiceQdr_Authentifiant.h"
+#include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
+#include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 
 namespace services::shared::essai {
@@ -39,8 +41,12 @@ class TEssaiPersonnes : public ::testing::Test {
     Persister(Net, Base.get(), Base->XiVille(), u"Ville");
     Persister(Net, Base.get(), Base->XiDepartement(), u"Departement");
     Persister(Net, Base.get(), Base->XiPays(), u"Pays");
+    Persister(Net, Base.get(), Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
+    Persister(Net, Base.get(), Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
     Authentifiants = CreerService<TServiceAuthentifiant>(&Liste, Base.get(), &Net).Get();
     Coordonnees = CreerService<TServiceCoordonnees>(&Liste, Base.get(), &Net).Get();
+    ProfilsPersonnel = CreerService<TServiceAutorisationPersonnel>(&Liste, Base.get(), &Net).Get();
+    ProfilsProfesseur = CreerService<TServiceAutorisationProfesseur>(&Liste, Base.get(), &Net).Get();
   }
   ~TEssaiPersonnes() override {
     Liste.Vider();
@@ -61,9 +67,13 @@ class TEssaiPersonnes : public ::testing::Test {
   Cardinal Contact(const String& AIndicatif = u"+33") {
     return Ligne(Base->XiCoordonnees(), [&](sh::TypeCoordonnees& c) { c.TelephonePortable.Indicatif = AIndicatif; });
   }
+  // Each person gets a name of its own: the names are unique keys.
   template <class F>
   Cardinal Professeur(F&& ARemplir) {
-    return Ligne(Base->XiProfesseur(), std::forward<F>(ARemplir));
+    return Ligne(Base->XiProfesseur(), [&](sh::TypeProfesseur& p) {
+      p.Nom = Nom(u"PROFESSEUR");
+      ARemplir(p);
+    });
   }
   template <class F>
   Cardinal Parent(F&& ARemplir) {
@@ -71,8 +81,13 @@ class TEssaiPersonnes : public ::testing::Test {
   }
   template <class F>
   Cardinal Personnel(F&& ARemplir) {
-    return Ligne(Base->XiPersonnel(), std::forward<F>(ARemplir));
+    return Ligne(Base->XiPersonnel(), [&](sh::TypePersonnel& p) {
+      p.Nom = Nom(u"PERSONNEL");
+      ARemplir(p);
+    });
   }
+  String Nom(String APrefixe) { return APrefixe + static_cast<char16_t>(u'A' + ++FPersonnes); }
+  int FPersonnes = 0;
 
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
   objectdb::jouet::TBaseJouet Net;
@@ -81,6 +96,8 @@ class TEssaiPersonnes : public ::testing::Test {
   platform::HorlogeManuelle* Horloge = nullptr;
   TServiceAuthentifiant* Authentifiants = nullptr;
   TServiceCoordonnees* Coordonnees = nullptr;
+  TServiceAutorisationPersonnel* ProfilsPersonnel = nullptr;
+  TServiceAutorisationProfesseur* ProfilsProfesseur = nullptr;
 };
 
 // The contract's view of a table's row.

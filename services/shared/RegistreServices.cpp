@@ -4,6 +4,8 @@
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_AlternanceGEP.h"
 #include "services/shared/ImplServiceQdr_Authentifiant.h"
+#include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
+#include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
@@ -67,8 +69,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAlternance", &Creer<TServiceAlternance>},
     {u"TServiceAlternanceGEP", &Creer<TServiceAlternanceGEP>},
     {u"TServiceAuthentifiant", &Creer<TServiceAuthentifiant>},
-    {u"TServiceAutorisationPersonnel", nullptr},
-    {u"TServiceAutorisationProfesseur", nullptr},
+    {u"TServiceAutorisationPersonnel", &Creer<TServiceAutorisationPersonnel>},
+    {u"TServiceAutorisationProfesseur", &Creer<TServiceAutorisationProfesseur>},
     {u"TServiceAvisOrientation", nullptr},
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
     {u"TServiceCivilite", nullptr},
