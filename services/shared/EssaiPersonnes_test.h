@@ -17,6 +17,7 @@
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
+#include "services/shared/ImplServiceQdr_Discipline.h"
 
 namespace services::shared::essai {
 
@@ -43,10 +44,13 @@ class TEssaiPersonnes : public ::testing::Test {
     Persister(Net, Base.get(), Base->XiPays(), u"Pays");
     Persister(Net, Base.get(), Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
     Persister(Net, Base.get(), Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
+    Persister(Net, Base.get(), Base->XiDiscipline(), u"Discipline");
+    Persister(Net, Base.get(), Base->XiDisciplineGEP(), u"DisciplineGEP");
     Authentifiants = CreerService<TServiceAuthentifiant>(&Liste, Base.get(), &Net).Get();
     Coordonnees = CreerService<TServiceCoordonnees>(&Liste, Base.get(), &Net).Get();
     ProfilsPersonnel = CreerService<TServiceAutorisationPersonnel>(&Liste, Base.get(), &Net).Get();
     ProfilsProfesseur = CreerService<TServiceAutorisationProfesseur>(&Liste, Base.get(), &Net).Get();
+    Disciplines = CreerService<TServiceDiscipline>(&Liste, Base.get(), &Net).Get();
   }
   ~TEssaiPersonnes() override {
     Liste.Vider();
@@ -98,6 +102,7 @@ class TEssaiPersonnes : public ::testing::Test {
   TServiceCoordonnees* Coordonnees = nullptr;
   TServiceAutorisationPersonnel* ProfilsPersonnel = nullptr;
   TServiceAutorisationProfesseur* ProfilsProfesseur = nullptr;
+  TServiceDiscipline* Disciplines = nullptr;
 };
 
 // The contract's view of a table's row.

@@ -9,6 +9,7 @@
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
+#include "services/shared/ImplServiceQdr_Discipline.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
@@ -82,7 +83,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceControleDemiPension", nullptr},
     {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
     {u"TServiceDepartement", nullptr},
-    {u"TServiceDiscipline", nullptr},
+    {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
     {u"TServiceDomaineProfessionnel", nullptr},
