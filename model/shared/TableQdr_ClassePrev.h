@@ -1,7 +1,7 @@
 #pragma once
 // Planned classes of the next year, each at a level (or none). The empty
-// planned class (empty name) is built in: registered after a load as
-// NumeroArticleVide.
+// planned class (empty name) is built in: found or made after a load and
+// remembered as NumeroArticleVide, it may be neither changed nor deleted.
 #include "model/shared/TableQdr_Niveau.h"
 
 namespace model::shared {
@@ -22,16 +22,31 @@ class TXiClassePrev_Base : public TXiConvention<TypeClassePrev> {
   }
   // The empty name included.
   Cardinal NumeroArticleDeNom(const String& ANom) { return NumeroArticleDe(FIndexParNom, &TypeClassePrev::Nom, ANom); }
+  // In article-number order; 0 lists the classes without a level.
+  TCardinalDynArray NumerosArticlesDeNiveauNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeClassePrev::NumeroNiveau, ANumero);
+  }
   TIndex IndexParNom() const { return FIndexParNom; }
 
  protected:
-  TXiNiveau* FTableNiveau;                                          // not owned
-  TIndex FIndexParNom = CreerIndexSuivant(NonUnique, {u"Nom"});  // 2
+  TXiNiveau* FTableNiveau;                                    // not owned
+  TIndex FIndexParNom = CreerIndexSuivant(Unique, {u"Nom"});  // 2
 };
 
 class TXiClassePrev : public TAvecArticlesPreExistants<TXiClassePrev_Base> {
  public:
   using TAvecArticlesPreExistants::TAvecArticlesPreExistants;
+
+  Cardinal GetParNom(const String& ANom) { return NumeroArticleDeNom(ANom); }
+  bool EstModifiable(Cardinal ANumero) override { return !EstLaClasseVide(ANumero); }
+  bool EstSupprimable(Cardinal ANumero) override { return !EstLaClasseVide(ANumero); }
+  void InitialiserArticle(TypeClassePrev& AClasse) override {
+    ViderArticle(AClasse);
+    AClasse.NumeroNiveau = 0;
+  }
+
+ private:
+  bool EstLaClasseVide(Cardinal ANumero) const { return FNumeroArticleVide != 0 && ANumero == FNumeroArticleVide; }
 };
 
 }  // namespace model::shared

@@ -1,6 +1,7 @@
 #pragma once
 // A class's timetable constraints (one row per class that has some). The
-// table keeps the grid it was given; a new row is cleared.
+// table keeps the grid it was given and reads it at each new row, so a new
+// row follows the grid as it is then.
 #include "model/shared/TableQdr_ContraintesProfesseur.h"
 
 namespace model::shared {
@@ -24,11 +25,19 @@ QUORVEL_DECRIRE_RECORD(TypeContraintesClasse, Ident, TravailEnDemiJournee, MaxHe
                        JoursEcourtesAuPlusTotGarantis, NombreHeuresEcourteesAuPlusTot,
                        JoursEcourtesAuPlusTardGarantis, NombreHeuresEcourteesAuPlusTard, JoursConcernesDemiPension)
 
-class TXiContraintesClasse : public TXiConvention<TypeContraintesClasse> {
+class TXiContraintesClasse_Base : public TXiConvention<TypeContraintesClasse> {};
+
+class TXiContraintesClasse : public TXiContraintesClasse_Base {
  public:
   explicit TXiContraintesClasse(model::params::TParametresGrille* AParametresGrille)
       : FParametresGrille(AParametresGrille) {}
   model::params::TParametresGrille* ParametresGrille() const { return FParametresGrille; }
+  // No built-in empty row.
+  static constexpr Cardinal NumeroArticleVide() { return 0; }
+
+  // Eight mornings and afternoons at most; days shortened by one sequence
+  // of the grid; the grid's half-board days.
+  void InitialiserArticle(TypeContraintesClasse& AContraintes) override;
 
  private:
   model::params::TParametresGrille* FParametresGrille;  // not owned

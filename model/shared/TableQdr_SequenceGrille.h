@@ -1,17 +1,20 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Named entries of the timetable grid, each shown or not on screen and in
+// print.
+#include "model/shared/TableQdr_Commun.h"
+#include "model/shared/Type_DestinationLibelle.h"
 
 namespace model::shared {
 
 struct TypeSequenceGrille {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte3 Nom;
+  TypeTableauAffichageSequence AffichageSequence{};
 };
-QUORVEL_DECRIRE_RECORD(TypeSequenceGrille, Ident)
+QUORVEL_DECRIRE_RECORD(TypeSequenceGrille, Ident, Nom, AffichageSequence)
 
-class TXiSequenceGrille : public objectdb::TXiProvisoire<TypeSequenceGrille> {
-};
+class TXiSequenceGrille_Base : public TXiConvention<TypeSequenceGrille> {};
+
+class TXiSequenceGrille : public TXiSequenceGrille_Base {};
 
 }  // namespace model::shared
