@@ -24,6 +24,8 @@
 #include "formats/shared/NetTableQdr_Option.h"
 #include "formats/shared/NetTableQdr_Personnel.h"
 #include "formats/shared/NetTableQdr_Responsable.h"
+#include "formats/shared/NetTableQdr_Salle.h"
+#include "formats/shared/NetTableQdr_Sequence.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 #include "formats/shared/NetTableQdr_Ville.h"
@@ -126,18 +128,18 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {63, u"SITUATION", u".SIT", Tous(0), &InstancierSituation},
       {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), &InstancierRelationProfessionSituation},
       {65, u"SALLEGEP", nullptr, Tous(0), &InstancierSalleGEP},
-      {66, u"SITE", nullptr, Tous(0), nullptr},
-      {67, u"SALLE", nullptr, ZktVlq(0, 12), nullptr},
-      {68, u"RELATIONSALLES", nullptr, Tous(0), nullptr},
+      {66, u"SITE", nullptr, Tous(0), &InstancierSite},
+      {67, u"SALLE", nullptr, ZktVlq(0, 12), &InstancierSalle},
+      {68, u"RELATIONSALLES", nullptr, Tous(0), &InstancierRelationSalles},
       {69, u"RESPONSABLE", nullptr, Tous(11), &InstancierResponsable},
-      {70, u"SEQUENCE", u".SEQ", Tous(0), nullptr},
-      {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), nullptr},
+      {70, u"SEQUENCE", u".SEQ", Tous(0), &InstancierSequence},
+      {71, u"SEQUENCEGRILLE", u".SQG", Tous(0), &InstancierSequenceGrille},
       {72, u"STATSPAGEINTERNET", u".STP", Tous(0), nullptr},
       {73, u"STATUTELEVE", u".STE", Tous(10), &InstancierStatutEleve},
       {74, nullptr, nullptr, {}, nullptr},
       {75, u"SUJETDESTAGE", u".SJS", Tous(10), nullptr},
       {76, u"SURMATIERE", u".SRM", Tous(0), &InstancierSurMatiere},
-      {77, u"TRAJETSITE", nullptr, Tous(0), nullptr},
+      {77, u"TRAJETSITE", nullptr, Tous(0), &InstancierTrajetSite},
       {78, u"GROUPEGEP", nullptr, Tous(0), &InstancierGroupeGEP},
       {79, u"COMPETENCE", u".COP", Tous(10), nullptr},
       {80, u"PROFESSEURGEP", nullptr, Tous(0), &InstancierProfesseurGEP},
@@ -165,7 +167,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {102, u"PERSONNEL", nullptr, ZktVlq(16, 12), &InstancierPersonnel},
       {103, u"INFOSPROFESSEUR", u".IFP", Tous(0), nullptr},
       {104, u"PROFESSEUR", u".PRO", Tous(0), &TInstanciateurProfesseur::Instancier},
-      {105, u"PONDERATION", nullptr, Tous(0), nullptr},
+      {105, u"PONDERATION", nullptr, Tous(0), &InstancierPonderation},
       {106, u"MEF", u".MEF", Tous(0), &InstancierMEF},
   }};
   return registre;

@@ -1,0 +1,171 @@
+#include "formats/shared/NetTableQdr_Sequence.h"
+
+#include <gtest/gtest.h>
+
+#include "formats/shared/EssaiLocaux_test.h"
+#include "platform/Texte.h"
+
+namespace formats::shared {
+namespace {
+
+using essai::P;
+using essai::TBaseXiEssaiQdr;
+using essai::TNetBaseSequences;
+using core::TypeVersion;
+namespace ms = model::shared;
+using D = ms::TypeDestinationLibelle;
+constexpr auto C = TypeNetCommande::C;
+constexpr auto S = TypeNetCommande::S;
+
+TEST(SequenceFormats, LayoutsBySizeAndByBase) {
+  EXPECT_EQ((std::vector<Integer>{TailleBrute<TypeNetSequence>(), TailleBrute<TypeNetSequenceVLQAvant11_0_0>(),
+                                  TailleBrute<TypeNetSequenceGrille>(),
+                                  TailleBrute<TypeNetSequenceGrilleVLQAvant11_0_0>(),
+                                  TailleBrute<TypeNetPonderation>(), TailleBrute<TypeNetPonderationZKTAvant1500>()}),
+            (std::vector<Integer>{18, 16, 14, 12, 21, 32}));
+  const struct {
+    P produit;
+    TypeVersion version;
+    std::vector<String> classes;
+  } cas[] = {
+      {P::Tzq_VELMARE, TypeVersion(10, 9, 9), {u"TNetSequenceVLQAvant11_0_0", u"TNetSequenceGrilleVLQAvant11_0_0",
+                                                u"TNetPonderation"}},
+      {P::Tzq_VELMARE, TypeVersion(11), {u"TNetSequence", u"TNetSequenceGrille", u"TNetPonderation"}},
+      {P::Tzq_ZKT, TypeVersion(10), {u"TNetSequence", u"TNetSequenceGrille", u"TNetPonderationZKTAvant1500"}},
+      {P::Tzq_ZKT, TypeVersion(14, 0, 99, 0), {u"TNetSequence", u"TNetSequenceGrille", u"TNetPonderation"}},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(::testing::Message() << int(c.produit) << " " << c.version.NoVersion);
+    EXPECT_EQ((std::vector<String>{ClasseNetSequence(c.produit, c.version)->Nom,
+                                   ClasseNetSequenceGrille(c.produit, c.version)->Nom,
+                                   ClasseNetPonderation(c.produit, c.version)->Nom}),
+              c.classes);
+  }
+  const auto attente = PositionsEnAttenteQdr();
+  for (const char16_t* nom : TNetBaseSequences::kNoms)
+    EXPECT_EQ(std::count(attente.begin(), attente.end(), String(nom)), 0) << platform::U8(nom);
+  EXPECT_EQ(String(PositionRegistreQdr(u"SEQUENCE")->Suffixe), u".SEQ");
+  EXPECT_EQ(String(PositionRegistreQdr(u"SEQUENCEGRILLE")->Suffixe), u".SQG");
+}
+
+class SequencesInABase : public ::testing::Test {
+ protected:
+  template <class T>
+  T* Ouvrir(P AProduit, const TypeVersion& AVersion, const char16_t* ANom) {
+    Net.Ouvrir(AProduit, AVersion);
+    T* t = Net.Table<T>(ANom);
+    EXPECT_NE(t, nullptr) << platform::U8(ANom);
+    return t;
+  }
+  TBaseXiEssaiQdr Base;
+  TNetBaseSequences Net{Base};
+};
+
+TEST_F(SequencesInABase, OldRowsKeepTwoCodeCharactersAndTakeTheirPlaceAsIdent) {
+  auto* sequences = Ouvrir<TNetSequenceVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 5), u"SEQUENCE");
+  ASSERT_NE(sequences, nullptr);
+  TypeNetSequenceVLQAvant11_0_0 n;
+  n.Ident = 4;
+  n.CodeSequence = core::_TYPE_CHAINE_COURTE_ANSI<3>(String(u"M1X"));
+  n.PlaceDebut = 6;
+  n.DureeSequence = 2;
+  ms::TypeSequence x;
+  EXPECT_EQ(sequences->DeserialiserArticle(n, x, C), nullptr);
+  EXPECT_EQ(x.CodeSequence.VersChaine(), u"M1");
+  EXPECT_EQ(x.PlaceDebut, 6u);
+  EXPECT_EQ(x.DureeSequence, 2u);
+  ms::TypeSequence intact;
+  EXPECT_EQ(sequences->DeserialiserArticle(n, intact, S), nullptr);
+  EXPECT_EQ(intact.Ident, 0u) << "a deletion converts nothing";
+
+  auto* grille = Ouvrir<TNetSequenceGrilleVLQAvant11_0_0>(P::Tzq_VELMARE, TypeVersion(10, 5), u"SEQUENCEGRILLE");
+  ASSERT_NE(grille, nullptr);
+  TypeNetSequenceGrilleVLQAvant11_0_0 g;
+  g.Place = 7;
+  g.Nom = core::_TYPE_CHAINE_COURTE_ANSI<2>(String(u"P7"));
+  g.AffichageSequence[1] = 9;
+  ms::TypeSequenceGrille y;
+  EXPECT_EQ(grille->DeserialiserArticle(g, y, C), nullptr);
+  EXPECT_EQ(y.Ident, 7u);
+  EXPECT_EQ(y.Nom.VersChaine(), u"P7");
+  EXPECT_FALSE(y.AffichageSequence[D::PourEcran]);
+  EXPECT_TRUE(y.AffichageSequence[D::PourImpression]) << "any non-zero byte";
+}
+
+TEST_F(SequencesInABase, CurrentLayoutsWriteWhatTheyRead) {
+  auto* sequences = Ouvrir<TNetSequence>(P::Tzq_VELMARE, TypeVersion(12), u"SEQUENCE");
+  ASSERT_NE(sequences, nullptr);
+  TypeNetSequence n;
+  EXPECT_EQ(sequences->SerialiserArticle(ms::TypeSequence{3, u"S2", 4, 2}, n, C, 1), nullptr);
+  ms::TypeSequence x;
+  EXPECT_EQ(sequences->DeserialiserArticle(n, x, C), nullptr);
+  EXPECT_EQ(x.Ident, 3u);
+  EXPECT_EQ(x.CodeSequence.VersChaine(), u"S2");
+  EXPECT_EQ(x.PlaceDebut, 4u);
+
+  auto* grille = Net.Table<TNetSequenceGrille>(u"SEQUENCEGRILLE");
+  ASSERT_NE(grille, nullptr);
+  ms::TypeSequenceGrille g;
+  g.Ident = 5;
+  g.Nom = u"M3";
+  g.AffichageSequence[D::PourEcran] = true;
+  TypeNetSequenceGrille ng;
+  EXPECT_EQ(grille->SerialiserArticle(g, ng, C, 1), nullptr);
+  EXPECT_EQ(ng.AffichageSequence[0], 1);
+  EXPECT_EQ(ng.AffichageSequence[1], 0);
+  ms::TypeSequenceGrille lu;
+  EXPECT_EQ(grille->DeserialiserArticle(ng, lu, C), nullptr);
+  EXPECT_EQ(lu.Nom.VersChaine(), u"M3");
+  EXPECT_EQ(lu.AffichageSequence, g.AffichageSequence);
+
+  auto* ponderations = Net.Table<TNetPonderation>(u"PONDERATION");
+  ASSERT_NE(ponderations, nullptr);
+  TypeNetPonderation np;
+  EXPECT_EQ(ponderations->SerialiserArticle(ms::TypePonderation{8, 3, 2, true}, np, C, 1), nullptr);
+  ms::TypePonderation p;
+  EXPECT_EQ(ponderations->DeserialiserArticle(np, p, C), nullptr);
+  EXPECT_EQ(p.Numerateur, 3);
+  EXPECT_EQ(p.Denominateur, 2);
+  EXPECT_TRUE(p.DepuisSTSWEB);
+
+  auto* ancienne = Ouvrir<TNetPonderationZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"PONDERATION");
+  ASSERT_NE(ancienne, nullptr);
+  TypeNetPonderationZKTAvant1500 a;
+  a.Ident = 2;
+  a.Numerateur = 1.25;
+  a.Denominateur = 1;
+  ms::TypePonderation q;
+  EXPECT_EQ(ancienne->DeserialiserArticle(a, q, C), nullptr);
+  EXPECT_EQ(q.Ident, 2u);
+  EXPECT_EQ(q.Numerateur, 1.25);
+  EXPECT_FALSE(q.DepuisSTSWEB);
+}
+
+TEST_F(SequencesInABase, TheBuiltInWeightingsAreFoundOrMade) {
+  auto* t = Base.XiPonderation();
+  const Cardinal uneEtDemie = Base.Creer(t, ms::TypePonderation{3, 1.5, 1, true});
+  auto service = core::CreerRef<essai::TServicePonderationEssai>(t);
+  Base.Recenser<model::contracts::IServicePonderation>(service);
+  TGestionnaireArticlesInitiauxPonderation g(&Base);
+
+  g.GererArticlesPreExistants(true);
+  EXPECT_TRUE(service->Numerateurs.empty());
+  EXPECT_EQ(t->NumeroPonderationNeutre(), 0u);
+  EXPECT_TRUE(t->EstPreExistant(uneEtDemie));
+
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Numerateurs, (std::vector<double>{1, 1.25, 0.75, 1.75, 2, 0.5})) << "1.5/1 is there already";
+  EXPECT_EQ(t->NombreArticles(), 7);
+  const Cardinal neutre = t->NumeroPonderationNeutre();
+  EXPECT_EQ(neutre, t->NumeroArticleDeNumerateurEtDenominateur(1, 1));
+  EXPECT_FALSE(t->EstPreExistant(neutre)) << "the neutral weighting is kept apart";
+  EXPECT_FALSE(t->EstSupprimable(neutre));
+  EXPECT_FALSE(t->EstSupprimable(uneEtDemie));
+  EXPECT_TRUE(t->EstPreExistant(t->NumeroArticleDeNumerateurEtDenominateur(0.5, 1)));
+
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Numerateurs.size(), 6u) << "once there, all are found";
+}
+
+}  // namespace
+}  // namespace formats::shared
