@@ -3,12 +3,16 @@
 // whose premises tables (with the imported rooms they point to), sequence
 // tables and weightings are registered through their layout selection, for
 // the tests and the fuzz targets; fake site and room services.
+#include <cstdint>
+#include <exception>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
 #include "formats/shared/EssaiPersonnes_test.h"
 #include "formats/shared/NetTableQdr_GEP.h"
+#include "formats/shared/NetTableQdr_EtiquetteCours.h"
+#include "formats/shared/NetTableQdr_NatureSupport.h"
 #include "formats/shared/NetTableQdr_Salle.h"
 #include "formats/shared/NetTableQdr_Sequence.h"
 
@@ -111,6 +115,33 @@ class TServiceSalleEssai : public core::TObjetInterfacable, public virtual model
   ms::TXiSalle* FTable;  // not owned
 };
 
+// Makes a nature of the label asked under the next ident and keeps the labels.
+class TServiceNatureSupportEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceNatureSupport {
+ public:
+  explicit TServiceNatureSupportEssai(ms::TXiNatureSupport* ATable) : FTable(ATable) {}
+  void CreerSurModele(const model::contracts::TypeNatureSupport&, Cardinal&) override {}
+  void Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
+    ms::TypeNatureSupport n;
+    n.Ident = FTable->CompteurIdent() + 1;
+    n.Libelle = ALibelle;
+    FTable->SetCompteurIdent(n.Ident);
+    ANumeroCree = FTable->CreerArticle_Untyped(&n);
+    Libelles.push_back(ALibelle);
+  }
+  void ModifierLibelle(Cardinal, const String&) override {}
+  void Supprimer(Cardinal) override {}
+  std::vector<String> Libelles;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceNatureSupport>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  ms::TXiNatureSupport* FTable;  // not owned
+};
+
 // Makes a weighting under the next ident and keeps the ratios asked.
 class TServicePonderationEssai : public core::TObjetInterfacable, public virtual model::contracts::IServicePonderation {
  public:
@@ -194,14 +225,33 @@ class TNetBaseLocaux : public TNetBaseSelon {
   static constexpr const char16_t* kNoms[] = {u"SITE", u"SALLE", u"RELATIONSALLES", u"TRAJETSITE"};
 };
 
-// The grid's sequences and entries, and the weightings.
+// The lesson labels, the grid's sequences and entries, the natures of post and the weightings.
 class TNetBaseSequences : public TNetBaseSelon {
  public:
   explicit TNetBaseSequences(TBaseXiEssaiQdr& ABaseXi)
-      : TNetBaseSelon(ABaseXi, {{&ClasseNetSequence, typeid(ms::TXiSequence), u"SEQUENCE"},
+      : TNetBaseSelon(ABaseXi, {{&ClasseNetEtiquetteCours, typeid(ms::TXiEtiquetteCours), u"ETIQUETTECOURS"},
+                                {&ClasseNetSequence, typeid(ms::TXiSequence), u"SEQUENCE"},
                                 {&ClasseNetSequenceGrille, typeid(ms::TXiSequenceGrille), u"SEQUENCEGRILLE"},
+                                {&ClasseNetNatureSupport, typeid(ms::TXiNatureSupport), u"NATURESUPPORT"},
                                 {&ClasseNetPonderation, typeid(ms::TXiPonderation), u"PONDERATION"}}) {}
-  static constexpr const char16_t* kNoms[] = {u"SEQUENCE", u"SEQUENCEGRILLE", u"PONDERATION"};
+  static constexpr const char16_t* kNoms[] = {u"ETIQUETTECOURS", u"SEQUENCE", u"SEQUENCEGRILLE", u"NATURESUPPORT",
+                                              u"PONDERATION"};
 };
+
+// The fuzz targets' step: the same bytes read as the whole section of each
+// table named; a damaged input must end in an error or an exception, never
+// in a read past its end.
+template <size_t N>
+void LireSections(TNetBaseSelon& ANet, const std::vector<uint8_t>& AOctets, const char16_t* const (&ANoms)[N]) {
+  for (const char16_t* nom : ANoms) {
+    core::TMemoryStream flux(AOctets);
+    auto f = Formateur(&flux);
+    try {
+      ANet.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    } catch (const std::exception&) {
+    }
+    if (flux.Position() > flux.GetSize()) __builtin_trap();
+  }
+}
 
 }  // namespace formats::shared::essai

@@ -10,6 +10,7 @@
 #include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_Etablissement.h"
+#include "formats/shared/NetTableQdr_EtiquetteCours.h"
 #include "formats/shared/NetTableQdr_GEP.h"
 #include "formats/shared/NetTableQdr_FonctionPersonnel.h"
 #include "formats/shared/NetTableQdr_FonctionProf.h"
@@ -20,6 +21,7 @@
 #include "formats/shared/NetTableQdr_Matiere.h"
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
 #include "formats/shared/NetTableQdr_ModaliteService.h"
+#include "formats/shared/NetTableQdr_NatureSupport.h"
 #include "formats/shared/NetTableQdr_Niveau.h"
 #include "formats/shared/NetTableQdr_Option.h"
 #include "formats/shared/NetTableQdr_Personnel.h"
@@ -97,7 +99,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {32, u"ZONE", u".ZON", Tous(0), &InstancierZone},
       {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), &InstancierEtablissement},
       {34, u"ETABLISSEMENTBASE", nullptr, ZktVlq(16, 12), &InstancierEtablissementBase},
-      {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), nullptr},
+      {35, u"ETIQUETTECOURS", u".ECO", VlqAutres(10, 0), &InstancierEtiquetteCours},
       {36, u"EXAMENSCOLAIRE", u".EXA", Tous(0), nullptr},
       {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
       {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), &InstancierFonctionPersonnel},
@@ -157,7 +159,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {92, u"METAMATIERE", u".MTM", Tous(0), &InstancierMetaMatiere},
       {93, u"AUTORISATIONPROFESSEUR", u".AUP", Tous(0), &InstancierAutorisationProfesseur},
       {94, u"MODALITESERVICE", nullptr, Tous(0), &InstancierModaliteService},
-      {95, u"NATURESUPPORT", nullptr, Tous(0), nullptr},
+      {95, u"NATURESUPPORT", nullptr, Tous(0), &InstancierNatureSupport},
       {96, u"LETTRETYPE", u".LTY", Tous(0), &InstancierLettreType},
       {97, u"SMSTYPE", u".STY", Tous(0), nullptr},
       {98, u"MATIERE", u".MAT", Tous(0), &InstancierMatiere},

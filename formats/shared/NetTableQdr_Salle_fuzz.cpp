@@ -4,7 +4,6 @@
 // in an error or an exception, never in a crash.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 #include "formats/shared/EssaiLocaux_test.h"
 
@@ -38,15 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   for (TEssai* e : {&Essai<0>(P::Tzq_VELMARE, TypeVersion(12)), &Essai<1>(P::Tzq_ZKT, TypeVersion(14)),
                     &Essai<2>(P::Tzq_ZKT, TypeVersion(15))}) {
     e->Remplir();
-    for (const char16_t* nom : TNetBaseLocaux::kNoms) {
-      core::TMemoryStream flux(octets);
-      auto f = Formateur(&flux);
-      try {
-        e->Net.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-      } catch (const std::exception&) {
-      }
-      if (flux.Position() > flux.GetSize()) __builtin_trap();
-    }
+    LireSections(e->Net, octets, TNetBaseLocaux::kNoms);
   }
   return 0;
 }

@@ -1,10 +1,10 @@
-// Feeds arbitrary bytes to the readers of the grid's sequences and entries
-// and of the weightings, in current bases and in old ones of both products
-// (raw records, ANSI texts). A damaged input must end in an error or an
+// Feeds arbitrary bytes to the readers of the lesson labels, the grid's
+// sequences and entries, the natures of post and the weightings, in current
+// bases and in old ones of both products (raw records, ANSI texts, old
+// labels recognised). A damaged input must end in an error or an
 // exception, never in a crash.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 #include "formats/shared/EssaiLocaux_test.h"
 
@@ -26,16 +26,9 @@ TEssai& Essai(P AProduit, const TypeVersion& AVersion) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::vector<uint8_t> octets(AOctets, AOctets + ATaille);
   for (TEssai* e : {&Essai<0>(P::Tzq_VELMARE, TypeVersion(12)), &Essai<1>(P::Tzq_VELMARE, TypeVersion(10)),
-                    &Essai<2>(P::Tzq_ZKT, TypeVersion(14))}) {
-    for (const char16_t* nom : TNetBaseSequences::kNoms) {
-      core::TMemoryStream flux(octets);
-      auto f = Formateur(&flux);
-      try {
-        e->Net.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-      } catch (const std::exception&) {
-      }
-      if (flux.Position() > flux.GetSize()) __builtin_trap();
-    }
+                    &Essai<2>(P::Tzq_ZKT, TypeVersion(14)),
+                    &Essai<3>(P::Tzq_ZKT, TypeVersion(15))}) {
+    LireSections(e->Net, octets, TNetBaseSequences::kNoms);
   }
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "formats/shared/NetTableQdr_Sequence.h"
 
+#include "formats/shared/NetTableQdr_NatureSupport.h"
+
 #include <gtest/gtest.h>
 
 #include "formats/shared/EssaiLocaux_test.h"
@@ -165,6 +167,57 @@ TEST_F(SequencesInABase, TheBuiltInWeightingsAreFoundOrMade) {
 
   g.GererArticlesPreExistants(false);
   EXPECT_EQ(service->Numerateurs.size(), 6u) << "once there, all are found";
+}
+
+TEST_F(SequencesInABase, OldNaturesOfPostTakeTheOriginTheirLabelStandsFor) {
+  EXPECT_EQ((std::vector<Integer>{TailleBrute<TypeNetNatureSupport>(), TailleBrute<TypeNetNatureSupportZKTAvant1500>(),
+                                  TailleBrute<TypeNetNatureSupportZKTAvant1600>()}),
+            (std::vector<Integer>{57, 32, 56}));
+  using O = ms::TypeOrigineCreationNatureSupport;
+  auto* n1600 = Ouvrir<TNetNatureSupportZKTAvant1600>(P::Tzq_ZKT, TypeVersion(15), u"NATURESUPPORT");
+  ASSERT_NE(n1600, nullptr);
+  for (const auto& [libelle, origine] : {std::pair<const char16_t*, O>{u"peps", O::OCNS_Pre_PEPS},
+                                         {u"BMP", O::OCNS_Pre_BMP}, {u"Ch", O::OCNS_Pre_CH},
+                                         {u"snb", O::OCNS_Pre_SNB}, {u"PEPS 2", O::OCNS_Utilisateur}}) {
+    TypeNetNatureSupportZKTAvant1600 n;
+    n.Ident = 2;
+    n.Libelle = libelle;
+    ms::TypeNatureSupport x;
+    EXPECT_EQ(n1600->DeserialiserArticle(n, x, C), nullptr);
+    EXPECT_EQ(x.OrigineCreation, origine) << platform::U8(libelle);
+    EXPECT_EQ(x.Libelle.VersChaine(), libelle);
+  }
+  auto* n1500 = Ouvrir<TNetNatureSupportZKTAvant1500>(P::Tzq_ZKT, TypeVersion(14), u"NATURESUPPORT");
+  ASSERT_NE(n1500, nullptr);
+  TypeNetNatureSupportZKTAvant1500 a;
+  a.Libelle = core::_TYPE_CHAINE_COURTE_ANSI<27>(String(u"Support à temps très partiel"));
+  ms::TypeNatureSupport y;
+  EXPECT_EQ(n1500->DeserialiserArticle(a, y, C), nullptr);
+  EXPECT_EQ(y.Libelle.VersChaine(), u"Support à temps très part") << "cut to 25 units";
+  EXPECT_EQ(ClasseNetNatureSupport(P::Tzq_ZKT, TypeVersion(16))->Nom, u"TNetNatureSupport");
+}
+
+TEST_F(SequencesInABase, TheBuiltInNaturesAreFoundByOriginOrLabelOrMade) {
+  using O = ms::TypeOrigineCreationNatureSupport;
+  struct TAuxCles : TGestionnaireArticlesInitiauxNatureSupport {
+    using TGestionnaireArticlesInitiauxNatureSupport::TGestionnaireArticlesInitiauxNatureSupport;
+    String Texte(const String& ACle) const override { return ACle.substr(ACle.rfind(u'/') + 1); }
+  };
+  auto* t = Base.XiNatureSupport();
+  const Cardinal peps = Base.Creer(t, ms::TypeNatureSupport{4, O::OCNS_Utilisateur, u"PEPS"});
+  const Cardinal ch = Base.Creer(t, ms::TypeNatureSupport{5, O::OCNS_Pre_CH, u"Chaire"});
+  auto service = core::CreerRef<essai::TServiceNatureSupportEssai>(t);
+  Base.Recenser<model::contracts::IServiceNatureSupport>(service);
+  TAuxCles g(&Base);
+  g.GererArticlesPreExistants(true);
+  EXPECT_EQ(t->Lire(peps)->OrigineCreation, O::OCNS_Pre_PEPS) << "found by label, given its origin in a search";
+  EXPECT_EQ(t->Lire(ch)->Libelle.VersChaine(), u"Chaire") << "found by origin";
+  EXPECT_TRUE(service->Libelles.empty());
+  g.GererArticlesPreExistants(false);
+  EXPECT_EQ(service->Libelles, (std::vector<String>{u"BMP", u"SNB"}));
+  EXPECT_NE(t->NumeroArticleDOrigineCreationSaufUtilisateur(O::OCNS_Pre_BMP), 0u);
+  EXPECT_NE(t->NumeroArticleDOrigineCreationSaufUtilisateur(O::OCNS_Pre_SNB), 0u);
+  EXPECT_EQ(t->NombreArticles(), 4);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #pragma once
-// Natures of teaching posts; the teachers point to them.
-#include "model/shared/TableQdr_Commun.h"
+// Natures of teaching posts; the teachers point to them. Four are built in
+// (BMP, CH, PEPS, SNB), one row per origin, found by origin or label after
+// a load.
+#include "model/shared/TableQdr_ListesPersonnel.h"
 
 namespace model::shared {
 
@@ -15,6 +17,6 @@ struct TypeNatureSupport {
 };
 QUORVEL_DECRIRE_RECORD(TypeNatureSupport, Ident, OrigineCreation, Libelle)
 
-class TXiNatureSupport : public TXiConvention<TypeNatureSupport> {};
+class TXiNatureSupport : public TXiListeAvecOrigine<TypeNatureSupport> {};
 
 }  // namespace model::shared

@@ -1,0 +1,139 @@
+#pragma once
+// Stored lesson labels. The current layout travels field by field; the
+// older layouts (this product's bases before 12.0.0.0, the timetabling
+// product's before 16.0.0.0) hold only a code and a label, read only:
+//   AvantMarvix      92: Ident 0, Code(2) 4, Libelle(40) 10
+//   ZKT <15.0 and VLQ <11.0.0  48: Ident 0, Code W3 4, Libelle W41 7
+// (N) a short string of capacity N; WN an ANSI string of width N.
+//
+// An old label becomes a built-in one when it is the text of one of the
+// nine dictionary keys of the old built-in labels, else when its reason,
+// upper-cased, is a built-in label's; the old built-in absence label stays
+// a user's label and is deleted once the old base is converted.
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_EtiquetteCours.h"
+
+namespace formats::shared {
+
+using model::shared::TypeEtiquetteCours;
+using model::shared::TypeOrigineCreationEtiquetteCours;
+
+struct TypeNetEtiquetteCours {
+  Cardinal Ident = 0;
+  Cardinal OrigineCreation = 0;  // the origin in its low byte
+  String Raison;
+  String Code;
+  model::shared::TypeLibellesEtiquettesParGenre Libelles;
+};
+#pragma pack(push, 1)
+struct TypeNetEtiquetteCoursAvantMarvix {
+  static constexpr Integer kTailleBrute = 92;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte2 Code;
+  core::TypeChaineCourte40 Libelle;
+};
+struct TypeNetEtiquetteCoursZKTAvant1500 {
+  static constexpr Integer kTailleBrute = 48;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<3> Code;
+  TypeChaineAnsiAncienne<41> Libelle;
+};
+struct TypeNetEtiquetteCoursVLQAvant11_0_0 : TypeNetEtiquetteCoursZKTAvant1500 {};
+#pragma pack(pop)
+QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCours, Ident, OrigineCreation, Raison, Code, Libelles)
+QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursAvantMarvix, Ident, Code, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursZKTAvant1500, Ident, Code, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeNetEtiquetteCoursVLQAvant11_0_0, Ident, Code, Libelle)
+
+// The texts of one built-in label (its Groupe and PartieDivision wordings are empty).
+struct TEtiquetteStd {
+  TypeOrigineCreationEtiquetteCours Origine;
+  const char16_t* Raison;
+  const char16_t* LibelleProfesseur;
+  const char16_t* LibelleClasse;
+  const char16_t* LibelleSalle;
+  const char16_t* Code;
+};
+// The sixteen, by ascending origin.
+const std::vector<TEtiquetteStd>& EtiquettesStd();
+// A row of that label's texts.
+TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette);
+
+// What the reading of old labels shares with the conversion of the old
+// base, one per process: the old built-in labels to delete (emptied at each
+// registration of the table) and the translation of the old labels' keys.
+class TContexteEtiquettesCours {
+ public:
+  static TContexteEtiquettesCours& Courant();
+  core::EnsembleCardinal& ASupprimer() { return FASupprimer; }
+  // The dictionary's text of a key; a test may put its own.
+  String Texte(const String& ACle) const;
+  std::function<String(const String&)> Traduction;
+  // Empties the set and gives the dictionary back.
+  void Reinitialiser();
+
+ private:
+  core::EnsembleCardinal FASupprimer;
+};
+
+// The origin the old label ALibelle stands for by the nine keys: nullopt
+// when it is none of their texts, OCEC_Utilisateur for the absence key.
+std::optional<TypeOrigineCreationEtiquetteCours> OrigineDeCleAncienne(const String& ALibelle);
+// The row an old label and code become.
+TypeEtiquetteCours EtiquetteDepuisAncienne(Cardinal AIdent, const String& ALibelle, const String& ACode);
+
+class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiquetteCours> {
+  QUORVEL_CLASSE(TNetEtiquetteCours, TNetXiQdr)
+
+ public:
+  using TNetXiQdrType::TNetXiQdrType;
+  TRef<core::IErreur> DeserialiserArticle(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
+                                          TypeNetCommande ACommande) override;
+  TRef<core::IErreur> SerialiserArticle(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
+                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  // Deletes, through the label service, every old built-in label set
+  // aside while reading; a refusal goes on to the caller.
+  static void SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr);
+};
+
+#define QUORVEL_NET_ETIQUETTE_ANCIENNE_(Classe, Stored)                                          \
+  class Classe : public TNetXiQdrType<TypeEtiquetteCours, Stored> {                              \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                                            \
+                                                                                                 \
+   public:                                                                                       \
+    using TNetXiQdrType::TNetXiQdrType;                                                          \
+    TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, TypeEtiquetteCours& AXi,         \
+                                            TypeNetCommande) override {                          \
+      AXi = EtiquetteDepuisAncienne(ANet.Ident, ANet.Libelle.VersChaine(), ANet.Code.VersChaine()); \
+      return {};                                                                                 \
+    }                                                                                            \
+  };
+QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursAvantMarvix, TypeNetEtiquetteCoursAvantMarvix)
+QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursZKTAvant1500, TypeNetEtiquetteCoursZKTAvant1500)
+QUORVEL_NET_ETIQUETTE_ANCIENNE_(TNetEtiquetteCoursVLQAvant11_0_0, TypeNetEtiquetteCoursVLQAvant11_0_0)
+#undef QUORVEL_NET_ETIQUETTE_ANCIENNE_
+
+// The sixteen built-in labels: by origin, else by reason, else created
+// unless searching; one found with another origin takes its own (unless
+// searching); each registered as a standard label of the table.
+class TGestionnaireArticlesInitiauxEtiquetteCours : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+// The same after setting aside the user labels whose reason is exactly an
+// old built-in label's text.
+class TGestionnaireArticlesInitiauxEtiquetteCoursAvantMarvix : public TGestionnaireArticlesInitiauxEtiquetteCours {
+ public:
+  using TGestionnaireArticlesInitiauxEtiquetteCours::TGestionnaireArticlesInitiauxEtiquetteCours;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+TypeClasseNetXi ClasseNetEtiquetteCours(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
+objectdb::TNetXi* InstancierEtiquetteCours(TNetBaseQdr& ANetBase);
+
+}  // namespace formats::shared
