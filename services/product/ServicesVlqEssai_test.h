@@ -69,6 +69,12 @@ struct TCoteVlq {
     Persister(Base->XiPays(), u"Pays");
     Persister(Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
     Persister(Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
+    // The small reference lists' services.
+    Persister(Base->XiClassePrev(), u"ClassePrev");
+    Persister(Base->XiModaliteAffectation(), u"ModaliteAffectation");
+    Persister(Base->XiModaliteService(), u"ModaliteService");
+    Persister(Base->XiNatureSupport(), u"NatureSupport");
+    Persister(Base->XiEtiquetteCours(), u"EtiquetteCours");
   }
   ~TCoteVlq() {
     Liste.Vider();

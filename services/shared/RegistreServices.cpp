@@ -7,11 +7,13 @@
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
+#include "services/shared/ImplServiceQdr_ClassePrev.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
+#include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
@@ -19,7 +21,10 @@
 #include "services/shared/ImplServiceQdr_MEFGEP.h"
 #include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
 #include "services/shared/ImplServiceQdr_MatiereGEP.h"
+#include "services/shared/ImplServiceQdr_ModaliteAffectation.h"
 #include "services/shared/ImplServiceQdr_ModaliteGEP.h"
+#include "services/shared/ImplServiceQdr_ModaliteService.h"
+#include "services/shared/ImplServiceQdr_NatureSupport.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
@@ -76,7 +81,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
     {u"TServiceCivilite", nullptr},
     {u"TServiceClasseHistorique", nullptr},
-    {u"TServiceClassePrev", nullptr},
+    {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", nullptr},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
     {u"TServiceContrat", nullptr},
@@ -92,7 +97,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceEleveHistorique", nullptr},
     {u"TServiceEtablissement", nullptr},
     {u"TServiceEtablissementBase", nullptr},
-    {u"TServiceEtiquetteCours", nullptr},
+    {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
     {u"TServiceExamenQdrlaire", nullptr},
     {u"TServiceFonctionEntreprise", nullptr},
     {u"TServiceFonctionPersonnel", nullptr},
@@ -119,11 +124,11 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     // Built, but its proxies name the competence pillars, which no stored
     // base holds yet: created here once they are.
     {u"TServiceMetaMatiere", nullptr},
-    {u"TServiceModaliteAffectation", nullptr},
+    {u"TServiceModaliteAffectation", &Creer<TServiceModaliteAffectation>},
     {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
-    {u"TServiceModaliteService", nullptr},
+    {u"TServiceModaliteService", &Creer<TServiceModaliteService>},
     {u"TServiceMotifDeSortie", nullptr},
-    {u"TServiceNatureSupport", nullptr},
+    {u"TServiceNatureSupport", &Creer<TServiceNatureSupport>},
     {u"TServiceNiveau", &Creer<TServiceNiveau>},
     {u"TServiceObjetDossier", nullptr},
     {u"TServiceOption", &Creer<TServiceOption>},
