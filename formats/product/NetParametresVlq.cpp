@@ -253,17 +253,140 @@ void TNetParametresBrisquet::EcrireSuite(core::IFormatter* F) {
   FParametres->GetCompteurIdentBaseDOrigine()->SerialiserTout(F, nullptr);
 }
 
+// ---- ZKT ----
+
+TypeNetParametresZktVlq TBlocParametresVlq<mp::TParametresZkt>::Extraire(const mp::TParametresZkt& P) {
+  TypeNetParametresZktVlq r;
+  r.TablePeriodeNotation = P.TablePeriodeNotation();
+  const mp::TypeParametresLectureAutoZkT& l = P.ParametresLectureAutoZkT();
+  r.FrequenceDActivation = static_cast<Byte>(l.FrequenceDActivation);
+  r.HeureImport = l.HeureImport;
+  r.IntervalleDImport = l.IntervalleDImport;
+  r.RepertoireDeLecture = l.RepertoireDeLecture;
+  r.DateGenerationZkT = l.DateGenerationZkT;
+  r.MessagesDAlerte = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt::EnsembleEnCardinal(l.MessagesDAlerte);
+  r.DateTimeProchainImportAutoZkT = l.DateTimeProchainImportAutoZkT;
+  r.ImportAutomatiqueDe = static_cast<Byte>(l.ImportAutomatiqueDe);
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresZkt>::Appliquer(mp::TParametresZkt& P, const TypeNetParametresZktVlq& r) {
+  if (r.FrequenceDActivation > mp::kDerniereFrequenceDActivation)
+    RefuserOrdinal(u"FrequenceDActivation", r.FrequenceDActivation);
+  if (r.ImportAutomatiqueDe > mp::kDernierImportAutomatique) RefuserOrdinal(u"ImportAutomatiqueDe", r.ImportAutomatiqueDe);
+  P.SetTablePeriodeNotation(r.TablePeriodeNotation);
+  mp::TypeParametresLectureAutoZkT l;
+  l.FrequenceDActivation = static_cast<mp::TypeFrequenceDActivation>(r.FrequenceDActivation);
+  l.HeureImport = r.HeureImport;
+  l.IntervalleDImport = r.IntervalleDImport;
+  l.RepertoireDeLecture = r.RepertoireDeLecture;
+  l.DateGenerationZkT = r.DateGenerationZkT;
+  l.MessagesDAlerte = mp::TMethodesEnsembleMessagesDAlerteImportAutoZkt::CardinalEnEnsemble(r.MessagesDAlerte);
+  l.DateTimeProchainImportAutoZkT = r.DateTimeProchainImportAutoZkT;
+  l.ImportAutomatiqueDe = static_cast<mp::TypeImportAutomatique>(r.ImportAutomatiqueDe);
+  P.SetParametresLectureAutoZkT(l);
+}
+
+// ---- IMPRESSION ----
+
+TypeNetParametresImpressionVlq TBlocParametresVlq<mp::TParametresImpression>::Extraire(
+    const mp::TParametresImpression& P) {
+  using MR = mp::TMethodesOptionsImpressionServiceReleve;
+  using MB = mp::TMethodesOptionsImpressionServiceBulletin;
+  TypeNetParametresImpressionVlq r;
+  r.ImprimerMoyenneGenerale = P.ImprimerMoyenneGenerale();
+  r.ImpressionAlarmeSurNombrePages = P.ImpressionAlarmeSurNombrePages();
+  r.ImpressionSeuilAlarmeSurNombrePages = P.ImpressionSeuilAlarmeSurNombrePages();
+  for (size_t g = 0; g < 2; ++g) {
+    r.ReleveImprimer[g] = MR::EnsembleEnCardinal(P.ParamImpServicesReleve().Imprimer[g]);
+    r.BulletinImprimer[g] = MB::EnsembleEnCardinal(P.ParamImpBulletin().Imprimer[g]);
+  }
+  r.ReleveImprimerAnnotation = P.ParamImpServicesReleve().ImprimerAnnotation;
+  r.BulletinImprimerAnnotation = P.ParamImpBulletin().ImprimerAnnotation;
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresImpression>::Appliquer(mp::TParametresImpression& P,
+                                                              const TypeNetParametresImpressionVlq& r) {
+  using MR = mp::TMethodesOptionsImpressionServiceReleve;
+  using MB = mp::TMethodesOptionsImpressionServiceBulletin;
+  P.SetImprimerMoyenneGenerale(r.ImprimerMoyenneGenerale);
+  P.SetImpressionAlarmeSurNombrePages(r.ImpressionAlarmeSurNombrePages);
+  P.SetImpressionSeuilAlarmeSurNombrePages(r.ImpressionSeuilAlarmeSurNombrePages);
+  mp::TypeConfigurationImpressionServiceReleve releve;
+  mp::TypeParametresImpressionBulletin bulletin;
+  for (size_t g = 0; g < 2; ++g) {
+    releve.Imprimer[g] = MR::CardinalEnEnsemble(r.ReleveImprimer[g]);
+    bulletin.Imprimer[g] = MB::CardinalEnEnsemble(r.BulletinImprimer[g]);
+  }
+  releve.ImprimerAnnotation = r.ReleveImprimerAnnotation;
+  bulletin.ImprimerAnnotation = r.BulletinImprimerAnnotation;
+  P.SetParamImpServicesReleve(releve);
+  P.SetParamImpBulletin(bulletin);
+}
+
+// ---- IDENTITE ----
+
+TypeNetParametresIdentiteVlq TBlocParametresVlq<mp::TParametresIdentite>::Extraire(const mp::TParametresIdentite& P) {
+  TypeNetParametresIdentiteVlq r;
+  const auto octets = [](const platform::TBitmap& b) { return std::vector<Byte>(b.Octets().begin(), b.Octets().end()); };
+  r.BitmapSignature = octets(P.BitmapSignature());
+  r.BitmapLogo = octets(P.BitmapLogo());
+  const mp::TypeInfosLogo& i = P.InfosLogo();
+  r.AfficherLeLogo = i.AfficherLeLogo;
+  r.CheminDeLImage = i.CheminDeLImage;
+  r.TailleR = i.TailleR;
+  r.TailleB = i.TailleB;
+  r.AfficherLeTexte = i.AfficherLeTexte;
+  r.Proportions = i.Proportions;
+  r.AffichageADroite = i.AffichageADroite;
+  r.AffichageCadre = i.AffichageCadre;
+  r.Texte = i.Texte;
+  r.AutorisationTexte = i.AutorisationTexte;
+  r.Police = i.Police;
+  r.Height = i.Height;
+  r.Style = i.Style;
+  r.Couleur = i.Couleur;
+  r.AlignementTexte = static_cast<Byte>(i.AlignementTexte);
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresIdentite>::Appliquer(mp::TParametresIdentite& P,
+                                                            const TypeNetParametresIdentiteVlq& r) {
+  if (r.AlignementTexte > mp::kDernierAlignementTexte) RefuserOrdinal(u"AlignementTexte", r.AlignementTexte);
+  mp::TypeInfosLogo i;
+  i.AfficherLeLogo = r.AfficherLeLogo;
+  i.CheminDeLImage = r.CheminDeLImage;
+  i.TailleR = r.TailleR;
+  i.TailleB = r.TailleB;
+  i.AfficherLeTexte = r.AfficherLeTexte;
+  i.Proportions = r.Proportions;
+  i.AffichageADroite = r.AffichageADroite;
+  i.AffichageCadre = r.AffichageCadre;
+  i.Texte = r.Texte;
+  i.AutorisationTexte = r.AutorisationTexte;
+  i.Police = r.Police;
+  i.Height = r.Height;
+  i.Style = r.Style;
+  i.Couleur = r.Couleur;
+  i.AlignementTexte = static_cast<mp::TypeAlignementTexte>(r.AlignementTexte);
+  // A damaged picture is read as none, journalled, rather than failing the base.
+  const auto octets = [](const std::vector<Byte>& v) {
+    return std::string_view(reinterpret_cast<const char*>(v.data()), v.size());
+  };
+  P.SetBitmapSignature(mp::TParametresIdentite::BitmapRecu(octets(r.BitmapSignature), u"Signature"));
+  P.SetBitmapLogo(mp::TParametresIdentite::BitmapRecu(octets(r.BitmapLogo), u"Logo"));
+  P.SetInfosLogo(i);
+}
+
 // ---- the sets without stored values yet ----
 
 #define QUORVEL_BLOC_VIDE_VLQ(Set)                                                                            \
   TypeNetParametresVideVlq TBlocParametresVlq<Set>::Extraire(const Set&) { return {}; }                      \
   void TBlocParametresVlq<Set>::Appliquer(Set&, const TypeNetParametresVideVlq&) {}
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresZkt)
 QUORVEL_BLOC_VIDE_VLQ(mp::TParametresAbsence)
 QUORVEL_BLOC_VIDE_VLQ(mp::TParametresBrevet)
 QUORVEL_BLOC_VIDE_VLQ(mp::TParametresExport)
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresImpression)
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresIdentite)
 QUORVEL_BLOC_VIDE_VLQ(mp::TParametresMonoposte)
 #undef QUORVEL_BLOC_VIDE_VLQ
 

@@ -16,6 +16,7 @@
 // guard, or an ordinal that names no value, is a file-reading exception, a
 // short stream the formatter's reading error.
 #include <array>
+#include <vector>
 
 #include "core/ChaineCourte.h"
 #include "core/DescriptionTypesMacros.h"
@@ -152,6 +153,61 @@ QUORVEL_DECRIRE_RECORD(TypeNetParametresProprieteVlq, IdentificateurBase, Profes
                        CompteurDerniereSauvegarde, DateDerniereSauvegarde, NomBaseVelmare,
                        DateDerniereModification, DateDerniereMAJSMS, CarteIdentite)
 
+// Week w of the notation table at index w - 1; the alert messages as the
+// set's bits.
+struct TypeNetParametresZktVlq {
+  std::array<bool, 52> TablePeriodeNotation{};
+  Byte FrequenceDActivation = 0;
+  TDateTime HeureImport = 0;
+  Cardinal IntervalleDImport = 0;
+  String RepertoireDeLecture;
+  std::array<TDateTime, 7> DateGenerationZkT{};
+  Cardinal MessagesDAlerte = 0;
+  TDateTime DateTimeProchainImportAutoZkT = 0;
+  Byte ImportAutomatiqueDe = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresZktVlq, TablePeriodeNotation, FrequenceDActivation, HeureImport,
+                       IntervalleDImport, RepertoireDeLecture, DateGenerationZkT, MessagesDAlerte,
+                       DateTimeProchainImportAutoZkT, ImportAutomatiqueDe)
+
+// The option sets of services and sub-services as their bits.
+struct TypeNetParametresImpressionVlq {
+  bool ImprimerMoyenneGenerale = false;
+  bool ImpressionAlarmeSurNombrePages = false;
+  Cardinal ImpressionSeuilAlarmeSurNombrePages = 0;
+  std::array<Cardinal, 2> ReleveImprimer{};
+  bool ReleveImprimerAnnotation = false;
+  std::array<Cardinal, 2> BulletinImprimer{};
+  bool BulletinImprimerAnnotation = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresImpressionVlq, ImprimerMoyenneGenerale, ImpressionAlarmeSurNombrePages,
+                       ImpressionSeuilAlarmeSurNombrePages, ReleveImprimer, ReleveImprimerAnnotation,
+                       BulletinImprimer, BulletinImprimerAnnotation)
+
+// The pictures as the bytes of BMP files (empty for none), checked when read.
+struct TypeNetParametresIdentiteVlq {
+  std::vector<Byte> BitmapSignature;
+  std::vector<Byte> BitmapLogo;
+  bool AfficherLeLogo = false;
+  String CheminDeLImage;
+  Cardinal TailleR = 0;
+  Cardinal TailleB = 0;
+  bool AfficherLeTexte = false;
+  bool Proportions = false;
+  bool AffichageADroite = false;
+  bool AffichageCadre = false;
+  std::array<String, 5> Texte;
+  std::array<bool, 5> AutorisationTexte{};
+  std::array<String, 2> Police;
+  std::array<core::Word, 5> Height{};
+  std::array<core::Word, 5> Style{};
+  std::array<Integer, 5> Couleur{};
+  Byte AlignementTexte = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresIdentiteVlq, BitmapSignature, BitmapLogo, AfficherLeLogo, CheminDeLImage,
+                       TailleR, TailleB, AfficherLeTexte, Proportions, AffichageADroite, AffichageCadre, Texte,
+                       AutorisationTexte, Police, Height, Style, Couleur, AlignementTexte)
+
 struct TypeNetParametresBrisquetVlq {
   bool BaseModifieeParProf = false;
   TDateTime DateDerniereGenerationBrisquet = 0;
@@ -175,15 +231,15 @@ struct TBlocParametresVlq;
   };
 
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresConfiguration, u"CONFIGURATION", TypeNetParametresConfigurationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresZktVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresLibelleHeure, u"LIBELLEHEURE", TypeNetParametresLibelleHeureVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresVideVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresVideVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresVideVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", TypeNetParametresNotationVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresImpressionVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresIdentite, u"IDENTITE", TypeNetParametresIdentiteVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresMonoposte, u"MONOPOSTE", TypeNetParametresVideVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrisquet, u"BRISQUET", TypeNetParametresBrisquetVlq)
 

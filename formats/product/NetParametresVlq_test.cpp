@@ -15,7 +15,10 @@
 #include "model/params/ParametresVLQ_Configuration.h"
 #include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "model/params/ParametresVLQ_Notation.h"
+#include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/params/ParametresVLQ_Zkt.h"
+#include "model/params/ParametresVlq_Identite.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 
@@ -57,6 +60,23 @@ struct TBaseOuverte : TBaseVlqEssai {
 };
 
 // Gives every set with values some that are not its defaults.
+// A 1 x 1 picture of 24 bits.
+std::string BmpEssai() {
+  std::string s(14 + 40 + 4, '\0');
+  const auto ecrire = [&](size_t p, uint32_t v) {
+    for (int k = 0; k < 4; ++k) s[p + k] = static_cast<char>(v >> (8 * k));
+  };
+  s[0] = 'B';
+  s[1] = 'M';
+  ecrire(2, static_cast<uint32_t>(s.size()));
+  ecrire(10, 54);
+  ecrire(14, 40);
+  ecrire(18, 1);
+  ecrire(22, 1);
+  ecrire(26, 1 | 24u << 16);
+  return s;
+}
+
 void Modifier(model::queries::TBaseXiVlq& B) {
   B.ParametresContact()->SetIndicatifTelephonique(u"+33");
   B.ParametresAnnee()->SetAnneeScolaire(u"2026-2027");
@@ -85,6 +105,34 @@ void Modifier(model::queries::TBaseXiVlq& B) {
   p.SetDateDerniereModification(46002.5);
   p.SetCarteIdentite(u"carte");
   p.FTypeLecteur = 42;  // never stored
+  mp::TParametresZkt& z = *B.ParametresZkt();
+  mp::TypeTablePeriode semaines = z.TablePeriodeNotation();
+  semaines[51] = true;
+  z.SetTablePeriodeNotation(semaines);
+  mp::TypeParametresLectureAutoZkT l = z.ParametresLectureAutoZkT();
+  l.FrequenceDActivation = mp::TypeFrequenceDActivation::FA_Jour;
+  l.RepertoireDeLecture = u"C:\\Import\\";
+  l.DateGenerationZkT[6] = 46004.5;
+  l.MessagesDAlerte = {mp::TypeMessageAlerteImportAutoZkT::MessageIA_PasDeDBF};
+  l.ImportAutomatiqueDe = mp::TypeImportAutomatique::TI_Zq;
+  z.SetParametresLectureAutoZkT(l);
+  mp::TParametresImpression& i = *B.ParametresImpression();
+  i.SetImpressionSeuilAlarmeSurNombrePages(250);
+  mp::TypeConfigurationImpressionServiceReleve releve = i.ParamImpServicesReleve();
+  releve.Imprimer[1] = {mp::TypeOptionImpressionServiceReleve::OISR_Inapte};
+  i.SetParamImpServicesReleve(releve);
+  mp::TypeParametresImpressionBulletin bulletin = i.ParamImpBulletin();
+  bulletin.ImprimerAnnotation = false;
+  i.SetParamImpBulletin(bulletin);
+  mp::TParametresIdentite& id = *B.ParametresIdentite();
+  auto logo = std::make_unique<platform::TBitmap>();
+  EXPECT_EQ(logo->Charger(BmpEssai()), "");
+  id.SetBitmapLogo(std::move(logo));
+  mp::TypeInfosLogo infos = id.InfosLogo();
+  infos.Texte[3] = u"Académie";
+  infos.Height[0] = 11;
+  infos.AlignementTexte = mp::TypeAlignementTexte::Centre;
+  id.SetInfosLogo(infos);
   mp::TParametresBrisquet& b = *B.ParametresBrisquet();
   b.SetBaseModifieeParProf(true);
   b.SetDateDerniereGenerationBrisquet(46003.0);
@@ -121,6 +169,16 @@ TEST(ProductParameterBlocks, TheSeventeenSetsOfATeacherEditionBaseReadBackAndWri
   EXPECT_EQ(b.ParametresPropriete()->IdentificateurBase(), 4242u);
   EXPECT_EQ(b.ParametresPropriete()->CarteIdentite(), u"carte");
   EXPECT_EQ(b.ParametresPropriete()->FTypeLecteur, 0);  // a base in memory has no volume
+  EXPECT_EQ(b.ParametresZkt()->TablePeriodeNotation(), a.ParametresZkt()->TablePeriodeNotation());
+  EXPECT_EQ(b.ParametresZkt()->ParametresLectureAutoZkT(), a.ParametresZkt()->ParametresLectureAutoZkT());
+  EXPECT_EQ(b.ParametresZkt()->ParametresLectureAutoZkT().ImportAutomatiqueDe, mp::TypeImportAutomatique::TI_Zq);
+  EXPECT_EQ(b.ParametresImpression()->ImpressionSeuilAlarmeSurNombrePages(), 250u);
+  EXPECT_EQ(b.ParametresImpression()->ParamImpServicesReleve(), a.ParametresImpression()->ParamImpServicesReleve());
+  EXPECT_EQ(b.ParametresImpression()->ParamImpBulletin(), a.ParametresImpression()->ParamImpBulletin());
+  EXPECT_EQ(b.ParametresIdentite()->BitmapLogo().Octets(), BmpEssai());
+  EXPECT_TRUE(b.ParametresIdentite()->BitmapSignature().Vide());
+  EXPECT_EQ(b.ParametresIdentite()->InfosLogo(), a.ParametresIdentite()->InfosLogo());
+  EXPECT_EQ(b.ParametresIdentite()->InfosLogo().Texte[3], u"Académie");
   EXPECT_TRUE(b.ParametresBrisquet()->GetBaseModifieeParProf());
   EXPECT_EQ(b.ParametresBrisquet()->GetDateDerniereGenerationBrisquet(), 46003.0);
   EXPECT_EQ(b.ParametresBrisquet()->GetCompteurIdentBaseDOrigine()->GetCompteurIdent(u"TXiEleve"), 120u);
@@ -140,8 +198,8 @@ const std::vector<uint8_t> kGarde = {0xAB, 0xCD, 0xEF, 0xFF};
 TEST(ProductParameterBlocks, ABlockIsItsNameItsRecordFieldByFieldAndTheGuard) {
   TBaseOuverte b(false);
   auto f = essai::Formateur();
-  b.Bloc(u"ZKT").Ecrire(f.get());
-  std::vector<uint8_t> attendu = essai::ChaineStockee("ZKT");
+  b.Bloc(u"ABSENCE").Ecrire(f.get());
+  std::vector<uint8_t> attendu = essai::ChaineStockee("ABSENCE");
   attendu.insert(attendu.end(), kGarde.begin(), kGarde.end());
   EXPECT_EQ(essai::Octets(*f), attendu);
 
@@ -180,6 +238,26 @@ TEST(ProductParameterBlocks, BadInputIsARefusalThatLeavesTheSetAsItWas) {
     // Refused before any value reaches the set.
     EXPECT_EQ(lue.Xi->ParametresNotation()->BaremeServiceNotation(), 1234u) << c.Quoi;
   }
+}
+
+TEST(ProductParameterBlocks, AStoredPictureWhoseRowsPassItsBytesReadsAsNoPictureAndKeepsTheRest) {
+  TBaseOuverte source(false);
+  Modifier(*source.Xi);
+  auto f = essai::Formateur();
+  source.Bloc(u"IDENTITE").Ecrire(f.get());
+  std::vector<uint8_t> o = essai::Octets(*f);
+  // The logo's header claims more rows than its bytes hold.
+  const std::string bmp = BmpEssai();
+  const auto debut = std::search(o.begin(), o.end(), bmp.begin(), bmp.begin() + 2);
+  ASSERT_NE(debut, o.end());
+  const size_t p = static_cast<size_t>(debut - o.begin());
+  o[p + 22] = 50;
+
+  TBaseOuverte lue(false);
+  auto l = essai::Flux(o);
+  lue.Bloc(u"IDENTITE").Lire(l.get());
+  EXPECT_TRUE(lue.Xi->ParametresIdentite()->BitmapLogo().Vide());
+  EXPECT_EQ(lue.Xi->ParametresIdentite()->InfosLogo(), source.Xi->ParametresIdentite()->InfosLogo());
 }
 
 TEST(ProductParameterBlocks, AStoredBooleanOfAnyByteReadsAsTrueAndIsWrittenBackAsOne) {

@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "core/DictionnaireExtensions.h"
+#include "core/FluxSerialisable.h"
+#include "core/InterfacesApplication.h"
 #include "core/Parametres.h"
 #include "core/ProprietesPubliees.h"
 #include "objectdb/ParametresBase.h"
@@ -40,8 +43,21 @@ core::TPossede<core::TCustomParametre> CopierSi(const core::TCustomParametre& AS
   return copie;
 }
 
+// An object entry holding a stream: a copy owning a copy of the stream.
+inline core::TPossede<core::TCustomParametre> CopierFlux(const core::TCustomParametre& ASource) {
+  const auto* o = dynamic_cast<const core::TParametreObject*>(&ASource);
+  const auto* flux = o ? dynamic_cast<const core::TFluxSerialisable*>(o->Valeur()) : nullptr;
+  if (!flux) return nullptr;
+  auto copie = core::TParametreObject::CreateParNom(ASource.Nom());
+  auto f = core::Creer<core::TFluxSerialisable>();
+  f->WriteBuffer(flux->Memory(), flux->GetSize());
+  copie->SetLibererValeur(true);
+  copie->SetValeur(f.release());
+  return copie;
+}
+
 inline core::TPossede<core::TCustomParametre> Copier(const core::TCustomParametre& ASource) {
-  core::TPossede<core::TCustomParametre> c;
+  core::TPossede<core::TCustomParametre> c = CopierFlux(ASource);
   for (auto f : {&CopierSi<core::TParametreBooleen>, &CopierSi<core::TParametreCardinal>,
                  &CopierSi<core::TParametreInteger>, &CopierSi<core::TParametreReal>,
                  &CopierSi<core::TParametreDateTime>, &CopierSi<core::TParametreString>,
@@ -100,6 +116,29 @@ class TPersistanceEssai : public core::TObjetInterfacable, public virtual object
   std::function<void()> AuEnvoi;  // runs as each command is handed over
   int Sauvegardes = 0;
   bool Locale = false;
+};
+
+// Gathers the journal events while it lives.
+class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournalEssai() : core::TObjetInterfacable(false) {
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
+                                                             static_cast<core::IJournauxEvenements*>(this));
+  }
+  ~TJournalEssai() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
+  void AjouterEvenement(core::StringView, core::StringView, Integer, core::StringView ADetail,
+                        core::StringView) override {
+    Lignes.emplace_back(ADetail);
+  }
+  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
+  std::string ContenuJournal(Integer) override { return {}; }
+  std::vector<String> Lignes;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
 };
 
 class TEcouteur {
