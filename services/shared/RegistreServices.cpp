@@ -25,6 +25,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteGEP.h"
 #include "services/shared/ImplServiceQdr_ModaliteService.h"
 #include "services/shared/ImplServiceQdr_NatureSupport.h"
+#include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
@@ -61,7 +62,7 @@ namespace {
 // In the order of creation; an entry without creator is not built yet.
 constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceParametresGrille", nullptr},
-    {u"TServiceParametresAnnee", nullptr},
+    {u"TServiceParametresAnnee", &Creer<TServiceParametresAnnee>},
     {u"TServiceParametresPrevisionnel", nullptr},
     {u"TServiceParametresContact", nullptr},
     {u"TServiceParametresRessources", nullptr},
