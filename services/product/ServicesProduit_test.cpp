@@ -463,7 +463,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1), enAttente);
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 82u);
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 79u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
   for (const core::TGUID& g :

@@ -26,6 +26,9 @@
 #include "services/shared/ImplServiceQdr_ModaliteService.h"
 #include "services/shared/ImplServiceQdr_NatureSupport.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
+#include "services/shared/ImplServiceQdr_ParametresContact.h"
+#include "services/shared/ImplServiceQdr_ParametresGrille.h"
+#include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
@@ -61,10 +64,10 @@ namespace {
 
 // In the order of creation; an entry without creator is not built yet.
 constexpr TEntreeRegistre kServicesLocauxQdr[] = {
-    {u"TServiceParametresGrille", nullptr},
+    {u"TServiceParametresGrille", &Creer<TServiceParametresGrille>},
     {u"TServiceParametresAnnee", &Creer<TServiceParametresAnnee>},
-    {u"TServiceParametresPrevisionnel", nullptr},
-    {u"TServiceParametresContact", nullptr},
+    {u"TServiceParametresPrevisionnel", &Creer<TServiceParametresPrevisionnel>},
+    {u"TServiceParametresContact", &Creer<TServiceParametresContact>},
     {u"TServiceParametresRessources", nullptr},
     {u"TServiceLettreEnvoyeeQdr", &Creer<TServiceLettreEnvoyeeQdr>},
     {u"TServiceLettreTypeQdr", &Creer<TServiceLettreTypeQdr>},
