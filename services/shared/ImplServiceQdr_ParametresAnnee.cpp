@@ -62,20 +62,23 @@ TIssue Essayer(F&& AAppel) {
   }
 }
 
-// The rows whose first call answered an error are tried again from the last
+// Each row once; those whose call answered an error are tried again from the last
 // backwards, wrapping round, each leaving once it no longer answers an
 // error. A pass in which none leaves ends the retry: the rest stay as they
 // were and their count is journalled.
 template <class T, class F>
-void Retenter(std::vector<T> AEchecs, const char16_t* AQuoi, F&& AEssai) {
-  while (!AEchecs.empty()) {
-    const size_t avant = AEchecs.size();
-    for (size_t i = AEchecs.size(); i-- > 0;)
-      if (AEssai(AEchecs[i]) != TIssue::Erreur) AEchecs.erase(AEchecs.begin() + static_cast<std::ptrdiff_t>(i));
-    if (AEchecs.size() == avant) {
+void TraiterAvecReprise(const std::vector<T>& ALignes, const char16_t* AQuoi, F&& AEssai) {
+  std::vector<T> echecs;
+  for (const T& l : ALignes)
+    if (AEssai(l) == TIssue::Erreur) echecs.push_back(l);
+  while (!echecs.empty()) {
+    const size_t avant = echecs.size();
+    for (size_t i = echecs.size(); i-- > 0;)
+      if (AEssai(echecs[i]) != TIssue::Erreur) echecs.erase(echecs.begin() + static_cast<std::ptrdiff_t>(i));
+    if (echecs.size() == avant) {
       core::AjouterEvenementJournaux(
           u"Base", core::kPrioriteAvertissement, 0,
-          String(AQuoi) + u" : " + platform::U16(std::to_string(AEchecs.size())) +
+          String(AQuoi) + u" : " + platform::U16(std::to_string(echecs.size())) +
               u" ligne(s) en erreur à chaque essai, laissée(s) en l'état",
           u"Année scolaire");
       return;
@@ -336,10 +339,7 @@ void TServiceParametresAnnee::DecalerDonnees(TDateTime AAncienDebutSemaine) {
       if (n.PlaceDebut == A.PlaceDebut && n.PlaceFin == A.PlaceFin) return TIssue::Reussi;
       return Essayer([&] { return lignes.ModifierAbsence(*service, *b, n); });
     };
-    std::vector<TAbsence> echecs;
-    for (const TAbsence& a : absences)
-      if (essai(a) == TIssue::Erreur) echecs.push_back(a);
-    Retenter(std::move(echecs), u"Absences", essai);
+    TraiterAvecReprise(absences, u"Absences", essai);
   }
 
   // Lateness outside the year is deleted, never clamped.
@@ -353,10 +353,7 @@ void TServiceParametresAnnee::DecalerDonnees(TDateTime AAncienDebutSemaine) {
       if (place == R.Place) return TIssue::Reussi;
       return Essayer([&] { return service->ModifierPlace(R.Numero, static_cast<Cardinal>(place)); });
     };
-    std::vector<TRetard> echecs;
-    for (const TRetard& r : retards)
-      if (essai(r) == TIssue::Erreur) echecs.push_back(r);
-    Retenter(std::move(echecs), u"Retards", essai);
+    TraiterAvecReprise(retards, u"Retards", essai);
   }
 
   using TPunition = TLignesVieScolaireAnnee::TPunition;
@@ -419,10 +416,7 @@ void TServiceParametresAnnee::TronquerDonnees(TDateTime AAncienneFinSemaine) {
       n.PlaceFin = derniere;
       return Essayer([&] { return lignes.ModifierAbsence(*service, *b, n); });
     };
-    std::vector<TAbsence> echecs;
-    for (const TAbsence& a : absences)
-      if (essai(a) == TIssue::Erreur) echecs.push_back(a);
-    Retenter(std::move(echecs), u"Absences", essai);
+    TraiterAvecReprise(absences, u"Absences", essai);
   }
 
   using TRetard = TLignesVieScolaireAnnee::TRetard;
