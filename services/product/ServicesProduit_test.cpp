@@ -481,7 +481,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 37u);  // with the shared layer's twenty-three and the letter services' four
+  EXPECT_EQ(registre.TableauProxies(8).size(), 41u);  // with the shared layer's twenty-seven and the letter services' four
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 
