@@ -181,9 +181,10 @@ TEST_F(Identite, AReceivedLetterheadPartIsWrittenStraightIn) {
 TEST_F(Identite, APictureIsAlwaysReplacedAndSent) {
   const std::string octets = Bmp2x2();
   S.SetBitmapLogo(Image(octets));
-  const platform::TBitmap* premier = &S.BitmapLogo();
-  S.SetBitmapLogo(Image(octets));
-  EXPECT_NE(&S.BitmapLogo(), premier);
+  auto egale = Image(octets);
+  const platform::TBitmap* donnee = egale.get();
+  S.SetBitmapLogo(std::move(egale));
+  EXPECT_EQ(&S.BitmapLogo(), donnee);  // the set holds the picture it was given
   ASSERT_EQ(P.Envois.size(), 2u);
   EXPECT_EQ(P.Envois[1].Methode, 2);
   EXPECT_EQ(OctetsDe(P.Envois[1]), octets);
