@@ -226,8 +226,10 @@ void LireProfesseurCommun(const N& ANet, TypeProfesseurGEP& X) {
 
 // ---- alternations ----
 
-TRef<core::IErreur> TNetAlternanceGEP::DeserialiserArticle(const TypeNetAlternanceGEP& N, TypeAlternanceGEP& X,
-                                                           TypeNetCommande) {
+namespace {
+// The current layout and the one before 1600 carry the same fields.
+template <class TNet>
+TRef<core::IErreur> LireAlternance(const TNet& N, TypeAlternanceGEP& X) {
   X.Ident = N.Ident;
   X.Code = N.Code;
   X.Numerateur = N.Numerateur;
@@ -235,6 +237,12 @@ TRef<core::IErreur> TNetAlternanceGEP::DeserialiserArticle(const TypeNetAlternan
   X.LibelleCourt = N.LibelleCourt;
   X.LibelleLong = N.LibelleLong;
   return {};
+}
+}  // namespace
+
+TRef<core::IErreur> TNetAlternanceGEP::DeserialiserArticle(const TypeNetAlternanceGEP& N, TypeAlternanceGEP& X,
+                                                           TypeNetCommande) {
+  return LireAlternance(N, X);
 }
 TRef<core::IErreur> TNetAlternanceGEP::SerialiserArticle(const TypeAlternanceGEP& X, TypeNetAlternanceGEP& N,
                                                          TypeNetCommande, Cardinal) {
@@ -248,13 +256,7 @@ TRef<core::IErreur> TNetAlternanceGEP::SerialiserArticle(const TypeAlternanceGEP
 }
 TRef<core::IErreur> TNetAlternanceGEPZKTAvant1600::DeserialiserArticle(const TypeNetAlternanceGEPZKTAvant1600& N,
                                                                        TypeAlternanceGEP& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Code = N.Code;
-  X.Numerateur = N.Numerateur;
-  X.CodeOfficiel = N.CodeOfficiel;
-  X.LibelleCourt = N.LibelleCourt;
-  X.LibelleLong = N.LibelleLong;
-  return {};
+  return LireAlternance(N, X);
 }
 TRef<core::IErreur> TNetAlternanceGEPZKTAvant1500::DeserialiserArticle(const TypeNetAlternanceGEPZKTAvant1500& N,
                                                                        TypeAlternanceGEP& X, TypeNetCommande) {
@@ -269,13 +271,19 @@ TRef<core::IErreur> TNetAlternanceGEPZKTAvant1500::DeserialiserArticle(const Typ
 
 // ---- constants: the same bytes in both layouts ----
 
-TRef<core::IErreur> TNetConstanteGEP::DeserialiserArticle(const TypeNetConstanteGEP& N, TypeConstanteGEP& X,
-                                                          TypeNetCommande) {
+namespace {
+void LireConstante(const TypeNetConstanteGEP& N, TypeConstanteGEP& X) {
   X.Ident = N.Ident;
   X.NombreSemainesAnnuelles = N.NombreSemainesAnnuelles;
   X.DebutSequenceRepas = N.DebutSequenceRepas;
   X.DureeSequenceRepas = N.DureeSequenceRepas;
   X.SequenceEtDuree = N.SequenceEtDuree;
+}
+}  // namespace
+
+TRef<core::IErreur> TNetConstanteGEP::DeserialiserArticle(const TypeNetConstanteGEP& N, TypeConstanteGEP& X,
+                                                          TypeNetCommande) {
+  LireConstante(N, X);
   return {};
 }
 TRef<core::IErreur> TNetConstanteGEP::SerialiserArticle(const TypeConstanteGEP& X, TypeNetConstanteGEP& N,
@@ -289,22 +297,26 @@ TRef<core::IErreur> TNetConstanteGEP::SerialiserArticle(const TypeConstanteGEP& 
 }
 TRef<core::IErreur> TNetConstanteGEPZKTAvant1500::DeserialiserArticle(const TypeNetConstanteGEP& N,
                                                                       TypeConstanteGEP& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.NombreSemainesAnnuelles = N.NombreSemainesAnnuelles;
-  X.DebutSequenceRepas = N.DebutSequenceRepas;
-  X.DureeSequenceRepas = N.DureeSequenceRepas;
-  X.SequenceEtDuree = N.SequenceEtDuree;
+  LireConstante(N, X);
   return {};
 }
 
 // ---- disciplines ----
 
-TRef<core::IErreur> TNetDisciplineGEP::DeserialiserArticle(const TypeNetDisciplineGEP& N, TypeDisciplineGEP& X,
-                                                           TypeNetCommande) {
+namespace {
+// The current layout and the one before 1600 carry the same fields.
+template <class TNet>
+TRef<core::IErreur> LireDiscipline(const TNet& N, TypeDisciplineGEP& X) {
   X.Ident = N.Ident;
   X.Nom = N.Nom;
   X.Libelle = N.Libelle;
   return {};
+}
+}  // namespace
+
+TRef<core::IErreur> TNetDisciplineGEP::DeserialiserArticle(const TypeNetDisciplineGEP& N, TypeDisciplineGEP& X,
+                                                           TypeNetCommande) {
+  return LireDiscipline(N, X);
 }
 TRef<core::IErreur> TNetDisciplineGEP::SerialiserArticle(const TypeDisciplineGEP& X, TypeNetDisciplineGEP& N,
                                                          TypeNetCommande, Cardinal) {
@@ -315,10 +327,7 @@ TRef<core::IErreur> TNetDisciplineGEP::SerialiserArticle(const TypeDisciplineGEP
 }
 TRef<core::IErreur> TNetDisciplineGEPZKTAvant1600::DeserialiserArticle(const TypeNetDisciplineGEPZKTAvant1600& N,
                                                                        TypeDisciplineGEP& X, TypeNetCommande) {
-  X.Ident = N.Ident;
-  X.Nom = N.Nom;
-  X.Libelle = N.Libelle;
-  return {};
+  return LireDiscipline(N, X);
 }
 TRef<core::IErreur> TNetDisciplineGEPZKTAvant1500::DeserialiserArticle(const TypeNetDisciplineGEPZKTAvant1500& N,
                                                                        TypeDisciplineGEP& X, TypeNetCommande) {
