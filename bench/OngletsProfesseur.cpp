@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/CreerLigne.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "donneesweb/VlqHttpDonneesListeProfesseur.h"
 #include "model/queries/BaseXiVlq.h"
@@ -20,15 +21,7 @@ using core::Cardinal;
 using core::String;
 using X = webclient::TXmlDonneesProduit;
 namespace a = model::assessment;
-
-template <class T, class F>
-Cardinal Creer(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
+using bench_lignes::Creer;
 
 // One element of the recorded answer: its parent's rank in the list.
 struct TElement {

@@ -5,7 +5,6 @@
 
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/ContextePeriodeNotation.h"
-#include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "core/ChainesRessources.h"
@@ -23,7 +22,6 @@
 namespace donneesweb {
 
 namespace O = OptionsPeriodes;
-using business::assessment::TSauvegardeCurseur;
 using model::assessment::TypePeriodeNotation;
 using model::assessment::TypeRelationPeriodeNotationClasse;
 using model::params::TypeGenreNotation;
@@ -160,7 +158,6 @@ bool THttpDonneesListePerdioesNotation::ListePeriodes(TNoeudXml ANoeud, core::St
                                                       const String& AMessage, Cardinal AOptions, Cardinal AService,
                                                       Cardinal AClasse, const TEnsemblePeriodes& APeriodes) {
   auto* periodes = Base().XiPeriodeNotation();
-  TSauvegardeCurseur garde(periodes);
   TNoeudXml noeud = ANom.empty() ? ANoeud : X::CreerCategorie(ANoeud, ANom, AGenre, -1);
   if (AOptions & O::TousLesDevoirs)
     X::CreerCategorie(noeud, u"Periode", 0, 0, core::Traduire(u"EcnPeriodeTousLesDevoirs"));

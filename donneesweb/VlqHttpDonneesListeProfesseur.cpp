@@ -1,10 +1,10 @@
 #include "donneesweb/VlqHttpDonneesListeProfesseur.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <vector>
 
-#include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqProfesseur.h"
@@ -87,6 +87,57 @@ bool AutorisationProfPrincipalBrevet() {
                       ProfilInternet(p));
 }
 
+// A teacher's candidate classes and groups, read once for all the tabs of
+// one Onglets call instead of once per tab. Main thread only, like the rest.
+struct TCandidats {
+  Cardinal Professeur = 0;
+  std::optional<core::TCardinalDynArray> Classes[3];  // of services, with courses, whole classes
+  std::optional<std::set<Cardinal>> Groupes[2];       // without, with the services of his classes
+};
+TCandidats* gCandidats = nullptr;
+
+class TPortee {
+ public:
+  explicit TPortee(Cardinal AProfesseur) : FPrecedent(gCandidats) {
+    FCandidats.Professeur = AProfesseur;
+    gCandidats = &FCandidats;
+  }
+  ~TPortee() { gCandidats = FPrecedent; }
+  TPortee(const TPortee&) = delete;
+  TPortee& operator=(const TPortee&) = delete;
+
+ private:
+  TCandidats FCandidats;
+  TCandidats* FPrecedent;
+};
+
+// 0: the classes of his services, 1: with those of his courses, 2: his whole classes.
+core::TCardinalDynArray ClassesCandidates(Cardinal AProfesseur, int ASorte) {
+  const auto calculer = [&] {
+    using business::people::TListeProfesseur;
+    return ASorte == 2 ? TListeProfesseur::GetTableauClassesEntieresDeProfesseur(AProfesseur)
+                       : TListeProfesseur::GetTableauClassesDeProfesseur(AProfesseur, ASorte == 1);
+  };
+  if (!gCandidats || gCandidats->Professeur != AProfesseur) return calculer();
+  auto& e = gCandidats->Classes[ASorte];
+  if (!e) e = calculer();
+  return *e;
+}
+
+// Each group once, by ascending number, however many services reach it.
+std::set<Cardinal> GroupesCandidats(Cardinal AProfesseur, bool AAvecClasses) {
+  const auto calculer = [&] {
+    core::TTableauIndices trouves;
+    GroupesDuProfesseur(trouves, AProfesseur, AAvecClasses);
+    const auto items = trouves.Items();
+    return std::set<Cardinal>(items.begin(), items.end());
+  };
+  if (!gCandidats || gCandidats->Professeur != AProfesseur) return calculer();
+  auto& e = gCandidats->Groupes[AAvecClasses ? 1 : 0];
+  if (!e) e = calculer();
+  return *e;
+}
+
 }  // namespace
 
 namespace THttpDonneesListeDeProfesseur {
@@ -94,6 +145,7 @@ namespace THttpDonneesListeDeProfesseur {
 void Onglets(Cardinal AProfesseur, TNoeudXml ANoeud, TEnsembleOnglets& AOnglets, TypeGenreEspace AGenreEspace) {
   TGardeContexteProducteur garde;
   EnseignantCourant(AProfesseur);
+  TPortee portee(AProfesseur);
   for (O o : {O::Onglet_Actualites, O::Onglet_Agenda, O::Onglet_Menus, O::Onglet_Vacances, O::Onglet_EmploiDuTemps,
               O::Onglet_Compte, O::Onglet_Saisie_CahierDeTextes, O::Onglet_Saisie_Absences, O::Onglet_InfosPerso})
     AOnglets.Inclure(o);
@@ -132,7 +184,6 @@ bool Classes(Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet, Typ
   EnseignantCourant(AProfesseur);
   auto& b = Base();
   auto* classes = b.XiClasse();
-  business::assessment::TSauvegardeCurseur gardeClasses(classes);
   const bool principal =
       AGenreOnglet == G(O::Onglet_Saisie_AppreciationsGenerales) ||
       (EstParmi(AGenreOnglet, {O::Onglet_Releve, O::Onglet_Bulletin}) &&
@@ -144,10 +195,9 @@ bool Classes(Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet, Typ
     for (Cardinal c : classes->NumerosArticles())
       if (!classes->EstLArticleVide(c)) candidates.push_back(c);
   } else if (EstParmi(AGenreOnglet, {O::Onglet_Saisie_Absences, O::Onglet_Evaluation})) {
-    candidates = business::people::TListeProfesseur::GetTableauClassesEntieresDeProfesseur(AProfesseur);
+    candidates = ClassesCandidates(AProfesseur, 2);
   } else {
-    candidates = business::people::TListeProfesseur::GetTableauClassesDeProfesseur(
-        AProfesseur, AGenreOnglet == G(O::Onglet_General_Racine));
+    candidates = ClassesCandidates(AProfesseur, AGenreOnglet == G(O::Onglet_General_Racine) ? 1 : 0);
   }
   const Cardinal pilier = PilierDuGenre(AGenreOnglet, APilier);
   const bool troisieme =
@@ -185,14 +235,10 @@ bool Groupes(Cardinal AProfesseur, Integer /*AEtape*/, Integer AGenreOnglet, Typ
   TGardeContexteProducteur garde;
   EnseignantCourant(AProfesseur);
   auto& b = Base();
-  core::TTableauIndices trouves;
-  GroupesDuProfesseur(trouves, AProfesseur,
-                      EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_CahierDeTexte,
-                                              O::Onglet_Saisie_AppreciationsBulletin,
-                                              O::Onglet_Saisie_AppreciationsReleve}));
-  // Each group once, by ascending number, however many services reach it.
-  const auto items = trouves.Items();
-  const std::set<Cardinal> groupes(items.begin(), items.end());
+  const std::set<Cardinal> groupes =
+      GroupesCandidats(AProfesseur, EstParmi(AGenreOnglet, {O::Onglet_General_Racine, O::Onglet_CahierDeTexte,
+                                                             O::Onglet_Saisie_AppreciationsBulletin,
+                                                             O::Onglet_Saisie_AppreciationsReleve}));
   const Cardinal pilier = PilierDuGenre(AGenreOnglet, APilier);
   const auto* service = AService != 0 ? b.XiService()->Lire(AService) : nullptr;
   bool ecrit = false;
