@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
@@ -10,6 +11,9 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/people/VlqGroupe.h"
+#include "business/people/VlqMatiere.h"
+#include "business/people/VlqProfesseur.h"
+#include "business/people/VlqResponsable.h"
 #include "business/people/VlqRelationClasseEleve.h"
 #include "core/Traduction.h"
 #include "donneesweb/LiaisonsXml.h"
@@ -74,12 +78,37 @@ objectdb::TCardinalDynArray ElevesDeRessource(Cardinal ANumero, Integer AGenre, 
   return {};
 }
 
-[[maybe_unused]] bool EstInactif(Cardinal ANumeroEleve) {
+bool EstInactif(Cardinal ANumeroEleve) {
   const auto* e = Base().XiEleve()->Lire(ANumeroEleve);
   return e && e->DateSortieEtablissement > 0 && e->DateSortieEtablissement < DateDuJour(false);
 }
 
+// The window of dates of a period number: 1 to 5 the built-in official
+// periods, anything else the whole year.
+void FenetreDePeriode(Cardinal APeriode, TDateTime& ADebut, TDateTime& AFin) {
+  using PO = model::params::TypePeriodeNotationOfficielle;
+  const auto& annee = *Base().ParametresAnnee();
+  const auto fin = [&](PO AP) { return annee.GetDateFinPeriodeNotationOfficielle(AP); };
+  ADebut = annee.PremiereDate();
+  AFin = annee.DerniereDate();
+  switch (APeriode) {
+    case 1: AFin = fin(PO::PremierTrimestre); break;
+    case 2: ADebut = fin(PO::PremierTrimestre) + 1; AFin = fin(PO::SecondTrimestre); break;
+    case 3: ADebut = fin(PO::SecondTrimestre) + 1; break;
+    case 4: AFin = fin(PO::PremierSemestre); break;
+    case 5: ADebut = fin(PO::PremierSemestre) + 1; break;
+    default: break;
+  }
+}
+
+TFiltreElevePilier& FiltreElevePilier() {
+  static TFiltreElevePilier filtre;
+  return filtre;
+}
+
 }  // namespace
+
+void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre) { FiltreElevePilier() = std::move(AFiltre); }
 
 String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero) {
   String r(ATexte);
@@ -169,6 +198,263 @@ void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud) {
 // neither the school's nor a teacher's can be told apart yet.
 void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml) {
   X::CreerCategorie(AReponse, u"ListeModeles", -1, -1);
+}
+
+// ---- the list functions of the dispatch
+
+void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+  TGardeProducteur garde;
+  Cardinal professeur = 0, pilier = 0, periode = 0, service = 0, ressource = 0;
+  Integer genre = 0;
+  model::shared::TypeGenreOngletInternet onglet{};
+  TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
+  TXmlDonneesPilierDeCompetence::GetNumeroNoeud(pilier, ARequete, u"Pilier");
+  TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
+  TXmlDonneesService::GetNumeroNoeud(service, ARequete, u"Service");
+  TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
+  TXmlDonneesVelmare::GetGenreOnglet(onglet, ARequete, u"Onglet");
+  TDateTime debut = 0, fin = 0;
+  FenetreDePeriode(periode, debut, fin);
+  auto eleves = ElevesDeRessource(ressource, genre, debut, fin);
+  const bool competences = onglet == model::shared::TypeGenreOngletInternet::Onglet_Competences;
+  if (competences) {
+    const auto& filtre = FiltreElevePilier();
+    const bool lve = pilier != 0 && Base().XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(pilier);
+    std::erase_if(eleves, [&](Cardinal e) {
+      if (!filtre || !filtre(professeur, e, pilier)) return true;
+      return lve && !Base().RequetesServiceNotation()->EstServiceLVEDEleve(e, service);
+    });
+  }
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
+  if (competences && eleves.size() > 1) {
+    const TNoeudXml tous = X::CreerCategorie(liste, u"Eleve", -1, 0, u"< " + core::Traduire(u"VlqConstSelection") + u" >");
+    X::CreerBoolean(tous, u"MultiSelection", true);
+  }
+  for (Cardinal e : eleves) {
+    const TNoeudXml noeud = TXmlDonneesEleve::CreerNoeud(liste, u"Eleve", e, 4, webclient::kLibelleCourant, -1, !EstInactif(e));
+    if (const Cardinal classe = business::people::ClasseDeLEleveEntreLesDates(e, debut, fin))
+      TXmlDonneesClasse::CreerNoeud(noeud, u"Classe", classe);
+  }
+}
+
+void THttpDonneesListeDeProfesseur::MatieresDeCours(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                    TypeGenreEspace AGenreEspace) {
+  TGardeProducteur garde;
+  Cardinal professeur = 0, ressource = 0;
+  Integer genre = 0;
+  TXmlDonneesProfesseur::GetNumeroNoeud(professeur, ARequete, u"Professeur");
+  TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeMatieres", -1, -1);
+  if (ressource == 0 || (genre != 1 && genre != 2)) return;
+  auto& base = Base();
+  auto* cours = base.XiCours();
+  std::set<Cardinal> groupesDeLaClasse;
+  if (genre == 1)
+    for (Cardinal r : base.XiRelationGroupeClasse()->NumerosArticlesDeClasseNumero(ressource))
+      if (const auto* rel = base.XiRelationGroupeClasse()->Lire(r)) groupesDeLaClasse.insert(rel->NumeroGroupe);
+  const auto concerne = [&](Cardinal ACours) {
+    const auto* c = cours->Lire(ACours);
+    if (!c) return false;
+    if (genre == 2) return c->NumeroGroupe == ressource;
+    return c->NumeroClasse == ressource || (c->NumeroGroupe != 0 && groupesDeLaClasse.count(c->NumeroGroupe) > 0);
+  };
+  std::set<Cardinal> propres;
+  if (professeur != 0)
+    for (Cardinal r : base.XiRelationCoursRessource()->NumerosArticlesDeProfesseurNumero(professeur))
+      if (const auto* rel = base.XiRelationCoursRessource()->Lire(r)) propres.insert(rel->NumeroCours);
+  std::set<Cardinal> consideres;
+  if (AGenreEspace == E::Espace_Academie ||
+      !base.RequetesAutorisation()->LeProfesseurEstAutoriseAConsulterToutLeCahierDeTextesDeSesClasses(professeur)) {
+    consideres = propres;
+  } else if (genre == 1) {
+    for (Cardinal c : cours->NumerosArticlesDeClasseNumero(ressource)) consideres.insert(c);
+    for (Cardinal g : groupesDeLaClasse)
+      for (Cardinal c : cours->NumerosArticlesDeGroupeNumero(g)) consideres.insert(c);
+  } else {
+    for (Cardinal c : cours->NumerosArticlesDeGroupeNumero(ressource)) consideres.insert(c);
+  }
+  std::set<Cardinal> enseignees, listees;
+  for (Cardinal c : propres)
+    if (concerne(c)) enseignees.insert(cours->Lire(c)->NumeroMatiere);
+  for (Cardinal c : consideres)
+    if (concerne(c)) listees.insert(cours->Lire(c)->NumeroMatiere);
+  for (Cardinal m : listees)
+    if (m != 0)
+      TXmlDonneesMatiere::CreerNoeud(liste, u"Matiere", m, -1, webclient::kLibelleCourant, -1, enseignees.count(m) > 0);
+}
+
+// The pillar's elements, competences and sub-items are declared
+// provisionally: only the pillar's own entry can be written yet.
+void THttpDonneesListeDeProfesseur::Competences(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+  TGardeProducteur garde;
+  Cardinal pilier = 0;
+  if (!X::GetCategorie(ARequete, u"Ressource").EstNul())
+    pilier = Base().XiPilierDeCompetence()->GetNumeroB2I();
+  else
+    TXmlDonneesPilierDeCompetence::GetNumeroNoeud(pilier, ARequete, u"Pilier");
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
+  if (pilier != 0 && Base().XiPilierDeCompetence()->Lire(pilier))
+    TXmlDonneesPilierDeCompetence::CreerNoeud(liste, u"Competence", pilier, 23, u"< Tous les items >");
+}
+
+void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete) {
+  using G = model::assessment::TypeAppreciationGenerale;
+  TGardeProducteur garde;
+  Cardinal classe = 0, periode = 0;
+  TXmlDonneesClasse::GetNumeroNoeud(classe, ARequete, u"Ressource");
+  TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
+  if (classe == 0) return;
+  const Cardinal numero = business::assessment::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(classe, periode);
+  const auto* bulletin = numero ? Base().XiBulletin()->Lire(numero) : nullptr;
+  if (!bulletin) return;
+  struct TGroupe {
+    Cardinal Numero;
+    const char16_t* Cle;
+    std::vector<G> Genres;
+  };
+  const TGroupe groupes[] = {
+      {1, u"EcnAffAppPiedBulletinConseil", {G::AG_Assiduite, G::AG_Autonomie, G::AG_Globale, G::AG_Mention}},
+      {2, u"EcnAffAppPiedBulletinCommentaire", {G::AG_Commentaire1, G::AG_Commentaire2, G::AG_Commentaire3}},
+      {3, u"EcnAffAppPiedBulletinVieScolaire", {G::AG_CPE}},
+  };
+  for (const auto& g : groupes) {
+    TNoeudXml noeud;
+    for (G genre : g.Genres) {
+      const auto& appreciation = bulletin->AppreciationsGenerales[genre];
+      if (!appreciation.Affiche) continue;
+      if (noeud.EstNul()) noeud = X::CreerCategorie(liste, u"Appreciation", -1, g.Numero, core::Traduire(g.Cle));
+      X::CreerCategorie(noeud, u"Appreciation", static_cast<Integer>(genre), -1,
+                        appreciation.IntituleBulletin.VersChaine());
+    }
+  }
+}
+
+void ListeMois(TNoeudXml AReponse) {
+  TGardeProducteur garde;
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
+  const auto mois = [&](Integer AGenre, const String& ALibelle, TDateTime ADebut, TDateTime AFin) {
+    const TNoeudXml m = X::CreerCategorie(liste, u"Mois", AGenre, -1, ALibelle);
+    X::CreerDateTime(m, u"DateDebut", ADebut, false);
+    X::CreerDateTime(m, u"DateFin", AFin, false);
+  };
+  const TDateTime aujourdhui = DateDuJour(false);
+  mois(1, core::Traduire(u"VlqHttpMenusMoisEnCours"), PremierJourDuMois(aujourdhui), DernierJourDuMois(aujourdhui));
+  const TDateTime premiere = PremiereDate(), derniere = DerniereDate();
+  mois(0, core::Traduire(u"VlqHttpMenusAnneeComplete"), premiere, derniere);
+  for (TDateTime debut = PremierJourDuMois(premiere); debut <= derniere; debut = DernierJourDuMois(debut) + 1) {
+    const TDateTime fin = DernierJourDuMois(debut);
+    bool ouvert = false;
+    for (TDateTime d = std::max(debut, premiere); d <= std::min(fin, derniere) && !ouvert; d += 1)
+      ouvert = business::assessment::EstJourOuvre(true, d);
+    if (ouvert) mois(1, StrMois(true, debut) + u" " + StrAnnee(debut), debut, fin);
+  }
+}
+
+void ListeNiveaux(TNoeudXml AReponse) {
+  TGardeProducteur garde;
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
+  X::CreerCategorie(liste, u"Niveau", -1, 0, core::Traduire(u"VlqHttpMenusChoisirNiveau"));
+  auto* niveaux = Base().XiNiveau();
+  business::people::ParcourirNiveaux([&] {
+    const Cardinal n = niveaux->NumArticleCourant;
+    if (const auto* r = niveaux->Lire(n); r && !r->Libelle.empty()) TXmlDonneesNiveau::CreerNoeud(liste, u"Niveau", n);
+    return false;
+  });
+}
+
+namespace {
+
+void EmailsProfesseur(TNoeudXml AReponse, TNoeudXml ARequete) {
+  auto& base = Base();
+  Cardinal ressource = 0;
+  Integer genre = 0;
+  TXmlDonneesVelmare::GetClasseOuGroupe(ressource, genre, ARequete, u"Ressource");
+  const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeRessources", -1, -1);
+  const TDateTime aujourdhui = DateDuJour(false);
+  auto* liens = base.XiRelationEleveResponsable();
+  for (Cardinal e : ElevesDeRessource(ressource, genre, aujourdhui, aujourdhui)) {
+    TNoeudXml eleve;
+    for (Cardinal l : liens->NumerosArticlesDEleveNumero(e)) {
+      const auto* lien = liens->Lire(l);
+      if (!lien || !lien->DestinataireInfosProfesseur) continue;
+      if (eleve.EstNul()) eleve = TXmlDonneesEleve::CreerNoeud(liste, u"Ressource", e);
+      TXmlDonneesResponsable::CreerNoeud(eleve, u"Ressource", lien->NumeroResponsable);
+      X::CreerString(eleve, u"EMail", business::people::TChaineResponsable::StrEmail(lien->NumeroResponsable));
+    }
+  }
+}
+
+void EmailsParent(TNoeudXml AReponse, TNoeudXml ARequete) {
+  auto& base = Base();
+  Cardinal eleve = 0;
+  TXmlDonneesEleve::GetNumeroNoeud(eleve, ARequete, u"Membre");
+  if (eleve == 0) return;
+  const Cardinal classe = ClasseDeLEleveAujourdhui(eleve);
+  const TDateTime aujourdhui = DateDuJour(true);
+  auto* eleves = base.RequetesEleve();
+  std::vector<std::pair<Cardinal, Cardinal>> paires;  // (teacher, subject) in the order met
+  if (classe != 0)
+    for (Cardinal s : base.XiService()->NumerosArticlesDeClasseNumero(classe)) {
+      const auto* service = base.XiService()->Lire(s);
+      if (!service) continue;
+      if (service->NumeroGroupe != 0 && !eleves->LEleveNumeroEstDansLeGroupeNumero(eleve, service->NumeroGroupe, aujourdhui))
+        continue;
+      paires.emplace_back(service->NumeroProfesseur, service->NumeroMatiere);
+    }
+  std::vector<Cardinal> cours;
+  if (classe != 0)
+    for (Cardinal c : base.XiCours()->NumerosArticlesDeClasseNumero(classe)) cours.push_back(c);
+  core::TTableauIndices groupes;
+  GroupesDeLEleve(groupes, eleve);
+  for (Cardinal g : groupes.Items())
+    for (Cardinal c : base.XiCours()->NumerosArticlesDeGroupeNumero(g)) cours.push_back(c);
+  for (Cardinal c : cours) {
+    const auto* ligne = base.XiCours()->Lire(c);
+    if (!ligne) continue;
+    if (const auto profs = business::assessment::ProfesseursDuCoursNumero(c))
+      for (Cardinal p : profs->Items()) paires.emplace_back(p, ligne->NumeroMatiere);
+  }
+  for (const auto& [professeur, matiere] : paires) {
+    if (professeur == 0 || !base.XiProfesseur()->DestinataireInfosParentsProfesseurNumero(professeur)) continue;
+    TNoeudXml noeud = TXmlDonneesProfesseur::GetNoeudParNumero(AReponse, u"Ressource", professeur);
+    if (noeud.EstNul()) {
+      noeud = TXmlDonneesProfesseur::CreerNoeud(AReponse, u"Ressource", professeur);
+      X::CreerString(noeud, u"EMail", business::people::StrEMailProfesseur(professeur));
+      if (classe != 0 && base.XiClasse()->EstProfPrincipalDeLaClasse(classe, professeur))
+        X::CreerBoolean(noeud, u"EstPrincipal", true);
+    }
+    if (matiere != 0)
+      TXmlDonneesMatiere::CreerNoeud(noeud, u"Ressource", matiere, -1, webclient::kLibelleCourant, -1, true, false);
+  }
+}
+
+}  // namespace
+
+void THttpDonneesListe::Emails(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
+  TGardeProducteur garde;
+  if (AGenreEspace == E::Espace_Professeur) EmailsProfesseur(AReponse, ARequete);
+  else if (AGenreEspace == E::Espace_Parent) EmailsParent(AReponse, ARequete);
+}
+
+void InscrireProducteursListes() {
+  using webclient::TypeAppelProducteur;
+  using TProducteur = void (*)(TNoeudXml, TNoeudXml, TypeGenreEspace);
+  const std::pair<const char16_t*, TProducteur> complets[] = {
+      {u"ListeEleves", &THttpDonneesListeDeProfesseur::Eleves},
+      {u"ListeMatieres", &THttpDonneesListeDeProfesseur::MatieresDeCours},
+      {u"ListeCompetences", &THttpDonneesListeDeProfesseur::Competences},
+      {u"ListeEmails", &THttpDonneesListe::Emails},
+  };
+  for (const auto& [nom, producteur] : complets)
+    webclient::InscrireProducteurSession(nom, [producteur](TypeAppelProducteur& AAppel) {
+      producteur(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+    });
+  webclient::InscrireProducteurSession(u"ListeAprrecioations", [](TypeAppelProducteur& AAppel) {
+    ListeAppreciationsPiedDeBulletin(AAppel.Reponse, AAppel.Requete);
+  });
+  webclient::InscrireProducteurSession(u"ListeMois", [](TypeAppelProducteur& AAppel) { ListeMois(AAppel.Reponse); });
+  webclient::InscrireProducteurSession(u"ListeNiveaux", [](TypeAppelProducteur& AAppel) { ListeNiveaux(AAppel.Reponse); });
 }
 
 }  // namespace donneesweb

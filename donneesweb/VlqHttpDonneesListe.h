@@ -15,6 +15,8 @@
 // The lists over tables still declared provisionally (competence
 // validations, internships and tutors, homework models) answer their empty
 // category until those tables get their fields.
+#include <functional>
+
 #include "core/Types.h"
 #include "webclient/XmlDonneesProduit.h"
 #include "webserver/PublicationServeurHttp.h"
@@ -83,6 +85,12 @@ void ListeNiveaux(TNoeudXml AReponse);
 void ListePeriodesDocumentsJoints(TNoeudXml ANoeud);
 void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud);
 void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete);
+
+// Who may see a student for a pillar on the competence tab (teacher,
+// student, pillar). The competence queries that decide it are declared
+// provisionally; until they are installed here, that tab lists nobody.
+using TFiltreElevePilier = std::function<bool(Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier)>;
+void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre);
 
 // Plugs the seven list functions into the user session's dispatch table.
 void InscrireProducteursListes();

@@ -10,6 +10,7 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "donneesweb/VlqHttpDonneesListe.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/InstallationLien.h"
@@ -51,6 +52,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
       if (BaseChargee()) donneesweb::THttpDonneesPageCommune::Page(AReponse, ARequete);
     };
     sessionweb::InscrireProducteursDonneesPage();
+    donneesweb::InscrireProducteursListes();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
