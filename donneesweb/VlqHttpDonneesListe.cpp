@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqJoursOuvres.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -34,21 +35,15 @@ namespace {
 
 model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
 
-// What a list producer may move and must put back: every table's cursor,
-// the current teacher and the calculation period.
+// What every list producer puts back: the current teacher and the
+// calculation period. The lists only read rows by number; the one lookup
+// and the one walk that move a cursor are guarded where they are called.
 class TGardeProducteur {
  public:
   TGardeProducteur()
       : FProfesseur(business::assessment::ContexteProfesseurCourant()),
-        FPeriode(business::assessment::TContextePeriodeNotation::Courant()) {
-    for (objectdb::TXi* xi : Base().Tables())
-      if (auto* t = dynamic_cast<objectdb::TXiCourant*>(xi)) FCurseurs.push_back({t, t->NumArticleCourant, t->IndexCourant});
-  }
+        FPeriode(business::assessment::TContextePeriodeNotation::Courant()) {}
   ~TGardeProducteur() {
-    for (const auto& c : FCurseurs) {
-      if (c.Table->NumArticleCourant != c.Numero) c.Table->AccederParNumero(c.Numero);
-      c.Table->IndexCourant = c.Index;
-    }
     business::assessment::ContexteProfesseurCourant() = FProfesseur;
     business::assessment::TContextePeriodeNotation::Courant() = FPeriode;
   }
@@ -56,12 +51,6 @@ class TGardeProducteur {
   TGardeProducteur& operator=(const TGardeProducteur&) = delete;
 
  private:
-  struct TCurseur {
-    objectdb::TXiCourant* Table;
-    Cardinal Numero;
-    objectdb::TIndexXi* Index;
-  };
-  std::vector<TCurseur> FCurseurs;
   business::assessment::TContexteProfesseurCourant FProfesseur;
   business::assessment::TEtatPeriodeNotation FPeriode;
 };
@@ -305,6 +294,7 @@ void ListeAppreciationsPiedDeBulletin(TNoeudXml AReponse, TNoeudXml ARequete) {
   TXmlDonneesPeriodeNotation::GetNumeroNoeud(periode, ARequete, u"Periode");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   if (classe == 0) return;
+  business::assessment::TSauvegardeCurseur curseur(Base().XiRelationPeriodeNotationClasse());
   const Cardinal numero = business::assessment::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(classe, periode);
   const auto* bulletin = numero ? Base().XiBulletin()->Lire(numero) : nullptr;
   if (!bulletin) return;
@@ -356,6 +346,7 @@ void ListeNiveaux(TNoeudXml AReponse) {
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"Liste", -1, -1);
   X::CreerCategorie(liste, u"Niveau", -1, 0, core::Traduire(u"VlqHttpMenusChoisirNiveau"));
   auto* niveaux = Base().XiNiveau();
+  business::assessment::TSauvegardeCurseur curseur(niveaux);
   business::people::ParcourirNiveaux([&] {
     const Cardinal n = niveaux->NumArticleCourant;
     if (const auto* r = niveaux->Lire(n); r && !r->Libelle.empty()) TXmlDonneesNiveau::CreerNoeud(liste, u"Niveau", n);
