@@ -437,8 +437,8 @@ void InscrireProducteursListes() {
       {u"ListeCompetences", &THttpDonneesListeDeProfesseur::Competences},
       {u"ListeEmails", &THttpDonneesListe::Emails},
   };
-  for (const auto& [nom, producteur] : complets)
-    webclient::InscrireProducteurSession(nom, [producteur](TypeAppelProducteur& AAppel) {
+  for (const auto& [nom, p] : complets)
+    webclient::InscrireProducteurSession(nom, [producteur = p](TypeAppelProducteur& AAppel) {
       producteur(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
     });
   webclient::InscrireProducteurSession(u"ListeAprrecioations", [](TypeAppelProducteur& AAppel) {
