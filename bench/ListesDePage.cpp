@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/CreerLigne.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
@@ -27,17 +28,9 @@ using core::TDateTime;
 using webclient::TXmlDonneesProduit;
 namespace a = model::assessment;
 using L = donneesweb::TypeLiaisonXml;
+using bench_lignes::Creer;
 
 constexpr Cardinal kEleves = 30;
-
-template <class T, class F>
-Cardinal Ligne(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
 
 struct TJeu {
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
@@ -52,13 +45,13 @@ struct TJeu {
     annee.SetPremiereEtDerniereDate(Premiere, Derniere, true);
     annee.SetDateFinPeriodeNotationOfficielle(PO::PremierTrimestre, platform::EncoderDate(2026, 12, 1));
     annee.SetDateFinPeriodeNotationOfficielle(PO::SecondTrimestre, platform::EncoderDate(2027, 3, 15));
-    Classe = Ligne(Base->XiClasse(), [](a::TypeClasse& c) { c.Nom = decltype(c.Nom)(u"6A"); });
+    Classe = Creer(Base->XiClasse(), [](a::TypeClasse& c) { c.Nom = decltype(c.Nom)(u"6A"); });
     for (Cardinal i = 0; i < kEleves; ++i) {
-      const Cardinal e = Ligne(Base->XiEleve(), [&](a::TypeEleve& r) {
+      const Cardinal e = Creer(Base->XiEleve(), [&](a::TypeEleve& r) {
         r.Nom = u"Eleve" + platform::U16(std::to_string(i));
         r.Prenom = u"Prenom";
       });
-      Ligne(Base->XiRelationClasseEleve(), [&](a::TypeRelationClasseEleve& r) {
+      Creer(Base->XiRelationClasseEleve(), [&](a::TypeRelationClasseEleve& r) {
         r.NumeroClasse = Classe;
         r.NumeroEleve = e;
         r.DateDebut = Premiere;
