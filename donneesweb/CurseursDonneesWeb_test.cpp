@@ -7,6 +7,7 @@
 #include <map>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
@@ -22,12 +23,7 @@ using business::people::essai::kPremiere;
 using business::people::essai::Ligne;
 using X = TXmlDonneesProduitTemp;
 
-struct TCurseur {
-  Cardinal Numero;
-  objectdb::TIndexXi* Index;
-  bool operator==(const TCurseur&) const = default;
-};
-using TCurseurs = std::map<const objectdb::TXi*, TCurseur>;
+using essai::TCurseurs;
 
 class Curseurs : public business::people::essai::TFixtureBase {
  protected:
@@ -75,20 +71,9 @@ class Curseurs : public business::people::essai::TFixtureBase {
     model::schoollife::essai::NoeudPublication(t, repas, u"Reference", 0, V::TypeHttpCategorie, {}, onglets, true);
     Racine_ = onglets;
     // Every table with rows is on its last one, through an index where it has one.
-    for (objectdb::TXi* xi : Base->Tables()) {
-      auto* t = dynamic_cast<objectdb::TXiCourant*>(xi);
-      const auto numeros = xi->NumerosArticles();
-      if (!t || numeros.empty()) continue;
-      t->AccederParNumero(numeros.back());
-      if (const size_t k = xi->NombreIndexesNumerotes(); k > 1) t->IndexCourant = xi->IndexComparaison(k);
-    }
+    essai::PlacerCurseurs(*Base);
   }
-  TCurseurs Releve() const {
-    TCurseurs r;
-    for (objectdb::TXi* xi : Base->Tables())
-      if (auto* t = dynamic_cast<objectdb::TXiCourant*>(xi)) r[xi] = {t->NumArticleCourant, t->IndexCourant};
-    return r;
-  }
+  TCurseurs Releve() const { return essai::ReleverCurseurs(*Base); }
 
   platform::DocumentXml Doc;
   TNoeudXml Racine;

@@ -9,6 +9,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "donneesweb/EssaiCurseurs_test.h"
 #include "business/people/VlqMatiere.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
@@ -559,11 +560,6 @@ TEST_F(Listes, MissingRequestElementsGiveEmptyLists) {
 // Each list leaves every table cursor, the current teacher and the
 // calculation period where it found them.
 TEST_F(Listes, EveryListLeavesCursorsTeacherAndPeriod) {
-  struct TCurseur {
-    Cardinal Numero;
-    objectdb::TIndexXi* Index;
-    bool operator==(const TCurseur&) const = default;
-  };
   Ligne(Base->XiNiveau(), [](model::shared::TypeNiveau& n) { n.Libelle = u"6EME"; });
   Ligne(Base->XiRelationPeriodeNotationClasse(), [&](model::assessment::TypeRelationPeriodeNotationClasse& r) {
     r.NumeroClasse = B;
@@ -571,19 +567,8 @@ TEST_F(Listes, EveryListLeavesCursorsTeacherAndPeriod) {
     r.NumeroBulletin = Ligne(Base->XiBulletin(), [](auto&) {});
   });
   Service(Matiere(u"Maths"), Principal, B, 0);
-  for (objectdb::TXi* xi : Base->Tables()) {
-    auto* t = dynamic_cast<objectdb::TXiCourant*>(xi);
-    const auto numeros = xi->NumerosArticles();
-    if (!t || numeros.empty()) continue;
-    t->AccederParNumero(numeros.back());
-    if (const size_t k = xi->NombreIndexesNumerotes(); k > 1) t->IndexCourant = xi->IndexComparaison(k);
-  }
-  const auto releve = [&] {
-    std::map<const objectdb::TXi*, TCurseur> r;
-    for (objectdb::TXi* xi : Base->Tables())
-      if (auto* t = dynamic_cast<objectdb::TXiCourant*>(xi)) r[xi] = {t->NumArticleCourant, t->IndexCourant};
-    return r;
-  };
+  essai::PlacerCurseurs(*Base);
+  const auto releve = [&] { return essai::ReleverCurseurs(*Base); };
   const auto avant = releve();
   business::assessment::ContexteProfesseurCourant().NumeroProfesseur = 7;
   business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante = 3;
