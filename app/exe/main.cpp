@@ -19,6 +19,7 @@
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
 #include "ui/ChargementOptions.h"
 #include "webclient/CaptureDebug.h"
@@ -34,8 +35,7 @@ namespace {
 
 // The web client's part as the application holds it: the session table,
 // the user sessions over the current base, and the input ring with its
-// thread. The identification steps are not plugged in yet, so no user can
-// authenticate; the space page's parameters are answered.
+// thread, with the identification steps plugged in.
 class TClientWebProgramme final : public app::IClientWebApplication {
  public:
   explicit TClientWebProgramme(app::TApplicationServeurHttp& AApplication)
@@ -117,6 +117,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     webclient::TypeContexteSessionUtilisateur c;
     c.Buffer = &FBuffer;
     c.Donnees = &FDonnees;
+    sessionweb::InscrireEtapesConnexion(c);
     c.IdentiteSession = [this](core::Cardinal n) { return FClientWeb.AnalyseRequeteXML().IdentSessionDeNumero(n); };
     c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
     c.FenetreDebug = [] { return static_cast<core::Cardinal>(app::OptionsApplicationServeurHttp().FenetreDebug); };

@@ -1,0 +1,505 @@
+#include "sessionweb/THttpIdentification.h"
+
+#include <optional>
+
+#include "business/people/VlqClasse.h"
+#include "business/people/VlqEleve.h"
+#include "business/people/VlqProfesseur.h"
+#include "business/people/VlqRelationEleveResponsable.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "donneesweb/LiaisonsXml.h"
+#include "donneesweb/VlqHttpDivers.h"
+#include "donneesweb/VlqHttpDonneesDivers.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Aleatoire.h"
+#include "platform/Collation.h"
+#include "platform/Hexa.h"
+#include "platform/Horloge.h"
+#include "platform/Texte.h"
+#include "sessionweb/ListesIdentification.h"
+#include "webclient/CryptageParametres.h"
+
+namespace sessionweb {
+
+using core::Cardinal;
+using core::Integer;
+using core::String;
+using core::StringView;
+using donneesweb::TVlqHttpDivers;
+using webclient::TXmlDonneesProduit;
+using E = TypeGenreEspace;
+using O = webclient::TypeGenreOngletInternet;
+
+namespace {
+
+enum class TypeUtilisateur { Professeur, Responsable, Eleve, MaitreDeStage, Inspecteur, Personnel };
+
+std::optional<TypeUtilisateur> UtilisateurDeLEspace(E AGenre) {
+  switch (AGenre) {
+    case E::Espace_Professeur:
+    case E::Mobile_Professeur: return TypeUtilisateur::Professeur;
+    case E::Espace_Parent:
+    case E::Mobile_Parent: return TypeUtilisateur::Responsable;
+    case E::Espace_Eleve:
+    case E::Mobile_Eleve: return TypeUtilisateur::Eleve;
+    case E::Espace_Entreprise: return TypeUtilisateur::MaitreDeStage;
+    case E::Espace_Academie: return TypeUtilisateur::Inspecteur;
+    case E::Espace_Etablissement: return TypeUtilisateur::Personnel;
+    default: return std::nullopt;
+  }
+}
+
+bool EstMobile(E AGenre) { return AGenre == E::Mobile_Eleve || AGenre == E::Mobile_Parent || AGenre == E::Mobile_Professeur; }
+
+model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante(); }
+
+O Onglet(int AGenre) { return static_cast<O>(AGenre); }
+
+// The empty teacher and the "not designated" one read as "any teacher" in
+// the teacher queries: no session may hold them.
+bool EstProfesseurReel(Cardinal ANumero) {
+  const auto* profs = Base().XiProfesseur();
+  return ANumero != 0 && profs && profs->Existe(ANumero) && profs->EstUnProfReel(ANumero);
+}
+
+Cardinal NumeroDeLogin(TypeUtilisateur AGenre, const core::TypeLoginCrypte& ALogin) {
+  auto& base = Base();
+  switch (AGenre) {
+    case TypeUtilisateur::Professeur: {
+      const Cardinal n = business::people::TProfesseur::GetArticleNumeroParLogin(ALogin);
+      return EstProfesseurReel(n) ? n : 0;
+    }
+    case TypeUtilisateur::Responsable:
+      return base.RequetesAuthentifiant() ? base.RequetesAuthentifiant()->NumeroResponsableDeLogin(ALogin) : 0;
+    case TypeUtilisateur::Eleve: return business::people::TEleve::GetArticleNumeroParLogin(ALogin);
+    case TypeUtilisateur::MaitreDeStage: return 0;  // the tutors' table holds no login yet
+    case TypeUtilisateur::Inspecteur:
+      return base.RequetesAuthentifiant() ? base.RequetesAuthentifiant()->NumeroInspecteurDeLogin(ALogin) : 0;
+    case TypeUtilisateur::Personnel: return base.XiPersonnel() ? base.XiPersonnel()->NumeroArticleParLogin(ALogin) : 0;
+  }
+  return 0;
+}
+
+std::optional<core::TypeMotDePasseCrypte> MotDePasse(TypeUtilisateur AGenre, Cardinal ANumero) {
+  if (ANumero == 0) return std::nullopt;
+  auto* requetes = Base().RequetesAuthentifiant();
+  switch (AGenre) {
+    case TypeUtilisateur::Professeur:
+      if (!EstProfesseurReel(ANumero)) return std::nullopt;
+      return business::people::TProfesseur::GetMotDePasse(ANumero);
+    case TypeUtilisateur::Responsable:
+      if (!requetes) return std::nullopt;
+      return requetes->GetMotDePasseDeResponsable(ANumero);
+    case TypeUtilisateur::Eleve: {
+      core::TypeMotDePasseCrypte m;
+      if (!business::people::TEleve::GetMotDePasse(ANumero, m)) return std::nullopt;
+      return m;
+    }
+    case TypeUtilisateur::MaitreDeStage: return std::nullopt;
+    case TypeUtilisateur::Inspecteur:
+      if (!requetes) return std::nullopt;
+      return requetes->GetMotDePasseDInspecteur(ANumero);
+    case TypeUtilisateur::Personnel:
+      if (!requetes) return std::nullopt;
+      return requetes->GetMotDePasseDePersonnel(ANumero);
+  }
+  return std::nullopt;
+}
+
+String SecretDeMotDePasse(const core::TypeMotDePasseCrypte& AMotDePasse) {
+  return platform::EnMinuscules(core::MotDePasseCrypteVersChaine(AMotDePasse));
+}
+
+// For a login nobody holds: the challenge then reads as one under a real
+// password, which no one can give.
+String SecretAleatoire() {
+  uint8_t octets[16];
+  platform::OctetsAleatoires(octets, sizeof octets);
+  return platform::U16(platform::EnHexa(octets, sizeof octets));
+}
+
+// ---- the answer's blocks
+
+void OngletInactif(TNoeudXml AReponse, int AOnglet) {
+  TXmlDonneesProduit::CreerCategorie(AReponse, u"OngletInactif", AOnglet, -1);
+}
+
+void Acces(TNoeudXml AReponse, TypeAccesRefuse AGenre) {
+  TXmlDonneesProduit::CreerCategorie(AReponse, u"Acces", static_cast<Integer>(AGenre), -1);
+}
+
+bool OngletPublie(E AGenreEspace, int AOnglet) {
+  return TVlqHttpDivers::Table().GetOngletPublie(webclient::EspaceDeBureau(AGenreEspace), Onglet(AOnglet));
+}
+
+// Parents and students: the tabs of the mobile space, from the desktop one.
+void BlocMobile(TNoeudXml AReponse, E AEspaceDeBureau) {
+  const TNoeudXml mobile = TXmlDonneesProduit::CreerCategorie(AReponse, u"Mobile", -1, -1);
+  for (int onglet : {16, 17, 12, 10}) {
+    if (!OngletPublie(AEspaceDeBureau, onglet)) continue;
+    if (onglet == 17) {
+      TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", 47, -1);
+      TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", 48, -1);
+    } else {
+      TXmlDonneesProduit::CreerCategorie(mobile, u"Onglet", onglet, -1);
+    }
+  }
+}
+
+void OngletsInactifsParDefaut(TNoeudXml AReponse, bool ACAS) {
+  if (ACAS) OngletInactif(AReponse, 21);
+  OngletInactif(AReponse, 32);
+  OngletInactif(AReponse, 54);
+}
+
+void BlocEmail(TNoeudXml AReponse, bool AAvecEnvoi) {
+  const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, u"EnvoiEmailEtablissement", -1, -1);
+  if (!AAvecEnvoi) return;
+  const String webmaster = TVlqHttpDivers::GetEmailWebmaster();
+  const String secretariat = TVlqHttpDivers::GetEmailSecretariat();
+  TXmlDonneesProduit::CreerBoolean(bloc, u"AvecEnvoiEmailEtablissement", !webmaster.empty() || !secretariat.empty());
+  TXmlDonneesProduit::CreerString(bloc, u"Webmaster", webmaster);
+  TXmlDonneesProduit::CreerString(bloc, u"Secretariat", secretariat);
+}
+
+void BlocTelechargement(TNoeudXml AReponse, bool AUtilisable) {
+  const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, u"TelechargementJqClient", -1, -1);
+  if (!AUtilisable) return;
+  auto& table = TVlqHttpDivers::Table();
+  TXmlDonneesProduit::CreerBoolean(bloc, u"AvecTelechargementJqClient", true);
+  TXmlDonneesProduit::CreerString(bloc, u"Lien", donneesweb::UrlTelechargementClient());
+  TXmlDonneesProduit::CreerString(bloc, u"AdresseServeur", table.GetAdresseExterne());
+  TXmlDonneesProduit::CreerString(bloc, u"PortTCP", table.GetPortExterne());
+}
+
+// The brevet record: the student's last class is a final-year class that publishes it.
+bool QualifiePourBrevet(Cardinal AEleve) {
+  auto& base = Base();
+  if (!base.RequetesEleve() || !base.XiClasse()) return false;
+  const Cardinal classe = base.RequetesEleve()->NumeroDerniereClasseDeLEleveNumero(AEleve);
+  if (classe == 0 || !base.XiClasse()->Existe(classe)) return false;
+  return business::people::TClasse::EstDeNiveau(classe, model::assessment::TypeEnumereLibelleNiveauParDefaut::NiveauTroisieme) &&
+         base.XiClasse()->Get(classe).PublierBrevet;
+}
+
+core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
+core::TDateTime Aujourdhui() { return static_cast<core::TDateTime>(static_cast<int64_t>(Maintenant())); }
+
+// What the session queues to record the connection.
+void EnregistrerConnexion(TNoeudXml AParametres, const webclient::TLiaisonXml& ALiaison, Cardinal ANumero,
+                          Integer AGenre, bool AAvecHeure) {
+  TXmlDonneesProduit::CreerNoeud(ALiaison, AParametres, u"Ressource", ANumero, AGenre);
+  TXmlDonneesProduit::CreerDateTime(AParametres, u"DerniereConnexion", AAvecHeure ? Maintenant() : Aujourdhui(),
+                                    AAvecHeure);
+}
+
+const webclient::TLiaisonXml& Liaison(donneesweb::TypeLiaisonXml AGenre) { return donneesweb::LiaisonXml(AGenre); }
+
+// One authentication under way.
+struct TConnexion {
+  TNoeudXml Reponse;
+  TNoeudXml Parametres;
+  E Espace;
+  bool CAS;
+  String Secret;
+  String CleAES;
+  Cardinal Numero;
+  Integer GenreConnexion = 0;
+
+  void Cle() const {
+    TXmlDonneesProduit::CreerString(Reponse, u"Cle",
+                                    webclient::CrypterParametre(CleAES, Secret, false, webclient::kModeRijndaelUtf8));
+  }
+  bool EmailPublie() const { return OngletPublie(Espace, 54); }
+};
+
+// ---- parents and students
+
+bool AuthentifierResponsable(const TConnexion& c) {
+  using namespace donneesweb;
+  const auto eleves =
+      business::people::TListeRelationEleveResponsable::GetListeElevesDeResponsablePourEspace(c.Numero);
+  if (eleves.empty()) {
+    Acces(c.Reponse, TypeAccesRefuse::SansElevesVisibles);
+    return false;
+  }
+  const TNoeudXml parent = TXmlDonneesResponsable::CreerNoeud(c.Reponse, u"Ressource", c.Numero);
+  bool avecPilier = false, avecBrevet = false;
+  for (Cardinal eleve : eleves) {
+    const TNoeudXml n =
+        TXmlDonneesEleve::CreerNoeud(parent, u"Ressource", eleve, 4, webclient::kLibelleCourant, webclient::kPositionTable);
+    listes::ClasseEtGroupesDEleve(n, eleve, c.Espace);
+    listes::PeriodesDEleve(n, eleve, c.Espace);
+    avecPilier = listes::PiliersDEleve(n, eleve, c.Espace) || avecPilier;
+    avecBrevet = avecBrevet || QualifiePourBrevet(eleve);
+  }
+  c.Cle();
+  if (EstMobile(c.Espace)) BlocMobile(c.Reponse, E::Espace_Parent);
+  if (!avecPilier) OngletInactif(c.Reponse, 45);
+  if (!avecBrevet) OngletInactif(c.Reponse, 34);
+  OngletsInactifsParDefaut(c.Reponse, c.CAS);
+  BlocEmail(c.Reponse, c.EmailPublie());
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Responsable), c.Numero, 5, false);
+  return true;
+}
+
+bool AuthentifierEleve(const TConnexion& c) {
+  using namespace donneesweb;
+  if (EstMobile(c.Espace)) BlocMobile(c.Reponse, E::Espace_Eleve);
+  const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 4);
+  const TNoeudXml n =
+      TXmlDonneesEleve::CreerNoeud(eleve, u"Ressource", c.Numero, 4, webclient::kLibelleCourant, webclient::kPositionTable);
+  listes::ClasseEtGroupesDEleve(n, c.Numero, c.Espace);
+  const bool avecPilier = listes::PiliersDEleve(n, c.Numero, c.Espace);
+  listes::PeriodesDEleve(n, c.Numero, c.Espace);
+  c.Cle();
+  if (!avecPilier) OngletInactif(c.Reponse, 45);
+  if (!QualifiePourBrevet(c.Numero)) OngletInactif(c.Reponse, 34);
+  OngletsInactifsParDefaut(c.Reponse, c.CAS);
+  BlocEmail(c.Reponse, c.EmailPublie());
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Eleve), c.Numero, 0, false);
+  return true;
+}
+
+// ---- teachers
+
+// The teacher's rights profile: its article number and its Ident.
+struct TProfil {
+  Cardinal Numero = 0;
+  Cardinal Ident = 0;
+};
+
+TProfil ProfilDeProfesseur(Cardinal AProfesseur) {
+  auto& base = Base();
+  TProfil p;
+  if (!base.XiProfesseur() || !base.XiAutorisationProfesseur()) return p;
+  p.Numero = base.XiProfesseur()->Get(AProfesseur).NumeroAutorisation;
+  if (p.Numero != 0 && base.XiAutorisationProfesseur()->Existe(p.Numero))
+    p.Ident = base.XiAutorisationProfesseur()->Get(p.Numero).Ident;
+  return p;
+}
+
+// The tab's node in the teacher space marks it "NonPublie" for the profile.
+bool NonPubliePourProfil(int AOnglet, const TProfil& AProfil) {
+  const Cardinal noeud = TVlqHttpDivers::Table().GetOnglet(E::Espace_Professeur, Onglet(AOnglet));
+  return noeud != 0 && TVlqHttpDivers::GetBooleenPublication(noeud, u"NonPublie", AProfil.Ident);
+}
+
+bool OngletAccordeAuProfil(int AOnglet, const TProfil& AProfil) {
+  auto* autorisations = Base().RequetesAutorisation();
+  if (!model::queries::TRequetesAutorisation::EstUnOngletSoumisAAutorisation(Onglet(AOnglet))) return true;
+  return autorisations &&
+         autorisations->LeProfesseurAAccesALOnglet(model::queries::TNumeroProfil(AProfil.Numero), Onglet(AOnglet));
+}
+
+void AutorisationsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur) {
+  auto* r = Base().RequetesAutorisation();
+  const TNoeudXml a = TXmlDonneesProduit::CreerCategorie(APere, u"Autorisations", -1, -1);
+  using Q = bool (model::queries::TRequetesAutorisation::*)(Cardinal);
+  const std::pair<const char16_t*, Q> questions[] = {
+      {u"AssistantSaisieAppreciations", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseAUtiliserAssistantDeSaisie},
+      {u"AvecSaisieAbsenceOuverte", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseASaisirAbsencesOuvertes},
+      {u"AvecSaisieHorsCours", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseASaisirAbsencesHorsDeSesCours},
+      {u"AvecSaisieSurGrille", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseASaisirSurGrille},
+      {u"AvecSaisieExclusion", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseASaisirExclusion},
+      {u"AvecSaisiePunition", &model::queries::TRequetesAutorisation::LeProfesseurAutoriseASaisirAutrePunition},
+      {u"AvecSaisieItems", &model::queries::TRequetesAutorisation::LeProfesseurPeutValiderLesItems},
+      {u"AvecValidationCompetences", &model::queries::TRequetesAutorisation::LeProfesseurPeutValiderLesCompetences},
+  };
+  for (const auto& [nom, question] : questions) TXmlDonneesProduit::CreerBoolean(a, nom, r && (r->*question)(AProfesseur));
+}
+
+// The previous connection: the first 19 characters of the stored web settings.
+std::optional<core::TDateTime> DerniereConnexionDeProfesseur(Cardinal AProfesseur) {
+  const String parametres = Base().XiProfesseur()->Get(AProfesseur).ParametresInternet;
+  core::TDateTime date = 0;
+  if (parametres.size() < 19 || !webclient::TexteEnDateHeure(StringView(parametres).substr(0, 19), date))
+    return std::nullopt;
+  return date;
+}
+
+// Leaves in AOnglets the tabs that stay active; writes the others inactive
+// when AEcrire.
+void AppliquerRegleOnglets(const TConnexion& c, const TProfil& AProfil, std::set<int>& AOnglets, bool AEcrire) {
+  auto& table = TVlqHttpDivers::Table();
+  for (Cardinal g : table.GenresOnglets(E::Espace_Professeur, false, true)) {
+    const int onglet = static_cast<int>(g);
+    if (model::shared::TTypeGenresOngletInternet::EstUnOngletGeneral(Onglet(onglet))) continue;
+    const bool actif = AOnglets.count(onglet) && !NonPubliePourProfil(onglet, AProfil) &&
+                       OngletAccordeAuProfil(onglet, AProfil) &&
+                       (c.GenreConnexion != 1 || onglet == 28 || onglet == 29) && (!c.CAS || onglet != 21);
+    if (actif) continue;
+    if (AEcrire) OngletInactif(c.Reponse, onglet);
+    AOnglets.erase(onglet);
+  }
+}
+
+bool AuthentifierProfesseur(const TConnexion& c) {
+  using namespace donneesweb;
+  auto* autorisations = Base().RequetesAutorisation();
+  if (!autorisations || !autorisations->ProfesseursAutoriseASaisir(c.Numero)) {
+    Acces(c.Reponse, TypeAccesRefuse::SaisieInterdite);
+    return false;
+  }
+  const TProfil profil = ProfilDeProfesseur(c.Numero);
+  const String libelle = business::people::TProfesseur::StrProfesseur(c.Numero, true, true);
+  const TNoeudXml prof = TXmlDonneesProfesseur::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 3, libelle);
+  const TNoeudXml n = TXmlDonneesProfesseur::CreerNoeud(prof, u"Ressource", c.Numero, 3, libelle);
+  AutorisationsDeProfesseur(n, c.Numero);
+  std::set<int> onglets = listes::OngletsDeProfesseur(n, c.Numero, c.Espace);
+  c.Cle();
+  if (const auto derniere = DerniereConnexionDeProfesseur(c.Numero))
+    TXmlDonneesProduit::CreerDateTime(c.Reponse, u"DerniereConnexion", *derniere, true);
+  const bool mobile = EstMobile(c.Espace);
+  if (mobile) {
+    const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(c.Reponse, u"Mobile", -1, -1);
+    for (int onglet : {16, 10, 29})
+      if (!NonPubliePourProfil(onglet, profil) && OngletAccordeAuProfil(onglet, profil))
+        TXmlDonneesProduit::CreerCategorie(bloc, u"Onglet", onglet, -1);
+  }
+  AppliquerRegleOnglets(c, profil, onglets, !mobile);
+  BlocTelechargement(c.Reponse, !NonPubliePourProfil(33, profil));
+  BlocEmail(c.Reponse, !NonPubliePourProfil(54, profil));
+  if (c.GenreConnexion == 1 && !onglets.count(28) && !onglets.count(29)) {
+    Acces(c.Reponse, TypeAccesRefuse::SansSaisieEnConnexionRestreinte);
+    return false;
+  }
+  if (onglets.empty()) {
+    Acces(c.Reponse, TypeAccesRefuse::SansOnglet);
+    return false;
+  }
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Professeur), c.Numero, -1, true);
+  return true;
+}
+
+// ---- inspectors and staff
+
+bool AuthentifierInspecteur(const TConnexion& c) {
+  using namespace donneesweb;
+  c.Cle();
+  const TNoeudXml inspecteur = TXmlDonneesInspecteurPedagogique::CreerNoeud(c.Reponse, u"Ressource", c.Numero);
+  const bool avecConsultation = listes::DisciplinesEtProfesseursDInspecteur(inspecteur, c.Numero);
+  if (!avecConsultation) {
+    TNoeudXml reponse = c.Reponse;
+    for (const auto& nom : {u"Cle", u"Ressource"})
+      for (const auto& e : reponse.Enfants(nom)) reponse.SupprimerEnfant(e);
+    Acces(c.Reponse, TypeAccesRefuse::RienAConsulter);
+  }
+  OngletsInactifsParDefaut(c.Reponse, c.CAS);
+  BlocEmail(c.Reponse, c.EmailPublie());
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::InspecteurPedagogique), c.Numero, -1, false);
+  return avecConsultation;
+}
+
+// The staff member's web rights, from the profile the row names; none
+// without a profile.
+model::shared::TypeRubriqueAutorisation DroitsDePersonnel(Cardinal APersonnel) {
+  auto& base = Base();
+  if (!base.XiPersonnel() || !base.XiAutorisationPersonnel()) return {};
+  const Cardinal profil = base.XiPersonnel()->Get(APersonnel).NumeroAutorisation;
+  if (profil == 0 || !base.XiAutorisationPersonnel()->Existe(profil)) return {};
+  return base.XiAutorisationPersonnel()->Get(profil).Autorisations[model::shared::TypeModeConnectionPersonnel::MCP_Net];
+}
+
+bool AuthentifierPersonnel(const TConnexion& c) {
+  using namespace donneesweb;
+  c.Cle();
+  const auto droits = DroitsDePersonnel(c.Numero);
+  if (!droits.SaisieAutorisee) {
+    Acces(c.Reponse, TypeAccesRefuse::SaisieInterdite);
+    return false;
+  }
+  const TNoeudXml personnel = TXmlDonneesPersonnel::CreerNoeud(c.Reponse, u"Ressource", c.Numero);
+  const TNoeudXml n = TXmlDonneesPersonnel::CreerNoeud(personnel, u"Ressource", c.Numero);
+  const TNoeudXml a = TXmlDonneesProduit::CreerCategorie(n, u"Autorisations", -1, -1);
+  // The base parameter of open absence entry is not stored yet: closed.
+  TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieAbsenceOuverte", false);
+  TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieHorsCours", true);
+  TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieSurGrille", !droits.AutAbsence.SaisieSimplifiee_FeuilleAppel);
+  TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieExclusion", true);
+  TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisiePunition", false);
+  listes::Classes(TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1));
+  listes::ClasseEtGroupes(TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"));
+  for (Cardinal prof : business::people::TProfesseur::GetListeProfesseurs()) {
+    if (!EstProfesseurReel(prof)) continue;
+    listes::ClassesEtGroupesDeProfesseur(TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof);
+  }
+  if (!droits.AutAbsence.AutoriserSaisie_FeuilleAppel) OngletInactif(c.Reponse, 29);
+  if (!droits.AutVieEtablissement.ConsulterActualites) OngletInactif(c.Reponse, 8);
+  if (!droits.AutVieEtablissement.ConsulterAgenda) OngletInactif(c.Reponse, 9);
+  if (!droits.AutVieEtablissement.ConsulterMenus) OngletInactif(c.Reponse, 10);
+  OngletsInactifsParDefaut(c.Reponse, c.CAS);
+  BlocTelechargement(c.Reponse, OngletPublie(c.Espace, 33));
+  BlocEmail(c.Reponse, c.EmailPublie());
+  EnregistrerConnexion(c.Parametres, Liaison(TypeLiaisonXml::Personnel), c.Numero, -1, false);
+  return true;
+}
+
+}  // namespace
+
+bool THttpIdentification::Identification(TNoeudXml ANoeud, TNoeudXml ANoeudParametres, TypeGenreEspace AGenreEspace,
+                                         StringView AChallenge, Cardinal& ANumeroAccesUtilisateur,
+                                         Cardinal& ANumeroConnexionENT, bool, StringView) {
+  ANumeroAccesUtilisateur = 0;
+  ANumeroConnexionENT = 0;
+  const auto genre = UtilisateurDeLEspace(AGenreEspace);
+  if (!genre) return false;
+  String identifiant;
+  TXmlDonneesProduit::GetString(identifiant, ANoeudParametres, u"Identifiant");
+  // A token ("ConnexionENT&&n", or the whole text in CAS mode) would be
+  // taken here; the token table is still empty, so its text is looked up
+  // as a login like any other.
+  const Cardinal numero = NumeroDeLogin(*genre, core::ChaineVersLoginCrypte(identifiant));
+  const auto motDePasse = MotDePasse(*genre, numero);
+  ANumeroAccesUtilisateur = motDePasse ? numero : 0;
+  const String secret = motDePasse ? SecretDeMotDePasse(*motDePasse) : SecretAleatoire();
+  TXmlDonneesProduit::CreerCategorie(ANoeud, u"Challenge", -1, 0,
+                                     webclient::CrypterParametre(AChallenge, secret, true, webclient::kModeRijndaelUtf8));
+  return true;
+}
+
+bool THttpIdentification::Authentification(TNoeudXml ANoeud, TNoeudXml ANoeudParametres, TypeGenreEspace AGenreEspace,
+                                           StringView AChallenge, StringView ACleAES, Cardinal ANumeroAccesUtilisateur,
+                                           Cardinal ANumeroConnexionENT, bool AModeCAS) {
+  const auto genre = UtilisateurDeLEspace(AGenreEspace);
+  if (!genre) return false;
+  String preuve;
+  TXmlDonneesProduit::GetString(preuve, ANoeudParametres, u"Challenge");
+  TConnexion c{ANoeud, ANoeudParametres, AGenreEspace, AModeCAS, {}, String(ACleAES), ANumeroAccesUtilisateur};
+  if (*genre == TypeUtilisateur::Professeur) TXmlDonneesProduit::GetGenre(c.GenreConnexion, ANoeudParametres, u"Connexion");
+  // No token is ever valid while the token table is empty.
+  const auto motDePasse = ANumeroConnexionENT == 0 ? MotDePasse(*genre, c.Numero) : std::nullopt;
+  bool authentifie = false;
+  if (motDePasse && !AChallenge.empty()) {
+    c.Secret = SecretDeMotDePasse(*motDePasse);
+    authentifie = webclient::DecrypterParametre(preuve, c.Secret, true, webclient::kModeRijndaelUtf8) == AChallenge;
+  }
+  if (!authentifie) {
+    Acces(ANoeud, TypeAccesRefuse::MotDePasse);
+    return false;
+  }
+  switch (*genre) {
+    case TypeUtilisateur::Professeur: return AuthentifierProfesseur(c);
+    case TypeUtilisateur::Responsable: return AuthentifierResponsable(c);
+    case TypeUtilisateur::Eleve: return AuthentifierEleve(c);
+    case TypeUtilisateur::Inspecteur: return AuthentifierInspecteur(c);
+    case TypeUtilisateur::Personnel: return AuthentifierPersonnel(c);
+    case TypeUtilisateur::MaitreDeStage: break;
+  }
+  return false;
+}
+
+void InscrireEtapesConnexion(webclient::TypeContexteSessionUtilisateur& AContexte) {
+  AContexte.Identification = [](webclient::TypeAppelIdentification& a) {
+    return THttpIdentification::Identification(a.Reponse, a.Requete, a.GenreEspace, a.Challenge,
+                                               a.NumeroAccesUtilisateur, a.NumeroConnexionENT, a.AuthentificationCAS,
+                                               a.IdentifiantCAS);
+  };
+  AContexte.Authentification = [](webclient::TypeAppelIdentification& a) {
+    return THttpIdentification::Authentification(a.Reponse, a.Requete, a.GenreEspace, a.Challenge, a.CleAES,
+                                                 a.NumeroAccesUtilisateur, a.NumeroConnexionENT, a.AuthentificationCAS);
+  };
+}
+
+}  // namespace sessionweb
