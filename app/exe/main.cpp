@@ -21,6 +21,7 @@
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
+#include "sessionweb/VlqHttpDonneesVacances.h"
 #include "ui/ChargementOptions.h"
 #include "webclient/CaptureDebug.h"
 #include "webclient/ClientWebServeurHttp.h"
@@ -53,6 +54,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     };
     sessionweb::InscrireProducteursDonneesPage();
     donneesweb::InscrireProducteursListes();
+    sessionweb::InscrireProducteurVacances();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
