@@ -141,6 +141,21 @@ class TClientWebProgramme final : public app::IClientWebApplication {
   webclient::TClientWebServeurHttp FClientWeb;
 };
 
+// The page producers and the login read the product base through the
+// current-base context: each base of the list is registered there while it
+// is in the list.
+void RecenserBasesProduit() {
+  app::GetListeNetBases().AjouterAuditeur([](app::TypeEvenementListeBases AEvenement, core::Integer ARang) {
+    using model::queries::TContexteBaseCourante;
+    if (AEvenement == app::TypeEvenementListeBases::ELB_AjoutCreation) {
+      if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(app::GetListeNetBases().GetBaseXi(ARang)))
+        TContexteBaseCourante::Recenser(*xi);
+    } else if (auto* base = TContexteBaseCourante::BaseDeRang(static_cast<core::Cardinal>(ARang))) {
+      TContexteBaseCourante::Retirer(*base);
+    }
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +171,7 @@ int main(int argc, char** argv) {
     application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
     application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
     linkmanager::InstallerLienServeur(application);
+    RecenserBasesProduit();
     application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
       return std::make_unique<TClientWebProgramme>(a);
     };
