@@ -20,10 +20,11 @@ bool PiliersDEleve(TNoeudXml APere, Cardinal AEleve, TypeGenreEspace AGenreEspac
 std::set<int> OngletsDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace);
 // The staff's lists: the classes, the classes and groups of every teacher,
 // and a teacher's classes and groups for the roll-call tab.
-void Classes(TNoeudXml APere);
-void ClasseEtGroupes(TNoeudXml APere);
-void ClassesEtGroupesDeProfesseur(TNoeudXml APere, Cardinal AProfesseur);
-// The disciplines and teachers an inspector consults; false for none.
-bool DisciplinesEtProfesseursDInspecteur(TNoeudXml APere, Cardinal AInspecteur);
+void Classes(TNoeudXml APere, TypeGenreEspace AGenreEspace);
+void ClasseEtGroupes(TNoeudXml APere, TypeGenreEspace AGenreEspace);
+void ClassesEtGroupesDeProfesseur(TNoeudXml APere, Cardinal AProfesseur, TypeGenreEspace AGenreEspace);
+// The disciplines and teachers an inspector consults in the diary tab;
+// false for none.
+bool DisciplinesEtProfesseursDInspecteur(TNoeudXml APere, Cardinal AInspecteur, TypeGenreEspace AGenreEspace);
 
 }  // namespace sessionweb::listes

@@ -229,7 +229,7 @@ bool AuthentifierResponsable(const TConnexion& c) {
   for (Cardinal eleve : eleves) {
     const TNoeudXml n =
         TXmlDonneesEleve::CreerNoeud(parent, u"Ressource", eleve, 4, webclient::kLibelleCourant, webclient::kPositionTable);
-    listes::ClasseEtGroupesDEleve(n, eleve, c.Espace);
+    listes::ClasseEtGroupesDEleve(n, eleve, E::Espace_Parent);
     listes::PeriodesDEleve(n, eleve, c.Espace);
     avecPilier = listes::PiliersDEleve(n, eleve, c.Espace) || avecPilier;
     avecBrevet = avecBrevet || QualifiePourBrevet(eleve);
@@ -250,7 +250,7 @@ bool AuthentifierEleve(const TConnexion& c) {
   const TNoeudXml eleve = TXmlDonneesEleve::CreerNoeud(c.Reponse, u"Ressource", c.Numero, 4);
   const TNoeudXml n =
       TXmlDonneesEleve::CreerNoeud(eleve, u"Ressource", c.Numero, 4, webclient::kLibelleCourant, webclient::kPositionTable);
-  listes::ClasseEtGroupesDEleve(n, c.Numero, c.Espace);
+  listes::ClasseEtGroupesDEleve(n, c.Numero, E::Espace_Eleve);
   const bool avecPilier = listes::PiliersDEleve(n, c.Numero, c.Espace);
   listes::PeriodesDEleve(n, c.Numero, c.Espace);
   c.Cle();
@@ -379,7 +379,7 @@ bool AuthentifierInspecteur(const TConnexion& c) {
   using namespace donneesweb;
   c.Cle();
   const TNoeudXml inspecteur = TXmlDonneesInspecteurPedagogique::CreerNoeud(c.Reponse, u"Ressource", c.Numero);
-  const bool avecConsultation = listes::DisciplinesEtProfesseursDInspecteur(inspecteur, c.Numero);
+  const bool avecConsultation = listes::DisciplinesEtProfesseursDInspecteur(inspecteur, c.Numero, c.Espace);
   if (!avecConsultation) {
     TNoeudXml reponse = c.Reponse;
     for (const auto& nom : {u"Cle", u"Ressource"})
@@ -419,11 +419,11 @@ bool AuthentifierPersonnel(const TConnexion& c) {
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieSurGrille", !droits.AutAbsence.SaisieSimplifiee_FeuilleAppel);
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisieExclusion", true);
   TXmlDonneesProduit::CreerBoolean(a, u"AvecSaisiePunition", false);
-  listes::Classes(TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1));
-  listes::ClasseEtGroupes(TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"));
+  listes::Classes(TXmlDonneesProduit::CreerCategorie(n, u"Onglet", 16, -1), c.Espace);
+  listes::ClasseEtGroupes(TXmlDonneesProduit::CreerCategorie(n, u"Professeur", 0, 0, u"Tous les professeurs"), c.Espace);
   for (Cardinal prof : business::people::TProfesseur::GetListeProfesseurs()) {
     if (!EstProfesseurReel(prof)) continue;
-    listes::ClassesEtGroupesDeProfesseur(TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof);
+    listes::ClassesEtGroupesDeProfesseur(TXmlDonneesProfesseur::CreerNoeud(n, u"Professeur", prof, 3), prof, c.Espace);
   }
   if (!droits.AutAbsence.AutoriserSaisie_FeuilleAppel) OngletInactif(c.Reponse, 29);
   if (!droits.AutVieEtablissement.ConsulterActualites) OngletInactif(c.Reponse, 8);

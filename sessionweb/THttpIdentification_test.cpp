@@ -294,7 +294,19 @@ TEST_F(Identification, StaffWithoutTheRightToEnterDataIsRefused) {
 }
 
 TEST_F(Identification, ARestrictedTeacherConnectionWithoutEntryTabsIsRefusedAfterTheBlocks) {
-  Professeur(u"BLANC", u"blanc", u"Craie", true);
+  const Cardinal prof = Professeur(u"BLANC", u"blanc", u"Craie", true);
+  const Cardinal profil = Base->XiAutorisationProfesseur()->Get(Base->XiProfesseur()->Get(prof).NumeroAutorisation).Ident;
+  // The teacher space publishes tabs 16, 28 and 29.
+  auto& t = TVlqHttpDivers::Table();
+  using model::schoollife::essai::NoeudPublication;
+  const Cardinal espace = NoeudPublication(t, 0, u"Espace", 1, V::TypeHttpCategorie, {}, 0, true);
+  const Cardinal onglets = NoeudPublication(t, espace, u"Onglet", 0, V::TypeHttpCategorie, {}, 0, true);
+  std::map<int, Cardinal> noeuds;
+  for (int g : {16, 28, 29}) noeuds[g] = NoeudPublication(t, onglets, u"Onglet", g, V::TypeHttpCategorie, {}, 0, true);
+
+  // Both entry tabs not published for the teacher's profile, and the
+  // restricted connection keeps no other tab: refused last.
+  for (int g : {28, 29}) NoeudPublication(t, noeuds[g], u"NonPublie", profil, V::TypeHttpBoolean, u"true");
   const auto c = Connecter(E::Espace_Professeur, u"blanc", u"Craie", false, 1);
   EXPECT_FALSE(c.Authentifie);
   const auto forme = Forme(c.Racine());
@@ -302,6 +314,8 @@ TEST_F(Identification, ARestrictedTeacherConnectionWithoutEntryTabsIsRefusedAfte
   EXPECT_EQ(forme[0], u"Ressource 3");
   EXPECT_EQ(forme[1], u"Cle");
   EXPECT_EQ(forme.back(), u"Acces 4");
+  for (const char16_t* inactif : {u"OngletInactif 16", u"OngletInactif 28", u"OngletInactif 29"})
+    EXPECT_EQ(std::count(forme.begin(), forme.end(), inactif), 1) << platform::U8(inactif);
   EXPECT_EQ(Forme(c.Racine().Enfant(u"Ressource").Enfant(u"Ressource").Enfant(u"Autorisations")).size(), 8u);
   // Without the right to enter marks: refused before anything else.
   Professeur(u"NOIR", u"noir", u"Craie", false);
