@@ -53,17 +53,18 @@ struct TBancPartage {
   bool Pret() const { return Banc && Erreur.empty() && !Parent.Login.empty(); }
 };
 
-TBancPartage& Banc() {
+// The bench, or null once the run is told why it cannot be measured.
+TBancPartage* Banc(benchmark::State& AEtat) {
   static TBancPartage banc;
-  return banc;
+  if (banc.Pret()) return &banc;
+  AEtat.SkipWithError(banc.Erreur.empty() ? "no demo parent account" : banc.Erreur.c_str());
+  return nullptr;
 }
 
 void BM_RouteConnexion(benchmark::State& AEtat) {
-  auto& b = Banc();
-  if (!b.Pret()) {
-    AEtat.SkipWithError(b.Erreur.c_str());
-    return;
-  }
+  TBancPartage* banc = Banc(AEtat);
+  if (!banc) return;
+  auto& b = *banc;
   const uint16_t port = b.Banc->PortHttp();
   bool ok = true;
   b.Banc->Client([&] {
@@ -85,11 +86,9 @@ void BM_RouteConnexion(benchmark::State& AEtat) {
 BENCHMARK(BM_RouteConnexion)->Iterations(3000)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_FichierStatique1Kio(benchmark::State& AEtat) {
-  auto& b = Banc();
-  if (!b.Pret()) {
-    AEtat.SkipWithError(b.Erreur.c_str());
-    return;
-  }
+  TBancPartage* banc = Banc(AEtat);
+  if (!banc) return;
+  auto& b = *banc;
   const uint16_t port = b.Banc->PortHttp();
   bool ok = true;
   b.Banc->Client([&] {
