@@ -202,8 +202,10 @@ TEST_F(Identification, AWrongPasswordAndAnUnknownLoginAreRefusedAlike) {
   Enfant(p, u"MARTIN", true);
   const auto faux = Connecter(E::Espace_Parent, u"a.martin", u"Lune");
   const auto inconnu = Connecter(E::Espace_Parent, u"personne", u"");
+  // No token table yet: a token's number is an unknown login.
+  const auto jeton = Connecter(E::Espace_Parent, u"ConnexionENT&&12", u"");
   const auto bon = Connecter(E::Espace_Parent, u"a.martin", u"Soleil7");
-  for (const auto* c : {&faux, &inconnu}) {
+  for (const auto* c : {&faux, &inconnu, &jeton}) {
     EXPECT_TRUE(c->Identifie);
     EXPECT_FALSE(c->Authentifie);
     EXPECT_EQ(Forme(c->Racine()), (Liste{u"Acces 1"}));
@@ -213,6 +215,7 @@ TEST_F(Identification, AWrongPasswordAndAnUnknownLoginAreRefusedAlike) {
     EXPECT_TRUE(webclient::EstAuFormatRijndaelUtf8(c->ChallengeChiffre));
   }
   EXPECT_EQ(inconnu.Numero, 0u);
+  EXPECT_EQ(jeton.Numero, 0u);
   // Under an empty secret the unknown login's challenge reads as nothing.
   EXPECT_NE(LireTexteAleatoire(
                 webclient::DecrypterParametre(inconnu.ChallengeChiffre, u"", false, webclient::kModeRijndaelUtf8)),
