@@ -225,7 +225,8 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
   EXPECT_EQ(sessionParent, 2u);
 
   // An unknown login: a challenge of the same form, then the refusal.
-  const auto ci = Document(inconnuId.Xml).Racine().Enfants(u"Challenge");
+  const auto documentInconnu = Document(inconnuId.Xml);
+  const auto ci = documentInconnu.Racine().Enfants(u"Challenge");
   ASSERT_EQ(ci.size(), 1u);
   EXPECT_EQ(ci[0].AttributOu(u"N", u""), u"0");
   EXPECT_EQ(challengeInconnu.size(), challengeConnu.size());
