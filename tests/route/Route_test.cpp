@@ -113,7 +113,8 @@ TEST_F(Route, AParentOpensHisSpaceLogsInAndReadsTheHolidays) {
       EXPECT_FALSE(racine.Enfant(nom).EstNul()) << platform::U8(nom);
     String ecole;
     TXmlDonneesProduit::GetString(ecole, racine.Enfant(u"General"), u"NomEtablissement");
-    EXPECT_EQ(ecole, BaseServeur().RequetesEtablissementBase()->NomPrincipal());
+    EXPECT_FALSE(ecole.empty());
+    EXPECT_EQ(ecole, BaseServeur().XiEtablissement()->Lire(1)->Nom);
   }
 
   // One challenge, numbered 0.

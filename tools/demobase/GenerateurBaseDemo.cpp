@@ -560,6 +560,12 @@ class TGenerateur {
     e.Academie = u"Académie fictive";
     e.NumeroCoordonnees = Coordonnees(a, u"secretariat", FDomaine);
     FEtablissement = Creer(t, e);
+    // The base's own school: the pages name the school through this row.
+    auto* tb = X.XiEtablissementBase();
+    auto b = Nouveau(tb);
+    b.Rang = model::shared::TypeRangEtablissement::Et_Principal;
+    b.NumeroEtablissement = FEtablissement;
+    Creer(tb, b);
   }
 
   // ---- people ----

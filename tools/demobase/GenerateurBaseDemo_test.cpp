@@ -603,6 +603,13 @@ TEST(DemoBase, EveryEmailAddressIsUnderTheReservedDomain) {
   EXPECT_TRUE(X().XiEtablissement()->Lire(1)->NumeroRNE.starts_with(u"000"));
 }
 
+TEST(DemoBase, TheSchoolIsTheBasesPrincipalEstablishment) {
+  const auto* ecole = X().XiEtablissement()->Lire(1);
+  ASSERT_NE(ecole, nullptr);
+  EXPECT_FALSE(ecole->Nom.empty());
+  EXPECT_EQ(X().RequetesEtablissementBase()->NomPrincipal(), ecole->Nom);
+}
+
 // ---- the program ----
 
 struct TSortie {
