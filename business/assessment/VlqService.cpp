@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "business/assessment/ContextePeriodeNotation.h"
+#include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqHeures.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -253,6 +255,153 @@ class TBaseEmpruntee {
   TBaseVlq FPrecedente;
 };
 
+
+// The calculation period in force, with the base's copy of its dates.
+struct TPeriodeEnVigueur {
+  TypePeriodeNotationCalcul Periode;
+  TDateTime Debut, Fin;
+};
+TPeriodeEnVigueur PeriodeEnVigueur() {
+  return {TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante, B().DateDebutPeriodeCalcul,
+          B().DateFinPeriodeCalcul};
+}
+void MettreEnVigueur(const TPeriodeEnVigueur& APeriode) {
+  TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante = APeriode.Periode;
+  ModifierBaseVlq().DateDebutPeriodeCalcul = APeriode.Debut;
+  ModifierBaseVlq().DateFinPeriodeCalcul = APeriode.Fin;
+}
+
+// Puts a period in force for its lifetime, and the previous one back.
+class TPeriodeImposee {
+ public:
+  explicit TPeriodeImposee(const TypePeriodeNotationCalcul& APeriode) : FPrecedente(PeriodeEnVigueur()) {
+    MettreEnVigueur({APeriode, APeriode.DateDebutNotation, APeriode.DateFinNotation});
+  }
+  ~TPeriodeImposee() { MettreEnVigueur(FPrecedente); }
+  TPeriodeImposee(const TPeriodeImposee&) = delete;
+  TPeriodeImposee& operator=(const TPeriodeImposee&) = delete;
+
+ private:
+  TPeriodeEnVigueur FPrecedente;
+};
+
+bool PeriodeActivePourLeService(Cardinal ANumero, const TypePeriodeNotationCalcul& APeriode) {
+  const TBaseVlq& b = B();
+  model::queries::TRequetesServiceNotation requetes(nullptr, b.Classes, b.Groupes, b.Devoirs, b.Services,
+                                                    b.PeriodesNotation, b.RelationsDevoirService, nullptr,
+                                                    detail::TRequetesCourantes::Annee(b), b.Matieres,
+                                                    b.RelationsClasseEleve, nullptr, b.RelationsPeriodeNotationService,
+                                                    b.MetaMatieres);
+  return requetes.LaPeriodeNotationActiveEstActivePourLeServiceNumero(ANumero, APeriode);
+}
+
+// The sub-services of a subject service for which the period is active; of
+// a part service, the sons with its class of its group service's ones.
+TCardinalDynArray SousServicesSurPeriode(Cardinal ANumero, const TypePeriodeNotationCalcul& APeriode) {
+  TCardinalDynArray r;
+  const TypeService* s = Ligne(ANumero);
+  if (!s || !s->GetEstService()) return r;
+  if (s->EstPartie()) {
+    for (Cardinal t : SousServicesSurPeriode(B().Services->GetNumeroPere(*s), APeriode))
+      for (Cardinal x : Fils(t))
+        if (Ligne(x)->NumeroClasse == s->NumeroClasse) r.push_back(x);
+    return r;
+  }
+  for (Cardinal x : SousServices(ANumero))
+    if (PeriodeActivePourLeService(x, APeriode)) r.push_back(x);
+  return r;
+}
+
+// The attachment test of a row; AIdent as IdentServiceDeRattachementCourant.
+bool Rattache(Cardinal ANumero, Cardinal* AIdent, int AProfondeur) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s || AProfondeur > 32) return false;
+  if (s->NumeroGroupe != 0 && s->NumeroClasse == 0) {
+    for (Cardinal x : Fils(ANumero))
+      if (Rattache(x, nullptr, AProfondeur + 1)) return true;
+    return false;
+  }
+  // A sub-service is attached through its subject service.
+  auto service = [](Cardinal n) -> Cardinal {
+    const TypeService* r = Ligne(n);
+    if (!r || r->GetEstService()) return r ? n : 0;
+    return r->EstPartie() ? ServicePartieDuSousService(n, *r) : B().Services->GetNumeroPere(*r);
+  };
+  const Cardinal numero = service(ANumero);
+  const TypeService* r = Ligne(numero);
+  if (!r) return false;
+  if (AIdent) *AIdent = r->IdentServiceRattachement;
+  if (r->IdentServiceRattachement != 0) return true;
+  for (Cardinal x : Fils(numero)) {
+    const TypeService* f = Ligne(service(x));
+    if (f && f->IdentServiceRattachement != 0) {
+      if (AIdent) *AIdent = f->IdentServiceRattachement;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool NonRattache(Cardinal ANumero) {
+  const TypeService* s = Ligne(ANumero);
+  if (!s || !s->GetEstService()) return false;
+  return s->NumeroGroupe == 0 || !Rattache(ANumero, nullptr, 0);
+}
+
+bool ConcerneParLeGenre(Cardinal ANumero, model::params::TypeGenreNotation AGenre, int AProfondeur) {
+  const TBaseVlq& b = B();
+  const TypeService* s = Ligne(ANumero);
+  if (!s || AProfondeur > 32) return false;
+  const auto* c = s->NumeroClasse != 0 && b.Classes ? b.Classes->Lire(s->NumeroClasse) : nullptr;
+  if (c && c->GenreNotation == AGenre) return true;
+  if (s->GetEstService() && s->NumeroGroupe == 0)
+    for (Cardinal x : b.Services->NumerosServicesRattachesAuServiceNumero(ANumero))
+      if (x != ANumero && ConcerneParLeGenre(x, AGenre, AProfondeur + 1)) return true;
+  if (s->NumeroClasse == 0)
+    for (Cardinal x : Fils(ANumero))
+      if (ConcerneParLeGenre(x, AGenre, AProfondeur + 1)) return true;
+  return false;
+}
+
+TCardinalDynArray FilsEtSousServices(Cardinal ANumero, bool AAvecSousServices) {
+  TCardinalDynArray r;
+  for (Cardinal c : Fils(ANumero)) {
+    r.push_back(c);
+    // A part's sub-services are its group service's sub-services' sons
+    // with its class.
+    if (AAvecSousServices)
+      for (Cardinal x : SousServices(c)) r.push_back(x);
+  }
+  return r;
+}
+
+// Calls the callback with the service table on each number, its cursor put
+// back after; a number that is no longer a row is skipped.
+bool VisiterServices(const TCardinalDynArray& ANumeros, const TRappelParcours& ARappel) {
+  auto* services = B().Services;
+  if (!services) return false;
+  TSauvegardeCurseur sauve(services);
+  for (Cardinal n : ANumeros)
+    if (services->AccederParNumero(n) && ARappel()) return true;
+  return false;
+}
+
+TCardinalDynArray ServicesDeLaClasseAuxMemesPeriodes() {
+  const TBaseVlq& b = B();
+  const Cardinal v = Courant();
+  const TypeService* s = Ligne(v);
+  TTableauIndices ensemble;
+  if (!s || !s->GetEstService() || s->NumeroClasse == 0) return {};
+  for (Cardinal c : b.Services->NumerosArticlesDeClasseNumero(s->NumeroClasse, false))
+    if (Ligne(c)->GetEstService() && ServiceCompatibleAuxPeriodes(c, v)) ensemble.AjouterUnIndice(c);
+  return ensemble.Items();
+}
+
+// The teacher filter of the callbacks: 0 lets everything pass.
+bool FiltreProfesseur(Cardinal ANumero, Cardinal AProfesseur) {
+  return AProfesseur == 0 || EnseigneOuRattaches(ANumero, AProfesseur, 0);
+}
+
 }  // namespace
 
 String StrMatiereNumero(Cardinal ANumeroMatiere, bool AAvecCode) {
@@ -265,13 +414,13 @@ String StrMatiereNumero(Cardinal ANumeroMatiere, bool AAvecCode) {
 
 bool TService::Existe(bool AEstService, Cardinal ANumeroMatiere, Cardinal ANumeroProfesseur, Cardinal ANumeroGroupe,
                       Cardinal ANumeroClasse) {
-  auto* services = B().Services;
-  if (!services) return false;
-  const TypeGenreService genre = AEstService ? TypeGenreService::GS_Matiere : TypeGenreService::GS_SousMatiere;
-  const TypeService* s = Ligne(services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(
-      genre, ANumeroMatiere, ANumeroClasse, ANumeroGroupe, ANumeroProfesseur));
-  return s && s->GenreService == genre && s->NumeroMatiere == ANumeroMatiere && s->NumeroClasse == ANumeroClasse &&
-         s->NumeroGroupe == ANumeroGroupe && s->NumeroProfesseur == ANumeroProfesseur;
+  TypeService cle;
+  cle.GenreService = AEstService ? TypeGenreService::GS_Matiere : TypeGenreService::GS_SousMatiere;
+  cle.NumeroMatiere = ANumeroMatiere;
+  cle.NumeroProfesseur = ANumeroProfesseur;
+  cle.NumeroGroupe = ANumeroGroupe;
+  cle.NumeroClasse = ANumeroClasse;
+  return RetrouverServiceIdentique(cle) != 0;
 }
 
 bool TService::GetServiceDeLElevePourLeDevoir(Cardinal ANumeroEleve, Cardinal ANumeroDevoir,
@@ -574,6 +723,178 @@ bool ParcourirServicesDuProfesseurCourant(const TRappelParcours& ARappel) {
     TSauvegardeNumero professeurCourant(b.Professeurs);
     if (ARappel()) return true;
   }
+  return false;
+}
+
+bool ServiceCourantConcerneParLaPeriode() {
+  const TypePeriodeNotationCalcul& p = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  if (p.ChoixNotation != TypeChoixNotation::NotationParDefaut) return true;
+  return ConcerneParLeGenre(Courant(), p.InfosPeriodeNotation.GenreNotation, 0);
+}
+
+bool EstServiceNonRattache() { return NonRattache(Courant()); }
+
+bool IdentServiceDeRattachementCourant(Cardinal* AIdent) { return Rattache(Courant(), AIdent, 0); }
+
+Cardinal IdentDuServiceDeRattachement() {
+  Cardinal ident = 0;
+  return Rattache(Courant(), &ident, 0) ? ident : 0;
+}
+
+Cardinal NumeroServiceDeRattachement() {
+  const Cardinal ident = IdentDuServiceDeRattachement();
+  const Cardinal n = ident ? B().Services->IdentEnNumero(ident) : 0;
+  return Ligne(n) ? n : 0;
+}
+
+bool AccederAuServiceDeRattachementEffectif() {
+  const Cardinal n = NumeroServiceDeRattachement();
+  return n != 0 && B().Services->AccederParNumero(n);
+}
+
+bool AccederAuServiceDeRattachement() {
+  auto* services = B().Services;
+  const Cardinal depart = Courant();
+  const TypeService* s = Ligne(depart);
+  if (!s || s->IdentServiceRattachement == 0) return true;
+  const Cardinal n = services->IdentEnNumero(s->IdentServiceRattachement);
+  if (Ligne(n) && services->AccederParNumero(n)) return true;
+  services->AccederParNumero(depart);
+  return false;
+}
+
+Cardinal NombreServicesRattaches() {
+  const Cardinal n = Courant();
+  if (n == 0) return 0;
+  const TCardinalDynArray r = B().Services->NumerosServicesRattachesAuServiceNumero(n);
+  return static_cast<Cardinal>(std::count_if(r.begin(), r.end(), [n](Cardinal x) { return x != n; }));
+}
+
+Cardinal NombreServicesPartiesRattaches() {
+  const Cardinal n = Courant();
+  const TypeService* s = Ligne(n);
+  if (!s || !s->GetEstService() || s->NumeroGroupe == 0 || s->NumeroClasse != 0) return 0;
+  const TCardinalDynArray fils = Fils(n);
+  return static_cast<Cardinal>(
+      std::count_if(fils.begin(), fils.end(), [](Cardinal x) { return Rattache(x, nullptr, 0); }));
+}
+
+void AccederAuServicePartieDuSousServiceCourant() {
+  const Cardinal n = Courant();
+  const TypeService* s = Ligne(n);
+  if (!s || s->GetEstService() || !s->EstPartie()) return;
+  const Cardinal partie = ServicePartieDuSousService(n, *s);
+  const Cardinal cible = partie ? partie : ServiceMatiereDe(n);
+  if (Ligne(cible)) B().Services->AccederParNumero(cible);
+}
+
+void GetNumerosSousServicesDuServiceNumero(Cardinal ANumeroService, TCardinalDynArray& ATableau) {
+  ATableau = Ligne(ANumeroService) ? SousServices(ANumeroService) : TCardinalDynArray{};
+}
+
+void GetNumerosServicesFilsDuServiceNumero(Cardinal ANumeroService, bool AAvecSousServices,
+                                           TCardinalDynArray& ATableau) {
+  ATableau = FilsEtSousServices(ANumeroService, AAvecSousServices);
+}
+
+Cardinal NombreSousServices(bool ASurPeriode, const TypePeriodeNotationCalcul& APeriode) {
+  return NombreSousServicesDuServiceNumero(Courant(), ASurPeriode, APeriode);
+}
+
+Cardinal NombreSousServicesDuServiceNumero(Cardinal ANumeroService, bool ASurPeriode,
+                                           const TypePeriodeNotationCalcul& APeriode) {
+  if (!Ligne(ANumeroService)) return 0;
+  return static_cast<Cardinal>(ASurPeriode ? SousServicesSurPeriode(ANumeroService, APeriode).size()
+                                           : SousServices(ANumeroService).size());
+}
+
+Cardinal RetrouverServiceIdentique(const TypeService& AService) {
+  auto* services = B().Services;
+  if (!services) return 0;
+  const Cardinal n = services->NumeroArticleDeGenreServiceMatiereClasseGroupeEtProfesseur(
+      AService.GenreService, AService.NumeroMatiere, AService.NumeroClasse, AService.NumeroGroupe,
+      AService.NumeroProfesseur);
+  const TypeService* s = Ligne(n);
+  return s && s->GenreService == AService.GenreService && s->NumeroMatiere == AService.NumeroMatiere &&
+                 s->NumeroClasse == AService.NumeroClasse && s->NumeroGroupe == AService.NumeroGroupe &&
+                 s->NumeroProfesseur == AService.NumeroProfesseur
+             ? n
+             : 0;
+}
+
+Cardinal VolumeHoraireDuServiceCourant() {
+  const TypeService* s = Ligne(Courant());
+  if (s && s->GetEstService() && s->EstPartie()) s = Ligne(B().Services->GetNumeroPere(*s));
+  return s ? s->VolumeHoraire : 0;
+}
+
+bool ParcourirServices(const TRappelParcours& ARappel) { return ParcourirTable(B().Services, ARappel); }
+
+bool ParcourirServicesFilsDuServiceCourant(const TRappelParcours& ARappel, bool AAvecSousServices) {
+  return VisiterServices(FilsEtSousServices(Courant(), AAvecSousServices), ARappel);
+}
+
+bool ParcourirSousServicesSurPeriode(const TRappelParcours& ARappel, const TypePeriodeNotationCalcul& APeriode) {
+  const Cardinal n = Courant();
+  if (n == 0) return false;
+  TPeriodeImposee periode(APeriode);
+  return VisiterServices(SousServicesSurPeriode(n, APeriode), ARappel);
+}
+
+bool ParcourirServicesDeLaClasseAuxMemesPeriodes(const TRappelParcours& ARappel) {
+  return VisiterServices(ServicesDeLaClasseAuxMemesPeriodes(), ARappel);
+}
+
+Cardinal NombreServicesDeLaClasseAuxMemesPeriodes() {
+  return static_cast<Cardinal>(ServicesDeLaClasseAuxMemesPeriodes().size());
+}
+
+bool AjouterServiceCourantALaListe(void* ADonnees) {
+  if (const Cardinal n = Courant()) static_cast<TCardinalDynArray*>(ADonnees)->push_back(n);
+  return false;
+}
+
+bool EstLaClasseCourante(void* ADonnees) {
+  const auto* classes = B().Classes;
+  return classes && classes->NumArticleCourant != 0 && classes->NumArticleCourant == *static_cast<Cardinal*>(ADonnees);
+}
+
+bool AjouterServiceSansRattachementDeLaClasse(void* ADonnees) {
+  auto& d = *static_cast<TDonneesAjoutService*>(ADonnees);
+  const Cardinal n = Courant();
+  if (NonRattache(n)) {
+    const Cardinal classe = Ligne(n)->NumeroClasse;
+    if (classe == 0 || classe == d.NumeroClasse) d.Services->AjouterUnIndice(n);
+  }
+  return false;
+}
+
+bool AjouterServiceDeLaMetaMatiere(void* ADonnees) {
+  auto& d = *static_cast<TDonneesAjoutService*>(ADonnees);
+  const Cardinal n = Courant();
+  if (NonRattache(n) && MetaMatiere(n) == d.NumeroMetaMatiere && FiltreProfesseur(n, d.NumeroProfesseur))
+    d.Services->AjouterUnIndice(n);
+  return false;
+}
+
+bool AjouterServiceDeLaMetaMatiereDeLEleve(void* ADonnees) {
+  auto& d = *static_cast<TDonneesAjoutService*>(ADonnees);
+  const TBaseVlq& b = B();
+  const Cardinal n = Courant();
+  const Cardinal eleve = b.Eleves ? b.Eleves->NumArticleCourant : 0;
+  const auto* e = eleve && b.Eleves ? b.Eleves->Lire(eleve) : nullptr;
+  const bool meta = e && e->NumeroExamenScolaire != 0 ? RelationMetaMatiere(d.NumeroMetaMatiere, n, eleve)
+                                                      : MetaMatiere(n) == d.NumeroMetaMatiere;
+  if (NonRattache(n) && meta && FiltreProfesseur(n, d.NumeroProfesseur)) d.Services->AjouterUnIndice(n);
+  return false;
+}
+
+bool AjouterServiceDesMetaMatieres(void* ADonnees) {
+  auto& d = *static_cast<TDonneesAjoutService*>(ADonnees);
+  const Cardinal n = Courant();
+  if (NonRattache(n) && d.MetaMatieres && d.MetaMatieres->TrouverIndice(MetaMatiere(n)) &&
+      FiltreProfesseur(n, d.NumeroProfesseur))
+    d.Services->AjouterUnIndice(n);
   return false;
 }
 

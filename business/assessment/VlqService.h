@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/RequetesVisu_Individu.h"
 
 namespace business::assessment {
@@ -21,6 +22,7 @@ using core::TTableauIndices;
 using model::assessment::TypeRelationDevoirService;
 using model::assessment::TypeService;
 using model::queries::TypeModeNomEtPrenom;
+using model::queries::TypePeriodeNotationCalcul;
 
 // A subject's display text: its label; with AAvecCode and a non-empty
 // code, the code, " - " and the label. Empty for a subject naming no row.
@@ -144,5 +146,86 @@ void GenresNotationDuServiceCourant(model::queries::TypeEnsembleGenreNotation& A
 // ascending number; the teacher table's cursor is saved around each call.
 bool ParcourirServicesDuProfesseurCourant(const TRappelParcours& ARappel);
 bool ParcourirServicesDuProfesseurNumero(const TRappelParcours& ARappel, Cardinal ANumeroProfesseur);
+
+// The service matters to the calculation period in force: always, unless
+// the period is a plain one (NotationParDefaut); then when the service's
+// class follows the period's rhythm, or (subject service without group) an
+// attached service does, or (service without class) one of its sons does.
+bool ServiceCourantConcerneParLaPeriode();
+// False for a sub-service; true for a subject service without group; for
+// one with a group, true unless it or one of its parts is attached.
+bool EstServiceNonRattache();
+
+// Attachments. The row read is the current one; a sub-service reads its
+// subject service (a part sub-service its part service). A group service is
+// attached when one of its parts is (AIdent then left as it was). Otherwise
+// AIdent, when given, receives the row's attachment, else the first of its
+// sons' non-zero ones.
+bool IdentServiceDeRattachementCourant(Cardinal* AIdent = nullptr);
+// 0 when none.
+Cardinal IdentDuServiceDeRattachement();
+Cardinal NumeroServiceDeRattachement();
+// Leaves the service table on the service found, when there is one.
+bool AccederAuServiceDeRattachementEffectif();
+// On the row's own attachment only: none answers true without moving; a
+// missing one puts the table back on the row and answers false.
+bool AccederAuServiceDeRattachement();
+Cardinal NombreServicesRattaches();
+// Of a group subject service: its parts that are attached; 0 otherwise.
+Cardinal NombreServicesPartiesRattaches();
+// Of a part sub-service: leaves the table on the part service of its class
+// (the first son of the group service with that class); when the group
+// service has none, on the group service itself, so that its attachment and
+// co-teaching are read. Any other row stays current.
+void AccederAuServicePartieDuSousServiceCourant();
+
+// Empty when the service does not exist.
+void GetNumerosSousServicesDuServiceNumero(Cardinal ANumeroService, TCardinalDynArray& ATableau);
+// The sons; with AAvecSousServices, after each son C the sons of each of
+// C's sub-services that have C's class.
+void GetNumerosServicesFilsDuServiceNumero(Cardinal ANumeroService, bool AAvecSousServices,
+                                           TCardinalDynArray& ATableau);
+// With ASurPeriode, only those for which the period is active.
+Cardinal NombreSousServices(bool ASurPeriode, const TypePeriodeNotationCalcul& APeriode);
+Cardinal NombreSousServicesDuServiceNumero(Cardinal ANumeroService, bool ASurPeriode,
+                                           const TypePeriodeNotationCalcul& APeriode);
+// The row of the value's genre, subject, class, group and teacher; 0 when none.
+Cardinal RetrouverServiceIdentique(const TypeService& AService);
+// The stored weekly hours; a part's taken on its group service.
+Cardinal VolumeHoraireDuServiceCourant();
+
+// Every service, in the table's first index order.
+bool ParcourirServices(const TRappelParcours& ARappel);
+bool ParcourirServicesFilsDuServiceCourant(const TRappelParcours& ARappel, bool AAvecSousServices);
+// The sub-services of the current subject service for which the period is
+// active, the period in force set to it for the walk and put back after.
+bool ParcourirSousServicesSurPeriode(const TRappelParcours& ARappel, const TypePeriodeNotationCalcul& APeriode);
+// Of the current subject service with a class: its class's whole-class
+// subject services compatible with it over the notation periods, ascending.
+// False for any other row.
+bool ParcourirServicesDeLaClasseAuxMemesPeriodes(const TRappelParcours& ARappel);
+Cardinal NombreServicesDeLaClasseAuxMemesPeriodes();
+
+// Callbacks for the walks over services, each with its data as the walk's
+// pointer. They answer false (the walk goes on) but EstLaClasseCourante.
+// AjouterServiceCourantALaListe: ADonnees is a TCardinalDynArray*.
+bool AjouterServiceCourantALaListe(void* ADonnees);
+// ADonnees is a Cardinal* holding a class number.
+bool EstLaClasseCourante(void* ADonnees);
+struct TDonneesAjoutService {
+  TTableauIndices* Services = nullptr;
+  Cardinal NumeroClasse = 0;
+  Cardinal NumeroMetaMatiere = 0;
+  const TTableauIndices* MetaMatieres = nullptr;
+  // 0 lets every service pass; otherwise he must teach it or one attached.
+  Cardinal NumeroProfesseur = 0;
+};
+// ADonnees is a TDonneesAjoutService* in each of the four.
+// Unattached, of the class or without one.
+bool AjouterServiceSansRattachementDeLaClasse(void* ADonnees);
+bool AjouterServiceDeLaMetaMatiere(void* ADonnees);
+// With a national exam the current student's own meta-subject rows decide.
+bool AjouterServiceDeLaMetaMatiereDeLEleve(void* ADonnees);
+bool AjouterServiceDesMetaMatieres(void* ADonnees);
 
 }  // namespace business::assessment

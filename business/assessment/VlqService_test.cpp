@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/EssaiServicesCours_test.h"
+#include "business/assessment/ParcoursVlq.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -348,6 +354,386 @@ TEST_F(Services, NotationRhythmsOfAServiceAndItsParts) {
   Positionner(sMathsB);
   GenresNotationDuServiceCourant(genres);
   EXPECT_EQ(genres, (model::queries::TypeEnsembleGenreNotation{TypeGenreNotation::Semestrielle}));
+}
+
+// Attachments, sons and periods over the walks' school: G1's share of 6A is
+// attached to the whole-class maths of 6A, physics of 6B to the maths of 6A.
+class ServicesRattaches : public Services {
+ protected:
+  void SetUp() override {
+    Services::SetUp();
+    Rattacher(sMathsG1A, sMathsA);
+    for (int k = 0; k < 6; ++k) {
+      model::assessment::TypePeriodeNotation p;
+      p.Libelle = String(u"P") + char16_t(u'1' + k);
+      p.InfosPeriodeNotation.GenreNotation = k < 3   ? model::params::TypeGenreNotation::Trimestrielle
+                                             : k < 5 ? model::params::TypeGenreNotation::Semestrielle
+                                                     : model::params::TypeGenreNotation::Annuelle;
+      periode[k] = model::shared::essai::Creer(*base.Periodes, p);
+      base.Periodes->DeclarerPeriodeStd(periode[k], static_cast<model::shared::TypeGenrePeriodeNotation>(k));
+    }
+  }
+  void Rattacher(Cardinal AService, Cardinal ACible) {
+    TypeService s = base.Services->Get(AService);
+    s.IdentServiceRattachement = ACible ? base.Services->Get(ACible).Ident : 0;
+    base.Services->ModifierCS(AService, s);
+  }
+  void Activer(Cardinal AService, Cardinal APeriode, bool AActive) {
+    ASSERT_NE(CreerAvecDefauts(*base.PeriodesServices,
+                               [&](model::assessment::TypeRelationPeriodeNotationService& r) {
+                                 r.NumeroService = AService;
+                                 r.NumeroPeriodeNotation = APeriode;
+                                 r.PeriodeActive = AActive;
+                               }),
+              0u);
+  }
+  TypePeriodeNotationCalcul Periode(int AIndice) {
+    TypePeriodeNotationCalcul p;
+    p.ChoixNotation = TypeChoixNotation::NotationParDefaut;
+    p.NumeroPeriodeNotation = periode[AIndice];
+    p.InfosPeriodeNotation = base.Periodes->Get(periode[AIndice]).InfosPeriodeNotation;
+    p.DateDebutNotation = Jour(10 * AIndice);
+    p.DateFinNotation = Jour(10 * AIndice + 9);
+    return p;
+  }
+  Cardinal Ident(Cardinal AService) { return base.Services->Get(AService).Ident; }
+  Cardinal periode[6]{};
+};
+
+TEST_F(ServicesRattaches, AttachmentIsReadOnTheSubjectServiceAndOnTheParts) {
+  struct Cas {
+    Cardinal* Service;
+    bool Rattache;
+    Cardinal* Cible;  // the service the ident names; null for 0
+    bool NonRattache;
+  } cas[] = {
+      {&sMathsG1A, true, &sMathsA, false},
+      {&sCalculG1A, true, &sMathsA, false},  // through its part service
+      {&sCalculG1B, false, nullptr, false},  // a sub-service is never unattached
+      {&sMathsG1B, false, nullptr, true},
+      {&sMathsG1, true, nullptr, false},  // by a part; its own ident is not written
+      {&sMathsA, false, nullptr, true},
+      {&sCalculA, false, nullptr, false},
+  };
+  for (const Cas& c : cas) {
+    Positionner(*c.Service);
+    Cardinal ident = 77;
+    EXPECT_EQ(IdentServiceDeRattachementCourant(&ident), c.Rattache) << *c.Service;
+    if (*c.Service == sMathsG1) EXPECT_EQ(ident, 77u);
+    else EXPECT_EQ(ident, c.Cible ? Ident(*c.Cible) : 0u) << *c.Service;
+    EXPECT_EQ(IdentDuServiceDeRattachement(), c.Cible ? Ident(*c.Cible) : 0u) << *c.Service;
+    EXPECT_EQ(NumeroServiceDeRattachement(), c.Cible ? *c.Cible : 0u) << *c.Service;
+    EXPECT_EQ(EstServiceNonRattache(), c.NonRattache) << *c.Service;
+    EXPECT_EQ(base.Services->NumArticleCourant, *c.Service);
+  }
+  // A class service is attached when one of its sons is.
+  Rattacher(sMathsG1A, 0);
+  Rattacher(sPhysB, sMathsA);
+  Positionner(sMathsG1);
+  EXPECT_FALSE(IdentServiceDeRattachementCourant());
+  Positionner(sMathsA);
+  EXPECT_EQ(NombreServicesRattaches(), 1u);
+  EXPECT_EQ(NombreServicesPartiesRattaches(), 0u);
+}
+
+TEST_F(ServicesRattaches, CountsOfAttachedServicesAndParts) {
+  Positionner(sMathsA);
+  EXPECT_EQ(NombreServicesRattaches(), 1u);
+  Rattacher(sMathsG1B, sMathsB);
+  Positionner(sMathsG1);
+  EXPECT_EQ(NombreServicesPartiesRattaches(), 2u);
+  Positionner(sMathsG1A);  // not a group service
+  EXPECT_EQ(NombreServicesPartiesRattaches(), 0u);
+  EXPECT_EQ(NombreServicesRattaches(), 0u);
+}
+
+TEST_F(ServicesRattaches, MovingToTheAttachedServiceAndToThePartService) {
+  Positionner(sCalculG1A);
+  EXPECT_TRUE(AccederAuServiceDeRattachementEffectif());
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsA);
+  Positionner(sMathsB);
+  EXPECT_FALSE(AccederAuServiceDeRattachementEffectif());
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsB);
+
+  // Its own attachment only: none stays put, a vanished one comes back.
+  EXPECT_TRUE(AccederAuServiceDeRattachement());
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsB);
+  Positionner(sMathsG1A);
+  EXPECT_TRUE(AccederAuServiceDeRattachement());
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsA);
+  Positionner(sCalculG1A);  // a sub-service has no attachment of its own
+  EXPECT_TRUE(AccederAuServiceDeRattachement());
+  EXPECT_EQ(base.Services->NumArticleCourant, sCalculG1A);
+  TypeService s = base.Services->Get(sMathsB);
+  // A damaged base: the attachment names no row.
+  s.IdentServiceRattachement = 999999;
+  base.Services->ModifierArticle(sMathsB, s);
+  Positionner(sMathsB);
+  EXPECT_FALSE(AccederAuServiceDeRattachement());
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsB);
+
+  Positionner(sCalculG1B);
+  AccederAuServicePartieDuSousServiceCourant();
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsG1B);
+  Positionner(sCalculA);  // not a part sub-service
+  AccederAuServicePartieDuSousServiceCourant();
+  EXPECT_EQ(base.Services->NumArticleCourant, sCalculA);
+  // Without a part of its class the group service stands for it.
+  base.Services->DetruireCS(sMathsG1B);
+  Positionner(sCalculG1B);
+  AccederAuServicePartieDuSousServiceCourant();
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsG1);
+}
+
+TEST_F(ServicesRattaches, SonsAndSubServices) {
+  V t{424242};
+  GetNumerosServicesFilsDuServiceNumero(sMathsG1, false, t);
+  EXPECT_EQ(t, (V{sMathsG1A, sMathsG1B}));
+  GetNumerosServicesFilsDuServiceNumero(sMathsG1, true, t);
+  EXPECT_EQ(t, (V{sMathsG1A, sCalculG1A, sMathsG1B, sCalculG1B}));
+  GetNumerosServicesFilsDuServiceNumero(sCalculG1, false, t);
+  EXPECT_EQ(t, (V{sCalculG1A, sCalculG1B}));
+  GetNumerosServicesFilsDuServiceNumero(sMathsA, true, t);
+  EXPECT_TRUE(t.empty());
+  GetNumerosServicesFilsDuServiceNumero(9999, true, t);
+  EXPECT_TRUE(t.empty());
+
+  GetNumerosSousServicesDuServiceNumero(sPhysB, t);
+  EXPECT_EQ(t, (V{sPhys1, sPhys2}));
+  GetNumerosSousServicesDuServiceNumero(sMathsG1B, t);
+  EXPECT_EQ(t, (V{sCalculG1B}));
+  GetNumerosSousServicesDuServiceNumero(sCalculA, t);
+  EXPECT_TRUE(t.empty());
+  GetNumerosSousServicesDuServiceNumero(9999, t);
+  EXPECT_TRUE(t.empty());
+
+  // The walk visits the same rows, stops on true and puts the cursor back.
+  Positionner(sMathsG1);
+  V vus;
+  EXPECT_FALSE(ParcourirServicesFilsDuServiceCourant(
+      [&] {
+        vus.push_back(base.Services->NumArticleCourant);
+        return false;
+      },
+      true));
+  EXPECT_EQ(vus, (V{sMathsG1A, sCalculG1A, sMathsG1B, sCalculG1B}));
+  vus.clear();
+  EXPECT_TRUE(ParcourirServicesFilsDuServiceCourant(
+      [&] {
+        vus.push_back(base.Services->NumArticleCourant);
+        return true;
+      },
+      false));
+  EXPECT_EQ(vus, (V{sMathsG1A}));
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsG1);
+  EXPECT_THROW(ParcourirServicesFilsDuServiceCourant([]() -> bool { throw std::runtime_error("x"); }, false),
+               std::runtime_error);
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsG1);
+}
+
+TEST_F(ServicesRattaches, SubServicesOverAPeriodSetThePeriodForTheWalkOnly) {
+  Activer(sPhys1, periode[3], true);
+  Activer(sPhys2, periode[3], false);
+  EXPECT_EQ(NombreSousServicesDuServiceNumero(sPhysB, false, Periode(3)), 2u);
+  EXPECT_EQ(NombreSousServicesDuServiceNumero(sPhysB, true, Periode(3)), 1u);
+  EXPECT_EQ(NombreSousServicesDuServiceNumero(sPhysB, true, Periode(4)), 2u);  // no row: active
+  EXPECT_EQ(NombreSousServicesDuServiceNumero(9999, false, Periode(3)), 0u);
+  Positionner(sPhysB);
+  EXPECT_EQ(NombreSousServices(true, Periode(3)), 1u);
+
+  auto& contexte = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  contexte = Periode(0);
+  ModifierBaseVlq().DateDebutPeriodeCalcul = Jour(1);
+  ModifierBaseVlq().DateFinPeriodeCalcul = Jour(2);
+  V vus;
+  EXPECT_FALSE(ParcourirSousServicesSurPeriode(
+      [&] {
+        vus.push_back(base.Services->NumArticleCourant);
+        EXPECT_EQ(TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.NumeroPeriodeNotation, periode[3]);
+        EXPECT_EQ(BaseVlq().DateDebutPeriodeCalcul, Jour(30));
+        return false;
+      },
+      Periode(3)));
+  EXPECT_EQ(vus, (V{sPhys1}));
+  auto inchange = [&] {
+    EXPECT_EQ(contexte.NumeroPeriodeNotation, periode[0]);
+    EXPECT_EQ(BaseVlq().DateDebutPeriodeCalcul, Jour(1));
+    EXPECT_EQ(BaseVlq().DateFinPeriodeCalcul, Jour(2));
+    EXPECT_EQ(base.Services->NumArticleCourant, sPhysB);
+  };
+  inchange();
+  EXPECT_THROW(ParcourirSousServicesSurPeriode([]() -> bool { throw std::runtime_error("x"); }, Periode(3)),
+               std::runtime_error);
+  inchange();
+
+  // A part: its group service's sub-services active for the period, taken
+  // on its class.
+  Activer(sCalculG1, periode[0], false);
+  Positionner(sMathsG1A);
+  vus.clear();
+  ParcourirSousServicesSurPeriode(
+      [&] {
+        vus.push_back(base.Services->NumArticleCourant);
+        return false;
+      },
+      Periode(1));
+  EXPECT_EQ(vus, (V{sCalculG1A}));
+  EXPECT_EQ(NombreSousServices(true, Periode(0)), 0u);
+  Positionner(sCalculA);  // nothing under a sub-service
+  EXPECT_FALSE(ParcourirSousServicesSurPeriode([] { return true; }, Periode(0)));
+}
+
+TEST_F(ServicesRattaches, ConcernedByThePeriodThroughItsClassAttachmentsOrParts) {
+  using model::params::TypeGenreNotation;
+  auto& contexte = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  Rattacher(sPhysB, sMathsA);  // 6B's physics attached to 6A's maths
+  struct Cas {
+    TypeChoixNotation Choix;
+    TypeGenreNotation Genre;
+    Cardinal* Service;
+    bool Attendu;
+  } cas[] = {
+      {TypeChoixNotation::TousLesDevoirs, TypeGenreNotation::Trimestrielle, &sMathsB, true},
+      {TypeChoixNotation::AnneeComplete, TypeGenreNotation::Trimestrielle, &sMathsB, true},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Trimestrielle, &sMathsB, false},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &sMathsB, true},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &sMathsA, true},  // by physics
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &sHdaA, false},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Semestrielle, &sMathsG1, true},  // by 6B's part
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Annuelle, &sMathsG1, false},
+      {TypeChoixNotation::NotationParDefaut, TypeGenreNotation::Trimestrielle, &sCalculG1, true},
+  };
+  for (const Cas& c : cas) {
+    contexte.ChoixNotation = c.Choix;
+    contexte.InfosPeriodeNotation.GenreNotation = c.Genre;
+    Positionner(*c.Service);
+    EXPECT_EQ(ServiceCourantConcerneParLaPeriode(), c.Attendu) << *c.Service << " " << int(c.Genre);
+  }
+}
+
+TEST_F(ServicesRattaches, ServicesOfTheClassOverTheSamePeriods) {
+  // 6B is semestrial: maths on semester 1, physics on both, chemistry on 2.
+  Activer(sMathsB, periode[3], true);
+  Activer(sMathsB, periode[4], false);
+  Activer(sPhysB, periode[3], true);
+  Activer(sPhysB, periode[4], true);
+  Activer(sChimB, periode[3], false);
+  Activer(sChimB, periode[4], true);
+  Positionner(sMathsB);
+  V vus;
+  EXPECT_FALSE(ParcourirServicesDeLaClasseAuxMemesPeriodes([&] {
+    vus.push_back(base.Services->NumArticleCourant);
+    return false;
+  }));
+  EXPECT_EQ(vus, (V{std::min(sMathsB, sPhysB), std::max(sMathsB, sPhysB)}));
+  EXPECT_EQ(NombreServicesDeLaClasseAuxMemesPeriodes(), 2u);
+  EXPECT_EQ(base.Services->NumArticleCourant, sMathsB);
+  Positionner(sChimB);
+  EXPECT_EQ(NombreServicesDeLaClasseAuxMemesPeriodes(), 2u);  // physics and itself
+  Positionner(sMathsG1);  // no class
+  EXPECT_FALSE(ParcourirServicesDeLaClasseAuxMemesPeriodes([] { return true; }));
+  EXPECT_EQ(NombreServicesDeLaClasseAuxMemesPeriodes(), 0u);
+}
+
+TEST_F(ServicesRattaches, SameServiceFoundAndStoredHoursOfAPart) {
+  TypeService s = base.Services->Get(sMathsG1A);
+  EXPECT_EQ(RetrouverServiceIdentique(s), sMathsG1A);
+  s.NumeroProfesseur = t3;
+  EXPECT_EQ(RetrouverServiceIdentique(s), 0u);
+  s = base.Services->Get(sCalculA);
+  EXPECT_EQ(RetrouverServiceIdentique(s), sCalculA);
+  s.NumeroClasse = classeB;
+  EXPECT_EQ(RetrouverServiceIdentique(s), 0u);
+
+  TypeService g = base.Services->Get(sMathsG1);
+  g.VolumeHoraire = 4;
+  base.Services->ModifierCS(sMathsG1, g);
+  Positionner(sMathsG1A);
+  EXPECT_EQ(VolumeHoraireDuServiceCourant(), 4u);
+  Positionner(sMathsA);
+  EXPECT_EQ(VolumeHoraireDuServiceCourant(), 0u);
+}
+
+TEST_F(ServicesRattaches, CallbacksGatherServicesForOtherWalks) {
+  V liste;
+  EXPECT_FALSE(ParcourirServicesDeLaClasseNumero(TRappelParcours(AjouterServiceCourantALaListe, &liste), classeA, false));
+  EXPECT_EQ(liste, (V{sMathsA, sHdaA, sCalculA}));
+
+  Cardinal classe = classeB;
+  EXPECT_TRUE(ParcourirClassesDeLEleveEntreLesDates(TRappelParcours(EstLaClasseCourante, &classe), eleve[5], false,
+                                                    essai::kDebut, essai::kFin));
+  EXPECT_FALSE(ParcourirClassesDeLEleveEntreLesDates(TRappelParcours(EstLaClasseCourante, &classe), eleve[0], false,
+                                                     essai::kDebut, essai::kFin));
+
+  // Unattached services of 6A or without class: G1's maths is attached
+  // through its 6A share.
+  TTableauIndices ensemble;
+  TDonneesAjoutService d;
+  d.Services = &ensemble;
+  d.NumeroClasse = classeA;
+  EXPECT_FALSE(ParcourirServices(TRappelParcours(AjouterServiceSansRattachementDeLaClasse, &d)));
+  EXPECT_EQ(ensemble.Items(), (V{sMathsA, sHdaA}));
+  Rattacher(sMathsG1A, 0);
+  ensemble.Vider();
+  ParcourirServices(TRappelParcours(AjouterServiceSansRattachementDeLaClasse, &d));
+  EXPECT_EQ(ensemble.Items(), (V{sMathsA, sHdaA, sMathsG1, sMathsG1A}));
+
+  struct Cas {
+    bool (*Rappel)(void*);
+    Cardinal Professeur;
+    V Attendu;
+  } cas[] = {
+      {AjouterServiceDeLaMetaMatiere, 0, {sHdaA}},
+      {AjouterServiceDeLaMetaMatiere, t1, {}},
+      {AjouterServiceDeLaMetaMatiere, prof, {sHdaA}},
+      {AjouterServiceDesMetaMatieres, 0, {sHdaA}},
+      {AjouterServiceDesMetaMatieres, t2, {}},
+      {AjouterServiceDeLaMetaMatiereDeLEleve, 0, {sHdaA}},
+  };
+  TTableauIndices metas;
+  metas.AjouterUnIndice(metaHDA);
+  ASSERT_TRUE(base.Eleves->AccederParNumero(eleve[0]));
+  for (const Cas& c : cas) {
+    ensemble.Vider();
+    TDonneesAjoutService m;
+    m.Services = &ensemble;
+    m.NumeroMetaMatiere = metaHDA;
+    m.MetaMatieres = &metas;
+    m.NumeroProfesseur = c.Professeur;
+    ParcourirServicesDeLaClasseNumero(TRappelParcours(c.Rappel, &m), classeA, true);
+    EXPECT_EQ(ensemble.Items(), c.Attendu) << c.Professeur;
+  }
+
+  // A student with a national exam: his own meta-subject rows decide.
+  base.Eleves->ArticleCourant.NumeroExamenScolaire =
+      model::shared::essai::Creer(*base.Examens, model::shared::TypeExamenScolaire{});
+  base.Eleves->ModifierCS(eleve[0], base.Eleves->ArticleCourant);
+  ensemble.Vider();
+  TDonneesAjoutService e;
+  e.Services = &ensemble;
+  e.NumeroMetaMatiere = metaHDA;
+  ParcourirServicesDeLaClasseNumero(TRappelParcours(AjouterServiceDeLaMetaMatiereDeLEleve, &e), classeA, true);
+  EXPECT_TRUE(ensemble.Items().empty());
+  model::assessment::TypeRelationMetaMatiereEleve r;
+  r.NumeroMetaMatiere = metaHDA;
+  r.NumeroEleve = eleve[0];
+  r.NumeroMatiere = maths;
+  ASSERT_NE(base.MetaMatieresEleves->CreerCS(r), 0u);
+  ParcourirServicesDeLaClasseNumero(TRappelParcours(AjouterServiceDeLaMetaMatiereDeLEleve, &e), classeA, true);
+  // G1's share of 6A was detached above.
+  EXPECT_EQ(ensemble.Items(), (V{sMathsA, sMathsG1A}));
+}
+
+TEST_F(ServicesRattaches, WalkOverEveryServiceRestoresTheCursor) {
+  Positionner(sHdaA);
+  Cardinal n = 0;
+  EXPECT_FALSE(ParcourirServices([&] {
+    ++n;
+    return false;
+  }));
+  EXPECT_EQ(n, static_cast<Cardinal>(base.Services->NumerosArticles().size()));
+  EXPECT_TRUE(ParcourirServices([] { return true; }));
+  EXPECT_EQ(base.Services->NumArticleCourant, sHdaA);
 }
 
 }  // namespace
