@@ -1,6 +1,7 @@
 #include "business/people/VlqMoyenne2.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 
@@ -29,6 +30,8 @@ using model::assessment::TypeService;
 using GP = model::shared::TypeGenrePeriodeNotation;
 
 constexpr TypeNote kUn = as::ConstruireNote(1, 0);
+// The settings' default coefficient is the same 1.00.
+static_assert(kUn == 256);
 
 auto Cle(const TypeMoyenneSousMatiere& A) {
   return std::make_tuple(A.NumeroMatiere, A.NumeroSousMatiere, A.NumeroGroupe, A.NumeroProfesseur);
@@ -140,22 +143,50 @@ struct TSeries {
   TypeTableauDeNotes R, N;
 };
 
+// A student's class memberships read once for a calculation, in the order of
+// the (student, end date, class) index: the class at a date is that of the
+// first membership ending on or after it, when it has begun by then.
+class TClassesDeLEleve {
+ public:
+  TClassesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve) {
+    auto* relations = ABase.XiRelationClasseEleve();
+    if (!relations) return;
+    model::queries::parcours::DepuisDateFin(
+        relations->IndexParEleveDateFinEtClasse(), &model::assessment::TypeRelationClasseEleve::NumeroEleve, AEleve,
+        std::numeric_limits<TDateTime>::lowest(), [&](const model::assessment::TypeRelationClasseEleve& r, Cardinal) {
+          FAppartenances.push_back({r.DateDebut, r.DateFin, r.NumeroClasse});
+          return true;
+        });
+  }
+  Cardinal ALaDate(TDateTime ADate) const {
+    for (const TAppartenance& a : FAppartenances)
+      if (a.Fin >= ADate) return a.Debut <= ADate ? a.Classe : 0;
+    return 0;
+  }
+
+ private:
+  struct TAppartenance {
+    TDateTime Debut, Fin;
+    Cardinal Classe;
+  };
+  std::vector<TAppartenance> FAppartenances;
+};
+
 // The grades of one service for the current student, appended to the row;
 // a whole-group service gives its parts' instead. ADejaPris skips an
-// assignment met again.
+// assignment met again. No cursor moves: rows are read in place.
 void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve, Cardinal AClasse,
-                           TypeMoyenneSousMatiere& ALigne, std::vector<Cardinal>& ADejaPris) {
+                           const TClassesDeLEleve& AClasses, TypeMoyenneSousMatiere& ALigne,
+                           std::vector<Cardinal>& ADejaPris) {
   auto* services = ABase.XiService();
   if (services->EstEnGroupeEntier(AService)) {
     for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(AService))
-      AjouterNotesDuService(ABase, partie, AEleve, AClasse, ALigne, ADejaPris);
+      AjouterNotesDuService(ABase, partie, AEleve, AClasse, AClasses, ALigne, ADejaPris);
     return;
   }
   auto* liens = ABase.XiRelationDevoirService();
   auto* devoirs = ABase.XiDevoir();
-  auto* notes = ABase.XiNoteDEleve();
-  auto* eleves = ABase.RequetesEleve();
-  if (!liens || !devoirs || !notes || !eleves) return;
+  if (!liens || !devoirs || !ABase.XiNoteDEleve() || !ABase.RequetesEleve()) return;
   model::assessment::TypeRelationDevoirService cle{}, lien;
   cle.NumeroService = AService;
   // A search cursor: the link table itself is never moved.
@@ -164,16 +195,17 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
     const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
     if (place != ADejaPris.end() && *place == devoir) return false;
     ADejaPris.insert(place, devoir);
-    if (!devoirs->AccederParNumero(devoir)) return false;
-    const model::assessment::TypeDevoir d = devoirs->ArticleCourant;
-    const Cardinal classeALaDate = eleves->NumeroClasseDeLEleveNumeroALaDate(AEleve, d.DateDevoir);
+    const model::assessment::TypeDevoir* d = devoirs->Lire(devoir);
+    if (!d) return false;
+    const Cardinal classeALaDate = AClasses.ALaDate(d->DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
     if (classe == 0 || classeALaDate != classe) return false;
-    if (!ParcourirPeriodesDuDevoirCourant(&classe, AEleve)) return false;
-    if (!ChercherNoteDEleve(devoir, AEleve)) return false;
+    if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return false;
+    const model::assessment::TypeNoteDEleve* note = LireNoteDEleve(devoir, AEleve);
+    if (!note) return false;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.
-    as::AjouterNote(notes->ArticleCourant.Note, d.Coefficient, d.Facultatif && !d.Bonus, d.Facultatif && d.Bonus,
-                    ALigne.UniquementNotesSupA10, d.Bareme, d.RamenerSur20, ALigne.Notes);
+    as::AjouterNote(note->Note, d->Coefficient, d->Facultatif && !d->Bonus, d->Facultatif && d->Bonus,
+                    ALigne.UniquementNotesSupA10, d->Bareme, d->RamenerSur20, ALigne.Notes);
     return false;
   });
 }
@@ -222,8 +254,11 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   if (!services || !requetes || !eleve || !services->Lire(AService) ||
       !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
     return {};
-  const TypeArrondi arrondi = requetes->ArrondiMoyenneEleveDuService(p, AService);
+  // Each service's settings for the period: one row, read once.
+  const auto* reglages = requetes->RelationDePeriode(p, AService);
+  const TypeArrondi arrondi = reglages ? reglages->Arrondi : TypeArrondi::PasDArrondi;
   const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService);
+  const TClassesDeLEleve classes(ABase, eleve);
 
   TXiMoyenneSousMatiere table;
   for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
@@ -232,24 +267,27 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
     TypeMoyenneSousMatiere cle = CleDuService(*services, *s);
     TypeMoyenneSousMatiere* ligne = table.Chercher(cle);
     if (!ligne) {
+      const auto* r = S == AService ? reglages : requetes->RelationDePeriode(p, S);
       cle.MoyenneParSousMatiere = S == AService ? parSousMatiere : MoyenneParSousMatiereDuServiceNumero(S);
-      cle.UniquementNotesSupA10 = requetes->UniquementNotesSupA10PourLeService(p, S);
-      cle.Coefficient = requetes->CoefficientDuService(p, S);
-      cle.CoefficientNoteHaute = requetes->CoefficientNoteHauteDuService(p, S);
-      cle.CoefficientNoteBasse = requetes->CoefficientNoteBasseDuService(p, S);
-      cle.Arrondi = requetes->ArrondiMoyenneEleveDuService(p, S);
+      cle.UniquementNotesSupA10 = r && r->UniquementNotesSupA10;
+      cle.Coefficient = r ? r->CoefficientService : kUn;
+      cle.CoefficientNoteHaute = r ? r->CoefficientNoteHaute : kUn;
+      cle.CoefficientNoteBasse = r ? r->CoefficientNoteBasse : kUn;
+      cle.Arrondi = r ? r->Arrondi : TypeArrondi::PasDArrondi;
       as::InitialiserTableauDeNotes(cle.Notes);
       ligne = &table.Creer(std::move(cle));
     }
-    if (requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
+    // The service itself was found in it above.
+    if (S == AService ||
+        requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
       std::vector<Cardinal> dejaPris;
-      AjouterNotesDuService(ABase, S, eleve, AClasse, *ligne, dejaPris);
+      AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne, dejaPris);
     }
   }
 
   const bool hauteEtBasse = services->EstService(AService) && !parSousMatiere;
-  const TypeNote haute = hauteEtBasse ? requetes->CoefficientNoteHauteDuService(p, AService) : kUn;
-  const TypeNote basse = hauteEtBasse ? requetes->CoefficientNoteBasseDuService(p, AService) : kUn;
+  const TypeNote haute = hauteEtBasse && reglages ? reglages->CoefficientNoteHaute : kUn;
+  const TypeNote basse = hauteEtBasse && reglages ? reglages->CoefficientNoteBasse : kUn;
   const TypeNote bonus = requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false);
   // A single row taken whole is both series: averaged in place.
   if (table.Nombre() == 1 && !table.Lignes()[0].MoyenneParSousMatiere) {

@@ -35,16 +35,35 @@ bool NoteRetenue(TBaseXiVlq& ABase, Cardinal ANumeroClasse, model::assessment::T
 
 }  // namespace
 
-bool ChercherNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve) {
-  auto* t = B("ChercherNoteDEleve").XiNoteDEleve();
-  if (!t) return false;
+namespace {
+
+// The rank of the student's grade in the assignment on the (assignment,
+// student) index, or of the row after it.
+Cardinal RangNote(model::assessment::TXiNoteDEleve& ATable, Cardinal ANumeroDevoir, Cardinal ANumeroEleve) {
   TypeNoteDEleve cle;
   cle.NumeroDevoir = ANumeroDevoir;
   cle.NumeroEleve = ANumeroEleve;
-  auto* index = t->IndexParDevoirEtEleve();
-  const Cardinal rang = index->RangArticle(&cle, 0, 2);
-  if (!t->AccederParRang(index, rang)) return false;
-  return t->ArticleCourant.NumeroDevoir == ANumeroDevoir && t->ArticleCourant.NumeroEleve == ANumeroEleve;
+  return ATable.IndexParDevoirEtEleve()->RangArticle(&cle, 0, 2);
+}
+
+bool EstLaNote(const TypeNoteDEleve& ANote, Cardinal ANumeroDevoir, Cardinal ANumeroEleve) {
+  return ANote.NumeroDevoir == ANumeroDevoir && ANote.NumeroEleve == ANumeroEleve;
+}
+
+}  // namespace
+
+bool ChercherNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve) {
+  auto* t = B("ChercherNoteDEleve").XiNoteDEleve();
+  if (!t || !t->AccederParRang(t->IndexParDevoirEtEleve(), RangNote(*t, ANumeroDevoir, ANumeroEleve))) return false;
+  return EstLaNote(t->ArticleCourant, ANumeroDevoir, ANumeroEleve);
+}
+
+const TypeNoteDEleve* LireNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve) {
+  auto* t = B("LireNoteDEleve").XiNoteDEleve();
+  if (!t) return nullptr;
+  const TypeNoteDEleve* r =
+      t->Lire(t->IndexParDevoirEtEleve()->NumeroDuRang(RangNote(*t, ANumeroDevoir, ANumeroEleve)));
+  return r && EstLaNote(*r, ANumeroDevoir, ANumeroEleve) ? r : nullptr;
 }
 
 bool ParcourirNotesDuDevoirCourant(const TRappelParcours& ARappel) {

@@ -12,6 +12,8 @@ namespace business::people {
 // restored): true when found; otherwise the table is on the next row of the
 // (assignment, student) index.
 bool ChercherNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve);
+// The same grade read in place, no cursor moved; null when there is none.
+const model::assessment::TypeNoteDEleve* LireNoteDEleve(Cardinal ANumeroDevoir, Cardinal ANumeroEleve);
 bool ParcourirNotesDuDevoirCourant(const TRappelParcours& ARappel);
 // Also positions the student table on each grade's student; both come back.
 bool ParcourirNotesDuDevoirCourantAvecEleve(const TRappelParcours& ARappel);

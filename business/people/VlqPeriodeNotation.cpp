@@ -282,8 +282,11 @@ Cardinal NumeroPeriodeNotationCouranteDeGenre(TypeGenreNotation AGenre) {
   }
 }
 
-bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict) {
-  const TBaseXiVlq& b = B("PeriodeNotationDansPeriodeCalcul");
+namespace {
+
+// The period test on a given link and assignment date.
+bool PeriodeDuLienDansPeriodeCalcul(const TBaseXiVlq& b, Cardinal ANumero, bool AStrict,
+                                    const model::assessment::TypeRelationDevoirService* ALien, TDateTime ADate) {
   const TypePeriodeNotation* r = Ligne(b, ANumero);
   if (!r) return false;
   const auto& e = TContextePeriodeNotation::Courant();
@@ -292,19 +295,11 @@ bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict) {
   switch (calcul.ChoixNotation) {
     case TypeChoixNotation::TousLesDevoirs: return true;
     case TypeChoixNotation::AnneeComplete: return infos.GenreNotation != GN::Aucun;
-    case TypeChoixNotation::EntreDates: {
-      const auto* devoirs = b.XiDevoir();
-      if (!devoirs) return false;
-      const TDateTime d = devoirs->ArticleCourant.DateDevoir;
-      return d >= calcul.DateDebutNotation && d <= calcul.DateFinNotation;
-    }
-    case TypeChoixNotation::ParPeriode: {
-      const auto* liens = b.XiRelationDevoirService();
-      if (!liens) return false;
-      const auto& l = liens->ArticleCourant;
-      return l.NumeroPeriodeNotationPrincipale == calcul.NumeroPeriodeNotation ||
-             l.NumeroPeriodeNotationSecondaire == calcul.NumeroPeriodeNotation;
-    }
+    case TypeChoixNotation::EntreDates:
+      return ADate >= calcul.DateDebutNotation && ADate <= calcul.DateFinNotation;
+    case TypeChoixNotation::ParPeriode:
+      return ALien && (ALien->NumeroPeriodeNotationPrincipale == calcul.NumeroPeriodeNotation ||
+                       ALien->NumeroPeriodeNotationSecondaire == calcul.NumeroPeriodeNotation);
     case TypeChoixNotation::NotationParDefaut: break;
   }
   const TypePeriodeDeNotation& cp = calcul.InfosPeriodeNotation;
@@ -331,34 +326,57 @@ bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict) {
   }
 }
 
+// One link of the assignment: of a period in the calculation period, of
+// the class, whose class (or group) has students at the date.
+bool LienDansLaPeriodeCalcul(TBaseXiVlq& b, const model::assessment::TypeRelationDevoirService& l, TDateTime ADate,
+                             const Cardinal* AClasse, Cardinal AEleveDeLaClasse) {
+  const auto* s = b.XiService()->Lire(l.NumeroService);
+  if (!s) return false;
+  if (AClasse && *AClasse != 0 && *AClasse != s->NumeroClasse) return false;
+  if (!PeriodeDuLienDansPeriodeCalcul(b, l.NumeroPeriodeNotationPrincipale, false, &l, ADate) &&
+      !PeriodeDuLienDansPeriodeCalcul(b, l.NumeroPeriodeNotationSecondaire, false, &l, ADate))
+    return false;
+  if (!AClasse) return true;
+  const Cardinal classe = *AClasse != 0 ? *AClasse : s->NumeroClasse;
+  auto* eleves = b.RequetesEleve();
+  if (!eleves) return false;
+  const bool connu = AEleveDeLaClasse != 0 && *AClasse != 0;
+  if (s->NumeroGroupe == 0) return connu || eleves->LaClasseNumeroADesElevesEntreLesDates(classe, ADate, ADate);
+  if (connu && eleves->LEleveNumeroEstDansLeGroupeNumero(AEleveDeLaClasse, s->NumeroGroupe, ADate)) return true;
+  return eleves->LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(classe, s->NumeroGroupe, ADate, ADate);
+}
+
+}  // namespace
+
+bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict) {
+  const TBaseXiVlq& b = B("PeriodeNotationDansPeriodeCalcul");
+  const auto* devoirs = b.XiDevoir();
+  const auto* liens = b.XiRelationDevoirService();
+  return PeriodeDuLienDansPeriodeCalcul(b, ANumero, AStrict, liens ? &liens->ArticleCourant : nullptr,
+                                        devoirs ? devoirs->ArticleCourant.DateDevoir : 0);
+}
+
 bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse, Cardinal AEleveDeLaClasse) {
-  TBaseXiVlq& b = B("ParcourirPeriodesDuDevoirCourant");
-  auto* devoirs = b.XiDevoir();
+  auto* devoirs = B("ParcourirPeriodesDuDevoirCourant").XiDevoir();
+  if (!devoirs || devoirs->NumArticleCourant == 0) return false;
+  return LeDevoirEstDansLaPeriodeCalcul(devoirs->NumArticleCourant, devoirs->ArticleCourant.DateDevoir, AClasse,
+                                        AEleveDeLaClasse);
+}
+
+bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Cardinal* AClasse,
+                                    Cardinal AEleveDeLaClasse,
+                                    const model::assessment::TypeRelationDevoirService* ALienConnu) {
+  TBaseXiVlq& b = B("LeDevoirEstDansLaPeriodeCalcul");
   auto* liens = b.XiRelationDevoirService();
-  auto* services = b.XiService();
-  if (!devoirs || !liens || !services || devoirs->NumArticleCourant == 0) return false;
-  TSauvegardeCurseur gardeServices(services);
-  model::assessment::TypeRelationDevoirService cle{};
-  cle.NumeroDevoir = devoirs->NumArticleCourant;
-  const TDateTime date = devoirs->ArticleCourant.DateDevoir;
-  return ParcourirParCle(liens, liens->IndexParDevoirEtService(), cle, 1, [&] {
-    const auto& l = liens->ArticleCourant;
-    if (!services->AccederParNumero(l.NumeroService)) return false;
-    const auto& s = services->ArticleCourant;
-    if (AClasse && *AClasse != 0 && *AClasse != s.NumeroClasse) return false;
-    if (!PeriodeNotationDansPeriodeCalcul(l.NumeroPeriodeNotationPrincipale, false) &&
-        !PeriodeNotationDansPeriodeCalcul(l.NumeroPeriodeNotationSecondaire, false))
-      return false;
-    if (!AClasse) return true;
-    const Cardinal classe = *AClasse != 0 ? *AClasse : s.NumeroClasse;
-    auto* eleves = b.RequetesEleve();
-    if (!eleves) return false;
-    const bool connu = AEleveDeLaClasse != 0 && *AClasse != 0;
-    if (s.NumeroGroupe == 0)
-      return connu || eleves->LaClasseNumeroADesElevesEntreLesDates(classe, date, date);
-    if (connu && eleves->LEleveNumeroEstDansLeGroupeNumero(AEleveDeLaClasse, s.NumeroGroupe, date))
-      return true;
-    return eleves->LaClasseNumeroEtLeGroupeNumeroOntDesElevesEntreLesDates(classe, s.NumeroGroupe, date, date);
+  if (ADevoir == 0 || !liens || !b.XiService()) return false;
+  // The test is the same whichever link answers: the caller's first spares the search.
+  if (ALienConnu && ALienConnu->NumeroDevoir == ADevoir &&
+      LienDansLaPeriodeCalcul(b, *ALienConnu, ADate, AClasse, AEleveDeLaClasse))
+    return true;
+  model::assessment::TypeRelationDevoirService cle{}, lien;
+  cle.NumeroDevoir = ADevoir;
+  return ParcourirAvecCurseur(liens->IndexParDevoirEtService(), cle, 1, lien, [&](Cardinal) {
+    return LienDansLaPeriodeCalcul(b, lien, ADate, AClasse, AEleveDeLaClasse);
   });
 }
 

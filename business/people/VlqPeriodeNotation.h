@@ -63,6 +63,11 @@ bool PeriodeNotationDansPeriodeCalcul(Cardinal ANumero, bool AStrict);
 // class at the assignment's date: a service without group, or of a group he
 // is in at that date, then needs no search for the class's students.
 bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse, Cardinal AEleveDeLaClasse = 0);
+// The same test on an assignment given by number and date; no cursor
+// moves. ALienConnu, one of its links, is tried before the others.
+bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Cardinal* AClasse,
+                                    Cardinal AEleveDeLaClasse = 0,
+                                    const model::assessment::TypeRelationDevoirService* ALienConnu = nullptr);
 String StrPeriodeNotationNumero(Cardinal ANumero);
 // Another value leaves the text untouched.
 void LibelleGenreNotation(TypeGenreNotation AGenre, String& ATexte);

@@ -122,6 +122,10 @@ class TRequetesServiceNotation : public objectdb::TRequetesXi {
   Word CoefficientNoteHauteDuService(const TypePeriodeNotationCalcul& APeriodeNotation, Cardinal ANumeroService);
   Word CoefficientNoteBasseDuService(const TypePeriodeNotationCalcul& APeriodeNotation, Cardinal ANumeroService);
   bool UniquementNotesSupA10PourLeService(const TypePeriodeNotationCalcul& APeriodeNotation, Cardinal ANumeroService);
+  // The period row behind the six settings above, for a caller that reads
+  // several: none for all assignments or period 0.
+  const model::assessment::TypeRelationPeriodeNotationService* RelationDePeriode(
+      const TypePeriodeNotationCalcul& APeriodeNotation, Cardinal ANumeroService);
 
  private:
   using TFiltreMatiere = bool (model::shared::TXiMatiere::*)(Cardinal) const;
@@ -129,9 +133,6 @@ class TRequetesServiceNotation : public objectdb::TRequetesXi {
   bool MasquerHistoireDesArts() const;
   // The group service of a part, the service itself otherwise.
   Cardinal SansPartie(Cardinal ANumeroService);
-  // The period row of a calculation period; none for all assignments or period 0.
-  const model::assessment::TypeRelationPeriodeNotationService* RelationDePeriode(
-      const TypePeriodeNotationCalcul& APeriodeNotation, Cardinal ANumeroService);
 
   model::params::TParametresBrevet* FParametresBrevet;                                     // not owned
   model::assessment::TXiClasse* FTableClasse;                                              // not owned
