@@ -1,9 +1,24 @@
 #include "business/assessment/TypeTableauDeNotes.h"
 
+#include <algorithm>
+
 namespace business::assessment {
 
 void TypeTableauDeNotes::SetNombreMaxNotes(core::Word N) {
   NombreMaxNotes = N;
+  // Series grow five grades at a time: room for a service's usual count at
+  // the first sizing, then doubling, spares a reallocation of the seven
+  // arrays at every step.
+  if (N > FTableNotes.capacity()) {
+    const size_t capacite = std::max<size_t>({N, 16, 2 * FTableNotes.capacity()});
+    FTableNotes.reserve(capacite);
+    FTableCoefficients.reserve(capacite);
+    FTableBaremes.reserve(capacite);
+    FTableFacultatifsBonus.reserve(capacite);
+    FTableFacultatifsNotes.reserve(capacite);
+    FTableSiSuperieuresA10.reserve(capacite);
+    FTableRamenerSur20.reserve(capacite);
+  }
   FTableNotes.resize(N);
   FTableCoefficients.resize(N);
   FTableBaremes.resize(N);

@@ -147,6 +147,15 @@ business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumer
   auto* services = b.XiService();
   auto* coefficients = b.XiCoefficientGeneral();
   if (!services || !coefficients) return kCoefficientGeneralParDefaut;
+  // A service of a class (or attached to one) reads its row in place;
+  // a group service's parts are walked below.
+  const TypeService* s = services->Lire(ANumeroService);
+  if (s && s->IdentServiceRattachement != 0) s = services->Lire(services->IdentEnNumero(s->IdentServiceRattachement));
+  if (s && s->NumeroClasse != 0) {
+    const auto* c = coefficients->Lire(
+        LigneDuService(b, *s, ANumeroJeuCoefficient, PeriodeDesCoefficients(b, ANumeroPeriodeNotation)));
+    return c ? c->Coefficient : kCoefficientGeneralParDefaut;
+  }
   TSauvegardeCurseur<TypeService> gardeServices(services);
   TSauvegardeCurseur<model::assessment::TypeCoefficientGeneral> gardeCoefficients(coefficients);
   if (!services->AccederParNumero(ANumeroService) || !CoefficientGeneralDuService(0, ANumeroJeuCoefficient, ANumeroPeriodeNotation))

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <stdexcept>
 #include <tuple>
 
@@ -172,6 +174,55 @@ class TClassesDeLEleve {
   std::vector<TAppartenance> FAppartenances;
 };
 
+// A student's grades by assignment, gathered once while one general average
+// reads them across his services: nothing writes the base meanwhile.
+class TNotesDeLEleve {
+ public:
+  TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve) : FEleve(AEleve), FTable(ABase.XiNoteDEleve()) {
+    if (!FTable) return;
+    model::assessment::TypeNoteDEleve cle{}, ligne;
+    cle.NumeroEleve = AEleve;
+    ParcourirAvecCurseur(FTable->IndexParEleveEtDevoir(), cle, 1, ligne, [&](Cardinal n) {
+      FNotes.emplace_back(ligne.NumeroDevoir, n);
+      return false;
+    });
+    std::sort(FNotes.begin(), FNotes.end());
+  }
+  Cardinal Eleve() const { return FEleve; }
+  const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir) const {
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), std::make_pair(ADevoir, Cardinal{0}));
+    return i != FNotes.end() && i->first == ADevoir ? FTable->Lire(i->second) : nullptr;
+  }
+
+ private:
+  Cardinal FEleve;
+  model::assessment::TXiNoteDEleve* FTable;
+  std::vector<std::pair<Cardinal, Cardinal>> FNotes;
+};
+
+// The grades of the student whose general average is being computed; null
+// outside one.
+const TNotesDeLEleve* GNotesDeLEleve = nullptr;
+
+// Gathers the student's grades for its lifetime unless an enclosing
+// average already did.
+class TNotesDeLEleveEnCours {
+ public:
+  TNotesDeLEleveEnCours(TBaseXiVlq& ABase, Cardinal AEleve) : FPrecedentes(GNotesDeLEleve) {
+    if (!GNotesDeLEleve || GNotesDeLEleve->Eleve() != AEleve) {
+      FNotes.emplace(ABase, AEleve);
+      GNotesDeLEleve = &*FNotes;
+    }
+  }
+  ~TNotesDeLEleveEnCours() { GNotesDeLEleve = FPrecedentes; }
+  TNotesDeLEleveEnCours(const TNotesDeLEleveEnCours&) = delete;
+  TNotesDeLEleveEnCours& operator=(const TNotesDeLEleveEnCours&) = delete;
+
+ private:
+  const TNotesDeLEleve* FPrecedentes;
+  std::optional<TNotesDeLEleve> FNotes;
+};
+
 // The grades of one service for the current student, appended to the row;
 // a whole-group service gives its parts' instead. ADejaPris skips an
 // assignment met again. No cursor moves: rows are read in place.
@@ -201,7 +252,9 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
     if (classe == 0 || classeALaDate != classe) return false;
     if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return false;
-    const model::assessment::TypeNoteDEleve* note = LireNoteDEleve(devoir, AEleve);
+    const model::assessment::TypeNoteDEleve* note = GNotesDeLEleve && GNotesDeLEleve->Eleve() == AEleve
+                                                        ? GNotesDeLEleve->Lire(devoir)
+                                                        : LireNoteDEleve(devoir, AEleve);
     if (!note) return false;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.
     as::AjouterNote(note->Note, d->Coefficient, d->Facultatif && !d->Bonus, d->Facultatif && d->Bonus,
@@ -281,6 +334,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
     if (S == AService ||
         requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
       std::vector<Cardinal> dejaPris;
+      dejaPris.reserve(32);
       AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne, dejaPris);
     }
   }
@@ -399,6 +453,7 @@ TypeMoyennesBruteNette MoyenneGeneraleEleve(TBaseXiVlq& ABase, Cardinal AProfess
   TSeries series;
   if (ABase.XiService() && ABase.XiEleve()) {
     const Cardinal jeu = JeuDeLEleveCourant(ABase);
+    TNotesDeLEleveEnCours notes(ABase, EleveCourant(ABase));
     for (Cardinal s : ServicesPourLaMoyenneGenerale(ABase, AClasse))
       AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, jeu, series);
   }
@@ -410,6 +465,7 @@ TypeMoyennesBruteNette MoyennesEleveDesServices(TBaseXiVlq& ABase, const TListeC
   if (AServices.empty() || !ABase.XiService()) return {};
   TSeries series;
   const Cardinal jeu = JeuDeLEleveCourant(ABase);
+  TNotesDeLEleveEnCours notes(ABase, EleveCourant(ABase));
   for (Cardinal s : AServices) AjouterServiceALaMoyenneGenerale(ABase, s, AProfesseur, AClasse, jeu, series);
   TypeTableauDeNotes& N = series.N;
   if (N.NombreTotalNotes > 1 && N.NombreNotes > 0 && as::SommeDesCoefficients(N) == 0)
