@@ -97,8 +97,8 @@ void TServiceParametresGrille::ModifierDureeSequence(double AValeur) {
 void TServiceParametresGrille::ModifierJoursConcernesDemiPension(Cardinal AJour, bool AValeur) {
   Grille().SetJoursConcernesDemiPension(AJour, AValeur);
 }
-void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(Cardinal, mc::TypeRemplissage) {
-  mc::LeverOperationIncomplete("IServiceParametresGrille", "ModifierDemiPensionServiceRemplissage");
+void TServiceParametresGrille::ModifierDemiPensionServiceRemplissage(Cardinal AService, const mp::TypeRemplissage& AValeur) {
+  Grille().SetDemiPensionServiceRemplissage(AService, AValeur);
 }
 void TServiceParametresGrille::ModifierDemiPensionServiceActif(Cardinal AService, bool AValeur) {
   Grille().SetDemiPensionServiceActif(AService, AValeur);

@@ -15,19 +15,15 @@ class TServiceParametresGrille : public TServiceMarvixDe<model::contracts::IServ
   using TServiceMarvixDe<model::contracts::IServiceParametresGrille>::TServiceDe;
   model::params::TParametresGrille& Grille() const;
 
-  // The contract's schema does not describe this operation's parameters yet:
-  // callable here, its remote slot still raises.
-  void ModifierJourOuvre(core::Cardinal AIndiceJour, bool AEstOuvre);
-  using model::contracts::IServiceParametresGrille::ModifierJourOuvre;
+  void ModifierJourOuvre(core::Cardinal AIndiceJour, bool AEstOuvre) override;
 
   void ModifierPlacesParSequence(core::Cardinal AValeur) override;
   void ModifierSequencesParJour(core::Cardinal AValeur) override;
   void ModifierDureeSequence(double AValeur) override;
   void ModifierPremierJourSemaine(core::Cardinal AValeur, bool AAvecMiseAjourBase) override;
   void ModifierJoursConcernesDemiPension(core::Cardinal AJour, bool AValeur) override;
-  // The contract carries the filling as an undescribed one-byte value, not
-  // the set's record: raises until the schema describes it.
-  void ModifierDemiPensionServiceRemplissage(core::Cardinal AService, model::contracts::TypeRemplissage AValeur) override;
+  // The filling travels whole, as the set's record (by address).
+  void ModifierDemiPensionServiceRemplissage(core::Cardinal AService, const model::params::TypeRemplissage& AValeur) override;
   void ModifierDemiPensionServiceActif(core::Cardinal AService, bool AValeur) override;
   void MettreDemiPensionServicesInactifFrom(core::Cardinal AService) override;
   void ModifierDemiPensionServiceEffectif(core::Cardinal AService, core::Cardinal AValeur) override;

@@ -6,6 +6,7 @@
 #include "model/queries/EssaiVisu_test.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"
+#include "services/shared/CoteParametres_test.h"
 #include "services/shared/FauxServices_test.h"
 #include "services/shared/ImplServiceQdr_ParametresContact.h"
 #include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
@@ -156,6 +157,44 @@ TEST_F(ServiceGrille, TheForecastPreferencesChangeOneFieldAtATime) {
   prev->ModifierNombreElevesParGroupeParDefaut(17);
   EXPECT_EQ(p.TotalDGH(), core::TypeDuree::DepuisReel(2.5));
   EXPECT_EQ(p.NombreElevesParGroupeParDefaut(), 17u);
+}
+
+// A peer's calls reach the grid service through the generated stub and
+// dispatcher: the working day's two values, and the whole filling record.
+TEST(ServiceGrilleADistance, TheWorkingDayAndTheWholeFillingArriveAsSent) {
+  platform::ReinitialiserContexteProcessus();
+  TParametresADistance d;
+  for (const std::string& l : d.Bouclage.Journal) ADD_FAILURE() << l;
+  mp::TParametresGrille& g = *d.Serveur.Base->ParametresGrille();
+  g.SetPremierJourSemaine(2);
+  g.SetSequencesParJour(10);
+  g.SetPlacesParSequence(2);
+  g.SetJoursOuvres({true, true, false, true, true, false, false});
+  g.MettreAJourLesChampsCalcules();
+  mp::TypeDemiJoursLibres libres{};
+  libres[I(kMatin)][2] = true;  // Thursday
+  g.InitialiserJoursLibres(libres);
+  auto grille = d.Distant<mc::IServiceParametresGrille>();
+  ASSERT_TRUE(grille);
+  ASSERT_EQ(dynamic_cast<TServiceParametresGrille*>(grille.Get()), nullptr);
+
+  grille->ModifierJourOuvre(2, true);
+  EXPECT_EQ(g.JoursOuvres(), (mp::TypeJoursOuvres{true, true, true, true, true, false, false}));
+  EXPECT_FALSE(g.JoursLibres()[I(kMatin)][2]);
+  EXPECT_TRUE(g.JoursLibres()[I(kMatin)][3]);
+
+  // Every cell of every week, the last ones included, crosses.
+  mp::TypeRemplissage r{};
+  for (size_t s = 0; s < r.size(); ++s)
+    for (size_t j = 0; j < 7; ++j) r[s][j] = static_cast<Cardinal>(s * 7 + j + 1);
+  r[51][6] = 0xFFFFFFFFu;
+  grille->ModifierDemiPensionServiceRemplissage(3, r);
+  EXPECT_EQ(g.DemiPension().FServices[3].FRemplissage, r);
+  EXPECT_EQ(g.DemiPension().FServices[2].FRemplissage, mp::TypeRemplissage{});
+  // A service past the four is left alone, the others unchanged.
+  grille->ModifierDemiPensionServiceRemplissage(4, mp::TypeRemplissage{});
+  EXPECT_EQ(g.DemiPension().FServices[3].FRemplissage, r);
+  platform::ReinitialiserContexteProcessus();
 }
 
 }  // namespace

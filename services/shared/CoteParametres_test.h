@@ -1,0 +1,47 @@
+#pragma once
+// One side of the parameter services' loopback tests: a product base, its
+// stored base and its list; the serving side also holds the grid service.
+#include <memory>
+
+#include "model/queries/BaseXiVlq.h"
+#include "objectdb/BaseJouet_test.h"
+#include "serverlink/InvocationService.h"
+#include "serverlink/OrdreDeclencherException.h"
+#include "services/shared/Bouclage_test.h"
+#include "services/shared/ImplServiceQdr_ParametresGrille.h"
+
+namespace services::shared::essai {
+
+struct TCoteParametres {
+  TCoteParametres() { Net.SetBaseXi(Base.get()); }
+  ~TCoteParametres() {
+    Liste.Vider();
+    Net.SetBaseXi(nullptr);
+  }
+  void CreerServices() {
+    CreerService<TServiceParametresGrille>(&Liste, Base.get(), &Net);
+  }
+
+  std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
+  objectdb::jouet::TBaseJouet Net;
+  objectdb::TListeProxiesServicesInvocables Liste{false};
+};
+
+// A client side whose list reaches the serving side's services.
+struct TParametresADistance {
+  TParametresADistance() {
+    serverlink::DeclarerClassesProxies();
+    serverlink::DeclarerOrdresLien();
+    Serveur.CreerServices();
+    Bouclage.Relier(Serveur, Client);
+  }
+  template <class I>
+  core::TRef<I> Distant() {
+    return model::contracts::Acceder<I>(Client.Liste);
+  }
+
+  TCoteParametres Serveur, Client;
+  services::essai::TBouclage Bouclage;
+};
+
+}  // namespace services::shared::essai
