@@ -8,6 +8,7 @@
 // default names come from the translation dictionary.
 #include <array>
 
+#include "core/DescriptionTypesMacros.h"
 #include "core/Duree.h"
 #include "objectdb/ParametresBase.h"
 
@@ -44,6 +45,8 @@ enum class TEnumOptionsNomGroupe : core::Byte {
   eongNumABC,
   eongNum123
 };
+QUORVEL_DECRIRE_ENUM(TEnumOptionsNomGroupe, eongVide, eongNiveau, eongClasse, eongCodeMatiere, eongSuff, eongNumABC,
+                     eongNum123)
 inline constexpr int kDerniereOptionNomGroupe = static_cast<int>(TEnumOptionsNomGroupe::eongNum123);
 
 // The pattern travels as one unsigned, the first value in the low byte.

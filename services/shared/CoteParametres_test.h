@@ -1,6 +1,7 @@
 #pragma once
 // One side of the parameter services' loopback tests: a product base, its
-// stored base and its list; the serving side also holds the grid service.
+// stored base and its list; the serving side also holds the grid and
+// resource services.
 #include <memory>
 
 #include "model/queries/BaseXiVlq.h"
@@ -9,6 +10,7 @@
 #include "serverlink/OrdreDeclencherException.h"
 #include "services/shared/Bouclage_test.h"
 #include "services/shared/ImplServiceQdr_ParametresGrille.h"
+#include "services/shared/ImplServiceQdr_ParametresRessources.h"
 
 namespace services::shared::essai {
 
@@ -20,6 +22,7 @@ struct TCoteParametres {
   }
   void CreerServices() {
     CreerService<TServiceParametresGrille>(&Liste, Base.get(), &Net);
+    CreerService<TServiceParametresRessources>(&Liste, Base.get(), &Net);
   }
 
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);

@@ -29,6 +29,7 @@
 #include "services/shared/ImplServiceQdr_ParametresContact.h"
 #include "services/shared/ImplServiceQdr_ParametresGrille.h"
 #include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
+#include "services/shared/ImplServiceQdr_ParametresRessources.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
@@ -68,7 +69,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceParametresAnnee", &Creer<TServiceParametresAnnee>},
     {u"TServiceParametresPrevisionnel", &Creer<TServiceParametresPrevisionnel>},
     {u"TServiceParametresContact", &Creer<TServiceParametresContact>},
-    {u"TServiceParametresRessources", nullptr},
+    {u"TServiceParametresRessources", &Creer<TServiceParametresRessources>},
     {u"TServiceLettreEnvoyeeQdr", &Creer<TServiceLettreEnvoyeeQdr>},
     {u"TServiceLettreTypeQdr", &Creer<TServiceLettreTypeQdr>},
     {u"TServiceSMSEnvoyeQdr", nullptr},
