@@ -10,6 +10,7 @@
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "services/shared/FauxServices_test.h"
+#include "services/shared/GrilleEssai_test.h"
 
 namespace services::shared::essai {
 namespace {
@@ -27,11 +28,7 @@ class ServiceAnnee : public ::testing::Test {
   ServiceAnnee() {
     platform::ReinitialiserContexteProcessus();
     Net.SetBaseXi(Base.get());
-    auto& g = *Base->ParametresGrille();
-    g.SetPremierJourSemaine(2);
-    g.SetSequencesParJour(10);
-    g.SetPlacesParSequence(2);
-    g.SetJoursOuvres({true, true, true, true, true, false, false});
+    GrilleVingtPlaces(*Base->ParametresGrille(), {true, true, true, true, true, false, false});
     Base->ParametresAnnee()->SetPremiereEtDerniereDate(kLundi, kLundi + 363, true);
     Service = shared::CreerService<TServiceParametresAnnee>(&Liste, Base.get(), &Net).Get();
     Faux.Recenser<mc::IServiceCahierDeTexte>();

@@ -7,6 +7,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"
 #include "services/shared/CoteParametres_test.h"
+#include "services/shared/GrilleEssai_test.h"
 #include "services/shared/FauxServices_test.h"
 #include "services/shared/ImplServiceQdr_ParametresContact.h"
 #include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
@@ -26,10 +27,7 @@ class ServiceGrille : public ::testing::Test {
   ServiceGrille() {
     platform::ReinitialiserContexteProcessus();
     Net.SetBaseXi(Base.get());
-    G().SetPremierJourSemaine(2);
-    G().SetSequencesParJour(10);
-    G().SetPlacesParSequence(2);
-    G().SetJoursOuvres({true, true, false, true, true, false, false});
+    GrilleVingtPlaces(G(), {true, true, false, true, true, false, false});
     G().SetDemiPensionDebutFin(8, 10);  // the afternoon starts where half-board ends
     G().MettreAJourLesChampsCalcules();
     Grille = shared::CreerService<TServiceParametresGrille>(&Liste, Base.get(), &Net).Get();
@@ -166,10 +164,7 @@ TEST(ServiceGrilleADistance, TheWorkingDayAndTheWholeFillingArriveAsSent) {
   TParametresADistance d;
   for (const std::string& l : d.Bouclage.Journal) ADD_FAILURE() << l;
   mp::TParametresGrille& g = *d.Serveur.Base->ParametresGrille();
-  g.SetPremierJourSemaine(2);
-  g.SetSequencesParJour(10);
-  g.SetPlacesParSequence(2);
-  g.SetJoursOuvres({true, true, false, true, true, false, false});
+  GrilleVingtPlaces(g, {true, true, false, true, true, false, false});
   g.MettreAJourLesChampsCalcules();
   mp::TypeDemiJoursLibres libres{};
   libres[I(kMatin)][2] = true;  // Thursday
