@@ -1,17 +1,29 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Text-message templates as the shared layer reads them: the recipient kind
+// and the category as enumerations.
+#include "model/shared/TableCP_SMSType.h"
 
 namespace model::shared {
 
-struct TypeSMSType {
-  core::Cardinal Ident = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeSMSType, Ident)
-
-class TXiSMSTypeQDR : public objectdb::TXiProvisoire<TypeSMSType> {
+class TXiSMSTypeQDR : public TXiSMSType {
+ public:
+  using TXiSMSType::TXiSMSType;
+  // In label order.
+  TCardinalDynArray NumerosArticlesGenreDestinataireEtCategorie(TypeGenreIndividuMessage AGenreDestinataire,
+                                                                TypeCategorieMessage ACategorie) {
+    return NumerosArticlesParGenreDestinataireEtCategorie(GenreIndividuMessageEnEntier(AGenreDestinataire),
+                                                          CategorieMessageEnEntier(ACategorie));
+  }
+  TCardinalDynArray NumerosArticlesGenreDestinataireEtLibelle(TypeGenreIndividuMessage AGenreDestinataire,
+                                                              const String& ALibelle) {
+    return NumerosArticlesParGenreDestinataireEtLibelle(GenreIndividuMessageEnEntier(AGenreDestinataire), ALibelle);
+  }
+  static TypeCategorieMessage Categorie(const TypeSMSType& ASMSType) {
+    return EntierEnEnumere<TypeCategorieMessage>(ASMSType._Categorie);
+  }
+  static TypeGenreIndividuMessage GenreDestinataire(const TypeSMSType& ASMSType) {
+    return EntierEnEnumere<TypeGenreIndividuMessage>(ASMSType._GenreDestinataire);
+  }
 };
 
 }  // namespace model::shared

@@ -1,7 +1,9 @@
 #include "model/shared/Type_Message.h"
 
+#include <cmath>
 #include <utility>
 
+#include "core/ExceptionsRTL.h"
 #include "core/Listes.h"
 
 namespace model::shared {
@@ -28,19 +30,22 @@ TypeOptionsVisibiliteMessage OptionsDepuisValeurAncienne(Integer AValeurAncienne
   return {};
 }
 
-namespace {
-template <class E>
-Integer EnEntierVerifie(E AValeur, Integer ADerniere) {
-  const auto v = static_cast<Integer>(AValeur);
-  if (v < 0 || v > ADerniere) throw core::ERangeError("Valeur hors limites");
+Integer EnumereEnEntier(const core::TDescriptionType& AType, Integer AOrdinal) {
+  if (AType.Genre != core::TTypeKind::tkEnumeration) throw core::EConvertError("AValeur doit être un énuméré ou un ensemble");
+  const Integer v = static_cast<core::Byte>(AOrdinal);
+  // A value beyond one byte is outside every one-byte enumeration too.
+  if (v != AOrdinal || v < AType.Min || v > AType.Max) throw core::ERangeError("Valeur hors limites");
   return v;
 }
-}  // namespace
 
-Integer GenreIndividuMessageEnEntier(TypeGenreIndividuMessage v) { return EnEntierVerifie(v, kDernierGenreIndividuMessage); }
-Integer CategorieMessageEnEntier(TypeCategorieMessage v) { return EnEntierVerifie(v, kDerniereCategorieMessage); }
-Integer OrigineCreationLettreTypeEnEntier(TypeOrigineCreationLettreType v) {
-  return EnEntierVerifie(v, kDerniereOrigineCreationLettreType);
+core::TDateTime DateMinMessages(bool AExiste, core::TDateTime APremiere, core::TDateTime ADateMinDefaut) {
+  if (!AExiste || ADateMinDefaut <= APremiere) return ADateMinDefaut;
+  return std::trunc(APremiere);
+}
+
+core::TDateTime DateMaxMessages(bool AExiste, core::TDateTime ADerniere, core::TDateTime ADateMaxDefaut) {
+  if (!AExiste || ADerniere < ADateMaxDefaut) return ADateMaxDefaut;
+  return std::trunc(ADerniere) + 1;
 }
 
 }  // namespace model::shared

@@ -9,12 +9,13 @@
 // (OptionsDepuisValeurAncienne): a value outside it means no option.
 //
 // The enumerations given to the services are stored through the checked
-// conversions (...EnEntier), which refuse a value outside the type with
-// core::ERangeError "Valeur hors limites".
+// conversions (...EnEntier), which refuse a value outside the type.
 #include "core/DescriptionTypesMacros.h"
 #include "core/Ensemble.h"
 #include "core/Types.h"
+#include "model/shared/Type_CategorieMessage.h"
 #include "model/shared/Type_GenreIndividuMessage.h"
+#include "model/shared/Type_OrigineCreationLettreType.h"
 #include "objectdb/NetFormatter.h"
 
 namespace model::shared {
@@ -41,96 +42,45 @@ using TypeProduitMessage = objectdb::TypeProduitQuorvel;
 using TypeProduitsMessage = core::TEnsemble<objectdb::TypeProduitQuorvel, 2, 4>;
 static_assert(TypeProduitsMessage::kOctets == 1, "one-byte products set");
 
-enum class TypeCategorieMessage : core::Byte {
-  CM_AbsenceEtRetard,
-  CM_Absence,
-  CM_Retard,
-  CM_Devoir,
-  CM_Retenue,
-  CM_Exclusion,
-  CM_TIG,
-  CM_AutrePunition,
-  CM_Punition,
-  CM_Sanction,
-  CM_Divers,
-  CM_AbsenceRepas,
-  CM_AbsenceInternat,
-  CM_Stage,
-  CM_Infirmerie,
-  CM_DemandePourRemplacement,
-  CM_Remplacement,
-  CM_Conseil,
-  CM_SessionConseil,
-  CM_Rencontre,
-  CM_ResponsableSansEleve,
-  CM_MaitreDeStageSansEleve,
-  CM_MotDePasse
-};
-QUORVEL_DECRIRE_ENUM(TypeCategorieMessage, CM_AbsenceEtRetard, CM_Absence, CM_Retard, CM_Devoir, CM_Retenue,
-                     CM_Exclusion, CM_TIG, CM_AutrePunition, CM_Punition, CM_Sanction, CM_Divers, CM_AbsenceRepas,
-                     CM_AbsenceInternat, CM_Stage, CM_Infirmerie, CM_DemandePourRemplacement, CM_Remplacement,
-                     CM_Conseil, CM_SessionConseil, CM_Rencontre, CM_ResponsableSansEleve,
-                     CM_MaitreDeStageSansEleve, CM_MotDePasse)
 
-enum class TypeOrigineCreationLettreType : core::Byte {
-  OCLT_Utilisateur,
-  OCLT_Pre_RespAbsenceEleve1erEnvoi,
-  OCLT_Pre_RespAbsenceEleve1erRappel,
-  OCLT_Pre_RespAbsenceEleve2emeRappel,
-  OCLT_Pre_RespRetardEleve1erEnvoi,
-  OCLT_Pre_RespPunitionDevoirSup,
-  OCLT_Pre_RespPunitionExclusionCours,
-  OCLT_Pre_RespPunitionRetenue,
-  OCLT_Pre_RespPunitionTIG,
-  OCLT_Pre_RespSanctionAvertissement,
-  OCLT_Pre_RespSanctionBlame,
-  OCLT_Pre_RespSanctionExclusionDefinitive,
-  OCLT_Pre_RespSanctionExclusionTemporaire,
-  OCLT_Pre_RespSanctionExclusionInternat,
-  OCLT_Pre_RespSanctionExclusionDP,
-  OCLT_Pre_RespCertifScoSimple,
-  OCLT_Pre_RespCertifScoDouble,
-  OCLT_Pre_RespDecharge,
-  OCLT_Pre_RespASSR,
-  OCLT_Pre_RespSiteInternet,
-  OCLT_Pre_RespVisiteMedicale,
-  OCLT_Pre_RespConvocationsConseils,
-  OCLT_Pre_ProfMotDePasse,
-  OCLT_Pre_ProfDemandeDeRemplacement,
-  OCLT_Pre_ProfRemplacement,
-  OCLT_Pre_ProfConvocationsConseils,
-  OCLT_Pre_ProfAbsencesProf,
-  OCLT_Pre_MDSAbsencesStagiaire,
-  OCLT_Pre_MDSConventionStageCLG,
-  OCLT_Pre_MDSConventionStageLP,
-  OCLT_Pre_IPREspaceAcademie,
-  OCLT_Pre_EleveConvocationConseils,
-  OCLT_Pre_EleveCertifScoDouble,
-  OCLT_Pre_PersonnelConvocationConseils
-};
-QUORVEL_DECRIRE_ENUM(TypeOrigineCreationLettreType, OCLT_Utilisateur, OCLT_Pre_RespAbsenceEleve1erEnvoi,
-                     OCLT_Pre_RespAbsenceEleve1erRappel, OCLT_Pre_RespAbsenceEleve2emeRappel,
-                     OCLT_Pre_RespRetardEleve1erEnvoi, OCLT_Pre_RespPunitionDevoirSup,
-                     OCLT_Pre_RespPunitionExclusionCours, OCLT_Pre_RespPunitionRetenue, OCLT_Pre_RespPunitionTIG,
-                     OCLT_Pre_RespSanctionAvertissement, OCLT_Pre_RespSanctionBlame,
-                     OCLT_Pre_RespSanctionExclusionDefinitive, OCLT_Pre_RespSanctionExclusionTemporaire,
-                     OCLT_Pre_RespSanctionExclusionInternat, OCLT_Pre_RespSanctionExclusionDP,
-                     OCLT_Pre_RespCertifScoSimple, OCLT_Pre_RespCertifScoDouble, OCLT_Pre_RespDecharge,
-                     OCLT_Pre_RespASSR, OCLT_Pre_RespSiteInternet, OCLT_Pre_RespVisiteMedicale,
-                     OCLT_Pre_RespConvocationsConseils, OCLT_Pre_ProfMotDePasse, OCLT_Pre_ProfDemandeDeRemplacement,
-                     OCLT_Pre_ProfRemplacement, OCLT_Pre_ProfConvocationsConseils, OCLT_Pre_ProfAbsencesProf,
-                     OCLT_Pre_MDSAbsencesStagiaire, OCLT_Pre_MDSConventionStageCLG, OCLT_Pre_MDSConventionStageLP,
-                     OCLT_Pre_IPREspaceAcademie, OCLT_Pre_EleveConvocationConseils, OCLT_Pre_EleveCertifScoDouble,
-                     OCLT_Pre_PersonnelConvocationConseils)
 
-inline constexpr core::Integer kDernierGenreIndividuMessage =
-    static_cast<core::Integer>(TypeGenreIndividuMessage::GIM_RespEntreprise);
-inline constexpr core::Integer kDerniereCategorieMessage = static_cast<core::Integer>(TypeCategorieMessage::CM_MotDePasse);
-inline constexpr core::Integer kDerniereOrigineCreationLettreType =
-    static_cast<core::Integer>(TypeOrigineCreationLettreType::OCLT_Pre_PersonnelConvocationConseils);
+// The stored integer of a value of the described type: its one-byte ordinal.
+// Raises core::EConvertError "AValeur doit être un énuméré ou un ensemble"
+// for a type that is not an enumeration, core::ERangeError "Valeur hors
+// limites" for an ordinal outside the type.
+core::Integer EnumereEnEntier(const core::TDescriptionType& AType, core::Integer AOrdinal);
+template <class E>
+core::Integer EnumereEnEntier(E AValeur) {
+  return EnumereEnEntier(core::DescriptionDe<E>(), static_cast<core::Integer>(AValeur));
+}
 
-core::Integer GenreIndividuMessageEnEntier(TypeGenreIndividuMessage AValeur);
-core::Integer CategorieMessageEnEntier(TypeCategorieMessage AValeur);
-core::Integer OrigineCreationLettreTypeEnEntier(TypeOrigineCreationLettreType AValeur);
+inline core::Integer GenreIndividuMessageEnEntier(TypeGenreIndividuMessage AValeur) { return EnumereEnEntier(AValeur); }
+inline core::Integer CategorieMessageEnEntier(TypeCategorieMessage AValeur) { return EnumereEnEntier(AValeur); }
+inline core::Integer OrigineCreationLettreTypeEnEntier(TypeOrigineCreationLettreType AValeur) {
+  return EnumereEnEntier(AValeur);
+}
+
+// The enumeration a stored integer holds: its low byte, as the rows are read.
+template <class E>
+E EntierEnEnumere(core::Integer AValeur) {
+  return static_cast<E>(static_cast<core::Byte>(AValeur & 0xFF));
+}
+
+// The bounds the sent-message tables propose for a period, from the date
+// of their earliest / latest row (AExiste false when there is none): the
+// default, unless the earliest row is before it (then that row's day) or
+// the latest is at or after it (then the day after that row's).
+core::TDateTime DateMinMessages(bool AExiste, core::TDateTime APremiere, core::TDateTime ADateMinDefaut);
+core::TDateTime DateMaxMessages(bool AExiste, core::TDateTime ADerniere, core::TDateTime ADateMaxDefaut);
+
+// The order of sent messages by product, then date: an index made through
+// this method, since the products' enumeration has no description to name
+// the field by.
+template <class T>
+int ComparerParProduitEtDate(const T& A, const T& B, int ANiveau) {
+  if (A.ProduitEnvoyeur != B.ProduitEnvoyeur) return A.ProduitEnvoyeur < B.ProduitEnvoyeur ? -1 : 1;
+  if (ANiveau == 1) return 0;
+  return A.DateEnvoi < B.DateEnvoi ? -1 : (B.DateEnvoi < A.DateEnvoi ? 1 : 0);
+}
 
 }  // namespace model::shared
