@@ -27,7 +27,9 @@ using GIM = ms::TypeGenreIndividuMessage;
 constexpr Cardinal kLettres = 100000;
 constexpr Cardinal kPersonne = 7;
 constexpr Cardinal kLettresDeLaPersonne = 1000;
-const Integer kProfesseur = static_cast<Integer>(GIM::GIM_Professeur);
+// Kinds with no table at the shared layer, so that the numbers need no rows.
+constexpr GIM kGenrePersonne = GIM::GIM_Eleve;
+const Integer kEleve = static_cast<Integer>(kGenrePersonne);
 
 struct TLettresEnvoyees {
   std::unique_ptr<model::queries::TBaseXiQdr> Base = model::queries::TBaseXiQdr::Creer(0);
@@ -39,14 +41,20 @@ struct TLettresEnvoyees {
     Net.SetBaseXi(Base.get());
     Service = services::shared::CreerService<services::shared::TServiceLettreEnvoyeeQdr>(&Liste, Base.get(), &Net);
     auto& t = *Base->XiLettreEnvoyee();
+    ms::TypeFichierExterne f;
+    f.Ident = Base->XiFichierExterne()->GetIdentValide();
+    f.Genre = ms::kGenreFichierLettreEnvoyee;
+    f.CheminRelatif = u"lettre.pdf";
+    const Cardinal fichier = Base->XiFichierExterne()->CreerCS(f);
     for (Cardinal i = 0; i < kLettres; ++i) {
       ms::TypeLettreEnvoyee l;
       l.Ident = t.GetIdentValide();
       const bool personne = i % (kLettres / kLettresDeLaPersonne) == 0;
-      l._GenreDestinataire = static_cast<Integer>(i % 3 == 0 ? GIM::GIM_Professeur : GIM::GIM_Responsable);
-      if (personne) l._GenreDestinataire = kProfesseur;
+      l._GenreDestinataire = static_cast<Integer>(i % 3 == 0 ? kGenrePersonne : GIM::GIM_MaitreDeStage);
+      if (personne) l._GenreDestinataire = kEleve;
       l.NumeroDestinataire = personne ? kPersonne : 100 + i % 5000;
-      l._GenreCible = static_cast<Integer>(GIM::GIM_Eleve);
+      l._GenreCible = static_cast<Integer>(GIM::GIM_RespEntreprise);
+      l.NumeroFichierExterne = fichier;
       l.NumeroCible = 1 + i % 900;
       l.NomDestinataire = u"M. Dupont";
       const Cardinal n = t.CreerCS(l);
@@ -66,7 +74,7 @@ struct TLettresEnvoyees {
       t.ModifierCS(n, l);
     }
   }
-  bool Oublie() { return Base->XiLettreEnvoyee()->NumerosArticlesDestinataireNumeroEtGenre(kPersonne, kProfesseur).empty(); }
+  bool Oublie() { return Base->XiLettreEnvoyee()->NumerosArticlesDestinataireNumeroEtGenre(kPersonne, kGenrePersonne).empty(); }
 };
 
 TLettresEnvoyees& Lettres() {
@@ -90,19 +98,19 @@ void Oublier(benchmark::State& state, F AOublier) {
 }
 
 void BM_OublierPersonneService(benchmark::State& state) {
-  Oublier(state, [](TLettresEnvoyees& l) { l.Service->GererSuppressionCibleOuDestinataire(GIM::GIM_Professeur, kPersonne); });
+  Oublier(state, [](TLettresEnvoyees& l) { l.Service->GererSuppressionCibleOuDestinataire(kGenrePersonne, kPersonne); });
 }
 BENCHMARK(BM_OublierPersonneService)->Unit(benchmark::kMicrosecond)->Iterations(20);
 
 void BM_OublierPersonneALaMain(benchmark::State& state) {
   Oublier(state, [](TLettresEnvoyees& l) {
     auto& t = *l.Base->XiLettreEnvoyee();
-    for (Cardinal n : t.NumerosArticlesDestinataireNumeroEtGenre(kPersonne, kProfesseur)) {
+    for (Cardinal n : t.NumerosArticlesDestinataireNumeroEtGenre(kPersonne, kGenrePersonne)) {
       auto e = t.Get(n);
       e.NumeroDestinataire = 0;
       t.ModifierCS(n, e);
     }
-    for (Cardinal n : t.NumerosArticlesCibleNumeroEtGenre(kPersonne, kProfesseur)) {
+    for (Cardinal n : t.NumerosArticlesCibleNumeroEtGenre(kPersonne, kGenrePersonne)) {
       auto e = t.Get(n);
       e.NumeroCible = 0;
       t.ModifierCS(n, e);

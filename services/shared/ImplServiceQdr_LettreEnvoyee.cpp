@@ -81,11 +81,11 @@ TRef<core::IResultat> TServiceLettreEnvoyeeQdr::CreerSansFichier(
 
 void TServiceLettreEnvoyeeQdr::GererSuppressionCibleOuDestinataire(ms::TypeGenreIndividuMessage AGenre,
                                                                    Cardinal ANumero) {
-  const Integer genre = ms::GenreIndividuMessageEnEntier(AGenre);
+  ms::GenreIndividuMessageEnEntier(AGenre);  // a corrupt kind is refused before the transaction
   EnTransaction(*this, [&] {
-    for (Cardinal n : FTableLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(ANumero, genre))
+    for (Cardinal n : FTableLettreEnvoyee->NumerosArticlesDestinataireNumeroEtGenre(ANumero, AGenre))
       ModifierArticle(*FTableLettreEnvoyee, n, [](ms::TypeLettreEnvoyee& l) { l.NumeroDestinataire = 0; });
-    for (Cardinal n : FTableLettreEnvoyee->NumerosArticlesCibleNumeroEtGenre(ANumero, genre))
+    for (Cardinal n : FTableLettreEnvoyee->NumerosArticlesCibleNumeroEtGenre(ANumero, AGenre))
       ModifierArticle(*FTableLettreEnvoyee, n, [](ms::TypeLettreEnvoyee& l) { l.NumeroCible = 0; });
   });
 }
