@@ -57,6 +57,20 @@ struct TCoteLettres {
     Liste.SetProxy(mc::IServiceFichierExterne::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
     Envoyees = CreerService<TServiceLettreEnvoyeeQdr>(&Liste, Base.get(), &Net);
     Modeles = CreerService<TServiceLettreTypeQdr>(&Liste, Base.get(), &Net);
+    // The letters' recipients must exist in the table of their kind.
+    Personnes(Base->XiResponsable());
+    Personnes(Base->XiProfesseur());
+  }
+  // Rows 1 to 8, their own references left empty.
+  template <class X>
+  static void Personnes(X* ATable) {
+    ATable->SetAutoriserTousReferencementsNuls(true);
+    for (char16_t c = u'A'; c < u'A' + 8; ++c) {
+      typename X::TypeArticle p{};
+      p.Ident = ATable->GetIdentValide();
+      p.Nom = String(u"Personne ") + c;
+      EXPECT_NE(ATable->CreerCS(p), 0u);
+    }
   }
   ~TCoteLettres() {
     Liste.Vider();
