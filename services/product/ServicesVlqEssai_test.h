@@ -69,6 +69,9 @@ struct TCoteVlq {
     Persister(Base->XiPays(), u"Pays");
     Persister(Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
     Persister(Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
+    // The inspectors' service, and the civilities its proxies name.
+    Persister(Base->XiInspecteurPedagogique(), u"InspecteurPedagogique");
+    Persister(Base->XiCivilite(), u"Civilite");
     // The small reference lists' services.
     Persister(Base->XiClassePrev(), u"ClassePrev");
     Persister(Base->XiModaliteAffectation(), u"ModaliteAffectation");

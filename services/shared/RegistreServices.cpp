@@ -15,6 +15,7 @@
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
+#include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
 #include "services/shared/ImplServiceQdr_MEF.h"
@@ -111,7 +112,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceGrade", nullptr},
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", nullptr},
-    {u"TServiceInspecteurPedagogique", nullptr},
+    {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
     {u"TServiceInternetAliment", nullptr},
     {u"TServiceInternetEnumere", nullptr},
     {u"TServiceInternetEvenement", nullptr},
