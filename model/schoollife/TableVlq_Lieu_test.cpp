@@ -28,7 +28,7 @@ class TBaseLieux : public objectdb::TBaseXi {
 TEST(Lieux, ThePlacesTableIsProvisionalAndKeepsTheBirthPlacesOfStudents) {
   TBaseLieux base;
   EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiLieu\n");
-  const Cardinal lyon = model::assessment::essai::Creer(*base.Lieux, TypeLieu{0, u"Lyon"});
+  const Cardinal lyon = model::assessment::essai::Creer(*base.Lieux, TypeLieu{0, 0, 0, u"69123", u"Lyon"});
   TypeEleve e;
   base.Eleves->InitialiserArticle(e);
   e.InfoNaissance.NumeroLieu = lyon + 1;
