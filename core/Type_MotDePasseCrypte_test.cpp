@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
+#include "core/ControleMotDePasse.h"
 #include "core/BlocsCodesAnciens_test.h"
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
@@ -82,6 +83,22 @@ TEST(MotDePasseCrypte, DescribedAndMaskedEverywhereItPrints) {
     EXPECT_NE(s.find("********"), std::string::npos) << s;
     EXPECT_EQ(s.find(platform::U8(MotDePasseCrypteVersHexa(m)).substr(0, 8)), std::string::npos) << s;
   }
+}
+
+TEST(MotDePasseCrypte, CheckComparesTheTextsNotTheBytes) {
+  const auto a = ChaineVersMotDePasseCrypte(u"SECRET");
+  auto b = ChaineVersMotDePasseCrypte(u"secret");
+  // The varying prefix makes two encodings differ; draw until they do.
+  for (int i = 0; i < 8 && b.FValeurCryptee == a.FValeurCryptee; ++i) b = ChaineVersMotDePasseCrypte(u"SECRET");
+  ASSERT_NE(a.FValeurCryptee, b.FValeurCryptee);
+  EXPECT_TRUE(MotsDePasseCryptesEgaux(a, b));
+  EXPECT_FALSE(MotsDePasseCryptesEgaux(a, ChaineVersMotDePasseCrypte(u"SECRES")));
+  // A prefix of the other is another password; the zero block is the empty one.
+  EXPECT_FALSE(MotsDePasseCryptesEgaux(a, ChaineVersMotDePasseCrypte(u"SECRE")));
+  EXPECT_TRUE(MotsDePasseCryptesEgaux(TypeMotDePasseCrypte{}, ChaineVersMotDePasseCrypte(u"")));
+  EXPECT_FALSE(MotsDePasseCryptesEgaux(TypeMotDePasseCrypte{}, a));
+  // Case counts once encoded exactly.
+  EXPECT_FALSE(MotsDePasseCryptesEgaux(ChaineVersMotDePasseCrypteExact(u"Secret"), a));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/Crypto.h"
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 
 #include <climits>
@@ -180,5 +181,13 @@ std::optional<std::vector<uint8_t>> Base64Decoder(std::string_view texte) {
   }
   return r;
 }
+
+bool EgalTempsConstant(const void* a, const void* b, size_t ATaille) { return CRYPTO_memcmp(a, b, ATaille) == 0; }
+
+bool EgalTempsConstant(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && EgalTempsConstant(a.data(), b.data(), a.size());
+}
+
+void EffacerSecret(void* ADonnees, size_t ATaille) { OPENSSL_cleanse(ADonnees, ATaille); }
 
 }  // namespace platform

@@ -81,4 +81,12 @@ std::string Base64Encoder(const void* donnees, size_t taille);
 // the end. Anything else gives nullopt.
 std::optional<std::vector<uint8_t>> Base64Decoder(std::string_view texte);
 
+// Comparison whose time does not depend on where the bytes differ: for
+// secrets (signatures, digests, password payloads).
+bool EgalTempsConstant(const void* a, const void* b, size_t ATaille);
+// Texts of different lengths differ; only the length leaks.
+bool EgalTempsConstant(std::string_view a, std::string_view b);
+// Wipes a buffer that held a secret, in a way the compiler keeps.
+void EffacerSecret(void* ADonnees, size_t ATaille);
+
 }  // namespace platform

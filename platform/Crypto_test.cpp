@@ -84,5 +84,22 @@ TEST(Crypto, Base64RefusesMalformedText) {
     EXPECT_FALSE(Base64Decoder(mauvais)) << mauvais;
 }
 
+TEST(Crypto, ConstantTimeEqualityOfBuffersAndTexts) {
+  const uint8_t a[4] = {1, 2, 3, 4}, b[4] = {1, 2, 3, 5};
+  EXPECT_TRUE(EgalTempsConstant(a, a, 4));
+  EXPECT_FALSE(EgalTempsConstant(a, b, 4));
+  EXPECT_TRUE(EgalTempsConstant(a, b, 3));
+  EXPECT_TRUE(EgalTempsConstant(std::string_view("abc"), std::string_view("abc")));
+  EXPECT_FALSE(EgalTempsConstant(std::string_view("abc"), std::string_view("abd")));
+  EXPECT_FALSE(EgalTempsConstant(std::string_view("abc"), std::string_view("abcd")));
+  EXPECT_TRUE(EgalTempsConstant(std::string_view(), std::string_view()));
+}
+
+TEST(Crypto, WipedSecretIsZero) {
+  uint8_t s[5] = {9, 8, 7, 6, 5};
+  EffacerSecret(s, sizeof s);
+  for (uint8_t o : s) EXPECT_EQ(o, 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <netdb.h>
 #include <netinet/in.h>
-#include <openssl/crypto.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -334,6 +333,5 @@ std::array<uint8_t, 32> HmacSha256(std::string_view cle, std::string_view messag
   return r;
 }
 
-bool EgalTempsConstant(const void* a, const void* b, size_t n) { return CRYPTO_memcmp(a, b, n) == 0; }
 
 }  // namespace platform

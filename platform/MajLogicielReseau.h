@@ -43,7 +43,5 @@ bool TelechargerFtp(const UrlReseau& AUrl, const std::filesystem::path& ACible, 
                     int ADelaiMs = 10000);
 
 std::array<uint8_t, 32> HmacSha256(std::string_view ACle, std::string_view AMessage);
-// Comparison whose time does not depend on where the bytes differ.
-bool EgalTempsConstant(const void* a, const void* b, size_t ATaille);
 
 }  // namespace platform

@@ -32,12 +32,6 @@ std::string Md5Hex(std::string_view s) {
   return Hex(b.data(), b.size());
 }
 
-bool EgalTempsConstant(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  unsigned char d = 0;
-  for (size_t i = 0; i < a.size(); ++i) d |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return d == 0;
-}
 
 // key=value, key="quoted, value" pairs of a Digest header.
 std::map<std::string, std::string> ParametresDigest(std::string_view s) {
@@ -106,7 +100,7 @@ bool TWebServiceAuthentification::VerifierBasic(const std::string& AValeur) cons
   const std::string paire(decode->begin(), decode->end());
   const size_t dp = paire.find(':');
   if (dp == std::string::npos || paire.substr(0, dp) != FLogin) return false;
-  return EgalTempsConstant(Md5Hex(FLogin + ":" + FRoyaume + ":" + paire.substr(dp + 1)), FHa1);
+  return platform::EgalTempsConstant(Md5Hex(FLogin + ":" + FRoyaume + ":" + paire.substr(dp + 1)), FHa1);
 }
 
 bool TWebServiceAuthentification::VerifierDigest(const std::string& AValeur, const TKxConnexionHttp& AConnexion) {
@@ -122,13 +116,13 @@ bool TWebServiceAuthentification::VerifierDigest(const std::string& AValeur, con
     const uint64_t compte = std::strtoull(p["nc"].c_str(), &fin, 16);
     if (*fin != '\0' || compte <= it->second.DernierCompte) return false;
     attendu = Md5Hex(FHa1 + ":" + p["nonce"] + ":" + p["nc"] + ":" + p["cnonce"] + ":auth:" + ha2);
-    if (!EgalTempsConstant(attendu, p["response"])) return false;
+    if (!platform::EgalTempsConstant(attendu, p["response"])) return false;
     it->second.DernierCompte = compte;
     return true;
   }
   // Without qop a nonce serves once.
   attendu = Md5Hex(FHa1 + ":" + p["nonce"] + ":" + ha2);
-  if (!EgalTempsConstant(attendu, p["response"])) return false;
+  if (!platform::EgalTempsConstant(attendu, p["response"])) return false;
   FNonces.erase(it);
   return true;
 }

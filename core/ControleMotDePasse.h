@@ -1,0 +1,15 @@
+#pragma once
+// The check of a password against a stored one. Two encodings of one text
+// differ (varying prefix), so the bytes are never compared: both payloads
+// are decoded into fixed buffers compared in constant time, so neither the
+// text nor where two passwords differ shows in the time taken, and the clear
+// buffers are wiped before returning.
+#include "core/Type_MotDePasseCrypte.h"
+
+namespace core {
+
+// True when both encode the same text (case counts: the encodings already
+// carry the case rule of their making). A zero block is the empty password.
+bool MotsDePasseCryptesEgaux(const TypeMotDePasseCrypte& A, const TypeMotDePasseCrypte& B);
+
+}  // namespace core
