@@ -36,6 +36,7 @@
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
 #include "services/shared/ImplServiceQdr_Niveau.h"
 #include "services/shared/ImplServiceQdr_Option.h"
+#include "services/shared/ImplServiceQdr_Professeur.h"
 
 namespace services::shared {
 
@@ -145,7 +146,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServicePersonnel", nullptr},
     {u"TServicePilierDeCompetence", nullptr},
     {u"TServicePonderation", nullptr},
-    {u"TServiceProfesseur", nullptr},
+    {u"TServiceProfesseur", &Creer<TServiceProfesseur>},
     {u"TServiceProfesseurGEP", nullptr},
     {u"TServiceProfesseurHistorique", nullptr},
     {u"TServiceProfession", nullptr},
