@@ -78,6 +78,14 @@ struct TCoteVlq {
     Persister(Base->XiModaliteService(), u"ModaliteService");
     Persister(Base->XiNatureSupport(), u"NatureSupport");
     Persister(Base->XiEtiquetteCours(), u"EtiquetteCours");
+    // The teachers' service and the tables its proxy names.
+    Persister(Base->XiProfesseur(), u"Professeur");
+    Persister(Base->XiCivilite(), u"Civilite");
+    Persister(Base->XiStatut(), u"Statut");
+    Persister(Base->XiEtablissement(), u"Etablissement");
+    Persister(Base->XiInspecteurPedagogique(), u"InspecteurPedagogique");
+    Persister(Base->XiGrade(), u"Grade");
+    Persister(Base->XiFonctionProf(), u"FonctionProf");
   }
   ~TCoteVlq() {
     Liste.Vider();

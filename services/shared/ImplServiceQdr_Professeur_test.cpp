@@ -207,6 +207,24 @@ TEST_F(TProfesseurs, ConstraintSettersCapTheirValues) {
   EXPECT_EQ(Contraintes(sans).MaxHeuresParJour, 3u);
 }
 
+TEST_F(TProfesseurs, ResetConstraintsOnceEachAndNamesTheTeacherThatFails) {
+  const Cardinal a = Cree(u"A", u"A");
+  const Cardinal vide = Cree(u"VIDE", u"");
+  Profs->ModifierMaxHeuresParJour(vide, 5);
+  Base->XiProfesseur()->SetNumeroArticleVide(vide);
+  Profs->ModifierMaxHeuresParJour(a, 6);
+  Profs->ModifierMaxHeuresMatin(a, 4);
+  Profs->ModifierTravailEnDemiJournee(a, true);
+  const TRef<core::IResultat> r =
+      Profs->ReInitialiserContraintesTableau({a, vide, a}, OOT::OOT_ContinuerSiErreurRetourSucces);
+  EXPECT_EQ(Contraintes(a).MaxHeuresParJour, 0u);
+  EXPECT_EQ(Contraintes(a).MaxHeuresMatin, 0u);
+  EXPECT_FALSE(Contraintes(a).TravailEnDemiJournee);
+  EXPECT_TRUE(r);
+  EXPECT_EQ(Contraintes(vide).MaxHeuresParJour, 5u) << "the empty teacher is refused";
+  EXPECT_FALSE(Net.EnTransaction());
+}
+
 TEST_F(TProfesseurs, LoginsAreTrimmedUpperCasedAndCasLoginsComeAsHexadecimal) {
   const Cardinal n = Cree();
   Profs->ModifierLoginInternet(n, u" dupont ");
