@@ -79,6 +79,12 @@ enum class TypeEtapeEnAttente : uint8_t {
   SupprimerRelationsSpecialiteDOption,       // specialty-option links
   SuivreRelationsProfesseurMetaMatiere,      // a subject's services' teacher links follow its meta-subject
   SuivreAppreciationsAnnuelles,              // a subject's services' annual appraisals follow
+  DetacherLieuxDeDepartement,                // places of the department, IServiceLieu.ModifierNumeroDepartement (0)
+  DetacherLieuxDePays,                       // places of the country, IServiceLieu.ModifierNumeroPays (0)
+  DetacherEntreprisesDePays,                 // companies of the country, IServiceEntreprise.ModifierPays (0)
+  DetacherCiviliteResponsablesGEP,           // national-import staging parents of the civility
+  DetacherCiviliteMaitresDeStage,            // internship masters of the civility
+  DetacherCiviliteResponsablesEntreprises,   // companies' responsible persons of the civility
   Nombre
 };
 using TEtapeEnAttente = void (*)(model::queries::TBaseXiVlq& ABase,

@@ -11,6 +11,15 @@
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
+#include "services/shared/ImplServiceQdr_Civilite.h"
+#include "services/shared/ImplServiceQdr_Contrat.h"
+#include "services/shared/ImplServiceQdr_Departement.h"
+#include "services/shared/ImplServiceQdr_FonctionPersonnel.h"
+#include "services/shared/ImplServiceQdr_FonctionProf.h"
+#include "services/shared/ImplServiceQdr_GenreEtablissement.h"
+#include "services/shared/ImplServiceQdr_Grade.h"
+#include "services/shared/ImplServiceQdr_LienParente.h"
+#include "services/shared/ImplServiceQdr_Pays.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
@@ -86,15 +95,15 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAutorisationProfesseur", &Creer<TServiceAutorisationProfesseur>},
     {u"TServiceAvisOrientation", nullptr},
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
-    {u"TServiceCivilite", nullptr},
+    {u"TServiceCivilite", &Creer<TServiceCivilite>},
     {u"TServiceClasseHistorique", nullptr},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", nullptr},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
-    {u"TServiceContrat", nullptr},
+    {u"TServiceContrat", &Creer<TServiceContrat>},
     {u"TServiceControleDemiPension", nullptr},
     {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
-    {u"TServiceDepartement", nullptr},
+    {u"TServiceDepartement", &Creer<TServiceDepartement>},
     {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
@@ -107,10 +116,10 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
     {u"TServiceExamenQdrlaire", nullptr},
     {u"TServiceFonctionEntreprise", nullptr},
-    {u"TServiceFonctionPersonnel", nullptr},
-    {u"TServiceFonctionProf", nullptr},
-    {u"TServiceGenreEtablissement", nullptr},
-    {u"TServiceGrade", nullptr},
+    {u"TServiceFonctionPersonnel", &Creer<TServiceFonctionPersonnel>},
+    {u"TServiceFonctionProf", &Creer<TServiceFonctionProf>},
+    {u"TServiceGenreEtablissement", &Creer<TServiceGenreEtablissement>},
+    {u"TServiceGrade", &Creer<TServiceGrade>},
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", nullptr},
     {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
@@ -120,7 +129,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceInternetListeReponse", nullptr},
     {u"TServiceInternetRelationRepasAliment", nullptr},
     {u"TServiceInternetRepas", nullptr},
-    {u"TServiceLienParente", nullptr},
+    {u"TServiceLienParente", &Creer<TServiceLienParente>},
     {u"TServiceLieuDossier", nullptr},
     {u"TServiceLV1", &Creer<TServiceLV1>},
     {u"TServiceMatiere", &Creer<TServiceMatiere>},
@@ -141,7 +150,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", nullptr},
     {u"TServicePalier", nullptr},
-    {u"TServicePays", nullptr},
+    {u"TServicePays", &Creer<TServicePays>},
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", nullptr},
     {u"TServicePilierDeCompetence", nullptr},
