@@ -299,11 +299,12 @@ TEST_F(TEssaiReferences, DeletingAKinshipLinkClearsItOnTheRelations) {
   EXPECT_THAT(Faux.Journal, ElementsAre("RelationEleveResponsable.ModifierLienParenteTableau([" + N(rel) + "],0,_)"));
 }
 
-TEST_F(TEssaiReferences, TheContractsSlotsAndTheRegistryEntries) {
+TEST_F(TEssaiReferences, TheCivilityContractsSlotsAndTheRegistryEntries) {
   const auto& civilite = *mc::DescripteurDe(mc::IServiceCivilite::IID);
   const char* attendus[] = {"CreerSurModele", "Creer", "ModifierNom", "ModifierOrigineCreation", "Supprimer"};
   for (size_t k = 0; k < std::size(attendus); ++k) EXPECT_STREQ(civilite.Slots()[k + 3].Nom, attendus[k]);
-  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
+  // Listed, and created once the stored bases hold their tables.
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), false);
   for (const char16_t* c : {u"TServiceCivilite", u"TServiceLienParente", u"TServiceDepartement", u"TServicePays",
                             u"TServiceGrade", u"TServiceFonctionPersonnel", u"TServiceFonctionProf",
                             u"TServiceGenreEtablissement", u"TServiceContrat"})

@@ -95,15 +95,18 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAutorisationProfesseur", &Creer<TServiceAutorisationProfesseur>},
     {u"TServiceAvisOrientation", nullptr},
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
-    {u"TServiceCivilite", &Creer<TServiceCivilite>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceCivilite", nullptr},
     {u"TServiceClasseHistorique", nullptr},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", nullptr},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
-    {u"TServiceContrat", &Creer<TServiceContrat>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceContrat", nullptr},
     {u"TServiceControleDemiPension", nullptr},
     {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
-    {u"TServiceDepartement", &Creer<TServiceDepartement>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceDepartement", nullptr},
     {u"TServiceDiscipline", &Creer<TServiceDiscipline>},
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
@@ -116,10 +119,14 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
     {u"TServiceExamenQdrlaire", nullptr},
     {u"TServiceFonctionEntreprise", nullptr},
-    {u"TServiceFonctionPersonnel", &Creer<TServiceFonctionPersonnel>},
-    {u"TServiceFonctionProf", &Creer<TServiceFonctionProf>},
-    {u"TServiceGenreEtablissement", &Creer<TServiceGenreEtablissement>},
-    {u"TServiceGrade", &Creer<TServiceGrade>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceFonctionPersonnel", nullptr},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceFonctionProf", nullptr},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceGenreEtablissement", nullptr},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceGrade", nullptr},
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
     {u"TServiceInfoMedicale", nullptr},
     {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
@@ -129,7 +136,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceInternetListeReponse", nullptr},
     {u"TServiceInternetRelationRepasAliment", nullptr},
     {u"TServiceInternetRepas", nullptr},
-    {u"TServiceLienParente", &Creer<TServiceLienParente>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServiceLienParente", nullptr},
     {u"TServiceLieuDossier", nullptr},
     {u"TServiceLV1", &Creer<TServiceLV1>},
     {u"TServiceMatiere", &Creer<TServiceMatiere>},
@@ -150,7 +158,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", nullptr},
     {u"TServicePalier", nullptr},
-    {u"TServicePays", &Creer<TServicePays>},
+    // Built, but its proxies name reference tables no stored base holds yet.
+    {u"TServicePays", nullptr},
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", nullptr},
     {u"TServicePilierDeCompetence", nullptr},
