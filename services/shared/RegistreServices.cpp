@@ -7,7 +7,6 @@
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
-#include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_ClassePrev.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
@@ -23,7 +22,6 @@
 #include "services/shared/ImplServiceQdr_Pays.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
-#include "services/shared/ImplServiceQdr_EleveHistorique.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
@@ -99,7 +97,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceCivilite", nullptr},
-    {u"TServiceClasseHistorique", &Creer<TServiceClasseHistorique>},
+    {u"TServiceClasseHistorique", nullptr},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", nullptr},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
@@ -115,7 +113,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceDomaineProfessionnel", nullptr},
     {u"TServiceDossierMedical", nullptr},
     {u"TServiceElementPilierDeCompetence", nullptr},
-    {u"TServiceEleveHistorique", &Creer<TServiceEleveHistorique>},
+    {u"TServiceEleveHistorique", nullptr},
     {u"TServiceEtablissement", nullptr},
     {u"TServiceEtablissementBase", nullptr},
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
