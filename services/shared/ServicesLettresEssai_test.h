@@ -67,6 +67,7 @@ struct TCoteLettres {
     ATable->SetAutoriserTousReferencementsNuls(true);
     for (char16_t c = u'A'; c < u'A' + 8; ++c) {
       typename X::TypeArticle p{};
+      ATable->InitialiserArticle(p);
       p.Ident = ATable->GetIdentValide();
       p.Nom = String(u"Personne ") + c;
       EXPECT_NE(ATable->CreerCS(p), 0u);
