@@ -28,8 +28,6 @@ namespace tests::lien {
 
 namespace fs = std::filesystem;
 
-namespace {
-// A loopback port free at this moment: the published port must be named.
 uint16_t PortLibre() {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   sockaddr_in a{};
@@ -43,7 +41,6 @@ uint16_t PortLibre() {
   if (s >= 0) ::close(s);
   return port;
 }
-}  // namespace
 
 TBancLien::TBancLien(fs::path ADossier, fs::path ASource, core::Cardinal AElevesDemo)
     : FDossier(std::move(ADossier)), FSource(std::move(ASource)), FElevesDemo(AElevesDemo) {

@@ -12,6 +12,7 @@
 // file, and its super-user password goes through the exchange file that
 // "-install -sprpass" writes, as an installed service finds them.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +34,10 @@ class TServeurBaseDonneesSimule;
 }
 
 namespace tests::lien {
+
+// A loopback port free at the call (0 when none could be had), for the
+// servers the end-to-end tests start.
+uint16_t PortLibre();
 
 class TBancLien {
  public:

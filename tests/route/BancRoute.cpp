@@ -1,11 +1,8 @@
 #include "tests/route/BancRoute.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,20 +23,6 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 namespace {
-
-uint16_t PortLibre() {
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  uint16_t port = 0;
-  if (s >= 0 && ::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-    port = ntohs(a.sin_port);
-  if (s >= 0) ::close(s);
-  return port;
-}
 
 std::string Lire(const fs::path& AChemin) {
   std::ifstream f(AChemin, std::ios::binary);
@@ -101,7 +84,7 @@ bool TBancRoute::Attendre(const std::function<bool()>& AFait, std::chrono::milli
 
 bool TBancRoute::Demarrer(std::string& AErreur) {
   if (!FLien.DemarrerServeur(AErreur)) return false;
-  FPortHttp = PortLibre();
+  FPortHttp = tests::lien::PortLibre();
   const fs::path donnees = FDossier / "donnees";
   const fs::path configuration = FDossier / "systeme" / "etc" / "quorvel";
   fs::create_directories(configuration);
