@@ -52,8 +52,9 @@ class TLieux : public TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
-    Service = new TServiceLieuxEssai(Base->XiLieu());
-    Proxies = std::make_unique<business::assessment::essai::TListeUnService<mc::IServiceLieu>>(Service);
+    Service = core::CreerRef<TServiceLieuxEssai>(Base->XiLieu());
+    Proxies = std::make_unique<business::assessment::essai::TListeUnService<mc::IServiceLieu>>(
+        static_cast<core::IInterface*>(Service.Get()));
     objectdb::TBaseXi::SetListeProxies(*Base, &Proxies->Liste);
   }
   void TearDown() override {
@@ -79,7 +80,7 @@ class TLieux : public TFixtureBase {
     business::assessment::ModifierBaseVlq().NetBase = nullptr;
   }
 
-  TServiceLieuxEssai* Service = nullptr;
+  core::TRef<TServiceLieuxEssai> Service;
   std::unique_ptr<business::assessment::essai::TListeUnService<mc::IServiceLieu>> Proxies;
 };
 
