@@ -145,6 +145,23 @@ struct TSeries {
   TypeTableauDeNotes R, N;
 };
 
+// The rows of AIndex from ACle's place on its first ANiveau fields while
+// AChamp keeps ACle's value, each read in place for AVisiter(row, number):
+// no cursor moves and no row is copied. AVisiter must not change the table.
+template <class R, class F>
+void ParcourirEnPlace(objectdb::TIndexComparaison<R>* AIndex, const R& ACle, int ANiveau, Cardinal R::*AChamp,
+                      F&& AVisiter) {
+  if (!AIndex) return;
+  const size_t debut = AIndex->RangArticle(&ACle, 0, ANiveau) - 1;  // sorts the pending entries first
+  const size_t total = AIndex->FArticlesTries.Count();
+  for (size_t p = debut; p < total; ++p) {
+    const Cardinal n = AIndex->FArticlesTries.Get(p).FNumero;
+    const R& r = *static_cast<const R*>(AIndex->FXi->Contenu(n));
+    if (r.*AChamp != ACle.*AChamp) return;
+    AVisiter(r, n);
+  }
+}
+
 // A student's class memberships read once for a calculation, in the order of
 // the (student, end date, class) index: the class at a date is that of the
 // first membership ending on or after it, when it has begun by then.
@@ -180,12 +197,12 @@ class TNotesDeLEleve {
  public:
   TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve) : FEleve(AEleve), FTable(ABase.XiNoteDEleve()) {
     if (!FTable) return;
-    model::assessment::TypeNoteDEleve cle{}, ligne;
+    model::assessment::TypeNoteDEleve cle{};
     cle.NumeroEleve = AEleve;
-    ParcourirAvecCurseur(FTable->IndexParEleveEtDevoir(), cle, 1, ligne, [&](Cardinal n) {
-      FNotes.emplace_back(ligne.NumeroDevoir, n);
-      return false;
-    });
+    ParcourirEnPlace(FTable->IndexParEleveEtDevoir(), cle, 1, &model::assessment::TypeNoteDEleve::NumeroEleve,
+                     [&](const model::assessment::TypeNoteDEleve& ANote, Cardinal n) {
+                       FNotes.emplace_back(ANote.NumeroDevoir, n);
+                     });
     std::sort(FNotes.begin(), FNotes.end());
   }
   Cardinal Eleve() const { return FEleve; }
@@ -238,28 +255,29 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   auto* liens = ABase.XiRelationDevoirService();
   auto* devoirs = ABase.XiDevoir();
   if (!liens || !devoirs || !ABase.XiNoteDEleve() || !ABase.RequetesEleve()) return;
-  model::assessment::TypeRelationDevoirService cle{}, lien;
+  model::assessment::TypeRelationDevoirService cle{};
   cle.NumeroService = AService;
-  // A search cursor: the link table itself is never moved.
-  ParcourirAvecCurseur(liens->IndexParServiceEtDevoir(), cle, 1, lien, [&](Cardinal) {
+  // The service's links in assignment order, read in place: no table moves
+  // and no row is copied.
+  ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
+                   [&](const model::assessment::TypeRelationDevoirService& lien, Cardinal) {
     const Cardinal devoir = lien.NumeroDevoir;
     const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
-    if (place != ADejaPris.end() && *place == devoir) return false;
+    if (place != ADejaPris.end() && *place == devoir) return;
     ADejaPris.insert(place, devoir);
     const model::assessment::TypeDevoir* d = devoirs->Lire(devoir);
-    if (!d) return false;
+    if (!d) return;
     const Cardinal classeALaDate = AClasses.ALaDate(d->DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
-    if (classe == 0 || classeALaDate != classe) return false;
-    if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return false;
+    if (classe == 0 || classeALaDate != classe) return;
+    if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return;
     const model::assessment::TypeNoteDEleve* note = GNotesDeLEleve && GNotesDeLEleve->Eleve() == AEleve
                                                         ? GNotesDeLEleve->Lire(devoir)
                                                         : LireNoteDEleve(devoir, AEleve);
-    if (!note) return false;
+    if (!note) return;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.
     as::AjouterNote(note->Note, d->Coefficient, d->Facultatif && !d->Bonus, d->Facultatif && d->Bonus,
                     ALigne.UniquementNotesSupA10, d->Bareme, d->RamenerSur20, ALigne.Notes);
-    return false;
   });
 }
 
