@@ -325,10 +325,12 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   if (!services || !requetes || !eleve || !services->Lire(AService) ||
       !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
     return {};
-  // Each service's settings for the period: one row, read once.
-  const auto* reglages = requetes->RelationDePeriode(p, AService);
+  // Each service's settings for the period: one row, found once for the
+  // settings and the sub-subject choice.
+  const Cardinal numeroReglages = NumeroRelationPeriodeCalcul(p, AService);
+  const auto* reglages = numeroReglages ? ABase.XiRelationPeriodeNotationService()->Lire(numeroReglages) : nullptr;
   const TypeArrondi arrondi = reglages ? reglages->Arrondi : TypeArrondi::PasDArrondi;
-  const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService);
+  const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService, numeroReglages);
   const TClassesDeLEleve classes(ABase, eleve);
 
   TXiMoyenneSousMatiere table;

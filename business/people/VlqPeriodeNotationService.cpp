@@ -25,10 +25,15 @@ Cardinal ServiceDeReference(model::assessment::TXiService& AServices, Cardinal A
   return p ? AServices.GetNumeroPere(*p) : 0;
 }
 
-bool MoyenneParSousMatiereDeReference(TBaseXiVlq& ABase, Cardinal ANumero) {
+// Read in place: no cursor moves. ARelationConnue: ANumero's own row, when
+// the caller found it.
+bool MoyenneParSousMatiereDeReference(TBaseXiVlq& ABase, Cardinal ANumero, const Cardinal* ARelationConnue = nullptr) {
   const Cardinal reference = ServiceDeReference(*ABase.XiService(), ANumero);
-  if (!reference || !PositionnerRelationPeriodeCalcul(Calcul(), reference)) return false;
-  return ABase.XiRelationPeriodeNotationService()->ArticleCourant.MoyenneParSousMatiere;
+  const Cardinal n = !reference                                    ? 0
+                     : ARelationConnue && reference == ANumero ? *ARelationConnue
+                                                               : NumeroRelationPeriodeCalcul(Calcul(), reference);
+  const auto* r = n ? ABase.XiRelationPeriodeNotationService()->Lire(n) : nullptr;
+  return r && r->MoyenneParSousMatiere;
 }
 
 // The periods of the calculation for a class: under AnneeComplete those of
@@ -64,25 +69,41 @@ std::vector<Cardinal> PeriodesStandardDuGenre(TypeGenreNotation AGenre, bool AAv
   return r;
 }
 
-bool PositionnerRelationPeriodeCalcul(const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroService) {
-  TBaseXiVlq& b = BaseXiVlqCourante("PositionnerRelationPeriodeCalcul");
-  auto* relations = b.XiRelationPeriodeNotationService();
+Cardinal NumeroRelationPeriodeCalcul(const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroService) {
+  auto* relations = BaseXiVlqCourante("NumeroRelationPeriodeCalcul").XiRelationPeriodeNotationService();
   if (!relations || APeriode.ChoixNotation == TypeChoixNotation::TousLesDevoirs || APeriode.NumeroPeriodeNotation == 0)
-    return false;
-  const Cardinal n = relations->NumeroRelationPourPeriodeNotationEtService(APeriode.NumeroPeriodeNotation, ANumeroService);
-  return n != 0 && relations->AccederParNumero(n);
+    return 0;
+  return relations->NumeroRelationPourPeriodeNotationEtService(APeriode.NumeroPeriodeNotation, ANumeroService);
 }
 
-bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService) {
+bool PositionnerRelationPeriodeCalcul(const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroService) {
+  TBaseXiVlq& b = BaseXiVlqCourante("PositionnerRelationPeriodeCalcul");
+  const Cardinal n = NumeroRelationPeriodeCalcul(APeriode, ANumeroService);
+  return n != 0 && b.XiRelationPeriodeNotationService()->AccederParNumero(n);
+}
+
+namespace {
+
+bool MoyenneParSousMatiere(Cardinal ANumeroService, const Cardinal* ARelationConnue) {
   TBaseXiVlq& b = BaseXiVlqCourante("MoyenneParSousMatiereDuServiceNumero");
   auto* services = b.XiService();
   const TypeService* s = services ? services->Lire(ANumeroService) : nullptr;
   if (!s || !b.XiRelationPeriodeNotationService()) return false;
-  TSauvegardeCurseur garde(b.XiRelationPeriodeNotationService());
-  if (s->GetEstService() || s->NumeroClasse != 0) return MoyenneParSousMatiereDeReference(b, ANumeroService);
+  if (s->GetEstService() || s->NumeroClasse != 0)
+    return MoyenneParSousMatiereDeReference(b, ANumeroService, ARelationConnue);
   for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(ANumeroService))
     if (MoyenneParSousMatiereDeReference(b, partie)) return true;
   return false;
+}
+
+}  // namespace
+
+bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService) {
+  return MoyenneParSousMatiere(ANumeroService, nullptr);
+}
+
+bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService, Cardinal ARelationDuService) {
+  return MoyenneParSousMatiere(ANumeroService, &ARelationDuService);
 }
 
 bool MoyenneParSousMatiereDuServiceCourant() {

@@ -15,9 +15,11 @@ namespace business::people {
 // for another kind, nor for a period the base has not declared.
 std::vector<Cardinal> PeriodesStandardDuGenre(business::assessment::TypeGenreNotation AGenre, bool AAvecAnnee);
 
-// The period's row for the service (a part service reads its group
-// service's), left current in the period-service table. False under
-// TousLesDevoirs, for period 0, or without a row.
+// The number of the period's row for the service (a part service reads its
+// group service's): 0 under TousLesDevoirs, for period 0, or without a row.
+Cardinal NumeroRelationPeriodeCalcul(const business::assessment::TypePeriodeNotationCalcul& APeriode,
+                                     Cardinal ANumeroService);
+// That row left current in the period-service table; false without one.
 bool PositionnerRelationPeriodeCalcul(const business::assessment::TypePeriodeNotationCalcul& APeriode,
                                       Cardinal ANumeroService);
 // Averaged per sub-subject in the calculation period in force: the setting
@@ -25,6 +27,9 @@ bool PositionnerRelationPeriodeCalcul(const business::assessment::TypePeriodeNot
 // group's sub-subject service asks its parts.
 bool MoyenneParSousMatiereDuServiceCourant();
 bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService);
+// The same, ARelationDuService being the service's own row for the
+// calculation period in force (0 without one), already found by the caller.
+bool MoyenneParSousMatiereDuServiceNumero(Cardinal ANumeroService, Cardinal ARelationDuService);
 // Over the calculation's periods of the reference services (as above; a
 // reference service without class through its parts): AAvec when some row
 // averages per sub-subject, ASans when some does not.
