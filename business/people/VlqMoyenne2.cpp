@@ -145,6 +145,38 @@ struct TSeries {
   TypeTableauDeNotes R, N;
 };
 
+// The grade arrays of finished service averages, kept for the next ones: a
+// general average runs one per service, each of whose rows would otherwise
+// allocate seven arrays afresh. Only storage carries over: a row's series
+// is initialised before use. Main thread only, like the base.
+class TReserveDeSeries {
+ public:
+  // A row's series storage, from the reserve when it has one.
+  static void Prendre(TypeTableauDeNotes& ASerie) {
+    auto& r = Reserve();
+    if (r.empty()) return;
+    ASerie = std::move(r.back());
+    r.pop_back();
+  }
+  // Gives the rows' series back when the table goes, exceptions included.
+  explicit TReserveDeSeries(TXiMoyenneSousMatiere& ATable) : FTable(ATable) {}
+  ~TReserveDeSeries() {
+    auto& r = Reserve();
+    for (TypeMoyenneSousMatiere& l : FTable.Lignes())
+      if (r.size() < kTailleMax) r.push_back(std::move(l.Notes));
+  }
+  TReserveDeSeries(const TReserveDeSeries&) = delete;
+  TReserveDeSeries& operator=(const TReserveDeSeries&) = delete;
+
+ private:
+  static constexpr size_t kTailleMax = 16;
+  static std::vector<TypeTableauDeNotes>& Reserve() {
+    static std::vector<TypeTableauDeNotes> r;
+    return r;
+  }
+  TXiMoyenneSousMatiere& FTable;
+};
+
 // The rows of AIndex from ACle's place on its first ANiveau fields while
 // AChamp keeps ACle's value, each read in place for AVisiter(row, number):
 // no cursor moves and no row is copied. AVisiter must not change the table.
@@ -334,6 +366,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const TClassesDeLEleve classes(ABase, eleve);
 
   TXiMoyenneSousMatiere table;
+  const TReserveDeSeries reserve(table);
   for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
     const TypeService* s = services->Lire(S);
     if (!s || (AProfesseur && s->NumeroProfesseur != AProfesseur)) continue;
@@ -347,6 +380,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
       cle.CoefficientNoteHaute = r ? r->CoefficientNoteHaute : kUn;
       cle.CoefficientNoteBasse = r ? r->CoefficientNoteBasse : kUn;
       cle.Arrondi = r ? r->Arrondi : TypeArrondi::PasDArrondi;
+      TReserveDeSeries::Prendre(cle.Notes);
       as::InitialiserTableauDeNotes(cle.Notes);
       ligne = &table.Creer(std::move(cle));
     }
