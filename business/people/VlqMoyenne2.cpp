@@ -223,11 +223,13 @@ class TClassesDeLEleve {
   std::vector<TAppartenance> FAppartenances;
 };
 
-// A student's grades by assignment, gathered once while one general average
-// reads them across his services: nothing writes the base meanwhile.
+// A student's grades by assignment and his class memberships, gathered once
+// while one general average reads them across his services: nothing writes
+// the base meanwhile.
 class TNotesDeLEleve {
  public:
-  TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve) : FEleve(AEleve), FTable(ABase.XiNoteDEleve()) {
+  TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve)
+      : FEleve(AEleve), FTable(ABase.XiNoteDEleve()), FClasses(ABase, AEleve) {
     if (!FTable) return;
     model::assessment::TypeNoteDEleve cle{};
     cle.NumeroEleve = AEleve;
@@ -235,9 +237,11 @@ class TNotesDeLEleve {
                      [&](const model::assessment::TypeNoteDEleve& ANote, Cardinal n) {
                        FNotes.emplace_back(ANote.NumeroDevoir, n);
                      });
-    std::sort(FNotes.begin(), FNotes.end());
+    // The index gives them by assignment already, but for equal keys.
+    if (!std::is_sorted(FNotes.begin(), FNotes.end())) std::sort(FNotes.begin(), FNotes.end());
   }
   Cardinal Eleve() const { return FEleve; }
+  const TClassesDeLEleve& Classes() const { return FClasses; }
   const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir) const {
     const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), std::make_pair(ADevoir, Cardinal{0}));
     return i != FNotes.end() && i->first == ADevoir ? FTable->Lire(i->second) : nullptr;
@@ -247,6 +251,7 @@ class TNotesDeLEleve {
   Cardinal FEleve;
   model::assessment::TXiNoteDEleve* FTable;
   std::vector<std::pair<Cardinal, Cardinal>> FNotes;
+  TClassesDeLEleve FClasses;
 };
 
 // The grades of the student whose general average is being computed; null
@@ -363,7 +368,10 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const auto* reglages = numeroReglages ? ABase.XiRelationPeriodeNotationService()->Lire(numeroReglages) : nullptr;
   const TypeArrondi arrondi = reglages ? reglages->Arrondi : TypeArrondi::PasDArrondi;
   const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService, numeroReglages);
-  const TClassesDeLEleve classes(ABase, eleve);
+  std::optional<TClassesDeLEleve> propres;
+  const TClassesDeLEleve& classes = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve
+                                        ? GNotesDeLEleve->Classes()
+                                        : propres.emplace(ABase, eleve);
 
   TXiMoyenneSousMatiere table;
   const TReserveDeSeries reserve(table);
