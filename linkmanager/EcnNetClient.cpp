@@ -3,6 +3,7 @@
 #include "app/Journaux.h"
 #include "core/Traduction.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 
@@ -50,6 +51,11 @@ serverlink::TKxClientServeur*& Secondaire() {
   return c;
 }
 }  // namespace
+
+std::function<void()>& RecalculApresChargementBase() {
+  static platform::EtatProcessus<std::function<void()>> r("linkmanager.RecalculApresChargementBase");
+  return *r;
+}
 
 TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnvironnementNetClient AEnvironnement)
     : core::TObjetInterfacable(true),
@@ -213,6 +219,7 @@ bool TFicheNetClient::ClientSurLireStream(const std::string& AFlux, TypeGenreStr
                   u") lors de la lecture de la base");
     }
     if (lu) {
+      if (const auto& recalcul = RecalculApresChargementBase()) recalcul();
       ClientDonnees->FInfoClient = u"???";
       TracerDebug(u"Demande des param\u00E8tres utilisateurs apr\u00E8s chargement/rechargement de la base");
       ClientDonnees->DemanderStream(TypeGenreStream::StreamInfosUtilisateur);

@@ -54,6 +54,11 @@ struct TypeEnvironnementNetClient {
   core::TMulticastEventsManager* GestionnaireEvenements = nullptr;
 };
 
+// What is computed from the loaded base (the default selections), which the
+// program registers at start: run after each base (re)load that succeeded,
+// before the user's own settings are asked for. Empty: nothing.
+std::function<void()>& RecalculApresChargementBase();
+
 class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestionClient {
  public:
   TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnvironnementNetClient AEnvironnement);

@@ -200,5 +200,24 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   ClientBaseUtilisateur::SetClientSecondaire(nullptr);
 }
 
+TEST_F(NetClientTest, TheRecomputationRunsAfterEachBaseReadThatSucceeded) {
+  int recalculs = 0;
+  RecalculApresChargementBase() = [&] { ++recalculs; };
+  bool reussite = true;
+  FFiche.Reset();
+  TypeEnvironnementNetClient e;
+  e.GestionServeurHttp = &FGestion;
+  e.Trace = &FTrace;
+  e.LireBase = [&](const std::string&, bool&) { return reussite; };
+  FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
+  EXPECT_TRUE(FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase));
+  EXPECT_TRUE(FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase));
+  EXPECT_EQ(recalculs, 2) << "a reload recomputes too";
+  reussite = false;
+  FFiche->ClientSurLireStream("base", serverlink::TypeGenreStream::StreamBase);
+  EXPECT_EQ(recalculs, 2) << "not after a failed read";
+  RecalculApresChargementBase() = nullptr;
+}
+
 }  // namespace
 }  // namespace linkmanager

@@ -6,6 +6,7 @@
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "business/people/SelectionParDefaut.h"
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
@@ -13,6 +14,7 @@
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
+#include "linkmanager/EcnNetClient.h"
 #include "linkmanager/InstallationLien.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseXi.h"
@@ -172,10 +174,13 @@ int main(int argc, char** argv) {
     application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
     linkmanager::InstallerLienServeur(application);
     RecenserBasesProduit();
+    business::people::SelectionsParDefaut::Initialiser();
+    linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
     application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
       return std::make_unique<TClientWebProgramme>(a);
     };
     code = application.Execute();
+    business::people::SelectionsParDefaut::Liberer();
   }
   // The singletons go now, in registration order, while every static they
   // may touch is still alive.

@@ -1,23 +1,42 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiFamille;
-}  // namespace model::assessment
+// The named sub-families of each family. Names are unique within a family,
+// case ignored (as short strings compare).
+#include "model/assessment/TableVlq_Famille.h"
 
 namespace model::assessment {
 
 struct TypeSousFamille {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroFamille = 0;
+  TypeChaineCourte16 Nom;
 };
-QUORVEL_DECRIRE_RECORD(TypeSousFamille, Ident)
+QUORVEL_DECRIRE_RECORD(TypeSousFamille, Ident, NumeroFamille, Nom)
 
-class TXiSousFamille : public objectdb::TXiProvisoire<TypeSousFamille> {
+class TXiSousFamille_Base : public TXiConvention<TypeSousFamille> {
  public:
-  explicit TXiSousFamille(model::assessment::TXiFamille* /*ATableFamille*/) {}
+  explicit TXiSousFamille_Base(TXiFamille* ATableFamille) : FTableFamille(ATableFamille) {}
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroFamille", FTableFamille, false);
+  }
+  Cardinal NumeroArticleDeFamilleEtNom(Cardinal ANumeroFamille, const TypeChaineCourte16& ANom) {
+    return NumeroArticleDe(FIndexParFamilleEtNom, &TypeSousFamille::NumeroFamille, ANumeroFamille,
+                           &TypeSousFamille::Nom, ANom);
+  }
+  // By name (index 2).
+  TCardinalDynArray NumerosArticlesDeFamilleNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParFamilleEtNom, &TypeSousFamille::NumeroFamille, ANumero);
+  }
+  TIndex IndexParFamilleEtNom() const { return FIndexParFamilleEtNom; }
+
+ protected:
+  TXiFamille* FTableFamille;  // not owned
+  TIndex FIndexParFamilleEtNom = CreerIndexSuivant(Unique, {u"NumeroFamille", u"Nom"});  // 2
+};
+
+class TXiSousFamille : public TXiSousFamille_Base {
+ public:
+  using TXiSousFamille_Base::TXiSousFamille_Base;
 };
 
 }  // namespace model::assessment

@@ -1,23 +1,45 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
-
-namespace model::shared {
-class TXiNiveau;
-}  // namespace model::shared
+// Classes of past years that the multi-year history still names once they
+// have left the base: only their name and level are kept. A class coming
+// back under such a name is found accents ignored (TrouverNumeroDeNom).
+#include "model/shared/TableQdr_Niveau.h"
 
 namespace model::shared {
 
 struct TypeClasseHistorique {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  String Nom;
+  Cardinal NumeroNiveau = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeClasseHistorique, Ident)
+QUORVEL_DECRIRE_RECORD(TypeClasseHistorique, Ident, Nom, NumeroNiveau)
 
-class TXiClasseHistorique : public objectdb::TXiProvisoire<TypeClasseHistorique> {
+class TXiClasseHistorique_Base : public TXiConvention<TypeClasseHistorique> {
  public:
-  explicit TXiClasseHistorique(model::shared::TXiNiveau* /*ATableNiveau*/) {}
+  explicit TXiClasseHistorique_Base(TXiNiveau* ATableNiveau) : FTableNiveau(ATableNiveau) {}
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroNiveau", FTableNiveau, false);
+  }
+  Cardinal NumeroArticleDeNom(const String& ANom) {
+    return NumeroArticleDe(FIndexParNom, &TypeClasseHistorique::Nom, ANom);
+  }
+  TCardinalDynArray NumerosArticlesDeNiveauNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeClasseHistorique::NumeroNiveau, ANumero);
+  }
+  TIndex IndexParNom() const { return FIndexParNom; }
+
+ protected:
+  TXiNiveau* FTableNiveau;  // not owned
+  TIndex FIndexParNom = CreerIndexSuivant(Unique, {u"Nom"});  // 2
+};
+
+class TXiClasseHistorique : public TXiClasseHistorique_Base {
+ public:
+  using TXiClasseHistorique_Base::TXiClasseHistorique_Base;
+  Cardinal TrouverNumeroDeNom(const String& ANom, bool AAuxAccentsPre) {
+    return NumeroArticleDeNoms(*FIndexParNom, TypeClasseHistorique{}, 1, AAuxAccentsPre,
+                               {NomCherche(&TypeClasseHistorique::Nom, ANom)});
+  }
 };
 
 }  // namespace model::shared

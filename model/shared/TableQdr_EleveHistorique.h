@@ -1,17 +1,33 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Former students that the multi-year history still names: surname, first
+// name and date of birth, which together tell them apart.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeEleveHistorique {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  String Nom;
+  String Prenom;
+  TDateTime DateDeNaissance = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeEleveHistorique, Ident)
+QUORVEL_DECRIRE_RECORD(TypeEleveHistorique, Ident, Nom, Prenom, DateDeNaissance)
 
-class TXiEleveHistorique : public objectdb::TXiProvisoire<TypeEleveHistorique> {
+class TXiEleveHistorique_Base : public TXiConvention<TypeEleveHistorique> {
+ public:
+  Cardinal NumeroArticleDeNomPrenomEtdateDeNaissance(const String& ANom, const String& APrenom,
+                                                     TDateTime ADateDeNaissance) {
+    return NumeroArticleDe(FIndexParNomPrenomEtdateDeNaissance, &TypeEleveHistorique::Nom, ANom,
+                           &TypeEleveHistorique::Prenom, APrenom, &TypeEleveHistorique::DateDeNaissance,
+                           ADateDeNaissance);
+  }
+  TIndex IndexParNomPrenomEtdateDeNaissance() const { return FIndexParNomPrenomEtdateDeNaissance; }
+
+ protected:
+  TIndex FIndexParNomPrenomEtdateDeNaissance =
+      CreerIndexSuivant(Unique, {u"Nom", u"Prenom", u"DateDeNaissance"});  // 2
 };
+
+class TXiEleveHistorique : public TXiEleveHistorique_Base {};
 
 }  // namespace model::shared

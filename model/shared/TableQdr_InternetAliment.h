@@ -6,6 +6,10 @@
 
 namespace model::shared {
 
+// The kind of dish of a food, as stored (cheese is numbered after dessert;
+// the menu pages show them in another order).
+enum class TypeGenrePlat : core::Byte { Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage };
+
 struct TypeInternetAliment {
   core::Cardinal Ident = 0;
 };

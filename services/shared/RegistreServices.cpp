@@ -7,6 +7,7 @@
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
+#include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_ClassePrev.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
@@ -22,6 +23,7 @@
 #include "services/shared/ImplServiceQdr_Pays.h"
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
+#include "services/shared/ImplServiceQdr_EleveHistorique.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
@@ -97,7 +99,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceCivilite", nullptr},
-    {u"TServiceClasseHistorique", nullptr},
+    {u"TServiceClasseHistorique", &Creer<TServiceClasseHistorique>},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
     {u"TServiceCompetence", nullptr},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
@@ -113,7 +115,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceDomaineProfessionnel", nullptr},
     {u"TServiceDossierMedical", nullptr},
     {u"TServiceElementPilierDeCompetence", nullptr},
-    {u"TServiceEleveHistorique", nullptr},
+    {u"TServiceEleveHistorique", &Creer<TServiceEleveHistorique>},
     {u"TServiceEtablissement", nullptr},
     {u"TServiceEtablissementBase", nullptr},
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
