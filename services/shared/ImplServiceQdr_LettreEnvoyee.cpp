@@ -5,6 +5,11 @@
 
 namespace services::shared {
 
+core::TRef<IServiceLettreEnvoyeeLocal> GetServiceLettreEnvoyeeLocal(
+    const objectdb::TListeProxiesServicesInvocables& AListeProxies) {
+  return mc::Acceder<IServiceLettreEnvoyeeLocal>(AListeProxies);
+}
+
 TServiceLettreEnvoyeeQdr::TServiceLettreEnvoyeeQdr(objectdb::TListeProxiesServicesInvocables* AListeProxies,
                                                    objectdb::TBaseXi* ABaseXi, objectdb::TNetBase* ANetBase)
     : TServiceLettreEnvoyee(AListeProxies, ABaseXi, ABaseXi->GetTable<ms::TXiLettreEnvoyeeQDR>(),

@@ -22,6 +22,10 @@ struct IServiceLettreEnvoyeeLocal : virtual core::IInterface {
       const String& ALibelleLettreType, Cardinal ANumeroLettreType, ms::TypeProduitMessage AProduitEnvoyeur,
       Cardinal& ANumeroCree) = 0;
 };
+// The local interface of the service registered in AListeProxies; nil when
+// its proxy has no implementation, "Service non recensé" when none is listed.
+core::TRef<IServiceLettreEnvoyeeLocal> GetServiceLettreEnvoyeeLocal(
+    const objectdb::TListeProxiesServicesInvocables& AListeProxies);
 
 class TServiceLettreEnvoyeeQdr : public TServiceLettreEnvoyee,
                                  public virtual mc::IServiceLettreEnvoyeeQdr,

@@ -1,0 +1,195 @@
+#include "business/people/EnveloppesServices.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "business/assessment/EssaiReponseService_test.h"
+#include "business/people/EssaiBasePeople_test.h"
+#include "model/contracts/Contrats.h"
+
+namespace business::people {
+namespace {
+
+namespace mc = model::contracts;
+using business::assessment::essai::kReponses;
+using business::assessment::essai::Repondre;
+using business::assessment::essai::TListeUnService;
+using business::assessment::essai::TypeReponse;
+using O = objectdb::TypeOptionOperationTableau;
+
+// A double answering as told; a creation adds a row to the table it is given.
+template <class I>
+class TServiceEssai : public core::TObjetInterfacable, public virtual I {
+ public:
+  TServiceEssai() : core::TObjetInterfacable(true) {}
+  TypeReponse Reponse = TypeReponse::Nil;
+  std::vector<Cardinal> Numeros;
+  std::vector<O> Options;
+  std::function<Cardinal()> NouvelleLigne = [] { return 0u; };
+
+ protected:
+  core::TRef<core::IResultat> Noter(std::vector<Cardinal> ANumeros, O AOption = O::OOT_AnnulerSiErreur) {
+    Numeros.insert(Numeros.end(), ANumeros.begin(), ANumeros.end());
+    Options.push_back(AOption);
+    return Repondre(Reponse);
+  }
+  core::TRef<core::IResultat> Nouvelle(Cardinal& ACree) {
+    auto r = Noter({});
+    ACree = NouvelleLigne();
+    return r;
+  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<I>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class TServiceSpecialiteOption : public TServiceEssai<mc::IServiceRelationSpecialiteOption> {
+ public:
+  core::TRef<core::IResultat> CreerSurModele(const mc::TypeRelationSpecialiteOption&, Cardinal&) override {
+    return {};
+  }
+  core::TRef<core::IResultat> Creer(Cardinal AOption, Cardinal ASpecialite, Cardinal& ACree) override {
+    Numeros.insert(Numeros.end(), {AOption, ASpecialite});
+    return Nouvelle(ACree);
+  }
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override { return Noter({ANumero}); }
+};
+
+class TServiceCorrespondance : public TServiceEssai<mc::IServiceCorrespondance> {
+ public:
+  core::TRef<core::IResultat> CreerSurModele(const mc::TypeCorrespondance&, Cardinal&) override { return {}; }
+  core::TRef<core::IResultat> Creer(Cardinal, const String&, const String&, mc::TypeCorrespondanceRessourceZkT,
+                                    Cardinal&) override {
+    return {};
+  }
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override { return Noter({ANumero}); }
+  core::TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, O AOption) override {
+    return Noter(ATableau, AOption);
+  }
+};
+
+class TServiceInformationBase : public TServiceEssai<mc::IServiceInformationBase> {
+ public:
+  String Code;
+  core::TRef<core::IResultat> CreerSurModele(const mc::TypeInformationBase&, Cardinal&) override { return {}; }
+  core::TRef<core::IResultat> Creer(mc::TypeGenreProvenance, const String& ACode, TDateTime, Cardinal& ACree) override {
+    Code = ACode;
+    return Nouvelle(ACree);
+  }
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override { return Noter({ANumero}); }
+};
+
+class Wrappers : public essai::TFixtureBase {
+ protected:
+  void TearDown() override {
+    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+    TFixtureBase::TearDown();
+  }
+};
+
+// Every wrapper, called with a non-empty array where it takes one.
+const std::pair<const char*, std::function<bool()>> kToutes[] = {
+    {"SupprimerRelationRepasAliment", [] { return SupprimerRelationRepasAliment(1); }},
+    {"SupprimerRelationRepasAlimentCourante", [] { return SupprimerRelationRepasAlimentCourante(); }},
+    {"SupprimerRelationEtablissementLV1", [] { return SupprimerRelationEtablissementLV1(1); }},
+    {"SupprimerRelationEtablissementLV1Courante", [] { return SupprimerRelationEtablissementLV1Courante(); }},
+    {"SupprimerRelationOrientationEtablissement", [] { return SupprimerRelationOrientationEtablissement(1); }},
+    {"SupprimerRelationOrientationEtablissementCourante",
+     [] { return SupprimerRelationOrientationEtablissementCourante(); }},
+    {"CreerRelationSpecialiteOption", [] { return CreerRelationSpecialiteOption(1, 2); }},
+    {"SupprimerRelationSpecialiteOption", [] { return SupprimerRelationSpecialiteOption(1); }},
+    {"SupprimerRelationSpecialiteOptionCourante", [] { return SupprimerRelationSpecialiteOptionCourante(); }},
+    {"SupprimerToutesLettresEnvoyees", [] { return SupprimerToutesLettresEnvoyees(); }},
+    {"SupprimerEvenementsInternet", [] { return SupprimerEvenementsInternet({1}); }},
+    {"SupprimerRepasInternet", [] { return SupprimerRepasInternet(1); }},
+    {"SupprimerAbsencesRessource", [] { return SupprimerAbsencesRessource({1}); }},
+    {"ModifierAutorisationPersonnel", [] { return ModifierAutorisationPersonnel(1, 2); }},
+    {"ModifierCoordonneesPersonnel", [] { return ModifierCoordonneesPersonnel(1, {}); }},
+    {"ModifierLoginCASPersonnel", [] { return ModifierLoginCASPersonnel(1, {}); }},
+    {"ModifierCoordonneesInspecteur", [] { return ModifierCoordonneesInspecteur(1, {}); }},
+    {"ModifierLoginCASInspecteur", [] { return ModifierLoginCASInspecteur(1, {}); }},
+    {"SupprimerInfosBasesProfesseurs", [] { return SupprimerInfosBasesProfesseurs({1}); }},
+    {"SupprimerCorrespondances", [] { return SupprimerCorrespondances({1}); }},
+    {"SupprimerDispenses", [] { return SupprimerDispenses({1}); }},
+    {"CreerInformationBase", [] { return CreerInformationBase({}, core::TypeChaineCourte12(u"X"), 0); }},
+    {"SupprimerInformationBase", [] { return SupprimerInformationBase(1); }},
+    {"SupprimerInfosDiverses", [] { return SupprimerInfosDiverses(1); }},
+    {"SupprimerRelationsActualitePublic", [] { return SupprimerRelationsActualitePublic({1}); }},
+    {"SupprimerRelationsEvenementPublic", [] { return SupprimerRelationsEvenementPublic({1}); }},
+    {"SupprimerReponsesQuestionnaire", [] { return SupprimerReponsesQuestionnaire({1}); }},
+    {"SupprimerMotifsAbsenceRessource", [] { return SupprimerMotifsAbsenceRessource({1}); }},
+    {"SupprimerEvaluations", [] { return SupprimerEvaluations({1}); }},
+    {"SupprimerOffresDeStage", [] { return SupprimerOffresDeStage({1}); }},
+    {"SupprimerRelationPeriodeNotationEleve", [] { return SupprimerRelationPeriodeNotationEleve(1); }},
+    {"SupprimerSessionsDeStage", [] { return SupprimerSessionsDeStage({1}); }},
+};
+
+TEST_F(Wrappers, WithoutAServiceOrABaseEveryWrapperAnswersFalseWithoutRaising) {
+  for (const auto& [nom, appel] : kToutes) EXPECT_FALSE(appel()) << nom << ": no proxy list";
+  objectdb::TListeProxiesServicesInvocables vide(false);
+  objectdb::TBaseXi::SetListeProxies(*Base, &vide);
+  for (const auto& [nom, appel] : kToutes) EXPECT_FALSE(appel()) << nom << ": no service";
+  model::queries::TContexteBaseCourante::Retirer(*Base);
+  for (const auto& [nom, appel] : kToutes) {
+    bool r = true;
+    EXPECT_NO_THROW(r = appel()) << nom;
+    EXPECT_FALSE(r) << nom << ": no current base";
+  }
+  model::queries::TContexteBaseCourante::Recenser(*Base);
+}
+
+TEST_F(Wrappers, ArrayOperationsGoOnPastErrorsAndAnEmptyArrayCallsNothing) {
+  auto service = core::CreerRef<TServiceCorrespondance>();
+  TListeUnService<mc::IServiceCorrespondance> liste(static_cast<core::IInterface*>(service.Get()));
+  objectdb::TBaseXi::SetListeProxies(*Base, &liste.Liste);
+  EXPECT_TRUE(SupprimerCorrespondances({}));
+  EXPECT_TRUE(service->Numeros.empty() && service->Options.empty());
+  for (const auto& c : kReponses) {
+    service->Reponse = c.Reponse;
+    EXPECT_EQ(SupprimerCorrespondances({4, 9}), c.Attendu) << static_cast<int>(c.Reponse);
+  }
+  EXPECT_EQ(service->Numeros, (std::vector<Cardinal>{4, 9, 4, 9, 4, 9, 4, 9}));
+  EXPECT_EQ(service->Options, std::vector<O>(4, O::OOT_ContinuerSiErreur));
+}
+
+TEST_F(Wrappers, ACreationLeavesTheRelationTableOnTheNewRowOnlyOnSuccess) {
+  auto* relations = Base->XiRelationSpecialiteOption();
+  ASSERT_NE(relations, nullptr);
+  auto service = core::CreerRef<TServiceSpecialiteOption>();
+  service->NouvelleLigne = [&] { return essai::Ligne(relations, [](auto&) {}); };
+  TListeUnService<mc::IServiceRelationSpecialiteOption> liste(static_cast<core::IInterface*>(service.Get()));
+  objectdb::TBaseXi::SetListeProxies(*Base, &liste.Liste);
+
+  ASSERT_TRUE(CreerRelationSpecialiteOption(7, 3));
+  const Cardinal cree = relations->NumArticleCourant;
+  EXPECT_NE(cree, 0u);
+  EXPECT_EQ(service->Numeros, (std::vector<Cardinal>{7, 3})) << "option, then specialty";
+  const Cardinal autre = essai::Ligne(relations, [](auto&) {});
+  relations->AccederParNumero(autre);
+  service->Reponse = TypeReponse::Erreur;
+  EXPECT_FALSE(CreerRelationSpecialiteOption(7, 4));
+  EXPECT_EQ(relations->NumArticleCourant, autre) << "left where it was";
+
+  // The current-row form passes the table's current row.
+  service->Reponse = TypeReponse::Nil;
+  service->Numeros.clear();
+  relations->AccederParNumero(cree);
+  EXPECT_TRUE(SupprimerRelationSpecialiteOptionCourante());
+  EXPECT_EQ(service->Numeros, std::vector<Cardinal>{cree});
+}
+
+TEST_F(Wrappers, TheImportCodeTravelsAsItsTextAndTheInformationRowBecomesCurrent) {
+  auto* infos = Base->XiInformationBase();
+  ASSERT_NE(infos, nullptr);
+  auto service = core::CreerRef<TServiceInformationBase>();
+  service->NouvelleLigne = [&] { return essai::Ligne(infos, [](auto&) {}); };
+  TListeUnService<mc::IServiceInformationBase> liste(static_cast<core::IInterface*>(service.Get()));
+  objectdb::TBaseXi::SetListeProxies(*Base, &liste.Liste);
+  ASSERT_TRUE(CreerInformationBase({}, core::TypeChaineCourte12(u"IMPORT-2026-X"), 45000));
+  EXPECT_EQ(service->Code, u"IMPORT-2026-") << "cut to its 12 characters";
+  EXPECT_NE(infos->NumArticleCourant, 0u);
+}
+
+}  // namespace
+}  // namespace business::people
