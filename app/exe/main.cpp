@@ -17,6 +17,7 @@
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/InstallationLien.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Photo.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/BoucleEvenements.h"
@@ -158,6 +159,15 @@ void RecenserBasesProduit() {
   });
 }
 
+// The photos of every base under the data folder's "Photos".
+std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::path& ARepertoireDonnees) {
+  using model::queries::ILocalisationPersistancePhoto;
+  const auto lieu = core::CreerRef<model::queries::TLocalisationPersistancePhotoDossier>(ARepertoireDonnees / "Photos");
+  core::TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID,
+                                                          static_cast<ILocalisationPersistancePhoto*>(lieu.Get()));
+  return {ILocalisationPersistancePhoto::IID};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -172,6 +182,9 @@ int main(int argc, char** argv) {
     application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
     application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
     application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
+    application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+      return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
+    });
     linkmanager::InstallerLienServeur(application);
     RecenserBasesProduit();
     business::people::SelectionsParDefaut::Initialiser();

@@ -30,13 +30,11 @@ Cardinal TRequetesSconet::TranslatedIdentSconetToIdentSconet(Cardinal AIdentScon
   return AIdentSconet + kDecalageTranslation;
 }
 
-bool TRequetesSconet::EstUnIdentSconetDisponiblePourLesResponsables(Cardinal AIdentSconet,
-                                                                     Cardinal ANumeroResponsableAIgnorer,
-                                                                     bool ADoitEtreValide) const {
+bool TRequetesSconet::EstDisponible(Cardinal AIdentSconet, Cardinal ANumeroAIgnorer, bool ADoitEtreValide,
+                                    const TEstPris& AEstPris) {
   for (Cardinal v = AIdentSconet;; ADoitEtreValide = false) {
     if (NEstPasValoriseIdentSconet(v) || (ADoitEtreValide && !EstValideIdentSconet(v))) return false;
-    const Cardinal titulaire = FTableResponsable->NumeroArticleDIdentSconet(v);
-    if (titulaire != 0 && titulaire != ANumeroResponsableAIgnorer) return false;
+    if (AEstPris(v, ANumeroAIgnorer)) return false;
     // The translated form must be free too: it is the value's placeholder.
     const Cardinal traduit = IdentSconetToTranslatedIdentSconet(v);
     if (traduit == v) return true;
@@ -44,29 +42,44 @@ bool TRequetesSconet::EstUnIdentSconetDisponiblePourLesResponsables(Cardinal AId
   }
 }
 
+Cardinal TRequetesSconet::DeterminerDisponible(Cardinal AIdentSconet, Cardinal AIdent, Cardinal ANumero,
+                                               const TEstPris& AEstPris, bool& AAttribueParSconet) {
+  AAttribueParSconet = EstValideIdentSconet(AIdentSconet);
+  if (AAttribueParSconet) return AIdentSconet;
+  Cardinal candidat = AIdentSconet;
+  if (NEstPasValoriseIdentSconet(candidat))
+    candidat = AIdent;
+  else if (EstTranslatedIdentSconet(candidat))
+    candidat = TranslatedIdentSconetToIdentSconet(candidat);
+  if (EstValideIdentSconet(candidat) && EstDisponible(candidat, ANumero, true, AEstPris)) return candidat;
+  platform::SourceAleatoire& source = platform::SourceAleatoireCourante();
+  for (Cardinal i = 0; i < kDecalageTranslation; ++i) {
+    const Cardinal tire = source.Suivant(kDecalageTranslation);
+    if (EstDisponible(tire, ANumero, true, AEstPris)) return tire;
+  }
+  return kIdentSconetAucun;
+}
+
+bool TRequetesSconet::EstUnIdentSconetDisponiblePourLesResponsables(Cardinal AIdentSconet,
+                                                                     Cardinal ANumeroResponsableAIgnorer,
+                                                                     bool ADoitEtreValide) const {
+  return EstDisponible(AIdentSconet, ANumeroResponsableAIgnorer, ADoitEtreValide, PrisParUnResponsable());
+}
+
 Cardinal TRequetesSconet::DeterminerIdentSconetDisponiblePourLeResponsable(Cardinal ANumeroResponsable,
                                                                            bool& AAttribueParSconet) const {
   AAttribueParSconet = false;
   const auto* r = FTableResponsable->Lire(ANumeroResponsable);
   if (!r) return kIdentSconetAucun;
-  if (EstValideIdentSconet(r->IdentSconet)) {
-    AAttribueParSconet = true;
-    return r->IdentSconet;
-  }
-  Cardinal candidat = r->IdentSconet;
-  if (NEstPasValoriseIdentSconet(candidat))
-    candidat = r->Ident;
-  else if (EstTranslatedIdentSconet(candidat))
-    candidat = TranslatedIdentSconetToIdentSconet(candidat);
-  if (EstValideIdentSconet(candidat) &&
-      EstUnIdentSconetDisponiblePourLesResponsables(candidat, ANumeroResponsable, true))
-    return candidat;
-  platform::SourceAleatoire& source = platform::SourceAleatoireCourante();
-  for (Cardinal i = 0; i < kDecalageTranslation; ++i) {
-    const Cardinal tire = source.Suivant(kDecalageTranslation);
-    if (EstUnIdentSconetDisponiblePourLesResponsables(tire, ANumeroResponsable, true)) return tire;
-  }
-  return kIdentSconetAucun;
+  return DeterminerDisponible(r->IdentSconet, r->Ident, ANumeroResponsable, PrisParUnResponsable(),
+                              AAttribueParSconet);
+}
+
+TRequetesSconet::TEstPris TRequetesSconet::PrisParUnResponsable() const {
+  return [this](Cardinal v, Cardinal AIgnore) {
+    const Cardinal titulaire = FTableResponsable->NumeroArticleDIdentSconet(v);
+    return titulaire != 0 && titulaire != AIgnore;
+  };
 }
 
 }  // namespace model::queries

@@ -4,6 +4,8 @@
 // more is a translated identifier, a registry identifier plus 100000, which
 // keeps a registry value free while a guardian waits for it. Holds the
 // guardian table, owns nothing; main thread only.
+#include <functional>
+
 #include "core/Types.h"
 #include "objectdb/BaseXi.h"
 
@@ -40,7 +42,18 @@ class TRequetesSconet : public objectdb::TRequetesXi {
   Cardinal DeterminerIdentSconetDisponiblePourLeResponsable(Cardinal ANumeroResponsable,
                                                             bool& AAttribueParSconet) const;
 
+ protected:
+  // Whether a row other than the one ignored holds the value.
+  using TEstPris = std::function<bool(Cardinal AIdentSconet, Cardinal ANumeroAIgnorer)>;
+  // The availability walk and the choice above, over any table's holders.
+  static bool EstDisponible(Cardinal AIdentSconet, Cardinal ANumeroAIgnorer, bool ADoitEtreValide,
+                            const TEstPris& AEstPris);
+  static Cardinal DeterminerDisponible(Cardinal AIdentSconet, Cardinal AIdent, Cardinal ANumero,
+                                       const TEstPris& AEstPris, bool& AAttribueParSconet);
+
  private:
+  TEstPris PrisParUnResponsable() const;
+
   model::shared::TXiResponsable* FTableResponsable;  // not owned
 };
 

@@ -1,5 +1,6 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
@@ -155,7 +156,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceTelephoneEleve", nullptr},
     {u"TServiceTravailAFaire", nullptr},
     {u"TServiceTypeDeStage", nullptr},
-    {u"TServicePhotos", nullptr},
+    {u"TServicePhotos", &Creer<TServicePhotos>},
     {u"TServiceMessagesALire", &Creer<TServiceMessagesALire>},
     {u"TServiceRozozUva", &Creer<TServiceRozozUva>},
     {u"TServiceImportBrisquet", nullptr},

@@ -449,8 +449,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceInternetCategorie",
                                         u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
                                         u"TServicePublicationSurInternet", u"TServiceRelationNiveauPeriodeNotation",
-                                        u"TServiceRelationPeriodeNotationService", u"TServiceMessagesALire",
-                                        u"TServiceRozozUva"}));
+                                        u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
+                                        u"TServiceMessagesALire", u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
@@ -458,7 +458,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
             u"créés : TServiceCategorieCahierDeTexte, TServiceInternetCategorie, TServiceMaquetteReleve, "
             u"TServicePeriodeNotation, TServicePublicationSurInternet, "
-            u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServiceMessagesALire, "
+            u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServicePhotos, "
+            u"TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
@@ -481,7 +482,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 51u);  // with the shared layer's and the letter services'
+  EXPECT_EQ(registre.TableauProxies(8).size(), 53u);  // with the shared layer's and the letter services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

@@ -8,6 +8,8 @@
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Photo.h"
 #include "model/queries/Type_GenreRessourcePhoto.h"
 #include "platform/Crypto.h"
 #include "platform/Horloge.h"
@@ -332,7 +334,11 @@ void TServiceProfesseur::ModifierPrenom(Cardinal ANumeroProfesseur, const String
 
 TRef<core::IResultat> TServiceProfesseur::RemplirTableauSansPhoto(TNumeros& ATableauProfesseurs) {
   ATableauProfesseurs.clear();
-  OperationAVenir(u"RemplirTableauSansPhoto");
+  auto* vlq = dynamic_cast<model::queries::TBaseXiVlq*>(FBaseXiQDR);
+  if (!vlq) throw core::EResultat(u"TServiceProfesseur.RemplirTableauSansPhoto : base produit requise");
+  ATableauProfesseurs =
+      vlq->RequetesPhoto()->RemplirTableauRessourceSansPhoto(model::queries::TypeGenreRessourcePhoto::PHOTO_Professeur);
+  return {};
 }
 
 void TServiceProfesseur::Supprimer(Cardinal) { OperationAVenir(u"Supprimer"); }

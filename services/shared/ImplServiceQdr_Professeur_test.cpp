@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ControleMotDePasse.h"
+#include "model/queries/EssaiPhotos_test.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/LignesContratsQdr.h"
@@ -327,6 +328,18 @@ TEST_F(TProfesseurs, DeletionsNameThemselvesUntilTheyAreBuilt) {
   EXPECT_THAT(Message([&] { Profs->Supprimer(n); }), HasSubstr("Supprimer"));
   EXPECT_THAT(Message([&] { Profs->SupprimerTous(OOT::OOT_AnnulerSiErreur); }), HasSubstr("SupprimerTous"));
   EXPECT_TRUE(Base->XiProfesseur()->Existe(n));
+}
+
+TEST_F(TProfesseurs, TeachersWithoutPhotoAreListedAndNeedAPhotoLocation) {
+  const Cardinal a = Cree(u"Dupont"), b = Cree(u"Durand");
+  core::TCardinalDynArray sans{999};
+  EXPECT_THROW(Profs->RemplirTableauSansPhoto(sans), core::EResultat);
+  model::queries::essai::TLieuPhotos lieu;
+  lieu.Deposer(lieu.Fichier("Professeur", Prof(a).Ident), "photo");
+  EXPECT_FALSE(Profs->RemplirTableauSansPhoto(sans));
+  EXPECT_EQ(std::count(sans.begin(), sans.end(), a), 0);
+  EXPECT_EQ(std::count(sans.begin(), sans.end(), b), 1);
+  EXPECT_EQ(std::count(sans.begin(), sans.end(), 999u), 0);
 }
 
 }  // namespace

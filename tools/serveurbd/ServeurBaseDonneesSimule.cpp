@@ -11,7 +11,9 @@
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
+#include "core/DictionnaireExtensions.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Photo.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetDatabaseFormatter.h"
@@ -102,6 +104,8 @@ TServeurBaseDonneesSimule::TServeurBaseDonneesSimule(platform::BoucleEvenements&
 
 TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
   Arreter();
+  if (FLocalisationPhotosInstallee)
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(model::queries::ILocalisationPersistancePhoto::IID);
   FCommandesUti.reset();
   FDiffusionUti.reset();
   FCommandes.reset();
@@ -114,6 +118,17 @@ TServeurBaseDonneesSimule::~TServeurBaseDonneesSimule() {
   if (FBaseUti) FBaseUti->SetListeProxies(nullptr);
   FServicesUti.reset();
   FNetUti.reset();
+}
+
+// The photos go under its folder's "Photos"; a location the process already
+// has (a test's, or the web server's in the same process) stays.
+void TServeurBaseDonneesSimule::InstallerLocalisationPhotos() {
+  using model::queries::ILocalisationPersistancePhoto;
+  if (model::queries::LocalisationPersistancePhoto()) return;
+  const auto lieu = core::CreerRef<model::queries::TLocalisationPersistancePhotoDossier>(FParametres.Dossier / "Photos");
+  core::TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID,
+                                                          static_cast<ILocalisationPersistancePhoto*>(lieu.Get()));
+  FLocalisationPhotosInstallee = true;
 }
 
 objectdb::TListeProxiesServicesInvocables& TServeurBaseDonneesSimule::ServicesUtilisateurs() const {
@@ -136,6 +151,7 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
       !ChargerBase(AErreur))
     return false;
   PublierServices();
+  InstallerLocalisationPhotos();
   // The base was read before its services existed: its publication tree is put in order now.
   formats::product::GererArbrePublication(*FNetBase);
 

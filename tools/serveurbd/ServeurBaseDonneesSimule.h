@@ -157,6 +157,7 @@ class TServeurBaseDonneesSimule {
   bool ChargerBaseUtilisateurs(std::string& AErreur);
   bool ChargerBase(std::string& AErreur);
   void PublierServices();
+  void InstallerLocalisationPhotos();
   serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande, core::Integer AIdent);
   // What a logged connection's orders may change.
   struct TDroitsConnexion {
@@ -182,6 +183,7 @@ class TServeurBaseDonneesSimule {
   TParametresServeurSimule FParametres;
   serverlink::TCleTrame FCle;
   bool FRefuserProchainLogin = false;
+  bool FLocalisationPhotosInstallee = false;
   std::unique_ptr<model::shared::TBaseXiUtilisateurs> FBaseUti;
   std::unique_ptr<formats::shared::TNetBaseUtilisateurs> FNetUti;
   std::unique_ptr<services::shared::TProxiesServicesLocauxUtilisateurs> FServicesUti;

@@ -1,0 +1,84 @@
+#include "platform/Jpeg.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+namespace platform {
+
+namespace {
+
+// libjpeg reports through this manager; a failure jumps back to the decode.
+struct TErreurJpeg {
+  jpeg_error_mgr Mgr;
+  std::jmp_buf Retour;
+  char Message[JMSG_LENGTH_MAX];
+};
+
+void QuitterSurErreur(j_common_ptr AInfo) {
+  auto* e = reinterpret_cast<TErreurJpeg*>(AInfo->err);
+  (*AInfo->err->format_message)(AInfo, e->Message);
+  std::longjmp(e->Retour, 1);
+}
+
+// A warning (level -1) means corrupt data: refused like an error.
+void MessageJpeg(j_common_ptr AInfo, int ANiveau) {
+  if (ANiveau < 0) QuitterSurErreur(AInfo);
+}
+
+void SansSortie(j_common_ptr) {}
+
+// Every object that must outlive a jump is made before setjmp; nothing with
+// a destructor is created after it.
+bool Decoder(const unsigned char* AOctets, unsigned long ATaille, TErreurJpeg& AErreur, std::vector<JSAMPLE>& ALigne,
+             TDimensionsJpeg& ADimensions, std::string& ARaison) {
+  jpeg_decompress_struct info;
+  info.err = jpeg_std_error(&AErreur.Mgr);
+  AErreur.Mgr.error_exit = QuitterSurErreur;
+  AErreur.Mgr.emit_message = MessageJpeg;
+  AErreur.Mgr.output_message = SansSortie;
+  AErreur.Message[0] = 0;
+  if (setjmp(AErreur.Retour)) {
+    jpeg_destroy_decompress(&info);
+    if (ARaison.empty()) ARaison = AErreur.Message;
+    return false;
+  }
+  jpeg_create_decompress(&info);
+  info.mem->max_memory_to_use = 256L * 1024 * 1024;
+  jpeg_mem_src(&info, AOctets, ATaille);
+  jpeg_read_header(&info, TRUE);
+  if (info.image_width == 0 || info.image_height == 0 || info.image_width > kCoteMaxJpeg ||
+      info.image_height > kCoteMaxJpeg) {
+    ARaison = "dimensions hors limites";
+    jpeg_destroy_decompress(&info);
+    return false;
+  }
+  ADimensions = {info.image_width, info.image_height};
+  jpeg_start_decompress(&info);
+  ALigne.resize(static_cast<size_t>(info.output_width) * static_cast<size_t>(info.output_components));
+  JSAMPROW ligne = ALigne.data();
+  while (info.output_scanline < info.output_height) jpeg_read_scanlines(&info, &ligne, 1);
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return true;
+}
+
+}  // namespace
+
+std::string VerifierJpeg(std::string_view AOctets, TDimensionsJpeg* ADimensions) {
+  if (AOctets.empty()) return "image vide";
+  if (static_cast<int64_t>(AOctets.size()) > kTailleMaxJpeg) return "image trop grande";
+  TErreurJpeg erreur;
+  std::vector<JSAMPLE> ligne;
+  TDimensionsJpeg dimensions;
+  std::string raison;
+  if (!Decoder(reinterpret_cast<const unsigned char*>(AOctets.data()), static_cast<unsigned long>(AOctets.size()),
+               erreur, ligne, dimensions, raison))
+    return raison.empty() ? std::string("image JPEG invalide") : raison;
+  if (ADimensions) *ADimensions = dimensions;
+  return {};
+}
+
+}  // namespace platform
