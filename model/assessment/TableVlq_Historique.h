@@ -21,15 +21,16 @@ class TXiProfesseurHistorique;
 
 namespace model::assessment {
 
-// The fields read by the subject, meta-subject and level deletions, ahead
-// of the rest of the row.
+// The fields read by the subject, meta-subject, level and establishment
+// deletions, ahead of the rest of the row.
 struct TypeHistorique {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroMatiere = 0;
   core::Cardinal NumeroMetaMatiere = 0;
   core::Cardinal NumeroNiveau = 0;
+  core::Cardinal NumeroEtablissement = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeHistorique, Ident, NumeroMatiere, NumeroMetaMatiere, NumeroNiveau)
+QUORVEL_DECRIRE_RECORD(TypeHistorique, Ident, NumeroMatiere, NumeroMetaMatiere, NumeroNiveau, NumeroEtablissement)
 
 class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
  public:
@@ -52,6 +53,9 @@ class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
   }
   objectdb::TCardinalDynArray NumerosArticlesDeNiveauNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeHistorique::NumeroNiveau, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeHistorique::NumeroEtablissement, ANumero);
   }
 };
 

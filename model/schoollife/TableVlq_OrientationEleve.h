@@ -20,12 +20,14 @@ class TXiZone;
 
 namespace model::schoollife {
 
-// The option, read by the option deletion, ahead of the rest of the row.
+// The option and the establishment, read by their deletions, ahead of the
+// rest of the row.
 struct TypeOrientationEleve {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroOption = 0;
+  core::Cardinal NumeroEtablissement = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption)
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement)
 
 class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
  public:
@@ -39,6 +41,9 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
   // In article-number order (no index yet).
   objectdb::TCardinalDynArray NumerosArticlesDOptionNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeOrientationEleve::NumeroOption, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeOrientationEleve::NumeroEtablissement, ANumero);
   }
 };
 
