@@ -1,17 +1,21 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Companies' professional domains, by label. No built-in row.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeDomaineProfessionnel {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte45 Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeDomaineProfessionnel, Ident)
+QUORVEL_DECRIRE_RECORD(TypeDomaineProfessionnel, Ident, Libelle)
 
-class TXiDomaineProfessionnel : public objectdb::TXiProvisoire<TypeDomaineProfessionnel> {
+class TXiDomaineProfessionnel : public TXiConvention<TypeDomaineProfessionnel> {
+ public:
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(NonUnique, {u"Libelle"});  // 2
 };
 
 }  // namespace model::shared

@@ -1,17 +1,16 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// The functions a tutor or a company's contact holds in the company. A row
+// still named by one of them cannot go.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeFonctionEntreprise {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte30 Nom;
 };
-QUORVEL_DECRIRE_RECORD(TypeFonctionEntreprise, Ident)
+QUORVEL_DECRIRE_RECORD(TypeFonctionEntreprise, Ident, Nom)
 
-class TXiFonctionEntreprise : public objectdb::TXiProvisoire<TypeFonctionEntreprise> {
-};
+class TXiFonctionEntreprise : public TXiConvention<TypeFonctionEntreprise> {};
 
 }  // namespace model::shared
