@@ -92,8 +92,6 @@ TEST(SchemaTableaux, TheCheckerFindsAnUndeclaredArrayOnly) {
 const std::set<std::string> kSansTableConnue = {
     "IServicePilierDeCompetence.SupprimerTableau.ATableauPiliersDeCompetence",
     "IServiceLibelleHeure.ModifierTableauHoraire.ATableauPlaces",
-    "IServicePhotos.SupprimerPhotosTableauRessourcePhoto.ANumerosArticles",
-    "IServicePhotosServeur.FiltrerTableauRessourceAvecPhoto.ANumerosArticles",
 };
 
 TEST(SchemaTableaux, EveryArrayOfRowNumbersDeclaresItsTable) {
