@@ -87,8 +87,7 @@ TEST(SchemaTableaux, TheCheckerFindsAnUndeclaredArrayOnly) {
 }
 
 // Those whose table no part of the system states: the pillar deletion's
-// numbers, the places of the hour labels (not rows), and the photo arrays,
-// whose table follows a kind parameter.
+// numbers and the places of the hour labels (not rows).
 const std::set<std::string> kSansTableConnue = {
     "IServicePilierDeCompetence.SupprimerTableau.ATableauPiliersDeCompetence",
     "IServiceLibelleHeure.ModifierTableauHoraire.ATableauPlaces",
