@@ -25,6 +25,19 @@ inline constexpr TDateTime kDebut = 46266, kFin = kDebut + 300, kChangement = kD
 
 inline Cardinal ClasseDe(Cardinal AEleve) { return 1 + (AEleve - 1) % kClasses; }
 
+// A student's names, numbers and logins drawn from his code AK and number AI:
+// distinct codes keep every unique index of the students apart.
+inline void RemplirIdentiteEleve(a::TypeEleve& x, const core::String& AK, Cardinal AI) {
+  x.Nom = AK;
+  x.Prenom = AK;
+  x.NumEleveGEP = AI;
+  x.IdentSconet = AI;
+  x.NumeroNational = AK;
+  x.Login = core::ChaineVersLoginCrypte(AK);
+  x.LoginENT = core::ChaineVersLoginCrypte(AK + u"E");
+  x.LoginCAS = core::ChaineVersLoginCrypte(AK + u"C");
+}
+
 struct TEcoleVlq {
   model::params::TParametresNotation Notation;
   std::unique_ptr<a::TXiEleve> Eleves;
@@ -49,14 +62,7 @@ struct TEcoleVlq {
                              char16_t(u'A' + i / 26 % 26) + char16_t(u'A' + i / 676);
       a::TypeEleve x;
       x.Ident = i;
-      x.Nom = k;
-      x.Prenom = k;
-      x.NumEleveGEP = i;
-      x.IdentSconet = i;
-      x.NumeroNational = k;
-      x.Login = core::ChaineVersLoginCrypte(k);
-      x.LoginENT = core::ChaineVersLoginCrypte(k + u"E");
-      x.LoginCAS = core::ChaineVersLoginCrypte(k + u"C");
+      RemplirIdentiteEleve(x, k, i);
       if (Eleves->CreerArticle(x) != i) std::abort();
     }
     for (Cardinal c = 1; c <= kClasses; ++c) {

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "EcoleVlq.h"
 #include "business/people/SelectionParDefaut.h"
 #include "business/people/VlqClasse.h"
 #include "business/people/VlqEleve.h"
@@ -49,15 +50,7 @@ struct TJeu {
       Creer(Base->XiMatiere(), [&](model::shared::TypeMatiere& x) { x.Libelle = decltype(x.Libelle)(Code(u"M", m)); });
     for (Cardinal i = 1; i <= 1500; ++i)
       Creer(Base->XiEleve(), [&](a::TypeEleve& x) {
-        const String k = Code(u"E", i);
-        x.Nom = k;
-        x.Prenom = k;
-        x.NumEleveGEP = i;
-        x.IdentSconet = i;
-        x.NumeroNational = k;
-        x.Login = core::ChaineVersLoginCrypte(k);
-        x.LoginENT = core::ChaineVersLoginCrypte(k + u"E");
-        x.LoginCAS = core::ChaineVersLoginCrypte(k + u"C");
+        bench_vlq::RemplirIdentiteEleve(x, Code(u"E", i), i);
         x.InfoNaissance.Date = platform::EncoderDate(2008 + static_cast<int>(i % 6), 1 + static_cast<int>(i % 12), 1);
       });
     auto& grille = *Base->ParametresGrille();
