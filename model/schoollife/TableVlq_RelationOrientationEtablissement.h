@@ -1,7 +1,7 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds its idents and the field the establishment
-// deletion reads. Its other fields, indexes and references come with that
+// will read, and it holds the orientation and the establishment of each
+// relation, with the index its walks use. Its references come with that
 // work.
 #include "objectdb/ConventionTable.h"
 
@@ -12,21 +12,26 @@ class TXiOrientation;
 
 namespace model::schoollife {
 
-// The establishment, read by its deletion, ahead of the rest of the row.
 struct TypeRelationOrientationEtablissement {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroOrientation = 0;
   core::Cardinal NumeroEtablissement = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationOrientationEtablissement, Ident, NumeroEtablissement)
+QUORVEL_DECRIRE_RECORD(TypeRelationOrientationEtablissement, Ident, NumeroOrientation, NumeroEtablissement)
 
 class TXiRelationOrientationEtablissement : public objectdb::TXiProvisoire<TypeRelationOrientationEtablissement> {
  public:
   TXiRelationOrientationEtablissement(model::shared::TXiEtablissement* /*ATableEtablissement*/,
                                       model::shared::TXiOrientation* /*ATableOrientation*/) {}
-  // In article-number order (no index yet).
+  // In article-number order (no index leads with the establishment).
   objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeRelationOrientationEtablissement::NumeroEtablissement, ANumero);
   }
+  TIndex IndexParOrientationEtEtablissement() const { return FIndexParOrientationEtEtablissement; }
+
+ protected:
+  TIndex FIndexParOrientationEtEtablissement =
+      CreerIndexSuivant(NonUnique, {u"NumeroOrientation", u"NumeroEtablissement"});  // 2
 };
 
 }  // namespace model::schoollife

@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds the medical file and the information item of each
+// link, with the index by file and item. Its references and lookups come
+// with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -13,13 +14,19 @@ namespace model::shared {
 
 struct TypeRelationDossierInfoMedical {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroDossierMedical = 0;
+  core::Cardinal NumeroInfoMedicale = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationDossierInfoMedical, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationDossierInfoMedical, Ident, NumeroDossierMedical, NumeroInfoMedicale)
 
 class TXiRelationDossierInfoMedical : public objectdb::TXiProvisoire<TypeRelationDossierInfoMedical> {
  public:
   TXiRelationDossierInfoMedical(model::shared::TXiDossierMedical* /*ATableDossierMedical*/,
                                 model::shared::TXiInfoMedicale* /*ATableInfoMedicale*/) {}
+  TIndex IndexParDossierEtInfo() const { return FIndexParDossierEtInfo; }
+
+ protected:
+  TIndex FIndexParDossierEtInfo = CreerIndexSuivant(NonUnique, {u"NumeroDossierMedical", u"NumeroInfoMedicale"});  // 2
 };
 
 }  // namespace model::shared
