@@ -1,10 +1,12 @@
 #include "business/people/RecherchesDiverses.h"
 
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/TableQdr_SurMatiere.h"
 #include "model/shared/TableQdr_Zone.h"
 
 namespace business::people {
 
+using model::shared::TypeGenreInfoMedicale;
 using model::shared::TypeGenrePlat;
 
 TypeGenrePlat GenrePlatDeRang(Cardinal ARang) {
@@ -20,6 +22,44 @@ auto LigneDe(T* ATable, Cardinal ANumero) -> decltype(ATable->Lire(ANumero)) {
   return ATable && ANumero ? ATable->Lire(ANumero) : nullptr;
 }
 }  // namespace
+
+bool ExisteRelationDossierInfoMedical(Cardinal ANumeroDossierMedical, Cardinal ANumeroInfoMedicale) {
+  if (ANumeroDossierMedical == 0 || ANumeroInfoMedicale == 0) return false;
+  auto* t = BaseXiVlqCourante("ExisteRelationDossierInfoMedical").XiRelationDossierInfoMedical();
+  if (!t) return false;
+  model::shared::TypeRelationDossierInfoMedical cle{};
+  cle.NumeroDossierMedical = ANumeroDossierMedical;
+  cle.NumeroInfoMedicale = ANumeroInfoMedicale;
+  return t->IndexParDossierEtInfo()->TrouverNumero(cle, 2) != 0;
+}
+
+void ListeInfosMedicalesDeType(TypeGenreInfoMedicale ATypeInfo, TListeCardinal& AListe) {
+  AListe.clear();
+  auto* t = BaseXiVlqCourante("ListeInfosMedicalesDeType").XiInfoMedicale();
+  if (!t) return;
+  model::shared::TypeInfoMedicale cle{}, ligne{};
+  cle.TypeInfo = ATypeInfo;
+  ParcourirAvecCurseur(t->IndexParTypeEtLibelle(), cle, 1, ligne, [&](Cardinal ANumero) {
+    if (!ligne.Libelle.empty()) AListe.push_back(ANumero);
+    return false;
+  });
+}
+
+void ListeAllergies(TListeCardinal& AListe) { ListeInfosMedicalesDeType(TypeGenreInfoMedicale::IFM_Allergie, AListe); }
+
+void ListeRestrictions(TListeCardinal& AListe) {
+  ListeInfosMedicalesDeType(TypeGenreInfoMedicale::IFM_Restriction, AListe);
+}
+
+String StrInfoMedicaleNumero(Cardinal ANumero) {
+  const auto* i = LigneDe(BaseXiVlqCourante("StrInfoMedicaleNumero").XiInfoMedicale(), ANumero);
+  return i ? i->Libelle : String();
+}
+
+String StrAlimentNumero(Cardinal ANumero) {
+  const auto* a = LigneDe(BaseXiVlqCourante("StrAlimentNumero").XiInternetAliment(), ANumero);
+  return a ? a->Nom.TexteSansControle() : String();
+}
 
 Cardinal IdentSurMatiere(Cardinal ANumero) {
   const auto* s = LigneDe(BaseXiVlqCourante("IdentSurMatiere").XiSurMatiere(), ANumero);
