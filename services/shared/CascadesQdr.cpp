@@ -15,6 +15,8 @@ void InstallerEtapeEnAttente(TypeEtapeEnAttente AEtape, TEtapeEnAttente AFonctio
   Etapes().at(static_cast<size_t>(AEtape)) = AFonction;
 }
 
+bool EtapeEnAttenteInstallee(TypeEtapeEnAttente AEtape) { return Etapes().at(static_cast<size_t>(AEtape)) != nullptr; }
+
 void ExecuterEtapeEnAttente(TypeEtapeEnAttente AEtape, model::queries::TBaseXiVlq& ABase,
                             const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal ANumero,
                             Cardinal AAncien, Cardinal ANouveau) {

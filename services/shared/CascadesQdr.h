@@ -92,6 +92,8 @@ using TEtapeEnAttente = void (*)(model::queries::TBaseXiVlq& ABase,
                                  Cardinal AAncien, Cardinal ANouveau);
 // Installed at start-up, before any service runs; nullptr uninstalls.
 void InstallerEtapeEnAttente(TypeEtapeEnAttente AEtape, TEtapeEnAttente AFonction);
+// Whether AEtape has a function (the registry's report names those without).
+bool EtapeEnAttenteInstallee(TypeEtapeEnAttente AEtape);
 void ExecuterEtapeEnAttente(TypeEtapeEnAttente AEtape, model::queries::TBaseXiVlq& ABase,
                             const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal ANumero,
                             Cardinal AAncien = 0, Cardinal ANouveau = 0);

@@ -126,6 +126,10 @@ mp::TParametresAnnee& TServiceParametresAnnee::Annee() const { return *BaseQdr(F
 mp::TParametresGrille& TServiceParametresAnnee::Grille() const { return *BaseQdr(FBaseXiQDR).ParametresGrille(); }
 
 void InstallerLignesVieScolaireAnnee(TLignesVieScolaireAnnee ALignes) { LignesInstallees() = std::move(ALignes); }
+bool LignesVieScolaireAnneeInstallees() {
+  const TLignesVieScolaireAnnee& l = LignesInstallees();
+  return l.Absences || l.ModifierAbsence || l.Retards || l.Punitions || l.Dispenses || l.ModifierDispense;
+}
 
 Cardinal TServiceParametresAnnee::PremierePlace() const {
   return static_cast<Cardinal>(Jours(Annee().PremiereDate() - Annee().DateDebutPremiereSemaine()) *

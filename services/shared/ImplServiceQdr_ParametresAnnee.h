@@ -65,6 +65,8 @@ struct TLignesVieScolaireAnnee {
 inline constexpr Cardinal kPlaceSansFin = 0xFFFFFFFFu;
 // Installed at start-up by the school-life tables; an empty accessor reads no row.
 void InstallerLignesVieScolaireAnnee(TLignesVieScolaireAnnee ALignes);
+// Whether any accessor is installed (the registry's report names the hook while none is).
+bool LignesVieScolaireAnneeInstallees();
 
 class TServiceParametresAnnee : public TServiceMarvixDe<mc::IServiceParametresAnnee> {
  public:

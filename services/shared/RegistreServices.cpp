@@ -70,9 +70,13 @@ String RapportRegistre(std::span<const TEntreeRegistre> ATable) {
     for (const String& c : AClasses) r += (r.empty() ? u"" : u", ") + c;
     return r;
   };
-  return u"créés : " + liste(ClassesDuRegistre(ATable, true)) + u"\nen attente : " +
-         liste(ClassesDuRegistre(ATable, false));
+  String r = u"créés : " + liste(ClassesDuRegistre(ATable, true)) + u"\nen attente : " +
+             liste(ClassesDuRegistre(ATable, false));
+  if (const std::vector<String> crochets = CrochetsVides(ATable); !crochets.empty())
+    r += u"\ncrochets vides : " + liste(crochets);
+  return r;
 }
+
 
 namespace {
 

@@ -30,8 +30,23 @@ void CreerServicesDuRegistre(std::span<const TEntreeRegistre> ATable, objectdb::
                              objectdb::TBaseXi* ABaseXi, objectdb::TNetBase* ANetBase);
 // The class names, in the table's order, of the entries built (ACrees) or skipped.
 std::vector<String> ClassesDuRegistre(std::span<const TEntreeRegistre> ATable, bool ACrees);
-// "créés : A, B\nen attente : C, D": what a registry makes and what it skips.
+// "créés : A, B\nen attente : C, D": what a registry makes and what it
+// skips, then, when some are left, "\ncrochets vides : A.X, B.Y": the named
+// hooks of the services it makes that still do nothing.
 String RapportRegistre(std::span<const TEntreeRegistre> ATable);
+
+// A named follow-up that a service runs and that does nothing until the work
+// it waits for gives it a body or installs it.
+struct TCrochetRegistre {
+  const char16_t* Classe;   // the service that runs it
+  const char16_t* Crochet;
+  // Whether it is installed; nullptr for a hook whose body is still empty.
+  bool (*Installe)();
+};
+// The hooks of the shared-layer services, by service in the registry's order.
+std::span<const TCrochetRegistre> CrochetsServicesQdr();
+// "Classe.Crochet" of each hook still empty whose service ATable makes.
+std::vector<String> CrochetsVides(std::span<const TEntreeRegistre> ATable);
 
 // The 108 services of the shared tables.
 std::span<const TEntreeRegistre> ServicesLocauxQdr();

@@ -62,6 +62,10 @@ bool TBancLien::DemarrerServeur(std::string& AErreur) {
   p.ElevesDemo = FElevesDemo;
   p.PortTcp = FPortServeur;
   p.AdresseUdp.clear();  // the address is known: no discovery
+  // Its journal lines, kept in its folder for the tests that read them.
+  p.SurJournal = [fichier = p.Dossier / "serveur.journal"](const std::string& ALigne) {
+    std::ofstream(fichier, std::ios::app) << ALigne << '\n';
+  };
   FServeur = std::make_unique<tools::serveurbd::TServeurBaseDonneesSimule>(platform::BouclePrincipale(), p);
   if (!FServeur->Demarrer(AErreur)) {
     FServeur.reset();

@@ -1,0 +1,58 @@
+// The hooks the registry's report names: kept apart from the table of
+// services, whose headers and the cascades' do not mix in one unit.
+#include <algorithm>
+
+#include "services/shared/CascadesQdr.h"
+#include "services/shared/ImplServiceQdr_ParametresAnnee.h"
+#include "services/shared/RegistreServices.h"
+
+namespace services::shared {
+
+namespace {
+
+template <TypeEtapeEnAttente E>
+bool EtapeInstallee() {
+  return EtapeEnAttenteInstallee(E);
+}
+using E = TypeEtapeEnAttente;
+
+// Every hook a shared-layer service runs; an entry goes when its hook gets
+// its body for good.
+constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
+    {u"TServiceParametresAnnee", u"LignesVieScolaireAnnee", &LignesVieScolaireAnneeInstallees},
+    {u"TServiceCivilite", u"DetacherCiviliteResponsablesGEP", &EtapeInstallee<E::DetacherCiviliteResponsablesGEP>},
+    {u"TServiceCivilite", u"DetacherCiviliteMaitresDeStage", &EtapeInstallee<E::DetacherCiviliteMaitresDeStage>},
+    {u"TServiceCivilite", u"DetacherCiviliteResponsablesEntreprises",
+     &EtapeInstallee<E::DetacherCiviliteResponsablesEntreprises>},
+    {u"TServiceDepartement", u"DetacherLieuxDeDepartement", &EtapeInstallee<E::DetacherLieuxDeDepartement>},
+    {u"TServiceMatiere", u"SuivreRelationsProfesseurMetaMatiere", &EtapeInstallee<E::SuivreRelationsProfesseurMetaMatiere>},
+    {u"TServiceMatiere", u"SuivreAppreciationsAnnuelles", &EtapeInstallee<E::SuivreAppreciationsAnnuelles>},
+    {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
+    {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
+    {u"TServiceMatiere", u"SupprimerCorrespondancesEDTDeMatiere", &EtapeInstallee<E::SupprimerCorrespondancesEDTDeMatiere>},
+    {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
+    {u"TServiceMetaMatiere", u"SupprimerRelationsProfesseurDeMetaMatiere",
+     &EtapeInstallee<E::SupprimerRelationsProfesseurDeMetaMatiere>},
+    {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau", &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
+    {u"TServiceNiveau", u"SupprimerRelationsProfesseurDeNiveau", &EtapeInstallee<E::SupprimerRelationsProfesseurDeNiveau>},
+    {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption", &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
+    {u"TServicePays", u"DetacherLieuxDePays", &EtapeInstallee<E::DetacherLieuxDePays>},
+    {u"TServicePays", u"DetacherEntreprisesDePays", &EtapeInstallee<E::DetacherEntreprisesDePays>},
+    // Its body comes with the past-year teachers' service.
+    {u"TServiceProfesseur", u"RattacherHistoriqueProfesseur", nullptr},
+};
+
+}  // namespace
+
+std::span<const TCrochetRegistre> CrochetsServicesQdr() { return kCrochetsServicesQdr; }
+
+std::vector<String> CrochetsVides(std::span<const TEntreeRegistre> ATable) {
+  const std::vector<String> crees = ClassesDuRegistre(ATable, true);
+  std::vector<String> r;
+  for (const TCrochetRegistre& c : kCrochetsServicesQdr)
+    if ((!c.Installe || !c.Installe()) && std::find(crees.begin(), crees.end(), c.Classe) != crees.end())
+      r.push_back(String(c.Classe) + u"." + c.Crochet);
+  return r;
+}
+
+}  // namespace services::shared
