@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Pays.h"
 
+#include "model/queries/Requetes_Personne.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {
@@ -45,11 +46,10 @@ void TServicePays::Supprimer(Cardinal ANumeroPays) {
     const auto& l = *FListeProxies;
     auto& b = BaseQdr(FBaseXiQDR);
     // Teachers are found through their contact rows: looked up before those
-    // rows lose the country, or none would be left to clear.
+    // rows lose the country, or none would be left to clear. One pass over
+    // the teachers, not one per contact row.
     const auto contacts = LignesQuiNomment(*b.XiCoordonnees(), &model::shared::TypeCoordonnees::NumeroPays, n);
-    TCardinalDynArray professeurs;
-    for (const Cardinal c : contacts)
-      for (const Cardinal p : b.XiProfesseur()->NumerosArticlesDeCoordonneesNumero(c)) professeurs.push_back(p);
+    const TCardinalDynArray professeurs = b.RequetesPersonne()->NumerosProfesseurDePaysNumero(n);
     DetacherTableau<mc::IServiceCoordonnees>(l, contacts, &mc::IServiceCoordonnees::ModifierNumeroPaysTableau);
     DetacherTableau<mc::IServiceProfesseur>(l, professeurs, &mc::IServiceProfesseur::ModifierPaysTableau);
     if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
