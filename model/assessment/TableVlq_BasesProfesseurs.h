@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -12,12 +13,18 @@ namespace model::assessment {
 
 struct TypeBasesProfesseurs {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroProfesseur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeBasesProfesseurs, Ident)
+QUORVEL_DECRIRE_RECORD(TypeBasesProfesseurs, Ident, NumeroProfesseur)
 
 class TXiBasesProfesseurs : public objectdb::TXiProvisoire<TypeBasesProfesseurs> {
  public:
   explicit TXiBasesProfesseurs(model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+
+  // The rows of a teacher, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeBasesProfesseurs::NumeroProfesseur, ANumero);
+  }
 };
 
 }  // namespace model::assessment

@@ -1,7 +1,9 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
+#include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -17,8 +19,10 @@ namespace model::assessment {
 
 struct TypeCorrespondance {
   core::Cardinal Ident = 0;
+  TypeCorrespondanceRessourceZkT GenreRessource{};
+  core::Cardinal IdentVLQ = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeCorrespondance, Ident)
+QUORVEL_DECRIRE_RECORD(TypeCorrespondance, Ident, GenreRessource, IdentVLQ)
 
 class TXiCorrespondance : public objectdb::TXiProvisoire<TypeCorrespondance> {
  public:
@@ -26,6 +30,14 @@ class TXiCorrespondance : public objectdb::TXiProvisoire<TypeCorrespondance> {
                     model::assessment::TXiGroupe* /*ATableGroupe*/,
                     model::shared::TXiMatiere* /*ATableMatiere*/,
                     model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+
+  // The rows of a resource of that kind, by its Ident, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDuGenreEtDIdentVLQ(TypeCorrespondanceRessourceZkT AGenre, core::Cardinal AIdent) {
+    objectdb::TCardinalDynArray r;
+    for (const core::Cardinal n : NumerosArticlesDe(&TypeCorrespondance::IdentVLQ, AIdent))
+      if (Lire(n)->GenreRessource == AGenre) r.push_back(n);
+    return r;
+  }
 };
 
 }  // namespace model::assessment

@@ -19,8 +19,9 @@ using core::Cardinal;
 struct TypeAbsenceRessource {
   Cardinal Ident = 0;
   Cardinal NumeroMotif = 0;  // 0: no reason
+  Cardinal NumeroProfesseur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeAbsenceRessource, Ident, NumeroMotif)
+QUORVEL_DECRIRE_RECORD(TypeAbsenceRessource, Ident, NumeroMotif, NumeroProfesseur)
 
 class TXiAbsenceRessource : public objectdb::TXiProvisoire<TypeAbsenceRessource> {
  public:
@@ -37,6 +38,11 @@ class TXiAbsenceRessource : public objectdb::TXiProvisoire<TypeAbsenceRessource>
   // 0 for 0, a number naming no row or an absence without reason.
   Cardinal NumeroMotifDAbsence(Cardinal ANumeroAbsence) const {
     return ValeurDe(ANumeroAbsence, &TypeAbsenceRessource::NumeroMotif);
+  }
+
+  // The rows of a teacher, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeAbsenceRessource::NumeroProfesseur, ANumero);
   }
 
  private:

@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -13,13 +14,19 @@ namespace model::schoollife {
 
 struct TypeDocumentJoint {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroProfesseur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeDocumentJoint, Ident)
+QUORVEL_DECRIRE_RECORD(TypeDocumentJoint, Ident, NumeroProfesseur)
 
 class TXiDocumentJoint : public objectdb::TXiProvisoire<TypeDocumentJoint> {
  public:
   TXiDocumentJoint(model::shared::TXiFichierExterne* /*ATableFichierExterne*/,
                    model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+
+  // The rows of a teacher, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeDocumentJoint::NumeroProfesseur, ANumero);
+  }
 };
 
 }  // namespace model::schoollife

@@ -1,7 +1,9 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
+#include "model/shared/Type_InternetPublic.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -19,8 +21,10 @@ namespace model::schoollife {
 
 struct TypeInternetRelationEvenementPublic {
   core::Cardinal Ident = 0;
+  model::shared::TypeGenreInternetPublic GenrePublic{};
+  core::Cardinal NumeroPublic = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeInternetRelationEvenementPublic, Ident)
+QUORVEL_DECRIRE_RECORD(TypeInternetRelationEvenementPublic, Ident, GenrePublic, NumeroPublic)
 
 class TXiInternetRelationEvenementPublic : public objectdb::TXiProvisoire<TypeInternetRelationEvenementPublic> {
  public:
@@ -30,6 +34,14 @@ class TXiInternetRelationEvenementPublic : public objectdb::TXiProvisoire<TypeIn
                                      model::shared::TXiInternetEvenement* /*ATableInternetEvenement*/,
                                      model::shared::TXiPersonnel* /*ATablePersonnel*/,
                                      model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+
+  // The rows of one member of an audience of that kind, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDePublicNumeroEtGenre(core::Cardinal ANumero, model::shared::TypeGenreInternetPublic AGenre) {
+    objectdb::TCardinalDynArray r;
+    for (const core::Cardinal n : NumerosArticlesDe(&TypeInternetRelationEvenementPublic::NumeroPublic, ANumero))
+      if (Lire(n)->GenrePublic == AGenre) r.push_back(n);
+    return r;
+  }
 };
 
 }  // namespace model::schoollife

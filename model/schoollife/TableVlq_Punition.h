@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -23,8 +24,9 @@ namespace model::schoollife {
 
 struct TypePunition {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroProfesseurDemandeur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypePunition, Ident)
+QUORVEL_DECRIRE_RECORD(TypePunition, Ident, NumeroProfesseurDemandeur)
 
 class TXiPunition : public objectdb::TXiProvisoire<TypePunition> {
  public:
@@ -36,6 +38,11 @@ class TXiPunition : public objectdb::TXiProvisoire<TypePunition> {
               model::shared::TXiPersonnel* /*ATablePersonnel*/,
               model::shared::TXiProfesseur* /*ATableProfesseur*/,
               model::shared::TXiSMSTypeQDR* /*ATableSMSType*/) {}
+
+  // The punishments a teacher asked for, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurDemandeurNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypePunition::NumeroProfesseurDemandeur, ANumero);
+  }
 };
 
 }  // namespace model::schoollife

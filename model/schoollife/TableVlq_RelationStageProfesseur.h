@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds their idents and the teacher fields its
+// deletion reads (no reference declared yet). The other fields, indexes,
+// references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::schoollife {
@@ -15,13 +16,19 @@ namespace model::schoollife {
 
 struct TypeRelationStageProfesseur {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroProfesseur = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationStageProfesseur, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationStageProfesseur, Ident, NumeroProfesseur)
 
 class TXiRelationStageProfesseur : public objectdb::TXiProvisoire<TypeRelationStageProfesseur> {
  public:
   TXiRelationStageProfesseur(model::shared::TXiProfesseur* /*ATableProfesseur*/,
                              model::schoollife::TXiStage* /*ATableStage*/) {}
+
+  // The rows of a teacher, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeRelationStageProfesseur::NumeroProfesseur, ANumero);
+  }
 };
 
 }  // namespace model::schoollife

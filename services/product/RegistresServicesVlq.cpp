@@ -1,5 +1,6 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
@@ -62,7 +63,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceFamilleGenerique", nullptr},
     {u"TServiceFiliere", nullptr},
     {u"TServiceGroupe", nullptr},
-    {u"TServiceHistorique", nullptr},
+    {u"TServiceHistorique", &Creer<TServiceHistorique>},
     {u"TServiceInformationBase", nullptr},
     {u"TServiceInfosBrevetEleve", nullptr},
     {u"TServiceInternetCategorie", &Creer<TServiceInternetCategorie>},

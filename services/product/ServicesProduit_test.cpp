@@ -446,8 +446,8 @@ class Registres : public ::testing::Test {
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceInternetCategorie",
-                                        u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
+  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceHistorique",
+                                        u"TServiceInternetCategorie", u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
                                         u"TServicePublicationSurInternet", u"TServiceRelationNiveauPeriodeNotation",
                                         u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
                                         u"TServiceMessagesALire", u"TServiceRozozUva"}));
@@ -456,7 +456,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServiceInternetCategorie, TServiceMaquetteReleve, "
+            u"créés : TServiceCategorieCahierDeTexte, TServiceHistorique, TServiceInternetCategorie, "
+            u"TServiceMaquetteReleve, "
             u"TServicePeriodeNotation, TServicePublicationSurInternet, "
             u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServicePhotos, "
             u"TServiceMessagesALire, "
@@ -473,6 +474,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   for (const core::TGUID& g :
        {model::contracts::IServiceRelationNiveauPeriodeNotation::IID, model::contracts::IServiceMaquetteReleve::IID,
+        model::contracts::IServiceHistorique::IID,
         model::contracts::IServiceInternetCategorie::IID, model::contracts::IServiceInternetCategorieServeur::IID,
         model::contracts::IServicePeriodeNotation::IID, model::contracts::IServiceRelationPeriodeNotationService::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
@@ -482,7 +484,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 53u);  // with the shared layer's and the letter services'
+  EXPECT_EQ(registre.TableauProxies(8).size(), 54u);  // with the shared layer's and the letter services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

@@ -36,6 +36,7 @@ struct TCoteVlq {
     Persister(Base->XiInternetCategorie(), u"InternetCategorie");
     Persister(Base->XiService(), u"Service");
     Persister(Base->XiRelationPeriodeNotationService(), u"RelationPeriodeNotationService");
+    Persister(Base->XiHistorique(), u"Historique");
     // The shared-layer services the registries build.
     Persister(Base->XiAHE(), u"AHE");
     Persister(Base->XiAlternance(), u"Alternance");

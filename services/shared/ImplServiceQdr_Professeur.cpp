@@ -50,11 +50,6 @@ core::TypeMotDePasseCrypte CoderMotDePasse(const String& AClair) {
   return r;
 }
 
-[[noreturn]] void OperationAVenir(const char16_t* AOperation) {
-  throw core::EResultat(String(u"TServiceProfesseur.") + AOperation +
-                        u" : opération indisponible dans cette version");
-}
-
 Cardinal TProfChampAuth(const TypeProfesseur& p, TGenreAuth g) {
   switch (g) {
     case TGenreAuth::GAut_Marvix: return p.NumeroAuthentifiant;
@@ -88,7 +83,23 @@ String ParametresAvecDateDeConnexion(const String& AParametres, core::TDateTime 
   return d;
 }
 
-void RattacherHistoriqueProfesseur(TServiceMarvix&, Cardinal, const String&, const String&) {}
+void RattacherHistoriqueProfesseur(TServiceMarvix& AService, Cardinal ANumero, const String& ANom,
+                                   const String& APrenom) {
+  auto* b = BaseVlqDe(AService.BaseXiQDR());
+  if (!b) return;
+  const Cardinal ancien = b->XiProfesseurHistorique()->TrouverNumeroDeNomEtPrenom(ANom, APrenom, true);
+  if (ancien == 0) return;
+  const auto& l = *AService.ListeProxies();
+  CascadeParArticle<mc::IServiceHistorique>(
+      l, b->XiHistorique()->NumerosArticlesDeProfesseurNumeroEtGenre(
+             ancien, model::assessment::TypeGenreProfesseurHistorique::PH_ProfesseurHistorique),
+      [&](auto& s, Cardinal h) {
+        LeverSiErreur(s.ModifierNumeroProfesseur(
+            h, Enumere<mc::TypeGenreProfesseurHistorique>(model::assessment::TypeGenreProfesseurHistorique::PH_Professeur),
+            ANumero));
+      });
+  LeverSiErreur(mc::Acceder<mc::IServiceProfesseurHistorique>(l)->Supprimer(ancien));
+}
 
 // --- the login records a teacher owns
 
@@ -341,11 +352,119 @@ TRef<core::IResultat> TServiceProfesseur::RemplirTableauSansPhoto(TNumeros& ATab
   return {};
 }
 
-void TServiceProfesseur::Supprimer(Cardinal) { OperationAVenir(u"Supprimer"); }
-TRef<core::IResultat> TServiceProfesseur::SupprimerTableau(const TNumeros&, TOption) {
-  OperationAVenir(u"SupprimerTableau");
+// --- deletion
+
+// The rows of the product base that name the teacher go or lose him first,
+// each through its own service (a step with no row calls nothing); the
+// history he is named in passes to a past-year teacher of his names; then
+// the teacher and the rows he alone owns, logins included, so that no
+// login outlives him. One transaction: any failure leaves all as it was.
+void TServiceProfesseur::Supprimer(Cardinal ANumeroProfesseur) {
+  const Cardinal n = ANumeroProfesseur;
+  auto& profs = Profs(FBaseXiQDR);
+  VerifierSupprimable(profs, n);
+  EnTransaction(*this, [&] {
+    const TProf p = profs.Get(n);
+    if (auto* b = BaseVlqDe(FBaseXiQDR)) SupprimerDansLaBaseProduit(*b, n, p);
+    const auto& l = *FListeProxies;
+    mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(
+        sh::TypeGenreIndividuMessage::GIM_Professeur, n);
+    mc::Acceder<mc::IServiceSMSEnvoyeQdr>(l)->GererSuppressionCibleOuDestinataire(
+        sh::TypeGenreIndividuMessage::GIM_Professeur, n);
+    profs.DetruireCS(n);
+    auto& b = Base(FBaseXiQDR);
+    if (b.XiContraintesProfesseur()->Existe(p.NumeroContraintes)) b.XiContraintesProfesseur()->DetruireCS(p.NumeroContraintes);
+    if (b.XiCoordonnees()->Existe(p.NumeroCoordonnees)) b.XiCoordonnees()->DetruireCS(p.NumeroCoordonnees);
+    auto& logins = *b.XiAuthentifiant();
+    for (const Cardinal a : {p.NumeroAuthentifiant, p.NumeroAuthentifiantCAS, p.NumeroAuthentifiantENT,
+                             p.NumeroAuthentifiantBrisquet})
+      if (logins.Existe(a)) logins.DetruireCS(a);
+  });
 }
-TRef<core::IResultat> TServiceProfesseur::SupprimerTous(TOption) { OperationAVenir(u"SupprimerTous"); }
+
+void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& b, Cardinal n, const TProf& p) {
+  const auto& l = *FListeProxies;
+  const auto continuer = [](auto& s, const TNumeros& t) { s.SupprimerTableau(t, kContinuerSiErreur); };
+  for (const auto espace : {webserver::TypeGenreEspace::Espace_Professeur, webserver::TypeGenreEspace::Mobile_Professeur})
+    CascadeParArticle<mc::IServiceStatsUtilisateurInternet>(l, b.XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n),
+                                                            kSupprimer);
+  Cascade<mc::IServiceService>(l, b.XiService()->NumerosArticlesDeProfesseurNumero(n), continuer);
+  CascadeParArticle<mc::IServiceClasse>(l, b.XiClasse()->NumerosArticlesDeProfPrincipalNumero(n),
+                                        [](auto& s, Cardinal c) { s.ModifierProfPrincipal(c, 0); });
+  CascadeParArticle<mc::IServiceClasse>(l, b.XiClasse()->NumerosArticlesDeProfPrincipal2Numero(n),
+                                        [](auto& s, Cardinal c) { s.ModifierProfPrincipal2(c, 0); });
+  Cascade<mc::IServiceBasesProfesseurs>(l, b.XiBasesProfesseurs()->NumerosArticlesDeProfesseurNumero(n),
+                                        [](auto& s, const TNumeros& t) { s.SupprimerTableauInfosBaseProf(t, kAnnulerSiErreur); });
+  Cascade<mc::IServiceRelationCoursRessource>(l, b.XiRelationCoursRessource()->NumerosArticlesDeProfesseurNumero(n),
+                                              continuer);
+  Cascade<mc::IServiceCorrespondance>(
+      l, b.XiCorrespondance()->NumerosArticlesDuGenreEtDIdentVLQ(model::assessment::TypeCorrespondanceRessourceZkT::ProfZkT,
+                                                                   b.XiProfesseur()->NumeroEnIdent(n)),
+      kSupprimerTableau);
+  CascadeParArticle<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDeProfesseurDemandeurNumero(n),
+                                          [](auto& s, Cardinal x) { s.ModifierDemandeurs(x, 0, 0); });
+  const auto sansSurveillant = [](auto& s, const TNumeros& t) { s.ModifierSurveillantsTableau(t, 0, 0, kContinuerSiErreur); };
+  Cascade<mc::IServiceProgrammationPunition>(
+      l, b.XiProgrammationPunition()->NumerosArticlesDeProfesseurSurveillantNumero(n), sansSurveillant);
+  Cascade<mc::IServiceReportPunition>(l, b.XiReportPunition()->NumerosArticlesDeProfesseurSurveillantNumero(n),
+                                      sansSurveillant);
+  const auto relations = [](auto& s, const TNumeros& t) { s.SupprimerTableauRelations(t, kAnnulerSiErreur); };
+  constexpr auto kPublic = sh::TypeGenreInternetPublic::InternetPublic_Professeur;
+  Cascade<mc::IServiceInternetRelationActualitePublic>(
+      l, b.XiInternetRelationActualitePublic()->NumerosArticlesDePublicNumeroEtGenre(n, kPublic), relations);
+  Cascade<mc::IServiceInternetRelationEvenementPublic>(
+      l, b.XiInternetRelationEvenementPublic()->NumerosArticlesDePublicNumeroEtGenre(n, kPublic), relations);
+  Cascade<mc::IServiceRelationFamille>(
+      l, b.XiRelationFamille()->NumerosArticlesDElementNumeroEtGenre(n, model::assessment::TypeGenreFamille::FAM_Professeur),
+      continuer);
+  auto& absences = *b.XiAbsenceEleve();
+  CascadeParArticle<mc::IServiceAbsenceEleve>(l, absences.NumerosArticlesDeProfesseurNumero(n), [&](auto& s, Cardinal a) {
+    auto absence = absences.Get(a);
+    absence.NumeroProfesseur = 0;
+    s.Modifier(a, ContratDe<mc::TypeAbsenceEleve>(absence));
+  });
+  Cascade<mc::IServiceAbsenceRessource>(l, b.XiAbsenceRessource()->NumerosArticlesDeProfesseurNumero(n), continuer);
+  Cascade<mc::IServiceDocumentJoint>(l, b.XiDocumentJoint()->NumerosArticlesDeProfesseurNumero(n),
+                                     [](auto& s, const TNumeros& t) { s.SupprimerTableau(t, true, kAnnulerSiErreur); });
+  Cascade<mc::IServiceModeleTravailAFaire>(l, b.XiModeleTravailAFaire()->NumerosArticlesDeProfesseurNumero(n),
+                                           kSupprimerTableau);
+  Cascade<mc::IServiceRelationProfMetaMatiere>(l, b.XiRelationProfMetaMatiere()->NumerosArticlesDeProfesseurNumero(n),
+                                               continuer);
+  Cascade<mc::IServiceRelationStageProfesseur>(l, b.XiRelationStageProfesseur()->NumerosArticlesDeProfesseurNumero(n),
+                                               kSupprimerTableau);
+  auto& retards = *b.XiRetard();
+  CascadeParArticle<mc::IServiceRetard>(l, retards.NumerosArticlesDeProfesseurNumero(n), [&](auto& s, Cardinal r) {
+    auto retard = retards.Get(r);
+    retard.NumeroProfesseur = 0;
+    s.Modifier(r, ContratDe<mc::TypeRetard>(retard));
+  });
+  Cascade<mc::IServiceAppreciationGenerique>(l, b.XiAppreciationGenerique()->NumerosArticlesDeProfesseurNumero(n),
+                                             kSupprimerTableau);
+  CascadeParArticle<mc::IServiceFamilleGenerique>(l, b.XiFamilleGenerique()->NumerosArticlesDeProfesseurNumero(n),
+                                                  kSupprimer);
+  Cascade<mc::IServiceSimulation>(l, b.XiSimulation()->NumerosArticlesDeProfesseurNumero(n), kSupprimerTableau);
+  mc::Acceder<mc::IServicePhotos>(l)->SupprimerPhoto(
+      Enumere<mc::TypeGenreRessourcePhoto>(model::queries::TypeGenreRessourcePhoto::PHOTO_Professeur), n);
+  if (!b.XiProfesseur()->ArticleEstReferencePar(n, b.XiHistorique())) return;
+  Cardinal ancien = 0;
+  LeverSiErreur(mc::Acceder<mc::IServiceProfesseurHistorique>(l)->Creer(p.Nom, p.Prenom, p.NumeroCivilite, ancien));
+  auto& historique = *b.XiHistorique();
+  CascadeParArticle<mc::IServiceHistorique>(
+      l, historique.NumerosArticlesDeProfesseurNumeroEtGenre(n, model::assessment::TypeGenreProfesseurHistorique::PH_Professeur),
+      [&](auto& s, Cardinal h) {
+        s.ModifierNumeroProfesseur(h, Enumere<mc::TypeGenreProfesseurHistorique>(
+                                          model::assessment::TypeGenreProfesseurHistorique::PH_ProfesseurHistorique),
+                                   ancien);
+      });
+}
+
+TRef<core::IResultat> TServiceProfesseur::SupprimerTableau(const TNumeros& ATableauProfesseurs, TOption AOption) {
+  return shared::SupprimerTableau(Profs(FBaseXiQDR), ATableauProfesseurs, AOption, [&](Cardinal n) { Supprimer(n); });
+}
+
+TRef<core::IResultat> TServiceProfesseur::SupprimerTous(TOption AOption) {
+  return shared::SupprimerToutes(Profs(FBaseXiQDR), AOption, [&](Cardinal n) { Supprimer(n); });
+}
 
 // --- 14.211: one value of the teacher row
 

@@ -16,6 +16,10 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/ServiceMarvix.h"
 
+namespace model::queries {
+class TBaseXiVlq;
+}  // namespace model::queries
+
 namespace services::shared {
 
 using core::String;
@@ -31,9 +35,10 @@ void CompterTentativeAvecEchec(std::array<core::Word, 11>& ACompteurs, core::TDa
 // characters (padded with blanks) and the rest kept from the 20th on.
 String ParametresAvecDateDeConnexion(const String& AParametres, core::TDateTime ADate);
 
-// Follow-ups of the teacher that land with the past-year teachers: the
-// history of a past-year teacher of the same name and first name handed
-// back to teacher ANumero. Nothing until then.
+// The history of a past-year teacher of the same name and first name (case
+// and accents ignored) handed back to teacher ANumero, and that past-year
+// teacher deleted; nothing when there is none or the base is no product
+// base.
 void RattacherHistoriqueProfesseur(TServiceMarvix& AService, Cardinal ANumero, const String& ANom,
                                    const String& APrenom);
 
@@ -205,6 +210,7 @@ class TServiceProfesseur : public TServiceMarvixDe<mc::IServiceProfesseur> {
   void AffecterAuthentifiantInitial(TProf& AProfesseur, TGenre AGenre);
   void CompleterAuthentifiantsInitiaux(TProf& AProfesseur);
   void SupprimerAuthentifiantsQuittes(const TProf& AAvant);
+  void SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& ABase, Cardinal ANumero, const TProf& AProfesseur);
   void ModifierLoginCrypte(Cardinal ANumero, Cardinal TProf::*AChamp, const core::TypeLoginCrypte& ALogin);
   void ModifierMotDePasseCrypte(Cardinal ANumero, const core::TypeMotDePasseCrypte& AMotDePasse, bool AMasquer);
   void RemplacerAuthentifiant(Cardinal ANumero, Cardinal TProf::*AChamp, const mc::TypeAuthentifiant& A,

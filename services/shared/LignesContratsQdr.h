@@ -1,12 +1,14 @@
 #pragma once
 // What the shared-layer services of the school base share: the shared base
-// they write, the contract's row read as the table's own record (the same
-// object; the contracts name the rows without their layout), the contract's
-// enumerations as the tables' own, and a callee's error result raised.
+// they write and their cascades (CascadesQdr.h), the contract's row read as
+// the table's own record (the same object; the contracts name the rows
+// without their layout), the contract's enumerations as the tables' own,
+// and a callee's error result raised.
 #include <type_traits>
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiQdr.h"
+#include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 #include "services/shared/ServiceMarvix.h"
 
@@ -14,17 +16,9 @@ namespace services::shared {
 
 namespace mc = model::contracts;
 
-inline model::queries::TBaseXiQdr& BaseQdr(objectdb::TBaseXi* ABase) {
-  return static_cast<model::queries::TBaseXiQdr&>(*ABase);
-}
-
 template <class M, class C>
 const M& LigneQdrDe(const C& AContrat) {
   return reinterpret_cast<const M&>(AContrat);
-}
-template <class C, class M>
-const C& ContratDe(const M& ALigne) {
-  return reinterpret_cast<const C&>(ALigne);
 }
 
 // Between the contract's enumeration and the table's (same values).

@@ -1,0 +1,57 @@
+#pragma once
+// The writes of the multi-year results history. Apart from the two
+// deletions, each operation is a direct setter: the reference check given,
+// then read, change, write back, without a transaction of its own (the
+// table's own checks apply). A number whose table depends on a kind is
+// checked in the table of that kind; a student number must name a row
+// (the past-year student table for EH_EleveHistorique), while a class or a
+// teacher number may be 0, which clears it.
+//
+// Supprimer deletes a father's children first, each in a transaction nested
+// in the father's, so a failure keeps the father and all his children.
+// SupprimerTableau then purges, each purge only when it has rows and never
+// changing the returned result: the past-year teachers, the students kept
+// for the history, the past-year students and the past-year classes that
+// nothing names any more.
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/contracts/Contrats.h"
+#include "services/product/LignesContrats.h"
+
+namespace services::product {
+
+using core::String;
+using core::TRef;
+
+class TServiceHistorique : public TServiceVlqDe<model::contracts::IServiceHistorique> {
+ public:
+  using TServiceVlqDe<model::contracts::IServiceHistorique>::TServiceDe;
+  using TOption = objectdb::TypeOptionOperationTableau;
+  model::assessment::TXiHistorique& Table() const { return *BaseVlq(FBaseXiVlq).XiHistorique(); }
+
+  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeHistorique& AHistorique,
+                                       Cardinal& ANumeroCree) override;
+  TRef<core::IResultat> Modifier(Cardinal ANumeroHistorique,
+                                 const model::contracts::TypeHistorique& AHistorique) override;
+  TRef<core::IResultat> ModifierIdentPere(Cardinal ANumeroHistorique, Cardinal AIdentPere) override;
+  TRef<core::IResultat> ModifierNumeroClasse(Cardinal ANumeroHistorique,
+                                             model::contracts::TypeGenreClasseHistorique AGenreClasseHistorique,
+                                             Cardinal ANumeroClasse) override;
+  TRef<core::IResultat> ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
+  TRef<core::IResultat> ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
+  TRef<core::IResultat> ModifierNumeroEleve(Cardinal ANumeroHistorique,
+                                            model::contracts::TypeGenreEleveHistorique AGenreEleveHistorique,
+                                            Cardinal ANumeroEleve) override;
+  TRef<core::IResultat> ModifierNumeroProfesseur(
+      Cardinal ANumeroHistorique, model::contracts::TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+      Cardinal ANumeroProfesseur) override;
+  // Stored in 16 bits: the low 16 bits of the value.
+  TRef<core::IResultat> ModifierMoyenneEleve(Cardinal ANumeroHistorique, Cardinal AMoyenneEleve) override;
+  TRef<core::IResultat> ModifierMoyenneClasse(Cardinal ANumeroHistorique, Cardinal AMoyenneClasse) override;
+  TRef<core::IResultat> Supprimer(Cardinal ANumeroHistorique) override;
+  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauHistoriques, TOption AOption) override;
+
+ private:
+  void Purger();
+};
+
+}  // namespace services::product
