@@ -174,7 +174,7 @@ void TServiceProfesseur::RemplacerAuthentifiant(Cardinal ANumero, Cardinal TProf
   });
 }
 
-// --- 14.210: creation and model updates
+// --- creation and model updates
 
 void TServiceProfesseur::CreerAvecInfosCompletAvecAuthEtContraintesDef(
     const String& ANom, const String& APrenom, const String& AAbreviationNom, const String& AInfos,
@@ -466,7 +466,7 @@ TRef<core::IResultat> TServiceProfesseur::SupprimerTous(TOption AOption) {
   return shared::SupprimerToutes(Profs(FBaseXiQDR), AOption, [&](Cardinal n) { Supprimer(n); });
 }
 
-// --- 14.211: one value of the teacher row
+// --- one value of the teacher row
 
 namespace {
 
@@ -573,7 +573,7 @@ void TServiceProfesseur::ModifierSupport(Cardinal ANumeroProfesseur, mc::TypeSup
   Ecrire(Profs(FBaseXiQDR), ANumeroProfesseur, &TypeProfesseur::Support, Enumere<sh::TypeSupport>(ASupport), true);
 }
 
-// --- 14.211: the contact row
+// --- the contact row
 
 // AChamp(contact service or null, contact row, the record to create): one
 // value into the teacher's contact row, created when he has none.
@@ -674,7 +674,7 @@ void TServiceProfesseur::ModifierNumeroCoordonnees(Cardinal ANumeroProfesseur, C
   });
 }
 
-// --- 14.212: workload quotas
+// --- workload quotas
 
 void TServiceProfesseur::ModifierQuotiteAnnuelle(Cardinal ANumeroProfesseur, const core::TypeDuree& AValeur) {
   ModifierArticleModifiable(Profs(FBaseXiQDR), ANumeroProfesseur, [&](TProf& p) { p.QuotiteAnnuelle = AValeur; });
@@ -697,7 +697,7 @@ QUORVEL_TABLEAU(ModifierQuotiteAnnuelle, const core::TypeDuree&)
 QUORVEL_TABLEAU(ModifierQuotiteService, const core::TypeDuree&)
 QUORVEL_TABLEAU(ModifierMaxHeuresServices, const core::TypeDuree&)
 
-// --- 14.212: the timetable constraints
+// --- the timetable constraints
 
 template <class F>
 void TServiceProfesseur::ModifierContrainte(Cardinal ANumero, F&& AChanger) {
@@ -826,7 +826,7 @@ TRef<core::IResultat> TServiceProfesseur::ReInitialiserContraintesTableau(const 
   });
 }
 
-// --- 14.213: logins
+// --- logins
 
 void TServiceProfesseur::ModifierLoginInternet(Cardinal ANumeroProfesseur, const String& ALogin) {
   ModifierLoginCrypte(ANumeroProfesseur, &TProf::NumeroAuthentifiant, core::ChaineVersLoginCrypte(ALogin));
@@ -875,7 +875,7 @@ TRef<core::IResultat> TServiceProfesseur::ModifierLoginCAS(Cardinal ANumeroProfe
   return {};
 }
 
-// --- 14.213: passwords
+// --- passwords
 
 void TServiceProfesseur::ModifierMotDePasseInternet(Cardinal ANumeroProfesseur, const String& AMotDePasseInternet,
                                                     bool AMasquerLeMot) {
@@ -931,7 +931,7 @@ TRef<core::IResultat> TServiceProfesseur::AffecterMotDePasseBrisquetAleatoireTab
   });
 }
 
-// --- 14.213: login records as a whole
+// --- login records as a whole
 
 void TServiceProfesseur::ModifierAuthentifiant(Cardinal ANumeroProfesseur, const mc::TypeAuthentifiant& AAuthentifiant,
                                                bool AActualiserDate) {
@@ -974,7 +974,7 @@ void TServiceProfesseur::AffecterAuthentifiantInitialDeGenre(Cardinal ANumeroPro
   });
 }
 
-// --- 14.213: web-connection data
+// --- web-connection data
 
 void TServiceProfesseur::ModifierDateDerniereConnexionInternet(Cardinal ANumeroProfesseur, core::TDateTime ADate) {
   const TProf p = Profs(FBaseXiQDR).Get(ANumeroProfesseur);
