@@ -54,6 +54,11 @@ class Staff : public TEssaiPersonnes {
   }
   sh::TypePersonnel Membre(Cardinal n) { return Base->XiPersonnel()->Get(n); }
   sh::TypeAuthentifiant Compte(Cardinal n) { return Base->XiAuthentifiant()->Get(n); }
+  // A member whose web account is gone (the table takes him only so).
+  Cardinal SansCompte() {
+    Base->XiPersonnel()->SetAutoriserTousReferencementsNuls(true);
+    return Personnel([](sh::TypePersonnel&) {});
+  }
   // The fakes the deletion always calls.
   void FauxMessages() {
     Faux.Recenser<mc::IServiceLettreEnvoyeeQdr>();
@@ -157,7 +162,7 @@ TEST_F(Staff, AManagementFunctionGrantsSanctionsAndLeavingItKeepsTheRight) {
 
 TEST_F(Staff, RandomPasswordsDifferAndEachChangeIsDated) {
   const Cardinal a = Cree(u"A", u"a"), b = Cree(u"B", u"b"), c = Cree(u"C", u"c");
-  const Cardinal sansCompte = Personnel([](sh::TypePersonnel&) {});
+  const Cardinal sansCompte = SansCompte();
   Horloge->Regler(kMaintenant + 3);
   const TRef<core::IResultat> r =
       S->AffecterMotDePasseAleatoireTableau({a, sansCompte, b, c}, OOT::OOT_ContinuerSiErreur);
@@ -174,7 +179,7 @@ TEST_F(Staff, RandomPasswordsDifferAndEachChangeIsDated) {
 }
 
 TEST_F(Staff, ChangingTheAccountOfAMemberWithoutWebAccountIsImpossible) {
-  const Cardinal n = Personnel([](sh::TypePersonnel&) {});
+  const Cardinal n = SansCompte();
   sh::TypeAuthentifiant a;
   Base->XiAuthentifiant()->InitialiserArticle(a);
   EXPECT_EQ(Message([&] { S->ModifierAuthentifiant(n, Contrat<mc::TypeAuthentifiant>(a), true); }),

@@ -27,6 +27,9 @@ class NationalImportTeachers : public ::testing::Test {
     Persister(Net, Base.get(), Base->XiDisciplineGEP(), u"DisciplineGEP");
     Persister(Net, Base.get(), Base->XiEtablissementBase(), u"EtablissementBase");
     Persister(Net, Base.get(), Base->XiDivisionGEP(), u"DivisionGEP");
+    Persister(Net, Base.get(), Base->XiContrat(), u"Contrat");
+    // A division names a contract, the empty one by default.
+    Base->XiContrat()->SetNumeroArticleVide(Ligne(Base->XiContrat(), [](ms::TypeContrat&) {}));
     Etablissement = Ligne(Base->XiEtablissementBase(), [](ms::TypeEtablissementBase&) {});
     Autre = Ligne(Base->XiEtablissementBase(), [](ms::TypeEtablissementBase&) {});
     Discipline = Ligne(Base->XiDisciplineGEP(), [](ms::TypeDisciplineGEP&) {});
