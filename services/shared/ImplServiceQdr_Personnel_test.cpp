@@ -7,12 +7,14 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
 
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
+#include "services/shared/RegistreServices.h"
 
 namespace services::shared::essai {
 namespace {
@@ -283,6 +285,18 @@ TEST_F(Staff, ADeletionThatMeetsAMissingServiceRollsEverythingBack) {
   Faux.Recenser<mc::IServiceSMSEnvoyeQdr>();
   EXPECT_FALSE(S->Supprimer(n));
   EXPECT_FALSE(Base->XiPersonnel()->Existe(n));
+}
+
+TEST_F(Staff, TheSharedRegistryCreatesTheStaffAndItsNeighbours) {
+  const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
+  for (const char16_t* c : {u"TServicePersonnel", u"TServiceSMSEnvoyeQdr", u"TServiceSMSTypeQdr",
+                            u"TServiceProfesseurGEP", u"TServiceProfesseurHistorique"})
+    EXPECT_NE(std::find(crees.begin(), crees.end(), String(c)), crees.end()) << String(c).size();
+  objectdb::TListeProxiesServicesInvocables liste{false};
+  for (const TEntreeRegistre& e : ServicesLocauxQdr())
+    if (String(e.Classe) == u"TServicePersonnel") e.Creer(&liste, Base.get(), &Net);
+  EXPECT_TRUE(dynamic_cast<TServicePersonnel*>(mc::Acceder<mc::IServicePersonnel>(liste).Get()));
+  liste.Vider();
 }
 
 }  // namespace
