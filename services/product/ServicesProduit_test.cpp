@@ -465,7 +465,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1), enAttente);
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 69u);
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 64u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
   for (const core::TGUID& g :
@@ -484,7 +484,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 54u);  // with the shared layer's and the letter services'
+  EXPECT_EQ(registre.TableauProxies(8).size(), 59u);  // with the shared layer's, the letter and SMS services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

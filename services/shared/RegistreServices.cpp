@@ -47,7 +47,12 @@
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
 #include "services/shared/ImplServiceQdr_Niveau.h"
 #include "services/shared/ImplServiceQdr_Option.h"
+#include "services/shared/ImplServiceQdr_Personnel.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
+#include "services/shared/ImplServiceQdr_ProfesseurGEP.h"
+#include "services/shared/ImplServiceQdr_ProfesseurHistorique.h"
+#include "services/shared/ImplServiceQdr_SMSEnvoye.h"
+#include "services/shared/ImplServiceQdr_SMSType.h"
 
 namespace services::shared {
 
@@ -89,8 +94,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceParametresRessources", &Creer<TServiceParametresRessources>},
     {u"TServiceLettreEnvoyeeQdr", &Creer<TServiceLettreEnvoyeeQdr>},
     {u"TServiceLettreTypeQdr", &Creer<TServiceLettreTypeQdr>},
-    {u"TServiceSMSEnvoyeQdr", nullptr},
-    {u"TServiceSMSTypeQdr", nullptr},
+    {u"TServiceSMSEnvoyeQdr", &Creer<TServiceSMSEnvoyeQdr>},
+    {u"TServiceSMSTypeQdr", &Creer<TServiceSMSTypeQdr>},
     {u"TServiceActeMedical", nullptr},
     {u"TServiceActeurDossier", nullptr},
     {u"TServiceAHE", &Creer<TServiceAHE>},
@@ -167,12 +172,12 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServicePays", nullptr},
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
-    {u"TServicePersonnel", nullptr},
+    {u"TServicePersonnel", &Creer<TServicePersonnel>},
     {u"TServicePilierDeCompetence", nullptr},
     {u"TServicePonderation", nullptr},
     {u"TServiceProfesseur", &Creer<TServiceProfesseur>},
-    {u"TServiceProfesseurGEP", nullptr},
-    {u"TServiceProfesseurHistorique", nullptr},
+    {u"TServiceProfesseurGEP", &Creer<TServiceProfesseurGEP>},
+    {u"TServiceProfesseurHistorique", &Creer<TServiceProfesseurHistorique>},
     {u"TServiceProfession", nullptr},
     {u"TServiceProvenance", nullptr},
     {u"TServiceRegimeEleve", nullptr},
