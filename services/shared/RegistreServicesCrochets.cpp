@@ -4,6 +4,7 @@
 
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
+#include "services/shared/ImplServiceQdr_Personnel.h"
 #include "services/shared/RegistreServices.h"
 
 namespace services::shared {
@@ -15,6 +16,12 @@ bool EtapeInstallee() {
   return EtapeEnAttenteInstallee(E);
 }
 using E = TypeEtapeEnAttente;
+
+template <TRecherchesSuppressionPersonnel::TRecherche TRecherchesSuppressionPersonnel::*R>
+bool RecherchePersonnelInstallee() {
+  return static_cast<bool>(RecherchesSuppressionPersonnel().*R);
+}
+using RP = TRecherchesSuppressionPersonnel;
 
 // Every hook a shared-layer service runs; an entry goes when its hook gets
 // its body for good.
@@ -38,8 +45,15 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption", &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
     {u"TServicePays", u"DetacherLieuxDePays", &EtapeInstallee<E::DetacherLieuxDePays>},
     {u"TServicePays", u"DetacherEntreprisesDePays", &EtapeInstallee<E::DetacherEntreprisesDePays>},
-    // Its body comes with the past-year teachers' service.
-    {u"TServiceProfesseur", u"RattacherHistoriqueProfesseur", nullptr},
+    {u"TServicePersonnel", u"Communications", &RecherchePersonnelInstallee<&RP::Communications>},
+    {u"TServicePersonnel", u"Dossiers", &RecherchePersonnelInstallee<&RP::Dossiers>},
+    {u"TServicePersonnel", u"ProgrammationsPunitionSurveillees",
+     &RecherchePersonnelInstallee<&RP::ProgrammationsPunitionSurveillees>},
+    {u"TServicePersonnel", u"PunitionsDemandees", &RecherchePersonnelInstallee<&RP::PunitionsDemandees>},
+    {u"TServicePersonnel", u"ReportsPunitionSurveilles", &RecherchePersonnelInstallee<&RP::ReportsPunitionSurveilles>},
+    {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
+    {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
+    {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ void Rien(objectdb::TListeProxiesServicesInvocables*, objectdb::TBaseXi*, object
 void EtapeVide(model::queries::TBaseXiVlq&, const objectdb::TListeProxiesServicesInvocables&, Cardinal, Cardinal,
                Cardinal) {}
 
-// A registry that makes the teachers' and the subjects' services and skips the civilities'.
+// A registry that makes the teachers' and the subjects' services and skips the
+// civilities' (the teachers' service has no hook left).
 constexpr TEntreeRegistre kRegistre[] = {
     {u"TServiceCivilite", nullptr},
     {u"TServiceMatiere", &Rien},
@@ -33,17 +34,11 @@ const std::vector<String> kCrochetsMatiere = {
     u"TServiceMatiere.SupprimerDispensesDeMatiere",          u"TServiceMatiere.DetacherPunitionsDeMatiere",
     u"TServiceMatiere.SupprimerCorrespondancesEDTDeMatiere", u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
 
-std::vector<String> Avec(std::vector<String> A, const String& B) {
-  A.push_back(B);
-  return A;
-}
-
 TEST(RegistreCrochets, TheReportNamesTheEmptyHooksOfTheServicesItMakesOnly) {
-  EXPECT_EQ(CrochetsVides(kRegistre), Avec(kCrochetsMatiere, u"TServiceProfesseur.RattacherHistoriqueProfesseur"));
+  EXPECT_EQ(CrochetsVides(kRegistre), kCrochetsMatiere);
   const String rapport = RapportRegistre(kRegistre);
   String attendu = u"créés : TServiceMatiere, TServiceProfesseur\nen attente : TServiceCivilite\ncrochets vides : ";
-  for (size_t i = 0; i < kCrochetsMatiere.size(); ++i) attendu += kCrochetsMatiere[i] + u", ";
-  attendu += u"TServiceProfesseur.RattacherHistoriqueProfesseur";
+  for (size_t i = 0; i < kCrochetsMatiere.size(); ++i) attendu += (i ? u", " : u"") + kCrochetsMatiere[i];
   EXPECT_EQ(rapport, attendu);
 
   // A registry of services without hooks keeps its two lines.
@@ -73,7 +68,8 @@ TEST(RegistreCrochets, AnInstalledHookLeavesTheReport) {
 TEST(RegistreCrochets, TheSharedRegistryReportsTheHooksOfItsBuiltServices) {
   const std::vector<String> crees = ClassesDuRegistre(ServicesLocauxQdr(), true);
   const std::vector<String> vides = CrochetsVides(ServicesLocauxQdr());
-  EXPECT_THAT(vides, Contains(String(u"TServiceProfesseur.RattacherHistoriqueProfesseur")));
+  EXPECT_THAT(vides, Contains(String(u"TServicePersonnel.PunitionsDemandees")));
+  EXPECT_THAT(vides, Not(Contains(String(u"TServiceProfesseur.RattacherHistoriqueProfesseur"))));
   // Each named hook is one the table of hooks holds, of a service made here.
   size_t connus = 0;
   for (const TCrochetRegistre& c : CrochetsServicesQdr()) {
