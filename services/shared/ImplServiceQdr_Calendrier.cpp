@@ -11,7 +11,6 @@ using sh::TypeOrigineCreationAlternance;
 
 namespace {
 
-constexpr auto kAnnulerSiErreur = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 
 // The standard alternations a calendar of the model stands for.
 std::vector<TypeOrigineCreationAlternance> OriginesDuModele(TypeModeleCalendrier AModele) {

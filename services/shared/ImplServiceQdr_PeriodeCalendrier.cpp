@@ -26,7 +26,6 @@ using FP = sh::TypeFrequencePlace;
 
 namespace {
 
-constexpr auto kAnnulerSiErreur = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
 constexpr core::Integer kCouleurFeriee = 255;
 constexpr char16_t kLettresPourRenommage[] = u"UVWXYZABCDEFGIJKLMNOPR";
 
