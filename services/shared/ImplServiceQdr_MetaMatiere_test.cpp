@@ -23,6 +23,10 @@ TEST_F(TReferentiels, DeletedMetaSubjectLeavesItsSubjectsWithoutMetaSubjectNorLe
   Service(s1, Classe(u"C1", n1));
   Lien(meta, n1);
   const Cardinal h = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& x) { x.NumeroMetaMatiere = meta; });
+  // The history service deletes the row that names the meta-subject.
+  Faux.Recenser<model::contracts::IServiceHistorique>().Reaction = [&](const std::string& AOperation, void* const* A) {
+    if (AOperation == "Supprimer") Base->XiHistorique()->DetruireCS(*static_cast<const Cardinal*>(A[1]));
+  };
   EXPECT_FALSE(Metas->Supprimer(meta));
   EXPECT_FALSE(Base->XiMetaMatiere()->Existe(meta));
   EXPECT_EQ(Base->XiMatiere()->Get(s1).NumeroMetaMatiere, 0u);

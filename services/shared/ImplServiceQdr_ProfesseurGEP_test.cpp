@@ -31,7 +31,9 @@ class NationalImportTeachers : public ::testing::Test {
     // A division names a contract, the empty one by default.
     Base->XiContrat()->SetNumeroArticleVide(Ligne(Base->XiContrat(), [](ms::TypeContrat&) {}));
     Etablissement = Ligne(Base->XiEtablissementBase(), [](ms::TypeEtablissementBase&) {});
-    Autre = Ligne(Base->XiEtablissementBase(), [](ms::TypeEtablissementBase&) {});
+    // One establishment per rank.
+    Autre = Ligne(Base->XiEtablissementBase(),
+                  [](ms::TypeEtablissementBase& e) { e.Rang = ms::TypeRangEtablissement::Et_Secondaire; });
     Discipline = Ligne(Base->XiDisciplineGEP(), [](ms::TypeDisciplineGEP&) {});
     S = CreerService<TServiceProfesseurGEP>(&Liste, Base.get(), &Net);
   }

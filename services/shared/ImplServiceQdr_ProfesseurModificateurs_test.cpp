@@ -136,7 +136,7 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
       TCas{"ModifierCivilite", APPEL(ModifierCivilite, civilite), CHAMP(NumeroCivilite), Texte(civilite)}
           .Refuse(APPEL(ModifierCivilite, kAbsent), Absente("TXiCivilite")),
       TCas{"ModifierDiscipline", APPEL(ModifierDiscipline, discipline), CHAMP(NumeroDiscipline), Texte(discipline)}
-          .Refuse(APPEL(ModifierDiscipline, kAbsent), "Erreur de référencement : TXiProfesseur : NumeroDiscipline -> TXiDiscipline"),
+          .Refuse(APPEL(ModifierDiscipline, kAbsent), "Erreur de référencement : TXiProfesseur : (null_ok) NumeroDiscipline -> TXiDiscipline"),
       TCas{"ModifierStatut", APPEL(ModifierStatut, statut), CHAMP(NumeroStatut), Texte(statut)}
           .Refuse(APPEL(ModifierStatut, 0), Absente("TXiStatut")),
       TCas{"ModifierStatut", APPEL(ModifierStatut, statut), CHAMP(NumeroStatut), Texte(statut)}
@@ -162,7 +162,7 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
           .NonVerifie(),
       {"ModifierNomJeuneFille", APPEL(ModifierNomJeuneFille, Long(30)), CHAMP(NomJeuneFille), Coupe(30)},
       TCas{"ModifierGrade", APPEL(ModifierGrade, grade), CHAMP(NumeroGrade), Texte(grade)}
-          .Refuse(APPEL(ModifierGrade, kAbsent), "Erreur de référencement : TXiProfesseur : NumeroGrade -> TXiGrade"),
+          .Refuse(APPEL(ModifierGrade, kAbsent), "Erreur de référencement : TXiProfesseur : (null_ok) NumeroGrade -> TXiGrade"),
       {"ModifierEchelonGrade", APPEL(ModifierEchelonGrade, 9u), CHAMP(EchelonGrade), "9"},
       TCas{"ModifierModaliteAffectation", APPEL(ModifierModaliteAffectation, affectation),
            CHAMP(NumeroModaliteAffectation), Texte(affectation)}
@@ -186,8 +186,8 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
       TCas{"ModifierAutorisationConsultationCDT", APPEL(ModifierAutorisationConsultationCDT, true),
            CHAMP(ConsultationCDTAutorisee), "true"}
           .NonVerifie(),
-      {"ModifierDestinataireInfosGenerales", APPEL(ModifierDestinataireInfosGenerales, true),
-       CHAMP(DestinataireInfosGenerales), "true"},
+      {"ModifierDestinataireInfosGenerales", APPEL(ModifierDestinataireInfosGenerales, false),
+       CHAMP(DestinataireInfosGenerales), "false"},
       {"ModifierDestinataireInfosParent", APPEL(ModifierDestinataireInfosParent, true), CHAMP(DestinataireInfosParent),
        "true"},
       // The teacher's contact row, created on the first value.
@@ -197,9 +197,9 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
       {"ModifierAdresse4", APPEL(ModifierAdresse4, String(u"Porte 4")), CONTACT(String(c.Adresse4)), "Porte 4"},
       {"ModifierCodePostal", APPEL(ModifierCodePostal, String(u"75011")), CONTACT(String(c.CodePostal)), "75011"},
       TCas{"ModifierVille", APPEL(ModifierVille, ville), CONTACT(c.NumeroVille), Texte(ville)}
-          .Refuse(APPEL(ModifierVille, kAbsent), "Erreur de référencement : TXiCoordonnees : NumeroVille -> TXiVille"),
+          .Refuse(APPEL(ModifierVille, kAbsent), "Erreur de référencement : TXiCoordonnees : (null_ok) NumeroVille -> TXiVille"),
       TCas{"ModifierPays", APPEL(ModifierPays, pays), CONTACT(c.NumeroPays), Texte(pays)}
-          .Refuse(APPEL(ModifierPays, kAbsent), "Erreur de référencement : TXiCoordonnees : NumeroPays -> TXiPays"),
+          .Refuse(APPEL(ModifierPays, kAbsent), "Erreur de référencement : TXiCoordonnees : (null_ok) NumeroPays -> TXiPays"),
       {"ModifierTelephoneFixe", APPEL(ModifierTelephoneFixe, String(u"0140000000")), CONTACT(String(c.TelephoneFixe)),
        "0140000000"},
       {"ModifierTelephonePortable", APPEL(ModifierTelephonePortable, String(u"0612345678")),
@@ -210,7 +210,7 @@ TEST_F(TModificateursProfesseur, EachSetterStoresAGoodValueRefusesABadOneAndGuar
        "j.dupont@example.org"},
       {"ModifierAccepteSMS", APPEL(ModifierAccepteSMS, true), CONTACT(c.SMSAutorise), "true"},
       {"ModifierAccepteEmail", APPEL(ModifierAccepteEmail, true), CONTACT(c.EMailAutorise), "true"},
-      {"ModifierAccepteCourrier", APPEL(ModifierAccepteCourrier, true), CONTACT(c.CourrierPapierAutorise), "true"},
+      {"ModifierAccepteCourrier", APPEL(ModifierAccepteCourrier, false), CONTACT(c.CourrierPapierAutorise), "false"},
   };
 
   const Cardinal vide = Cree(u"VIDE", u"");

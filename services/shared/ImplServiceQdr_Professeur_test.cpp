@@ -323,11 +323,14 @@ TEST_F(TProfesseurs, ALoginRecordTheTeacherStopsNamingGoes) {
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(Prof(n).NumeroAuthentifiantBrisquet));
 }
 
-TEST_F(TProfesseurs, DeletionsNameThemselvesUntilTheyAreBuilt) {
+// Here no photo service is registered: the deletion stops and nothing changes.
+TEST_F(TProfesseurs, ADeletionReachingAMissingServiceChangesNothing) {
   const Cardinal n = Cree();
-  EXPECT_THAT(Message([&] { Profs->Supprimer(n); }), HasSubstr("Supprimer"));
-  EXPECT_THAT(Message([&] { Profs->SupprimerTous(OOT::OOT_AnnulerSiErreur); }), HasSubstr("SupprimerTous"));
+  EXPECT_THAT(Message([&] { Profs->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { Profs->SupprimerTous(OOT::OOT_AnnulerSiErreur); }),
+              HasSubstr("Erreur(s) lors de la suppression"));
   EXPECT_TRUE(Base->XiProfesseur()->Existe(n));
+  EXPECT_TRUE(Base->XiAuthentifiant()->Existe(Prof(n).NumeroAuthentifiant));
 }
 
 TEST_F(TProfesseurs, TeachersWithoutPhotoAreListedAndNeedAPhotoLocation) {

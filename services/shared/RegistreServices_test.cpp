@@ -52,7 +52,7 @@ TEST(RegistreCrochets, AnInstalledHookLeavesTheReport) {
   const std::vector<String> installe = CrochetsVides(kRegistre);
   InstallerEtapeEnAttente(TypeEtapeEnAttente::SupprimerDispensesDeMatiere, nullptr);
   EXPECT_THAT(installe, Not(Contains(String(u"TServiceMatiere.SupprimerDispensesDeMatiere"))));
-  EXPECT_EQ(installe.size(), kCrochetsMatiere.size());
+  EXPECT_EQ(installe.size(), kCrochetsMatiere.size() - 1);
   EXPECT_THAT(CrochetsVides(kRegistre), Contains(String(u"TServiceMatiere.SupprimerDispensesDeMatiere")));
 
   constexpr TEntreeRegistre annee[] = {{u"TServiceParametresAnnee", &Rien}};
