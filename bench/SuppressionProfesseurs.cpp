@@ -169,7 +169,10 @@ void BM_SupprimerProfesseurs_Service(benchmark::State& AEtat) {
     const core::TRef<core::IResultat> r =
         jeu.Profs->SupprimerTableau(profs, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
     AEtat.PauseTiming();
-    if ((r && r->GetEstUneErreur()) || !jeu.Juste()) AEtat.SkipWithError("wrong base after the deletion");
+    if ((r && r->GetEstUneErreur()) || !jeu.Juste()) {
+      AEtat.SkipWithError("wrong base after the deletion");
+      break;
+    }
     AEtat.ResumeTiming();
   }
 }
@@ -227,7 +230,10 @@ void BM_SupprimerProfesseurs_Manuel(benchmark::State& AEtat) {
     }
     garde.Commit();
     AEtat.PauseTiming();
-    if (!jeu.Juste()) AEtat.SkipWithError("wrong base after the deletion");
+    if (!jeu.Juste()) {
+      AEtat.SkipWithError("wrong base after the deletion");
+      break;
+    }
     AEtat.ResumeTiming();
   }
 }
