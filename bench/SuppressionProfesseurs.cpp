@@ -92,6 +92,7 @@ struct TJeu {
     auto& t = *Base->XiProfesseurHistorique();
     sh::TypeProfesseurHistorique p;
     t.InitialiserArticle(p);
+    p.Ident = t.GetIdentValide();
     p.Nom = ANom;
     p.Prenom = APrenom;
     p.NumeroCivilite = ACivilite;
