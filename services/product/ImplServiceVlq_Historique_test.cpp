@@ -37,6 +37,8 @@ class THistorique : public ::testing::Test {
     C.Persister(C.Base->XiProfesseurHistorique(), u"ProfesseurHistorique");
     H = &C.Creer<TServiceHistorique>();
   }
+  // The fakes go before the list that holds their proxies: empty it first.
+  ~THistorique() override { C.Liste.Vider(); }
   as::TXiHistorique& T() { return *C.Base->XiHistorique(); }
   as::TypeHistorique Get(Cardinal n) { return T().Get(n); }
   Cardinal Pere() {
