@@ -20,6 +20,8 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tests/lien/BancLien.h"
@@ -143,6 +145,42 @@ class RouteProfesseur : public ::testing::Test {
     return r;
   }
 
+  // One login to space AEspace: the answer to the authentication.
+  TAppel Connecter(int AEspace, const String& ALogin, const String& AMotDePasse) {
+    const String parametres =
+        u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(AEspace)) + u"\"/></FonctionParametres>";
+    TAppel r;
+    EXPECT_TRUE(Client([&] {
+      String challenge;
+      TNavigateur n(FBanc->PortHttp(), AEspace);
+      n.Appeler(u"FonctionParametres", parametres);
+      n.Identifier(ALogin, challenge);
+      r = n.Authentifier(challenge, AMotDePasse);
+    }));
+    return r;
+  }
+  // The refusal of an answer, "aucun" when it lets the user in.
+  static String Acces(const TAppel& A) {
+    platform::DocumentXml d;
+    d.Charger(A.Xml);
+    const auto a = d.Racine().Enfant(u"Acces");
+    return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
+  }
+  // The Idents of the web server's authentication rows among ANumeros.
+  std::vector<Cardinal> IdentsAuthentifiants(std::initializer_list<Cardinal> ANumeros) const {
+    std::vector<Cardinal> r;
+    for (const Cardinal n : ANumeros)
+      if (n != 0 && XiWeb()->XiAuthentifiant()->Existe(n)) r.push_back(XiWeb()->XiAuthentifiant()->Get(n).Ident);
+    return r;
+  }
+  bool AucunAuthentifiantWeb(const std::vector<Cardinal>& AIdents) const {
+    return std::none_of(AIdents.begin(), AIdents.end(),
+                        [&](Cardinal i) { return XiWeb()->XiAuthentifiant()->IdentEnNumero(i) != 0; });
+  }
+  static void Reussi(const core::TRef<core::IResultat>& AResultat) {
+    if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
+  }
+
   fs::path FDossier;
   std::unique_ptr<tests::lien::TBancLien> FBanc;
   bool FCapture = false;
@@ -231,6 +269,71 @@ TEST_F(RouteProfesseur, ATeacherMadeOnTheWebServerLogsInAndHisPasswordIsWrittenN
   EXPECT_TRUE(journauxWeb) << "the web server's journals were read";
   EXPECT_TRUE(journalServeur) << "the database server's journal was read";
   EXPECT_FALSE(ContientSansCasse(sortie, "secret"));
+}
+
+// Deleted through the web server, a teacher takes every login with him.
+TEST_F(RouteProfesseur, ATeacherDeletedThroughTheWebServerNoLongerLogsInAndLeavesNoLoginRow) {
+  const auto service = mc::Acceder<mc::IServiceProfesseur>(*XiWeb()->ListeProxies());
+  Cardinal numero = 0;
+  ASSERT_NO_THROW(service->Creer(u"Durand", u"Anne", numero));
+  ASSERT_NO_THROW(service->ModifierLoginInternet(numero, u"durand"));
+  ASSERT_NO_THROW(service->ModifierMotDePasseInternet(numero, u"secret", false));
+  const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(u"DURAND");
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const Cardinal n = NumeroDeNom(*XiWeb(), u"Durand", u"Anne");
+        if (n == 0) return false;
+        const auto& p = XiWeb()->XiProfesseur()->Get(n);
+        return XiWeb()->XiAuthentifiant()->Existe(p.NumeroAuthentifiant) &&
+               core::LoginsCryptesEgaux(XiWeb()->XiAuthentifiant()->Get(p.NumeroAuthentifiant).Login, login);
+      },
+      30s));
+  const auto& p = XiWeb()->XiProfesseur()->Get(NumeroDeNom(*XiWeb(), u"Durand", u"Anne"));
+  const std::vector<Cardinal> idents = IdentsAuthentifiants(
+      {p.NumeroAuthentifiant, p.NumeroAuthentifiantENT, p.NumeroAuthentifiantBrisquet, p.NumeroAuthentifiantCAS});
+  ASSERT_GE(idents.size(), 3u);
+  EXPECT_EQ(Acces(Connecter(kEspaceProfesseur, u"durand", u"secret")), u"aucun");
+
+  ASSERT_NO_THROW(service->Supprimer(numero));
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] { return NumeroDeNom(*XiWeb(), u"Durand", u"Anne") == 0 && AucunAuthentifiantWeb(idents); }, 30s))
+      << "the web server's base still holds him or one of his logins";
+  EXPECT_EQ(NumeroDeNom(XiServeur(), u"Durand", u"Anne"), 0u);
+  EXPECT_EQ(Acces(Connecter(kEspaceProfesseur, u"durand", u"secret")), u"1");
+}
+
+// A staff member made through the web server logs in to the staff space
+// with the login he was given, and no more once deleted.
+TEST_F(RouteProfesseur, AStaffMemberMadeThroughTheWebServerLogsInToTheStaffSpaceUntilDeleted) {
+  constexpr int kEspacePersonnel = 13;
+  const auto service = mc::Acceder<mc::IServicePersonnel>(*XiWeb()->ListeProxies());
+  ASSERT_TRUE(service);
+  Cardinal numero = 0;
+  ASSERT_NO_THROW(Reussi(service->Creer(u"Martin", u"Paul", numero)));
+  ASSERT_NE(numero, 0u);
+  model::shared::TypeAuthentifiant a;
+  a.Login = core::ChaineVersLoginCrypte(u"PMARTIN");
+  a.MotDePasse = core::ChaineVersMotDePasseCrypte(u"SECRET");
+  // The contract's view of the model's row.
+  ASSERT_NO_THROW(Reussi(service->ModifierAuthentifiant(numero, reinterpret_cast<const mc::TypeAuthentifiant&>(a), false)));
+  auto* personnels = XiWeb()->XiPersonnel();
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const Cardinal n = personnels->NumeroArticleParLogin(a.Login);
+        return n != 0 && personnels->Get(n).Nom == u"Martin";
+      },
+      30s));
+  const auto& p = personnels->Get(personnels->NumeroArticleParLogin(a.Login));
+  const std::vector<Cardinal> idents = IdentsAuthentifiants({p.NumeroAuthentifiant, p.NumeroAuthentifiantCAS});
+  ASSERT_FALSE(idents.empty());
+  const TAppel admis = Connecter(kEspacePersonnel, u"pmartin", u"secret");
+  EXPECT_EQ(Acces(admis), u"aucun") << platform::U8(admis.Xml);
+  EXPECT_NE(Contenu(admis.Xml, u"Cle"), u"") << platform::U8(admis.Xml);
+
+  ASSERT_NO_THROW(Reussi(service->Supprimer(numero)));
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] { return personnels->NumeroArticleParLogin(a.Login) == 0 && AucunAuthentifiantWeb(idents); }, 30s));
+  EXPECT_EQ(Acces(Connecter(kEspacePersonnel, u"pmartin", u"secret")), u"1");
 }
 
 }  // namespace
