@@ -278,20 +278,26 @@ TEST_F(RouteProfesseur, ATeacherDeletedThroughTheWebServerNoLongerLogsInAndLeave
   ASSERT_NO_THROW(service->Creer(u"Durand", u"Anne", numero));
   ASSERT_NO_THROW(service->ModifierLoginInternet(numero, u"durand"));
   ASSERT_NO_THROW(service->ModifierMotDePasseInternet(numero, u"secret", false));
+  // A CAS login too, given as a row: the record crosses the link.
+  model::shared::TypeAuthentifiant cas;
+  cas.GenreAuthentifiant = model::shared::TypeGenreAuthentifiant::GAut_CAS;
+  cas.Login = core::ChaineVersLoginCrypte(u"ANNE.DURAND");
+  ASSERT_NO_THROW(service->ModifierAuthentifiantCAS(numero, reinterpret_cast<const mc::TypeAuthentifiant&>(cas), false));
   const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(u"DURAND");
   ASSERT_TRUE(FBanc->Pomper(
       [&] {
         const Cardinal n = NumeroDeNom(*XiWeb(), u"Durand", u"Anne");
         if (n == 0) return false;
         const auto& p = XiWeb()->XiProfesseur()->Get(n);
-        return XiWeb()->XiAuthentifiant()->Existe(p.NumeroAuthentifiant) &&
-               core::LoginsCryptesEgaux(XiWeb()->XiAuthentifiant()->Get(p.NumeroAuthentifiant).Login, login);
+        const auto* a = XiWeb()->XiAuthentifiant();
+        return a->Existe(p.NumeroAuthentifiant) && core::LoginsCryptesEgaux(a->Get(p.NumeroAuthentifiant).Login, login) &&
+               a->Existe(p.NumeroAuthentifiantCAS) && core::LoginsCryptesEgaux(a->Get(p.NumeroAuthentifiantCAS).Login, cas.Login);
       },
       30s));
   const auto& p = XiWeb()->XiProfesseur()->Get(NumeroDeNom(*XiWeb(), u"Durand", u"Anne"));
   const std::vector<Cardinal> idents = IdentsAuthentifiants(
       {p.NumeroAuthentifiant, p.NumeroAuthentifiantENT, p.NumeroAuthentifiantBrisquet, p.NumeroAuthentifiantCAS});
-  ASSERT_GE(idents.size(), 3u);
+  ASSERT_EQ(idents.size(), 4u);
   EXPECT_EQ(Acces(Connecter(kEspaceProfesseur, u"durand", u"secret")), u"aucun");
 
   ASSERT_NO_THROW(service->Supprimer(numero));
