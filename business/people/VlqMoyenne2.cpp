@@ -353,6 +353,24 @@ TypeMoyenneSousMatiere CleDuService(model::assessment::TXiService& AServices, co
   return cle;
 }
 
+// The student's bonus in the service over the period, as the query
+// BonusPourEleveEtService answers it, read from the service's period row the
+// average found already (ANumeroReglages, AReglages) instead of searching it
+// again. Under TousLesDevoirs no row was searched: the query answers.
+TypeNote BonusDuService(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal ANumeroService, const TypeService& AService,
+                        const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroReglages,
+                        const model::assessment::TypeRelationPeriodeNotationService* AReglages) {
+  if (APeriode.ChoixNotation == TypeChoixNotation::TousLesDevoirs)
+    return ABase.RequetesServiceNotation()->BonusPourEleveEtService(AEleve, ANumeroService,
+                                                                    APeriode.NumeroPeriodeNotation, false);
+  auto* bonus = ABase.XiRelationEleveService();
+  if (APeriode.NumeroPeriodeNotation == 0 || !bonus || !AReglages || !AReglages->AvecBonus) return 0;
+  if (AService.GenreService != model::assessment::TypeGenreService::GS_Matiere || AService.IdentServiceRattachement != 0)
+    return 0;
+  const Cardinal n = bonus->NumeroArticleDEleveEtRelationPeriodeNotationService(AEleve, ANumeroReglages);
+  return n ? bonus->Lire(n)->Bonus : 0;
+}
+
 TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur,
                                               Cardinal AClasse, bool AAvecSousServices, bool AAvecServicesRattaches) {
   auto* services = ABase.XiService();
@@ -404,7 +422,8 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const bool hauteEtBasse = services->EstService(AService) && !parSousMatiere;
   const TypeNote haute = hauteEtBasse && reglages ? reglages->CoefficientNoteHaute : kUn;
   const TypeNote basse = hauteEtBasse && reglages ? reglages->CoefficientNoteBasse : kUn;
-  const TypeNote bonus = requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false);
+  const TypeNote bonus =
+      BonusDuService(ABase, eleve, AService, *services->Lire(AService), p, numeroReglages, reglages);
   // A single row taken whole is both series: averaged in place.
   if (table.Nombre() == 1 && !table.Lignes()[0].MoyenneParSousMatiere) {
     TypeTableauDeNotes& notes = table.Lignes()[0].Notes;

@@ -532,6 +532,46 @@ TEST_F(TFixtureMoyennes, AKnownStudentOfTheClassAnswersForItsGroupServicesOnlyWh
   }
 }
 
+// The bonus comes from the service's period row the average found, under
+// every calculation choice as the query gives it.
+TEST_F(TFixtureMoyennes, TheBonusIsThatOfTheServicesPeriodRowUnderEveryChoice) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(17, 0));
+  const Cardinal rangee = Base->XiRelationPeriodeNotationService()->NumeroArticleDePeriodeNotationEtService(T(1), SMaths);
+  const Cardinal bonus = Ligne(Base->XiRelationEleveService(), [&](model::assessment::TypeRelationEleveService& x) {
+    x.NumeroEleve = EleveX;
+    x.NumeroRelationPeriodeNotationService = rangee;
+    x.Bonus = ConstruireNote(2, 0);
+  });
+  struct Cas {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    bool AvecBonus;
+    bool AvecLigne;
+    TypeNote Attendu;
+  };
+  const Cas cas[] = {
+      {"default", TypeChoixNotation::NotationParDefaut, true, true, ConstruireNote(19, 0)},
+      {"by period", TypeChoixNotation::ParPeriode, true, true, ConstruireNote(19, 0)},
+      // No period row is searched for every assignment; the period's bonus still counts.
+      {"every assignment", TypeChoixNotation::TousLesDevoirs, true, true, ConstruireNote(19, 0)},
+      {"bonus off", TypeChoixNotation::NotationParDefaut, false, true, ConstruireNote(17, 0)},
+      {"no bonus row", TypeChoixNotation::NotationParDefaut, true, false, ConstruireNote(17, 0)},
+  };
+  for (const Cas& c : cas) {
+    RegleService(SMaths, T(1), [&](auto& r) { r.AvecBonus = c.AvecBonus; });
+    auto* lignes = Base->XiRelationEleveService();
+    auto l = *lignes->Lire(bonus);
+    l.NumeroEleve = c.AvecLigne ? EleveX : 0;
+    lignes->ModifierArticle(bonus, l);
+    auto& e = TContextePeriodeNotation::Courant();
+    e.PeriodeNotationCalculCourante = PeriodeCalculDePeriodeNotation(T(1));
+    e.PeriodeNotationCalculCourante.ChoixNotation = c.Choix;
+    const auto attendu = Base->RequetesServiceNotation()->BonusPourEleveEtService(EleveX, SMaths, T(1), false);
+    EXPECT_EQ(CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true).Nette, c.Attendu) << c.Nom;
+    EXPECT_EQ(as::AppliquerBonusMalus(ConstruireNote(17, 0), attendu), c.Attendu) << c.Nom;
+  }
+}
+
 // A student with a national exam: his own meta-subject rows place the
 // subjects; without one, the subjects' meta-subjects do.
 TEST_F(TFixtureMoyennes, TheMetaSubjectOfAStudentWithANationalExamComesFromHisOwnRows) {
