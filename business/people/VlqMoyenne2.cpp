@@ -294,6 +294,7 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   if (!liens || !devoirs || !ABase.XiNoteDEleve() || !ABase.RequetesEleve()) return;
   model::assessment::TypeRelationDevoirService cle{};
   cle.NumeroService = AService;
+  TPeriodeCalculDesLiensDuService periodes(AService, AEleve);
   // The service's links in assignment order, read in place: no table moves
   // and no row is copied.
   ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
@@ -307,7 +308,7 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
     const Cardinal classeALaDate = AClasses.ALaDate(d->DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
     if (classe == 0 || classeALaDate != classe) return;
-    if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return;
+    if (!periodes.LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, classe, lien)) return;
     const model::assessment::TypeNoteDEleve* note = GNotesDeLEleve && GNotesDeLEleve->Eleve() == AEleve
                                                         ? GNotesDeLEleve->Lire(devoir)
                                                         : LireNoteDEleve(devoir, AEleve);

@@ -532,6 +532,94 @@ TEST_F(TFixtureMoyennes, AKnownStudentOfTheClassAnswersForItsGroupServicesOnlyWh
   }
 }
 
+// One service's walk remembers its row and its links' periods: for every
+// calculation period, link and class it answers as the full test does, also
+// when the link it is handed fails and another link of the assignment holds.
+TEST_F(TFixtureMoyennes, TheServiceWalksPeriodTestAnswersAsTheFullTest) {
+  const Cardinal classeB = Classe(u"3B");
+  const Cardinal physique = Service(TypeGenreService::GS_Matiere, Matiere(u"Physique"), ClasseA, 0);
+  const Cardinal groupe = essai::Groupe(*Base, u"G");
+  const Cardinal latin = Service(TypeGenreService::GS_Matiere, Matiere(u"Latin"), ClasseA, groupe);
+  const TDateTime kJourT3 = D(2027, 5, 10);
+  const Cardinal dT1 = Devoir({SMaths}, kJourT1);
+  const Cardinal dT2 = Devoir({SMaths}, kJourT2);
+  // In the second trimester for maths, in the first through the physics link.
+  const Cardinal dAutreLien = Devoir({SMaths}, kJourT2);
+  Ligne(Base->XiRelationDevoirService(), [&](model::assessment::TypeRelationDevoirService& r) {
+    r.NumeroDevoir = dAutreLien;
+    r.NumeroService = physique;
+    r.NumeroPeriodeNotationPrincipale = T(1);
+  });
+  const Cardinal dT3 = Devoir({SMaths}, kJourT3);
+  const Cardinal dGroupe = Devoir({latin}, kJourT1);
+  // Links in an order that changes the pair of periods back and forth.
+  std::vector<std::pair<Cardinal, TDateTime>> ordre = {{dT1, kJourT1}, {dT2, kJourT2}, {dT1, kJourT1},
+                                                       {dAutreLien, kJourT2}, {dT3, kJourT3}, {dT1, kJourT1}};
+  auto lien = [&](Cardinal ADevoir, Cardinal AService) {
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n) {
+      const auto* l = liens->Lire(n);
+      if (l && l->NumeroDevoir == ADevoir && l->NumeroService == AService) return *l;
+    }
+    ADD_FAILURE() << "no link " << ADevoir << " " << AService;
+    return model::assessment::TypeRelationDevoirService{};
+  };
+  // A secondary period of the first trimester on the third-trimester link.
+  {
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n)
+      if (liens->Lire(n) && liens->Lire(n)->NumeroDevoir == dT3) {
+        auto l = *liens->Lire(n);
+        l.NumeroPeriodeNotationSecondaire = T(1);
+        liens->ModifierArticle(n, l);
+      }
+  }
+  struct Cas {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    Cardinal Periode;
+    // dT1, dT2, dAutreLien, dT3 in class A for the student.
+    std::array<bool, 4> Attendus;
+  };
+  const Cas cas[] = {
+      {"first trimester", TypeChoixNotation::NotationParDefaut, T(1), {true, false, true, true}},
+      {"second trimester", TypeChoixNotation::NotationParDefaut, T(2), {false, true, true, false}},
+      {"by period", TypeChoixNotation::ParPeriode, T(2), {false, true, true, false}},
+        {"between dates", TypeChoixNotation::EntreDates, 0, {true, false, false, false}},
+      {"every assignment", TypeChoixNotation::TousLesDevoirs, 0, {true, true, true, true}},
+      {"whole year", TypeChoixNotation::AnneeComplete, T(6), {true, true, true, true}},
+  };
+  for (const Cas& c : cas) {
+    auto& e = TContextePeriodeNotation::Courant();
+    e.PeriodeNotationCalculCourante = c.Choix == TypeChoixNotation::EntreDates
+                                          ? PeriodeCalculDeChoix(c.Choix, 0, essai::kPremiere, essai::kFinT1)
+                                          : PeriodeCalculDePeriodeNotation(c.Periode);
+    e.PeriodeNotationCalculCourante.ChoixNotation = c.Choix;
+    for (Cardinal classe : {ClasseA, classeB}) {
+      TPeriodeCalculDesLiensDuService parcours(SMaths, EleveX);
+      for (const auto& [devoir, date] : ordre) {
+        const auto l = lien(devoir, SMaths);
+        const bool attendu = LeDevoirEstDansLaPeriodeCalcul(devoir, date, &classe, EleveX, &l);
+        EXPECT_EQ(parcours.LeDevoirEstDansLaPeriodeCalcul(devoir, date, classe, l), attendu)
+            << c.Nom << " " << devoir << " " << classe;
+        if (classe == ClasseA) {
+          const size_t i = devoir == dT1 ? 0 : devoir == dT2 ? 1 : devoir == dAutreLien ? 2 : 3;
+          EXPECT_EQ(attendu, c.Attendus[i]) << c.Nom << " " << devoir;
+        } else {
+          EXPECT_FALSE(attendu) << c.Nom << " " << devoir;
+        }
+      }
+    }
+    // A group service: the student outside the group, nobody in it.
+    TPeriodeCalculDesLiensDuService parcours(latin, EleveX);
+    const auto l = lien(dGroupe, latin);
+    EXPECT_EQ(parcours.LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, ClasseA, l),
+              LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, &ClasseA, EleveX, &l))
+        << c.Nom;
+    EXPECT_FALSE(parcours.LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, ClasseA, l)) << c.Nom;
+  }
+}
+
 // The bonus comes from the service's period row the average found, under
 // every calculation choice as the query gives it.
 TEST_F(TFixtureMoyennes, TheBonusIsThatOfTheServicesPeriodRowUnderEveryChoice) {
