@@ -243,7 +243,8 @@ class TNotesDeLEleve {
   Cardinal Eleve() const { return FEleve; }
   const TClassesDeLEleve& Classes() const { return FClasses; }
   const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir) const {
-    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), std::make_pair(ADevoir, Cardinal{0}));
+    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), ADevoir,
+                                    [](const std::pair<Cardinal, Cardinal>& A, Cardinal D) { return A.first < D; });
     return i != FNotes.end() && i->first == ADevoir ? FTable->Lire(i->second) : nullptr;
   }
 
@@ -300,9 +301,14 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
                    [&](const model::assessment::TypeRelationDevoirService& lien, Cardinal) {
     const Cardinal devoir = lien.NumeroDevoir;
-    const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
-    if (place != ADejaPris.end() && *place == devoir) return;
-    ADejaPris.insert(place, devoir);
+    // In assignment order each one goes at the end; another part's come before.
+    if (ADejaPris.empty() || ADejaPris.back() < devoir) {
+      ADejaPris.push_back(devoir);
+    } else {
+      const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
+      if (place != ADejaPris.end() && *place == devoir) return;
+      ADejaPris.insert(place, devoir);
+    }
     const model::assessment::TypeDevoir* d = devoirs->Lire(devoir);
     if (!d) return;
     const Cardinal classeALaDate = AClasses.ALaDate(d->DateDevoir);
