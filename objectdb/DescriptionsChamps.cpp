@@ -297,9 +297,21 @@ bool MemesValeurs(const core::TDescriptionType& t, const void* a, const void* b)
 
 std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* a, const void* b) const {
   std::vector<TInfoChamp*> r;
+  // A field compares all its sub-fields, which the list holds after it: once
+  // it is found equal they are too, and are passed over.
+  const TInfoChamp* egal = nullptr;
+  auto dansEgal = [&](const TInfoChamp* c) {
+    for (const TInfoChamp* p = c->FParent; p; p = p->FParent)
+      if (p == egal) return true;
+    return false;
+  };
   for (TInfoChamp* c : FListe) {
     if (c->FSize <= 0 || !c->FTypeInfo) continue;
-    if (!MemesValeurs(*c->FTypeInfo, c->Adresse(a), c->Adresse(b))) r.push_back(c);
+    if (egal && dansEgal(c)) continue;
+    if (MemesValeurs(*c->FTypeInfo, c->Adresse(a), c->Adresse(b)))
+      egal = c;
+    else
+      r.push_back(c);
   }
   return r;
 }

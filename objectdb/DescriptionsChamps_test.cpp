@@ -120,6 +120,42 @@ TEST_F(DescriptionsChamps, TextsAndDiffs) {
   EXPECT_TRUE(infos.CompareContenus(&a, &a).empty());
 }
 
+// Every differing field is reported with the fields enclosing it, in list
+// order; an equal field stands for its sub-fields, and the fields after it
+// are still compared.
+TEST_F(DescriptionsChamps, DiffsListEachDifferingFieldWithItsEnclosingOnes) {
+  TypeEleveTest a;
+  a.Nom = u"Zoé";
+  a.Adresse.Ville = u"Lyon";
+  a.Notes[TypePeriode::P2] = 12.5;
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeEleveTest&);
+    std::vector<String> Attendu;
+  };
+  const Cas cas[] = {
+      {"none", [](TypeEleveTest&) {}, {}},
+      {"town", [](TypeEleveTest& x) { x.Adresse.Ville = u"Lille"; }, {u"Adresse", u"Adresse.Ville"}},
+      {"one grade", [](TypeEleveTest& x) { x.Notes[TypePeriode::P2] = 13; }, {u"Notes", u"Notes[P2]"}},
+      {"after an equal record", [](TypeEleveTest& x) { x.Brut = "x"; }, {u"Brut"}},
+      {"several",
+       [](TypeEleveTest& x) {
+         x.Ident = 7;
+         x.Adresse.CodePostal = 69001;
+         x.Notes[TypePeriode::P1] = 1;
+         x.Notes[TypePeriode::P3] = 3;
+         x.Date = 2;
+       },
+       {u"Ident", u"Adresse", u"Adresse.CodePostal", u"Notes", u"Notes[P1]", u"Notes[P3]", u"Date"}},
+  };
+  for (const Cas& c : cas) {
+    TypeEleveTest b = a;
+    c.Changer(b);
+    EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), c.Attendu) << c.Nom;
+    EXPECT_EQ(Chemins(infos.CompareContenus(&b, &a)), c.Attendu) << c.Nom;
+  }
+}
+
 TEST(DebugStream, DecodesWhatItWrote) {
   TDebugStream f;
   for (const char16_t* s : {u"a", u"", u"é"}) f.AjouterChaine(s);
