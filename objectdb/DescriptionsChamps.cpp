@@ -275,6 +275,11 @@ bool MemesValeurs(const core::TDescriptionType& t, const void* a, const void* b)
       return true;
     case TTypeKind::tkArray:
       if (!t.TypeElement) break;
+      // Equal bytes are equal values, also for strings (the same buffer):
+      // a byte array, a login block, is then one comparison, not one per byte.
+      if (t.NombreElements > 0 && t.TypeElement->Taille > 0 &&
+          std::memcmp(a, b, static_cast<size_t>(t.NombreElements * t.TypeElement->Taille)) == 0)
+        return true;
       for (Integer k = 0; k < t.NombreElements; ++k) {
         const Integer o = k * t.TypeElement->Taille;
         if (!MemesValeurs(*t.TypeElement, pa + o, pb + o)) return false;

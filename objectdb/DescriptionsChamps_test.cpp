@@ -29,6 +29,12 @@ struct TypeEleveTest {
 };
 QUORVEL_DECRIRE_RECORD(TypeEleveTest, Ident, Nom, Adresse, Notes, Date, Brut)
 
+struct TypeLibellesTest {
+  core::TTableauParEnum<TypePeriode, String, TypePeriode::P3> Libelles{};
+  core::TTableauParEnum<TypePeriode, uint8_t, TypePeriode::P3> Octets{};
+};
+QUORVEL_DECRIRE_RECORD(TypeLibellesTest, Libelles, Octets)
+
 std::vector<String> Chemins(const std::vector<TInfoChamp*>& v) {
   std::vector<String> r;
   for (auto* c : v) r.push_back(c ? c->FNomChamp : u"(null)");
@@ -154,6 +160,32 @@ TEST_F(DescriptionsChamps, DiffsListEachDifferingFieldWithItsEnclosingOnes) {
     EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), c.Attendu) << c.Nom;
     EXPECT_EQ(Chemins(infos.CompareContenus(&b, &a)), c.Attendu) << c.Nom;
   }
+}
+
+// Arrays: of bytes they compare as a block; of strings, two copies with
+// their own buffers still compare by value.
+TEST(DescriptionsChampsTableaux, ArraysOfStringsAndBytesCompareByValue) {
+  TInfosChamps infos{&core::DescriptionDe<TypeLibellesTest>()};
+  TypeLibellesTest a;
+  a.Libelles[TypePeriode::P1] = u"Premier trimestre, libellé assez long pour être alloué";
+  a.Libelles[TypePeriode::P2] = u"T2";
+  a.Octets[TypePeriode::P3] = 9;
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeLibellesTest&);
+    std::vector<String> Attendu;
+  };
+  const Cas cas[] = {
+      {"copies", [](TypeLibellesTest&) {}, {}},
+      {"one label", [](TypeLibellesTest& x) { x.Libelles[TypePeriode::P2] = u"T3"; }, {u"Libelles", u"Libelles[P2]"}},
+      {"one byte", [](TypeLibellesTest& x) { x.Octets[TypePeriode::P1] = 1; }, {u"Octets", u"Octets[P1]"}},
+  };
+  for (const Cas& c : cas) {
+    TypeLibellesTest b = a;
+    c.Changer(b);
+    EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), c.Attendu) << c.Nom;
+  }
+  EXPECT_TRUE(infos.CompareContenus(&a, &a).empty());
 }
 
 TEST(DebugStream, DecodesWhatItWrote) {
