@@ -242,9 +242,23 @@ class TNotesDeLEleve {
   }
   Cardinal Eleve() const { return FEleve; }
   const TClassesDeLEleve& Classes() const { return FClasses; }
-  const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir) const {
-    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), ADevoir,
+  // ADepuis: where the previous search of the same walk ended (0 at first).
+  // A walk meets its assignments in ascending order, so the search runs on
+  // from there in growing steps; an assignment before it searches from the start.
+  const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir, size_t& ADepuis) const {
+    const size_t n = FNotes.size();
+    size_t bas = ADepuis <= n && ADepuis > 0 && FNotes[ADepuis - 1].first < ADevoir ? ADepuis : 0;
+    // Everything before bas is below ADevoir; so is everything before haut
+    // while the loop runs, and FNotes[haut] is not once it stops (or haut >= n).
+    size_t haut = bas;
+    for (size_t pas = 1; haut < n && FNotes[haut].first < ADevoir; pas *= 2) {
+      bas = haut + 1;
+      haut += pas;
+    }
+    const auto i = std::lower_bound(FNotes.begin() + static_cast<std::ptrdiff_t>(bas),
+                                    FNotes.begin() + static_cast<std::ptrdiff_t>(std::min(haut, n)), ADevoir,
                                     [](const std::pair<Cardinal, Cardinal>& A, Cardinal D) { return A.first < D; });
+    ADepuis = static_cast<size_t>(i - FNotes.begin());
     return i != FNotes.end() && i->first == ADevoir ? FTable->Lire(i->second) : nullptr;
   }
 
@@ -296,6 +310,7 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   model::assessment::TypeRelationDevoirService cle{};
   cle.NumeroService = AService;
   TPeriodeCalculDesLiensDuService periodes(AService, AEleve);
+  size_t depuis = 0;  // the walk's place among the student's grades
   // The service's links in assignment order, read in place: no table moves
   // and no row is copied.
   ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
@@ -316,7 +331,7 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
     if (classe == 0 || classeALaDate != classe) return;
     if (!periodes.LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, classe, lien)) return;
     const model::assessment::TypeNoteDEleve* note = GNotesDeLEleve && GNotesDeLEleve->Eleve() == AEleve
-                                                        ? GNotesDeLEleve->Lire(devoir)
+                                                        ? GNotesDeLEleve->Lire(devoir, depuis)
                                                         : LireNoteDEleve(devoir, AEleve);
     if (!note) return;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.

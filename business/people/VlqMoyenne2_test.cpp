@@ -869,6 +869,43 @@ TEST_F(TFixtureMoyennes, ServiceAverageEqualsAnIndependentIntegerWeightedMean) {
   }
 }
 
+// The general average finds each service's grades among all of the
+// student's, however the services' assignments interleave, whichever lack a
+// grade and whatever another student's grades sit between them.
+TEST_F(TFixtureMoyennes, GeneralAverageEqualsTheMeanOfIndependentServiceMeans) {
+  const Cardinal y = Eleve(u"Y");
+  Appartenance(ClasseA, y, essai::kPremiere, essai::kDerniere);
+  std::mt19937 alea(20261228);
+  std::vector<Cardinal> services{SMaths};
+  for (int i = 0; i < 5; ++i)
+    services.push_back(Service(TypeGenreService::GS_Matiere,
+                               Matiere(u"G" + core::String(1, static_cast<char16_t>(u'A' + i))), ClasseA, 0));
+  std::vector<long long> sommes(services.size()), poids(services.size());
+  for (int i = 0; i < 60; ++i) {
+    const size_t k = alea() % services.size();
+    const int coefficient = 1 + static_cast<int>(alea() % 4);
+    const Cardinal d = Devoir({services[k]}, kJourT1, ConstruireNote(coefficient, 0));
+    if (alea() % 3 == 0) Note(d, ConstruireNote(static_cast<int>(alea() % 20), 0), y);
+    if (alea() % 4 == 0) continue;  // no grade for the student
+    const int centiemes = static_cast<int>(alea() % 2001);
+    Note(d, ConstruireNote(centiemes / 100, centiemes % 100));
+    sommes[k] += static_cast<long long>(centiemes) * coefficient;
+    poids[k] += coefficient;
+  }
+  long long somme = 0, nombre = 0;
+  for (size_t k = 0; k < services.size(); ++k) {
+    if (poids[k] == 0) continue;
+    const long long attendu = (2 * sommes[k] + poids[k]) / (2 * poids[k]);
+    const TypeNote m = CalculerMoyennesEleveDuService(services[k], 0, 0, true, true).Nette;
+    EXPECT_EQ(as::PartieEntiereNote(m) * 100 + as::CentiemesNote(m), attendu) << "service " << k;
+    somme += attendu;
+    ++nombre;
+  }
+  ASSERT_GT(nombre, 1);
+  const TypeNote g = CalculerMoyenneGeneraleEleve(0, ClasseA).Nette;
+  EXPECT_EQ(as::PartieEntiereNote(g) * 100 + as::CentiemesNote(g), (2 * somme + nombre) / (2 * nombre));
+}
+
 // --- Coefficient sets and general coefficients, through a service double.
 
 class TFixtureCoefficients : public TFixtureMoyennes {
