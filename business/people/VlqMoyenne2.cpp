@@ -205,22 +205,23 @@ class TClassesDeLEleve {
     model::queries::parcours::DepuisDateFin(
         relations->IndexParEleveDateFinEtClasse(), &model::assessment::TypeRelationClasseEleve::NumeroEleve, AEleve,
         std::numeric_limits<TDateTime>::lowest(), [&](const model::assessment::TypeRelationClasseEleve& r, Cardinal) {
-          FAppartenances.push_back({r.DateDebut, r.DateFin, r.NumeroClasse});
+          FAppartenances.push_back(r);
           return true;
         });
   }
   Cardinal ALaDate(TDateTime ADate) const {
-    for (const TAppartenance& a : FAppartenances)
-      if (a.Fin >= ADate) return a.Debut <= ADate ? a.Classe : 0;
+    for (const auto& a : FAppartenances)
+      if (a.DateFin >= ADate) return a.DateDebut <= ADate ? a.NumeroClasse : 0;
     return 0;
+  }
+  // A membership of the class overlapping the dates, as the student query has it.
+  bool DansLaClasse(Cardinal AClasse, TDateTime ADebut, TDateTime AFin) const {
+    return std::any_of(FAppartenances.begin(), FAppartenances.end(),
+                       [&](const auto& a) { return a.NumeroClasse == AClasse && a.Chevauche(ADebut, AFin); });
   }
 
  private:
-  struct TAppartenance {
-    TDateTime Debut, Fin;
-    Cardinal Classe;
-  };
-  std::vector<TAppartenance> FAppartenances;
+  std::vector<model::assessment::TypeRelationClasseEleve> FAppartenances;
 };
 
 // A student's grades by assignment and his class memberships, gathered once
@@ -399,9 +400,17 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   auto* requetes = ABase.RequetesServiceNotation();
   const Cardinal eleve = EleveCourant(ABase);
   const TypePeriodeNotationCalcul p = Calcul();
-  if (!services || !requetes || !eleve || !services->Lire(AService) ||
-      !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
-    return {};
+  const TypeService* service = services && requetes && eleve ? services->Lire(AService) : nullptr;
+  const TNotesDeLEleve* general = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve ? GNotesDeLEleve : nullptr;
+  // Within a general average a class service without group reads the
+  // memberships gathered for it; the query answers for the others.
+  const bool dedans = service && general && ABase.RequetesEleve() && service->NumeroClasse != 0 && service->NumeroGroupe == 0
+                          ? general->Classes().DansLaClasse(AClasse ? AClasse : service->NumeroClasse,
+                                                            p.DateDebutNotation, p.DateFinNotation)
+                          : service && requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse,
+                                                                                    p.DateDebutNotation,
+                                                                                    p.DateFinNotation);
+  if (!dedans) return {};
   // Each service's settings for the period: one row, found once for the
   // settings and the sub-subject choice.
   const Cardinal numeroReglages = NumeroRelationPeriodeCalcul(p, AService);
@@ -409,9 +418,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const TypeArrondi arrondi = reglages ? reglages->Arrondi : TypeArrondi::PasDArrondi;
   const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService, numeroReglages);
   std::optional<TClassesDeLEleve> propres;
-  const TClassesDeLEleve& classes = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve
-                                        ? GNotesDeLEleve->Classes()
-                                        : propres.emplace(ABase, eleve);
+  const TClassesDeLEleve& classes = general ? general->Classes() : propres.emplace(ABase, eleve);
 
   TXiMoyenneSousMatiere table;
   const TReserveDeSeries reserve(table);

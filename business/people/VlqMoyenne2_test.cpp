@@ -906,6 +906,63 @@ TEST_F(TFixtureMoyennes, GeneralAverageEqualsTheMeanOfIndependentServiceMeans) {
   EXPECT_EQ(as::PartieEntiereNote(g) * 100 + as::CentiemesNote(g), (2 * somme + nombre) / (2 * nombre));
 }
 
+// Over a list of services the student's memberships gathered once answer
+// whether he is in each class service, as the query does for one service:
+// memberships overlapping the period or not, the class given or the service's.
+TEST_F(TFixtureMoyennes, AListOfServicesCountsThoseTheStudentIsInOverThePeriod) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(12, 0));
+  const Cardinal classeB = Classe(u"3B");
+  struct Cas {
+    const char* Nom;
+    TDateTime Debut, Fin;  // the student's membership of class B; 0: none
+    Cardinal Classe;       // the class given to the averages
+    int Trimestre;         // of the calculation and of the class-B assignment's link, dated in the first
+    bool Dedans;           // in the class-B service over the trimester
+  };
+  const Cas cas[] = {
+      {"all year", essai::kPremiere, essai::kDerniere, 0, 1, true},
+      {"until before the trimester ends", essai::kPremiere, essai::kFinT1 - 10, 0, 1, true},
+      {"until before the next trimester", essai::kPremiere, essai::kFinT1 - 10, 0, 2, false},
+      {"from the second trimester", essai::kFinT1 + 1, essai::kDerniere, 0, 1, false},
+      {"never", 0, 0, 0, 1, false},
+      {"never, his class given", 0, 0, ClasseA, 1, true},
+      {"all year, class B given", essai::kPremiere, essai::kDerniere, classeB, 1, true},
+      {"from the second trimester, class B given", essai::kFinT1 + 1, essai::kDerniere, classeB, 1, false},
+      {"until before the next trimester, class B given", essai::kPremiere, essai::kFinT1 - 10, classeB, 2, false},
+  };
+  int i = 0;
+  for (const Cas& c : cas) {
+    const Cardinal sB = Service(TypeGenreService::GS_Matiere,
+                                Matiere(u"B" + core::String(1, static_cast<char16_t>(u'A' + i++))), classeB, 0);
+    const Cardinal dB = Devoir({sB}, kJourT1);
+    Note(dB, ConstruireNote(16, 0));
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n)
+      if (liens->Lire(n) && liens->Lire(n)->NumeroDevoir == dB) {
+        auto l = *liens->Lire(n);
+        l.NumeroPeriodeNotationPrincipale = T(c.Trimestre);
+        liens->ModifierArticle(n, l);
+      }
+    PeriodeEnCours(T(c.Trimestre));
+    const Cardinal appartenance = c.Debut ? Appartenance(classeB, EleveX, c.Debut, c.Fin) : 0;
+    const TypeNote seul = CalculerMoyennesEleveDuService(sB, 0, c.Classe, true, true).Nette;
+    EXPECT_EQ(seul != NoteVide, c.Dedans) << c.Nom;
+    // The plain mean of the two services' averages, each computed alone.
+    TypeTableauDeNotes serie;
+    as::InitialiserTableauDeNotes(serie);
+    for (TypeNote m : {CalculerMoyennesEleveDuService(SMaths, 0, c.Classe, true, true).Nette, seul})
+      as::AjouterNote(m, kUn, false, false, false, as::TCalculMoyenne::GetBaremeNotation(), false, serie);
+    EXPECT_EQ(CalculerMoyennesEleveDesServices({SMaths, sB}, 0, c.Classe).Nette,
+              as::CalculerMoyenne(serie, true, kUn, kUn, as::TypeArrondi::PasDArrondi))
+        << c.Nom;
+    if (appartenance) {  // the next case starts without it
+      auto r = *Base->XiRelationClasseEleve()->Lire(appartenance);
+      r.NumeroEleve = Eleve(u"Autre" + core::String(1, static_cast<char16_t>(u'A' + i)));
+      Base->XiRelationClasseEleve()->ModifierArticle(appartenance, r);
+    }
+  }
+}
+
 // --- Coefficient sets and general coefficients, through a service double.
 
 class TFixtureCoefficients : public TFixtureMoyennes {
