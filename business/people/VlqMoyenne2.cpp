@@ -231,6 +231,8 @@ class TNotesDeLEleve {
  public:
   TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve)
       : FEleve(AEleve), FTable(ABase.XiNoteDEleve()), FClasses(ABase, AEleve) {
+    FNotes.swap(Reserve());
+    FNotes.clear();
     if (!FTable) return;
     model::assessment::TypeNoteDEleve cle{};
     cle.NumeroEleve = AEleve;
@@ -239,8 +241,18 @@ class TNotesDeLEleve {
                        FNotes.emplace_back(ANote.NumeroDevoir, n);
                      });
     // The index gives them by assignment already, but for equal keys.
-    if (!std::is_sorted(FNotes.begin(), FNotes.end())) std::sort(FNotes.begin(), FNotes.end());
+    const auto avant = [](const std::pair<Cardinal, Cardinal>& A, const std::pair<Cardinal, Cardinal>& B) {
+      return A.first != B.first ? A.first < B.first : A.second < B.second;
+    };
+    if (!std::is_sorted(FNotes.begin(), FNotes.end(), avant)) std::sort(FNotes.begin(), FNotes.end(), avant);
   }
+  // The list's storage goes back for the next student's (a class's averages
+  // run one per student); the larger of the two is kept.
+  ~TNotesDeLEleve() {
+    if (FNotes.capacity() > Reserve().capacity()) Reserve().swap(FNotes);
+  }
+  TNotesDeLEleve(const TNotesDeLEleve&) = delete;
+  TNotesDeLEleve& operator=(const TNotesDeLEleve&) = delete;
   Cardinal Eleve() const { return FEleve; }
   const TClassesDeLEleve& Classes() const { return FClasses; }
   // ADepuis: where the previous search of the same walk ended (0 at first).
@@ -264,6 +276,12 @@ class TNotesDeLEleve {
   }
 
  private:
+  // Main thread only, like the base.
+  static std::vector<std::pair<Cardinal, Cardinal>>& Reserve() {
+    static std::vector<std::pair<Cardinal, Cardinal>> r;
+    return r;
+  }
+
   Cardinal FEleve;
   model::assessment::TXiNoteDEleve* FTable;
   std::vector<std::pair<Cardinal, Cardinal>> FNotes;
