@@ -135,8 +135,9 @@ struct TSeries {
   }
   void Ajouter(const TypeMoyennesBruteNette& AMoyennes, TypeNote ACoefficientBrute, TypeNote ACoefficientNette,
                bool AFacultatif = false) {
-    AjouterMoyenne(AMoyennes.Brute, ACoefficientBrute, AFacultatif, R);
-    AjouterMoyenne(AMoyennes.Nette, ACoefficientNette, AFacultatif, N);
+    const TypeNote bareme = as::TCalculMoyenne::GetBaremeNotation();
+    as::AjouterNote(AMoyennes.Brute, ACoefficientBrute, false, AFacultatif, false, bareme, false, R);
+    as::AjouterNote(AMoyennes.Nette, ACoefficientNette, false, AFacultatif, false, bareme, false, N);
   }
   TypeMoyennesBruteNette Moyennes(bool ANetteBrute, TypeArrondi AArrondi) const {
     return {as::CalculerMoyenne(R, false, kUn, kUn, TypeArrondi::PasDArrondi),
@@ -312,15 +313,18 @@ class TNotesDeLEleveEnCours {
 };
 
 // The grades of one service for the current student, appended to the row;
-// a whole-group service gives its parts' instead. ADejaPris skips an
-// assignment met again. No cursor moves: rows are read in place.
+// a whole-group service gives its parts' instead. An assignment met again
+// counts once: among the parts, ADejaPris holds those taken, ascending;
+// within one service's links, in assignment order, it would come next to
+// itself. No cursor moves: rows are read in place.
 void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve, Cardinal AClasse,
                            const TClassesDeLEleve& AClasses, TypeMoyenneSousMatiere& ALigne,
-                           std::vector<Cardinal>& ADejaPris) {
+                           std::vector<Cardinal>* ADejaPris = nullptr) {
   auto* services = ABase.XiService();
   if (services->EstEnGroupeEntier(AService)) {
+    std::vector<Cardinal> pris;
     for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(AService))
-      AjouterNotesDuService(ABase, partie, AEleve, AClasse, AClasses, ALigne, ADejaPris);
+      AjouterNotesDuService(ABase, partie, AEleve, AClasse, AClasses, ALigne, ADejaPris ? ADejaPris : &pris);
     return;
   }
   auto* liens = ABase.XiRelationDevoirService();
@@ -328,20 +332,24 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   if (!liens || !devoirs || !ABase.XiNoteDEleve() || !ABase.RequetesEleve()) return;
   model::assessment::TypeRelationDevoirService cle{};
   cle.NumeroService = AService;
-  TPeriodeCalculDesLiensDuService periodes(AService, AEleve);
+  TPeriodeCalculDesLiensDuService periodes(ABase, AService, AEleve);
   size_t depuis = 0;  // the walk's place among the student's grades
+  Cardinal precedent = 0;
   // The service's links in assignment order, read in place: no table moves
   // and no row is copied.
   ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
                    [&](const model::assessment::TypeRelationDevoirService& lien, Cardinal) {
     const Cardinal devoir = lien.NumeroDevoir;
-    // In assignment order each one goes at the end; another part's come before.
-    if (ADejaPris.empty() || ADejaPris.back() < devoir) {
-      ADejaPris.push_back(devoir);
+    if (!ADejaPris) {
+      if (devoir == precedent) return;
+      precedent = devoir;
+    } else if (ADejaPris->empty() || ADejaPris->back() < devoir) {
+      // In assignment order each one goes at the end; another part's come before.
+      ADejaPris->push_back(devoir);
     } else {
-      const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
-      if (place != ADejaPris.end() && *place == devoir) return;
-      ADejaPris.insert(place, devoir);
+      const auto place = std::lower_bound(ADejaPris->begin(), ADejaPris->end(), devoir);
+      if (place != ADejaPris->end() && *place == devoir) return;
+      ADejaPris->insert(place, devoir);
     }
     const model::assessment::TypeDevoir* d = devoirs->Lire(devoir);
     if (!d) return;
@@ -460,9 +468,7 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
     // The service itself was found in it above.
     if (S == AService ||
         requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
-      std::vector<Cardinal> dejaPris;
-      dejaPris.reserve(32);
-      AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne, dejaPris);
+      AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne);
     }
   }
 
@@ -781,7 +787,7 @@ TypeMoyenneSousMatiere* TXiMoyenneSousMatiere::Chercher(const TypeMoyenneSousMat
   return it != FLignes.end() && Comparer(*it, ACle, ANiveau) == 0 ? &*it : nullptr;
 }
 
-TypeMoyenneSousMatiere& TXiMoyenneSousMatiere::Creer(TypeMoyenneSousMatiere ALigne) {
+TypeMoyenneSousMatiere& TXiMoyenneSousMatiere::Creer(TypeMoyenneSousMatiere&& ALigne) {
   auto it = std::lower_bound(FLignes.begin(), FLignes.end(), ALigne,
                              [](const auto& A, const auto& B) { return Cle(A) < Cle(B); });
   if (it != FLignes.end() && Cle(*it) == Cle(ALigne))

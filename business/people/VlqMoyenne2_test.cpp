@@ -596,7 +596,7 @@ TEST_F(TFixtureMoyennes, TheServiceWalksPeriodTestAnswersAsTheFullTest) {
                                           : PeriodeCalculDePeriodeNotation(c.Periode);
     e.PeriodeNotationCalculCourante.ChoixNotation = c.Choix;
     for (Cardinal classe : {ClasseA, classeB}) {
-      TPeriodeCalculDesLiensDuService parcours(SMaths, EleveX);
+      TPeriodeCalculDesLiensDuService parcours(*Base, SMaths, EleveX);
       for (const auto& [devoir, date] : ordre) {
         const auto l = lien(devoir, SMaths);
         const bool attendu = LeDevoirEstDansLaPeriodeCalcul(devoir, date, &classe, EleveX, &l);
@@ -611,7 +611,7 @@ TEST_F(TFixtureMoyennes, TheServiceWalksPeriodTestAnswersAsTheFullTest) {
       }
     }
     // A group service: the student outside the group, nobody in it.
-    TPeriodeCalculDesLiensDuService parcours(latin, EleveX);
+    TPeriodeCalculDesLiensDuService parcours(*Base, latin, EleveX);
     const auto l = lien(dGroupe, latin);
     EXPECT_EQ(parcours.LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, ClasseA, l),
               LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, &ClasseA, EleveX, &l))

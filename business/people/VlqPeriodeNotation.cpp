@@ -380,8 +380,9 @@ bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Car
   });
 }
 
-TPeriodeCalculDesLiensDuService::TPeriodeCalculDesLiensDuService(Cardinal AService, Cardinal AEleveDeLaClasse)
-    : FBase(B("TPeriodeCalculDesLiensDuService")), FService(AService), FEleve(AEleveDeLaClasse) {
+TPeriodeCalculDesLiensDuService::TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABase, Cardinal AService,
+                                                                 Cardinal AEleveDeLaClasse)
+    : FBase(ABase), FService(AService), FEleve(AEleveDeLaClasse) {
   // Between dates the period test reads the assignment's date, and a group
   // service needs the student's group at that date: both take the full test.
   const auto* s = FBase.XiService() && FBase.XiRelationDevoirService() ? FBase.XiService()->Lire(AService) : nullptr;

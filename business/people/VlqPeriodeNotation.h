@@ -75,7 +75,8 @@ bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Car
 // each pair of link periods met. Any other link or case takes the full test.
 class TPeriodeCalculDesLiensDuService {
  public:
-  TPeriodeCalculDesLiensDuService(Cardinal AService, Cardinal AEleveDeLaClasse);
+  // ABase: the current base.
+  TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleveDeLaClasse);
   // LeDevoirEstDansLaPeriodeCalcul(ADevoir, ADate, &AClasse, AEleveDeLaClasse, &ALien).
   bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
                                       const model::assessment::TypeRelationDevoirService& ALien);
