@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <stdexcept>
 #include <tuple>
@@ -368,20 +369,23 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
 }
 
 // The service, its sub-subject services and its attached services, ascending.
+// Empty when the service has neither: it is then read alone, and nothing is allocated.
 std::vector<Cardinal> ServicesALire(TBaseXiVlq& ABase, Cardinal AService, bool AAvecSousServices,
                                     bool AAvecServicesRattaches) {
+  TCardinalDynArray sous;
+  if (AAvecSousServices) as::NumerosServicesDeSousMatiereDuServiceNumero(AService, sous);
+  TCardinalDynArray rattaches;
+  if (AAvecServicesRattaches) rattaches = ABase.XiService()->NumerosServicesRattachesAuServiceNumero(AService);
+  if (sous.empty() && rattaches.empty()) return {};
   std::vector<Cardinal> r{AService};
-  auto ajouterSous = [&](Cardinal S) {
-    TCardinalDynArray sous;
-    as::NumerosServicesDeSousMatiereDuServiceNumero(S, sous);
-    r.insert(r.end(), sous.begin(), sous.end());
-  };
-  if (AAvecSousServices) ajouterSous(AService);
-  if (AAvecServicesRattaches)
-    for (Cardinal rattache : ABase.XiService()->NumerosServicesRattachesAuServiceNumero(AService)) {
-      r.push_back(rattache);
-      if (AAvecSousServices) ajouterSous(rattache);
+  r.insert(r.end(), sous.begin(), sous.end());
+  for (Cardinal rattache : rattaches) {
+    r.push_back(rattache);
+    if (AAvecSousServices) {
+      as::NumerosServicesDeSousMatiereDuServiceNumero(rattache, sous);
+      r.insert(r.end(), sous.begin(), sous.end());
     }
+  }
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
@@ -448,7 +452,9 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
 
   TXiMoyenneSousMatiere table;
   const TReserveDeSeries reserve(table);
-  for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
+  const std::vector<Cardinal> autres = ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches);
+  const Cardinal seul[] = {AService};
+  for (Cardinal S : autres.empty() ? std::span<const Cardinal>(seul) : std::span<const Cardinal>(autres)) {
     const TypeService* s = services->Lire(S);
     if (!s || (AProfesseur && s->NumeroProfesseur != AProfesseur)) continue;
     TypeMoyenneSousMatiere cle = CleDuService(*services, *s);
