@@ -391,12 +391,11 @@ TPeriodeCalculDesLiensDuService::TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABa
     FClasseDuService = s->NumeroClasse;
 }
 
-bool TPeriodeCalculDesLiensDuService::LeDevoirEstDansLaPeriodeCalcul(
-    Cardinal ADevoir, TDateTime ADate, Cardinal AClasse, const model::assessment::TypeRelationDevoirService& ALien) {
+bool TPeriodeCalculDesLiensDuService::Tester(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
+                                             const model::assessment::TypeRelationDevoirService& ALien) {
   // The link of this service, of the service's class: a student known there
   // answers for it, so the periods alone decide.
-  if (FClasseDuService != 0 && AClasse == FClasseDuService && ADevoir != 0 && ALien.NumeroDevoir == ADevoir &&
-      ALien.NumeroService == FService) {
+  if (EstDuService(ADevoir, AClasse, ALien)) {
     if (!FPeriodesLues || ALien.NumeroPeriodeNotationPrincipale != FPrincipale ||
         ALien.NumeroPeriodeNotationSecondaire != FSecondaire) {
       FPrincipale = ALien.NumeroPeriodeNotationPrincipale;

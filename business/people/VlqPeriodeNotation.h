@@ -79,9 +79,23 @@ class TPeriodeCalculDesLiensDuService {
   TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleveDeLaClasse);
   // LeDevoirEstDansLaPeriodeCalcul(ADevoir, ADate, &AClasse, AEleveDeLaClasse, &ALien).
   bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
-                                      const model::assessment::TypeRelationDevoirService& ALien);
+                                      const model::assessment::TypeRelationDevoirService& ALien) {
+    // A link like the last one, found in the period: answered here, in line.
+    if (FDansLaPeriode && ALien.NumeroPeriodeNotationPrincipale == FPrincipale &&
+        ALien.NumeroPeriodeNotationSecondaire == FSecondaire && EstDuService(ADevoir, AClasse, ALien))
+      return true;
+    return Tester(ADevoir, ADate, AClasse, ALien);
+  }
 
  private:
+  // A link of this service and class, where a known student answers for the class.
+  bool EstDuService(Cardinal ADevoir, Cardinal AClasse, const model::assessment::TypeRelationDevoirService& ALien) const {
+    return FClasseDuService != 0 && AClasse == FClasseDuService && ADevoir != 0 && ALien.NumeroDevoir == ADevoir &&
+           ALien.NumeroService == FService;
+  }
+  bool Tester(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
+              const model::assessment::TypeRelationDevoirService& ALien);
+
   TBaseXiVlq& FBase;
   Cardinal FService;
   Cardinal FEleve;
