@@ -418,7 +418,8 @@ TypeNote BonusDuService(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal ANumeroServ
                                                                     APeriode.NumeroPeriodeNotation, false);
   auto* bonus = ABase.XiRelationEleveService();
   if (APeriode.NumeroPeriodeNotation == 0 || !bonus || !AReglages || !AReglages->AvecBonus) return 0;
-  if (AService.GenreService != model::assessment::TypeGenreService::GS_Matiere || AService.IdentServiceRattachement != 0)
+  if (AService.GenreService != model::assessment::TypeGenreService::GS_Matiere ||
+      AService.IdentServiceRattachement != 0)
     return 0;
   const Cardinal n = bonus->NumeroArticleDEleveEtRelationPeriodeNotationService(AEleve, ANumeroReglages);
   return n ? bonus->Lire(n)->Bonus : 0;
@@ -434,7 +435,9 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const TNotesDeLEleve* general = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve ? GNotesDeLEleve : nullptr;
   // Within a general average a class service without group reads the
   // memberships gathered for it; the query answers for the others.
-  const bool dedans = service && general && ABase.RequetesEleve() && service->NumeroClasse != 0 && service->NumeroGroupe == 0
+  const bool parLesAppartenances =
+      service && general && ABase.RequetesEleve() && service->NumeroClasse != 0 && service->NumeroGroupe == 0;
+  const bool dedans = parLesAppartenances
                           ? general->Classes().DansLaClasse(AClasse ? AClasse : service->NumeroClasse,
                                                             p.DateDebutNotation, p.DateFinNotation)
                           : service && requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse,

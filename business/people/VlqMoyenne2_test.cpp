@@ -624,7 +624,8 @@ TEST_F(TFixtureMoyennes, TheServiceWalksPeriodTestAnswersAsTheFullTest) {
 // every calculation choice as the query gives it.
 TEST_F(TFixtureMoyennes, TheBonusIsThatOfTheServicesPeriodRowUnderEveryChoice) {
   Note(Devoir({SMaths}, kJourT1), ConstruireNote(17, 0));
-  const Cardinal rangee = Base->XiRelationPeriodeNotationService()->NumeroArticleDePeriodeNotationEtService(T(1), SMaths);
+  const Cardinal rangee =
+      Base->XiRelationPeriodeNotationService()->NumeroArticleDePeriodeNotationEtService(T(1), SMaths);
   const Cardinal bonus = Ligne(Base->XiRelationEleveService(), [&](model::assessment::TypeRelationEleveService& x) {
     x.NumeroEleve = EleveX;
     x.NumeroRelationPeriodeNotationService = rangee;

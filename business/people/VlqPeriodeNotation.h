@@ -89,7 +89,8 @@ class TPeriodeCalculDesLiensDuService {
 
  private:
   // A link of this service and class, where a known student answers for the class.
-  bool EstDuService(Cardinal ADevoir, Cardinal AClasse, const model::assessment::TypeRelationDevoirService& ALien) const {
+  bool EstDuService(Cardinal ADevoir, Cardinal AClasse,
+                    const model::assessment::TypeRelationDevoirService& ALien) const {
     return FClasseDuService != 0 && AClasse == FClasseDuService && ADevoir != 0 && ALien.NumeroDevoir == ADevoir &&
            ALien.NumeroService == FService;
   }
