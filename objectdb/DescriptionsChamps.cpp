@@ -275,6 +275,11 @@ bool MemesValeurs(const core::TDescriptionType& t, const void* a, const void* b)
       return true;
     case TTypeKind::tkArray:
       if (!t.TypeElement) break;
+      // Equal bytes are equal values, also for strings (the same buffer):
+      // a byte array, a login block, is then one comparison, not one per byte.
+      if (t.NombreElements > 0 && t.TypeElement->Taille > 0 &&
+          std::memcmp(a, b, static_cast<size_t>(t.NombreElements * t.TypeElement->Taille)) == 0)
+        return true;
       for (Integer k = 0; k < t.NombreElements; ++k) {
         const Integer o = k * t.TypeElement->Taille;
         if (!MemesValeurs(*t.TypeElement, pa + o, pb + o)) return false;
@@ -297,9 +302,21 @@ bool MemesValeurs(const core::TDescriptionType& t, const void* a, const void* b)
 
 std::vector<TInfoChamp*> TInfosChamps::CompareContenus(const void* a, const void* b) const {
   std::vector<TInfoChamp*> r;
+  // A field compares all its sub-fields, which the list holds after it: once
+  // it is found equal they are too, and are passed over.
+  const TInfoChamp* egal = nullptr;
+  auto dansEgal = [&](const TInfoChamp* c) {
+    for (const TInfoChamp* p = c->FParent; p; p = p->FParent)
+      if (p == egal) return true;
+    return false;
+  };
   for (TInfoChamp* c : FListe) {
     if (c->FSize <= 0 || !c->FTypeInfo) continue;
-    if (!MemesValeurs(*c->FTypeInfo, c->Adresse(a), c->Adresse(b))) r.push_back(c);
+    if (egal && dansEgal(c)) continue;
+    if (MemesValeurs(*c->FTypeInfo, c->Adresse(a), c->Adresse(b)))
+      egal = c;
+    else
+      r.push_back(c);
   }
   return r;
 }

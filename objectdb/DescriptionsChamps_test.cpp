@@ -29,6 +29,12 @@ struct TypeEleveTest {
 };
 QUORVEL_DECRIRE_RECORD(TypeEleveTest, Ident, Nom, Adresse, Notes, Date, Brut)
 
+struct TypeLibellesTest {
+  core::TTableauParEnum<TypePeriode, String, TypePeriode::P3> Libelles{};
+  core::TTableauParEnum<TypePeriode, uint8_t, TypePeriode::P3> Octets{};
+};
+QUORVEL_DECRIRE_RECORD(TypeLibellesTest, Libelles, Octets)
+
 std::vector<String> Chemins(const std::vector<TInfoChamp*>& v) {
   std::vector<String> r;
   for (auto* c : v) r.push_back(c ? c->FNomChamp : u"(null)");
@@ -117,6 +123,68 @@ TEST_F(DescriptionsChamps, TextsAndDiffs) {
   b = a;
   b.Nom = u"Zoe";
   EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), (std::vector<String>{u"Nom"}));
+  EXPECT_TRUE(infos.CompareContenus(&a, &a).empty());
+}
+
+// Every differing field is reported with the fields enclosing it, in list
+// order; an equal field stands for its sub-fields, and the fields after it
+// are still compared.
+TEST_F(DescriptionsChamps, DiffsListEachDifferingFieldWithItsEnclosingOnes) {
+  TypeEleveTest a;
+  a.Nom = u"Zoé";
+  a.Adresse.Ville = u"Lyon";
+  a.Notes[TypePeriode::P2] = 12.5;
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeEleveTest&);
+    std::vector<String> Attendu;
+  };
+  const Cas cas[] = {
+      {"none", [](TypeEleveTest&) {}, {}},
+      {"town", [](TypeEleveTest& x) { x.Adresse.Ville = u"Lille"; }, {u"Adresse", u"Adresse.Ville"}},
+      {"one grade", [](TypeEleveTest& x) { x.Notes[TypePeriode::P2] = 13; }, {u"Notes", u"Notes[P2]"}},
+      {"after an equal record", [](TypeEleveTest& x) { x.Brut = "x"; }, {u"Brut"}},
+      {"several",
+       [](TypeEleveTest& x) {
+         x.Ident = 7;
+         x.Adresse.CodePostal = 69001;
+         x.Notes[TypePeriode::P1] = 1;
+         x.Notes[TypePeriode::P3] = 3;
+         x.Date = 2;
+       },
+       {u"Ident", u"Adresse", u"Adresse.CodePostal", u"Notes", u"Notes[P1]", u"Notes[P3]", u"Date"}},
+  };
+  for (const Cas& c : cas) {
+    TypeEleveTest b = a;
+    c.Changer(b);
+    EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), c.Attendu) << c.Nom;
+    EXPECT_EQ(Chemins(infos.CompareContenus(&b, &a)), c.Attendu) << c.Nom;
+  }
+}
+
+// Arrays: of bytes they compare as a block; of strings, two copies with
+// their own buffers still compare by value.
+TEST(DescriptionsChampsTableaux, ArraysOfStringsAndBytesCompareByValue) {
+  TInfosChamps infos{&core::DescriptionDe<TypeLibellesTest>()};
+  TypeLibellesTest a;
+  a.Libelles[TypePeriode::P1] = u"Premier trimestre, libellé assez long pour être alloué";
+  a.Libelles[TypePeriode::P2] = u"T2";
+  a.Octets[TypePeriode::P3] = 9;
+  struct Cas {
+    const char* Nom;
+    void (*Changer)(TypeLibellesTest&);
+    std::vector<String> Attendu;
+  };
+  const Cas cas[] = {
+      {"copies", [](TypeLibellesTest&) {}, {}},
+      {"one label", [](TypeLibellesTest& x) { x.Libelles[TypePeriode::P2] = u"T3"; }, {u"Libelles", u"Libelles[P2]"}},
+      {"one byte", [](TypeLibellesTest& x) { x.Octets[TypePeriode::P1] = 1; }, {u"Octets", u"Octets[P1]"}},
+  };
+  for (const Cas& c : cas) {
+    TypeLibellesTest b = a;
+    c.Changer(b);
+    EXPECT_EQ(Chemins(infos.CompareContenus(&a, &b)), c.Attendu) << c.Nom;
+  }
   EXPECT_TRUE(infos.CompareContenus(&a, &a).empty());
 }
 

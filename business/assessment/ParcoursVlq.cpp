@@ -480,7 +480,19 @@ bool AccederAuServicePereDuServiceCourant() {
 void NumerosServicesDeSousMatiereDuServiceNumero(Cardinal ANumeroService, TCardinalDynArray& ATableau) {
   ATableau.clear();
   auto* services = B().Services;
-  if (!services || !services->Lire(ANumeroService)) return;
+  const TypeService* s = services ? services->Lire(ANumeroService) : nullptr;
+  if (!s || !s->GetEstService()) return;
+  // A root service's sub-subject services are read in place, with no cursor
+  // to move and put back; a part's are found from its parent's.
+  if (!s->EstPartie()) {
+    if (EstRacine(*s))
+      ParcourirFils(s->Ident, TypeGenreService::GS_SousMatiere, [&](Cardinal, Cardinal n, const TypeService&) {
+        ATableau.push_back(n);
+        return false;
+      });
+    Trier(ATableau);
+    return;
+  }
   TSauvegardeCurseur sauve(services);
   services->AccederParNumero(ANumeroService);
   SousMatieres([&] {

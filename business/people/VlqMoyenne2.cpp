@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <stdexcept>
 #include <tuple>
@@ -135,8 +136,9 @@ struct TSeries {
   }
   void Ajouter(const TypeMoyennesBruteNette& AMoyennes, TypeNote ACoefficientBrute, TypeNote ACoefficientNette,
                bool AFacultatif = false) {
-    AjouterMoyenne(AMoyennes.Brute, ACoefficientBrute, AFacultatif, R);
-    AjouterMoyenne(AMoyennes.Nette, ACoefficientNette, AFacultatif, N);
+    const TypeNote bareme = as::TCalculMoyenne::GetBaremeNotation();
+    as::AjouterNote(AMoyennes.Brute, ACoefficientBrute, false, AFacultatif, false, bareme, false, R);
+    as::AjouterNote(AMoyennes.Nette, ACoefficientNette, false, AFacultatif, false, bareme, false, N);
   }
   TypeMoyennesBruteNette Moyennes(bool ANetteBrute, TypeArrondi AArrondi) const {
     return {as::CalculerMoyenne(R, false, kUn, kUn, TypeArrondi::PasDArrondi),
@@ -205,22 +207,23 @@ class TClassesDeLEleve {
     model::queries::parcours::DepuisDateFin(
         relations->IndexParEleveDateFinEtClasse(), &model::assessment::TypeRelationClasseEleve::NumeroEleve, AEleve,
         std::numeric_limits<TDateTime>::lowest(), [&](const model::assessment::TypeRelationClasseEleve& r, Cardinal) {
-          FAppartenances.push_back({r.DateDebut, r.DateFin, r.NumeroClasse});
+          FAppartenances.push_back(r);
           return true;
         });
   }
   Cardinal ALaDate(TDateTime ADate) const {
-    for (const TAppartenance& a : FAppartenances)
-      if (a.Fin >= ADate) return a.Debut <= ADate ? a.Classe : 0;
+    for (const auto& a : FAppartenances)
+      if (a.DateFin >= ADate) return a.DateDebut <= ADate ? a.NumeroClasse : 0;
     return 0;
+  }
+  // A membership of the class overlapping the dates, as the student query has it.
+  bool DansLaClasse(Cardinal AClasse, TDateTime ADebut, TDateTime AFin) const {
+    return std::any_of(FAppartenances.begin(), FAppartenances.end(),
+                       [&](const auto& a) { return a.NumeroClasse == AClasse && a.Chevauche(ADebut, AFin); });
   }
 
  private:
-  struct TAppartenance {
-    TDateTime Debut, Fin;
-    Cardinal Classe;
-  };
-  std::vector<TAppartenance> FAppartenances;
+  std::vector<model::assessment::TypeRelationClasseEleve> FAppartenances;
 };
 
 // A student's grades by assignment and his class memberships, gathered once
@@ -230,6 +233,8 @@ class TNotesDeLEleve {
  public:
   TNotesDeLEleve(TBaseXiVlq& ABase, Cardinal AEleve)
       : FEleve(AEleve), FTable(ABase.XiNoteDEleve()), FClasses(ABase, AEleve) {
+    FNotes.swap(Reserve());
+    FNotes.clear();
     if (!FTable) return;
     model::assessment::TypeNoteDEleve cle{};
     cle.NumeroEleve = AEleve;
@@ -238,16 +243,47 @@ class TNotesDeLEleve {
                        FNotes.emplace_back(ANote.NumeroDevoir, n);
                      });
     // The index gives them by assignment already, but for equal keys.
-    if (!std::is_sorted(FNotes.begin(), FNotes.end())) std::sort(FNotes.begin(), FNotes.end());
+    const auto avant = [](const std::pair<Cardinal, Cardinal>& A, const std::pair<Cardinal, Cardinal>& B) {
+      return A.first != B.first ? A.first < B.first : A.second < B.second;
+    };
+    if (!std::is_sorted(FNotes.begin(), FNotes.end(), avant)) std::sort(FNotes.begin(), FNotes.end(), avant);
   }
+  // The list's storage goes back for the next student's (a class's averages
+  // run one per student); the larger of the two is kept.
+  ~TNotesDeLEleve() {
+    if (FNotes.capacity() > Reserve().capacity()) Reserve().swap(FNotes);
+  }
+  TNotesDeLEleve(const TNotesDeLEleve&) = delete;
+  TNotesDeLEleve& operator=(const TNotesDeLEleve&) = delete;
   Cardinal Eleve() const { return FEleve; }
   const TClassesDeLEleve& Classes() const { return FClasses; }
-  const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir) const {
-    const auto i = std::lower_bound(FNotes.begin(), FNotes.end(), std::make_pair(ADevoir, Cardinal{0}));
+  // ADepuis: where the previous search of the same walk ended (0 at first).
+  // A walk meets its assignments in ascending order, so the search runs on
+  // from there in growing steps; an assignment before it searches from the start.
+  const model::assessment::TypeNoteDEleve* Lire(Cardinal ADevoir, size_t& ADepuis) const {
+    const size_t n = FNotes.size();
+    size_t bas = ADepuis <= n && ADepuis > 0 && FNotes[ADepuis - 1].first < ADevoir ? ADepuis : 0;
+    // Everything before bas is below ADevoir; so is everything before haut
+    // while the loop runs, and FNotes[haut] is not once it stops (or haut >= n).
+    size_t haut = bas;
+    for (size_t pas = 1; haut < n && FNotes[haut].first < ADevoir; pas *= 2) {
+      bas = haut + 1;
+      haut += pas;
+    }
+    const auto i = std::lower_bound(FNotes.begin() + static_cast<std::ptrdiff_t>(bas),
+                                    FNotes.begin() + static_cast<std::ptrdiff_t>(std::min(haut, n)), ADevoir,
+                                    [](const std::pair<Cardinal, Cardinal>& A, Cardinal D) { return A.first < D; });
+    ADepuis = static_cast<size_t>(i - FNotes.begin());
     return i != FNotes.end() && i->first == ADevoir ? FTable->Lire(i->second) : nullptr;
   }
 
  private:
+  // Main thread only, like the base.
+  static std::vector<std::pair<Cardinal, Cardinal>>& Reserve() {
+    static std::vector<std::pair<Cardinal, Cardinal>> r;
+    return r;
+  }
+
   Cardinal FEleve;
   model::assessment::TXiNoteDEleve* FTable;
   std::vector<std::pair<Cardinal, Cardinal>> FNotes;
@@ -278,15 +314,18 @@ class TNotesDeLEleveEnCours {
 };
 
 // The grades of one service for the current student, appended to the row;
-// a whole-group service gives its parts' instead. ADejaPris skips an
-// assignment met again. No cursor moves: rows are read in place.
+// a whole-group service gives its parts' instead. An assignment met again
+// counts once: among the parts, ADejaPris holds those taken, ascending;
+// within one service's links, in assignment order, it would come next to
+// itself. No cursor moves: rows are read in place.
 void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve, Cardinal AClasse,
                            const TClassesDeLEleve& AClasses, TypeMoyenneSousMatiere& ALigne,
-                           std::vector<Cardinal>& ADejaPris) {
+                           std::vector<Cardinal>* ADejaPris = nullptr) {
   auto* services = ABase.XiService();
   if (services->EstEnGroupeEntier(AService)) {
+    std::vector<Cardinal> pris;
     for (Cardinal partie : services->NumerosServicesPartiesDuServiceNumero(AService))
-      AjouterNotesDuService(ABase, partie, AEleve, AClasse, AClasses, ALigne, ADejaPris);
+      AjouterNotesDuService(ABase, partie, AEleve, AClasse, AClasses, ALigne, ADejaPris ? ADejaPris : &pris);
     return;
   }
   auto* liens = ABase.XiRelationDevoirService();
@@ -294,22 +333,33 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
   if (!liens || !devoirs || !ABase.XiNoteDEleve() || !ABase.RequetesEleve()) return;
   model::assessment::TypeRelationDevoirService cle{};
   cle.NumeroService = AService;
+  TPeriodeCalculDesLiensDuService periodes(ABase, AService, AEleve);
+  size_t depuis = 0;  // the walk's place among the student's grades
+  Cardinal precedent = 0;
   // The service's links in assignment order, read in place: no table moves
   // and no row is copied.
   ParcourirEnPlace(liens->IndexParServiceEtDevoir(), cle, 1, &model::assessment::TypeRelationDevoirService::NumeroService,
                    [&](const model::assessment::TypeRelationDevoirService& lien, Cardinal) {
     const Cardinal devoir = lien.NumeroDevoir;
-    const auto place = std::lower_bound(ADejaPris.begin(), ADejaPris.end(), devoir);
-    if (place != ADejaPris.end() && *place == devoir) return;
-    ADejaPris.insert(place, devoir);
+    if (!ADejaPris) {
+      if (devoir == precedent) return;
+      precedent = devoir;
+    } else if (ADejaPris->empty() || ADejaPris->back() < devoir) {
+      // In assignment order each one goes at the end; another part's come before.
+      ADejaPris->push_back(devoir);
+    } else {
+      const auto place = std::lower_bound(ADejaPris->begin(), ADejaPris->end(), devoir);
+      if (place != ADejaPris->end() && *place == devoir) return;
+      ADejaPris->insert(place, devoir);
+    }
     const model::assessment::TypeDevoir* d = devoirs->Lire(devoir);
     if (!d) return;
     const Cardinal classeALaDate = AClasses.ALaDate(d->DateDevoir);
     const Cardinal classe = AClasse ? AClasse : classeALaDate;
     if (classe == 0 || classeALaDate != classe) return;
-    if (!LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, &classe, AEleve, &lien)) return;
+    if (!periodes.LeDevoirEstDansLaPeriodeCalcul(devoir, d->DateDevoir, classe, lien)) return;
     const model::assessment::TypeNoteDEleve* note = GNotesDeLEleve && GNotesDeLEleve->Eleve() == AEleve
-                                                        ? GNotesDeLEleve->Lire(devoir)
+                                                        ? GNotesDeLEleve->Lire(devoir, depuis)
                                                         : LireNoteDEleve(devoir, AEleve);
     if (!note) return;
     // Bonus alone is a normal grade; optional with bonus adds only above the middle.
@@ -319,20 +369,23 @@ void AjouterNotesDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleve
 }
 
 // The service, its sub-subject services and its attached services, ascending.
+// Empty when the service has neither: it is then read alone, and nothing is allocated.
 std::vector<Cardinal> ServicesALire(TBaseXiVlq& ABase, Cardinal AService, bool AAvecSousServices,
                                     bool AAvecServicesRattaches) {
+  TCardinalDynArray sous;
+  if (AAvecSousServices) as::NumerosServicesDeSousMatiereDuServiceNumero(AService, sous);
+  TCardinalDynArray rattaches;
+  if (AAvecServicesRattaches) rattaches = ABase.XiService()->NumerosServicesRattachesAuServiceNumero(AService);
+  if (sous.empty() && rattaches.empty()) return {};
   std::vector<Cardinal> r{AService};
-  auto ajouterSous = [&](Cardinal S) {
-    TCardinalDynArray sous;
-    as::NumerosServicesDeSousMatiereDuServiceNumero(S, sous);
-    r.insert(r.end(), sous.begin(), sous.end());
-  };
-  if (AAvecSousServices) ajouterSous(AService);
-  if (AAvecServicesRattaches)
-    for (Cardinal rattache : ABase.XiService()->NumerosServicesRattachesAuServiceNumero(AService)) {
-      r.push_back(rattache);
-      if (AAvecSousServices) ajouterSous(rattache);
+  r.insert(r.end(), sous.begin(), sous.end());
+  for (Cardinal rattache : rattaches) {
+    r.push_back(rattache);
+    if (AAvecSousServices) {
+      as::NumerosServicesDeSousMatiereDuServiceNumero(rattache, sous);
+      r.insert(r.end(), sous.begin(), sous.end());
     }
+  }
   std::sort(r.begin(), r.end());
   r.erase(std::unique(r.begin(), r.end()), r.end());
   return r;
@@ -353,15 +406,44 @@ TypeMoyenneSousMatiere CleDuService(model::assessment::TXiService& AServices, co
   return cle;
 }
 
+// The student's bonus in the service over the period, as the query
+// BonusPourEleveEtService answers it, read from the service's period row the
+// average found already (ANumeroReglages, AReglages) instead of searching it
+// again. Under TousLesDevoirs no row was searched: the query answers.
+TypeNote BonusDuService(TBaseXiVlq& ABase, Cardinal AEleve, Cardinal ANumeroService, const TypeService& AService,
+                        const TypePeriodeNotationCalcul& APeriode, Cardinal ANumeroReglages,
+                        const model::assessment::TypeRelationPeriodeNotationService* AReglages) {
+  if (APeriode.ChoixNotation == TypeChoixNotation::TousLesDevoirs)
+    return ABase.RequetesServiceNotation()->BonusPourEleveEtService(AEleve, ANumeroService,
+                                                                    APeriode.NumeroPeriodeNotation, false);
+  auto* bonus = ABase.XiRelationEleveService();
+  if (APeriode.NumeroPeriodeNotation == 0 || !bonus || !AReglages || !AReglages->AvecBonus) return 0;
+  if (AService.GenreService != model::assessment::TypeGenreService::GS_Matiere ||
+      AService.IdentServiceRattachement != 0)
+    return 0;
+  const Cardinal n = bonus->NumeroArticleDEleveEtRelationPeriodeNotationService(AEleve, ANumeroReglages);
+  return n ? bonus->Lire(n)->Bonus : 0;
+}
+
 TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AProfesseur,
                                               Cardinal AClasse, bool AAvecSousServices, bool AAvecServicesRattaches) {
   auto* services = ABase.XiService();
   auto* requetes = ABase.RequetesServiceNotation();
   const Cardinal eleve = EleveCourant(ABase);
   const TypePeriodeNotationCalcul p = Calcul();
-  if (!services || !requetes || !eleve || !services->Lire(AService) ||
-      !requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse, p.DateDebutNotation, p.DateFinNotation))
-    return {};
+  const TypeService* service = services && requetes && eleve ? services->Lire(AService) : nullptr;
+  const TNotesDeLEleve* general = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve ? GNotesDeLEleve : nullptr;
+  // Within a general average a class service without group reads the
+  // memberships gathered for it; the query answers for the others.
+  const bool parLesAppartenances =
+      service && general && ABase.RequetesEleve() && service->NumeroClasse != 0 && service->NumeroGroupe == 0;
+  const bool dedans = parLesAppartenances
+                          ? general->Classes().DansLaClasse(AClasse ? AClasse : service->NumeroClasse,
+                                                            p.DateDebutNotation, p.DateFinNotation)
+                          : service && requetes->LEleveEstDansLeServiceEntreLesDates(eleve, AService, AClasse,
+                                                                                    p.DateDebutNotation,
+                                                                                    p.DateFinNotation);
+  if (!dedans) return {};
   // Each service's settings for the period: one row, found once for the
   // settings and the sub-subject choice.
   const Cardinal numeroReglages = NumeroRelationPeriodeCalcul(p, AService);
@@ -369,13 +451,13 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
   const TypeArrondi arrondi = reglages ? reglages->Arrondi : TypeArrondi::PasDArrondi;
   const bool parSousMatiere = MoyenneParSousMatiereDuServiceNumero(AService, numeroReglages);
   std::optional<TClassesDeLEleve> propres;
-  const TClassesDeLEleve& classes = GNotesDeLEleve && GNotesDeLEleve->Eleve() == eleve
-                                        ? GNotesDeLEleve->Classes()
-                                        : propres.emplace(ABase, eleve);
+  const TClassesDeLEleve& classes = general ? general->Classes() : propres.emplace(ABase, eleve);
 
   TXiMoyenneSousMatiere table;
   const TReserveDeSeries reserve(table);
-  for (Cardinal S : ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches)) {
+  const std::vector<Cardinal> autres = ServicesALire(ABase, AService, AAvecSousServices, AAvecServicesRattaches);
+  const Cardinal seul[] = {AService};
+  for (Cardinal S : autres.empty() ? std::span<const Cardinal>(seul) : std::span<const Cardinal>(autres)) {
     const TypeService* s = services->Lire(S);
     if (!s || (AProfesseur && s->NumeroProfesseur != AProfesseur)) continue;
     TypeMoyenneSousMatiere cle = CleDuService(*services, *s);
@@ -395,16 +477,15 @@ TypeMoyennesBruteNette MoyennesEleveDuService(TBaseXiVlq& ABase, Cardinal AServi
     // The service itself was found in it above.
     if (S == AService ||
         requetes->LEleveEstDansLeServiceEntreLesDates(eleve, S, AClasse, p.DateDebutNotation, p.DateFinNotation)) {
-      std::vector<Cardinal> dejaPris;
-      dejaPris.reserve(32);
-      AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne, dejaPris);
+      AjouterNotesDuService(ABase, S, eleve, AClasse, classes, *ligne);
     }
   }
 
   const bool hauteEtBasse = services->EstService(AService) && !parSousMatiere;
   const TypeNote haute = hauteEtBasse && reglages ? reglages->CoefficientNoteHaute : kUn;
   const TypeNote basse = hauteEtBasse && reglages ? reglages->CoefficientNoteBasse : kUn;
-  const TypeNote bonus = requetes->BonusPourEleveEtService(eleve, AService, p.NumeroPeriodeNotation, false);
+  const TypeNote bonus =
+      BonusDuService(ABase, eleve, AService, *services->Lire(AService), p, numeroReglages, reglages);
   // A single row taken whole is both series: averaged in place.
   if (table.Nombre() == 1 && !table.Lignes()[0].MoyenneParSousMatiere) {
     TypeTableauDeNotes& notes = table.Lignes()[0].Notes;
@@ -715,7 +796,7 @@ TypeMoyenneSousMatiere* TXiMoyenneSousMatiere::Chercher(const TypeMoyenneSousMat
   return it != FLignes.end() && Comparer(*it, ACle, ANiveau) == 0 ? &*it : nullptr;
 }
 
-TypeMoyenneSousMatiere& TXiMoyenneSousMatiere::Creer(TypeMoyenneSousMatiere ALigne) {
+TypeMoyenneSousMatiere& TXiMoyenneSousMatiere::Creer(TypeMoyenneSousMatiere&& ALigne) {
   auto it = std::lower_bound(FLignes.begin(), FLignes.end(), ALigne,
                              [](const auto& A, const auto& B) { return Cle(A) < Cle(B); });
   if (it != FLignes.end() && Cle(*it) == Cle(ALigne))

@@ -57,7 +57,8 @@ class TXiMoyenneSousMatiere {
   TypeMoyenneSousMatiere* Chercher(const TypeMoyenneSousMatiere& ACle, int ANiveau = 4);
   // Inserts a row at its place; std::invalid_argument when its four keys
   // are already in the table.
-  TypeMoyenneSousMatiere& Creer(TypeMoyenneSousMatiere ALigne);
+  TypeMoyenneSousMatiere& Creer(TypeMoyenneSousMatiere&& ALigne);
+  TypeMoyenneSousMatiere& Creer(const TypeMoyenneSousMatiere& ALigne) { return Creer(TypeMoyenneSousMatiere(ALigne)); }
   // Table order.
   std::vector<TypeMoyenneSousMatiere>& Lignes() { return FLignes; }
   size_t Nombre() const { return FLignes.size(); }

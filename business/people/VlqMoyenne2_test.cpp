@@ -532,6 +532,135 @@ TEST_F(TFixtureMoyennes, AKnownStudentOfTheClassAnswersForItsGroupServicesOnlyWh
   }
 }
 
+// One service's walk remembers its row and its links' periods: for every
+// calculation period, link and class it answers as the full test does, also
+// when the link it is handed fails and another link of the assignment holds.
+TEST_F(TFixtureMoyennes, TheServiceWalksPeriodTestAnswersAsTheFullTest) {
+  const Cardinal classeB = Classe(u"3B");
+  const Cardinal physique = Service(TypeGenreService::GS_Matiere, Matiere(u"Physique"), ClasseA, 0);
+  const Cardinal groupe = essai::Groupe(*Base, u"G");
+  const Cardinal latin = Service(TypeGenreService::GS_Matiere, Matiere(u"Latin"), ClasseA, groupe);
+  const TDateTime kJourT3 = D(2027, 5, 10);
+  const Cardinal dT1 = Devoir({SMaths}, kJourT1);
+  const Cardinal dT2 = Devoir({SMaths}, kJourT2);
+  // In the second trimester for maths, in the first through the physics link.
+  const Cardinal dAutreLien = Devoir({SMaths}, kJourT2);
+  Ligne(Base->XiRelationDevoirService(), [&](model::assessment::TypeRelationDevoirService& r) {
+    r.NumeroDevoir = dAutreLien;
+    r.NumeroService = physique;
+    r.NumeroPeriodeNotationPrincipale = T(1);
+  });
+  const Cardinal dT3 = Devoir({SMaths}, kJourT3);
+  const Cardinal dGroupe = Devoir({latin}, kJourT1);
+  // Links in an order that changes the pair of periods back and forth.
+  std::vector<std::pair<Cardinal, TDateTime>> ordre = {{dT1, kJourT1}, {dT2, kJourT2}, {dT1, kJourT1},
+                                                       {dAutreLien, kJourT2}, {dT3, kJourT3}, {dT1, kJourT1}};
+  auto lien = [&](Cardinal ADevoir, Cardinal AService) {
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n) {
+      const auto* l = liens->Lire(n);
+      if (l && l->NumeroDevoir == ADevoir && l->NumeroService == AService) return *l;
+    }
+    ADD_FAILURE() << "no link " << ADevoir << " " << AService;
+    return model::assessment::TypeRelationDevoirService{};
+  };
+  // A secondary period of the first trimester on the third-trimester link.
+  {
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n)
+      if (liens->Lire(n) && liens->Lire(n)->NumeroDevoir == dT3) {
+        auto l = *liens->Lire(n);
+        l.NumeroPeriodeNotationSecondaire = T(1);
+        liens->ModifierArticle(n, l);
+      }
+  }
+  struct Cas {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    Cardinal Periode;
+    // dT1, dT2, dAutreLien, dT3 in class A for the student.
+    std::array<bool, 4> Attendus;
+  };
+  const Cas cas[] = {
+      {"first trimester", TypeChoixNotation::NotationParDefaut, T(1), {true, false, true, true}},
+      {"second trimester", TypeChoixNotation::NotationParDefaut, T(2), {false, true, true, false}},
+      {"by period", TypeChoixNotation::ParPeriode, T(2), {false, true, true, false}},
+        {"between dates", TypeChoixNotation::EntreDates, 0, {true, false, false, false}},
+      {"every assignment", TypeChoixNotation::TousLesDevoirs, 0, {true, true, true, true}},
+      {"whole year", TypeChoixNotation::AnneeComplete, T(6), {true, true, true, true}},
+  };
+  for (const Cas& c : cas) {
+    auto& e = TContextePeriodeNotation::Courant();
+    e.PeriodeNotationCalculCourante = c.Choix == TypeChoixNotation::EntreDates
+                                          ? PeriodeCalculDeChoix(c.Choix, 0, essai::kPremiere, essai::kFinT1)
+                                          : PeriodeCalculDePeriodeNotation(c.Periode);
+    e.PeriodeNotationCalculCourante.ChoixNotation = c.Choix;
+    for (Cardinal classe : {ClasseA, classeB}) {
+      TPeriodeCalculDesLiensDuService parcours(*Base, SMaths, EleveX);
+      for (const auto& [devoir, date] : ordre) {
+        const auto l = lien(devoir, SMaths);
+        const bool attendu = LeDevoirEstDansLaPeriodeCalcul(devoir, date, &classe, EleveX, &l);
+        EXPECT_EQ(parcours.LeDevoirEstDansLaPeriodeCalcul(devoir, date, classe, l), attendu)
+            << c.Nom << " " << devoir << " " << classe;
+        if (classe == ClasseA) {
+          const size_t i = devoir == dT1 ? 0 : devoir == dT2 ? 1 : devoir == dAutreLien ? 2 : 3;
+          EXPECT_EQ(attendu, c.Attendus[i]) << c.Nom << " " << devoir;
+        } else {
+          EXPECT_FALSE(attendu) << c.Nom << " " << devoir;
+        }
+      }
+    }
+    // A group service: the student outside the group, nobody in it.
+    TPeriodeCalculDesLiensDuService parcours(*Base, latin, EleveX);
+    const auto l = lien(dGroupe, latin);
+    EXPECT_EQ(parcours.LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, ClasseA, l),
+              LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, &ClasseA, EleveX, &l))
+        << c.Nom;
+    EXPECT_FALSE(parcours.LeDevoirEstDansLaPeriodeCalcul(dGroupe, kJourT1, ClasseA, l)) << c.Nom;
+  }
+}
+
+// The bonus comes from the service's period row the average found, under
+// every calculation choice as the query gives it.
+TEST_F(TFixtureMoyennes, TheBonusIsThatOfTheServicesPeriodRowUnderEveryChoice) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(17, 0));
+  const Cardinal rangee =
+      Base->XiRelationPeriodeNotationService()->NumeroArticleDePeriodeNotationEtService(T(1), SMaths);
+  const Cardinal bonus = Ligne(Base->XiRelationEleveService(), [&](model::assessment::TypeRelationEleveService& x) {
+    x.NumeroEleve = EleveX;
+    x.NumeroRelationPeriodeNotationService = rangee;
+    x.Bonus = ConstruireNote(2, 0);
+  });
+  struct Cas {
+    const char* Nom;
+    TypeChoixNotation Choix;
+    bool AvecBonus;
+    bool AvecLigne;
+    TypeNote Attendu;
+  };
+  const Cas cas[] = {
+      {"default", TypeChoixNotation::NotationParDefaut, true, true, ConstruireNote(19, 0)},
+      {"by period", TypeChoixNotation::ParPeriode, true, true, ConstruireNote(19, 0)},
+      // No period row is searched for every assignment; the period's bonus still counts.
+      {"every assignment", TypeChoixNotation::TousLesDevoirs, true, true, ConstruireNote(19, 0)},
+      {"bonus off", TypeChoixNotation::NotationParDefaut, false, true, ConstruireNote(17, 0)},
+      {"no bonus row", TypeChoixNotation::NotationParDefaut, true, false, ConstruireNote(17, 0)},
+  };
+  for (const Cas& c : cas) {
+    RegleService(SMaths, T(1), [&](auto& r) { r.AvecBonus = c.AvecBonus; });
+    auto* lignes = Base->XiRelationEleveService();
+    auto l = *lignes->Lire(bonus);
+    l.NumeroEleve = c.AvecLigne ? EleveX : 0;
+    lignes->ModifierArticle(bonus, l);
+    auto& e = TContextePeriodeNotation::Courant();
+    e.PeriodeNotationCalculCourante = PeriodeCalculDePeriodeNotation(T(1));
+    e.PeriodeNotationCalculCourante.ChoixNotation = c.Choix;
+    const auto attendu = Base->RequetesServiceNotation()->BonusPourEleveEtService(EleveX, SMaths, T(1), false);
+    EXPECT_EQ(CalculerMoyennesEleveDuService(SMaths, 0, 0, true, true).Nette, c.Attendu) << c.Nom;
+    EXPECT_EQ(as::AppliquerBonusMalus(ConstruireNote(17, 0), attendu), c.Attendu) << c.Nom;
+  }
+}
+
 // A student with a national exam: his own meta-subject rows place the
 // subjects; without one, the subjects' meta-subjects do.
 TEST_F(TFixtureMoyennes, TheMetaSubjectOfAStudentWithANationalExamComesFromHisOwnRows) {
@@ -738,6 +867,100 @@ TEST_F(TFixtureMoyennes, ServiceAverageEqualsAnIndependentIntegerWeightedMean) {
     const long long attendu = (2 * somme + poids) / (2 * poids);
     const TypeNote m = CalculerMoyennesEleveDuService(s, 0, 0, true, true).Nette;
     EXPECT_EQ(as::PartieEntiereNote(m) * 100 + as::CentiemesNote(m), attendu) << "draw " << tirage;
+  }
+}
+
+// The general average finds each service's grades among all of the
+// student's, however the services' assignments interleave, whichever lack a
+// grade and whatever another student's grades sit between them.
+TEST_F(TFixtureMoyennes, GeneralAverageEqualsTheMeanOfIndependentServiceMeans) {
+  const Cardinal y = Eleve(u"Y");
+  Appartenance(ClasseA, y, essai::kPremiere, essai::kDerniere);
+  std::mt19937 alea(20261228);
+  std::vector<Cardinal> services{SMaths};
+  for (int i = 0; i < 5; ++i)
+    services.push_back(Service(TypeGenreService::GS_Matiere,
+                               Matiere(u"G" + core::String(1, static_cast<char16_t>(u'A' + i))), ClasseA, 0));
+  std::vector<long long> sommes(services.size()), poids(services.size());
+  for (int i = 0; i < 60; ++i) {
+    const size_t k = alea() % services.size();
+    const int coefficient = 1 + static_cast<int>(alea() % 4);
+    const Cardinal d = Devoir({services[k]}, kJourT1, ConstruireNote(coefficient, 0));
+    if (alea() % 3 == 0) Note(d, ConstruireNote(static_cast<int>(alea() % 20), 0), y);
+    if (alea() % 4 == 0) continue;  // no grade for the student
+    const int centiemes = static_cast<int>(alea() % 2001);
+    Note(d, ConstruireNote(centiemes / 100, centiemes % 100));
+    sommes[k] += static_cast<long long>(centiemes) * coefficient;
+    poids[k] += coefficient;
+  }
+  long long somme = 0, nombre = 0;
+  for (size_t k = 0; k < services.size(); ++k) {
+    if (poids[k] == 0) continue;
+    const long long attendu = (2 * sommes[k] + poids[k]) / (2 * poids[k]);
+    const TypeNote m = CalculerMoyennesEleveDuService(services[k], 0, 0, true, true).Nette;
+    EXPECT_EQ(as::PartieEntiereNote(m) * 100 + as::CentiemesNote(m), attendu) << "service " << k;
+    somme += attendu;
+    ++nombre;
+  }
+  ASSERT_GT(nombre, 1);
+  const TypeNote g = CalculerMoyenneGeneraleEleve(0, ClasseA).Nette;
+  EXPECT_EQ(as::PartieEntiereNote(g) * 100 + as::CentiemesNote(g), (2 * somme + nombre) / (2 * nombre));
+}
+
+// Over a list of services the student's memberships gathered once answer
+// whether he is in each class service, as the query does for one service:
+// memberships overlapping the period or not, the class given or the service's.
+TEST_F(TFixtureMoyennes, AListOfServicesCountsThoseTheStudentIsInOverThePeriod) {
+  Note(Devoir({SMaths}, kJourT1), ConstruireNote(12, 0));
+  const Cardinal classeB = Classe(u"3B");
+  struct Cas {
+    const char* Nom;
+    TDateTime Debut, Fin;  // the student's membership of class B; 0: none
+    Cardinal Classe;       // the class given to the averages
+    int Trimestre;         // of the calculation and of the class-B assignment's link, dated in the first
+    bool Dedans;           // in the class-B service over the trimester
+  };
+  const Cas cas[] = {
+      {"all year", essai::kPremiere, essai::kDerniere, 0, 1, true},
+      {"until before the trimester ends", essai::kPremiere, essai::kFinT1 - 10, 0, 1, true},
+      {"until before the next trimester", essai::kPremiere, essai::kFinT1 - 10, 0, 2, false},
+      {"from the second trimester", essai::kFinT1 + 1, essai::kDerniere, 0, 1, false},
+      {"never", 0, 0, 0, 1, false},
+      {"never, his class given", 0, 0, ClasseA, 1, true},
+      {"all year, class B given", essai::kPremiere, essai::kDerniere, classeB, 1, true},
+      {"from the second trimester, class B given", essai::kFinT1 + 1, essai::kDerniere, classeB, 1, false},
+      {"until before the next trimester, class B given", essai::kPremiere, essai::kFinT1 - 10, classeB, 2, false},
+  };
+  int i = 0;
+  for (const Cas& c : cas) {
+    const Cardinal sB = Service(TypeGenreService::GS_Matiere,
+                                Matiere(u"B" + core::String(1, static_cast<char16_t>(u'A' + i++))), classeB, 0);
+    const Cardinal dB = Devoir({sB}, kJourT1);
+    Note(dB, ConstruireNote(16, 0));
+    auto* liens = Base->XiRelationDevoirService();
+    for (Cardinal n = 1; n <= liens->PlusGrandNumero(); ++n)
+      if (liens->Lire(n) && liens->Lire(n)->NumeroDevoir == dB) {
+        auto l = *liens->Lire(n);
+        l.NumeroPeriodeNotationPrincipale = T(c.Trimestre);
+        liens->ModifierArticle(n, l);
+      }
+    PeriodeEnCours(T(c.Trimestre));
+    const Cardinal appartenance = c.Debut ? Appartenance(classeB, EleveX, c.Debut, c.Fin) : 0;
+    const TypeNote seul = CalculerMoyennesEleveDuService(sB, 0, c.Classe, true, true).Nette;
+    EXPECT_EQ(seul != NoteVide, c.Dedans) << c.Nom;
+    // The plain mean of the two services' averages, each computed alone.
+    TypeTableauDeNotes serie;
+    as::InitialiserTableauDeNotes(serie);
+    for (TypeNote m : {CalculerMoyennesEleveDuService(SMaths, 0, c.Classe, true, true).Nette, seul})
+      as::AjouterNote(m, kUn, false, false, false, as::TCalculMoyenne::GetBaremeNotation(), false, serie);
+    EXPECT_EQ(CalculerMoyennesEleveDesServices({SMaths, sB}, 0, c.Classe).Nette,
+              as::CalculerMoyenne(serie, true, kUn, kUn, as::TypeArrondi::PasDArrondi))
+        << c.Nom;
+    if (appartenance) {  // the next case starts without it
+      auto r = *Base->XiRelationClasseEleve()->Lire(appartenance);
+      r.NumeroEleve = Eleve(u"Autre" + core::String(1, static_cast<char16_t>(u'A' + i)));
+      Base->XiRelationClasseEleve()->ModifierArticle(appartenance, r);
+    }
   }
 }
 

@@ -380,6 +380,36 @@ bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Car
   });
 }
 
+TPeriodeCalculDesLiensDuService::TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABase, Cardinal AService,
+                                                                 Cardinal AEleveDeLaClasse)
+    : FBase(ABase), FService(AService), FEleve(AEleveDeLaClasse) {
+  // Between dates the period test reads the assignment's date, and a group
+  // service needs the student's group at that date: both take the full test.
+  const auto* s = FBase.XiService() && FBase.XiRelationDevoirService() ? FBase.XiService()->Lire(AService) : nullptr;
+  if (s && s->NumeroGroupe == 0 && AEleveDeLaClasse != 0 &&
+      TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante.ChoixNotation != TypeChoixNotation::EntreDates)
+    FClasseDuService = s->NumeroClasse;
+}
+
+bool TPeriodeCalculDesLiensDuService::Tester(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
+                                             const model::assessment::TypeRelationDevoirService& ALien) {
+  // The link of this service, of the service's class: a student known there
+  // answers for it, so the periods alone decide.
+  if (EstDuService(ADevoir, AClasse, ALien)) {
+    if (!FPeriodesLues || ALien.NumeroPeriodeNotationPrincipale != FPrincipale ||
+        ALien.NumeroPeriodeNotationSecondaire != FSecondaire) {
+      FPrincipale = ALien.NumeroPeriodeNotationPrincipale;
+      FSecondaire = ALien.NumeroPeriodeNotationSecondaire;
+      FDansLaPeriode = PeriodeDuLienDansPeriodeCalcul(FBase, FPrincipale, false, &ALien, ADate) ||
+                       PeriodeDuLienDansPeriodeCalcul(FBase, FSecondaire, false, &ALien, ADate);
+      FPeriodesLues = true;
+    }
+    if (FDansLaPeriode) return true;
+  }
+  // Outside the service's periods another link of the assignment may answer.
+  return people::LeDevoirEstDansLaPeriodeCalcul(ADevoir, ADate, &AClasse, FEleve, &ALien);
+}
+
 String StrPeriodeNotationNumero(Cardinal ANumero) { return TPeriodeNotation::StrLibelle(ANumero); }
 
 void LibelleGenreNotation(TypeGenreNotation AGenre, String& ATexte) {

@@ -68,6 +68,45 @@ bool ParcourirPeriodesDuDevoirCourant(const Cardinal* AClasse, Cardinal AEleveDe
 bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, const Cardinal* AClasse,
                                     Cardinal AEleveDeLaClasse = 0,
                                     const model::assessment::TypeRelationDevoirService* ALienConnu = nullptr);
+// The same test over the links of one service read in one walk that
+// changes neither the base nor the calculation period, for a student the
+// caller knows to be in the class at each assignment's date: the service
+// row, its group and the student are checked once, and the periods once for
+// each pair of link periods met. Any other link or case takes the full test.
+class TPeriodeCalculDesLiensDuService {
+ public:
+  // ABase: the current base.
+  TPeriodeCalculDesLiensDuService(TBaseXiVlq& ABase, Cardinal AService, Cardinal AEleveDeLaClasse);
+  // LeDevoirEstDansLaPeriodeCalcul(ADevoir, ADate, &AClasse, AEleveDeLaClasse, &ALien).
+  bool LeDevoirEstDansLaPeriodeCalcul(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
+                                      const model::assessment::TypeRelationDevoirService& ALien) {
+    // A link like the last one, found in the period: answered here, in line.
+    if (FDansLaPeriode && ALien.NumeroPeriodeNotationPrincipale == FPrincipale &&
+        ALien.NumeroPeriodeNotationSecondaire == FSecondaire && EstDuService(ADevoir, AClasse, ALien))
+      return true;
+    return Tester(ADevoir, ADate, AClasse, ALien);
+  }
+
+ private:
+  // A link of this service and class, where a known student answers for the class.
+  bool EstDuService(Cardinal ADevoir, Cardinal AClasse,
+                    const model::assessment::TypeRelationDevoirService& ALien) const {
+    return FClasseDuService != 0 && AClasse == FClasseDuService && ADevoir != 0 && ALien.NumeroDevoir == ADevoir &&
+           ALien.NumeroService == FService;
+  }
+  bool Tester(Cardinal ADevoir, TDateTime ADate, Cardinal AClasse,
+              const model::assessment::TypeRelationDevoirService& ALien);
+
+  TBaseXiVlq& FBase;
+  Cardinal FService;
+  Cardinal FEleve;
+  // The class of the service when its links answer without the date; 0 otherwise.
+  Cardinal FClasseDuService = 0;
+  bool FPeriodesLues = false;
+  Cardinal FPrincipale = 0;
+  Cardinal FSecondaire = 0;
+  bool FDansLaPeriode = false;
+};
 String StrPeriodeNotationNumero(Cardinal ANumero);
 // Another value leaves the text untouched.
 void LibelleGenreNotation(TypeGenreNotation AGenre, String& ATexte);
