@@ -189,21 +189,22 @@ TServiceResponsable::TRes TServiceResponsable::ModifierSurModele(Cardinal ANumer
     VerifierUniciteResponsableSurCoordonnees(modele, ANumeroResponsable);
     const auto& l = *FListeProxies;
     LeverSiErreur(Coordonnees(l)->FaireSurChangement(ancien.NumeroCoordonnees, modele.NumeroCoordonnees, true));
+    // A login row the model leaves goes once the row no longer names it
+    // (the table refuses to delete a row still named); the model's own row
+    // must be nobody's yet, which FaireSurChangement checks.
+    TNumeros quittes;
     for (const auto champ : kAuthentifiants) {
-      if (!logins.Existe(modele.*champ) && logins.Existe(ancien.*champ))
+      if (!logins.Existe(modele.*champ) && logins.Existe(ancien.*champ)) {
         modele.*champ = ancien.*champ;
-      else
-        LeverSiErreur(Authentifiants(l)->FaireSurChangement(ancien.*champ, modele.*champ));
+      } else if (modele.*champ != ancien.*champ) {
+        LeverSiErreur(Authentifiants(l)->FaireSurChangement(0, modele.*champ));
+        quittes.push_back(ancien.*champ);
+      }
     }
-    // What the cascades left the row naming (a login row they made in place
-    // of one deleted), to go below once nothing names it.
-    const TResp avant = table.Get(ANumeroResponsable);
-    modele.Ident = avant.Ident;
+    modele.Ident = ancien.Ident;
     table.ModifierCS(ANumeroResponsable, modele);
-    for (const auto champ : kAuthentifiants) {
-      const Cardinal n = avant.*champ;
+    for (const Cardinal n : quittes)
       if (logins.Existe(n) && logins.NombreReferencantsPourArticle(n) == 0) LeverSiErreur(Authentifiants(l)->Supprimer(n));
-    }
   });
   return {};
 }
