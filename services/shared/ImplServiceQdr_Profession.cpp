@@ -42,8 +42,7 @@ TServiceProfession::TRes TServiceProfession::Supprimer(Cardinal ANumeroProfessio
   SupprimerReferenceResponsables(
       *this, *FListeProxies, Table(), n, b.XiRelationProfessionSituation()->NumerosArticlesDeProfessionNumero(n),
       b.XiResponsable()->NumerosArticlesDeProfessionNumero(n), b.XiResponsableGEP()->NumerosArticlesDeProfessionNumero(n),
-      [](auto& s, const core::TCardinalDynArray& t) { LeverSiErreur(s.ModifierProfessionTableau(t, 0, kAnnulerSiErreur)); },
-      [](auto& s, const core::TCardinalDynArray& t) { LeverSiErreur(s.ModifierProfessionTableau(t, 0, kAnnulerSiErreur)); });
+      &mc::IServiceResponsable::ModifierProfessionTableau, &IServiceResponsableGEP::ModifierProfessionTableau);
   return {};
 }
 

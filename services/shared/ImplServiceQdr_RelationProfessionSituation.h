@@ -7,6 +7,7 @@
 #include "model/shared/TableQdr_RelationProfessionSituation.h"
 #include "services/shared/ImplServiceQdr_ResponsableGEP.h"
 #include "services/shared/LignesContratsQdr.h"
+#include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {
 
@@ -26,21 +27,19 @@ class TServiceRelationProfessionSituation : public TServiceMarvixDe<mc::IService
 };
 
 // ALiens, AResponsables, AResponsablesGEP: the rows naming the number;
-// AVider(service, rows) clears it from the guardians, AViderGEP from the
-// staged ones.
-template <class FR, class FG>
+// AVider and AViderGEP: the array operations that clear it from the
+// guardians and from the staged ones.
+template <class OR, class OG>
 void SupprimerReferenceResponsables(const TServicesBaseTransactionnel& AService,
                                     const objectdb::TListeProxiesServicesInvocables& AListe,
                                     objectdb::TXiClientServeur_& ATable, Cardinal ANumero,
                                     const core::TCardinalDynArray& ALiens, const core::TCardinalDynArray& AResponsables,
-                                    const core::TCardinalDynArray& AResponsablesGEP, FR&& AVider, FG&& AViderGEP) {
+                                    const core::TCardinalDynArray& AResponsablesGEP, OR AVider, OG AViderGEP) {
   ATable.VerifierReference(ANumero, false);
   EnTransaction(AService, [&] {
-    Cascade<mc::IServiceRelationProfessionSituation>(AListe, ALiens, [](auto& s, const core::TCardinalDynArray& t) {
-      LeverSiErreur(s.SupprimerTableau(t, kAnnulerSiErreur));
-    });
-    Cascade<mc::IServiceResponsable>(AListe, AResponsables, AVider);
-    Cascade<IServiceResponsableGEP>(AListe, AResponsablesGEP, AViderGEP);
+    Cascade<mc::IServiceRelationProfessionSituation>(AListe, ALiens, kSupprimerTableau);
+    DetacherTableau<mc::IServiceResponsable>(AListe, AResponsables, AVider);
+    DetacherTableau<IServiceResponsableGEP>(AListe, AResponsablesGEP, AViderGEP);
     ATable.DetruireCS(ANumero);
   });
 }

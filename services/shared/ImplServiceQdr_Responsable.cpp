@@ -597,12 +597,10 @@ TServiceResponsable::TRes TServiceResponsable::Supprimer(Cardinal ANumeroRespons
     const auto& l = *FListeProxies;
     if (auto* b = BaseVlqDe(FBaseXiQDR)) {
       Cascade<mc::IServiceRelationEleveResponsable>(
-          l, b->XiRelationEleveResponsable()->NumerosArticlesDeResponsableNumero(n),
-          [](auto& s, const TNumeros& t) { LeverSiErreur(s.SupprimerTableau(t, kAnnulerSiErreur)); });
+          l, b->XiRelationEleveResponsable()->NumerosArticlesDeResponsableNumero(n), kSupprimerTableau);
       for (const auto espace : {webserver::TypeGenreEspace::Espace_Parent, webserver::TypeGenreEspace::Mobile_Parent})
         CascadeParArticle<mc::IServiceStatsUtilisateurInternet>(
-            l, b->XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n),
-            [](auto& s, Cardinal x) { LeverSiErreur(s.Supprimer(x)); });
+            l, b->XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n), kSupprimer);
       Cascade<mc::IServiceInternetRelationActualitePublic>(
           l, b->XiInternetRelationActualitePublic()->NumerosArticlesDePublicNumeroEtGenre(n, sh::TypeGenreInternetPublic::InternetPublic_Parent),
           [](auto& s, const TNumeros& t) { LeverSiErreur(s.SupprimerTableauRelations(t, kAnnulerSiErreur)); });

@@ -33,8 +33,7 @@ void TServiceSituation::Supprimer(Cardinal ANumeroSituation) {
   SupprimerReferenceResponsables(
       *this, *FListeProxies, Table(), n, b.XiRelationProfessionSituation()->NumerosArticlesDeSituationNumero(n),
       b.XiResponsable()->NumerosArticlesDeSituationNumero(n), b.XiResponsableGEP()->NumerosArticlesDeSituationNumero(n),
-      [](auto& s, const core::TCardinalDynArray& t) { LeverSiErreur(s.ModifierSituationTableau(t, 0, kAnnulerSiErreur)); },
-      [](auto& s, const core::TCardinalDynArray& t) { LeverSiErreur(s.ModifierSituationTableau(t, 0, kAnnulerSiErreur)); });
+      &mc::IServiceResponsable::ModifierSituationTableau, &IServiceResponsableGEP::ModifierSituationTableau);
 }
 
 }  // namespace services::shared
