@@ -9,6 +9,7 @@
 
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
+#include "services/shared/ImplServiceQdr_Civilite.h"
 #include "services/shared/ImplServiceQdr_Responsable.h"
 #include "services/shared/ImplServiceQdr_Situation.h"
 #include "services/shared/ProxyServiceLocal.h"
@@ -209,6 +210,17 @@ TEST_F(ProfessionsSituations, StagedArraysRecordOnlyTheirFailures) {
   EXPECT_EQ(t->GetNombreSucces(), 0);
   EXPECT_TRUE(t->GetEchecs().empty());
   EXPECT_EQ(Base->XiResponsableGEP()->NombreArticles(), 0);
+}
+
+TEST_F(ProfessionsSituations, DeletingACivilityClearsItFromTheStagedGuardians) {
+  CreerService<TServiceCivilite>(&Liste, Base.get(), &Net);
+  const Cardinal c = Ligne(Base->XiCivilite(), [](sh::TypeCivilite& x) { x.Nom = u"Mme"; });
+  const Cardinal g = Stage(u"DURAND"), h = Stage(u"MARTIN");
+  GEP->ModifierCivilite(g, c);
+  ASSERT_FALSE(mc::Acceder<mc::IServiceCivilite>(Liste)->Supprimer(c));
+  EXPECT_FALSE(Base->XiCivilite()->Existe(c));
+  EXPECT_EQ(Base->XiResponsableGEP()->Get(g).NumeroCivilite, 0u);
+  EXPECT_EQ(Base->XiResponsableGEP()->Get(h).NumeroCivilite, 0u);
 }
 
 TEST_F(ProfessionsSituations, TheStagingServiceAnswersNoRemoteCall) {
