@@ -276,16 +276,22 @@ QUORVEL_TABLEAU(ModifierDestinataireInfosGenerales, bool, Resultats)
 
 // AChamp(contact service or null, contact row, the record to create): one
 // value into the guardian's contact row, made when he has none.
+// AChamp(contact service or null, contact row, the record to create): one
+// value into the guardian's contact row, made when he has none. Only the
+// making writes twice (the new row, then the guardian naming it): it alone
+// needs a transaction of its own.
 template <class F>
 TServiceResponsable::TRes TServiceResponsable::ModifierContact(Cardinal ANumero, F&& AChamp) {
-  TResp r = Table().Get(ANumero);
+  const TResp* lu = Table().Lire(ANumero);
+  if (!lu) Table().Get(ANumero);  // raises: no such guardian
+  const Cardinal contact = lu->NumeroCoordonnees;
+  auto& contacts = *BaseQdr(FBaseXiQDR).XiCoordonnees();
+  if (contacts.Existe(contact)) {
+    AChamp(Coordonnees(ListeBase()).Get(), contact, static_cast<TypeCoordonnees*>(nullptr));
+    return {};
+  }
   EnTransaction(*this, [&] {
-    auto& contacts = *BaseQdr(FBaseXiQDR).XiCoordonnees();
-    const auto s = Coordonnees(ListeBase());
-    if (contacts.Existe(r.NumeroCoordonnees)) {
-      AChamp(s.Get(), r.NumeroCoordonnees, static_cast<TypeCoordonnees*>(nullptr));
-      return;
-    }
+    TResp r = Table().Get(ANumero);
     TypeCoordonnees c;
     contacts.InitialiserArticle(c);
     AChamp(static_cast<mc::IServiceCoordonnees*>(nullptr), Cardinal{0}, &c);
