@@ -345,6 +345,40 @@ TEST_F(Guardians, TheDefaultLoginsRewriteTheRowsInPlace) {
   EXPECT_EQ(Lignes(*Base->XiAuthentifiant()), 2u);
 }
 
+TEST_F(Guardians, TheLoginServicesDeletionOfACasRowLeavesTheGuardianWithoutCasReference) {
+  const Cardinal n = Cree();
+  ASSERT_FALSE(S->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"cas"))));
+  const Cardinal cas = Resp(n).NumeroAuthentifiantCAS;
+  ASSERT_FALSE(Authentifiants->Supprimer(cas));
+  EXPECT_EQ(Resp(n).NumeroAuthentifiantCAS, 0u);
+  EXPECT_FALSE(Base->XiAuthentifiant()->Existe(cas));
+}
+
+TEST_F(Guardians, WholeLoginRecordsRewriteTheRowOrMakeIt) {
+  const Cardinal n = Cree();
+  const sh::TypeResponsable r = Resp(n);
+  sh::TypeAuthentifiant a = Compte(r.NumeroAuthentifiant);
+  a.Login = core::ChaineVersLoginCrypte(u"NOUVEAU");
+  ASSERT_FALSE(S->ModifierAuthentifiant(n, Contrat<mc::TypeAuthentifiant>(a), true));
+  EXPECT_EQ(Resp(n).NumeroAuthentifiant, r.NumeroAuthentifiant);
+  EXPECT_TRUE(core::LoginsCryptesEgaux(Compte(r.NumeroAuthentifiant).Login, a.Login));
+  a.GenreAuthentifiant = GA::GAut_CAS;
+  a.Login = core::ChaineVersLoginCrypte(u"CASX");
+  ASSERT_FALSE(S->ModifierAuthentifiantCAS(n, Contrat<mc::TypeAuthentifiant>(a), false));
+  const Cardinal cas = Resp(n).NumeroAuthentifiantCAS;
+  ASSERT_TRUE(Base->XiAuthentifiant()->Existe(cas));
+  EXPECT_TRUE(core::LoginsCryptesEgaux(Compte(cas).Login, a.Login));
+  EXPECT_EQ(Lignes(*Base->XiAuthentifiant()), 3u);
+}
+
+TEST_F(Guardians, LoginsByModeFailOnlyTheMissingGuardians) {
+  const Cardinal a = Cree(u"Durand", u"Marie"), b = Cree(u"Petit", u"Luc");
+  const auto r = S->ModifierLoginSelonModeTableau({a, 999, b}, mc::TypeModeCalculLogin{}, OOT::OOT_ContinuerSiErreur);
+  EXPECT_THAT(Echecs(r), ElementsAre(999u));
+  EXPECT_THAT(Echecs(S->ModifierLoginENTTableau({a, 999}, OOT::OOT_ContinuerSiErreur)), ElementsAre(999u));
+  EXPECT_GE(core::LoginCrypteVersChaine(Compte(Resp(a).NumeroAuthentifiantENT).Login).size(), 16u);
+}
+
 // --- contact data
 
 TEST_F(Guardians, WithoutContactRowASetterMakesOneHoldingOnlyTheValue) {
@@ -361,6 +395,39 @@ TEST_F(Guardians, WithoutContactRowASetterMakesOneHoldingOnlyTheValue) {
   EXPECT_EQ(Resp(n).NumeroCoordonnees, c);
   EXPECT_EQ(ContactDe(n).EMail, u"x@y.fr");
   EXPECT_EQ(ContactDe(n).NumeroVille, Ville);
+}
+
+TEST_F(Guardians, AModelWithContactDataRewritesTheContactRowOrMakesOne) {
+  const Cardinal n = Cree();
+  const Cardinal contact = Resp(n).NumeroCoordonnees;
+  sh::TypeCoordonnees c = ContactDe(n);
+  c.Adresse1 = u"8 rue";
+  c.EMail = u"m@n.fr";
+  sh::TypeResponsable modele = Resp(n);
+  modele.NbEnfantsACharge = 3;
+  ASSERT_FALSE(S->ModifierSurModeleAvecCoordonnees(n, Contrat<mc::TypeResponsable>(modele), Contrat<mc::TypeCoordonnees>(c)));
+  EXPECT_EQ(Resp(n).NumeroCoordonnees, contact);
+  EXPECT_EQ(ContactDe(n).EMail, u"m@n.fr");
+  EXPECT_EQ(Resp(n).NbEnfantsACharge, 3u);
+
+  const Cardinal sans = SansLogin();
+  modele = Resp(sans);
+  ASSERT_FALSE(S->ModifierSurModeleAvecCoordonnees(sans, Contrat<mc::TypeResponsable>(modele), Contrat<mc::TypeCoordonnees>(c)));
+  EXPECT_TRUE(Base->XiCoordonnees()->Existe(Resp(sans).NumeroCoordonnees));
+  EXPECT_NE(Resp(sans).NumeroCoordonnees, contact);
+  EXPECT_EQ(ContactDe(sans).Adresse1, u"8 rue");
+}
+
+TEST_F(Guardians, SwitchingContactRowsDeletesTheOldOneOnlyWhenAsked) {
+  const Cardinal n = Cree();
+  const Cardinal ancien = Resp(n).NumeroCoordonnees;
+  const Cardinal nouveau = Ligne(Base->XiCoordonnees(), [](sh::TypeCoordonnees& c) { c.Adresse1 = u"4 rue"; });
+  ASSERT_FALSE(S->ModifierCoordonnees(n, nouveau, false));
+  EXPECT_EQ(Resp(n).NumeroCoordonnees, nouveau);
+  EXPECT_TRUE(Base->XiCoordonnees()->Existe(ancien));
+  ASSERT_FALSE(S->ModifierCoordonnees(n, ancien, true));
+  EXPECT_EQ(Resp(n).NumeroCoordonnees, ancien);
+  EXPECT_FALSE(Base->XiCoordonnees()->Existe(nouveau));
 }
 
 TEST_F(Guardians, TheMobileNumberAndItsDiallingCodeChangeApart) {
