@@ -1,6 +1,7 @@
 #include "services/product/RegistresServicesVlq.h"
 
 #include "services/product/ImplServiceVlq_Historique.h"
+#include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
@@ -109,7 +110,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationEleveElementPilier", nullptr},
     {u"TServiceRelationEleveJeuCoefficient", nullptr},
     {u"TServiceRelationElevePilierDeCompetence", nullptr},
-    {u"TServiceRelationEleveResponsable", nullptr},
+    {u"TServiceRelationEleveResponsable", &Creer<TServiceRelationEleveResponsable>},
     {u"TServiceRelationEleveService", nullptr},
     {u"TServiceRelationEleveSousItem", nullptr},
     {u"TServiceRelationEtablissementLV1", nullptr},

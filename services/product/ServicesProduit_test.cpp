@@ -448,7 +448,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
   EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceHistorique",
                                         u"TServiceInternetCategorie", u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
-                                        u"TServicePublicationSurInternet", u"TServiceRelationNiveauPeriodeNotation",
+                                        u"TServicePublicationSurInternet", u"TServiceRelationEleveResponsable",
+                                        u"TServiceRelationNiveauPeriodeNotation",
                                         u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
                                         u"TServiceMessagesALire", u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
@@ -458,14 +459,14 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
             u"créés : TServiceCategorieCahierDeTexte, TServiceHistorique, TServiceInternetCategorie, "
             u"TServiceMaquetteReleve, "
-            u"TServicePeriodeNotation, TServicePublicationSurInternet, "
+            u"TServicePeriodeNotation, TServicePublicationSurInternet, TServiceRelationEleveResponsable, "
             u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServicePhotos, "
             u"TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1), enAttente);
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 64u);
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
   for (const core::TGUID& g :
@@ -484,7 +485,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 59u);  // with the shared layer's, the letter and SMS services'
+  EXPECT_EQ(registre.TableauProxies(8).size(), 64u);  // with the shared layer's, the letter and SMS services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

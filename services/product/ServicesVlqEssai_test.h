@@ -87,6 +87,13 @@ struct TCoteVlq {
     Persister(Base->XiInspecteurPedagogique(), u"InspecteurPedagogique");
     Persister(Base->XiGrade(), u"Grade");
     Persister(Base->XiFonctionProf(), u"FonctionProf");
+    // The guardians' services, their lists and the student-guardian links.
+    Persister(Base->XiResponsable(), u"Responsable");
+    Persister(Base->XiProfession(), u"Profession");
+    Persister(Base->XiSituation(), u"Situation");
+    Persister(Base->XiRelationProfessionSituation(), u"RelationProfessionSituation");
+    Persister(Base->XiRelationEleveResponsable(), u"RelationEleveResponsable");
+    Persister(Base->XiLienParente(), u"LienParente");
   }
   ~TCoteVlq() {
     Liste.Vider();

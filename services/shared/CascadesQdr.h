@@ -82,7 +82,6 @@ enum class TypeEtapeEnAttente : uint8_t {
   DetacherLieuxDeDepartement,                // places of the department, IServiceLieu.ModifierNumeroDepartement (0)
   DetacherLieuxDePays,                       // places of the country, IServiceLieu.ModifierNumeroPays (0)
   DetacherEntreprisesDePays,                 // companies of the country, IServiceEntreprise.ModifierPays (0)
-  DetacherCiviliteResponsablesGEP,           // national-import staging parents of the civility
   DetacherCiviliteMaitresDeStage,            // internship masters of the civility
   DetacherCiviliteResponsablesEntreprises,   // companies' responsible persons of the civility
   Nombre

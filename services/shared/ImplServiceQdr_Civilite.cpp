@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Civilite.h"
 
+#include "services/shared/ImplServiceQdr_ResponsableGEP.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {
@@ -51,8 +52,9 @@ TServiceCivilite::TRes TServiceCivilite::Supprimer(Cardinal ANumeroCivilite) {
                                            &mc::IServicePersonnel::ModifierCiviliteTableau);
     DetacherTableau<mc::IServiceProfesseur>(l, b.XiProfesseur()->NumerosArticlesDeCiviliteNumero(n),
                                             &mc::IServiceProfesseur::ModifierCiviliteTableau);
+    DetacherTableau<IServiceResponsableGEP>(l, b.XiResponsableGEP()->NumerosArticlesDeCiviliteNumero(n),
+                                            &IServiceResponsableGEP::ModifierCiviliteTableau);
     if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
-      ExecuterEtapeEnAttente(TypeEtapeEnAttente::DetacherCiviliteResponsablesGEP, *vlq, l, n);
       ExecuterEtapeEnAttente(TypeEtapeEnAttente::DetacherCiviliteMaitresDeStage, *vlq, l, n);
       ExecuterEtapeEnAttente(TypeEtapeEnAttente::DetacherCiviliteResponsablesEntreprises, *vlq, l, n);
     }

@@ -51,6 +51,9 @@
 #include "services/shared/ImplServiceQdr_Professeur.h"
 #include "services/shared/ImplServiceQdr_ProfesseurGEP.h"
 #include "services/shared/ImplServiceQdr_ProfesseurHistorique.h"
+#include "services/shared/ImplServiceQdr_Profession.h"
+#include "services/shared/ImplServiceQdr_Responsable.h"
+#include "services/shared/ImplServiceQdr_Situation.h"
 #include "services/shared/ImplServiceQdr_SMSEnvoye.h"
 #include "services/shared/ImplServiceQdr_SMSType.h"
 
@@ -178,7 +181,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceProfesseur", &Creer<TServiceProfesseur>},
     {u"TServiceProfesseurGEP", &Creer<TServiceProfesseurGEP>},
     {u"TServiceProfesseurHistorique", &Creer<TServiceProfesseurHistorique>},
-    {u"TServiceProfession", nullptr},
+    {u"TServiceProfession", &Creer<TServiceProfession>},
     {u"TServiceProvenance", nullptr},
     {u"TServiceRegimeEleve", nullptr},
     {u"TServiceRegimeSortie", nullptr},
@@ -186,16 +189,16 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceRelationDossierInfoMedical", nullptr},
     {u"TServiceRelationMatiereMatiereGEP", nullptr},
     {u"TServiceRelationPalierPilierDeCompetence", nullptr},
-    {u"TServiceRelationProfessionSituation", nullptr},
+    {u"TServiceRelationProfessionSituation", &Creer<TServiceRelationProfessionSituation>},
     {u"TServiceRelationSalles", nullptr},
-    {u"TServiceResponsable", nullptr},
-    {u"TServiceResponsableGEP", nullptr},
+    {u"TServiceResponsable", &Creer<TServiceResponsable>},
+    {u"TServiceResponsableGEP", &Creer<TServiceResponsableGEP>},
     {u"TServiceSalle", nullptr},
     {u"TServiceSalleGEP", nullptr},
     {u"TServiceSequence", nullptr},
     {u"TServiceSequenceGrille", nullptr},
     {u"TServiceSite", nullptr},
-    {u"TServiceSituation", nullptr},
+    {u"TServiceSituation", &Creer<TServiceSituation>},
     {u"TServiceSousItem", nullptr},
     {u"TServiceStatsPageInternet", nullptr},
     {u"TServiceStatut", nullptr},

@@ -27,7 +27,6 @@ using RP = TRecherchesSuppressionPersonnel;
 // its body for good.
 constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceParametresAnnee", u"LignesVieScolaireAnnee", &LignesVieScolaireAnneeInstallees},
-    {u"TServiceCivilite", u"DetacherCiviliteResponsablesGEP", &EtapeInstallee<E::DetacherCiviliteResponsablesGEP>},
     {u"TServiceCivilite", u"DetacherCiviliteMaitresDeStage", &EtapeInstallee<E::DetacherCiviliteMaitresDeStage>},
     {u"TServiceCivilite", u"DetacherCiviliteResponsablesEntreprises",
      &EtapeInstallee<E::DetacherCiviliteResponsablesEntreprises>},

@@ -1,0 +1,171 @@
+// A guardian made on the web server, end to end: the web server creates a
+// guardian, gives him a password and links him to one child through its
+// remote proxies of the guardians' and the links' services; the database
+// server runs the calls and broadcasts the rows back; the guardian logs in
+// to the parents' space and sees his child, no longer once the link closes
+// the space, and not at all once he is deleted, when the web server's base
+// holds none of his login rows.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "app/programme/InstallationProgramme.h"
+#include "core/ControleMotDePasse.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Texte.h"
+#include "platform/Xml.h"
+#include "tests/lien/BancLien.h"
+#include "tests/route/ClientRoute.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::route {
+namespace {
+
+namespace fs = std::filesystem;
+namespace mc = model::contracts;
+using core::Cardinal;
+using core::String;
+using namespace std::chrono_literals;
+
+constexpr char16_t kParametresParent[] = u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>";
+constexpr int kEspaceParent = 2;
+
+class RouteResponsable : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("QUORVEL_SOURCE");
+    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
+    char modele[] = "/tmp/route-resp-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    FDossier = modele;
+    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
+    // The whole program: its spaces serve the guardian's login.
+    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
+      return std::make_shared<app::programme::TInstallationProgramme>(A);
+    });
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] {
+          const auto etats = FBanc->ChangementsEtat();
+          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && Web() &&
+                 Web()->ListeProxies();
+        },
+        60s))
+        << FBanc->Trace();
+  }
+  void TearDown() override {
+    FBanc.reset();
+    std::error_code ec;
+    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
+  }
+
+  model::queries::TBaseXiVlq* Web() const {
+    auto* b = FBanc->BaseWeb();
+    return b ? b->BaseXiVlq() : nullptr;
+  }
+  static void Reussi(const core::TRef<core::IResultat>& AResultat) {
+    if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
+  }
+
+  // A login to the parents' space on a thread of its own while this one
+  // serves both servers; the answer to the authentication.
+  TAppel Connexion(const String& ALogin, const String& AMotDePasse) {
+    TAppel r;
+    std::atomic<bool> fini = false;
+    std::thread t([&] {
+      TNavigateur n(FBanc->PortHttp(), kEspaceParent);
+      n.Appeler(u"FonctionParametres", kParametresParent);
+      String challenge;
+      n.Identifier(ALogin, challenge);
+      r = n.Authentifier(challenge, AMotDePasse);
+      fini = true;
+    });
+    FBanc->Pomper([&] { return fini.load(); }, 120s);
+    t.join();
+    return r;
+  }
+  // The "G" of each element ANom of the answer, in document order.
+  static std::vector<String> Genres(const TAppel& AAppel, const String& ANom) {
+    platform::DocumentXml d;
+    d.Charger(AAppel.Xml);
+    std::vector<String> r;
+    for (const auto& e : d.Racine().SelectionnerNoeuds(u"//" + ANom)) r.push_back(e.AttributOu(u"G", u""));
+    return r;
+  }
+
+  fs::path FDossier;
+  std::unique_ptr<tests::lien::TBancLien> FBanc;
+};
+
+TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClosesAndKeepsNoLogin) {
+  auto* liste = Web()->ListeProxies();
+  ASSERT_NE(liste, nullptr);
+  ASSERT_NE(liste, &FBanc->Serveur().ServicesBase()) << "the web server's own list";
+  const auto parents = mc::Acceder<mc::IServiceResponsable>(*liste);
+  const auto liens = mc::Acceder<mc::IServiceRelationEleveResponsable>(*liste);
+  ASSERT_TRUE(parents && liens);
+
+  Cardinal parent = 0, lien = 0;
+  ASSERT_NO_THROW(Reussi(parents->Creer(u"Martin", u"Paul", u"12 rue des Lilas", 0, parent)));
+  ASSERT_NE(parent, 0u);
+  const String login = u"PMARTIN";
+  ASSERT_NO_THROW(Reussi(parents->ModifierLogin(parent, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(login)))));
+  ASSERT_NO_THROW(Reussi(parents->ModifierMotDePasse(
+      parent, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false)));
+  Cardinal eleve = 0;
+  for (const Cardinal e : Web()->XiEleve()->NumerosArticles())
+    if (!Web()->XiEleve()->Lire(e)->Historique) {
+      eleve = e;
+      break;
+    }
+  ASSERT_NE(eleve, 0u) << "the demo school has current students";
+  ASSERT_NO_THROW(Reussi(liens->Creer(eleve, parent, 1, lien)));
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        if (!Web()->XiRelationEleveResponsable()->Existe(lien) || !Web()->XiResponsable()->Existe(parent)) return false;
+        const auto* a = Web()->XiAuthentifiant()->Lire(Web()->XiResponsable()->Get(parent).NumeroAuthentifiant);
+        return a && core::LoginsCryptesEgaux(a->Login, core::ChaineVersLoginCrypte(login)) &&
+               core::MotsDePasseCryptesEgaux(a->MotDePasse, core::ChaineVersMotDePasseCrypte(u"SECRET"));
+      },
+      30s));
+
+  const TAppel ouvert = Connexion(u"pmartin", u"secret");
+  EXPECT_EQ(Genres(ouvert, u"Acces"), std::vector<String>{}) << platform::U8(ouvert.Xml);
+  EXPECT_EQ(Genres(ouvert, u"Ressource"), (std::vector<String>{u"", u"4"})) << platform::U8(ouvert.Xml);
+
+  ASSERT_NO_THROW(Reussi(liens->ModifierAccesEspaceParents(lien, false)));
+  ASSERT_TRUE(FBanc->Pomper([&] { return !Web()->XiRelationEleveResponsable()->Lire(lien)->AccesEspaceParents; }, 30s));
+  const TAppel ferme = Connexion(u"pmartin", u"secret");
+  EXPECT_EQ(Genres(ferme, u"Acces"), std::vector<String>{u"5"}) << platform::U8(ferme.Xml);
+  EXPECT_TRUE(Genres(ferme, u"Ressource").empty()) << platform::U8(ferme.Xml);
+
+  const auto r = Web()->XiResponsable()->Get(parent);
+  std::vector<Cardinal> idents;
+  for (const Cardinal a : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS})
+    if (Web()->XiAuthentifiant()->Existe(a)) idents.push_back(Web()->XiAuthentifiant()->Get(a).Ident);
+  ASSERT_EQ(idents.size(), 2u) << "a product and a workspace login";
+  ASSERT_NO_THROW(Reussi(parents->Supprimer(parent)));
+  const auto aucunLogin = [&] {
+    return std::none_of(idents.begin(), idents.end(),
+                        [&](Cardinal i) { return Web()->XiAuthentifiant()->IdentEnNumero(i) != 0; });
+  };
+  ASSERT_TRUE(FBanc->Pomper([&] { return !Web()->XiResponsable()->Existe(parent) && aucunLogin(); }, 30s))
+      << "the web server's base still holds him or one of his logins";
+  const TAppel supprime = Connexion(u"pmartin", u"secret");
+  EXPECT_EQ(Genres(supprime, u"Acces"), std::vector<String>{u"1"}) << platform::U8(supprime.Xml);
+  for (const Cardinal a : Web()->XiAuthentifiant()->NumerosArticles())
+    EXPECT_FALSE(core::LoginsCryptesEgaux(Web()->XiAuthentifiant()->Lire(a)->Login, core::ChaineVersLoginCrypte(login)));
+}
+
+}  // namespace
+}  // namespace tests::route
