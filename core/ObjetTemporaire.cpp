@@ -2,7 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
-#include <unordered_map>
+#include <cstdint>
 
 #include "core/Resultat.h"
 
@@ -52,29 +52,31 @@ thread_local const detail::TJetonThread* tJetonDeLaListe = nullptr;
 // that one. A dynamic_cast across this hierarchy's virtual bases costs
 // thousands of instructions, so each adjustment is found once per vtable:
 // the vtable an object has at the call (a constructor's own included) fixes
-// its layout, hence where both interfaces sit.
+// its layout, hence where both interfaces sit. The cache is a small table
+// per thread with nothing to destroy, so the collection that runs at exit,
+// after thread-locals are gone, still finds it.
 struct TInterfacesTemporaire {
   IObjetTemporaire* Temporaire = nullptr;
   IMarqueTemporaire* Marque = nullptr;
 };
+struct TDecalages {
+  const void* Vtable;
+  bool Temporaire, Marque;
+  std::ptrdiff_t VersTemporaire, VersMarque;
+};
+constexpr std::size_t kTailleCacheDecalages = 64;
+thread_local TDecalages tDecalages[kTailleCacheDecalages];
+
 TInterfacesTemporaire InterfacesDe(TObject* AObjet) {
-  struct TDecalages {
-    bool Temporaire, Marque;
-    std::ptrdiff_t VersTemporaire, VersMarque;
-  };
-  thread_local std::unordered_map<const void*, TDecalages> decalages;
   auto* octets = reinterpret_cast<char*>(AObjet);
   const void* vtable = *reinterpret_cast<const void* const*>(AObjet);
-  auto it = decalages.find(vtable);
-  if (it == decalages.end()) {
+  TDecalages& d = tDecalages[(reinterpret_cast<std::uintptr_t>(vtable) >> 4) % kTailleCacheDecalages];
+  if (d.Vtable != vtable) {
     auto* t = dynamic_cast<IObjetTemporaire*>(AObjet);
     auto* m = dynamic_cast<IMarqueTemporaire*>(AObjet);
-    it = decalages
-             .emplace(vtable, TDecalages{t != nullptr, m != nullptr, t ? reinterpret_cast<char*>(t) - octets : 0,
-                                         m ? reinterpret_cast<char*>(m) - octets : 0})
-             .first;
+    d = TDecalages{vtable, t != nullptr, m != nullptr, t ? reinterpret_cast<char*>(t) - octets : 0,
+                   m ? reinterpret_cast<char*>(m) - octets : 0};
   }
-  const TDecalages& d = it->second;
   return {d.Temporaire ? reinterpret_cast<IObjetTemporaire*>(octets + d.VersTemporaire) : nullptr,
           d.Marque ? reinterpret_cast<IMarqueTemporaire*>(octets + d.VersMarque) : nullptr};
 }
