@@ -57,6 +57,23 @@ core::TCardinalDynArray LignesOu(objectdb::TXiClientServeur<T>& ATable, F&& APre
 
 String Coupe25(const String& ATexte) { return sh::TypeChaineCourte25(sh::Rogner(ATexte)).TexteSansControle(); }
 
+// A stored name and a searched one (trimmed, cut to 25) are the same name,
+// case and accents ignored. Printable ASCII on both sides is compared
+// without the collator: there, ignoring case and accents is ignoring case.
+bool MemeNom(const String& AStocke, const String& ACherche) {
+  core::StringView a = AStocke;
+  while (!a.empty() && a.front() == u' ') a.remove_prefix(1);
+  while (!a.empty() && a.back() == u' ') a.remove_suffix(1);
+  a = a.substr(0, 25);
+  const auto ascii = [](core::StringView x) {
+    return std::all_of(x.begin(), x.end(), [](char16_t c) { return c >= 0x20 && c < 0x7F; });
+  };
+  if (!ascii(a) || !ascii(ACherche)) return business::people::LibellesEgaux(a, ACherche);
+  const auto bas = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c; };
+  return a.size() == ACherche.size() &&
+         std::equal(a.begin(), a.end(), ACherche.begin(), [&](char16_t x, char16_t y) { return bas(x) == bas(y); });
+}
+
 // The digits of the number before the first hyphen.
 Cardinal EntierGEP(const String& ATexte) {
   const bool valide = !ATexte.empty() && ATexte.size() <= 10 &&
@@ -416,11 +433,10 @@ core::TDateTime TServiceEleve::PremiereDateAnnee() const {
 // the names of most rows are never looked at.
 Cardinal TServiceEleve::MemeEleve(const String& ANom, const String& APrenom, TDateTime ADateNaissance) const {
   const String nom = Coupe25(ANom), prenom = Coupe25(APrenom);
-  auto& t = Table();
-  for (const Cardinal n : t.NumerosArticles()) {
+  const auto& t = Table();
+  for (const Cardinal n : t) {
     const TypeEleve& e = *t.Lire(n);
-    if (e.InfoNaissance.Date == ADateNaissance && business::people::LibellesEgaux(e.Nom, nom) &&
-        business::people::LibellesEgaux(e.Prenom, prenom))
+    if (e.InfoNaissance.Date == ADateNaissance && MemeNom(e.Nom, nom) && MemeNom(e.Prenom, prenom))
       return n;
   }
   return 0;
