@@ -17,13 +17,15 @@
 #include <set>
 #include <string>
 
+#include "bench/CreerLigne.h"
 #include "business/people/VlqEleve.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
-#include "platform/Texte.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
+#include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/shared/FauxServices_test.h"
 
@@ -41,15 +43,6 @@ constexpr int kEleves = 1500;
 constexpr int kClasses = 60;
 constexpr core::TDateTime kRentree = 45901;
 
-template <class X, class F>
-Cardinal Ligne(X* ATable, F ARemplir) {
-  typename X::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
-
 String Lettres(int i) { return String(1, char16_t(u'A' + i / 26 % 26)) + char16_t(u'A' + i % 26); }
 String Nom(int i) { return u"ELEVE" + Lettres(i / 10); }
 String Prenom(int i) { return u"P" + Lettres(i); }
@@ -58,14 +51,11 @@ struct TJeu {
   TJeu() {
     Net.SetBaseXi(Base.get());
     auto& b = *Base;
-    ss::essai::Persister(Net, &b, b.XiEleve(), u"Eleve");
-    ss::essai::Persister(Net, &b, b.XiClasse(), u"Classe");
-    ss::essai::Persister(Net, &b, b.XiRelationClasseEleve(), u"RelationClasseEleve");
-    PersisterReferences();
+    sp::essai::PersisterTablesEleve(Net, b);
     b.SetListeProxies(&Liste);
     b.ParametresAnnee()->SetPremiereEtDerniereDate(kRentree, kRentree + 364, true);
     for (int i = 0; i < kClasses; ++i)
-      Classes.push_back(Ligne(b.XiClasse(), [&](as::TypeClasse& c) { c.Nom = u"C" + Lettres(i); }));
+      Classes.push_back(bench_lignes::Creer(b.XiClasse(), [&](as::TypeClasse& c) { c.Nom = u"C" + Lettres(i); }));
     Faux.Recenser<mc::IServicePhotos>().Journaliser = false;
     auto& brevets = Faux.Recenser<mc::IServiceInfosBrevetEleve>();
     brevets.Journaliser = false;
@@ -88,20 +78,6 @@ struct TJeu {
     Base->SetListeProxies(nullptr);
     Net.SetBaseXi(nullptr);
   }
-  void PersisterReferences() {
-    auto& b = *Base;
-    ss::essai::Persister(Net, &b, b.XiDossierMedical(), u"DossierMedical");
-    ss::essai::Persister(Net, &b, b.XiProvenance(), u"Provenance");
-    ss::essai::Persister(Net, &b, b.XiStatut(), u"Statut");
-    ss::essai::Persister(Net, &b, b.XiMotifDeSortie(), u"MotifDeSortie");
-    ss::essai::Persister(Net, &b, b.XiLieu(), u"Lieu");
-    ss::essai::Persister(Net, &b, b.XiPays(), u"Pays");
-    ss::essai::Persister(Net, &b, b.XiEtablissement(), u"Etablissement");
-    ss::essai::Persister(Net, &b, b.XiRegimeEleve(), u"RegimeEleve");
-    ss::essai::Persister(Net, &b, b.XiExamenScolaire(), u"ExamenScolaire");
-    ss::essai::Persister(Net, &b, b.XiMEF(), u"MEF");
-  }
-
   TRef<objectdb::ITransactionBase> Transaction() { return Base->CreerTransaction(false); }
   Cardinal Classe(int i) const { return Classes[static_cast<size_t>(i % kClasses)]; }
 

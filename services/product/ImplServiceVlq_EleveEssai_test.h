@@ -19,6 +19,7 @@
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {
@@ -28,32 +29,7 @@ namespace mc = model::contracts;
 using model::queries::essai::Ligne;
 using OOT = objectdb::TypeOptionOperationTableau;
 
-// The tables the six services' proxies name.
-inline void PersisterTablesEleve(TCoteVlq& C) {
-  auto& b = *C.Base;
-  C.Persister(b.XiEleve(), u"Eleve");
-  C.Persister(b.XiClasse(), u"Classe");
-  C.Persister(b.XiDossierMedical(), u"DossierMedical");
-  C.Persister(b.XiProvenance(), u"Provenance");
-  C.Persister(b.XiStatut(), u"Statut");
-  C.Persister(b.XiMotifDeSortie(), u"MotifDeSortie");
-  C.Persister(b.XiLieu(), u"Lieu");
-  C.Persister(b.XiPays(), u"Pays");
-  C.Persister(b.XiEtablissement(), u"Etablissement");
-  C.Persister(b.XiRegimeEleve(), u"RegimeEleve");
-  C.Persister(b.XiExamenScolaire(), u"ExamenScolaire");
-  C.Persister(b.XiMEF(), u"MEF");
-  C.Persister(b.XiMatiere(), u"Matiere");
-  C.Persister(b.XiMetaMatiere(), u"MetaMatiere");
-  C.Persister(b.XiMention(), u"Mention");
-  C.Persister(b.XiPeriodeNotation(), u"PeriodeNotation");
-  C.Persister(b.XiRelationPeriodeNotationService(), u"RelationPeriodeNotationService");
-  C.Persister(b.XiRelationClasseEleve(), u"RelationClasseEleve");
-  C.Persister(b.XiRelationMatiereEleve(), u"RelationMatiereEleve");
-  C.Persister(b.XiRelationMetaMatiereEleve(), u"RelationMetaMatiereEleve");
-  C.Persister(b.XiRelationEleveService(), u"RelationEleveService");
-  C.Persister(b.XiRelationPeriodeNotationEleve(), u"RelationPeriodeNotationEleve");
-}
+inline void PersisterTablesEleve(TCoteVlq& C) { PersisterTablesEleve(C.Net, *C.Base); }
 
 // Counts the writes of rows already there.
 class TCompteurModifications : public objectdb::THookXi {
