@@ -470,5 +470,91 @@ TEST_F(TExamens, FromExamAToExamBTheCommonRelationsStayTheOthersGoOrComeButNotTh
   EXPECT_EQ(Get(e).NumeroExamenScolaire, 0u);
 }
 
+TEST_F(TEleves, ARegimeGivesItsMealsOnTheGridsWorkingDaysOnly) {
+  C.Base->ParametresGrille()->InitialiserJoursOuvres({true, true, false, true, true, false, false});
+  const Cardinal demiPension = Ligne(C.Base->XiRegimeEleve(), [](model::shared::TypeRegimeEleve& r) {
+    r.GenreRegime = TRepas{TypeGenreRepasEleve::RepasMidi};
+  });
+  const Cardinal e = Eleve(u"Cantine");
+  EXPECT_EQ(S->ModifierRegimeEleve(e, demiPension).Get(), nullptr);
+  const as::TypeEleve x = Get(e);
+  EXPECT_EQ(x.InfoAnnees[TypeGenreAnnee::IA_Encours].NumeroRegime, demiPension);
+  for (size_t d = 0; d < 7; ++d) EXPECT_EQ(x.RegimeHebdomadaire[d].Contient(TypeGenreRepasEleve::RepasMidi), d == 0 || d == 1 || d == 3 || d == 4) << d;
+  S->ModifierRegimeEleve(e, 0);
+  for (size_t d = 0; d < 7; ++d) EXPECT_TRUE(Get(e).RegimeHebdomadaire[d].EstVide()) << d;
+  EXPECT_NE(Message([&] { S->ModifierRegimeEleve(e, 999); }), "no exception");
+}
+
+TEST_F(TEleves, TheRegionalLanguageOptionAndTheOpinionGoToTheStudentsBrevetRow) {
+  const Cardinal e = Eleve(u"Breton");
+  EXPECT_EQ(S->ModifierEvaluationA2LangueRegionale(e, 3).Get(), nullptr);  // without the option: nothing
+  EXPECT_TRUE(Faux.Journal.empty());
+  S->ModifierOptionLangueRegionaleA2(e, true);
+  EXPECT_TRUE(Get(e).OptionLangueRegionaleA2);
+  ASSERT_EQ(Brevets.count(e), 1u);
+  const std::string brevet = std::to_string(Brevets[e]);
+  EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.Creer(" + std::to_string(e) + ",_,_)",
+                                        "InfosBrevetEleve.ModifierEvaluationA2LangueRegionale(" + brevet + ",_)"));
+  Faux.Journal.clear();
+  S->ModifierOptionLangueRegionaleA2(e, false);
+  EXPECT_TRUE(Faux.Journal.empty());
+  S->ModifierAvisBrevet(e, static_cast<mc::TypeAvisBrevet>(1));
+  EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.ModifierAvisBrevet(" + brevet + ",_)"));
+}
+
+TEST_F(TEleves, EachStudentGetsHisOwnRandomENTLogin) {
+  const Cardinal a = Eleve(u"A"), b = Eleve(u"B");
+  EXPECT_EQ(S->ModifierLoginENTTableau({a, b}, OOT::OOT_AnnulerSiErreur).Get(), nullptr);
+  const String la = core::LoginCrypteVersChaine(Get(a).LoginENT), lb = core::LoginCrypteVersChaine(Get(b).LoginENT);
+  EXPECT_EQ(la.size(), 16u);
+  EXPECT_NE(la, lb);
+}
+
+TEST_F(TEleves, AWholeRecordKeepsTheStoredIdentAndAHistoricalOneLooksForNoNamesake) {
+  // The namesake differs by an accent only: the table's name index tells them apart.
+  const Cardinal ancien = Eleve(u"Pétit", u"Jean", 40000);
+  S->ModifierAttributHistorique(ancien, true);
+  const Cardinal e = Eleve(u"Grand");
+  as::TypeEleve modele = Get(e);
+  const Cardinal ident = modele.Ident;
+  modele.Ident = 999;
+  modele.Nom = u"Petit";
+  modele.Prenom = u"Jean";
+  modele.InfoNaissance.Date = 40000;
+  modele.Historique = true;
+  EXPECT_EQ(S->Modifier(e, shared::ContratDe<mc::TypeEleve>(modele), true).Get(), nullptr);
+  EXPECT_EQ(Get(e).Ident, ident);
+  EXPECT_EQ(Get(e).Nom, u"Petit");
+  EXPECT_TRUE(T().Existe(ancien));
+  // A current record looks for him and deletes him (no history names him).
+  modele.Historique = false;
+  S->Modifier(e, shared::ContratDe<mc::TypeEleve>(modele), true);
+  EXPECT_FALSE(T().Existe(ancien));
+}
+
+TEST_F(TExamens, AClassWithoutExamTakesTheStudentsThroughTheClassService) {
+  auto& classes = Faux.Recenser<mc::IServiceClasse>();
+  const Cardinal examen = Examen(), a = Classe(u"3A"), b = Classe(u"3B");
+  auto x = C.Base->XiClasse()->Get(b);
+  x.NumeroExamenScolaire = examen;
+  C.Base->XiClasse()->ModifierCS(b, x);
+  const Cardinal e = Eleve(u"Classe");
+  Membre(a, e, kRentree, kRentree + 100);
+  Membre(b, e, kRentree + 101, kRentree + 364);
+  (void)classes;
+  S->ModifierExamenScolaire(e, examen);
+  EXPECT_THAT(Faux.Journal, ::testing::Contains("Classe.Modifier(" + std::to_string(a) + ",_,_)"));
+  EXPECT_THAT(Faux.Journal, ::testing::Not(::testing::Contains("Classe.Modifier(" + std::to_string(b) + ",_,_)")));
+}
+
+TEST_F(TEleves, TheDeletionArrayGoesOnPastAMissingStudent) {
+  const Cardinal a = Eleve(u"A"), b = Eleve(u"B");
+  const TRef<core::IResultat> r = S->SupprimerTableau({a, 999, b}, OOT::OOT_ContinuerSiErreur);
+  const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
+  ASSERT_NE(t, nullptr);
+  EXPECT_THAT(t->GetEchecs(), ElementsAre(999u));
+  EXPECT_EQ(T().NombreArticles(), 0u);
+}
+
 }  // namespace
 }  // namespace services::product::essai
