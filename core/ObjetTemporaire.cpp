@@ -1,10 +1,17 @@
 #include "core/ObjetTemporaire.h"
 
 #include <atomic>
+#include <cstddef>
+#include <unordered_map>
 
 #include "core/Resultat.h"
 
 namespace core {
+
+namespace {
+TServiceRamasseMiettes* gRamasseMiettes = nullptr;
+TStockageObjetsADetruireParThread* gStockageRamasseMiettes = nullptr;
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TObjetTemporaire
@@ -14,12 +21,16 @@ TObjetTemporaire::~TObjetTemporaire() {
   SetEstTemporaire(false);
 }
 
+// Straight to the collector: the singleton's way asks for its interface at
+// each call, and a received command flags and unflags three objects.
 void TObjetTemporaire::SetEstTemporaire(bool AValeur) {
   if (AValeur == FEstTemporaire) return;
-  if (AValeur)
-    TSingletonRamasseMiettes::Ajouter(this);
-  else
-    TSingletonRamasseMiettes::Enlever(this);
+  if (AValeur) {
+    if (!gRamasseMiettes) TSingletonRamasseMiettes::GetService(true);
+    gRamasseMiettes->Ajouter(this);
+  } else if (gRamasseMiettes) {
+    gRamasseMiettes->Enlever(this);
+  }
 }
 
 bool TObjetTemporaire::GetInterfacePropre(const TGUID& AIID, void** AObjet) {
@@ -37,10 +48,41 @@ std::atomic<bool> gDestructionStockageCommencee{false};
 thread_local TObject* tListeDuThread = nullptr;
 thread_local const detail::TJetonThread* tJetonDeLaListe = nullptr;
 
+// The collector's two interfaces of an object, either null when it has not
+// that one. A dynamic_cast across this hierarchy's virtual bases costs
+// thousands of instructions, so each adjustment is found once per vtable:
+// the vtable an object has at the call (a constructor's own included) fixes
+// its layout, hence where both interfaces sit.
+struct TInterfacesTemporaire {
+  IObjetTemporaire* Temporaire = nullptr;
+  IMarqueTemporaire* Marque = nullptr;
+};
+TInterfacesTemporaire InterfacesDe(TObject* AObjet) {
+  struct TDecalages {
+    bool Temporaire, Marque;
+    std::ptrdiff_t VersTemporaire, VersMarque;
+  };
+  thread_local std::unordered_map<const void*, TDecalages> decalages;
+  auto* octets = reinterpret_cast<char*>(AObjet);
+  const void* vtable = *reinterpret_cast<const void* const*>(AObjet);
+  auto it = decalages.find(vtable);
+  if (it == decalages.end()) {
+    auto* t = dynamic_cast<IObjetTemporaire*>(AObjet);
+    auto* m = dynamic_cast<IMarqueTemporaire*>(AObjet);
+    it = decalages
+             .emplace(vtable, TDecalages{t != nullptr, m != nullptr, t ? reinterpret_cast<char*>(t) - octets : 0,
+                                         m ? reinterpret_cast<char*>(m) - octets : 0})
+             .first;
+  }
+  const TDecalages& d = it->second;
+  return {d.Temporaire ? reinterpret_cast<IObjetTemporaire*>(octets + d.VersTemporaire) : nullptr,
+          d.Marque ? reinterpret_cast<IMarqueTemporaire*>(octets + d.VersMarque) : nullptr};
+}
+
 // The flag is stored without a reference being taken: the object may be a
 // detached one that nothing references yet.
-void Marquer(TObject* AObjet, bool AValeur) {
-  if (auto* m = dynamic_cast<IMarqueTemporaire*>(AObjet)) m->StockerEstTemporaire(AValeur);
+void Marquer(IMarqueTemporaire* AMarque, bool AValeur) {
+  if (AMarque) AMarque->StockerEstTemporaire(AValeur);
 }
 }  // namespace
 
@@ -69,24 +111,24 @@ TServiceRamasseMiettes::TServiceRamasseMiettes(TStockageDonnees* AStockage)
 // spares a walk of the list; other objects are looked for.
 bool TServiceRamasseMiettes::Ajouter(TObject* AObjet) {
   if (!AObjet) return false;
-  auto* temporaire = dynamic_cast<IObjetTemporaire*>(AObjet);
-  if (temporaire && dynamic_cast<IMarqueTemporaire*>(AObjet)) {
-    if (temporaire->GetEstTemporaire()) return false;
+  const TInterfacesTemporaire i = InterfacesDe(AObjet);
+  if (i.Temporaire && i.Marque) {
+    if (i.Temporaire->GetEstTemporaire()) return false;
     Liste().Add(AObjet);
   } else if (!TServiceObjets::Ajouter(AObjet)) {
     return false;
   }
-  Marquer(AObjet, true);
+  Marquer(i.Marque, true);
   return true;
 }
 
 bool TServiceRamasseMiettes::Enlever(TObject* AObjet) {
   if (!AObjet) return false;
-  auto* temporaire = dynamic_cast<IObjetTemporaire*>(AObjet);
-  if (temporaire && dynamic_cast<IMarqueTemporaire*>(AObjet) && !temporaire->GetEstTemporaire()) return false;
+  const TInterfacesTemporaire i = InterfacesDe(AObjet);
+  if (i.Temporaire && i.Marque && !i.Temporaire->GetEstTemporaire()) return false;
   // Objects are mostly taken back soon after being flagged: look from the end.
   if (!Liste().Extract(AObjet, true)) return false;
-  Marquer(AObjet, false);
+  Marquer(i.Marque, false);
   return true;
 }
 
@@ -95,7 +137,7 @@ TRef<IErreur> TServiceRamasseMiettes::Executer() {
   TListeObjets& liste = Liste();
   while (liste.Count() > 0) {
     const Integer dernier = liste.Count() - 1;
-    Marquer(liste[dernier], false);
+    Marquer(InterfacesDe(liste[dernier]).Marque, false);
     liste.Delete(dernier);
   }
   return {};
@@ -103,11 +145,6 @@ TRef<IErreur> TServiceRamasseMiettes::Executer() {
 
 // ---------------------------------------------------------------------------
 // TSingletonRamasseMiettes
-
-namespace {
-TServiceRamasseMiettes* gRamasseMiettes = nullptr;
-TStockageObjetsADetruireParThread* gStockageRamasseMiettes = nullptr;
-}  // namespace
 
 TRef<IServiceQuorvel> TSingletonRamasseMiettes::GetService(bool ACreer) {
   if (!gRamasseMiettes && ACreer) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace core {
 namespace {
@@ -124,6 +125,39 @@ namespace {
 
 // At exit the main thread's thread-locals go before the finalisers: the
 // collector must not use the list it had cached for the thread.
+// A base's constructor flags the object before the derived parts exist, in
+// objects whose virtual bases sit elsewhere: each layout finds its own
+// interfaces, flagged, unflagged and collected alike.
+struct IAutreInterface : virtual IInterface {
+  virtual int Valeur() = 0;
+};
+class TFlagueALaConstruction : public TTemporaireTest {
+ public:
+  explicit TFlagueALaConstruction(char ANom) : TTemporaireTest(ANom) { SetEstTemporaire(true); }
+};
+class TDeriveAvecBaseVirtuelle : public TFlagueALaConstruction, public virtual IAutreInterface {
+ public:
+  explicit TDeriveAvecBaseVirtuelle(char ANom) : TFlagueALaConstruction(ANom) { FNombres.assign(16, 7); }
+  int Valeur() override { return FNombres.back(); }
+  std::vector<int> FNombres;
+};
+
+TEST_F(ObjetTemporaireTest, ObjectsFlaggedByABaseConstructorInEveryLayoutAreCollected) {
+  auto* seul = Creer<TFlagueALaConstruction>('s').release();
+  auto* derive = Creer<TDeriveAvecBaseVirtuelle>('d').release();
+  auto* autre = Creer<TDeriveAvecBaseVirtuelle>('e').release();
+  EXPECT_TRUE(seul->EstTemporaire());
+  EXPECT_TRUE(derive->EstTemporaire());
+  EXPECT_EQ(derive->Valeur(), 7);
+  autre->SetEstTemporaire(false);  // taken back through the complete object's layout
+  EXPECT_FALSE(autre->EstTemporaire());
+  EXPECT_EQ(TSingletonRamasseMiettes::Chercher(autre), -1);
+  TSingletonRamasseMiettes::Collecter();
+  EXPECT_EQ(GLiberes, "ds");
+  Liberer(autre);
+  EXPECT_EQ(GLiberes, "dse");
+}
+
 TEST(ObjetTemporaireDeathTest, ExitFreesTheMarkedWithoutAStaleList) {
   EXPECT_EXIT(
       {

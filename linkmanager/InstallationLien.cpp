@@ -19,6 +19,7 @@
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 #include "serverlink/CleLien.h"
+#include "serverlink/InvocationService.h"
 #include "webserver/ServeurHttp.h"
 #include "webserver/WebService.h"
 
@@ -160,6 +161,9 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   }
   // The link's own journal names orders, sizes and causes, never a secret.
   client.SurJournal = [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); };
+  // A service description refused at load would otherwise leave no trace.
+  serverlink::SetJournalInvocation(
+      [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); });
   client.SurCommunicationPrete = [&client](core::Integer AIdent) {
     objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
         core::TRef<objectdb::ICommuniquantReseau>(&client), AIdent));
@@ -197,6 +201,7 @@ void Arreter(app::TApplicationServeurHttp& A) {
   for (auto id : l->Minuteurs) A.Boucle().ArreterMinuteur(id);
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
+  serverlink::SetJournalInvocation(nullptr);
   for (const auto& g : l->Guids) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);
   if (l->ServiceWeb) l->ServiceWeb->ArreterServeur();
   l.reset();

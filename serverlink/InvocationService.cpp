@@ -496,14 +496,16 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
   }
   if (!local) return u"type sans sérialiseur dans ce programme";
   // An array whose elements are declared record numbers: this program's
-  // array, holding the received numbers' serializer.
+  // array, holding the received numbers' serializer. Numbers of a table the
+  // peer does not store travel as plain values: the same bytes as the type.
   if (auto* tableau = dynamic_cast<core::TSerialisateurParametreTableau*>(natif); tableau && ALocal.Elements) {
     auto elements = tableau->SerialisateurElements();
-    auto* localTableau = dynamic_cast<core::TSerialisateurParametreTableau*>(local->SerialisateurNatif());
-    if (ALocal.Serialisateur != S::NumeroArticle || !localTableau || !elements ||
-        !dynamic_cast<TSerialisateurParametreCardinal*>(elements->SerialisateurNatif()))
-      return u"éléments d'un tableau qui ne sont pas des numéros";
-    localTableau->SetSerialisateurElements(elements);
+    if (elements && dynamic_cast<TSerialisateurParametreCardinal*>(elements->SerialisateurNatif())) {
+      auto* localTableau = dynamic_cast<core::TSerialisateurParametreTableau*>(local->SerialisateurNatif());
+      if (ALocal.Serialisateur != S::NumeroArticle || !localTableau)
+        return u"éléments d'un tableau qui ne sont pas des numéros";
+      localTableau->SetSerialisateurElements(elements);
+    }
   }
   if (ImageSerialisateur(ARecu) != ImageSerialisateur(local.Get())) return u"sérialiseur différent de celui du type";
   // The same bytes, and this one can hold the values here.
@@ -536,7 +538,9 @@ String VerifierProxyRecu(TProxyGeneriqueServiceInvocable& AProxy) {
       p.FModes.VersOctets(&modes);
       if (!MemeNom(p.FNom, U16(pd.Nom)) || p.FOffset != pd.Offset || modes != pd.Modes)
         return ou + u" : paramètre " + p.FNom + u" différent de " + U16(pd.Nom);
-      if (!p.FSerialisateur) return ou + u" : paramètre " + p.FNom + u" sans sérialiseur";
+      // A type neither side can put on the wire: this operation alone is
+      // unusable remotely (its call says so), the rest of the service is not.
+      if (!p.FSerialisateur) continue;
       const TFabriqueSerialisateur* fab = natif->Serialisateurs ? natif->Serialisateurs[s] : nullptr;
       TRef<core::ISerialisateurParametre> remplacant;
       if (String pourquoi = Inadapte(p.FSerialisateur.Get(), pd, fab ? fab[k] : nullptr, remplacant); !pourquoi.empty())

@@ -696,6 +696,21 @@ TEST_F(ListesProxies, DescriptionDisagreeingWithTheSchemaIsJournaledAndLeftOut) 
   EXPECT_THROW(liste.GetProxy(IServiceCivilite::IID), objectdb::EServiceNonRecense);
 }
 
+// Numbers of a table the server does not store travel as plain values: the
+// array of them does not cost the client the whole service.
+TEST_F(ListesProxies, ArrayOfNumbersSentAsValuesLeavesTheServiceListed) {
+  auto proxy = CreerProxyAuto(model::contracts::IServiceEleveHistorique::IID);
+  proxy->SetVisibilite(kTypeClientEtablissement);
+  ListeServeur.SetProxy(model::contracts::IServiceEleveHistorique::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
+  Publier();
+  std::vector<std::string> journal;
+  SetJournalInvocation([&](const std::string& l) { journal.push_back(l); });
+  TProxiesBaseCliente liste(Client.get(), kTypeClientEtablissement, kTypeBaseEtablissement);
+  SetJournalInvocation(nullptr);
+  EXPECT_TRUE(journal.empty()) << journal.front();
+  EXPECT_NO_THROW(liste.GetProxy(model::contracts::IServiceEleveHistorique::IID));
+}
+
 // A serializer class outside the allowed ones: what names it is refused.
 class TSerialisateurIntrus : public core::TSerialisateurParametreRaw {
   QUORVEL_CLASSE(TSerialisateurIntrus, core::TSerialisateurParametreRaw)

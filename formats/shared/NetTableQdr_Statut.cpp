@@ -21,25 +21,24 @@ const std::vector<TRegleFormatQdr>& ReglesFormatStatut() {
   return regles;
 }
 
-void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool AChercherSeulement) {
+std::span<const TStatutPreExistant> StatutsPreExistants() {
   using O = ms::TypeOrigineCreationStatutProfesseur;
   using S = ms::TypeStatutProfesseur;
-  struct Ligne {
-    O origine;
-    const char16_t* cle;
-    S statut;
-  };
-  static const Ligne lignes[] = {{O::OCST_Pre_Definitif, u"WinStatutDefinitif", S::STP_Definitif},
-                                 {O::OCST_Pre_Provisoire, u"WinStatutProvisoire", S::STP_Provisoire}};
+  static const TStatutPreExistant lignes[] = {{O::OCST_Pre_Definitif, u"WinStatutDefinitif", S::STP_Definitif},
+                                              {O::OCST_Pre_Provisoire, u"WinStatutProvisoire", S::STP_Provisoire}};
+  return lignes;
+}
+
+void TGestionnaireArticlesInitiauxStatut::GererArticlesPreExistants(bool AChercherSeulement) {
   auto* table = Table<TXiStatut>();
   if (!table) return;
   const auto service = Service<mc::IServiceStatut>();
-  for (const auto& l : lignes) {
-    const String libelle = Texte(l.cle);
-    AssurerArticleInitial(table, l.origine, &libelle, AChercherSeulement, true, [&] {
+  for (const auto& l : StatutsPreExistants()) {
+    const String libelle = Texte(l.Cle);
+    AssurerArticleInitial(table, l.Origine, &libelle, AChercherSeulement, true, [&] {
       return CreerParService(service, [&](auto& s, Cardinal& c) {
-        s.Creer(libelle, static_cast<mc::TypeStatutProfesseur>(l.statut),
-                static_cast<mc::TypeOrigineCreationStatutProfesseur>(l.origine), c);
+        s.Creer(libelle, static_cast<mc::TypeStatutProfesseur>(l.Statut),
+                static_cast<mc::TypeOrigineCreationStatutProfesseur>(l.Origine), c);
       });
     });
   }

@@ -2,6 +2,8 @@
 // STATUT: teachers' statuses, a packed layout of ident, one-byte origin,
 // label of 50 and the status. The timetabling product's older layouts are
 // selected and not read yet.
+#include <span>
+
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/shared/TableQdr_Statut.h"
 
@@ -40,6 +42,14 @@ class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiaux
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
+
+// The built-in statuses every base holds: a new teacher takes the first.
+struct TStatutPreExistant {
+  model::shared::TypeOrigineCreationStatutProfesseur Origine;
+  const char16_t* Cle;  // of the label's translation
+  model::shared::TypeStatutProfesseur Statut;
+};
+std::span<const TStatutPreExistant> StatutsPreExistants();
 
 const std::vector<TRegleFormatQdr>& ReglesFormatStatut();
 objectdb::TNetXi* InstancierStatut(TNetBaseQdr& ANetBase);

@@ -119,12 +119,17 @@ TRef<core::IResultat> TServiceHistorique::ModifierMoyenneClasse(Cardinal ANumero
 TRef<core::IResultat> TServiceHistorique::Supprimer(Cardinal ANumeroHistorique) {
   auto& t = Table();
   t.VerifierReference(ANumeroHistorique, false);
-  shared::EnTransaction(*this, [&] {
-    if (t.Get(ANumeroHistorique).EstPere)
-      for (const Cardinal fils : t.NumerosHistoriquesFilsDHistoriqueNumero(ANumeroHistorique)) Supprimer(fils);
-    t.DetruireCS(ANumeroHistorique);
-  });
+  shared::EnTransaction(*this, [&] { Detruire(ANumeroHistorique); });
   return {};
+}
+
+// A nested transaction per child would change nothing a caller sees: any
+// failure rolls the father's back whole.
+void TServiceHistorique::Detruire(Cardinal ANumeroHistorique) {
+  auto& t = Table();
+  if (t.Get(ANumeroHistorique).EstPere)
+    for (const Cardinal fils : t.NumerosHistoriquesFilsDHistoriqueNumero(ANumeroHistorique)) Detruire(fils);
+  t.DetruireCS(ANumeroHistorique);
 }
 
 TRef<core::IResultat> TServiceHistorique::SupprimerTableau(const core::TCardinalDynArray& ATableauHistoriques,

@@ -7,8 +7,8 @@
 // (the past-year student table for EH_EleveHistorique), while a class or a
 // teacher number may be 0, which clears it.
 //
-// Supprimer deletes a father's children first, each in a transaction nested
-// in the father's, so a failure keeps the father and all his children.
+// Supprimer deletes a father's children first, all in the father's
+// transaction, so a failure keeps the father and all his children.
 // SupprimerTableau then purges, each purge only when it has rows and never
 // changing the returned result: the past-year teachers, the students kept
 // for the history, the past-year students and the past-year classes that
@@ -51,6 +51,8 @@ class TServiceHistorique : public TServiceVlqDe<model::contracts::IServiceHistor
   TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauHistoriques, TOption AOption) override;
 
  private:
+  // The row and, first, its descendants, in the caller's transaction.
+  void Detruire(Cardinal ANumeroHistorique);
   void Purger();
 };
 

@@ -128,8 +128,12 @@ bool TBancLien::DemarrerServeurWeb(std::string& AErreur) {
   e.AdresseService = u"127.0.0.1";
   FApplication = std::make_unique<app::TApplicationServeurHttp>(e, app::TCmdLine({u"-svc"}), platform::BouclePrincipale(),
                                                                 app::FabriqueServeurHttpVelmare());
-  FApplication->FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
-  linkmanager::InstallerLienServeur(*FApplication);
+  if (FInstallation) {
+    FInstallee = FInstallation(*FApplication);
+  } else {
+    FApplication->FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+    linkmanager::InstallerLienServeur(*FApplication);
+  }
   if (FApplication->TraiterLigneDeCommande() >= 0) {
     AErreur = platform::U8(FApplication->MessageSortie());
     return false;
@@ -146,6 +150,7 @@ bool TBancLien::DemarrerServeurWeb(std::string& AErreur) {
 void TBancLien::ArreterServeurWeb() {
   if (!FApplication) return;
   FApplication->Finalize();
+  FInstallee.reset();
   FApplication.reset();
   app::TCustomJournal::LibererJournaux();
 }

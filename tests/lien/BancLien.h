@@ -52,6 +52,11 @@ class TBancLien {
   // The web server as a started service: settings, exchange file, start-up
   // up to the server link installed. False with AErreur when it could not start.
   bool DemarrerServeurWeb(std::string& AErreur);
+  // What the next start installs on the application in place of the base
+  // factory and the link alone (the whole program, for the tests that log
+  // in to its spaces); what it returns lives until the web server stops.
+  using TInstallation = std::function<std::shared_ptr<void>(app::TApplicationServeurHttp&)>;
+  void SetInstallation(TInstallation AInstallation) { FInstallation = std::move(AInstallation); }
   // Finalize, as at the program's end.
   void ArreterServeurWeb();
 
@@ -85,6 +90,8 @@ class TBancLien {
   core::TypeMotDePasseCrypte FMotDePasseEchange{};
   std::unique_ptr<tools::serveurbd::TServeurBaseDonneesSimule> FServeur;
   std::unique_ptr<app::TApplicationServeurHttp> FApplication;
+  TInstallation FInstallation;
+  std::shared_ptr<void> FInstallee;
 };
 
 }  // namespace tests::lien

@@ -20,6 +20,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
+#include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -457,6 +458,17 @@ class TGenerateur {
         f.Nom = ms::LibelleOrigineCreationFonctionPersonnel(o);
         f.GenreFonction = ms::GenreFonctionDOrigineCreation(o);
         FFonctions.push_back(Creer(t, f));
+      }
+    }
+    {
+      // Made here: the statuses' service is not among those this program runs.
+      auto* t = X.XiStatut();
+      for (const auto& l : formats::shared::StatutsPreExistants()) {
+        auto s = Nouveau(t);
+        s.OrigineCreation = l.Origine;
+        s.Libelle = core::Traduire(l.Cle);
+        s.Statut = l.Statut;
+        Creer(t, s);
       }
     }
     {

@@ -199,6 +199,18 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   FNetBase->CreerNotifiantReseau(100, 50, 0);
   // The product's control item leaves saving to the database server: here, that is us.
   FNetBase->SetSauverModifications(true);
+  // Nor could its built-in rows be made, which the managers make through the
+  // services: made now (the examples of an empty table are not the server's
+  // to add), and saved to the file as any commit.
+  for (objectdb::TCustomNetTable* t : FNetBase->NetTables()) {
+    if (!t->FGestionnaireArticlesInitiaux) continue;
+    try {
+      t->FGestionnaireArticlesInitiaux->GererArticleVide(false);
+      t->FGestionnaireArticlesInitiaux->GererArticlesPreExistants(false);
+    } catch (const std::exception& e) {
+      Journaliser("articles initiaux de " + platform::U8(t->NomDonnee()) + " non créés : " + e.what());
+    }
+  }
   FCommandes = std::make_unique<TEnregistreurCommandes>(*FBaseXi, *FNetBase, FDiffusion.get());
   // The users base's changes: appended to its file, sent to every logged
   // connection, named in the users base's own context.

@@ -301,12 +301,16 @@ TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   Demarrer();
   RecevoirBase();
   auto& recue = Principal->Recue;
-  // The server put the publication tree in order over what the file held.
-  auto attendu = ComptesFichier;
-  attendu[u"PUBLICATIONSURINTERNET"] = Serveur->NetBase().GetNombreArticlesParTable().at(u"PUBLICATIONSURINTERNET");
-  EXPECT_GT(attendu[u"PUBLICATIONSURINTERNET"], ComptesFichier[u"PUBLICATIONSURINTERNET"]);
-  EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), attendu);
-  EXPECT_EQ(Serveur->NetBase().GetNombreArticlesParTable(), attendu);
+  // The server put the publication tree in order over what the file held,
+  // and made the built-in rows the file lacked (the teachers' first rights
+  // profile among them).
+  const auto serveur = Serveur->NetBase().GetNombreArticlesParTable();
+  EXPECT_GT(serveur.at(u"PUBLICATIONSURINTERNET"), ComptesFichier.at(u"PUBLICATIONSURINTERNET"));
+  EXPECT_EQ(ComptesFichier.at(u"AUTORISATIONPROFESSEUR"), 0u);
+  EXPECT_GT(serveur.at(u"AUTORISATIONPROFESSEUR"), 0);
+  ASSERT_EQ(serveur.size(), ComptesFichier.size());
+  for (const auto& [table, n] : ComptesFichier) EXPECT_GE(serveur.at(table), n) << platform::U8(table);
+  EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), serveur);
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
 }
 

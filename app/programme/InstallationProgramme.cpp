@@ -1,0 +1,203 @@
+#include "app/programme/InstallationProgramme.h"
+
+#include "app/Application.h"
+#include "app/InformationApplication.h"
+#include "app/ListeNetBases.h"
+#include "app/LigneDeCommande.h"
+#include "app/OptionsApplicationServeurHttp.h"
+#include "app/ServeurHttpVelmare.h"
+#include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "business/people/SelectionParDefaut.h"
+#include "core/DictionnaireExtensions.h"
+#include "donneesweb/THttpDonneesPageCommune.h"
+#include "donneesweb/CrochetOngletsProfesseur.h"
+#include "donneesweb/VlqHttpDonneesDivers.h"
+#include "donneesweb/VlqHttpDonneesListe.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "core/ObjetInterfacable.h"
+#include "linkmanager/EcnNetClient.h"
+#include "linkmanager/InstallationLien.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Photo.h"
+#include "objectdb/BaseXi.h"
+#include "objectdb/ObjetsReseau.h"
+#include "platform/BoucleEvenements.h"
+#include "sessionweb/DonneesSessionUtilisateurBase.h"
+#include "sessionweb/THttpIdentification.h"
+#include "sessionweb/VlqHttpDonneesPage.h"
+#include "sessionweb/VlqHttpDonneesVacances.h"
+#include "webclient/CaptureDebug.h"
+#include "webclient/ClientWebServeurHttp.h"
+#include "webclient/CryptageParametres.h"
+#include "webclient/ExtensionsClientWeb.h"
+#include "webclient/THttpThreadSaisieClientLeger.h"
+#include "webclient/TTraitementRequeteEspace.h"
+#include "webclient/TXmlDonneesOutilDeTest.h"
+#include "webserver/ServeurHttp.h"
+
+namespace app::programme {
+
+namespace {
+
+// The web client's part as the application holds it: the session table,
+// the user sessions over the current base, and the input ring with its
+// thread, with the identification steps plugged in.
+class TClientWebProgramme final : public app::IClientWebApplication {
+ public:
+  explicit TClientWebProgramme(app::TApplicationServeurHttp& AApplication)
+      : FThread(FBuffer, [&AApplication](std::function<void()> AMessage) { AApplication.Boucle().Poster(std::move(AMessage)); },
+                webclient::TraiterSaisiesParService(ProxiesBaseCourante)),
+        FClientWeb(webclient::FabriqueSessionUtilisateur(FSessions), Contexte(AApplication)) {
+    FApplication = &AApplication;
+    const auto& donnees = AApplication.Environnement().RepertoireDonnees;
+    webclient::InstallerCaptureDebug(donnees, [] { return app::OptionsApplicationServeurHttp().Debug; });
+    FClientWeb.SetPhraseSecreteCalendrier(webclient::PhraseSecreteCalendrier(donnees / "CleCalendrier"));
+    webclient::THttpNavigateur::InitialisationNavigateurCompatibilite();
+    donneesweb::THttpDonneesPageCommune::VersionProgramme() = VersionTexte;
+    FClientWeb.SessionPageCommune().FProducteur = [](webserver::TNoeudXml AReponse, webserver::TNoeudXml ARequete) {
+      if (BaseChargee()) donneesweb::THttpDonneesPageCommune::Page(AReponse, ARequete);
+    };
+    sessionweb::InscrireProducteursDonneesPage();
+    donneesweb::InscrireProducteursListes();
+    sessionweb::InscrireProducteurVacances();
+  }
+  ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
+  void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
+    FClientWeb.InstallerSurServeur(AServeur);
+    webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
+  }
+  void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
+
+ private:
+  static objectdb::TListeProxiesServicesInvocables* ProxiesBaseCourante() {
+    auto& bases = app::GetListeNetBases();
+    if (!bases.NetBaseChargee(bases.RangCourant)) return nullptr;
+    objectdb::TBaseXi* base = bases.GetBaseXi(bases.RangCourant);
+    return base ? base->ListeProxies() : nullptr;
+  }
+  webclient::TypeContexteClientWeb Contexte(app::TApplicationServeurHttp& AApplication) {
+    webclient::TypeContexteClientWeb c;
+    c.ModeExclusif = [&AApplication] { return AApplication.IsModeExclusifConsultationTemporaire(); };
+    c.Attache = &FBuffer;
+    c.ReveillerSaisies = [this] { FThread.Reveiller(); };
+    return c;
+  }
+  // The version as the pages show it: the year, no edition mark, the full number.
+  static core::String VersionTexte() {
+    return app::TInformationApplicationJq::Str_Nom_Logiciel_Avec_Version(4, false, true, false);
+  }
+  static bool BaseChargee() {
+    auto& bases = app::GetListeNetBases();
+    return bases.NetBaseChargee(bases.RangCourant);
+  }
+  // What the space pages read of the application, its options and the base.
+  webclient::TypeContextePagesEspace ContextePages() {
+    webclient::TypeContextePagesEspace c;
+    c.Client = FClientWeb.Contexte();
+    c.ArretUrgence = [this] { return FApplication->GetStopperPublicationUrgence(); };
+    c.ControleNavigateur = [] {
+      const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+          webserver::IGestionPublicationServeurHttp::IID);
+      auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+      return admin && admin->GetControleNavigateur();
+    };
+    c.AvecDoctypeMobile = [] { return app::OptionsApplicationServeurHttp().AvecDoctypeMobile; };
+    c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
+    c.FenetreDebug = [] { return static_cast<core::Cardinal>(app::OptionsApplicationServeurHttp().FenetreDebug); };
+    c.NomEtablissement = [] {
+      if (!BaseChargee()) return core::String();
+      auto* requetes = model::queries::BaseXiVlqCourante().RequetesEtablissementBase();
+      return requetes ? requetes->NomPrincipal() : core::String();
+    };
+    c.Version = VersionTexte;
+    c.CouleursEspace = [](webserver::TypeGenreEspace AGenre) {
+      using D = donneesweb::TVlqHttpDivers;
+      if (!BaseChargee()) return std::pair<core::String, core::String>();
+      const core::Cardinal espace = D::GetCategoriePublication(0, u"Espace", static_cast<core::Cardinal>(AGenre));
+      const auto couleur = model::schoollife::TypeHttpVariable::TypeHttpColor;
+      return std::pair(D::GetValeurPublication(couleur, espace, u"Couleur_Fond", 0),
+                       D::GetValeurPublication(couleur, espace, u"Couleur_Texte", 0));
+    };
+    return c;
+  }
+  webclient::TypeContexteSessionUtilisateur ContexteSessions() {
+    webclient::TypeContexteSessionUtilisateur c;
+    c.Buffer = &FBuffer;
+    c.Donnees = &FDonnees;
+    sessionweb::InscrireEtapesConnexion(c);
+    c.IdentiteSession = [this](core::Cardinal n) { return FClientWeb.AnalyseRequeteXML().IdentSessionDeNumero(n); };
+    c.Debug = [] { return app::OptionsApplicationServeurHttp().Debug; };
+    c.FenetreDebug = [] { return static_cast<core::Cardinal>(app::OptionsApplicationServeurHttp().FenetreDebug); };
+    c.EnregistrementTest = [] { return app::OptionsApplicationServeurHttp().TestServeurHTTP_Enregistrement; };
+    c.SauverPourOutilDeTest = [](core::StringView AXml, core::Cardinal ASession, bool AReponse, core::StringView ADossier,
+                                 core::Cardinal ANumero) {
+      webclient::TXmlDonneesOutilDeTest::Sauver(AXml, ASession, ANumero, ADossier, AReponse);
+    };
+    return c;
+  }
+
+  // Destroyed in reverse: the sessions first, then the thread (which stops
+  // without waiting on the stopped loop), then the ring.
+  app::TApplicationServeurHttp* FApplication = nullptr;
+  webclient::THttpBufferSaisieClientLeger FBuffer;
+  sessionweb::TDonneesSessionUtilisateurBase FDonnees;
+  webclient::TypeContexteSessionUtilisateur FSessions = ContexteSessions();
+  webclient::THttpThreadSaisieClientLeger FThread;
+  webclient::TClientWebServeurHttp FClientWeb;
+};
+
+// The page producers and the login read the product base through the
+// current-base context: each base of the list is registered there while it
+// is in the list.
+void RecenserBasesProduit() {
+  // Once per process: the base list outlives every application.
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  app::GetListeNetBases().AjouterAuditeur([](app::TypeEvenementListeBases AEvenement, core::Integer ARang) {
+    using model::queries::TContexteBaseCourante;
+    if (AEvenement == app::TypeEvenementListeBases::ELB_AjoutCreation) {
+      if (auto* xi = dynamic_cast<model::queries::TBaseXiVlq*>(app::GetListeNetBases().GetBaseXi(ARang)))
+        TContexteBaseCourante::Recenser(*xi);
+    } else if (auto* base = TContexteBaseCourante::BaseDeRang(static_cast<core::Cardinal>(ARang))) {
+      TContexteBaseCourante::Retirer(*base);
+    }
+  });
+}
+
+// The photos of every base under the data folder's "Photos".
+std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::path& ARepertoireDonnees) {
+  using model::queries::ILocalisationPersistancePhoto;
+  // A process that hosts the database server as well (the end-to-end
+  // tests) keeps that server's photos.
+  if (core::TSingletonDictionnaireExtensions::GetExtension(ILocalisationPersistancePhoto::IID)) return {};
+  const auto lieu = core::CreerRef<model::queries::TLocalisationPersistancePhotoDossier>(ARepertoireDonnees / "Photos");
+  core::TSingletonDictionnaireExtensions::AjouterExtension(ILocalisationPersistancePhoto::IID,
+                                                          static_cast<ILocalisationPersistancePhoto*>(lieu.Get()));
+  return {ILocalisationPersistancePhoto::IID};
+}
+
+}  // namespace
+
+TInstallationProgramme::TInstallationProgramme(TApplicationServeurHttp& application) {
+  application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
+  application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
+  application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
+  application.FEnregistrementsExtensions.push_back([&application](core::IPersistanceParametresApplicatif&) {
+    return EnregistrerLocalisationPhotos(application.Environnement().RepertoireDonnees);
+  });
+  linkmanager::InstallerLienServeur(application);
+  RecenserBasesProduit();
+  business::people::SelectionsParDefaut::Initialiser();
+  linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
+  application.FFabriqueClientWeb = [](TApplicationServeurHttp& a) -> std::unique_ptr<IClientWebApplication> {
+    return std::make_unique<TClientWebProgramme>(a);
+  };
+}
+
+TInstallationProgramme::~TInstallationProgramme() {
+  linkmanager::RecalculApresChargementBase() = nullptr;
+  business::people::SelectionsParDefaut::Liberer();
+}
+
+}  // namespace app::programme
