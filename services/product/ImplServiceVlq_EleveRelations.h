@@ -1,5 +1,6 @@
 #pragma once
 // What the services of a student's relation rows share.
+#include "business/assessment/BaseVlqCourante.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {
@@ -31,6 +32,8 @@ class TBaseCouranteDuService {
  private:
   model::queries::TBaseXiVlq& FBase;
   model::queries::TBaseXiVlq* FPrecedente;
+  core::Cardinal FRangPrecedent;
+  business::assessment::TBaseVlq FVuePrecedente;
 };
 
 }  // namespace services::product
