@@ -4,18 +4,23 @@
 // would, and sets his password; the database server runs the calls and
 // broadcasts the rows back; the student logs in to the students' space with
 // his default login; deleted while history rows name him, he stays as a
-// past student whose login no longer opens the space.
+// past student whose login no longer opens the space. The brevet service,
+// not built yet, is a stand-in on the database server.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
+#include "app/programme/InstallationProgramme.h"
 #include "core/ControleMotDePasse.h"
+#include "core/DictionnaireExtensions.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/NetBaseVlq.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Texte.h"
@@ -36,6 +41,48 @@ using namespace std::chrono_literals;
 constexpr char16_t kParametresEleve[] = u"<FonctionParametres><Espace G=\"3\"/></FonctionParametres>";
 constexpr int kEspaceEleve = 3;
 
+// The brevet-information service, whose work comes later, as the database
+// server would run it: each row a row of the table's provisional
+// declaration; nothing else is asked of it here.
+class TBrevetsServeur : public core::TObjetInterfacable, public virtual mc::IServiceInfosBrevetEleve {
+ public:
+  using R = core::TRef<core::IResultat>;
+  explicit TBrevetsServeur(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
+  R Creer(Cardinal, Cardinal, Cardinal& ANumeroCree) override {
+    model::assessment::TypeInfosBrevetEleve r;
+    r.Ident = FBase.XiInfosBrevetEleve()->GetIdentValide();
+    ANumeroCree = FBase.XiInfosBrevetEleve()->CreerCS(r);
+    return {};
+  }
+  R Supprimer(Cardinal ANumero) override {
+    FBase.XiInfosBrevetEleve()->DetruireCS(ANumero);
+    return {};
+  }
+  R CreerSurModele(const mc::TypeInfosBrevetEleve&, Cardinal&) override { return Refus(); }
+  R ModifierRelationElevePilier(Cardinal, Cardinal) override { return Refus(); }
+  R ModifierEvaluationA2LangueRegionale(Cardinal, Cardinal) override { return Refus(); }
+  R ModifierAvisBrevet(Cardinal, mc::TypeAvisBrevet) override { return Refus(); }
+  R ModifierAttestationSocleCommun(Cardinal, mc::TypeEvaluationCompetence) override { return Refus(); }
+  R ModifierAttestationSocleCommunTableauInfosBrevet(const core::TCardinalDynArray&, mc::TypeEvaluationCompetence,
+                                                      objectdb::TypeOptionOperationTableau) override {
+    return Refus();
+  }
+  R ModifierDateAttestationSocle(Cardinal, core::TDateTime) override { return Refus(); }
+  R ModifierDateAttestationSocleTableauInfosBrevet(const core::TCardinalDynArray&, core::TDateTime,
+                                                   objectdb::TypeOptionOperationTableau) override {
+    return Refus();
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceInfosBrevetEleve>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  [[noreturn]] static R Refus() { throw std::logic_error("not expected by this test"); }
+  model::queries::TBaseXiVlq& FBase;
+};
+
 class RouteEleve : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -48,16 +95,42 @@ class RouteEleve : public ::testing::Test {
     ::testing::internal::CaptureStderr();
     FCapture = true;
     FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
+    // The whole program: its spaces serve the student's login.
+    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
+      return std::make_shared<app::programme::TInstallationProgramme>(A);
+    });
     std::string erreur;
     ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
     ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
-    // The service lists come once the base is in (posted after its load).
-    ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->HttpDemarre() && XiWeb() && XiWeb()->ListeProxies(); }, 60s))
+    // The spaces are served once the base is published; the service lists
+    // come once it is in (posted after its load).
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] {
+          const auto etats = FBanc->ChangementsEtat();
+          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && XiWeb() &&
+                 XiWeb()->ListeProxies();
+        },
+        60s))
         << FBanc->Trace();
+    // The students' space is not published by default: the administration opens it.
+    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+        webserver::IGestionPublicationServeurHttp::IID);
+    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+    ASSERT_NE(admin, nullptr);
+    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
+    // The database server's students' service asks it for a new student's brevet row.
+    // Counted: the server's list may outlive this fixture.
+    const auto brevets = core::CreerRef<TBrevetsServeur>(XiServeur());
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>();
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(brevets->InterfaceObjet())));
+    FBanc->Serveur().ServicesBase().SetProxy(mc::IServiceInfosBrevetEleve::IID,
+                                             core::TRef<objectdb::IProxyServiceInvocable>(proxy));
   }
   void TearDown() override {
     FBanc.reset();
-    Sortie();
+    // What gtest itself wrote went into the capture too: show it on failure.
+    const std::string& sortie = Sortie();
+    if (HasFailure()) std::fputs(sortie.c_str(), stderr);
     std::error_code ec;
     if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
   }
@@ -121,12 +194,7 @@ class RouteEleve : public ::testing::Test {
   std::string FSortie;
 };
 
-// Disabled with the teachers' road test: the web server's remote list,
-// once the base is in, does not yet hold the database server's services
-// ("Service non recensé" at the remote Creer). The database server must
-// also answer the brevet-information service, which a new student's
-// creation calls. Run it with --gtest_also_run_disabled_tests.
-TEST_F(RouteEleve, DISABLED_AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) {
+TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) {
   auto* liste = XiWeb()->ListeProxies();
   ASSERT_NE(liste, nullptr);
   ASSERT_NE(liste, &FBanc->Serveur().ServicesBase()) << "the web server's own list";
@@ -156,7 +224,10 @@ TEST_F(RouteEleve, DISABLED_AStudentMadeOnTheWebServerLogsInUntilHisDeletionArch
 
   const TAppel ouvert = Connexion(login, u"secret");
   EXPECT_EQ(Acces(ouvert), u"aucun") << platform::U8(ouvert.Xml);
-  EXPECT_EQ(Acces(Connexion(login, u"secrets")), u"1");
+  EXPECT_EQ(ouvert.Erreur, -1);
+  EXPECT_NE(Contenu(ouvert.Xml, u"Cle"), u"") << platform::U8(ouvert.Xml);
+  const TAppel faux = Connexion(login, u"secrets");
+  EXPECT_EQ(Acces(faux), u"1") << platform::U8(faux.Xml);
 
   // A history row names him: his deletion keeps him, historical, without login.
   const core::TRef<mc::IServiceHistorique> historique = mc::Acceder<mc::IServiceHistorique>(*liste);
@@ -169,7 +240,9 @@ TEST_F(RouteEleve, DISABLED_AStudentMadeOnTheWebServerLogsInUntilHisDeletionArch
   ASSERT_NO_THROW(service->Supprimer(numero));
   ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb()->XiEleve()->Existe(numero) && XiWeb()->XiEleve()->Get(numero).Historique; },
                             30s));
-  EXPECT_EQ(Acces(Connexion(login, u"secret")), u"1");
+  const TAppel archive = Connexion(login, u"secret");
+  EXPECT_EQ(archive.Erreur, -1);
+  EXPECT_EQ(Acces(archive), u"1") << platform::U8(archive.Xml);
 }
 
 }  // namespace
