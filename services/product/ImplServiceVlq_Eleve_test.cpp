@@ -9,6 +9,7 @@
 #include <functional>
 #include <set>
 
+#include "business/assessment/BaseVlqCourante.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
@@ -391,8 +392,34 @@ TEST_F(TEleves, AMedicalFileOrAGuardianLinkReachesItsServiceThroughTheList) {
   EXPECT_THAT(Message([&] { S->Supprimer(e); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(T().Existe(e));
   Faux.Recenser<mc::IServiceDossierMedical>();
+  // The guardian links go in one array call to their service, which the list holds.
+  const Cardinal responsable = Ligne(C.Base->XiResponsable(), [](model::shared::TypeResponsable&) {});
+  const Cardinal lien = Ligne(C.Base->XiRelationEleveResponsable(), [&](as::TypeRelationEleveResponsable& r) {
+    r.NumeroEleve = e;
+    r.NumeroResponsable = responsable;
+  });
+  Faux.Recenser<mc::IServiceRelationEleveResponsable>().Reaction = [&](const std::string& AOp, void* const* A) {
+    if (AOp == "SupprimerTableau")
+      for (const Cardinal n : *static_cast<const core::TCardinalDynArray*>(A[1])) C.Base->XiRelationEleveResponsable()->DetruireCS(n);
+  };
   EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
   EXPECT_THAT(Faux.Journal, ::testing::Contains("DossierMedical.Supprimer(" + std::to_string(dossier) + ")"));
+  EXPECT_THAT(Faux.Journal, ::testing::Contains("RelationEleveResponsable.SupprimerTableau([" + std::to_string(lien) + "],_)"));
+  EXPECT_FALSE(T().Existe(e));
+}
+
+TEST_F(TEleves, TheBusinessObjectsViewTheCallerInstalledComesBackAfterAPlacing) {
+  // A view of no base at all, as a caller might hold while its base loads.
+  business::assessment::TBaseVlq vue;
+  vue.Eleves = nullptr;
+  business::assessment::InstallerBaseVlq(vue);
+  const Cardinal e = Eleve(u"Vue"), classe = Classe(u"3A");
+  Cardinal cree = 0;
+  EXPECT_EQ(S->Creer(u"Autre", u"Eleve", 40001, classe, cree).Get(), nullptr);
+  EXPECT_EQ(MembresDe(cree).size(), 1u);
+  EXPECT_EQ(business::assessment::BaseVlq().Eleves, nullptr);
+  EXPECT_EQ(model::queries::TContexteBaseCourante::BaseDeRang(C.Base->RangBase()), nullptr);
+  (void)e;
 }
 
 // --- leaving and exam
