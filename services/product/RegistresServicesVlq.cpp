@@ -1,8 +1,14 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
+#include "services/product/ImplServiceVlq_RelationClasseEleve.h"
+#include "services/product/ImplServiceVlq_RelationEleveService.h"
+#include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
+#include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
+#include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
@@ -57,7 +63,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceDocumentJoint", nullptr},
     {u"TServiceDossier", nullptr},
     {u"TServiceElementDossier", nullptr},
-    {u"TServiceEleve", nullptr},
+    {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
     {u"TServiceEvaluation", nullptr},
     {u"TServiceFamille", nullptr},
@@ -97,7 +103,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceProgrammationPunition", nullptr},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
     {u"TServicePunition", nullptr},
-    {u"TServiceRelationClasseEleve", nullptr},
+    {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
     {u"TServiceRelationClasseMEF", nullptr},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},
     {u"TServiceRelationClasseSimulation", nullptr},
@@ -111,7 +117,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationEleveJeuCoefficient", nullptr},
     {u"TServiceRelationElevePilierDeCompetence", nullptr},
     {u"TServiceRelationEleveResponsable", &Creer<TServiceRelationEleveResponsable>},
-    {u"TServiceRelationEleveService", nullptr},
+    {u"TServiceRelationEleveService", &Creer<TServiceRelationEleveService>},
     {u"TServiceRelationEleveSousItem", nullptr},
     {u"TServiceRelationEtablissementLV1", nullptr},
     {u"TServiceRelationEvaluationEleve", nullptr},
@@ -121,16 +127,16 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationGroupeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", nullptr},
     {u"TServiceRelationInspecteurDiscipline", nullptr},
-    {u"TServiceRelationMatiereEleve", nullptr},
+    {u"TServiceRelationMatiereEleve", &Creer<TServiceRelationMatiereEleve>},
     {u"TServiceRelationMatiereMEF", nullptr},
-    {u"TServiceRelationMetaMatiereEleve", nullptr},
+    {u"TServiceRelationMetaMatiereEleve", &Creer<TServiceRelationMetaMatiereEleve>},
     {u"TServiceRelationNiveauMetaMatiere", nullptr},
     {u"TServiceRelationNiveauPeriodeNotation", &Creer<TServiceRelationNiveauPeriodeNotation>},
     {u"TServiceRelationOptionEtablissement", nullptr},
     {u"TServiceRelationOrientationEtablissement", nullptr},
     {u"TServiceRelationOrientationNiveau", nullptr},
     {u"TServiceRelationPeriodeNotationClasse", nullptr},
-    {u"TServiceRelationPeriodeNotationEleve", nullptr},
+    {u"TServiceRelationPeriodeNotationEleve", &Creer<TServiceRelationPeriodeNotationEleve>},
     {u"TServiceRelationPeriodeNotationService", &Creer<TServiceRelationPeriodeNotationService>},
     {u"TServiceRelationProfMetaMatiere", nullptr},
     {u"TServiceRelationSessionDeStageClasse", nullptr},

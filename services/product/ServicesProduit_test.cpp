@@ -17,6 +17,7 @@
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
@@ -440,16 +441,19 @@ TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService)
 
 class Registres : public ::testing::Test {
  protected:
+  Registres() { PersisterTablesEleve(C); }
   TCoteVlq C;
 };
 
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceHistorique",
+  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceEleve", u"TServiceHistorique",
                                         u"TServiceInternetCategorie", u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
-                                        u"TServicePublicationSurInternet", u"TServiceRelationEleveResponsable",
-                                        u"TServiceRelationNiveauPeriodeNotation",
+                                        u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+                                        u"TServiceRelationEleveResponsable", u"TServiceRelationEleveService",
+                                        u"TServiceRelationMatiereEleve", u"TServiceRelationMetaMatiereEleve",
+                                        u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationEleve",
                                         u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
                                         u"TServiceMessagesALire", u"TServiceRozozUva"}));
   EXPECT_EQ(crees.size() + attente.size(), 143u);
@@ -457,15 +461,19 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServiceHistorique, TServiceInternetCategorie, "
+            u"créés : TServiceCategorieCahierDeTexte, TServiceEleve, TServiceHistorique, TServiceInternetCategorie, "
             u"TServiceMaquetteReleve, "
-            u"TServicePeriodeNotation, TServicePublicationSurInternet, TServiceRelationEleveResponsable, "
-            u"TServiceRelationNiveauPeriodeNotation, TServiceRelationPeriodeNotationService, TServicePhotos, "
+            u"TServicePeriodeNotation, TServicePublicationSurInternet, TServiceRelationClasseEleve, "
+            u"TServiceRelationEleveResponsable, TServiceRelationEleveService, TServiceRelationMatiereEleve, "
+            u"TServiceRelationMetaMatiereEleve, TServiceRelationNiveauPeriodeNotation, "
+            u"TServiceRelationPeriodeNotationEleve, TServiceRelationPeriodeNotationService, TServicePhotos, "
             u"TServiceMessagesALire, "
             u"TServiceRozozUva");
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1), enAttente);
+  // The students' two follow-ups wait for their work.
+  EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
+            enAttente + u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve");
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
@@ -485,7 +493,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceNiveau::IID,
         model::contracts::IServiceOption::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 64u);  // with the shared layer's, the letter and SMS services'
+  for (const core::TGUID& g :
+       {model::contracts::IServiceEleve::IID, model::contracts::IServiceRelationClasseEleve::IID,
+        model::contracts::IServiceRelationMatiereEleve::IID, model::contracts::IServiceRelationMetaMatiereEleve::IID,
+        model::contracts::IServiceRelationEleveService::IID, model::contracts::IServiceRelationPeriodeNotationEleve::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  EXPECT_EQ(registre.TableauProxies(8).size(), 70u);  // with the shared layer's, the letter and SMS services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

@@ -53,6 +53,10 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
     {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
     {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
+    // The students' follow-ups waiting for the history hand-over and for the
+    // brevet table's student field: empty in every build until then.
+    {u"TServiceEleve", u"TransfererHistoriqueEleve", nullptr},
+    {u"TServiceEleve", u"InfosBrevetDEleve", nullptr},
 };
 
 }  // namespace

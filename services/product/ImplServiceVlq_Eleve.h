@@ -1,0 +1,183 @@
+#pragma once
+// The students' service: every write to the student table. The row setters
+// read, set one field and write back without a transaction of their own;
+// creation, identity changes, deletion and the exam change run in one
+// transaction each, nested in the caller's.
+//
+// Accounts: logins and the password cross the contract as the hexadecimal
+// text of their encoded bytes, never clear; the clear texts drawn for a new
+// student come from the secret random source and are encoded at once. The
+// default login is unique among the students, which the login index tells
+// without walking the table. A student who becomes historical (deleted
+// while history rows name him, or marked so) keeps no working login: his
+// three logins become the encoded empty login and his password the encoded
+// empty password; brought back, he gets new ones.
+//
+// Two follow-ups wait for the work of their tables (named hooks, empty
+// until then, listed by the registry's report): the hand-over of a past-year
+// student's history rows to a current one, and the lookup of a student's
+// brevet-information row (that table does not hold its student yet, so no
+// row is found and creation always asks the brevet service for one).
+#include <functional>
+
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/contracts/Contrats.h"
+#include "services/product/LignesContrats.h"
+
+namespace services::product {
+
+using core::String;
+using core::TRef;
+namespace mc = model::contracts;
+
+class TServiceEleve;
+
+struct TCrochetsEleve {
+  // Gives every history row of the past-year student AHistorique to the
+  // student AEleve (through the history service of the list).
+  std::function<void(TServiceEleve& AService, Cardinal AHistorique, Cardinal AEleve)> TransfererHistoriqueEleve;
+  // The brevet-information row of the student; 0 when he has none.
+  std::function<Cardinal(model::queries::TBaseXiVlq& ABase, Cardinal AEleve)> InfosBrevetDEleve;
+};
+// Installed at start-up (or by tests); an empty member does nothing / finds nothing.
+TCrochetsEleve& CrochetsEleve();
+
+class TServiceEleve : public TServiceVlqDe<mc::IServiceEleve> {
+ public:
+  using TServiceVlqDe<mc::IServiceEleve>::TServiceDe;
+  using TOption = objectdb::TypeOptionOperationTableau;
+  using TNumeros = core::TCardinalDynArray;
+  using TDateTime = core::TDateTime;
+  using TEleve = model::assessment::TypeEleve;
+
+  TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, core::TDateTime ADateNaissance, Cardinal ANumeroClasse, Cardinal& ANumeroCree) override;
+  TRef<core::IResultat> ModifierDossierMedical(Cardinal ANumeroEleve, Cardinal ANumeroDossierMedical) override;
+  TRef<core::IResultat> ModifierProvenance(Cardinal ANumeroEleve, Cardinal ANumeroProvenance) override;
+  TRef<core::IResultat> ModifierStatut(Cardinal ANumeroEleve, mc::TypeGenreAnnee AGenreAnnee, Cardinal ANumeroStatut) override;
+  TRef<core::IResultat> ModifierMotifDeSortie(Cardinal ANumeroEleve, Cardinal ANumeroMotifDeSortie) override;
+  TRef<core::IResultat> ModifierNumeroRNE(Cardinal ANumeroEleve, const String& ANumeroRNE) override;
+  TRef<core::IResultat> ModifierDateDebutScolarite(Cardinal ANumeroEleve, core::TDateTime ADateDebutScolarite, mc::TypeGenreAnnee AGenreAnnee) override;
+  TRef<core::IResultat> ModifierDateFinScolarite(Cardinal ANumeroEleve, core::TDateTime ADateFinScolarite, mc::TypeGenreAnnee AGenreAnnee) override;
+  TRef<core::IResultat> ModifierIdentSconet(Cardinal ANumeroEleve, Cardinal AIdentSconet) override;
+  TRef<core::IResultat> ModifierAdhesionTransport(Cardinal ANumeroEleve, bool AAdhesionTransportEleve) override;
+  TRef<core::IResultat> ModifierProvenanceTableau(const TNumeros& ATableauEleves, Cardinal ANumeroProvenance, TOption AOption) override;
+  TRef<core::IResultat> ModifierStatutTableau(const TNumeros& ATableauEleves, mc::TypeGenreAnnee AGenreAnnee, Cardinal ANumeroStatut, TOption AOption) override;
+  TRef<core::IResultat> ModifierMotifDeSortieTableau(const TNumeros& ATableauEleves, Cardinal ANumeroMotifDeSortie, TOption AOption) override;
+  TRef<core::IResultat> ModifierRepasMidiTableau(const TNumeros& ATableauEleves, bool AAjoutDeRepasMidi, TOption AOption) override;
+  TRef<core::IResultat> ModifierRepasSoirTableau(const TNumeros& ATableauEleves, bool AAjoutDeRepasSoir, TOption AOption) override;
+  TRef<core::IResultat> ModifierSexeTableau(const TNumeros& ATableauEleves, bool ASexe, TOption AOption) override;
+  TRef<core::IResultat> ModifierAdhesionTransportTableau(const TNumeros& ATableauEleves, bool AAdhesionTransportEleve, TOption AOption) override;
+  TRef<core::IResultat> Modifier(Cardinal ANumeroEleve, const mc::TypeEleve& AEleve, bool ATenterDeRestaurer) override;
+  TRef<core::IResultat> ModifierNom(Cardinal ANumeroEleve, const String& ANom) override;
+  TRef<core::IResultat> ModifierPrenom(Cardinal ANumeroEleve, const String& APrenom) override;
+  TRef<core::IResultat> ModifierPrenom2(Cardinal ANumeroEleve, const String& APrenom2) override;
+  TRef<core::IResultat> ModifierPrenom3(Cardinal ANumeroEleve, const String& APrenom3) override;
+  TRef<core::IResultat> ModifierDateNaissance(Cardinal ANumeroEleve, core::TDateTime ADateNaissance) override;
+  TRef<core::IResultat> ModifierLieuNaissance(Cardinal ANumeroEleve, Cardinal ANumeroLieu) override;
+  TRef<core::IResultat> ModifierLieuNaissanceTableau(const TNumeros& ATableauEleves, Cardinal ANumeroLieu, TOption AOption) override;
+  TRef<core::IResultat> ModifierNationalite(Cardinal ANumeroEleve, Cardinal ANumeroPays) override;
+  TRef<core::IResultat> ModifierNationaliteTableau(const TNumeros& ATableauEleves, Cardinal ANumeroPays, TOption AOption) override;
+  TRef<core::IResultat> ModifierNumeroNational(Cardinal ANumeroEleve, const String& ANational) override;
+  TRef<core::IResultat> ModifierRedoublantStatut(Cardinal ANumeroEleve, bool ARedoublant) override;
+  TRef<core::IResultat> ModifierRedoublantStatutTableau(const TNumeros& ATableauEleves, bool ARedoublant, TOption AOption) override;
+  TRef<core::IResultat> ModifierSexe(Cardinal ANumeroEleve, bool ASexe) override;
+  TRef<core::IResultat> ModifierAdresse1(Cardinal ANumeroEleve, const String& AAdresse1) override;
+  TRef<core::IResultat> ModifierAdresse2(Cardinal ANumeroEleve, const String& AAdresse2) override;
+  TRef<core::IResultat> ModifierAdresse3(Cardinal ANumeroEleve, const String& AAdresse3) override;
+  TRef<core::IResultat> ModifierAdresse4(Cardinal ANumeroEleve, const String& AAdresse4) override;
+  TRef<core::IResultat> ModifierCodePostal(Cardinal ANumeroEleve, const String& ACodePostal) override;
+  TRef<core::IResultat> ModifierVille(Cardinal ANumeroEleve, const String& AVille) override;
+  TRef<core::IResultat> ModifierPays(Cardinal ANumeroEleve, Cardinal ANumeroPays) override;
+  TRef<core::IResultat> ModifierPaysTableau(const TNumeros& ATableauEleves, Cardinal ANumeroPays, TOption AOption) override;
+  TRef<core::IResultat> ModifierEmail(Cardinal ANumeroEleve, const String& AEmail) override;
+  TRef<core::IResultat> ModifierTelephonePortable(Cardinal ANumeroEleve, const String& ATelephonePortable) override;
+  TRef<core::IResultat> ModifierIndicatifTelephonique(Cardinal ANumeroEleve, const String& AIndicatif) override;
+  TRef<core::IResultat> MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif, const String& ANouvelIndicatif, TOption AOption) override;
+  TRef<core::IResultat> ModifierSMSAutorise(Cardinal ANumeroEleve, bool ASMSAutorise) override;
+  TRef<core::IResultat> ModifierSMSAutoriseTableau(const TNumeros& ATableauEleves, bool ASMSAutorise, TOption AOption) override;
+  TRef<core::IResultat> ModifierEmailAutorise(Cardinal ANumeroEleve, bool AEmailAutorise) override;
+  TRef<core::IResultat> ModifierEmailAutoriseTableau(const TNumeros& ATableauEleves, bool AEmailAutorise, TOption AOption) override;
+  TRef<core::IResultat> ModifierOptionHistoireDesArts(Cardinal ANumeroEleve, bool AOptionHistoireDesArts) override;
+  TRef<core::IResultat> ModifierOptionHistoireDesArtsTableau(const TNumeros& ATableauEleves, bool AOptionHistoireDesArts, TOption AOption) override;
+  TRef<core::IResultat> ModifierDernierEtablissement(Cardinal ANumeroEleve, Cardinal ANumeroEtablissement) override;
+  TRef<core::IResultat> ModifierDernierEtablissementTableau(const TNumeros& ATableauEleves, Cardinal ANumeroEtablissement, TOption AOption) override;
+  TRef<core::IResultat> ModifierLogin(Cardinal ANumeroEleve, const String& ALogin) override;
+  TRef<core::IResultat> ModifierMotDePasse(Cardinal ANumeroEleve, const String& AMotDePasse, bool AMasquerLeMot) override;
+  TRef<core::IResultat> ModifierLoginENT(Cardinal ANumeroEleve, const String& ALoginENT) override;
+  TRef<core::IResultat> ModifierLoginCAS(Cardinal ANumeroEleve, const String& ALoginCAS) override;
+  TRef<core::IResultat> ModifierDateSortieEtablissement(Cardinal ANumeroEleve, core::TDateTime ADateSortieEtablissement, bool AForcerSortieALaDateDeLaDerniereNote, bool ARepercuterDateSortieAuxGroupesEtALaDernierClasse) override;
+  TRef<core::IResultat> ModifierDateSortieEtablissementTableau(const TNumeros& ATableauEleves, core::TDateTime ADateSortieEtablissement, bool ARepercuterDateSortieAuxGroupesEtALaDernierClasse, TOption AOption) override;
+  TRef<core::IResultat> ModifierDateEntreeEtablissement(Cardinal ANumeroEleve, core::TDateTime ADateEntreeEtablissement) override;
+  TRef<core::IResultat> ModifierDateEntreeEtablissementTableau(const TNumeros& ATableauEleves, core::TDateTime ADateEntreeEtablissement, TOption AOption) override;
+  TRef<core::IResultat> ModifierRegimeEleve(Cardinal ANumeroEleve, Cardinal ANumeroRegimeEleve) override;
+  TRef<core::IResultat> ModifierRegimeTableau(const TNumeros& ATableauEleves, Cardinal ANumeroRegimeEleve, TOption AOption) override;
+  TRef<core::IResultat> ModifierRegimeHebdomadaire(Cardinal ANumeroEleve, const mc::TypeRepasEleve& ARegimeQuotidien) override;
+  TRef<core::IResultat> ModifierRegimeQuotidien(Cardinal ANumeroEleve, const mc::TypeRepasEleve& ARegimeQuotidien, Cardinal ANumeroJour) override;
+  TRef<core::IResultat> ModifierRegimeQuotidienTableau(const TNumeros& ATableauEleves, const mc::TypeRepasEleve& ARegimeQuotidien, Cardinal ANumeroJour, TOption AOption) override;
+  TRef<core::IResultat> ModifierNumeroGEPEleve(Cardinal ANumeroEleve, const String& ANumeroEleveGEP) override;
+  TRef<core::IResultat> ModifierOptionLangueRegionaleA2(Cardinal ANumeroEleve, bool AOptionLangueRegionaleA2) override;
+  TRef<core::IResultat> ModifierOptionLangueRegionaleA2Tableau(const TNumeros& ATableauEleves, bool AOptionLangueRegionaleA2, TOption AOption) override;
+  TRef<core::IResultat> ModifierAvisBrevet(Cardinal ANumeroEleve, mc::TypeAvisBrevet AAvisBrevet) override;
+  TRef<core::IResultat> ModifierAvisBrevetTableau(const TNumeros& ATableauEleves, mc::TypeAvisBrevet AAvisBrevet, TOption AOption) override;
+  TRef<core::IResultat> ModifierEvaluationA2LangueRegionale(Cardinal ANumeroEleve, Cardinal AEvaluationA2LangueRegionale) override;
+  TRef<core::IResultat> ModifierEvaluationA2LangueRegionaleTableau(const TNumeros& ATableauEleves, Cardinal AEvaluationA2LangueRegionale, TOption AOption) override;
+  TRef<core::IResultat> ModifierAppel(Cardinal ANumeroEleve, bool AAppel) override;
+  TRef<core::IResultat> ModifierAppelTableau(const TNumeros& ATableauEleves, bool AAppel, TOption AOption) override;
+  TRef<core::IResultat> ModifierNiveauASSR(Cardinal ANumeroEleve, mc::TypeNiveauASSR ANiveauASSR) override;
+  TRef<core::IResultat> ModifierNiveauASSRTableau(const TNumeros& ATableauEleves, mc::TypeNiveauASSR ANiveauASSR, TOption AOption) override;
+  TRef<core::IResultat> ModifierExamenScolaire(Cardinal ANumeroEleve, Cardinal ANumeroExamenScolaire) override;
+  TRef<core::IResultat> ModifierExamenScolaireTableau(const TNumeros& ATableauEleves, Cardinal ANumeroExamenScolaire, TOption AOption) override;
+  TRef<core::IResultat> ModifierAttributHistorique(Cardinal ANumeroEleve, bool AHistorique) override;
+  TRef<core::IResultat> ModifierMEFAnneePrecedente(Cardinal ANumeroEleve, Cardinal ANumeroMEF) override;
+  TRef<core::IResultat> ModifierMEFAnneePrecedenteTableau(const TNumeros& ATableauEleves, Cardinal ANumeroMEF, TOption AOption) override;
+  TRef<core::IResultat> ModifierMEFPourLAnnee(Cardinal ANumeroEleve, Cardinal ANumeroMEF, mc::TypeGenreAnnee AAnnee) override;
+  TRef<core::IResultat> ModifierMEFPourLAnneeTableau(const TNumeros& ATableauEleves, Cardinal ANumeroMEF, mc::TypeGenreAnnee AAnnee, TOption AOption) override;
+  TRef<core::IResultat> ModifierClasseAnneePrecedente(Cardinal ANumeroEleve, const String& AClasse) override;
+  TRef<core::IResultat> ModifierClasseAnneePrecedenteTableau(const TNumeros& ATableauEleves, const String& AClasse, TOption AOption) override;
+  TRef<core::IResultat> ModifierEtablissementAnneePrecedente(Cardinal ANumeroEleve, Cardinal ANumeroEtablissement) override;
+  TRef<core::IResultat> ModifierEtablissementAnneePrecedenteTableau(const TNumeros& ATableauEleves, Cardinal ANumeroEtablissement, TOption AOption) override;
+  TRef<core::IResultat> ModifierLoginENTTableau(const TNumeros& ATableauEleves, TOption AOption) override;
+  TRef<core::IResultat> ModifierASSR1(Cardinal ANumeroEleve, mc::TypeEtatAttestation AASSR1) override;
+  TRef<core::IResultat> ModifierASSR1Tableau(const TNumeros& ATableauEleves, mc::TypeEtatAttestation AASSR1, TOption AOption) override;
+  TRef<core::IResultat> ModifierDateASSR1(Cardinal ANumeroEleve, core::TDateTime ADateASSR1) override;
+  TRef<core::IResultat> ModifierDateASSR1Tableau(const TNumeros& ATableauEleves, core::TDateTime ADateASSR1, TOption AOption) override;
+  TRef<core::IResultat> ModifierASSR2(Cardinal ANumeroEleve, mc::TypeEtatAttestation AASSR2) override;
+  TRef<core::IResultat> ModifierASSR2Tableau(const TNumeros& ATableauEleves, mc::TypeEtatAttestation AASSR2, TOption AOption) override;
+  TRef<core::IResultat> ModifierDateASSR2(Cardinal ANumeroEleve, core::TDateTime ADateASSR2) override;
+  TRef<core::IResultat> ModifierDateASSR2Tableau(const TNumeros& ATableauEleves, core::TDateTime ADateASSR2, TOption AOption) override;
+  TRef<core::IResultat> ModifierPSC1(Cardinal ANumeroEleve, mc::TypeEtatAttestation APSC1) override;
+  TRef<core::IResultat> ModifierPSC1Tableau(const TNumeros& ATableauEleves, mc::TypeEtatAttestation APSC1, TOption AOption) override;
+  TRef<core::IResultat> ModifierDatePSC1(Cardinal ANumeroEleve, core::TDateTime ADatePSC1) override;
+  TRef<core::IResultat> ModifierDatePSC1Tableau(const TNumeros& ATableauEleves, core::TDateTime ADatePSC1, TOption AOption) override;
+  TRef<core::IResultat> Supprimer(Cardinal ANumeroEleve) override;
+  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauEleves, TOption AOption) override;
+  TRef<core::IResultat> RemplirTableauSansPhoto(TNumeros& ATableauEleves) override;
+  void ReserverIdentSconetSiNonAttribue(Cardinal ANumeroEleve, Cardinal& AIdentSconetTrouve) override;
+
+  model::assessment::TXiEleve& Table() const { return *BaseVlq(FBaseXiVlq).XiEleve(); }
+  // The first date of the school year; a new student's class runs from it
+  // for 364 days.
+  TDateTime PremiereDateAnnee() const;
+
+ private:
+  // Read, change, write back; a change answering false writes nothing.
+  template <class F>
+  TRef<core::IResultat> Ecrire(Cardinal ANumeroEleve, F&& AChanger);
+  template <class F>
+  TRef<core::IResultat> EcrireModifiable(Cardinal ANumeroEleve, F&& AChanger);
+  template <class F>
+  TRef<core::IResultat> Tableau(const TNumeros& ATableauEleves, TOption AOption, F&& AUnitaire);
+  template <class F>
+  TRef<core::IResultat> Identifier(Cardinal ANumeroEleve, F&& AChanger);
+  Cardinal MemeEleve(const String& ANom, const String& APrenom, TDateTime ADateNaissance) const;
+  void TenterDeRestaurerEleve(Cardinal ANumeroEleve, const String& ANom, const String& APrenom,
+                              TDateTime ADateNaissance);
+  void DonnerComptes(Cardinal ANumeroEleve);
+  Cardinal InfosBrevet(Cardinal ANumeroEleve);
+  Cardinal InfosBrevetTrouveeOuCreee(Cardinal ANumeroEleve);
+  TRef<core::IResultat> ModifierRepasTableau(const TNumeros& ATableauEleves, model::params::TypeGenreRepasEleve ARepas,
+                                             bool AAjout, TOption AOption);
+  void SupprimerCascades(Cardinal ANumeroEleve, const TEleve& AEleve);
+};
+
+}  // namespace services::product

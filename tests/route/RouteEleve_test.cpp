@@ -1,0 +1,249 @@
+// A student made on the web server, end to end: the web server (the
+// program's application and link, in this process) creates a student in a
+// class through its remote proxy of the students' service, as its own code
+// would, and sets his password; the database server runs the calls and
+// broadcasts the rows back; the student logs in to the students' space with
+// his default login; deleted while history rows name him, he stays as a
+// past student whose login no longer opens the space. The brevet service,
+// not built yet, is a stand-in on the database server.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
+#include "app/programme/InstallationProgramme.h"
+#include "core/ControleMotDePasse.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "formats/product/NetBaseVlq.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Texte.h"
+#include "platform/Xml.h"
+#include "tests/lien/BancLien.h"
+#include "tests/route/ClientRoute.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::route {
+namespace {
+
+namespace fs = std::filesystem;
+namespace mc = model::contracts;
+using core::Cardinal;
+using core::String;
+using namespace std::chrono_literals;
+
+constexpr char16_t kParametresEleve[] = u"<FonctionParametres><Espace G=\"3\"/></FonctionParametres>";
+constexpr int kEspaceEleve = 3;
+
+// The brevet-information service, whose work comes later, as the database
+// server would run it: each row a row of the table's provisional
+// declaration; nothing else is asked of it here.
+class TBrevetsServeur : public core::TObjetInterfacable, public virtual mc::IServiceInfosBrevetEleve {
+ public:
+  using R = core::TRef<core::IResultat>;
+  explicit TBrevetsServeur(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
+  R Creer(Cardinal, Cardinal, Cardinal& ANumeroCree) override {
+    model::assessment::TypeInfosBrevetEleve r;
+    r.Ident = FBase.XiInfosBrevetEleve()->GetIdentValide();
+    ANumeroCree = FBase.XiInfosBrevetEleve()->CreerCS(r);
+    return {};
+  }
+  R Supprimer(Cardinal ANumero) override {
+    FBase.XiInfosBrevetEleve()->DetruireCS(ANumero);
+    return {};
+  }
+  R CreerSurModele(const mc::TypeInfosBrevetEleve&, Cardinal&) override { return Refus(); }
+  R ModifierRelationElevePilier(Cardinal, Cardinal) override { return Refus(); }
+  R ModifierEvaluationA2LangueRegionale(Cardinal, Cardinal) override { return Refus(); }
+  R ModifierAvisBrevet(Cardinal, mc::TypeAvisBrevet) override { return Refus(); }
+  R ModifierAttestationSocleCommun(Cardinal, mc::TypeEvaluationCompetence) override { return Refus(); }
+  R ModifierAttestationSocleCommunTableauInfosBrevet(const core::TCardinalDynArray&, mc::TypeEvaluationCompetence,
+                                                      objectdb::TypeOptionOperationTableau) override {
+    return Refus();
+  }
+  R ModifierDateAttestationSocle(Cardinal, core::TDateTime) override { return Refus(); }
+  R ModifierDateAttestationSocleTableauInfosBrevet(const core::TCardinalDynArray&, core::TDateTime,
+                                                   objectdb::TypeOptionOperationTableau) override {
+    return Refus();
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceInfosBrevetEleve>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  [[noreturn]] static R Refus() { throw std::logic_error("not expected by this test"); }
+  model::queries::TBaseXiVlq& FBase;
+};
+
+class RouteEleve : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* source = std::getenv("QUORVEL_SOURCE");
+    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
+    char modele[] = "/tmp/route-eleve-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    FDossier = modele;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    FCapture = true;
+    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
+    // The whole program: its spaces serve the student's login.
+    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
+      return std::make_shared<app::programme::TInstallationProgramme>(A);
+    });
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+    // The spaces are served once the base is published; the service lists
+    // come once it is in (posted after its load).
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] {
+          const auto etats = FBanc->ChangementsEtat();
+          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && XiWeb() &&
+                 XiWeb()->ListeProxies();
+        },
+        60s))
+        << FBanc->Trace();
+    // The students' space is not published by default: the administration opens it.
+    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+        webserver::IGestionPublicationServeurHttp::IID);
+    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+    ASSERT_NE(admin, nullptr);
+    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
+    // The database server's students' service asks it for a new student's brevet row.
+    // Counted: the server's list may outlive this fixture.
+    const auto brevets = core::CreerRef<TBrevetsServeur>(XiServeur());
+    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>();
+    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(brevets->InterfaceObjet())));
+    FBanc->Serveur().ServicesBase().SetProxy(mc::IServiceInfosBrevetEleve::IID,
+                                             core::TRef<objectdb::IProxyServiceInvocable>(proxy));
+  }
+  void TearDown() override {
+    FBanc.reset();
+    // What gtest itself wrote went into the capture too: show it on failure.
+    const std::string& sortie = Sortie();
+    if (HasFailure()) std::fputs(sortie.c_str(), stderr);
+    std::error_code ec;
+    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
+  }
+
+  // What the process wrote while the capture ran (ended at the first call).
+  const std::string& Sortie() {
+    if (FCapture) {
+      FSortie = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+      FCapture = false;
+    }
+    return FSortie;
+  }
+
+  model::queries::TBaseXiVlq* XiWeb() const {
+    auto* b = FBanc->BaseWeb();
+    return b ? b->BaseXiVlq() : nullptr;
+  }
+  model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
+  static Cardinal NumeroDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom, const String& APrenom) {
+    for (const Cardinal n : ABase.XiEleve()->NumerosArticles()) {
+      const auto& e = ABase.XiEleve()->Get(n);
+      if (e.Nom == ANom && e.Prenom == APrenom) return n;
+    }
+    return 0;
+  }
+  // The answer's access refusal kind, "aucun" when the login is accepted.
+  static String Acces(const TAppel& A) {
+    platform::DocumentXml d;
+    d.Charger(A.Xml);
+    const auto a = d.Racine().Enfant(u"Acces");
+    return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
+  }
+  TAppel Connexion(const String& ALogin, const String& AMotDePasse) {
+    TAppel r;
+    EXPECT_TRUE(Client([&] {
+      String challenge;
+      TNavigateur n(FBanc->PortHttp(), kEspaceEleve);
+      n.Appeler(u"FonctionParametres", kParametresEleve);
+      n.Identifier(ALogin, challenge);
+      r = n.Authentifier(challenge, AMotDePasse);
+    }));
+    return r;
+  }
+
+  // AClient on its own thread while this one serves both servers.
+  bool Client(const std::function<void()>& AClient) {
+    std::atomic<bool> fini = false;
+    std::thread t([&] {
+      AClient();
+      fini = true;
+    });
+    const bool fait = FBanc->Pomper([&] { return fini.load(); }, 120s);
+    FBanc->Pomper([&] { return fini.load(); }, 30s);  // the client's reads are bounded
+    t.join();
+    return fait;
+  }
+
+  fs::path FDossier;
+  std::unique_ptr<tests::lien::TBancLien> FBanc;
+  bool FCapture = false;
+  std::string FSortie;
+};
+
+TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) {
+  auto* liste = XiWeb()->ListeProxies();
+  ASSERT_NE(liste, nullptr);
+  ASSERT_NE(liste, &FBanc->Serveur().ServicesBase()) << "the web server's own list";
+  const core::TRef<mc::IServiceEleve> service = mc::Acceder<mc::IServiceEleve>(*liste);
+  ASSERT_TRUE(service);
+  const auto classes = XiWeb()->XiClasse()->NumerosArticles();
+  ASSERT_FALSE(classes.empty()) << "the demo base has classes";
+  Cardinal numero = 0;
+  ASSERT_NO_THROW(service->Creer(u"Li", u"Al", 40000, classes.front(), numero));
+  ASSERT_NE(numero, 0u);
+  ASSERT_NO_THROW(service->ModifierMotDePasse(
+      numero, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false));
+
+  // The broadcasts bring the student, his login and his membership back.
+  String login;
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const Cardinal n = NumeroDeNom(*XiWeb(), u"Li", u"Al");
+        if (n == 0 || XiWeb()->XiRelationClasseEleve()->NumerosArticlesDEleveNumero(n).empty()) return false;
+        login = core::LoginCrypteVersChaine(XiWeb()->XiEleve()->Get(n).Login);
+        return login.size() == 5;
+      },
+      30s));
+  EXPECT_EQ(login.substr(0, 4), u"LIAL");
+  EXPECT_TRUE(login[4] >= u'0' && login[4] <= u'8') << platform::U8(login);
+  EXPECT_EQ(NumeroDeNom(*XiWeb(), u"Li", u"Al"), numero) << "the number the call gave is the web server's own";
+
+  const TAppel ouvert = Connexion(login, u"secret");
+  EXPECT_EQ(Acces(ouvert), u"aucun") << platform::U8(ouvert.Xml);
+  EXPECT_EQ(ouvert.Erreur, -1);
+  EXPECT_NE(Contenu(ouvert.Xml, u"Cle"), u"") << platform::U8(ouvert.Xml);
+  const TAppel faux = Connexion(login, u"secrets");
+  EXPECT_EQ(Acces(faux), u"1") << platform::U8(faux.Xml);
+
+  // A history row names him: his deletion keeps him, historical, without login.
+  const core::TRef<mc::IServiceHistorique> historique = mc::Acceder<mc::IServiceHistorique>(*liste);
+  ASSERT_TRUE(historique);
+  model::assessment::TypeHistorique ligne{};
+  ligne.GenreEleveHistorique = model::assessment::TypeGenreEleveHistorique::EH_Eleve;
+  ligne.NumeroEleve = numero;
+  Cardinal h = 0;
+  ASSERT_NO_THROW(historique->CreerSurModele(reinterpret_cast<const mc::TypeHistorique&>(ligne), h));
+  ASSERT_NO_THROW(service->Supprimer(numero));
+  ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb()->XiEleve()->Existe(numero) && XiWeb()->XiEleve()->Get(numero).Historique; },
+                            30s));
+  const TAppel archive = Connexion(login, u"secret");
+  EXPECT_EQ(archive.Erreur, -1);
+  EXPECT_EQ(Acces(archive), u"1") << platform::U8(archive.Xml);
+}
+
+}  // namespace
+}  // namespace tests::route
