@@ -27,6 +27,7 @@
 #include "platform/Xml.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
@@ -38,7 +39,6 @@ using core::Cardinal;
 using core::String;
 using namespace std::chrono_literals;
 
-constexpr char16_t kParametresEleve[] = u"<FonctionParametres><Espace G=\"3\"/></FonctionParametres>";
 constexpr int kEspaceEleve = 3;
 
 // The brevet-information service, whose work comes later, as the database
@@ -83,35 +83,13 @@ class TBrevetsServeur : public core::TObjetInterfacable, public virtual mc::ISer
   model::queries::TBaseXiVlq& FBase;
 };
 
-class RouteEleve : public ::testing::Test {
+class RouteEleve : public TRouteEnProcessus {
  protected:
+  RouteEleve() : TRouteEnProcessus("/tmp/route-eleve-XXXXXX") {}
+
   void SetUp() override {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
-    char modele[] = "/tmp/route-eleve-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    FCapture = true;
-    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
-    // The whole program: its spaces serve the student's login.
-    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<app::programme::TInstallationProgramme>(A);
-    });
-    std::string erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
-    // The spaces are served once the base is published; the service lists
-    // come once it is in (posted after its load).
-    ASSERT_TRUE(FBanc->Pomper(
-        [&] {
-          const auto etats = FBanc->ChangementsEtat();
-          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && XiWeb() &&
-                 XiWeb()->ListeProxies();
-        },
-        60s))
-        << FBanc->Trace();
+    TRouteEnProcessus::SetUp();
+    if (HasFatalFailure()) return;
     // The students' space is not published by default: the administration opens it.
     const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
         webserver::IGestionPublicationServeurHttp::IID);
@@ -126,29 +104,7 @@ class RouteEleve : public ::testing::Test {
     FBanc->Serveur().ServicesBase().SetProxy(mc::IServiceInfosBrevetEleve::IID,
                                              core::TRef<objectdb::IProxyServiceInvocable>(proxy));
   }
-  void TearDown() override {
-    FBanc.reset();
-    // What gtest itself wrote went into the capture too: show it on failure.
-    const std::string& sortie = Sortie();
-    if (HasFailure()) std::fputs(sortie.c_str(), stderr);
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
-  }
 
-  // What the process wrote while the capture ran (ended at the first call).
-  const std::string& Sortie() {
-    if (FCapture) {
-      FSortie = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-      FCapture = false;
-    }
-    return FSortie;
-  }
-
-  model::queries::TBaseXiVlq* XiWeb() const {
-    auto* b = FBanc->BaseWeb();
-    return b ? b->BaseXiVlq() : nullptr;
-  }
-  model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
   static Cardinal NumeroDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom, const String& APrenom) {
     for (const Cardinal n : ABase.XiEleve()->NumerosArticles()) {
       const auto& e = ABase.XiEleve()->Get(n);
@@ -156,42 +112,9 @@ class RouteEleve : public ::testing::Test {
     }
     return 0;
   }
-  // The answer's access refusal kind, "aucun" when the login is accepted.
-  static String Acces(const TAppel& A) {
-    platform::DocumentXml d;
-    d.Charger(A.Xml);
-    const auto a = d.Racine().Enfant(u"Acces");
-    return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
-  }
   TAppel Connexion(const String& ALogin, const String& AMotDePasse) {
-    TAppel r;
-    EXPECT_TRUE(Client([&] {
-      String challenge;
-      TNavigateur n(FBanc->PortHttp(), kEspaceEleve);
-      n.Appeler(u"FonctionParametres", kParametresEleve);
-      n.Identifier(ALogin, challenge);
-      r = n.Authentifier(challenge, AMotDePasse);
-    }));
-    return r;
+    return Connecter(kEspaceEleve, ALogin, AMotDePasse);
   }
-
-  // AClient on its own thread while this one serves both servers.
-  bool Client(const std::function<void()>& AClient) {
-    std::atomic<bool> fini = false;
-    std::thread t([&] {
-      AClient();
-      fini = true;
-    });
-    const bool fait = FBanc->Pomper([&] { return fini.load(); }, 120s);
-    FBanc->Pomper([&] { return fini.load(); }, 30s);  // the client's reads are bounded
-    t.join();
-    return fait;
-  }
-
-  fs::path FDossier;
-  std::unique_ptr<tests::lien::TBancLien> FBanc;
-  bool FCapture = false;
-  std::string FSortie;
 };
 
 TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) {

@@ -26,6 +26,7 @@
 #include "platform/Xml.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
@@ -61,74 +62,12 @@ bool ContientSansCasse(const std::string& AOctets, const std::string& AMot) {
          t.find(utf16be) != std::string::npos;
 }
 
-class RouteProfesseur : public ::testing::Test {
+class RouteProfesseur : public TRouteEnProcessus {
  protected:
-  void SetUp() override {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
-    char modele[] = "/tmp/route-prof-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    ::testing::internal::CaptureStdout();
-    ::testing::internal::CaptureStderr();
-    FCapture = true;
-    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
-    // The whole program: its spaces serve the teacher's login.
-    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<app::programme::TInstallationProgramme>(A);
-    });
-    std::string erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
-    // The spaces are served once the base is published; the service lists
-    // come once it is in (posted after its load).
-    ASSERT_TRUE(FBanc->Pomper(
-        [&] {
-          const auto etats = FBanc->ChangementsEtat();
-          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && XiWeb() &&
-                 XiWeb()->ListeProxies();
-        },
-        60s))
-        << FBanc->Trace();
-  }
-  void TearDown() override {
-    FBanc.reset();
-    // What gtest itself wrote went into the capture too: show it on failure.
-    const std::string& sortie = Sortie();
-    if (HasFailure()) std::fputs(sortie.c_str(), stderr);
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
-  }
+  RouteProfesseur() : TRouteEnProcessus("/tmp/route-prof-XXXXXX") {}
 
-  // What the process wrote while the capture ran (ended at the first call).
-  const std::string& Sortie() {
-    if (FCapture) {
-      FSortie = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
-      FCapture = false;
-    }
-    return FSortie;
-  }
-
-  model::queries::TBaseXiVlq* XiWeb() const {
-    auto* b = FBanc->BaseWeb();
-    return b ? b->BaseXiVlq() : nullptr;
-  }
-  model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
   static Cardinal NumeroDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom, const String& APrenom) {
     return ABase.XiProfesseur()->NumeroArticleDeNomEtPrenom(ANom, APrenom);
-  }
-
-  // AClient on its own thread while this one serves both servers.
-  bool Client(const std::function<void()>& AClient) {
-    std::atomic<bool> fini = false;
-    std::thread t([&] {
-      AClient();
-      fini = true;
-    });
-    const bool fait = FBanc->Pomper([&] { return fini.load(); }, 120s);
-    FBanc->Pomper([&] { return fini.load(); }, 30s);  // the client's reads are bounded
-    t.join();
-    return fait;
   }
 
   // The journals and traces of both servers (the bases are left out: the
@@ -145,27 +84,6 @@ class RouteProfesseur : public ::testing::Test {
     return r;
   }
 
-  // One login to space AEspace: the answer to the authentication.
-  TAppel Connecter(int AEspace, const String& ALogin, const String& AMotDePasse) {
-    const String parametres =
-        u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(AEspace)) + u"\"/></FonctionParametres>";
-    TAppel r;
-    EXPECT_TRUE(Client([&] {
-      String challenge;
-      TNavigateur n(FBanc->PortHttp(), AEspace);
-      n.Appeler(u"FonctionParametres", parametres);
-      n.Identifier(ALogin, challenge);
-      r = n.Authentifier(challenge, AMotDePasse);
-    }));
-    return r;
-  }
-  // The refusal of an answer, "aucun" when it lets the user in.
-  static String Acces(const TAppel& A) {
-    platform::DocumentXml d;
-    d.Charger(A.Xml);
-    const auto a = d.Racine().Enfant(u"Acces");
-    return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
-  }
   // The Idents of the web server's authentication rows among ANumeros.
   std::vector<Cardinal> IdentsAuthentifiants(std::initializer_list<Cardinal> ANumeros) const {
     std::vector<Cardinal> r;
@@ -177,14 +95,6 @@ class RouteProfesseur : public ::testing::Test {
     return std::none_of(AIdents.begin(), AIdents.end(),
                         [&](Cardinal i) { return XiWeb()->XiAuthentifiant()->IdentEnNumero(i) != 0; });
   }
-  static void Reussi(const core::TRef<core::IResultat>& AResultat) {
-    if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
-  }
-
-  fs::path FDossier;
-  std::unique_ptr<tests::lien::TBancLien> FBanc;
-  bool FCapture = false;
-  std::string FSortie;
 };
 
 TEST_F(RouteProfesseur, ATeacherMadeOnTheWebServerLogsInAndHisPasswordIsWrittenNowhere) {

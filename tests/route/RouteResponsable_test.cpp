@@ -24,6 +24,7 @@
 #include "platform/Xml.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteEnProcessus.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
@@ -35,64 +36,15 @@ using core::Cardinal;
 using core::String;
 using namespace std::chrono_literals;
 
-constexpr char16_t kParametresParent[] = u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>";
 constexpr int kEspaceParent = 2;
 
-class RouteResponsable : public ::testing::Test {
+class RouteResponsable : public TRouteEnProcessus {
  protected:
-  void SetUp() override {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
-    char modele[] = "/tmp/route-resp-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
-    // The whole program: its spaces serve the guardian's login.
-    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<app::programme::TInstallationProgramme>(A);
-    });
-    std::string erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
-    ASSERT_TRUE(FBanc->Pomper(
-        [&] {
-          const auto etats = FBanc->ChangementsEtat();
-          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && Web() &&
-                 Web()->ListeProxies();
-        },
-        60s))
-        << FBanc->Trace();
-  }
-  void TearDown() override {
-    FBanc.reset();
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
-  }
+  RouteResponsable() : TRouteEnProcessus("/tmp/route-resp-XXXXXX") {}
 
-  model::queries::TBaseXiVlq* Web() const {
-    auto* b = FBanc->BaseWeb();
-    return b ? b->BaseXiVlq() : nullptr;
-  }
-  static void Reussi(const core::TRef<core::IResultat>& AResultat) {
-    if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
-  }
-
-  // A login to the parents' space on a thread of its own while this one
-  // serves both servers; the answer to the authentication.
+  // A login to the parents' space: the answer to the authentication.
   TAppel Connexion(const String& ALogin, const String& AMotDePasse) {
-    TAppel r;
-    std::atomic<bool> fini = false;
-    std::thread t([&] {
-      TNavigateur n(FBanc->PortHttp(), kEspaceParent);
-      n.Appeler(u"FonctionParametres", kParametresParent);
-      String challenge;
-      n.Identifier(ALogin, challenge);
-      r = n.Authentifier(challenge, AMotDePasse);
-      fini = true;
-    });
-    FBanc->Pomper([&] { return fini.load(); }, 120s);
-    t.join();
-    return r;
+    return Connecter(kEspaceParent, ALogin, AMotDePasse);
   }
   // The "G" of each element ANom of the answer, in document order.
   static std::vector<String> Genres(const TAppel& AAppel, const String& ANom) {
@@ -102,13 +54,10 @@ class RouteResponsable : public ::testing::Test {
     for (const auto& e : d.Racine().SelectionnerNoeuds(u"//" + ANom)) r.push_back(e.AttributOu(u"G", u""));
     return r;
   }
-
-  fs::path FDossier;
-  std::unique_ptr<tests::lien::TBancLien> FBanc;
 };
 
 TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClosesAndKeepsNoLogin) {
-  auto* liste = Web()->ListeProxies();
+  auto* liste = XiWeb()->ListeProxies();
   ASSERT_NE(liste, nullptr);
   ASSERT_NE(liste, &FBanc->Serveur().ServicesBase()) << "the web server's own list";
   const auto parents = mc::Acceder<mc::IServiceResponsable>(*liste);
@@ -123,8 +72,8 @@ TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClos
   ASSERT_NO_THROW(Reussi(parents->ModifierMotDePasse(
       parent, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false)));
   Cardinal eleve = 0;
-  for (const Cardinal e : Web()->XiEleve()->NumerosArticles())
-    if (!Web()->XiEleve()->Lire(e)->Historique) {
+  for (const Cardinal e : XiWeb()->XiEleve()->NumerosArticles())
+    if (!XiWeb()->XiEleve()->Lire(e)->Historique) {
       eleve = e;
       break;
     }
@@ -132,8 +81,8 @@ TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClos
   ASSERT_NO_THROW(Reussi(liens->Creer(eleve, parent, 1, lien)));
   ASSERT_TRUE(FBanc->Pomper(
       [&] {
-        if (!Web()->XiRelationEleveResponsable()->Existe(lien) || !Web()->XiResponsable()->Existe(parent)) return false;
-        const auto* a = Web()->XiAuthentifiant()->Lire(Web()->XiResponsable()->Get(parent).NumeroAuthentifiant);
+        if (!XiWeb()->XiRelationEleveResponsable()->Existe(lien) || !XiWeb()->XiResponsable()->Existe(parent)) return false;
+        const auto* a = XiWeb()->XiAuthentifiant()->Lire(XiWeb()->XiResponsable()->Get(parent).NumeroAuthentifiant);
         return a && core::LoginsCryptesEgaux(a->Login, core::ChaineVersLoginCrypte(login)) &&
                core::MotsDePasseCryptesEgaux(a->MotDePasse, core::ChaineVersMotDePasseCrypte(u"SECRET"));
       },
@@ -144,27 +93,27 @@ TEST_F(RouteResponsable, AGuardianMadeOnTheWebServerSeesHisChildUntilTheLinkClos
   EXPECT_EQ(Genres(ouvert, u"Ressource"), (std::vector<String>{u"", u"4"})) << platform::U8(ouvert.Xml);
 
   ASSERT_NO_THROW(Reussi(liens->ModifierAccesEspaceParents(lien, false)));
-  ASSERT_TRUE(FBanc->Pomper([&] { return !Web()->XiRelationEleveResponsable()->Lire(lien)->AccesEspaceParents; }, 30s));
+  ASSERT_TRUE(FBanc->Pomper([&] { return !XiWeb()->XiRelationEleveResponsable()->Lire(lien)->AccesEspaceParents; }, 30s));
   const TAppel ferme = Connexion(u"pmartin", u"secret");
   EXPECT_EQ(Genres(ferme, u"Acces"), std::vector<String>{u"5"}) << platform::U8(ferme.Xml);
   EXPECT_TRUE(Genres(ferme, u"Ressource").empty()) << platform::U8(ferme.Xml);
 
-  const auto r = Web()->XiResponsable()->Get(parent);
+  const auto r = XiWeb()->XiResponsable()->Get(parent);
   std::vector<Cardinal> idents;
   for (const Cardinal a : {r.NumeroAuthentifiant, r.NumeroAuthentifiantENT, r.NumeroAuthentifiantCAS})
-    if (Web()->XiAuthentifiant()->Existe(a)) idents.push_back(Web()->XiAuthentifiant()->Get(a).Ident);
+    if (XiWeb()->XiAuthentifiant()->Existe(a)) idents.push_back(XiWeb()->XiAuthentifiant()->Get(a).Ident);
   ASSERT_EQ(idents.size(), 2u) << "a product and a workspace login";
   ASSERT_NO_THROW(Reussi(parents->Supprimer(parent)));
   const auto aucunLogin = [&] {
     return std::none_of(idents.begin(), idents.end(),
-                        [&](Cardinal i) { return Web()->XiAuthentifiant()->IdentEnNumero(i) != 0; });
+                        [&](Cardinal i) { return XiWeb()->XiAuthentifiant()->IdentEnNumero(i) != 0; });
   };
-  ASSERT_TRUE(FBanc->Pomper([&] { return !Web()->XiResponsable()->Existe(parent) && aucunLogin(); }, 30s))
+  ASSERT_TRUE(FBanc->Pomper([&] { return !XiWeb()->XiResponsable()->Existe(parent) && aucunLogin(); }, 30s))
       << "the web server's base still holds him or one of his logins";
   const TAppel supprime = Connexion(u"pmartin", u"secret");
   EXPECT_EQ(Genres(supprime, u"Acces"), std::vector<String>{u"1"}) << platform::U8(supprime.Xml);
-  for (const Cardinal a : Web()->XiAuthentifiant()->NumerosArticles())
-    EXPECT_FALSE(core::LoginsCryptesEgaux(Web()->XiAuthentifiant()->Lire(a)->Login, core::ChaineVersLoginCrypte(login)));
+  for (const Cardinal a : XiWeb()->XiAuthentifiant()->NumerosArticles())
+    EXPECT_FALSE(core::LoginsCryptesEgaux(XiWeb()->XiAuthentifiant()->Lire(a)->Login, core::ChaineVersLoginCrypte(login)));
 }
 
 }  // namespace

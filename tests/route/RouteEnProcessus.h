@@ -1,0 +1,139 @@
+#pragma once
+// The road end to end in one process, for the checks that call the web
+// server's own remote service lists: the simulated database server with the
+// demo school and the whole web server program (application, link, web
+// client and its spaces) connected to it, started and published before each
+// test. What the process prints is captured and shown only on failure; a
+// scripted browser logs in on a thread of its own while the test serves
+// both servers.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "app/programme/InstallationProgramme.h"
+#include "core/Resultat.h"
+#include "formats/product/NetBaseVlq.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Texte.h"
+#include "platform/Xml.h"
+#include "tests/lien/BancLien.h"
+#include "tests/route/ClientRoute.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::route {
+
+class TRouteEnProcessus : public ::testing::Test {
+ protected:
+  // ADossier: the mkdtemp pattern of the test's folder.
+  explicit TRouteEnProcessus(std::string ADossier) : FModeleDossier(std::move(ADossier)) {}
+
+  void SetUp() override {
+    using namespace std::chrono_literals;
+    const char* source = std::getenv("QUORVEL_SOURCE");
+    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
+    std::string modele = FModeleDossier;
+    ASSERT_NE(::mkdtemp(modele.data()), nullptr);
+    FDossier = modele;
+    ::testing::internal::CaptureStdout();
+    ::testing::internal::CaptureStderr();
+    FCapture = true;
+    FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
+    // The whole program: its spaces serve the logins.
+    FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
+      return std::make_shared<app::programme::TInstallationProgramme>(A);
+    });
+    std::string erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
+    ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+    // The spaces are served once the base is published; the service lists
+    // come once it is in (posted after its load).
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] {
+          const auto etats = FBanc->ChangementsEtat();
+          return !etats.empty() && etats.back().ends_with("-> EPS_EnEdition") && FBanc->HttpDemarre() && XiWeb() &&
+                 XiWeb()->ListeProxies();
+        },
+        60s))
+        << FBanc->Trace();
+  }
+  void TearDown() override {
+    FBanc.reset();
+    // What gtest itself wrote went into the capture too: show it on failure.
+    const std::string& sortie = Sortie();
+    if (HasFailure()) std::fputs(sortie.c_str(), stderr);
+    std::error_code ec;
+    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) std::filesystem::remove_all(FDossier, ec);
+  }
+
+  // What the process wrote while the capture ran (ended at the first call).
+  const std::string& Sortie() {
+    if (FCapture) {
+      FSortie = ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr();
+      FCapture = false;
+    }
+    return FSortie;
+  }
+
+  model::queries::TBaseXiVlq* XiWeb() const {
+    auto* b = FBanc->BaseWeb();
+    return b ? b->BaseXiVlq() : nullptr;
+  }
+  model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
+
+  // AClient on its own thread while this one serves both servers.
+  bool Client(const std::function<void()>& AClient) {
+    using namespace std::chrono_literals;
+    std::atomic<bool> fini = false;
+    std::thread t([&] {
+      AClient();
+      fini = true;
+    });
+    const bool fait = FBanc->Pomper([&] { return fini.load(); }, 120s);
+    FBanc->Pomper([&] { return fini.load(); }, 30s);  // the client's reads are bounded
+    t.join();
+    return fait;
+  }
+  // One login to space AEspace: the answer to the authentication.
+  TAppel Connecter(int AEspace, const core::String& ALogin, const core::String& AMotDePasse) {
+    const core::String parametres =
+        u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(AEspace)) + u"\"/></FonctionParametres>";
+    TAppel r;
+    EXPECT_TRUE(Client([&] {
+      core::String challenge;
+      TNavigateur n(FBanc->PortHttp(), AEspace);
+      n.Appeler(u"FonctionParametres", parametres);
+      n.Identifier(ALogin, challenge);
+      r = n.Authentifier(challenge, AMotDePasse);
+    }));
+    return r;
+  }
+  // The refusal of an answer, "aucun" when it lets the user in.
+  static core::String Acces(const TAppel& A) {
+    platform::DocumentXml d;
+    d.Charger(A.Xml);
+    const auto a = d.Racine().Enfant(u"Acces");
+    return a.EstNul() ? core::String(u"aucun") : a.AttributOu(u"G", u"");
+  }
+  static void Reussi(const core::TRef<core::IResultat>& AResultat) {
+    if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
+  }
+
+  std::filesystem::path FDossier;
+  std::unique_ptr<tests::lien::TBancLien> FBanc;
+
+ private:
+  std::string FModeleDossier;
+  bool FCapture = false;
+  std::string FSortie;
+};
+
+}  // namespace tests::route
