@@ -223,8 +223,12 @@ void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   const auto& octets = Sections();
   uint8_t tampon[TypeNetLigneBanc::kTailleBrute];
   for (auto _ : state) {
+    // The stream owns a copy of the bytes: made outside the timing, as the
+    // reading benchmark does, so that only the read is measured.
+    state.PauseTiming();
     core::TMemoryStream flux(octets);
     auto f = Formateur(&flux);
+    state.ResumeTiming();
     Cardinal somme = 0;
     for (Integer t = 0; t < kTables; ++t) {
       Cardinal compteur = 0, marque = 0;
@@ -241,7 +245,7 @@ void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
-BENCHMARK(BM_LectureSimpleMemesOctets)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LectureSimpleMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
