@@ -379,14 +379,71 @@ void TBlocParametresVlq<mp::TParametresIdentite>::Appliquer(mp::TParametresIdent
   P.SetInfosLogo(i);
 }
 
+// ---- absences, national exam, export ----
+
+TypeNetParametresAbsenceVlq TBlocParametresVlq<mp::TParametresAbsence>::Extraire(const mp::TParametresAbsence& P) {
+  TypeNetParametresAbsenceVlq r;
+  const mp::TypeInfosMotifInconnu& i = P.InfosMotifInconnu();
+  r.DemiJourneeBruteBulletin = P.DemiJourneeBruteBulletin();
+  r.ReglementAbsenceAuto = P.ReglementAbsenceAuto();
+  r.InfosMotifInconnu = {i.IdentLettreTypeAbsence, i.IdentLettreTypeRetard, i.IdentSMSTypeAbsence,
+                         i.IdentSMSTypeRetard};
+  r.PriseEnCompteCoursCalculDansDJ = P.PriseEnCompteCoursCalculDansDJ();
+  r.SaisieAbsOuverteAutorisee = P.SaisieAbsOuverteAutorisee();
+  r.DureeRetardDefaut = P.DureeRetardDefaut();
+  r.AutorisationProfASupprimerAbsenceVS = P.AutorisationProfASupprimerAbsenceVS();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresAbsence>::Appliquer(mp::TParametresAbsence& P,
+                                                           const TypeNetParametresAbsenceVlq& r) {
+  P.SetDemiJourneeBruteBulletin(r.DemiJourneeBruteBulletin);
+  P.SetReglementAbsenceAuto(r.ReglementAbsenceAuto);
+  P.SetInfosMotifInconnu({r.InfosMotifInconnu[0], r.InfosMotifInconnu[1], r.InfosMotifInconnu[2],
+                          r.InfosMotifInconnu[3]});
+  P.SetPriseEnCompteCoursCalculDansDJ(r.PriseEnCompteCoursCalculDansDJ);
+  P.SetSaisieAbsOuverteAutorisee(r.SaisieAbsOuverteAutorisee);
+  P.SetDureeRetardDefaut(r.DureeRetardDefaut);
+  P.SetAutorisationProfASupprimerAbsenceVS(r.AutorisationProfASupprimerAbsenceVS);
+}
+
+TypeNetParametresBrevetVlq TBlocParametresVlq<mp::TParametresBrevet>::Extraire(const mp::TParametresBrevet& P) {
+  TypeNetParametresBrevetVlq r;
+  r.ArrondiGeneral = static_cast<Byte>(P.ArrondiGeneral());
+  r.SeuilAffectationMaitrise = P.SeuilAffectationMaitrise();
+  r.MasquerMatiereHistoireDesArts = P.MasquerMatiereHistoireDesArts();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresBrevet>::Appliquer(mp::TParametresBrevet& P,
+                                                          const TypeNetParametresBrevetVlq& r) {
+  if (r.ArrondiGeneral > mp::kDernierArrondi) RefuserOrdinal(u"ArrondiGeneral", r.ArrondiGeneral);
+  P.SetArrondiGeneral(static_cast<mp::TypeArrondi>(r.ArrondiGeneral));
+  P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_MaitriseA2, r.SeuilAffectationMaitrise[0]);
+  P.SetSeuilAffectationMaitrise(mp::TypeGenreAffectationAuto::Aff_Auto_Avis, r.SeuilAffectationMaitrise[1]);
+  P.SetMasquerMatiereHistoireDesArts(r.MasquerMatiereHistoireDesArts);
+}
+
+TypeNetParametresExportVlq TBlocParametresVlq<mp::TParametresExport>::Extraire(const mp::TParametresExport& P) {
+  TypeNetParametresExportVlq r;
+  r.OptionExportMMNonCalculees = static_cast<Byte>(P.OptionExportMMNonCalculees());
+  r.OptionExportMMFacultative = P.OptionExportMMFacultative();
+  return r;
+}
+
+void TBlocParametresVlq<mp::TParametresExport>::Appliquer(mp::TParametresExport& P,
+                                                          const TypeNetParametresExportVlq& r) {
+  if (r.OptionExportMMNonCalculees > mp::kDerniereOptionExportMMNonCalculees)
+    RefuserOrdinal(u"OptionExportMMNonCalculees", r.OptionExportMMNonCalculees);
+  P.SetOptionExportMMNonCalculees(static_cast<mp::TypeOptionExportMMNonCalculees>(r.OptionExportMMNonCalculees));
+  P.SetOptionExportMMFacultative(r.OptionExportMMFacultative);
+}
+
 // ---- the sets without stored values yet ----
 
 #define QUORVEL_BLOC_VIDE_VLQ(Set)                                                                            \
   TypeNetParametresVideVlq TBlocParametresVlq<Set>::Extraire(const Set&) { return {}; }                      \
   void TBlocParametresVlq<Set>::Appliquer(Set&, const TypeNetParametresVideVlq&) {}
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresAbsence)
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresBrevet)
-QUORVEL_BLOC_VIDE_VLQ(mp::TParametresExport)
 QUORVEL_BLOC_VIDE_VLQ(mp::TParametresMonoposte)
 #undef QUORVEL_BLOC_VIDE_VLQ
 

@@ -214,6 +214,34 @@ struct TypeNetParametresBrisquetVlq {
 };
 QUORVEL_DECRIRE_RECORD(TypeNetParametresBrisquetVlq, BaseModifieeParProf, DateDerniereGenerationBrisquet)
 
+// The four templates for an unknown reason in their set's order.
+struct TypeNetParametresAbsenceVlq {
+  bool DemiJourneeBruteBulletin = false;
+  bool ReglementAbsenceAuto = false;
+  std::array<Cardinal, 4> InfosMotifInconnu{};
+  bool PriseEnCompteCoursCalculDansDJ = false;
+  bool SaisieAbsOuverteAutorisee = false;
+  Cardinal DureeRetardDefaut = 0;
+  bool AutorisationProfASupprimerAbsenceVS = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresAbsenceVlq, DemiJourneeBruteBulletin, ReglementAbsenceAuto, InfosMotifInconnu,
+                       PriseEnCompteCoursCalculDansDJ, SaisieAbsOuverteAutorisee, DureeRetardDefaut,
+                       AutorisationProfASupprimerAbsenceVS)
+
+struct TypeNetParametresBrevetVlq {
+  Byte ArrondiGeneral = 0;
+  std::array<Cardinal, 2> SeuilAffectationMaitrise{};  // by kind of automatic assignment
+  bool MasquerMatiereHistoireDesArts = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresBrevetVlq, ArrondiGeneral, SeuilAffectationMaitrise,
+                       MasquerMatiereHistoireDesArts)
+
+struct TypeNetParametresExportVlq {
+  Byte OptionExportMMNonCalculees = 0;
+  bool OptionExportMMFacultative = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetParametresExportVlq, OptionExportMMNonCalculees, OptionExportMMFacultative)
+
 // ---- how a set and its record meet ----
 
 // For each set: its stored name, its record, the record of its values
@@ -233,9 +261,9 @@ struct TBlocParametresVlq;
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresConfiguration, u"CONFIGURATION", TypeNetParametresConfigurationVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresZkt, u"ZKT", TypeNetParametresZktVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresLibelleHeure, u"LIBELLEHEURE", TypeNetParametresLibelleHeureVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresVideVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresVideVlq)
-QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresVideVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresAbsence, u"ABSENCE", TypeNetParametresAbsenceVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresBrevet, u"BREVET", TypeNetParametresBrevetVlq)
+QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresExport, u"EXPORT", TypeNetParametresExportVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresNotation, u"NOTATION", TypeNetParametresNotationVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresImpression, u"IMPRESSION", TypeNetParametresImpressionVlq)
 QUORVEL_BLOC_PARAMETRES_VLQ(model::params::TParametresPropriete, u"PROPRIETE", TypeNetParametresProprieteVlq)

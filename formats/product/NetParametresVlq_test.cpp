@@ -199,7 +199,11 @@ TEST(ProductParameterBlocks, ABlockIsItsNameItsRecordFieldByFieldAndTheGuard) {
   TBaseOuverte b(false);
   auto f = essai::Formateur();
   b.Bloc(u"ABSENCE").Ecrire(f.get());
+  // Name, two Booleans, the four template idents, two Booleans, the default
+  // lateness (5 minutes), a Boolean, then the guard.
   std::vector<uint8_t> attendu = essai::ChaineStockee("ABSENCE");
+  attendu.insert(attendu.end(), 2 + 16 + 2, 0);
+  attendu.insert(attendu.end(), {5, 0, 0, 0, 0});
   attendu.insert(attendu.end(), kGarde.begin(), kGarde.end());
   EXPECT_EQ(essai::Octets(*f), attendu);
 

@@ -1,25 +1,10 @@
 #pragma once
-// The rounding mode of an average, stored as one byte in the period, student
-// and group links and exchanged with the web client as its ordinal. A stored
-// or received ordinal above 6 is kept as it is and rounds nothing.
-#include "core/Types.h"
-
-namespace core {
-class TDescriptionType;
-}
+// The rounding mode of an average: the parameter sets hold it too, so it is
+// declared with them.
+#include "model/params/Type_Arrondi.h"
 
 namespace model::assessment {
 
-enum class TypeArrondi : core::Byte {
-  PasDArrondi,
-  DemiPointSuperieur,
-  PointSuperieur,
-  DixiemePointSuperieur,
-  DemiPointLePlusProche,
-  PointLePlusProche,
-  DixiemePointLePlusProche,
-};
-// Described in the .cpp, so that this header stays light.
-const core::TDescriptionType& QuorvelDescriptionDe(TypeArrondi*);
+using model::params::TypeArrondi;
 
 }  // namespace model::assessment

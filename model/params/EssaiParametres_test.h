@@ -141,6 +141,24 @@ class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJou
   }
 };
 
+// A set initialised over a recording persistence.
+template <class S>
+struct TSetEssai {
+  TSetEssai() {
+    Set.Initialiser();
+    Set.SetPersistance(&P);
+  }
+  TPersistanceEssai P;
+  S Set;
+  // The set as the receiving side sees it after replaying every command.
+  std::unique_ptr<S> Copie() const {
+    auto c = std::make_unique<S>();
+    c->Initialiser();
+    P.Rejouer(*c);
+    return c;
+  }
+};
+
 class TEcouteur {
  public:
   void Entendre(objectdb::TPublisher&, const objectdb::TypeCheminEvenement& AChemin, void* AArgument) {

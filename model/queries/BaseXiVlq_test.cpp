@@ -193,9 +193,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
   std::cout << platform::Utf16VersUtf8(liste);
   EXPECT_EQ(liste,
                    u"TArticlesSupprimes\n"
-                   u"TParametresAbsence\n"
-                   u"TParametresBrevet\n"
-                   u"TParametresExport\n"
                    u"TParametresMonoposte\n"
                    u"TRequeteSuppressionArticleBrisquet\n"
                    u"TRequetesAppreciation\n"

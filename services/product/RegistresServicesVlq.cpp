@@ -1,7 +1,19 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Historique.h"
+#include "services/product/ImplServiceVlq_JourFerie.h"
+#include "services/product/ImplServiceVlq_LibelleHeure.h"
+#include "services/product/ImplServiceVlq_ParametresAbsence.h"
+#include "services/product/ImplServiceVlq_ParametresBrevet.h"
+#include "services/product/ImplServiceVlq_ParametresConfiguration.h"
+#include "services/product/ImplServiceVlq_ParametresExport.h"
+#include "services/product/ImplServiceVlq_ParametresIdentite.h"
+#include "services/product/ImplServiceVlq_ParametresImpression.h"
+#include "services/product/ImplServiceVlq_ParametresNotation.h"
+#include "services/product/ImplServiceVlq_ParametresPropriete.h"
+#include "services/product/ImplServiceVlq_ParametresZkt.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
@@ -9,6 +21,10 @@
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_SousFamille.h"
+#include "services/product/ImplServiceVlq_SousMatiere.h"
+#include "services/product/ImplServiceVlq_SymptomeMedical.h"
+#include "services/product/ImplServiceVlq_TelephoneEleve.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
@@ -26,16 +42,16 @@ using shared::Creer;
 using shared::TEntreeRegistre;
 
 constexpr TEntreeRegistre kServicesLocauxVlq[] = {
-    {u"TServiceParametresConfiguration", nullptr},
-    {u"TServiceParametresAbsence", nullptr},
-    {u"TServiceParametresBrevet", nullptr},
-    {u"TServiceParametresZkt", nullptr},
-    {u"TServiceParametresExport", nullptr},
-    {u"TServiceParametresNotation", nullptr},
-    {u"TServiceParametresImpression", nullptr},
-    {u"TServiceParametresPropriete", nullptr},
-    {u"TServiceParametresIdentite", nullptr},
-    {u"TServiceLibelleHeure", nullptr},
+    {u"TServiceParametresConfiguration", &Creer<TServiceParametresConfiguration>},
+    {u"TServiceParametresAbsence", &Creer<TServiceParametresAbsence>},
+    {u"TServiceParametresBrevet", &Creer<TServiceParametresBrevet>},
+    {u"TServiceParametresZkt", &Creer<TServiceParametresZkt>},
+    {u"TServiceParametresExport", &Creer<TServiceParametresExport>},
+    {u"TServiceParametresNotation", &Creer<TServiceParametresNotation>},
+    {u"TServiceParametresImpression", &Creer<TServiceParametresImpression>},
+    {u"TServiceParametresPropriete", &Creer<TServiceParametresPropriete>},
+    {u"TServiceParametresIdentite", &Creer<TServiceParametresIdentite>},
+    {u"TServiceLibelleHeure", &Creer<TServiceLibelleHeure>},
     {u"TServiceAbsenceEleve", nullptr},
     {u"TServiceAbsenceFormatGEP", nullptr},
     {u"TServiceAbsenceInternat", nullptr},
@@ -45,7 +61,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceAppreciation", nullptr},
     {u"TServiceAppreciationAnnuelle", nullptr},
     {u"TServiceAppreciationGenerique", nullptr},
-    {u"TServiceBasesProfesseurs", nullptr},
+    {u"TServiceBasesProfesseurs", &Creer<TServiceBasesProfesseurs>},
     {u"TServiceBulletin", nullptr},
     {u"TServiceCahierDeTexte", nullptr},
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
@@ -81,7 +97,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceInternetRelationEvenementPublic", nullptr},
     {u"TServiceInternetReponseQuest", nullptr},
     {u"TServiceJeuCoefficient", nullptr},
-    {u"TServiceJourFerie", nullptr},
+    {u"TServiceJourFerie", &Creer<TServiceJourFerie>},
     {u"TServiceLieu", nullptr},
     {u"TServiceMaitreDeStage", nullptr},
     {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
@@ -153,15 +169,15 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceService", nullptr},
     {u"TServiceSessionDeStage", nullptr},
     {u"TServiceSimulation", nullptr},
-    {u"TServiceSousFamille", nullptr},
-    {u"TServiceSousMatiere", nullptr},
+    {u"TServiceSousFamille", &Creer<TServiceSousFamille>},
+    {u"TServiceSousMatiere", &Creer<TServiceSousMatiere>},
     {u"TServiceSpecialite", nullptr},
     {u"TServiceStage", nullptr},
     {u"TServiceStatsUtilisateurInternet", nullptr},
     {u"TServiceSuiviAbsenceRetard", nullptr},
     {u"TServiceSuiviStage", nullptr},
-    {u"TServiceSymptomeMedical", nullptr},
-    {u"TServiceTelephoneEleve", nullptr},
+    {u"TServiceSymptomeMedical", &Creer<TServiceSymptomeMedical>},
+    {u"TServiceTelephoneEleve", &Creer<TServiceTelephoneEleve>},
     {u"TServiceTravailAFaire", nullptr},
     {u"TServiceTypeDeStage", nullptr},
     {u"TServicePhotos", &Creer<TServicePhotos>},

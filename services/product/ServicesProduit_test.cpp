@@ -441,39 +441,54 @@ TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService)
 
 class Registres : public ::testing::Test {
  protected:
-  Registres() { PersisterTablesEleve(C); }
+  Registres() {
+    PersisterTablesEleve(C);
+    // What the proxies of the parameter, holiday and small reference services name.
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiJourFerie(), u"JourFerie");
+    C.Persister(C.Base->XiBasesProfesseurs(), u"BasesProfesseurs");
+    C.Persister(C.Base->XiSousFamille(), u"SousFamille");
+    C.Persister(C.Base->XiFamille(), u"Famille");
+    C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
+    C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
+    C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
+  }
   TCoteVlq C;
 };
 
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceEleve", u"TServiceHistorique",
-                                        u"TServiceInternetCategorie", u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
-                                        u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
-                                        u"TServiceRelationEleveResponsable", u"TServiceRelationEleveService",
-                                        u"TServiceRelationMatiereEleve", u"TServiceRelationMetaMatiereEleve",
-                                        u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationEleve",
-                                        u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
-                                        u"TServiceMessagesALire", u"TServiceRozozUva"}));
+  const std::vector<String> attendus = {
+      // The parameter services, first in the registry.
+      u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
+      u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
+      u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
+      u"TServiceLibelleHeure", u"TServiceBasesProfesseurs", u"TServiceCategorieCahierDeTexte", u"TServiceEleve",
+      u"TServiceHistorique", u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
+      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+      u"TServiceRelationEleveResponsable", u"TServiceRelationEleveService", u"TServiceRelationMatiereEleve",
+      u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauPeriodeNotation",
+      u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService", u"TServiceSousFamille",
+      u"TServiceSousMatiere", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServicePhotos",
+      u"TServiceMessagesALire", u"TServiceRozozUva"};
+  EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
+  EXPECT_EQ(attente.front(), u"TServiceAbsenceEleve");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
-  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServiceEleve, TServiceHistorique, TServiceInternetCategorie, "
-            u"TServiceMaquetteReleve, "
-            u"TServicePeriodeNotation, TServicePublicationSurInternet, TServiceRelationClasseEleve, "
-            u"TServiceRelationEleveResponsable, TServiceRelationEleveService, TServiceRelationMatiereEleve, "
-            u"TServiceRelationMetaMatiereEleve, TServiceRelationNiveauPeriodeNotation, "
-            u"TServiceRelationPeriodeNotationEleve, TServiceRelationPeriodeNotationService, TServicePhotos, "
-            u"TServiceMessagesALire, "
-            u"TServiceRozozUva");
+  String creesTexte = u"créés : ";
+  for (size_t i = 0; i < attendus.size(); ++i) creesTexte += (i ? u", " : u"") + attendus[i];
+  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students' two follow-ups wait for their work.
+  // The students' two follow-ups, the closing of open absences and the
+  // imposed server backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
-            enAttente + u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve");
+            enAttente +
+                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
+                u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur");
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
@@ -498,7 +513,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationMatiereEleve::IID, model::contracts::IServiceRelationMetaMatiereEleve::IID,
         model::contracts::IServiceRelationEleveService::IID, model::contracts::IServiceRelationPeriodeNotationEleve::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 70u);  // with the shared layer's, the letter and SMS services'
+  for (const core::TGUID& g :
+       {model::contracts::IServiceParametresAbsence::IID, model::contracts::IServiceLibelleHeure::IID,
+        model::contracts::IServiceJourFerie::IID, model::contracts::IServiceBasesProfesseurs::IID,
+        model::contracts::IServiceSousMatiere::IID, model::contracts::IServiceSymptomeMedical::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  EXPECT_EQ(registre.TableauProxies(8).size(), 86u);  // with the shared layer's, the letter and SMS services'
   EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
 }
 

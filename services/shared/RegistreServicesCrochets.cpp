@@ -57,6 +57,10 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // brevet table's student field: empty in every build until then.
     {u"TServiceEleve", u"TransfererHistoriqueEleve", nullptr},
     {u"TServiceEleve", u"InfosBrevetDEleve", nullptr},
+    // Closing the open absences waits for the absences' business object; the
+    // imposed server backup for the program to read its options into it.
+    {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
+    {u"TServiceParametresPropriete", u"SauvegardeServeur", nullptr},
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "model/assessment/Type_Arrondi.h"
+#include "model/params/Type_Arrondi.h"
 
 #include "core/DescriptionTypesMacros.h"
 
-namespace model::assessment {
+namespace model::params {
 
 // The stored links and the web client rely on these ordinals and this size.
 static_assert(sizeof(TypeArrondi) == 1);
@@ -16,4 +16,4 @@ const core::TDescriptionType& QuorvelDescriptionDe(TypeArrondi*) {
   return d;
 }
 
-}  // namespace model::assessment
+}  // namespace model::params

@@ -1,0 +1,24 @@
+#pragma once
+// The students' sub-families. Deleting one deletes its family links first,
+// in its transaction.
+#include "model/contracts/Contrats.h"
+#include "services/product/ServiceVlq.h"
+
+namespace services::product {
+
+namespace mc = model::contracts;
+
+class TServiceSousFamille : public TServiceVlqDe<mc::IServiceSousFamille> {
+ public:
+  using TServiceVlqDe<mc::IServiceSousFamille>::TServiceDe;
+  using TResultat = core::TRef<core::IResultat>;
+  using TOption = objectdb::TypeOptionOperationTableau;
+
+  TResultat Creer(Cardinal ANumeroFamille, const core::String& ANom, Cardinal& ANumeroCree) override;
+  TResultat ModifierNom(Cardinal ANumeroSousFamille, const core::String& ANom) override;
+  TResultat ModifierFamille(Cardinal ANumeroSousFamille, Cardinal ANumeroFamille) override;
+  TResultat Supprimer(Cardinal ANumeroSousFamille) override;
+  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSousFamilles, TOption AOption) override;
+};
+
+}  // namespace services::product

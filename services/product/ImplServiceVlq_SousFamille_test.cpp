@@ -1,0 +1,65 @@
+#include "services/product/ImplServiceVlq_SousFamille.h"
+
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_RelationFamille.h"
+#include "model/assessment/TableVlq_SousFamille.h"
+#include "services/product/ServicesVlqEssai_test.h"
+
+namespace services::product::essai {
+namespace {
+
+namespace as = model::assessment;
+namespace mc = model::contracts;
+
+class SousFamille : public ::testing::Test {
+ protected:
+  SousFamille() {
+    C.Persister(C.Base->XiSousFamille(), u"SousFamille");
+    C.Persister(C.Base->XiFamille(), u"Famille");
+    C.Creer<TServiceSousFamille>();
+    Service = mc::Acceder<mc::IServiceSousFamille>(C.Liste);
+    for (int i = 0; i < 2; ++i) {
+      as::TypeFamille t;
+      C.Base->XiFamille()->InitialiserArticle(t);
+      t.Nom = i == 0 ? u"Une" : u"Deux";
+      Familles[i] = C.Base->XiFamille()->CreerCS(t);
+    }
+    Service->Creer(Familles[0], String(20, u'n'), Sous);
+  }
+  Cardinal Lien() {
+    as::TypeRelationFamille r;
+    C.Base->XiRelationFamille()->InitialiserArticle(r);
+    r.NumeroFamille = Familles[0];
+    r.NumeroSousFamille = Sous;
+    return C.Base->XiRelationFamille()->CreerCS(r);
+  }
+  TCoteVlq C;
+  shared::essai::TFauxServices Faux{C.Liste};
+  Cardinal Familles[2] = {0, 0};
+  Cardinal Sous = 0;
+  core::TRef<mc::IServiceSousFamille> Service;
+};
+
+TEST_F(SousFamille, TheFamilyIsCheckedOnCreationAndChange) {
+  EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[0]);
+  EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).Nom.VersChaine(), String(16, u'n'));
+  Service->ModifierFamille(Sous, Familles[1]);
+  EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[1]);
+  EXPECT_THROW(Service->ModifierFamille(Sous, 0), objectdb::EExceptionArticleInexistant);
+  EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[1]);
+}
+
+TEST_F(SousFamille, ItsFamilyLinksGoFirstAndAFailureThereKeepsIt) {
+  const Cardinal l = Lien();
+  auto& faux = Faux.Recenser<mc::IServiceRelationFamille>();
+  faux.Reaction = [](const std::string&, void* const*) { throw core::EResultat(u"refusé"); };
+  EXPECT_THROW(Service->Supprimer(Sous), core::EResultat);
+  EXPECT_TRUE(C.Base->XiSousFamille()->Existe(Sous));
+  faux.Reaction = [&](const std::string&, void* const*) { C.Base->XiRelationFamille()->DetruireCS(l); };
+  Service->Supprimer(Sous);
+  EXPECT_EQ(Faux.Journal.back(), "RelationFamille.SupprimerTableau([" + std::to_string(l) + "],_)");
+  EXPECT_FALSE(C.Base->XiSousFamille()->Existe(Sous));
+}
+
+}  // namespace
+}  // namespace services::product::essai
