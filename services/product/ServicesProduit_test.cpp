@@ -448,32 +448,42 @@ class Registres : public ::testing::Test {
 TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
   const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
   const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
-  EXPECT_EQ(crees, (std::vector<String>{u"TServiceCategorieCahierDeTexte", u"TServiceEleve", u"TServiceHistorique",
-                                        u"TServiceInternetCategorie", u"TServiceMaquetteReleve", u"TServicePeriodeNotation",
-                                        u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
-                                        u"TServiceRelationEleveResponsable", u"TServiceRelationEleveService",
-                                        u"TServiceRelationMatiereEleve", u"TServiceRelationMetaMatiereEleve",
-                                        u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationEleve",
-                                        u"TServiceRelationPeriodeNotationService", u"TServicePhotos",
-                                        u"TServiceMessagesALire", u"TServiceRozozUva"}));
+  const std::vector<String> attendus{u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceEleve",
+                                     u"TServiceFamille", u"TServiceFamilleGenerique", u"TServiceFiliere",
+                                     u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
+                                     u"TServiceInternetCategorie", u"TServiceMaquetteReleve",
+                                     u"TServicePeriodeNotation", u"TServicePublicationSurInternet",
+                                     u"TServiceRelationClasseEleve", u"TServiceRelationClasseMEF",
+                                     u"TServiceRelationClasseSimulation", u"TServiceRelationEleveResponsable",
+                                     u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
+                                     u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
+                                     u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
+                                     u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve",
+                                     u"TServiceRelationMatiereMEF", u"TServiceRelationMetaMatiereEleve",
+                                     u"TServiceRelationNiveauMetaMatiere", u"TServiceRelationNiveauPeriodeNotation",
+                                     u"TServiceRelationPeriodeNotationClasse",
+                                     u"TServiceRelationPeriodeNotationEleve",
+                                     u"TServiceRelationPeriodeNotationService", u"TServiceRelationProfMetaMatiere",
+                                     u"TServicePhotos", u"TServiceMessagesALire", u"TServiceRozozUva"};
+  EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceParametresConfiguration");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
-  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')),
-            u"créés : TServiceCategorieCahierDeTexte, TServiceEleve, TServiceHistorique, TServiceInternetCategorie, "
-            u"TServiceMaquetteReleve, "
-            u"TServicePeriodeNotation, TServicePublicationSurInternet, TServiceRelationClasseEleve, "
-            u"TServiceRelationEleveResponsable, TServiceRelationEleveService, TServiceRelationMatiereEleve, "
-            u"TServiceRelationMetaMatiereEleve, TServiceRelationNiveauPeriodeNotation, "
-            u"TServiceRelationPeriodeNotationEleve, TServiceRelationPeriodeNotationService, TServicePhotos, "
-            u"TServiceMessagesALire, "
-            u"TServiceRozozUva");
+  String creesTexte = u"créés : ";
+  for (size_t i = 0; i < attendus.size(); ++i) creesTexte += (i ? u", " : u"") + attendus[i];
+  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students' two follow-ups wait for their work.
+  // The students', the classes' and the group memberships' follow-ups wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
-            enAttente + u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve");
+            enAttente +
+                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
+                u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
+                u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
+                u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
+                u"TServiceClasse.ActualiserGenreNotationDeClasse, "
+                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse");
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);

@@ -57,6 +57,14 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // brevet table's student field: empty in every build until then.
     {u"TServiceEleve", u"TransfererHistoriqueEleve", nullptr},
     {u"TServiceEleve", u"InfosBrevetDEleve", nullptr},
+    // The level and grading-kind follow-ups of the classes and the group
+    // services' follow-up of a student added to a group, empty until their
+    // work lands.
+    {u"TServiceClasse", u"ActualiserRelationsNiveauMetaMatiereDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserNiveauAppreciationsAnnuellesDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
+    {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
 };
 
 }  // namespace
