@@ -130,20 +130,11 @@ class TEssaiClasses : public TEssaiEleves {
     EXPECT_EQ(S->Creer(ANom, n).Get(), nullptr);
     return n;
   }
-  // The class's period relations, by period number.
-  std::vector<Cardinal> PeriodesDe(Cardinal AClasse) {
-    std::vector<Cardinal> r;
-    auto& t = *C.Base->XiRelationPeriodeNotationClasse();
-    for (const Cardinal n : t.NumerosArticlesDeClasseNumero(AClasse)) r.push_back(t.Get(n).NumeroPeriodeNotation);
-    return r;
+  // The periods of the class's relations, by period number.
+  core::TCardinalDynArray PeriodesDe(Cardinal AClasse) {
+    return C.Base->XiRelationPeriodeNotationClasse()->NumerosPeriodesNotationDeClasseNumero(AClasse);
   }
-  // The journal's calls that begin with APrefixe.
-  std::vector<std::string> Appels(const std::string& APrefixe) const {
-    std::vector<std::string> r;
-    for (const std::string& a : Faux.Journal)
-      if (a.rfind(APrefixe, 0) == 0) r.push_back(a);
-    return r;
-  }
+  std::vector<std::string> Appels(const std::string& APrefixe) const { return Faux.Appels(APrefixe); }
 
   shared::TServiceNiveau* Niveaux = nullptr;
   TServiceClasse* S = nullptr;
