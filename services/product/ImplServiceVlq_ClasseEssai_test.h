@@ -1,7 +1,7 @@
 #pragma once
 // The students' fixture with the class-structure services (classes, groups,
 // memberships, class periods, streams, families, links, base information)
-// and the shared level and past-year class services; fakes, each call in
+// the history service and the shared level and past-year class services; fakes, each call in
 // the journal, of the services not built here (teaching services, lessons,
 // guidance, sub-families, generic comments, marks, pillars,
 // correspondences, coefficients, web audiences). A standard bulletin, the
@@ -13,6 +13,7 @@
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
+#include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ImplServiceVlq_InformationBase.h"
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -57,6 +58,7 @@ class TEssaiClasses : public TEssaiEleves {
     PersisterTablesClasse(C);
     Niveaux = &C.Creer<shared::TServiceNiveau>();
     C.Creer<shared::TServiceClasseHistorique>();
+    C.Creer<TServiceHistorique>();
     S = &C.Creer<TServiceClasse>();
     PeriodesClasses = &C.Creer<TServiceRelationPeriodeNotationClasse>();
     Groupes = &C.Creer<TServiceGroupe>();
@@ -111,6 +113,9 @@ class TEssaiClasses : public TEssaiEleves {
     });
     Bulletin = Ligne(C.Base->XiBulletin(), [](as::TypeBulletin& b) { b.Nom = u"Standard"; });
     C.Base->XiBulletin()->SetNumeroStandard(Bulletin);
+    // A new class names the standard grade-report template.
+    C.Base->XiMaquetteReleve()->SetNumeroStandard(
+        Ligne(C.Base->XiMaquetteReleve(), [](as::TypeMaquetteReleve& m) { m.Libelle = u"Standard"; }));
     Faux.Journal.clear();
   }
   ~TEssaiClasses() override {

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "business/people/VlqMatiere.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
 namespace services::product::essai {
@@ -40,11 +41,13 @@ TEST_F(ServiceClasse, TheLevelComesFromTheNamesFirstCharacterAndIsCreatedWhenMis
     const char16_t* Nom;
     String Libelle;  // of the level the class gets; empty: none
   };
-  const Cas cas[] = {{u"6A", core::Traduire(u"VlqNiveau6EME")},
-                     {u"tB", core::Traduire(u"VlqNiveauTERMINALE")},
+  const Cas cas[] = {{u"6A", business::people::LibelleNiveauDeCode(u"6")},
+                     {u"tB", business::people::LibelleNiveauDeCode(u"T")},
                      {u"B1", u"B"},
                      {u"B2", u"B"},
                      {u"", u""}};
+  ASSERT_FALSE(cas[0].Libelle.empty());
+  ASSERT_NE(cas[0].Libelle, cas[1].Libelle);
   for (const Cas& c : cas) {
     const Cardinal n = Cree(c.Nom);
     ASSERT_NE(n, 0u) << String(c.Nom).size();

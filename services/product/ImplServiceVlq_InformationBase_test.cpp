@@ -23,10 +23,12 @@ TEST_F(InformationsBase, TheImportCodeKeepsItsFirstTwelveCharacters) {
 }
 
 TEST_F(InformationsBase, AMembershipTakesItsFamilyFromItsSubFamily) {
-  const auto famille = [&] { return Ligne(C.Base->XiFamille(), [](as::TypeFamille&) {}); };
-  famille();
-  famille();
-  const Cardinal trois = famille();
+  const auto famille = [&](const String& ANom) {
+    return Ligne(C.Base->XiFamille(), [&](as::TypeFamille& f) { f.Nom = ANom; });
+  };
+  famille(u"F1");
+  famille(u"F2");
+  const Cardinal trois = famille(u"F3");
   ASSERT_EQ(trois, 3u);
   const Cardinal sous = Ligne(C.Base->XiSousFamille(), [&](as::TypeSousFamille& s) {
     s.NumeroFamille = trois;

@@ -82,10 +82,15 @@ TEST_F(PeriodesClasse, TheClosingDateFollowsTheCouncilDateOfThePeriodsRank) {
 
 TEST_F(PeriodesClasse, APlainLoopStopsAtAMissingRowAndLeavesTheRestUnchanged) {
   const Cardinal a = Relation(1), b = Relation(2);
-  EXPECT_NE(Message([&] { PeriodesClasses->ModifierTableauPublierReleve({a, 999, b}, true, OOT::OOT_ContinuerSiErreur); }),
-            "no exception");
-  EXPECT_TRUE(Get(a).RelevePublie);
-  EXPECT_FALSE(Get(b).RelevePublie);
+  for (const bool publie : {false, true}) {
+    ASSERT_EQ(PeriodesClasses->ModifierPublierReleve(b, !publie).Get(), nullptr);
+    EXPECT_NE(Message([&] {
+                PeriodesClasses->ModifierTableauPublierReleve({a, 999, b}, publie, OOT::OOT_ContinuerSiErreur);
+              }),
+              "no exception");
+    EXPECT_EQ(Get(a).RelevePublie, publie);
+    EXPECT_EQ(Get(b).RelevePublie, !publie);
+  }
 }
 
 TEST_F(PeriodesClasse, EachSetterWritesItsOwnField) {

@@ -17,6 +17,7 @@
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
@@ -441,7 +442,10 @@ TEST_F(ServicesProduitADistance, TheWebServerListCallsTheServersWebEntryService)
 
 class Registres : public ::testing::Test {
  protected:
-  Registres() { PersisterTablesEleve(C); }
+  Registres() {
+    PersisterTablesEleve(C);
+    PersisterTablesClasse(C);
+  }
   TCoteVlq C;
 };
 
@@ -508,8 +512,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationMatiereEleve::IID, model::contracts::IServiceRelationMetaMatiereEleve::IID,
         model::contracts::IServiceRelationEleveService::IID, model::contracts::IServiceRelationPeriodeNotationEleve::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 70u);  // with the shared layer's, the letter and SMS services'
-  EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
+  for (const core::TGUID& g :
+       {model::contracts::IServiceClasse::IID, model::contracts::IServiceGroupe::IID,
+        model::contracts::IServiceRelationGroupeEleve::IID, model::contracts::IServiceRelationPeriodeNotationClasse::IID,
+        model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // With the shared layer's, the letter and SMS services' and the eighteen of the class structure.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 88u);
 }
 
 }  // namespace
