@@ -43,7 +43,8 @@ TEST_F(LiensMatiereMEF, ASubjectTakesAProgrammeOncePerModality) {
   EXPECT_EQ(t.NumeroArticleDeMatiereMEFEtModaliteDElection(matiere[0], mef[0], M::Facultative), facultative);
   EXPECT_EQ(t.NumeroArticleDeMatiereMEFEtModaliteDElection(matiere[0], mef[0], M::Extra), 0u);
   EXPECT_EQ(t.NumerosArticlesDeMatiereNumero(matiere[0]), (TCardinalDynArray{obligatoire, facultative, autreMEF}));
-  EXPECT_EQ(t.NumerosArticlesDeMEFNumero(mef[0]), (TCardinalDynArray{obligatoire, facultative, autreMatiere}));
+  // By subject, a subject's links in row order.
+  EXPECT_EQ(t.NumerosArticlesDeMEFNumero(mef[0]), (TCardinalDynArray{facultative, obligatoire, autreMatiere}));
   EXPECT_TRUE(t.NumerosArticlesDeMatiereEtMef(matiere[1], mef[1]).empty());
 }
 
