@@ -320,8 +320,13 @@ String LibelleNiveauDeCode(const String& ACode) {
       {u"6", u"VlqNiveau6EME"}, {u"5", u"VlqNiveau5EME"}, {u"4", u"VlqNiveau4EME"},        {u"3", u"VlqNiveau3EME"},
       {u"2", u"VlqNiveau2NDE"}, {u"1", u"VlqNiveau1ERE"}, {u"T", u"VlqNiveauTERMINALE"},
   };
+  // A dictionary without the key gives the level's own name ("6EME"), never
+  // an empty label.
   for (const auto& [code, cle] : kCodes)
-    if (ACode == code) return core::Traduire(cle);
+    if (ACode == code) {
+      const String t = core::Traduire(cle);
+      return t.empty() ? String(cle).substr(9) : t;
+    }
   return ACode;
 }
 

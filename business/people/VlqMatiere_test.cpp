@@ -75,8 +75,13 @@ TEST_F(Subjects, LevelsAreFoundIgnoringCaseButTheDefaultLevelTestsCompareExactly
 TEST_F(Subjects, LevelNamesOfCodesAreTranslatedAndOtherCodesKept) {
   EXPECT_EQ(LibelleNiveauDeCode(u"X"), u"X");
   EXPECT_EQ(LibelleNiveauDeCode(u""), u"");
-  EXPECT_EQ(LibelleNiveauDeCode(u"T"), core::Traduire(u"VlqNiveauTERMINALE"));
-  EXPECT_EQ(LibelleNiveauDeCode(u"3"), core::Traduire(u"VlqNiveau3EME"));
+  // The dictionary's text, or the level's own name when it has none.
+  const auto texte = [](const char16_t* ACle, const char16_t* ANom) {
+    const String t = core::Traduire(ACle);
+    return t.empty() ? String(ANom) : t;
+  };
+  EXPECT_EQ(LibelleNiveauDeCode(u"T"), texte(u"VlqNiveauTERMINALE", u"TERMINALE"));
+  EXPECT_EQ(LibelleNiveauDeCode(u"3"), texte(u"VlqNiveau3EME", u"3EME"));
 }
 
 TEST_F(Subjects, SubjectsAreFoundByTrimmedLabelAndCodeIgnoringCaseAndAccents) {

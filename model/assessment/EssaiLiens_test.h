@@ -1,10 +1,12 @@
 #pragma once
 // The services base with the tables the period, student, group, subject and
 // exam links point to, and the sixteen link tables, wired as a base wires
-// them. Tables the links do not need stay out (their references unchecked).
+// them, and the class–programme links. Tables the links do not need stay
+// out (their references unchecked).
 #include "model/assessment/EssaiServices_test.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Mention.h"
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_RelationEleveService.h"
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
@@ -56,6 +58,7 @@ class TBaseLiens : public TBaseServices {
     NiveauxMetaMatieres = Ajouter(std::make_unique<TXiRelationNiveauMetaMatiere>(MetaMatieres, Niveaux));
     ProfsMetaMatieres = Ajouter(std::make_unique<TXiRelationProfMetaMatiere>(MetaMatieres, Niveaux, Professeurs));
     ExamensMetaMatieres = Ajouter(std::make_unique<TXiRelationExamenScolaireMetaMatiere>(Examens, MetaMatieres));
+    ClassesMEF = Ajouter(std::make_unique<TXiRelationClasseMEF>(Classes, MEF));
   }
 
   TXiBulletin* Bulletins;
@@ -84,6 +87,7 @@ class TBaseLiens : public TBaseServices {
   TXiRelationNiveauMetaMatiere* NiveauxMetaMatieres;
   TXiRelationProfMetaMatiere* ProfsMetaMatieres;
   TXiRelationExamenScolaireMetaMatiere* ExamensMetaMatieres;
+  TXiRelationClasseMEF* ClassesMEF;
 };
 
 // A base with a few rows in each referenced table, two or three of each.

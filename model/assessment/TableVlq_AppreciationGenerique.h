@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents and the teacher fields its
-// deletion reads (no reference declared yet). The other fields, indexes,
+// will read, and it holds their idents, the teacher field its deletion
+// reads and the family field of its family's deletion (no reference
+// declared yet). The other fields, indexes,
 // references and lookups come with that work.
 #include "objectdb/ConventionTable.h"
 
@@ -17,8 +18,9 @@ namespace model::assessment {
 struct TypeAppreciationGenerique {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroProfesseur = 0;
+  core::Cardinal NumeroFamilleGenerique = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeAppreciationGenerique, Ident, NumeroProfesseur)
+QUORVEL_DECRIRE_RECORD(TypeAppreciationGenerique, Ident, NumeroProfesseur, NumeroFamilleGenerique)
 
 class TXiAppreciationGenerique : public objectdb::TXiProvisoire<TypeAppreciationGenerique> {
  public:
@@ -28,6 +30,10 @@ class TXiAppreciationGenerique : public objectdb::TXiProvisoire<TypeAppreciation
   // The rows of a teacher, in article order.
   objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeAppreciationGenerique::NumeroProfesseur, ANumero);
+  }
+  // The rows of a comment family, in article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeFamilleGeneriqueNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeAppreciationGenerique::NumeroFamilleGenerique, ANumero);
   }
 };
 

@@ -1,26 +1,45 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiClasse;
-}  // namespace model::assessment
-namespace model::shared {
-class TXiMEF;
-}  // namespace model::shared
+// The programmes of study (MEF) a class's students follow: a class is
+// linked once to a programme.
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_RelationPaire.h"
+#include "model/shared/TableQdr_MEF.h"
 
 namespace model::assessment {
 
 struct TypeRelationClasseMEF {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroClasse = 0;  // TXiClasse, required
+  Cardinal NumeroMEF = 0;     // TXiMEF, required
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationClasseMEF, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationClasseMEF, Ident, NumeroClasse, NumeroMEF)
 
-class TXiRelationClasseMEF : public objectdb::TXiProvisoire<TypeRelationClasseMEF> {
+class TXiRelationClasseMEF_Base
+    : public TXiRelationPaire<TypeRelationClasseMEF, &TypeRelationClasseMEF::NumeroClasse,
+                              &TypeRelationClasseMEF::NumeroMEF> {
  public:
-  TXiRelationClasseMEF(model::assessment::TXiClasse* /*ATableClasse*/, model::shared::TXiMEF* /*ATableMEF*/) {}
+  TXiRelationClasseMEF_Base(TXiClasse* ATableClasse, model::shared::TXiMEF* ATableMEF)
+      : TXiRelationPaire({ATableClasse, false}, {ATableMEF, false}) {}
+
+  Cardinal NumeroArticleDeClasseEtMEF(Cardinal ANumeroClasse, Cardinal ANumeroMEF) {
+    return NumeroArticleDePaire(ANumeroClasse, ANumeroMEF);
+  }
+  // By programme.
+  TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) { return NumerosArticlesDeA(ANumero); }
+  // By class.
+  TCardinalDynArray NumerosArticlesDeMEFNumero(Cardinal ANumero) { return NumerosArticlesDeB(ANumero); }
+  // The programmes themselves, ascending.
+  TCardinalDynArray NumerosMEFsDeClasseNumero(Cardinal ANumero) { return NumerosBDeA(ANumero); }
+  // The classes themselves, ascending.
+  TCardinalDynArray NumerosClassesDeMEFNumero(Cardinal ANumero) { return NumerosADeB(ANumero); }
+
+  TIndex IndexParClasseEtMEF() const { return FIndexParAEtB; }
+  TIndex IndexParMEFEtClasse() const { return FIndexParBEtA; }
+};
+
+class TXiRelationClasseMEF : public TXiRelationClasseMEF_Base {
+ public:
+  using TXiRelationClasseMEF_Base::TXiRelationClasseMEF_Base;
 };
 
 }  // namespace model::assessment

@@ -1,7 +1,9 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// The classes of a simulation (0: the simulation's own, no class). Declared
+// ahead of the rest of its work: the fields and references its service
+// writes and the class lookup of the class deletion; indexes and the other
+// lookups come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -13,13 +15,26 @@ namespace model::assessment {
 
 struct TypeRelationClasseSimulation {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroSimulation = 0;  // TXiSimulation, required
+  core::Cardinal NumeroClasse = 0;      // TXiClasse, 0 allowed
 };
-QUORVEL_DECRIRE_RECORD(TypeRelationClasseSimulation, Ident)
+QUORVEL_DECRIRE_RECORD(TypeRelationClasseSimulation, Ident, NumeroSimulation, NumeroClasse)
 
 class TXiRelationClasseSimulation : public objectdb::TXiProvisoire<TypeRelationClasseSimulation> {
  public:
-  TXiRelationClasseSimulation(model::assessment::TXiClasse* /*ATableClasse*/,
-                              model::assessment::TXiSimulation* /*ATableSimulation*/) {}
+  // Both tables are complete by the time the base declares the references.
+  TXiRelationClasseSimulation(model::assessment::TXiClasse* ATableClasse,
+                              model::assessment::TXiSimulation* ATableSimulation);
+  void InitialiserReferencement() override;
+
+  // In article order.
+  objectdb::TCardinalDynArray NumerosArticlesDeClasseNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeRelationClasseSimulation::NumeroClasse, ANumero);
+  }
+
+ private:
+  objectdb::TXiClientServeur_* FTableClasse;      // not owned
+  objectdb::TXiClientServeur_* FTableSimulation;  // not owned
 };
 
 }  // namespace model::assessment

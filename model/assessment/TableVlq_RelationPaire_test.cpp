@@ -1,10 +1,11 @@
 // The pair links: groups and classes, inspectors and disciplines,
-// establishments and first languages.
+// establishments and first languages, classes and programmes of study.
 #include "model/assessment/TableVlq_RelationPaire.h"
 
 #include <gtest/gtest.h>
 
 #include "model/assessment/EssaiLiens_test.h"
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
 
 namespace model::assessment {
 namespace {
@@ -135,12 +136,47 @@ TEST_F(LiensPaires, AnEstablishmentOffersAFirstLanguageOnce) {
       .Verifier();
 }
 
+TEST_F(LiensPaires, AClassFollowsAProgrammeOnce) {
+  std::vector<Cardinal> mef;
+  for (int i = 0; i < 12; ++i) mef.push_back(Creer(*base.MEF, model::shared::TypeMEF{}));
+  ASSERT_EQ(mef.back(), 12u);
+  auto lier = [&](Cardinal AClasse, Cardinal AMEF) {
+    return CreerAvecDefauts(*base.ClassesMEF, [&](TypeRelationClasseMEF& r) {
+      r.NumeroClasse = AClasse;
+      r.NumeroMEF = AMEF;
+    });
+  };
+  EXPECT_TRUE(base.ClassesMEF->NumerosMEFsDeClasseNumero(classe[0]).empty());
+  const Cardinal l12 = lier(classe[0], 12);
+  const Cardinal l5 = lier(classe[0], 5);
+  EXPECT_EQ(base.ClassesMEF->NumerosMEFsDeClasseNumero(classe[0]), (TCardinalDynArray{5, 12}));
+  EXPECT_EQ(base.ClassesMEF->NumerosClassesDeMEFNumero(5), (TCardinalDynArray{classe[0]}));
+  for (Cardinal l : {l12, l5}) base.ClassesMEF->DetruireCS(l);
+  TCasPaire<TXiRelationClasseMEF>{*base.ClassesMEF,
+                                  *base.Classes,
+                                  &TypeRelationClasseMEF::NumeroClasse,
+                                  &TypeRelationClasseMEF::NumeroMEF,
+                                  &TXiRelationClasseMEF::NumeroArticleDeClasseEtMEF,
+                                  &TXiRelationClasseMEF::NumerosArticlesDeClasseNumero,
+                                  &TXiRelationClasseMEF::NumerosArticlesDeMEFNumero,
+                                  &TXiRelationClasseMEF::NumerosMEFsDeClasseNumero,
+                                  &TXiRelationClasseMEF::NumerosClassesDeMEFNumero,
+                                  classe[0],
+                                  classe[1],
+                                  mef[0],
+                                  mef[1]}
+      .Verifier();
+}
+
 TEST_F(LiensPaires, ThePairIndexesAreNumberedTwoAndThree) {
   auto& t = *base.InspecteursDisciplines;
   EXPECT_EQ(t.IndexParInspecteurEtDiscipline()->Numero(), 2u);
   EXPECT_TRUE(t.IndexParInspecteurEtDiscipline()->UniformementUnique());
   EXPECT_EQ(t.IndexParDisciplineEtInspecteur()->Numero(), 3u);
   EXPECT_FALSE(t.IndexParDisciplineEtInspecteur()->UniformementUnique());
+  EXPECT_EQ(base.ClassesMEF->IndexParClasseEtMEF()->Numero(), 2u);
+  EXPECT_TRUE(base.ClassesMEF->IndexParClasseEtMEF()->UniformementUnique());
+  EXPECT_EQ(base.ClassesMEF->IndexParMEFEtClasse()->Numero(), 3u);
 }
 
 }  // namespace

@@ -37,14 +37,14 @@ class TBaseProvisoires : public objectdb::TBaseXi {
   TXiRelationMatiereMEF* Liens;
 };
 
-TEST(TablesProvisoires, OnlyTheSubjectMefLinksAndTheGroupingsWaitForTheirWork) {
+TEST(TablesProvisoires, OnlyTheGroupingsWaitForTheirWork) {
   TBaseProvisoires base;
-  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiRelationMatiereMEF\nTXiSurMatiere\n");
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiSurMatiere\n");
 }
 
 TEST(TablesProvisoires, TheLinkTablesAndTheFirstLanguagesAreFinished) {
   essai::TBaseLiens base;
-  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiRelationMatiereMEF\nTXiSurMatiere\n");
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiSurMatiere\n");
 }
 
 TEST(TablesProvisoires, ASubjectMefLinkNeedsBothRowsAndKeepsThemFromDeletion) {

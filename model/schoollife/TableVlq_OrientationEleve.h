@@ -20,14 +20,16 @@ class TXiZone;
 
 namespace model::schoollife {
 
-// The option and the establishment, read by their deletions, ahead of the
-// rest of the row.
+// The option and the establishment, read by their deletions, and the
+// student, read by the level change of his class, ahead of the rest of the
+// row.
 struct TypeOrientationEleve {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroOption = 0;
   core::Cardinal NumeroEtablissement = 0;
+  core::Cardinal NumeroEleve = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement)
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement, NumeroEleve)
 
 class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
  public:
@@ -44,6 +46,9 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
   }
   objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeOrientationEleve::NumeroEtablissement, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDEleveNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeOrientationEleve::NumeroEleve, ANumero);
   }
 };
 

@@ -1,7 +1,10 @@
 #include "services/product/RegistresServicesVlq.h"
 
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
+#include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_Filiere.h"
+#include "services/product/ImplServiceVlq_Groupe.h"
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ImplServiceVlq_JourFerie.h"
 #include "services/product/ImplServiceVlq_LibelleHeure.h"
@@ -14,12 +17,16 @@
 #include "services/product/ImplServiceVlq_ParametresNotation.h"
 #include "services/product/ImplServiceVlq_ParametresPropriete.h"
 #include "services/product/ImplServiceVlq_ParametresZkt.h"
+#include "services/product/ImplServiceVlq_InformationBase.h"
+#include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
+#include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
+#include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
 #include "services/product/ImplServiceVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
@@ -65,7 +72,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceBulletin", nullptr},
     {u"TServiceCahierDeTexte", nullptr},
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
-    {u"TServiceClasse", nullptr},
+    {u"TServiceClasse", &Creer<TServiceClasse>},
     {u"TServiceCoefficientGeneral", nullptr},
     {u"TServiceCommentaireOrientation", nullptr},
     {u"TServiceCommunication", nullptr},
@@ -82,12 +89,12 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
     {u"TServiceEvaluation", nullptr},
-    {u"TServiceFamille", nullptr},
-    {u"TServiceFamilleGenerique", nullptr},
-    {u"TServiceFiliere", nullptr},
-    {u"TServiceGroupe", nullptr},
+    {u"TServiceFamille", &Creer<TServiceFamille>},
+    {u"TServiceFamilleGenerique", &Creer<TServiceFamilleGenerique>},
+    {u"TServiceFiliere", &Creer<TServiceFiliere>},
+    {u"TServiceGroupe", &Creer<TServiceGroupe>},
     {u"TServiceHistorique", &Creer<TServiceHistorique>},
-    {u"TServiceInformationBase", nullptr},
+    {u"TServiceInformationBase", &Creer<TServiceInformationBase>},
     {u"TServiceInfosBrevetEleve", nullptr},
     {u"TServiceInternetCategorie", &Creer<TServiceInternetCategorie>},
     {u"TServiceInternetInfosDiverses", nullptr},
@@ -120,9 +127,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
     {u"TServicePunition", nullptr},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
-    {u"TServiceRelationClasseMEF", nullptr},
+    {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},
-    {u"TServiceRelationClasseSimulation", nullptr},
+    {u"TServiceRelationClasseSimulation", &Creer<TServiceRelationClasseSimulation>},
     {u"TServiceRelationCoursEtiquette", nullptr},
     {u"TServiceRelationCoursRessource", nullptr},
     {u"TServiceRelationCoursSubstitut", nullptr},
@@ -135,26 +142,26 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationEleveResponsable", &Creer<TServiceRelationEleveResponsable>},
     {u"TServiceRelationEleveService", &Creer<TServiceRelationEleveService>},
     {u"TServiceRelationEleveSousItem", nullptr},
-    {u"TServiceRelationEtablissementLV1", nullptr},
+    {u"TServiceRelationEtablissementLV1", &Creer<TServiceRelationEtablissementLV1>},
     {u"TServiceRelationEvaluationEleve", nullptr},
     {u"TServiceRelationEvaluationSousItem", nullptr},
-    {u"TServiceRelationExamenScolaireMetaMatiere", nullptr},
-    {u"TServiceRelationFamille", nullptr},
-    {u"TServiceRelationGroupeClasse", nullptr},
-    {u"TServiceRelationGroupeEleve", nullptr},
-    {u"TServiceRelationInspecteurDiscipline", nullptr},
+    {u"TServiceRelationExamenScolaireMetaMatiere", &Creer<TServiceRelationExamenScolaireMetaMatiere>},
+    {u"TServiceRelationFamille", &Creer<TServiceRelationFamille>},
+    {u"TServiceRelationGroupeClasse", &Creer<TServiceRelationGroupeClasse>},
+    {u"TServiceRelationGroupeEleve", &Creer<TServiceRelationGroupeEleve>},
+    {u"TServiceRelationInspecteurDiscipline", &Creer<TServiceRelationInspecteurDiscipline>},
     {u"TServiceRelationMatiereEleve", &Creer<TServiceRelationMatiereEleve>},
-    {u"TServiceRelationMatiereMEF", nullptr},
+    {u"TServiceRelationMatiereMEF", &Creer<TServiceRelationMatiereMEF>},
     {u"TServiceRelationMetaMatiereEleve", &Creer<TServiceRelationMetaMatiereEleve>},
-    {u"TServiceRelationNiveauMetaMatiere", nullptr},
+    {u"TServiceRelationNiveauMetaMatiere", &Creer<TServiceRelationNiveauMetaMatiere>},
     {u"TServiceRelationNiveauPeriodeNotation", &Creer<TServiceRelationNiveauPeriodeNotation>},
     {u"TServiceRelationOptionEtablissement", nullptr},
     {u"TServiceRelationOrientationEtablissement", nullptr},
     {u"TServiceRelationOrientationNiveau", nullptr},
-    {u"TServiceRelationPeriodeNotationClasse", nullptr},
+    {u"TServiceRelationPeriodeNotationClasse", &Creer<TServiceRelationPeriodeNotationClasse>},
     {u"TServiceRelationPeriodeNotationEleve", &Creer<TServiceRelationPeriodeNotationEleve>},
     {u"TServiceRelationPeriodeNotationService", &Creer<TServiceRelationPeriodeNotationService>},
-    {u"TServiceRelationProfMetaMatiere", nullptr},
+    {u"TServiceRelationProfMetaMatiere", &Creer<TServiceRelationProfMetaMatiere>},
     {u"TServiceRelationSessionDeStageClasse", nullptr},
     {u"TServiceRelationSpecialiteEtablissement", nullptr},
     {u"TServiceRelationSpecialiteOption", nullptr},

@@ -17,6 +17,7 @@
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
 #include "services/product/ServicesServeurWeb.h"
+#include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/Bouclage_test.h"
@@ -453,6 +454,7 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
     C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
     C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
+    PersisterTablesClasse(C);
   }
   TCoteVlq C;
 };
@@ -465,14 +467,22 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
-      u"TServiceLibelleHeure", u"TServiceBasesProfesseurs", u"TServiceCategorieCahierDeTexte", u"TServiceEleve",
-      u"TServiceHistorique", u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
+      u"TServiceLibelleHeure", u"TServiceBasesProfesseurs", u"TServiceCategorieCahierDeTexte",
+      u"TServiceClasse", u"TServiceEleve", u"TServiceFamille", u"TServiceFamilleGenerique",
+      u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
+      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
       u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
-      u"TServiceRelationEleveResponsable", u"TServiceRelationEleveService", u"TServiceRelationMatiereEleve",
-      u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauPeriodeNotation",
-      u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService", u"TServiceSousFamille",
-      u"TServiceSousMatiere", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServicePhotos",
-      u"TServiceMessagesALire", u"TServiceRozozUva"};
+      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationEleveResponsable",
+      u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
+      u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
+      u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
+      u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
+      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
+      u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
+      u"TServiceRelationProfMetaMatiere", u"TServiceSousFamille", u"TServiceSousMatiere",
+      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServicePhotos", u"TServiceMessagesALire",
+      u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
   EXPECT_EQ(attente.front(), u"TServiceAbsenceEleve");
@@ -483,12 +493,17 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students' two follow-ups, the closing of open absences and the
-  // imposed server backup wait for their work.
+  // The students', the classes' and the group memberships' follow-ups, the
+  // closing of open absences and the imposed server backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
-                u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur");
+                u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
+                u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
+                u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
+                u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
+                u"TServiceClasse.ActualiserGenreNotationDeClasse, "
+                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse");
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
@@ -516,10 +531,14 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   for (const core::TGUID& g :
        {model::contracts::IServiceParametresAbsence::IID, model::contracts::IServiceLibelleHeure::IID,
         model::contracts::IServiceJourFerie::IID, model::contracts::IServiceBasesProfesseurs::IID,
-        model::contracts::IServiceSousMatiere::IID, model::contracts::IServiceSymptomeMedical::IID})
+        model::contracts::IServiceSousMatiere::IID, model::contracts::IServiceSymptomeMedical::IID,
+        model::contracts::IServiceClasse::IID, model::contracts::IServiceGroupe::IID,
+        model::contracts::IServiceRelationGroupeEleve::IID, model::contracts::IServiceRelationPeriodeNotationClasse::IID,
+        model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  EXPECT_EQ(registre.TableauProxies(8).size(), 86u);  // with the shared layer's, the letter and SMS services'
-  EXPECT_FALSE(registre.ProxyRecense(model::contracts::IServiceClasse::IID));
+  // With the shared layer's, the letter and SMS services', the parameter,
+  // holiday and small reference services' and the eighteen of the class structure.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 104u);
 }
 
 }  // namespace

@@ -85,6 +85,14 @@ class TFauxServices {
     return *FFaux.back();
   }
 
+  // The journal's calls that begin with APrefixe ("Service." ...).
+  TJournal Appels(const std::string& APrefixe) const {
+    TJournal r;
+    for (const std::string& a : Journal)
+      if (a.rfind(APrefixe, 0) == 0) r.push_back(a);
+    return r;
+  }
+
   TJournal Journal;
 
  private:

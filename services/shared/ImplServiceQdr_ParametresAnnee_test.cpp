@@ -93,12 +93,7 @@ class ServiceAnnee : public ::testing::Test {
       if (D.Contient(s)) r.push_back(s);
     return r;
   }
-  std::vector<std::string> Appels(const std::string& APrefixe) const {
-    std::vector<std::string> r;
-    for (const std::string& a : Faux.Journal)
-      if (a.rfind(APrefixe, 0) == 0) r.push_back(a);
-    return r;
-  }
+  std::vector<std::string> Appels(const std::string& APrefixe) const { return Faux.Appels(APrefixe); }
 
   static inline const TDateTime kLundi = platform::EncoderDate(2010, 9, 6);
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);

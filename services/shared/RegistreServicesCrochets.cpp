@@ -61,6 +61,14 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // imposed server backup for the program to read its options into it.
     {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
     {u"TServiceParametresPropriete", u"SauvegardeServeur", nullptr},
+    // The level and grading-kind follow-ups of the classes and the group
+    // services' follow-up of a student added to a group, empty until their
+    // work lands.
+    {u"TServiceClasse", u"ActualiserRelationsNiveauMetaMatiereDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserNiveauAppreciationsAnnuellesDeClasse", nullptr},
+    {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
+    {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
 };
 
 }  // namespace

@@ -1,0 +1,105 @@
+// A class made on the web server, end to end: the web server creates the
+// class "6A" through its remote proxy of the class service; the database
+// server runs it (the level "6EME" made first, the period relations) and
+// broadcasts the rows back. A student of the demo school is then placed in
+// that class and in a new group from the web server, and finds both in the
+// answer to his login to the students' space.
+#include <gtest/gtest.h>
+
+#include "core/DictionnaireExtensions.h"
+#include "core/Traduction.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "model/contracts/Contrats.h"
+#include "model/queries/BaseXiVlq.h"
+#include "platform/Texte.h"
+#include "tests/lien/BancLien.h"
+#include "tests/route/ClientRoute.h"
+#include "tests/route/RouteEnProcessus.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::route {
+namespace {
+
+namespace mc = model::contracts;
+using core::Cardinal;
+using core::String;
+using namespace std::chrono_literals;
+
+constexpr int kEspaceEleve = 3;
+
+class RouteClasse : public TRouteEnProcessus {
+ protected:
+  RouteClasse() : TRouteEnProcessus("/tmp/route-classe-XXXXXX") {}
+  void SetUp() override {
+    TRouteEnProcessus::SetUp();
+    if (HasFatalFailure()) return;
+    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+        webserver::IGestionPublicationServeurHttp::IID);
+    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+    ASSERT_NE(admin, nullptr);
+    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
+  }
+  static Cardinal ClasseDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom) {
+    for (const Cardinal n : ABase.XiClasse()->NumerosArticles())
+      if (ABase.XiClasse()->Get(n).Nom == ANom) return n;
+    return 0;
+  }
+};
+
+TEST_F(RouteClasse, AClassMadeOnTheWebServerComesBackWithItsLevelAndPeriodsAndHoldsAStudent) {
+  auto* liste = XiWeb()->ListeProxies();
+  ASSERT_NE(liste, nullptr);
+  const String sixieme = core::Traduire(u"VlqNiveau6EME");
+  ASSERT_EQ(ClasseDeNom(*XiWeb(), u"6A"), 0u) << "the demo school has no class 6A";
+  const Cardinal niveauxAvant = XiWeb()->XiNiveau()->NombreArticles();
+  const bool niveauExistait = XiWeb()->XiNiveau()->GetNumeroNiveauDeLibelle(sixieme) != 0;
+
+  Cardinal classe = 0;
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceClasse>(*liste)->Creer(u"6A", classe)));
+  ASSERT_NE(classe, 0u);
+  const Cardinal periodes = XiWeb()->XiPeriodeNotation()->NombreArticles();
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const Cardinal c = ClasseDeNom(*XiWeb(), u"6A");
+        return c != 0 && XiWeb()->XiRelationPeriodeNotationClasse()->NumerosArticlesDeClasseNumero(c).size() ==
+                             periodes + 1;
+      },
+      30s));
+  EXPECT_EQ(ClasseDeNom(*XiWeb(), u"6A"), classe) << "the number the call gave is the web server's own";
+  const Cardinal niveau = XiWeb()->XiClasse()->Get(classe).NumeroNiveau;
+  ASSERT_NE(niveau, 0u);
+  EXPECT_EQ(XiWeb()->XiNiveau()->Get(niveau).Libelle, sixieme);
+  EXPECT_EQ(XiWeb()->XiNiveau()->NombreArticles(), niveauxAvant + (niveauExistait ? 0 : 1));
+  EXPECT_EQ(XiWeb()->XiRelationPeriodeNotationClasse()->NumerosPeriodesNotationDeClasseNumero(classe).front(), 0u);
+
+  // A demo student goes into the class and into a new group for the year.
+  const auto eleves = XiWeb()->XiEleve()->NumerosArticles();
+  ASSERT_FALSE(eleves.empty());
+  const Cardinal eleve = eleves.front();
+  const String login = core::LoginCrypteVersChaine(XiWeb()->XiEleve()->Get(eleve).Login);
+  ASSERT_FALSE(login.empty());
+  Cardinal groupe = 0;
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceGroupe>(*liste)->Creer(u"LATINISTES", groupe)));
+  const auto& annee = *XiWeb()->ParametresAnnee();
+  const core::TDateTime debut = annee.PremiereDate(), fin = annee.DerniereDate();
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceRelationClasseEleve>(*liste)->AffecterEleveALaClasse(eleve, classe, debut, fin)));
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceRelationGroupeEleve>(*liste)->AjouterEleveAuGroupe(eleve, groupe, debut, fin)));
+  ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceEleve>(*liste)->ModifierMotDePasse(
+      eleve, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false)));
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        const auto classes = XiWeb()->XiRelationClasseEleve()->NumerosArticlesDEleveEtClasse(eleve, classe);
+        return !classes.empty() && !XiWeb()->XiRelationGroupeEleve()->NumerosArticlesDEleveEtGroupe(eleve, groupe).empty();
+      },
+      30s));
+
+  const TAppel reponse = Connecter(kEspaceEleve, login, u"secret");
+  EXPECT_EQ(Acces(reponse), u"aucun") << platform::U8(reponse.Xml);
+  EXPECT_NE(reponse.Xml.find(u"\"6A\""), String::npos) << platform::U8(reponse.Xml);
+  EXPECT_NE(reponse.Xml.find(u"\"LATINISTES\""), String::npos) << platform::U8(reponse.Xml);
+}
+
+}  // namespace
+}  // namespace tests::route
