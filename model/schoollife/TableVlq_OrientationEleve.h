@@ -20,14 +20,15 @@ class TXiZone;
 
 namespace model::schoollife {
 
-// The option and the establishment, read by their deletions, ahead of the
-// rest of the row.
+// The option, the establishment and the zone, read by their deletions,
+// ahead of the rest of the row.
 struct TypeOrientationEleve {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroOption = 0;
   core::Cardinal NumeroEtablissement = 0;
+  core::Cardinal NumeroZone = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement)
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement, NumeroZone)
 
 class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
  public:
@@ -44,6 +45,9 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
   }
   objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeOrientationEleve::NumeroEtablissement, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDeZoneNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeOrientationEleve::NumeroZone, ANumero);
   }
 };
 
