@@ -107,9 +107,15 @@ void TService::RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(Cardin
     ModifierPeriodeCalendrierTableau(
         table.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier),
         ANumeroPeriodeRemplacante, kContinuerSiErreur);
-    CreerLien(TypeOrigineCreationRAPCC::OCRAPCC_Pre_AltVidePeriode, a1, ANumeroPeriodeARemplacer, ANumeroCalendrier);
+    // The first standard alternation's rows are made only when missing: the
+    // move above usually brought the old period's one to the new period.
+    const auto creerA1 = [&](Cardinal APeriode) {
+      if (!table.NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a1, ANumeroCalendrier, APeriode))
+        CreerLien(TypeOrigineCreationRAPCC::OCRAPCC_Pre_AltVidePeriode, a1, APeriode, ANumeroCalendrier);
+    };
+    creerA1(ANumeroPeriodeARemplacer);
     DetacherPeriodeCalendrierDuCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier);
-    CreerLien(TypeOrigineCreationRAPCC::OCRAPCC_Pre_AltVidePeriode, a1, ANumeroPeriodeRemplacante, ANumeroCalendrier);
+    creerA1(ANumeroPeriodeRemplacante);
   });
 }
 

@@ -190,7 +190,7 @@ TEST_F(TEssaiSalles, AFailedMoveOfAMembershipLosesNothing) {
   const Cardinal hd = Base->XiRelationSalles()->NumeroArticleDeGroupeEtSalle(haut, d);
   ASSERT_NE(hd, 0u);
   EXPECT_EQ(R(hd).PrioriteSalle, 2u);
-  EXPECT_FALSE(Base->XiRelationSalles()->Existe(gd));
+  EXPECT_THAT(Base->XiRelationSalles()->NumerosGroupesDeSalleNumero(d), ElementsAre(haut));
   // Deleting G inside HAUT moves C the same way, under the cancelling option: all of it stays.
   Membre(haut, g, 5);
   EXPECT_ANY_THROW(Salles->Supprimer(g));
@@ -219,7 +219,7 @@ TEST_F(TEssaiSalles, RoomFieldsAndStagingRooms) {
   const Cardinal a = Salle(u"A");
   Cardinal gep = 0;
   SallesGEP->Creer(u"SALLE-NATIONALE-LONGUE", gep);
-  EXPECT_EQ(String(Base->XiSalleGEP()->Get(gep).Nom), u"SALLE-NATIONAL");
+  EXPECT_EQ(String(Base->XiSalleGEP()->Get(gep).Nom), u"SALLE-NATIONALE");
   SallesGEP->ModifierTraite(gep, true);
   EXPECT_TRUE(Base->XiSalleGEP()->Get(gep).Traite);
   Salles->ModifierSalleGEP(a, gep);

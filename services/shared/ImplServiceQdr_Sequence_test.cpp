@@ -113,10 +113,11 @@ TEST_F(TEssaiGrilles, ASplitForecastStructureAlwaysHasTwo) {
 
 TEST_F(TEssaiGrilles, ADereferencedNationalSubjectLinkKeepsItsCodes) {
   const Cardinal m = Ligne(Base->XiMatiere(), [](sh::TypeMatiere& x) { x.Code = u"MATHS"; });
+  const Cardinal m2 = Ligne(Base->XiMatiere(), [](sh::TypeMatiere& x) { x.Code = u"LETTRES"; });
   const Cardinal g = Ligne(Base->XiMatiereGEP(), [](sh::TypeMatiereGEP& x) { x.Code = u"061300"; });
   Cardinal l = 0, autre = 0;
   GEP->Creer(m, g, u"0613001", u"MATRICULE", l);
-  GEP->Creer(m, 0, u"X", u"Y", autre);
+  GEP->Creer(m2, 0, u"X", u"Y", autre);
   const auto& lien = Base->XiRelationMatiereMatiereGEP()->Get(l);
   EXPECT_EQ(String(lien.CodeMatiereGEP), u"061300");
   EXPECT_EQ(String(lien.MatriculeMatiereGEP), u"MATRIC");

@@ -10,6 +10,12 @@ namespace {
 
 model::shared::TXiZone& Table(objectdb::TBaseXi* ABase) { return *BaseQdr(ABase).XiZone(); }
 
+// The table lets every row go; the built-in zones are those of a built-in origin.
+bool EstPredefinie(model::shared::TXiZone& ATable, Cardinal ANumero) {
+  const TypeZone* z = ATable.Lire(ANumero);
+  return z && z->OrigineCreation != model::shared::TypeOrigineCreationZone::OCZ_Utilisateur;
+}
+
 }  // namespace
 
 TServiceZone::TRes TServiceZone::CreerSurModele(const mc::TypeZone& AZone, Cardinal& ANumeroCree) {
@@ -25,12 +31,14 @@ TServiceZone::TRes TServiceZone::Creer(const core::String& ALibelle, Cardinal& A
 TServiceZone::TRes TServiceZone::Modifier(Cardinal ANumeroZone, const mc::TypeZone& AZone) {
   auto& table = Table(FBaseXiQDR);
   VerifierModifiable(table, ANumeroZone);
+  if (EstPredefinie(table, ANumeroZone)) DeclencherExceptionArticleParDefaut(table);
   ModifierEnregistrement(table, ANumeroZone, LigneQdrDe<TypeZone>(AZone));
   return {};
 }
 
 TServiceZone::TRes TServiceZone::Supprimer(Cardinal ANumeroZone, bool /*AForcerSiParDefaut*/) {
   auto& b = BaseQdr(FBaseXiQDR);
+  if (EstPredefinie(*b.XiZone(), ANumeroZone)) DeclencherExceptionArticleParDefaut(*b.XiZone());
   SupprimerArticle(*this, *b.XiZone(), ANumeroZone, [&] {
     const auto& l = *FListeProxies;
     CascadeParArticle<mc::IServiceEtablissement>(l, b.XiEtablissement()->NumerosArticlesDeZoneNumero(ANumeroZone),

@@ -1,6 +1,6 @@
 #pragma once
-// The establishments' zones. A built-in zone can be neither changed nor
-// deleted, whatever the caller asks; deleting another first takes it off
+// The establishments' zones. A built-in zone (one of a built-in origin) can
+// be neither changed nor deleted, whatever the caller asks; deleting another first takes it off
 // its establishments and then off the students' guidance rows, one row at
 // a time through their services, in one transaction.
 #include "model/contracts/Contrats.h"
