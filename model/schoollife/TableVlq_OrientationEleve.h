@@ -20,16 +20,17 @@ class TXiZone;
 
 namespace model::schoollife {
 
-// The option and the establishment, read by their deletions, and the
-// student, read by the level change of his class, ahead of the rest of the
-// row.
+// The option, the establishment and the zone, read by their deletions, and
+// the student, read by the level change of his class, ahead of the rest of
+// the row.
 struct TypeOrientationEleve {
   core::Cardinal Ident = 0;
   core::Cardinal NumeroOption = 0;
   core::Cardinal NumeroEtablissement = 0;
   core::Cardinal NumeroEleve = 0;
+  core::Cardinal NumeroZone = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement, NumeroEleve)
+QUORVEL_DECRIRE_RECORD(TypeOrientationEleve, Ident, NumeroOption, NumeroEtablissement, NumeroEleve, NumeroZone)
 
 class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve> {
  public:
@@ -49,6 +50,9 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
   }
   objectdb::TCardinalDynArray NumerosArticlesDEleveNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeOrientationEleve::NumeroEleve, ANumero);
+  }
+  objectdb::TCardinalDynArray NumerosArticlesDeZoneNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeOrientationEleve::NumeroZone, ANumero);
   }
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
+// will read, and it holds its idents and the internship subject, which the
+// subject's deletion looks up. Its other fields, indexes and references
+// come with that work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -20,8 +21,9 @@ namespace model::schoollife {
 
 struct TypeStage {
   core::Cardinal Ident = 0;
+  core::Cardinal NumeroSujetDeStage = 0;
 };
-QUORVEL_DECRIRE_RECORD(TypeStage, Ident)
+QUORVEL_DECRIRE_RECORD(TypeStage, Ident, NumeroSujetDeStage)
 
 class TXiStage : public objectdb::TXiProvisoire<TypeStage> {
  public:
@@ -30,6 +32,10 @@ class TXiStage : public objectdb::TXiProvisoire<TypeStage> {
            model::schoollife::TXiOffreDeStage* /*ATableOffreDeStage*/,
            model::schoollife::TXiSessionDeStage* /*ATableSessionDeStage*/,
            model::shared::TXiSujetDeStage* /*ATableSujetDeStage*/) {}
+  // In article-number order (no index yet).
+  objectdb::TCardinalDynArray NumerosArticlesDeSujetDeStageNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeStage::NumeroSujetDeStage, ANumero);
+  }
 };
 
 }  // namespace model::schoollife

@@ -1,5 +1,5 @@
 #pragma once
-// Companies' professional domains, by label. No built-in row.
+// Companies' professional domains, by label (unique). No built-in row.
 #include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
@@ -10,12 +10,23 @@ struct TypeDomaineProfessionnel {
 };
 QUORVEL_DECRIRE_RECORD(TypeDomaineProfessionnel, Ident, Libelle)
 
-class TXiDomaineProfessionnel : public TXiConvention<TypeDomaineProfessionnel> {
+class TXiDomaineProfessionnel_Base : public TXiConvention<TypeDomaineProfessionnel> {
  public:
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte45& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeDomaineProfessionnel::Libelle, ALibelle);
+  }
   TIndex IndexParLibelle() const { return FIndexParLibelle; }
 
  protected:
-  TIndex FIndexParLibelle = CreerIndexSuivant(NonUnique, {u"Libelle"});  // 2
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});  // 2
+};
+
+class TXiDomaineProfessionnel : public TXiDomaineProfessionnel_Base {
+ public:
+  // Empty for a number naming no row.
+  String LibelleDeNumero(Cardinal ANumeroActivite) const {
+    return ValeurDe(ANumeroActivite, &TypeDomaineProfessionnel::Libelle).TexteSansControle();
+  }
 };
 
 }  // namespace model::shared

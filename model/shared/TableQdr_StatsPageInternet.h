@@ -1,17 +1,39 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// The daily statistics of the web spaces' pages: one row per tab, space and
+// day (the date as stored: a time of day finds nothing). No built-in row.
+// The space is kept as the value of the web server's TypeGenreEspace in its
+// stored width, one byte, which the index orders.
+#include "model/shared/TableQdr_Commun.h"
+#include "model/shared/Type_GenreOngletInternet.h"
 
 namespace model::shared {
 
 struct TypeStatsPageInternet {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeGenreOngletInternet Onglet = TypeGenreOngletInternet::Onglet_General_Racine;
+  Byte Espace = 0;
+  TDateTime Date = 0;
+  Cardinal NombreDAcces = 0;
+  Cardinal NombreDeVisualisation = 0;
+  TDateTime TempsSurPage = 0;  // a duration
 };
-QUORVEL_DECRIRE_RECORD(TypeStatsPageInternet, Ident)
+QUORVEL_DECRIRE_RECORD(TypeStatsPageInternet, Ident, Onglet, Espace, Date, NombreDAcces, NombreDeVisualisation,
+                       TempsSurPage)
 
-class TXiStatsPageInternet : public objectdb::TXiProvisoire<TypeStatsPageInternet> {
+class TXiStatsPageInternet_Base : public TXiConvention<TypeStatsPageInternet> {
+ public:
+  Cardinal NumeroArticleDOngletEspaceEtDate(TypeGenreOngletInternet AOnglet, Byte AEspace, TDateTime ADate) {
+    return NumeroArticleDe(FIndexParOngletEspaceEtDate, &TypeStatsPageInternet::Onglet, AOnglet,
+                           &TypeStatsPageInternet::Espace, AEspace, &TypeStatsPageInternet::Date, ADate);
+  }
+  TIndex IndexParOngletEspaceEtDate() const { return FIndexParOngletEspaceEtDate; }
+  TIndex IndexParEspaceEtDate() const { return FIndexParEspaceEtDate; }
+
+ protected:
+  TIndex FIndexParOngletEspaceEtDate = CreerIndexSuivant(Unique, {u"Onglet", u"Espace", u"Date"});  // 2
+  TIndex FIndexParEspaceEtDate = CreerIndexSuivant(NonUnique, {u"Espace", u"Date"});               // 3
 };
+
+class TXiStatsPageInternet : public TXiStatsPageInternet_Base {};
 
 }  // namespace model::shared

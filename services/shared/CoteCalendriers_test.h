@@ -2,8 +2,7 @@
 // A shared base with the calendar tables stored under their contract names,
 // the calendar services in its list, the built-in rows (the empty
 // alternation, H and Q, the whole-year period and their links) and a school
-// year of 36 weeks. The link service is a fake over its table until its own
-// service lands.
+// year of 36 weeks.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +15,7 @@
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
+#include "services/shared/ImplServiceQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "services/shared/TablesPersistees_test.h"
 #include "services/shared/UtilitaireQdr_AnneeScolaire.h"
 
@@ -37,85 +37,6 @@ inline TypeDomaine SemainesDe(std::initializer_list<core::Integer> ASemaines) {
   return d;
 }
 
-// The link service as Part of its contract needs it here: rows written
-// through the table; deleting one recomputes its alternation's weeks from
-// the links left (none for the empty alternation).
-class TFauxServiceRelationCalendrier
-    : public TServiceMarvixDe<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier> {
- public:
-  using TServiceMarvixDe<mc::IServiceRelationAlternancePeriodeCalendrierCalendrier>::TServiceDe;
-  using TypeLien = sh::TypeRelationAlternancePeriodeCalendrierCalendrier;
-  sh::TXiRelationAlternancePeriodeCalendrierCalendrier& Table() const {
-    return *BaseQdr(FBaseXiQDR).XiRelationAlternancePeriodeCalendrierCalendrier();
-  }
-
-  void CreerSurModele(const mc::TypeRelationAlternancePeriodeCalendrierCalendrier& ALien, Cardinal& ACree) override {
-    ACree = shared::CreerSurModele(Table(), LigneQdrDe<TypeLien>(ALien));
-  }
-  void Creer(mc::TypeOrigineCreationRAPCC AOrigine, Cardinal AAlternance, Cardinal APeriode, Cardinal ACalendrier,
-             Cardinal& ACree) override {
-    ++Creations;
-    ACree = CreerArticle(Table(), [&](TypeLien& l) {
-      l.OrigineCreation = Enumere<OR>(AOrigine);
-      l.NumeroAlternance = AAlternance;
-      l.NumeroPeriodeCalendrier = APeriode;
-      l.NumeroCalendrier = ACalendrier;
-    });
-  }
-  void ModifierPeriodeCalendrier(Cardinal ALien, Cardinal APeriode) override {
-    BaseQdr(FBaseXiQDR).XiPeriodeCalendrier()->VerifierReference(APeriode, false);
-    ModifierArticle(Table(), ALien, [&](TypeLien& l) { l.NumeroPeriodeCalendrier = APeriode; });
-  }
-  TRef<core::IResultat> ModifierPeriodeCalendrierTableau(const TCardinalDynArray& ALiens, Cardinal APeriode,
-                                                         TypeOptionOperationTableau AOption) override {
-    return ModifierTableau(Table(), ALiens, AOption, [&](Cardinal n) { ModifierPeriodeCalendrier(n, APeriode); });
-  }
-  void CreerAnnuellesCalendrier(Cardinal ACalendrier) override {
-    auto& b = BaseQdr(FBaseXiQDR);
-    const Cardinal annee = b.XiPeriodeCalendrier()->NumeroAnneeComplete();
-    const Cardinal vide = b.XiAlternance()->NumeroArticleVide();
-    Cardinal cree = 0;
-    if (!Table().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(vide, ACalendrier, annee))
-      Creer(Contrat(ACalendrier ? OR::OCRAPCC_Pre_AltVidePeAnnuelle : OR::OCRAPCC_Vide), vide, annee, ACalendrier,
-            cree);
-    for (const OA o : {OA::OCA_Pre_H, OA::OCA_Pre_Q, OA::OCA_Pre_Q1, OA::OCA_Pre_Q2}) {
-      const Cardinal a = b.XiAlternance()->AlternanceStd(o);
-      if (!b.XiAlternance()->Existe(a)) continue;
-      const TypeDomaine d = Table().DomaineDeLAlternance(a);
-      if ((d.EstVide() || !TypeDomaine::Different(d, TypeDomaine::Plein())) &&
-          !Table().NumeroArticleDAlternanceCalendrierEtPeriodeCalendrier(a, ACalendrier, annee))
-        Creer(Contrat(OR::OCRAPCC_Expl_AltAnnuellesPeAnnuelle), a, annee, ACalendrier, cree);
-    }
-  }
-  void DetacherPeriodeCalendrierDuCalendrier(Cardinal APeriode, Cardinal ACalendrier) override {
-    if (!Table().LaPeriodeCalendrierAppartientAucalendrier(APeriode, ACalendrier)) return;
-    if (Table().NumerosCalendriersDePeriodeCalendrier(APeriode).size() == 1)
-      mc::Acceder<mc::IServicePeriodeCalendrier>(*FListeProxies)->Supprimer(APeriode);
-    else
-      SupprimerTableau(Table().NumerosArticlesDePeriodeCalendrierEtDeCalendrier(APeriode, ACalendrier),
-                       TypeOptionOperationTableau::OOT_ContinuerSiErreur);
-  }
-  void RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(Cardinal, Cardinal, Cardinal) override {
-    throw std::logic_error("not used by the calendar services");
-  }
-  void Supprimer(Cardinal ALien) override {
-    VerifierSupprimable(Table(), ALien);
-    const Cardinal a = Table().Get(ALien).NumeroAlternance;
-    EnTransaction(*this, [&] {
-      Table().DetruireCS(ALien);
-      const bool vide = a == BaseQdr(FBaseXiQDR).XiAlternance()->NumeroArticleVide();
-      mc::Acceder<mc::IServiceAlternance>(*FListeProxies)
-          ->ModifierDomaineAlternance(a, vide ? TypeDomaine::Vide() : Table().DomaineDeLAlternance(a));
-    });
-  }
-  TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ALiens, TypeOptionOperationTableau AOption) override {
-    return shared::SupprimerTableau(Table(), ALiens, AOption, [&](Cardinal n) { Supprimer(n); });
-  }
-
-  static mc::TypeOrigineCreationRAPCC Contrat(OR AOrigine) { return Enumere<mc::TypeOrigineCreationRAPCC>(AOrigine); }
-  static inline int Creations = 0;
-};
-
 struct TCoteCalendriers {
   TCoteCalendriers() {
     Net.SetBaseXi(Base.get());
@@ -130,7 +51,7 @@ struct TCoteCalendriers {
     CreerService<TServiceCalendrier>(&Liste, Base.get(), &Net);
     CreerService<TServiceAlternance>(&Liste, Base.get(), &Net);
     CreerService<TServiceAHE>(&Liste, Base.get(), &Net);
-    CreerService<TFauxServiceRelationCalendrier>(&Liste, Base.get(), &Net);
+    CreerService<TServiceRelationAlternancePeriodeCalendrierCalendrier>(&Liste, Base.get(), &Net);
     CreerLignesPreexistantes();
     Base->ParametresAnnee()->InitialiserFrequences({}, {0x00FF00, 0xFF0000, 0, 0}, true);
   }
@@ -176,7 +97,7 @@ struct TCoteCalendriers {
   }
   Cardinal Lien(OR AOrigine, Cardinal AAlternance, Cardinal APeriode, Cardinal ACalendrier) {
     Cardinal n = 0;
-    SR()->Creer(TFauxServiceRelationCalendrier::Contrat(AOrigine), AAlternance, APeriode, ACalendrier, n);
+    SR()->Creer(Enumere<mc::TypeOrigineCreationRAPCC>(AOrigine), AAlternance, APeriode, ACalendrier, n);
     return n;
   }
   // Rebuilds the calendar of the model over weeks 1 to ASemaines.

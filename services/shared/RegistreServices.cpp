@@ -56,6 +56,26 @@
 #include "services/shared/ImplServiceQdr_Situation.h"
 #include "services/shared/ImplServiceQdr_SMSEnvoye.h"
 #include "services/shared/ImplServiceQdr_SMSType.h"
+#include "services/shared/ImplServiceQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "services/shared/ImplServiceQdr_RelationDossierInfoMedical.h"
+#include "services/shared/ImplServiceQdr_RelationMatiereMatiereGEP.h"
+#include "services/shared/ImplServiceQdr_RelationSalles.h"
+#include "services/shared/ImplServiceQdr_Salle.h"
+#include "services/shared/ImplServiceQdr_SalleGEP.h"
+#include "services/shared/ImplServiceQdr_Sequence.h"
+#include "services/shared/ImplServiceQdr_SequenceGrille.h"
+#include "services/shared/ImplServiceQdr_Site.h"
+#include "services/shared/ImplServiceQdr_StructureClassePrev.h"
+#include "services/shared/ImplServiceQdr_TrajetSite.h"
+#include "services/shared/ImplServiceQdr_Provenance.h"
+#include "services/shared/ImplServiceQdr_RegimeEleve.h"
+#include "services/shared/ImplServiceQdr_RegimeSortie.h"
+#include "services/shared/ImplServiceQdr_Statut.h"
+#include "services/shared/ImplServiceQdr_StatutEleve.h"
+#include "services/shared/ImplServiceQdr_SujetDeStage.h"
+#include "services/shared/ImplServiceQdr_Ville.h"
+#include "services/shared/ImplServiceQdr_Zone.h"
+#include "services/shared/ImplServiceQdr_StatsPageInternet.h"
 
 namespace services::shared {
 
@@ -182,33 +202,33 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceProfesseurGEP", &Creer<TServiceProfesseurGEP>},
     {u"TServiceProfesseurHistorique", &Creer<TServiceProfesseurHistorique>},
     {u"TServiceProfession", &Creer<TServiceProfession>},
-    {u"TServiceProvenance", nullptr},
-    {u"TServiceRegimeEleve", nullptr},
-    {u"TServiceRegimeSortie", nullptr},
-    {u"TServiceRelationAlternancePeriodeCalendrierCalendrier", nullptr},
+    {u"TServiceProvenance", &Creer<TServiceProvenance>},
+    {u"TServiceRegimeEleve", &Creer<TServiceRegimeEleve>},
+    {u"TServiceRegimeSortie", &Creer<TServiceRegimeSortie>},
+    {u"TServiceRelationAlternancePeriodeCalendrierCalendrier", &Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>},
     {u"TServiceRelationDossierInfoMedical", nullptr},
-    {u"TServiceRelationMatiereMatiereGEP", nullptr},
+    {u"TServiceRelationMatiereMatiereGEP", &Creer<TServiceRelationMatiereMatiereGEP>},
     {u"TServiceRelationPalierPilierDeCompetence", nullptr},
     {u"TServiceRelationProfessionSituation", &Creer<TServiceRelationProfessionSituation>},
-    {u"TServiceRelationSalles", nullptr},
+    {u"TServiceRelationSalles", &Creer<TServiceRelationSalles>},
     {u"TServiceResponsable", &Creer<TServiceResponsable>},
     {u"TServiceResponsableGEP", &Creer<TServiceResponsableGEP>},
-    {u"TServiceSalle", nullptr},
-    {u"TServiceSalleGEP", nullptr},
-    {u"TServiceSequence", nullptr},
-    {u"TServiceSequenceGrille", nullptr},
-    {u"TServiceSite", nullptr},
+    {u"TServiceSalle", &Creer<TServiceSalle>},
+    {u"TServiceSalleGEP", &Creer<TServiceSalleGEP>},
+    {u"TServiceSequence", &Creer<TServiceSequence>},
+    {u"TServiceSequenceGrille", &Creer<TServiceSequenceGrille>},
+    {u"TServiceSite", &Creer<TServiceSite>},
     {u"TServiceSituation", &Creer<TServiceSituation>},
     {u"TServiceSousItem", nullptr},
     {u"TServiceStatsPageInternet", nullptr},
-    {u"TServiceStatut", nullptr},
-    {u"TServiceStatutEleve", nullptr},
+    {u"TServiceStatut", &Creer<TServiceStatut>},
+    {u"TServiceStatutEleve", &Creer<TServiceStatutEleve>},
     {u"TServiceStructureClassePrev", nullptr},
     {u"TServiceSujetDeStage", nullptr},
     {u"TServiceSurMatiere", nullptr},
-    {u"TServiceTrajetSite", nullptr},
-    {u"TServiceVille", nullptr},
-    {u"TServiceZone", nullptr},
+    {u"TServiceTrajetSite", &Creer<TServiceTrajetSite>},
+    {u"TServiceVille", &Creer<TServiceVille>},
+    {u"TServiceZone", &Creer<TServiceZone>},
 };
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// The reference-list services over a product base, the tables their
+// proxies name stored, fakes of the services their deletions call.
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "services/shared/EssaiPersonnes_test.h"
+#include "services/shared/ImplServiceQdr_Provenance.h"
+#include "services/shared/ImplServiceQdr_RegimeEleve.h"
+#include "services/shared/ImplServiceQdr_RegimeSortie.h"
+#include "services/shared/ImplServiceQdr_StatsPageInternet.h"
+#include "services/shared/ImplServiceQdr_Statut.h"
+#include "services/shared/ImplServiceQdr_StatutEleve.h"
+#include "services/shared/ImplServiceQdr_SujetDeStage.h"
+#include "services/shared/ImplServiceQdr_Ville.h"
+#include "services/shared/ImplServiceQdr_Zone.h"
+#include "services/shared/ServicesSMSEssai_test.h"
+
+namespace services::shared::essai {
+
+namespace as = model::assessment;
+
+inline std::string N(Cardinal A) { return std::to_string(A); }
+
+class TEssaiListes : public TEssaiPersonnes {
+ protected:
+  TEssaiListes() {
+    Persister(Net, Base.get(), Base->XiProvenance(), u"Provenance");
+    Persister(Net, Base.get(), Base->XiRegimeEleve(), u"RegimeEleve");
+    Persister(Net, Base.get(), Base->XiRegimeSortie(), u"RegimeSortie");
+    Persister(Net, Base.get(), Base->XiStatut(), u"Statut");
+    Persister(Net, Base.get(), Base->XiStatutEleve(), u"StatutEleve");
+    Persister(Net, Base.get(), Base->XiSujetDeStage(), u"SujetDeStage");
+    Persister(Net, Base.get(), Base->XiZone(), u"Zone");
+    Persister(Net, Base.get(), Base->XiStatsPageInternet(), u"StatsPageInternet");
+    Persister(Net, Base.get(), Base->XiEtablissement(), u"Etablissement");
+    Provenances = CreerService<TServiceProvenance>(&Liste, Base.get(), &Net).Get();
+    Regimes = CreerService<TServiceRegimeEleve>(&Liste, Base.get(), &Net).Get();
+    RegimesSortie = CreerService<TServiceRegimeSortie>(&Liste, Base.get(), &Net).Get();
+    Statuts = CreerService<TServiceStatut>(&Liste, Base.get(), &Net).Get();
+    StatutsEleve = CreerService<TServiceStatutEleve>(&Liste, Base.get(), &Net).Get();
+    Sujets = CreerService<TServiceSujetDeStage>(&Liste, Base.get(), &Net).Get();
+    Villes = CreerService<TServiceVille>(&Liste, Base.get(), &Net).Get();
+    Zones = CreerService<TServiceZone>(&Liste, Base.get(), &Net).Get();
+    Stats = CreerService<TServiceStatsPageInternet>(&Liste, Base.get(), &Net).Get();
+  }
+
+  template <class F>
+  Cardinal Eleve(F&& ARemplir) {
+    return Ligne(Base->XiEleve(), [&](as::TypeEleve& e) {
+      e.Nom = Nom(u"ELEVE");
+      ARemplir(e);
+    });
+  }
+  // A fake's reaction to an array call (Result, rows, value, option): the
+  // field of each row takes the value, as the real service would; the row
+  // ARefus (when given) refuses after the others have changed.
+  template <class X, class T>
+  TFauxService::TReaction Affecter(X* ATable, Cardinal T::*AChamp, Cardinal ARefus = 0) {
+    return [ATable, AChamp, ARefus](const std::string&, void* const* A) {
+      for (const Cardinal n : *static_cast<const TCardinalDynArray*>(A[1])) {
+        if (n == ARefus) throw std::runtime_error("refused");
+        auto r = ATable->Get(n);
+        r.*AChamp = *static_cast<const Cardinal*>(A[2]);
+        ATable->ModifierCS(n, r);
+      }
+    };
+  }
+
+  TServiceProvenance* Provenances = nullptr;
+  TServiceRegimeEleve* Regimes = nullptr;
+  TServiceRegimeSortie* RegimesSortie = nullptr;
+  TServiceStatut* Statuts = nullptr;
+  TServiceStatutEleve* StatutsEleve = nullptr;
+  TServiceSujetDeStage* Sujets = nullptr;
+  TServiceVille* Villes = nullptr;
+  TServiceZone* Zones = nullptr;
+  TServiceStatsPageInternet* Stats = nullptr;
+};
+
+}  // namespace services::shared::essai
