@@ -455,6 +455,23 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
     C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
     PersisterTablesClasse(C);
+    // What the proxies of the shared reference lists, rooms, sites and calendars name.
+    C.Persister(C.Base->XiProvenance(), u"Provenance");
+    C.Persister(C.Base->XiRegimeEleve(), u"RegimeEleve");
+    C.Persister(C.Base->XiRegimeSortie(), u"RegimeSortie");
+    C.Persister(C.Base->XiStatut(), u"Statut");
+    C.Persister(C.Base->XiStatutEleve(), u"StatutEleve");
+    C.Persister(C.Base->XiVille(), u"Ville");
+    C.Persister(C.Base->XiZone(), u"Zone");
+    C.Persister(C.Base->XiSalle(), u"Salle");
+    C.Persister(C.Base->XiRelationSalles(), u"RelationSalles");
+    C.Persister(C.Base->XiSalleGEP(), u"SalleGEP");
+    C.Persister(C.Base->XiSite(), u"Site");
+    C.Persister(C.Base->XiTrajetSite(), u"TrajetSite");
+    C.Persister(C.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), u"RelationAlternancePeriodeCalendrierCalendrier");
+    C.Persister(C.Base->XiSequence(), u"Sequence");
+    C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
+    C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
   }
   TCoteVlq C;
 };
@@ -504,7 +521,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse");
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 59u);
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 43u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
   for (const core::TGUID& g :
@@ -536,9 +553,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationGroupeEleve::IID, model::contracts::IServiceRelationPeriodeNotationClasse::IID,
         model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
-  // With the shared layer's, the letter and SMS services', the parameter,
-  // holiday and small reference services' and the eighteen of the class structure.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 104u);
+  // With the shared layer's (its reference lists, rooms, sites and calendars
+  // included), the letter and SMS services', the parameter, holiday and small
+  // reference services' and the eighteen of the class structure.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 120u);
 }
 
 }  // namespace
