@@ -35,11 +35,8 @@ class RouteClasse : public TRouteEnProcessus {
   void SetUp() override {
     TRouteEnProcessus::SetUp();
     if (HasFatalFailure()) return;
-    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
-        webserver::IGestionPublicationServeurHttp::IID);
-    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
-    ASSERT_NE(admin, nullptr);
-    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
+    PublierEspaceEleves();
+    if (HasFatalFailure()) return;
   }
   static Cardinal ClasseDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom) {
     for (const Cardinal n : ABase.XiClasse()->NumerosArticles())

@@ -90,12 +90,8 @@ class RouteEleve : public TRouteEnProcessus {
   void SetUp() override {
     TRouteEnProcessus::SetUp();
     if (HasFatalFailure()) return;
-    // The students' space is not published by default: the administration opens it.
-    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
-        webserver::IGestionPublicationServeurHttp::IID);
-    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
-    ASSERT_NE(admin, nullptr);
-    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
+    PublierEspaceEleves();
+    if (HasFatalFailure()) return;
     // The database server's students' service asks it for a new student's brevet row.
     // Counted: the server's list may outlive this fixture.
     const auto brevets = core::CreerRef<TBrevetsServeur>(XiServeur());

@@ -20,8 +20,10 @@
 #include <thread>
 
 #include "app/programme/InstallationProgramme.h"
+#include "core/DictionnaireExtensions.h"
 #include "core/Resultat.h"
 #include "formats/product/NetBaseVlq.h"
+#include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
@@ -122,6 +124,14 @@ class TRouteEnProcessus : public ::testing::Test {
     d.Charger(A.Xml);
     const auto a = d.Racine().Enfant(u"Acces");
     return a.EstNul() ? core::String(u"aucun") : a.AttributOu(u"G", u"");
+  }
+  // The students' space is not published by default: the administration opens it.
+  static void PublierEspaceEleves() {
+    const auto gestion = core::TSingletonDictionnaireExtensions::GetExtension<webserver::IGestionPublicationServeurHttp>(
+        webserver::IGestionPublicationServeurHttp::IID);
+    auto* admin = dynamic_cast<linkmanager::IGestionPublicationServeurHttp*>(gestion.Get());
+    ASSERT_NE(admin, nullptr);
+    admin->SetPublierEspace(webserver::TypeGenreEspace::Espace_Eleve, true);
   }
   static void Reussi(const core::TRef<core::IResultat>& AResultat) {
     if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
