@@ -76,8 +76,16 @@ class TFauxService : public serverlink::TConcentrateurDInterface {
 class TFauxServices {
  public:
   explicit TFauxServices(objectdb::TListeProxiesServicesInvocables& AListe) : FListe(AListe) {}
+  // The fakes die with this object: their proxies leave the list first, so
+  // that a list emptied later releases nothing freed.
+  ~TFauxServices() {
+    for (const core::TGUID& iid : FIID) FListe.SetProxy(iid, {});
+  }
+  TFauxServices(const TFauxServices&) = delete;
+  TFauxServices& operator=(const TFauxServices&) = delete;
   template <class I>
   TFauxService& Recenser() {
+    FIID.push_back(I::IID);
     FFaux.push_back(std::make_unique<TFauxService>(*serverlink::InfoNativeDe(I::IID), Journal));
     auto proxy = core::CreerRef<TProxyServiceLocal>();
     proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(FFaux.back()->InterfaceObjet())));
@@ -98,6 +106,7 @@ class TFauxServices {
  private:
   objectdb::TListeProxiesServicesInvocables& FListe;
   std::vector<std::unique_ptr<TFauxService>> FFaux;
+  std::vector<core::TGUID> FIID;
 };
 
 // The shared tables the subjects', meta-subjects', levels', options' and
