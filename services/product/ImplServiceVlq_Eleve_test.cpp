@@ -169,7 +169,7 @@ TEST_F(TEleves, TheSetterArraysGoOnAfterAMissingStudent) {
 
 TEST_F(TEleves, EveningMealsAlreadyTakenCountNeitherSuccessNorFailure) {
   core::TCardinalDynArray eleves;
-  for (const String& nom : {u"Soir1", u"Soir2"}) {
+  for (const char16_t* nom : {u"Soir1", u"Soir2"}) {
     const Cardinal e = Eleve(nom);
     for (Cardinal d = 0; d <= 6; ++d) S->ModifierRegimeQuotidien(e, Contrat(TRepas{TypeGenreRepasEleve::RepasSoir}), d);
     eleves.push_back(e);
