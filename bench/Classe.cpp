@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/CreerLigne.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
+#include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
@@ -56,7 +58,11 @@ struct TJeu {
           r.NumeroPeriodeNotation = p;
         });
       for (int e = 0; e < kElevesParClasse; ++e) {
-        const Cardinal eleve = bench_lignes::Creer(b.XiEleve(), [](as::TypeEleve&) {});
+        // Each student his own name: name, first name and birth date are unique.
+        const Cardinal eleve = bench_lignes::Creer(b.XiEleve(), [&](as::TypeEleve& x) {
+          x.Nom = u"E" + platform::U16(std::to_string(c * kElevesParClasse + e));
+        });
+        Pret = Pret && eleve != 0;
         bench_lignes::Creer(b.XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
           r.NumeroClasse = classe;
           r.NumeroEleve = eleve;
@@ -88,10 +94,15 @@ struct TJeu {
   ss::essai::TFauxServices Faux{Liste};
   sp::TServiceClasse* ClassesService = nullptr;
   std::vector<Cardinal> Classes, Periodes;
+  bool Pret = true;  // every student made
 };
 
 template <class F>
 void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
+  if (!AJeu.Pret) {
+    AEtat.SkipWithError("set-up: a student was not created");
+    return;
+  }
   for (auto _ : AEtat) {
     auto t = AJeu.Base->CreerTransaction(false);
     for (const Cardinal c : AJeu.Classes) ASupprimer(c);
