@@ -63,14 +63,16 @@ struct TJeu {
           x.Nom = u"E" + platform::U16(std::to_string(c * kElevesParClasse + e));
         });
         Pret = Pret && eleve != 0;
-        bench_lignes::Creer(b.XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
+        Membres += bench_lignes::Creer(b.XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
           r.NumeroClasse = classe;
           r.NumeroEleve = eleve;
           r.DateDebut = kDebut;
           r.DateFin = kDebut + 364;
-        });
+        }) != 0;
       }
     }
+    Pret = Pret && Membres == kClasses * kElevesParClasse &&
+           b.XiRelationPeriodeNotationClasse()->NombreArticles() == static_cast<Cardinal>(kClasses * kPeriodes);
     Faux.Recenser<mc::IServiceService>().Journaliser = false;
     ClassesService = ss::CreerService<sp::TServiceClasse>(&Liste, &b, &Net).Get();
     ss::CreerService<sp::TServiceRelationClasseEleve>(&Liste, &b, &Net);
@@ -94,13 +96,14 @@ struct TJeu {
   ss::essai::TFauxServices Faux{Liste};
   sp::TServiceClasse* ClassesService = nullptr;
   std::vector<Cardinal> Classes, Periodes;
-  bool Pret = true;  // every student made
+  bool Pret = true;  // every student, membership and period relation made
+  int Membres = 0;
 };
 
 template <class F>
 void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
   if (!AJeu.Pret) {
-    AEtat.SkipWithError("set-up: a student was not created");
+    AEtat.SkipWithError("set-up: a student, membership or period relation was not made");
     return;
   }
   for (auto _ : AEtat) {
