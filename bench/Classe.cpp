@@ -6,10 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/CreerLigne.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
+#include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
@@ -56,15 +58,21 @@ struct TJeu {
           r.NumeroPeriodeNotation = p;
         });
       for (int e = 0; e < kElevesParClasse; ++e) {
-        const Cardinal eleve = bench_lignes::Creer(b.XiEleve(), [](as::TypeEleve&) {});
-        bench_lignes::Creer(b.XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
+        // Each student his own name: name, first name and birth date are unique.
+        const Cardinal eleve = bench_lignes::Creer(b.XiEleve(), [&](as::TypeEleve& x) {
+          x.Nom = u"E" + platform::U16(std::to_string(c * kElevesParClasse + e));
+        });
+        Pret = Pret && eleve != 0;
+        Membres += bench_lignes::Creer(b.XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
           r.NumeroClasse = classe;
           r.NumeroEleve = eleve;
           r.DateDebut = kDebut;
           r.DateFin = kDebut + 364;
-        });
+        }) != 0;
       }
     }
+    Pret = Pret && Membres == kClasses * kElevesParClasse &&
+           b.XiRelationPeriodeNotationClasse()->NombreArticles() == static_cast<Cardinal>(kClasses * kPeriodes);
     Faux.Recenser<mc::IServiceService>().Journaliser = false;
     ClassesService = ss::CreerService<sp::TServiceClasse>(&Liste, &b, &Net).Get();
     ss::CreerService<sp::TServiceRelationClasseEleve>(&Liste, &b, &Net);
@@ -88,10 +96,16 @@ struct TJeu {
   ss::essai::TFauxServices Faux{Liste};
   sp::TServiceClasse* ClassesService = nullptr;
   std::vector<Cardinal> Classes, Periodes;
+  bool Pret = true;  // every student, membership and period relation made
+  int Membres = 0;
 };
 
 template <class F>
 void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
+  if (!AJeu.Pret) {
+    AEtat.SkipWithError("set-up: a student, membership or period relation was not made");
+    return;
+  }
   for (auto _ : AEtat) {
     auto t = AJeu.Base->CreerTransaction(false);
     for (const Cardinal c : AJeu.Classes) ASupprimer(c);

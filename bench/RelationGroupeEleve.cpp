@@ -6,11 +6,14 @@
 // row per student, from the first day to the last, in his group.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "bench/CreerLigne.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
+#include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -40,7 +43,11 @@ struct TJeu {
     b.ParametresAnnee()->SetPremiereEtDerniereDate(kDebut, kDebut + 364, true);
     for (int i = 0; i < kGroupes; ++i)
       Groupes.push_back(bench_lignes::Creer(b.XiGroupe(), [&](as::TypeGroupe& g) { g.Nom = u"G" + core::String(1, char16_t(u'A' + i)); }));
-    for (int i = 0; i < kEleves; ++i) Eleves.push_back(bench_lignes::Creer(b.XiEleve(), [](as::TypeEleve&) {}));
+    // Each student his own name: name, first name and birth date are unique.
+    for (int i = 0; i < kEleves; ++i)
+      Eleves.push_back(
+          bench_lignes::Creer(b.XiEleve(), [&](as::TypeEleve& e) { e.Nom = u"E" + platform::U16(std::to_string(i)); }));
+    Pret = std::find(Eleves.begin(), Eleves.end(), 0u) == Eleves.end();
     Membres = ss::CreerService<sp::TServiceRelationGroupeEleve>(&Liste, &b, &Net).Get();
     ss::CreerService<sp::TServiceGroupe>(&Liste, &b, &Net);
   }
@@ -67,10 +74,15 @@ struct TJeu {
   objectdb::TListeProxiesServicesInvocables Liste{false};
   sp::TServiceRelationGroupeEleve* Membres = nullptr;
   std::vector<Cardinal> Groupes, Eleves;
+  bool Pret = false;  // every student made
 };
 
 template <class F>
 void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& APlacer) {
+  if (!AJeu.Pret) {
+    AEtat.SkipWithError("set-up: a student was not created");
+    return;
+  }
   for (auto _ : AEtat) {
     auto t = AJeu.Base->CreerTransaction(false);
     for (int i = 0; i < kEleves; ++i) APlacer(i);

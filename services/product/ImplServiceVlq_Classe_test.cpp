@@ -8,6 +8,7 @@
 
 #include "business/people/VlqMatiere.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
+#include "services/shared/ImplServiceQdr_Professeur.h"
 
 namespace services::product::essai {
 namespace {
@@ -250,6 +251,37 @@ TEST_F(ServiceClasse, AFailingCascadeRollsTheWholeDeletionBack) {
   EXPECT_TRUE(C.Base->XiClasse()->Existe(n));
   EXPECT_EQ(PeriodesDe(n), avant);
   EXPECT_TRUE(C.Base->XiRelationClasseEleve()->Existe(membre));
+}
+
+// The teacher deletion clears the class's principal teacher through this
+// class service: the class stays, with no principal teacher; a class led
+// by another teacher keeps him.
+TEST_F(ServiceClasse, DeletingTheOnlyPrincipalTeacherOfAClassLeavesItWithNone) {
+  C.Persister(C.Base->XiProfesseur(), u"Professeur");
+  C.Persister(C.Base->XiContraintesProfesseur(), u"ContraintesProfesseur");
+  C.Persister(C.Base->XiCivilite(), u"Civilite");
+  auto& profs = C.Creer<shared::TServiceProfesseur>();
+  const auto prof = [&](const String& ANom) {
+    return Ligne(C.Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) { p.Nom = ANom; });
+  };
+  const Cardinal martin = prof(u"Martin"), durand = prof(u"Durand");
+  const Cardinal seule = Cree(u"4B"), autre = Cree(u"4C");
+  ASSERT_EQ(S->ModifierProfPrincipal(seule, martin).Get(), nullptr);
+  ASSERT_EQ(S->ModifierProfPrincipal(autre, durand).Get(), nullptr);
+  ASSERT_EQ(S->ModifierProfPrincipal2(autre, martin).Get(), nullptr);
+  const String nom = C.Base->XiClasse()->Get(seule).Nom.TexteSansControle();
+  const core::TCardinalDynArray periodes = PeriodesDe(seule);
+  ASSERT_FALSE(periodes.empty());
+
+  ASSERT_NO_THROW(profs.Supprimer(martin));
+  EXPECT_FALSE(C.Base->XiProfesseur()->Existe(martin));
+  ASSERT_TRUE(C.Base->XiClasse()->Existe(seule));
+  EXPECT_EQ(C.Base->XiClasse()->Get(seule).NumeroProfPrincipal, 0u);
+  EXPECT_EQ(C.Base->XiClasse()->Get(seule).NumeroProfPrincipal2, 0u);
+  EXPECT_EQ(C.Base->XiClasse()->Get(seule).Nom.TexteSansControle(), nom);
+  EXPECT_EQ(PeriodesDe(seule), periodes) << "its period relations stay";
+  EXPECT_EQ(C.Base->XiClasse()->Get(autre).NumeroProfPrincipal, durand);
+  EXPECT_EQ(C.Base->XiClasse()->Get(autre).NumeroProfPrincipal2, 0u);
 }
 
 }  // namespace

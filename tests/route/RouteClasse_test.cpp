@@ -1,9 +1,10 @@
 // A class made on the web server, end to end: the web server creates the
 // class "6A" through its remote proxy of the class service; the database
 // server runs it (the level "6EME" made first, the period relations) and
-// broadcasts the rows back. A student of the demo school is then placed in
+// broadcasts the rows back. A new student, without marks, is then placed in
 // that class and in a new group from the web server, and finds both in the
-// answer to his login to the students' space.
+// answer to his login to the students' space. (A demo student has marks in
+// the year, for which a class change changes nothing and answers nil.)
 #include <gtest/gtest.h>
 
 #include "core/DictionnaireExtensions.h"
@@ -45,10 +46,7 @@ class RouteClasse : public TRouteEnProcessus {
   }
 };
 
-// Disabled: the class, its level and its periods come back, but the demo
-// student's class and group memberships made through the web server do not
-// reach its base within the wait; not yet understood.
-TEST_F(RouteClasse, DISABLED_AClassMadeOnTheWebServerComesBackWithItsLevelAndPeriodsAndHoldsAStudent) {
+TEST_F(RouteClasse, AClassMadeOnTheWebServerComesBackWithItsLevelAndPeriodsAndHoldsAStudent) {
   auto* liste = XiWeb()->ListeProxies();
   ASSERT_NE(liste, nullptr);
   // The level's label: its translation, or its own name where the language
@@ -77,12 +75,32 @@ TEST_F(RouteClasse, DISABLED_AClassMadeOnTheWebServerComesBackWithItsLevelAndPer
   EXPECT_EQ(XiWeb()->XiNiveau()->NombreArticles(), niveauxAvant + (niveauExistait ? 0 : 1));
   EXPECT_EQ(XiWeb()->XiRelationPeriodeNotationClasse()->NumerosPeriodesNotationDeClasseNumero(classe).front(), 0u);
 
-  // A demo student goes into the class and into a new group for the year.
-  const auto eleves = XiWeb()->XiEleve()->NumerosArticles();
-  ASSERT_FALSE(eleves.empty());
-  const Cardinal eleve = eleves.front();
-  const String login = core::LoginCrypteVersChaine(XiWeb()->XiEleve()->Get(eleve).Login);
-  ASSERT_FALSE(login.empty());
+  // A student another client made, with a login and no mark, goes into the
+  // class and into a new group for the year.
+  const String login = u"ZLENOIR";
+  std::string erreur;
+  ASSERT_TRUE(FBanc->Serveur().ModifierCommeAutreClient(
+      [&] {
+        auto& eleves = *XiServeur().XiEleve();
+        model::assessment::TypeEleve e;
+        eleves.InitialiserArticle(e);
+        e.Ident = eleves.GetIdentValide();
+        e.Nom = u"LENOIR";
+        e.Prenom = u"Zo\u00E9";
+        e.Login = core::ChaineVersLoginCrypte(login);
+        eleves.CreerCS(e);
+      },
+      erreur))
+      << erreur;
+  Cardinal eleve = 0;
+  ASSERT_TRUE(FBanc->Pomper(
+      [&] {
+        for (const Cardinal n : XiWeb()->XiEleve()->NumerosArticles())
+          if (XiWeb()->XiEleve()->Get(n).Nom == u"LENOIR") eleve = n;
+        return eleve != 0;
+      },
+      30s));
+  ASSERT_TRUE(XiWeb()->XiNoteDEleve()->NumerosArticlesDEleveNumero(eleve).empty());
   Cardinal groupe = 0;
   ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceGroupe>(*liste)->Creer(u"LATINISTES", groupe)));
   const auto& annee = *XiWeb()->ParametresAnnee();
@@ -91,12 +109,20 @@ TEST_F(RouteClasse, DISABLED_AClassMadeOnTheWebServerComesBackWithItsLevelAndPer
   ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceRelationGroupeEleve>(*liste)->AjouterEleveAuGroupe(eleve, groupe, debut, fin)));
   ASSERT_NO_THROW(Reussi(mc::Acceder<mc::IServiceEleve>(*liste)->ModifierMotDePasse(
       eleve, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false)));
-  ASSERT_TRUE(FBanc->Pomper(
-      [&] {
-        const auto classes = XiWeb()->XiRelationClasseEleve()->NumerosArticlesDEleveEtClasse(eleve, classe);
-        return !classes.empty() && !XiWeb()->XiRelationGroupeEleve()->NumerosArticlesDEleveEtGroupe(eleve, groupe).empty();
-      },
-      30s));
+  const auto membre = [&](model::queries::TBaseXiVlq& ABase) {
+    const Cardinal e = ABase.XiEleve()->IdentEnNumero(XiWeb()->XiEleve()->Get(eleve).Ident);
+    const Cardinal k = ABase.XiClasse()->IdentEnNumero(XiWeb()->XiClasse()->Get(classe).Ident);
+    const Cardinal g = ABase.XiGroupe()->IdentEnNumero(XiWeb()->XiGroupe()->Get(groupe).Ident);
+    return ABase.XiRelationClasseEleve()->NumerosArticlesDEleveEtClasse(e, k).size() == 1 &&
+           ABase.XiRelationGroupeEleve()->NumerosArticlesDEleveEtGroupe(e, g).size() == 1;
+  };
+  ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb()->XiGroupe()->Existe(groupe) && membre(*XiWeb()); }, 30s))
+      << "on the database server: " << (XiWeb()->XiGroupe()->Existe(groupe) && membre(XiServeur()));
+  for (const Cardinal n : XiWeb()->XiRelationClasseEleve()->NumerosArticlesDEleveNumero(eleve)) {
+    const auto& r = XiWeb()->XiRelationClasseEleve()->Get(n);
+    EXPECT_EQ(r.DateDebut, debut);
+    EXPECT_EQ(r.DateFin, fin);
+  }
 
   const TAppel reponse = Connecter(kEspaceEleve, login, u"secret");
   EXPECT_EQ(Acces(reponse), u"aucun") << platform::U8(reponse.Xml);
