@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "bench/CreerLigne.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
@@ -29,14 +30,7 @@ namespace sp = services::product;
 
 constexpr int kCours = 200, kParCours = 2;
 
-template <class X, class F>
-Cardinal Ligne(X* ATable, F ARemplir) {
-  typename X::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
-}
+using bench_lignes::Creer;
 
 struct TJeu {
   TJeu() {
@@ -58,12 +52,12 @@ struct TJeu {
     CreerService<sp::TServiceRelationCoursEtiquette>(&Liste, &b, &Net);
     CreerService<sp::TServiceRelationCoursRessource>(&Liste, &b, &Net);
     CreerService<sp::TServiceRelationCoursSubstitut>(&Liste, &b, &Net);
-    Matiere = Ligne(b.XiMatiere(), [](sh::TypeMatiere&) {});
+    Matiere = Creer(b.XiMatiere(), [](sh::TypeMatiere&) {});
     for (int i = 0; i < kParCours; ++i) {
-      Professeurs[i] =
-          Ligne(b.XiProfesseur(), [&](sh::TypeProfesseur& p) { p.Nom = core::String(static_cast<size_t>(i + 1), u'P'); });
-      Etiquettes[i] =
-          Ligne(b.XiEtiquetteCours(), [&](sh::TypeEtiquetteCours& e) { e.Raison = core::String(static_cast<size_t>(i + 1), u'E'); });
+      const auto nom = [i](char16_t AC) { return core::String(static_cast<size_t>(i + 1), AC); };
+      Professeurs[i] = Creer(b.XiProfesseur(), [&](sh::TypeProfesseur& p) { p.Nom = nom(u'P'); });
+      // Label reasons are unique.
+      Etiquettes[i] = Creer(b.XiEtiquetteCours(), [&](sh::TypeEtiquetteCours& e) { e.Raison = nom(u'E'); });
     }
   }
   ~TJeu() {
@@ -74,22 +68,22 @@ struct TJeu {
     auto& b = *Base;
     TCardinalDynArray cours;
     for (int c = 0; c < kCours; ++c) {
-      const Cardinal n = Ligne(b.XiCours(), [&](as::TypeCours& x) {
+      const Cardinal n = Creer(b.XiCours(), [&](as::TypeCours& x) {
         x.NumeroMatiere = Matiere;
         x.Place = static_cast<Cardinal>(c);
       });
       cours.push_back(n);
       for (int i = 0; i < kParCours; ++i) {
-        Ligne(b.XiAnnulationCours(), [&](as::TypeAnnulationCours& a) {
+        Creer(b.XiAnnulationCours(), [&](as::TypeAnnulationCours& a) {
           a.NumeroCours = n;
           a.CauseAnnulation = -3 * i;
           a.Domaine.Inclure(i + 1);
         });
-        Ligne(b.XiRelationCoursRessource(), [&](as::TypeRelationCoursRessource& r) {
+        Creer(b.XiRelationCoursRessource(), [&](as::TypeRelationCoursRessource& r) {
           r.NumeroCours = n;
           r.NumeroProfesseur = Professeurs[i];
         });
-        Ligne(b.XiRelationCoursEtiquette(), [&](as::TypeRelationCoursEtiquette& r) {
+        Creer(b.XiRelationCoursEtiquette(), [&](as::TypeRelationCoursEtiquette& r) {
           r.NumeroCours = n;
           r.NumeroEtiquetteCours = Etiquettes[i];
           r.Semaine = static_cast<Cardinal>(i + 1);
@@ -113,7 +107,8 @@ struct TJeu {
     for (int i = 0; i < kParCours; ++i)
       if (Professeurs[i] == 0 || Etiquettes[i] == 0) return false;
     return ACours.size() == cours && b.XiCours()->NombreArticles() == cours &&
-           b.XiAnnulationCours()->NombreArticles() == rangs && b.XiRelationCoursRessource()->NombreArticles() == rangs &&
+           b.XiAnnulationCours()->NombreArticles() == rangs &&
+           b.XiRelationCoursRessource()->NombreArticles() == rangs &&
            b.XiRelationCoursEtiquette()->NombreArticles() == rangs;
   }
 
@@ -161,7 +156,8 @@ void BM_SupprimerTableauCours_Manuel(benchmark::State& AEtat) {
     for (const Cardinal c : cours) {
       b.XiCours()->VerifierReference(c, false);
       services::shared::TGardeTransaction garde(b.CreerTransaction(false));
-      for (const Cardinal n : b.XiAnnulationCours()->NumerosArticlesDeCoursNumero(c)) b.XiAnnulationCours()->DetruireCS(n);
+      for (const Cardinal n : b.XiAnnulationCours()->NumerosArticlesDeCoursNumero(c))
+        b.XiAnnulationCours()->DetruireCS(n);
       benchmark::DoNotOptimize(b.XiCahierDeTexte()->NumerosArticlesDeCoursNumero(c));
       for (const Cardinal n : b.XiRelationCoursRessource()->NumerosArticlesDeCoursNumero(c))
         b.XiRelationCoursRessource()->DetruireCS(n);

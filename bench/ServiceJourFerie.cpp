@@ -56,7 +56,9 @@ struct TJeu {
     ferie(kDerniere - 3, kDerniere + 4);
     for (int i = 0; i < kHors; ++i) ferie(kDerniere + 10 + i, kDerniere + 10 + i + 0.5);
   }
-  bool Rempli() const { return Base->XiJourFerie()->NombreArticles() == static_cast<Cardinal>(2 * kHors + kDedans + 2); }
+  bool Rempli() const {
+    return Base->XiJourFerie()->NombreArticles() == static_cast<Cardinal>(2 * kHors + kDedans + 2);
+  }
   // Every holiday inside the year, as many as expected, the two across a
   // bound brought to it.
   bool Juste() const {

@@ -86,7 +86,8 @@ class TServiceRelationCoursSubstitut : public TServiceVlqDe<mc::IServiceRelation
 
   TResultat Creer(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut,
                   const mc::TypeDomaineHebdomadaire& ADomaine, Cardinal& ANumeroCree) override;
-  TResultat ModifierDomaine(Cardinal ANumeroRelationCoursSubstitut, const mc::TypeDomaineHebdomadaire& ADomaine) override;
+  TResultat ModifierDomaine(Cardinal ANumeroRelationCoursSubstitut,
+                            const mc::TypeDomaineHebdomadaire& ADomaine) override;
   TResultat Supprimer(Cardinal ANumeroRelationCoursSubstitut) override;
   TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsCoursSubstitut, TOption AOption) override;
 };

@@ -66,7 +66,8 @@ class Cours : public ::testing::Test {
     return n;
   }
   Cardinal Professeur() {
-    return Ligne(C.Base->XiProfesseur(), [this](model::shared::TypeProfesseur& p) { p.Nom = String(static_cast<size_t>(++Profs), u'p'); });
+    return Ligne(C.Base->XiProfesseur(),
+                 [this](model::shared::TypeProfesseur& p) { p.Nom = String(static_cast<size_t>(++Profs), u'p'); });
   }
   as::TypeCours Lu(Cardinal ACours) { return C.Base->XiCours()->Get(ACours); }
 
