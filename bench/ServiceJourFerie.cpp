@@ -1,8 +1,10 @@
 // Bringing 200 holidays inside the school year through the holidays'
-// service (50 before the year, deleted; 50 across its first date; 50 inside;
-// 50 across its last date), beside the same reads, deletions and changes
-// written by hand on the table; and 1 000 changes of the absence settings
-// through their service beside the same 1 000 calls of the set's setter.
+// service (50 before the year and 50 after it, deleted; 98 inside; one
+// across its first date and one across its last), beside the same reads,
+// deletions and changes written by hand on the table; and 1 000 changes of
+// the absence settings through their service beside the same 1 000 calls
+// of the set's setter. The table keeps start and end dates unique, so only
+// one holiday can be brought to each bound.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,7 +26,7 @@ using core::Cardinal;
 namespace as = model::assessment;
 
 constexpr double kPremiere = 40787, kDerniere = 41095;  // 1 September 2011, 5 July 2012
-constexpr int kParQuart = 50, kAppels = 1'000;
+constexpr int kHors = 50, kDedans = 98, kAppels = 1'000;
 
 struct TJeu {
   TJeu() {
@@ -41,25 +43,34 @@ struct TJeu {
   }
   void Remplir() {
     auto& t = *Base->XiJourFerie();
-    const double debuts[] = {kPremiere - 300, kPremiere - 200, kPremiere + 10, kDerniere - 100};
-    for (int q = 0; q < 4; ++q)
-      for (int i = 0; i < kParQuart; ++i) {
-        as::TypeJourFerie j;
-        j.Ident = t.GetIdentValide();
-        j.DateDebut = debuts[q] + i;
-        j.DateFin = q == 1 ? kPremiere + 5 + i * 0.01 : q == 3 ? kDerniere + 5 + i * 0.01 : j.DateDebut + 0.5;
-        t.CreerArticle(j);
-      }
+    const auto ferie = [&](double ADebut, double AFin) {
+      as::TypeJourFerie j;
+      j.Ident = t.GetIdentValide();
+      j.DateDebut = ADebut;
+      j.DateFin = AFin;
+      t.CreerArticle(j);
+    };
+    for (int i = 0; i < kHors; ++i) ferie(kPremiere - 300 + i, kPremiere - 300 + i + 0.5);
+    ferie(kPremiere - 3, kPremiere + 2);
+    for (int i = 0; i < kDedans; ++i) ferie(kPremiere + 10 + i, kPremiere + 10 + i + 0.5);
+    ferie(kDerniere - 3, kDerniere + 4);
+    for (int i = 0; i < kHors; ++i) ferie(kDerniere + 10 + i, kDerniere + 10 + i + 0.5);
   }
-  // Every holiday inside the year, and as many as expected.
+  bool Rempli() const {
+    return Base->XiJourFerie()->NombreArticles() == static_cast<Cardinal>(2 * kHors + kDedans + 2);
+  }
+  // Every holiday inside the year, as many as expected, the two across a
+  // bound brought to it.
   bool Juste() const {
     auto& t = *Base->XiJourFerie();
-    if (t.NombreArticles() != 3 * kParQuart) return false;
+    if (t.NombreArticles() != static_cast<Cardinal>(kDedans + 2)) return false;
+    int bornes = 0;
     for (const Cardinal n : t.NumerosArticles()) {
       const as::TypeJourFerie j = t.Get(n);
       if (j.DateDebut < kPremiere || j.DateFin > kDerniere) return false;
+      bornes += (j.DateDebut == kPremiere) + (j.DateFin == kDerniere);
     }
-    return true;
+    return bornes == 2;
   }
   void Vider() {
     auto& t = *Base->XiJourFerie();
@@ -78,10 +89,17 @@ void BM_VerifierPourAnnee_Service(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     jeu.Remplir();
+    if (!jeu.Rempli()) {
+      AEtat.SkipWithError("the set of holidays was not made whole");
+      break;
+    }
     AEtat.ResumeTiming();
     jeu.Feries->VerifierPourAnnee();
     AEtat.PauseTiming();
-    if (!jeu.Juste()) AEtat.SkipWithError("a holiday outside the year");
+    if (!jeu.Juste()) {
+      AEtat.SkipWithError("a holiday outside the year, or one too many or too few");
+      break;
+    }
     jeu.Vider();
     AEtat.ResumeTiming();
   }
@@ -94,6 +112,10 @@ void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     jeu.Remplir();
+    if (!jeu.Rempli()) {
+      AEtat.SkipWithError("the set of holidays was not made whole");
+      break;
+    }
     AEtat.ResumeTiming();
     for (const Cardinal n : t.NumerosArticles()) {
       as::TypeJourFerie j = t.Get(n);
@@ -101,12 +123,21 @@ void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
         t.DetruireCS(n);
         continue;
       }
-      if (j.DateDebut < kPremiere) j.DateDebut = kPremiere;
-      if (j.DateFin > kDerniere) j.DateFin = kDerniere;
-      t.ModifierCS(n, j);
+      // One write per bound moved, as the service makes.
+      if (j.DateDebut < kPremiere) {
+        j.DateDebut = kPremiere;
+        t.ModifierCS(n, j);
+      }
+      if (j.DateFin > kDerniere) {
+        j.DateFin = kDerniere;
+        t.ModifierCS(n, j);
+      }
     }
     AEtat.PauseTiming();
-    if (!jeu.Juste()) AEtat.SkipWithError("a holiday outside the year");
+    if (!jeu.Juste()) {
+      AEtat.SkipWithError("a holiday outside the year, or one too many or too few");
+      break;
+    }
     jeu.Vider();
     AEtat.ResumeTiming();
   }
@@ -117,7 +148,10 @@ void BM_ParametresAbsence_Service(benchmark::State& AEtat) {
   TJeu jeu;
   for (auto _ : AEtat) {
     for (int i = 1; i <= kAppels; ++i) jeu.Absences->ModifierDureeRetardDefaut(static_cast<Cardinal>(i));
-    if (jeu.Base->ParametresAbsence()->DureeRetardDefaut() != kAppels) AEtat.SkipWithError("the last value is not kept");
+    if (jeu.Base->ParametresAbsence()->DureeRetardDefaut() != kAppels) {
+      AEtat.SkipWithError("the last value is not kept");
+      break;
+    }
   }
 }
 BENCHMARK(BM_ParametresAbsence_Service)->Unit(benchmark::kMicrosecond);
@@ -127,7 +161,10 @@ void BM_ParametresAbsence_Setter(benchmark::State& AEtat) {
   model::params::TParametresAbsence& a = *jeu.Base->ParametresAbsence();
   for (auto _ : AEtat) {
     for (int i = 1; i <= kAppels; ++i) a.SetDureeRetardDefaut(static_cast<Cardinal>(i));
-    if (a.DureeRetardDefaut() != kAppels) AEtat.SkipWithError("the last value is not kept");
+    if (a.DureeRetardDefaut() != kAppels) {
+      AEtat.SkipWithError("the last value is not kept");
+      break;
+    }
   }
 }
 BENCHMARK(BM_ParametresAbsence_Setter)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
+#include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -64,7 +65,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceAbsenceInternat", nullptr},
     {u"TServiceAbsenceRepas", nullptr},
     {u"TServiceAbsenceRessource", nullptr},
-    {u"TServiceAnnulationCours", nullptr},
+    {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
     {u"TServiceAppreciation", nullptr},
     {u"TServiceAppreciationAnnuelle", nullptr},
     {u"TServiceAppreciationGenerique", nullptr},
@@ -79,7 +80,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCorrespondance", nullptr},
     {u"TServiceCorrespondanceENT", nullptr},
     {u"TServiceCorrespondanceMetaMatiere", nullptr},
-    {u"TServiceCours", nullptr},
+    {u"TServiceCours", &Creer<TServiceCours>},
     {u"TServiceDevoir", nullptr},
     {u"TServiceDispense", nullptr},
     {u"TServiceDocJointEtablissement", nullptr},
@@ -130,9 +131,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},
     {u"TServiceRelationClasseSimulation", &Creer<TServiceRelationClasseSimulation>},
-    {u"TServiceRelationCoursEtiquette", nullptr},
-    {u"TServiceRelationCoursRessource", nullptr},
-    {u"TServiceRelationCoursSubstitut", nullptr},
+    {u"TServiceRelationCoursEtiquette", &Creer<TServiceRelationCoursEtiquette>},
+    {u"TServiceRelationCoursRessource", &Creer<TServiceRelationCoursRessource>},
+    {u"TServiceRelationCoursSubstitut", &Creer<TServiceRelationCoursSubstitut>},
     {u"TServiceRelationDevoirService", nullptr},
     {u"TServiceRelationDocumentJointTAF", nullptr},
     {u"TServiceRelationEleveCompetence", nullptr},

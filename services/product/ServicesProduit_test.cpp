@@ -455,6 +455,12 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
     C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
     PersisterTablesClasse(C);
+    // What the lessons' services' proxies name.
+    C.Persister(C.Base->XiCours(), u"Cours");
+    C.Persister(C.Base->XiAnnulationCours(), u"AnnulationCours");
+    C.Persister(C.Base->XiRelationCoursEtiquette(), u"RelationCoursEtiquette");
+    C.Persister(C.Base->XiRelationCoursRessource(), u"RelationCoursRessource");
+    C.Persister(C.Base->XiRelationCoursSubstitut(), u"RelationCoursSubstitut");
     // What the proxies of the shared reference lists, rooms, sites and calendars name.
     C.Persister(C.Base->XiProvenance(), u"Provenance");
     C.Persister(C.Base->XiRegimeEleve(), u"RegimeEleve");
@@ -484,12 +490,14 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
-      u"TServiceLibelleHeure", u"TServiceBasesProfesseurs", u"TServiceCategorieCahierDeTexte",
-      u"TServiceClasse", u"TServiceEleve", u"TServiceFamille", u"TServiceFamilleGenerique",
+      u"TServiceLibelleHeure", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceEleve",
+      u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
       u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
-      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationEleveResponsable",
+      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
@@ -551,12 +559,16 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceSousMatiere::IID, model::contracts::IServiceSymptomeMedical::IID,
         model::contracts::IServiceClasse::IID, model::contracts::IServiceGroupe::IID,
         model::contracts::IServiceRelationGroupeEleve::IID, model::contracts::IServiceRelationPeriodeNotationClasse::IID,
-        model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID})
+        model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID,
+        model::contracts::IServiceCours::IID, model::contracts::IServiceAnnulationCours::IID,
+        model::contracts::IServiceRelationCoursEtiquette::IID, model::contracts::IServiceRelationCoursRessource::IID,
+        model::contracts::IServiceRelationCoursSubstitut::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
-  // reference services' and the eighteen of the class structure.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 120u);
+  // reference services', the eighteen of the class structure and the five
+  // of the lessons.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 125u);
 }
 
 }  // namespace
