@@ -3,6 +3,7 @@
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "services/product/LignesContrats.h"
+#include "services/shared/FormesOperations.h"
 
 namespace services::product {
 
@@ -59,18 +60,23 @@ TServiceJourFerie::TResultat TServiceJourFerie::VerifierPourAnnee() {
   as::TXiJourFerie& t = Table(FBaseXiVlq);
   const model::params::TParametresAnnee& annee = *BaseVlq(FBaseXiVlq).ParametresAnnee();
   const core::TDateTime premiere = annee.PremiereDate(), derniere = annee.DerniereDate();
-  for (const Cardinal n : t.NumerosArticles()) {
-    as::TypeJourFerie j;
-    if (!t.TryGet(n, j)) continue;
-    if (j.DateFin < premiere || j.DateDebut > derniere) {
-      Supprimer(n);
-      continue;
+  // One transaction: two holidays brought onto one bound are refused by the
+  // table's unique dates, and the holidays deleted or moved before that
+  // refusal must come back with it.
+  shared::EnTransaction(*this, [&] {
+    for (const Cardinal n : t.NumerosArticles()) {
+      as::TypeJourFerie j;
+      if (!t.TryGet(n, j)) continue;
+      if (j.DateFin < premiere || j.DateDebut > derniere) {
+        Supprimer(n);
+        continue;
+      }
+      // A holiday over the whole year gets both bounds: moving its start
+      // alone would leave it ending after the year.
+      if (j.DateDebut < premiere) ModifierDateDebut(n, premiere);
+      if (j.DateFin > derniere) ModifierDateFin(n, derniere);
     }
-    // A holiday over the whole year gets both bounds: moving its start
-    // alone would leave it ending after the year.
-    if (j.DateDebut < premiere) ModifierDateDebut(n, premiere);
-    if (j.DateFin > derniere) ModifierDateFin(n, derniere);
-  }
+  });
   return {};
 }
 

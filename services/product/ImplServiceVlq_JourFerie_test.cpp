@@ -65,6 +65,25 @@ TEST_F(JourFerie, AHolidayOverTheWholeYearGetsBothBounds) {
   EXPECT_EQ(Lu(n).DateFin, D(2012, 7, 5));
 }
 
+TEST_F(JourFerie, TwoHolidaysBroughtOntoOneBoundAreRefusedAndNothingChanges) {
+  // Both would start on the first date, which the table keeps unique; the
+  // holiday wholly before the year, deleted earlier in the same pass, stays.
+  const Cardinal avant = Ferie(D(2011, 8, 20), D(2011, 8, 22));
+  const Cardinal b = Ferie(D(2011, 8, 25), D(2011, 9, 3));
+  const Cardinal c = Ferie(D(2011, 8, 28), D(2011, 9, 5));
+  bool refuse = false;
+  try {
+    refuse = Service->VerifierPourAnnee().Get() != nullptr;
+  } catch (const std::exception&) {
+    refuse = true;
+  }
+  EXPECT_TRUE(refuse);
+  ASSERT_TRUE(C.Base->XiJourFerie()->Existe(avant));
+  EXPECT_EQ(Lu(b).DateDebut, D(2011, 8, 25));
+  EXPECT_EQ(Lu(c).DateDebut, D(2011, 8, 28));
+  EXPECT_EQ(C.Base->XiJourFerie()->NombreArticles(), 3);
+}
+
 TEST_F(JourFerie, ALabelKeepsEightyCharactersAndTheWritesRefuseAMissingRow) {
   const Cardinal n = Ferie(D(2011, 11, 11), D(2011, 11, 11));
   const String long81(81, u'x');
