@@ -3,9 +3,11 @@
 // name go with their sub-subject services and class parts.
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_Service.h"
+#include "services/product/ImplServiceVlq_SousMatiere.h"
 
 namespace services::product::essai {
 namespace {
@@ -82,6 +84,25 @@ TEST_F(CascadesServices, TheLastStudentOfAClassLeavingAGroupTakesTheGroupsServic
   EXPECT_FALSE(Existe(partieA));
   EXPECT_TRUE(Existe(partieB));
   EXPECT_TRUE(Existe(groupe));
+}
+
+TEST_F(CascadesServices, DeletingASubSubjectDeletesItsTeachingServicesAndAFailureKeepsIt) {
+  C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
+  C.Creer<TServiceSousMatiere>();
+  const Cardinal classe = Service(A, 0);
+  const Cardinal sousClasse = Service(A, 0, classe, true);
+  const Cardinal groupe = Service(0, G);
+  const Cardinal sousGroupe = Service(0, G, groupe, true);
+  // Its assignment cannot go: the assignments' service is not in the list.
+  Ligne(C.Base->XiDevoir(), [&](as::TypeDevoir& d) { d.NumeroService = sousGroupe; });
+  EXPECT_THROW(mc::Acceder<mc::IServiceSousMatiere>(C.Liste)->Supprimer(Sous), core::EResultat);
+  for (const Cardinal n : {sousClasse, sousGroupe}) EXPECT_TRUE(Existe(n)) << n;
+  EXPECT_TRUE(C.Base->XiSousMatiere()->Existe(Sous));
+  C.Base->XiDevoir()->DetruireArticle(C.Base->XiDevoir()->NumerosArticlesDeServiceNumero(sousGroupe)[0]);
+  ASSERT_EQ(mc::Acceder<mc::IServiceSousMatiere>(C.Liste)->Supprimer(Sous).Get(), nullptr);
+  for (const Cardinal n : {sousClasse, sousGroupe}) EXPECT_FALSE(Existe(n)) << n;
+  for (const Cardinal n : {classe, groupe}) EXPECT_TRUE(Existe(n)) << n;
+  EXPECT_FALSE(C.Base->XiSousMatiere()->Existe(Sous));
 }
 
 }  // namespace

@@ -499,7 +499,10 @@ TEST_F(ServicesEnseignement, ASubjectServiceGoesWithEverythingGradedInIt) {
   CrochetsService().NettoyerRelationNiveauMetaMatiere = [&](TServiceService&, const TypeService& s) {
     nettoyages.push_back("niveau " + Nombre(s.Ident));
   };
-  CrochetsService().EvaluationsDuService = [](TServiceService&, Cardinal) { return core::TCardinalDynArray{}; };
+  const Cardinal evaluation = Ligne(C.Base->XiEvaluation(), [](auto&) {});
+  CrochetsService().EvaluationsDuService = [&](TServiceService&, Cardinal s) {
+    return s == n ? core::TCardinalDynArray{evaluation} : core::TCardinalDynArray{};
+  };
   const Cardinal validation = Ligne(C.Base->XiRelationElevePilierDeCompetence(), [](auto&) {});
   CrochetsService().ValidationsPilierDuService = [&](TServiceService&, Cardinal s) {
     return s == n ? core::TCardinalDynArray{validation} : core::TCardinalDynArray{};
@@ -514,6 +517,7 @@ TEST_F(ServicesEnseignement, ASubjectServiceGoesWithEverythingGradedInIt) {
                               "Appreciation.SupprimerTableau([" + Nombre(appreciation) + "],_)",
                               "Devoir.SupprimerTableau([" + Nombre(devoir) + "],_)",
                               "RelationPeriodeNotationService.Supprimer(" + Nombre(periode) + ")",
+                              "Evaluation.SupprimerTableau([" + Nombre(evaluation) + "],_)",
                               "RelationElevePilierDeCompetence.SupprimerTableau([" + Nombre(validation) + "],_)",
                           }));
   // The sub-subject service's own deletion runs them first.
