@@ -8,6 +8,7 @@
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
+#include "services/shared/ImplServiceQdr_Matiere.h"
 
 namespace services::product::essai {
 namespace {
@@ -103,6 +104,29 @@ TEST_F(CascadesServices, DeletingASubSubjectDeletesItsTeachingServicesAndAFailur
   for (const Cardinal n : {sousClasse, sousGroupe}) EXPECT_FALSE(Existe(n)) << n;
   for (const Cardinal n : {classe, groupe}) EXPECT_TRUE(Existe(n)) << n;
   EXPECT_FALSE(C.Base->XiSousMatiere()->Existe(Sous));
+}
+
+TEST_F(CascadesServices, DeletingASubjectTakesItsSubSubjectsAndAllItsTeachingServices) {
+  C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
+  C.Creer<TServiceSousMatiere>();
+  C.Creer<shared::TServiceMatiere>();
+  const Cardinal classe = Service(A, 0);
+  const Cardinal sousClasse = Service(A, 0, classe, true);
+  const Cardinal groupe = Service(0, G);
+  const Cardinal partie = Service(A, G, groupe);
+  const Cardinal autre = Ligne(C.Base->XiMatiere(), [](model::shared::TypeMatiere& m) { m.Libelle = u"Histoire"; });
+  const Cardinal autreService = Ligne(C.Base->XiService(), [&](TypeService& s) {
+    s.SetEstService(true);
+    s.NumeroMatiere = autre;
+    s.NumeroProfesseur = Professeur;
+    s.NumeroClasse = A;
+    s.IdentServicePere = s.Ident;
+  });
+  ASSERT_EQ(mc::Acceder<mc::IServiceMatiere>(C.Liste)->SupprimerTableau({Matiere}, shared::kAnnulerSiErreur).Get(),
+            nullptr);
+  for (const Cardinal n : {classe, sousClasse, groupe, partie}) EXPECT_FALSE(Existe(n)) << n;
+  EXPECT_FALSE(C.Base->XiSousMatiere()->Existe(Sous));
+  EXPECT_TRUE(Existe(autreService));
 }
 
 }  // namespace
