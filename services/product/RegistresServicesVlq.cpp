@@ -29,6 +29,7 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
@@ -174,7 +175,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceSanction", nullptr},
     {u"TServiceSecteurDActivite", nullptr},
     {u"TServiceSequenceAbsence", nullptr},
-    {u"TServiceService", nullptr},
+    {u"TServiceService", &Creer<TServiceService>},
     {u"TServiceSessionDeStage", nullptr},
     {u"TServiceSimulation", nullptr},
     {u"TServiceSousFamille", &Creer<TServiceSousFamille>},

@@ -505,7 +505,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceSousFamille", u"TServiceSousMatiere",
+      u"TServiceRelationProfMetaMatiere", u"TServiceService", u"TServiceSousFamille", u"TServiceSousMatiere",
       u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
@@ -518,8 +518,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
-  // The students', the classes' and the group memberships' follow-ups, the
-  // closing of open absences and the imposed server backup wait for their work.
+  // The students', the classes', the group memberships' and the teaching
+  // services' follow-ups, the closing of open absences and the imposed server
+  // backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
@@ -528,7 +529,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
                 u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
-                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse");
+                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
+                u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
+                u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
+                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
+                u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
+                u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
+                u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 43u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
@@ -562,13 +569,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID,
         model::contracts::IServiceCours::IID, model::contracts::IServiceAnnulationCours::IID,
         model::contracts::IServiceRelationCoursEtiquette::IID, model::contracts::IServiceRelationCoursRessource::IID,
-        model::contracts::IServiceRelationCoursSubstitut::IID})
+        model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
-  // reference services', the eighteen of the class structure and the five
-  // of the lessons.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 125u);
+  // reference services', the eighteen of the class structure, the five of the
+  // lessons and the teaching services'.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 126u);
 }
 
 }  // namespace

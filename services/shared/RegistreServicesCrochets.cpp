@@ -69,6 +69,21 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceClasse", u"ActualiserNiveauAppreciationsAnnuellesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
+    // The teaching-service business object's hand-overs, the foreign-language
+    // rule and the lookups of the tables that do not record their service
+    // yet: empty until their work lands.
+    {u"TServiceService", u"TraiterServiceApresCreation", nullptr},
+    {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
+    {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
+    {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
+    {u"TServiceService", u"AppliquerOrdreReleveDeLaClasse", nullptr},
+    {u"TServiceService", u"NettoyerRelationProfMetaMatiere", nullptr},
+    {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
+    {u"TServiceService", u"ReexaminerServicePere", nullptr},
+    {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
+    {u"TServiceService", u"AppreciationsAnnuellesDuService", nullptr},
+    {u"TServiceService", u"EvaluationsDuService", nullptr},
+    {u"TServiceService", u"ValidationsPilierDuService", nullptr},
 };
 
 }  // namespace

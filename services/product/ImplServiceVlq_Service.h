@@ -1,0 +1,198 @@
+#pragma once
+// The writes of the teaching services: their report-card display settings,
+// order, grouping, optional and co-teaching flags, hourly volume and
+// general coefficient; the creation of sub-subject services; the attachment
+// of a class's part of a group service to another service; and the deletion
+// of a service with everything graded in it.
+//
+// The setters read the row, change their field(s) and write it back in one
+// write, with no transaction of their own. CreerSousService, the attachment
+// and the deletion run in one transaction, cascades included: any failure
+// rolls all of it back. The deletion takes, in order: the sub-subject
+// services (and, for a group service, its class parts) through this
+// service's own SupprimerTableau, the detachment of the services attached
+// to a whole-class subject service, the assignment links, period and annual
+// comments, the assignments of a service that is no part, the period rows,
+// the guarded clean-ups, the competence evaluations and validations, the
+// row, then the re-examination of a sub-subject service's parent. A cascade
+// over no rows calls no service.
+#include <functional>
+
+#include "model/contracts/Contrats.h"
+#include "services/product/LignesContrats.h"
+
+namespace model::assessment {
+struct TypeService;
+}
+
+namespace services::product {
+
+using core::TRef;
+
+class TServiceService;
+
+// What the teaching-service business object does with a service: each hook
+// is empty until that work installs it, and an empty one does nothing (an
+// empty lookup finds no rows). A hook that raises fails the operation that
+// called it (rolled back with it when that one has a transaction).
+struct TCrochetsService {
+  using TNumeros = core::TCardinalDynArray;
+  // Completes a new service: its father, class parts, co-teachers'
+  // sub-subject services, teacher and level relations, period rows.
+  std::function<void(TServiceService& AService, Cardinal ANumeroService, const TNumeros& ACoEnseignants)>
+      TraiterServiceApresCreation;
+  // Moves the source's own assignments to the target.
+  std::function<void(TServiceService& AService, Cardinal ASource, Cardinal ACible, bool ASansDedoublonnage,
+                     bool ASansPeriodeCloturee)>
+      DeplacerDevoirsDuService;
+  // The general coefficient of a subject service for a period, and of any
+  // other service under a choice of notation.
+  std::function<void(TServiceService& AService, Cardinal ANumeroService, core::Word ACoefficient, Cardinal APeriode)>
+      AffecterCoefficientGeneralAuServiceNumero;
+  std::function<void(TServiceService& AService, Cardinal ANumeroService, core::Word ACoefficient, Cardinal APeriode,
+                     model::contracts::TypeChoixNotation AChoixNotation)>
+      AffecterCoefficientGeneralSelonChoixNotation;
+  // Copies the report-card order and visibility of a class's services.
+  std::function<void(TServiceService& AService, Cardinal AClasse, const TNumeros& AClasses)>
+      AppliquerOrdreReleveDeLaClasse;
+  // The two clean-ups run before a row goes, each testing the row itself:
+  // the teacher/meta-subject and the level/meta-subject relations the row
+  // was the last to need.
+  std::function<void(TServiceService& AService, const model::assessment::TypeService& ARow)>
+      NettoyerRelationProfMetaMatiere;
+  std::function<void(TServiceService& AService, const model::assessment::TypeService& ARow)>
+      NettoyerRelationNiveauMetaMatiere;
+  // After a sub-subject service goes: its parent's teachers are looked at
+  // again (the parent may get another responsible teacher).
+  std::function<void(TServiceService& AService, Cardinal ANumeroPere)> ReexaminerServicePere;
+  // The foreign-language rule after a creation: the validation rows of the
+  // class's foreign-language pillar for the students of the new service.
+  std::function<void(TServiceService& AService, Cardinal ANumeroService)> CreerValidationsPilierLVE;
+  // The rows of tables that do not record their service yet.
+  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> AppreciationsAnnuellesDuService;
+  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> EvaluationsDuService;
+  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> ValidationsPilierDuService;
+};
+// Installed at start-up (or by tests).
+TCrochetsService& CrochetsService();
+
+class TServiceService : public TServiceVlqDe<model::contracts::IServiceService> {
+ public:
+  using TServiceVlqDe<model::contracts::IServiceService>::TServiceDe;
+  using TResultat = TRef<core::IResultat>;
+  using TOption = objectdb::TypeOptionOperationTableau;
+  using TNumeros = core::TCardinalDynArray;
+  using TContrat = model::contracts::TypeService;
+  using TChoix = model::contracts::TypeChoixNotation;
+
+  // No transaction of its own: the row, then the business object's
+  // completion, then the foreign-language rule.
+  TResultat Creer(const TContrat& AService, const TNumeros& ATabNoCoEnseignant, Cardinal& ANumeroCree) override;
+  // On a part service, works on its group service. With assignments and
+  // without ADeplacerDevoirs, creates nothing and gives 0.
+  TResultat CreerSousService(Cardinal ANumeroService, Cardinal ANumeroSousMatiere, Cardinal ACoefficient,
+                             bool ADeplacerDevoirs, bool ASurNouveauSousService, Cardinal ANumeroProfesseur,
+                             Cardinal& ANumeroCree) override;
+  TResultat Modifier(Cardinal ANumeroService, const TContrat& AService) override;
+  // Acts only on a part service; on any other, changes nothing.
+  TResultat AffecterRattachement(Cardinal ANumeroService, Cardinal ANumeroServiceRattachement) override;
+  TResultat Parametrer(Cardinal ANumeroService, Cardinal AOrdreRegroupement, Cardinal AOrdreDansRegroupement,
+                       Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere, bool AAfficherSousMatiere,
+                       bool AAfficherMoyenneSousMatiere, bool AServiceAvecMoyenneMatiere,
+                       bool AAfficherMoyenneRegroupement, bool AAppreciationParSousService,
+                       bool AAfficherProfResponsable, bool AAfficherProfSousMatiere,
+                       bool AAfficherToutProfSurLigneResponsable, bool AAfficherMatiereProfSurMemeLigne,
+                       bool AAfficherMatiereSousService, bool AEstPersonnalise) override;
+  TResultat ParametrerTableau(const TNumeros& ATableauServices, Cardinal AOrdreRegroupement,
+                              Cardinal AOrdreDansRegroupement, Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere,
+                              bool AAfficherSousMatiere, bool AAfficherMoyenneSousMatiere,
+                              bool AServiceAvecMoyenneMatiere, bool AAfficherMoyenneRegroupement,
+                              bool AAppreciationParSousService, bool AAfficherProfResponsable,
+                              bool AAfficherProfSousMatiere, bool AAfficherToutProfSurLigneResponsable,
+                              bool AAfficherMatiereProfSurMemeLigne, bool AAfficherMatiereSousService,
+                              bool AEstPersonnalise, TOption AOption) override;
+  TResultat ModifierSurMatiere(Cardinal ANumeroService, Cardinal ANumeroSurMatiere) override;
+  TResultat ModifierSurMatiereTableau(const TNumeros& ATableauServices, Cardinal ANumeroSurMatiere,
+                                      TOption AOption) override;
+  TResultat ModifierStatutCoEnseignement(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierStatutCoEnseignementTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                TOption AOption) override;
+  TResultat ModifierOrdreDansReleve(Cardinal ANumeroService, Cardinal AValeur) override;
+  TResultat ModifierOrdreDansReleveTableau(const TNumeros& ATableauServices, Cardinal AValeur, TOption AOption) override;
+  TResultat ModifierOrdreRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
+  TResultat ModifierOrdreRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
+                                             TOption AOption) override;
+  TResultat ModifierOrdreDansRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
+  TResultat ModifierOrdreDansRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
+                                                 TOption AOption) override;
+  TResultat ModifierVisibiliteDansReleve(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierVisibiliteDansReleveTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                TOption AOption) override;
+  TResultat ModifierAfficherMoyenneRegroupement(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherMoyenneRegroupementTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                       TOption AOption) override;
+  TResultat ModifierAppreciationParSousService(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAppreciationParSousServiceTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                      TOption AOption) override;
+  TResultat ModifierAttributFacultatif(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierFacultatifTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  TResultat ModifierVolumeHoraire(Cardinal ANumeroService, Cardinal AValeur) override;
+  TResultat ModifierAfficherSurMatiere(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherSurMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  TResultat ModifierAfficherSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                               TOption AOption) override;
+  TResultat ModifierAfficherMoyenneSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherMoyenneSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                      TOption AOption) override;
+  TResultat ModifierAvecMoyenneMatiere(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAvecMoyenneMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  TResultat ModifierAfficherProfResponsable(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherProfResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                   TOption AOption) override;
+  TResultat ModifierAfficherProfSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherProfSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                   TOption AOption) override;
+  TResultat ModifierAfficherToutProfSurLigneResponsable(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherToutProfSurLigneResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                               TOption AOption) override;
+  TResultat ModifierAfficherMatiereProfSurMemeLigne(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherMatiereProfSurMemeLigneTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                           TOption AOption) override;
+  TResultat ModifierAfficherMatiereSousService(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierAfficherMatiereSousTableau(const TNumeros& ATableauServices, bool AValeur,
+                                               TOption AOption) override;
+  TResultat ModifierEstPersonnalise(Cardinal ANumeroService, bool AValeur) override;
+  TResultat ModifierEstPersonnaliseTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  // A missing or standard period counts as the first trimester; the period
+  // must then exist.
+  TResultat ModifierCoefficientGeneral(Cardinal ANumeroService, core::Word ACoefficient,
+                                       Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation) override;
+  TResultat ModifierCoefficientGeneralTableau(const TNumeros& ATableauServices, core::Word ACoefficient,
+                                              Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation,
+                                              TOption AOption) override;
+  // Every subject service not marked personalised takes the default settings.
+  TResultat ModifierParametrageParDefautDesNonPersonnalises() override;
+  // The class must exist or be 0.
+  TResultat AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Cardinal ANumeroClasse,
+                                                                          const TNumeros& ATableauClasses) override;
+  TResultat Supprimer(Cardinal ANumeroService) override;
+  TResultat SupprimerTableau(const TNumeros& ATableauServices, TOption AOption) override;
+
+ private:
+  model::assessment::TXiService& Table() const;
+  // P's sub-subject service for the sub-subject: found, or made as a copy
+  // of P, its coefficient set on its open period rows.
+  Cardinal SousServicePour(const model::assessment::TypeService& APere, Cardinal ASousMatiere, Cardinal AProfesseur,
+                           Cardinal ACoefficient);
+  // A copy of P on the sub-subject, created as by Creer (no co-teachers).
+  Cardinal CreerCopieSousMatiere(const model::assessment::TypeService& APere, Cardinal ASousMatiere);
+  // The sub-subject of AMatiere labelled like it, created when missing.
+  Cardinal SousMatiereHomonyme(Cardinal AMatiere, bool ARepliSurExistante);
+  template <class F>
+  TResultat Setter(Cardinal ANumeroService, F&& AChanger);
+  template <class F>
+  TResultat Tableau(const TNumeros& ANumeros, TOption AOption, F&& AUnitaire);
+};
+
+}  // namespace services::product
