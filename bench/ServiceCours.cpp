@@ -119,24 +119,33 @@ struct TJeu {
   Cardinal Matiere = 0, Professeurs[kParCours] = {}, Etiquettes[kParCours] = {};
 };
 
-void BM_SupprimerTableauCours_Service(benchmark::State& AEtat) {
-  TJeu jeu;
+// Times ASupprimer over a fresh set each iteration, the set checked whole
+// before and the deletion checked after, both untimed.
+template <class F>
+void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    const TCardinalDynArray cours = jeu.Remplir();
-    if (!jeu.Rempli(cours)) {
+    const TCardinalDynArray cours = AJeu.Remplir();
+    if (!AJeu.Rempli(cours)) {
       AEtat.SkipWithError("the set of lessons was not made whole");
       break;
     }
     AEtat.ResumeTiming();
-    jeu.Cours->SupprimerTableau(cours, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    ASupprimer(cours);
     AEtat.PauseTiming();
-    if (!jeu.Juste()) {
+    if (!AJeu.Juste()) {
       AEtat.SkipWithError("rows of the lessons left, or other rows gone");
       break;
     }
     AEtat.ResumeTiming();
   }
+}
+
+void BM_SupprimerTableauCours_Service(benchmark::State& AEtat) {
+  TJeu jeu;
+  Mesurer(AEtat, jeu, [&](const TCardinalDynArray& ACours) {
+    jeu.Cours->SupprimerTableau(ACours, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+  });
 }
 BENCHMARK(BM_SupprimerTableauCours_Service)->Unit(benchmark::kMicrosecond);
 
@@ -145,15 +154,8 @@ BENCHMARK(BM_SupprimerTableauCours_Service)->Unit(benchmark::kMicrosecond);
 void BM_SupprimerTableauCours_Manuel(benchmark::State& AEtat) {
   TJeu jeu;
   auto& b = *jeu.Base;
-  for (auto _ : AEtat) {
-    AEtat.PauseTiming();
-    const TCardinalDynArray cours = jeu.Remplir();
-    if (!jeu.Rempli(cours)) {
-      AEtat.SkipWithError("the set of lessons was not made whole");
-      break;
-    }
-    AEtat.ResumeTiming();
-    for (const Cardinal c : cours) {
+  Mesurer(AEtat, jeu, [&](const TCardinalDynArray& ACours) {
+    for (const Cardinal c : ACours) {
       b.XiCours()->VerifierReference(c, false);
       services::shared::TGardeTransaction garde(b.CreerTransaction(false));
       for (const Cardinal n : b.XiAnnulationCours()->NumerosArticlesDeCoursNumero(c))
@@ -168,13 +170,7 @@ void BM_SupprimerTableauCours_Manuel(benchmark::State& AEtat) {
       b.XiCours()->DetruireCS(c);
       garde.Commit();
     }
-    AEtat.PauseTiming();
-    if (!jeu.Juste()) {
-      AEtat.SkipWithError("rows of the lessons left, or other rows gone");
-      break;
-    }
-    AEtat.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(BM_SupprimerTableauCours_Manuel)->Unit(benchmark::kMicrosecond);
 
