@@ -18,6 +18,7 @@
 #include "services/product/ImplServiceVlq_JourFerie.h"
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 #include "services/shared/FormesOperations.h"
+#include "services/shared/FormesOperations.h"
 #include "services/shared/TablesPersistees_test.h"
 
 namespace {
@@ -117,6 +118,8 @@ void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
       break;
     }
     AEtat.ResumeTiming();
+    // In one transaction, as the service keeps the year's check whole.
+    services::shared::TGardeTransaction garde(jeu.Base->CreerTransaction(false));
     for (const Cardinal n : t.NumerosArticles()) {
       as::TypeJourFerie j = t.Get(n);
       if (j.DateFin < kPremiere || j.DateDebut > kDerniere) {
@@ -133,6 +136,7 @@ void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
         t.ModifierCS(n, j);
       }
     }
+    garde.Commit();
     AEtat.PauseTiming();
     if (!jeu.Juste()) {
       AEtat.SkipWithError("a holiday outside the year, or one too many or too few");
