@@ -31,6 +31,9 @@ class TXiRelationClasseSimulation : public objectdb::TXiProvisoire<TypeRelationC
   objectdb::TCardinalDynArray NumerosArticlesDeClasseNumero(core::Cardinal ANumero) {
     return NumerosArticlesDe(&TypeRelationClasseSimulation::NumeroClasse, ANumero);
   }
+  objectdb::TCardinalDynArray NumerosArticlesDeSimulationNumero(core::Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeRelationClasseSimulation::NumeroSimulation, ANumero);
+  }
 
  private:
   objectdb::TXiClientServeur_* FTableClasse;      // not owned

@@ -1,8 +1,7 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents and the teacher fields its
-// deletion reads (no reference declared yet). The other fields, indexes,
-// references and lookups come with that work.
+// Grading simulations, each of a teacher or of none. Declared ahead of its
+// own work: the fields its service writes (no reference declared yet); the
+// indexes, references and lookups come with the table's own work.
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -13,9 +12,10 @@ namespace model::assessment {
 
 struct TypeSimulation {
   core::Cardinal Ident = 0;
-  core::Cardinal NumeroProfesseur = 0;
+  core::Cardinal NumeroProfesseur = 0;  // 0 for a simulation of no teacher
+  core::String Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeSimulation, Ident, NumeroProfesseur)
+QUORVEL_DECRIRE_RECORD(TypeSimulation, Ident, NumeroProfesseur, Libelle)
 
 class TXiSimulation : public objectdb::TXiProvisoire<TypeSimulation> {
  public:

@@ -30,10 +30,12 @@
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
 #include "services/product/ImplServiceVlq_Service.h"
+#include "services/product/ImplServiceVlq_Simulation.h"
 #include "services/product/ImplServiceVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 #include "services/product/ImplServiceVlq_TelephoneEleve.h"
+#include "services/product/ImplServiceVlq_TravailAFaire.h"
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServiceInternetCategorie.h"
 #include "services/product/ServiceMaquetteReleve.h"
@@ -177,7 +179,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceSequenceAbsence", nullptr},
     {u"TServiceService", &Creer<TServiceService>},
     {u"TServiceSessionDeStage", nullptr},
-    {u"TServiceSimulation", nullptr},
+    {u"TServiceSimulation", &Creer<TServiceSimulation>},
     {u"TServiceSousFamille", &Creer<TServiceSousFamille>},
     {u"TServiceSousMatiere", &Creer<TServiceSousMatiere>},
     {u"TServiceSpecialite", nullptr},
@@ -187,7 +189,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceSuiviStage", nullptr},
     {u"TServiceSymptomeMedical", &Creer<TServiceSymptomeMedical>},
     {u"TServiceTelephoneEleve", &Creer<TServiceTelephoneEleve>},
-    {u"TServiceTravailAFaire", nullptr},
+    {u"TServiceTravailAFaire", &Creer<TServiceTravailAFaire>},
     {u"TServiceTypeDeStage", nullptr},
     {u"TServicePhotos", &Creer<TServicePhotos>},
     {u"TServiceMessagesALire", &Creer<TServiceMessagesALire>},

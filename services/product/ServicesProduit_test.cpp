@@ -454,6 +454,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
     C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
     C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
+    C.Persister(C.Base->XiSimulation(), u"Simulation");
+    C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
+    C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
     PersisterTablesClasse(C);
     // What the lessons' services' proxies name.
     C.Persister(C.Base->XiCours(), u"Cours");
@@ -505,8 +508,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceService", u"TServiceSousFamille", u"TServiceSousMatiere",
-      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServicePhotos", u"TServiceMessagesALire",
+      u"TServiceRelationProfMetaMatiere", u"TServiceService", u"TServiceSimulation", u"TServiceSousFamille",
+      u"TServiceSousMatiere", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
+      u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
@@ -569,13 +573,14 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID,
         model::contracts::IServiceCours::IID, model::contracts::IServiceAnnulationCours::IID,
         model::contracts::IServiceRelationCoursEtiquette::IID, model::contracts::IServiceRelationCoursRessource::IID,
-        model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID})
+        model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
+        model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
-  // lessons and the teaching services'.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 126u);
+  // lessons, the teaching services' and those of the simulations and homework.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 128u);
 }
 
 }  // namespace

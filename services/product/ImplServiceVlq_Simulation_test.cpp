@@ -1,0 +1,189 @@
+// The grading simulations' service: what creation and the label change
+// write, the teacher check, the deletion with its general coefficients and
+// class links in one transaction, and the array deletion's option.
+#include "services/product/ImplServiceVlq_Simulation.h"
+
+#include <gmock/gmock.h>
+
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_RelationClasseSimulation.h"
+#include "model/assessment/TableVlq_Simulation.h"
+#include "model/queries/EssaiVisu_test.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "objectdb/ResultatOperationTableau.h"
+#include "services/product/LignesContrats.h"
+#include "services/product/ServicesVlqEssai_test.h"
+
+namespace services::product::essai {
+namespace {
+
+namespace as = model::assessment;
+namespace mc = model::contracts;
+using model::queries::essai::Ligne;
+using ::testing::ElementsAre;
+using ::testing::UnorderedElementsAre;
+using OOT = objectdb::TypeOptionOperationTableau;
+
+class Simulation : public ::testing::Test {
+ protected:
+  Simulation() {
+    C.Persister(C.Base->XiSimulation(), u"Simulation");
+    C.Persister(C.Base->XiCoefficientGeneral(), u"CoefficientGeneral");
+    C.Persister(C.Base->XiRelationClasseSimulation(), u"RelationClasseSimulation");
+    C.Creer<TServiceSimulation>();
+    Service = mc::Acceder<mc::IServiceSimulation>(C.Liste);
+    Professeur = Ligne(C.Base->XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"Martin"; });
+  }
+  Cardinal Nouvelle(const String& ALibelle) {
+    Cardinal n = 0;
+    Service->Creer(Professeur, ALibelle, n);
+    return n;
+  }
+  Cardinal Coefficient(Cardinal ASimulation) {
+    return Ligne(C.Base->XiCoefficientGeneral(), [&](as::TypeCoefficientGeneral& r) {
+      r.NumeroSimulation = ASimulation;
+      r.NumeroMatiere = ++Matieres;  // the five numbers make a row unique
+    });
+  }
+  Cardinal LienClasse(Cardinal ASimulation) {
+    return Ligne(C.Base->XiRelationClasseSimulation(),
+                 [&](as::TypeRelationClasseSimulation& r) { r.NumeroSimulation = ASimulation; });
+  }
+  // The fakes of both cascades delete the row they are given, as their services do.
+  void CascadesQuiSuppriment() {
+    Faux.Recenser<mc::IServiceCoefficientGeneral>().Reaction = Suppression(C.Base->XiCoefficientGeneral());
+    Faux.Recenser<mc::IServiceRelationClasseSimulation>().Reaction = Suppression(C.Base->XiRelationClasseSimulation());
+  }
+  static shared::essai::TFauxService::TReaction Suppression(objectdb::TXiClientServeur_* ATable) {
+    return [ATable](const std::string& AOp, void* const* A) {
+      if (AOp == "Supprimer") ATable->DetruireCS(*static_cast<const Cardinal*>(A[1]));
+    };
+  }
+  as::TypeSimulation Lue(Cardinal ASimulation) { return C.Base->XiSimulation()->Get(ASimulation); }
+
+  TCoteVlq C;
+  shared::essai::TFauxServices Faux{C.Liste};
+  core::TRef<mc::IServiceSimulation> Service;
+  Cardinal Professeur = 0;
+  Cardinal Matieres = 0;
+};
+
+TEST_F(Simulation, CreationWritesTheTeacherAndTheLabelAndAcceptsNoTeacher) {
+  const Cardinal a = Nouvelle(u"Bac blanc");
+  EXPECT_EQ(Lue(a).NumeroProfesseur, Professeur);
+  EXPECT_EQ(Lue(a).Libelle, u"Bac blanc");
+  Cardinal b = 0;
+  Service->Creer(0, u"Commune", b);
+  EXPECT_NE(b, a);
+  EXPECT_EQ(Lue(b).NumeroProfesseur, 0u);
+  EXPECT_EQ(Lue(b).Libelle, u"Commune");
+}
+
+TEST_F(Simulation, AMissingTeacherIsRefusedAndMakesNoRow) {
+  Cardinal n = 0;
+  EXPECT_THROW(Service->Creer(Professeur + 50, u"Perdue", n), objectdb::EExceptionArticleInexistant);
+  EXPECT_EQ(n, 0u);
+  EXPECT_TRUE(C.Base->XiSimulation()->NumerosArticles().empty());
+}
+
+TEST_F(Simulation, TheModelRecordIsWrittenAsGiven) {
+  as::TypeSimulation s;
+  C.Base->XiSimulation()->InitialiserArticle(s);
+  s.NumeroProfesseur = Professeur;
+  s.Libelle = u"Modèle";
+  Cardinal n = 0;
+  Service->CreerSurModele(shared::ContratDe<mc::TypeSimulation>(s), n);
+  EXPECT_EQ(Lue(n).NumeroProfesseur, Professeur);
+  EXPECT_EQ(Lue(n).Libelle, u"Modèle");
+}
+
+TEST_F(Simulation, TheLabelChangesAloneAndAMissingSimulationChangesNothing) {
+  const Cardinal n = Nouvelle(u"Avant");
+  Service->ModifierLibelle(n, u"Après");
+  EXPECT_EQ(Lue(n).Libelle, u"Après");
+  EXPECT_EQ(Lue(n).NumeroProfesseur, Professeur);
+  EXPECT_THROW(Service->ModifierLibelle(n + 9, u"Autre"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THAT(C.Base->XiSimulation()->NumerosArticles(), ElementsAre(n));
+  EXPECT_EQ(Lue(n).Libelle, u"Après");
+}
+
+TEST_F(Simulation, DeletionTakesItsCoefficientsOneByOneThenItsClassLinksThenTheRow) {
+  const Cardinal n = Nouvelle(u"Supprimée"), autre = Nouvelle(u"Gardée");
+  const Cardinal c1 = Coefficient(n), c2 = Coefficient(n), cAutre = Coefficient(autre);
+  const Cardinal l1 = LienClasse(n), lAutre = LienClasse(autre);
+  CascadesQuiSuppriment();
+  Service->Supprimer(n);
+  const auto s = [](const char* AService, Cardinal x) { return std::string(AService) + "(" + std::to_string(x) + ")"; };
+  EXPECT_THAT(Faux.Journal, ElementsAre(s("CoefficientGeneral.Supprimer", c1), s("CoefficientGeneral.Supprimer", c2),
+                                        s("RelationClasseSimulation.Supprimer", l1)));
+  EXPECT_FALSE(C.Base->XiSimulation()->Existe(n));
+  EXPECT_TRUE(C.Base->XiSimulation()->Existe(autre));
+  EXPECT_THAT(C.Base->XiCoefficientGeneral()->NumerosArticles(), ElementsAre(cAutre));
+  EXPECT_THAT(C.Base->XiRelationClasseSimulation()->NumerosArticles(), ElementsAre(lAutre));
+}
+
+TEST_F(Simulation, ASimulationWithNothingAttachedIsDeletedWithoutCallingAService) {
+  const Cardinal n = Nouvelle(u"Seule");
+  Service->Supprimer(n);
+  EXPECT_FALSE(C.Base->XiSimulation()->Existe(n));
+  EXPECT_TRUE(Faux.Journal.empty());
+}
+
+TEST_F(Simulation, AFailingClassLinkDeletionBringsTheCoefficientsBackAndKeepsTheSimulation) {
+  const Cardinal n = Nouvelle(u"Gardée");
+  const Cardinal c = Coefficient(n), l = LienClasse(n);
+  CascadesQuiSuppriment();
+  Faux.Recenser<mc::IServiceRelationClasseSimulation>().Reaction = [](const std::string&, void* const*) {
+    throw core::EResultat(u"refusé");
+  };
+  EXPECT_THROW(Service->Supprimer(n), core::EResultat);
+  EXPECT_TRUE(C.Base->XiSimulation()->Existe(n));
+  EXPECT_TRUE(C.Base->XiCoefficientGeneral()->Existe(c));
+  EXPECT_TRUE(C.Base->XiRelationClasseSimulation()->Existe(l));
+}
+
+TEST_F(Simulation, DeletingAMissingSimulationRaisesAndCallsNoService) {
+  const Cardinal n = Nouvelle(u"Là");
+  Coefficient(n);
+  CascadesQuiSuppriment();
+  EXPECT_THROW(Service->Supprimer(n + 7), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(Service->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_TRUE(Faux.Journal.empty());
+  EXPECT_TRUE(C.Base->XiSimulation()->Existe(n));
+}
+
+struct TCasTableau {
+  const char* Nom;
+  OOT Option;
+  bool Leve;             // the missing element ends the call with an error
+  bool DerniereGardee;   // the element after the missing one stays
+};
+
+class SimulationTableau : public Simulation, public ::testing::WithParamInterface<TCasTableau> {};
+
+TEST_P(SimulationTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsTheOptionSays) {
+  const Cardinal a = Nouvelle(u"a"), b = Nouvelle(u"b");
+  const Cardinal absent = b + 30;
+  core::TRef<core::IResultat> r;
+  if (GetParam().Leve) {
+    EXPECT_ANY_THROW(Service->SupprimerTableau({a, absent, b}, GetParam().Option));
+  } else {
+    r = Service->SupprimerTableau({a, absent, b}, GetParam().Option);
+    const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
+    ASSERT_NE(t, nullptr);
+    EXPECT_THAT(t->GetEchecs(), ElementsAre(absent));
+  }
+  // No transaction encloses the loop: the element done before stays done.
+  EXPECT_FALSE(C.Base->XiSimulation()->Existe(a));
+  EXPECT_EQ(C.Base->XiSimulation()->Existe(b), GetParam().DerniereGardee);
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, SimulationTableau,
+                         ::testing::Values(TCasTableau{"Annuler", OOT::OOT_AnnulerSiErreur, true, true},
+                                           TCasTableau{"Continuer", OOT::OOT_ContinuerSiErreur, false, false},
+                                           TCasTableau{"ContinuerSucces", OOT::OOT_ContinuerSiErreurRetourSucces,
+                                                       false, false}),
+                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+
+}  // namespace
+}  // namespace services::product::essai
