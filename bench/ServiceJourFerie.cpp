@@ -85,39 +85,39 @@ struct TJeu {
   services::product::TServiceParametresAbsence* Absences = nullptr;
 };
 
-void BM_VerifierPourAnnee_Service(benchmark::State& AEtat) {
-  TJeu jeu;
+// Times AVerifier over a fresh set each iteration, the set checked whole
+// before and the result checked after, both untimed.
+template <class F>
+void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& AVerifier) {
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    jeu.Remplir();
-    if (!jeu.Rempli()) {
+    AJeu.Remplir();
+    if (!AJeu.Rempli()) {
       AEtat.SkipWithError("the set of holidays was not made whole");
       break;
     }
     AEtat.ResumeTiming();
-    jeu.Feries->VerifierPourAnnee();
+    AVerifier();
     AEtat.PauseTiming();
-    if (!jeu.Juste()) {
+    if (!AJeu.Juste()) {
       AEtat.SkipWithError("a holiday outside the year, or one too many or too few");
       break;
     }
-    jeu.Vider();
+    AJeu.Vider();
     AEtat.ResumeTiming();
   }
+}
+
+void BM_VerifierPourAnnee_Service(benchmark::State& AEtat) {
+  TJeu jeu;
+  Mesurer(AEtat, jeu, [&] { jeu.Feries->VerifierPourAnnee(); });
 }
 BENCHMARK(BM_VerifierPourAnnee_Service)->Unit(benchmark::kMicrosecond);
 
 void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
   TJeu jeu;
   auto& t = *jeu.Base->XiJourFerie();
-  for (auto _ : AEtat) {
-    AEtat.PauseTiming();
-    jeu.Remplir();
-    if (!jeu.Rempli()) {
-      AEtat.SkipWithError("the set of holidays was not made whole");
-      break;
-    }
-    AEtat.ResumeTiming();
+  Mesurer(AEtat, jeu, [&] {
     // In one transaction, as the service keeps the year's check whole.
     services::shared::TGardeTransaction garde(jeu.Base->CreerTransaction(false));
     for (const Cardinal n : t.NumerosArticles()) {
@@ -137,14 +137,7 @@ void BM_VerifierPourAnnee_Manuel(benchmark::State& AEtat) {
       }
     }
     garde.Commit();
-    AEtat.PauseTiming();
-    if (!jeu.Juste()) {
-      AEtat.SkipWithError("a holiday outside the year, or one too many or too few");
-      break;
-    }
-    jeu.Vider();
-    AEtat.ResumeTiming();
-  }
+  });
 }
 BENCHMARK(BM_VerifierPourAnnee_Manuel)->Unit(benchmark::kMicrosecond);
 

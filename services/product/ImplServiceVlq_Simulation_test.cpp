@@ -12,6 +12,7 @@
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/LignesContrats.h"
+#include "services/product/OptionsTableauEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {
@@ -152,38 +153,18 @@ TEST_F(Simulation, DeletingAMissingSimulationRaisesAndCallsNoService) {
   EXPECT_TRUE(C.Base->XiSimulation()->Existe(n));
 }
 
-struct TCasTableau {
-  const char* Nom;
-  OOT Option;
-  bool Leve;             // the missing element ends the call with an error
-  bool DerniereGardee;   // the element after the missing one stays
-};
-
-class SimulationTableau : public Simulation, public ::testing::WithParamInterface<TCasTableau> {};
+class SimulationTableau : public Simulation, public ::testing::WithParamInterface<TCasOptionTableau> {};
 
 TEST_P(SimulationTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsTheOptionSays) {
   const Cardinal a = Nouvelle(u"a"), b = Nouvelle(u"b");
   const Cardinal absent = b + 30;
-  core::TRef<core::IResultat> r;
-  if (GetParam().Leve) {
-    EXPECT_ANY_THROW(Service->SupprimerTableau({a, absent, b}, GetParam().Option));
-  } else {
-    r = Service->SupprimerTableau({a, absent, b}, GetParam().Option);
-    const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
-    ASSERT_NE(t, nullptr);
-    EXPECT_THAT(t->GetEchecs(), ElementsAre(absent));
-  }
-  // No transaction encloses the loop: the element done before stays done.
+  VerifierOptionTableau(GetParam(), absent,
+                        [&](OOT AOption) { return Service->SupprimerTableau({a, absent, b}, AOption); });
   EXPECT_FALSE(C.Base->XiSimulation()->Existe(a));
-  EXPECT_EQ(C.Base->XiSimulation()->Existe(b), GetParam().DerniereGardee);
+  EXPECT_EQ(C.Base->XiSimulation()->Existe(b), GetParam().DernierGarde);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, SimulationTableau,
-                         ::testing::Values(TCasTableau{"Annuler", OOT::OOT_AnnulerSiErreur, true, true},
-                                           TCasTableau{"Continuer", OOT::OOT_ContinuerSiErreur, false, false},
-                                           TCasTableau{"ContinuerSucces", OOT::OOT_ContinuerSiErreurRetourSucces,
-                                                       false, false}),
-                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Options, SimulationTableau, CasOptionsTableau(), NomCasOptionTableau);
 
 }  // namespace
 }  // namespace services::product::essai

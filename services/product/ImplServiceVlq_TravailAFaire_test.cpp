@@ -10,6 +10,7 @@
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/LignesContrats.h"
+#include "services/product/OptionsTableauEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/LignesContratsQdr.h"
 
@@ -175,37 +176,18 @@ TEST_F(TravailAFaire, AnEmptyListCallsNoServiceAndNeedsNone) {
   EXPECT_ANY_THROW(SupprimerDependancesTravailAFaire(C.Liste, {{}, {5}, {}}, true));
 }
 
-struct TCasTableau {
-  const char* Nom;
-  OOT Option;
-  bool Leve;            // the missing element ends the call with an error
-  bool DernierGarde;    // the element after the missing one stays
-};
-
-class TravailAFaireTableau : public TravailAFaire, public ::testing::WithParamInterface<TCasTableau> {};
+class TravailAFaireTableau : public TravailAFaire, public ::testing::WithParamInterface<TCasOptionTableau> {};
 
 TEST_P(TravailAFaireTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsTheOptionSays) {
   const Cardinal a = Nouveau(u"a"), b = Nouveau(u"b");
   const Cardinal absent = b + 30;
-  if (GetParam().Leve) {
-    EXPECT_ANY_THROW(Service->SupprimerTableau({a, absent, b}, false, GetParam().Option));
-  } else {
-    const core::TRef<core::IResultat> r = Service->SupprimerTableau({a, absent, b}, false, GetParam().Option);
-    const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
-    ASSERT_NE(t, nullptr);
-    EXPECT_THAT(t->GetEchecs(), ElementsAre(absent));
-  }
-  // No transaction encloses the loop: the element done before stays done.
+  VerifierOptionTableau(GetParam(), absent,
+                        [&](OOT AOption) { return Service->SupprimerTableau({a, absent, b}, false, AOption); });
   EXPECT_FALSE(C.Base->XiTravailAFaire()->Existe(a));
   EXPECT_EQ(C.Base->XiTravailAFaire()->Existe(b), GetParam().DernierGarde);
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, TravailAFaireTableau,
-                         ::testing::Values(TCasTableau{"Annuler", OOT::OOT_AnnulerSiErreur, true, true},
-                                           TCasTableau{"Continuer", OOT::OOT_ContinuerSiErreur, false, false},
-                                           TCasTableau{"ContinuerSucces", OOT::OOT_ContinuerSiErreurRetourSucces,
-                                                       false, false}),
-                         [](const auto& AInfo) { return std::string(AInfo.param.Nom); });
+INSTANTIATE_TEST_SUITE_P(Options, TravailAFaireTableau, CasOptionsTableau(), NomCasOptionTableau);
 
 }  // namespace
 }  // namespace services::product::essai
