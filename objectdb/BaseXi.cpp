@@ -49,7 +49,8 @@ bool TPublisherBaseXi::EnSimulation() const { return FBaseXi && FBaseXi->EnSimul
 // ---- TBaseXi ----
 
 TBaseXi::TBaseXi(Cardinal ARangBase)
-    : FObjetsTransactionnels(std::make_unique<TCollectionSingletonsTransactionnels>()),
+    : FNiveauxTransaction(std::make_unique<TNiveauxTransactionBase>()),
+      FObjetsTransactionnels(std::make_unique<TCollectionSingletonsTransactionnels>()),
       FRangBase(ARangBase),
       FInfoParGenre(std::make_unique<TAssocParGenreValeurEtTable>()),
       FPublisher(std::make_unique<TPublisherBaseXi>(this)) {}
@@ -81,6 +82,7 @@ void TBaseXi::InitialiserReferencements() {
 void TBaseXi::AjouterTable(std::unique_ptr<TXiClientServeur_> ATable) {
   if (!ATable) return;
   TXiClientServeur_& t = *ATable;
+  t.AttacherNiveauxBase(FNiveauxTransaction.get());
   FAssociationClasseTable[typeid(t)] = &t;
   FListeTable.push_back(std::move(ATable));
 }

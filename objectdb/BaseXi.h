@@ -115,7 +115,7 @@ class TBaseXi {
     if (AListe != ABase.FListeProxies) ABase.SetListeProxies(AListe);
   }
   static TypeTransactionBaseXi InitTransaction(TBaseXi& ABase) {
-    return TypeTransactionBaseXi::InitTransaction(ABase.Tables(), ABase.FObjetsTransactionnels.get());
+    return TypeTransactionBaseXi::InitTransaction(*ABase.FNiveauxTransaction, ABase.FObjetsTransactionnels.get());
   }
 
  protected:
@@ -123,6 +123,8 @@ class TBaseXi {
 
  private:
   TListeProxiesServicesInvocables* FListeProxies = nullptr;
+  // Declared before the tables, which point to it until they go.
+  std::unique_ptr<TNiveauxTransactionBase> FNiveauxTransaction;
   std::unique_ptr<TCollectionSingletonsTransactionnels> FObjetsTransactionnels;
   Cardinal FRangBase;
   TRef<IBaseTrans> FBaseTrans;

@@ -85,7 +85,28 @@ void TXi::Assign(const TInstantaneXi& s) {
   FNombreArticles = s.FNombreArticles;
 }
 
+void TXi::AttacherNiveauxBase(TNiveauxTransactionBase* ANiveaux) {
+  FNiveauxBase = ANiveaux;
+  // Levels already open when the table arrives are not its own.
+  FNiveauBaseVu = ANiveaux ? ANiveaux->Profondeur() : 0;
+}
+
+bool TXi::EnTransaction() const {
+  return NBDemandesTransaction > 0 || FInfosTransaction != nullptr ||
+         (FNiveauxBase && FNiveauxBase->Profondeur() > FNiveauBaseVu);
+}
+
+void TXi::RattraperNiveauxBase() {
+  if (!FNiveauxBase) return;
+  const Cardinal p = FNiveauxBase->Profondeur();
+  if (p <= FNiveauBaseVu) return;
+  for (Cardinal n = FNiveauBaseVu + 1; n <= p; ++n) FNiveauxBase->Inscrire(n, this);
+  NBDemandesTransaction += p - FNiveauBaseVu;
+  FNiveauBaseVu = p;
+}
+
 void TXi::OuvrirNiveauDemande() {
+  RattraperNiveauxBase();
   if (NBDemandesTransaction == 0) return;
   --NBDemandesTransaction;
   std::unique_ptr<TInstantaneXi> s = CreerInstantane();
@@ -100,6 +121,7 @@ void TXi::OuvrirNiveauDemande() {
 }
 
 void TXi::Commit() {
+  RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;
@@ -122,6 +144,7 @@ void TXi::Commit() {
 }
 
 void TXi::Rollback() {
+  RattraperNiveauxBase();
   if (NBDemandesTransaction > 0) {
     --NBDemandesTransaction;
     return;
@@ -218,14 +241,55 @@ TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(const std::vector<T
   return t;
 }
 
+TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(TNiveauxTransactionBase& niveaux,
+                                                             TCollectionSingletonsTransactionnels* singletons) {
+  TypeTransactionBaseXi t;
+  t.FObjetsTransactionnels = singletons;
+  t.FNiveaux = &niveaux;
+  t.FNiveau = niveaux.Ouvrir();
+  return t;
+}
+
+Cardinal TNiveauxTransactionBase::Ouvrir() {
+  if (FInscrits.size() <= FProfondeur) FInscrits.emplace_back();
+  FInscrits[FProfondeur].clear();
+  return ++FProfondeur;
+}
+
+// Each table entered in the level has counted it (it looked at this depth):
+// it ends it, and from then on counts one level fewer.
+template <class F>
+void TNiveauxTransactionBase::Terminer(Cardinal ANiveau, F AFin) {
+  if (ANiveau == 0 || ANiveau != FProfondeur)
+    throw std::logic_error("Niveau de transaction terminé hors de son ordre");
+  std::vector<TXi*>& inscrits = FInscrits[ANiveau - 1];
+  for (size_t i = 0; i < inscrits.size(); ++i) {
+    TXi* t = inscrits[i];
+    AFin(*t);
+    t->FNiveauBaseVu = ANiveau - 1;
+  }
+  inscrits.clear();
+  --FProfondeur;
+}
+
+void TNiveauxTransactionBase::Commit(Cardinal ANiveau) {
+  Terminer(ANiveau, [](TXi& t) { t.Commit(); });
+}
+
+void TNiveauxTransactionBase::Rollback(Cardinal ANiveau) {
+  Terminer(ANiveau, [](TXi& t) { t.Rollback(); });
+}
+
 void TypeTransactionBaseXi::Commit() {
   for (auto& t : FTransactions) t.Commit();
+  if (FNiveaux) FNiveaux->Commit(FNiveau);
   if (FObjetsTransactionnels) FObjetsTransactionnels->Commit();
   Abandonner();
 }
 
 void TypeTransactionBaseXi::Rollback() {
   for (auto& t : FTransactions) t.Rollback();
+  if (FNiveaux) FNiveaux->Rollback(FNiveau);
   if (FObjetsTransactionnels) FObjetsTransactionnels->Rollback();
   Abandonner();
 }

@@ -128,18 +128,49 @@ class TCollectionSingletonsTransactionnels {
   std::map<std::type_index, std::unique_ptr<TObjetTransactionnel>> FObjets;
 };
 
-// One level of every table of a base.
+// The open levels of a base's transaction. Opening one touches no table:
+// a table counts the levels opened since it last looked when it is next
+// changed or asked (TXi::RattraperNiveauxBase) and is then entered in each
+// of them, so that ending a level reaches only the tables entered in it. A
+// service call thus costs the tables it touches, not the whole base.
+// Levels end innermost first.
+class TNiveauxTransactionBase {
+ public:
+  Cardinal Profondeur() const { return FProfondeur; }
+  // Opens a level; its number (1 for the outermost).
+  Cardinal Ouvrir();
+  void Commit(Cardinal ANiveau);
+  void Rollback(Cardinal ANiveau);
+
+ private:
+  friend class TXi;
+  void Inscrire(Cardinal ANiveau, TXi* ATable) { FInscrits[ANiveau - 1].push_back(ATable); }
+  template <class F>
+  void Terminer(Cardinal ANiveau, F AFin);
+
+  Cardinal FProfondeur = 0;
+  // Tables entered in each level; kept beyond the depth to reuse their storage.
+  std::vector<std::vector<TXi*>> FInscrits;
+};
+
+// One level of a base: of its open levels, or of every table of a given list.
 struct TypeTransactionBaseXi {
   TCollectionSingletonsTransactionnels* FObjetsTransactionnels = nullptr;
   std::vector<TypeTransactionXi> FTransactions;
+  TNiveauxTransactionBase* FNiveaux = nullptr;
+  Cardinal FNiveau = 0;
 
   static TypeTransactionBaseXi InitTransaction(const std::vector<TXi*>& tables,
+                                               TCollectionSingletonsTransactionnels* singletons);
+  static TypeTransactionBaseXi InitTransaction(TNiveauxTransactionBase& niveaux,
                                                TCollectionSingletonsTransactionnels* singletons);
   void Commit();
   void Rollback();
   void Abandonner() {
     FTransactions.clear();
     FObjetsTransactionnels = nullptr;
+    FNiveaux = nullptr;
+    FNiveau = 0;
   }
 };
 

@@ -148,6 +148,7 @@ TXi::~TXi() { Detruire(); }
 void TXi::Detruire() {
   if (FDetruit) return;
   FDetruit = true;
+  FNiveauxBase = nullptr;  // its open levels are undone here, not by the base
   while (FInfosTransaction) {
     NBDemandesTransaction = 0;
     Rollback();

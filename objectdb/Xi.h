@@ -33,6 +33,7 @@ using core::String;
 class TXi;
 class TInfosTransaction;
 class TInstantaneXi;
+class TNiveauxTransactionBase;
 
 // Exceptions of the tables carry their text as UTF-16; what() is UTF-8.
 class EExceptionXi : public std::runtime_error {
@@ -307,7 +308,7 @@ class TXi {
   void* AllouerBufferTemporaire(bool zero = true);
   void LibererBufferTemporaire(void* buffer, bool finaliser = true);
 
-  bool EnTransaction() const { return NBDemandesTransaction > 0 || FInfosTransaction != nullptr; }
+  bool EnTransaction() const;
   TIndexCreation_* IndexCreation() const { return FIndexCreation_.get(); }
   TIndexXi* IndexComparaison(Cardinal numero) const {
     return numero >= 1 && numero <= FIndexesComparaison.size() ? FIndexesComparaison[numero - 1] : nullptr;
@@ -341,8 +342,13 @@ class TXi {
   THookXi* FIndexErreur = nullptr;
   Cardinal NBDemandesTransaction = 0;
 
+  // The base's levels, which the table joins when it first needs to know
+  // them (see TNiveauxTransactionBase); null outside a base.
+  void AttacherNiveauxBase(TNiveauxTransactionBase* ANiveaux);
+
  protected:
   friend class TInfosTransaction;
+  friend class TNiveauxTransactionBase;
   friend class TIndexCreation_;
   // Snapshot of the state that rollbacks restore; subclasses add theirs.
   virtual std::unique_ptr<TInstantaneXi> CreerInstantane() const;
@@ -350,6 +356,8 @@ class TXi {
   virtual void Assign(const TInstantaneXi& instantane);
 
   void OuvrirNiveauDemande();
+  // Takes on the base levels opened since the table last looked.
+  void RattraperNiveauxBase();
   TArticleXi_* NouvelArticle();
   void FinaliserArticle(TArticleXi_* a);
   void LibererArticleSupprime(TArticleXi_* a);
@@ -369,6 +377,8 @@ class TXi {
   std::unique_ptr<TInfosChamps> FInfosChamps;
   std::unique_ptr<TIndexCreation_> FIndexCreation_;
   std::vector<TIndexXi*> FIndexesComparaison;
+  TNiveauxTransactionBase* FNiveauxBase = nullptr;  // not owned
+  Cardinal FNiveauBaseVu = 0;  // base levels counted in NBDemandesTransaction
 
  private:
   void Detruire();
