@@ -361,6 +361,53 @@ void TGestionnaireArticlesInitiauxSequenceAbsence::GererArticlesExemples(Integer
     });
 }
 
+// ---- media ----
+
+namespace {
+// The built-in media's texts while the dictionary has none: the labels
+// distinct, at most 25 characters, the codes at most 5.
+[[maybe_unused]] const bool kTextesMediasDeclares = [] {
+  const model::schoollife::TCleMedia textes[] = {{u"Téléphone", u"TEL"}, {u"Courrier", u"COU"}, {u"Fax", u"FAX"},
+                                                 {u"E-mail", u"MEL"},    {u"Entretien", u"ENT"}, {u"SMS", u"SMS"}};
+  static_assert(std::size(textes) == std::size(model::schoollife::kClesMedias));
+  for (size_t i = 0; i < std::size(textes); ++i) {
+    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleLibelle, textes[i].CleLibelle);
+    core::DeclarerTexteParDefaut(model::schoollife::kClesMedias[i].CleCode, textes[i].CleCode);
+  }
+  return true;
+}();
+}  // namespace
+
+std::vector<model::schoollife::TypeMedia> MediasPreExistants(const std::function<String(const String&)>& ATexte) {
+  std::vector<model::schoollife::TypeMedia> r;
+  Cardinal ordre = 0;
+  for (const model::schoollife::TCleMedia& c : model::schoollife::kClesMedias) {
+    ++ordre;
+    for (const bool envoi : {true, false}) {
+      model::schoollife::TypeMedia m;
+      m.Ordre = envoi ? ordre : ordre + std::size(model::schoollife::kClesMedias);
+      m.Code = ATexte(c.CleCode);
+      m.Libelle = ATexte(c.CleLibelle);
+      m.Envoi = envoi;
+      r.push_back(m);
+    }
+  }
+  return r;
+}
+
+void TGestionnaireArticlesInitiauxMedia::GererArticlesPreExistants(bool AChercherSeulement) {
+  auto* table = Table<model::schoollife::TXiMedia>();
+  if (!table) return;
+  for (const model::schoollife::TypeMedia& m : MediasPreExistants([this](const String& ACle) { return Texte(ACle); })) {
+    Cardinal n = table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi);
+    if (n == 0 && !AChercherSeulement)
+      n = CreerParService(Service<mc::IServiceMedia>(), [&](mc::IServiceMedia& s, Cardinal& c) {
+        return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMedia>(m), c);
+      });
+    table->AjouterPreExistants(n);
+  }
+}
+
 // ---- attachment ----
 
 namespace {
@@ -392,6 +439,7 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
           Entree<TGestionnaireArticlesInitiauxModeleTravailAFaire>(u"ModeleTravailAFaire"),
           Entree<TGestionnaireArticlesInitiauxSymptomeMedical>(u"SymptomeMedical"),
           Entree<TGestionnaireArticlesInitiauxTypeDeStage>(u"TypeDeStage"),
+          Entree<TGestionnaireArticlesInitiauxMedia>(u"Media"),
           Entree<TGestionnaireArticlesInitiauxPublicationSurInternet>(u"PublicationSurInternet"),
       };
   for (const TTableRegistreVlq& t : RegistreTablesVlq())

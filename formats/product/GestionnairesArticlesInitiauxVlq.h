@@ -12,12 +12,15 @@
 // no built-in set: its manager then finds nothing (each file load asks the
 // service, which refuses a label it already holds) and registers nowhere.
 //
-// Left out: the two guidance models and the media, the lateness reasons
-// and the news categories, which are created from their full rows (and the
-// categories with pictures the program does not ship).
+// Left out: the two guidance models, the lateness reasons and the news
+// categories, which are created from their full rows (and the categories
+// with pictures the program does not ship).
+#include <functional>
 #include <vector>
 
+#include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_Commun.h"
+#include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 
 namespace formats::product {
@@ -130,6 +133,21 @@ class TGestionnaireArticlesInitiauxSequenceAbsence : public TGestionnaireArticle
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The twelve built-in media in their order of registration, each medium for
+// sending (Ordre 1 to 6) then for answers (7 to 12), labels and codes the
+// texts ATexte gives for their keys (the dictionary's by default). Whoever
+// writes the media without their service (the demo generator) makes these.
+std::vector<model::schoollife::TypeMedia> MediasPreExistants(
+    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
+
+// The twelve media, found by label and direction, created from their full
+// rows through the media service.
+class TGestionnaireArticlesInitiauxMedia : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
 // Attaches each manager above to its registered table.

@@ -152,7 +152,30 @@ struct TCategorieEssai : TServiceEssai, virtual mc::IServiceCategorieCahierDeTex
   }
 };
 
-// The product base with the five fakes registered in its proxy list.
+// Creates the medium it is given in the table, as the server's command would.
+struct TMediaEssai : TServiceEssai, virtual mc::IServiceMedia {
+  sl::TXiMedia* Table = nullptr;
+  TRef<IResultat> CreerSurModele(const mc::TypeMedia& AMedia, Cardinal& N) override {
+    sl::TypeMedia m = reinterpret_cast<const sl::TypeMedia&>(AMedia);  // the contract's row is the table's
+    Noter(Appel(m.Libelle.VersChaine() + u" " + m.Code.VersChaine() + u" " + platform::U16(std::to_string(m.Ordre)),
+                m.Envoi));
+    m.Ident = Table->CompteurIdent() + 1;
+    Table->SetCompteurIdent(m.Ident);
+    N = Table->CreerArticle_Untyped(&m);
+    return {};
+  }
+  TRef<IResultat> Creer(const String&, bool, Cardinal&) override { return {}; }
+  TRef<IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> ModifierCode(Cardinal, const String&) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceMedia>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+// The product base with the six fakes registered in its proxy list.
 struct TBaseAvecServices : TBaseVlqEssai {
   objectdb::TListeProxiesServicesInvocables Proxies;
   TAppels Appels;
@@ -161,14 +184,17 @@ struct TBaseAvecServices : TBaseVlqEssai {
   TRef<TSequenceAbsenceEssai> Sequences = core::CreerRef<TSequenceAbsenceEssai>();
   TRef<TPeriodeNotationEssai> Periodes = core::CreerRef<TPeriodeNotationEssai>();
   TRef<TCategorieEssai> Categories = core::CreerRef<TCategorieEssai>();
+  TRef<TMediaEssai> Medias = core::CreerRef<TMediaEssai>();
 
   TBaseAvecServices() {
     Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
+    Medias->Table = Xi->GetTable<sl::TXiMedia>();
     Recenser<mc::IServiceNaturePunition>(Punitions);
     Recenser<mc::IServiceNatureSanction>(Sanctions);
     Recenser<mc::IServiceSequenceAbsence>(Sequences);
     Recenser<mc::IServicePeriodeNotation>(Periodes);
     Recenser<mc::IServiceCategorieCahierDeTexte>(Categories);
+    Recenser<mc::IServiceMedia>(Medias);
     Xi->SetListeProxies(&Proxies);
   }
   ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
@@ -341,6 +367,74 @@ TEST(InitialRows, AReceivedStreamOnlySearchesAndRegistersTheRowsItFindsAsBuiltIn
                                u"VlqCategorieCahierDeTexteTP"})
     EXPECT_EQ(std::count(fichier.begin(), fichier.end(), Appel(T(cle), 0)), 1) << platform::U8(cle);
   EXPECT_EQ(std::count(fichier.begin(), fichier.end(), Appel(T(u"VlqCategorieCahierDeTexteTD"), 0)), 0);
+}
+
+// Each medium for sending then for answers, its order, code and label from the dictionary.
+std::vector<std::string> MediasAttendus() {
+  std::vector<std::string> r;
+  Cardinal ordre = 0;
+  for (const sl::TCleMedia& c : sl::kClesMedias) {
+    ++ordre;
+    for (const bool envoi : {true, false})
+      r.push_back(Appel(T(c.CleLibelle) + u" " + T(c.CleCode) + u" " +
+                            platform::U16(std::to_string(envoi ? ordre : ordre + 6)),
+                        envoi));
+  }
+  return r;
+}
+
+TEST(InitialRows, AFileLoadCreatesTheTwelveMediaForSendingThenAnsweringAndRegistersThemAsBuiltIn) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"Media", false);
+  EXPECT_EQ(b.Appels, MediasAttendus());
+  auto* medias = b.Xi->GetTable<sl::TXiMedia>();
+  ASSERT_EQ(medias->NombreArticles(), 12u);
+  for (const Cardinal n : medias->NumerosArticles()) EXPECT_FALSE(medias->EstModifiable(n)) << n;
+  // Twelve distinct labels per direction, each within the row's capacities.
+  for (const sl::TypeMedia& m : MediasPreExistants()) {
+    EXPECT_LE(T(sl::kClesMedias[(m.Ordre - 1) % 6].CleLibelle).size(), 25u);
+    EXPECT_LE(T(sl::kClesMedias[(m.Ordre - 1) % 6].CleCode).size(), 5u);
+    EXPECT_NE(medias->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi), 0u) << platform::U8(m.Libelle.VersChaine());
+  }
+  const String telephone = T(u"VlqActionDeSuiviTelephone");
+  const Cardinal envoi = medias->NumeroArticleDeLibelleEtEnvoi(telephone, true);
+  const Cardinal reponse = medias->NumeroArticleDeLibelleEtEnvoi(telephone, false);
+  EXPECT_NE(envoi, reponse);
+  EXPECT_EQ(medias->Get(envoi).Ordre, 1u);
+  EXPECT_EQ(medias->Get(reponse).Ordre, 7u);
+
+  // A second step finds all twelve.
+  b.Appels.clear();
+  b.Gerer(u"Media", false);
+  EXPECT_TRUE(b.Appels.empty());
+}
+
+TEST(InitialRows, ASearchOnlyStepCreatesNoMediumAndRegistersThoseFound) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  auto* medias = b.Xi->GetTable<sl::TXiMedia>();
+  sl::TypeMedia fax = MediasPreExistants()[4];  // the fax for sending
+  ASSERT_TRUE(fax.Envoi);
+  fax.Ident = 1;
+  medias->SetCompteurIdent(1);
+  const Cardinal n = medias->CreerArticle_Untyped(&fax);
+  sl::TypeMedia autre{2, 20, u"PIG", u"Pigeon", true};
+  medias->SetCompteurIdent(2);
+  const Cardinal libre = medias->CreerArticle_Untyped(&autre);
+  b.Gerer(u"Media", true);
+  EXPECT_TRUE(b.Appels.empty());
+  EXPECT_EQ(medias->NombreArticles(), 2u);
+  EXPECT_FALSE(medias->EstModifiable(n));
+  EXPECT_TRUE(medias->EstModifiable(libre));
+}
+
+TEST(InitialRows, AFailingMediaServiceLeavesTheMediaOutAndStopsNothing) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Medias->EnPanne = true;
+  EXPECT_NO_THROW(b.Gerer(u"Media", false));
+  EXPECT_EQ(b.Xi->GetTable<sl::TXiMedia>()->NombreArticles(), 0u);
 }
 
 }  // namespace

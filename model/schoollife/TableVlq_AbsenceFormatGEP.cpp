@@ -1,0 +1,2 @@
+// The national-format absences are all in their header.
+#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"

@@ -1,0 +1,2 @@
+// The contacts are all in their header.
+#include "model/schoollife/TableVlq_Communication.h"

@@ -1,0 +1,2 @@
+// The media are all in their header.
+#include "model/schoollife/TableVlq_Media.h"
