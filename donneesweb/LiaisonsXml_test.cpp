@@ -49,6 +49,22 @@ using TCreation = TTable (*)(TBaseXiVlq&);
     Ligne(b.A(), [](auto& r) { Remplir(r, u"A"); });                       \
     return {b.A(), n};                                                     \
   }
+// Rows of a student, made first, at two places.
+template <class R>
+void DeLEleve(R& r, Cardinal AEleve, const String& v) {
+  r.NumeroEleve = AEleve;
+  if constexpr (requires { r.PlaceDebut; })
+    r.PlaceDebut = v == u"A" ? 1 : 2;
+  else
+    r.Place = v == u"A" ? 1 : 2;
+}
+#define TE(A, E)                                                                            \
+  [](TBaseXiVlq& b) -> TTable {                                                             \
+    const Cardinal e = Ligne(b.XiEleve(), [](auto& r) { r.Nom = decltype(r.Nom)(E); });     \
+    const Cardinal n = Ligne(b.A(), [&](auto& r) { DeLEleve(r, e, u"B"); });                \
+    Ligne(b.A(), [&](auto& r) { DeLEleve(r, e, u"A"); });                                   \
+    return {b.A(), n};                                                                      \
+  }
 
 // Each binding: its table, the label of the row "B" and whether its
 // position follows an ordering (the row "A" sorts first).
@@ -60,7 +76,7 @@ struct TCasLiaison {
   bool LibelleExigeLigne = false;
 };
 const TCasLiaison kCas[] = {
-    {G::AbsenceEleve, T(XiAbsenceEleve), u"", false},
+    {G::AbsenceEleve, TE(XiAbsenceEleve, u"Eleve absent"), u"", false},
     {G::AbsenceRepas, T(XiAbsenceRepas), u"", false},
     {G::AppreciationGenerique, T(XiAppreciationGenerique), u"", false},
     {G::Classe, T(XiClasse), u"B", true},
@@ -104,7 +120,7 @@ const TCasLiaison kCas[] = {
     {G::Professeur, T(XiProfesseur), u"B", true},
     {G::RelationSpecialiteOption, T(XiRelationSpecialiteOption), u"", false},
     {G::Responsable, T(XiResponsable), u"B", true},
-    {G::Retard, T(XiRetard), u"", false},
+    {G::Retard, TE(XiRetard, u"Eleve en retard"), u"", false},
     {G::Service, T(XiService), u"", false, true},  // the named operation raises
     {G::SousItem, T(XiSousItem), u"", false},
     {G::SousMatiere, T(XiSousMatiere), u"B", true},
@@ -120,6 +136,7 @@ const TCasLiaison kCas[] = {
     {G::DocJointEtablissement, T(XiDocJointEtablissement), u"", false, true},
 };
 #undef T
+#undef TE
 
 TEST_F(LiaisonsXml, EveryBindingWritesAndReadsItsTablesRows) {
   ASSERT_EQ(std::size(kCas), kNombreLiaisonsXml);

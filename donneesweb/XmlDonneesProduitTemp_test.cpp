@@ -56,6 +56,19 @@ struct TCasTemp {
           return n;                                                              \
         }                                                                        \
   }
+// A teacher's two absences, at two places.
+Cardinal LignesAbsenceProfesseur(TBaseXiVlq& b) {
+  const Cardinal p = Ligne(b.XiProfesseur(), [](auto& r) { r.Nom = decltype(r.Nom)(u"Absent"); });
+  const Cardinal n = Ligne(b.XiAbsenceRessource(), [&](auto& r) {
+    r.NumeroProfesseur = p;
+    r.PlaceDebut = 2;
+  });
+  Ligne(b.XiAbsenceRessource(), [&](auto& r) {
+    r.NumeroProfesseur = p;
+    r.PlaceDebut = 1;
+  });
+  return n;
+}
 const TCasTemp kCas[] = {
     CAS(Cours, CreerCours, u"Cours", u"", XiCours),
     CAS(SousMatiere, CreerSousMatiere, u"SousMatiere", u"B", XiSousMatiere),
@@ -66,7 +79,8 @@ const TCasTemp kCas[] = {
     CAS(TravailAFaire, CreerTravailAFaire, u"TravailAFaire", u"", XiTravailAFaire),
     CAS(CategorieCahierDeTextes, CreerCategorieCahierDeTextes, u"Categorie", u"B", XiCategorieCahierDeTexte),
     CAS(ModeleTravailAFaire, CreerModeleTravailAFaire, u"Modele", u"", XiModeleTravailAFaire),
-    CAS(AbsenceProfesseur, CreerAbsenceProfesseur, u"Absence", u"", XiAbsenceRessource),
+    TCasTemp{T::AbsenceProfesseur, &X::CreerAbsenceProfesseur, u"Absence", u"",
+             [](TBaseXiVlq& b) -> TXiClientServeur_* { return b.XiAbsenceRessource(); }, &LignesAbsenceProfesseur},
     CAS(Devoir, CreerDevoir, u"Devoir", u"", XiDevoir),
     CAS(SurMatiere, CreerSurMatiere, u"SurMatiere", u"B", XiSurMatiere),
 };

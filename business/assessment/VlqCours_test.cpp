@@ -385,9 +385,12 @@ class CourseStates : public Courses {
   // A teacher absence with a reason of that status (none: no reason).
   Cardinal Absence(std::optional<model::shared::TypeStatutMotif> AStatut) {
     model::schoollife::TypeAbsenceRessource a;
+    a.NumeroProfesseur = t1;
     if (AStatut) {
       model::schoollife::TypeMotifAbsenceRessource m;
       m.StatutMotif = *AStatut;
+      // Reason labels are unique.
+      m.Libelle = String(u"Motif ") + static_cast<char16_t>(u'A' + base.MotifsAbsence->NombreArticles());
       a.NumeroMotif = Creer(*base.MotifsAbsence, m);
     }
     return Creer(*base.AbsencesRessource, a);

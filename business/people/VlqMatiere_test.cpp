@@ -180,7 +180,9 @@ TEST_F(Subjects, WalksListsAndLevelsOfSubjectsAndTheirMetaSubjects) {
 }
 
 TEST_F(Subjects, TeacherAbsencesAreFoundByIdent) {
-  const Cardinal n = Ligne(Base->XiAbsenceRessource(), [](model::schoollife::TypeAbsenceRessource&) {});
+  const Cardinal prof = Ligne(Base->XiProfesseur(), [](model::shared::TypeProfesseur&) {});
+  const Cardinal n =
+      Ligne(Base->XiAbsenceRessource(), [&](model::schoollife::TypeAbsenceRessource& a) { a.NumeroProfesseur = prof; });
   const Cardinal ident = Base->XiAbsenceRessource()->Lire(n)->Ident;
   EXPECT_EQ(NumeroAbsenceRessourceDIdent(ident), n);
   EXPECT_EQ(IdentAbsenceRessourceNumero(n), ident);

@@ -280,6 +280,65 @@ void TGestionnaireArticlesInitiauxNature::GererArticlesPreExistants(bool ACherch
   AssurerLibellesSimples<model::schoollife::TXiNature, mc::IServiceNature>(*this, AChercherSeulement, kCles);
 }
 
+// ---- example absence reasons ----
+
+const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples() {
+  struct TMotif {
+    const char16_t *Code, *Libelle;
+    bool Sante, Recevable, HorsEtablissement;
+  };
+  // The colours cycle through twelve, in this order.
+  static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
+                                                    8421376,  8388736,  8388608,  32768,  32896,  128};
+  static const TMotif kMotifs[] = {
+      {u"99", u"INFIRMERIE", true, true, false},
+      {u"MA", u"MALADIE AVEC CERTIFICAT", true, true, true},
+      {u"ML", u"MALADIE SANS CERTIFICAT", true, true, true},
+      {u"RM", u"RDV MEDICAL EXTERIEUR", true, true, true},
+      {u"VM", u"VISITE MEDICALE", true, true, false},
+      {u"CA", u"CONVOCATION ADMINISTRATIV", false, true, false},
+      {u"DI", u"DIVERS", false, true, true},
+      {u"ET", u"EXCLUSION TEMPORAIRE", false, true, true},
+      {u"TR", u"PROBLEME DE TRANSPORT", false, true, true},
+      {u"RF", u"RAISON FAMILIALE", false, true, true},
+      {u"RA", u"RDV ASSISTANTE SOCIALE", false, true, false},
+      {u"RC", u"RDV COP", false, true, false},
+      {u"RE", u"REUNION (AUTRE)", false, true, true},
+      {u"RD", u"REUNION DELEGUES", false, true, false},
+      {u"RF", u"REUNION FSE", false, true, false},
+      {u"SE", u"SANS EXCUSES", false, false, true},
+      {u"SS", u"SORTIE SCOLAIRE OU PEDAGO", false, true, true},
+      {u"ST", u"STAGE EN ENTREPRISE", false, true, true}};
+  static const std::vector<model::schoollife::TypeMotifAbsenceEleve> kLignes = [] {
+    std::vector<model::schoollife::TypeMotifAbsenceEleve> r;
+    for (size_t i = 0; i < std::size(kMotifs); ++i) {
+      const TMotif& e = kMotifs[i];
+      model::schoollife::TypeMotifAbsenceEleve m;
+      m.Code = e.Code;
+      m.Libelle = e.Libelle;
+      m.Couleur = kCouleurs[i % std::size(kCouleurs)];
+      m.Sante = e.Sante;
+      m.Recevable = e.Recevable;
+      m.HorsEtablissement = e.HorsEtablissement;
+      r.push_back(m);
+    }
+    return r;
+  }();
+  return kLignes;
+}
+
+void TGestionnaireArticlesInitiauxMotifAbsenceEleve::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  auto* table = Table<model::schoollife::TXiMotifAbsenceEleve>();
+  if (ANombreArticlesInitiaux != 0 || !table) return;
+  const auto service = Service<mc::IServiceMotifAbsenceEleve>();
+  for (const model::schoollife::TypeMotifAbsenceEleve& m : MotifsAbsenceEleveExemples()) {
+    if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
+    CreerParService(service, [&](mc::IServiceMotifAbsenceEleve& s, Cardinal& n) {
+      return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMotifAbsenceEleve>(m), n);
+    });
+  }
+}
+
 // ---- example sequences ----
 
 void TGestionnaireArticlesInitiauxSequenceAbsence::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
@@ -372,6 +431,7 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
           Entree<TGestionnaireArticlesInitiauxGroupe>(u"Groupe"),
           Entree<TGestionnaireArticlesInitiauxPeriodeNotation>(u"PeriodeNotation"),
           Entree<TGestionnaireArticlesInitiauxSequenceAbsence>(u"SequenceAbsence"),
+          Entree<TGestionnaireArticlesInitiauxMotifAbsenceEleve>(u"MotifAbsenceEleve"),
           Entree<TGestionnaireArticlesInitiauxNature>(u"Nature"),
           Entree<TGestionnaireArticlesInitiauxNaturePunition>(u"NaturePunition"),
           Entree<TGestionnaireArticlesInitiauxNatureSanction>(u"NatureSanction"),

@@ -12,16 +12,16 @@
 // no built-in set: its manager then finds nothing (each file load asks the
 // service, which refuses a label it already holds) and registers nowhere.
 //
-// Left out: the absence reasons' manager (it
-// comes with its own table), the two guidance models, the lateness reasons
-// and the news categories, which are created from their full rows (and the
-// categories with pictures the program does not ship).
+// Left out: the two guidance models, the lateness reasons and the news
+// categories, which are created from their full rows (and the categories
+// with pictures the program does not ship).
 #include <functional>
 #include <vector>
 
 #include "core/Traduction.h"
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 
 namespace formats::product {
 
@@ -115,6 +115,17 @@ class TGestionnaireArticlesInitiauxNature : public TGestionnaireArticlesInitiaux
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
+};
+
+// The eighteen example absence reasons, whole rows in their order (the demo
+// generator writes them too).
+const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples();
+// They come into an empty table through the reasons' service, each unless a
+// reason already has its label.
+class TGestionnaireArticlesInitiauxMotifAbsenceEleve : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
 };
 
 // Ten example sequences in an empty table.

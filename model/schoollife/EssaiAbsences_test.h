@@ -1,0 +1,76 @@
+#pragma once
+// The absence tables of school life wired as the product base wires them,
+// over the services base (students, teachers, subjects), with the letter
+// and SMS templates they point to; a fixture fills a few rows of each
+// referenced table.
+#include "model/assessment/EssaiServices_test.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_SequenceAbsence.h"
+
+namespace model::schoollife::essai {
+
+using model::assessment::essai::Creer;
+using model::assessment::essai::CreerAvecDefauts;
+using model::assessment::essai::Message;
+
+class TBaseAbsences : public model::assessment::essai::TBaseServices {
+ public:
+  TBaseAbsences() : TBaseServices(TSansConstruire{}) { Construire(); }
+  void InstancierTables() override {
+    namespace s = model::shared;
+    TBaseServices::InstancierTables();
+    LettresTypes = Ajouter(std::make_unique<s::TXiLettreTypeQDR>(nullptr));
+    SMSTypes = Ajouter(std::make_unique<s::TXiSMSTypeQDR>());
+    Sequences = Ajouter(std::make_unique<TXiSequenceAbsence>());
+    MotifsAbsence = Ajouter(std::make_unique<TXiMotifAbsenceEleve>(LettresTypes, SMSTypes));
+    Absences = Ajouter(std::make_unique<TXiAbsenceEleve>(Eleves, LettresTypes, MotifsAbsence, Professeurs, SMSTypes));
+    MotifsRetard = Ajouter(std::make_unique<TXiMotifRetard>(LettresTypes, SMSTypes));
+    Retards = Ajouter(std::make_unique<TXiRetard>(Eleves, LettresTypes, MotifsRetard, Professeurs, SMSTypes));
+    Dispenses = Ajouter(std::make_unique<TXiDispense>(Eleves, Matieres));
+    MotifsAbsenceRessource = Ajouter(std::make_unique<TXiMotifAbsenceRessource>());
+    AbsencesRessource = Ajouter(std::make_unique<TXiAbsenceRessource>(MotifsAbsenceRessource, Professeurs));
+  }
+
+  model::shared::TXiLettreTypeQDR* LettresTypes;
+  model::shared::TXiSMSTypeQDR* SMSTypes;
+  TXiSequenceAbsence* Sequences;
+  TXiMotifAbsenceEleve* MotifsAbsence;
+  TXiAbsenceEleve* Absences;
+  TXiMotifRetard* MotifsRetard;
+  TXiRetard* Retards;
+  TXiDispense* Dispenses;
+  TXiMotifAbsenceRessource* MotifsAbsenceRessource;
+  TXiAbsenceRessource* AbsencesRessource;
+
+ protected:
+  // For a base that adds tables: it builds itself once its own are declared.
+  explicit TBaseAbsences(TSansConstruire) : TBaseServices(TSansConstruire{}) {}
+};
+
+// Three students, two subjects and teachers, a letter and an SMS template.
+class TFixtureAbsences : public ::testing::Test, protected model::assessment::essai::TLignesDeBase {
+ protected:
+  void SetUp() override {
+    RemplirLignesDeBase(base);
+    if (HasFatalFailure()) return;
+    for (const char16_t* nom : {u"Durand", u"Martin", u"Petit"})
+      eleve.push_back(CreerAvecDefauts(*base.Eleves, [&](model::assessment::TypeEleve& e) { e.Nom = nom; }));
+    model::shared::TypeLettreType l;
+    l.Libelle = u"Convocation";
+    lettre = Creer(*base.LettresTypes, l);
+    model::shared::TypeSMSType s;
+    s.Libelle = u"Absence";
+    sms = Creer(*base.SMSTypes, s);
+    for (Cardinal n : eleve) ASSERT_NE(n, 0u);
+    ASSERT_NE(lettre * sms, 0u);
+  }
+
+  TBaseAbsences base;
+  std::vector<Cardinal> eleve;
+  Cardinal lettre = 0, sms = 0;
+};
+
+}  // namespace model::schoollife::essai
