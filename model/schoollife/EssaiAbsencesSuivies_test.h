@@ -1,51 +1,43 @@
 #pragma once
-// A small school-life base for the tests of the boarding, meal and
-// national-format absences, the follow-ups, the media and the contacts: the
-// students, the two reason tables, the absences and latenesses the
-// follow-ups designate, and the genre associations of the product base.
+// The absences' test base with the boarding, meal and national-format
+// absences, the follow-ups, the media and the contacts, and the genre
+// associations of the product base for the imported reasons and the
+// followed elements.
 #include <gtest/gtest.h>
 
-#include "model/assessment/EssaiTables_test.h"
-#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/EssaiAbsences_test.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "model/schoollife/TableVlq_AbsenceInternat.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_Communication.h"
-#include "model/schoollife/TableVlq_MotifRetard.h"
-#include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
-#include "objectdb/BaseXi.h"
+#include "platform/Texte.h"
 
 namespace model::schoollife::essai {
 
 namespace a = model::assessment;
-using a::essai::Creer;
-using a::essai::Message;
 
-class TBaseAbsencesSuivies : public objectdb::TBaseXi {
+class TBaseAbsencesSuivies : public TBaseAbsences {
  public:
-  TBaseAbsencesSuivies() : TBaseXi(0) { Construire(); }
+  TBaseAbsencesSuivies() : TBaseAbsences(TSansConstruire{}) { Construire(); }
   void InstancierTables() override {
-    Eleves = Ajouter(std::make_unique<a::TXiEleve>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr));
+    TBaseAbsences::InstancierTables();
     Personnels =
         Ajouter(std::make_unique<model::shared::TXiPersonnel>(nullptr, nullptr, nullptr, nullptr, nullptr));
-    MotifsAbsence = Ajouter(std::make_unique<TXiMotifAbsenceEleve>(nullptr, nullptr));
-    AbsencesEleve = Ajouter(std::make_unique<TXiAbsenceEleve>(Eleves, nullptr, MotifsAbsence, nullptr, nullptr));
-    AbsencesInternat = Ajouter(std::make_unique<TXiAbsenceInternat>(Eleves, nullptr, MotifsAbsence, nullptr));
-    MotifsRetard = Ajouter(std::make_unique<TXiMotifRetard>(nullptr, nullptr));
+    AbsencesInternat = Ajouter(std::make_unique<TXiAbsenceInternat>(Eleves, LettresTypes, MotifsAbsence, SMSTypes));
     AbsencesGEP = Ajouter(std::make_unique<TXiAbsenceFormatGEP>(Eleves, MotifsAbsence, MotifsRetard));
-    Retards = Ajouter(std::make_unique<TXiRetard>(Eleves, nullptr, MotifsRetard, nullptr, nullptr));
-    AbsencesRepas = Ajouter(std::make_unique<TXiAbsenceRepas>(Eleves, nullptr, nullptr));
+    AbsencesRepas = Ajouter(std::make_unique<TXiAbsenceRepas>(Eleves, LettresTypes, SMSTypes));
     Medias = Ajouter(std::make_unique<TXiMedia>());
-    Suivis = Ajouter(std::make_unique<TXiSuiviAbsenceRetard>(AbsencesEleve, AbsencesInternat, AbsencesRepas, nullptr,
-                                                             Medias, Personnels, Retards, nullptr));
-    Communications = Ajouter(std::make_unique<TXiCommunication>(Eleves, nullptr, Medias, Personnels, nullptr));
+    Suivis = Ajouter(std::make_unique<TXiSuiviAbsenceRetard>(Absences, AbsencesInternat, AbsencesRepas, LettresTypes,
+                                                             Medias, Personnels, Retards, SMSTypes));
+    // The sent letters are left out: a contact's letter stays unchecked.
+    Communications = Ajouter(std::make_unique<TXiCommunication>(Eleves, nullptr, Medias, Personnels, SMSTypes));
   }
   void InstancierInfoParGenre() override {
+    TBaseAbsences::InstancierInfoParGenre();
     InfoParGenre().Declarer(TypeGenreAbsence::T_Absence, MotifsAbsence);
     InfoParGenre().Declarer(TypeGenreAbsence::T_Retard, MotifsRetard);
-    InfoParGenre().Declarer(TypeGenreSuivi::SuiviAbsence, AbsencesEleve);
+    InfoParGenre().Declarer(TypeGenreSuivi::SuiviAbsence, Absences);
     InfoParGenre().Declarer(TypeGenreSuivi::SuiviRetard, Retards);
     InfoParGenre().Declarer(TypeGenreSuivi::SuiviAdministratif, nullptr);
     InfoParGenre().Declarer(TypeGenreSuivi::SuiviAbsenceRepas, AbsencesRepas);
@@ -56,29 +48,49 @@ class TBaseAbsencesSuivies : public objectdb::TBaseXi {
   Cardinal Eleve() {
     return a::essai::CreerAvecDefauts(*Eleves, [this](a::TypeEleve& e) {
       e.Nom = u"ELEVE";
-      e.Prenom = u"Numero " + core::String(1, static_cast<char16_t>(u'A' + FNombreEleves++));
+      e.Prenom = Numerote(u"Numero ");
     });
   }
-  Cardinal MotifAbsence() { return Creer(*MotifsAbsence, TypeMotifAbsenceEleve{}); }
-  Cardinal MotifRetard() { return Creer(*MotifsRetard, TypeMotifRetard{}); }
-  Cardinal AbsenceEleve() { return Creer(*AbsencesEleve, TypeAbsenceEleve{}); }
-  Cardinal Retard() { return Creer(*Retards, TypeRetard{}); }
+  // Reasons of their own labels; an absence and a lateness of a student of
+  // their own, each at a place of its own.
+  Cardinal MotifAbsence() {
+    TypeMotifAbsenceEleve m;
+    MotifsAbsence->InitialiserArticle(m);
+    m.Libelle = Numerote(u"ABSENCE");
+    return Creer(*MotifsAbsence, m);
+  }
+  Cardinal MotifRetard() {
+    TypeMotifRetard m;
+    MotifsRetard->InitialiserArticle(m);
+    m.Libelle = Numerote(u"RETARD");
+    return Creer(*MotifsRetard, m);
+  }
+  Cardinal AbsenceEleve() {
+    TypeAbsenceEleve a;
+    Absences->InitialiserArticle(a);
+    a.NumeroEleve = Eleve();
+    a.PlaceDebut = a.PlaceFin = 10;
+    return Creer(*Absences, a);
+  }
+  Cardinal Retard() {
+    TypeRetard r;
+    Retards->InitialiserArticle(r);
+    r.NumeroEleve = Eleve();
+    r.Place = 10;
+    return Creer(*Retards, r);
+  }
 
-  a::TXiEleve* Eleves;
   model::shared::TXiPersonnel* Personnels;
-  TXiMotifAbsenceEleve* MotifsAbsence;
-  TXiAbsenceEleve* AbsencesEleve;
   TXiAbsenceInternat* AbsencesInternat;
-  TXiMotifRetard* MotifsRetard;
   TXiAbsenceFormatGEP* AbsencesGEP;
-  TXiRetard* Retards;
   TXiAbsenceRepas* AbsencesRepas;
   TXiMedia* Medias;
   TXiSuiviAbsenceRetard* Suivis;
   TXiCommunication* Communications;
 
  private:
-  int FNombreEleves = 0;
+  core::String Numerote(const core::String& ATexte) { return ATexte + platform::U16(std::to_string(++FNumero)); }
+  int FNumero = 0;
 };
 
 }  // namespace model::schoollife::essai

@@ -82,9 +82,9 @@ TEST_F(SuivisAbsences, TheElementIsCheckedInTheTableOfItsGenreAndAnAdministrativ
 
 TEST_F(SuivisAbsences, AFollowedAbsenceIsDeletedOnlyAfterItsFollowUps) {
   const Cardinal n = Creer(Suivi(G::SuiviAbsence, FAbsence));
-  EXPECT_THROW(B.AbsencesEleve->DetruireCS(FAbsence), objectdb::EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(B.Absences->DetruireCS(FAbsence), objectdb::EExceptionReferencementArticleSurSuppression);
   B.Suivis->DetruireCS(n);
-  EXPECT_NO_THROW(B.AbsencesEleve->DetruireCS(FAbsence));
+  EXPECT_NO_THROW(B.Absences->DetruireCS(FAbsence));
 }
 
 TEST_F(SuivisAbsences, ALatenessFollowUpsNeverIncludeThoseOfTheAbsenceOfTheSameNumber) {
