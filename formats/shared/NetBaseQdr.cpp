@@ -9,6 +9,7 @@
 #include "formats/shared/NetTableQdr_Contraintes.h"
 #include "formats/shared/NetTableQdr_Civilite.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
+#include "formats/shared/NetTableQdr_Dossier.h"
 #include "formats/shared/NetTableQdr_Etablissement.h"
 #include "formats/shared/NetTableQdr_EtiquetteCours.h"
 #include "formats/shared/NetTableQdr_GEP.h"
@@ -18,6 +19,7 @@
 #include "formats/shared/NetTableQdr_InspecteurPedagogique.h"
 #include "formats/shared/NetTableQdr_LettreType.h"
 #include "formats/shared/NetTableQdr_MEF.h"
+#include "formats/shared/NetTableQdr_Medical.h"
 #include "formats/shared/NetTableQdr_Matiere.h"
 #include "formats/shared/NetTableQdr_ModaliteAffectation.h"
 #include "formats/shared/NetTableQdr_ModaliteService.h"
@@ -68,8 +70,8 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {1, u"TEXTE", u".TLG", Tous(0), nullptr},
       {2, u"ENUMERATION", u".ENU", Tous(0), nullptr},
       {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), nullptr},
-      {4, u"ACTEMEDICAL", u".ACM", Tous(10), nullptr},
-      {5, u"ACTEURDOSSIER", u".ADO", Tous(0), nullptr},
+      {4, u"ACTEMEDICAL", u".ACM", Tous(10), &InstancierActeMedical},
+      {5, u"ACTEURDOSSIER", u".ADO", Tous(0), &InstancierActeurDossier},
       {6, u"AHE", nullptr, Tous(0), &InstancierAHE},
       {7, u"ALTERNANCE", nullptr, Tous(0), &InstancierAlternance},
       {8, u"ALTERNANCEGEP", nullptr, Tous(0), &InstancierAlternanceGEP},
@@ -91,7 +93,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {24, u"DISCIPLINEGEP", nullptr, Tous(0), &InstancierDisciplineGEP},
       {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), &InstancierDiscipline},
       {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
-      {27, u"DOSSIERMEDICAL", u".DME", Tous(10), nullptr},
+      {27, u"DOSSIERMEDICAL", u".DME", Tous(10), &InstancierDossierMedical},
       {28, u"PALIER", nullptr, Tous(12), nullptr},
       {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), nullptr},
       {30, u"ELEMENTPILIERDECOMPETENCE", u".EPL", Tous(10), nullptr},
@@ -104,20 +106,20 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {37, u"FONCTIONENTREPRISE", nullptr, Tous(0), nullptr},
       {38, u"FONCTIONPERSONNEL", nullptr, Tous(0), &InstancierFonctionPersonnel},
       {39, u"FONCTIONPROF", nullptr, Tous(0), &InstancierFonctionProf},
-      {40, u"INFOMEDICALE", u".IFM", Tous(10), nullptr},
+      {40, u"INFOMEDICALE", u".IFM", Tous(10), &InstancierInfoMedicale},
       {41, u"INTERNETALIMENT", u".IAL", Tous(0), nullptr},
       {42, u"INTERNETENUMERE", u".IEN", Tous(0), nullptr},
       {43, u"INTERNETEVENEMENT", u".IEV", Tous(0), nullptr},
       {44, u"INTERNETLISTEREPONSE", u".ILR", Tous(0), nullptr},
       {45, u"INTERNETREPAS", u".IRE", Tous(0), nullptr},
       {46, u"INTERNETRELATIONREPASALIMENT", u".IRA", Tous(0), nullptr},
-      {47, u"LIEUDOSSIER", u".LDO", Tous(0), nullptr},
+      {47, u"LIEUDOSSIER", u".LDO", Tous(0), &InstancierLieuDossier},
       {48, u"LV1", u".LV1", Tous(0), &InstancierLV1},
       {49, u"MEFSTAT4GEP", nullptr, Tous(0), &InstancierMEFStat4GEP},
       {50, u"MEFGEP", nullptr, Tous(0), &InstancierMEFGEP},
       {51, u"MODALITEGEP", nullptr, Tous(0), &InstancierModaliteGEP},
       {52, u"MOTIFDESORTIE", u".MSE", Tous(10), &InstancierMotifDeSortie},
-      {53, u"OBJETDOSSIER", u".ODO", Tous(0), nullptr},
+      {53, u"OBJETDOSSIER", u".ODO", Tous(0), &InstancierObjetDossier},
       {54, u"OPTION", u".OPT", Tous(0), &InstancierOption},
       {55, u"ORIENTATION", u".ORI", Tous(0), nullptr},
       {56, u"PERIODECALENDRIER", nullptr, Tous(0), &InstancierPeriodeCalendrier},
@@ -126,7 +128,7 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {59, u"REGIMEELEVE", u".RGM", Tous(0), &InstancierRegimeEleve},
       {60, u"REGIMESORTIE", nullptr, Tous(0), &InstancierRegimeSortie},
       {61, u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER", nullptr, Tous(0), &InstancierRelationAlternancePeriodeCalendrierCalendrier},
-      {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), nullptr},
+      {62, u"RELATIONDOSSIERINFOMEDICAL", u".RDM", Tous(10), &InstancierRelationDossierInfoMedical},
       {63, u"SITUATION", u".SIT", Tous(0), &InstancierSituation},
       {64, u"RELATIONPROFESSIONSITUATION", u".RPN", Tous(10), &InstancierRelationProfessionSituation},
       {65, u"SALLEGEP", nullptr, Tous(0), &InstancierSalleGEP},

@@ -214,6 +214,22 @@ Cardinal CreerParService(const TRef<I>& AService, F AAppel) {
   });
 }
 
+// Whether a change call went through: false when the service is missing,
+// raises, or answers with an error.
+template <class I, class F>
+bool ModifierParService(const TRef<I>& AService, F AAppel) {
+  if (!AService) return false;
+  return AppelProtege([&]() -> Cardinal {
+    if constexpr (std::is_void_v<decltype(AAppel(*AService))>) {
+      AAppel(*AService);
+    } else {
+      TRef<core::IResultat> r = AAppel(*AService);
+      if (r && r->GetEstUneErreur()) return 0;
+    }
+    return 1;
+  }) != 0;
+}
+
 // Gives row ANumero of ATable the origin AOrigine, written back locally
 // (ModifierCS); a refusal is swallowed.
 template <class Xi, class O>

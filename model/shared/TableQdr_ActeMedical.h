@@ -1,17 +1,31 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Medical acts: the reference list the infirmary records on a visit. Labels
+// are short strings of 40 (longer ones are cut) and unique.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeActeMedical {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  TypeChaineCourte40 Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeActeMedical, Ident)
+QUORVEL_DECRIRE_RECORD(TypeActeMedical, Ident, Libelle)
 
-class TXiActeMedical : public objectdb::TXiProvisoire<TypeActeMedical> {
+class TXiActeMedical_Base : public TXiConvention<TypeActeMedical> {
+ public:
+  // The label is cut to 40 units, as stored.
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte40& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeActeMedical::Libelle, ALibelle);
+  }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});  // 2
+};
+
+class TXiActeMedical : public TXiActeMedical_Base {
+ public:
+  using TXiActeMedical_Base::TXiActeMedical_Base;
 };
 
 }  // namespace model::shared
