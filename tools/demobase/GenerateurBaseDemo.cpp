@@ -20,6 +20,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
@@ -315,11 +316,15 @@ class TGenerateur {
     Periodes();
     Devoirs();
     CahierDeTextes();
+    Regimes();
+    AbsencesRepas();
+    SuivisAbsencesRetards();
+    Communications();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
     ArbrePublication();
-    FBase.FEtapesOmises = {"absences (their tables are still provisional)"};
+    FBase.FEtapesOmises = {"student absences, lateness and sport exemptions (their stage is still to come)"};
     FEnvironnement = nullptr;
   }
 
@@ -521,6 +526,13 @@ class TGenerateur {
         c.Libelle = core::Traduire(cle);
         FCategories.push_back(Creer(t, c));
       }
+    }
+    {
+      // Made here, under the manager's labels: the media's service is not
+      // among those this program runs.
+      auto* t = X.XiMedia();
+      for (sl::TypeMedia m : formats::product::MediasPreExistants())
+        (m.Envoi ? FMediasEnvoi : FMediasReponse).push_back(Creer(t, m));
     }
   }
 
@@ -1134,6 +1146,162 @@ class TGenerateur {
         }
   }
 
+  // ---- regimes and meal absences ----
+  // Day pupils, half-boarders (the midday meal on Monday, Tuesday, Thursday
+  // and Friday) and a few boarders (also the evening meal from Monday to
+  // Thursday), as the canteen's checks read them: the current year's regime
+  // and the weekly one.
+  void Regimes() {
+    TAleaDemo a = Etape(40);
+    using G = model::params::TypeGenreRepasEleve;
+    auto* t = X.XiRegimeEleve();
+    const auto regime = [&](const char16_t* ALibelle, ms::TypeRepasEleve ARepas, bool AInternat) {
+      auto r = Nouveau(t);
+      r.LibelleCourt = ALibelle;
+      r.LibelleLong = ALibelle;
+      r.GenreRegime = ARepas;
+      r.Internat = AInternat;
+      return Creer(t, r);
+    };
+    const Cardinal externe = regime(u"EXTERNE", {}, false);
+    const Cardinal demiPension = regime(u"DEMI-PENSIONNAIRE", {G::RepasMidi}, false);
+    const Cardinal internat = regime(u"INTERNE", {G::RepasMidi, G::RepasSoir}, true);
+    as::TypeRegimeHebdomadaire semaineDemiPension{}, semaineInternat{};
+    for (TDateTime d = FDebutAnnee; d < FDebutAnnee + 7; d += 1) {
+      const int jour = platform::JourDeLaSemaine(d);  // 2 Monday .. 6 Friday
+      const Integer hebdo = X.ParametresGrille()->DateEnJourHebdo(d);
+      if (hebdo < 0 || hebdo >= 7) continue;
+      const size_t h = static_cast<size_t>(hebdo);
+      if (MangeLeMidi(d)) {
+        semaineDemiPension[h].Inclure(G::RepasMidi);
+        semaineInternat[h].Inclure(G::RepasMidi);
+      }
+      if (jour >= 2 && jour <= 5) semaineInternat[h].Inclure(G::RepasSoir);
+    }
+    auto* te = X.XiEleve();
+    for (Cardinal e : FEleves) {
+      const int r = a.Entre(1, 20);
+      auto eleve = *te->Lire(e);
+      auto& annee = eleve.InfoAnnees[as::TypeGenreAnnee::IA_Encours];
+      if (r == 1) {
+        annee.NumeroRegime = internat;
+        eleve.RegimeHebdomadaire = semaineInternat;
+      } else if (r <= 12) {
+        annee.NumeroRegime = demiPension;
+        eleve.RegimeHebdomadaire = semaineDemiPension;
+        FDemiPensionnaires.push_back(e);
+      } else {
+        annee.NumeroRegime = externe;
+      }
+      te->ModifierCS(e, eleve);
+    }
+  }
+  static bool MangeLeMidi(TDateTime ADate) {
+    const int j = platform::JourDeLaSemaine(ADate);
+    return j == 2 || j == 3 || j == 5 || j == 6;
+  }
+
+  // A third of the half-boarders miss a lunch or a few, on days they eat at
+  // school: announced for the days to come, observed (and for some
+  // validated and settled) for the days gone.
+  void AbsencesRepas() {
+    TAleaDemo a = Etape(41);
+    using E = ms::TypeEtatAbsenceRepas;
+    auto* t = X.XiAbsenceRepas();
+    const TDateTime fin = std::min(FFinAnnee, FOptions.Date + 7);
+    for (Cardinal e : FDemiPensionnaires) {
+      if (!a.Chance(1, 3)) continue;
+      std::set<TDateTime> jours;
+      for (int k = a.Entre(1, 3); k > 0; --k) {
+        const TDateTime jour = JourDeClasseEntre(a, FDebutAnnee, fin);
+        if (!MangeLeMidi(jour) || !JourDeClasse(jour) || !Present(e, jour) || !jours.insert(jour).second) continue;
+        auto r = Nouveau(t);
+        r.NumeroEleve = e;
+        r.DateRepas = jour;
+        auto& midi = r.GenreAbsenceRepas[model::params::TypeGenreRepasEleve::RepasMidi];
+        if (jour > FOptions.Date || a.Chance(1, 3)) midi.Inclure(E::EAR_Prevue);
+        if (jour <= FOptions.Date) {
+          midi.Inclure(E::EAR_Effective);
+          if (a.Chance(1, 2)) midi.Inclure(E::EAR_Validee);
+          r.Reglee = midi.Contient(E::EAR_Validee);
+        }
+        Creer(t, r);
+      }
+    }
+  }
+
+  // ---- follow-ups and contacts ----
+  // The person of the family spoken to: the student's first guardian.
+  String Interlocuteur(Cardinal AEleve) const {
+    for (Cardinal r : X.XiRelationEleveResponsable()->NumerosResponsablesDEleveNumero(AEleve))
+      if (const auto* p = X.XiResponsable()->Lire(r)) return p->Prenoms + u" " + p->Nom;
+    return {};
+  }
+
+  // One follow-up per absence and per lateness: sent by a staff member on
+  // the day, by one of the sending media; half of those already sent got
+  // their answer the next day, by an answering medium.
+  void SuivisAbsencesRetards() {
+    TAleaDemo a = Etape(42);
+    using G = sl::TypeGenreSuivi;
+    static const char16_t* const kCommentaires[] = {u"Famille prévenue", u"Justificatif demandé",
+                                                    u"Message laissé", u"Relance"};
+    auto* t = X.XiSuiviAbsenceRetard();
+    const auto* places = X.RequetesPlaces();
+    const auto suivre = [&](G AGenre, Cardinal AElement, Cardinal AEleve, Cardinal APlace) {
+      const TDateTime jour = std::floor(places->PlaceAnnuelleEnDate(APlace));
+      const String interlocuteur = Interlocuteur(AEleve);
+      auto s = Nouveau(t);
+      s.GenreSuivi = AGenre;
+      s.NumeroElement = AElement;
+      s.Envoi = {a.Choisir(FMediasEnvoi), a.Choisir(FPersonnels), jour + platform::EncoderHeure(a.Entre(8, 17), 0, 0),
+                 interlocuteur};
+      if (jour + 1 <= FOptions.Date && a.Chance(1, 2))
+        s.Reponse = {a.Choisir(FMediasReponse), a.Choisir(FPersonnels), jour + 1 + platform::EncoderHeure(9, 0, 0),
+                     interlocuteur};
+      s.Commentaire = a.Choisir(kCommentaires);
+      s.PublicationWeb = a.Chance(1, 2);
+      Creer(t, s);
+    };
+    auto* absences = X.XiAbsenceEleve();
+    for (Cardinal n : absences->NumerosArticles()) {
+      const auto& r = *absences->Lire(n);
+      suivre(G::SuiviAbsence, n, r.NumeroEleve, r.PlaceDebut);
+    }
+    auto* retards = X.XiRetard();
+    for (Cardinal n : retards->NumerosArticles()) {
+      const auto& r = *retards->Lire(n);
+      suivre(G::SuiviRetard, n, r.NumeroEleve, r.Place);
+    }
+  }
+
+  // An eighth of the students' families were contacted once or twice this
+  // year, the contacts taking the twelve media in turn.
+  void Communications() {
+    TAleaDemo a = Etape(43);
+    static const char16_t* const kObjets[] = {u"Comportement en classe", u"Résultats du trimestre",
+                                              u"Orientation", u"Assiduité"};
+    std::vector<Cardinal> medias = FMediasEnvoi;
+    medias.insert(medias.end(), FMediasReponse.begin(), FMediasReponse.end());
+    auto* t = X.XiCommunication();
+    const TDateTime fin = std::max(FDebutAnnee, std::min(FFinAnnee, FOptions.Date));
+    size_t suivant = 0;
+    for (Cardinal e : FEleves) {
+      if (!a.Chance(1, 8)) continue;
+      for (int k = a.Entre(1, 2); k > 0; --k) {
+        auto c = Nouveau(t);
+        c.NumeroEleve = e;
+        c.Date = JourDeClasseEntre(a, FDebutAnnee, fin) + platform::EncoderHeure(a.Entre(8, 17), 30, 0);
+        c.NumeroMedia = medias[suivant++ % medias.size()];
+        c.NumeroPersonnel = a.Choisir(FPersonnels);
+        c.Interlocuteur = Interlocuteur(e);
+        c.Commentaire = a.Choisir(kObjets);
+        c.PublicationWeb = a.Chance(1, 3);
+        Creer(t, c);
+      }
+    }
+  }
+
   // ---- one row in every table left empty ----
   // In rounds: a table is filled once the tables its rows point at have a
   // row, so that no reference is left at 0 when a row could be named; what no
@@ -1209,6 +1377,7 @@ class TGenerateur {
   Cardinal FNombreClasses = 0;
 
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
+  std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;
   std::map<size_t, std::vector<std::pair<Cardinal, Cardinal>>> FProfesseursParMatiere;  // teacher, hours
   std::vector<TClasseDemo> FClasses;

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "business/assessment/Type_Note.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -26,6 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace as = model::assessment;
 namespace ms = model::shared;
+namespace sl = model::schoollife;
 
 std::vector<uint8_t> Lire(const fs::path& AChemin) {
   std::ifstream f(AChemin, std::ios::binary);
@@ -608,6 +610,66 @@ TEST(DemoBase, TheSchoolIsTheBasesPrincipalEstablishment) {
   ASSERT_NE(ecole, nullptr);
   EXPECT_FALSE(ecole->Nom.empty());
   EXPECT_EQ(X().RequetesEtablissementBase()->NomPrincipal(), ecole->Nom);
+}
+
+// ---- school life ----
+
+TEST(DemoBase, TheTwelveMediaAreTheManagersOwnAndBuiltIn) {
+  const auto attendus = formats::product::MediasPreExistants();
+  auto* medias = X().XiMedia();
+  ASSERT_EQ(medias->NombreArticles(), attendus.size());
+  for (const auto& m : attendus) {
+    const Cardinal n = medias->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi);
+    ASSERT_NE(n, 0u) << platform::U8(m.Libelle.VersChaine());
+    EXPECT_EQ(medias->Get(n).Ordre, m.Ordre);
+    EXPECT_FALSE(medias->EstModifiable(n));
+  }
+}
+
+TEST(DemoBase, MealAbsencesAreOfHalfBoardersOnDaysTheyLunchAtSchool) {
+  using G = model::params::TypeGenreRepasEleve;
+  size_t demiPensionnaires = 0;
+  Chaque(X().XiEleve(), [&](Cardinal, const as::TypeEleve& e) {
+    const auto* r = X().XiRegimeEleve()->Lire(e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroRegime);
+    ASSERT_NE(r, nullptr) << "every student has a regime";
+    if (r->GenreRegime.Contient(G::RepasMidi) && !r->Internat) ++demiPensionnaires;
+  });
+  EXPECT_GT(demiPensionnaires, 200u);
+  size_t lignes = 0;
+  Chaque(X().XiAbsenceRepas(), [&](Cardinal, const sl::TypeAbsenceRepas& a) {
+    ++lignes;
+    const auto& e = *X().XiEleve()->Lire(a.NumeroEleve);
+    const auto& r = *X().XiRegimeEleve()->Lire(e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroRegime);
+    EXPECT_TRUE(r.GenreRegime.Contient(G::RepasMidi) && !r.Internat) << a.NumeroEleve;
+    const Integer jour = X().ParametresGrille()->DateEnJourHebdo(a.DateRepas);
+    ASSERT_TRUE(jour >= 0 && jour < 7);
+    EXPECT_TRUE(e.RegimeHebdomadaire[static_cast<size_t>(jour)].Contient(G::RepasMidi)) << a.DateRepas;
+    EXPECT_FALSE(a.GenreAbsenceRepas[G::RepasMidi].EstVide());
+    EXPECT_TRUE(a.GenreAbsenceRepas[G::RepasSoir].EstVide());
+  });
+  EXPECT_GT(lignes, 20u);
+}
+
+TEST(DemoBase, EveryAbsenceAndLatenessHasOneFollowUpAndTheContactsUseTheTwelveMedia) {
+  using G = sl::TypeGenreSuivi;
+  auto* suivis = X().XiSuiviAbsenceRetard();
+  EXPECT_EQ(suivis->NombreArticles(), X().XiAbsenceEleve()->NombreArticles() + X().XiRetard()->NombreArticles());
+  for (const Cardinal n : X().XiAbsenceEleve()->NumerosArticles())
+    EXPECT_EQ(suivis->NumerosArticlesDElementNumeroEtGenre(n, G::SuiviAbsence).size(), 1u) << n;
+  for (const Cardinal n : X().XiRetard()->NumerosArticles())
+    EXPECT_EQ(suivis->NumerosArticlesDElementNumeroEtGenre(n, G::SuiviRetard).size(), 1u) << n;
+  Chaque(suivis, [&](Cardinal, const sl::TypeSuiviAbsenceRetard& s) {
+    EXPECT_TRUE(X().XiMedia()->Get(s.Envoi.NumeroMedia).Envoi);
+    EXPECT_FALSE(s.Envoi.Interlocuteur.empty());
+    if (s.Reponse.NumeroMedia) EXPECT_FALSE(X().XiMedia()->Get(s.Reponse.NumeroMedia).Envoi);
+  });
+  std::set<Cardinal> medias;
+  Chaque(X().XiCommunication(), [&](Cardinal, const sl::TypeCommunication& c) {
+    medias.insert(c.NumeroMedia);
+    EXPECT_LE(c.Date, Ecole().Options.Date + 1);
+  });
+  EXPECT_EQ(medias.size(), 12u);
+  EXPECT_EQ(medias.count(0), 0u);
 }
 
 // ---- the program ----
