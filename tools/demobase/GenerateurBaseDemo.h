@@ -25,8 +25,11 @@
 // same options give byte-identical files under --secrets-de-test, and
 // otherwise differ only in the 28-byte password fields and the credentials.
 //
-// Stages left out: absences (their tables' own work is still provisional)
-// and the publication tree (it comes with the space pages).
+// School life: absence reasons, absences (half-days, hours, whole days,
+// at most one open since this morning), lateness and sport exemptions.
+// Stages left out: meal absences, follow-ups, media and contacts (their
+// tables' own work is still provisional) and the publication tree (it
+// comes with the space pages).
 #include <map>
 #include <memory>
 #include <optional>
