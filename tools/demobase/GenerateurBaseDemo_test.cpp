@@ -17,6 +17,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Places.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "tools/demobase/AleaDemo.h"
@@ -451,6 +452,65 @@ TEST(DemoBase, HolidaysLieInsideTheYearAndIncludeChristmas) {
   platform::DecoderDate(debut, a, m, j);
   EXPECT_EQ(a, 2026);
   EXPECT_EQ(m, 9);
+}
+
+TEST(DemoBase, AboutTwoStudentsInThreeWereAbsentAndOneAbsenceIsOpenSinceThisMorning) {
+  namespace sl = model::schoollife;
+  auto* absences = X().XiAbsenceEleve();
+  const Cardinal parJour = X().ParametresGrille()->PlacesParJour();
+  const Cardinal aujourdhui = static_cast<Cardinal>(X().RequetesPlaces()->DateEnPlaceAnnuelle(Ecole().Options.Date));
+  std::set<Cardinal> absents;
+  Cardinal ouvertes = 0, demiJournees = 0, plusieursJours = 0, sansMotif = 0;
+  Chaque(absences, [&](Cardinal, const sl::TypeAbsenceEleve& a) {
+    absents.insert(a.NumeroEleve);
+    if (a.PlaceFin == sl::kPlaceFinAbsenceOuverte) {
+      ++ouvertes;
+      EXPECT_EQ(a.PlaceDebut, aujourdhui);
+      return;
+    }
+    EXPECT_LE(a.PlaceDebut, a.PlaceFin);
+    EXPECT_LT(a.PlaceFin, aujourdhui) << "a closed absence lies before today";
+    if (a.PlaceFin / parJour > a.PlaceDebut / parJour) ++plusieursJours;
+    if (a.DemiJourneesBulletin == 1) ++demiJournees;
+    if (a.NumeroMotif == 0) {
+      ++sansMotif;
+      EXPECT_TRUE(a.HorsEtablissement);
+    } else {
+      const auto& m = *X().XiMotifAbsenceEleve()->Lire(a.NumeroMotif);
+      EXPECT_EQ(a.CauseSante, m.Sante);
+      EXPECT_EQ(a.MotifRecevable, m.Recevable);
+    }
+  });
+  const Cardinal eleves = X().XiEleve()->NombreArticles();
+  EXPECT_GT(absents.size() * 2, eleves) << "more than half";
+  EXPECT_LT(absents.size() * 5, eleves * 4) << "less than four in five";
+  EXPECT_EQ(ouvertes, 1u) << "the generation day is a school day";
+  EXPECT_GT(demiJournees, 0u);
+  EXPECT_GT(plusieursJours, 0u);
+  EXPECT_GT(sansMotif, 0u);
+  EXPECT_EQ(X().XiMotifAbsenceEleve()->NombreArticles(), 18u);
+}
+
+TEST(DemoBase, NoStudentIsLateWhileAbsentAndSportExemptionsAreFromSport) {
+  namespace sl = model::schoollife;
+  std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> spans;
+  Chaque(X().XiAbsenceEleve(), [&](Cardinal, const sl::TypeAbsenceEleve& a) {
+    spans[a.NumeroEleve].push_back({a.PlaceDebut, a.PlaceFin});
+  });
+  Cardinal retards = 0;
+  Chaque(X().XiRetard(), [&](Cardinal, const sl::TypeRetard& r) {
+    ++retards;
+    for (const auto& [debut, fin] : spans[r.NumeroEleve]) EXPECT_FALSE(debut <= r.Place && r.Place <= fin);
+    EXPECT_GT(r.Duree, 0u);
+  });
+  EXPECT_GT(retards, 0u);
+  Cardinal dispenses = 0;
+  Chaque(X().XiDispense(), [&](Cardinal, const sl::TypeDispense& d) {
+    ++dispenses;
+    EXPECT_EQ(X().XiMatiere()->Lire(d.NumeroMatiere)->Code, u"EPS");
+    EXPECT_LE(d.DateDebut, d.DateFin);
+  });
+  EXPECT_GT(dispenses, 0u);
 }
 
 TEST(DemoBase, TheFileIsTheProductsStoredBaseAndLoadsBackWithTheSameRows) {
