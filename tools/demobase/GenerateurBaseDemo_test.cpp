@@ -701,7 +701,7 @@ TEST(DemoBase, MealAbsencesAreOfHalfBoardersOnDaysTheyLunchAtSchool) {
     const auto& e = *X().XiEleve()->Lire(a.NumeroEleve);
     const auto& r = *X().XiRegimeEleve()->Lire(e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroRegime);
     EXPECT_TRUE(r.GenreRegime.Contient(G::RepasMidi) && !r.Internat) << a.NumeroEleve;
-    const Integer jour = X().ParametresGrille()->DateEnJourHebdo(a.DateRepas);
+    const core::Integer jour = X().ParametresGrille()->DateEnJourHebdo(a.DateRepas);
     ASSERT_TRUE(jour >= 0 && jour < 7);
     EXPECT_TRUE(e.RegimeHebdomadaire[static_cast<size_t>(jour)].Contient(G::RepasMidi)) << a.DateRepas;
     EXPECT_FALSE(a.GenreAbsenceRepas[G::RepasMidi].EstVide());
@@ -721,7 +721,9 @@ TEST(DemoBase, EveryAbsenceAndLatenessHasOneFollowUpAndTheContactsUseTheTwelveMe
   Chaque(suivis, [&](Cardinal, const sl::TypeSuiviAbsenceRetard& s) {
     EXPECT_TRUE(X().XiMedia()->Get(s.Envoi.NumeroMedia).Envoi);
     EXPECT_FALSE(s.Envoi.Interlocuteur.empty());
-    if (s.Reponse.NumeroMedia) EXPECT_FALSE(X().XiMedia()->Get(s.Reponse.NumeroMedia).Envoi);
+    if (s.Reponse.NumeroMedia) {
+      EXPECT_FALSE(X().XiMedia()->Get(s.Reponse.NumeroMedia).Envoi);
+    }
   });
   std::set<Cardinal> medias;
   Chaque(X().XiCommunication(), [&](Cardinal, const sl::TypeCommunication& c) {
