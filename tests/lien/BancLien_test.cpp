@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <future>
+#include <map>
 
 #include "app/Application.h"
 #include "app/ParametresApplication.h"
+#include "core/FormateurBinaire.h"
 #include "core/DictionnaireExtensions.h"
 #include "formats/product/NetBaseVlq.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -157,6 +159,48 @@ TEST_F(LienDeBoutEnBout, TheServiceLogsInLoadsTheDemoSchoolAndPublishesIt) {
   const std::string reponses = deux.get();
   EXPECT_EQ(webserver::test::Statut(reponses), 200) << reponses;
   EXPECT_EQ(reponses.find("HTTP/1.1", 1), std::string::npos) << "a second answer on a connection to close";
+}
+
+// A table's stored section as the base writes it: its rows with their
+// references as idents, so two copies compare whatever their numbering.
+std::vector<uint8_t> Section(formats::product::TNetBaseVlq& ABase, const String& ANom) {
+  for (objectdb::TCustomNetTable* t : ABase.NetTables())
+    if (t->NomDonnee() == ANom) {
+      auto f = std::unique_ptr<core::TBinaryFormatter, core::TLibereur>(
+          core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, nullptr, false));
+      core::TRef<core::IErreur> erreur;
+      t->EcrireContenu(f.get(), erreur);
+      EXPECT_FALSE(erreur) << platform::U8(ANom);
+      return static_cast<core::TMemoryStream*>(f->Stream())->Donnees();
+    }
+  ADD_FAILURE() << "no table " << platform::U8(ANom);
+  return {};
+}
+
+TEST_F(LienDeBoutEnBout, TheSchoolLifeTablesArriveRowForRowAndTheTwelveMediaBuiltIn) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  auto* web = FBanc->BaseWeb();
+  ASSERT_NE(web, nullptr);
+  auto& serveur = FBanc->Serveur();
+  // The tables the demo school always fills, then the others.
+  const std::vector<String> remplies = {u"MEDIA", u"ABSENCEREPAS", u"COMMUNICATION"};
+  const std::vector<String> autres = {u"MOTIFABSENCEELEVE", u"ABSENCEELEVE", u"MOTIFRETARD", u"RETARD",
+                                      u"SUIVIABSENCERETARD", u"ABSENCEINTERNAT", u"ABSENCEFORMATGEP",
+                                      u"MOTIFABSENCERESSOURCE", u"ABSENCERESSOURCE", u"DISPENSE",
+                                      u"SEQUENCEABSENCE"};
+  std::map<String, core::Cardinal> lignes = serveur.NetBase().GetNombreArticlesParTable();
+  for (const String& t : remplies) EXPECT_GT(lignes[t], 0u) << platform::U8(t);
+  // One follow-up per absence and per lateness.
+  EXPECT_EQ(lignes[u"SUIVIABSENCERETARD"], lignes[u"ABSENCEELEVE"] + lignes[u"RETARD"]);
+  for (const auto* liste : {&remplies, &autres})
+    for (const String& t : *liste) EXPECT_EQ(Section(*web, t), Section(serveur.NetBase(), t)) << platform::U8(t);
+
+  auto* medias = XiWeb()->XiMedia();
+  ASSERT_EQ(medias->NombreArticles(), 12u);
+  for (const core::Cardinal n : medias->NumerosArticles()) {
+    EXPECT_TRUE(medias->EstPreExistant(n)) << n;
+    EXPECT_FALSE(medias->EstSupprimable(n)) << n;
+  }
 }
 
 TEST_F(LienDeBoutEnBout, AChangeMadeOnTheServerReachesTheBaseInMemory) {

@@ -20,6 +20,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
@@ -315,11 +316,16 @@ class TGenerateur {
     Periodes();
     Devoirs();
     CahierDeTextes();
+    VieScolaire();
+    Regimes();
+    AbsencesRepas();
+    SuivisAbsencesRetards();
+    Communications();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
     ArbrePublication();
-    FBase.FEtapesOmises = {"absences (their tables are still provisional)"};
+    FBase.FEtapesOmises = {};
     FEnvironnement = nullptr;
   }
 
@@ -521,6 +527,13 @@ class TGenerateur {
         c.Libelle = core::Traduire(cle);
         FCategories.push_back(Creer(t, c));
       }
+    }
+    {
+      // Made here, under the manager's labels: the media's service is not
+      // among those this program runs.
+      auto* t = X.XiMedia();
+      for (sl::TypeMedia m : formats::product::MediasPreExistants())
+        (m.Envoi ? FMediasEnvoi : FMediasReponse).push_back(Creer(t, m));
     }
   }
 
@@ -911,6 +924,8 @@ class TGenerateur {
       }
     }
   }
+  // The day's lesson hours, at most nine.
+  Cardinal HeuresParJour() const { return std::min<Cardinal>(9, X.ParametresGrille()->PlacesParJour() / PlacesParHeure()); }
   Cardinal PlacesParHeure() const {
     const Integer minutes = X.ParametresGrille()->DureePlaceEnMinutes();
     return minutes > 0 && minutes <= 60 ? static_cast<Cardinal>(60 / minutes) : 1;
@@ -922,7 +937,7 @@ class TGenerateur {
     TAleaDemo a = Etape(7);
     const Cardinal pph = PlacesParHeure();
     const Cardinal parJour = X.ParametresGrille()->PlacesParJour();
-    const Cardinal heuresParJour = std::min<Cardinal>(9, parJour / pph);
+    const Cardinal heuresParJour = HeuresParJour();
     // Monday to Friday, Wednesday afternoon free; hour 4 is lunch.
     struct TCreneau {
       Cardinal Jour, Heure;
@@ -1134,6 +1149,343 @@ class TGenerateur {
         }
   }
 
+  // ---- school life: absences, lateness, exemptions ----
+  // Stages 10 to 12; the later school-life stages draw from their own.
+  void VieScolaire() {
+    MotifsAbsences();
+    Absences();
+    Retards();
+    Dispenses();
+  }
+
+  // The example reasons an empty table would receive, and a few lateness
+  // reasons: written here, the generator runs no service.
+  void MotifsAbsences() {
+    auto* t = X.XiMotifAbsenceEleve();
+    for (const auto& exemple : formats::product::MotifsAbsenceEleveExemples()) {
+      auto m = exemple;
+      FMotifsAbsence.push_back(Creer(t, m));
+    }
+    struct TMotifRetard {
+      const char16_t *Code, *Libelle;
+      ms::TColor Couleur;
+    };
+    static const TMotifRetard kMotifsRetard[] = {{u"TR", u"PROBLEME DE TRANSPORT", 65535},
+                                                 {u"PR", u"PROBLEME DE REVEIL", 16711680},
+                                                 {u"RM", u"RDV MEDICAL EXTERIEUR", 8388608},
+                                                 {u"DI", u"DIVERS", 16711935},
+                                                 {u"SE", u"SANS EXCUSES", 16776960}};
+    auto* tr = X.XiMotifRetard();
+    for (const TMotifRetard& e : kMotifsRetard) {
+      auto m = Nouveau(tr);
+      m.Code = e.Code;
+      m.Libelle = e.Libelle;
+      m.Couleur = e.Couleur;
+      FMotifsRetard.push_back(Creer(tr, m));
+    }
+  }
+
+  // The grid's day: its first annual place; lessons before and after lunch
+  // (hour 4), none on Wednesday afternoon.
+  Cardinal PremierePlaceDuJour(TDateTime ADate) const {
+    return static_cast<Cardinal>(std::max<Integer>(0, X.RequetesPlaces()->DateEnPlaceAnnuelle(ADate)));
+  }
+  static bool ApresMidiLibre(TDateTime ADate) { return platform::JourDeLaSemaine(ADate) == 4; }
+  // The school days before the generation day.
+  std::vector<TDateTime> JoursPasses() const {
+    std::vector<TDateTime> r;
+    for (TDateTime d = FDebutAnnee; d < FOptions.Date && d <= FFinAnnee; d += 1)
+      if (JourDeClasse(d)) r.push_back(d);
+    return r;
+  }
+
+  // About two students in three missed some lessons: half a day, an hour or
+  // two, or whole days, never twice on one day; most have a reason, whose
+  // flags they take. One student may be away since this morning, the
+  // absence still open.
+  void Absences() {
+    TAleaDemo a = Etape(10);
+    const std::vector<TDateTime> jours = JoursPasses();
+    const Cardinal pph = PlacesParHeure(), heures = HeuresParJour();
+    auto* t = X.XiAbsenceEleve();
+    auto* motifs = X.XiMotifAbsenceEleve();
+    for (Cardinal e : FEleves) {
+      if (jours.empty() || !a.Chance(2, 3)) continue;
+      std::set<size_t> pris;
+      const int nombre = a.Entre(1, 4);
+      for (int k = 0; k < nombre; ++k) {
+        const size_t i = static_cast<size_t>(a.Entier(jours.size()));
+        const int genre = a.Entre(1, 4);  // 1, 2: half a day; 3: an hour or two; 4: whole days
+        const size_t nbJours = genre == 4 ? static_cast<size_t>(a.Entre(1, 3)) : 1;
+        if (i + nbJours > jours.size()) continue;
+        bool libre = true;
+        for (size_t j = i; j < i + nbJours; ++j) libre = libre && !pris.count(j) && Present(e, jours[j]);
+        if (!libre) continue;
+        const Cardinal jour = PremierePlaceDuJour(jours[i]);
+        const bool apresMidi = heures > 5 && !ApresMidiLibre(jours[i]) && a.Chance(1, 2);
+        const Cardinal premiereHeure = apresMidi ? 5 : 0, derniereHeure = apresMidi ? heures : 4;
+        auto r = Nouveau(t);
+        r.NumeroEleve = e;
+        if (genre <= 2) {
+          r.PlaceDebut = jour + premiereHeure * pph;
+          r.PlaceFin = jour + derniereHeure * pph - 1;
+          r.DemiJourneesBulletin = 1;
+        } else if (genre == 3) {
+          const Cardinal duree = std::min<Cardinal>(static_cast<Cardinal>(a.Entre(1, 2)), derniereHeure - premiereHeure);
+          const Cardinal h = premiereHeure + static_cast<Cardinal>(a.Entier(derniereHeure - premiereHeure - duree + 1));
+          r.PlaceDebut = jour + h * pph;
+          r.PlaceFin = jour + (h + duree) * pph - 1;
+          r.DemiJourneesBulletin = 1;
+        } else {
+          r.PlaceDebut = jour;
+          r.PlaceFin = PremierePlaceDuJour(jours[i + nbJours - 1]) + heures * pph - 1;
+          r.DemiJourneesBulletin = static_cast<Cardinal>(2 * nbJours);
+        }
+        if (a.Chance(4, 5)) {
+          r.NumeroMotif = a.Choisir(FMotifsAbsence);
+          const auto& m = *motifs->Lire(r.NumeroMotif);
+          r.CauseSante = m.Sante;
+          r.MotifRecevable = m.Recevable;
+          r.HorsEtablissement = m.HorsEtablissement;
+          if (m.Dispense) r.DemiJourneesBulletin = 0;
+          r.Reglee = a.Chance(2, 3);
+        }
+        for (size_t j = i; j < i + nbJours; ++j) pris.insert(j);
+        FAbsences[e].push_back({r.PlaceDebut, r.PlaceFin});
+        Creer(t, r);
+      }
+    }
+    if (!JourDeClasse(FOptions.Date)) return;
+    std::vector<Cardinal> presents;
+    for (Cardinal e : FEleves)
+      if (Present(e, FOptions.Date)) presents.push_back(e);
+    if (presents.empty()) return;
+    auto r = Nouveau(t);
+    r.NumeroEleve = a.Choisir(presents);
+    r.PlaceDebut = PremierePlaceDuJour(FOptions.Date);
+    r.PlaceFin = sl::kPlaceFinAbsenceOuverte;
+    r.DemiJourneesBulletin = 1;
+    FAbsences[r.NumeroEleve].push_back({r.PlaceDebut, r.PlaceFin});
+    Creer(t, r);
+  }
+  bool EstAbsent(Cardinal AEleve, Cardinal APlace) const {
+    const auto it = FAbsences.find(AEleve);
+    if (it == FAbsences.end()) return false;
+    return std::any_of(it->second.begin(), it->second.end(),
+                       [&](const auto& s) { return s.first <= APlace && APlace <= s.second; });
+  }
+
+  // About one student in three came late once to three times, at the first
+  // lesson of a morning or an afternoon, never while absent.
+  void Retards() {
+    TAleaDemo a = Etape(11);
+    const std::vector<TDateTime> jours = JoursPasses();
+    const Cardinal pph = PlacesParHeure(), heures = HeuresParJour();
+    auto* t = X.XiRetard();
+    for (Cardinal e : FEleves) {
+      if (jours.empty() || !a.Chance(1, 3)) continue;
+      std::set<Cardinal> places;
+      const int nombre = a.Entre(1, 3);
+      for (int k = 0; k < nombre; ++k) {
+        const TDateTime jour = a.Choisir(jours);
+        const bool apresMidi = heures > 5 && !ApresMidiLibre(jour) && a.Chance(1, 3);
+        const Cardinal place = PremierePlaceDuJour(jour) + (apresMidi ? 5 * pph : 0);
+        if (!Present(e, jour) || EstAbsent(e, place) || !places.insert(place).second) continue;
+        auto r = Nouveau(t);
+        r.NumeroEleve = e;
+        r.Place = place;
+        r.Duree = static_cast<Cardinal>(5 * a.Entre(1, 5));
+        if (a.Chance(3, 5)) {
+          r.NumeroMotif = a.Choisir(FMotifsRetard);
+          r.Regle = a.Chance(1, 2);
+        }
+        Creer(t, r);
+      }
+    }
+  }
+
+  // A few students are exempted from sport, for some weeks or the year.
+  void Dispenses() {
+    TAleaDemo a = Etape(12);
+    const auto eps = std::find_if(std::begin(kMatieres), std::end(kMatieres),
+                                  [](const TMatiereDemo& m) { return String(m.Code) == u"EPS"; });
+    if (eps == std::end(kMatieres)) return;
+    const Cardinal matiere = FMatieres[static_cast<size_t>(eps - std::begin(kMatieres))];
+    auto* t = X.XiDispense();
+    for (Cardinal e : FEleves) {
+      if (!a.Chance(1, 15)) continue;
+      auto d = Nouveau(t);
+      d.NumeroEleve = e;
+      d.NumeroMatiere = matiere;
+      if (a.Chance(1, 5)) {
+        d.DateDebut = FDebutAnnee;
+        d.DateFin = FFinAnnee;
+        d.Commentaire = u"Inaptitude totale";
+      } else {
+        d.DateDebut = JourDeClasseEntre(a, FDebutAnnee, FFinAnnee);
+        d.DateFin = d.DateDebut + 7 * a.Entre(1, 4) - 3;
+        d.Commentaire = u"Certificat médical";
+      }
+      Creer(t, d);
+    }
+  }
+
+  // ---- regimes and meal absences ----
+  // Day pupils, half-boarders (the midday meal on Monday, Tuesday, Thursday
+  // and Friday) and a few boarders (also the evening meal from Monday to
+  // Thursday), as the canteen's checks read them: the current year's regime
+  // and the weekly one.
+  void Regimes() {
+    TAleaDemo a = Etape(40);
+    using G = model::params::TypeGenreRepasEleve;
+    auto* t = X.XiRegimeEleve();
+    const auto regime = [&](const char16_t* ALibelle, ms::TypeRepasEleve ARepas, bool AInternat) {
+      auto r = Nouveau(t);
+      r.LibelleCourt = ALibelle;
+      r.LibelleLong = ALibelle;
+      r.GenreRegime = ARepas;
+      r.Internat = AInternat;
+      return Creer(t, r);
+    };
+    const Cardinal externe = regime(u"EXTERNE", {}, false);
+    const Cardinal demiPension = regime(u"DEMI-PENSIONNAIRE", {G::RepasMidi}, false);
+    const Cardinal internat = regime(u"INTERNE", {G::RepasMidi, G::RepasSoir}, true);
+    as::TypeRegimeHebdomadaire semaineDemiPension{}, semaineInternat{};
+    for (TDateTime d = FDebutAnnee; d < FDebutAnnee + 7; d += 1) {
+      const int jour = platform::JourDeLaSemaine(d);  // 2 Monday .. 6 Friday
+      const Integer hebdo = X.ParametresGrille()->DateEnJourHebdo(d);
+      if (hebdo < 0 || hebdo >= 7) continue;
+      const size_t h = static_cast<size_t>(hebdo);
+      if (MangeLeMidi(d)) {
+        semaineDemiPension[h].Inclure(G::RepasMidi);
+        semaineInternat[h].Inclure(G::RepasMidi);
+      }
+      if (jour >= 2 && jour <= 5) semaineInternat[h].Inclure(G::RepasSoir);
+    }
+    auto* te = X.XiEleve();
+    for (Cardinal e : FEleves) {
+      const int r = a.Entre(1, 20);
+      auto eleve = *te->Lire(e);
+      auto& annee = eleve.InfoAnnees[as::TypeGenreAnnee::IA_Encours];
+      if (r == 1) {
+        annee.NumeroRegime = internat;
+        eleve.RegimeHebdomadaire = semaineInternat;
+      } else if (r <= 12) {
+        annee.NumeroRegime = demiPension;
+        eleve.RegimeHebdomadaire = semaineDemiPension;
+        FDemiPensionnaires.push_back(e);
+      } else {
+        annee.NumeroRegime = externe;
+      }
+      te->ModifierCS(e, eleve);
+    }
+  }
+  static bool MangeLeMidi(TDateTime ADate) {
+    const int j = platform::JourDeLaSemaine(ADate);
+    return j == 2 || j == 3 || j == 5 || j == 6;
+  }
+
+  // A third of the half-boarders miss a lunch or a few, on days they eat at
+  // school: announced for the days to come, observed (and for some
+  // validated and settled) for the days gone.
+  void AbsencesRepas() {
+    TAleaDemo a = Etape(41);
+    using E = ms::TypeEtatAbsenceRepas;
+    auto* t = X.XiAbsenceRepas();
+    const TDateTime fin = std::min(FFinAnnee, FOptions.Date + 7);
+    for (Cardinal e : FDemiPensionnaires) {
+      if (!a.Chance(1, 3)) continue;
+      std::set<TDateTime> jours;
+      for (int k = a.Entre(1, 3); k > 0; --k) {
+        const TDateTime jour = JourDeClasseEntre(a, FDebutAnnee, fin);
+        if (!MangeLeMidi(jour) || !JourDeClasse(jour) || !Present(e, jour) || !jours.insert(jour).second) continue;
+        auto r = Nouveau(t);
+        r.NumeroEleve = e;
+        r.DateRepas = jour;
+        auto& midi = r.GenreAbsenceRepas[model::params::TypeGenreRepasEleve::RepasMidi];
+        if (jour > FOptions.Date || a.Chance(1, 3)) midi.Inclure(E::EAR_Prevue);
+        if (jour <= FOptions.Date) {
+          midi.Inclure(E::EAR_Effective);
+          if (a.Chance(1, 2)) midi.Inclure(E::EAR_Validee);
+          r.Reglee = midi.Contient(E::EAR_Validee);
+        }
+        Creer(t, r);
+      }
+    }
+  }
+
+  // ---- follow-ups and contacts ----
+  // The person of the family spoken to: the student's first guardian.
+  String Interlocuteur(Cardinal AEleve) const {
+    for (Cardinal r : X.XiRelationEleveResponsable()->NumerosResponsablesDEleveNumero(AEleve))
+      if (const auto* p = X.XiResponsable()->Lire(r)) return p->Prenoms + u" " + p->Nom;
+    return {};
+  }
+
+  // One follow-up per absence and per lateness: sent by a staff member on
+  // the day, by one of the sending media; half of those already sent got
+  // their answer the next day, by an answering medium.
+  void SuivisAbsencesRetards() {
+    TAleaDemo a = Etape(42);
+    using G = sl::TypeGenreSuivi;
+    static const char16_t* const kCommentaires[] = {u"Famille prévenue", u"Justificatif demandé",
+                                                    u"Message laissé", u"Relance"};
+    auto* t = X.XiSuiviAbsenceRetard();
+    const auto* places = X.RequetesPlaces();
+    const auto suivre = [&](G AGenre, Cardinal AElement, Cardinal AEleve, Cardinal APlace) {
+      const TDateTime jour = std::floor(places->PlaceAnnuelleEnDate(APlace));
+      const String interlocuteur = Interlocuteur(AEleve);
+      auto s = Nouveau(t);
+      s.GenreSuivi = AGenre;
+      s.NumeroElement = AElement;
+      s.Envoi = {a.Choisir(FMediasEnvoi), a.Choisir(FPersonnels), jour + platform::EncoderHeure(a.Entre(8, 17), 0, 0),
+                 interlocuteur};
+      if (jour + 1 <= FOptions.Date && a.Chance(1, 2))
+        s.Reponse = {a.Choisir(FMediasReponse), a.Choisir(FPersonnels), jour + 1 + platform::EncoderHeure(9, 0, 0),
+                     interlocuteur};
+      s.Commentaire = a.Choisir(kCommentaires);
+      s.PublicationWeb = a.Chance(1, 2);
+      Creer(t, s);
+    };
+    auto* absences = X.XiAbsenceEleve();
+    for (Cardinal n : absences->NumerosArticles()) {
+      const auto& r = *absences->Lire(n);
+      suivre(G::SuiviAbsence, n, r.NumeroEleve, r.PlaceDebut);
+    }
+    auto* retards = X.XiRetard();
+    for (Cardinal n : retards->NumerosArticles()) {
+      const auto& r = *retards->Lire(n);
+      suivre(G::SuiviRetard, n, r.NumeroEleve, r.Place);
+    }
+  }
+
+  // An eighth of the students' families were contacted once or twice this
+  // year, the contacts taking the twelve media in turn.
+  void Communications() {
+    TAleaDemo a = Etape(43);
+    static const char16_t* const kObjets[] = {u"Comportement en classe", u"Résultats du trimestre",
+                                              u"Orientation", u"Assiduité"};
+    std::vector<Cardinal> medias = FMediasEnvoi;
+    medias.insert(medias.end(), FMediasReponse.begin(), FMediasReponse.end());
+    auto* t = X.XiCommunication();
+    const TDateTime fin = std::max(FDebutAnnee, std::min(FFinAnnee, FOptions.Date));
+    size_t suivant = 0;
+    for (Cardinal e : FEleves) {
+      if (!a.Chance(1, 8)) continue;
+      for (int k = a.Entre(1, 2); k > 0; --k) {
+        auto c = Nouveau(t);
+        c.NumeroEleve = e;
+        c.Date = JourDeClasseEntre(a, FDebutAnnee, fin) + platform::EncoderHeure(a.Entre(8, 17), 30, 0);
+        c.NumeroMedia = medias[suivant++ % medias.size()];
+        c.NumeroPersonnel = a.Choisir(FPersonnels);
+        c.Interlocuteur = Interlocuteur(e);
+        c.Commentaire = a.Choisir(kObjets);
+        c.PublicationWeb = a.Chance(1, 3);
+        Creer(t, c);
+      }
+    }
+  }
+
   // ---- one row in every table left empty ----
   // In rounds: a table is filled once the tables its rows point at have a
   // row, so that no reference is left at 0 when a row could be named; what no
@@ -1208,7 +1560,10 @@ class TGenerateur {
   Integer FNiveauxUtilises = 4;
   Cardinal FNombreClasses = 0;
 
+  std::vector<Cardinal> FMotifsAbsence, FMotifsRetard;
+  std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> FAbsences;  // student -> spans of places
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
+  std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;
   std::map<size_t, std::vector<std::pair<Cardinal, Cardinal>>> FProfesseursParMatiere;  // teacher, hours
   std::vector<TClasseDemo> FClasses;

@@ -25,8 +25,12 @@
 // same options give byte-identical files under --secrets-de-test, and
 // otherwise differ only in the 28-byte password fields and the credentials.
 //
-// Stages left out: absences (their tables' own work is still provisional)
-// and the publication tree (it comes with the space pages).
+// School life: absence reasons, absences (half-days, hours, whole days,
+// at most one open since this morning), lateness and sport exemptions; the
+// twelve built-in media, the students' regimes with meal absences of
+// half-boarders, one follow-up per absence and per lateness, contacts with
+// families over the twelve media.
+// Stages left out: none.
 #include <map>
 #include <memory>
 #include <optional>

@@ -13,9 +13,11 @@
 #include <sstream>
 
 #include "business/assessment/Type_Note.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Places.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "tools/demobase/AleaDemo.h"
@@ -26,6 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 namespace as = model::assessment;
 namespace ms = model::shared;
+namespace sl = model::schoollife;
 
 std::vector<uint8_t> Lire(const fs::path& AChemin) {
   std::ifstream f(AChemin, std::ios::binary);
@@ -451,6 +454,65 @@ TEST(DemoBase, HolidaysLieInsideTheYearAndIncludeChristmas) {
   EXPECT_EQ(m, 9);
 }
 
+TEST(DemoBase, AboutTwoStudentsInThreeWereAbsentAndOneAbsenceIsOpenSinceThisMorning) {
+  namespace sl = model::schoollife;
+  auto* absences = X().XiAbsenceEleve();
+  const Cardinal parJour = X().ParametresGrille()->PlacesParJour();
+  const Cardinal aujourdhui = static_cast<Cardinal>(X().RequetesPlaces()->DateEnPlaceAnnuelle(Ecole().Options.Date));
+  std::set<Cardinal> absents;
+  Cardinal ouvertes = 0, demiJournees = 0, plusieursJours = 0, sansMotif = 0;
+  Chaque(absences, [&](Cardinal, const sl::TypeAbsenceEleve& a) {
+    absents.insert(a.NumeroEleve);
+    if (a.PlaceFin == sl::kPlaceFinAbsenceOuverte) {
+      ++ouvertes;
+      EXPECT_EQ(a.PlaceDebut, aujourdhui);
+      return;
+    }
+    EXPECT_LE(a.PlaceDebut, a.PlaceFin);
+    EXPECT_LT(a.PlaceFin, aujourdhui) << "a closed absence lies before today";
+    if (a.PlaceFin / parJour > a.PlaceDebut / parJour) ++plusieursJours;
+    if (a.DemiJourneesBulletin == 1) ++demiJournees;
+    if (a.NumeroMotif == 0) {
+      ++sansMotif;
+      EXPECT_TRUE(a.HorsEtablissement);
+    } else {
+      const auto& m = *X().XiMotifAbsenceEleve()->Lire(a.NumeroMotif);
+      EXPECT_EQ(a.CauseSante, m.Sante);
+      EXPECT_EQ(a.MotifRecevable, m.Recevable);
+    }
+  });
+  const Cardinal eleves = X().XiEleve()->NombreArticles();
+  EXPECT_GT(absents.size() * 2, eleves) << "more than half";
+  EXPECT_LT(absents.size() * 5, eleves * 4) << "less than four in five";
+  EXPECT_EQ(ouvertes, 1u) << "the generation day is a school day";
+  EXPECT_GT(demiJournees, 0u);
+  EXPECT_GT(plusieursJours, 0u);
+  EXPECT_GT(sansMotif, 0u);
+  EXPECT_EQ(X().XiMotifAbsenceEleve()->NombreArticles(), 18u);
+}
+
+TEST(DemoBase, NoStudentIsLateWhileAbsentAndSportExemptionsAreFromSport) {
+  namespace sl = model::schoollife;
+  std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> spans;
+  Chaque(X().XiAbsenceEleve(), [&](Cardinal, const sl::TypeAbsenceEleve& a) {
+    spans[a.NumeroEleve].push_back({a.PlaceDebut, a.PlaceFin});
+  });
+  Cardinal retards = 0;
+  Chaque(X().XiRetard(), [&](Cardinal, const sl::TypeRetard& r) {
+    ++retards;
+    for (const auto& [debut, fin] : spans[r.NumeroEleve]) EXPECT_FALSE(debut <= r.Place && r.Place <= fin);
+    EXPECT_GT(r.Duree, 0u);
+  });
+  EXPECT_GT(retards, 0u);
+  Cardinal dispenses = 0;
+  Chaque(X().XiDispense(), [&](Cardinal, const sl::TypeDispense& d) {
+    ++dispenses;
+    EXPECT_EQ(X().XiMatiere()->Lire(d.NumeroMatiere)->Code, u"EPS");
+    EXPECT_LE(d.DateDebut, d.DateFin);
+  });
+  EXPECT_GT(dispenses, 0u);
+}
+
 TEST(DemoBase, TheFileIsTheProductsStoredBaseAndLoadsBackWithTheSameRows) {
   const auto o = Lire(Ecole().Options.Sortie);
   ASSERT_GT(o.size(), 300u);
@@ -608,6 +670,68 @@ TEST(DemoBase, TheSchoolIsTheBasesPrincipalEstablishment) {
   ASSERT_NE(ecole, nullptr);
   EXPECT_FALSE(ecole->Nom.empty());
   EXPECT_EQ(X().RequetesEtablissementBase()->NomPrincipal(), ecole->Nom);
+}
+
+// ---- school life ----
+
+TEST(DemoBase, TheTwelveMediaAreTheManagersOwnAndBuiltIn) {
+  const auto attendus = formats::product::MediasPreExistants();
+  auto* medias = X().XiMedia();
+  ASSERT_EQ(medias->NombreArticles(), attendus.size());
+  for (const auto& m : attendus) {
+    const Cardinal n = medias->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi);
+    ASSERT_NE(n, 0u) << platform::U8(m.Libelle.VersChaine());
+    EXPECT_EQ(medias->Get(n).Ordre, m.Ordre);
+    EXPECT_FALSE(medias->EstModifiable(n));
+  }
+}
+
+TEST(DemoBase, MealAbsencesAreOfHalfBoardersOnDaysTheyLunchAtSchool) {
+  using G = model::params::TypeGenreRepasEleve;
+  size_t demiPensionnaires = 0;
+  Chaque(X().XiEleve(), [&](Cardinal, const as::TypeEleve& e) {
+    const auto* r = X().XiRegimeEleve()->Lire(e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroRegime);
+    ASSERT_NE(r, nullptr) << "every student has a regime";
+    if (r->GenreRegime.Contient(G::RepasMidi) && !r->Internat) ++demiPensionnaires;
+  });
+  EXPECT_GT(demiPensionnaires, 200u);
+  size_t lignes = 0;
+  Chaque(X().XiAbsenceRepas(), [&](Cardinal, const sl::TypeAbsenceRepas& a) {
+    ++lignes;
+    const auto& e = *X().XiEleve()->Lire(a.NumeroEleve);
+    const auto& r = *X().XiRegimeEleve()->Lire(e.InfoAnnees[as::TypeGenreAnnee::IA_Encours].NumeroRegime);
+    EXPECT_TRUE(r.GenreRegime.Contient(G::RepasMidi) && !r.Internat) << a.NumeroEleve;
+    const core::Integer jour = X().ParametresGrille()->DateEnJourHebdo(a.DateRepas);
+    ASSERT_TRUE(jour >= 0 && jour < 7);
+    EXPECT_TRUE(e.RegimeHebdomadaire[static_cast<size_t>(jour)].Contient(G::RepasMidi)) << a.DateRepas;
+    EXPECT_FALSE(a.GenreAbsenceRepas[G::RepasMidi].EstVide());
+    EXPECT_TRUE(a.GenreAbsenceRepas[G::RepasSoir].EstVide());
+  });
+  EXPECT_GT(lignes, 20u);
+}
+
+TEST(DemoBase, EveryAbsenceAndLatenessHasOneFollowUpAndTheContactsUseTheTwelveMedia) {
+  using G = sl::TypeGenreSuivi;
+  auto* suivis = X().XiSuiviAbsenceRetard();
+  EXPECT_EQ(suivis->NombreArticles(), X().XiAbsenceEleve()->NombreArticles() + X().XiRetard()->NombreArticles());
+  for (const Cardinal n : X().XiAbsenceEleve()->NumerosArticles())
+    EXPECT_EQ(suivis->NumerosArticlesDElementNumeroEtGenre(n, G::SuiviAbsence).size(), 1u) << n;
+  for (const Cardinal n : X().XiRetard()->NumerosArticles())
+    EXPECT_EQ(suivis->NumerosArticlesDElementNumeroEtGenre(n, G::SuiviRetard).size(), 1u) << n;
+  Chaque(suivis, [&](Cardinal, const sl::TypeSuiviAbsenceRetard& s) {
+    EXPECT_TRUE(X().XiMedia()->Get(s.Envoi.NumeroMedia).Envoi);
+    EXPECT_FALSE(s.Envoi.Interlocuteur.empty());
+    if (s.Reponse.NumeroMedia) {
+      EXPECT_FALSE(X().XiMedia()->Get(s.Reponse.NumeroMedia).Envoi);
+    }
+  });
+  std::set<Cardinal> medias;
+  Chaque(X().XiCommunication(), [&](Cardinal, const sl::TypeCommunication& c) {
+    medias.insert(c.NumeroMedia);
+    EXPECT_LE(c.Date, Ecole().Options.Date + 1);
+  });
+  EXPECT_EQ(medias.size(), 12u);
+  EXPECT_EQ(medias.count(0), 0u);
 }
 
 // ---- the program ----
