@@ -102,6 +102,31 @@ struct TSequenceAbsenceEssai : TServiceEssai, virtual mc::IServiceSequenceAbsenc
   }
 };
 
+// Keeps every reason asked for, whole; raises on the calls named in Pannes.
+struct TMotifAbsenceEleveEssai : TServiceEssai, virtual mc::IServiceMotifAbsenceEleve {
+  std::vector<sl::TypeMotifAbsenceEleve> Motifs;
+  std::vector<size_t> Pannes;  // ranks of the calls that raise, from 0
+  size_t Rang = 0;
+  TRef<IResultat> CreerSurModele(const mc::TypeMotifAbsenceEleve& M, Cardinal& N) override {
+    const auto& m = reinterpret_cast<const sl::TypeMotifAbsenceEleve&>(M);
+    if (std::count(Pannes.begin(), Pannes.end(), Rang++)) throw std::runtime_error("service down");
+    Motifs.push_back(m);
+    N = Noter(Appel(m.Libelle.VersChaine(), 0));
+    return {};
+  }
+  TRef<IResultat> Creer(const String&, Cardinal&) override { return {}; }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeMotifAbsenceEleve&) override { return {}; }
+  TRef<IResultat> ModifierLettreType(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierDispense(Cardinal, bool) override { return {}; }
+  TRef<IResultat> ModifierSMSType(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceMotifAbsenceEleve>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
 // Creates the period in the table, as the server's command would.
 struct TPeriodeNotationEssai : TServiceEssai, virtual mc::IServicePeriodeNotation {
   as::TXiPeriodeNotation* Table = nullptr;
@@ -175,7 +200,7 @@ struct TMediaEssai : TServiceEssai, virtual mc::IServiceMedia {
   }
 };
 
-// The product base with the six fakes registered in its proxy list.
+// The product base with the fakes registered in its proxy list.
 struct TBaseAvecServices : TBaseVlqEssai {
   objectdb::TListeProxiesServicesInvocables Proxies;
   TAppels Appels;
@@ -185,6 +210,7 @@ struct TBaseAvecServices : TBaseVlqEssai {
   TRef<TPeriodeNotationEssai> Periodes = core::CreerRef<TPeriodeNotationEssai>();
   TRef<TCategorieEssai> Categories = core::CreerRef<TCategorieEssai>();
   TRef<TMediaEssai> Medias = core::CreerRef<TMediaEssai>();
+  TRef<TMotifAbsenceEleveEssai> MotifsAbsence = core::CreerRef<TMotifAbsenceEleveEssai>();
 
   TBaseAvecServices() {
     Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
@@ -195,6 +221,7 @@ struct TBaseAvecServices : TBaseVlqEssai {
     Recenser<mc::IServicePeriodeNotation>(Periodes);
     Recenser<mc::IServiceCategorieCahierDeTexte>(Categories);
     Recenser<mc::IServiceMedia>(Medias);
+    Recenser<mc::IServiceMotifAbsenceEleve>(MotifsAbsence);
     Xi->SetListeProxies(&Proxies);
   }
   ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
@@ -283,6 +310,74 @@ TEST(InitialRows, AnEmptySequenceTableReceivesTheTenExampleSequencesAndAFilledOn
   pleine.Xi->GetTable<sl::TXiSequenceAbsence>()->CreerArticle_Untyped(&s);
   pleine.Gerer(u"SequenceAbsence", false);
   EXPECT_TRUE(pleine.Appels.empty());
+}
+
+TEST(InitialRows, AnEmptyAbsenceReasonTableReceivesTheEighteenExampleReasonsWhole) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"MotifAbsenceEleve", false);
+  const auto& motifs = b.MotifsAbsence->Motifs;
+  ASSERT_EQ(motifs.size(), 18u);
+  const sl::TypeMotifAbsenceEleve& infirmerie = motifs[0];
+  EXPECT_EQ(infirmerie.Code.VersChaine(), u"99");
+  EXPECT_EQ(infirmerie.Libelle.VersChaine(), u"INFIRMERIE");
+  EXPECT_EQ(infirmerie.Couleur, 16776960);
+  EXPECT_TRUE(infirmerie.Sante);
+  EXPECT_TRUE(infirmerie.Recevable);
+  EXPECT_FALSE(infirmerie.HorsEtablissement);
+  // Health for the first five, admissible but "SANS EXCUSES", no exemption nor template anywhere.
+  struct TCas {
+    size_t Rang;
+    const char16_t *Code, *Libelle;
+    model::shared::TColor Couleur;
+    bool Sante, Recevable, HorsEtablissement;
+  };
+  for (const TCas& c : {TCas{1, u"MA", u"MALADIE AVEC CERTIFICAT", 16711935, true, true, true},
+                        TCas{4, u"VM", u"VISITE MEDICALE", 65280, true, true, false},
+                        TCas{5, u"CA", u"CONVOCATION ADMINISTRATIV", 255, false, true, false},
+                        TCas{12, u"RE", u"REUNION (AUTRE)", 16776960, false, true, true},
+                        TCas{14, u"RF", u"REUNION FSE", 16711680, false, true, false},
+                        TCas{15, u"SE", u"SANS EXCUSES", 65535, false, false, true},
+                        TCas{17, u"ST", u"STAGE EN ENTREPRISE", 255, false, true, true}}) {
+    const sl::TypeMotifAbsenceEleve& m = motifs[c.Rang];
+    SCOPED_TRACE(platform::U8(c.Libelle));
+    EXPECT_EQ(m.Code.VersChaine(), c.Code);
+    EXPECT_EQ(m.Libelle.VersChaine(), c.Libelle);
+    EXPECT_EQ(m.Couleur, c.Couleur);
+    EXPECT_EQ(m.Sante, c.Sante);
+    EXPECT_EQ(m.Recevable, c.Recevable);
+    EXPECT_EQ(m.HorsEtablissement, c.HorsEtablissement);
+  }
+  for (const auto& m : motifs) {
+    EXPECT_FALSE(m.Dispense);
+    EXPECT_EQ(m.NumeroLettreType + m.NumeroSMSType, 0u);
+  }
+  EXPECT_EQ(std::count_if(motifs.begin(), motifs.end(), [](const auto& m) { return m.Sante; }), 5);
+  EXPECT_EQ(std::count_if(motifs.begin(), motifs.end(), [](const auto& m) { return !m.HorsEtablissement; }), 7);
+}
+
+TEST(InitialRows, AFailingReasonCreationIsSkippedAndAFilledTableOrAStreamGetsNone) {
+  TBaseAvecServices panne;
+  panne.Ouvrir();
+  panne.MotifsAbsence->Pannes = {0, 7};
+  EXPECT_NO_THROW(panne.Gerer(u"MotifAbsenceEleve", false));
+  ASSERT_EQ(panne.MotifsAbsence->Motifs.size(), 16u);
+  EXPECT_EQ(panne.MotifsAbsence->Motifs[0].Libelle.VersChaine(), u"MALADIE AVEC CERTIFICAT");
+  EXPECT_EQ(panne.MotifsAbsence->Motifs.back().Libelle.VersChaine(), u"STAGE EN ENTREPRISE");
+
+  TBaseAvecServices pleine;
+  pleine.Ouvrir();
+  sl::TypeMotifAbsenceEleve m;
+  m.Ident = 1;
+  m.Libelle = u"Autre";
+  pleine.Xi->GetTable<sl::TXiMotifAbsenceEleve>()->CreerArticle_Untyped(&m);
+  pleine.Gerer(u"MotifAbsenceEleve", false);
+  EXPECT_TRUE(pleine.MotifsAbsence->Motifs.empty());
+
+  TBaseAvecServices recue;
+  recue.Ouvrir();
+  recue.Gerer(u"MotifAbsenceEleve", true);
+  EXPECT_TRUE(recue.MotifsAbsence->Motifs.empty());
 }
 
 TEST(InitialRows, TheSixStandardPeriodsAreBuiltInAndTheThreeExamplesComeOnlyIntoAnEmptyTable) {
