@@ -481,6 +481,14 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiSequence(), u"Sequence");
     C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
     C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
+    // What the medical and disciplinary-file reference services' proxies name.
+    C.Persister(C.Base->XiActeMedical(), u"ActeMedical");
+    C.Persister(C.Base->XiDossierMedical(), u"DossierMedical");
+    C.Persister(C.Base->XiInfoMedicale(), u"InfoMedicale");
+    C.Persister(C.Base->XiRelationDossierInfoMedical(), u"RelationDossierInfoMedical");
+    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
+    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
   }
   TCoteVlq C;
 };
@@ -540,7 +548,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
                 u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 43u);
+  // The shared layer waits for 36 of its 108: the six medical and
+  // disciplinary-file reference services and the medical-link service left
+  // the 43 that waited before.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 36u);
 
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
   for (const core::TGUID& g :
@@ -579,8 +590,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
-  // lessons, the teaching services' and those of the simulations and homework.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 128u);
+  // lessons, the teaching services' and those of the simulations and homework;
+  // then one each for the acts, medical files, medical items and their links,
+  // file actors, places and objects (128 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 135u);
 }
 
 }  // namespace

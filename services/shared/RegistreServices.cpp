@@ -1,5 +1,7 @@
 #include "services/shared/RegistreServices.h"
 
+#include "services/shared/ImplServiceQdr_ActeMedical.h"
+#include "services/shared/ImplServiceQdr_ActeurDossier.h"
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_AlternanceGEP.h"
@@ -12,6 +14,7 @@
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
+#include "services/shared/ImplServiceQdr_DossierMedical.h"
 #include "services/shared/ImplServiceQdr_Civilite.h"
 #include "services/shared/ImplServiceQdr_Contrat.h"
 #include "services/shared/ImplServiceQdr_Departement.h"
@@ -26,9 +29,11 @@
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
+#include "services/shared/ImplServiceQdr_InfoMedicale.h"
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
 #include "services/shared/ImplServiceQdr_LettreEnvoyee.h"
 #include "services/shared/ImplServiceQdr_LettreType.h"
+#include "services/shared/ImplServiceQdr_LieuDossier.h"
 #include "services/shared/ImplServiceQdr_MEF.h"
 #include "services/shared/ImplServiceQdr_MEFGEP.h"
 #include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
@@ -46,6 +51,7 @@
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
 #include "services/shared/ImplServiceQdr_Niveau.h"
+#include "services/shared/ImplServiceQdr_ObjetDossier.h"
 #include "services/shared/ImplServiceQdr_Option.h"
 #include "services/shared/ImplServiceQdr_Personnel.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
@@ -119,8 +125,8 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceLettreTypeQdr", &Creer<TServiceLettreTypeQdr>},
     {u"TServiceSMSEnvoyeQdr", &Creer<TServiceSMSEnvoyeQdr>},
     {u"TServiceSMSTypeQdr", &Creer<TServiceSMSTypeQdr>},
-    {u"TServiceActeMedical", nullptr},
-    {u"TServiceActeurDossier", nullptr},
+    {u"TServiceActeMedical", &Creer<TServiceActeMedical>},
+    {u"TServiceActeurDossier", &Creer<TServiceActeurDossier>},
     {u"TServiceAHE", &Creer<TServiceAHE>},
     {u"TServiceAlternance", &Creer<TServiceAlternance>},
     {u"TServiceAlternanceGEP", &Creer<TServiceAlternanceGEP>},
@@ -145,7 +151,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceDisciplineGEP", &Creer<TServiceDisciplineGEP>},
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
     {u"TServiceDomaineProfessionnel", nullptr},
-    {u"TServiceDossierMedical", nullptr},
+    {u"TServiceDossierMedical", &Creer<TServiceDossierMedical>},
     {u"TServiceElementPilierDeCompetence", nullptr},
     {u"TServiceEleveHistorique", &Creer<TServiceEleveHistorique>},
     {u"TServiceEtablissement", nullptr},
@@ -162,7 +168,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceGrade", nullptr},
     {u"TServiceGroupeGEP", &Creer<TServiceGroupeGEP>},
-    {u"TServiceInfoMedicale", nullptr},
+    {u"TServiceInfoMedicale", &Creer<TServiceInfoMedicale>},
     {u"TServiceInspecteurPedagogique", &Creer<TServiceInspecteurPedagogique>},
     {u"TServiceInternetAliment", nullptr},
     {u"TServiceInternetEnumere", nullptr},
@@ -172,7 +178,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceInternetRepas", nullptr},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceLienParente", nullptr},
-    {u"TServiceLieuDossier", nullptr},
+    {u"TServiceLieuDossier", &Creer<TServiceLieuDossier>},
     {u"TServiceLV1", &Creer<TServiceLV1>},
     {u"TServiceMatiere", &Creer<TServiceMatiere>},
     {u"TServiceMatiereGEP", &Creer<TServiceMatiereGEP>},
@@ -188,7 +194,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceMotifDeSortie", nullptr},
     {u"TServiceNatureSupport", &Creer<TServiceNatureSupport>},
     {u"TServiceNiveau", &Creer<TServiceNiveau>},
-    {u"TServiceObjetDossier", nullptr},
+    {u"TServiceObjetDossier", &Creer<TServiceObjetDossier>},
     {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", nullptr},
     {u"TServicePalier", nullptr},
@@ -206,7 +212,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceRegimeEleve", &Creer<TServiceRegimeEleve>},
     {u"TServiceRegimeSortie", &Creer<TServiceRegimeSortie>},
     {u"TServiceRelationAlternancePeriodeCalendrierCalendrier", &Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>},
-    {u"TServiceRelationDossierInfoMedical", nullptr},
+    {u"TServiceRelationDossierInfoMedical", &Creer<TServiceRelationDossierInfoMedical>},
     {u"TServiceRelationMatiereMatiereGEP", &Creer<TServiceRelationMatiereMatiereGEP>},
     {u"TServiceRelationPalierPilierDeCompetence", nullptr},
     {u"TServiceRelationProfessionSituation", &Creer<TServiceRelationProfessionSituation>},

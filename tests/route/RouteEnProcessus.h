@@ -49,6 +49,7 @@ class TRouteEnProcessus : public ::testing::Test {
     ::testing::internal::CaptureStderr();
     FCapture = true;
     FBanc = std::make_unique<tests::lien::TBancLien>(FDossier, source);
+    PreparerDossierServeur(FDossier / "serveur");
     // The whole program: its spaces serve the logins.
     FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
       return std::make_shared<app::programme::TInstallationProgramme>(A);
@@ -67,6 +68,9 @@ class TRouteEnProcessus : public ::testing::Test {
         60s))
         << FBanc->Trace();
   }
+  // Before the simulated server starts: a test may put its own base file there.
+  virtual void PreparerDossierServeur(const std::filesystem::path& /*ADossier*/) {}
+
   void TearDown() override {
     FBanc.reset();
     // What gtest itself wrote went into the capture too: show it on failure.

@@ -25,6 +25,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/shared/Type_OrigineCreationInfoMedicale.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/References.h"
 #include "platform/Aleatoire.h"
@@ -309,6 +310,7 @@ class TGenerateur {
     Personnels();
     Classes();
     Eleves();
+    DossiersMedicaux();
     Responsables();
     Services();
     EmploiDuTemps();
@@ -534,6 +536,51 @@ class TGenerateur {
       auto* t = X.XiMedia();
       for (sl::TypeMedia m : formats::product::MediasPreExistants())
         (m.Envoi ? FMediasEnvoi : FMediasReponse).push_back(Creer(t, m));
+    }
+    {
+      // Made here: their manager makes them through the services, which this program does not run.
+      auto* t = X.XiInfoMedicale();
+      for (int o = 1; o <= ms::kNombreInfosMedicalesPreExistantes; ++o) {
+        const auto origine = static_cast<ms::TypeOrigineCreationInfoMedicale>(o);
+        const ms::TypeInfoMedicalePreExistante p = ms::InfoMedicalePreExistante(origine);
+        auto i = Nouveau(t);
+        i.OrigineCreation = origine;
+        i.TypeInfo = p.TypeInfo;
+        i.Alimentaire = p.Alimentaire;
+        i.Libelle = p.Libelle;
+        FInfosMedicales[p.TypeInfo].push_back(Creer(t, i));
+      }
+    }
+  }
+
+  // About one student in five has a medical file: a vaccination with its
+  // booster date, sometimes an allergy or a diet.
+  void DossiersMedicaux() {
+    TAleaDemo a = Etape(20);
+    using G = ms::TypeGenreInfoMedicale;
+    auto* dossiers = X.XiDossierMedical();
+    auto* liens = X.XiRelationDossierInfoMedical();
+    auto* eleves = X.XiEleve();
+    const auto lier = [&](Cardinal ADossier, G AGenre, TDateTime ARappel) {
+      auto l = Nouveau(liens);
+      l.NumeroDossierMedical = ADossier;
+      l.NumeroInfoMedicale = a.Choisir(FInfosMedicales[AGenre]);
+      l.DateRappel = ARappel;
+      Creer(liens, l);
+    };
+    for (const Cardinal e : FEleves) {
+      if (!a.Chance(1, 5)) continue;
+      auto d = Nouveau(dossiers);
+      d.NomMedecin = u"Dr " + Patronyme(a);
+      d.TelephoneMedecin = Telephone(a);
+      d.HospitatlisationAutorise = a.Chance(9, 10);
+      const Cardinal dossier = Creer(dossiers, d);
+      auto eleve = *eleves->Lire(e);
+      eleve.NumeroDossierMedical = dossier;
+      eleves->ModifierCS(e, eleve);
+      lier(dossier, G::IFM_Vaccination, FDebutAnnee + 30 + static_cast<TDateTime>(a.Entier(3 * 365)));
+      if (a.Chance(1, 4)) lier(dossier, G::IFM_Allergie, 0);
+      if (a.Chance(1, 8)) lier(dossier, G::IFM_Restriction, 0);
     }
   }
 
@@ -1562,6 +1609,7 @@ class TGenerateur {
 
   std::vector<Cardinal> FMotifsAbsence, FMotifsRetard;
   std::map<Cardinal, std::vector<std::pair<Cardinal, Cardinal>>> FAbsences;  // student -> spans of places
+  std::map<ms::TypeGenreInfoMedicale, std::vector<Cardinal>> FInfosMedicales;  // the built-in items by kind
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
   std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
   Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;

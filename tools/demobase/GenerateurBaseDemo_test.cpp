@@ -511,6 +511,47 @@ TEST(DemoBase, NoStudentIsLateWhileAbsentAndSportExemptionsAreFromSport) {
     EXPECT_LE(d.DateDebut, d.DateFin);
   });
   EXPECT_GT(dispenses, 0u);
+TEST(DemoBase, TheBuiltInMedicalItemsAreThereAndAboutOneStudentInFiveHasAMedicalFile) {
+  // The 23 items, built-in and registered as such, "Tétanos" first.
+  auto* infos = X().XiInfoMedicale();
+  ASSERT_EQ(infos->NombreArticles(), 23u);
+  EXPECT_EQ(String(infos->Lire(1)->Libelle), u"T\u00E9tanos");
+  Chaque(infos, [&](Cardinal n, const ms::TypeInfoMedicale& i) {
+    EXPECT_NE(i.OrigineCreation, ms::TypeOrigineCreationInfoMedicale::OCIFM_Utilisateur);
+    EXPECT_TRUE(infos->EstPreExistant(n)) << n;
+  });
+  // Each file is one student's, with one vaccination and its booster after
+  // the year's start; some have an allergy or a diet.
+  std::map<Cardinal, Cardinal> eleveDe;
+  Cardinal eleves = 0;
+  Chaque(X().XiEleve(), [&](Cardinal n, const as::TypeEleve& e) {
+    ++eleves;
+    if (e.NumeroDossierMedical == 0) return;
+    EXPECT_TRUE(eleveDe.emplace(e.NumeroDossierMedical, n).second) << "a file shared by two students";
+  });
+  const Cardinal dossiers = X().XiDossierMedical()->NombreArticles();
+  EXPECT_EQ(eleveDe.size(), dossiers);
+  EXPECT_GE(dossiers * 100, eleves * 15);
+  EXPECT_LE(dossiers * 100, eleves * 25);
+  std::map<ms::TypeGenreInfoMedicale, Cardinal> parGenre;
+  const TDateTime debut = X().ParametresAnnee()->PremiereDate();
+  auto* liens = X().XiRelationDossierInfoMedical();
+  Chaque(X().XiDossierMedical(), [&](Cardinal d, const ms::TypeDossierMedical& f) {
+    EXPECT_FALSE(f.NomMedecin.empty());
+    Cardinal vaccins = 0;
+    for (const Cardinal l : liens->NumerosArticlesDeDossierMedicalNumero(d)) {
+      const auto& lien = *liens->Lire(l);
+      const auto genre = infos->Lire(lien.NumeroInfoMedicale)->TypeInfo;
+      ++parGenre[genre];
+      if (genre != ms::TypeGenreInfoMedicale::IFM_Vaccination) continue;
+      ++vaccins;
+      EXPECT_GT(lien.DateRappel, debut);
+    }
+    EXPECT_EQ(vaccins, 1u) << d;
+  });
+  EXPECT_GT(parGenre[ms::TypeGenreInfoMedicale::IFM_Allergie], 0u);
+  EXPECT_GT(parGenre[ms::TypeGenreInfoMedicale::IFM_Restriction], 0u);
+  EXPECT_LT(parGenre[ms::TypeGenreInfoMedicale::IFM_Allergie], dossiers);
 }
 
 TEST(DemoBase, TheFileIsTheProductsStoredBaseAndLoadsBackWithTheSameRows) {

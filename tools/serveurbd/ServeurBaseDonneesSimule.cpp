@@ -199,18 +199,6 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   FNetBase->CreerNotifiantReseau(100, 50, 0);
   // The product's control item leaves saving to the database server: here, that is us.
   FNetBase->SetSauverModifications(true);
-  // Nor could its built-in rows be made, which the managers make through the
-  // services: made now (the examples of an empty table are not the server's
-  // to add), and saved to the file as any commit.
-  for (objectdb::TCustomNetTable* t : FNetBase->NetTables()) {
-    if (!t->FGestionnaireArticlesInitiaux) continue;
-    try {
-      t->FGestionnaireArticlesInitiaux->GererArticleVide(false);
-      t->FGestionnaireArticlesInitiaux->GererArticlesPreExistants(false);
-    } catch (const std::exception& e) {
-      Journaliser("articles initiaux de " + platform::U8(t->NomDonnee()) + " non créés : " + e.what());
-    }
-  }
   FCommandes = std::make_unique<TEnregistreurCommandes>(*FBaseXi, *FNetBase, FDiffusion.get());
   // The users base's changes: appended to its file, sent to every logged
   // connection, named in the users base's own context.
@@ -303,15 +291,42 @@ bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
   FNetBase = std::make_unique<basefiles::TNetBaseClientServeurVLQ>(&basefiles::CreerControleBaseAvecParametresVlq,
                                                                    basefiles::ListeNetFormatterClassVlq());
   FNetBase->AttacherBaseXi(FBaseXi.get());
-  return Reussir([&] { return FNetBase->LireBaseDepuisFichiers(platform::DepuisChemin(FParametres.FichierBase)); },
-                 "base " + FParametres.FichierBase.string(), AErreur);
+  const String fichier = platform::DepuisChemin(FParametres.FichierBase);
+  const std::string quoi = "base " + FParametres.FichierBase.string();
+  // The initial-row managers of the load make what the file lacks through
+  // the services, which name the stored tables in their proxies: the tables
+  // of the file's version are declared first (the load keeps them), and the
+  // services made over them before the load.
+  if (!Reussir(
+          [&]() -> TRef<core::IErreur> {
+            objectdb::TNetFormatterClass classe = nullptr;
+            objectdb::TypeProduitQuorvel produit{};
+            core::TypeVersion version{};
+            FNetBase->AnalyserFichierPourOuverture(fichier, classe, produit, version);
+            // Which tables a version holds depends on the product too.
+            FNetBase->SetProduitLu(produit);
+            FNetBase->SetVersion(version, true);
+            return {};
+          },
+          quoi, AErreur))
+    return false;
+  CreerServicesBase();
+  const bool lue = Reussir([&] { return FNetBase->LireBaseDepuisFichiers(fichier); }, quoi, AErreur);
+  // Read in an older layout, the base now declares the program's own tables.
+  if (lue && !FNetBase->GetVersionLue().EgalA(FNetBase->GetVersionEcriture(), 3)) CreerServicesBase();
+  return lue;
+}
+
+void TServeurBaseDonneesSimule::CreerServicesBase() {
+  FBaseXi->SetListeProxies(nullptr);
+  FServicesBase.reset();
+  FServicesBase = std::make_unique<services::product::TProxiesServicesLocauxVlq>(FBaseXi.get(), FNetBase.get());
+  FBaseXi->SetListeProxies(FServicesBase.get());
 }
 
 void TServeurBaseDonneesSimule::PublierServices() {
   serverlink::DeclarerClassesProxies();
   serverlink::DeclarerOrdresLien();
-  FServicesBase = std::make_unique<services::product::TProxiesServicesLocauxVlq>(FBaseXi.get(), FNetBase.get());
-  FBaseXi->SetListeProxies(FServicesBase.get());
   auto& executable = objectdb::TSingletonProxiesServicesInvocables::Liste();
   serverlink::PublierGestionProxies(executable);
   serverlink::PublierIdentificationBase(executable,

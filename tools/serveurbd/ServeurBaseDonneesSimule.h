@@ -156,6 +156,8 @@ class TServeurBaseDonneesSimule {
   bool PreparerBaseDemo(std::string& AErreur);
   bool ChargerBaseUtilisateurs(std::string& AErreur);
   bool ChargerBase(std::string& AErreur);
+  // The school base's services over its declared tables, set as its list.
+  void CreerServicesBase();
   void PublierServices();
   void InstallerLocalisationPhotos();
   serverlink::TypeReponseLogin Identifier(const serverlink::TypeDemandeIdentification& ADemande, core::Integer AIdent);

@@ -1,0 +1,101 @@
+#pragma once
+// The medical and disciplinary-file reference services over a product base,
+// the tables their proxies name stored, the real medical-link service, and
+// fakes of the product services their deletions call.
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "services/shared/EssaiPersonnes_test.h"
+#include "services/shared/ImplServiceQdr_ActeMedical.h"
+#include "services/shared/ImplServiceQdr_ActeurDossier.h"
+#include "services/shared/ImplServiceQdr_DossierMedical.h"
+#include "services/shared/ImplServiceQdr_InfoMedicale.h"
+#include "services/shared/ImplServiceQdr_LieuDossier.h"
+#include "services/shared/ImplServiceQdr_ObjetDossier.h"
+#include "services/shared/ImplServiceQdr_RelationDossierInfoMedical.h"
+
+namespace services::shared::essai {
+
+namespace as = model::assessment;
+namespace sl = model::schoollife;
+
+class TEssaiDossiers : public TEssaiPersonnes {
+ protected:
+  TEssaiDossiers() {
+    Persister(Net, Base.get(), Base->XiActeMedical(), u"ActeMedical");
+    Persister(Net, Base.get(), Base->XiDossierMedical(), u"DossierMedical");
+    Persister(Net, Base.get(), Base->XiInfoMedicale(), u"InfoMedicale");
+    Persister(Net, Base.get(), Base->XiRelationDossierInfoMedical(), u"RelationDossierInfoMedical");
+    Persister(Net, Base.get(), Base->XiActeurDossier(), u"ActeurDossier");
+    Persister(Net, Base.get(), Base->XiLieuDossier(), u"LieuDossier");
+    Persister(Net, Base.get(), Base->XiObjetDossier(), u"ObjetDossier");
+    Actes = CreerService<TServiceActeMedical>(&Liste, Base.get(), &Net).Get();
+    Dossiers = CreerService<TServiceDossierMedical>(&Liste, Base.get(), &Net).Get();
+    Infos = CreerService<TServiceInfoMedicale>(&Liste, Base.get(), &Net).Get();
+    Liens = CreerService<TServiceRelationDossierInfoMedical>(&Liste, Base.get(), &Net).Get();
+    Acteurs = CreerService<TServiceActeurDossier>(&Liste, Base.get(), &Net).Get();
+    Lieux = CreerService<TServiceLieuDossier>(&Liste, Base.get(), &Net).Get();
+    Objets = CreerService<TServiceObjetDossier>(&Liste, Base.get(), &Net).Get();
+  }
+
+  // A fake's reaction to a single-row call (Result, row, value): the row's
+  // field takes the value, as the real service would; the row ARefus (when
+  // given) refuses.
+  template <class X, class T>
+  TFauxService::TReaction Affecter(X* ATable, Cardinal T::*AChamp, Cardinal ARefus = 0) {
+    return [ATable, AChamp, ARefus](const std::string&, void* const* A) {
+      const Cardinal n = *static_cast<const Cardinal*>(A[1]);
+      if (n == ARefus) throw std::runtime_error("refused");
+      auto r = ATable->Get(n);
+      r.*AChamp = *static_cast<const Cardinal*>(A[2]);
+      ATable->ModifierCS(n, r);
+    };
+  }
+  // A fake's reaction to an array deletion (Result, rows, option): each row
+  // goes; the row ARefus (when given) refuses after the others have gone.
+  template <class X>
+  TFauxService::TReaction Detruire(X* ATable, Cardinal ARefus = 0) {
+    return [ATable, ARefus](const std::string&, void* const* A) {
+      for (const Cardinal n : *static_cast<const TCardinalDynArray*>(A[1])) {
+        if (n == ARefus) throw std::runtime_error("refused");
+        ATable->DetruireCS(n);
+      }
+    };
+  }
+
+  template <class F>
+  Cardinal Eleve(F&& ARemplir) {
+    return Ligne(Base->XiEleve(), [&](as::TypeEleve& e) {
+      e.Nom = Nom(u"ELEVE");
+      ARemplir(e);
+    });
+  }
+  Cardinal Acte(const String& ALibelle) {
+    Cardinal n = 0;
+    EXPECT_FALSE(Actes->Creer(ALibelle, n));
+    return n;
+  }
+  Cardinal Acteur(const String& ANom) {
+    return Ligne(Base->XiActeurDossier(), [&](sh::TypeActeurDossier& a) { a.Nom = ANom; });
+  }
+  Cardinal Lieu(const String& ANom) {
+    Cardinal n = 0;
+    EXPECT_FALSE(Lieux->Creer(mc::TypeGenreLieuDossier{}, ANom, n));
+    return n;
+  }
+  Cardinal Objet(const String& ALibelle) {
+    return Ligne(Base->XiObjetDossier(), [&](sh::TypeObjetDossier& o) { o.Libelle = ALibelle; });
+  }
+
+  TServiceActeMedical* Actes = nullptr;
+  TServiceDossierMedical* Dossiers = nullptr;
+  TServiceInfoMedicale* Infos = nullptr;
+  TServiceRelationDossierInfoMedical* Liens = nullptr;
+  TServiceActeurDossier* Acteurs = nullptr;
+  TServiceLieuDossier* Lieux = nullptr;
+  TServiceObjetDossier* Objets = nullptr;
+};
+
+}  // namespace services::shared::essai
