@@ -511,6 +511,8 @@ TEST(DemoBase, NoStudentIsLateWhileAbsentAndSportExemptionsAreFromSport) {
     EXPECT_LE(d.DateDebut, d.DateFin);
   });
   EXPECT_GT(dispenses, 0u);
+}
+
 TEST(DemoBase, TheBuiltInMedicalItemsAreThereAndAboutOneStudentInFiveHasAMedicalFile) {
   // The 23 items, built-in and registered as such, "Tétanos" first.
   auto* infos = X().XiInfoMedicale();
