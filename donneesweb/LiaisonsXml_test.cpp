@@ -55,6 +55,8 @@ void DeLEleve(R& r, Cardinal AEleve, const String& v) {
   r.NumeroEleve = AEleve;
   if constexpr (requires { r.PlaceDebut; })
     r.PlaceDebut = v == u"A" ? 1 : 2;
+  else if constexpr (requires { r.DateRepas; })
+    r.DateRepas = v == u"A" ? 1 : 2;
   else
     r.Place = v == u"A" ? 1 : 2;
 }
@@ -77,7 +79,7 @@ struct TCasLiaison {
 };
 const TCasLiaison kCas[] = {
     {G::AbsenceEleve, TE(XiAbsenceEleve, u"Eleve absent"), u"", false},
-    {G::AbsenceRepas, T(XiAbsenceRepas), u"", false},
+    {G::AbsenceRepas, TE(XiAbsenceRepas, u"Eleve au repas"), u"", false},
     {G::AppreciationGenerique, T(XiAppreciationGenerique), u"", false},
     {G::Classe, T(XiClasse), u"B", true},
     {G::ClasseHistorique, T(XiClasseHistorique), u"", false},
@@ -126,7 +128,20 @@ const TCasLiaison kCas[] = {
     {G::SousMatiere, T(XiSousMatiere), u"B", true},
     {G::Specialite, T(XiSpecialite), u"", false},
     {G::Stage, T(XiStage), u"", false},
-    {G::Suivis, T(XiSuiviAbsenceRetard), u"", false},
+    // An administrative follow-up names no element; two differ by comment.
+    {G::Suivis,
+     [](TBaseXiVlq& b) -> TTable {
+       const auto suivi = [](const String& v) {
+         return [v](model::schoollife::TypeSuiviAbsenceRetard& r) {
+           r.GenreSuivi = model::schoollife::TypeGenreSuivi::SuiviAdministratif;
+           r.Commentaire = v;
+         };
+       };
+       const Cardinal n = Ligne(b.XiSuiviAbsenceRetard(), suivi(u"B"));
+       Ligne(b.XiSuiviAbsenceRetard(), suivi(u"A"));
+       return {b.XiSuiviAbsenceRetard(), n};
+     },
+     u"", false},
     {G::SuiviStage, T(XiSuiviStage), u"", false},
     {G::TypeDeStage, T(XiTypeDeStage), u"", false},
     {G::Punition, T(XiPunition), u"", false},

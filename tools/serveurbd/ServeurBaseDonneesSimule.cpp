@@ -152,7 +152,7 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
     return false;
   PublierServices();
   InstallerLocalisationPhotos();
-  // The base was read before its services existed: its publication tree is put in order now.
+  // The publication tree is put in order once the base is loaded and its services published.
   formats::product::GererArbrePublication(*FNetBase);
 
   serverlink::TKxServeur::Decisions d;
