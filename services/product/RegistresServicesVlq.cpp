@@ -29,10 +29,13 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_Retard.h"
+#include "services/product/ImplServiceVlq_SequenceAbsence.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_Simulation.h"
 #include "services/product/ImplServiceVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"
+#include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 #include "services/product/ImplServiceVlq_TelephoneEleve.h"
 #include "services/product/ImplServiceVlq_TravailAFaire.h"
@@ -173,10 +176,10 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationStageProfesseur", nullptr},
     {u"TServiceRelationTravailAFaireEleve", nullptr},
     {u"TServiceReportPunition", nullptr},
-    {u"TServiceRetard", nullptr},
+    {u"TServiceRetard", &Creer<TServiceRetard>},
     {u"TServiceSanction", nullptr},
     {u"TServiceSecteurDActivite", nullptr},
-    {u"TServiceSequenceAbsence", nullptr},
+    {u"TServiceSequenceAbsence", &Creer<TServiceSequenceAbsence>},
     {u"TServiceService", &Creer<TServiceService>},
     {u"TServiceSessionDeStage", nullptr},
     {u"TServiceSimulation", &Creer<TServiceSimulation>},
@@ -185,7 +188,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceSpecialite", nullptr},
     {u"TServiceStage", nullptr},
     {u"TServiceStatsUtilisateurInternet", nullptr},
-    {u"TServiceSuiviAbsenceRetard", nullptr},
+    {u"TServiceSuiviAbsenceRetard", &Creer<TServiceSuiviAbsenceRetard>},
     {u"TServiceSuiviStage", nullptr},
     {u"TServiceSymptomeMedical", &Creer<TServiceSymptomeMedical>},
     {u"TServiceTelephoneEleve", &Creer<TServiceTelephoneEleve>},

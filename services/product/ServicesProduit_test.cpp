@@ -489,6 +489,10 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
     C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
     C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    // The lateness, follow-up and absence-sequence services' records.
+    C.Persister(C.Base->XiRetard(), u"Retard");
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
   }
   TCoteVlq C;
 };
@@ -516,8 +520,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceService", u"TServiceSimulation", u"TServiceSousFamille",
-      u"TServiceSousMatiere", u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
+      u"TServiceRelationProfMetaMatiere", u"TServiceRetard", u"TServiceSequenceAbsence", u"TServiceService",
+      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
+      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
       u"TServicePhotos", u"TServiceMessagesALire",
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
@@ -531,8 +536,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   String enAttente = u"en attente : ";
   for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
   // The students', the classes', the group memberships' and the teaching
-  // services' follow-ups, the closing of open absences and the imposed server
-  // backup wait for their work.
+  // services' follow-ups, the closing of open absences, the imposed server
+  // backup and the lateness's disciplinary-file elements wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
                 u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
@@ -542,6 +547,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
+                u"TServiceRetard.ElementsDossierDuRetard, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
@@ -585,15 +591,19 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceCours::IID, model::contracts::IServiceAnnulationCours::IID,
         model::contracts::IServiceRelationCoursEtiquette::IID, model::contracts::IServiceRelationCoursRessource::IID,
         model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
-        model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID})
+        model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
+        model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
+        model::contracts::IServiceSequenceAbsence::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
   // lessons, the teaching services' and those of the simulations and homework;
   // then one each for the acts, medical files, medical items and their links,
-  // file actors, places and objects (128 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 135u);
+  // file actors, places and objects (128 before them); then the lateness,
+  // follow-up and absence-sequence services, each one contract of its own
+  // (135 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 138u);
 }
 
 }  // namespace

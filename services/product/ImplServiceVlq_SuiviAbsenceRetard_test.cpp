@@ -1,0 +1,126 @@
+// The follow-up service: what its setters write (the sending's and the
+// answer's sides apart), the letter change that takes the file name with
+// it, the whole-record change under the stored ident, and the deletions.
+#include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
+
+#include <gmock/gmock.h>
+
+#include "model/queries/EssaiVisu_test.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "services/product/LignesContrats.h"
+#include "services/product/ServicesVlqEssai_test.h"
+
+namespace services::product::essai {
+namespace {
+
+namespace sl = model::schoollife;
+namespace sh = model::shared;
+namespace mc = model::contracts;
+using model::queries::essai::Ligne;
+using OOT = objectdb::TypeOptionOperationTableau;
+
+class SuiviAbsenceRetard : public ::testing::Test {
+ protected:
+  SuiviAbsenceRetard() {
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiMedia(), u"Media");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Creer<TServiceSuiviAbsenceRetard>();
+    S = mc::Acceder<mc::IServiceSuiviAbsenceRetard>(C.Liste);
+  }
+  // An administrative follow-up (it names no row) with a letter and its file.
+  Cardinal Nouveau(const String& ACommentaire = u"Appel") {
+    sl::TypeSuiviAbsenceRetard s;
+    C.Base->XiSuiviAbsenceRetard()->InitialiserArticle(s);
+    s.GenreSuivi = sl::TypeGenreSuivi::SuiviAdministratif;
+    s.Commentaire = ACommentaire;
+    s.NumeroLettreType = Lettre(u"Courrier " + ACommentaire);
+    s.NomFichier = u"courrier.odt";
+    Cardinal n = 0;
+    S->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s), n);
+    return n;
+  }
+  Cardinal Lettre(const String& ALibelle) {
+    return Ligne(C.Base->XiLettreType(), [&](sh::TypeLettreType& l) { l.Libelle = ALibelle; });
+  }
+  sl::TypeSuiviAbsenceRetard Lu(Cardinal ANumero) { return C.Base->XiSuiviAbsenceRetard()->Get(ANumero); }
+
+  TCoteVlq C;
+  TRef<mc::IServiceSuiviAbsenceRetard> S;
+};
+
+TEST_F(SuiviAbsenceRetard, TheLetterChangeToNoneEmptiesTheFileNameAndATemplateKeepsIt) {
+  const Cardinal n = Nouveau();
+  const Cardinal autre = Lettre(u"Seconde lettre");
+  S->ModifierLettreType(n, autre);
+  EXPECT_EQ(Lu(n).NumeroLettreType, autre);
+  EXPECT_EQ(Lu(n).NomFichier, u"courrier.odt");
+  S->ModifierLettreType(n, 0);
+  EXPECT_EQ(Lu(n).NumeroLettreType, 0u);
+  EXPECT_EQ(Lu(n).NomFichier, u"");
+  // A missing template is refused and writes nothing.
+  const Cardinal m = Nouveau(u"Second");
+  EXPECT_THROW(S->ModifierLettreType(m, autre + 40), objectdb::EExceptionArticleInexistant);
+  EXPECT_EQ(Lu(m).NomFichier, u"courrier.odt");
+  EXPECT_NE(Lu(m).NumeroLettreType, 0u);
+}
+
+TEST_F(SuiviAbsenceRetard, EachSetterWritesItsSideOfTheExchangeOnly) {
+  const Cardinal n = Nouveau();
+  const Cardinal media = Ligne(C.Base->XiMedia(), [](sl::TypeMedia& m) { m.Libelle = u"Courrier"; });
+  const Cardinal personnel = Ligne(C.Base->XiPersonnel(), [](sh::TypePersonnel& p) { p.Nom = u"DUPONT"; });
+  S->ModifierMedia(n, media);
+  S->ModifierPersonnelSuivi(n, personnel);
+  S->ModifierDate(n, 46001.5);
+  S->ModifierInterlocuteur(n, u"M. Martin");
+  sl::TypeSuiviAbsenceRetard s = Lu(n);
+  EXPECT_EQ(s.Envoi.NumeroMedia, media);
+  EXPECT_EQ(s.Envoi.NumeroPersonnel, personnel);
+  EXPECT_EQ(s.Envoi.Date, 46001.5);
+  EXPECT_EQ(s.Envoi.Interlocuteur, u"M. Martin");
+  EXPECT_EQ(s.Reponse.NumeroMedia, 0u);
+  EXPECT_EQ(s.Reponse.Date, 0.0);
+  S->ModifierMediaDeReponse(n, media);
+  S->ModifierPersonnelSuiviDeReponse(n, personnel);
+  S->ModifierDateReponse(n, 46003);
+  S->ModifierInterlocuteurReponse(n, u"Mme Martin");
+  S->ModifierCommentaire(n, u"Rappelé");
+  S->ModifierDeploiement(n, true);
+  S->ModifierPublicationWeb(n, true);
+  s = Lu(n);
+  EXPECT_EQ(s.Reponse.NumeroMedia, media);
+  EXPECT_EQ(s.Reponse.NumeroPersonnel, personnel);
+  EXPECT_EQ(s.Reponse.Date, 46003.0);
+  EXPECT_EQ(s.Reponse.Interlocuteur, u"Mme Martin");
+  EXPECT_EQ(s.Envoi.Interlocuteur, u"M. Martin");
+  EXPECT_EQ(s.Commentaire, u"Rappelé");
+  EXPECT_TRUE(s.Deploye);
+  EXPECT_TRUE(s.PublicationWeb);
+  EXPECT_THROW(S->ModifierCommentaire(n + 30, u"x"), objectdb::EExceptionArticleInexistant);
+}
+
+TEST_F(SuiviAbsenceRetard, AWholeRecordIsWrittenUnderTheStoredIdent) {
+  const Cardinal n = Nouveau();
+  sl::TypeSuiviAbsenceRetard s = Lu(n);
+  const Cardinal ident = s.Ident;
+  s.Ident = ident + 100;
+  s.Commentaire = u"Tout changé";
+  s.NomFichier = u"";
+  S->Modifier(n, shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s));
+  EXPECT_EQ(Lu(n).Ident, ident);
+  EXPECT_EQ(Lu(n).Commentaire, u"Tout changé");
+  EXPECT_EQ(Lu(n).NomFichier, u"");
+}
+
+TEST_F(SuiviAbsenceRetard, DeletionsRefuseAMissingFollowUpAndTheArrayFollowsItsOption) {
+  const Cardinal a = Nouveau(u"A"), b = Nouveau(u"B");
+  EXPECT_THROW(S->Supprimer(b + 5), objectdb::EExceptionArticleInexistant);
+  const TRef<core::IResultat> r = S->SupprimerTableau({a, b + 5, b}, OOT::OOT_ContinuerSiErreur);
+  ASSERT_NE(r.Get(), nullptr);
+  EXPECT_TRUE(r->GetEstUneErreur());
+  EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
+}
+
+}  // namespace
+}  // namespace services::product::essai
