@@ -11,6 +11,13 @@
 #include "model/queries/Requetes_Photo.h"
 #include "model/queries/Requetes_VlqSconet.h"
 #include "model/queries/Type_GenreRessourcePhoto.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+#include "model/schoollife/TableVlq_AbsenceInternat.h"
+#include "model/schoollife/TableVlq_AbsenceRepas.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Retard.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
@@ -714,18 +721,18 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   CascadeParArticle<mc::IServiceRelationEleveJeuCoefficient>(
       l, b.XiRelationEleveJeuCoefficient()->NumerosArticlesDEleveNumero(n), kSupprimer);
   if (const Cardinal brevet = InfosBrevet(n)) CascadeParArticle<mc::IServiceInfosBrevetEleve>(l, {brevet}, kSupprimer);
-  Cascade<mc::IServiceAbsenceEleve>(l, SansChampEleve(), kSupprimerTableau);
-  CascadeParArticle<mc::IServiceAbsenceFormatGEP>(l, SansChampEleve(), kSupprimer);
-  Cascade<mc::IServiceAbsenceInternat>(l, SansChampEleve(), kSupprimerTableau);
-  Cascade<mc::IServiceAbsenceRepas>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceAbsenceEleve>(l, b.XiAbsenceEleve()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
+  CascadeParArticle<mc::IServiceAbsenceFormatGEP>(l, b.XiAbsenceFormatGEP()->NumerosArticlesDEleveNumero(n), kSupprimer);
+  Cascade<mc::IServiceAbsenceInternat>(l, b.XiAbsenceInternat()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
+  Cascade<mc::IServiceAbsenceRepas>(l, b.XiAbsenceRepas()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceAppreciationAnnuelle>(l, SansChampEleve(), kSupprimer);
   CascadeParArticle<mc::IServiceCommentaireOrientation>(l, SansChampEleve(), kSupprimer);
-  Cascade<mc::IServiceCommunication>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceCommunication>(l, b.XiCommunication()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(
       sh::TypeGenreIndividuMessage::GIM_Eleve, n);
   mc::Acceder<mc::IServiceSMSEnvoyeQdr>(l)->GererSuppressionCibleOuDestinataire(sh::TypeGenreIndividuMessage::GIM_Eleve,
                                                                               n);
-  Cascade<mc::IServiceDispense>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceDispense>(l, b.XiDispense()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceDossier>(l, SansChampEleve(), kSupprimerTableau);
   CascadeParArticle<mc::IServiceNoteDEleve>(l, b.XiNoteDEleve()->NumerosArticlesDEleveNumero(n),
                                             [](auto& s, Cardinal note) { s.Supprimer(note, true); });
@@ -738,7 +745,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   CascadeParArticle<mc::IServicePassageInfirmerie>(l, SansChampEleve(),
                                                    [](auto& s, Cardinal p) { s.ModifierAccompagnateur(p, 0); });
   Cascade<mc::IServicePunition>(l, SansChampEleve(), kSupprimerTableau);
-  Cascade<mc::IServiceRetard>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceRetard>(l, b.XiRetard()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceSanction>(l, SansChampEleve(), kSupprimerTableau);
   Cascade<mc::IServiceStage>(l, SansChampEleve(), kSupprimerTableau);
   if (AEleve.NumeroDossierMedical != 0)

@@ -13,6 +13,7 @@
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
+#include "model/schoollife/TableVlq_Retard.h"
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
@@ -382,6 +383,21 @@ TEST_F(TEleves, AFailingCascadeKeepsTheStudentAndAllHisRows) {
   EXPECT_TRUE(T().Existe(e));
   EXPECT_EQ(MembresDe(e).size(), 1u);
   EXPECT_NE(Message([&] { S->Supprimer(e + 100); }), "no exception");
+}
+
+TEST_F(TEleves, HisLatenessGoesThroughItsServiceAndWithoutItHeStaysWithAll) {
+  const Cardinal e = Eleve(u"Retard");
+  const Cardinal retard = Ligne(C.Base->XiRetard(), [&](model::schoollife::TypeRetard& r) { r.NumeroEleve = e; });
+  EXPECT_THAT(Message([&] { S->Supprimer(e); }), HasSubstr("Service non recensé"));
+  EXPECT_TRUE(T().Existe(e));
+  EXPECT_TRUE(C.Base->XiRetard()->Existe(retard));
+  Faux.Recenser<mc::IServiceRetard>().Reaction = [&](const std::string& AOp, void* const* A) {
+    if (AOp == "SupprimerTableau")
+      for (const Cardinal n : *static_cast<const core::TCardinalDynArray*>(A[1])) C.Base->XiRetard()->DetruireCS(n);
+  };
+  EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
+  EXPECT_THAT(Faux.Journal, ::testing::Contains("Retard.SupprimerTableau([" + std::to_string(retard) + "],_)"));
+  EXPECT_FALSE(T().Existe(e));
 }
 
 TEST_F(TEleves, AMedicalFileOrAGuardianLinkReachesItsServiceThroughTheList) {
