@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "business/people/EssaiBasePeople_test.h"
-#include "core/Langue.h"
+#include "business/people/EssaiLangue_test.h"
 #include "core/Traduction.h"
 
 namespace business::people {
@@ -13,25 +13,9 @@ namespace {
 
 using essai::Ligne;
 
-// A language module holding these texts, installed for the scope's length.
-class ModuleLangue {
- public:
-  explicit ModuleLangue(const std::string& AChaines) {
-    const std::string chaines = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<chaines>\r\n" + AChaines + "</chaines>\r\n";
-    const core::THandleModule m = core::TModulesProcessus::AjouterModule(u"medias.lng", {{"CHAINES", chaines}});
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, m);
-    core::TDictionnaire::Reinitialiser();
-  }
-  ~ModuleLangue() {
-    core::TModulesProcessus::SetRessourceModule(core::kModuleProgramme, core::kModuleProgramme);
-    core::TDictionnaire::Reinitialiser();
-  }
-};
-
-const std::string kTextesFrancais =
-    "<chaine cle=\"VlqActionDeSuiviTelephone\">Téléphone</chaine>\r\n"
-    "<chaine cle=\"VlqActionDeSuiviCourrier\">Courrier</chaine>\r\n"
-    "<chaine cle=\"VlqActionDeSuiviSMS\">SMS</chaine>\r\n";
+using essai::TModuleLangue;
+using ModuleLangue = TModuleLangue;
+const std::string& kTextesFrancais = essai::kTextesMedias;
 
 class Medias : public essai::TFixtureBase {
  protected:
