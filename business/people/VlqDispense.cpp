@@ -377,4 +377,8 @@ void PlacesExempteesEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFi
   });
 }
 
+void InstallerDispensesDesCours() {
+  ba::InstallerTestDispenseCours(&TDispense::IlExisteUneDispensePourEleveNumeroPourCoursNumeroSurLaSemaine);
+}
+
 }  // namespace business::people

@@ -79,4 +79,8 @@ void PlacesExempteesDispenseCourante(TDateTime ADebut, TDateTime AFin, Cardinal&
 // Their sums over the student's exemptions.
 void PlacesExempteesEleve(Cardinal ANumeroEleve, TDateTime ADebut, TDateTime AFin, Cardinal& AX, Cardinal& AXMatin);
 
+// Makes the lessons' durations of a student (TCours) leave out the weeks an
+// exemption frees him from; the program's start-up calls it.
+void InstallerDispensesDesCours();
+
 }  // namespace business::people

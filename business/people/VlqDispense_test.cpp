@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "business/assessment/VlqCours.h"
 #include "business/assessment/VlqHeures.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/VlqEleve.h"
@@ -102,6 +103,18 @@ TEST_F(Dispenses, ATwoPlaceLessonHeldThreeWeeksOfTheExemptionLosesSixPlaces) {
   EXPECT_FALSE(TDispense::IlExisteUneDispensePourEleveNumeroPourCoursNumeroSurLaSemaine(Eleve1, cours, 8));
   EXPECT_FALSE(TDispense::IlExisteUneDispensePourEleveNumeroPourCoursNumeroSurLaSemaine(Eleve1, cours, 0));
   EXPECT_FALSE(TDispense::IlExisteUneDispensePourEleveNumeroPourCoursNumeroSurLaSemaine(Eleve1, cours + 10, 4));
+}
+
+TEST_F(Dispenses, OnceInstalledTheLessonsDurationsLeaveTheExemptedWeeksOut) {
+  Cours(Sport, 1, 2, Semaines({3, 4, 5}));
+  Cours(Maths, 3, 1, Semaines({3, 4, 5}));
+  const auto* places = Base->RequetesPlaces();
+  const Cardinal de = static_cast<Cardinal>(places->DateEnPlaceAnnuelle(LundiSemaine(3)));
+  const Cardinal a = static_cast<Cardinal>(places->DateEnPlaceAnnuelle(LundiSemaine(6))) - 1;
+  EXPECT_EQ(business::assessment::TCours::GetDureeDesCoursDeLElevePourLaPeriode(Eleve1, de, a), 9u);
+  Dispense(Sport, LundiSemaine(4), LundiSemaine(4) + 6);
+  InstallerDispensesDesCours();
+  EXPECT_EQ(business::assessment::TCours::GetDureeDesCoursDeLElevePourLaPeriode(Eleve1, de, a), 7u);
 }
 
 TEST_F(Dispenses, ALessonCancelledInAWeekIsNotExemptedThatWeek) {
