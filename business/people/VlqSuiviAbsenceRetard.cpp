@@ -70,7 +70,9 @@ TCardinalDynArray ListeDe(const char* AOperation, TypeGenreSuivi AGenre, Cardina
 bool ParcourirSuivisDeLElementCourant(const char* AOperation, TypeGenreSuivi AGenre, const TRappelParcours& ARappel) {
   TBaseXiVlq& b = B(AOperation);
   TXiSuiviAbsenceRetard* t = b.XiSuiviAbsenceRetard();
-  return t && ParcourirParCle(t, t->IndexParElementSuivi(), Cle(AGenre, ElementCourant(b, AGenre)), 2, ARappel);
+  // A table on no row has no follow-up, not those of element 0.
+  const Cardinal element = ElementCourant(b, AGenre);
+  return t && element && ParcourirParCle(t, t->IndexParElementSuivi(), Cle(AGenre, element), 2, ARappel);
 }
 
 template <class P>
@@ -188,7 +190,8 @@ Cardinal NombreSMSEnvoyes(TypeGenreSuivi AGenre, Cardinal ANumeroElement) {
 bool AbsenceCouranteASuiviAvecReponse() {
   TBaseXiVlq& b = B("AbsenceCouranteASuiviAvecReponse");
   const TXiSuiviAbsenceRetard* t = b.XiSuiviAbsenceRetard();
-  return t && VisiterSuivis(*t, TypeGenreSuivi::SuiviAbsence, ElementCourant(b, TypeGenreSuivi::SuiviAbsence),
+  const Cardinal absence = ElementCourant(b, TypeGenreSuivi::SuiviAbsence);
+  return t && absence && VisiterSuivis(*t, TypeGenreSuivi::SuiviAbsence, absence,
                             [](Cardinal, const S& s) {
                               return (s.NumeroLettreType != 0 || s.NumeroSMSType != 0) && AReponse(s.Reponse);
                             });

@@ -326,6 +326,10 @@ TEST_F(Suivis, LookupsListsAndWalksGoByGenreAndElement) {
   EXPECT_TRUE(AbsenceCouranteASuiviAvecReponse());
   Base->XiAbsenceEleve()->AccederParNumero(Absence2);
   EXPECT_FALSE(AbsenceCouranteASuiviAvecReponse());
+  // A table on no row walks nothing, not the follow-ups of element 0.
+  Suivi(G::SuiviRetard, 0);
+  Base->XiRetard()->AccederParNumero(0);
+  EXPECT_FALSE(ParcourirSuivisRetardCourant([] { return true; }));
 }
 
 TEST_F(Suivis, TheConversionDeletesTheFollowUpsWithoutElementOnly) {
