@@ -14,8 +14,6 @@ namespace {
 using essai::Ligne;
 
 using essai::TModuleLangue;
-using ModuleLangue = TModuleLangue;
-const std::string& kTextesFrancais = essai::kTextesMedias;
 
 class Medias : public essai::TFixtureBase {
  protected:
@@ -32,7 +30,7 @@ class Medias : public essai::TFixtureBase {
     m.Envoi = AEnvoi;
     return m;
   }
-  ModuleLangue Langue{kTextesFrancais};
+  TModuleLangue Langue{essai::kTextesMedias};
 };
 
 TEST_F(Medias, OneLabelInBothDirectionsIsTwoMediaToldApartByTheirDirection) {
@@ -89,7 +87,7 @@ TEST_F(Medias, KindsFollowAChangeOfLanguage) {
   const Cardinal letter = Media(u"Letter", true);
   EXPECT_TRUE(TGestionMedia::EstDeTypeCourrier(courrier));
   {
-    ModuleLangue anglais("<chaine cle=\"VlqActionDeSuiviCourrier\">Letter</chaine>\r\n"
+    TModuleLangue anglais("<chaine cle=\"VlqActionDeSuiviCourrier\">Letter</chaine>\r\n"
                          "<chaine cle=\"VlqActionDeSuiviSMS\">Text</chaine>\r\n");
     EXPECT_FALSE(TGestionMedia::EstDeTypeCourrier(courrier));
     EXPECT_TRUE(TGestionMedia::EstDeTypeCourrier(letter));
@@ -97,7 +95,7 @@ TEST_F(Medias, KindsFollowAChangeOfLanguage) {
     const Cardinal text = Media(u"Text", false);
     EXPECT_EQ(NumeroMediaSMS(), text);
   }
-  ModuleLangue retour(kTextesFrancais);
+  TModuleLangue retour(essai::kTextesMedias);
   EXPECT_EQ(TGestionMedia::GetNumeroEnvoiCourrier(), courrier);
 }
 
