@@ -8,6 +8,7 @@
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "business/people/SelectionParDefaut.h"
+#include "business/people/VlqDispense.h"
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
@@ -189,6 +190,7 @@ TInstallationProgramme::TInstallationProgramme(TApplicationServeurHttp& applicat
   linkmanager::InstallerLienServeur(application);
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();
+  business::people::InstallerDispensesDesCours();
   linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
   application.FFabriqueClientWeb = [](TApplicationServeurHttp& a) -> std::unique_ptr<IClientWebApplication> {
     return std::make_unique<TClientWebProgramme>(a);

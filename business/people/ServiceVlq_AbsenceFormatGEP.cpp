@@ -1,0 +1,56 @@
+#include "business/people/ServiceVlq_AbsenceFormatGEP.h"
+
+#include "model/contracts/EnveloppesBooleennes.h"
+#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+
+namespace business::people {
+
+namespace {
+
+namespace mc = model::contracts;
+using mc::IServiceAbsenceFormatGEP;
+
+TBaseXiVlq* Courante() {
+  using model::queries::TContexteBaseCourante;
+  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
+}
+
+template <class F>
+bool Creation(F&& AAppel) {
+  const TBaseXiVlq* b = Courante();
+  return b && b->XiAbsenceFormatGEP() &&
+         mc::EnveloppeCreation<IServiceAbsenceFormatGEP>(b->ListeProxies(), *b->XiAbsenceFormatGEP(),
+                                                         std::forward<F>(AAppel));
+}
+
+}  // namespace
+
+bool CreerAbsenceFormatGEP(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
+                           TDateTime ADateHeureFin, double ADjAjustees) {
+  return Creation([&](IServiceAbsenceFormatGEP& s, Cardinal& ACree) {
+    return s.CreerAbsence(ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, ADjAjustees, ACree);
+  });
+}
+
+bool CreerRetardFormatGEP(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
+                          TDateTime ADateHeureFin, Cardinal ANbRetards) {
+  return Creation([&](IServiceAbsenceFormatGEP& s, Cardinal& ACree) {
+    return s.CreerRetard(ANumeroEleve, ANumeroMotif, ADateHeureDebut, ADateHeureFin, ANbRetards, ACree);
+  });
+}
+
+bool SupprimerAbsenceFormatGEP(Cardinal ANumero) {
+  const TBaseXiVlq* b = Courante();
+  return mc::EnveloppeBooleenne<IServiceAbsenceFormatGEP>(
+      b ? b->ListeProxies() : nullptr, [&](IServiceAbsenceFormatGEP& s) { return s.Supprimer(ANumero); });
+}
+
+bool SupprimerAbsenceFormatGEPCourante() {
+  const TBaseXiVlq* b = Courante();
+  return b && b->XiAbsenceFormatGEP() &&
+         mc::EnveloppeCourant<IServiceAbsenceFormatGEP>(
+             b->ListeProxies(), *b->XiAbsenceFormatGEP(),
+             [](IServiceAbsenceFormatGEP& s, Cardinal ANumero) { return s.Supprimer(ANumero); });
+}
+
+}  // namespace business::people
