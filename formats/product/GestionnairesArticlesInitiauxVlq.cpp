@@ -6,6 +6,7 @@
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/Type_GenrePunition.h"
 
 namespace formats::product {
 
@@ -185,11 +186,25 @@ void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool ACherc
 
 // ---- kinds found by label ----
 
+namespace {
+using GP = model::schoollife::TypeGenrePunition;
+const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::Byte(GP::GP_ExclusionCours)},
+                                          {u"VlqPunitionRetenue", core::Byte(GP::GP_Retenues)},
+                                          {u"VlqPunitionTIG", core::Byte(GP::GP_TIG)},
+                                          {u"VlqPunitionDevoir", core::Byte(GP::GP_Devoir)}};
+// The built-in kinds' labels while the dictionary has none: distinct, at
+// most 50 characters.
+[[maybe_unused]] const bool kTextesNaturesPunitionDeclares = [] {
+  const char16_t* textes[] = {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général",
+                              u"Devoir supplémentaire"};
+  static_assert(std::size(textes) == std::size(kClesNaturesPunition));
+  for (size_t i = 0; i < std::size(textes); ++i) core::DeclarerTexteParDefaut(kClesNaturesPunition[i].Cle, textes[i]);
+  return true;
+}();
+}  // namespace
+
 void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqPunitionExclusionCours", 0},
-                                    {u"VlqPunitionRetenue", 1},
-                                    {u"VlqPunitionTIG", 2},
-                                    {u"VlqPunitionDevoir", 3}};
+  const auto& kCles = kClesNaturesPunition;
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
       *this, AChercherSeulement, kCles,
       [](mc::IServiceNaturePunition& s, const String& l, const TCleGenre& e, Cardinal& n) {

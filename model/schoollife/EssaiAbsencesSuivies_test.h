@@ -88,6 +88,10 @@ class TBaseAbsencesSuivies : public TBaseAbsences {
   TXiSuiviAbsenceRetard* Suivis;
   TXiCommunication* Communications;
 
+ protected:
+  // For a base that adds tables: it builds itself once its own are declared.
+  explicit TBaseAbsencesSuivies(TSansConstruire) : TBaseAbsences(TSansConstruire{}) {}
+
  private:
   core::String Numerote(const core::String& ATexte) { return ATexte + platform::U16(std::to_string(++FNumero)); }
   int FNumero = 0;
