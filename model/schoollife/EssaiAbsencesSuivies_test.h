@@ -88,8 +88,12 @@ class TBaseAbsencesSuivies : public TBaseAbsences {
   TXiSuiviAbsenceRetard* Suivis;
   TXiCommunication* Communications;
 
- private:
+ protected:
+  // For a base that adds tables: it builds itself once its own are declared.
+  explicit TBaseAbsencesSuivies(TSansConstruire) : TBaseAbsences(TSansConstruire{}) {}
   core::String Numerote(const core::String& ATexte) { return ATexte + platform::U16(std::to_string(++FNumero)); }
+
+ private:
   int FNumero = 0;
 };
 
