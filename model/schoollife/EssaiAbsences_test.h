@@ -50,8 +50,10 @@ class TBaseAbsences : public model::assessment::essai::TBaseServices {
   explicit TBaseAbsences(TSansConstruire) : TBaseServices(TSansConstruire{}) {}
 };
 
-// Three students, two subjects and teachers, a letter and an SMS template.
-class TFixtureAbsences : public ::testing::Test, protected model::assessment::essai::TLignesDeBase {
+// Three students, two subjects and teachers, a letter and an SMS template,
+// in a base of the absence tables or of a base that adds tables to them.
+template <class TBase>
+class TFixtureAbsencesDe : public ::testing::Test, protected model::assessment::essai::TLignesDeBase {
  protected:
   void SetUp() override {
     RemplirLignesDeBase(base);
@@ -68,9 +70,10 @@ class TFixtureAbsences : public ::testing::Test, protected model::assessment::es
     ASSERT_NE(lettre * sms, 0u);
   }
 
-  TBaseAbsences base;
+  TBase base;
   std::vector<Cardinal> eleve;
   Cardinal lettre = 0, sms = 0;
 };
+using TFixtureAbsences = TFixtureAbsencesDe<TBaseAbsences>;
 
 }  // namespace model::schoollife::essai

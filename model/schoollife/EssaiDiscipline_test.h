@@ -1,40 +1,31 @@
 #pragma once
-// The followed absences' test base with the discipline tables: the file
-// actors, places and objects, the files, the punishments and their kinds,
-// the sanctions and their kinds, the file elements, and the product base's
-// association of each element genre with its table.
+// The punishments' test base with the rest of the discipline tables: the
+// file actors, the files, the sanctions and their kinds, the file elements,
+// and the product base's association of each element genre with its table.
 #include <gtest/gtest.h>
 
-#include "model/schoollife/EssaiAbsencesSuivies_test.h"
+#include "model/schoollife/EssaiPunitions_test.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
-#include "model/schoollife/TableVlq_NaturePunition.h"
-#include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Sanction.h"
 
 namespace model::schoollife::essai {
 
-class TBaseDiscipline : public TBaseAbsencesSuivies {
+class TBaseDiscipline : public TBasePunitions {
  public:
-  TBaseDiscipline() : TBaseAbsencesSuivies(TSansConstruire{}) { Construire(); }
+  TBaseDiscipline() : TBasePunitions(TSansConstruire{}) { Construire(); }
   void InstancierTables() override {
-    namespace s = model::shared;
-    TBaseAbsencesSuivies::InstancierTables();
-    Acteurs = Ajouter(std::make_unique<s::TXiActeurDossier>());
-    Lieux = Ajouter(std::make_unique<s::TXiLieuDossier>());
-    Objets = Ajouter(std::make_unique<s::TXiObjetDossier>());
-    Dossiers = Ajouter(std::make_unique<TXiDossier>(Acteurs, Eleves, Lieux, Objets, Personnels));
-    NaturesPunition = Ajouter(std::make_unique<TXiNaturePunition>(LettresTypes, SMSTypes));
-    Punitions = Ajouter(std::make_unique<TXiPunition>(Eleves, LettresTypes, Matieres, NaturesPunition, Objets,
-                                                      Personnels, Professeurs, SMSTypes));
+    TBasePunitions::InstancierTables();
+    Acteurs = Ajouter(std::make_unique<model::shared::TXiActeurDossier>());
+    Dossiers = Ajouter(std::make_unique<TXiDossier>(Acteurs, Eleves, LieuxDossier, ObjetsDossier, Personnels));
     NaturesSanction = Ajouter(std::make_unique<TXiNatureSanction>(LettresTypes, SMSTypes));
     Sanctions = Ajouter(
-        std::make_unique<TXiSanction>(Eleves, LettresTypes, NaturesSanction, Objets, Personnels, SMSTypes));
+        std::make_unique<TXiSanction>(Eleves, LettresTypes, NaturesSanction, ObjetsDossier, Personnels, SMSTypes));
     Elements = Ajouter(std::make_unique<TXiElementDossier>(Absences, Communications, Dispenses, Dossiers, Punitions,
                                                            Retards, Sanctions));
   }
   void InstancierInfoParGenre() override {
-    TBaseAbsencesSuivies::InstancierInfoParGenre();
+    TBasePunitions::InstancierInfoParGenre();
     using G = TypeGenreElementDossier;
     InfoParGenre().Declarer(G::GE_Absence, Absences);
     InfoParGenre().Declarer(G::GE_Retard, Retards);
@@ -47,9 +38,9 @@ class TBaseDiscipline : public TBaseAbsencesSuivies {
   // Rows of their own labels.
   Cardinal Objet() {
     model::shared::TypeObjetDossier o;
-    Objets->InitialiserArticle(o);
+    ObjetsDossier->InitialiserArticle(o);
     o.Libelle = Numerote(u"Objet ");
-    return Creer(*Objets, o);
+    return Creer(*ObjetsDossier, o);
   }
   Cardinal NatureSanction(TypeGenreSanction AGenre = TypeGenreSanction::GS_Avertissement) {
     TypeNatureSanction n;
@@ -76,10 +67,10 @@ class TBaseDiscipline : public TBaseAbsencesSuivies {
     d.DateDossier = ADate;
     return d;
   }
+  // A punishment of a kind of its own.
+  using TBasePunitions::Punition;
   Cardinal Punition() {
-    TypePunition p;
-    Punitions->InitialiserArticle(p);
-    return Creer(*Punitions, p);
+    return Punition(NaturePunition(Numerote(u"Punition ")), [](TypePunition&) {});
   }
   Cardinal Dispense() {
     TypeDispense d;
@@ -95,11 +86,7 @@ class TBaseDiscipline : public TBaseAbsencesSuivies {
   }
 
   model::shared::TXiActeurDossier* Acteurs;
-  model::shared::TXiLieuDossier* Lieux;
-  model::shared::TXiObjetDossier* Objets;
   TXiDossier* Dossiers;
-  TXiNaturePunition* NaturesPunition;
-  TXiPunition* Punitions;
   TXiNatureSanction* NaturesSanction;
   TXiSanction* Sanctions;
   TXiElementDossier* Elements;

@@ -1,47 +1,70 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents, the teacher fields its deletion
-// reads (no reference declared yet) and the reference to the file place,
-// whose deletion clears it. The other fields, indexes, references and
-// lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Postponements of punishment sessions: the new day, slot (counted from 1,
+// 0 for none), place, supervisors and outcome of a session put off. Only
+// the session that designates a postponement reaches it; the postponement
+// does not point back.
+#include "model/assessment/TableVlq_Commun.h"
+#include "model/schoollife/Type_EtatPunition.h"
 #include "model/shared/TableQdr_LieuDossier.h"
-
-namespace model::shared {
-class TXiPersonnel;
-class TXiProfesseur;
-}  // namespace model::shared
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
 
 namespace model::schoollife {
 
+using core::Cardinal;
+using core::TDateTime;
+using objectdb::TCardinalDynArray;
+
 struct TypeReportPunition {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroLieuDossier = 0;  // 0 for none
-  core::Cardinal NumeroProfesseurSurveillant = 0;
+  Cardinal Ident = 0;
+  TDateTime DateReport = 0;
+  Cardinal PlaceReport = 0;                  // from 1, 0 for none
+  Cardinal NumeroLieuDossier = 0;            // 0 for none
+  Cardinal NumeroPersonnelSurveillant = 0;   // 0 for none
+  Cardinal NumeroProfesseurSurveillant = 0;  // 0 for none
+  TypeEtatPunition Etat = TypeEtatPunition::EP_NonDetermine;
 };
-QUORVEL_DECRIRE_RECORD(TypeReportPunition, Ident, NumeroLieuDossier, NumeroProfesseurSurveillant)
+QUORVEL_DECRIRE_RECORD(TypeReportPunition, Ident, DateReport, PlaceReport, NumeroLieuDossier,
+                       NumeroPersonnelSurveillant, NumeroProfesseurSurveillant, Etat)
 
-class TXiReportPunition : public objectdb::TXiProvisoire<TypeReportPunition> {
+class TXiReportPunition_Base : public objectdb::TXiConvention<TypeReportPunition> {
  public:
-  TXiReportPunition(model::shared::TXiLieuDossier* ATableLieuDossier,
-                    model::shared::TXiPersonnel* /*ATablePersonnel*/,
-                    model::shared::TXiProfesseur* /*ATableProfesseur*/)
-      : FTableLieuDossier(ATableLieuDossier) {}
+  TXiReportPunition_Base(model::shared::TXiLieuDossier* ATableLieuDossier,
+                         model::shared::TXiPersonnel* ATablePersonnel, model::shared::TXiProfesseur* ATableProfesseur)
+      : FTableLieuDossier(ATableLieuDossier), FTablePersonnel(ATablePersonnel), FTableProfesseur(ATableProfesseur) {}
+
   void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    if (FTableLieuDossier) DeclarerReference(u"NumeroLieuDossier", FTableLieuDossier, true);
+    TXiConvention::InitialiserReferencement();
+    DeclarerReferences({{u"NumeroLieuDossier", FTableLieuDossier, true},
+                        {u"NumeroPersonnelSurveillant", FTablePersonnel, true},
+                        {u"NumeroProfesseurSurveillant", FTableProfesseur, true}});
   }
 
-  // The rows a teacher supervises, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurSurveillantNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeReportPunition::NumeroProfesseurSurveillant, ANumero);
-  }
-  objectdb::TCardinalDynArray NumerosArticlesDeLieuDossierNumero(core::Cardinal ANumero) {
+  // In article-number order.
+  TCardinalDynArray NumerosArticlesDeLieuDossierNumero(Cardinal ANumero) {
     return NumerosArticlesDe(&TypeReportPunition::NumeroLieuDossier, ANumero);
   }
+  TCardinalDynArray NumerosArticlesDePersonnelSurveillantNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeReportPunition::NumeroPersonnelSurveillant, ANumero);
+  }
+  TCardinalDynArray NumerosArticlesDeProfesseurSurveillantNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeReportPunition::NumeroProfesseurSurveillant, ANumero);
+  }
 
- private:
-  objectdb::TXiClientServeur_* FTableLieuDossier;  // not owned
+  TIndex IndexParDateEtPlace() const { return FIndexParDateEtPlace; }
+
+ protected:
+  model::shared::TXiLieuDossier* FTableLieuDossier;  // not owned
+  model::shared::TXiPersonnel* FTablePersonnel;      // not owned
+  model::shared::TXiProfesseur* FTableProfesseur;    // not owned
+
+  TIndex FIndexParDateEtPlace = CreerIndexSuivant(NonUnique, {u"DateReport", u"PlaceReport"});  // 2
+};
+
+// A new postponement is empty: no place, no supervisor, EP_NonDetermine.
+class TXiReportPunition : public TXiReportPunition_Base {
+ public:
+  using TXiReportPunition_Base::TXiReportPunition_Base;
 };
 
 }  // namespace model::schoollife

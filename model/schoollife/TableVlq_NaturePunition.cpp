@@ -1,0 +1,2 @@
+// The punishment kinds are all in their header.
+#include "model/schoollife/TableVlq_NaturePunition.h"

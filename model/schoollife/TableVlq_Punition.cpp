@@ -1,0 +1,2 @@
+// The punishments are all in their header.
+#include "model/schoollife/TableVlq_Punition.h"

@@ -1,0 +1,2 @@
+// The postponements are all in their header.
+#include "model/schoollife/TableVlq_ReportPunition.h"
