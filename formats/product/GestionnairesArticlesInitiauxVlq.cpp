@@ -189,15 +189,20 @@ void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool ACherc
 // ---- kinds found by label ----
 
 void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqPunitionExclusionCours", 0},
-                                    {u"VlqPunitionRetenue", 1},
-                                    {u"VlqPunitionTIG", 2},
-                                    {u"VlqPunitionDevoir", 3}};
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
-      *this, AChercherSeulement, kCles,
-      [](mc::IServiceNaturePunition& s, const String& l, const TCleGenre& e, Cardinal& n) {
-        return s.Creer(l, Genre<mc::TypeGenrePunition>(e), n);
+      *this, AChercherSeulement, NaturesPunitionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
+      [](mc::IServiceNaturePunition& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
+        return s.Creer(l, static_cast<mc::TypeGenrePunition>(e.Genre), n);
       });
+}
+
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
+  static const char16_t* const kCles[] = {u"VlqPunitionExclusionCours", u"VlqPunitionRetenue", u"VlqPunitionTIG",
+                                          u"VlqPunitionDevoir"};
+  std::vector<TypeNatureInitiale> r;
+  for (size_t genre = 0; genre < std::size(kCles); ++genre)
+    r.push_back({ATexte(kCles[genre]), static_cast<core::Byte>(genre)});
+  return r;
 }
 
 void TGestionnaireArticlesInitiauxNatureSanction::GererArticlesPreExistants(bool AChercherSeulement) {

@@ -81,15 +81,18 @@ class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiau
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
 
-// A built-in kind of sanction: its label and genre.
+// A built-in kind of punishment or sanction: its label and genre.
 struct TypeNatureInitiale {
   String Libelle;
   core::Byte Genre = 0;
 };
-// The six built-in sanction kinds in their order of registration, labels
-// the texts ATexte gives for their keys (the dictionary's by default), the
-// last two the table's resource strings. Whoever writes the kinds without
-// their service (the demo generator) makes these.
+// The four built-in punishment kinds (genres 0 to 3) and the six sanction
+// kinds, in their order of registration, labels the texts ATexte gives for
+// their keys (the dictionary's by default), the sanctions' last two the
+// table's resource strings. Whoever writes the kinds without their service
+// (the demo generator) makes these.
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(
+    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(
     const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 
