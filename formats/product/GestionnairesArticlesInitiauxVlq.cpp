@@ -6,6 +6,7 @@
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/Type_GenrePunition.h"
 
 namespace formats::product {
 
@@ -188,6 +189,23 @@ void TGestionnaireArticlesInitiauxFiliere::GererArticlesPreExistants(bool ACherc
 
 // ---- kinds found by label ----
 
+namespace {
+using GP = model::schoollife::TypeGenrePunition;
+const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::Byte(GP::GP_ExclusionCours)},
+                                          {u"VlqPunitionRetenue", core::Byte(GP::GP_Retenues)},
+                                          {u"VlqPunitionTIG", core::Byte(GP::GP_TIG)},
+                                          {u"VlqPunitionDevoir", core::Byte(GP::GP_Devoir)}};
+// The built-in kinds' labels while the dictionary has none: distinct, at
+// most 50 characters.
+[[maybe_unused]] const bool kTextesNaturesPunitionDeclares = [] {
+  const char16_t* textes[] = {u"Exclusion de cours", u"Retenue", u"Travail d'intérêt général",
+                              u"Devoir supplémentaire"};
+  static_assert(std::size(textes) == std::size(kClesNaturesPunition));
+  for (size_t i = 0; i < std::size(textes); ++i) core::DeclarerTexteParDefaut(kClesNaturesPunition[i].Cle, textes[i]);
+  return true;
+}();
+}  // namespace
+
 void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
       *this, AChercherSeulement, NaturesPunitionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
@@ -197,11 +215,8 @@ void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool
 }
 
 std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
-  static const char16_t* const kCles[] = {u"VlqPunitionExclusionCours", u"VlqPunitionRetenue", u"VlqPunitionTIG",
-                                          u"VlqPunitionDevoir"};
   std::vector<TypeNatureInitiale> r;
-  for (size_t genre = 0; genre < std::size(kCles); ++genre)
-    r.push_back({ATexte(kCles[genre]), static_cast<core::Byte>(genre)});
+  for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
   return r;
 }
 
