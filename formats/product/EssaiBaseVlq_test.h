@@ -79,7 +79,8 @@ struct TBaseVlqEssai {
 };
 
 // Gives a field of a row the value of the k-th row where its kind allows:
-// ordinals within their bounds, floats, strings; other kinds stay as made.
+// ordinals within their bounds, floats, strings and short strings; other
+// kinds stay as made.
 inline void RemplirChamp(const core::TChampDescription& AChamp, void* AArticle, Cardinal k) {
   if (!AChamp.Type) return;
   void* p = static_cast<uint8_t*>(AArticle) + AChamp.Offset;
@@ -100,6 +101,14 @@ inline void RemplirChamp(const core::TChampDescription& AChamp, void* AArticle, 
       break;
     case core::TTypeKind::tkUString:
       *static_cast<String*>(p) = AChamp.Nom + u" " + platform::U16(std::to_string(k));
+      break;
+    case core::TTypeKind::tkRecord:
+      // A short string: so that unique labels differ from row to row.
+      if (t.Nom.rfind(u"TypeChaineCourte", 0) == 0 && t.Nom.find(u"Ansi") == String::npos) {
+        auto* longueur = static_cast<core::Word*>(p);
+        core::ChaineVersChaineCourte(AChamp.Nom + u" " + platform::U16(std::to_string(k)), *longueur,
+                                     reinterpret_cast<char16_t*>(longueur + 1), (t.Taille - 2) / 2);
+      }
       break;
     default:
       break;

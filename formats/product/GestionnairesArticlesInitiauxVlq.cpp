@@ -40,20 +40,6 @@ Cardinal AssurerLibelle(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire
   return n;
 }
 
-// Each key's text found or created, then registered as built in.
-template <class Xi, class I, class Entree, size_t N, class F>
-void AssurerPreExistants(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
-                         const Entree (&AEntrees)[N], F ACreer) {
-  Xi* table = AGestionnaire.Table<Xi>();
-  if (!table) return;
-  for (const Entree& e : AEntrees) {
-    const String libelle = e.Texte(AGestionnaire);
-    const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
-                                             [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
-    DeclarerPreExistant(*table, n);
-  }
-}
-
 // A key of the translation dictionary, with the genre the row is made with.
 struct TCleGenre {
   const char16_t* Cle;
@@ -61,6 +47,23 @@ struct TCleGenre {
   bool Traduire = true;  // else Cle is the text itself
   String Texte(const TGestionnaireArticlesInitiauxMarvix& G) const { return Traduire ? G.Texte(Cle) : String(Cle); }
 };
+
+String TexteDe(const TCleGenre& AEntree, const TGestionnaireArticlesInitiauxMarvix& G) { return AEntree.Texte(G); }
+String TexteDe(const TypeNatureInitiale& AEntree, const TGestionnaireArticlesInitiauxMarvix&) { return AEntree.Libelle; }
+
+// Each entry's text found or created, then registered as built in.
+template <class Xi, class I, class Entrees, class F>
+void AssurerPreExistants(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
+                         const Entrees& AEntrees, F ACreer) {
+  Xi* table = AGestionnaire.Table<Xi>();
+  if (!table) return;
+  for (const auto& e : AEntrees) {
+    const String libelle = TexteDe(e, AGestionnaire);
+    const Cardinal n = AssurerLibelle<Xi, I>(AGestionnaire, *table, libelle, AChercherSeulement,
+                                             [&](I& s, Cardinal& c) { return ACreer(s, libelle, e, c); });
+    DeclarerPreExistant(*table, n);
+  }
+}
 
 template <class E>
 E Genre(const TCleGenre& AEntree) {
@@ -204,26 +207,32 @@ const TCleGenre kClesNaturesPunition[] = {{u"VlqPunitionExclusionCours", core::B
 }  // namespace
 
 void TGestionnaireArticlesInitiauxNaturePunition::GererArticlesPreExistants(bool AChercherSeulement) {
-  const auto& kCles = kClesNaturesPunition;
   AssurerPreExistants<model::schoollife::TXiNaturePunition, mc::IServiceNaturePunition>(
-      *this, AChercherSeulement, kCles,
-      [](mc::IServiceNaturePunition& s, const String& l, const TCleGenre& e, Cardinal& n) {
-        return s.Creer(l, Genre<mc::TypeGenrePunition>(e), n);
+      *this, AChercherSeulement, NaturesPunitionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
+      [](mc::IServiceNaturePunition& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
+        return s.Creer(l, static_cast<mc::TypeGenrePunition>(e.Genre), n);
       });
 }
 
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(const std::function<String(const String&)>& ATexte) {
+  std::vector<TypeNatureInitiale> r;
+  for (const TCleGenre& c : kClesNaturesPunition) r.push_back({ATexte(c.Cle), c.Genre});
+  return r;
+}
+
 void TGestionnaireArticlesInitiauxNatureSanction::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqNatureSanctionAvertissement", 0},
-                                    {u"VlqNatureSanctionBlame", 1},
-                                    {u"VlqEvenementExcTemp", 2},
-                                    {u"VlqEvenementExcDef", 3},
-                                    {u"Exclusion Internat", 5, false},
-                                    {u"Exclusion DP", 6, false}};
   AssurerPreExistants<model::schoollife::TXiNatureSanction, mc::IServiceNatureSanction>(
-      *this, AChercherSeulement, kCles,
-      [](mc::IServiceNatureSanction& s, const String& l, const TCleGenre& e, Cardinal& n) {
-        return s.Creer(l, Genre<mc::TypeGenreSanction>(e), n);
+      *this, AChercherSeulement, NaturesSanctionPreExistantes([this](const String& ACle) { return Texte(ACle); }),
+      [](mc::IServiceNatureSanction& s, const String& l, const TypeNatureInitiale& e, Cardinal& n) {
+        return s.Creer(l, static_cast<mc::TypeGenreSanction>(e.Genre), n);
       });
+}
+
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function<String(const String&)>& ATexte) {
+  std::vector<TypeNatureInitiale> r;
+  for (const auto& n : model::schoollife::kNaturesSanctionInitiales)
+    r.push_back({n.Ressource ? core::ChargerChaine(*n.Ressource) : ATexte(n.Cle), static_cast<core::Byte>(n.Genre)});
+  return r;
 }
 
 namespace {

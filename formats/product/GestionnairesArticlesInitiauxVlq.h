@@ -22,6 +22,7 @@
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_NatureSanction.h"
 
 namespace formats::product {
 
@@ -79,6 +80,21 @@ class TGestionnaireArticlesInitiauxFiliere : public TGestionnaireArticlesInitiau
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesPreExistants(bool AChercherSeulement) override;
 };
+
+// A built-in kind of punishment or sanction: its label and genre.
+struct TypeNatureInitiale {
+  String Libelle;
+  core::Byte Genre = 0;
+};
+// The four built-in punishment kinds (genres 0 to 3) and the six sanction
+// kinds, in their order of registration, labels the texts ATexte gives for
+// their keys (the dictionary's by default), the sanctions' last two the
+// table's resource strings. Whoever writes the kinds without their service
+// (the demo generator) makes these.
+std::vector<TypeNatureInitiale> NaturesPunitionPreExistantes(
+    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
+std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(
+    const std::function<String(const String&)>& ATexte = [](const String& ACle) { return core::Traduire(ACle); });
 
 // Kinds found by label, created by label (and genre where the kind has one).
 class TGestionnaireArticlesInitiauxNaturePunition : public TGestionnaireArticlesInitiauxMarvix {

@@ -288,6 +288,42 @@ TEST(InitialRows, FromAFileTheKindsOfPunishmentAndSanctionAreCreatedWithTheirGen
   }
 }
 
+TEST(InitialRows, TheSanctionKindsFoundByLabelAreBuiltInAndOnlyTheMissingOneIsCreated) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  auto* t = b.Xi->GetTable<sl::TXiNatureSanction>();
+  const auto integres = NaturesSanctionPreExistantes();
+  ASSERT_EQ(integres.size(), 6u);
+  std::vector<Cardinal> numeros;
+  // All but the reprimand, written in capitals: the label index ignores case.
+  for (size_t i = 0; i < integres.size(); ++i) {
+    if (integres[i].Genre == 1) continue;
+    sl::TypeNatureSanction n;
+    n.Ident = t->GetIdentValide();
+    String l = integres[i].Libelle;
+    std::transform(l.begin(), l.end(), l.begin(),
+                   [](char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; });
+    n.Libelle = l;
+    n.GenreSanction = static_cast<sl::TypeGenreSanction>(integres[i].Genre);
+    numeros.push_back(t->CreerArticle(n));
+  }
+  sl::TypeNatureSanction utilisateur;
+  utilisateur.Ident = t->GetIdentValide();
+  utilisateur.Libelle = u"Retenue du samedi";
+  const Cardinal propre = t->CreerArticle(utilisateur);
+
+  b.Gerer(u"NatureSanction", true);
+  EXPECT_TRUE(b.Appels.empty());
+  for (const Cardinal n : numeros) EXPECT_FALSE(t->EstSupprimable(n)) << n;
+  EXPECT_TRUE(t->EstSupprimable(propre));
+
+  b.Gerer(u"NatureSanction", false);
+  EXPECT_EQ(b.Appels, Attendus({{T(u"VlqNatureSanctionBlame"), 1}}));
+  EXPECT_EQ(integres[1].Libelle, T(u"VlqNatureSanctionBlame"));
+  EXPECT_EQ(integres[4].Libelle, u"Exclusion Internat");
+  EXPECT_EQ(integres[5].Libelle, u"Exclusion DP");
+}
+
 TEST(InitialRows, AnEmptySequenceTableReceivesTheTenExampleSequencesAndAFilledOneNone) {
   TBaseAvecServices b;
   b.Ouvrir();

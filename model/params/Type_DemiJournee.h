@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/DescriptionTypesMacros.h"
 #include "core/Types.h"
 
 namespace model::params {
@@ -15,6 +16,7 @@ using core::String;
 using core::TDateTime;
 
 enum class TypeDemiJournee : Byte { Matin, ApresMidi };
+QUORVEL_DECRIRE_ENUM(TypeDemiJournee, Matin, ApresMidi)
 inline constexpr int kNombreDemiJournees = 2;
 
 // Free half-days, [half-day][timetable day 0..6].

@@ -91,9 +91,9 @@ class TBaseAbsencesSuivies : public TBaseAbsences {
  protected:
   // For a base that adds tables: it builds itself once its own are declared.
   explicit TBaseAbsencesSuivies(TSansConstruire) : TBaseAbsences(TSansConstruire{}) {}
+  core::String Numerote(const core::String& ATexte) { return ATexte + platform::U16(std::to_string(++FNumero)); }
 
  private:
-  core::String Numerote(const core::String& ATexte) { return ATexte + platform::U16(std::to_string(++FNumero)); }
   int FNumero = 0;
 };
 

@@ -1,68 +1,111 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds its idents and the references to the file
-// objects, places and actors, whose deletions clear or delete the files
-// naming them. Its other fields, indexes and lookups come with that work.
-#include "objectdb/ConventionTable.h"
+// Disciplinary files: for one student, an incident or a follow-up matter
+// with its category, object, date and place, the staff member in charge, a
+// victim and a witness among the file actors, and a comment. The rows that
+// make up its history are attached as elements (TXiElementDossier).
+//
+// EstExtrait marks the files of the current extraction; index 3 puts them
+// first. Other parts search index 2 directly, on student and date.
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/shared/TableQdr_ActeurDossier.h"
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
-
-namespace model::assessment {
-class TXiEleve;
-}  // namespace model::assessment
-namespace model::shared {
-class TXiPersonnel;
-}  // namespace model::shared
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/Type_GenreCategorieDossier.h"
 
 namespace model::schoollife {
 
-struct TypeDossier {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroObjetDossier = 0;
-  core::Cardinal NumeroLieuDossier = 0;  // 0 for none
-  core::Cardinal NumeroVictime = 0;      // a file actor, 0 for none
-  core::Cardinal NumeroTemoin = 0;       // a file actor, 0 for none
-};
-QUORVEL_DECRIRE_RECORD(TypeDossier, Ident, NumeroObjetDossier, NumeroLieuDossier, NumeroVictime, NumeroTemoin)
+using core::Cardinal;
+using core::TDateTime;
+using model::shared::TypeChaineCourte255;
+using model::shared::TypeGenreCategorieDossier;
+using objectdb::TCardinalDynArray;
 
-class TXiDossier : public objectdb::TXiProvisoire<TypeDossier> {
+struct TypeDossier {
+  Cardinal Ident = 0;
+  TypeGenreCategorieDossier GenreCategorieDossier = TypeGenreCategorieDossier::CD_Comportement;
+  Cardinal NumeroEleve = 0;         // never 0
+  Cardinal NumeroObjetDossier = 0;  // never 0
+  Cardinal NumeroPersonnel = 0;     // in charge, 0 for none
+  Cardinal NumeroLieuDossier = 0;   // 0 for none
+  Cardinal NumeroVictime = 0;       // a file actor, 0 for none
+  Cardinal NumeroTemoin = 0;        // a file actor, 0 for none
+  TDateTime DateDossier = 0;
+  TypeChaineCourte255 Commentaire;
+  bool Deploye = false;  // shown expanded
+  bool PublicationWeb = false;
+  bool EstExtrait = false;
+};
+QUORVEL_DECRIRE_RECORD(TypeDossier, Ident, GenreCategorieDossier, NumeroEleve, NumeroObjetDossier, NumeroPersonnel,
+                       NumeroLieuDossier, NumeroVictime, NumeroTemoin, DateDossier, Commentaire, Deploye,
+                       PublicationWeb, EstExtrait)
+
+class TXiDossier_Base : public objectdb::TXiConvention<TypeDossier> {
  public:
-  TXiDossier(model::shared::TXiActeurDossier* ATableActeurDossier,
-             model::assessment::TXiEleve* /*ATableEleve*/,
-             model::shared::TXiLieuDossier* ATableLieuDossier,
-             model::shared::TXiObjetDossier* ATableObjetDossier,
-             model::shared::TXiPersonnel* /*ATablePersonnel*/)
+  TXiDossier_Base(model::shared::TXiActeurDossier* ATableActeurDossier, model::assessment::TXiEleve* ATableEleve,
+                  model::shared::TXiLieuDossier* ATableLieuDossier, model::shared::TXiObjetDossier* ATableObjetDossier,
+                  model::shared::TXiPersonnel* ATablePersonnel)
       : FTableActeurDossier(ATableActeurDossier),
+        FTableEleve(ATableEleve),
         FTableLieuDossier(ATableLieuDossier),
-        FTableObjetDossier(ATableObjetDossier) {}
+        FTableObjetDossier(ATableObjetDossier),
+        FTablePersonnel(ATablePersonnel) {}
+
   void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    if (FTableObjetDossier) DeclarerReference(u"NumeroObjetDossier", FTableObjetDossier, true);
-    if (FTableLieuDossier) DeclarerReference(u"NumeroLieuDossier", FTableLieuDossier, true);
-    if (FTableActeurDossier) {
-      DeclarerReference(u"NumeroVictime", FTableActeurDossier, true);
-      DeclarerReference(u"NumeroTemoin", FTableActeurDossier, true);
-    }
+    TXiConvention::InitialiserReferencement();
+    DeclarerReferences({{u"NumeroTemoin", FTableActeurDossier, true},
+                        {u"NumeroVictime", FTableActeurDossier, true},
+                        {u"NumeroEleve", FTableEleve, false},
+                        {u"NumeroLieuDossier", FTableLieuDossier, true},
+                        {u"NumeroObjetDossier", FTableObjetDossier, false},
+                        {u"NumeroPersonnel", FTablePersonnel, true}});
   }
-  // In article-number order (no index yet).
-  objectdb::TCardinalDynArray NumerosArticlesDeVictimeNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeDossier::NumeroVictime, ANumero);
+
+  // By date, then article number.
+  TCardinalDynArray NumerosArticlesDEleveNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParEleveEtDateDossier, &TypeDossier::NumeroEleve, ANumero);
   }
-  objectdb::TCardinalDynArray NumerosArticlesDeTemoinNumero(core::Cardinal ANumero) {
+  // The five below in article-number order.
+  TCardinalDynArray NumerosArticlesDeTemoinNumero(Cardinal ANumero) {
     return NumerosArticlesDe(&TypeDossier::NumeroTemoin, ANumero);
   }
-  objectdb::TCardinalDynArray NumerosArticlesDeLieuDossierNumero(core::Cardinal ANumero) {
+  TCardinalDynArray NumerosArticlesDeVictimeNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeDossier::NumeroVictime, ANumero);
+  }
+  TCardinalDynArray NumerosArticlesDeLieuDossierNumero(Cardinal ANumero) {
     return NumerosArticlesDe(&TypeDossier::NumeroLieuDossier, ANumero);
   }
-  objectdb::TCardinalDynArray NumerosArticlesDObjetDossierNumero(core::Cardinal ANumero) {
+  TCardinalDynArray NumerosArticlesDObjetDossierNumero(Cardinal ANumero) {
     return NumerosArticlesDe(&TypeDossier::NumeroObjetDossier, ANumero);
   }
+  TCardinalDynArray NumerosArticlesDePersonnelNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(&TypeDossier::NumeroPersonnel, ANumero);
+  }
 
- private:
-  objectdb::TXiClientServeur_* FTableActeurDossier;  // not owned
-  objectdb::TXiClientServeur_* FTableLieuDossier;    // not owned
-  objectdb::TXiClientServeur_* FTableObjetDossier;   // not owned
+  TIndex IndexParEleveEtDateDossier() const { return FIndexParEleveEtDateDossier; }
+  TIndex IndexParExtraitEleveEtDateDossier() const { return FIndexParExtraitEleveEtDateDossier; }
+
+ protected:
+  model::shared::TXiActeurDossier* FTableActeurDossier;  // not owned
+  model::assessment::TXiEleve* FTableEleve;             // not owned
+  model::shared::TXiLieuDossier* FTableLieuDossier;     // not owned
+  model::shared::TXiObjetDossier* FTableObjetDossier;   // not owned
+  model::shared::TXiPersonnel* FTablePersonnel;         // not owned
+  TIndex FIndexParEleveEtDateDossier = CreerIndexSuivant(NonUnique, {u"NumeroEleve", u"DateDossier"});  // 2
+  TIndex FIndexParExtraitEleveEtDateDossier =
+      CreerIndexSuivant(NonUnique, {u"!EstExtrait", u"NumeroEleve", u"DateDossier"});  // 3
+};
+
+class TXiDossier : public TXiDossier_Base {
+ public:
+  using TXiDossier_Base::TXiDossier_Base;
+
+  // A new file is extracted and expanded, the rest empty.
+  void InitialiserArticle(TypeDossier& ADossier) override {
+    ViderArticle(ADossier);
+    ADossier.EstExtrait = true;
+    ADossier.Deploye = true;
+  }
 };
 
 }  // namespace model::schoollife

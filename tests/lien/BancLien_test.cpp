@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <future>
 #include <map>
 
@@ -13,11 +14,14 @@
 #include "app/ParametresApplication.h"
 #include "core/FormateurBinaire.h"
 #include "core/DictionnaireExtensions.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetBaseVlq.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Punition.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 #include "webserver/TestsHttpOutils_test.h"
@@ -201,6 +205,65 @@ TEST_F(LienDeBoutEnBout, TheSchoolLifeTablesArriveRowForRowAndTheTwelveMediaBuil
     EXPECT_TRUE(medias->EstPreExistant(n)) << n;
     EXPECT_FALSE(medias->EstSupprimable(n)) << n;
   }
+}
+
+// "dd/mm/yyyy" of a date.
+std::string DateCourte(double ADate) {
+  int a = 0, m = 0, j = 0;
+  platform::DecoderDate(ADate, a, m, j);
+  char texte[16];
+  std::snprintf(texte, sizeof texte, "%02d/%02d/%04d", j, m, a);
+  return texte;
+}
+
+TEST_F(LienDeBoutEnBout, TheDisciplineTablesArriveRowForRowWithTheBuiltInKindsAndADetentionsThreeSaturdays) {
+  ASSERT_NO_FATAL_FAILURE(Publier());
+  auto* web = FBanc->BaseWeb();
+  ASSERT_NE(web, nullptr);
+  auto& serveur = FBanc->Serveur();
+  const std::vector<String> tables = {u"NATUREPUNITION", u"PUNITION",       u"PROGRAMMATIONPUNITION",
+                                      u"NATURESANCTION", u"SANCTION",       u"DOSSIER",
+                                      u"ELEMENTDOSSIER", u"REPORTPUNITION"};
+  std::map<String, core::Cardinal> lignes = serveur.NetBase().GetNombreArticlesParTable();
+  for (const String& t : tables) {
+    if (t != u"REPORTPUNITION") EXPECT_GT(lignes[t], 0u) << platform::U8(t);
+    EXPECT_EQ(Section(*web, t), Section(serveur.NetBase(), t)) << platform::U8(t);
+  }
+
+  // The search-only load found the built-in kinds the server holds and protects them.
+  auto* xi = XiWeb();
+  const auto integres = [](auto* ATable, const std::vector<formats::product::TypeNatureInitiale>& AAttendus) {
+    ASSERT_EQ(ATable->NombreArticles(), AAttendus.size());
+    for (const auto& k : AAttendus) {
+      const core::Cardinal n = ATable->NumeroArticleDeLibelle(k.Libelle);
+      ASSERT_NE(n, 0u) << platform::U8(k.Libelle);
+      EXPECT_TRUE(ATable->EstPreExistant(n)) << platform::U8(k.Libelle);
+      EXPECT_FALSE(ATable->EstModifiable(n)) << platform::U8(k.Libelle);
+    }
+  };
+  integres(xi->XiNaturePunition(), formats::product::NaturesPunitionPreExistantes());
+  integres(xi->XiNatureSanction(), formats::product::NaturesSanctionPreExistantes());
+
+  // A detention held on three Saturdays, none postponed, reads its dates "D, D et D".
+  auto* punitions = xi->XiPunition();
+  auto* seances = xi->XiProgrammationPunition();
+  size_t vues = 0;
+  for (const core::Cardinal n : punitions->NumerosArticles()) {
+    const auto dates = seances->NumerosArticlesDePunitionNumero(n);
+    if (dates.size() != 3) continue;
+    bool reportee = false;
+    std::vector<double> jours;
+    for (const core::Cardinal s : dates) {
+      reportee = reportee || seances->AEtaitReportee(s);
+      jours.push_back(seances->Get(s).DateExecution);
+    }
+    if (reportee) continue;
+    ++vues;
+    for (const double j : jours) EXPECT_EQ(platform::JourDeLaSemaine(j), 7);
+    EXPECT_EQ(platform::U8(xi->RequetesVisuPunition()->DatesProgrammeesPunitionNumero(n, true)),
+              DateCourte(jours[0]) + ", " + DateCourte(jours[1]) + " et " + DateCourte(jours[2]));
+  }
+  EXPECT_GT(vues, 0u);
 }
 
 TEST_F(LienDeBoutEnBout, AChangeMadeOnTheServerReachesTheBaseInMemory) {

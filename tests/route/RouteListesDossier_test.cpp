@@ -27,8 +27,9 @@ class RouteListesDossier : public TRouteEnProcessus {
  protected:
   RouteListesDossier() : TRouteEnProcessus("/tmp/route-dossier-XXXXXX") {}
 
-  // The demo school without its medical items and files: the generator
-  // writes the items itself, so they are taken out again here.
+  // The demo school without its medical items and files, nor its
+  // discipline rows and the motives and places they name: the generator
+  // writes them itself, so they are taken out again here.
   void PreparerDossierServeur(const std::filesystem::path& ADossier) override {
     std::filesystem::create_directories(ADossier);
     demobase::TOptionsDemo o;
@@ -47,7 +48,10 @@ class RouteListesDossier : public TRouteEnProcessus {
       e.NumeroDossierMedical = 0;
       x.XiEleve()->ModifierCS(n, e);
     }
-    for (auto* t : std::vector<objectdb::TXiClientServeur_*>{x.XiDossierMedical(), x.XiInfoMedicale()})
+    for (auto* t : std::vector<objectdb::TXiClientServeur_*>{
+             x.XiDossierMedical(), x.XiInfoMedicale(), x.XiElementDossier(), x.XiDossier(),
+             x.XiProgrammationPunition(), x.XiReportPunition(), x.XiPunition(), x.XiSanction(),
+             x.XiLieuDossier(), x.XiObjetDossier()})
       for (const Cardinal n : t->NumerosArticles()) t->DetruireCS(n);
     for (auto* t : Listes(x)) ASSERT_EQ(t->NombreArticles(), 0u) << platform::U8(t->ClassName());
     demobase::EnregistrerBaseDemo(*base, o);

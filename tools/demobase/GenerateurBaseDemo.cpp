@@ -26,6 +26,8 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/shared/Type_OrigineCreationInfoMedicale.h"
+#include "model/shared/Type_OrigineCreationLieuDossier.h"
+#include "model/shared/Type_OrigineCreationObjetDossier.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/References.h"
 #include "platform/Aleatoire.h"
@@ -323,6 +325,7 @@ class TGenerateur {
     AbsencesRepas();
     SuivisAbsencesRetards();
     Communications();
+    Discipline();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -1533,6 +1536,233 @@ class TGenerateur {
     }
   }
 
+  // ---- discipline: punishments, sanctions and their files ----
+  // Stages 44 to 46. About one student in six was punished: a detention on
+  // Saturday mornings (one in four held on three Saturdays, a few sessions
+  // postponed a week) or an exclusion from a lesson; a few warnings and one
+  // temporary exclusion; a file for each punishment whose motive requires
+  // one, the punishment its element (and the temporary exclusion, given for
+  // the first file's motive, an element of that file).
+  void Discipline() {
+    ListesDiscipline();
+    Punitions();
+    Sanctions();
+    DossiersDisciplinaires();
+  }
+
+  // The behaviour motives and three school-life places an empty table
+  // receives, and the built-in kinds under their managers' labels: written
+  // here, the generator runs no service.
+  void ListesDiscipline() {
+    using O = ms::TypeOrigineCreationObjetDossier;
+    auto* objets = X.XiObjetDossier();
+    for (const O o : {O::OCOD_Expl_Comportement_ViolencePhysique, O::OCOD_Expl_Comportement_Insulte,
+                      O::OCOD_Expl_Comportement_Degradation, O::OCOD_Expl_Comportement_Incivisme,
+                      O::OCOD_Expl_Comportement_Dissipation}) {
+      const ms::TypeObjetDossierInitial i = ms::ObjetDossierInitial(o);
+      auto r = Nouveau(objets);
+      r.OrigineCreation = o;
+      r.GenreCategorieDossier = i.GenreCategorieDossier;
+      r.Libelle = i.Libelle;
+      r.DossierObligatoire = i.DossierObligatoire;
+      r.Couleur = i.Couleur;
+      FMotifsDiscipline.push_back(Creer(objets, r));
+    }
+    using L = ms::TypeOrigineCreationLieuDossier;
+    auto* lieux = X.XiLieuDossier();
+    for (const L o : {L::OCLD_Expl_VieScolaire_SalleRetenue, L::OCLD_Expl_VieScolaire_CoursRecreation,
+                      L::OCLD_Expl_VieScolaire_SalleClasse}) {
+      const ms::TypeLieuDossierExemple e = ms::LieuDossierExemple(o);
+      auto r = Nouveau(lieux);
+      r.OrigineCreation = o;
+      r.GenreLieu = e.GenreLieu;
+      r.Nom = e.Nom;
+      FLieuxDiscipline.push_back(Creer(lieux, r));
+    }
+    auto* np = X.XiNaturePunition();
+    for (const auto& k : formats::product::NaturesPunitionPreExistantes()) {
+      auto r = Nouveau(np);
+      r.Libelle = k.Libelle;
+      r.GenrePunition = static_cast<sl::TypeGenrePunition>(k.Genre);
+      FNaturesPunition.push_back(Creer(np, r));
+    }
+    auto* ns = X.XiNatureSanction();
+    for (const auto& k : formats::product::NaturesSanctionPreExistantes()) {
+      auto r = Nouveau(ns);
+      r.Libelle = k.Libelle;
+      r.GenreSanction = static_cast<sl::TypeGenreSanction>(k.Genre);
+      FNaturesSanction.push_back(Creer(ns, r));
+    }
+  }
+  Cardinal NaturePunition(sl::TypeGenrePunition AGenre) const { return FNaturesPunition[static_cast<size_t>(AGenre)]; }
+  Cardinal NatureSanction(sl::TypeGenreSanction AGenre) const {
+    auto* t = X.XiNatureSanction();
+    for (const Cardinal n : FNaturesSanction)
+      if (t->Lire(n)->GenreSanction == AGenre) return n;
+    return 0;
+  }
+
+  // The first punished student's detention is held on three Saturdays,
+  // none postponed: the detentions always have one such.
+  void Punitions() {
+    TAleaDemo a = Etape(44);
+    using G = sl::TypeGenrePunition;
+    static const char16_t* const kCirconstances[] = {u"En classe", u"Dans la cour", u"Au self",
+                                                     u"Pendant l'interclasse"};
+    static const char16_t* const kTravaux[] = {u"Exercices de grammaire", u"Recopier le règlement intérieur",
+                                               u"Rédaction : le respect", u"Exercices de calcul"};
+    const std::vector<TDateTime> jours = JoursPasses();
+    if (jours.empty()) return;
+    const Cardinal pph = PlacesParHeure(), matin = std::min<Cardinal>(4, HeuresParJour());
+    auto* t = X.XiPunition();
+    for (const Cardinal e : FEleves) {
+      if (!a.Chance(1, 6)) continue;
+      const bool premiere = t->NombreArticles() == 0;
+      const TDateTime jour = a.Choisir(jours);
+      auto p = Nouveau(t);
+      p.NumeroEleve = e;
+      p.DateDemande = jour + platform::EncoderHeure(a.Entre(8, 16), 0, 0);
+      p.NumeroObjetDossier = a.Choisir(FMotifsDiscipline);
+      p.Circonstance = a.Choisir(kCirconstances);
+      if (!premiere && a.Chance(1, 3)) {
+        p.NumeroNaturePunition = NaturePunition(G::GP_ExclusionCours);
+        p.NumeroProfesseurDemandeur = a.Choisir(FProfesseurs);
+        p.NumeroMatiere = a.Choisir(FMatieres);
+        p.PlaceExclusion = PremierePlaceDuJour(jour) + static_cast<Cardinal>(a.Entier(matin)) * pph;
+        p.DureePunition = pph;
+        Creer(t, p);
+        continue;
+      }
+      p.NumeroNaturePunition = NaturePunition(G::GP_Retenues);
+      if (a.Chance(1, 2))
+        p.NumeroProfesseurDemandeur = a.Choisir(FProfesseurs);
+      else
+        p.NumeroPersonnelDemandeur = a.Choisir(FPersonnels);
+      p.CommentaireDemande = a.Choisir(kTravaux);
+      p.RetenueMultiple = premiere || a.Chance(1, 4);
+      const Cardinal n = Creer(t, p);
+      const TDateTime samedi = jour + (7 - platform::JourDeLaSemaine(jour));
+      for (int k = 0; k < (p.RetenueMultiple ? 3 : 1); ++k) Seance(a, n, samedi + 7 * k, !premiere);
+    }
+  }
+
+  // A two-hour session at 8 or 9 o'clock in the detention room, watched by
+  // a teacher or a staff member; held (or missed) when past, or postponed a
+  // week to another staff member.
+  void Seance(TAleaDemo& AAlea, Cardinal APunition, TDateTime ADate, bool AReportable) {
+    using E = sl::TypeEtatPunition;
+    auto* t = X.XiProgrammationPunition();
+    auto s = Nouveau(t);
+    s.NumeroPunition = APunition;
+    s.DateExecution = ADate;
+    s.PlaceExecution = 1 + static_cast<Cardinal>(AAlea.Entier(2)) * PlacesParHeure();
+    s.DureeExecution = core::TypeDuree::DepuisReel(2.0 / 24);
+    s.NumeroLieuDossier = FLieuxDiscipline[0];
+    if (AAlea.Chance(1, 2))
+      s.NumeroProfesseurSurveillant = AAlea.Choisir(FProfesseurs);
+    else
+      s.NumeroPersonnelSurveillant = AAlea.Choisir(FPersonnels);
+    if (AReportable && AAlea.Chance(1, 8)) {
+      auto* reports = X.XiReportPunition();
+      auto r = Nouveau(reports);
+      r.DateReport = ADate + 7;
+      r.PlaceReport = s.PlaceExecution;
+      r.NumeroLieuDossier = FLieuxDiscipline[0];
+      r.NumeroPersonnelSurveillant = AAlea.Choisir(FPersonnels);
+      if (r.DateReport < FOptions.Date) r.Etat = E::EP_Effectuee;
+      s.NumeroReportPunition = Creer(reports, r);
+      s.Etat = E::EP_NonEffectuee;
+    } else if (ADate < FOptions.Date) {
+      s.Etat = AAlea.Chance(9, 10) ? E::EP_Effectuee : E::EP_NonEffectuee;
+      if (s.Etat == E::EP_Effectuee) s.DateRealisation = ADate;
+    }
+    Creer(t, s);
+  }
+
+  // One student in twenty had a warning, asked by a staff member; the
+  // student of the first file was excluded for three days from the next
+  // Monday.
+  void Sanctions() {
+    TAleaDemo a = Etape(45);
+    using G = sl::TypeGenreSanction;
+    const std::vector<TDateTime> jours = JoursPasses();
+    if (jours.empty()) return;
+    auto* t = X.XiSanction();
+    for (const Cardinal e : FEleves) {
+      if (!a.Chance(1, 20)) continue;
+      auto s = Nouveau(t);
+      s.NumeroEleve = e;
+      s.NumeroNatureSanction = NatureSanction(G::GS_Avertissement);
+      s.NumeroObjetDossier = a.Choisir(FMotifsDiscipline);
+      s.NumeroPersonnel = a.Choisir(FPersonnels);
+      s.DateDemande = a.Choisir(jours);
+      s.DateDebut = s.DateFin = s.DateDemande;
+      s.Commentaire = u"Avertissement de conduite";
+      Creer(t, s);
+    }
+    const Cardinal premiere = PremierePunitionADossier();
+    if (premiere == 0) return;
+    const auto& p = *X.XiPunition()->Lire(premiere);
+    const TDateTime jour = std::floor(p.DateDemande);
+    auto s = Nouveau(t);
+    s.NumeroEleve = p.NumeroEleve;
+    s.NumeroNatureSanction = NatureSanction(G::GS_ExclusionTemporaire);
+    s.NumeroObjetDossier = p.NumeroObjetDossier;
+    s.NumeroPersonnel = FPersonnels.front();
+    s.DateDemande = jour;
+    s.DateDebut = jour + (9 - platform::JourDeLaSemaine(jour)) % 7;
+    if (s.DateDebut == jour) s.DateDebut += 7;
+    s.DateFin = s.DateDebut + 2;
+    s.Duree = 3;
+    s.GenreDuree = sl::TypeGenreDureeSanction::DS_Jour;
+    s.DemiJourneeDebut = model::params::TypeDemiJournee::Matin;
+    s.Commentaire = u"Exclusion temporaire de trois jours";
+    FExclusionTemporaire = Creer(t, s);
+  }
+  // The first punishment whose motive requires a file; 0 when none.
+  Cardinal PremierePunitionADossier() const {
+    auto* t = X.XiPunition();
+    for (const Cardinal n : t->NumerosArticles())
+      if (X.XiObjetDossier()->Get(t->Lire(n)->NumeroObjetDossier).DossierObligatoire) return n;
+    return 0;
+  }
+
+  // A behaviour file, the day of the request, with the punishment as its
+  // element: in charge a staff member, at a place of school life.
+  void DossiersDisciplinaires() {
+    TAleaDemo a = Etape(46);
+    using G = sl::TypeGenreElementDossier;
+    auto* t = X.XiDossier();
+    auto* elements = X.XiElementDossier();
+    const auto attacher = [&](Cardinal ADossier, G AGenre, Cardinal ANumero) {
+      auto e = Nouveau(elements);
+      e.NumeroDossier = ADossier;
+      e.GenreElement = AGenre;
+      e.NumeroElement = ANumero;
+      e.PublicationWeb = true;
+      Creer(elements, e);
+    };
+    auto* punitions = X.XiPunition();
+    const Cardinal exclue = FExclusionTemporaire ? PremierePunitionADossier() : 0;
+    for (const Cardinal n : punitions->NumerosArticles()) {
+      const auto& p = *punitions->Lire(n);
+      const auto& motif = X.XiObjetDossier()->Get(p.NumeroObjetDossier);
+      if (!motif.DossierObligatoire) continue;
+      auto d = Nouveau(t);
+      d.GenreCategorieDossier = motif.GenreCategorieDossier;
+      d.NumeroEleve = p.NumeroEleve;
+      d.NumeroObjetDossier = p.NumeroObjetDossier;
+      d.NumeroPersonnel = a.Choisir(FPersonnels);
+      d.NumeroLieuDossier = a.Choisir(FLieuxDiscipline);
+      d.DateDossier = std::floor(p.DateDemande);
+      d.Commentaire = p.Circonstance;
+      d.PublicationWeb = a.Chance(1, 2);
+      const Cardinal dossier = Creer(t, d);
+      attacher(dossier, G::GE_Punition, n);
+      if (n == exclue) attacher(dossier, G::GE_Sanction, FExclusionTemporaire);
+    }
+  }
+
   // ---- one row in every table left empty ----
   // In rounds: a table is filled once the tables its rows point at have a
   // row, so that no reference is left at 0 when a row could be named; what no
@@ -1612,6 +1842,8 @@ class TGenerateur {
   std::map<ms::TypeGenreInfoMedicale, std::vector<Cardinal>> FInfosMedicales;  // the built-in items by kind
   std::vector<Cardinal> FFonctions, FPeriodes, FCategories, FNiveaux, FMatieres, FProfesseurs, FPersonnels, FEleves;
   std::vector<Cardinal> FMediasEnvoi, FMediasReponse, FDemiPensionnaires;
+  std::vector<Cardinal> FMotifsDiscipline, FLieuxDiscipline, FNaturesPunition, FNaturesSanction;
+  Cardinal FExclusionTemporaire = 0;
   Cardinal FBulletin = 0, FMaquette = 0, FFiliere = 0, FEtablissement = 0;
   std::map<size_t, std::vector<std::pair<Cardinal, Cardinal>>> FProfesseursParMatiere;  // teacher, hours
   std::vector<TClasseDemo> FClasses;

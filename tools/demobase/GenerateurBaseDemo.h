@@ -29,7 +29,11 @@
 // at most one open since this morning), lateness and sport exemptions; the
 // twelve built-in media, the students' regimes with meal absences of
 // half-boarders, one follow-up per absence and per lateness, contacts with
-// families over the twelve media.
+// families over the twelve media; the behaviour motives, the built-in kinds
+// of punishment and sanction, detentions held on Saturdays (some on three,
+// a few sessions postponed), exclusions from lessons, warnings and a
+// temporary exclusion, and a file for each punishment whose motive requires
+// one.
 // Stages left out: none.
 #include <map>
 #include <memory>

@@ -777,6 +777,105 @@ TEST(DemoBase, EveryAbsenceAndLatenessHasOneFollowUpAndTheContactsUseTheTwelveMe
   EXPECT_EQ(medias.count(0), 0u);
 }
 
+TEST(DemoBase, TheBuiltInKindsOfPunishmentAndSanctionAreTheManagersOwnAndBuiltIn) {
+  const auto verifier = [](auto* ATable, const std::vector<formats::product::TypeNatureInitiale>& AAttendus,
+                           auto AGenre) {
+    ASSERT_EQ(ATable->NombreArticles(), AAttendus.size());
+    for (const auto& k : AAttendus) {
+      const Cardinal n = ATable->NumeroArticleDeLibelle(k.Libelle);
+      ASSERT_NE(n, 0u) << platform::U8(k.Libelle);
+      EXPECT_EQ(static_cast<int>(AGenre(ATable->Get(n))), k.Genre) << platform::U8(k.Libelle);
+      EXPECT_FALSE(ATable->EstSupprimable(n)) << platform::U8(k.Libelle);
+    }
+  };
+  verifier(X().XiNaturePunition(), formats::product::NaturesPunitionPreExistantes(),
+           [](const sl::TypeNaturePunition& n) { return n.GenrePunition; });
+  verifier(X().XiNatureSanction(), formats::product::NaturesSanctionPreExistantes(),
+           [](const sl::TypeNatureSanction& n) { return n.GenreSanction; });
+}
+
+TEST(DemoBase, DetentionsAreHeldOnSaturdaysAndExclusionsFromLessonsHaveTheirPlaceAndSubject) {
+  using G = sl::TypeGenrePunition;
+  auto* punitions = X().XiPunition();
+  auto* seances = X().XiProgrammationPunition();
+  size_t retenues = 0, multiples = 0, exclusions = 0, reportees = 0;
+  Chaque(punitions, [&](Cardinal n, const sl::TypePunition& p) {
+    EXPECT_NE(p.NumeroEleve, 0u);
+    EXPECT_NE(p.NumeroObjetDossier, 0u);
+    const auto dates = seances->NumerosArticlesDePunitionNumero(n);
+    if (X().XiNaturePunition()->GenrePunition(p.NumeroNaturePunition) == G::GP_ExclusionCours) {
+      ++exclusions;
+      EXPECT_TRUE(dates.empty()) << n;
+      EXPECT_NE(p.NumeroMatiere, 0u);
+      EXPECT_NE(p.NumeroProfesseurDemandeur, 0u);
+      EXPECT_EQ(std::floor(X().RequetesPlaces()->PlaceAnnuelleEnDate(p.PlaceExclusion)), std::floor(p.DateDemande));
+      return;
+    }
+    ASSERT_EQ(X().XiNaturePunition()->GenrePunition(p.NumeroNaturePunition), G::GP_Retenues) << n;
+    ++retenues;
+    ASSERT_EQ(dates.size(), p.RetenueMultiple ? 3u : 1u) << n;
+    multiples += p.RetenueMultiple;
+    std::vector<TDateTime> jours;
+    for (const Cardinal s : dates) {
+      const auto& x = seances->Get(s);
+      EXPECT_EQ(platform::JourDeLaSemaine(x.DateExecution), 7) << "a Saturday";
+      EXPECT_GT(x.DateExecution, p.DateDemande);
+      EXPECT_NE(x.NumeroProfesseurSurveillant == 0, x.NumeroPersonnelSurveillant == 0);
+      jours.push_back(x.DateExecution);
+      if (x.NumeroReportPunition == 0) continue;
+      ++reportees;
+      EXPECT_TRUE(seances->AEtaitReportee(s));
+      EXPECT_EQ(X().XiReportPunition()->Get(x.NumeroReportPunition).DateReport, x.DateExecution + 7);
+    }
+    std::sort(jours.begin(), jours.end());
+    for (size_t i = 1; i < jours.size(); ++i) EXPECT_EQ(jours[i] - jours[i - 1], 7.0);
+  });
+  EXPECT_GT(retenues, 30u);
+  EXPECT_GT(multiples, 3u);
+  EXPECT_GT(exclusions, 10u);
+  EXPECT_GT(reportees, 0u);
+  EXPECT_EQ(X().XiReportPunition()->NombreArticles(), reportees);
+}
+
+TEST(DemoBase, EachPunishmentWhoseMotiveRequiresAFileIsTheElementOfOneAndOneTemporaryExclusionToo) {
+  using G = sl::TypeGenreElementDossier;
+  auto* elements = X().XiElementDossier();
+  size_t avecDossier = 0;
+  Chaque(X().XiPunition(), [&](Cardinal n, const sl::TypePunition& p) {
+    const auto trouves = elements->NumerosArticlesDElementNumeroEtGenre(n, G::GE_Punition);
+    if (!X().XiObjetDossier()->Get(p.NumeroObjetDossier).DossierObligatoire) {
+      EXPECT_TRUE(trouves.empty()) << n;
+      return;
+    }
+    ++avecDossier;
+    ASSERT_EQ(trouves.size(), 1u) << n;
+    const auto& d = X().XiDossier()->Get(elements->Get(trouves[0]).NumeroDossier);
+    EXPECT_EQ(d.NumeroEleve, p.NumeroEleve);
+    EXPECT_EQ(d.NumeroObjetDossier, p.NumeroObjetDossier);
+    EXPECT_TRUE(d.EstExtrait);
+  });
+  EXPECT_GT(avecDossier, 10u);
+  size_t avertissements = 0, exclusions = 0;
+  Chaque(X().XiSanction(), [&](Cardinal n, const sl::TypeSanction& s) {
+    const auto genre = X().XiNatureSanction()->Get(s.NumeroNatureSanction).GenreSanction;
+    if (genre == sl::TypeGenreSanction::GS_Avertissement) {
+      ++avertissements;
+      return;
+    }
+    ASSERT_EQ(genre, sl::TypeGenreSanction::GS_ExclusionTemporaire);
+    ++exclusions;
+    EXPECT_EQ(s.DateFin - s.DateDebut, 2.0);
+    EXPECT_EQ(s.Duree, 3.0f);
+    const auto trouves = elements->NumerosArticlesDElementNumeroEtGenre(n, G::GE_Sanction);
+    ASSERT_EQ(trouves.size(), 1u);
+    EXPECT_EQ(X().XiDossier()->Get(elements->Get(trouves[0]).NumeroDossier).NumeroEleve, s.NumeroEleve);
+  });
+  EXPECT_GT(avertissements, 10u);
+  EXPECT_EQ(exclusions, 1u);
+  EXPECT_EQ(elements->NombreArticles(), avecDossier + 1);
+  EXPECT_EQ(X().XiDossier()->NombreArticles(), avecDossier);
+}
+
 // ---- the program ----
 
 struct TSortie {
