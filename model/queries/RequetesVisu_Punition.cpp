@@ -1,5 +1,7 @@
 #include "model/queries/RequetesVisu_Punition.h"
 
+#include <utility>
+
 #include "core/Calendrier.h"
 #include "core/ChainesRessources.h"
 
@@ -12,13 +14,16 @@ const TRessourceChaine RS_DeuxTextes =
 }  // namespace
 
 String TRequetesVisuPunition::JoindreTextes(const std::vector<String>& ATextes) {
+  size_t taille = 0;
+  for (const String& t : ATextes) taille += t.size() + 2;
   String r;
+  r.reserve(taille);
   for (size_t i = 0; i < ATextes.size(); ++i) {
     const String& t = ATextes[i];
     if (r.empty())
       r = t;
     else if (i + 1 == ATextes.size())
-      r = core::FormaterTexte(core::ChargerChaine(RS_DeuxTextes), {r, t});
+      r = core::FormaterTexte(core::ChargerChaine(RS_DeuxTextes), {std::move(r), t});
     else
       r.append(u", ").append(t);
   }
@@ -27,8 +32,10 @@ String TRequetesVisuPunition::JoindreTextes(const std::vector<String>& ATextes) 
 
 String TRequetesVisuPunition::Textes(Cardinal ANumeroPunition, bool AAvecSubstitution, TTexteSeance ATexte) const {
   if (!FXiPunition->Existe(ANumeroPunition)) return {};
+  const objectdb::TCardinalDynArray seances = FXiProgrammationPunition->NumerosArticlesDePunitionNumero(ANumeroPunition);
   std::vector<String> textes;
-  for (const Cardinal n : FXiProgrammationPunition->NumerosArticlesDePunitionNumero(ANumeroPunition)) {
+  textes.reserve(seances.size());
+  for (const Cardinal n : seances) {
     const model::schoollife::TypeProgrammationPunition* p = FXiProgrammationPunition->Lire(n);
     if (!p) continue;
     TSeance s;
