@@ -17,7 +17,10 @@
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_Sanction.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
@@ -733,7 +736,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   mc::Acceder<mc::IServiceSMSEnvoyeQdr>(l)->GererSuppressionCibleOuDestinataire(sh::TypeGenreIndividuMessage::GIM_Eleve,
                                                                               n);
   Cascade<mc::IServiceDispense>(l, b.XiDispense()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
-  Cascade<mc::IServiceDossier>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceDossier>(l, b.XiDossier()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceNoteDEleve>(l, b.XiNoteDEleve()->NumerosArticlesDEleveNumero(n),
                                             [](auto& s, Cardinal note) { s.Supprimer(note, true); });
   CascadeParArticle<mc::IServiceOrientationEleve>(l, SansChampEleve(), kSupprimer);
@@ -744,9 +747,9 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServicePassageInfirmerie>(l, SansChampEleve(), kSupprimerTableau);
   CascadeParArticle<mc::IServicePassageInfirmerie>(l, SansChampEleve(),
                                                    [](auto& s, Cardinal p) { s.ModifierAccompagnateur(p, 0); });
-  Cascade<mc::IServicePunition>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceRetard>(l, b.XiRetard()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
-  Cascade<mc::IServiceSanction>(l, SansChampEleve(), kSupprimerTableau);
+  Cascade<mc::IServiceSanction>(l, b.XiSanction()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceStage>(l, SansChampEleve(), kSupprimerTableau);
   if (AEleve.NumeroDossierMedical != 0)
     CascadeParArticle<mc::IServiceDossierMedical>(l, {AEleve.NumeroDossierMedical}, kSupprimer);

@@ -3,6 +3,7 @@
 #include "business/assessment/VlqJoursOuvres.h"
 #include "business/people/VlqRelationEleveResponsable.h"
 #include "model/params/ParametresVLQ_Absence.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
@@ -15,10 +16,6 @@ namespace sl = model::schoollife;
 using shared::Cascade;
 using shared::kSupprimerTableau;
 
-TCrochetsRetard& CrochetsRetard() {
-  static TCrochetsRetard c;
-  return c;
-}
 
 namespace {
 
@@ -240,9 +237,10 @@ TServiceRetard::TResultat TServiceRetard::Supprimer(Cardinal ANumeroRetard) {
   sl::TXiRetard& t = *b.XiRetard();
   t.VerifierReference(ANumeroRetard, false);
   shared::SupprimerArticle(*this, t, ANumeroRetard, [&] {
-    const auto& elements = CrochetsRetard().ElementsDossierDuRetard;
-    Cascade<mc::IServiceElementDossier>(*FListeProxies, elements ? elements(b, ANumeroRetard) : TNumeros{},
-                                        kSupprimerTableau);
+    Cascade<mc::IServiceElementDossier>(
+        *FListeProxies,
+        b.XiElementDossier()->NumerosArticlesDElementNumeroEtGenre(ANumeroRetard, sl::TypeGenreElementDossier::GE_Retard),
+        kSupprimerTableau);
     Cascade<mc::IServiceSuiviAbsenceRetard>(
         *FListeProxies,
         b.XiSuiviAbsenceRetard()->NumerosArticlesDElementNumeroEtGenre(ANumeroRetard, sl::TypeGenreSuivi::SuiviRetard),

@@ -9,27 +9,13 @@
 // (kept as idents). The SMS template is set only when one of the student's
 // guardians takes SMS; the due date is 1.0 when a letter template is set,
 // else 0.
-#include <functional>
-
 #include "model/contracts/Contrats.h"
 #include "services/product/ServiceVlq.h"
-
-namespace model::queries {
-class TBaseXiVlq;
-}  // namespace model::queries
 
 namespace services::product {
 
 namespace mc = model::contracts;
 
-struct TCrochetsRetard {
-  // The disciplinary-file elements that attach the lateness ARetard (kind
-  // GE_Retard): the elements' table holds no element field yet, so none is
-  // found until this is installed.
-  std::function<core::TCardinalDynArray(model::queries::TBaseXiVlq& ABase, Cardinal ARetard)> ElementsDossierDuRetard;
-};
-// Installed at start-up (or by tests); empty finds nothing.
-TCrochetsRetard& CrochetsRetard();
 
 class TServiceRetard : public TServiceVlqDe<mc::IServiceRetard> {
  public:

@@ -12,6 +12,7 @@
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
@@ -50,7 +51,20 @@ class ServiceRetard : public ::testing::Test {
     LettreInconnue = Lettre(u"Retard sans motif");
     SMSInconnu = SMS(u"Retard sans motif");
   }
-  ~ServiceRetard() override { CrochetsRetard() = {}; }
+  // An element attaching lateness ARetard to a file of its own; the
+  // element service's fake deletes what it is given.
+  Cardinal Element(Cardinal ARetard) {
+    C.Base->XiDossier()->SetAutoriserTousReferencementsNuls(true);
+    const Cardinal dossier = Ligne(C.Base->XiDossier(), [](model::schoollife::TypeDossier&) {});
+    return Ligne(C.Base->XiElementDossier(), [&](model::schoollife::TypeElementDossier& e) {
+      e.NumeroDossier = dossier;
+      e.GenreElement = model::schoollife::TypeGenreElementDossier::GE_Retard;
+      e.NumeroElement = ARetard;
+    });
+  }
+  void DetruireElements(void* const* A) {
+    for (const Cardinal n : *static_cast<const TCardinalDynArray*>(A[1])) C.Base->XiElementDossier()->DetruireCS(n);
+  }
 
   Cardinal Lettre(const String& ALibelle) {
     return Ligne(C.Base->XiLettreType(), [&](sh::TypeLettreType& l) { l.Libelle = ALibelle; });
@@ -228,15 +242,15 @@ TEST_F(ServiceRetard, TheMailMergeChangeWritesItsThreeFieldsAndRefusesAMissingTe
 TEST_F(ServiceRetard, DeletionTakesTheFileElementsThenTheFollowUpThenTheLateness) {
   const Cardinal n = Nouveau(), autre = Nouveau(0, 41);
   const TCardinalDynArray suivis = Suivis(n);
-  CrochetsRetard().ElementsDossierDuRetard = [&](model::queries::TBaseXiVlq&, Cardinal ARetard) {
-    return ARetard == n ? TCardinalDynArray{7, 9} : TCardinalDynArray{};
-  };
+  const Cardinal e1 = Element(n), e2 = Element(n);
   bool suiviPresent = false;
-  Faux.Recenser<mc::IServiceElementDossier>().Reaction = [&](const std::string&, void* const*) {
+  Faux.Recenser<mc::IServiceElementDossier>().Reaction = [&](const std::string&, void* const* A) {
     suiviPresent = C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]);
+    DetruireElements(A);
   };
   S->Supprimer(n);
-  EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([7,9],_)"));
+  EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(e1) + "," +
+                                        std::to_string(e2) + "],_)"));
   EXPECT_TRUE(suiviPresent) << "the elements go first";
   EXPECT_FALSE(C.Base->XiRetard()->Existe(n));
   EXPECT_THAT(Suivis(n), IsEmpty());
@@ -252,23 +266,24 @@ TEST_F(ServiceRetard, DeletionTakesTheFileElementsThenTheFollowUpThenTheLateness
 TEST_F(ServiceRetard, AFailingCascadeLeavesTheLatenessItsFollowUpAndItsElements) {
   const Cardinal n = Nouveau();
   const TCardinalDynArray suivis = Suivis(n);
-  CrochetsRetard().ElementsDossierDuRetard = [](model::queries::TBaseXiVlq&, Cardinal) { return TCardinalDynArray{4}; };
+  const Cardinal element = Element(n);
   // No element service: the framework's refusal, nothing deleted.
   EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(n));
   EXPECT_EQ(Suivis(n), suivis);
-  // The follow-ups' deletion fails after the elements' went: both come back.
-  Faux.Recenser<mc::IServiceElementDossier>();
+  // The follow-ups' deletion fails after the elements' went: all come back.
+  Faux.Recenser<mc::IServiceElementDossier>().Reaction = [&](const std::string&, void* const* A) { DetruireElements(A); };
   Faux.Recenser<mc::IServiceSuiviAbsenceRetard>().Reaction = [&](const std::string& AOp, void* const*) {
     if (AOp != "SupprimerTableau") return;
     C.Base->XiSuiviAbsenceRetard()->DetruireCS(suivis[0]);
     throw std::runtime_error("suivi refusé");
   };
   EXPECT_EQ(Message([&] { S->Supprimer(n); }), "suivi refusé");
-  EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([4],_)",
+  EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(element) + "],_)",
                                         "SuiviAbsenceRetard.SupprimerTableau([" + std::to_string(suivis[0]) + "],_)"));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(n));
   EXPECT_TRUE(C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]));
+  EXPECT_TRUE(C.Base->XiElementDossier()->Existe(element));
 }
 
 TEST_F(ServiceRetard, TheArrayDeletionStopsAtAMissingLatenessWhenCancellingOnError) {

@@ -69,9 +69,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceClasse", u"ActualiserNiveauAppreciationsAnnuellesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
-    // The lateness's disciplinary-file elements, found once the elements'
-    // table holds its element field.
-    {u"TServiceRetard", u"ElementsDossierDuRetard", nullptr},
     // The teaching-service business object's hand-overs, the foreign-language
     // rule and the lookups of the tables that do not record their service
     // yet: empty until their work lands.
