@@ -35,6 +35,15 @@ TBaseXiVlq& BaseXiVlqCourante(const char* AOperation) {
   return BaseXiVlqDeRang(TContexteBaseCourante::RangBaseCourante(), AOperation);
 }
 
+TBaseXiVlq* BaseXiVlqCouranteOuNul() {
+  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
+}
+
+const objectdb::TListeProxiesServicesInvocables* ProxiesBaseCourante() {
+  const TBaseXiVlq* b = BaseXiVlqCouranteOuNul();
+  return b ? b->ListeProxies() : nullptr;
+}
+
 TBaseXiQdr* BaseXiQdrDeNumero(Cardinal ARang) { return TContexteBaseCourante::BaseDeRang(ARang); }
 
 business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {

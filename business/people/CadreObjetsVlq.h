@@ -34,6 +34,10 @@ using TListeCardinal = std::vector<Cardinal>;
 // The base of the current rank; std::logic_error "<operation> : aucune base
 // chargée au rang N" when none is registered there.
 TBaseXiVlq& BaseXiVlqCourante(const char* AOperation);
+// The base of the current rank and its proxy list, null when none: for the
+// service wrappers, which answer false without a base.
+TBaseXiVlq* BaseXiVlqCouranteOuNul();
+const objectdb::TListeProxiesServicesInvocables* ProxiesBaseCourante();
 // The base of rank ARang, the same error when none.
 TBaseXiVlq& BaseXiVlqDeRang(Cardinal ARang, const char* AOperation);
 // The base registered at that rank, as the shared layer sees it; null when none.

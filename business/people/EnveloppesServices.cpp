@@ -11,14 +11,8 @@ namespace mc = model::contracts;
 using objectdb::TListeProxiesServicesInvocables;
 using TOption = objectdb::TypeOptionOperationTableau;
 
-TBaseXiVlq* Courante() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
-}
-const TListeProxiesServicesInvocables* Proxies() {
-  const TBaseXiVlq* b = Courante();
-  return b ? b->ListeProxies() : nullptr;
-}
+TBaseXiVlq* Courante() { return BaseXiVlqCouranteOuNul(); }
+const objectdb::TListeProxiesServicesInvocables* Proxies() { return ProxiesBaseCourante(); }
 
 template <class I, class F>
 bool Un(F&& AAppel) {

@@ -10,10 +10,7 @@ namespace {
 namespace mc = model::contracts;
 using mc::IServiceAbsenceFormatGEP;
 
-TBaseXiVlq* Courante() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
-}
+TBaseXiVlq* Courante() { return BaseXiVlqCouranteOuNul(); }
 
 template <class F>
 bool Creation(F&& AAppel) {
@@ -40,9 +37,8 @@ bool CreerRetardFormatGEP(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTim
 }
 
 bool SupprimerAbsenceFormatGEP(Cardinal ANumero) {
-  const TBaseXiVlq* b = Courante();
   return mc::EnveloppeBooleenne<IServiceAbsenceFormatGEP>(
-      b ? b->ListeProxies() : nullptr, [&](IServiceAbsenceFormatGEP& s) { return s.Supprimer(ANumero); });
+      ProxiesBaseCourante(), [&](IServiceAbsenceFormatGEP& s) { return s.Supprimer(ANumero); });
 }
 
 bool SupprimerAbsenceFormatGEPCourante() {

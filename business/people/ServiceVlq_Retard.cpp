@@ -10,14 +10,8 @@ namespace {
 namespace mc = model::contracts;
 using mc::IServiceRetard;
 
-TBaseXiVlq* Courante() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
-}
-const objectdb::TListeProxiesServicesInvocables* Proxies() {
-  const TBaseXiVlq* b = Courante();
-  return b ? b->ListeProxies() : nullptr;
-}
+TBaseXiVlq* Courante() { return BaseXiVlqCouranteOuNul(); }
+const objectdb::TListeProxiesServicesInvocables* Proxies() { return ProxiesBaseCourante(); }
 
 }  // namespace
 

@@ -9,14 +9,8 @@ namespace {
 namespace mc = model::contracts;
 using mc::IServiceSuiviAbsenceRetard;
 
-TBaseXiVlq* Courante() {
-  using model::queries::TContexteBaseCourante;
-  return TContexteBaseCourante::BaseDeRang(TContexteBaseCourante::RangBaseCourante());
-}
-const objectdb::TListeProxiesServicesInvocables* Proxies() {
-  const TBaseXiVlq* b = Courante();
-  return b ? b->ListeProxies() : nullptr;
-}
+TBaseXiVlq* Courante() { return BaseXiVlqCouranteOuNul(); }
+const objectdb::TListeProxiesServicesInvocables* Proxies() { return ProxiesBaseCourante(); }
 
 }  // namespace
 

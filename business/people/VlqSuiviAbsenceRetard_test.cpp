@@ -354,7 +354,9 @@ TEST_F(Suivis, TheWrappersAnswerTheServicesVerdictAndPositionOnCreation) {
     s.NumeroElement = Absence1;
     s.Commentaire = u"essai " + String(1, static_cast<char16_t>(u'A' + static_cast<int>(r.Reponse)));
     EXPECT_EQ(CreerSuiviAbsenceRetard(s), r.Attendu);
-    if (r.Attendu) EXPECT_EQ(Base->XiSuiviAbsenceRetard()->ArticleCourant.Commentaire, s.Commentaire);
+    if (r.Attendu) {
+      EXPECT_EQ(Base->XiSuiviAbsenceRetard()->ArticleCourant.Commentaire, s.Commentaire);
+    }
     EXPECT_EQ(SupprimerTableauSuiviAbsenceRetard({1, 2}), r.Attendu);
     EXPECT_EQ(ConvertirRetardsSuivantJoursOuvres(), r.Attendu);
     EXPECT_EQ(SupprimerTableauRetard({4}), r.Attendu);

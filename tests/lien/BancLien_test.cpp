@@ -226,7 +226,9 @@ TEST_F(LienDeBoutEnBout, TheDisciplineTablesArriveRowForRowWithTheBuiltInKindsAn
                                       u"ELEMENTDOSSIER", u"REPORTPUNITION"};
   std::map<String, core::Cardinal> lignes = serveur.NetBase().GetNombreArticlesParTable();
   for (const String& t : tables) {
-    if (t != u"REPORTPUNITION") EXPECT_GT(lignes[t], 0u) << platform::U8(t);
+    if (t != u"REPORTPUNITION") {
+      EXPECT_GT(lignes[t], 0u) << platform::U8(t);
+    }
     EXPECT_EQ(Section(*web, t), Section(serveur.NetBase(), t)) << platform::U8(t);
   }
 
