@@ -7,6 +7,7 @@
 // remote ones of the same GUID). Services not built yet are skipped, in
 // place; RapportRegistre names them.
 #include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
 namespace services::product {
@@ -22,6 +23,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
  public:
   TProxiesServicesLocauxVlq(objectdb::TBaseXi* ABaseXiVlq, objectdb::TNetBase* ANetBase)
       : shared::TProxiesServicesLocauxQdr(ABaseXiVlq, ANetBase) {
+    InstallerLignesVieScolaireAnneeVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };

@@ -20,6 +20,7 @@
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/Bouclage_test.h"
 
 namespace services::product::essai {
@@ -558,7 +559,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // the 43 that waited before.
   EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 36u);
 
+  // Building the product's local services installs the school-life rows the
+  // year service moves.
+  shared::InstallerLignesVieScolaireAnnee({});
   TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
+  EXPECT_TRUE(shared::LignesVieScolaireAnneeInstallees());
   for (const core::TGUID& g :
        {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
         model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})

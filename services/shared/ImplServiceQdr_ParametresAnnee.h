@@ -7,10 +7,10 @@
 // dates are reset and the label recomputed. Each cascaded change goes
 // through its table's service; no operation opens a transaction of its own.
 //
-// The absences, lateness, punishments and exemptions are read through
-// TLignesVieScolaireAnnee, installed by those tables' work: until then their
-// tables are declared ahead of it and hold no row, and nothing of theirs
-// moves.
+// The absences, lateness, punishments and exemptions are product tables,
+// which this layer does not see: they are read through
+// TLignesVieScolaireAnnee, which the product's local services install; a
+// base without them moves nothing of theirs.
 //
 // An absence, lateness or diary change that answers an error is retried;
 // a pass over the remaining rows in which none succeeds ends the retry, the
