@@ -95,12 +95,6 @@ struct TCalendrier {
     const core::Integer h = Hebdo(AJour);
     return h >= 0 && h < 7 && AJoursOuvres[static_cast<size_t>(h)];
   }
-  bool Libre(Cardinal AJour, TypeDemiJournee ADemi, const TypeDemiJoursLibres& AJoursLibres) const {
-    const core::Integer h = Hebdo(AJour);
-    if (h < 0 || h >= 7) return false;
-    const core::Integer zkt = Grille->JourHebdoEnJourZkT(h);
-    return zkt >= 0 && zkt < 7 && AJoursLibres[static_cast<size_t>(ADemi)][static_cast<size_t>(zkt)];
-  }
   bool Ferie(Cardinal AJour) const { return AvecFeries && business::assessment::EstUnJourFerie(DateDeJour(AJour)); }
   // An open weekday that is no holiday.
   bool Travaille(Cardinal AJour, const TypeJoursOuvres& AJoursOuvres) const {

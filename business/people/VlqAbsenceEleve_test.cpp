@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "business/assessment/VlqHeures.h"
 #include "business/people/EssaiAbsencesEleve_test.h"
 #include "business/people/ServiceVlq_AbsenceEleve.h"
@@ -383,6 +385,85 @@ TEST_F(AbsencesDEleves, TheCriterionTestsPeriodReasonFlagsAndSettlement) {
   c = TypeCritereAbsence{};
   c.PeriodeNotation = {kLundi + 1, kVendredi};
   EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(n, c));
+}
+
+// ---- lessons ----
+
+class AbsencesEtCours : public AbsencesDEleves {
+ protected:
+  void SetUp() override {
+    AbsencesDEleves::SetUp();
+    Classe6A = Classe(u"6A");
+    Appartenance(Classe6A, Eleve1, essai::kPremiere, essai::kDerniere);
+    Maths = Matiere(u"Maths");
+    Histoire = Matiere(u"Histoire, géo");
+    CoursMaths = Cours(Maths, 0, 2);         // Monday, places 0 and 1
+    CoursHistoire = Cours(Histoire, 4, 3);   // Monday, places 4 to 6
+  }
+  Cardinal Matiere(const String& ALibelle) {
+    return Ligne(Base->XiMatiere(), [&](model::shared::TypeMatiere& m) { m.Libelle = ALibelle; });
+  }
+  Cardinal Cours(Cardinal AMatiere, Cardinal APlace, Cardinal ADuree) {
+    return Ligne(Base->XiCours(), [&](model::assessment::TypeCours& c) {
+      c.NumeroMatiere = AMatiere;
+      c.NumeroClasse = Classe6A;
+      c.Place = APlace;
+      c.Duree = ADuree;
+      c.DomaineCours = core::TypeDomaine::Plein();
+    });
+  }
+  Cardinal Classe6A = 0, Maths = 0, Histoire = 0, CoursMaths = 0, CoursHistoire = 0;
+};
+
+TEST_F(AbsencesEtCours, MissedLessonPlacesAndTheirSubjects) {
+  const Cardinal n = Absence(Eleve1, Place(kLundi, 1), Place(kLundi, 5), Maladie);
+  SurAbsence(n);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 3u);  // Maths 1, history 4 and 5
+  EXPECT_EQ(NombrePlacesCoursAbsenceCouranteEntre(Place(kLundi, 4), Place(kLundi, 7)), 2u);
+  // In the subjects' label order: history, then maths.
+  EXPECT_EQ(PlacesParMatiereAbsenceCourante(), (TCardinalDynArray{2, 1}));
+  EXPECT_EQ(Base->XiAbsenceEleve()->ArticleCourant.PlaceFin, Place(kLundi, 5));
+  const TCardinalDynArray matieres = TAbsence::ListeMatieresAbsence(n);
+  ASSERT_EQ(matieres.size(), 2u);
+  EXPECT_NE(std::find(matieres.begin(), matieres.end(), Maths), matieres.end());
+  EXPECT_NE(std::find(matieres.begin(), matieres.end(), Histoire), matieres.end());
+  // A label with a blank is set between blanks, its blanks doubled.
+  const String histoire = u" Histoire    géo ";
+  EXPECT_EQ(TAbsence::StrMatieresAbsence(n),
+            matieres[0] == Maths ? u"Maths," + histoire : histoire + u",Maths");
+  SurEleve(Eleve1);
+  EXPECT_EQ(SommePlacesCoursEleveCourant(0, kPlaceFinAbsenceOuverte), 3u);
+  Absence(Eleve1, Place(kLundi + 7), Place(kLundi + 7, 7), Exemption);
+  EXPECT_EQ(SommePlacesCoursEleveCourant(0, kPlaceFinAbsenceOuverte), 3u);
+}
+
+TEST_F(AbsencesEtCours, AStudentIsAbsentFromALessonWhoseOccurrenceHisAbsenceMeets) {
+  Absence(Eleve1, Place(kLundi, 1), Place(kLundi, 3));
+  // 7 September 2026 lies in the year's second week.
+  EXPECT_TRUE(EleveAbsentAuCours(Eleve1, 0, CoursMaths, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursHistoire, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursMaths, 3));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve2, 0, CoursMaths, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursMaths + 10, 2));
+}
+
+TEST_F(AbsencesEtCours, ACancelledOrExemptedLessonIsNotMissed) {
+  Ligne(Base->XiAnnulationCours(), [&](model::assessment::TypeAnnulationCours& a) {
+    a.NumeroCours = CoursMaths;
+    a.Domaine = core::TypeDomaine::DepuisImage(core::UInt64{1} << 2);
+  });
+  Ligne(Base->XiDispense(), [&](model::schoollife::TypeDispense& d) {
+    d.NumeroEleve = Eleve1;
+    d.NumeroMatiere = Histoire;
+    d.DateDebut = kLundi;
+    d.DateFin = kLundi;
+  });
+  const Cardinal n = Absence(Eleve1, Place(kLundi, 0), Place(kLundi, 7));
+  SurAbsence(n);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 0u);
+  const Cardinal suivante = Absence(Eleve1, Place(kLundiSuivant, 0), Place(kLundiSuivant, 7));
+  SurAbsence(suivante);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 5u);
 }
 
 // ---- texts ----
