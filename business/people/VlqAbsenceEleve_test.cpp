@@ -525,5 +525,21 @@ TEST_F(AbsencesDEleves, ReasonsLookupColourExemptionAndLabel) {
   EXPECT_EQ(StrLibelleMotifAbsence(99), u"");
 }
 
+TEST(AbsencesSansBase, ReadsNameThemselvesAndWrappersAnswerFalse) {
+  platform::ReinitialiserContexteProcessus();
+  AffecterRangBaseCourante(3);
+  EXPECT_THROW(TAbsence::PlaceFinReelle(1), std::logic_error);
+  try {
+    NombreDemiJourneesBrutesAbsenceNumero(1);
+    ADD_FAILURE() << "no error without a base";
+  } catch (const std::logic_error& e) {
+    EXPECT_NE(std::string(e.what()).find("NombreDemiJourneesBrutesAbsenceNumero"), std::string::npos) << e.what();
+  }
+  EXPECT_FALSE(SupprimerAbsenceEleve(1, true));
+  EXPECT_FALSE(ModifierPlaceFinAbsenceCourante(4));
+  platform::ReinitialiserContexteProcessus();
+  business::assessment::InstallerBaseVlq({});
+}
+
 }  // namespace
 }  // namespace business::people
