@@ -1033,7 +1033,7 @@ void RegrouperAbsencesEleve(Cardinal ANumeroEleve) {
 void FermerAbsencesOuvertesEnFinDAnnee() {
   TBaseXiVlq& b = B("FermerAbsencesOuvertesEnFinDAnnee");
   const TDateTime derniere = DerniereDateAnnee(b);
-  if (platform::HorlogeCourante().Maintenant() <= derniere) return;
+  if (std::floor(platform::HorlogeCourante().Maintenant()) <= derniere) return;
   TXiAbsenceEleve& t = Table(b, "FermerAbsencesOuvertesEnFinDAnnee");
   auto* places = b.RequetesPlaces();
   const TCalendrier C(b);
