@@ -1,5 +1,6 @@
 #include "business/people/VlqNaturePunition.h"
 
+#include "core/Chaines.h"
 #include "core/Traduction.h"
 #include "model/schoollife/TableVlq_Punition.h"
 
@@ -31,8 +32,11 @@ Cardinal PremiereDeGenre(const char* AOperation, TypeGenrePunition AGenre) {
 Cardinal TNaturePunition::GetArticleNumero(const String& ALibelle) {
   TXiNaturePunition* t = Table("TNaturePunition.GetArticleNumero");
   if (!t) return 0;
+  // The key trimmed, so that blanks before it do not move the search.
+  String libelle = ALibelle;
+  core::TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(libelle);
   TypeNaturePunition cle;
-  cle.Libelle = model::shared::TypeChaineCourte50(ALibelle);
+  cle.Libelle = model::shared::TypeChaineCourte50(libelle);
   return ChercherParLibelle(t, t->IndexParLibelle(), cle, 1,
                             [&](const TypeNaturePunition& r) { return LibellesEgaux(String(r.Libelle), ALibelle); });
 }
