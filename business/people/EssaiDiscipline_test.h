@@ -9,6 +9,14 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_Sanction.h"
 
 namespace business::people::essai {
@@ -153,5 +161,115 @@ class TServiceDossiersEssai : public TDoubleService, public virtual mc::IService
   }
 };
 #pragma GCC diagnostic pop
+
+// A student with the events a file gathers and the rows they name; the
+// file service's double in the current base's proxy list.
+class TFixtureDiscipline : public TFixtureBase {
+ protected:
+  using GE = model::schoollife::TypeGenreElementDossier;
+  using C = model::shared::TypeGenreCategorieDossier;
+
+  void SetUp() override {
+    TFixtureBase::SetUp();
+    ServiceDossiers = core::CreerRef<TServiceDossiersEssai>(Base->XiDossier(), Base->XiElementDossier());
+    Proxies.Ajouter<mc::IServiceDossier>(static_cast<mc::IServiceDossier*>(ServiceDossiers.Get()));
+    objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
+    Eleve1 = Eleve(u"DURAND");
+    ServiceDossiers->Eleve = Eleve1;
+    Motif = Objet(u"Insolence", C::CD_Comportement, true);
+    Retenue = Ligne(Base->XiNaturePunition(), [](model::schoollife::TypeNaturePunition& n) {
+      n.Libelle = model::shared::TypeChaineCourte50(u"Retenue");
+      n.GenrePunition = model::schoollife::TypeGenrePunition::GP_Retenues;
+    });
+    Blame = Ligne(Base->XiNatureSanction(), [](model::schoollife::TypeNatureSanction& n) {
+      n.Libelle = model::shared::TypeChaineCourte50(u"Blâme");
+      n.GenreSanction = model::schoollife::TypeGenreSanction::GS_Blame;
+    });
+  }
+  void TearDown() override {
+    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+    TFixtureBase::TearDown();
+  }
+
+  Cardinal Objet(const String& ALibelle, C ACategorie, bool AObligatoire = false) {
+    return Ligne(Base->XiObjetDossier(), [&](model::shared::TypeObjetDossier& o) {
+      o.Libelle = ALibelle;
+      o.GenreCategorieDossier = ACategorie;
+      o.DossierObligatoire = AObligatoire;
+    });
+  }
+  template <class F>
+  Cardinal Dossier(F ARemplir) {
+    return Ligne(Base->XiDossier(), [&](model::schoollife::TypeDossier& d) {
+      d.NumeroEleve = Eleve1;
+      d.NumeroObjetDossier = Motif;
+      d.DateDossier = D(2026, 10, 1) + Base->XiDossier()->NombreArticles();
+      ARemplir(d);
+    });
+  }
+  Cardinal Dossier() {
+    return Dossier([](model::schoollife::TypeDossier&) {});
+  }
+  Cardinal Element(Cardinal ADossier, GE AGenre, Cardinal AEvenement) {
+    return Ligne(Base->XiElementDossier(), [&](model::schoollife::TypeElementDossier& e) {
+      e.NumeroDossier = ADossier;
+      e.GenreElement = AGenre;
+      e.NumeroElement = AEvenement;
+    });
+  }
+  template <class F>
+  Cardinal Punition(F ARemplir) {
+    return Ligne(Base->XiPunition(), [&](model::schoollife::TypePunition& p) {
+      p.NumeroEleve = Eleve1;
+      p.NumeroNaturePunition = Retenue;
+      p.DateDemande = D(2026, 10, 5) + 0.01 * Base->XiPunition()->NombreArticles();
+      ARemplir(p);
+    });
+  }
+  Cardinal Punition(Cardinal AObjet = 0) {
+    return Punition([&](model::schoollife::TypePunition& p) { p.NumeroObjetDossier = AObjet; });
+  }
+  template <class F>
+  Cardinal Sanction(F ARemplir) {
+    return Ligne(Base->XiSanction(), [&](model::schoollife::TypeSanction& s) {
+      s.NumeroEleve = Eleve1;
+      s.NumeroNatureSanction = Blame;
+      s.NumeroObjetDossier = Motif;
+      s.DateDemande = D(2026, 10, 6) + 0.01 * Base->XiSanction()->NombreArticles();
+      ARemplir(s);
+    });
+  }
+  Cardinal Sanction() {
+    return Sanction([](model::schoollife::TypeSanction&) {});
+  }
+  Cardinal Absence(Cardinal APlace) {
+    return Ligne(Base->XiAbsenceEleve(), [&](model::schoollife::TypeAbsenceEleve& a) {
+      a.NumeroEleve = Eleve1;
+      a.PlaceDebut = APlace;
+      a.PlaceFin = APlace + 1;
+    });
+  }
+  template <class F>
+  Cardinal Communication(F ARemplir) {
+    return Ligne(Base->XiCommunication(), [&](model::schoollife::TypeCommunication& c) {
+      c.NumeroEleve = Eleve1;
+      c.Date = D(2026, 10, 7) + 0.01 * Base->XiCommunication()->NombreArticles();
+      ARemplir(c);
+    });
+  }
+  Cardinal Communication() {
+    return Communication([](model::schoollife::TypeCommunication&) {});
+  }
+  Cardinal Personnel(const String& ANom, const String& APrenom) {
+    return Ligne(Base->XiPersonnel(), [&](model::shared::TypePersonnel& p) {
+      p.Nom = ANom;
+      p.Prenom = APrenom;
+    });
+  }
+
+  core::TRef<TServiceDossiersEssai> ServiceDossiers;
+  TProxiesEssai Proxies;
+  Cardinal Eleve1 = 0, Motif = 0, Retenue = 0, Blame = 0;
+};
 
 }  // namespace business::people::essai
