@@ -8,11 +8,13 @@
 #include "business/assessment/VlqJoursOuvres.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqService.h"
+#include "business/people/ServiceVlq_Dossier.h"
 #include "business/people/ServiceVlq_ProgrammationPunition.h"
 #include "business/people/ServiceVlq_Punition.h"
 #include "business/people/VlqClasse.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqNaturePunition.h"
+#include "business/people/VlqObjetDossier.h"
 #include "business/people/VlqProgrammationPunition.h"
 #include "core/ChainesRessources.h"
 #include "core/Chaines.h"
@@ -20,15 +22,9 @@
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "platform/Horloge.h"
-#include "model/schoollife/Type_GenreElementDossier.h"
 
 namespace business::people {
 
-namespace {
-bool ObjetDossierExigeUnDossier(Cardinal) { return false; }
-bool CreerDossierPourElementDeGenre(model::schoollife::TypeGenreElementDossier, Cardinal, Cardinal) { return false; }
-struct TObjetDossier { static String StrLibelle(Cardinal) { return {}; } };
-}  // namespace
 namespace {
 
 using model::queries::TypeModeNomEtPrenom;

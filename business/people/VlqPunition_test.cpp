@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "business/assessment/VlqProfesseurCourant.h"
+#include "business/people/EssaiDiscipline_test.h"
 #include "business/people/EssaiPunitions_test.h"
 #include "business/people/ServiceVlq_Communication.h"
 #include "business/people/ServiceVlq_ProgrammationPunition.h"
@@ -390,6 +391,66 @@ TEST_F(Punitions, AConvertedBaseGetsItsRenamedExclusionsBackAndASessionEach) {
   Services->Appels.clear();
   CorrigerPunitionsApresChargement(core::TypeVersion(12), etats);
   EXPECT_THAT(Services->Appels, IsEmpty());
+}
+
+// Motives: one requiring a file, one not.
+class PunitionsMotivees : public TFixturePunitions {
+ protected:
+  void SetUp() override {
+    TFixturePunitions::SetUp();
+    Dossiers = core::CreerRef<TServiceDossiersEssai>(Base->XiDossier(), Base->XiElementDossier());
+    Dossiers->Eleve = Eleve1;
+    Proxies.Ajouter<mc::IServiceDossier>(static_cast<mc::IServiceDossier*>(Dossiers.Get()));
+    Grave = Motif(u"Violence", true);
+    Leger = Motif(u"Bavardage", false);
+  }
+  Cardinal Motif(const String& ALibelle, bool AObligatoire) {
+    return Ligne(Base->XiObjetDossier(), [&](model::shared::TypeObjetDossier& o) {
+      o.Libelle = ALibelle;
+      o.DossierObligatoire = AObligatoire;
+    });
+  }
+  Cardinal Motivee(Cardinal AMotif) {
+    return Punition(Retenue, [&](sl::TypePunition& p) { p.NumeroObjetDossier = AMotif; });
+  }
+  core::TRef<TServiceDossiersEssai> Dossiers;
+  Cardinal Grave = 0, Leger = 0;
+};
+
+TEST_F(PunitionsMotivees, ABaseOlderThan9008GetsAFileForEachMotiveRequiringOne) {
+  const Cardinal a = Motivee(Grave);
+  Motivee(Leger);
+  Motivee(0);
+  const Cardinal b = Motivee(Grave);
+  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 7), objectdb::TypeEtatsBase{});
+  const std::string genre = std::to_string(static_cast<int>(sl::TypeGenreElementDossier::GE_Punition));
+  EXPECT_THAT(Dossiers->Appels,
+              ElementsAre("CreerPourElementDeGenre " + genre + " " + std::to_string(a) + " " + std::to_string(Grave),
+                          "CreerPourElementDeGenre " + genre + " " + std::to_string(b) + " " + std::to_string(Grave)));
+  Dossiers->Appels.clear();
+  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 8), objectdb::TypeEtatsBase{});
+  EXPECT_THAT(Dossiers->Appels, IsEmpty());
+  EXPECT_THAT(Services->Appels, IsEmpty());
+}
+
+TEST_F(PunitionsMotivees, TheMotiveAndWhetherItRequiresAFile) {
+  const Cardinal grave = Motivee(Grave);
+  const Cardinal sans = Motivee(0);
+  EXPECT_EQ(TChainePunition::StrMotif(grave), u"Violence");
+  EXPECT_EQ(TChainePunition::StrMotif(sans), u"");
+  EXPECT_TRUE(ObjetDePunitionExigeUnDossier(grave));
+  EXPECT_FALSE(ObjetDePunitionExigeUnDossier(Motivee(Leger)));
+  EXPECT_FALSE(ObjetDePunitionExigeUnDossier(sans));
+  EXPECT_FALSE(ObjetDePunitionExigeUnDossier(sans + 20));
+  EXPECT_EQ(NumeroObjetDossierDePunitionNumero(grave), Grave);
+  EXPECT_EQ(NumeroObjetDossierDePunitionNumero(grave + 20), 0u);
+  Base->XiPunition()->AccederParNumero(grave);
+  EXPECT_TRUE(ObjetDeLaPunitionCouranteExigeUnDossier());
+  EXPECT_EQ(GenrePunitionDeLaPunitionCourante(), GP::GP_Retenues);
+  // A motive row gone: the text raises, as the motive's business object does.
+  sl::TypePunition orpheline;
+  orpheline.NumeroObjetDossier = Leger + 50;
+  EXPECT_ANY_THROW(TChainePunition::StrMotif(orpheline));
 }
 
 TEST_F(Punitions, ABaseThatIsNotConvertedIsLeftAlone) {
