@@ -21,6 +21,7 @@
 #include "core/Traduction.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 
 namespace business::people {
@@ -144,6 +145,11 @@ void LibererJeu(TJeuCouleursPunitions& AJeu) {
 
 TJeuCouleursPunitions& JeuDeRang(int ARang) {
   static TJeuCouleursPunitions jeux[2];
+  // A reset of the process context empties both, as the tests expect.
+  static const platform::EnregistrementEtat enregistrement("business.people.JeuxCouleursPunitions", [] {
+    LibererJeu(jeux[0]);
+    LibererJeu(jeux[1]);
+  });
   if (ARang < 0 || ARang > 1) throw std::out_of_range("TContexteJeuxCouleursPunitions.Jeu : rang " + std::to_string(ARang));
   return jeux[ARang];
 }

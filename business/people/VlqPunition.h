@@ -193,7 +193,7 @@ class TContexteJeuxCouleursPunitions {
   static TJeuCouleursPunitions& Jeu(int ARang);
   // Both emptied: before each reading and when the base closes.
   static void Liberer();
-  // The same, for the tests.
+  // The same, for the tests; a reset of the process context does it too.
   static void Reinitialiser() { Liberer(); }
 };
 // Fills both records from the current base and today's date: the first

@@ -539,6 +539,17 @@ TEST_F(JeuxCouleurs, KindsBehaviourMotivesClassesAndRequesters) {
   EXPECT_EQ(jeu.DateDebut, 0);
 }
 
+TEST(JeuxCouleursSansBase, AResetOfTheProcessContextEmptiesThem) {
+  TJeuCouleursPunitions& jeu = TContexteJeuxCouleursPunitions::Jeu(1);
+  jeu.Drapeau = 5;
+  core::AjouterIndiceTableau(jeu.Classes, 3);
+  jeu.Demandeurs[u"aucun"] = std::make_unique<core::TTableauIndices>();
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_EQ(jeu.Drapeau, 0);
+  EXPECT_EQ(jeu.Classes.NombreElements, 0u);
+  EXPECT_TRUE(jeu.Demandeurs.empty());
+}
+
 // --- Wrappers.
 
 TEST_F(Punitions, WrappersAnswerAsTheServiceDoes) {
