@@ -162,12 +162,16 @@ Cardinal TElementDossier::GetArticleNumero(const TypeElementDossier& AElementDos
 Cardinal TElementDossier::GetArticleNumero(Cardinal A_IBase, const TypeElementDossier& AElementDossier) {
   TXiElementDossier* t = BaseXiVlqDeRang(A_IBase, "TElementDossier.GetArticleNumero").XiElementDossier();
   if (!t) return 0;
-  const TypeElementDossier cle = CleDElement(AElementDossier.GenreElement, AElementDossier.NumeroElement);
-  // The first element of the event; another event's is no answer either.
-  return ChercherParLibelle(t, t->IndexParGenreEtElementDossier(), cle, 2, [&](const TypeElementDossier& e) {
-    return e.NumeroDossier == AElementDossier.NumeroDossier && e.GenreElement == AElementDossier.GenreElement &&
-           e.NumeroElement == AElementDossier.NumeroElement;
-  });
+  // An event sits in several files: its rows are walked for the record's
+  // file, not only the first one compared.
+  Cardinal trouve = 0;
+  VisiterElementsDElement(*t, AElementDossier.GenreElement, AElementDossier.NumeroElement,
+                          [&](Cardinal n, const TypeElementDossier& e) {
+                            if (e.NumeroDossier != AElementDossier.NumeroDossier) return false;
+                            trouve = n;
+                            return true;
+                          });
+  return trouve;
 }
 
 TCardinalDynArray TElementDossier::GetTableauElementDeGenreDElementEtGenre(TypeGenreElementDossier AGenreDest,
