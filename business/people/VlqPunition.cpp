@@ -1,6 +1,10 @@
 #include "business/people/VlqPunition.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include "business/assessment/VlqCours.h"
