@@ -65,6 +65,7 @@ struct TCalendrier {
   Cardinal Ppj = 0;
   Cardinal Pdj = 0;
   TDateTime Debut = 0;  // the day of annual place 0
+  bool AvecFeries = false;
 
   explicit TCalendrier(const TBaseXiVlq& ABase) {
     Grille = ABase.ParametresGrille();
@@ -73,7 +74,16 @@ struct TCalendrier {
       Pdj = Grille->PlaceDemiJournee();
     }
     if (ABase.ParametresAnnee()) Debut = ABase.ParametresAnnee()->DateDebutPremiereSemaine();
+    const auto* feries = ABase.XiJourFerie();
+    AvecFeries = feries && feries->NombreArticles() != 0;
+    // As JourHebdoEnJourZkT: the weekday less the closed days before it, in one pass.
+    core::Integer fermes = 0;
+    for (core::Integer h = 0; Grille && h < 7; ++h) {
+      ZkT[h] = h - fermes;
+      fermes += Grille->EstOuvertHebdo(h) ? 0 : 1;
+    }
   }
+  core::Integer ZkT[7] = {};  // the timetable day of each weekday
   bool Valide() const { return Grille && Ppj > 0; }
   Cardinal Jour(Cardinal APlace) const { return Ppj ? APlace / Ppj : 0; }
   TDateTime DateDeJour(Cardinal AJour) const { return Debut + AJour; }
@@ -85,16 +95,30 @@ struct TCalendrier {
     const core::Integer h = Hebdo(AJour);
     return h >= 0 && h < 7 && AJoursOuvres[static_cast<size_t>(h)];
   }
-  bool Libre(Cardinal AJour, TypeDemiJournee ADemi, const TypeDemiJoursLibres& AJoursLibres) const {
-    const core::Integer h = Hebdo(AJour);
-    if (h < 0 || h >= 7) return false;
-    const core::Integer zkt = Grille->JourHebdoEnJourZkT(h);
-    return zkt >= 0 && zkt < 7 && AJoursLibres[static_cast<size_t>(ADemi)][static_cast<size_t>(zkt)];
-  }
-  bool Ferie(Cardinal AJour) const { return business::assessment::EstUnJourFerie(DateDeJour(AJour)); }
+  bool Ferie(Cardinal AJour) const { return AvecFeries && business::assessment::EstUnJourFerie(DateDeJour(AJour)); }
   // An open weekday that is no holiday.
   bool Travaille(Cardinal AJour, const TypeJoursOuvres& AJoursOuvres) const {
     return Ouvert(AJour, AJoursOuvres) && !Ferie(AJour);
+  }
+  // What the counts read of one day, its weekday found once.
+  struct TJour {
+    bool Ouvert = false, Ferie = false, MatinLibre = false, ApresMidiLibre = false;
+  };
+  // AHebdo: the day's weekday, which the walks step from day to day.
+  TJour InfosJour(Cardinal AJour, core::Integer AHebdo, const TypeJoursOuvres& AJoursOuvres,
+                  const TypeDemiJoursLibres& AJoursLibres) const {
+    TJour j;
+    const core::Integer h = AHebdo;
+    if (h < 0 || h >= 7) return j;
+    j.Ouvert = AJoursOuvres[static_cast<size_t>(h)];
+    if (!j.Ouvert) return j;
+    j.Ferie = Ferie(AJour);
+    const core::Integer zkt = ZkT[h];
+    if (zkt >= 0 && zkt < 7) {
+      j.MatinLibre = AJoursLibres[0][static_cast<size_t>(zkt)];
+      j.ApresMidiLibre = AJoursLibres[1][static_cast<size_t>(zkt)];
+    }
+    return j;
   }
 };
 
@@ -191,11 +215,27 @@ bool BornesTravaillees(const TCalendrier& C, const TypeAbsenceEleve& AAbsence, C
   return true;
 }
 
-void Drapeaux(const TBaseXiVlq& ABase, const TCalendrier& C, Cardinal AEleve, Cardinal AJour, bool& AMatin,
+bool AvecCours(const TBaseXiVlq& ABase) {
+  const auto* p = ABase.ParametresAbsence();
+  return p && p->PriseEnCompteCoursCalculDansDJ();
+}
+
+// Whether the morning and the afternoon count as far as the lessons go.
+void Drapeaux(bool AAvecCours, const TCalendrier& C, Cardinal AEleve, Cardinal AJour, bool& AMatin,
               bool& AApresMidi) {
   AMatin = AApresMidi = true;
-  const auto* p = ABase.ParametresAbsence();
-  if (p && p->PriseEnCompteCoursCalculDansDJ()) CoursDeLEleveDansLesDemiJournees(AEleve, C.DateDeJour(AJour), AMatin, AApresMidi);
+  if (AAvecCours) CoursDeLEleveDansLesDemiJournees(AEleve, C.DateDeJour(AJour), AMatin, AApresMidi);
+}
+
+// The student has an exemption: only then are its places looked for.
+bool ADesDispenses(const TBaseXiVlq& ABase, Cardinal AEleve) {
+  const auto* t = ABase.XiDispense();
+  if (!t || t->NombreArticles() == 0) return false;
+  model::schoollife::TypeDispense cle;
+  cle.NumeroEleve = AEleve;
+  objectdb::TypeXiSearch_ curseur;
+  curseur.InitSearch(t->IndexParEleveMatiereDateDebutEtDateFin(), &cle, 1);
+  return curseur.Next() && t->Lire(curseur.FNumero)->NumeroEleve == AEleve;
 }
 
 Cardinal BrutesAbsence(const TBaseXiVlq& ABase, const TypeAbsenceEleve& AAbsence, Cardinal AW1, Cardinal AW2,
@@ -220,16 +260,19 @@ Cardinal BrutesAbsence(const TBaseXiVlq& ABase, const TypeAbsenceEleve& AAbsence
     while (j1 < j2 && !C.Travaille(j1, AJoursOuvres)) ++j1;
     s = C.PremierePlace(j1);
   }
+  const bool avecCours = AvecCours(ABase);
   Cardinal n = 0;
-  for (Cardinal d = j1; d <= j2; ++d) {
-    if (!C.Travaille(d, AJoursOuvres)) continue;
+  core::Integer hebdo = C.Hebdo(j1);
+  for (Cardinal d = j1; d <= j2; ++d, hebdo = hebdo == 6 ? 0 : hebdo + 1) {
+    const TCalendrier::TJour jour = C.InfosJour(d, hebdo, AJoursOuvres, AJoursLibres);
+    if (!jour.Ouvert || jour.Ferie) continue;
     const Cardinal premiere = C.PremierePlace(d);
     const Cardinal m = d == j1 ? s : premiere;
     const Cardinal o = d == j2 ? e : premiere + C.Ppj;
     bool matin = true, apresMidi = true;
-    Drapeaux(ABase, C, AAbsence.NumeroEleve, d, matin, apresMidi);
-    if (matin && m < premiere + C.Pdj && !C.Libre(d, TypeDemiJournee::Matin, AJoursLibres)) ++n;
-    if (apresMidi && premiere + C.Pdj < o && !C.Libre(d, TypeDemiJournee::ApresMidi, AJoursLibres)) ++n;
+    Drapeaux(avecCours, C, AAbsence.NumeroEleve, d, matin, apresMidi);
+    if (matin && m < premiere + C.Pdj && !jour.MatinLibre) ++n;
+    if (apresMidi && premiere + C.Pdj < o && !jour.ApresMidiLibre) ++n;
   }
   return n;
 }
@@ -250,15 +293,16 @@ Cardinal CalculeesAbsence(const TBaseXiVlq& ABase, const TypeAbsenceEleve& AAbse
   Cardinal j1 = 0, j2 = 0, s = 0, r = 0;
   if (!BornesTravaillees(C, AAbsence, AW1, AW2, AJoursOuvres, j1, j2, s, r)) return 0;
   const Cardinal ppj = C.Ppj, pdj = std::min(C.Pdj, C.Ppj);
+  const bool avecCours = AvecCours(ABase);
   Cardinal L = 0, M = 0;
-  for (Cardinal d = j1; d <= j2; ++d) {
-    if (C.Ferie(d)) continue;
-    const bool ouvert = C.Ouvert(d, AJoursOuvres);
-    if (!ouvert) continue;
+  core::Integer hebdo = C.Hebdo(j1);
+  for (Cardinal d = j1; d <= j2; ++d, hebdo = hebdo == 6 ? 0 : hebdo + 1) {
+    const TCalendrier::TJour jour = C.InfosJour(d, hebdo, AJoursOuvres, AJoursLibres);
+    if (!jour.Ouvert || jour.Ferie) continue;
     bool matin = true, apresMidi = true;
-    Drapeaux(ABase, C, AAbsence.NumeroEleve, d, matin, apresMidi);
-    matin = matin && !C.Libre(d, TypeDemiJournee::Matin, AJoursLibres);
-    apresMidi = apresMidi && !C.Libre(d, TypeDemiJournee::ApresMidi, AJoursLibres);
+    Drapeaux(avecCours, C, AAbsence.NumeroEleve, d, matin, apresMidi);
+    matin = matin && !jour.MatinLibre;
+    apresMidi = apresMidi && !jour.ApresMidiLibre;
     const Cardinal premiere = C.PremierePlace(d), derniere = premiere + ppj - 1, t = premiere + pdj;
     if (j1 == j2) {
       if (matin && s < t) L += r < t ? r - s + 1 : t - s;
@@ -283,8 +327,9 @@ Cardinal CalculeesAbsence(const TBaseXiVlq& ABase, const TypeAbsenceEleve& AAbse
     }
   }
   Cardinal x = 0, xm = 0;
-  PlacesExempteesEleve(AAbsence.NumeroEleve, business::assessment::DateHeureDePlaceAnnuelle(s, false),
-                       business::assessment::DateHeureDePlaceAnnuelle(r + 1, false), x, xm);
+  if (ADesDispenses(ABase, AAbsence.NumeroEleve))
+    PlacesExempteesEleve(AAbsence.NumeroEleve, business::assessment::DateHeureDePlaceAnnuelle(s, false),
+                         business::assessment::DateHeureDePlaceAnnuelle(r + 1, false), x, xm);
   if (xm <= L) L -= xm;
   if (x >= xm && x - xm <= M) M -= x - xm;
   // L x 100 / PDJ + M x 100 / (PPJ - PDJ) over one denominator, rounded once.

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "business/assessment/VlqHeures.h"
-#include "business/people/EssaiBasePeople_test.h"
+#include "business/people/EssaiAbsencesEleve_test.h"
 #include "business/people/ServiceVlq_AbsenceEleve.h"
 #include "business/people/VlqMotifAbsenceEleve.h"
 #include "core/BoiteMessage.h"
@@ -24,178 +26,12 @@ using essai::Ligne;
 using essai::TypeReponse;
 using core::Integer;
 
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-// Carries out on the local absence table what the database server would
-// for the operations the business objects call, notes each call ("name
-// number"), and answers as told; the others only note their call.
-class TServiceAbsencesEssai : public core::TObjetInterfacable, public virtual mc::IServiceAbsenceEleve {
- public:
-  explicit TServiceAbsencesEssai(sl::TXiAbsenceEleve* ATable) : core::TObjetInterfacable(true), Table(ATable) {}
-  sl::TXiAbsenceEleve* Table;
-  TypeReponse Reponse = TypeReponse::Nil;
-  std::vector<std::string> Appels;
-
-  using R = core::TRef<core::IResultat>;
-  using T = const core::TCardinalDynArray&;
-  using O = objectdb::TypeOptionOperationTableau;
-
-  R Noter(const char* AOperation, Cardinal ANumero, const std::function<void()>& AChangement = [] {}) {
-    Appels.push_back(std::string(AOperation) + " " + std::to_string(ANumero));
-    return essai::RepondreEtAppliquer(Reponse, AChangement);
-  }
-  template <class F>
-  R Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
-    return Noter(AOperation, ANumero, [&] {
-      auto r = Table->Get(ANumero);
-      AChamp(r);
-      Table->ModifierArticle(ANumero, r);
-    });
-  }
-  static const sl::TypeAbsenceEleve& Ligne(const mc::TypeAbsenceEleve& A) {
-    return reinterpret_cast<const sl::TypeAbsenceEleve&>(A);
-  }
-
-  R Creer(const mc::TypeAbsenceEleve& A, bool, Cardinal& ACree) override {
-    return Noter("Creer", 0, [&] { ACree = Table->CreerArticle(Ligne(A)); });
-  }
-  R Modifier(Cardinal N, const mc::TypeAbsenceEleve& A) override {
-    return Changer("Modifier", N, [&](auto& r) {
-      const Cardinal ident = r.Ident;
-      r = Ligne(A);
-      r.Ident = ident;
-    });
-  }
-  R ModifierPlaceFin(Cardinal N, Cardinal P) override {
-    return Changer("ModifierPlaceFin", N, [&](auto& r) { r.PlaceFin = P; });
-  }
-  R ModifierPlaceDebut(Cardinal N, Cardinal) override { return Noter("ModifierPlaceDebut", N); }
-  R ModifierMotifAbsence(Cardinal N, Cardinal, bool) override { return Noter("ModifierMotifAbsence", N); }
-  R ModifierMotifTableau(T, Cardinal, O) override { return Noter("ModifierMotifTableau", 0); }
-  R ModifierDJBulletin(Cardinal N, Cardinal DJ) override {
-    return Changer("ModifierDJBulletin", N, [&](auto& r) { r.DemiJourneesBulletin = DJ; });
-  }
-  R AffecterDJBulletinAbsenceTableau(T, bool, O) override { return Noter("AffecterDJBulletinAbsenceTableau", 0); }
-  R ModifierCauseSante(Cardinal N, bool) override { return Noter("ModifierCauseSante", N); }
-  R ModifierRecevabiliteMotif(Cardinal N, bool) override { return Noter("ModifierRecevabiliteMotif", N); }
-  R ModifierRecevabiliteTableau(T, bool, O) override { return Noter("ModifierRecevabiliteTableau", 0); }
-  R ModifierHorsEtablissement(Cardinal N, bool) override { return Noter("ModifierHorsEtablissement", N); }
-  R ModifierReglement(Cardinal N, bool) override { return Noter("ModifierReglement", N); }
-  R ModifierReglementTableau(T, bool, O) override { return Noter("ModifierReglementTableau", 0); }
-  R ModifierLettreType(Cardinal N, Cardinal) override { return Noter("ModifierLettreType", N); }
-  R ModifierLettreTypeTableau(T, Cardinal, O) override { return Noter("ModifierLettreTypeTableau", 0); }
-  R ModifierLettreTypeEntreprise(Cardinal N, Cardinal) override { return Noter("ModifierLettreTypeEntreprise", N); }
-  R ModifierLettreTypeEntrepriseTableau(T, Cardinal, O) override {
-    return Noter("ModifierLettreTypeEntrepriseTableau", 0);
-  }
-  R ModifierNumeroProfesseur(Cardinal N, Cardinal P) override {
-    return Changer("ModifierNumeroProfesseur", N, [&](auto& r) { r.NumeroProfesseur = P; });
-  }
-  R ModifierSMSType(Cardinal N, Cardinal) override { return Noter("ModifierSMSType", N); }
-  R ModifierSMSTypeTableau(T, Cardinal, O) override { return Noter("ModifierSMSTypeTableau", 0); }
-  R ModifierDateEcheance(Cardinal N, TDateTime) override { return Noter("ModifierDateEcheance", N); }
-  R ModifierDateEcheanceTableau(T, TDateTime, O) override { return Noter("ModifierDateEcheanceTableau", 0); }
-  R ModifierSelection(Cardinal N, bool) override { return Noter("ModifierSelection", N); }
-  R ModifierSelectionTableau(T, bool, O) override { return Noter("ModifierSelectionTableau", 0); }
-  R ModifierSelectionSMS(Cardinal N, bool) override { return Noter("ModifierSelectionSMS", N); }
-  R ModifierSelectionSMSTableau(T, bool, O) override { return Noter("ModifierSelectionSMSTableau", 0); }
-  R ModifierPourPublipostage(Cardinal N, Cardinal, TDateTime, bool) override {
-    return Noter("ModifierPourPublipostage", N);
-  }
-  R ConvertirAbsencesSuivantJoursOuvresEtFeries(bool) override { return Noter("Convertir", 0); }
-  R Supprimer(Cardinal N, bool AvecRepas) override {
-    return Noter(AvecRepas ? "SupprimerAvecRepas" : "Supprimer", N, [&] { Table->DetruireArticle(N); });
-  }
-  R SupprimerTableau(T ATableau, O) override {
-    return Noter("SupprimerTableau", static_cast<Cardinal>(ATableau.size()), [&] {
-      for (const Cardinal n : ATableau) Table->DetruireArticle(n);
-    });
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceAbsenceEleve>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-};
-#pragma GCC diagnostic pop
-
-// Monday to Friday open, 8 places a day, the afternoon from place 4, no
-// free half-day; the year's first week starts on Monday 31 August 2026.
-class Absences : public essai::TFixtureBase {
- protected:
-  static constexpr Cardinal kPpj = 8;
-  void SetUp() override {
-    TFixtureBase::SetUp();
-    constexpr bool O = true, F = false;
-    auto& g = *Base->ParametresGrille();
-    g.InitialiserJoursOuvres({O, O, O, O, O, F, F});
-    g.InitialiserPlacesParSequence(2);
-    g.InitialiserSequencesParJour(4);
-    g.SetDemiPensionDebutFin(3, 4);
-    g.InitialiserJoursLibres({});
-    AffecterRangBaseCourante(0);
-    ASSERT_EQ(g.PlacesParJour(), kPpj);
-    ASSERT_EQ(g.PlaceDemiJournee(), 4u);
-    ASSERT_EQ(Base->ParametresAnnee()->DateDebutPremiereSemaine(), kLundi - 7);
-    Service = core::CreerRef<TServiceAbsencesEssai>(Base->XiAbsenceEleve());
-    Proxies.Ajouter<mc::IServiceAbsenceEleve>(static_cast<mc::IServiceAbsenceEleve*>(Service.Get()));
-    objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
-    Eleve1 = Eleve(u"DURAND");
-    Eleve2 = Eleve(u"MARTIN");
-    Maladie = Motif(u"Maladie");
-    Famille = Motif(u"Famille");
-    Exemption = Motif(u"Dispense", true);
-    Heure(D(2026, 10, 20), 12);
-  }
-  void TearDown() override {
-    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
-    platform::InstallerHorloge(nullptr);
-    core::ReinitialiserRoutinesMessages();
-    TFixtureBase::TearDown();
-  }
-  // Now is that day at that hour.
-  void Heure(TDateTime AJour, int AHeure) {
-    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(AJour + AHeure / 24.0));
-  }
-  Cardinal Motif(const String& ALibelle, bool ADispense = false, Cardinal ACouleur = 255) {
-    return Ligne(Base->XiMotifAbsenceEleve(), [&](sl::TypeMotifAbsenceEleve& m) {
-      m.Libelle = ALibelle;
-      m.Dispense = ADispense;
-      m.Couleur = static_cast<model::shared::TColor>(ACouleur);
-    });
-  }
-  // The annual place of a place of that day.
-  Cardinal Place(TDateTime AJour, Cardinal APlaceDuJour = 0) const {
-    return static_cast<Cardinal>(Base->RequetesPlaces()->DateEnPlaceAnnuelle(AJour)) + APlaceDuJour;
-  }
-  Cardinal Absence(Cardinal AEleve, Cardinal ADebut, Cardinal AFin, Cardinal AMotif = 0, Cardinal ADJ = 0) {
-    return Ligne(Base->XiAbsenceEleve(), [&](sl::TypeAbsenceEleve& a) {
-      a.NumeroEleve = AEleve;
-      a.PlaceDebut = ADebut;
-      a.PlaceFin = AFin;
-      a.NumeroMotif = AMotif;
-      a.DemiJourneesBulletin = ADJ;
-    });
-  }
-  const sl::TypeAbsenceEleve& Row(Cardinal N) { return *Base->XiAbsenceEleve()->Lire(N); }
-  void SurAbsence(Cardinal N) { Base->XiAbsenceEleve()->AccederParNumero(N); }
-  void SurEleve(Cardinal N) { Base->XiEleve()->AccederParNumero(N); }
-  Cardinal Brutes(Cardinal N) { return NombreDemiJourneesBrutesAbsenceNumero(N); }
-  Cardinal Calculees(Cardinal N) { return NombreDemiJourneesCalculeesAbsenceNumero(N); }
-
-  // Monday 7 September 2026 and the days after it.
-  inline static const TDateTime kLundi = D(2026, 9, 7);
-  const TDateTime kVendredi = kLundi + 4, kSamedi = kLundi + 5, kDimanche = kLundi + 6, kLundiSuivant = kLundi + 7;
-
-  core::TRef<TServiceAbsencesEssai> Service;
-  essai::TProxiesEssai Proxies;
-  Cardinal Eleve1 = 0, Eleve2 = 0, Maladie = 0, Famille = 0, Exemption = 0;
-};
+using essai::AbsencesDEleves;
+using essai::TServiceAbsencesEssai;
 
 // ---- counts ----
 
-TEST_F(Absences, AWholeDayCountsTwoHalfDaysAndPlacesTwoToFiveCountOneCalculated) {
+TEST_F(AbsencesDEleves, AWholeDayCountsTwoHalfDaysAndPlacesTwoToFiveCountOneCalculated) {
   struct Cas {
     Cardinal Debut, Fin, Brutes, Calculees;
   } const cas[] = {
@@ -214,7 +50,7 @@ TEST_F(Absences, AWholeDayCountsTwoHalfDaysAndPlacesTwoToFiveCountOneCalculated)
   }
 }
 
-TEST_F(Absences, AWeekFromMondayToMondayCountsOnlyTheWorkedDays) {
+TEST_F(AbsencesDEleves, AWeekFromMondayToMondayCountsOnlyTheWorkedDays) {
   // Monday to the next Monday's morning: 5 whole days and a morning.
   const Cardinal n = Absence(Eleve1, Place(kLundi), Place(kLundiSuivant, 3));
   EXPECT_EQ(Brutes(n), 11u);
@@ -225,7 +61,7 @@ TEST_F(Absences, AWeekFromMondayToMondayCountsOnlyTheWorkedDays) {
   EXPECT_EQ(Calculees(weekend), 0u);
 }
 
-TEST_F(Absences, AFreeHalfDayAndAHolidayCountNothing) {
+TEST_F(AbsencesDEleves, AFreeHalfDayAndAHolidayCountNothing) {
   Base->ParametresGrille()->SetJoursLibres(model::params::TypeDemiJournee::ApresMidi, 2, true);  // Wednesday
   Ligne(Base->XiJourFerie(), [&](model::assessment::TypeJourFerie& f) {
     f.DateDebut = kVendredi;
@@ -239,7 +75,7 @@ TEST_F(Absences, AFreeHalfDayAndAHolidayCountNothing) {
   EXPECT_EQ(Calculees(semaine), 700u);
 }
 
-TEST_F(Absences, CalculatedHalfDaysRoundHalvesToEven) {
+TEST_F(AbsencesDEleves, CalculatedHalfDaysRoundHalvesToEven) {
   // Ten places a day with eight in the morning: a morning place is 12.5.
   auto& g = *Base->ParametresGrille();
   g.InitialiserPlacesParSequence(2);
@@ -253,7 +89,7 @@ TEST_F(Absences, CalculatedHalfDaysRoundHalvesToEven) {
   EXPECT_EQ(Calculees(Absence(Eleve1, place(4), place(8))), 100u);  // 4 x 12.5 + 50
 }
 
-TEST_F(Absences, WithLessonsCountedAHalfDayWithoutLessonOrWithOnlyExemptedOnesCountsNothing) {
+TEST_F(AbsencesDEleves, WithLessonsCountedAHalfDayWithoutLessonOrWithOnlyExemptedOnesCountsNothing) {
   Base->ParametresAbsence()->SetPriseEnCompteCoursCalculDansDJ(true);
   const Cardinal classe = Classe(u"6A");
   Appartenance(classe, Eleve1, essai::kPremiere, essai::kDerniere);
@@ -289,7 +125,7 @@ TEST_F(Absences, WithLessonsCountedAHalfDayWithoutLessonOrWithOnlyExemptedOnesCo
   EXPECT_FALSE(apresMidi);
 }
 
-TEST_F(Absences, AnExemptionReasonStoresNoHalfDayAndTheRawOptionStoresRawHundredths) {
+TEST_F(AbsencesDEleves, AnExemptionReasonStoresNoHalfDayAndTheRawOptionStoresRawHundredths) {
   const Cardinal dispense = Absence(Eleve1, Place(kLundi), Place(kVendredi, 7), Exemption);
   EXPECT_GT(Brutes(dispense), 0u);
   EXPECT_EQ(DureeAbsenceEleveNumero(dispense), 0u);
@@ -302,7 +138,7 @@ TEST_F(Absences, AnExemptionReasonStoresNoHalfDayAndTheRawOptionStoresRawHundred
   EXPECT_THROW(DureeAbsenceEleveNumero(maladie + 10), objectdb::EExceptionArticleInexistant);
 }
 
-TEST_F(Absences, ReportCardHalfDaysInAWindowFollowTheUnitTheyWereStoredIn) {
+TEST_F(AbsencesDEleves, ReportCardHalfDaysInAWindowFollowTheUnitTheyWereStoredIn) {
   // Monday to Wednesday, 6 raw half-days.
   const Cardinal brutes = Absence(Eleve1, Place(kLundi), Place(kLundi + 2, 7), Maladie, 600);
   const Cardinal calculees = Absence(Eleve2, Place(kLundi), Place(kLundi + 2, 5), Maladie);
@@ -327,7 +163,7 @@ TEST_F(Absences, ReportCardHalfDaysInAWindowFollowTheUnitTheyWereStoredIn) {
   EXPECT_EQ(NombreDemiJourneesBulletinAbsenceCouranteEntre(Place(kLundiSuivant), Place(kLundiSuivant, 7)), 0u);
 }
 
-TEST_F(Absences, AHalfDaySharedWithThePreviousAbsenceIsCountedOnce) {
+TEST_F(AbsencesDEleves, AHalfDaySharedWithThePreviousAbsenceIsCountedOnce) {
   Absence(Eleve1, Place(kLundi, 0), Place(kLundi, 1), Maladie, 100);
   const Cardinal seconde = Absence(Eleve1, Place(kLundi, 2), Place(kLundi, 3), Maladie, 100);
   SurEleve(Eleve1);
@@ -339,7 +175,7 @@ TEST_F(Absences, AHalfDaySharedWithThePreviousAbsenceIsCountedOnce) {
 
 // ---- the real end ----
 
-TEST_F(Absences, AnOpenAbsenceEndsAtTheLastWorkedPlaceUpToNow) {
+TEST_F(AbsencesDEleves, AnOpenAbsenceEndsAtTheLastWorkedPlaceUpToNow) {
   const TDateTime mardi = D(2026, 10, 20);
   Heure(mardi, 12);
   const Integer maintenant = business::assessment::PlaceAnnuelleDeDateHeure(mardi + 0.5);
@@ -360,7 +196,7 @@ TEST_F(Absences, AnOpenAbsenceEndsAtTheLastWorkedPlaceUpToNow) {
 
 // ---- deletion, closing, merging ----
 
-TEST_F(Absences, AnAbsenceOnlyOnASundayIsDeleted) {
+TEST_F(AbsencesDEleves, AnAbsenceOnlyOnASundayIsDeleted) {
   const Cardinal dimanche = Absence(Eleve1, Place(kDimanche, 1), Place(kDimanche, 6));
   const Cardinal lundi = Absence(Eleve1, Place(kLundiSuivant, 1), Place(kLundiSuivant, 6));
   EXPECT_EQ(Brutes(dimanche), 0u);
@@ -373,7 +209,7 @@ TEST_F(Absences, AnAbsenceOnlyOnASundayIsDeleted) {
   EXPECT_EQ(Service->Appels, (std::vector<std::string>{"SupprimerAvecRepas " + std::to_string(dimanche)}));
 }
 
-TEST_F(Absences, FridayAndMondayAbsencesOfOneReasonMergeIntoTheFridayOne) {
+TEST_F(AbsencesDEleves, FridayAndMondayAbsencesOfOneReasonMergeIntoTheFridayOne) {
   const Cardinal vendredi = Absence(Eleve1, Place(kVendredi, 7), Place(kVendredi, 7), Maladie);
   const Cardinal lundi = Absence(Eleve1, Place(kLundiSuivant, 0), Place(kLundiSuivant, 2), Maladie);
   const Cardinal autre = Absence(Eleve2, Place(kVendredi, 7), Place(kVendredi, 7), Maladie);
@@ -390,7 +226,7 @@ TEST_F(Absences, FridayAndMondayAbsencesOfOneReasonMergeIntoTheFridayOne) {
   EXPECT_TRUE(TAbsence::Existe(autreLundi));
 }
 
-TEST_F(Absences, ARefusedMergeLeavesBothAbsences) {
+TEST_F(AbsencesDEleves, ARefusedMergeLeavesBothAbsences) {
   const Cardinal vendredi = Absence(Eleve1, Place(kVendredi, 7), Place(kVendredi, 7), Maladie);
   const Cardinal lundi = Absence(Eleve1, Place(kLundiSuivant, 0), Place(kLundiSuivant, 2), Maladie);
   Service->Reponse = TypeReponse::Erreur;
@@ -399,7 +235,7 @@ TEST_F(Absences, ARefusedMergeLeavesBothAbsences) {
   EXPECT_EQ(Row(vendredi).PlaceFin, Place(kVendredi, 7));
 }
 
-TEST_F(Absences, ClosingWithConfirmationHeadlessChangesNothing) {
+TEST_F(AbsencesDEleves, ClosingWithConfirmationHeadlessChangesNothing) {
   Heure(kLundi + 1, 12);
   const Cardinal ouverte = Absence(Eleve1, Place(kLundi, 0), kPlaceFinAbsenceOuverte);
   SurAbsence(ouverte);
@@ -416,7 +252,7 @@ TEST_F(Absences, ClosingWithConfirmationHeadlessChangesNothing) {
   EXPECT_GE(Row(ouverte).DemiJourneesBulletin, 300u);
 }
 
-TEST_F(Absences, OpenAbsencesAreClosedAtTheDateOrAtTheirRealEnd) {
+TEST_F(AbsencesDEleves, OpenAbsencesAreClosedAtTheDateOrAtTheirRealEnd) {
   Heure(kLundi + 2, 12);
   const Cardinal ouverte = Absence(Eleve1, Place(kLundi, 0), kPlaceFinAbsenceOuverte);
   const Cardinal fermee = Absence(Eleve1, Place(kLundi - 7, 0), Place(kLundi - 7, 3));
@@ -436,7 +272,7 @@ TEST_F(Absences, OpenAbsencesAreClosedAtTheDateOrAtTheirRealEnd) {
   EXPECT_EQ(Row(autre).PlaceFin, static_cast<Cardinal>(business::assessment::PlaceAnnuelleDeDateHeure(kLundi + 2.5)));
 }
 
-TEST_F(Absences, NormalisingMovesTheEndsOntoWorkedDaysOrDeletes) {
+TEST_F(AbsencesDEleves, NormalisingMovesTheEndsOntoWorkedDaysOrDeletes) {
   // Saturday to the next Tuesday's morning: starts on Monday.
   const Cardinal n = Absence(Eleve1, Place(kSamedi, 2), Place(kLundiSuivant + 1, 3), Maladie);
   SurAbsence(n);
@@ -458,7 +294,7 @@ TEST_F(Absences, NormalisingMovesTheEndsOntoWorkedDaysOrDeletes) {
 
 // ---- load repairs ----
 
-TEST_F(Absences, AfterALoadTheLaterOfTwoOverlappingAbsencesIsGone) {
+TEST_F(AbsencesDEleves, AfterALoadTheLaterOfTwoOverlappingAbsencesIsGone) {
   const Cardinal premiere = Absence(Eleve1, Place(kLundi, 0), Place(kLundi + 1, 3));
   const Cardinal chevauche = Absence(Eleve1, Place(kLundi + 1, 2), Place(kLundi + 2, 3));
   const Cardinal apres = Absence(Eleve1, Place(kLundi + 3, 0), Place(kLundi + 3, 3));
@@ -470,7 +306,7 @@ TEST_F(Absences, AfterALoadTheLaterOfTwoOverlappingAbsencesIsGone) {
   EXPECT_TRUE(TAbsence::Existe(autre));
 }
 
-TEST_F(Absences, AnOldBaseGivesExemptionAbsencesNoHalfDayAndOpenOnesTheirCount) {
+TEST_F(AbsencesDEleves, AnOldBaseGivesExemptionAbsencesNoHalfDayAndOpenOnesTheirCount) {
   Heure(kLundi + 1, 12);
   const Cardinal dispense = Absence(Eleve1, Place(kLundi - 7), Place(kLundi - 7, 7), Exemption, 200);
   const Cardinal ouverte = Absence(Eleve2, Place(kLundi), kPlaceFinAbsenceOuverte, Maladie, 0);
@@ -482,7 +318,7 @@ TEST_F(Absences, AnOldBaseGivesExemptionAbsencesNoHalfDayAndOpenOnesTheirCount) 
   EXPECT_EQ(Row(dispense).DemiJourneesBulletin, 0u);
 }
 
-TEST_F(Absences, AfterTheYearOpenAbsencesCloseOnTheDayBeforeItsLastDate) {
+TEST_F(AbsencesDEleves, AfterTheYearOpenAbsencesCloseOnTheDayBeforeItsLastDate) {
   Heure(essai::kDerniere + 3, 12);
   const Cardinal ouverte = Absence(Eleve1, Place(kLundi), kPlaceFinAbsenceOuverte);
   FermerAbsencesOuvertesEnFinDAnnee();
@@ -491,7 +327,7 @@ TEST_F(Absences, AfterTheYearOpenAbsencesCloseOnTheDayBeforeItsLastDate) {
 
 // ---- lists and walks ----
 
-TEST_F(Absences, ThePeriodCountTakesAnAbsenceStartingBeforeIt) {
+TEST_F(AbsencesDEleves, ThePeriodCountTakesAnAbsenceStartingBeforeIt) {
   Absence(Eleve1, Place(kLundi - 3), Place(kLundi, 3));    // Friday before to Monday
   Absence(Eleve1, Place(kLundi + 2), Place(kLundi + 2, 3));
   Absence(Eleve1, Place(kLundiSuivant), Place(kLundiSuivant, 3));
@@ -501,7 +337,7 @@ TEST_F(Absences, ThePeriodCountTakesAnAbsenceStartingBeforeIt) {
   EXPECT_EQ(TAbsence::ListeAbsencesDEleveEntreLesPlaces(Eleve1, Place(kLundi), Place(kLundi, 0)).size(), 1u);
 }
 
-TEST_F(Absences, TheCurrentStudentsWalksAndWindow) {
+TEST_F(AbsencesDEleves, TheCurrentStudentsWalksAndWindow) {
   Heure(kLundiSuivant + 1, 12);
   const Cardinal a = Absence(Eleve1, Place(kLundi, 2), Place(kLundi, 5));
   const Cardinal b = Absence(Eleve1, Place(kLundi + 2, 0), kPlaceFinAbsenceOuverte);
@@ -526,7 +362,7 @@ TEST_F(Absences, TheCurrentStudentsWalksAndWindow) {
   EXPECT_EQ(Base->XiAbsenceEleve()->NumArticleCourant, b);
 }
 
-TEST_F(Absences, TheCriterionTestsPeriodReasonFlagsAndSettlement) {
+TEST_F(AbsencesDEleves, TheCriterionTestsPeriodReasonFlagsAndSettlement) {
   const Cardinal n = Absence(Eleve1, Place(kLundi), Place(kLundi, 7), Maladie);
   TypeCritereAbsence c;
   c.PeriodeNotation = {kLundi, kLundi};
@@ -551,9 +387,88 @@ TEST_F(Absences, TheCriterionTestsPeriodReasonFlagsAndSettlement) {
   EXPECT_FALSE(TAbsence::AbsenceDansCritereExtraction(n, c));
 }
 
+// ---- lessons ----
+
+class AbsencesEtCours : public AbsencesDEleves {
+ protected:
+  void SetUp() override {
+    AbsencesDEleves::SetUp();
+    Classe6A = Classe(u"6A");
+    Appartenance(Classe6A, Eleve1, essai::kPremiere, essai::kDerniere);
+    Maths = Matiere(u"Maths");
+    Histoire = Matiere(u"Histoire, géo");
+    CoursMaths = Cours(Maths, 0, 2);         // Monday, places 0 and 1
+    CoursHistoire = Cours(Histoire, 4, 3);   // Monday, places 4 to 6
+  }
+  Cardinal Matiere(const String& ALibelle) {
+    return Ligne(Base->XiMatiere(), [&](model::shared::TypeMatiere& m) { m.Libelle = ALibelle; });
+  }
+  Cardinal Cours(Cardinal AMatiere, Cardinal APlace, Cardinal ADuree) {
+    return Ligne(Base->XiCours(), [&](model::assessment::TypeCours& c) {
+      c.NumeroMatiere = AMatiere;
+      c.NumeroClasse = Classe6A;
+      c.Place = APlace;
+      c.Duree = ADuree;
+      c.DomaineCours = core::TypeDomaine::Plein();
+    });
+  }
+  Cardinal Classe6A = 0, Maths = 0, Histoire = 0, CoursMaths = 0, CoursHistoire = 0;
+};
+
+TEST_F(AbsencesEtCours, MissedLessonPlacesAndTheirSubjects) {
+  const Cardinal n = Absence(Eleve1, Place(kLundi, 1), Place(kLundi, 5), Maladie);
+  SurAbsence(n);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 3u);  // Maths 1, history 4 and 5
+  EXPECT_EQ(NombrePlacesCoursAbsenceCouranteEntre(Place(kLundi, 4), Place(kLundi, 7)), 2u);
+  // In the subjects' label order: history, then maths.
+  EXPECT_EQ(PlacesParMatiereAbsenceCourante(), (TCardinalDynArray{2, 1}));
+  EXPECT_EQ(Base->XiAbsenceEleve()->ArticleCourant.PlaceFin, Place(kLundi, 5));
+  const TCardinalDynArray matieres = TAbsence::ListeMatieresAbsence(n);
+  ASSERT_EQ(matieres.size(), 2u);
+  EXPECT_NE(std::find(matieres.begin(), matieres.end(), Maths), matieres.end());
+  EXPECT_NE(std::find(matieres.begin(), matieres.end(), Histoire), matieres.end());
+  // A label with a blank is set between blanks, its blanks doubled.
+  const String histoire = u" Histoire    géo ";
+  EXPECT_EQ(TAbsence::StrMatieresAbsence(n),
+            matieres[0] == Maths ? u"Maths," + histoire : histoire + u",Maths");
+  SurEleve(Eleve1);
+  EXPECT_EQ(SommePlacesCoursEleveCourant(0, kPlaceFinAbsenceOuverte), 3u);
+  Absence(Eleve1, Place(kLundi + 7), Place(kLundi + 7, 7), Exemption);
+  EXPECT_EQ(SommePlacesCoursEleveCourant(0, kPlaceFinAbsenceOuverte), 3u);
+}
+
+TEST_F(AbsencesEtCours, AStudentIsAbsentFromALessonWhoseOccurrenceHisAbsenceMeets) {
+  Absence(Eleve1, Place(kLundi, 1), Place(kLundi, 3));
+  // 7 September 2026 lies in the year's second week.
+  EXPECT_TRUE(EleveAbsentAuCours(Eleve1, 0, CoursMaths, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursHistoire, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursMaths, 3));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve2, 0, CoursMaths, 2));
+  EXPECT_FALSE(EleveAbsentAuCours(Eleve1, 0, CoursMaths + 10, 2));
+}
+
+TEST_F(AbsencesEtCours, ACancelledOrExemptedLessonIsNotMissed) {
+  Ligne(Base->XiAnnulationCours(), [&](model::assessment::TypeAnnulationCours& a) {
+    a.NumeroCours = CoursMaths;
+    a.Domaine = core::TypeDomaine::DepuisImage(core::UInt64{1} << 2);
+  });
+  Ligne(Base->XiDispense(), [&](model::schoollife::TypeDispense& d) {
+    d.NumeroEleve = Eleve1;
+    d.NumeroMatiere = Histoire;
+    d.DateDebut = kLundi;
+    d.DateFin = kLundi;
+  });
+  const Cardinal n = Absence(Eleve1, Place(kLundi, 0), Place(kLundi, 7));
+  SurAbsence(n);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 0u);
+  const Cardinal suivante = Absence(Eleve1, Place(kLundiSuivant, 0), Place(kLundiSuivant, 7));
+  SurAbsence(suivante);
+  EXPECT_EQ(NombrePlacesCoursAbsenceCourante(), 5u);
+}
+
 // ---- texts ----
 
-TEST_F(Absences, DatesAndHoursTexts) {
+TEST_F(AbsencesDEleves, DatesAndHoursTexts) {
   Heure(kLundi + 0, 15);
   using core::Traduire;
   const Cardinal jour = Absence(Eleve1, Place(kLundi, 1), Place(kLundi, 5));
@@ -579,7 +494,7 @@ TEST_F(Absences, DatesAndHoursTexts) {
   EXPECT_THROW(TAbsence::StrDatesEtHeures(longue + 10, true), objectdb::EExceptionArticleInexistant);
 }
 
-TEST_F(Absences, TheFlagsAndColourOfAMissingRow) {
+TEST_F(AbsencesDEleves, TheFlagsAndColourOfAMissingRow) {
   const Cardinal rouge = Motif(u"Rouge", false, 255);
   const Cardinal n = Absence(Eleve1, Place(kLundi), Place(kLundi, 3), rouge);
   EXPECT_EQ(TGestionAbsenceEleve::GetCouleurMotif(n), 255u);
@@ -592,7 +507,7 @@ TEST_F(Absences, TheFlagsAndColourOfAMissingRow) {
 
 // ---- reasons ----
 
-TEST_F(Absences, ReasonsLookupColourExemptionAndLabel) {
+TEST_F(AbsencesDEleves, ReasonsLookupColourExemptionAndLabel) {
   sl::TypeMotifAbsenceEleve cle;
   cle.Libelle = u" Maladie ";
   EXPECT_EQ(TMotifAbsenceEleve::GetArticleNumero(cle), 0u);  // the index search starts at the untrimmed label
