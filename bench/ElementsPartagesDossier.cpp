@@ -46,7 +46,8 @@ struct TJeu {
 
   TJeu() {
     auto& b = *Base;
-    const Cardinal objet = Creer(b.XiObjetDossier(), [](model::shared::TypeObjetDossier& o) { o.Libelle = u"Insolence"; });
+    const Cardinal objet =
+        Creer(b.XiObjetDossier(), [](model::shared::TypeObjetDossier& o) { o.Libelle = u"Insolence"; });
     const Cardinal retenue = Creer(b.XiNaturePunition(), [](sl::TypeNaturePunition& n) {
       n.Libelle = model::shared::TypeChaineCourte50(u"Retenue");
       n.GenrePunition = sl::TypeGenrePunition::GP_Retenues;
@@ -92,9 +93,15 @@ struct TJeu {
       Elements.push_back({dossiers[f], G::GE_Punition, Punitions[f]});
       Elements.push_back({dossiers[f], G::GE_Absence, absences[f]});
       switch (f % 3) {
-        case 0: Elements.push_back({dossiers[f], G::GE_Punition, Punitions[(f * 7 + 1) % kDossiers]}); break;
-        case 1: Elements.push_back({dossiers[f], G::GE_Sanction, sanctions[s++]}); break;
-        default: Elements.push_back({dossiers[f], G::GE_Absence, absences[(f * 13 + 5) % kDossiers]}); break;
+        case 0:
+          Elements.push_back({dossiers[f], G::GE_Punition, Punitions[(f * 7 + 1) % kDossiers]});
+          break;
+        case 1:
+          Elements.push_back({dossiers[f], G::GE_Sanction, sanctions[s++]});
+          break;
+        default:
+          Elements.push_back({dossiers[f], G::GE_Absence, absences[(f * 13 + 5) % kDossiers]});
+          break;
       }
     }
     std::mt19937_64 alea(89);
@@ -123,9 +130,9 @@ void BM_AbsencesDesDossiersDesPunitions_ElementsDossier(benchmark::State& AEtat)
   for (auto _ : AEtat) {
     total = 0;
     for (const Cardinal p : jeu.Punitions)
-      total += business::people::TElementDossier::GetTableauElementDeGenreDElementEtGenre(G::GE_Absence, p,
-                                                                                          G::GE_Punition)
-                   .size();
+      total +=
+          business::people::TElementDossier::GetTableauElementDeGenreDElementEtGenre(G::GE_Absence, p, G::GE_Punition)
+              .size();
     benchmark::DoNotOptimize(total);
   }
   AEtat.counters["absences"] = static_cast<double>(total);

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
-#include "model/schoollife/TableVlq_Dossier.h"
-#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
@@ -39,7 +39,8 @@ class TDoubleService : public core::TObjetInterfacable {
   std::vector<std::string> Appels;
 
  protected:
-  core::TRef<core::IResultat> Noter(const std::string& AAppel, const std::function<void()>& AChangement = [] {}) {
+  core::TRef<core::IResultat> Noter(
+      const std::string& AAppel, const std::function<void()>& AChangement = [] {}) {
     Appels.push_back(AAppel);
     return RepondreEtAppliquer(Reponse, AChangement);
   }
@@ -56,12 +57,16 @@ class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServic
   using O = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
   R ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override {
-    return Noter("ModifierDateDebut " + std::to_string(ANumero), [&] { Changer(ANumero, [&](auto& s) { s.DateDebut = ADate; }); });
+    return Noter("ModifierDateDebut " + std::to_string(ANumero),
+                 [&] { Changer(ANumero, [&](auto& s) { s.DateDebut = ADate; }); });
   }
   R ModifierDateFin(Cardinal ANumero, TDateTime ADate) override {
-    return Noter("ModifierDateFin " + std::to_string(ANumero), [&] { Changer(ANumero, [&](auto& s) { s.DateFin = ADate; }); });
+    return Noter("ModifierDateFin " + std::to_string(ANumero),
+                 [&] { Changer(ANumero, [&](auto& s) { s.DateFin = ADate; }); });
   }
-  R DepersonnaliserTableau(const TNumeros& ATableau) override { return Noter("DepersonnaliserTableau " + Numeros(ATableau)); }
+  R DepersonnaliserTableau(const TNumeros& ATableau) override {
+    return Noter("DepersonnaliserTableau " + Numeros(ATableau));
+  }
   R SupprimerToutes(O AOption) override {
     return Noter("SupprimerToutes " + std::to_string(static_cast<int>(AOption)));
   }
@@ -81,7 +86,9 @@ class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServic
     return Noter("ModifierEtatLettreEnvoyeeDuTableau");
   }
   R ModifierEtatSMSEnvoyeDe(Cardinal, bool) override { return Noter("ModifierEtatSMSEnvoyeDe"); }
-  R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override { return Noter("ModifierEtatSMSEnvoyeDuTableau"); }
+  R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override {
+    return Noter("ModifierEtatSMSEnvoyeDuTableau");
+  }
   R ModifierDuree(Cardinal, double, mc::TypeGenreDureeSanction) override { return Noter("ModifierDuree"); }
   R ModifierGenreDuree(Cardinal, mc::TypeGenreDureeSanction) override { return Noter("ModifierGenreDuree"); }
   R ModifierDemiJourneeDebut(Cardinal, mc::TypeDemiJournee) override { return Noter("ModifierDemiJourneeDebut"); }
@@ -90,7 +97,8 @@ class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServic
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceSanction>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    return Offrir<mc::IServiceSanction>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }
 
  private:
@@ -151,7 +159,8 @@ class TServiceDossiersEssai : public TDoubleService, public virtual mc::IService
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceDossier>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+    return Offrir<mc::IServiceDossier>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
   }
 
  private:

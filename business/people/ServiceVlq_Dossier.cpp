@@ -24,8 +24,8 @@ bool CreerDossierPourElementDeGenre(TypeGenreElementDossier AGenre, Cardinal ANu
     auto service = mc::Acceder<IServiceDossier>(*b->ListeProxies());
     if (!service) return false;
     Cardinal cree = 0;
-    const core::TRef<core::IResultat> r =
-        service->CreerPourElementDeGenre(static_cast<mc::TypeGenreElementDossier>(AGenre), ANumeroElement, ANumeroObjetDossier, cree);
+    const core::TRef<core::IResultat> r = service->CreerPourElementDeGenre(
+        static_cast<mc::TypeGenreElementDossier>(AGenre), ANumeroElement, ANumeroObjetDossier, cree);
     if (!r) return true;
     return !r->GetEstUneErreur() && b->XiDossier()->AccederParNumero(cree);
   } catch (...) {
@@ -41,8 +41,9 @@ bool SupprimerDossier(Cardinal ANumeroDossier) {
 bool SupprimerDossierCourant() {
   const TBaseXiVlq* b = BaseXiVlqCouranteOuNul();
   return b && b->XiDossier() &&
-         mc::EnveloppeCourant<IServiceDossier>(b->ListeProxies(), *b->XiDossier(),
-                                               [](IServiceDossier& s, Cardinal ANumero) { return s.Supprimer(ANumero); });
+         mc::EnveloppeCourant<IServiceDossier>(
+             b->ListeProxies(), *b->XiDossier(),
+             [](IServiceDossier& s, Cardinal ANumero) { return s.Supprimer(ANumero); });
 }
 
 bool SupprimerTableauDossiers(const TCardinalDynArray& ATableauDossiers) {

@@ -166,8 +166,8 @@ String TDossier::StrSousTitreComplet(Cardinal ANumeroDossier) {
   if (c != C::CD_Comportement && c != C::CD_Sante && c != C::CD_Divers) return texte;
   if (d->NumeroLieuDossier) {
     if (!texte.empty()) texte += u" -";
-    texte += u" " + core::Traduire(u"EcnAffInfosEleveDossierLieu") + u" : " +
-             StrNomLieuDossierNumero(d->NumeroLieuDossier);
+    texte +=
+        u" " + core::Traduire(u"EcnAffInfosEleveDossierLieu") + u" : " + StrNomLieuDossierNumero(d->NumeroLieuDossier);
   }
   const auto acteur = [&](Cardinal ANumero, const char16_t* ACle) {
     if (!ANumero) return;

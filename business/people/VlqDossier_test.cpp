@@ -15,9 +15,9 @@
 namespace business::people::essai {
 namespace {
 
+using business::assessment::essai::kReponses;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using business::assessment::essai::kReponses;
 namespace sl = model::schoollife;
 namespace sh = model::shared;
 
@@ -184,9 +184,9 @@ TEST_F(Dossiers, AnOldBaseKeepsOneFileOfAPunishmentHeldOnlyByFilesOfItsOwn) {
 
   Base->XiDossier()->AccederParNumero(unique);
   CorrigerDossiersApresChargement(core::TypeVersion(9, 0, 0, 10));
-  EXPECT_THAT(ServiceDossiers->Appels, ElementsAre("Supprimer " + std::to_string(seuls[0]),
-                                                   "Supprimer " + std::to_string(seuls[1]),
-                                                   "Supprimer " + std::to_string(propre)));
+  EXPECT_THAT(ServiceDossiers->Appels,
+              ElementsAre("Supprimer " + std::to_string(seuls[0]), "Supprimer " + std::to_string(seuls[1]),
+                          "Supprimer " + std::to_string(propre)));
   EXPECT_EQ(NombreDossiersDElement(GE::GE_Punition, p1), 1u);
   EXPECT_TRUE(Base->XiDossier()->Lire(seuls[2]));
   EXPECT_EQ(NombreDossiersDElement(GE::GE_Punition, p2), 1u);
@@ -203,11 +203,13 @@ TEST_F(Dossiers, CreatingAFileForAnEventPositionsOnItOnlyWhenTheServiceAnswersIt
     ServiceDossiers->Appels.clear();
     Base->XiDossier()->AccederParNumero(avant);
     EXPECT_EQ(CreerDossierPourElementDeGenre(GE::GE_Punition, p, Motif), r.Attendu);
-    EXPECT_THAT(ServiceDossiers->Appels, ElementsAre("CreerPourElementDeGenre 3 " + std::to_string(p) + " " +
-                                                     std::to_string(Motif)));
+    EXPECT_THAT(ServiceDossiers->Appels,
+                ElementsAre("CreerPourElementDeGenre 3 " + std::to_string(p) + " " + std::to_string(Motif)));
     const bool positionne = r.Reponse == business::assessment::essai::TypeReponse::Succes;
     EXPECT_EQ(Base->XiDossier()->NumArticleCourant != avant, positionne);
-    if (positionne) EXPECT_EQ(Base->XiDossier()->ArticleCourant.NumeroObjetDossier, Motif);
+    if (positionne) {
+      EXPECT_EQ(Base->XiDossier()->ArticleCourant.NumeroObjetDossier, Motif);
+    }
   }
   objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
   EXPECT_FALSE(CreerDossierPourElementDeGenre(GE::GE_Punition, p, Motif));
@@ -229,10 +231,11 @@ TEST_F(Dossiers, DeletionWrappers) {
   EXPECT_TRUE(SupprimerTableauDossiers({d2}));
   Base->XiDossier()->AccederParNumero(d3);
   EXPECT_TRUE(SupprimerDossierCourant());
-  EXPECT_THAT(ServiceDossiers->Appels,
-              ElementsAre("SupprimerTableau " + std::to_string(d2) + " " +
-                              std::to_string(static_cast<int>(objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur)),
-                          "Supprimer " + std::to_string(d3)));
+  EXPECT_THAT(
+      ServiceDossiers->Appels,
+      ElementsAre("SupprimerTableau " + std::to_string(d2) + " " +
+                      std::to_string(static_cast<int>(objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur)),
+                  "Supprimer " + std::to_string(d3)));
   EXPECT_FALSE(Base->XiDossier()->Lire(d2));
   EXPECT_FALSE(Base->XiDossier()->Lire(d3));
 }

@@ -117,8 +117,8 @@ Cardinal FiltrerDossiers(const char* AOperation, TCardinalDynArray& ADossiers, E
 
 // The event's element rows, and the files holding it alone whose reason is
 // AObjet.
-void ElementsEtDossiersSeuls(const char* AOperation, TCardinalDynArray& AElements, TCardinalDynArray& ADossiers, E AGenre,
-                             Cardinal ANumero, Cardinal AObjet) {
+void ElementsEtDossiersSeuls(const char* AOperation, TCardinalDynArray& AElements, TCardinalDynArray& ADossiers,
+                             E AGenre, Cardinal ANumero, Cardinal AObjet) {
   AElements.clear();
   ADossiers.clear();
   if (ANumero == 0) return;

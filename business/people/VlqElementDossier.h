@@ -33,8 +33,8 @@ class TElementDossier {
   // of kind AGenreSrce, each once, files in the order of the source's
   // elements and each file's elements in element order.
   static TCardinalDynArray GetTableauElementDeGenreDElementEtGenre(TypeGenreElementDossier AGenreDest,
-                                                                    Cardinal ANoElementSrce,
-                                                                    TypeGenreElementDossier AGenreSrce);
+                                                                   Cardinal ANoElementSrce,
+                                                                   TypeGenreElementDossier AGenreSrce);
   // Texts of the element's event.
   static String StrTitre(Cardinal ANumeroDossier);
   static String StrIntiale(Cardinal ANumeroDossier);
@@ -55,12 +55,10 @@ bool ParcourirElementsDuDossier(Cardinal ANumeroDossier, const TRappelParcours& 
 bool ParcourirElementsDuDossierCourant(const TRappelParcours& ARappel);
 Cardinal NombreElementsDuDossierCourant();
 // The elements attaching the event, positioned.
-bool ParcourirElementsDElement(TypeGenreElementDossier AGenre, Cardinal ANumeroElement,
-                               const TRappelParcours& ARappel);
+bool ParcourirElementsDElement(TypeGenreElementDossier AGenre, Cardinal ANumeroElement, const TRappelParcours& ARappel);
 // The files holding the event, the file table positioned on each in turn;
 // the numbers are gathered first, so the callback may change the elements.
-bool ParcourirDossiersDElement(TypeGenreElementDossier AGenre, Cardinal ANumeroElement,
-                               const TRappelParcours& ARappel);
+bool ParcourirDossiersDElement(TypeGenreElementDossier AGenre, Cardinal ANumeroElement, const TRappelParcours& ARappel);
 Cardinal NombreDossiersDElement(TypeGenreElementDossier AGenre, Cardinal ANumeroElement);
 bool ElementEstDansUnDossier(TypeGenreElementDossier AGenre, Cardinal ANumeroElement);
 // Fills ADossiers with the files holding the event whose reason is
@@ -89,7 +87,6 @@ inline constexpr char16_t kCleElementsCommunication[] = u"communication";
 // AElements: every element of the file. The three arrays of AEvenements,
 // emptied first: the punishments whose reason requires a file, and the
 // existing sanctions and communications, that this file alone holds.
-void ElementsDuDossierASupprimer(TCardinalDynArray& AElements, TElementsParGenre& AEvenements,
-                                 Cardinal ANumeroDossier);
+void ElementsDuDossierASupprimer(TCardinalDynArray& AElements, TElementsParGenre& AEvenements, Cardinal ANumeroDossier);
 
 }  // namespace business::people

@@ -23,9 +23,7 @@ namespace sh = model::shared;
 
 class ElementsDossier : public TFixtureDiscipline {
  protected:
-  Cardinal Place(TDateTime ADate) {
-    return static_cast<Cardinal>(Base->RequetesPlaces()->DateEnPlaceAnnuelle(ADate));
-  }
+  Cardinal Place(TDateTime ADate) { return static_cast<Cardinal>(Base->RequetesPlaces()->DateEnPlaceAnnuelle(ADate)); }
   Cardinal Media(const String& ALibelle, bool AEnvoi) {
     return Ligne(Base->XiMedia(), [&](sl::TypeMedia& m) {
       m.Libelle = decltype(m.Libelle)(ALibelle);
@@ -297,17 +295,17 @@ TEST_F(ElementsDossier, DeletingAFileTakesTheEventsItAloneHolds) {
   const Cardinal exigee = Punition(Motif), libreP = Punition(libre), partagee = Punition(Motif);
   const Cardinal s = Sanction(), c = Communication(), cPartagee = Communication();
   const Cardinal f = Dossier(), autre = Dossier();
-  const Cardinal attendus[] = {Element(f, GE::GE_Punition, exigee),     Element(f, GE::GE_Punition, libreP),
-                               Element(f, GE::GE_Punition, partagee),   Element(f, GE::GE_Sanction, s),
-                               Element(f, GE::GE_Communication, c),     Element(f, GE::GE_Communication, cPartagee),
+  const Cardinal attendus[] = {Element(f, GE::GE_Punition, exigee),    Element(f, GE::GE_Punition, libreP),
+                               Element(f, GE::GE_Punition, partagee),  Element(f, GE::GE_Sanction, s),
+                               Element(f, GE::GE_Communication, c),    Element(f, GE::GE_Communication, cPartagee),
                                Element(f, GE::GE_Absence, Absence(10))};
   Element(autre, GE::GE_Punition, partagee);
   Element(autre, GE::GE_Communication, cPartagee);
   TCardinalDynArray elements{5};
   TElementsParGenre evenements{{kCleElementsSanction, {99}}, {u"autre", {1}}};
   ElementsDuDossierASupprimer(elements, evenements, f);
-  EXPECT_THAT(elements, ElementsAre(attendus[0], attendus[1], attendus[2], attendus[3], attendus[4], attendus[5],
-                                    attendus[6]));
+  EXPECT_THAT(elements,
+              ElementsAre(attendus[0], attendus[1], attendus[2], attendus[3], attendus[4], attendus[5], attendus[6]));
   EXPECT_THAT(evenements, UnorderedElementsAre(Pair(String(kCleElementsPunition), ElementsAre(exigee)),
                                                Pair(String(kCleElementsSanction), ElementsAre(s)),
                                                Pair(String(kCleElementsCommunication), ElementsAre(c)),

@@ -254,10 +254,9 @@ TCardinalDynArray TSanction::ListeExclusionTemporaireDEleve(Cardinal ANumeroElev
 
 TCardinalDynArray TSanction::ListeExclusionDEleveDeGenre(Cardinal ANumeroEleve, Cardinal APlaceDebut,
                                                          Cardinal APlaceFin, TypeGenreSanction AGenreSanction) {
-  return ListeChevauchant("TSanction.ListeExclusionDEleveDeGenre", ANumeroEleve, APlaceDebut, APlaceFin,
-                          [&](const TypeSanction& s, TypeDemiJournee, TypeDemiJournee) {
-                            return GenreDe(s) == AGenreSanction;
-                          });
+  return ListeChevauchant(
+      "TSanction.ListeExclusionDEleveDeGenre", ANumeroEleve, APlaceDebut, APlaceFin,
+      [&](const TypeSanction& s, TypeDemiJournee, TypeDemiJournee) { return GenreDe(s) == AGenreSanction; });
 }
 
 TCardinalDynArray TSanction::ListeExclusionInternatDEleve(Cardinal ANumeroEleve, Cardinal APlaceDebut,

@@ -49,8 +49,8 @@ class TSanction {
   static TCardinalDynArray ListeExclusionTemporaireDEleve(Cardinal ANumeroEleve, Cardinal APlaceDebut,
                                                           Cardinal APlaceFin);
   // The student's sanctions of the genre overlapping the two days.
-  static TCardinalDynArray ListeExclusionDEleveDeGenre(Cardinal ANumeroEleve, Cardinal APlaceDebut,
-                                                       Cardinal APlaceFin, TypeGenreSanction AGenreSanction);
+  static TCardinalDynArray ListeExclusionDEleveDeGenre(Cardinal ANumeroEleve, Cardinal APlaceDebut, Cardinal APlaceFin,
+                                                       TypeGenreSanction AGenreSanction);
   static TCardinalDynArray ListeExclusionInternatDEleve(Cardinal ANumeroEleve, Cardinal APlaceDebut,
                                                         Cardinal APlaceFin);
   static TCardinalDynArray ListeExclusionDemiPensionDEleve(Cardinal ANumeroEleve, Cardinal APlaceDebut,

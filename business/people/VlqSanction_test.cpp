@@ -18,10 +18,10 @@
 namespace business::people::essai {
 namespace {
 
-using ::testing::ElementsAre;
-using ::testing::IsEmpty;
 using business::assessment::essai::kReponses;
 using model::params::TypeDemiJournee;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 namespace sl = model::schoollife;
 using G = TypeGenreSanction;
 using GD = TypeGenreDureeSanction;
@@ -193,16 +193,11 @@ TEST_F(Sanctions, TheDurationTextTakesTheUnitTheGenreAndTheDecimalSeparator) {
     String Attendu;
   };
   const TCas cas[] = {
-      {internat, 1, GD::DS_Jour, u"1 nuit"},
-      {temporaire, 1, GD::DS_Jour, u"1 JOUR"},
-      {temporaire, 0.5f, GD::DS_Jour, u"1/2 JOURNEE"},
-      {internat, 0.5f, GD::DS_Jour, u"1/2 JOURNEE"},
-      {internat, 3, GD::DS_Jour, u"3 nuits"},
-      {temporaire, 2, GD::DS_Jour, u"2 JOURS"},
-      {temporaire, 1.5f, GD::DS_Jour, u"1,5 JOUR"},
-      {temporaire, 1.5f, GD::DS_Semaine, u"1,5 SEMAINE"},
-      {temporaire, 2, GD::DS_Semaine, u"2 SEMAINES"},
-      {temporaire, 0.25f, GD::DS_Mois, u"0,25 MOIS"},
+      {internat, 1, GD::DS_Jour, u"1 nuit"},           {temporaire, 1, GD::DS_Jour, u"1 JOUR"},
+      {temporaire, 0.5f, GD::DS_Jour, u"1/2 JOURNEE"}, {internat, 0.5f, GD::DS_Jour, u"1/2 JOURNEE"},
+      {internat, 3, GD::DS_Jour, u"3 nuits"},          {temporaire, 2, GD::DS_Jour, u"2 JOURS"},
+      {temporaire, 1.5f, GD::DS_Jour, u"1,5 JOUR"},    {temporaire, 1.5f, GD::DS_Semaine, u"1,5 SEMAINE"},
+      {temporaire, 2, GD::DS_Semaine, u"2 SEMAINES"},  {temporaire, 0.25f, GD::DS_Mois, u"0,25 MOIS"},
       {temporaire, 1, static_cast<GD>(7), u""},
   };
   for (const TCas& c : cas) {
@@ -351,9 +346,8 @@ TEST_F(Sanctions, WrappersReportTheServicesAnswerAndNeverRaise) {
     EXPECT_THAT(Service->Appels,
                 ElementsAre("ModifierDateDebut " + std::to_string(s), "ModifierDateFin " + std::to_string(s),
                             "DepersonnaliserTableau " + std::to_string(s) + ",7",
-                            "SupprimerToutes " +
-                                std::to_string(static_cast<int>(
-                                    objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur))));
+                            "SupprimerToutes " + std::to_string(static_cast<int>(
+                                                     objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur))));
   }
   Service->Reponse = TypeReponse::Nil;
   Base->XiSanction()->AccederParNumero(s);
@@ -366,7 +360,9 @@ TEST_F(Sanctions, WrappersReportTheServicesAnswerAndNeverRaise) {
 
 class OptionsSanctions : public Sanctions {
  protected:
-  void Aujourdhui(TDateTime ADate) { platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(ADate + 0.4)); }
+  void Aujourdhui(TDateTime ADate) {
+    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(ADate + 0.4));
+  }
   TDateTime PremiereSemaine() const { return Base->ParametresAnnee()->DateDebutPremiereSemaine(); }
 };
 
@@ -376,8 +372,8 @@ TEST_F(OptionsSanctions, BeforeTheYearTheListsProposeItsSecondWeek) {
   InitialiserSanctionParDefaut(o);
   EXPECT_EQ(o.DateDebut, PremiereSemaine() + 7);
   EXPECT_EQ(platform::JourDeLaSemaine(o.DateDebut), platform::JourDeLaSemaine(PremiereSemaine()));
-  EXPECT_EQ(o.DateFin, Base->ParametresGrille()->DatePlusXJoursOuvres(
-                           o.DateDebut, Base->ParametresGrille()->JoursParSemaine() - 1));
+  EXPECT_EQ(o.DateFin, Base->ParametresGrille()->DatePlusXJoursOuvres(o.DateDebut,
+                                                                      Base->ParametresGrille()->JoursParSemaine() - 1));
   EXPECT_GT(o.DateFin, o.DateDebut);
   EXPECT_LT(o.DateFin, o.DateDebut + 7);
   // After the year's 365 days too.
@@ -417,7 +413,8 @@ TEST_F(OptionsSanctions, TheListsProposeTheStaffAllowedToSanctionEveryClassAndKi
   EXPECT_THAT(ValeursTableau(o.Personnels), ElementsAre(0u, p1, p3));
   EXPECT_THAT(ValeursTableau(o.Classes), ElementsAre(c1, c2));
   EXPECT_THAT(ValeursTableau(o.Natures), ElementsAre(0u, n1, n2));
-  EXPECT_EQ(o.DateDebut, std::floor(kJour) - (platform::JourDeLaSemaine(kJour) - platform::JourDeLaSemaine(PremiereSemaine())));
+  EXPECT_EQ(o.DateDebut,
+            std::floor(kJour) - (platform::JourDeLaSemaine(kJour) - platform::JourDeLaSemaine(PremiereSemaine())));
   TContexteSanctionParDefaut::Liberer();
   EXPECT_THAT(ValeursTableau(o.Personnels), IsEmpty());
   EXPECT_THAT(ValeursTableau(o.Natures), IsEmpty());
