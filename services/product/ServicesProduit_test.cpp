@@ -554,10 +554,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
                 u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
-  // The shared layer waits for 36 of its 108: the six medical and
+  // The shared layer waits for 34 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
-  // the 43 that waited before.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 36u);
+  // the 43 that waited before, then the half-board check and leaving-reason
+  // services.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 34u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -606,8 +607,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 138u);
+  // (135 before them); then the half-board check and leaving-reason
+  // services (138 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 140u);
 }
 
 }  // namespace
