@@ -6,7 +6,7 @@
 
 #include "business/assessment/VlqHeures.h"
 #include "business/people/ServiceQdr_ControleDemiPension.h"
-// #include "business/people/VlqAbsenceEleve.h"
+#include "business/people/VlqAbsenceEleve.h"
 #include "business/people/VlqEleve.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/params/ParametresVLQ_Configuration.h"
@@ -298,12 +298,14 @@ void MarquerRepasDeLAbsence(Cardinal ANumeroEleve, Cardinal APlaceDebut, Cardina
 void MarquerRepasDeLAbsenceNumero(Cardinal ANumeroAbsence, bool AMarquer) {
   const auto* t = B("MarquerRepasDeLAbsenceNumero").XiAbsenceEleve();
   const auto* a = t && ANumeroAbsence ? t->Lire(ANumeroAbsence) : nullptr;
-  if (a) MarquerRepasDeLAbsence(a->NumeroEleve, a->PlaceDebut, a->PlaceFin /*TMP*/, AMarquer);
+  if (a) MarquerRepasDeLAbsence(a->NumeroEleve, a->PlaceDebut, PlaceFinReelleAbsenceNumero(ANumeroAbsence), AMarquer);
 }
 
 void MarquerRepasDeLAbsenceCourante(bool AMarquer) {
   const auto* t = B("MarquerRepasDeLAbsenceCourante").XiAbsenceEleve();
-  if (t) MarquerRepasDeLAbsenceNumero(t->NumArticleCourant, AMarquer);
+  if (!t || t->NumArticleCourant == 0) return;
+  const auto& a = t->ArticleCourant;
+  MarquerRepasDeLAbsence(a.NumeroEleve, a.PlaceDebut, PlaceFinReelleAbsenceCourante(), AMarquer);
 }
 
 bool ParcourirAbsencesRepasEleveCourant(const TRappelParcours& ARappel) {
