@@ -48,16 +48,14 @@ class AbsencesRepas : public ::testing::Test {
 
   AbsencesRepas() {
     platform::ReinitialiserContexteProcessus();
-    for (auto [table, nom] : std::initializer_list<std::pair<objectdb::TXiClientServeur_*, const char16_t*>>{
-             {C.Base->XiAbsenceRepas(), u"AbsenceRepas"},
-             {C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard"},
-             {C.Base->XiEleve(), u"Eleve"},
-             {C.Base->XiLettreType(), u"LettreType"},
-             {C.Base->XiSMSType(), u"SMSType"},
-             {C.Base->XiMedia(), u"Media"},
-             {C.Base->XiPersonnel(), u"Personnel"},
-             {C.Base->XiControleDemiPension(), u"ControleDemiPension"}})
-      shared::essai::Persister(C.Net, C.Base.get(), table, nom);
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiMedia(), u"Media");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiControleDemiPension(), u"ControleDemiPension");
     C.Base->SetListeProxies(&C.Liste);
     shared::essai::GrilleVingtPlaces(*C.Base->ParametresGrille(), {true, true, true, true, true, true, true});
     C.Base->ParametresGrille()->SetDemiPensionDebutFin(8, kMatin);
@@ -94,11 +92,11 @@ class AbsencesRepas : public ::testing::Test {
   Cardinal Eleve(std::initializer_list<R> ARepas) {
     const sh::TypeRepasEleve repas(ARepas);
     const Cardinal regime = Ligne(C.Base->XiRegimeEleve(), [&](sh::TypeRegimeEleve& r) {
-      r.LibelleCourt = u"R" + std::to_u16string(++FRegimes);
+      r.LibelleCourt = String(1, static_cast<char16_t>(u'A' + ++FRegimes));
       r.GenreRegime = repas;
     });
     return Ligne(C.Base->XiEleve(), [&](model::assessment::TypeEleve& e) {
-      e.Nom = u"ELEVE" + std::to_u16string(FRegimes);
+      e.Nom = u"ELEVE" + String(1, static_cast<char16_t>(u'A' + FRegimes));
       e.InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime = regime;
       for (size_t j = 0; j < 6; ++j) e.RegimeHebdomadaire[j] = repas;
     });
