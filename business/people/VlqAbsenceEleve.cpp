@@ -1,0 +1,3 @@
+#include "business/people/VlqAbsenceEleve.h"
+
+namespace business::people {}  // namespace business::people
