@@ -1,5 +1,6 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_AbsenceEleve.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
@@ -66,7 +67,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceParametresPropriete", &Creer<TServiceParametresPropriete>},
     {u"TServiceParametresIdentite", &Creer<TServiceParametresIdentite>},
     {u"TServiceLibelleHeure", &Creer<TServiceLibelleHeure>},
-    {u"TServiceAbsenceEleve", nullptr},
+    {u"TServiceAbsenceEleve", &Creer<TServiceAbsenceEleve>},
     {u"TServiceAbsenceFormatGEP", nullptr},
     {u"TServiceAbsenceInternat", nullptr},
     {u"TServiceAbsenceRepas", nullptr},
