@@ -38,12 +38,12 @@ constexpr Cardinal kACompter = 0xFFFFFFFFu;
 constexpr Cardinal kOuverte = sl::kPlaceFinAbsenceOuverte;
 
 // A week of 8 places a day, the afternoon from place 4, Monday to Friday
-// open; the year from Monday 6 September 2010; today a Wednesday at noon
-// of the year's fifth week.
+// open; the year from Monday 6 September 2010; today a Wednesday
+// of the year's fifth week, at midnight.
 class ServiceAbsenceEleve : public ::testing::Test {
  protected:
   ServiceAbsenceEleve() {
-    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(kLundi + 30.5));
+    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(kLundi + 30));
     C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
     C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
@@ -354,7 +354,7 @@ TEST_F(ServiceAbsenceEleve, AnEndChangeCountsTheExtentItStores) {
   S->ModifierPlaceFin(n, kOuverte);
   EXPECT_EQ(Lu(n).PlaceFin, kOuverte);
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 500u);
-  // An exemption reason counts nothing once closed, but whole half-days open.
+  // An exemption reason counts nothing once closed.
   const Cardinal d = Nouvelle(P(kLundi + 21), P(kLundi + 21, 7), dispense, 0);
   S->ModifierPlaceFin(d, P(kLundi + 22, 7));
   EXPECT_EQ(Lu(d).DemiJourneesBulletin, 0u);
