@@ -1,9 +1,14 @@
 #include "services/product/RegistresServicesVlq.h"
 
 #include "services/product/ImplServiceVlq_AbsenceEleve.h"
+#include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
+#include "services/product/ImplServiceVlq_AbsenceInternat.h"
+#include "services/product/ImplServiceVlq_AbsenceRepas.h"
+#include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
+#include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -68,10 +73,10 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceParametresIdentite", &Creer<TServiceParametresIdentite>},
     {u"TServiceLibelleHeure", &Creer<TServiceLibelleHeure>},
     {u"TServiceAbsenceEleve", &Creer<TServiceAbsenceEleve>},
-    {u"TServiceAbsenceFormatGEP", nullptr},
-    {u"TServiceAbsenceInternat", nullptr},
-    {u"TServiceAbsenceRepas", nullptr},
-    {u"TServiceAbsenceRessource", nullptr},
+    {u"TServiceAbsenceFormatGEP", &Creer<TServiceAbsenceFormatGEP>},
+    {u"TServiceAbsenceInternat", &Creer<TServiceAbsenceInternat>},
+    {u"TServiceAbsenceRepas", &Creer<TServiceAbsenceRepas>},
+    {u"TServiceAbsenceRessource", &Creer<TServiceAbsenceRessource>},
     {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
     {u"TServiceAppreciation", nullptr},
     {u"TServiceAppreciationAnnuelle", nullptr},
@@ -89,7 +94,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCorrespondanceMetaMatiere", nullptr},
     {u"TServiceCours", &Creer<TServiceCours>},
     {u"TServiceDevoir", nullptr},
-    {u"TServiceDispense", nullptr},
+    {u"TServiceDispense", &Creer<TServiceDispense>},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
     {u"TServiceDossier", nullptr},
