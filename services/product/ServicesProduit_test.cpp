@@ -508,8 +508,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
-      u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceEleve",
+      u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP",
+      u"TServiceAbsenceInternat", u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
@@ -530,7 +531,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceAbsenceFormatGEP");
+  EXPECT_EQ(attente.front(), u"TServiceAppreciation");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
