@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -14,9 +16,12 @@
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_AbsenceRepas.h"
+#include "model/shared/TableQdr_RegimeEleve.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "platform/Horloge.h"
+#include "services/product/ImplServiceVlq_AbsenceRepas.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
@@ -451,6 +456,58 @@ TEST_F(ServiceAbsenceEleve, AFailingCascadeLeavesTheAbsenceItsFollowUpAndItsElem
   EXPECT_TRUE(C.Base->XiAbsenceEleve()->Existe(n));
   EXPECT_TRUE(C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]));
   EXPECT_TRUE(C.Base->XiElementDossier()->Existe(element));
+}
+
+// --- the meals an absence covers
+
+// The student takes his lunch every day at school.
+class AbsencesEtRepas : public ServiceAbsenceEleve {
+ protected:
+  AbsencesEtRepas() {
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiRegimeEleve(), u"RegimeEleve");
+    C.Creer<TServiceAbsenceRepas>();
+    using G = model::params::TypeGenreRepasEleve;
+    const Cardinal regime = Ligne(C.Base->XiRegimeEleve(), [](sh::TypeRegimeEleve& r) {
+      r.LibelleCourt = u"DP";
+      r.GenreRegime = {G::RepasMidi};
+    });
+    auto e = C.Base->XiEleve()->Get(Eleve);
+    e.InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime = regime;
+    for (auto& jour : e.RegimeHebdomadaire) jour.Inclure(G::RepasMidi);
+    C.Base->XiEleve()->ModifierArticle(Eleve, e);
+  }
+  // The student's days with a planned missed lunch.
+  std::vector<core::TDateTime> RepasPrevus() {
+    std::vector<core::TDateTime> jours;
+    for (const Cardinal n : C.Base->XiAbsenceRepas()->NumerosArticles()) {
+      const sl::TypeAbsenceRepas r = C.Base->XiAbsenceRepas()->Get(n);
+      if (r.NumeroEleve == Eleve &&
+          r.GenreAbsenceRepas[model::params::TypeGenreRepasEleve::RepasMidi].Contient(
+              model::shared::TypeEtatAbsenceRepas::EAR_Prevue))
+        jours.push_back(r.DateRepas);
+    }
+    std::sort(jours.begin(), jours.end());
+    return jours;
+  }
+};
+
+TEST_F(AbsencesEtRepas, ACreationPlansTheLunchesToComeItCovers) {
+  // From Tuesday's afternoon, after its lunch, to Friday's morning.
+  Nouvelle(P(kLundi + 29, 4), P(kLundi + 32, 3));
+  EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 30, kLundi + 31, kLundi + 32));
+}
+
+TEST_F(AbsencesEtRepas, TheArrayDeletionGivesBackTheMealsOfEveryAbsence) {
+  const Cardinal a = Nouvelle(P(kLundi + 31), P(kLundi + 31, 7)), b = Nouvelle(P(kLundi + 32), P(kLundi + 32, 7));
+  const Cardinal c = Nouvelle(P(kLundi + 35), P(kLundi + 35, 7));
+  ASSERT_EQ(RepasPrevus().size(), 3u);
+  EXPECT_EQ(S->SupprimerTableau({a, b}, O::OOT_AnnulerSiErreur).Get(), nullptr);
+  EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 35));
+  // A single deletion may keep them.
+  S->Supprimer(c, false);
+  EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 35));
+  EXPECT_EQ(C.Base->XiAbsenceEleve()->NombreArticles(), 0u);
 }
 
 // --- fitting to the worked days
