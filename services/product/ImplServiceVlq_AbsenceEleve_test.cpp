@@ -346,19 +346,20 @@ TEST_F(ServiceAbsenceEleve, ARegroupingReasonChangeMergesTheAbsencesThatThenFoll
 TEST_F(ServiceAbsenceEleve, AnEndChangeCountsTheExtentItStores) {
   const Cardinal maladie = Motif(u"Maladie", 0, 0), dispense = Motif(u"Dispense", 0, 0, true);
   Proportionnel(true);
-  const Cardinal n = Nouvelle(P(kLundi + 28), P(kLundi + 28, 7), maladie, 200);
-  // Closed: the report cards' count of the new extent, places 0 and 1.
-  S->ModifierPlaceFin(n, P(kLundi + 28, 1));
-  EXPECT_EQ(Lu(n).PlaceFin, P(kLundi + 28, 1));
+  const Cardinal n = Nouvelle(P(kLundi + 28, 2), P(kLundi + 28, 7), maladie, 200);
+  // Closed: the report cards' count of the new extent, places 2 and 3.
+  S->ModifierPlaceFin(n, P(kLundi + 28, 3));
+  EXPECT_EQ(Lu(n).PlaceFin, P(kLundi + 28, 3));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 50u);
   Proportionnel(false);
   S->ModifierPlaceFin(n, P(kLundi + 28, 5));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 200u);
-  // Open: whole half-days to now (Wednesday's first place), even in proportion.
+  // Open: whole half-days to now (Monday to Wednesday: 6), even in proportion
+  // (which would count 550).
   Proportionnel(true);
   S->ModifierPlaceFin(n, kOuverte);
   EXPECT_EQ(Lu(n).PlaceFin, kOuverte);
-  EXPECT_EQ(Lu(n).DemiJourneesBulletin, 500u);
+  EXPECT_EQ(Lu(n).DemiJourneesBulletin, 600u);
   // An exemption reason counts nothing once closed.
   const Cardinal d = Nouvelle(P(kLundi + 21), P(kLundi + 21, 7), dispense, 0);
   S->ModifierPlaceFin(d, P(kLundi + 22, 7));
@@ -493,9 +494,11 @@ class AbsencesEtRepas : public ServiceAbsenceEleve {
 };
 
 TEST_F(AbsencesEtRepas, ACreationPlansTheLunchesToComeItCovers) {
-  // From Tuesday's afternoon, after its lunch, to Friday's morning.
-  Nouvelle(P(kLundi + 29, 4), P(kLundi + 32, 3));
-  EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 30, kLundi + 31, kLundi + 32));
+  // From Thursday's afternoon, after its lunch, to Friday's morning; an
+  // absence of the past plans nothing.
+  Nouvelle(P(kLundi + 31, 4), P(kLundi + 32, 3));
+  Nouvelle(P(kLundi + 22), P(kLundi + 22, 7));
+  EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 32));
 }
 
 TEST_F(AbsencesEtRepas, TheArrayDeletionGivesBackTheMealsOfEveryAbsence) {

@@ -496,6 +496,14 @@ class Registres : public ::testing::Test {
     // The student-absence service's records and the reasons it names.
     C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
     C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    // The meal, boarding, teacher-absence, imported-absence and exemption services' records.
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiAbsenceRessource(), u"AbsenceRessource");
+    C.Persister(C.Base->XiDispense(), u"Dispense");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiMatiere(), u"Matiere");
   }
   TCoteVlq C;
 };
@@ -605,8 +613,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 138u);
+  // (135 before them); then the student-absence service and the meal,
+  // boarding, teacher-absence, imported-absence and exemption services, one
+  // contract each (138 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 144u);
 }
 
 }  // namespace
