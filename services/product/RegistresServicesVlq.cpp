@@ -1,5 +1,6 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_AbsenceEleve.h"
 #include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
 #include "services/product/ImplServiceVlq_AbsenceInternat.h"
 #include "services/product/ImplServiceVlq_AbsenceRepas.h"
@@ -71,7 +72,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceParametresPropriete", &Creer<TServiceParametresPropriete>},
     {u"TServiceParametresIdentite", &Creer<TServiceParametresIdentite>},
     {u"TServiceLibelleHeure", &Creer<TServiceLibelleHeure>},
-    {u"TServiceAbsenceEleve", nullptr},
+    {u"TServiceAbsenceEleve", &Creer<TServiceAbsenceEleve>},
     {u"TServiceAbsenceFormatGEP", &Creer<TServiceAbsenceFormatGEP>},
     {u"TServiceAbsenceInternat", &Creer<TServiceAbsenceInternat>},
     {u"TServiceAbsenceRepas", &Creer<TServiceAbsenceRepas>},

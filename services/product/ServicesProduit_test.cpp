@@ -494,6 +494,17 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiRetard(), u"Retard");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
     C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The student-absence service's records and the reasons it names.
+    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
+    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    // The meal, boarding, teacher-absence, imported-absence and exemption services' records.
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiAbsenceRessource(), u"AbsenceRessource");
+    C.Persister(C.Base->XiDispense(), u"Dispense");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiMatiere(), u"Matiere");
   }
   TCoteVlq C;
 };
@@ -506,8 +517,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
-      u"TServiceLibelleHeure", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat", u"TServiceAbsenceRepas",
-      u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
+      u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
       u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
@@ -529,7 +540,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceAbsenceEleve");
+  EXPECT_EQ(attente.front(), u"TServiceAppreciation");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
@@ -609,8 +620,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
   // (135 before them); then the half-board check and leaving-reason
-  // services (138 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 140u);
+  // services (138 before them); then the student-absence service and the
+  // meal, boarding, teacher-absence, imported-absence and exemption
+  // services, one contract each (140 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 146u);
 }
 
 }  // namespace
