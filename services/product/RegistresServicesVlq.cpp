@@ -3,6 +3,8 @@
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -91,8 +93,8 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceDispense", nullptr},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
-    {u"TServiceDossier", nullptr},
-    {u"TServiceElementDossier", nullptr},
+    {u"TServiceDossier", &Creer<TServiceDossier>},
+    {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
     {u"TServiceEvaluation", nullptr},

@@ -494,6 +494,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiRetard(), u"Retard");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
     C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The disciplinary files' and their elements' records.
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
   }
   TCoteVlq C;
 };
@@ -507,7 +510,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceEleve",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDossier",
+      u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
@@ -597,7 +601,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
         model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
-        model::contracts::IServiceSequenceAbsence::IID})
+        model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
+        model::contracts::IServiceElementDossier::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -606,8 +611,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 138u);
+  // (135 before them); then the disciplinary files' and their elements'.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 140u);
 }
 
 }  // namespace
