@@ -494,6 +494,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiRetard(), u"Retard");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
     C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The punishment service's records and what they name.
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
   }
   TCoteVlq C;
 };
@@ -511,7 +514,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
-      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServicePunition",
+      u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
@@ -606,8 +610,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 138u);
+  // (135 before them); then the punishment service.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 139u);
 }
 
 }  // namespace
