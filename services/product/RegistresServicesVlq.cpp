@@ -24,6 +24,7 @@
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
+#include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -134,7 +135,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
     {u"TServiceProgrammationPunition", nullptr},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
-    {u"TServicePunition", nullptr},
+    {u"TServicePunition", &Creer<TServicePunition>},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
     {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},

@@ -497,6 +497,9 @@ class Registres : public ::testing::Test {
     // The disciplinary files' and their elements' records.
     C.Persister(C.Base->XiDossier(), u"Dossier");
     C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    // The punishment service's records and what they name.
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
   }
   TCoteVlq C;
 };
@@ -515,7 +518,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
-      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServicePunition",
+      u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
@@ -611,8 +615,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them); then the disciplinary files' and their elements'.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 140u);
+  // (135 before them); then the disciplinary files' and their elements', and
+  // the punishment service.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 141u);
 }
 
 }  // namespace
