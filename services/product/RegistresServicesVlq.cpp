@@ -24,6 +24,7 @@
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
+#include "services/product/ImplServiceVlq_ProgrammationPunition.h"
 #include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
@@ -32,7 +33,9 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_ReportPunition.h"
 #include "services/product/ImplServiceVlq_Retard.h"
+#include "services/product/ImplServiceVlq_Sanction.h"
 #include "services/product/ImplServiceVlq_SequenceAbsence.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_Simulation.h"
@@ -133,7 +136,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceOrientationEleve", nullptr},
     {u"TServicePassageInfirmerie", nullptr},
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
-    {u"TServiceProgrammationPunition", nullptr},
+    {u"TServiceProgrammationPunition", &Creer<TServiceProgrammationPunition>},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
     {u"TServicePunition", &Creer<TServicePunition>},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
@@ -178,9 +181,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationStageMaitreDeStage", nullptr},
     {u"TServiceRelationStageProfesseur", nullptr},
     {u"TServiceRelationTravailAFaireEleve", nullptr},
-    {u"TServiceReportPunition", nullptr},
+    {u"TServiceReportPunition", &Creer<TServiceReportPunition>},
     {u"TServiceRetard", &Creer<TServiceRetard>},
-    {u"TServiceSanction", nullptr},
+    {u"TServiceSanction", &Creer<TServiceSanction>},
     {u"TServiceSecteurDActivite", nullptr},
     {u"TServiceSequenceAbsence", &Creer<TServiceSequenceAbsence>},
     {u"TServiceService", &Creer<TServiceService>},

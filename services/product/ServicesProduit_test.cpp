@@ -500,6 +500,10 @@ class Registres : public ::testing::Test {
     // The punishment service's records and what they name.
     C.Persister(C.Base->XiPunition(), u"Punition");
     C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
+    // The punishment sessions', postponements' and sanctions' records.
+    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
+    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
+    C.Persister(C.Base->XiSanction(), u"Sanction");
   }
   TCoteVlq C;
 };
@@ -518,8 +522,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
-      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServicePunition",
-      u"TServiceRelationClasseEleve",
+      u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
+      u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
@@ -529,7 +533,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceRetard", u"TServiceSequenceAbsence", u"TServiceService",
+      u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceSequenceAbsence", u"TServiceService",
       u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
       u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
       u"TServicePhotos", u"TServiceMessagesALire",
@@ -606,7 +611,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
         model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
-        model::contracts::IServiceElementDossier::IID})
+        model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
+        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -615,9 +621,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them); then the disciplinary files' and their elements', and
-  // the punishment service.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 141u);
+  // (135 before them); then, 138 before them, the disciplinary files' and
+  // their elements', the punishments', and the punishment sessions',
+  // postponements' and sanctions'.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 144u);
 }
 
 }  // namespace
