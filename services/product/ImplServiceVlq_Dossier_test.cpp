@@ -42,9 +42,7 @@ mc::TypeGenreElementDossier Genre(TypeGenreElementDossier AGenre) {
   return static_cast<mc::TypeGenreElementDossier>(AGenre);
 }
 
-// The tables the two services' proxies name, both services, and fakes of
-// the punishments', sanctions' and communications' services that delete
-// what they are given.
+// A base with the tables the two services' proxies name, and both services.
 struct TCoteDossiers {
   // AServices false: a web server's side, whose list the peer fills.
   explicit TCoteDossiers(bool AServices = true) {
