@@ -3,6 +3,8 @@
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -23,6 +25,7 @@
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
+#include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -94,8 +97,8 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceDispense", nullptr},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
-    {u"TServiceDossier", nullptr},
-    {u"TServiceElementDossier", nullptr},
+    {u"TServiceDossier", &Creer<TServiceDossier>},
+    {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
     {u"TServiceEvaluation", nullptr},
@@ -135,7 +138,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
     {u"TServiceProgrammationPunition", &Creer<TServiceProgrammationPunition>},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
-    {u"TServicePunition", nullptr},
+    {u"TServicePunition", &Creer<TServicePunition>},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
     {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},

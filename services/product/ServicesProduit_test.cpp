@@ -494,6 +494,12 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiRetard(), u"Retard");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
     C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The disciplinary files' and their elements' records.
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    // The punishment service's records and what they name.
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
     // The punishment sessions', postponements' and sanctions' records.
     C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
     C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
@@ -511,11 +517,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceEleve",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDossier",
+      u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
-      u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+      u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
+      u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
@@ -602,7 +610,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
         model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
-        model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceProgrammationPunition::IID,
+        model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
+        model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
         model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
@@ -612,9 +621,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them); then the punishment sessions', postponements' and
-  // sanctions' (138 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 141u);
+  // (135 before them); then, 138 before them, the disciplinary files' and
+  // their elements', the punishments', and the punishment sessions',
+  // postponements' and sanctions'.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 144u);
 }
 
 }  // namespace
