@@ -15,6 +15,8 @@
 #include "model/schoollife/TableVlq_NatureSanction.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Sanction.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/OptionsTableauEssai_test.h"
@@ -476,6 +478,47 @@ TEST_F(ServiceSanction, TheSettersWriteTheirFieldAndRefuseAMissingTemplateOrSanc
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_EQ(Lue(n).NumeroLettreType, Lettre);
   EXPECT_EQ(Lue(m).NumeroLettreType, Lettre);
+}
+
+// With the real file services in place of the fakes: the same cascades,
+// and the other way round, a file deleted with the sanction it alone held.
+class SanctionDossiersReels : public ServiceSanction {
+ protected:
+  SanctionDossiersReels() {
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
+    C.Creer<TServiceElementDossier>();
+    C.Creer<TServiceDossier>();
+    Dossiers = mc::Acceder<mc::IServiceDossier>(C.Liste);
+  }
+  Cardinal DossierPour(Cardinal ASanction) {
+    Cardinal d = 0;
+    Dossiers->CreerPourElementDeGenre(static_cast<mc::TypeGenreElementDossier>(sl::TypeGenreElementDossier::GE_Sanction),
+                                      ASanction, Objet, d);
+    return d;
+  }
+  TRef<mc::IServiceDossier> Dossiers;
+};
+
+TEST_F(SanctionDossiersReels, AFileHoldingOnlyTheSanctionGoesWithItAndOneHoldingAPunishmentStays) {
+  const Cardinal n = Nouvelle();
+  const Cardinal seul = DossierPour(n), partage = DossierPour(n);
+  const Cardinal punition = Element(partage, sl::TypeGenreElementDossier::GE_Punition, Punition());
+  ASSERT_EQ(C.Base->XiElementDossier()->NombreArticles(), 3u);
+  S->Supprimer(n);
+  EXPECT_FALSE(Existe(n));
+  EXPECT_FALSE(DossierExiste(seul));
+  EXPECT_TRUE(DossierExiste(partage));
+  EXPECT_TRUE(ElementExiste(punition));
+  EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 1u);
+  // Deleting a file deletes the sanction it alone held, through this service.
+  const Cardinal m = Nouvelle();
+  const Cardinal dossier = DossierPour(m);
+  Dossiers->Supprimer(dossier);
+  EXPECT_FALSE(Existe(m));
+  EXPECT_FALSE(DossierExiste(dossier));
+  EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 1u);
 }
 
 class SanctionTableau : public ServiceSanction, public ::testing::WithParamInterface<TCasOptionTableau> {};
