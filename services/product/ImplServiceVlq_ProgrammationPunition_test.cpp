@@ -7,7 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"
+#include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/OptionsTableauEssai_test.h"
 #include "services/shared/Bouclage_test.h"
 
@@ -152,6 +157,57 @@ TEST_P(ProgrammationPunitionTableau, TheMissingElementIsRecordedAndTheOthersGoOn
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, ProgrammationPunitionTableau, CasOptionsTableau(), NomCasOptionTableau);
+
+// With the real punishment and file services: a detention whose motive
+// requires a file gets its one session and its file; postponed with a
+// second session, its deletion takes both sessions, the postponement, the
+// file and its element.
+class SeancesEtPunitionsReelles : public TEssaiSeances {
+ protected:
+  SeancesEtPunitionsReelles() {
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    C.Creer<TServiceElementDossier>();
+    C.Creer<TServiceDossier>();
+    C.Creer<TServicePunition>();
+  }
+};
+
+TEST_F(SeancesEtPunitionsReelles, DeletingAPostponedPunishmentTakesItsSessionsPostponementAndFile) {
+  const Cardinal eleve = Ligne(C.Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"MARTIN"; });
+  const Cardinal grave = Ligne(C.Base->XiObjetDossier(), [](model::shared::TypeObjetDossier& o) {
+    o.Libelle = u"Violence";
+    o.DossierObligatoire = true;
+  });
+  sl::TypePunition p = C.Base->XiPunition()->Get(Punition);
+  p.NumeroEleve = eleve;
+  p.NumeroObjetDossier = grave;
+  p.RetenueMultiple = true;
+  auto punitions = mc::Acceder<mc::IServicePunition>(C.Liste);
+  Cardinal n = 0;
+  punitions->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n);
+  const TCardinalDynArray seances = C.Base->XiProgrammationPunition()->NumerosArticlesDePunitionNumero(n);
+  ASSERT_EQ(seances.size(), 1u);
+  ASSERT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
+  ASSERT_EQ(C.Base->XiElementDossier()->NombreArticles(), 1u);
+
+  Cardinal deuxieme = 0;
+  Seances->Creer(n, deuxieme);
+  const Cardinal report = Report();
+  for (const Cardinal s : {seances[0], deuxieme}) Seances->ModifierReportPunition(s, report);
+  punitions->Supprimer(n);
+  EXPECT_FALSE(C.Base->XiPunition()->Existe(n));
+  EXPECT_FALSE(SeanceExiste(seances[0]));
+  EXPECT_FALSE(SeanceExiste(deuxieme));
+  EXPECT_FALSE(ReportExiste(report));
+  EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0u);
+  EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 0u);
+  EXPECT_TRUE(C.Base->XiPunition()->Existe(Punition));
+}
 
 // A web server's list loaded from a database server's over the in-process
 // loopback: the session, its place and its supervisor travel as idents.

@@ -22,7 +22,10 @@
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "platform/Horloge.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
+#include "services/product/ImplServiceVlq_ProgrammationPunition.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
@@ -530,6 +533,93 @@ TEST_F(ServicePunition, WithoutTheSessionServiceNothingIsCreated) {
               HasSubstr("Service non recensé"));
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(Comptes(), (std::vector<Cardinal>{0, 0, 0, 0}));
+}
+
+// --- with the real session, file and element services
+
+class PunitionServicesReels : public ::testing::Test {
+ protected:
+  PunitionServicesReels() {
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
+    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
+    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    C.Persister(C.Base->XiSanction(), u"Sanction");
+    C.Persister(C.Base->XiCommunication(), u"Communication");
+    C.Creer<TServiceProgrammationPunition>();
+    C.Creer<TServiceElementDossier>();
+    C.Creer<TServiceDossier>();
+    C.Creer<TServicePunition>();
+    S = mc::Acceder<mc::IServicePunition>(C.Liste);
+    Eleve = Ligne(C.Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"DURAND"; });
+    Retenue = Ligne(C.Base->XiNaturePunition(), [](sl::TypeNaturePunition& n) {
+      n.Libelle = u"Retenue";
+      n.GenrePunition = sl::TypeGenrePunition::GP_Retenues;
+    });
+    Grave = Ligne(C.Base->XiObjetDossier(), [](sh::TypeObjetDossier& o) {
+      o.Libelle = u"Violence";
+      o.DossierObligatoire = true;
+    });
+  }
+  Cardinal Creee(Cardinal AMotif) {
+    sl::TypePunition p;
+    p.NumeroEleve = Eleve;
+    p.NumeroNaturePunition = Retenue;
+    p.NumeroObjetDossier = AMotif;
+    Cardinal n = 0;
+    S->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n);
+    return n;
+  }
+  TCardinalDynArray ElementsDe(Cardinal APunition) {
+    return C.Base->XiElementDossier()->NumerosArticlesDElementNumeroEtGenre(APunition,
+                                                                            sl::TypeGenreElementDossier::GE_Punition);
+  }
+
+  TCoteVlq C;
+  TRef<mc::IServicePunition> S;
+  Cardinal Eleve = 0, Retenue = 0, Grave = 0;
+};
+
+TEST_F(PunitionServicesReels, AFiledDetentionGetsItsSessionAndFileFollowsItsLengthAndLeavesWithThem) {
+  const Cardinal n = Creee(Grave);
+  const TCardinalDynArray seances = C.Base->XiProgrammationPunition()->NumerosArticlesDePunitionNumero(n);
+  ASSERT_EQ(seances.size(), 1u);
+  const TCardinalDynArray elements = ElementsDe(n);
+  ASSERT_EQ(elements.size(), 1u);
+  const Cardinal dossier = C.Base->XiElementDossier()->Get(elements[0]).NumeroDossier;
+  EXPECT_EQ(C.Base->XiDossier()->Get(dossier).NumeroObjetDossier, Grave);
+  EXPECT_EQ(C.Base->XiDossier()->Get(dossier).NumeroEleve, Eleve);
+
+  S->ModifierDuree(n, 120);
+  EXPECT_DOUBLE_EQ(C.Base->XiProgrammationPunition()->Get(seances[0]).DureeExecution.VersReel(), 120.0 / 1440.0);
+
+  S->Supprimer(n);
+  EXPECT_EQ(C.Base->XiPunition()->NombreArticles(), 0u);
+  EXPECT_EQ(C.Base->XiProgrammationPunition()->NombreArticles(), 0u);
+  EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0u);
+  EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 0u);
+}
+
+TEST_F(PunitionServicesReels, DroppingTheMotiveDeletesTheFileAndKeepsThePunishment) {
+  const Cardinal n = Creee(Grave);
+  ASSERT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
+  S->ModifierObjetDossier(n, 0);
+  EXPECT_TRUE(C.Base->XiPunition()->Existe(n));
+  EXPECT_EQ(C.Base->XiPunition()->Get(n).NumeroObjetDossier, 0u);
+  EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0u);
+  EXPECT_THAT(ElementsDe(n), IsEmpty());
+  S->ModifierObjetDossier(n, Grave);
+  EXPECT_EQ(ElementsDe(n).size(), 1u);
+  EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
 }
 
 }  // namespace
