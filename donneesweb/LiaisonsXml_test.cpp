@@ -22,6 +22,8 @@ void Remplir(R& r, const String& v) {
   if constexpr (requires { r.LibelleLong; }) r.LibelleLong = decltype(r.LibelleLong)(v + u"L");
   if constexpr (requires { r.Option1; }) r.Option1 = decltype(r.Option1)(v);
   if constexpr (requires { r.Ordre; }) r.Ordre = v == u"A" ? 1 : 2;
+  // Meals are unique by date and time.
+  if constexpr (std::is_same_v<R, model::shared::TypeInternetRepas>) r.Date = v == u"A" ? 1 : 2;
   // Services are unique by genre, subject, class, group and teacher.
   if constexpr (std::is_same_v<R, model::assessment::TypeService>)
     r.GenreService = v == u"A" ? model::assessment::TypeGenreService::GS_Matiere

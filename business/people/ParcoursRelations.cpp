@@ -116,13 +116,10 @@ bool ParcourirAlimentsDuRepasParPlat(Cardinal ANumeroRepas, model::shared::TypeG
   if (!aliments || !relations) return true;
   TSauvegardeCurseur gardeRelations(relations);
   TSauvegardeCurseur gardeAliments(aliments);
-  model::shared::TypeInternetRelationRepasAliment cle{};
-  cle.NumeroInternetRepas = ANumeroRepas;
   for (const Cardinal n : aliments->IndexCreation()->NumerosArticles()) {
     const model::shared::TypeInternetAliment* a = aliments->Lire(n);
     if (!a || a->Plat != APlat) continue;  // another kind, or deleted by an earlier callback
-    cle.NumeroInternetAliment = n;
-    const Cardinal relation = relations->IndexParRepasEtAliment()->TrouverNumero(cle, 2);
+    const Cardinal relation = relations->NumeroArticleDInternetRepasEtInternetAliment(ANumeroRepas, n);
     if (relation == 0) continue;
     relations->AccederParNumero(relation);
     aliments->AccederParNumero(n);

@@ -283,7 +283,9 @@ TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfThe
 }
 
 TEST_F(RelationWalks, TheFoodsOfAKindInAMealWithBothTablesOnEach) {
-  const Cardinal repas = Vide(Base->XiInternetRepas()), autreRepas = Vide(Base->XiInternetRepas());
+  // Meals are unique by date and time: the other meal is the next day's.
+  const Cardinal repas = Vide(Base->XiInternetRepas()),
+                 autreRepas = Ligne(Base->XiInternetRepas(), [](ms::TypeInternetRepas& r) { r.Date = 1; });
   const Cardinal soupe = Aliment(u"Soupe", TypeGenrePlat::Entree);
   const Cardinal frites = Aliment(u"Frites", TypeGenrePlat::Accompagnement);
   const Cardinal salade = Aliment(u"Salade", TypeGenrePlat::Entree);

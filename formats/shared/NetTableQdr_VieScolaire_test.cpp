@@ -308,6 +308,7 @@ TEST(SchoolLifeRoundTrip, EveryTableReadsBackTheRowsItWrote) {
   };
   EXPECT_TRUE(memeControle(l.Controles->Lire(l.Controles->IdentEnNumero(1)),
                            b.Controles->Lire(b.Controles->IdentEnNumero(1))));
+  EXPECT_EQ(l.Controles->NumeroArticleDeDate(46010), l.Controles->IdentEnNumero(1)) << "the check read is found by its date";
   EXPECT_TRUE(memes(l.Motifs->Lire(l.Motifs->IdentEnNumero(3)), b.Motifs->Lire(b.Motifs->IdentEnNumero(3))));
   EXPECT_TRUE(memes(l.RegimesSortie->Lire(l.RegimesSortie->IdentEnNumero(6)),
                     b.RegimesSortie->Lire(b.RegimesSortie->IdentEnNumero(6))));

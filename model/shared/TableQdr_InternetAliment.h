@@ -1,24 +1,31 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds the name and the kind of dish of each food. Its
-// indexes, references and lookups come with that work.
+// The dishes of the published menus, each of one kind. Names are unique
+// whatever the kind: two dishes of one name are refused even of different
+// kinds.
 #include "model/shared/TableQdr_Commun.h"
+#include "model/shared/Type_GenrePlat.h"
 
 namespace model::shared {
 
-// The kind of dish of a food, as stored (cheese is numbered after dessert;
-// the menu pages show them in another order).
-enum class TypeGenrePlat : core::Byte { Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage };
-QUORVEL_DECRIRE_ENUM(TypeGenrePlat, Entree, PlatPrincipal, Accompagnement, Boisson, Dessert, Fromage)
-
 struct TypeInternetAliment {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
   core::TypeChaineCourte100 Nom;
   TypeGenrePlat Plat = TypeGenrePlat::Entree;
 };
 QUORVEL_DECRIRE_RECORD(TypeInternetAliment, Ident, Nom, Plat)
 
-class TXiInternetAliment : public objectdb::TXiProvisoire<TypeInternetAliment> {
+class TXiInternetAliment_Base : public TXiConvention<TypeInternetAliment> {
+ public:
+  // The name is cut to its capacity first, as it is stored.
+  Cardinal NumeroArticleDeNom(const String& ANom) {
+    return NumeroArticleDe(FIndexParNom, &TypeInternetAliment::Nom, core::TypeChaineCourte100(ANom));
+  }
+  TIndex IndexParNom() const { return FIndexParNom; }
+
+ protected:
+  TIndex FIndexParNom = CreerIndexSuivant(Unique, {u"Nom"});  // 2
 };
+
+class TXiInternetAliment : public TXiInternetAliment_Base {};
 
 }  // namespace model::shared

@@ -19,4 +19,8 @@ using TypeSetEtatAbsenceRepas = core::TEnsemble<TypeEtatAbsenceRepas, 0, 2>;
 using TypeGenreAbsenceRepas = core::TTableauParEnum<model::params::TypeGenreRepasEleve, TypeSetEtatAbsenceRepas,
                                                      model::params::TypeGenreRepasEleve::RepasSoir>;
 
+// The set as the base comparison report shows it: "[]" when empty, else
+// "[ EAR_Prevue, EAR_Validee ]", the members in ascending order.
+core::String EnsembleEtatAbsenceRepasEnTexte(const TypeSetEtatAbsenceRepas& AEnsemble);
+
 }  // namespace model::shared

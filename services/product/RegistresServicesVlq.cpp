@@ -1,8 +1,14 @@
 #include "services/product/RegistresServicesVlq.h"
 
+#include "services/product/ImplServiceVlq_AbsenceEleve.h"
+#include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
+#include "services/product/ImplServiceVlq_AbsenceInternat.h"
+#include "services/product/ImplServiceVlq_AbsenceRepas.h"
+#include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
+#include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
@@ -72,11 +78,11 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceParametresPropriete", &Creer<TServiceParametresPropriete>},
     {u"TServiceParametresIdentite", &Creer<TServiceParametresIdentite>},
     {u"TServiceLibelleHeure", &Creer<TServiceLibelleHeure>},
-    {u"TServiceAbsenceEleve", nullptr},
-    {u"TServiceAbsenceFormatGEP", nullptr},
-    {u"TServiceAbsenceInternat", nullptr},
-    {u"TServiceAbsenceRepas", nullptr},
-    {u"TServiceAbsenceRessource", nullptr},
+    {u"TServiceAbsenceEleve", &Creer<TServiceAbsenceEleve>},
+    {u"TServiceAbsenceFormatGEP", &Creer<TServiceAbsenceFormatGEP>},
+    {u"TServiceAbsenceInternat", &Creer<TServiceAbsenceInternat>},
+    {u"TServiceAbsenceRepas", &Creer<TServiceAbsenceRepas>},
+    {u"TServiceAbsenceRessource", &Creer<TServiceAbsenceRessource>},
     {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
     {u"TServiceAppreciation", nullptr},
     {u"TServiceAppreciationAnnuelle", nullptr},
@@ -94,7 +100,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCorrespondanceMetaMatiere", nullptr},
     {u"TServiceCours", &Creer<TServiceCours>},
     {u"TServiceDevoir", nullptr},
-    {u"TServiceDispense", nullptr},
+    {u"TServiceDispense", &Creer<TServiceDispense>},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
     {u"TServiceDossier", &Creer<TServiceDossier>},

@@ -494,6 +494,17 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiRetard(), u"Retard");
     C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
     C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The student-absence service's records and the reasons it names.
+    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
+    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    // The meal, boarding, teacher-absence, imported-absence and exemption services' records.
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiAbsenceRessource(), u"AbsenceRessource");
+    C.Persister(C.Base->XiDispense(), u"Dispense");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiMatiere(), u"Matiere");
     // The disciplinary files' and their elements' records.
     C.Persister(C.Base->XiDossier(), u"Dossier");
     C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
@@ -516,8 +527,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
-      u"TServiceLibelleHeure", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDossier",
+      u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
+      u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
@@ -541,7 +553,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceAbsenceEleve");
+  EXPECT_EQ(attente.front(), u"TServiceAppreciation");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
@@ -567,10 +579,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
                 u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
-  // The shared layer waits for 36 of its 108: the six medical and
+  // The shared layer waits for 34 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
-  // the 43 that waited before.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 36u);
+  // the 43 that waited before, then the half-board check and leaving-reason
+  // services.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 34u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -621,10 +634,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // then one each for the acts, medical files, medical items and their links,
   // file actors, places and objects (128 before them); then the lateness,
   // follow-up and absence-sequence services, each one contract of its own
-  // (135 before them); then, 138 before them, the disciplinary files' and
-  // their elements', the punishments', and the punishment sessions',
-  // postponements' and sanctions'.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 144u);
+  // (135 before them); then the half-board check and leaving-reason
+  // services (138 before them); then the student-absence service and the
+  // meal, boarding, teacher-absence, imported-absence and exemption
+  // services, one contract each (140 before them); then the disciplinary
+  // files' and their elements', the punishments', and the punishment
+  // sessions', postponements' and sanctions' (146 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 152u);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_ClassePrev.h"
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
+#include "services/shared/ImplServiceQdr_ControleDemiPension.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
 #include "services/shared/ImplServiceQdr_DossierMedical.h"
@@ -41,6 +42,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteAffectation.h"
 #include "services/shared/ImplServiceQdr_ModaliteGEP.h"
 #include "services/shared/ImplServiceQdr_ModaliteService.h"
+#include "services/shared/ImplServiceQdr_MotifDeSortie.h"
 #include "services/shared/ImplServiceQdr_NatureSupport.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/ImplServiceQdr_ParametresContact.h"
@@ -143,7 +145,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceContrat", nullptr},
-    {u"TServiceControleDemiPension", nullptr},
+    {u"TServiceControleDemiPension", &Creer<TServiceControleDemiPension>},
     {u"TServiceCoordonnees", &Creer<TServiceCoordonnees>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceDepartement", nullptr},
@@ -191,7 +193,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceModaliteAffectation", &Creer<TServiceModaliteAffectation>},
     {u"TServiceModaliteGEP", &Creer<TServiceModaliteGEP>},
     {u"TServiceModaliteService", &Creer<TServiceModaliteService>},
-    {u"TServiceMotifDeSortie", nullptr},
+    {u"TServiceMotifDeSortie", &Creer<TServiceMotifDeSortie>},
     {u"TServiceNatureSupport", &Creer<TServiceNatureSupport>},
     {u"TServiceNiveau", &Creer<TServiceNiveau>},
     {u"TServiceObjetDossier", &Creer<TServiceObjetDossier>},

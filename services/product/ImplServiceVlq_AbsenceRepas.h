@@ -1,0 +1,60 @@
+#pragma once
+// The students' meal absences, one row per student and day with the states
+// of each meal. A creation and a deletion keep the day's half-board check in
+// step (planned: a meal to prepare less; not taken: a served meal less) and
+// make or delete the row's follow-up of kind SuiviAbsenceRepas, each in one
+// transaction; the state setters touch neither.
+#include "model/contracts/Contrats.h"
+#include "services/product/ServiceVlq.h"
+
+namespace services::product {
+
+namespace mc = model::contracts;
+
+class TServiceAbsenceRepas : public TServiceVlqDe<mc::IServiceAbsenceRepas> {
+ public:
+  using TServiceVlqDe<mc::IServiceAbsenceRepas>::TServiceDe;
+  using TResultat = core::TRef<core::IResultat>;
+  using TOption = objectdb::TypeOptionOperationTableau;
+  using TNumeros = core::TCardinalDynArray;
+  using TGenre = mc::TypeGenreRepasEleve;
+  using TEtats = mc::TypeSetEtatAbsenceRepas;
+
+  // The other meal of the new row has no state. A follow-up is made when the
+  // row holds a meal not taken and a validated one.
+  TResultat Creer(Cardinal ANumeroEleve, core::TDateTime ADateRepas, TGenre AGenreRepas, const TEtats& AEtatRepas,
+                  Cardinal& ANumeroCree) override;
+  // Outcomes recorded under the student numbers.
+  TResultat CreerPourTableauEleves(const TNumeros& ATableauEleves, core::TDateTime ADateRepas, TGenre AGenreRepas,
+                                   const TEtats& AEtatRepas, TOption AOption) override;
+  TResultat ModifierGenreRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas,
+                               mc::TypeEtatAbsenceRepas AEtatRepas) override;
+  TResultat ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas, const TEtats& ASetEtatRepas) override;
+  TResultat ModifierGenresRepasTableau(const TNumeros& ATableauAbsenceRepas, TGenre AGenreRepas,
+                                       const TEtats& ASetEtatRepas, TOption AOption) override;
+  TResultat SupprimerTableau(const TNumeros& ATableauAbsenceRepas, TOption AOption) override;
+  TResultat ModifierReglement(Cardinal ANumeroAbsenceRepas, bool ARegle) override;
+  TResultat ModifierReglementTableau(const TNumeros& ATableauAbsenceRepas, bool AReglee, TOption AOption) override;
+  TResultat Modifier(Cardinal ANumeroAbsenceRepas, const mc::TypeAbsenceRepas& AAbsenceRepas) override;
+  TResultat ModifierLettreType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType) override;
+  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroLettreType,
+                                      TOption AOption) override;
+  TResultat ModifierSMSType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroSMSType) override;
+  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroSMSType,
+                                   TOption AOption) override;
+  TResultat ModifierSelectionSMS(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
+  TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection,
+                                        TOption AOption) override;
+  TResultat ModifierDateEcheance(Cardinal ANumeroAbsenceRepas, core::TDateTime ADateEcheance) override;
+  TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauAbsenceRepas, core::TDateTime ADateEcheance,
+                                        TOption AOption) override;
+  TResultat ModifierSelection(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
+  TResultat ModifierSelectionTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection, TOption AOption) override;
+  // The three fields in one write.
+  TResultat ModifierPourPublipostage(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType,
+                                     core::TDateTime ADateEcheance, bool ASelectionnee) override;
+  // Gives both meals' states back to the check before the row goes.
+  TResultat Supprimer(Cardinal ANumeroAbsenceRepas) override;
+};
+
+}  // namespace services::product
