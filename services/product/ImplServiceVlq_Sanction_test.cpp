@@ -21,6 +21,7 @@
 #include "services/product/LignesContrats.h"
 #include "services/product/OptionsTableauEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/Bouclage_test.h"
 
 namespace services::product::essai {
 namespace {
@@ -534,6 +535,56 @@ TEST_P(SanctionTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsTheOp
 }
 
 INSTANTIATE_TEST_SUITE_P(Options, SanctionTableau, CasOptionsTableau(), NomCasOptionTableau);
+
+// A web server's list loaded from a database server's over the in-process
+// loopback: the sanction, its new motive and its staff member travel as
+// idents.
+TEST(SanctionADistance, TheMotiveAndStaffMemberReachTheServerRowsOfTheSameIdents) {
+  serverlink::DeclarerClassesProxies();
+  serverlink::DeclarerOrdresLien();
+  TCoteVlq client, serveur;
+  for (TCoteVlq* cote : {&client, &serveur}) {
+    PersisterTablesSanction(*cote);
+    cote->Persister(cote->Base->XiEleve(), u"Eleve");
+  }
+  serveur.Creer<TServiceSanction>();
+  services::essai::TBouclage b;
+  b.Relier(serveur, client);
+  for (auto& l : b.Journal) ADD_FAILURE() << l;
+  // The server holds one more motive and staff member, first: its numbers differ.
+  Ligne(serveur.Base->XiObjetDossier(), [](sh::TypeObjetDossier& o) { o.Libelle = u"Autre"; });
+  Ligne(serveur.Base->XiPersonnel(), [](sh::TypePersonnel& p) { p.Nom = u"AUTRE"; });
+  struct TNumeros {
+    Cardinal Objet = 0, Personnel = 0, Sanction = 0;
+  } numeros[2];
+  for (int i = 0; i < 2; ++i) {
+    model::queries::TBaseXiVlq& base = *(i == 0 ? client : serveur).Base;
+    const auto avecIdent = [](Cardinal AIdent) { return [AIdent](auto& r) { r.Ident = AIdent; }; };
+    const Cardinal ancien = Ligne(base.XiObjetDossier(), [](sh::TypeObjetDossier& o) {
+      o.Ident = 601;
+      o.Libelle = u"Violence";
+    });
+    numeros[i].Objet = Ligne(base.XiObjetDossier(), [](sh::TypeObjetDossier& o) {
+      o.Ident = 602;
+      o.Libelle = u"Vol";
+    });
+    numeros[i].Personnel = Ligne(base.XiPersonnel(), avecIdent(603));
+    const Cardinal nature = Ligne(base.XiNatureSanction(), avecIdent(604));
+    numeros[i].Sanction = Ligne(base.XiSanction(), [&](TypeSanction& s) {
+      s.Ident = 605;
+      s.NumeroObjetDossier = ancien;
+      s.NumeroNatureSanction = nature;
+    });
+  }
+  ASSERT_NE(numeros[0].Objet, numeros[1].Objet);
+  auto sanctions = mc::Acceder<mc::IServiceSanction>(client.Liste);
+  ASSERT_EQ(dynamic_cast<TServiceSanction*>(sanctions.Get()), nullptr);  // the remote stub
+  EXPECT_FALSE(sanctions->ModifierObjetDossier(numeros[0].Sanction, numeros[0].Objet));
+  EXPECT_FALSE(sanctions->ModifierPersonnel(numeros[0].Sanction, numeros[0].Personnel));
+  const TypeSanction s = serveur.Base->XiSanction()->Get(numeros[1].Sanction);
+  EXPECT_EQ(s.NumeroObjetDossier, numeros[1].Objet);
+  EXPECT_EQ(s.NumeroPersonnel, numeros[1].Personnel);
+}
 
 // --- with the real student service
 
