@@ -2,14 +2,17 @@
 // services of the files' reasons, actors and places: a punishment made for
 // a reason that requires a file gets its session, file and element; its
 // file's deletion takes it with them; the lateness, punishment and sanction
-// deletions take their elements and the files they alone held; deleting a
+// deletions take their elements and the files they alone held, the
+// absence and exemption deletions their elements; deleting a
 // reason, an actor or a place reaches the files, punishments, sanctions,
 // sessions and postponements; a failing step rolls everything back. The
 // contacts' service is not built: a fake deletes what it is given.
 #include <gmock/gmock.h>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
@@ -21,6 +24,8 @@
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/schoollife/TableVlq_SuiviStage.h"
+#include "services/product/ImplServiceVlq_AbsenceEleve.h"
+#include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
@@ -65,6 +70,8 @@ class CascadesDossiers : public ::testing::Test {
     C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
     C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
     C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
+    C.Persister(C.Base->XiDispense(), u"Dispense");
     C.Creer<TServiceElementDossier>();
     C.Creer<TServiceDossier>();
     C.Creer<TServiceProgrammationPunition>();
@@ -73,6 +80,8 @@ class CascadesDossiers : public ::testing::Test {
     C.Creer<TServiceSanction>();
     C.Creer<TServiceSuiviAbsenceRetard>();
     C.Creer<TServiceRetard>();
+    C.Creer<TServiceAbsenceEleve>();
+    C.Creer<TServiceDispense>();
     C.Creer<shared::TServiceObjetDossier>();
     C.Creer<shared::TServiceActeurDossier>();
     C.Creer<shared::TServiceLieuDossier>();
@@ -230,6 +239,31 @@ TEST_F(CascadesDossiers, DeletingALatenessTakesItsElementsThroughTheElementsServ
   ASSERT_EQ(mc::Acceder<mc::IServiceRetard>(C.Liste)->Supprimer(retard).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiRetard()->Existe(retard));
   EXPECT_THAT(C.Base->XiElementDossier()->NumerosArticlesDeDossierNumero(d), IsEmpty());
+  EXPECT_TRUE(C.Base->XiDossier()->Existe(d));
+}
+
+TEST_F(CascadesDossiers, DeletingAnAbsenceOrAnExemptionTakesItsElementsThroughTheElementsServiceAndLeavesTheFile) {
+  const Cardinal absence = Ligne(C.Base->XiAbsenceEleve(), [&](sl::TypeAbsenceEleve& a) {
+    a.NumeroEleve = Eleve;
+    a.PlaceDebut = 10;
+    a.PlaceFin = 12;
+  });
+  const Cardinal matiere = Ligne(C.Base->XiMatiere(), [](sh::TypeMatiere& m) { m.Libelle = u"EPS"; });
+  const Cardinal dispense = Ligne(C.Base->XiDispense(), [&](sl::TypeDispense& x) {
+    x.NumeroEleve = Eleve;
+    x.NumeroMatiere = matiere;
+    x.DateDebut = kDemande;
+    x.DateFin = kDemande + 30;
+  });
+  const Cardinal d = Dossier(Libre);
+  Element(d, TypeGenreElementDossier::GE_Absence, absence);
+  Element(d, TypeGenreElementDossier::GE_Dispense, dispense);
+  const Cardinal reste = Element(d, TypeGenreElementDossier::GE_Sanction, Sanction(Libre));
+  ASSERT_EQ(mc::Acceder<mc::IServiceAbsenceEleve>(C.Liste)->Supprimer(absence, false).Get(), nullptr);
+  ASSERT_EQ(mc::Acceder<mc::IServiceDispense>(C.Liste)->Supprimer(dispense).Get(), nullptr);
+  EXPECT_FALSE(C.Base->XiAbsenceEleve()->Existe(absence));
+  EXPECT_FALSE(C.Base->XiDispense()->Existe(dispense));
+  EXPECT_THAT(C.Base->XiElementDossier()->NumerosArticlesDeDossierNumero(d), ElementsAre(reste));
   EXPECT_TRUE(C.Base->XiDossier()->Existe(d));
 }
 
