@@ -115,14 +115,15 @@ TEST_F(AbsencesInternat, TheConversionFitsTheNightsToTheWorkedDaysAndTheHolidays
     core::TDateTime DebutApres, FinApres;
   };
   const core::TDateTime samedi = kLundi + 5, lundi2 = kLundi + 7;
-  Ferie(kLundi + 2);  // Wednesday
+  Ferie(kLundi + 2);  // Wednesdays
+  Ferie(kLundi + 9);
   const Cas cas[] = {
       {"une nuit ouvrée", kLundi + 1, kLundi + 1, true, kLundi + 1, kLundi + 1},
       {"une nuit fériée", kLundi + 2, kLundi + 2, false, 0, 0},
       {"une nuit de dimanche", kLundi + 6, kLundi + 6, false, 0, 0},
       {"samedi à lundi", samedi, lundi2, true, lundi2, lundi2},
       {"lundi à dimanche", kLundi, kLundi + 6, true, kLundi, kLundi + 4},
-      {"mercredi férié au jeudi", kLundi + 2, kLundi + 3, true, kLundi + 3, kLundi + 3},
+      {"mercredi férié au jeudi", kLundi + 9, kLundi + 10, true, kLundi + 10, kLundi + 10},
       // Only closed days: nothing left, the absence goes.
       {"samedi et dimanche", kLundi + 12, kLundi + 13, false, 0, 0},
   };

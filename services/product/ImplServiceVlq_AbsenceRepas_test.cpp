@@ -93,6 +93,7 @@ class AbsencesRepas : public ::testing::Test {
     const sh::TypeRepasEleve repas(ARepas);
     const Cardinal regime = Ligne(C.Base->XiRegimeEleve(), [&](sh::TypeRegimeEleve& r) {
       r.LibelleCourt = String(1, static_cast<char16_t>(u'A' + ++FRegimes));
+      r.LibelleLong = r.LibelleCourt;
       r.GenreRegime = repas;
     });
     return Ligne(C.Base->XiEleve(), [&](model::assessment::TypeEleve& e) {
