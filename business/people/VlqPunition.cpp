@@ -594,12 +594,14 @@ void DeplacerExclusionALaDate(TypePunition& APunition, TDateTime ADate) {
 
 Cardinal MatiereDeLaPunitionCourante() {
   const TXiPunition* t = Table("MatiereDeLaPunitionCourante");
-  if (!t) return 0;
-  const TypePunition& p = t->ArticleCourant;
-  if (!TPunition::EstUneExclusion(p) || p.NumeroProfesseurDemandeur == 0) return p.NumeroMatiere;
-  const TCoursDEleve cours = CoursDeLEleveALaPlaceAnnuelle(p.NumeroEleve, p.PlaceExclusion);
-  return cours.NumeroCours != 0 &&
-                 business::assessment::LeProfesseurEstDansLeCoursNumero(p.NumeroProfesseurDemandeur, cours.NumeroCours)
+  return t ? MatiereDePunition(t->ArticleCourant) : 0;
+}
+
+Cardinal MatiereDePunition(const TypePunition& APunition) {
+  const Cardinal professeur = APunition.NumeroProfesseurDemandeur;
+  if (!TPunition::EstUneExclusion(APunition) || professeur == 0) return APunition.NumeroMatiere;
+  const TCoursDEleve cours = CoursDeLEleveALaPlaceAnnuelle(APunition.NumeroEleve, APunition.PlaceExclusion);
+  return cours.NumeroCours != 0 && business::assessment::LeProfesseurEstDansLeCoursNumero(professeur, cours.NumeroCours)
              ? cours.NumeroMatiere
              : 0;
 }

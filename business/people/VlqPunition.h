@@ -147,6 +147,8 @@ void DeplacerExclusionALaDate(TypePunition& APunition, TDateTime ADate);
 // exclusion place when the teacher teaches it, else 0.
 Cardinal MatiereDePunitionNumero(Cardinal ANumero);
 Cardinal MatiereDeLaPunitionCourante();
+// The same for a record not yet written (its requesters as they will be).
+Cardinal MatiereDePunition(const TypePunition& APunition);
 bool ObjetDePunitionExigeUnDossier(Cardinal ANumero);
 bool ObjetDeLaPunitionCouranteExigeUnDossier();
 Cardinal NumeroObjetDossierDePunitionNumero(Cardinal ANumero);

@@ -9,6 +9,8 @@
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
+#include "services/product/ImplServiceVlq_Dossier.h"
+#include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
@@ -28,6 +30,8 @@
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
+#include "services/product/ImplServiceVlq_ProgrammationPunition.h"
+#include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -35,7 +39,9 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
+#include "services/product/ImplServiceVlq_ReportPunition.h"
 #include "services/product/ImplServiceVlq_Retard.h"
+#include "services/product/ImplServiceVlq_Sanction.h"
 #include "services/product/ImplServiceVlq_SequenceAbsence.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_Simulation.h"
@@ -97,8 +103,8 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceDispense", &Creer<TServiceDispense>},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
-    {u"TServiceDossier", nullptr},
-    {u"TServiceElementDossier", nullptr},
+    {u"TServiceDossier", &Creer<TServiceDossier>},
+    {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
     {u"TServiceEvaluation", nullptr},
@@ -136,9 +142,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceOrientationEleve", nullptr},
     {u"TServicePassageInfirmerie", nullptr},
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
-    {u"TServiceProgrammationPunition", nullptr},
+    {u"TServiceProgrammationPunition", &Creer<TServiceProgrammationPunition>},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},
-    {u"TServicePunition", nullptr},
+    {u"TServicePunition", &Creer<TServicePunition>},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
     {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
     {u"TServiceRelationClassePilierDeCompetence", nullptr},
@@ -181,9 +187,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationStageMaitreDeStage", nullptr},
     {u"TServiceRelationStageProfesseur", nullptr},
     {u"TServiceRelationTravailAFaireEleve", nullptr},
-    {u"TServiceReportPunition", nullptr},
+    {u"TServiceReportPunition", &Creer<TServiceReportPunition>},
     {u"TServiceRetard", &Creer<TServiceRetard>},
-    {u"TServiceSanction", nullptr},
+    {u"TServiceSanction", &Creer<TServiceSanction>},
     {u"TServiceSecteurDActivite", nullptr},
     {u"TServiceSequenceAbsence", &Creer<TServiceSequenceAbsence>},
     {u"TServiceService", &Creer<TServiceService>},

@@ -505,6 +505,16 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiDispense(), u"Dispense");
     C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
     C.Persister(C.Base->XiMatiere(), u"Matiere");
+    // The disciplinary files' and their elements' records.
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    // The punishment service's records and what they name.
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
+    // The punishment sessions', postponements' and sanctions' records.
+    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
+    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
+    C.Persister(C.Base->XiSanction(), u"Sanction");
   }
   TCoteVlq C;
 };
@@ -519,11 +529,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceEleve",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
-      u"TServicePeriodeNotation", u"TServicePublicationSurInternet", u"TServiceRelationClasseEleve",
+      u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
+      u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
@@ -533,7 +545,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
       u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
       u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
-      u"TServiceRelationProfMetaMatiere", u"TServiceRetard", u"TServiceSequenceAbsence", u"TServiceService",
+      u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceSequenceAbsence", u"TServiceService",
       u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
       u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
       u"TServicePhotos", u"TServiceMessagesALire",
@@ -610,7 +623,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
         model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
-        model::contracts::IServiceSequenceAbsence::IID})
+        model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
+        model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
+        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -622,8 +637,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // (135 before them); then the half-board check and leaving-reason
   // services (138 before them); then the student-absence service and the
   // meal, boarding, teacher-absence, imported-absence and exemption
-  // services, one contract each (140 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 146u);
+  // services, one contract each (140 before them); then the disciplinary
+  // files' and their elements', the punishments', and the punishment
+  // sessions', postponements' and sanctions' (146 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 152u);
 }
 
 }  // namespace

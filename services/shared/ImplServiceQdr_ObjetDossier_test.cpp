@@ -37,9 +37,9 @@ TEST_F(TEssaiReferencesDossier, DeletingAnActorClearsItsFilesAsVictimThenAsWitne
     Base->XiDossier()->ModifierCS(n, d);
   };
   EXPECT_FALSE(Acteurs->Supprimer(acteur));
-  EXPECT_THAT(Faux.Journal, ElementsAre("Dossier.ModifierVictime(" + N(v1) + ",_)",
-                                        "Dossier.ModifierVictime(" + N(v2) + ",_)",
-                                        "Dossier.ModifierTemoin(" + N(t) + ",_)"));
+  EXPECT_THAT(Faux.Journal, ElementsAre("Dossier.ModifierVictime(" + N(v1) + ",0)",
+                                        "Dossier.ModifierVictime(" + N(v2) + ",0)",
+                                        "Dossier.ModifierTemoin(" + N(t) + ",0)"));
   EXPECT_FALSE(Base->XiActeurDossier()->Existe(acteur));
   for (const Cardinal d : {v1, v2, t}) {
     EXPECT_EQ(LeDossier(d).NumeroVictime, 0u);

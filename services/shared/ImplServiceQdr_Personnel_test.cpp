@@ -246,7 +246,7 @@ TEST_F(Staff, DeletionDetachesHisPunishmentsAndDestroysEveryRowHeOwns) {
   Faux.Journal.clear();
 
   ASSERT_FALSE(S->Supprimer(n));
-  EXPECT_THAT(Faux.Journal, ElementsAre("Punition.ModifierDemandeurs(" + std::to_string(sienne) + ",_,_)",
+  EXPECT_THAT(Faux.Journal, ElementsAre("Punition.ModifierDemandeurs(" + std::to_string(sienne) + ",0,0)",
                                         "LettreEnvoyeeQdr.GererSuppressionCibleOuDestinataire(_,_)",
                                         "SMSEnvoyeQdr.GererSuppressionCibleOuDestinataire(_,_)"));
   EXPECT_THAT(demandeurs, ElementsAre(std::array<Cardinal, 3>{sienne, 0, 0}));
