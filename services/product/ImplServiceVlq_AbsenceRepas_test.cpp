@@ -304,7 +304,9 @@ TEST_F(AbsencesRepas, ValidatingALunchPlansItWhileAheadAndOnlyMarksItNotTakenOnc
   };
   const core::TDateTime jour = kLundi + 7;
   for (const Cas& c : {Cas{kLundi - 3, {E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee}},
-                       Cas{jour + 0.2, {E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee}},
+                       // The fixture's grid has no hour labels, so any time of a day
+                       // reads as its last place: the day before is still ahead.
+                       Cas{jour - 1 + 0.5, {E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee}},
                        Cas{jour + 0.9, {E::EAR_Effective, E::EAR_Validee}},
                        Cas{jour + 3, {E::EAR_Effective, E::EAR_Validee}}}) {
     Horloge(c.Maintenant);
