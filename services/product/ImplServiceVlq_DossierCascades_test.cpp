@@ -161,7 +161,7 @@ class CascadesDossiers : public ::testing::Test {
     return C.Base->XiProgrammationPunition()->NumerosArticlesDePunitionNumero(APunition);
   }
   // What the tables hold, to compare before and after a rolled-back call.
-  std::vector<core::Integer> Comptes() {
+  std::vector<Cardinal> Comptes() {
     auto& b = *C.Base;
     return {b.XiDossier()->NombreArticles(),   b.XiElementDossier()->NombreArticles(),
             b.XiPunition()->NombreArticles(),  b.XiProgrammationPunition()->NombreArticles(),
@@ -272,7 +272,7 @@ TEST_F(CascadesDossiers, AFileDeletionFailingAtItsContactRollsBackThePunishmentI
   const Cardinal d = DossierDe(p);
   CommunicationRefusee = Communication();
   Element(d, TypeGenreElementDossier::GE_Communication, CommunicationRefusee);
-  const std::vector<core::Integer> avant = Comptes();
+  const std::vector<Cardinal> avant = Comptes();
   EXPECT_EQ(Message([&] { Dossiers()->Supprimer(d); }), "communication refusée");
   EXPECT_EQ(Comptes(), avant);
   EXPECT_TRUE(C.Base->XiPunition()->Existe(p));
@@ -305,7 +305,7 @@ TEST_F(CascadesDossiers, AReasonWhoseInternshipFollowUpHasNoServiceYetStaysWithE
   Sanction(Obligatoire);
   C.Base->XiSuiviStage()->SetAutoriserTousReferencementsNuls(true);
   Ligne(C.Base->XiSuiviStage(), [&](sl::TypeSuiviStage& s) { s.NumeroObjetDossier = Obligatoire; });
-  const std::vector<core::Integer> avant = Comptes();
+  const std::vector<Cardinal> avant = Comptes();
   EXPECT_THAT(Message([&] { mc::Acceder<mc::IServiceObjetDossier>(C.Liste)->Supprimer(Obligatoire); }),
               HasSubstr("Service non recensé"));
   EXPECT_EQ(Comptes(), avant);
