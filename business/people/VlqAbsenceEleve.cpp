@@ -1167,6 +1167,8 @@ Cardinal DureeAbsenceEleveNumero(Cardinal ANumero) {
   return Duree(b, Table(b, "DureeAbsenceEleveNumero").Get(ANumero));
 }
 
+Cardinal DureeAbsenceEleve(const TypeAbsenceEleve& AAbsence) { return Duree(B("DureeAbsenceEleve"), AAbsence); }
+
 Cardinal DureeAbsenceEleveCourante() {
   TBaseXiVlq& b = B("DureeAbsenceEleveCourante");
   return Duree(b, Table(b, "DureeAbsenceEleveCourante").ArticleCourant);

@@ -161,6 +161,8 @@ bool DemiJourneePartageeAvecAbsencePrecedente();
 // reason, else raw x 100 or calculated, as the absence parameters say.
 Cardinal DureeAbsenceEleveNumero(Cardinal ANumero);
 Cardinal DureeAbsenceEleveCourante();
+// The same of a record not stored yet (a change about to be written).
+Cardinal DureeAbsenceEleve(const TypeAbsenceEleve& AAbsence);
 // Places of the student's lessons the current absence misses.
 Cardinal NombrePlacesCoursAbsenceCourante();
 Cardinal NombrePlacesCoursAbsenceCouranteEntre(Cardinal AW1, Cardinal AW2);

@@ -52,17 +52,6 @@ Cardinal DemiJourneesBrutesCentiemes(model::queries::TBaseXiVlq& ABase, const Ty
          100;
 }
 
-// The report-card count of the absence as given (not as stored): 0 for an
-// exemption reason, else whole half-days x 100 or the proportional count,
-// as the absence settings choose.
-Cardinal DureeAbsence(model::queries::TBaseXiVlq& ABase, const TypeAbsenceEleve& AAbsence) {
-  if (AAbsence.NumeroMotif != 0 && ABase.XiMotifAbsenceEleve()->Get(AAbsence.NumeroMotif).Dispense) return 0;
-  if (ABase.ParametresAbsence()->DemiJourneeBruteBulletin()) return DemiJourneesBrutesCentiemes(ABase, AAbsence);
-  const auto& grille = *ABase.ParametresGrille();
-  return bp::NombreDemiJourneesCalculeesAbsence(AAbsence, 0, kPlaceFinAbsenceOuverte, grille.JoursLibres(),
-                                                grille.JoursOuvres());
-}
-
 }  // namespace
 
 void TServiceAbsenceEleve::CreerSuivi(Cardinal ANumeroAbsence) {
@@ -130,7 +119,7 @@ TServiceAbsenceEleve::TResultat TServiceAbsenceEleve::ModifierPlaceFin(Cardinal 
     a.PlaceFin = APlaceFin;
     TBaseCouranteDuService courante(FBaseXiVlq);
     a.DemiJourneesBulletin =
-        APlaceFin == kPlaceFinAbsenceOuverte ? DemiJourneesBrutesCentiemes(b, a) : DureeAbsence(b, a);
+        APlaceFin == kPlaceFinAbsenceOuverte ? DemiJourneesBrutesCentiemes(b, a) : bp::DureeAbsenceEleve(a);
   });
   return {};
 }
