@@ -27,12 +27,9 @@ using E = TypeEtatAbsenceRepas;
 using R = TypeGenreRepasEleve;
 namespace ba = business::assessment;
 
-// The contracts carry the meal and its states without their layout: the
-// same byte as the model's.
+// The contracts carry the meal without its layout: the same byte as the
+// model's (its states travel as the model's set).
 mc::TypeGenreRepasEleve Contrat(TypeGenreRepasEleve AGenre) { return static_cast<mc::TypeGenreRepasEleve>(AGenre); }
-const mc::TypeSetEtatAbsenceRepas& Contrat(const TypeSetEtatAbsenceRepas& AEtats) {
-  return reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(AEtats);
-}
 
 TBaseXiVlq& B(const char* AOperation) { return BaseXiVlqCourante(AOperation); }
 
@@ -136,14 +133,14 @@ bool CreerAbsenceRepas(Cardinal ANumeroEleve, TDateTime ADateRepas, TypeGenreRep
   return b && b->XiAbsenceRepas() &&
          mc::EnveloppeCreation<IServiceAbsenceRepas>(
              b->ListeProxies(), *b->XiAbsenceRepas(), [&](IServiceAbsenceRepas& s, Cardinal& ACree) {
-               return s.Creer(ANumeroEleve, ADateRepas, Contrat(AGenreRepas), Contrat(AEtatRepas), ACree);
+               return s.Creer(ANumeroEleve, ADateRepas, Contrat(AGenreRepas), AEtatRepas, ACree);
              });
 }
 
 bool ModifierGenresRepasAbsenceRepas(Cardinal ANumero, TypeGenreRepasEleve AGenreRepas,
                                      const TypeSetEtatAbsenceRepas& ASetEtatRepas) {
   return mc::EnveloppeBooleenne<IServiceAbsenceRepas>(ProxiesBaseCourante(), [&](IServiceAbsenceRepas& s) {
-    return s.ModifierGenresRepas(ANumero, Contrat(AGenreRepas), Contrat(ASetEtatRepas));
+    return s.ModifierGenresRepas(ANumero, Contrat(AGenreRepas), ASetEtatRepas);
   });
 }
 
@@ -153,7 +150,7 @@ bool ModifierGenresRepasAbsenceRepasCourante(TypeGenreRepasEleve AGenreRepas,
   return b && b->XiAbsenceRepas() &&
          mc::EnveloppeCourant<IServiceAbsenceRepas>(
              b->ListeProxies(), *b->XiAbsenceRepas(), [&](IServiceAbsenceRepas& s, Cardinal ANumero) {
-               return s.ModifierGenresRepas(ANumero, Contrat(AGenreRepas), Contrat(ASetEtatRepas));
+               return s.ModifierGenresRepas(ANumero, Contrat(AGenreRepas), ASetEtatRepas);
              });
 }
 

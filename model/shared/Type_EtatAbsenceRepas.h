@@ -24,9 +24,3 @@ using TypeGenreAbsenceRepas = core::TTableauParEnum<model::params::TypeGenreRepa
 core::String EnsembleEtatAbsenceRepasEnTexte(const TypeSetEtatAbsenceRepas& AEnsemble);
 
 }  // namespace model::shared
-
-// The contracts carry this set as the table's own type (its serializer is
-// this type's); the name stays reachable where the contracts' names are used.
-namespace model::contracts {
-using TypeSetEtatAbsenceRepas = model::shared::TypeSetEtatAbsenceRepas;
-}

@@ -20,9 +20,6 @@ namespace {
 sl::TXiAbsenceRepas& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiAbsenceRepas(); }
 
 TypeGenreRepasEleve Repas(mc::TypeGenreRepasEleve AGenre) { return shared::Enumere<TypeGenreRepasEleve>(AGenre); }
-const TypeSetEtatAbsenceRepas& Etats(const mc::TypeSetEtatAbsenceRepas& AEtats) {
-  return LigneDe<TypeSetEtatAbsenceRepas>(AEtats);
-}
 
 // The meal's states through the table's own check of the meal index.
 void EcrireEtats(sl::TXiAbsenceRepas& ATable, Cardinal ANumero, TypeGenreRepasEleve AGenre,
@@ -42,20 +39,19 @@ TServiceAbsenceRepas::TResultat TServiceAbsenceRepas::Creer(Cardinal ANumeroElev
                                                             Cardinal& ANumeroCree) {
   model::queries::TBaseXiVlq& b = BaseVlq(FBaseXiVlq);
   const TypeGenreRepasEleve repas = Repas(AGenreRepas);
-  const TypeSetEtatAbsenceRepas etats = Etats(AEtatRepas);
   ANumeroCree = shared::EnTransaction(*this, [&] {
     const Cardinal n = shared::CreerArticle(Table(FBaseXiVlq), [&](sl::TypeAbsenceRepas& r) {
       r.NumeroEleve = ANumeroEleve;
       r.DateRepas = ADateRepas;
       if (repas == TypeGenreRepasEleve::RepasMidi || repas == TypeGenreRepasEleve::RepasSoir)
-        r.GenreAbsenceRepas[repas] = etats;
+        r.GenreAbsenceRepas[repas] = AEtatRepas;
     });
     if (n != 0) {
       const sl::TypeAbsenceRepas& r = *Table(FBaseXiVlq).Lire(n);
       if (Contient(r, TypeEtatAbsenceRepas::EAR_Effective) && Contient(r, TypeEtatAbsenceRepas::EAR_Validee))
         CreerSuiviAbsence(b, *FListeProxies, sl::TypeGenreSuivi::SuiviAbsenceRepas, n);
       TBaseCouranteDuService courante(FBaseXiVlq);
-      business::people::AjusterControleDemiPension(repas, {}, etats, ADateRepas);
+      business::people::AjusterControleDemiPension(repas, {}, AEtatRepas, ADateRepas);
     }
     return n;
   });
@@ -85,7 +81,7 @@ TServiceAbsenceRepas::TResultat TServiceAbsenceRepas::ModifierGenreRepas(Cardina
 TServiceAbsenceRepas::TResultat TServiceAbsenceRepas::ModifierGenresRepas(Cardinal ANumeroAbsenceRepas,
                                                                           TGenre AGenreRepas,
                                                                           const TEtats& ASetEtatRepas) {
-  EcrireEtats(Table(FBaseXiVlq), ANumeroAbsenceRepas, Repas(AGenreRepas), Etats(ASetEtatRepas));
+  EcrireEtats(Table(FBaseXiVlq), ANumeroAbsenceRepas, Repas(AGenreRepas), ASetEtatRepas);
   return {};
 }
 

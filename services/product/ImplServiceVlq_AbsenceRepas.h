@@ -18,7 +18,7 @@ class TServiceAbsenceRepas : public TServiceVlqDe<mc::IServiceAbsenceRepas> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
   using TGenre = mc::TypeGenreRepasEleve;
-  using TEtats = mc::TypeSetEtatAbsenceRepas;
+  using TEtats = model::shared::TypeSetEtatAbsenceRepas;  // the contracts carry the model's set
 
   // The other meal of the new row has no state. A follow-up is made when the
   // row holds a meal not taken and a validated one.

@@ -125,7 +125,7 @@ class AbsencesRepas : public ::testing::Test {
   Cardinal Creer(Cardinal AEleve, core::TDateTime ADate, R ARepas, Etats AEtats) {
     Cardinal n = 0;
     S->Creer(AEleve, ADate, static_cast<mc::TypeGenreRepasEleve>(ARepas),
-             reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(AEtats), n);
+             AEtats, n);
     return n;
   }
   size_t Suivis(Cardinal ARepas) {
@@ -195,7 +195,7 @@ TEST_F(AbsencesRepas, TheStateSettersLeaveTheCheckAndTheFollowUpsAlone) {
   S->ModifierGenreRepas(n, mc::TypeGenreRepasEleve(0), static_cast<mc::TypeEtatAbsenceRepas>(E::EAR_Validee));
   EXPECT_EQ(EtatsDe(DemiPensionnaire, kLundi + 1, R::RepasMidi), Etats{E::EAR_Validee});
   const Etats soir{E::EAR_Prevue};
-  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(soir));
+  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir);
   EXPECT_EQ(EtatsDe(DemiPensionnaire, kLundi + 1, R::RepasSoir), soir);
   EXPECT_EQ(Compte(controle).NombreRepasAPreparer[0], avant.NombreRepasAPreparer[0]);
   EXPECT_EQ(Compte(controle).NombreRepasServis[0], avant.NombreRepasServis[0]);
@@ -207,7 +207,7 @@ TEST_F(AbsencesRepas, ADeletionGivesBothMealsBackAndTakesItsFollowUps) {
   const Cardinal controle = Controle(kLundi + 1);
   const Cardinal n = Creer(Interne, kLundi + 1, R::RepasMidi, {E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee});
   const Etats soir{E::EAR_Effective};
-  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(soir));
+  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir);
   ASSERT_EQ(Suivis(n), 1u);
   ASSERT_EQ(Compte(controle).NombreRepasAPreparer[0], 99u);
   ASSERT_EQ(Compte(controle).NombreRepasServis[0], 99u);
@@ -230,7 +230,7 @@ TEST_F(AbsencesRepas, ARefusedCreationLeavesNoRowNoFollowUpAndTheCountsAsTheyWer
   for (const Cardinal eleve : {Interne + 50, DemiPensionnaire}) {
     const Etats etats{E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee};
     EXPECT_ANY_THROW(S->Creer(eleve, kLundi + 1, mc::TypeGenreRepasEleve(0),
-                              reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(etats), n));
+                              etats, n));
   }
   EXPECT_EQ(C.Base->XiAbsenceRepas()->NombreArticles(), lignes);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
@@ -249,14 +249,14 @@ TEST_F(AbsencesRepas, AFailingFollowUpUndoesTheCreationAndAFailingCascadeTheDele
   Cardinal n = 0;
   EXPECT_EQ(Message([&] {
               S->Creer(Interne, kLundi + 1, mc::TypeGenreRepasEleve(0),
-                       reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(etats), n);
+                       etats, n);
             }),
             "suivi refusé");
   EXPECT_EQ(LigneDe(Interne, kLundi + 1), 0u);
   EXPECT_EQ(Compte(controle).NombreRepasAPreparer[0], 99u);
   // The deletion's follow-up cascade fails: the row and its counts stay.
   const Etats valide{E::EAR_Validee};
-  S->ModifierGenresRepas(garde, mc::TypeGenreRepasEleve(1), reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(valide));
+  S->ModifierGenresRepas(garde, mc::TypeGenreRepasEleve(1), valide);
   C.Base->XiSuiviAbsenceRetard()->SetAutoriserTousReferencementsNuls(true);
   Ligne(C.Base->XiSuiviAbsenceRetard(), [&](sl::TypeSuiviAbsenceRetard& s) {
     s.GenreSuivi = sl::TypeGenreSuivi::SuiviAbsenceRepas;
@@ -273,7 +273,7 @@ TEST_F(AbsencesRepas, TheArrayCreationRecordsItsOutcomesUnderTheStudents) {
   const Etats etats{E::EAR_Prevue};
   const TRef<core::IResultat> r =
       S->CreerPourTableauEleves(eleves, kLundi + 3, mc::TypeGenreRepasEleve(0),
-                                reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(etats), OOT::OOT_ContinuerSiErreur);
+                                etats, OOT::OOT_ContinuerSiErreur);
   ASSERT_NE(r.Get(), nullptr);
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_NE(LigneDe(DemiPensionnaire, kLundi + 3), 0u);
@@ -421,7 +421,7 @@ TEST_F(AbsencesRepas, TheCurrentStudentsRowsAreWalkedAndCountedByDate) {
   for (const Cardinal j : {1u, 3u, 9u}) Creer(Interne, kLundi + j, R::RepasMidi, {E::EAR_Effective, E::EAR_Validee});
   const Etats valide{E::EAR_Validee};
   S->ModifierGenresRepas(LigneDe(Interne, kLundi + 3), mc::TypeGenreRepasEleve(1),
-                         reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(valide));
+                         valide);
   Creer(DemiPensionnaire, kLundi + 3, R::RepasMidi, {E::EAR_Validee});
   Positionner(Interne);
   EXPECT_EQ(bp::NombreRepasValidesEleveCourant(kLundi + 1, kLundi + 3), 3u);

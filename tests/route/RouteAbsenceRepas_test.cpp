@@ -63,7 +63,7 @@ TEST_F(RouteAbsenceRepas, AMealAbsenceMadeOnTheWebServerComesBackWithTheChangedC
   const TypeSetEtatAbsenceRepas etats{TypeEtatAbsenceRepas::EAR_Prevue, TypeEtatAbsenceRepas::EAR_Effective};
   Cardinal n = 0;
   ASSERT_NO_THROW(
-      Reussi(repas->Creer(eleve, jour, midi, reinterpret_cast<const mc::TypeSetEtatAbsenceRepas&>(etats), n)));
+      Reussi(repas->Creer(eleve, jour, midi, etats, n)));
   ASSERT_NE(n, 0u);
   const auto compte = [&] { return web.XiControleDemiPension()->Get(controle); };
   ASSERT_TRUE(FBanc->Pomper(
