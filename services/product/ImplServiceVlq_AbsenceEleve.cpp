@@ -7,9 +7,9 @@
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
-#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/product/LignesContrats.h"
+#include "services/product/SuivisAbsences.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::product {
@@ -54,16 +54,6 @@ Cardinal DemiJourneesBrutesCentiemes(model::queries::TBaseXiVlq& ABase, const Ty
 
 }  // namespace
 
-void TServiceAbsenceEleve::CreerSuivi(Cardinal ANumeroAbsence) {
-  sl::TypeSuiviAbsenceRetard suivi;
-  BaseVlq(FBaseXiVlq).XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-  suivi.GenreSuivi = sl::TypeGenreSuivi::SuiviAbsence;
-  suivi.NumeroElement = ANumeroAbsence;
-  Cardinal cree = 0;
-  mc::Acceder<mc::IServiceSuiviAbsenceRetard>(*FListeProxies)
-      ->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(suivi), cree);
-}
-
 TServiceAbsenceEleve::TResultat TServiceAbsenceEleve::Creer(const mc::TypeAbsenceEleve& AAbsenceEleve,
                                                             bool AffecterStatutMotif, Cardinal& ANumeroCree) {
   model::queries::TBaseXiVlq& b = BaseVlq(FBaseXiVlq);
@@ -98,7 +88,7 @@ TServiceAbsenceEleve::TResultat TServiceAbsenceEleve::Creer(const mc::TypeAbsenc
       }
       ModifierDJBulletin(n, duree);
     }
-    CreerSuivi(n);
+    CreerSuiviAbsence(BaseVlq(FBaseXiVlq), *FListeProxies, sl::TypeGenreSuivi::SuiviAbsence, n);
     TBaseCouranteDuService courante(FBaseXiVlq);
     bp::MarquerRepasDeLAbsenceNumero(n, true);
     return n;
@@ -355,11 +345,7 @@ TServiceAbsenceEleve::TResultat TServiceAbsenceEleve::Supprimer(Cardinal ANumero
         b.XiElementDossier()->NumerosArticlesDElementNumeroEtGenre(ANumeroAbsenceEleve,
                                                                    sl::TypeGenreElementDossier::GE_Absence),
         kSupprimerTableau);
-    Cascade<mc::IServiceSuiviAbsenceRetard>(
-        *FListeProxies,
-        b.XiSuiviAbsenceRetard()->NumerosArticlesDElementNumeroEtGenre(ANumeroAbsenceEleve,
-                                                                       sl::TypeGenreSuivi::SuiviAbsence),
-        kSupprimerTableau);
+    SupprimerSuivisAbsence(b, *FListeProxies, sl::TypeGenreSuivi::SuiviAbsence, ANumeroAbsenceEleve);
     if (AvecModificationAbsenceRepas) {
       TBaseCouranteDuService courante(FBaseXiVlq);
       bp::MarquerRepasDeLAbsenceNumero(ANumeroAbsenceEleve, false);

@@ -74,9 +74,6 @@ class TServiceAbsenceEleve : public TServiceVlqDe<mc::IServiceAbsenceEleve> {
   // Each with its meal marks.
   TResultat SupprimerTableau(const TNumeros& ATableauAbsences, TOption AOption) override;
 
- private:
-  // Creates the absence's follow-up; inside the creation's transaction.
-  void CreerSuivi(Cardinal ANumeroAbsence);
 };
 
 }  // namespace services::product

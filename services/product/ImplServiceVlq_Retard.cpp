@@ -5,9 +5,9 @@
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Retard.h"
-#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/product/LignesContrats.h"
+#include "services/product/SuivisAbsences.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::product {
@@ -48,21 +48,10 @@ core::TDateTime EcheanceDeLettre(Cardinal ALettre) { return ALettre != 0 ? 1.0 :
 
 }  // namespace
 
-void TServiceRetard::CreerSuivi(Cardinal ANumeroRetard) {
-  if (ANumeroRetard == 0) return;
-  sl::TypeSuiviAbsenceRetard suivi;
-  BaseVlq(FBaseXiVlq).XiSuiviAbsenceRetard()->InitialiserArticle(suivi);
-  suivi.GenreSuivi = sl::TypeGenreSuivi::SuiviRetard;
-  suivi.NumeroElement = ANumeroRetard;
-  Cardinal cree = 0;
-  mc::Acceder<mc::IServiceSuiviAbsenceRetard>(*FListeProxies)
-      ->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(suivi), cree);
-}
-
 TServiceRetard::TResultat TServiceRetard::CreerSurModele(const mc::TypeRetard& ARetard, Cardinal& ANumeroCree) {
   ANumeroCree = shared::EnTransaction(*this, [&] {
     const Cardinal n = shared::CreerSurModele(Table(FBaseXiVlq), LigneDe<sl::TypeRetard>(ARetard));
-    CreerSuivi(n);
+    CreerSuiviAbsence(BaseVlq(FBaseXiVlq), *FListeProxies, sl::TypeGenreSuivi::SuiviRetard, n);
     return n;
   });
   return {};
@@ -94,7 +83,7 @@ TServiceRetard::TResultat TServiceRetard::Creer(Cardinal ANumeroEleve, Cardinal 
       r.NumeroRNE = ARNE;
       r.NumeroProfesseur = ANumeroProfesseur;
     });
-    CreerSuivi(n);
+    CreerSuiviAbsence(BaseVlq(FBaseXiVlq), *FListeProxies, sl::TypeGenreSuivi::SuiviRetard, n);
     return n;
   });
   return {};
@@ -241,10 +230,7 @@ TServiceRetard::TResultat TServiceRetard::Supprimer(Cardinal ANumeroRetard) {
         *FListeProxies,
         b.XiElementDossier()->NumerosArticlesDElementNumeroEtGenre(ANumeroRetard, sl::TypeGenreElementDossier::GE_Retard),
         kSupprimerTableau);
-    Cascade<mc::IServiceSuiviAbsenceRetard>(
-        *FListeProxies,
-        b.XiSuiviAbsenceRetard()->NumerosArticlesDElementNumeroEtGenre(ANumeroRetard, sl::TypeGenreSuivi::SuiviRetard),
-        kSupprimerTableau);
+    SupprimerSuivisAbsence(b, *FListeProxies, sl::TypeGenreSuivi::SuiviRetard, ANumeroRetard);
   });
   return {};
 }

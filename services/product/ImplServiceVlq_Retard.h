@@ -64,9 +64,6 @@ class TServiceRetard : public TServiceVlqDe<mc::IServiceRetard> {
   // has one, and the first that raises stops the walk.
   TResultat ConvertirSuivantJoursOuvresEtFeries() override;
 
- private:
-  // Creates the lateness's follow-up; inside the creation's transaction.
-  void CreerSuivi(Cardinal ANumeroRetard);
 };
 
 }  // namespace services::product
