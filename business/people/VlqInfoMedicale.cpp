@@ -13,7 +13,9 @@ using model::shared::TypeInfoMedicale;
 TCardinalDynArray InfosDeGenre(TypeGenreInfoMedicale AGenre, const char* AOperation) {
   auto* t = BaseXiVlqCourante(AOperation).XiInfoMedicale();
   if (!t) return {};
-  return t->NumerosArticlesDe(t->IndexParTypeEtLibelle(), &TypeInfoMedicale::TypeInfo, AGenre);
+  TypeInfoMedicale cle{};
+  cle.TypeInfo = AGenre;
+  return t->IndexParTypeEtLibelle()->TrouverNumeros(cle, 1);
 }
 
 }  // namespace
