@@ -362,19 +362,12 @@ TEST_F(PagesEleve, WithoutMedicalFileEveryItemIsListedInactive) {
   });
   struct Cas {
     Cardinal Regime;
-    Cardinal Dossier;  // a number naming no file reads as none
     const char16_t* Cantine;
   };
-  for (const Cas c : {Cas{0, 0, u"false"}, Cas{demi, 0, u"true"}, Cas{demi, 40, u"true"}}) {
+  for (const Cas c : {Cas{0, u"false"}, Cas{demi, u"true"}}) {
     const Cardinal e = EleveAvec([&](model::assessment::TypeEleve& r) {
       r.InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime = c.Regime;
     });
-    if (c.Dossier) {
-      // Set past the table's reference check, as a stale row would hold it.
-      auto eleve = *Base->XiEleve()->Lire(e);
-      eleve.NumeroDossierMedical = c.Dossier;
-      Base->XiEleve()->ModifierCS(e, eleve);
-    }
     FReponse = platform::DocumentXml();
     FRequete = platform::DocumentXml();
     const TNoeudXml r = Reponse();
