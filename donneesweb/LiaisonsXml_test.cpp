@@ -97,7 +97,7 @@ const TCasLiaison kCas[] = {
     {G::Evaluation, T(XiEvaluation), u"", false},
     {G::FamilleGenerique, T(XiFamilleGenerique), u"B", false},
     {G::Groupe, T(XiGroupe), u"B", true},
-    {G::InfoMedicale, T(XiInfoMedicale), u"", false},
+    {G::InfoMedicale, T(XiInfoMedicale), u"B", true},
     {G::InspecteurPedagogique, T(XiInspecteurPedagogique), u"B", true},
     {G::InternetActualite, T(XiInternetInfosDiverses), u"", false},
     {G::InternetAliment, T(XiInternetAliment), u"", false},

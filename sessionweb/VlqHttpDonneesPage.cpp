@@ -4,11 +4,19 @@
 
 #include "business/assessment/ServiceVlq_JourFerie.h"
 #include "business/assessment/VlqHeures.h"
+#include "business/people/VlqEleve.h"
+#include "business/people/VlqInfoMedicale.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "core/Traduction.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_DossierMedical.h"
 #include "platform/Texte.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
 
@@ -216,7 +224,62 @@ void EcrireGeneral(TNoeudXml AReponse, E AGenre) {
                                        business::assessment::IndicateurLibelleHeureDePlace(g, false));
 }
 
+// The request's student, when his row exists.
+const model::assessment::TypeEleve* EleveDeLaRequete(TNoeudXml ARequete, Cardinal& ANumero) {
+  ANumero = 0;
+  donneesweb::TXmlDonneesEleve::GetNumeroNoeud(ANumero, ARequete, u"Eleve");
+  auto* eleves = model::queries::BaseXiVlqCourante().XiEleve();
+  return eleves && ANumero != 0 ? eleves->Lire(ANumero) : nullptr;
+}
+
+const model::shared::TypeDossierMedical* DossierMedical(Cardinal ANumero) {
+  auto* dossiers = model::queries::BaseXiVlqCourante().XiDossierMedical();
+  return dossiers && ANumero != 0 ? dossiers->Lire(ANumero) : nullptr;
+}
+
+// One "Allergies" or "Restrictions" block: every item of the kind, active
+// when the file lists it.
+void EcrireInfosMedicales(TNoeudXml AReponse, core::StringView ABloc, core::StringView AElement,
+                          const objectdb::TCardinalDynArray& AInfos, Cardinal ADossier) {
+  const TNoeudXml bloc = TXmlDonneesProduit::CreerCategorie(AReponse, ABloc, -1, -1);
+  for (const Cardinal info : AInfos) {
+    const TNoeudXml noeud = donneesweb::TXmlDonneesInfoMedicale::CreerNoeud(bloc, AElement, info);
+    TXmlDonneesProduit::CreerBoolean(noeud, u"Actif", business::people::DossierMedicalAInfo(ADossier, info));
+  }
+}
+
+TCodeurRessourcePourUrl& CodeurRessourcePourUrl() {
+  static TCodeurRessourcePourUrl codeur;
+  return codeur;
+}
+
 }  // namespace
+
+String StrNomMedecin(Cardinal ANumeroDossierMedical) {
+  const auto* d = DossierMedical(ANumeroDossierMedical);
+  return d ? d->NomMedecin : String();
+}
+
+String StrTelephoneMedecin(Cardinal ANumeroDossierMedical) {
+  const auto* d = DossierMedical(ANumeroDossierMedical);
+  return d ? d->TelephoneMedecin : String();
+}
+
+String StrCommentaireDossierMedical(Cardinal ANumeroDossierMedical, bool AUneLigne) {
+  const auto* d = DossierMedical(ANumeroDossierMedical);
+  if (!d) return {};
+  String r = d->CommentaireParent;
+  if (!AUneLigne) return r;
+  for (size_t p = r.find(u"\r\n"); p != String::npos; p = r.find(u"\r\n", p + 1)) r.replace(p, 2, u" ");
+  return r;
+}
+
+void TCodeRessourcePourUrl::Installer(TCodeurRessourcePourUrl ACodeur) { CodeurRessourcePourUrl() = std::move(ACodeur); }
+
+String TCodeRessourcePourUrl::Coder(Cardinal AIdentEleve) {
+  const auto& codeur = CodeurRessourcePourUrl();
+  return codeur ? codeur(AIdentEleve) : String();
+}
 
 core::String& TReglageManuelEnseignant::Hote() {
   static core::String hote;
@@ -282,6 +345,44 @@ void THttpDonneesPage::PageCompte(TNoeudXml AReponse, TypeGenreEspace AGenreEspa
   }
 }
 
+void THttpDonneesPage::PageCompteEleve(TNoeudXml AReponse, TNoeudXml ARequete) {
+  Cardinal numero = 0;
+  const auto* eleve = EleveDeLaRequete(ARequete, numero);
+  if (!eleve) return;
+  TXmlDonneesProduit::CreerString(AReponse, u"Identifiant", core::LoginCrypteVersChaine(eleve->Login));
+  if (!eleve->MasquerMDP)
+    TXmlDonneesProduit::CreerString(AReponse, u"MotDePasse", core::MotDePasseCrypteVersChaine(eleve->MotDePasse));
+}
+
+void THttpDonneesPage::PageCompteGadgets(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
+  Cardinal numero = 0;
+  EleveDeLaRequete(ARequete, numero);
+  TXmlDonneesProduit::CreerString(AReponse, u"TexteIntroductif", core::Traduire(u"VlqHttpDonnees.TexteIntroductifGagdets"));
+  TXmlDonneesProduit::CreerString(AReponse, u"TexteDetail", core::Traduire(u"VlqHttpDonnees.TexteDetailGagdets"));
+  const Cardinal ident =
+      AGenreEspace == E::Espace_Eleve ? donneesweb::LiaisonXml(donneesweb::TypeLiaisonXml::Eleve).NumeroEnIdent(numero) : 0;
+  TXmlDonneesProduit::CreerString(AReponse, u"RessourcePourUrl", TCodeRessourcePourUrl::Coder(ident));
+  const TNoeudXml gadget = TXmlDonneesProduit::CreerCategorie(
+      AReponse, u"Gadget", 0, -1, u"CahierDeTexte_" + business::people::StrPremierPrenomEleve(numero) + u".gadget");
+  TXmlDonneesProduit::CreerString(gadget, u"LibelleLien", core::Traduire(u"VlqHttpDonnees.LibelleLienGagdetCahierDeTexte"));
+}
+
+void THttpDonneesPage::PageInfoMedicales(TNoeudXml AReponse, TNoeudXml ARequete) {
+  Cardinal numero = 0;
+  const auto* eleve = EleveDeLaRequete(ARequete, numero);
+  if (!eleve) return;
+  // File 0 or a missing one gives the three empty texts and no active item.
+  const Cardinal dossier = DossierMedical(eleve->NumeroDossierMedical) ? eleve->NumeroDossierMedical : 0;
+  TXmlDonneesProduit::CreerString(AReponse, u"NomMedecin", StrNomMedecin(dossier));
+  TXmlDonneesProduit::CreerString(AReponse, u"TelephoneMedecin", StrTelephoneMedecin(dossier));
+  TXmlDonneesProduit::CreerString(AReponse, u"Commentaire", StrCommentaireDossierMedical(dossier, false));
+  const Cardinal regime = eleve->InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime;
+  TXmlDonneesProduit::CreerBoolean(AReponse, u"MangeALaCantine", business::people::RegimeAvecCantine(regime));
+  EcrireInfosMedicales(AReponse, u"Allergies", u"Allergie", business::people::InfosMedicalesAllergies(), dossier);
+  EcrireInfosMedicales(AReponse, u"Restrictions", u"Restriction", business::people::InfosMedicalesRestrictions(),
+                       dossier);
+}
+
 void InscrireProducteursDonneesPage() {
   using webclient::TypeAppelProducteur;
   webclient::InscrireProducteurSession(u"FonctionParametres", [](TypeAppelProducteur& AAppel) {
@@ -295,6 +396,15 @@ void InscrireProducteursDonneesPage() {
   });
   webclient::InscrireProducteurSession(u"PageCompte", [](TypeAppelProducteur& AAppel) {
     THttpDonneesPage::PageCompte(AAppel.Reponse, AAppel.GenreEspace);
+  });
+  webclient::InscrireProducteurSession(u"PageCompteEleve", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::PageCompteEleve(AAppel.Reponse, AAppel.Requete);
+  });
+  webclient::InscrireProducteurSession(u"PageCompteGadgets", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::PageCompteGadgets(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
+  });
+  webclient::InscrireProducteurSession(u"PageInfoMedicales", [](TypeAppelProducteur& AAppel) {
+    THttpDonneesPage::PageInfoMedicales(AAppel.Reponse, AAppel.Requete);
   });
 }
 

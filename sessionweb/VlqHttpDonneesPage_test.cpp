@@ -5,9 +5,14 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
+#include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "platform/Texte.h"
+#include "webclient/CaptureDebug.h"
 
 namespace sessionweb {
 namespace {
@@ -230,6 +235,231 @@ TEST_F(DonneesPage, ConnectionChoiceAndClientDownloadBelongToTheirSpaces) {
     EXPECT_EQ(g.Enfant(u"AvecChoixConnexion").Texte(), u"false");
     EXPECT_EQ(static_cast<bool>(g.Enfant(u"UrlInstallClient")), e == E::Espace_Etablissement);
     EXPECT_FALSE(g.Enfant(u"UrlManuelEnseignant"));
+  }
+}
+
+// ---- the pages of one student
+
+using model::shared::TypeGenreInfoMedicale;
+using business::people::essai::Ligne;
+
+class PagesEleve : public business::people::essai::TFixtureBase {
+ protected:
+  void TearDown() override {
+    TCodeRessourcePourUrl::Reinitialiser();
+    TFixtureBase::TearDown();
+  }
+  Cardinal Info(TypeGenreInfoMedicale AGenre, const String& ALibelle) {
+    return Ligne(Base->XiInfoMedicale(), [&](model::shared::TypeInfoMedicale& i) {
+      i.TypeInfo = AGenre;
+      i.Libelle = ALibelle;
+    });
+  }
+  Cardinal Dossier(const String& ACommentaireParent, std::initializer_list<Cardinal> AInfos) {
+    const Cardinal d = Ligne(Base->XiDossierMedical(), [&](model::shared::TypeDossierMedical& r) {
+      r.NomMedecin = u"Dr Martin";
+      r.TelephoneMedecin = u"0102030405";
+      r.Commentaire = u"note de l'infirmerie";
+      r.CommentaireParent = ACommentaireParent;
+    });
+    for (const Cardinal i : AInfos)
+      Ligne(Base->XiRelationDossierInfoMedical(), [&](model::shared::TypeRelationDossierInfoMedical& l) {
+        l.NumeroDossierMedical = d;
+        l.NumeroInfoMedicale = i;
+      });
+    return d;
+  }
+  Cardinal EleveAvec(const std::function<void(model::assessment::TypeEleve&)>& ARemplir) {
+    return Ligne(Base->XiEleve(), [&](model::assessment::TypeEleve& e) {
+      e.Nom = u"Durand" + platform::U16(std::to_string(++FEleves));
+      e.Prenom = u"Jean Paul";
+      ARemplir(e);
+    });
+  }
+  // The request naming that student (0: no "Eleve" at all).
+  TNoeudXml Requete(Cardinal AEleve) {
+    const TNoeudXml r = FRequete.CreerRacine(u"P");
+    if (AEleve) donneesweb::TXmlDonneesEleve::CreerNoeud(r, u"Eleve", AEleve);
+    return r;
+  }
+  TNoeudXml Reponse() { return FReponse.CreerRacine(u"R"); }
+  static std::vector<String> Noms(TNoeudXml ANoeud) {
+    std::vector<String> r;
+    for (const auto& n : ANoeud.Enfants()) r.push_back(n.Nom());
+    return r;
+  }
+  // (label, "Actif") of each item of a block.
+  static std::vector<std::pair<String, String>> Items(TNoeudXml ABloc, core::StringView AElement) {
+    std::vector<std::pair<String, String>> r;
+    for (const auto& n : ABloc.Enfants(AElement)) r.emplace_back(n.AttributOu(u"L", u""), n.Enfant(u"Actif").Texte());
+    return r;
+  }
+  platform::DocumentXml FRequete, FReponse;
+  int FEleves = 0;
+};
+
+TEST_F(PagesEleve, TheAccountGivesTheClearLoginAndThePasswordUnlessHidden) {
+  for (const bool masque : {false, true}) {
+    const Cardinal e = EleveAvec([&](model::assessment::TypeEleve& r) {
+      r.Login = core::ChaineVersLoginCrypte(u"JDURAND");
+      r.MotDePasse = core::ChaineVersMotDePasseCrypteExact(u"Kx7mPq");
+      r.MasquerMDP = masque;
+    });
+    FReponse = platform::DocumentXml();
+    FRequete = platform::DocumentXml();
+    const TNoeudXml r = Reponse();
+    THttpDonneesPage::PageCompteEleve(r, Requete(e));
+    EXPECT_EQ(r.Enfant(u"Identifiant").Texte(), u"JDURAND");
+    if (masque) {
+      EXPECT_EQ(Noms(r), std::vector<String>{u"Identifiant"});
+    } else {
+      EXPECT_EQ(Noms(r), (std::vector<String>{u"Identifiant", u"MotDePasse"}));
+      EXPECT_EQ(r.Enfant(u"MotDePasse").Texte(), u"Kx7mPq");
+    }
+  }
+}
+
+TEST_F(PagesEleve, AMissingStudentGetsEmptyAccountAndMedicalAnswers) {
+  Info(TypeGenreInfoMedicale::IFM_Allergie, u"Pollen");
+  const Cardinal e = EleveAvec([](auto&) {});
+  for (const Cardinal demande : {Cardinal(0), e + 5}) {
+    FReponse = platform::DocumentXml();
+    FRequete = platform::DocumentXml();
+    const TNoeudXml r = Reponse();
+    const TNoeudXml q = Requete(demande);
+    if (demande) q.Enfant(u"Eleve").FixerAttribut(u"N", u"987654");  // an Ident no row has
+    THttpDonneesPage::PageCompteEleve(r, q);
+    THttpDonneesPage::PageInfoMedicales(r, q);
+    EXPECT_TRUE(Noms(r).empty()) << demande;
+  }
+}
+
+TEST_F(PagesEleve, TheDebugCaptureMasksTheClearLoginAndPassword) {
+  const Cardinal e = EleveAvec([](model::assessment::TypeEleve& r) {
+    r.Login = core::ChaineVersLoginCrypte(u"JDURAND");
+    r.MotDePasse = core::ChaineVersMotDePasseCrypteExact(u"Kx7mPq");
+  });
+  const TNoeudXml r = Reponse();
+  THttpDonneesPage::PageCompteEleve(r, Requete(e));
+  const std::string masque = webclient::MasquerSecretsXml(platform::U16(r.EnTexteUtf8()));
+  ASSERT_FALSE(masque.empty());
+  EXPECT_EQ(masque.find("JDURAND"), std::string::npos) << masque;
+  EXPECT_EQ(masque.find("Kx7mPq"), std::string::npos) << masque;
+  EXPECT_NE(masque.find(">***</Identifiant>"), std::string::npos) << masque;
+  EXPECT_NE(masque.find(">***</MotDePasse>"), std::string::npos) << masque;
+}
+
+TEST_F(PagesEleve, WithoutMedicalFileEveryItemIsListedInactive) {
+  const Cardinal pollen = Info(TypeGenreInfoMedicale::IFM_Allergie, u"Pollen");
+  Info(TypeGenreInfoMedicale::IFM_Allergie, u"Arachide");
+  Info(TypeGenreInfoMedicale::IFM_Vaccination, u"BCG");
+  Info(TypeGenreInfoMedicale::IFM_Restriction, u"Sans porc");
+  const Cardinal autre = Dossier(u"", {pollen});  // another student's file
+  ASSERT_NE(autre, 0u);
+  const Cardinal demi = Ligne(Base->XiRegimeEleve(), [](model::shared::TypeRegimeEleve& g) {
+    g.LibelleLong = u"Demi-pensionnaire";
+    g.GenreRegime = model::shared::TypeRepasEleve{model::params::TypeGenreRepasEleve::RepasMidi};
+  });
+  struct Cas {
+    Cardinal Regime;
+    const char16_t* Cantine;
+  };
+  for (const Cas c : {Cas{0, u"false"}, Cas{demi, u"true"}}) {
+    const Cardinal e = EleveAvec([&](model::assessment::TypeEleve& r) {
+      r.InfoAnnees[model::assessment::TypeGenreAnnee::IA_Encours].NumeroRegime = c.Regime;
+    });
+    FReponse = platform::DocumentXml();
+    FRequete = platform::DocumentXml();
+    const TNoeudXml r = Reponse();
+    THttpDonneesPage::PageInfoMedicales(r, Requete(e));
+    EXPECT_EQ(Noms(r), (std::vector<String>{u"NomMedecin", u"TelephoneMedecin", u"Commentaire", u"MangeALaCantine",
+                                            u"Allergies", u"Restrictions"}));
+    for (const char16_t* t : {u"NomMedecin", u"TelephoneMedecin", u"Commentaire"}) EXPECT_EQ(r.Enfant(t).Texte(), u"");
+    EXPECT_EQ(r.Enfant(u"MangeALaCantine").Texte(), c.Cantine);
+    EXPECT_EQ(Items(r.Enfant(u"Allergies"), u"Allergie"),
+              (std::vector<std::pair<String, String>>{{u"Arachide", u"false"}, {u"Pollen", u"false"}}));
+    EXPECT_EQ(Items(r.Enfant(u"Restrictions"), u"Restriction"),
+              (std::vector<std::pair<String, String>>{{u"Sans porc", u"false"}}));
+  }
+}
+
+TEST_F(PagesEleve, WithAFileItsItemsAreActiveAndTheCommentIsTheParentsOne) {
+  const Cardinal pollen = Info(TypeGenreInfoMedicale::IFM_Allergie, u"Pollen");
+  Info(TypeGenreInfoMedicale::IFM_Allergie, u"Arachide");
+  const Cardinal porc = Info(TypeGenreInfoMedicale::IFM_Restriction, u"Sans porc");
+  Info(TypeGenreInfoMedicale::IFM_Restriction, u"Végétarien");
+  const Cardinal d = Dossier(u"Asthme léger\r\nInhalateur dans le cartable", {pollen, porc});
+  const Cardinal e = EleveAvec([&](model::assessment::TypeEleve& r) { r.NumeroDossierMedical = d; });
+  const TNoeudXml r = Reponse();
+  THttpDonneesPage::PageInfoMedicales(r, Requete(e));
+  EXPECT_EQ(r.Enfant(u"NomMedecin").Texte(), u"Dr Martin");
+  EXPECT_EQ(r.Enfant(u"TelephoneMedecin").Texte(), u"0102030405");
+  EXPECT_EQ(r.Enfant(u"Commentaire").Texte(), u"Asthme léger\r\nInhalateur dans le cartable");
+  EXPECT_EQ(Items(r.Enfant(u"Allergies"), u"Allergie"),
+            (std::vector<std::pair<String, String>>{{u"Arachide", u"false"}, {u"Pollen", u"true"}}));
+  EXPECT_EQ(Items(r.Enfant(u"Restrictions"), u"Restriction"),
+            (std::vector<std::pair<String, String>>{{u"Sans porc", u"true"}, {u"Végétarien", u"false"}}));
+  const auto allergie = r.Enfant(u"Allergies").Enfant(u"Allergie");
+  EXPECT_EQ(allergie.AttributOu(u"N", u""), platform::U16(std::to_string(Base->XiInfoMedicale()->NumeroEnIdent(
+                                                  Base->XiInfoMedicale()->NumeroArticleDeTypeEtLibelle(
+                                                      TypeGenreInfoMedicale::IFM_Allergie, u"Arachide")))));
+}
+
+TEST_F(PagesEleve, MedicalFileAccessors) {
+  const Cardinal d = Dossier(u"ligne 1\r\nligne 2\r\n", {});
+  EXPECT_EQ(StrCommentaireDossierMedical(d, true), u"ligne 1 ligne 2 ");
+  EXPECT_EQ(StrCommentaireDossierMedical(d, false), u"ligne 1\r\nligne 2\r\n");
+  EXPECT_EQ(StrNomMedecin(d), u"Dr Martin");
+  EXPECT_EQ(StrTelephoneMedecin(d), u"0102030405");
+  for (const Cardinal absent : {Cardinal(0), d + 1}) {
+    EXPECT_EQ(StrNomMedecin(absent), u"");
+    EXPECT_EQ(StrTelephoneMedecin(absent), u"");
+    EXPECT_EQ(StrCommentaireDossierMedical(absent, true), u"");
+  }
+}
+
+TEST_F(PagesEleve, TheGadgetPageInOrderWithTheCodeOfTheStudentsIdentInHisSpaceOnly) {
+  const Cardinal e = EleveAvec([](auto&) {});
+  const Cardinal ident = Base->XiEleve()->NumeroEnIdent(e);
+  const auto page = [&](E AEspace) {
+    FReponse = platform::DocumentXml();
+    FRequete = platform::DocumentXml();
+    const TNoeudXml r = Reponse();
+    THttpDonneesPage::PageCompteGadgets(r, Requete(e), AEspace);
+    return r;
+  };
+  {
+    const TNoeudXml r = page(E::Espace_Eleve);
+    EXPECT_EQ(Noms(r), (std::vector<String>{u"TexteIntroductif", u"TexteDetail", u"RessourcePourUrl", u"Gadget"}));
+    EXPECT_EQ(r.Enfant(u"RessourcePourUrl").Texte(), u"") << "no coder installed";
+    EXPECT_EQ(r.Enfant(u"TexteIntroductif").Texte(), core::Traduire(u"VlqHttpDonnees.TexteIntroductifGagdets"));
+    EXPECT_EQ(r.Enfant(u"TexteDetail").Texte(), core::Traduire(u"VlqHttpDonnees.TexteDetailGagdets"));
+    const TNoeudXml g = r.Enfant(u"Gadget");
+    EXPECT_EQ(g.AttributOu(u"G", u""), u"0");
+    EXPECT_EQ(g.AttributOu(u"L", u""), u"CahierDeTexte_Jean.gadget");
+    EXPECT_EQ(Noms(g), std::vector<String>{u"LibelleLien"});
+    EXPECT_EQ(g.Enfant(u"LibelleLien").Texte(), core::Traduire(u"VlqHttpDonnees.LibelleLienGagdetCahierDeTexte"));
+  }
+  TCodeRessourcePourUrl::Installer([](Cardinal AIdent) { return u"code" + platform::U16(std::to_string(AIdent)); });
+  EXPECT_EQ(page(E::Espace_Eleve).Enfant(u"RessourcePourUrl").Texte(), u"code" + platform::U16(std::to_string(ident)));
+  EXPECT_EQ(page(E::Espace_Parent).Enfant(u"RessourcePourUrl").Texte(), u"code0");
+}
+
+TEST(DispatchPagesEleve, SpacesAndTabsOfTheThreePages) {
+  using O = model::shared::TypeGenreOngletInternet;
+  struct Cas {
+    const char16_t* Nom;
+    E Espace;
+    O Onglet;
+  };
+  for (const Cas c : {Cas{u"PageCompteEleve", E::Espace_Parent, O::Onglet_CompteEleve},
+                      Cas{u"PageCompteGadgets", E::Espace_Eleve, O::Onglet_CompteGadget},
+                      Cas{u"PageInfoMedicales", E::Espace_Parent, O::Onglet_InfoMedicale}}) {
+    const auto* f = webclient::ChercherFonctionSession(c.Nom);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Espaces, 1u << static_cast<unsigned>(c.Espace)) << platform::U8(c.Nom);
+    EXPECT_EQ(f->Onglet, static_cast<int>(c.Onglet)) << platform::U8(c.Nom);
+    EXPECT_EQ(f->Traitement, webclient::TypeTraitementFonction::Producteur);
   }
 }
 

@@ -22,7 +22,7 @@ TypeCapture& Capture() {
 }
 
 bool EstSecret(std::u16string_view ANom) {
-  return ANom == u"Challenge" || ANom == u"Cle" || ANom.find(u"MotDePasse") != std::u16string_view::npos;
+  return ANom == u"Challenge" || ANom == u"Cle" || ANom == u"Identifiant" || ANom.find(u"MotDePasse") != std::u16string_view::npos;
 }
 
 void Masquer(platform::NoeudXml ANoeud) {

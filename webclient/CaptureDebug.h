@@ -2,9 +2,9 @@
 // Debug captures of the web client's requests and answers (option `Debug`):
 // one helper for the session protocol and the user session. Files go under
 // the data folder, outside the web root, in "Journaux/requetes/yyyy-mm-dd",
-// each with mode 0600; the texts of "Challenge", "Cle" and of any element
-// whose name holds "MotDePasse" are replaced by "***" before anything is
-// written, and a text that is not XML is not written at all.
+// each with mode 0600; the texts of "Challenge", "Cle", "Identifiant" (a
+// login) and of any element whose name holds "MotDePasse" are replaced by
+// "***" before anything is written, and a text that is not XML is not written at all.
 //
 // Main thread only. The program installs the data folder and the switch (the
 // option is read at each use); until then nothing is captured.

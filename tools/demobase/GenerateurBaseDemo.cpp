@@ -557,34 +557,49 @@ class TGenerateur {
   }
 
   // About one student in five has a medical file: a vaccination with its
-  // booster date, sometimes an allergy or a diet.
+  // booster date, sometimes an allergy or a diet. The demo parent's first
+  // child always has one with an allergy, drawn from a stream of its own so
+  // that the other files stay as they were.
   void DossiersMedicaux() {
     TAleaDemo a = Etape(20);
+    TAleaDemo aDemo = Etape(21);
     using G = ms::TypeGenreInfoMedicale;
     auto* dossiers = X.XiDossierMedical();
     auto* liens = X.XiRelationDossierInfoMedical();
     auto* eleves = X.XiEleve();
-    const auto lier = [&](Cardinal ADossier, G AGenre, TDateTime ARappel) {
+    const auto lier = [&](TAleaDemo& AAlea, Cardinal ADossier, G AGenre, TDateTime ARappel) {
       auto l = Nouveau(liens);
       l.NumeroDossierMedical = ADossier;
-      l.NumeroInfoMedicale = a.Choisir(FInfosMedicales[AGenre]);
+      l.NumeroInfoMedicale = AAlea.Choisir(FInfosMedicales[AGenre]);
       l.DateRappel = ARappel;
       Creer(liens, l);
     };
+    const Cardinal enfantDemo = PremierEnfantDeLaFamilleDemo();
     for (const Cardinal e : FEleves) {
-      if (!a.Chance(1, 5)) continue;
+      const bool tire = a.Chance(1, 5);
+      if (!tire && e != enfantDemo) continue;
+      TAleaDemo& x = tire ? a : aDemo;
       auto d = Nouveau(dossiers);
-      d.NomMedecin = u"Dr " + Patronyme(a);
-      d.TelephoneMedecin = Telephone(a);
-      d.HospitatlisationAutorise = a.Chance(9, 10);
+      d.NomMedecin = u"Dr " + Patronyme(x);
+      d.TelephoneMedecin = Telephone(x);
+      d.HospitatlisationAutorise = x.Chance(9, 10);
       const Cardinal dossier = Creer(dossiers, d);
       auto eleve = *eleves->Lire(e);
       eleve.NumeroDossierMedical = dossier;
       eleves->ModifierCS(e, eleve);
-      lier(dossier, G::IFM_Vaccination, FDebutAnnee + 30 + static_cast<TDateTime>(a.Entier(3 * 365)));
-      if (a.Chance(1, 4)) lier(dossier, G::IFM_Allergie, 0);
-      if (a.Chance(1, 8)) lier(dossier, G::IFM_Restriction, 0);
+      lier(x, dossier, G::IFM_Vaccination, FDebutAnnee + 30 + static_cast<TDateTime>(x.Entier(3 * 365)));
+      if (x.Chance(1, 4))
+        lier(x, dossier, G::IFM_Allergie, 0);
+      else if (e == enfantDemo)
+        lier(aDemo, dossier, G::IFM_Allergie, 0);
+      if (x.Chance(1, 8)) lier(x, dossier, G::IFM_Restriction, 0);
     }
+  }
+  // The family whose first guardian gets the demo parent's account (see Responsables).
+  Cardinal PremierEnfantDeLaFamilleDemo() const {
+    for (const TFamille& f : FFamilles)
+      if (f.Enfants.size() >= 2) return f.Enfants.front();
+    return 0;
   }
 
   // ---- subjects, levels ----
@@ -897,6 +912,7 @@ class TGenerateur {
     for (TFamille& f : FFamilles) {
       const int r = a.Entre(1, 10);
       const int nombre = r <= 2 ? 1 : r <= 9 ? 2 : 3;
+      // The same family as PremierEnfantDeLaFamilleDemo's.
       const bool pourDemo = !demo && f.Enfants.size() >= 2;
       for (int k = 0; k < nombre; ++k) {
         auto p = Nouveau(t);
