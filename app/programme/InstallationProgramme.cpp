@@ -12,6 +12,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
+#include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -61,6 +62,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     sessionweb::InscrireProducteursDonneesPage();
     donneesweb::InscrireProducteursListes();
     sessionweb::InscrireProducteurVacances();
+    donneesweb::InscrireProducteursAbsence();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

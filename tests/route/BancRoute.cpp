@@ -152,7 +152,11 @@ bool TBancRoute::Client(const std::function<void()>& AClient, std::chrono::secon
 }
 
 TCompteDemo TBancRoute::Compte(const std::string& AEspace) const {
-  std::istringstream lignes(Lire(FDossier / "serveur" / "demo.identifiants"));
+  return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
+}
+
+TCompteDemo LireCompteDemo(const fs::path& AIdentifiants, const std::string& AEspace) {
+  std::istringstream lignes(Lire(AIdentifiants));
   std::string ligne;
   while (std::getline(lignes, ligne)) {
     if (ligne.empty() || ligne[0] == '#') continue;

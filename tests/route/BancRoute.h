@@ -24,6 +24,9 @@ namespace tests::route {
 struct TCompteDemo {
   core::String Login, MotDePasse;
 };
+// The account of a space ("parent", "eleve", "professeur", "personnel") in a
+// demo base's credentials file; empty when it has none.
+TCompteDemo LireCompteDemo(const std::filesystem::path& AIdentifiants, const std::string& AEspace);
 
 class TBancRoute {
  public:
