@@ -13,6 +13,8 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "donneesweb/VlqHttpDonneesDossiers.h"
+#include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
@@ -61,6 +63,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     sessionweb::InscrireProducteursDonneesPage();
     donneesweb::InscrireProducteursListes();
     sessionweb::InscrireProducteurVacances();
+    donneesweb::InscrireProducteurDossiers();
+    donneesweb::InscrireProducteurEquipePedagogique();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
