@@ -12,6 +12,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
+#include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
@@ -63,6 +64,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     sessionweb::InscrireProducteursDonneesPage();
     donneesweb::InscrireProducteursListes();
     sessionweb::InscrireProducteurVacances();
+    donneesweb::InscrireProducteursAbsence();
     donneesweb::InscrireProducteurDossiers();
     donneesweb::InscrireProducteurEquipePedagogique();
   }
