@@ -168,9 +168,21 @@ void BM_PageDossiersParAppelsDirects(benchmark::State& AEtat) {
                                       core::Traduire(u"VlqHttpComposeDossiersVieScolaireCommentaire")};
   const String recapitulatif = core::Traduire(u"VlqHttpComposeDossiersVieScolaireTitreRecapitulatif");
   const String titreDossiers = core::Traduire(u"VlqHttpComposeDossiersVieScolaireTitreDossiers");
-  const std::pair<String, Cardinal> genres[] = {{u"60 absences", kDossiers}, {u"60 retards", kDossiers},
-                                                {u"0 courrier", 0},          {u"0 dispense", 0},
-                                                {u"60 punitions", kDossiers}, {u"0 sanction", 0}};
+  struct TGenre {
+    String Libelle;
+    Cardinal Nombre;
+    webserver::TColor Couleur;
+  };
+  const auto genre = [](const char16_t* ACle, Cardinal ANombre, GE AGenre) {
+    return TGenre{platform::U16(std::to_string(ANombre)) + u" " + core::Traduire(ACle), ANombre,
+                  bp::CouleurGenreElementDossier(AGenre)};
+  };
+  const TGenre genres[] = {genre(u"EncAffInfosEleveDossierAbsences", kDossiers, GE::GE_Absence),
+                           genre(u"EncAffInfosEleveDossierRetards", kDossiers, GE::GE_Retard),
+                           genre(u"EncAffInfosEleveDossierCourrier", 0, GE::GE_Communication),
+                           genre(u"EncAffInfosEleveDossierDispense", 0, GE::GE_Dispense),
+                           genre(u"EncAffInfosEleveDossierPuntions", kDossiers, GE::GE_Punition),
+                           genre(u"EncAffInfosEleveDossierSanction", 0, GE::GE_Sanction)};
   size_t taille = 0;
   for (auto _ : AEtat) {
     platform::DocumentXml reponse;
@@ -195,10 +207,10 @@ void BM_PageDossiersParAppelsDirects(benchmark::State& AEtat) {
       X::CreerBoolean(n, u"EstReponseCourrier", l.Reponse);
     }
     const auto listeGenres = X::CreerCategorie(racine, u"ListeGenres", -1, -1);
-    for (const auto& [libelle, nombre] : genres) {
-      const auto n = X::CreerCategorie(listeGenres, u"Genre", -1, -1, libelle);
-      X::CreerCardinal(n, u"Nombre", nombre);
-      X::CreerColor(n, u"Couleur", 0xB3DEF5);
+    for (const auto& g : genres) {
+      const auto n = X::CreerCategorie(listeGenres, u"Genre", -1, -1, g.Libelle);
+      X::CreerCardinal(n, u"Nombre", g.Nombre);
+      X::CreerColor(n, u"Couleur", g.Couleur);
     }
     const std::string texte = reponse.EnTexteUtf8(false, false);
     taille = texte.size();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,7 +90,7 @@ class PageDossiers : public business::people::essai::TFixtureDiscipline {
   }
   static String Chaine(TNoeudXml ANoeud, core::StringView ANom) {
     String s;
-    EXPECT_FALSE(X::GetString(s, ANoeud, ANom)) << platform::Utf8(ANom);
+    EXPECT_FALSE(X::GetString(s, ANoeud, ANom)) << platform::U8(ANom);
     return s;
   }
   static String Couleur(TNoeudXml ANoeud) { return X::GetVariable(ANoeud, u"Couleur").Texte(); }

@@ -58,7 +58,7 @@ TNoeudXml NoeudServiceMatiere(TNoeudXml AProfesseur, Cardinal ANumero) {
   return matiere ? NoeudService(AProfesseur, ANumero, matiere->Libelle) : TNoeudXml();
 }
 
-void Services(TNoeudXml AProfesseur, Cardinal ANumeroProfesseur, const TypeEleveEquipe& AEleve) {
+void EcrireServices(TNoeudXml AProfesseur, Cardinal ANumeroProfesseur, const TypeEleveEquipe& AEleve) {
   auto& b = Base();
   auto* services = b.XiService();
   for (const Cardinal n : services->NumerosArticlesDeProfesseurNumero(ANumeroProfesseur)) {
@@ -75,7 +75,7 @@ void Services(TNoeudXml AProfesseur, Cardinal ANumeroProfesseur, const TypeEleve
   }
 }
 
-void Professeur(TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquipe& AEleve) {
+void EcrireProfesseur(TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquipe& AEleve) {
   auto& b = Base();
   const TNoeudXml n = TXmlDonneesProfesseur::CreerNoeud(
       AReponse, u"Professeur", ANumero, -1,
@@ -85,7 +85,7 @@ void Professeur(TNoeudXml AReponse, Cardinal ANumero, const TypeEleveEquipe& AEl
     X::CreerString(n, u"MailProfesseur", b.RequetesPersonne()->InfosWebProfesseur(ANumero).Email);
   if (business::people::LeProfesseurEstProfPrincipalDeLEleve(ANumero, AEleve.Eleve))
     X::CreerBoolean(n, u"ProfesseurPrincipal", true);
-  Services(n, ANumero, AEleve);
+  EcrireServices(n, ANumero, AEleve);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void THttpDonneesEquipePedagogique::Page(TNoeudXml AReponse, TNoeudXml ARequete,
   eleve.Groupes = requetes->ListeDesGroupesDeLEleveNumero(eleve.Eleve, false);
   std::set<Cardinal> vus;
   for (const Cardinal p : business::people::TEleve::GetTableauEquipePedagogiqueDEleve(eleve.Eleve))
-    if (b.XiProfesseur()->Lire(p) && vus.insert(p).second) Professeur(AReponse, p, eleve);
+    if (b.XiProfesseur()->Lire(p) && vus.insert(p).second) EcrireProfesseur(AReponse, p, eleve);
 }
 
 void InscrireProducteurEquipePedagogique() {

@@ -82,7 +82,7 @@ class PageEquipePedagogique : public business::people::essai::TFixtureBase {
     const TypeService pere = Base->XiService()->Get(APere);
     const Cardinal sousMatiere = Ligne(Base->XiSousMatiere(), [&](model::assessment::TypeSousMatiere& m) {
       m.NumeroMatiereMere = pere.NumeroMatiere;
-      m.Libelle = model::assessment::TypeChaineCourte20(ALibelle);
+      m.Libelle = decltype(m.Libelle)(ALibelle);
     });
     return Ligne(Base->XiService(), [&](TypeService& s) {
       s.GenreService = TypeGenreService::GS_SousMatiere;
