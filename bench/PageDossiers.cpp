@@ -140,7 +140,7 @@ void BM_PageDossiersParAppelsDirects(benchmark::State& AEtat) {
   struct TLigne {
     Cardinal Ident, Genre;
     String Libelle, Commentaire, Genre_, SousTitre, Date, Responsable, Interlocuteur;
-    webserver::TColor Couleur;
+    model::shared::TColor Couleur;
     bool Reponse;
   };
   std::vector<TLigne> lignes;
@@ -171,7 +171,7 @@ void BM_PageDossiersParAppelsDirects(benchmark::State& AEtat) {
   struct TGenre {
     String Libelle;
     Cardinal Nombre;
-    webserver::TColor Couleur;
+    model::shared::TColor Couleur;
   };
   const auto genre = [](const char16_t* ACle, Cardinal ANombre, GE AGenre) {
     return TGenre{platform::U16(std::to_string(ANombre)) + u" " + core::Traduire(ACle), ANombre,

@@ -276,7 +276,7 @@ TEST_F(PageDossiers, AKindOutOfRangeOrNoPeriodIsTheWholeYear) {
 
 TEST_F(PageDossiers, AStudentThatIsNoRowGivesAnEmptyAnswer) {
   Dossier();
-  const TNoeudXml r = DocRequete.CreerRacine(u"PageDossiers");
+  TNoeudXml r = DocRequete.CreerRacine(u"PageDossiers");
   r.AjouterEnfant(u"Eleve").FixerAttribut(u"N", u"987654");
   EXPECT_TRUE(Page(E::Espace_Parent, 0, r).Enfants().empty());
   EXPECT_TRUE(Page(E::Espace_Parent, 0, DocRequete.CreerRacine(u"PageDossiers")).Enfants().empty());
