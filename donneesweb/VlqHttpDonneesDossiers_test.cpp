@@ -250,8 +250,8 @@ TEST_F(PageDossiers, TheTeachersPeriodBoundsTheFilesAndStaysSetTheParentsIsTheYe
   EXPECT_EQ(etat.NumeroPeriodeNotationCourante, t1);
   EXPECT_EQ(etat.ChoixNotationCourant, TypeChoixNotation::NotationParDefaut);
   EXPECT_EQ(etat.PeriodeNotationCalculCourante.DateDebutNotation, kPremiere);
-  EXPECT_EQ(etat.PeriodeNotationCalculCourante.DateFinNotation, business::people::essai::kFinT1);
-  EXPECT_EQ(business::assessment::BaseVlq().DateFinPeriodeCalcul, business::people::essai::kFinT1);
+  EXPECT_EQ(etat.PeriodeNotationCalculCourante.DateFinNotation, business::people::essai::kFinT1 - 1);  // the last day before T2 starts
+  EXPECT_EQ(business::assessment::BaseVlq().DateFinPeriodeCalcul, business::people::essai::kFinT1 - 1);
 
   // The parent's request names a period too: the page takes the whole year.
   const auto parent =
