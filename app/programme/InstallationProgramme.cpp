@@ -14,6 +14,8 @@
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "donneesweb/VlqHttpDonneesDossiers.h"
+#include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
@@ -63,6 +65,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursListes();
     sessionweb::InscrireProducteurVacances();
     donneesweb::InscrireProducteursAbsence();
+    donneesweb::InscrireProducteurDossiers();
+    donneesweb::InscrireProducteurEquipePedagogique();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

@@ -304,7 +304,11 @@ bool TElementDossier::EstReponseCourrier(Cardinal ANumeroDossier) {
 }
 
 TColor TElementDossier::GetCouleur(Cardinal ANumeroDossier) {
-  switch (Get("TElementDossier.GetCouleur", ANumeroDossier).GenreElement) {
+  return CouleurGenreElementDossier(Get("TElementDossier.GetCouleur", ANumeroDossier).GenreElement);
+}
+
+TColor CouleurGenreElementDossier(TypeGenreElementDossier AGenre) {
+  switch (AGenre) {
     case E::GE_Absence:
       return CouleurRVB(245, 222, 179);
     case E::GE_Retard:

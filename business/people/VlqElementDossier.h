@@ -49,6 +49,10 @@ class TElementDossier {
   static TColor GetCouleur(Cardinal ANumeroDossier);
 };
 
+// The colour of a kind of element, as GetCouleur gives it; white for
+// any other value.
+TColor CouleurGenreElementDossier(TypeGenreElementDossier AGenre);
+
 // The file's elements in element order, positioned, until the callback
 // answers true.
 bool ParcourirElementsDuDossier(Cardinal ANumeroDossier, const TRappelParcours& ARappel);

@@ -1,0 +1,100 @@
+#pragma once
+// For the page producers' tests: user sessions over the current base, so
+// that a page is asked for as the browser asks, through the dispatch and
+// its checks. Rows behind a request's "N" are read with the entity
+// bindings; every tab is published; a guardian's children are the pairs
+// the test gives.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "donneesweb/LiaisonsXml.h"
+#include "platform/Texte.h"
+#include "webclient/Objet_SessionutilisateurXML.h"
+#include "webserver/XmlDonnees.h"
+
+namespace donneesweb::essai {
+
+class TDonneesSessionBaseEssai : public webclient::IDonneesSessionUtilisateur {
+ public:
+  using G = webclient::TypeGenreIndividu;
+  Cardinal NumeroDeNoeud(G AGenre, TNoeudXml ANoeud) override {
+    Cardinal n = 0;
+    webclient::TXmlDonneesProduit::GetNumeroNoeud(Liaison(AGenre), n, ANoeud);
+    return n;
+  }
+  Cardinal IdentDeNumero(G AGenre, Cardinal ANumero) override { return Liaison(AGenre).NumeroEnIdent(ANumero); }
+  bool EstEleveDuResponsable(Cardinal AResponsable, Cardinal AEleve) override {
+    return Enfants.contains({AResponsable, AEleve});
+  }
+  bool EstStagiaireDuMaitreDeStage(Cardinal, Cardinal) override { return false; }
+  bool EstProfesseurInspecte(Cardinal, Cardinal) override { return false; }
+  bool OngletPublie(webserver::TypeGenreEspace, model::shared::TypeGenreOngletInternet) override { return true; }
+  String NomUtilisateur(webserver::TypeGenreEspace, Cardinal) override { return {}; }
+
+  std::set<std::pair<Cardinal, Cardinal>> Enfants;  // (guardian, student)
+
+ private:
+  static const webclient::TLiaisonXml& Liaison(G AGenre) {
+    switch (AGenre) {
+      case G::Professeur: return LiaisonXml(TypeLiaisonXml::Professeur);
+      case G::Responsable: return LiaisonXml(TypeLiaisonXml::Responsable);
+      case G::Eleve: return LiaisonXml(TypeLiaisonXml::Eleve);
+      case G::MaitreDeStage: return LiaisonXml(TypeLiaisonXml::MaitreDeStage);
+      case G::InspecteurPedagogique: return LiaisonXml(TypeLiaisonXml::InspecteurPedagogique);
+      case G::Personnel: break;
+    }
+    return LiaisonXml(TypeLiaisonXml::Personnel);
+  }
+};
+
+class TSessionBase {
+ public:
+  TSessionBase() {
+    Contexte.Donnees = &Donnees;
+    Contexte.Identification = [this](webclient::TypeAppelIdentification& a) {
+      a.NumeroAccesUtilisateur = Utilisateur;
+      return true;
+    };
+    Contexte.Authentification = [](webclient::TypeAppelIdentification&) { return true; };
+  }
+
+  // The names of the answer root's children, in order.
+  static std::vector<String> Appeler(webclient::Objet_SessionutilisateurXML& ASession, core::StringView AFonction,
+                                     core::StringView AParametre) {
+    webserver::typeEvenementAccesSurSite evenement{};
+    String reponse;
+    webclient::TypeHttpErreurRequete erreur{};
+    ASession.Execute(evenement, AFonction, reponse, erreur, u"", false, u"", u"", AParametre);
+    std::vector<String> noms;
+    auto doc = webserver::TXmlDonnees::Creer(reponse);
+    for (const auto& n : webserver::TXmlDonnees::GetRacine(*doc).Enfants()) noms.push_back(n.Nom());
+    return noms;
+  }
+
+  // A session of that space, authenticated as row AUtilisateur.
+  std::unique_ptr<webclient::Objet_SessionutilisateurXML> Ouvrir(webserver::TypeGenreEspace AGenre,
+                                                                 Cardinal AUtilisateur) {
+    auto s = std::make_unique<webclient::Objet_SessionutilisateurXML>(u"3", u"cle", u"defi", Contexte);
+    {
+      webclient::TEspaceFormulaireAppel formulaire(AGenre);
+      Appeler(*s, u"FonctionParametres",
+              u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(static_cast<int>(AGenre))) +
+                  u"\"/></FonctionParametres>");
+    }
+    Utilisateur = AUtilisateur;
+    Appeler(*s, u"Identification", u"<P/>");
+    Appeler(*s, u"Authentification", u"<P/>");
+    EXPECT_TRUE(s->EstAuthentifie());
+    return s;
+  }
+
+  TDonneesSessionBaseEssai Donnees;
+  webclient::TypeContexteSessionUtilisateur Contexte;
+  Cardinal Utilisateur = 0;
+};
+
+}  // namespace donneesweb::essai
