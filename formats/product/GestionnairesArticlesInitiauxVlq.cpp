@@ -6,6 +6,7 @@
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "model/schoollife/Type_GenrePunition.h"
 
 namespace formats::product {
@@ -237,21 +238,19 @@ std::vector<TypeNatureInitiale> NaturesSanctionPreExistantes(const std::function
 
 namespace {
 // Kinds made from their label alone.
-template <class Xi, class I, size_t N>
+template <class Xi, class I, class Entrees>
 void AssurerLibellesSimples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, bool AChercherSeulement,
-                            const TCleGenre (&ACles)[N]) {
+                            const Entrees& ACles) {
   AssurerPreExistants<Xi, I>(AGestionnaire, AChercherSeulement, ACles,
                              [](I& s, const String& l, const TCleGenre&, Cardinal& n) { return s.Creer(l, n); });
 }
 }  // namespace
 
 void TGestionnaireArticlesInitiauxSymptomeMedical::GererArticlesPreExistants(bool AChercherSeulement) {
-  static const TCleGenre kCles[] = {{u"VlqSymptomeMedicalBrulure"},      {u"VlqSymptomeMedicalCoupure"},
-                                    {u"VlqSymptomeMedicalFievre"},       {u"VlqSymptomeMedicalFoulure"},
-                                    {u"VlqSymptomeMedicalMauxDeTete"},   {u"VlqSymptomeMedicalMauxDeVentre"},
-                                    {u"VlqSymptomeMedicalMembreCasse"}};
+  std::vector<TCleGenre> cles;
+  for (const char16_t* c : model::schoollife::kClesSymptomesMedicauxPreExistants) cles.push_back({c});
   AssurerLibellesSimples<model::schoollife::TXiSymptomeMedical, mc::IServiceSymptomeMedical>(
-      *this, AChercherSeulement, kCles);
+      *this, AChercherSeulement, cles);
 }
 
 void TGestionnaireArticlesInitiauxTypeDeStage::GererArticlesPreExistants(bool AChercherSeulement) {

@@ -250,7 +250,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiOrientation\n"
                    u"TXiOrientationEleve\n"
                    u"TXiPalier\n"
-                   u"TXiPassageInfirmerie\n"
                    u"TXiPonderation\n"
                    u"TXiRelationClassePilierDeCompetence\n"
                    u"TXiRelationClasseSimulation\n"
@@ -280,7 +279,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiStatsUtilisateurInternet\n"
                    u"TXiSuiviStage\n"
                    u"TXiSurMatiere\n"
-                   u"TXiSymptomeMedical\n"
                    u"TXiTravailAFaire\n"
                    u"TXiTypeDeStage\n");
 }

@@ -20,8 +20,13 @@ inline std::string N(Cardinal A) { return std::to_string(A); }
 
 class TEssaiMedical : public TEssaiDossiers {
  protected:
+  // A visit of a student of its own: a visit needs its student.
   Cardinal Passage(Cardinal AActe) {
-    return Ligne(Base->XiPassageInfirmerie(), [&](sl::TypePassageInfirmerie& p) { p.NumeroActeMedical = AActe; });
+    const Cardinal eleve = Eleve([](as::TypeEleve&) {});
+    return Ligne(Base->XiPassageInfirmerie(), [&](sl::TypePassageInfirmerie& p) {
+      p.NumeroEleve = eleve;
+      p.NumeroActeMedical = AActe;
+    });
   }
   Cardinal ActeDe(Cardinal APassage) { return Base->XiPassageInfirmerie()->Get(APassage).NumeroActeMedical; }
   Cardinal Info(TypeGenreInfoMedicale AType, const String& ALibelle) {

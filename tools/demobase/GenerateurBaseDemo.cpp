@@ -1206,6 +1206,7 @@ class TGenerateur {
     Absences();
     Retards();
     Dispenses();
+    PassagesInfirmerie();
   }
 
   // The example reasons an empty table would receive, and a few lateness
@@ -1377,6 +1378,61 @@ class TGenerateur {
         d.Commentaire = u"Certificat médical";
       }
       Creer(t, d);
+    }
+  }
+
+  // One to three visits to the infirmary per class, on past school days
+  // between 8 and 16 o'clock, each back within the hour; some students are
+  // accompanied by a classmate. The seven built-in symptoms are made under
+  // their managers' labels and a few acts: written here, the generator runs
+  // no service.
+  void PassagesInfirmerie() {
+    TAleaDemo a = Etape(13);
+    using T = sl::TypeTypeInterventionInfirmerie;
+    using I = sl::TypeIssueInterventionInfirmerie;
+    std::vector<Cardinal> symptomes, actes;
+    auto* ts = X.XiSymptomeMedical();
+    for (const char16_t* cle : sl::kClesSymptomesMedicauxPreExistants) {
+      auto s = Nouveau(ts);
+      s.Libelle = core::Traduire(cle);
+      symptomes.push_back(Creer(ts, s));
+    }
+    auto* ta = X.XiActeMedical();
+    for (const char16_t* libelle : {u"Soins", u"Repos", u"Appel des parents", u"Prise de temp\u00E9rature"}) {
+      auto r = Nouveau(ta);
+      r.Libelle = libelle;
+      actes.push_back(Creer(ta, r));
+    }
+    static const char16_t* const kCommentaires[] = {u"", u"Chute dans la cour", u"Malaise en cours",
+                                                    u"Douleur depuis le matin"};
+    const std::vector<TDateTime> jours = JoursPasses();
+    if (jours.empty()) return;
+    auto* t = X.XiPassageInfirmerie();
+    for (const TClasseDemo& c : FClasses) {
+      if (c.Eleves.empty()) continue;
+      // A draw of a student gone or of a taken departure is drawn again.
+      const int nombre = a.Entre(1, 3);
+      for (int faits = 0, essais = 0; faits < nombre && essais < 10 * nombre; ++essais) {
+        const Cardinal e = a.Choisir(c.Eleves);
+        const TDateTime jour = a.Choisir(jours);
+        const TDateTime depart = jour + platform::EncoderHeure(a.Entre(8, 15), 5 * a.Entre(0, 11), 0, 0);
+        if (!Present(e, jour) || t->NumeroArticleDEleveEtHeureDepart(e, depart) != 0) continue;
+        auto p = Nouveau(t);
+        p.NumeroEleve = e;
+        p.HeureDepart = depart;
+        p.HeureRetour = depart + platform::EncoderHeure(0, 5 * a.Entre(2, 12), 0, 0);
+        const Cardinal compagnon = a.Choisir(c.Eleves);
+        if (compagnon != e && Present(compagnon, jour) && a.Chance(1, 3)) p.NumeroAccompagnateur = compagnon;
+        p.Commentaire = a.Choisir(kCommentaires);
+        p.HorsCours = a.Chance(1, 4);
+        p.NumeroSymptomeMedical = a.Choisir(symptomes);
+        if (a.Chance(3, 4)) p.NumeroActeMedical = a.Choisir(actes);
+        p.TypeIntervention = static_cast<T>(a.Entre(1, 3));
+        p.IssueIntervention = a.Chance(4, 5) ? I::III_RetourClasse : a.Chance(1, 2) ? I::III_RetourDomicile
+                                                                                  : I::III_Hospitalisation;
+        Creer(t, p);
+        ++faits;
+      }
     }
   }
 

@@ -17,6 +17,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -511,6 +512,31 @@ TEST(DemoBase, NoStudentIsLateWhileAbsentAndSportExemptionsAreFromSport) {
     EXPECT_LE(d.DateDebut, d.DateFin);
   });
   EXPECT_GT(dispenses, 0u);
+}
+
+TEST(DemoBase, InfirmaryVisitsAreOneToThreePerClassOnPastSchoolDaysWithTheBuiltInSymptoms) {
+  auto* symptomes = X().XiSymptomeMedical();
+  ASSERT_EQ(symptomes->NombreArticles(), std::size(sl::kClesSymptomesMedicauxPreExistants));
+  Chaque(symptomes, [&](Cardinal n, const sl::TypeSymptomeMedical&) { EXPECT_FALSE(symptomes->EstSupprimable(n)); });
+  auto* requetes = X().RequetesEleve();
+  Cardinal passages = 0;
+  Chaque(X().XiPassageInfirmerie(), [&](Cardinal, const sl::TypePassageInfirmerie& p) {
+    ++passages;
+    const TDateTime jour = std::floor(p.HeureDepart);
+    const int j = platform::JourDeLaSemaine(jour);
+    EXPECT_TRUE(j != 1 && j != 7) << "a visit on a weekend";
+    EXPECT_LT(jour, Ecole().Options.Date);
+    const double minutes = (p.HeureRetour - p.HeureDepart) * 24 * 60;
+    EXPECT_GE(minutes, 9.9);
+    EXPECT_LE(minutes, 60.1);
+    EXPECT_NE(p.NumeroAccompagnateur, p.NumeroEleve);
+    EXPECT_TRUE(symptomes->Existe(p.NumeroSymptomeMedical));
+    EXPECT_NE(requetes->NumeroDerniereClasseDeLEleveNumero(p.NumeroEleve, jour, jour), 0u)
+        << "a visit of a student in no class";
+  });
+  const auto classes = static_cast<Cardinal>(X().XiClasse()->NombreArticlesNonInitiaux());
+  EXPECT_GE(passages, classes);
+  EXPECT_LE(passages, 3 * classes);
 }
 
 TEST(DemoBase, TheBuiltInMedicalItemsAreThereAndAboutOneStudentInFiveHasAMedicalFile) {
