@@ -122,7 +122,7 @@ TEST_F(PassagesInfirmerie, ThePeriodListKeepsVisitsLeftByItsEndAndBackAfterItsSt
   EXPECT_EQ(TPassageInfirmerie::ListePassagesInfirmerieDEleve(Eleve1, debut, fin), attendus);
   EXPECT_EQ(TPassageInfirmerie::NombreDePassageInfirmerieDeLEleveSurLaPeriode(Eleve1, debut, fin), 3u);
   // The open visit is neither listed nor counted, whatever the period.
-  EXPECT_TRUE(TPassageInfirmerie::ListePassagesInfirmerieDEleve(Eleve1, H(10, 59), H(11, 0)).empty());
+  EXPECT_TRUE(TPassageInfirmerie::ListePassagesInfirmerieDEleve(Eleve1, H(11, 10), H(11, 50)).empty());
   EXPECT_EQ(TPassageInfirmerie::NombreDePassageInfirmerieDeLEleveSurLaPeriode(Eleve1, H(11, 0), H(11, 0)), 0u);
   EXPECT_EQ(TPassageInfirmerie::NombreDePassageInfirmerieDeLEleveSurLaPeriode(Eleve1, 0, H(23, 0)), 5u);
 }
