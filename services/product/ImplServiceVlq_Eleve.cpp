@@ -18,6 +18,7 @@
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_Sanction.h"
@@ -744,8 +745,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
       Enumere<mc::TypeGenreRessourcePhoto>(model::queries::TypeGenreRessourcePhoto::PHOTO_Eleve), n);
   Cascade<mc::IServiceRelationEleveResponsable>(l, b.XiRelationEleveResponsable()->NumerosArticlesDEleveNumero(n),
                                                 kSupprimerTableau);
-  Cascade<mc::IServicePassageInfirmerie>(l, SansChampEleve(), kSupprimerTableau);
-  CascadeParArticle<mc::IServicePassageInfirmerie>(l, SansChampEleve(),
+  Cascade<mc::IServicePassageInfirmerie>(l, b.XiPassageInfirmerie()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
+  CascadeParArticle<mc::IServicePassageInfirmerie>(l, b.XiPassageInfirmerie()->NumerosArticlesDAccompagnateurNumero(n),
                                                    [](auto& s, Cardinal p) { s.ModifierAccompagnateur(p, 0); });
   Cascade<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceRetard>(l, b.XiRetard()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);

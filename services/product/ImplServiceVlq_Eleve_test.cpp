@@ -13,7 +13,9 @@
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_Retard.h"
+#include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
@@ -398,6 +400,27 @@ TEST_F(TEleves, HisLatenessGoesThroughItsServiceAndWithoutItHeStaysWithAll) {
   EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
   EXPECT_THAT(Faux.Journal, ::testing::Contains("Retard.SupprimerTableau([" + std::to_string(retard) + "],_)"));
   EXPECT_FALSE(T().Existe(e));
+}
+
+TEST_F(TEleves, HisInfirmaryVisitsGoAndTheOnesHeWentAlongOnLoseTheirCompanion) {
+  C.Persister(C.Base->XiPassageInfirmerie(), u"PassageInfirmerie");
+  C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
+  C.Persister(C.Base->XiActeMedical(), u"ActeMedical");
+  C.Creer<TServicePassageInfirmerie>();
+  const Cardinal e = Eleve(u"Soin"), camarade = Eleve(u"Camarade");
+  const auto visite = [&](Cardinal AEleve, Cardinal AAccompagnateur, core::TDateTime ADepart) {
+    return Ligne(C.Base->XiPassageInfirmerie(), [&](model::schoollife::TypePassageInfirmerie& p) {
+      p.NumeroEleve = AEleve;
+      p.NumeroAccompagnateur = AAccompagnateur;
+      p.HeureDepart = ADepart;
+    });
+  };
+  const Cardinal sienne = visite(e, camarade, 45930.4), accompagnee = visite(camarade, e, 45930.5);
+  EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
+  EXPECT_FALSE(T().Existe(e));
+  EXPECT_FALSE(C.Base->XiPassageInfirmerie()->Existe(sienne));
+  ASSERT_TRUE(C.Base->XiPassageInfirmerie()->Existe(accompagnee));
+  EXPECT_EQ(C.Base->XiPassageInfirmerie()->Get(accompagnee).NumeroAccompagnateur, 0u);
 }
 
 TEST_F(TEleves, AMedicalFileOrAGuardianLinkReachesItsServiceThroughTheList) {

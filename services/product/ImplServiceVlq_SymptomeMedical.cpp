@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "services/product/LignesContrats.h"
 
@@ -30,11 +31,10 @@ TServiceSymptomeMedical::TResultat TServiceSymptomeMedical::ModifierLibelle(Card
 }
 
 TServiceSymptomeMedical::TResultat TServiceSymptomeMedical::Supprimer(Cardinal ANumeroSymptomeMedical) {
-  // The visits' table does not hold their symptom yet: no visit to detach
-  // until it does, so the cascade is empty and calls no service.
   shared::SupprimerArticle(*this, Table(FBaseXiVlq), ANumeroSymptomeMedical, [&] {
     shared::CascadeParArticle<mc::IServicePassageInfirmerie>(
-        *FListeProxies, {}, [](mc::IServicePassageInfirmerie& s, Cardinal n) { s.ModifierSymptomeMedical(n, 0); });
+        *FListeProxies, BaseVlq(FBaseXiVlq).XiPassageInfirmerie()->NumerosArticlesDeSymptomeMedicalNumero(ANumeroSymptomeMedical),
+        [](mc::IServicePassageInfirmerie& s, Cardinal n) { s.ModifierSymptomeMedical(n, 0); });
   });
   return {};
 }

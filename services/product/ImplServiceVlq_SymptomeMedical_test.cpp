@@ -35,7 +35,7 @@ TEST_F(SymptomeMedical, ABuiltInSymptomCanBeNeitherRelabelledNorDeleted) {
 
 TEST_F(SymptomeMedical, ALabelKeepsFortyCharactersAndADeletionCallsNoVisitService) {
   EXPECT_EQ(C.Base->XiSymptomeMedical()->Get(Libre).Libelle.VersChaine(), String(40, u'm'));
-  // The visits do not hold their symptom yet: nothing to detach, no call.
+  // No visit names it: nothing to detach, no call.
   Service->Supprimer(Libre);
   EXPECT_FALSE(C.Base->XiSymptomeMedical()->Existe(Libre));
   EXPECT_TRUE(Faux.Journal.empty());

@@ -7,6 +7,7 @@
 #include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
+#include "services/product/ImplServiceVlq_Communication.h"
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
@@ -26,6 +27,7 @@
 #include "services/product/ImplServiceVlq_ParametresNotation.h"
 #include "services/product/ImplServiceVlq_ParametresPropriete.h"
 #include "services/product/ImplServiceVlq_ParametresZkt.h"
+#include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_InformationBase.h"
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
@@ -94,7 +96,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceClasse", &Creer<TServiceClasse>},
     {u"TServiceCoefficientGeneral", nullptr},
     {u"TServiceCommentaireOrientation", nullptr},
-    {u"TServiceCommunication", nullptr},
+    {u"TServiceCommunication", &Creer<TServiceCommunication>},
     {u"TServiceCorrespondance", nullptr},
     {u"TServiceCorrespondanceENT", nullptr},
     {u"TServiceCorrespondanceMetaMatiere", nullptr},
@@ -140,7 +142,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceNoteDEleve", nullptr},
     {u"TServiceOffreDeStage", nullptr},
     {u"TServiceOrientationEleve", nullptr},
-    {u"TServicePassageInfirmerie", nullptr},
+    {u"TServicePassageInfirmerie", &Creer<TServicePassageInfirmerie>},
     {u"TServicePeriodeNotation", &Creer<TServicePeriodeNotation>},
     {u"TServiceProgrammationPunition", &Creer<TServiceProgrammationPunition>},
     {u"TServicePublicationSurInternet", &Creer<TServicePublicationSurInternet>},

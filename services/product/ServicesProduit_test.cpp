@@ -515,6 +515,11 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
     C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
     C.Persister(C.Base->XiSanction(), u"Sanction");
+    // The family contacts' and the infirmary visits' records and what they name.
+    C.Persister(C.Base->XiCommunication(), u"Communication");
+    C.Persister(C.Base->XiLettreEnvoyee(), u"LettreEnvoyee");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiPassageInfirmerie(), u"PassageInfirmerie");
   }
   TCoteVlq C;
 };
@@ -529,11 +534,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
+      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -625,7 +630,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
         model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
         model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
-        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID})
+        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID,
+        model::contracts::IServiceCommunication::IID, model::contracts::IServicePassageInfirmerie::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -639,8 +645,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // meal, boarding, teacher-absence, imported-absence and exemption
   // services, one contract each (140 before them); then the disciplinary
   // files' and their elements', the punishments', and the punishment
-  // sessions', postponements' and sanctions' (146 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 152u);
+  // sessions', postponements' and sanctions' (146 before them); then the
+  // family contacts' and the infirmary visits' (152 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 154u);
 }
 
 }  // namespace
