@@ -515,6 +515,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
     C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
     C.Persister(C.Base->XiSanction(), u"Sanction");
+    // The places' and media's records.
+    C.Persister(C.Base->XiLieu(), u"Lieu");
+    C.Persister(C.Base->XiMedia(), u"Media");
   }
   TCoteVlq C;
 };
@@ -533,7 +536,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve",
+      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
+      u"TServiceMedia",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -625,7 +629,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
         model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
         model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
-        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID})
+        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID,
+        model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -639,8 +644,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // meal, boarding, teacher-absence, imported-absence and exemption
   // services, one contract each (140 before them); then the disciplinary
   // files' and their elements', the punishments', and the punishment
-  // sessions', postponements' and sanctions' (146 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 152u);
+  // sessions', postponements' and sanctions' (146 before them); then the
+  // places' and the media's (152 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 154u);
 }
 
 }  // namespace
