@@ -241,7 +241,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiInternetRelationEvenementPublic\n"
                    u"TXiInternetRelationGroupeInfosDiverses\n"
                    u"TXiInternetReponseQuest\n"
-                   u"TXiLieu\n"
                    u"TXiMaitreDeStage\n"
                    u"TXiModeleOrientation\n"
                    u"TXiModeleTravailAFaire\n"

@@ -1,2 +1,2 @@
-// The places table is all in its header while it is provisional.
+// The places table is all in its header.
 #include "model/schoollife/TableVlq_Lieu.h"

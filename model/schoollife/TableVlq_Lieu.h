@@ -1,9 +1,9 @@
 #pragma once
-// Places (communes), as students' birth information names them through
-// "InfoNaissance.NumeroLieu" (a nullable reference). Declared ahead of its
-// own work: the row, its department and country and their lookups, which
-// the clean-up of unused places and the places service need; the indexes
-// and the defaults come with the table's own work.
+// Places (communes), with their department and country (0 for none), as
+// students' birth information names them through "InfoNaissance.NumeroLieu"
+// (a nullable reference). A name is unique in the table, case ignored, so
+// a place is found by its name alone; the places of a department come in
+// name order.
 #include "model/assessment/TableVlq_Commun.h"
 #include "model/shared/TableQdr_Departement.h"
 #include "model/shared/TableQdr_Pays.h"
@@ -12,36 +12,59 @@ namespace model::schoollife {
 
 using core::Cardinal;
 using core::String;
+using core::TypeChaineCourte30;
 
 struct TypeLieu {
   Cardinal Ident = 0;
   Cardinal NumeroDepartement = 0;  // 0 for none
   Cardinal NumeroPays = 0;         // 0 for none
-  String CodeCommuneInsee;
+  String CodeCommuneInsee;         // national code of the commune
   String Libelle;
 };
 QUORVEL_DECRIRE_RECORD(TypeLieu, Ident, NumeroDepartement, NumeroPays, CodeCommuneInsee, Libelle)
 
-class TXiLieu : public objectdb::TXiProvisoire<TypeLieu> {
+class TXiLieu_Base : public objectdb::TXiConvention<TypeLieu> {
  public:
-  TXiLieu() = default;
-  TXiLieu(model::shared::TXiDepartement* ATableDepartement, model::shared::TXiPays* ATablePays)
+  TXiLieu_Base(model::shared::TXiDepartement* ATableDepartement, model::shared::TXiPays* ATablePays)
       : FTableDepartement(ATableDepartement), FTablePays(ATablePays) {}
   void InitialiserReferencement() override {
-    TXiProvisoire::InitialiserReferencement();
-    if (FTableDepartement) DeclarerReference(u"NumeroDepartement", FTableDepartement, true);
-    if (FTablePays) DeclarerReference(u"NumeroPays", FTablePays, true);
+    TXiConvention::InitialiserReferencement();
+    DeclarerReference(u"NumeroDepartement", FTableDepartement, true);
+    DeclarerReference(u"NumeroPays", FTablePays, true);
   }
+  // The name is taken as a short string: a longer one is looked up cut to 30.
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte30& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeLieu::Libelle, ALibelle.VersChaine());
+  }
+  // In name order.
   TCardinalDynArray NumerosArticlesDeDepartementNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeLieu::NumeroDepartement, ANumero);
+    return NumerosArticlesDe(FIndexParDepartementEtLibelle, &TypeLieu::NumeroDepartement, ANumero);
   }
   TCardinalDynArray NumerosArticlesDePaysNumero(Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeLieu::NumeroPays, ANumero);
+    return NumerosArticlesDe(FIndexParPays, &TypeLieu::NumeroPays, ANumero);
   }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+  TIndex IndexParDepartement() const { return FIndexParDepartement; }
+  TIndex IndexParDepartementEtLibelle() const { return FIndexParDepartementEtLibelle; }
+  TIndex IndexParPays() const { return FIndexParPays; }
 
- private:
-  model::shared::TXiDepartement* FTableDepartement = nullptr;  // not owned
-  model::shared::TXiPays* FTablePays = nullptr;                // not owned
+ protected:
+  model::shared::TXiDepartement* FTableDepartement;  // not owned
+  model::shared::TXiPays* FTablePays;                // not owned
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});                                           // 2
+  TIndex FIndexParDepartement = CreerIndexSuivant(NonUnique, {u"NumeroDepartement"});                          // 3
+  TIndex FIndexParDepartementEtLibelle = CreerIndexSuivant(NonUnique, {u"NumeroDepartement", u"Libelle"});  // 4
+  TIndex FIndexParPays = CreerIndexSuivant(NonUnique, {u"NumeroPays"});                                        // 5
+};
+
+class TXiLieu : public TXiLieu_Base {
+ public:
+  using TXiLieu_Base::TXiLieu_Base;
+  void InitialiserArticle(TypeLieu& ALieu) override {
+    TXiLieu_Base::InitialiserArticle(ALieu);
+    ALieu.NumeroDepartement = 0;
+    ALieu.NumeroPays = 0;
+  }
 };
 
 }  // namespace model::schoollife

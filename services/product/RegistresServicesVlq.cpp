@@ -18,6 +18,8 @@
 #include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ImplServiceVlq_JourFerie.h"
 #include "services/product/ImplServiceVlq_LibelleHeure.h"
+#include "services/product/ImplServiceVlq_Lieu.h"
+#include "services/product/ImplServiceVlq_Media.h"
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 #include "services/product/ImplServiceVlq_ParametresBrevet.h"
 #include "services/product/ImplServiceVlq_ParametresConfiguration.h"
@@ -126,10 +128,10 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceInternetReponseQuest", nullptr},
     {u"TServiceJeuCoefficient", nullptr},
     {u"TServiceJourFerie", &Creer<TServiceJourFerie>},
-    {u"TServiceLieu", nullptr},
+    {u"TServiceLieu", &Creer<TServiceLieu>},
     {u"TServiceMaitreDeStage", nullptr},
     {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
-    {u"TServiceMedia", nullptr},
+    {u"TServiceMedia", &Creer<TServiceMedia>},
     {u"TServiceMention", nullptr},
     {u"TServiceModeleOrientation", nullptr},
     {u"TServiceModeleTravailAFaire", nullptr},

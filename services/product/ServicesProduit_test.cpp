@@ -520,6 +520,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiLettreEnvoyee(), u"LettreEnvoyee");
     C.Persister(C.Base->XiPersonnel(), u"Personnel");
     C.Persister(C.Base->XiPassageInfirmerie(), u"PassageInfirmerie");
+    // The places' and the media's records.
+    C.Persister(C.Base->XiLieu(), u"Lieu");
+    C.Persister(C.Base->XiMedia(), u"Media");
   }
   TCoteVlq C;
 };
@@ -538,7 +541,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceMaquetteReleve", u"TServicePassageInfirmerie",
+      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
+      u"TServiceMedia", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
@@ -631,7 +635,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
         model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
         model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID,
-        model::contracts::IServiceCommunication::IID, model::contracts::IServicePassageInfirmerie::IID})
+        model::contracts::IServiceCommunication::IID, model::contracts::IServicePassageInfirmerie::IID,
+        model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -646,8 +651,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // services, one contract each (140 before them); then the disciplinary
   // files' and their elements', the punishments', and the punishment
   // sessions', postponements' and sanctions' (146 before them); then the
-  // family contacts' and the infirmary visits' (152 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 154u);
+  // family contacts' and the infirmary visits', the places' and the media's
+  // (152 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 156u);
 }
 
 }  // namespace
