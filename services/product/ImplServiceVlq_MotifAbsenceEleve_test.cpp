@@ -34,20 +34,18 @@ class MotifsAbsenceEleve : public ::testing::Test {
   static constexpr core::TDateTime kLundi = 40427;
 
   MotifsAbsenceEleve() {
-    for (const auto& [table, nom] : std::initializer_list<std::pair<objectdb::TXiClientServeur_*, const char16_t*>>{
-             {C.Base->XiAbsenceEleve(), u"AbsenceEleve"},
-             {C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve"},
-             {C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP"},
-             {C.Base->XiAbsenceInternat(), u"AbsenceInternat"},
-             {C.Base->XiMotifRetard(), u"MotifRetard"},
-             {C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard"},
-             {C.Base->XiEleve(), u"Eleve"},
-             {C.Base->XiLettreType(), u"LettreType"},
-             {C.Base->XiSMSType(), u"SMSType"},
-             {C.Base->XiMedia(), u"Media"},
-             {C.Base->XiPersonnel(), u"Personnel"},
-             {C.Base->XiJourFerie(), u"JourFerie"}})
-      shared::essai::Persister(C.Net, C.Base.get(), table, nom);
+    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
+    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiMedia(), u"Media");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiJourFerie(), u"JourFerie");
     auto& g = *C.Base->ParametresGrille();
     g.SetPremierJourSemaine(2);
     g.SetSequencesParJour(8);
@@ -150,12 +148,12 @@ TEST_F(MotifsAbsenceEleve, AFailingBoardingStepRollsTheWholeDeletionBack) {
     throw std::runtime_error("boarding service down");
   };
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_THROW(S->Supprimer(Maladie), std::runtime_error);
+  EXPECT_EQ(Message([&] { S->Supprimer(Maladie); }), "boarding service down");
   EXPECT_EQ(Comptes(), avant);
   EXPECT_EQ(Lue(absence).NumeroMotif, Maladie);
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->Get(importee).NumeroMotif, Maladie);
   EXPECT_EQ(C.Base->XiAbsenceInternat()->Get(internat).NumeroMotif, Maladie);
-  EXPECT_THAT(Faux.Journal, ElementsAre("AbsenceInternat.ModifierMotifTableau([" + std::to_string(internat) + "],_,_)"));
+  EXPECT_THAT(Faux.Journal, ElementsAre("AbsenceInternat.ModifierMotifTableau([" + std::to_string(internat) + "],0,_)"));
 }
 
 TEST_F(MotifsAbsenceEleve, WithoutTheBoardingServiceAReasonWithBoardingAbsencesStays) {
@@ -197,7 +195,7 @@ TEST_F(MotifsAbsenceEleve, AFailingRecountLeavesTheFlagAndTheCountsAsTheyWere) {
   Faux.Recenser<mc::IServiceAbsenceEleve>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("absence service down");
   };
-  EXPECT_THROW(S->ModifierDispense(Maladie, true), std::runtime_error);
+  EXPECT_EQ(Message([&] { S->ModifierDispense(Maladie, true); }), "absence service down");
   EXPECT_FALSE(C.Base->XiMotifAbsenceEleve()->Get(Maladie).Dispense);
   EXPECT_EQ(Lue(lundi).DemiJourneesBulletin, 137u);
 }

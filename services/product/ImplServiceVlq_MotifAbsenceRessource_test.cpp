@@ -74,7 +74,7 @@ TEST_F(MotifsAbsenceRessource, AFailingStepKeepsEverythingAndTheArrayGoesOnWhenA
   const Cardinal a = Absence(Formation, 0);
   auto& faux = Faux.Recenser<mc::IServiceAbsenceRessource>();
   faux.Reaction = [](const std::string&, void* const*) { throw std::runtime_error("down"); };
-  EXPECT_THROW(S->Supprimer(Formation, true), std::runtime_error);
+  EXPECT_EQ(Message([&] { S->Supprimer(Formation, true); }), "down");
   EXPECT_TRUE(C.Base->XiMotifAbsenceRessource()->Existe(Formation));
   EXPECT_EQ(MotifDe(a), Formation);
   // Maladie has no absence: it goes, Formation stays.

@@ -23,16 +23,16 @@ using model::queries::essai::Ligne;
 class MotifsRetard : public ::testing::Test {
  protected:
   MotifsRetard() {
-    for (const auto& [table, nom] : std::initializer_list<std::pair<objectdb::TXiClientServeur_*, const char16_t*>>{
-             {C.Base->XiRetard(), u"Retard"},
-             {C.Base->XiMotifRetard(), u"MotifRetard"},
-             {C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP"},
-             {C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve"},
-             {C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard"},
-             {C.Base->XiEleve(), u"Eleve"},
-             {C.Base->XiLettreType(), u"LettreType"},
-             {C.Base->XiSMSType(), u"SMSType"}})
-      shared::essai::Persister(C.Net, C.Base.get(), table, nom);
+    C.Persister(C.Base->XiRetard(), u"Retard");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiMedia(), u"Media");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
     C.Creer<TServiceRetard>();
     C.Creer<TServiceAbsenceFormatGEP>();
     C.Creer<TServiceMotifRetard>();
@@ -89,7 +89,7 @@ TEST_F(MotifsRetard, AFailingImportedStepRollsTheWholeDeletionBack) {
   Faux.Recenser<mc::IServiceAbsenceFormatGEP>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("import service down");
   };
-  EXPECT_THROW(S->Supprimer(Bus), std::runtime_error);
+  EXPECT_EQ(Message([&] { S->Supprimer(Bus); }), "import service down");
   EXPECT_TRUE(C.Base->XiMotifRetard()->Existe(Bus));
   EXPECT_EQ(C.Base->XiRetard()->Get(r).NumeroMotif, Bus);
   EXPECT_EQ(MotifImporte(importe), Bus);

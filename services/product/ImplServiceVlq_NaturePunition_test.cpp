@@ -35,23 +35,21 @@ mc::TypeGenrePunition G(GP AGenre) { return static_cast<mc::TypeGenrePunition>(A
 class NaturesPunition : public ::testing::Test {
  protected:
   NaturesPunition() {
-    for (const auto& [table, nom] : std::initializer_list<std::pair<objectdb::TXiClientServeur_*, const char16_t*>>{
-             {C.Base->XiPunition(), u"Punition"},
-             {C.Base->XiNaturePunition(), u"NaturePunition"},
-             {C.Base->XiObjetDossier(), u"ObjetDossier"},
-             {C.Base->XiEleve(), u"Eleve"},
-             {C.Base->XiLettreType(), u"LettreType"},
-             {C.Base->XiSMSType(), u"SMSType"},
-             {C.Base->XiPersonnel(), u"Personnel"},
-             {C.Base->XiProgrammationPunition(), u"ProgrammationPunition"},
-             {C.Base->XiReportPunition(), u"ReportPunition"},
-             {C.Base->XiLieuDossier(), u"LieuDossier"},
-             {C.Base->XiActeurDossier(), u"ActeurDossier"},
-             {C.Base->XiDossier(), u"Dossier"},
-             {C.Base->XiElementDossier(), u"ElementDossier"},
-             {C.Base->XiSanction(), u"Sanction"},
-             {C.Base->XiCommunication(), u"Communication"}})
-      shared::essai::Persister(C.Net, C.Base.get(), table, nom);
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
+    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
+    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    C.Persister(C.Base->XiSanction(), u"Sanction");
+    C.Persister(C.Base->XiCommunication(), u"Communication");
     C.Creer<TServiceProgrammationPunition>();
     C.Creer<TServiceElementDossier>();
     C.Creer<TServiceDossier>();
@@ -65,7 +63,7 @@ class NaturesPunition : public ::testing::Test {
     });
     S->Creer(u"Retenue", G(GP::GP_Retenues), Retenue);
     S->Creer(u"Copie", G(GP::GP_Devoir), Copie);
-    S->Creer(u"Exclusion de cours", G(GP::GP_ExclusionCours), Integree);
+    S->Creer(u"Travail d'intérêt général", G(GP::GP_TIG), Integree);
     C.Base->XiNaturePunition()->AjouterPreExistants(Integree);
     Lettre = Ligne(C.Base->XiLettreType(), [](sh::TypeLettreType& l) { l.Libelle = u"Convocation"; });
   }
@@ -97,9 +95,10 @@ TEST_F(NaturesPunition, ADeletionTakesAllItsPunishmentsWithTheirSessionsAndFileE
   Punition(Retenue, Grave);
   Punition(Retenue, 0);
   const Cardinal copie = Punition(Copie, 0);
-  ASSERT_EQ(Comptes(), (std::vector<Cardinal>{3, 3, 2, 1, 1}));
+  // Each punishment has its session; the grave one its file.
+  ASSERT_EQ(Comptes(), (std::vector<Cardinal>{3, 3, 3, 1, 1}));
   EXPECT_EQ(S->Supprimer(Retenue).Get(), nullptr);
-  EXPECT_EQ(Comptes(), (std::vector<Cardinal>{2, 1, 0, 0, 0}));
+  EXPECT_EQ(Comptes(), (std::vector<Cardinal>{2, 1, 1, 0, 0}));
   EXPECT_FALSE(C.Base->XiNaturePunition()->Existe(Retenue));
   EXPECT_TRUE(C.Base->XiPunition()->Existe(copie));
 }
@@ -132,22 +131,22 @@ TEST_F(NaturesPunition, ABuiltInKindIsRefusedItsDeletionBeforeAnyPunishmentGoes)
 TEST_F(NaturesPunition, OnABuiltInKindOnlyTheOperationsThatCheckItAreRefused) {
   // Refused: the label and the genre.
   EXPECT_EQ(Message([&] { S->ModifierLibelle(Integree, u"Autre"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { S->ModifierGenre(Integree, G(GP::GP_TIG)); }), kArticleParDefaut);
-  EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"Exclusion de cours");
-  EXPECT_EQ(Lue(Integree).GenrePunition, GP::GP_ExclusionCours);
+  EXPECT_EQ(Message([&] { S->ModifierGenre(Integree, G(GP::GP_Devoir)); }), kArticleParDefaut);
+  EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"Travail d'intérêt général");
+  EXPECT_EQ(Lue(Integree).GenrePunition, GP::GP_TIG);
   // Allowed: the templates and the whole record.
   EXPECT_EQ(S->ModifierLettre(Integree, Lettre).Get(), nullptr);
   EXPECT_EQ(Lue(Integree).NumeroLettreType, Lettre);
   EXPECT_THROW(S->ModifierSMS(Integree, 99), objectdb::EExceptionArticleInexistant);
   sl::TypeNaturePunition n = Lue(Integree);
-  n.Libelle = u"Exclusion";
+  n.Libelle = u"TIG";
   EXPECT_EQ(S->ModifierSurModele(Integree, shared::ContratDe<mc::TypeNaturePunition>(n)).Get(), nullptr);
-  EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"Exclusion");
+  EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"TIG");
   // An ordinary kind takes every change.
   S->ModifierLibelle(Copie, String(60, u'c'));
-  S->ModifierGenre(Copie, G(GP::GP_TIG));
+  S->ModifierGenre(Copie, G(GP::GP_Retenues));
   EXPECT_EQ(Lue(Copie).Libelle.VersChaine(), String(50, u'c'));
-  EXPECT_EQ(Lue(Copie).GenrePunition, GP::GP_TIG);
+  EXPECT_EQ(Lue(Copie).GenrePunition, GP::GP_Retenues);
 }
 
 TEST_F(NaturesPunition, ANewKindTakesItsLabelAndGenre) {

@@ -26,17 +26,15 @@ mc::TypeGenreSanction G(GS AGenre) { return static_cast<mc::TypeGenreSanction>(A
 class NaturesSanction : public ::testing::Test {
  protected:
   NaturesSanction() {
-    for (const auto& [table, nom] : std::initializer_list<std::pair<objectdb::TXiClientServeur_*, const char16_t*>>{
-             {C.Base->XiSanction(), u"Sanction"},
-             {C.Base->XiNatureSanction(), u"NatureSanction"},
-             {C.Base->XiObjetDossier(), u"ObjetDossier"},
-             {C.Base->XiLettreType(), u"LettreType"},
-             {C.Base->XiSMSType(), u"SMSType"},
-             {C.Base->XiPersonnel(), u"Personnel"},
-             {C.Base->XiEleve(), u"Eleve"},
-             {C.Base->XiDossier(), u"Dossier"},
-             {C.Base->XiElementDossier(), u"ElementDossier"}})
-      shared::essai::Persister(C.Net, C.Base.get(), table, nom);
+    C.Persister(C.Base->XiSanction(), u"Sanction");
+    C.Persister(C.Base->XiNatureSanction(), u"NatureSanction");
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiEleve(), u"Eleve");
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
     C.Creer<TServiceSanction>();
     C.Creer<TServiceNatureSanction>();
     S = mc::Acceder<mc::IServiceNatureSanction>(C.Liste);
@@ -75,7 +73,7 @@ TEST_F(NaturesSanction, AFailingSanctionStepKeepsTheKindAndItsSanctions) {
   Faux.Recenser<mc::IServiceSanction>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("sanction service down");
   };
-  EXPECT_THROW(S->Supprimer(Blame), std::runtime_error);
+  EXPECT_EQ(Message([&] { S->Supprimer(Blame); }), "sanction service down");
   EXPECT_TRUE(C.Base->XiNatureSanction()->Existe(Blame));
   EXPECT_TRUE(C.Base->XiSanction()->Existe(a));
 }

@@ -515,6 +515,9 @@ class Registres : public ::testing::Test {
     C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
     C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
     C.Persister(C.Base->XiSanction(), u"Sanction");
+    // The reasons' and kinds' services' records.
+    C.Persister(C.Base->XiMotifAbsenceRessource(), u"MotifAbsenceRessource");
+    C.Persister(C.Base->XiNatureSanction(), u"NatureSanction");
   }
   TCoteVlq C;
 };
