@@ -18,6 +18,7 @@
 #include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
 #include "services/product/ImplServiceVlq_AbsenceInternat.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
+#include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {
@@ -51,6 +52,7 @@ class MotifsAbsenceEleve : public ::testing::Test {
     g.SetSequencesParJour(8);
     g.SetPlacesParSequence(1);
     g.SetJoursOuvres({true, true, true, true, true, false, false});
+    g.SetDemiPensionDebutFin(3, 4);
     g.InitialiserJoursLibres({});
     C.Base->ParametresAnnee()->SetPremiereEtDerniereDate(kLundi, kLundi + 363, true);
     C.Base->ParametresAbsence()->SetDemiJourneeBruteBulletin(true);
