@@ -451,10 +451,11 @@ TEST(InitialRows, AnEmptyLatenessReasonTableReceivesTheThirteenExampleReasonsAnd
     const char16_t *Code, *Libelle;
     model::shared::TColor Couleur;
   };
-  for (const TCas& c : {TCas{0, u"CA", u"CONVOCATION ADMINISTRATIVE", 16776960}, TCas{2, u"PR", u"PROBLEME DE REVEIL", 16711680},
-                        TCas{4, u"RF", u"RAISONS FAMILIALES", 65280}, TCas{7, u"MS", u"RDV MEDECIN SCOLAIRE", 8388736},
-                        TCas{10, u"RD", u"REUNION DELEGUE", 32896}, TCas{11, u"RF", u"REUNION FSE", 128},
-                        TCas{12, u"SE", u"SANS EXCUSES", 16776960}}) {
+  for (const TCas& c :
+       {TCas{0, u"CA", u"CONVOCATION ADMINISTRATIVE", 16776960}, TCas{2, u"PR", u"PROBLEME DE REVEIL", 16711680},
+        TCas{4, u"RF", u"RAISONS FAMILIALES", 65280}, TCas{7, u"MS", u"RDV MEDECIN SCOLAIRE", 8388736},
+        TCas{10, u"RD", u"REUNION DELEGUE", 32896}, TCas{11, u"RF", u"REUNION FSE", 128},
+        TCas{12, u"SE", u"SANS EXCUSES", 16776960}}) {
     SCOPED_TRACE(platform::U8(c.Libelle));
     EXPECT_EQ(motifs[c.Rang].Code.VersChaine(), c.Code);
     EXPECT_EQ(motifs[c.Rang].Libelle.VersChaine(), c.Libelle);

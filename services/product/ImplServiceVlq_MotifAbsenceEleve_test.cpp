@@ -155,7 +155,8 @@ TEST_F(MotifsAbsenceEleve, AFailingBoardingStepRollsTheWholeDeletionBack) {
   EXPECT_EQ(Lue(absence).NumeroMotif, Maladie);
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->Get(importee).NumeroMotif, Maladie);
   EXPECT_EQ(C.Base->XiAbsenceInternat()->Get(internat).NumeroMotif, Maladie);
-  EXPECT_THAT(Faux.Journal, ElementsAre("AbsenceInternat.ModifierMotifTableau([" + std::to_string(internat) + "],0,_)"));
+  EXPECT_THAT(Faux.Journal,
+              ElementsAre("AbsenceInternat.ModifierMotifTableau([" + std::to_string(internat) + "],0,_)"));
 }
 
 TEST_F(MotifsAbsenceEleve, WithoutTheBoardingServiceAReasonWithBoardingAbsencesStays) {
