@@ -305,14 +305,36 @@ void TGestionnaireArticlesInitiauxNature::GererArticlesPreExistants(bool ACherch
 
 // ---- example absence reasons ----
 
+namespace {
+// The example reasons' colours cycle through twelve, in this order.
+model::shared::TColor CouleurExemple(size_t ARang) {
+  static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
+                                                    8421376,  8388736,  8388608,  32768,  32896,  128};
+  return kCouleurs[ARang % std::size(kCouleurs)];
+}
+
+// Each example row of an empty table through the reasons' service, unless a
+// reason already has its label; a failing creation is skipped.
+template <class Xi, class I, class C, class T>
+void CreerMotifsExemples(const TGestionnaireArticlesInitiauxMarvix& AGestionnaire, Integer ANombreArticlesInitiaux,
+                         const std::vector<T>& AMotifs) {
+  auto* table = AGestionnaire.Table<Xi>();
+  if (ANombreArticlesInitiaux != 0 || !table) return;
+  const auto service = AGestionnaire.Service<I>();
+  for (const T& m : AMotifs) {
+    if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
+    CreerParService(service, [&](I& s, Cardinal& n) {
+      return s.CreerSurModele(formats::shared::CommeArticleContrat<C>(m), n);
+    });
+  }
+}
+}  // namespace
+
 const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveExemples() {
   struct TMotif {
     const char16_t *Code, *Libelle;
     bool Sante, Recevable, HorsEtablissement;
   };
-  // The colours cycle through twelve, in this order.
-  static const model::shared::TColor kCouleurs[] = {16776960, 16711935, 16711680, 65535,  65280,  255,
-                                                    8421376,  8388736,  8388608,  32768,  32896,  128};
   static const TMotif kMotifs[] = {
       {u"99", u"INFIRMERIE", true, true, false},
       {u"MA", u"MALADIE AVEC CERTIFICAT", true, true, true},
@@ -339,7 +361,7 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
       model::schoollife::TypeMotifAbsenceEleve m;
       m.Code = e.Code;
       m.Libelle = e.Libelle;
-      m.Couleur = kCouleurs[i % std::size(kCouleurs)];
+      m.Couleur = CouleurExemple(i);
       m.Sante = e.Sante;
       m.Recevable = e.Recevable;
       m.HorsEtablissement = e.HorsEtablissement;
@@ -351,15 +373,39 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
 }
 
 void TGestionnaireArticlesInitiauxMotifAbsenceEleve::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
-  auto* table = Table<model::schoollife::TXiMotifAbsenceEleve>();
-  if (ANombreArticlesInitiaux != 0 || !table) return;
-  const auto service = Service<mc::IServiceMotifAbsenceEleve>();
-  for (const model::schoollife::TypeMotifAbsenceEleve& m : MotifsAbsenceEleveExemples()) {
-    if (table->NumeroArticleDeLibelle(m.Libelle) != 0) continue;
-    CreerParService(service, [&](mc::IServiceMotifAbsenceEleve& s, Cardinal& n) {
-      return s.CreerSurModele(formats::shared::CommeArticleContrat<mc::TypeMotifAbsenceEleve>(m), n);
-    });
-  }
+  CreerMotifsExemples<model::schoollife::TXiMotifAbsenceEleve, mc::IServiceMotifAbsenceEleve,
+                      mc::TypeMotifAbsenceEleve>(
+      *this, ANombreArticlesInitiaux, MotifsAbsenceEleveExemples());
+}
+
+// ---- example lateness reasons ----
+
+const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples() {
+  static const std::pair<const char16_t*, const char16_t*> kMotifs[] = {
+      {u"CA", u"CONVOCATION ADMINISTRATIVE"}, {u"DI", u"DIVERS"},
+      {u"PR", u"PROBLEME DE REVEIL"},         {u"TR", u"PROBLEME DE TRANSPORT"},
+      {u"RF", u"RAISONS FAMILIALES"},         {u"RA", u"RDV ASSISTANTE SOCIALE"},
+      {u"RC", u"RDV COP"},                    {u"MS", u"RDV MEDECIN SCOLAIRE"},
+      {u"RM", u"RDV MEDICAL EXTERIEUR"},      {u"RE", u"REUNION (AUTRE)"},
+      {u"RD", u"REUNION DELEGUE"},            {u"RF", u"REUNION FSE"},
+      {u"SE", u"SANS EXCUSES"}};
+  static const std::vector<model::schoollife::TypeMotifRetard> kLignes = [] {
+    std::vector<model::schoollife::TypeMotifRetard> r;
+    for (size_t i = 0; i < std::size(kMotifs); ++i) {
+      model::schoollife::TypeMotifRetard m;
+      m.Code = kMotifs[i].first;
+      m.Libelle = kMotifs[i].second;
+      m.Couleur = CouleurExemple(i);
+      r.push_back(m);
+    }
+    return r;
+  }();
+  return kLignes;
+}
+
+void TGestionnaireArticlesInitiauxMotifRetard::GererArticlesExemples(Integer ANombreArticlesInitiaux) {
+  CreerMotifsExemples<model::schoollife::TXiMotifRetard, mc::IServiceMotifRetard, mc::TypeMotifRetard>(
+      *this, ANombreArticlesInitiaux, MotifsRetardExemples());
 }
 
 // ---- example sequences ----
@@ -455,6 +501,7 @@ void AttacherGestionnairesArticlesInitiauxVlq(TNetBaseVlq& ABase) {
           Entree<TGestionnaireArticlesInitiauxPeriodeNotation>(u"PeriodeNotation"),
           Entree<TGestionnaireArticlesInitiauxSequenceAbsence>(u"SequenceAbsence"),
           Entree<TGestionnaireArticlesInitiauxMotifAbsenceEleve>(u"MotifAbsenceEleve"),
+          Entree<TGestionnaireArticlesInitiauxMotifRetard>(u"MotifRetard"),
           Entree<TGestionnaireArticlesInitiauxNature>(u"Nature"),
           Entree<TGestionnaireArticlesInitiauxNaturePunition>(u"NaturePunition"),
           Entree<TGestionnaireArticlesInitiauxNatureSanction>(u"NatureSanction"),

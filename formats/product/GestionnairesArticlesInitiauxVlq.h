@@ -12,9 +12,9 @@
 // no built-in set: its manager then finds nothing (each file load asks the
 // service, which refuses a label it already holds) and registers nowhere.
 //
-// Left out: the two guidance models, the lateness reasons and the news
-// categories, which are created from their full rows (and the categories
-// with pictures the program does not ship).
+// Left out: the two guidance models and the news categories, which are
+// created from their full rows (and the categories with pictures the
+// program does not ship).
 #include <functional>
 #include <vector>
 
@@ -22,6 +22,7 @@
 #include "formats/shared/NetTableQdr_Commun.h"
 #include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_MotifRetard.h"
 #include "model/schoollife/TableVlq_NatureSanction.h"
 
 namespace formats::product {
@@ -139,6 +140,14 @@ const std::vector<model::schoollife::TypeMotifAbsenceEleve>& MotifsAbsenceEleveE
 // They come into an empty table through the reasons' service, each unless a
 // reason already has its label.
 class TGestionnaireArticlesInitiauxMotifAbsenceEleve : public TGestionnaireArticlesInitiauxMarvix {
+ public:
+  using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
+  void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;
+};
+
+// The thirteen example lateness reasons (code, label, colour), the same way.
+const std::vector<model::schoollife::TypeMotifRetard>& MotifsRetardExemples();
+class TGestionnaireArticlesInitiauxMotifRetard : public TGestionnaireArticlesInitiauxMarvix {
  public:
   using TGestionnaireArticlesInitiauxMarvix::TGestionnaireArticlesInitiauxMarvix;
   void GererArticlesExemples(Integer ANombreArticlesInitiaux) override;

@@ -127,6 +127,28 @@ struct TMotifAbsenceEleveEssai : TServiceEssai, virtual mc::IServiceMotifAbsence
   }
 };
 
+// Keeps every lateness reason asked for, whole.
+struct TMotifRetardEssai : TServiceEssai, virtual mc::IServiceMotifRetard {
+  std::vector<sl::TypeMotifRetard> Motifs;
+  TRef<IResultat> CreerSurModele(const mc::TypeMotifRetard& M, Cardinal& N) override {
+    const auto& m = reinterpret_cast<const sl::TypeMotifRetard&>(M);
+    Motifs.push_back(m);
+    N = Noter(Appel(m.Libelle.VersChaine(), 0));
+    return {};
+  }
+  TRef<IResultat> Creer(const String&, Cardinal&) override { return {}; }
+  TRef<IResultat> Modifier(Cardinal, const mc::TypeMotifRetard&) override { return {}; }
+  TRef<IResultat> ModifierLettreType(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierSMSType(Cardinal, Cardinal) override { return {}; }
+  TRef<IResultat> ModifierDispense(Cardinal, bool) override { return {}; }
+  TRef<IResultat> Supprimer(Cardinal) override { return {}; }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceMotifRetard>(this, AIID, AObjet) || TServiceEssai::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
 // Creates the period in the table, as the server's command would.
 struct TPeriodeNotationEssai : TServiceEssai, virtual mc::IServicePeriodeNotation {
   as::TXiPeriodeNotation* Table = nullptr;
@@ -211,6 +233,7 @@ struct TBaseAvecServices : TBaseVlqEssai {
   TRef<TCategorieEssai> Categories = core::CreerRef<TCategorieEssai>();
   TRef<TMediaEssai> Medias = core::CreerRef<TMediaEssai>();
   TRef<TMotifAbsenceEleveEssai> MotifsAbsence = core::CreerRef<TMotifAbsenceEleveEssai>();
+  TRef<TMotifRetardEssai> MotifsRetard = core::CreerRef<TMotifRetardEssai>();
 
   TBaseAvecServices() {
     Periodes->Table = Xi->GetTable<as::TXiPeriodeNotation>();
@@ -222,6 +245,7 @@ struct TBaseAvecServices : TBaseVlqEssai {
     Recenser<mc::IServiceCategorieCahierDeTexte>(Categories);
     Recenser<mc::IServiceMedia>(Medias);
     Recenser<mc::IServiceMotifAbsenceEleve>(MotifsAbsence);
+    Recenser<mc::IServiceMotifRetard>(MotifsRetard);
     Xi->SetListeProxies(&Proxies);
   }
   ~TBaseAvecServices() { Xi->SetListeProxies(nullptr); }
@@ -414,6 +438,47 @@ TEST(InitialRows, AFailingReasonCreationIsSkippedAndAFilledTableOrAStreamGetsNon
   recue.Ouvrir();
   recue.Gerer(u"MotifAbsenceEleve", true);
   EXPECT_TRUE(recue.MotifsAbsence->Motifs.empty());
+}
+
+TEST(InitialRows, AnEmptyLatenessReasonTableReceivesTheThirteenExampleReasonsAndAFilledOneOrAStreamNone) {
+  TBaseAvecServices b;
+  b.Ouvrir();
+  b.Gerer(u"MotifRetard", false);
+  const auto& motifs = b.MotifsRetard->Motifs;
+  ASSERT_EQ(motifs.size(), 13u);
+  struct TCas {
+    size_t Rang;
+    const char16_t *Code, *Libelle;
+    model::shared::TColor Couleur;
+  };
+  for (const TCas& c :
+       {TCas{0, u"CA", u"CONVOCATION ADMINISTRATIVE", 16776960}, TCas{2, u"PR", u"PROBLEME DE REVEIL", 16711680},
+        TCas{4, u"RF", u"RAISONS FAMILIALES", 65280}, TCas{7, u"MS", u"RDV MEDECIN SCOLAIRE", 8388736},
+        TCas{10, u"RD", u"REUNION DELEGUE", 32896}, TCas{11, u"RF", u"REUNION FSE", 128},
+        TCas{12, u"SE", u"SANS EXCUSES", 16776960}}) {
+    SCOPED_TRACE(platform::U8(c.Libelle));
+    EXPECT_EQ(motifs[c.Rang].Code.VersChaine(), c.Code);
+    EXPECT_EQ(motifs[c.Rang].Libelle.VersChaine(), c.Libelle);
+    EXPECT_EQ(motifs[c.Rang].Couleur, c.Couleur);
+  }
+  for (const auto& m : motifs) {
+    EXPECT_FALSE(m.Dispense);
+    EXPECT_EQ(m.NumeroLettreType + m.NumeroSMSType, 0u);
+  }
+
+  TBaseAvecServices pleine;
+  pleine.Ouvrir();
+  sl::TypeMotifRetard m;
+  m.Ident = 1;
+  m.Libelle = u"Autre";
+  pleine.Xi->GetTable<sl::TXiMotifRetard>()->CreerArticle_Untyped(&m);
+  pleine.Gerer(u"MotifRetard", false);
+  EXPECT_TRUE(pleine.MotifsRetard->Motifs.empty());
+
+  TBaseAvecServices recue;
+  recue.Ouvrir();
+  recue.Gerer(u"MotifRetard", true);
+  EXPECT_TRUE(recue.MotifsRetard->Motifs.empty());
 }
 
 TEST(InitialRows, TheSixStandardPeriodsAreBuiltInAndTheThreeExamplesComeOnlyIntoAnEmptyTable) {

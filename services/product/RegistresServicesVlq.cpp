@@ -32,6 +32,11 @@
 #include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_InformationBase.h"
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
+#include "services/product/ImplServiceVlq_MotifAbsenceEleve.h"
+#include "services/product/ImplServiceVlq_MotifAbsenceRessource.h"
+#include "services/product/ImplServiceVlq_MotifRetard.h"
+#include "services/product/ImplServiceVlq_NaturePunition.h"
+#include "services/product/ImplServiceVlq_NatureSanction.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
@@ -135,12 +140,12 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceMention", nullptr},
     {u"TServiceModeleOrientation", nullptr},
     {u"TServiceModeleTravailAFaire", nullptr},
-    {u"TServiceMotifAbsenceEleve", nullptr},
-    {u"TServiceMotifAbsenceRessource", nullptr},
-    {u"TServiceMotifRetard", nullptr},
+    {u"TServiceMotifAbsenceEleve", &Creer<TServiceMotifAbsenceEleve>},
+    {u"TServiceMotifAbsenceRessource", &Creer<TServiceMotifAbsenceRessource>},
+    {u"TServiceMotifRetard", &Creer<TServiceMotifRetard>},
     {u"TServiceNature", nullptr},
-    {u"TServiceNaturePunition", nullptr},
-    {u"TServiceNatureSanction", nullptr},
+    {u"TServiceNaturePunition", &Creer<TServiceNaturePunition>},
+    {u"TServiceNatureSanction", &Creer<TServiceNatureSanction>},
     {u"TServiceNoteDEleve", nullptr},
     {u"TServiceOffreDeStage", nullptr},
     {u"TServiceOrientationEleve", nullptr},

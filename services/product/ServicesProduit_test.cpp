@@ -523,6 +523,9 @@ class Registres : public ::testing::Test {
     // The places' and the media's records.
     C.Persister(C.Base->XiLieu(), u"Lieu");
     C.Persister(C.Base->XiMedia(), u"Media");
+    // The reasons' and kinds' services' records.
+    C.Persister(C.Base->XiMotifAbsenceRessource(), u"MotifAbsenceRessource");
+    C.Persister(C.Base->XiNatureSanction(), u"NatureSanction");
   }
   TCoteVlq C;
 };
@@ -542,7 +545,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
-      u"TServiceMedia", u"TServicePassageInfirmerie",
+      u"TServiceMedia", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
+      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/ParametresVLQ_Configuration.h"
@@ -312,6 +313,43 @@ TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   for (const auto& [table, n] : ComptesFichier) EXPECT_GE(serveur.at(table), n) << platform::U8(table);
   EXPECT_EQ(recue.Net->GetNombreArticlesParTable(), serveur);
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
+}
+
+TEST_F(ServeurSimule, AFileWithEmptyReasonTablesGetsTheExampleReasonsAndBuiltInKindsAndTheStreamCarriesThem) {
+  for (const char16_t* t : {u"MOTIFABSENCEELEVE", u"MOTIFRETARD", u"NATUREPUNITION", u"NATURESANCTION"})
+    ASSERT_EQ(ComptesFichier.at(t), 0u) << platform::U8(t);
+  Demarrer();
+  RecevoirBase();
+  auto& serveur = Serveur->Base();
+  auto& recue = *Principal->Recue.Xi;
+  const auto& exemples = formats::product::MotifsAbsenceEleveExemples();
+  ASSERT_EQ(serveur.XiMotifAbsenceEleve()->NombreArticles(), 18u);
+  ASSERT_EQ(recue.XiMotifAbsenceEleve()->NombreArticles(), 18u);
+  const core::Cardinal infirmerie = recue.XiMotifAbsenceEleve()->NumerosArticles().front();
+  const auto premier = recue.XiMotifAbsenceEleve()->Get(infirmerie);
+  EXPECT_EQ(premier.Code.VersChaine(), u"99");
+  EXPECT_EQ(premier.Libelle.VersChaine(), u"INFIRMERIE");
+  EXPECT_EQ(premier.Couleur, 16776960);
+  EXPECT_EQ(serveur.XiMotifAbsenceEleve()->NumeroEnIdent(serveur.XiMotifAbsenceEleve()->NumerosArticles().front()),
+            recue.XiMotifAbsenceEleve()->NumeroEnIdent(infirmerie));
+  for (const auto& m : exemples)
+    EXPECT_NE(recue.XiMotifAbsenceEleve()->NumeroArticleDeLibelle(m.Libelle), 0u) << platform::U8(m.Libelle.VersChaine());
+  EXPECT_EQ(serveur.XiMotifRetard()->NombreArticles(), 13u);
+  EXPECT_EQ(recue.XiMotifRetard()->NombreArticles(), 13u);
+  EXPECT_NE(recue.XiMotifRetard()->NumeroArticleDeLibelle(u"PROBLEME DE REVEIL"), 0u);
+  // The built-in kinds, made by their services and found again in the stream.
+  const auto integres = [](auto& ATable, const std::vector<formats::product::TypeNatureInitiale>& AAttendus) {
+    ASSERT_EQ(ATable.NombreArticles(), AAttendus.size());
+    for (const auto& k : AAttendus) {
+      const core::Cardinal n = ATable.NumeroArticleDeLibelle(k.Libelle);
+      ASSERT_NE(n, 0u) << platform::U8(k.Libelle);
+      EXPECT_TRUE(ATable.EstPreExistant(n)) << platform::U8(k.Libelle);
+    }
+  };
+  integres(*serveur.XiNaturePunition(), formats::product::NaturesPunitionPreExistantes());
+  integres(*recue.XiNaturePunition(), formats::product::NaturesPunitionPreExistantes());
+  integres(*serveur.XiNatureSanction(), formats::product::NaturesSanctionPreExistantes());
+  integres(*recue.XiNatureSanction(), formats::product::NaturesSanctionPreExistantes());
 }
 
 TEST_F(ServeurSimule, ApplicationDisconnectionCarriesItsCauseAndDelay) {
