@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/CreerLigne.h"
 #include "model/queries/BaseXiVlq.h"
@@ -46,7 +47,10 @@ struct TJeu {
     Service = services::shared::CreerService<services::product::TServiceMotifAbsenceEleve>(&Liste, Base.get(), &Net)
                   .Get();
     for (Cardinal i = 0; i < kEleves; ++i)
-      Eleves.push_back(Creer(Base->XiEleve(), [](model::assessment::TypeEleve& x) { x.Nom = u"ELEVE"; }));
+      Eleves.push_back(Creer(Base->XiEleve(), [&](model::assessment::TypeEleve& x) {
+        x.Nom = u"ELEVE";
+        for (const char c : std::to_string(i)) x.Nom += static_cast<char16_t>(c);
+      }));
     Autre = Creer(Base->XiMotifAbsenceEleve(), [](sl::TypeMotifAbsenceEleve& m) { m.Libelle = u"Autre"; });
   }
   ~TJeu() {

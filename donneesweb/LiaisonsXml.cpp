@@ -36,6 +36,9 @@ namespace {
     (void)b.A()->Get(n);                             \
     return String();                                 \
   }
+// The row must exist and gives its label.
+#define EXIGE_CHAMP(A, F) \
+  [](TBaseXiVlq& b, Cardinal n) -> String { return String(b.A()->Get(n).F); }
 #define SANS nullptr
 
 String LibelleMetaMatiere(TBaseXiVlq& b, Cardinal n) {
@@ -124,10 +127,11 @@ const std::array<TDescripteurLiaisonXml, kNombreLiaisonsXml> kDescripteurs = {{
     {G::Mention, u"TXmlDonneesMention", TABLE(XiMention), CHAMP(XiMention, Libelle), PAR(XiMention, IndexParLibelle)},
     {G::MetaMatiere, u"TXmlDonneesMetaMatiere", TABLE(XiMetaMatiere), LibelleMetaMatiere,
      PAR(XiMetaMatiere, IndexParLibelle)},
-    {G::MotifAbsenceEleve, u"TXmlDonneesMotifAbsenceEleve", TABLE(XiMotifAbsenceEleve), SANS, SANS},
-    {G::MotifRetard, u"TXmlDonneesMotifRetard", TABLE(XiMotifRetard), SANS, SANS},
+    {G::MotifAbsenceEleve, u"TXmlDonneesMotifAbsenceEleve", TABLE(XiMotifAbsenceEleve),
+     CHAMP(XiMotifAbsenceEleve, Libelle), SANS},
+    {G::MotifRetard, u"TXmlDonneesMotifRetard", TABLE(XiMotifRetard), CHAMP(XiMotifRetard, Libelle), SANS},
     {G::Niveau, u"TXmlDonneesNiveau", TABLE(XiNiveau), CHAMP(XiNiveau, Libelle), SANS},
-    {G::ObjetDossier, u"TXmlDonneesObjetDossier", TABLE(XiObjetDossier), SANS, SANS},
+    {G::ObjetDossier, u"TXmlDonneesObjetDossier", TABLE(XiObjetDossier), CHAMP(XiObjetDossier, Libelle), SANS},
     {G::Option, u"TXmlDonneesOption", TABLE(XiOption), LibelleOption, SANS},
     {G::Orientation, u"TXmlDonneesOrientation", TABLE(XiOrientation), SANS, SANS},
     {G::OrientationEleve, u"TXmlDonneesOrientationEleve", TABLE(XiOrientationEleve), SANS, SANS},
@@ -156,7 +160,8 @@ const std::array<TDescripteurLiaisonXml, kNombreLiaisonsXml> kDescripteurs = {{
     {G::SuiviStage, u"TXmlDonneesSuiviStage", TABLE(XiSuiviStage), SANS, SANS},
     {G::TypeDeStage, u"TXmlDonneesTypeDeStage", TABLE(XiTypeDeStage), SANS, SANS},
     {G::Punition, u"TXmlDonneesPunition", TABLE(XiPunition), SANS, SANS},
-    {G::NaturePunition, u"TXmlDonneesNaturePunition", TABLE(XiNaturePunition), EXIGE(XiNaturePunition), SANS},
+    {G::NaturePunition, u"TXmlDonneesNaturePunition", TABLE(XiNaturePunition),
+     EXIGE_CHAMP(XiNaturePunition, Libelle), PAR(XiNaturePunition, IndexParLibelle)},
     {G::AppreciationAnnuelle, u"TXmlDonneesAppreciationAnnuelle", TABLE(XiAppreciationAnnuelle),
      EXIGE(XiAppreciationAnnuelle), SANS},
     {G::Appreciation, u"TXmlDonneesAppreciation", TABLE(XiAppreciation), EXIGE(XiAppreciation), SANS},

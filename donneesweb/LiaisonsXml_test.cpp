@@ -59,6 +59,8 @@ void DeLEleve(R& r, Cardinal AEleve, const String& v) {
     r.PlaceDebut = v == u"A" ? 1 : 2;
   else if constexpr (requires { r.DateRepas; })
     r.DateRepas = v == u"A" ? 1 : 2;
+  else if constexpr (requires { r.HeureDepart; })
+    r.HeureDepart = v == u"A" ? 1 : 2;
   else
     r.Place = v == u"A" ? 1 : 2;
 }
@@ -109,15 +111,15 @@ const TCasLiaison kCas[] = {
     {G::Matiere, T(XiMatiere), u"B", true},
     {G::Mention, T(XiMention), u"B", true},
     {G::MetaMatiere, T(XiMetaMatiere), u"B-BL", true},
-    {G::MotifAbsenceEleve, T(XiMotifAbsenceEleve), u"", false},
-    {G::MotifRetard, T(XiMotifRetard), u"", false},
+    {G::MotifAbsenceEleve, T(XiMotifAbsenceEleve), u"B", false},
+    {G::MotifRetard, T(XiMotifRetard), u"B", false},
     {G::Niveau, T(XiNiveau), u"B", false},
-    {G::ObjetDossier, T(XiObjetDossier), u"", false},
+    {G::ObjetDossier, T(XiObjetDossier), u"B", false},
     {G::Option, T(XiOption), u"B", false},
     {G::Orientation, T(XiOrientation), u"", false},
     {G::OrientationEleve, T(XiOrientationEleve), u"", false},
     {G::Palier, T(XiPalier), u"", false},
-    {G::PassageInfirmerie, T(XiPassageInfirmerie), u"", false},
+    {G::PassageInfirmerie, TE(XiPassageInfirmerie, u"Eleve a l'infirmerie"), u"", false},
     {G::PeriodeNotation, T(XiPeriodeNotation), u"B", false},
     {G::Personnel, T(XiPersonnel), u"B", true},
     {G::PilierDeCompetence, T(XiPilierDeCompetence), u"B", true},
@@ -147,7 +149,7 @@ const TCasLiaison kCas[] = {
     {G::SuiviStage, T(XiSuiviStage), u"", false},
     {G::TypeDeStage, T(XiTypeDeStage), u"", false},
     {G::Punition, T(XiPunition), u"", false},
-    {G::NaturePunition, T(XiNaturePunition), u"", false, true},
+    {G::NaturePunition, T(XiNaturePunition), u"B", true, true},
     {G::AppreciationAnnuelle, T(XiAppreciationAnnuelle), u"", false, true},
     {G::Appreciation, T(XiAppreciation), u"", false, true},
     {G::DocJointEtablissement, T(XiDocJointEtablissement), u"", false, true},

@@ -15,6 +15,7 @@
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqNaturePunition.h"
 #include "business/people/VlqObjetDossier.h"
+#include "business/people/VlqPassageInfirmerie.h"
 #include "business/people/VlqProgrammationPunition.h"
 #include "business/people/VlqPunition.h"
 #include "business/people/VlqRetard.h"
@@ -262,8 +263,8 @@ void AjouterEleveFeuilleAppel(TNoeudXml AListe, TypeGenreEspace AGenreEspace, TD
     bp::ParcourirExclusionsCoursDeLEleveCourantEntreLesPlaces(
         [&] { return THttpDonneesAbsence::AjouterExclusion(noeud), false; }, p, p + ppj - 1);
   }
-  // Infirmary visits: their table holds no student, date or times yet, so
-  // none is found on a day until it does.
+  bp::ParcourirPassagesInfirmerieEleveDuJour(
+      ANumeroEleve, [&] { return THttpDonneesAbsence::AjouterPassageInfirmerie(noeud), false; }, ADate);
   if (ProfesseurPeutSaisirPunitions(AGenreEspace, AProfesseur)) AjouterPunitions(noeud, ANumeroEleve, AProfesseur, ADate);
 }
 
@@ -331,9 +332,14 @@ void THttpDonneesAbsence::AjouterExclusion(TNoeudXml APere) {
 }
 
 void THttpDonneesAbsence::AjouterPassageInfirmerie(TNoeudXml APere) {
-  // The visit's times, companion and comment come with its table's fields.
   auto* table = Base().XiPassageInfirmerie();
-  NoeudEvenement(LiaisonXml(TypeLiaisonXml::PassageInfirmerie), APere, table->NumArticleCourant, kInfirmerie);
+  const sl::TypePassageInfirmerie v = table->ArticleCourant;
+  const TNoeudXml noeud =
+      NoeudEvenement(LiaisonXml(TypeLiaisonXml::PassageInfirmerie), APere, table->NumArticleCourant, kInfirmerie);
+  X::CreerDateTime(noeud, u"DateDebut", v.HeureDepart, true);
+  X::CreerDateTime(noeud, u"DateFin", v.HeureRetour, true);
+  TXmlDonneesEleve::CreerNoeud(noeud, u"Eleve", v.NumeroAccompagnateur);
+  X::CreerString(noeud, u"Commentaire", bp::TChainePassageInfirmerie::StrCommentaire(v, true));
 }
 
 void THttpDonneesAbsence::AjouterAbsenceRepas(TNoeudXml APere) {

@@ -16,6 +16,7 @@
 #include "model/schoollife/EssaiPublication_test.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "platform/Texte.h"
@@ -98,15 +99,19 @@ class PagesAbsences : public business::people::essai::AbsencesDEleves {
       c.DomaineCours = core::TypeDomaine::Plein();
     });
   }
+  Cardinal NbProfils = 0, NbProfesseurs = 0;
   Cardinal Professeur(bool AAvecProfil, Cardinal AJoursAvant = 0, bool APunitions = false) {
     Cardinal profil = 0;
     if (AAvecProfil)
       profil = Ligne(Base->XiAutorisationProfesseur(), [&](model::shared::TypeAutorisationProfesseur& a) {
+        // Profiles are told apart by their label.
+        a.Libelle = String(u"Profil ") + char16_t(u'A' + NbProfils++);
         a.AutInternet.AutAbsence.SaisieNbJoursAvant = AJoursAvant;
         a.AutInternet.AutAbsence.SaisieAutrePunition = APunitions;
       });
     return Ligne(Base->XiProfesseur(), [&](model::shared::TypeProfesseur& p) {
-      p.Nom = decltype(p.Nom)(u"Bernard");
+      // Teachers are told apart by their name.
+      p.Nom = decltype(p.Nom)(String(u"Bernard") + char16_t(u'A' + NbProfesseurs++));
       p.NumeroAutorisation = profil;
     });
   }
@@ -480,6 +485,14 @@ TEST_F(PagesAbsences, ASheetOfACourseHasItsPlacesItsClassAndWhatIsKnownOfEachStu
     p.DureePunition = 2;
     return p;
   }());
+  // A visit to the infirmary that morning, his classmate along.
+  const Cardinal passage = Ligne(Base->XiPassageInfirmerie(), [&](sl::TypePassageInfirmerie& v) {
+    v.NumeroEleve = Eleve1;
+    v.HeureDepart = kLundi + 10.0 / 24;
+    v.HeureRetour = kLundi + 10.5 / 24;
+    v.NumeroAccompagnateur = Eleve2;
+    v.Commentaire = u"Mal de tete\r\nrepos";
+  });
   const TNoeudXml page = Feuille(E::Espace_Professeur, kLundi, CoursHistoire, prof);
   EXPECT_EQ(Cardinal_(page, u"PlaceSaisieDebut"), Place(kLundi, 4));
   EXPECT_EQ(Cardinal_(page, u"PlaceSaisieFin"), Place(kLundi, 6));
@@ -493,9 +506,16 @@ TEST_F(PagesAbsences, ASheetOfACourseHasItsPlacesItsClassAndWhatIsKnownOfEachStu
   EXPECT_TRUE(Booleen(durand, u"AbsentAuDernierCours").has_value()) << "a course and a teacher are given";
   EXPECT_EQ(Cardinal_(durand, u"DernierePlace"), Place(kLundi, 1));
   const auto evenements = durand.Enfants(u"Absence");
-  ASSERT_EQ(evenements.size(), 2u);
+  ASSERT_EQ(evenements.size(), 3u);
   EXPECT_EQ(evenements[0].AttributOu(u"G", u""), u"13");
   EXPECT_EQ(evenements[1].AttributOu(u"G", u""), u"14");
+  EXPECT_EQ(evenements[2].AttributOu(u"G", u""), u"21");
+  EXPECT_EQ(evenements[2].AttributOu(u"N", u""), IdentDe(Base->XiPassageInfirmerie(), passage));
+  EXPECT_EQ(evenements[2].Enfant(u"Eleve").AttributOu(u"N", u""), IdentDe(Base->XiEleve(), Eleve2));
+  String commentaire;
+  X::GetString(commentaire, evenements[2], u"Commentaire");
+  EXPECT_EQ(commentaire, u"Mal de tete\r\nrepos");
+  EXPECT_FALSE(evenements[2].Enfant(u"DateDebut").EstNul());
   EXPECT_EQ(martin.Enfants(u"Absence").size(), 1u) << "his open absence covers the day";
   // The teacher's punishment of that day, and none for the other student.
   const auto punitions = durand.Enfant(u"ListePunitions").Enfants(u"Punition");

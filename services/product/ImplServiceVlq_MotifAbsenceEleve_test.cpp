@@ -94,12 +94,13 @@ class MotifsAbsenceEleve : public ::testing::Test {
       a.DjAjustees = 2.5f;
     });
   }
-  Cardinal Internat(Cardinal AMotif) {
+  // Nights of the week AJour.
+  Cardinal Internat(Cardinal AMotif, Cardinal AJour = 0) {
     return Ligne(C.Base->XiAbsenceInternat(), [&](sl::TypeAbsenceInternat& a) {
       a.NumeroEleve = Eleve;
       a.NumeroMotif = AMotif;
-      a.DateDebut = kLundi;
-      a.DateFin = kLundi + 2;
+      a.DateDebut = kLundi + 7 * AJour;
+      a.DateFin = kLundi + 7 * AJour + 2;
     });
   }
   std::vector<Cardinal> Comptes() {
@@ -117,7 +118,7 @@ class MotifsAbsenceEleve : public ::testing::Test {
 TEST_F(MotifsAbsenceEleve, ADeletionLeavesTheAbsencesImportedAndBoardingAbsencesWithoutReasonAndKeepsThem) {
   const Cardinal absence = Absence(0, Maladie), autreAbsence = Absence(1, Autre);
   const Cardinal importee = Importee(Maladie, sl::TypeGenreAbsence::T_Absence);
-  const Cardinal internat = Internat(Maladie), autreInternat = Internat(Autre);
+  const Cardinal internat = Internat(Maladie), autreInternat = Internat(Autre, 1);
   const std::vector<Cardinal> avant = Comptes();
   EXPECT_EQ(S->Supprimer(Maladie).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiMotifAbsenceEleve()->Existe(Maladie));

@@ -12,6 +12,7 @@
 #include "model/queries/EssaiVisu_test.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
+#include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
@@ -100,11 +101,15 @@ TEST_F(ServicePassageInfirmerie, AStudentHasOneVisitPerDeparture) {
   const Cardinal v = Visite(kDepart), autre = Visite(kDepart + 1.0 / 24);
   sl::TypePassageInfirmerie double_ = Lu(v);
   double_.Ident = 0;
-  Cardinal cree = 99;
-  S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree);
-  EXPECT_EQ(cree, 0u);
+  Cardinal cree = 0;
+  try {
+    S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree);
+    ADD_FAILURE() << "a second visit at the same departure was accepted";
+  } catch (const std::exception& x) {
+    EXPECT_THAT(x.what(), ::testing::HasSubstr(platform::U8(u"Cet article existe déjà")));
+  }
   EXPECT_EQ(C.Base->XiPassageInfirmerie()->NombreArticles(), 2u);
-  EXPECT_THROW(S->ModifierHeureDepart(autre, kDepart), objectdb::EExceptionModificationImpossible);
+  EXPECT_THROW(S->ModifierHeureDepart(autre, kDepart), core::EResultatAnnulation);
   EXPECT_EQ(Lu(autre).HeureDepart, kDepart + 1.0 / 24);
   // Another student may leave at that time.
   double_.NumeroEleve = UnEleve(u"DURAND");

@@ -640,7 +640,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
         model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID,
         model::contracts::IServiceCommunication::IID, model::contracts::IServicePassageInfirmerie::IID,
-        model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID})
+        model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID,
+        model::contracts::IServiceMotifAbsenceEleve::IID, model::contracts::IServiceMotifRetard::IID,
+        model::contracts::IServiceMotifAbsenceRessource::IID, model::contracts::IServiceNaturePunition::IID,
+        model::contracts::IServiceNatureSanction::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -655,9 +658,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // services, one contract each (140 before them); then the disciplinary
   // files' and their elements', the punishments', and the punishment
   // sessions', postponements' and sanctions' (146 before them); then the
-  // family contacts' and the infirmary visits', the places' and the media's
-  // (152 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 156u);
+  // family contacts' and the infirmary visits', the places' and the media's,
+  // the reasons' and the kinds' (152 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 161u);
 }
 
 }  // namespace

@@ -316,8 +316,16 @@ TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
 }
 
 TEST_F(ServeurSimule, AFileWithEmptyReasonTablesGetsTheExampleReasonsAndBuiltInKindsAndTheStreamCarriesThem) {
-  for (const char16_t* t : {u"MOTIFABSENCEELEVE", u"MOTIFRETARD", u"NATUREPUNITION", u"NATURESANCTION"})
-    ASSERT_EQ(ComptesFichier.at(t), 0u) << platform::U8(t);
+  // A base file whose reason and kind tables are empty.
+  {
+    formats::product::essai::TBaseVlqEssai vide;
+    ASSERT_FALSE(vide.Net->CreerBaseMemoire(false));
+    const auto comptes = vide.Net->GetNombreArticlesParTable();
+    for (const char16_t* t : {u"MOTIFABSENCEELEVE", u"MOTIFRETARD", u"NATUREPUNITION", u"NATURESANCTION"})
+      ASSERT_EQ(comptes.at(t), 0u) << platform::U8(t);
+    fs::remove(FichierBase);
+    ASSERT_FALSE(vide.Net->CreerFichiersBase(platform::DepuisChemin(FichierBase)));
+  }
   Demarrer();
   RecevoirBase();
   auto& serveur = Serveur->Base();
