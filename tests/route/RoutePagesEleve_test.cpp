@@ -111,7 +111,9 @@ TEST_F(RoutePagesEleve, TheDemoParentReadsHisChildsAllergiesAndAccountAndNothing
   PublierOngletParent(O::Onglet_InfoMedicale);
   PublierOngletParent(O::Onglet_CompteEleve);
   if (HasFatalFailure()) return;
-  const auto [login, motDePasse] = CompteParent();
+  // Named copies, not a structured binding: the lambda below captures them.
+  const auto identifiants = CompteParent();
+  const auto login = identifiants.first, motDePasse = identifiants.second;
   ASSERT_FALSE(login.empty());
   const Cardinal parent = XiWeb()->RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(login));
   ASSERT_NE(parent, 0u);
