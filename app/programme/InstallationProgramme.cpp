@@ -7,6 +7,7 @@
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
+#include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
 #include "business/people/VlqDispense.h"
 #include "core/DictionnaireExtensions.h"
@@ -169,6 +170,9 @@ void RecenserBasesProduit() {
     } else if (auto* base = TContexteBaseCourante::BaseDeRang(static_cast<core::Cardinal>(ARang))) {
       TContexteBaseCourante::Retirer(*base);
     }
+    // The calendar, hour and grade routines read their own view of the
+    // current base: without it every place and duration they give is 0.
+    business::people::AffecterRangBaseCourante(TContexteBaseCourante::RangBaseCourante());
   });
 }
 

@@ -171,9 +171,7 @@ TEST_F(RoutePresence, TheDemoParentReadsHisChildsAbsencesAndLatenessOfTheYearWit
   }
 }
 
-// Off until the demo teacher's login in the road's teacher space is
-// accepted: the server answers his identification with an access refusal.
-TEST_F(RoutePresence, DISABLED_TheDemoTeachersRollCallListsHisClassWithThatDaysEventsAndHisEntryReachesTheServer) {
+TEST_F(RoutePresence, TheDemoTeachersRollCallListsHisClassWithThatDaysEventsAndHisEntryReachesTheServer) {
   const TCompteDemo professeur = Compte("professeur");
   ASSERT_FALSE(professeur.Login.empty());
   auto& web = Web();

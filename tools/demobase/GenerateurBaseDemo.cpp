@@ -21,6 +21,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+#include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/queries/BaseXiVlq.h"
@@ -480,6 +481,17 @@ class TGenerateur {
         s.Libelle = core::Traduire(l.Cle);
         s.Statut = l.Statut;
         Creer(t, s);
+      }
+    }
+    {
+      // The two built-in teacher profiles, made before the teachers so that
+      // each new teacher takes profile 1, as one made by the service does:
+      // without a profile a teacher's web login is refused.
+      auto* t = X.XiAutorisationProfesseur();
+      using O = ms::TypeOrigineCreationAutorisationProfesseur;
+      for (O o : {O::OCAPr_Pre_Profil1, O::OCAPr_Pre_Profil2}) {
+        auto profil = formats::shared::ProfilInitial(*t, o);
+        Creer(t, profil);
       }
     }
     {

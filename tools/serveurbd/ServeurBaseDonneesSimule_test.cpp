@@ -14,6 +14,7 @@
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/ParametresVLQ_Configuration.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Media.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "objectdb/CommandesModification.h"
 #include "objectdb/NetParametresBase.h"
@@ -315,13 +316,13 @@ TEST_F(ServeurSimule, TheStreamedBaseEqualsTheBaseFileTableByTable) {
   EXPECT_GT(recue.Xi->XiEleve()->NombreArticles(), 0u);
 }
 
-TEST_F(ServeurSimule, AFileWithEmptyReasonTablesGetsTheExampleReasonsAndBuiltInKindsAndTheStreamCarriesThem) {
+TEST_F(ServeurSimule, AFileWithEmptyReasonTablesGetsTheExampleReasonsBuiltInKindsAndMediaAndTheStreamCarriesThem) {
   // A base file whose reason and kind tables are empty.
   {
     formats::product::essai::TBaseVlqEssai vide;
     ASSERT_FALSE(vide.Net->CreerBaseMemoire(false));
     const auto comptes = vide.Net->GetNombreArticlesParTable();
-    for (const char16_t* t : {u"MOTIFABSENCEELEVE", u"MOTIFRETARD", u"NATUREPUNITION", u"NATURESANCTION"})
+    for (const char16_t* t : {u"MOTIFABSENCEELEVE", u"MOTIFRETARD", u"NATUREPUNITION", u"NATURESANCTION", u"MEDIA"})
       ASSERT_EQ(comptes.at(t), 0u) << platform::U8(t);
     fs::remove(FichierBase);
     ASSERT_FALSE(vide.Net->CreerFichiersBase(platform::DepuisChemin(FichierBase)));
@@ -358,6 +359,17 @@ TEST_F(ServeurSimule, AFileWithEmptyReasonTablesGetsTheExampleReasonsAndBuiltInK
   integres(*recue.XiNaturePunition(), formats::product::NaturesPunitionPreExistantes());
   integres(*serveur.XiNatureSanction(), formats::product::NaturesSanctionPreExistantes());
   integres(*recue.XiNatureSanction(), formats::product::NaturesSanctionPreExistantes());
+  // The built-in media, for sending then for answering, made by the media service.
+  const auto medias = formats::product::MediasPreExistants();
+  for (auto* table : {serveur.XiMedia(), recue.XiMedia()}) {
+    ASSERT_EQ(table->NombreArticles(), medias.size());
+    for (const auto& m : medias) {
+      const core::Cardinal n = table->NumeroArticleDeLibelleEtEnvoi(m.Libelle, m.Envoi);
+      ASSERT_NE(n, 0u) << platform::U8(m.Libelle.VersChaine());
+      EXPECT_EQ(table->Get(n).Ordre, m.Ordre);
+      EXPECT_TRUE(table->EstPreExistant(n)) << platform::U8(m.Libelle.VersChaine());
+    }
+  }
 }
 
 TEST_F(ServeurSimule, ApplicationDisconnectionCarriesItsCauseAndDelay) {
