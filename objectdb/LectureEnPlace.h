@@ -21,7 +21,7 @@ namespace objectdb {
 class TLectureEnPlace {
  public:
   explicit TLectureEnPlace(core::IFormatter* AFormatter) {
-    FFlux = AFormatter ? AFormatter->FluxBrutUtf8() : nullptr;
+    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
     FOctets = FFlux ? FFlux->Octets() : nullptr;
     if (!FOctets) return;
     FPosition = FFlux->Position();
@@ -63,11 +63,25 @@ class TLectureEnPlace {
   // Moves the stream past what was read.
   void Valider() { FFlux->SetPosition(FPosition); }
 
+  // While one lives on a thread, every read there takes the formatter's
+  // path: the tests hold both paths to the same results with it.
+  class TCoupure {
+   public:
+    TCoupure() : FAvant(tCoupee) { tCoupee = true; }
+    ~TCoupure() { tCoupee = FAvant; }
+    TCoupure(const TCoupure&) = delete;
+    TCoupure& operator=(const TCoupure&) = delete;
+
+   private:
+    bool FAvant;
+  };
+
  private:
   core::TStream* FFlux = nullptr;
   const uint8_t* FOctets = nullptr;
   int64_t FPosition = 0;
   int64_t FTaille = 0;
+  static inline thread_local bool tCoupee = false;
 };
 
 }  // namespace objectdb
