@@ -346,7 +346,8 @@ bool LireBlocEnPlace(IFormatter* AFormatter, Integer& AOperation, core::TBinaryF
   lecture.Valider();
   // The block formatter made its own memory stream (no stream was given).
   auto& tampon = static_cast<core::TMemoryStream*>(ABloc.Stream())->Donnees();
-  tampon.assign(octets.begin(), octets.end());
+  const auto* debut = reinterpret_cast<const uint8_t*>(octets.data());
+  tampon.assign(debut, debut + octets.size());
   ABloc.Stream()->SetPosition(0);
   return true;
 }
