@@ -276,11 +276,6 @@ core::TConteneurParametre* TCommandeModificationArticle::ConteneurNetArticle() {
 }
 
 namespace {
-// The fast path of a block's decoding. The block holds an image object,
-// which offers no request form: for every command the request policy would
-// ask it for that interface, fall back to the full form and ask again for
-// ISerialisable. The two forms a block is written in call its reading
-// straight; any other goes through the policy.
 // Reads the image's leading values (the request form's temporary flag, then
 // ident and stored size) from the block's own buffer rather than through
 // three formatter calls; the record itself is read by its table as always.
@@ -299,6 +294,11 @@ bool DeserialiserBlocEnPlace(TArticleNetXiSerialise& AArticle, core::TBinaryForm
   return true;
 }
 
+// The fast path of a block's decoding. The block holds an image object,
+// which offers no request form: for every command the request policy would
+// ask it for that interface, fall back to the full form and ask again for
+// ISerialisable. The two forms a block is written in call its reading
+// straight; any other goes through the policy.
 void DeserialiserBloc(TArticleNetXiSerialise& AArticle, core::TBinaryFormatter& AFormateur,
                       TypeClasseFormatSerialisation AFormat) {
   if (DeserialiserBlocEnPlace(AArticle, AFormateur, AFormat)) return;

@@ -125,14 +125,15 @@ class LecteurOrdres : public ::testing::Test {
 
   template <class T>
   std::vector<uint8_t> Article(TNetXi* ANetXi, TypeNetCommande AOp, Cardinal ANumero, const std::function<void(T&)>& AChanger,
-                               bool AReponseAttendue = false) {
+                               bool AReponseAttendue = false,
+                               core::TypeClasseFormatSerialisation AFormat = core::TFSModeRequete::Format()) {
     std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
         core::Creer<TCommandeModificationArticle>(ANetXi, AOp, ANumero));
     c->SetTemporaire(false);
     if (AChanger) AChanger(c->ConteneurNetArticle()->Valeur<T>());
     c->FReponseAttendue = AReponseAttendue;
     auto f = Net.Formateur();
-    f->SerialiserObjet(c.get(), core::TFSModeRequete::Format());
+    f->SerialiserObjet(c.get(), AFormat);
     return essai::Octets(*f);
   }
 
@@ -275,9 +276,10 @@ TEST_F(LecteurOrdres, ReadsIntoGivenBackOrdersAsIntoNewOnes) {
 
 // The values read in place from a received buffer held to the same values
 // read through the formatter: random record commands of both tables (every
-// operation, texts of every width, empty ones), some cut short or with a
-// byte changed, read from a buffer in memory and from one that hides its
-// bytes, make the same orders, results, refusals and tables.
+// operation, texts of every width, empty ones), as requests and in the
+// command-file form, some cut short or with a byte changed, read from a
+// buffer in memory and from one that hides its bytes, make the same orders,
+// results, refusals and tables.
 TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
   std::mt19937 aleas(20261229);
   const auto entier = [&](int AMax) { return static_cast<int>(aleas() % static_cast<unsigned>(AMax + 1)); };
@@ -293,6 +295,7 @@ TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
     const int tirage = entier(9);
     const auto op = tirage < 6 ? TypeNetCommande::M : tirage < 9 ? TypeNetCommande::C : TypeNetCommande::S;
     const auto ident = static_cast<Cardinal>(100 + i);
+    const auto format = entier(2) == 0 ? core::TFSFichierCommandes::Format() : core::TFSModeRequete::Format();
     const Cardinal numero = op == TypeNetCommande::C ? 0 : static_cast<Cardinal>(1 + entier(2));
     std::vector<uint8_t> octets =
         entier(1) ? Article<TypeMatiere>(Net.NetMatieres.get(), op, std::min<Cardinal>(numero, 3),
@@ -301,12 +304,15 @@ TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
                                            x.Libelle = texte();
                                            x.Coefficient = entier(1000) - 500;
                                          },
-                                         entier(1) == 1)
-                  : Article<TypeNote>(Net.NetNotes.get(), op, std::min<Cardinal>(numero, 2), [&](TypeNote& x) {
-                      if (op == TypeNetCommande::C) x.Ident = ident;
-                      x.Valeur = entier(2000) / 8.0;
-                      x.Commentaire = texte();
-                    });
+                                         entier(1) == 1, format)
+                  : Article<TypeNote>(
+                        Net.NetNotes.get(), op, std::min<Cardinal>(numero, 2),
+                        [&](TypeNote& x) {
+                          if (op == TypeNetCommande::C) x.Ident = ident;
+                          x.Valeur = entier(2000) / 8.0;
+                          x.Commentaire = texte();
+                        },
+                        false, format);
     switch (entier(5)) {
       case 0: octets.resize(static_cast<size_t>(entier(static_cast<int>(octets.size()) - 1))); break;
       case 1: octets[static_cast<size_t>(entier(static_cast<int>(octets.size()) - 1))] ^= static_cast<uint8_t>(1 + entier(254)); break;
@@ -314,11 +320,9 @@ TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
     }
     const TTrace lente = Traiter(
         NetLente, octets,
-        [&](core::TCustomFormatter& f) { return LireOrdreAutorise(f, core::TFSModeRequete::Format(), Autorisees); },
-        true, true);
-    const TTrace rapide = Traiter(NetRapide, octets, [&](core::TCustomFormatter& f) {
-      return Lecteur.Lire(f, core::TFSModeRequete::Format());
-    });
+        [&](core::TCustomFormatter& f) { return LireOrdreAutorise(f, format, Autorisees); }, true, true);
+    const TTrace rapide =
+        Traiter(NetRapide, octets, [&](core::TCustomFormatter& f) { return Lecteur.Lire(f, format); });
     ASSERT_EQ(rapide.FLu, lente.FLu) << i;
     ASSERT_EQ(rapide.FResultat, lente.FResultat) << i;
     ASSERT_EQ(rapide.FRequete, lente.FRequete) << i;
