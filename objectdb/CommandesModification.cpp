@@ -1,7 +1,9 @@
 #include "objectdb/CommandesModification.h"
 
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LectureEnPlace.h"
 #include "objectdb/NetXi.h"
+#include "platform/Texte.h"
 
 namespace objectdb {
 
@@ -87,8 +89,22 @@ void TCommandeModification::EcrireNom(IFormatter* AFormatter) {
   VerifierLu(AFormatter->WriteString(FNetDonnee ? FNetDonnee->NomDonnee() : FNomDonnee));
 }
 
+namespace {
+// The name of a received command widened straight from the buffer into the
+// command's string, which keeps its capacity. As ReadString, an empty count
+// leaves the string as it was.
+bool LireNomEnPlace(IFormatter* AFormatter, String& ANom) {
+  TLectureEnPlace lecture(AFormatter);
+  std::string_view octets;
+  if (!lecture.Bloc(octets)) return false;
+  if (!octets.empty()) platform::Utf8VersUtf16Dans(octets, ANom);
+  lecture.Valider();
+  return true;
+}
+}  // namespace
+
 void TCommandeModification::LireNom(IFormatter* AFormatter) {
-  VerifierLu(AFormatter->ReadString(FNomDonnee));
+  if (!LireNomEnPlace(AFormatter, FNomDonnee)) VerifierLu(AFormatter->ReadString(FNomDonnee));
   FNetDonnee = nullptr;
   auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
   if (!contexte) return;
@@ -260,6 +276,24 @@ core::TConteneurParametre* TCommandeModificationArticle::ConteneurNetArticle() {
 }
 
 namespace {
+// Reads the image's leading values (the request form's temporary flag, then
+// ident and stored size) from the block's own buffer rather than through
+// three formatter calls; the record itself is read by its table as always.
+bool DeserialiserBlocEnPlace(TArticleNetXiSerialise& AArticle, core::TBinaryFormatter& AFormateur,
+                             TypeClasseFormatSerialisation AFormat) {
+  const bool requete = AFormat == core::TFSModeRequete::Format();
+  if (!AArticle.FNetXi || (!requete && AFormat != core::TFSFichierCommandes::Format())) return false;
+  TLectureEnPlace lecture(&AFormateur);
+  bool temporaire = false;
+  Cardinal ident = 0;
+  Integer taille = 0;
+  if ((requete && !lecture.Booleen(temporaire)) || !lecture.Valeur(ident) || !lecture.Valeur(taille)) return false;
+  lecture.Valider();
+  AArticle.FIdent = ident;
+  AArticle.FNetXi->LireNetArticle(&AFormateur, AArticle.FConteneurNetArticle);
+  return true;
+}
+
 // The fast path of a block's decoding. The block holds an image object,
 // which offers no request form: for every command the request policy would
 // ask it for that interface, fall back to the full form and ask again for
@@ -267,6 +301,7 @@ namespace {
 // straight; any other goes through the policy.
 void DeserialiserBloc(TArticleNetXiSerialise& AArticle, core::TBinaryFormatter& AFormateur,
                       TypeClasseFormatSerialisation AFormat) {
+  if (DeserialiserBlocEnPlace(AArticle, AFormateur, AFormat)) return;
   if (AFormat == core::TFSModeRequete::Format())
     AArticle.DeserialiserTout(&AFormateur, AFormat);
   else if (AFormat == core::TFSFichierCommandes::Format())
@@ -297,8 +332,39 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, TypeClass
   VerifierLu(binaire->WriteStream(*bloc->Stream()));
 }
 
+namespace {
+// The operation and the block of a received command taken from the buffer:
+// the block's bytes go straight into the kept block buffer, with no formatter
+// call for either. False, with nothing consumed, when the buffer is not in
+// memory or either value does not fit in it.
+bool LireBlocEnPlace(IFormatter* AFormatter, Integer& AOperation, core::TBinaryFormatter& ABloc) {
+  TLectureEnPlace lecture(AFormatter);
+  std::string_view octets;
+  if (!lecture.Valeur(AOperation) || AOperation < 0 || AOperation > static_cast<Integer>(TypeNetCommande::S) ||
+      !lecture.Bloc(octets))
+    return false;
+  lecture.Valider();
+  // The block formatter made its own memory stream (no stream was given).
+  auto& tampon = static_cast<core::TMemoryStream*>(ABloc.Stream())->Donnees();
+  const auto* debut = reinterpret_cast<const uint8_t*>(octets.data());
+  tampon.assign(debut, debut + octets.size());
+  ABloc.Stream()->SetPosition(0);
+  return true;
+}
+}  // namespace
+
 void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                              bool AEnLigne) {
+  if (!AEnLigne && FFormateurNetXiSerialise && AFormatter->GetEncodage() == FFormateurNetXiSerialise->GetEncodage()) {
+    Integer operation = 0;
+    if (LireBlocEnPlace(AFormatter, operation, *FFormateurNetXiSerialise)) {
+      FCommande = static_cast<TypeNetCommande>(operation);
+      LibererArticle();
+      FFormatNetXiSerialise = AFormat;
+      FDecodageEnAttente = true;
+      return;
+    }
+  }
   Integer operation = 0;
   VerifierLu(AFormatter->ReadInteger(operation));
   if (operation < 0 || operation > static_cast<Integer>(TypeNetCommande::S)) throw core::EReadError();

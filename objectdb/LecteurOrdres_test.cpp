@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
+#include <random>
 
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LectureEnPlace.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -82,6 +85,17 @@ TEST(LecteurOrdresReutilisation, AGivenBackOrderIsReadIntoForTheNextOfItsClass) 
   TOrdreCompte::Reutilisable = true;
 }
 
+// A view over bytes that may hide them, as a file stream does.
+class TVueCachee : public core::TVueMemoire {
+ public:
+  TVueCachee(const void* ADonnees, int64_t ATaille, bool ACachee)
+      : core::TVueMemoire(ADonnees, ATaille), FCachee(ACachee) {}
+  const uint8_t* Octets() const override { return FCachee ? nullptr : core::TVueMemoire::Octets(); }
+
+ private:
+  bool FCachee;
+};
+
 void Remplir(TBaseEssai& ABase) {
   for (const char16_t* l : {u"Maths", u"Physique", u"Chimie"}) ABase.CreerMatiere(l, 2);
   for (Cardinal i = 1; i <= 2; ++i) {
@@ -111,22 +125,29 @@ class LecteurOrdres : public ::testing::Test {
 
   template <class T>
   std::vector<uint8_t> Article(TNetXi* ANetXi, TypeNetCommande AOp, Cardinal ANumero, const std::function<void(T&)>& AChanger,
-                               bool AReponseAttendue = false) {
+                               bool AReponseAttendue = false,
+                               core::TypeClasseFormatSerialisation AFormat = core::TFSModeRequete::Format()) {
     std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
         core::Creer<TCommandeModificationArticle>(ANetXi, AOp, ANumero));
     c->SetTemporaire(false);
     if (AChanger) AChanger(c->ConteneurNetArticle()->Valeur<T>());
     c->FReponseAttendue = AReponseAttendue;
     auto f = Net.Formateur();
-    f->SerialiserObjet(c.get(), core::TFSModeRequete::Format());
+    f->SerialiserObjet(c.get(), AFormat);
     return essai::Octets(*f);
   }
 
   // Reads and runs ACommande on ANet's base, then gives the order back.
+  // AOctetsCaches: over a stream that does not offer its bytes; ALent: with
+  // the in-place reads cut off (the command's block included), so that every
+  // value goes through the formatter.
   template <class F>
-  TTrace Traiter(TNetBaseEssai& ANet, const std::vector<uint8_t>& ACommande, F&& ALire) {
+  TTrace Traiter(TNetBaseEssai& ANet, const std::vector<uint8_t>& ACommande, F&& ALire, bool AOctetsCaches = false,
+                 bool ALent = false) {
+    std::optional<TLectureEnPlace::TCoupure> coupure;
+    if (ALent) coupure.emplace();
     TTrace t;
-    core::TVueMemoire flux(ACommande.data(), static_cast<int64_t>(ACommande.size()));
+    TVueCachee flux(ACommande.data(), static_cast<int64_t>(ACommande.size()), AOctetsCaches);
     auto f = ANet.Formateur(&flux);
     std::unique_ptr<TOrdreReseau, TLibereur> o;
     try {
@@ -251,6 +272,67 @@ TEST_F(LecteurOrdres, ReadsIntoGivenBackOrdersAsIntoNewOnes) {
   EXPECT_EQ(BaseRapide.Matieres->Get(3).Libelle, u"Chimie organique");
   EXPECT_EQ(BaseRapide.Matieres->NombreArticles(), 4u);
   EXPECT_EQ(BaseRapide.Notes->NombreArticles(), 1u);
+}
+
+// The values read in place from a received buffer held to the same values
+// read through the formatter: random record commands of both tables (every
+// operation, texts of every width, empty ones), as requests and in the
+// command-file form, some cut short or with a byte changed, read from a
+// buffer in memory and from one that hides its bytes, make the same orders,
+// results, refusals and tables.
+TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
+  std::mt19937 aleas(20261229);
+  const auto entier = [&](int AMax) { return static_cast<int>(aleas() % static_cast<unsigned>(AMax + 1)); };
+  const std::vector<String> morceaux{u"", u"a", u"Maths", u"é", u"Très", u"€", u"\U0001F600", u"Chimie organique"};
+  const auto texte = [&] {
+    String r;
+    for (int i = entier(3); i > 0; --i) r += morceaux[static_cast<size_t>(entier(7))];
+    return r;
+  };
+  int appliquees = 0, refusees = 0;
+  for (int i = 0; i < 400; ++i) {
+    // Mostly changes, some creations (of new idents), few deletions.
+    const int tirage = entier(9);
+    const auto op = tirage < 6 ? TypeNetCommande::M : tirage < 9 ? TypeNetCommande::C : TypeNetCommande::S;
+    const auto ident = static_cast<Cardinal>(100 + i);
+    const auto format = entier(2) == 0 ? core::TFSFichierCommandes::Format() : core::TFSModeRequete::Format();
+    const Cardinal numero = op == TypeNetCommande::C ? 0 : static_cast<Cardinal>(1 + entier(2));
+    std::vector<uint8_t> octets =
+        entier(1) ? Article<TypeMatiere>(Net.NetMatieres.get(), op, std::min<Cardinal>(numero, 3),
+                                         [&](TypeMatiere& x) {
+                                           if (op == TypeNetCommande::C) x.Ident = ident;
+                                           x.Libelle = texte();
+                                           x.Coefficient = entier(1000) - 500;
+                                         },
+                                         entier(1) == 1, format)
+                  : Article<TypeNote>(
+                        Net.NetNotes.get(), op, std::min<Cardinal>(numero, 2),
+                        [&](TypeNote& x) {
+                          if (op == TypeNetCommande::C) x.Ident = ident;
+                          x.Valeur = entier(2000) / 8.0;
+                          x.Commentaire = texte();
+                        },
+                        false, format);
+    switch (entier(5)) {
+      case 0: octets.resize(static_cast<size_t>(entier(static_cast<int>(octets.size()) - 1))); break;
+      case 1: octets[static_cast<size_t>(entier(static_cast<int>(octets.size()) - 1))] ^= static_cast<uint8_t>(1 + entier(254)); break;
+      default: break;
+    }
+    const TTrace lente = Traiter(
+        NetLente, octets,
+        [&](core::TCustomFormatter& f) { return LireOrdreAutorise(f, format, Autorisees); }, true, true);
+    const TTrace rapide =
+        Traiter(NetRapide, octets, [&](core::TCustomFormatter& f) { return Lecteur.Lire(f, format); });
+    ASSERT_EQ(rapide.FLu, lente.FLu) << i;
+    ASSERT_EQ(rapide.FResultat, lente.FResultat) << i;
+    ASSERT_EQ(rapide.FRequete, lente.FRequete) << i;
+    ASSERT_EQ(essai::Image(BaseRapide), essai::Image(BaseLente)) << i;
+    appliquees += rapide.FResultat == "appliquée";
+    refusees += rapide.FLu.rfind("refus", 0) == 0 || rapide.FResultat != "appliquée";
+  }
+  // The draw covers both outcomes.
+  EXPECT_GT(appliquees, 50);
+  EXPECT_GT(refusees, 50);
 }
 
 // The reader refuses what LireOrdreAutorise refuses, after a class was

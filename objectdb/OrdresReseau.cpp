@@ -4,6 +4,7 @@
 
 #include "core/Serialisation.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/LectureEnPlace.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -113,7 +114,11 @@ void Posseder(core::TCustomParametre* AParametre) {
 
 void TOrdreReseau::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
   bool attendue = false;
-  VerifierLu(AFormatter->ReadBool(attendue));
+  // Straight from a received buffer: the flag leads every order a peer sends.
+  if (TLectureEnPlace lecture(AFormatter); lecture.Booleen(attendue))
+    lecture.Valider();
+  else
+    VerifierLu(AFormatter->ReadBool(attendue));
   FReponseAttendue = attendue;
   const auto& params = Parametres();
   for (size_t i = 0; i < params.size(); ++i) {

@@ -1,0 +1,87 @@
+#pragma once
+// Plain values of a received order read straight from the bytes of the
+// buffer it came in, as the plain binary formatter in UTF-8 reads them
+// (little-endian fixed-size values, Bool as one byte, counted byte runs as
+// Int32 N then N bytes, nothing for N <= 0), without its virtual calls per
+// value. A received command is a handful of such values; read through the
+// formatter they cost more than the change they carry.
+//
+// Only for a formatter whose FluxBrutUtf8 is a stream in memory. A read that
+// does not fit answers false; the caller then leaves the stream where it
+// was (nothing is consumed before Valider) and takes the formatter's path,
+// which reports the failure as it always does.
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "core/Serialisation.h"
+
+namespace objectdb {
+
+class TLectureEnPlace {
+ public:
+  explicit TLectureEnPlace(core::IFormatter* AFormatter) {
+    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
+    FOctets = FFlux ? FFlux->Octets() : nullptr;
+    if (!FOctets) return;
+    FPosition = FFlux->Position();
+    FTaille = FFlux->GetSize();
+    if (FPosition > FTaille) FOctets = nullptr;
+  }
+
+  bool Valide() const { return FOctets != nullptr; }
+
+  template <class T>
+  bool Valeur(T& AValeur) {
+    if (!FOctets || FTaille - FPosition < static_cast<int64_t>(sizeof(T))) return false;
+    std::memcpy(&AValeur, FOctets + FPosition, sizeof(T));
+    FPosition += static_cast<int64_t>(sizeof(T));
+    return true;
+  }
+
+  bool Booleen(bool& AValeur) {
+    uint8_t b = 0;
+    if (!Valeur(b)) return false;
+    AValeur = b != 0;
+    return true;
+  }
+
+  // A counted run as ReadString and ReadStream take it; empty for N <= 0.
+  bool Bloc(std::string_view& AValeur) {
+    int32_t n = 0;
+    if (!Valeur(n)) return false;
+    if (n <= 0) {
+      AValeur = {};
+      return true;
+    }
+    if (n > FTaille - FPosition) return false;
+    AValeur = {reinterpret_cast<const char*>(FOctets + FPosition), static_cast<size_t>(n)};
+    FPosition += n;
+    return true;
+  }
+
+  // Moves the stream past what was read.
+  void Valider() { FFlux->SetPosition(FPosition); }
+
+  // While one lives on a thread, every read there takes the formatter's
+  // path: the tests hold both paths to the same results with it.
+  class TCoupure {
+   public:
+    TCoupure() : FAvant(tCoupee) { tCoupee = true; }
+    ~TCoupure() { tCoupee = FAvant; }
+    TCoupure(const TCoupure&) = delete;
+    TCoupure& operator=(const TCoupure&) = delete;
+
+   private:
+    bool FAvant;
+  };
+
+ private:
+  core::TStream* FFlux = nullptr;
+  const uint8_t* FOctets = nullptr;
+  int64_t FPosition = 0;
+  int64_t FTaille = 0;
+  static inline thread_local bool tCoupee = false;
+};
+
+}  // namespace objectdb
