@@ -8,10 +8,14 @@
 
 #include "model/queries/EssaiVisu_test.h"
 #include "model/schoollife/TableVlq_Lieu.h"
+#include "services/product/EtapesLieux.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/CascadesQdr.h"
+#include "services/shared/ImplServiceQdr_Departement.h"
+#include "services/shared/ImplServiceQdr_Pays.h"
 
 namespace services::product::essai {
 namespace {
@@ -165,6 +169,53 @@ TEST_F(ServiceLieuEtEleves, TheStudentsLoseTheirBirthPlaceAndThePlaceGoes) {
   EXPECT_EQ(LieuDe(c), 0u);
   EXPECT_EQ(LieuDe(b), brest);
   EXPECT_TRUE(C.Base->XiEleve()->NumerosArticlesDeLieuNaissanceNumero(lyon).empty());
+}
+
+// The department and country deletions of the shared layer, with the
+// product's steps over the places installed as the product's list does.
+class ServiceLieuEtReferences : public ServiceLieu {
+ protected:
+  ServiceLieuEtReferences() {
+    InstallerEtapesLieuxVlq();
+    C.Creer<shared::TServiceDepartement>();
+    C.Creer<shared::TServicePays>();
+  }
+  ~ServiceLieuEtReferences() override {
+    shared::InstallerEtapeEnAttente(shared::TypeEtapeEnAttente::DetacherLieuxDeDepartement, nullptr);
+    shared::InstallerEtapeEnAttente(shared::TypeEtapeEnAttente::DetacherLieuxDePays, nullptr);
+  }
+};
+
+TEST_F(ServiceLieuEtReferences, DeletingADepartmentOrACountryLeavesItsPlacesWithoutAndKeepsThem) {
+  const Cardinal lyon = Nouveau(u"Lyon", Rhone, Suisse), bron = Nouveau(u"Bron", Rhone), anvers = Nouveau(u"Anvers");
+  mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone);
+  EXPECT_FALSE(C.Base->XiDepartement()->Existe(Rhone));
+  EXPECT_EQ(Lieux().Get(lyon).NumeroDepartement, 0u);
+  EXPECT_EQ(Lieux().Get(bron).NumeroDepartement, 0u);
+  EXPECT_EQ(Lieux().Get(lyon).NumeroPays, Suisse);
+  mc::Acceder<mc::IServicePays>(C.Liste)->Supprimer(Suisse);
+  EXPECT_FALSE(C.Base->XiPays()->Existe(Suisse));
+  EXPECT_EQ(Lieux().Get(lyon).NumeroPays, 0u);
+  EXPECT_EQ(Lieux().NombreArticles(), 3u);
+  EXPECT_TRUE(Lieux().Existe(anvers));
+}
+
+TEST_F(ServiceLieuEtReferences, WhenThePlacesServiceRefusesTheDepartmentStaysAndItsPlacesKeepIt) {
+  const Cardinal lyon = Nouveau(u"Lyon", Rhone), bron = Nouveau(u"Bron", Rhone);
+  // The first place is changed, the second refused: the first comes back.
+  int appels = 0;
+  Faux.Recenser<mc::IServiceLieu>().Reaction = [&](const std::string&, void* const*) {
+    if (appels++ == 0) {
+      shared::ModifierArticle(Lieux(), lyon, [](sl::TypeLieu& l) { l.NumeroDepartement = 0; });
+      return;
+    }
+    throw std::runtime_error("lieu refusé");
+  };
+  EXPECT_EQ(Message([&] { mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone); }), "lieu refusé");
+  EXPECT_TRUE(C.Base->XiDepartement()->Existe(Rhone));
+  EXPECT_EQ(Lieux().Get(lyon).NumeroDepartement, Rhone);
+  EXPECT_EQ(Lieux().Get(bron).NumeroDepartement, Rhone);
+  EXPECT_EQ(appels, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // remote ones of the same GUID). Services not built yet are skipped, in
 // place; RapportRegistre names them.
 #include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/EtapesLieux.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -24,6 +25,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
   TProxiesServicesLocauxVlq(objectdb::TBaseXi* ABaseXiVlq, objectdb::TNetBase* ANetBase)
       : shared::TProxiesServicesLocauxQdr(ABaseXiVlq, ANetBase) {
     InstallerLignesVieScolaireAnneeVlq();
+    InstallerEtapesLieuxVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };
