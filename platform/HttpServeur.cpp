@@ -32,12 +32,25 @@ const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::s
   return nullptr;
 }
 
+namespace {
+// The bytes a header name may hold (a token: visible ASCII but separators),
+// as a table: every header of every answer is checked, and searching the
+// separators for each byte cost more than framing the answer.
+constexpr std::array<bool, 256> kOctetsJeton = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x21; c < 0x7F; ++c) t[static_cast<size_t>(c)] = true;
+  for (const char c : std::string_view("()<>@,;:\\\"/[]?={}")) t[static_cast<unsigned char>(c)] = false;
+  return t;
+}();
+}  // namespace
+
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
   for (const unsigned char c : nom)
-    if (c <= ' ' || c >= 0x7F || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
-      return false;
-  return valeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    if (!kOctetsJeton[c]) return false;
+  for (const char c : valeur)
+    if (c == '\r' || c == '\n' || c == '\0') return false;
+  return true;
 }
 
 std::string_view TexteStatutHttp(int statut) {

@@ -36,14 +36,16 @@ std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANo
 
 int TListeChemins::Parcourir(StringView ANom, std::string* AContenu, platform::InfosFichierHttp& AInfos,
                              std::shared_ptr<const platform::FichierOuvertHttp>* AOuvert, fs::path* ATrouve) const {
+  // The checks of CheminSousRacine, whose path is built only for the file found.
+  const StringView nom = ANom.substr(std::min(ANom.find_first_not_of(u"/\\"), ANom.size()));
+  const std::string nomUtf8 = platform::U8(ANom);
   for (const auto& dossier : FDossiers) {
-    const auto chemin = CheminSousRacine(dossier, ANom);
-    if (!chemin) return -1;
-    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), AContenu, AInfos, AOuvert);
+    if (!platform::NomSousRacine(nom)) return -1;
+    const auto r = platform::LireFichierSousRacine(dossier, nomUtf8, AContenu, AInfos, AOuvert);
     if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
     if (r == platform::ResultatFichierHttp::Refuse) return -1;
     if (r != platform::ResultatFichierHttp::Ok) continue;
-    if (ATrouve) *ATrouve = *chemin;
+    if (ATrouve) *ATrouve = platform::JoindreSousRacine(dossier, nom);
     return 1;
   }
   return 0;
