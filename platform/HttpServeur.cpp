@@ -205,8 +205,9 @@ bool NomEgal(std::string_view a, std::string_view b) {
 // Status line and headers: the handler's headers (framing ones excepted,
 // unsafe ones dropped), then Content-Length and Connection as HTTP/1.0 and
 // 1.1 expect them. A HEAD answer keeps the length of the body it omits.
-std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
-  std::string t;
+// Written over t, whose storage a connection keeps from one answer to the next.
+void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t) {
+  t.clear();
   t.reserve(256);
   t += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
   t += std::to_string(r.Statut);
@@ -229,7 +230,6 @@ std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
   if (version == 10 && garder) t += "Connection: keep-alive\r\n";
   if (version != 10 && !garder) t += "Connection: close\r\n";
   t += "\r\n";
-  return t;
 }
 
 // One connection. The keep-alive loop runs synchronously while the socket
@@ -464,7 +464,7 @@ class Session : public std::enable_shared_from_this<Session> {
     requete.Methode = std::string(brute.method_string());
     requete.Cible = std::string(brute.target());
     requete.Version = static_cast<int>(brute.version());
-    requete.Entetes.reserve(8);
+    requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
     requete.Corps = std::move(brute.body());
@@ -502,7 +502,7 @@ class Session : public std::enable_shared_from_this<Session> {
   bool Ecrire(HttpReponse r, int version, bool garder) {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
-    FTete = TeteReponse(r, version, FGarder);
+    TeteReponse(r, version, FGarder, FTete);
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -614,6 +614,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // A large answer's storage is not kept for the next one.
   void LibererReponse() {
     if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
+    if (FTete.capacity() > kTamponGarde) std::string().swap(FTete);
     FFichier.reset();
   }
 

@@ -430,6 +430,8 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   String type = r.TypeMime.empty() ? TTypesMIME::C_TextHtml() : r.TypeMime;
   const bool texte = TTypesMIME::EstCompressible(type);
   if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
+  // Ours, the handler's, then at most a coding and Vary: one allocation.
+  s.Entetes.reserve(s.Entetes.size() + r.Entetes.size() + 4);
   s.Ajouter("Content-Type", platform::U8(type));
   // The declared type is the one to use: a browser never guesses a script
   // or a page out of a served file.
