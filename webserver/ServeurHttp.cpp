@@ -427,17 +427,16 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   s.Statut = r.Statut;
   if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerDeconnexion) s.Fermer = true;
   if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerKeepAlive) s.Garder = true;
-  String type = r.TypeMime.empty() ? TTypesMIME::C_TextHtml() : r.TypeMime;
-  const bool texte = TTypesMIME::EstCompressible(type);
-  if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
+  bool texte = false;
   // Ours, the handler's, then at most a coding and Vary: one allocation.
   s.Entetes.reserve(s.Entetes.size() + r.Entetes.size() + 4);
-  s.Ajouter("Content-Type", platform::U8(type));
+  s.Ajouter("Content-Type", TypeContenuUtf8Garde(r.TypeMime, texte));
   // The declared type is the one to use: a browser never guesses a script
   // or a page out of a served file.
   s.Ajouter("X-Content-Type-Options", "nosniff");
   for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
-  s.Corps = r.CorpsUtf8();
+  // A file's bytes are moved, not copied, unless a hook still reads the answer.
+  s.Corps = r.CorpsOctets && !r.CorpsStream && !FSurRequeteTerminee ? std::move(*r.CorpsOctets) : r.CorpsUtf8();
   s.Fichier = r.CorpsFichier;
   const uint64_t taille = s.Fichier ? s.Fichier->Infos().Taille : s.Corps.size();
   if (FCompression && r.Compressible && texte && taille >= FTailleMinCompression) {
