@@ -460,10 +460,13 @@ class Session : public std::enable_shared_from_this<Session> {
       return false;
     }
     auto& brute = FAnalyseur->get();
-    HttpRequete requete;
-    requete.Methode = std::string(brute.method_string());
-    requete.Cible = std::string(brute.target());
+    // The connection's request is filled anew: its target's and its header
+    // list's storage serve the next request instead of being allocated again.
+    HttpRequete& requete = FRequete;
+    requete.Methode.assign(brute.method_string().data(), brute.method_string().size());
+    requete.Cible.assign(brute.target().data(), brute.target().size());
     requete.Version = static_cast<int>(brute.version());
+    requete.Entetes.clear();
     requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
@@ -491,6 +494,10 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     if (requete.Methode == "HEAD") reponse.SansCorps = true;
     const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
+    // Nothing of a large request is kept for the next one.
+    if (requete.Corps.capacity() > kTamponGarde) std::string().swap(requete.Corps);
+    if (requete.Entetes.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(requete.Entetes);
+    if (requete.Cible.capacity() > kTamponGarde) std::string().swap(requete.Cible);
     if (!Ecrire(std::move(reponse), requete.Version, garder)) return false;
     if (FGarder) return true;
     Fin();
@@ -650,6 +657,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   static constexpr size_t kTamponGarde = 64 * 1024;
+  static constexpr size_t kEntetesGardees = 64;
   static constexpr size_t kTailleLecture = 16384;
 
   beast::tcp_stream FFlux;
@@ -657,6 +665,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
   Horloge::time_point FFinVidange;
+  HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
