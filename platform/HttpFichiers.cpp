@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/Fichiers.h"
+#include "platform/Texte.h"
 
 namespace platform {
 
@@ -242,6 +243,22 @@ bool FichierOuvertHttp::Inchange() const {
 bool FichierOuvertHttp::Lire(std::string& AContenu) const {
   AContenu.resize(FInfos.Taille);
   return LireTout(FDescripteur, AContenu) == FInfos.Taille && Inchange();
+}
+
+std::filesystem::path JoindreSousRacine(const std::filesystem::path& ARacine, std::u16string_view ANom) {
+  std::string r = ARacine.native();
+  r.reserve(r.size() + ANom.size() + 8);
+  size_t debut = 0;
+  for (size_t i = 0; i <= ANom.size(); ++i) {
+    if (i < ANom.size() && ANom[i] != u'/' && ANom[i] != u'\\') continue;
+    const std::u16string_view composant = ANom.substr(debut, i - debut);
+    debut = i + 1;
+    if (composant.empty() || composant == u".") continue;
+    // As path::operator/=: a separator unless the path is empty or ends with one.
+    if (!r.empty() && r.back() != '/') r += '/';
+    AjouterUtf16VersUtf8(composant, r);
+  }
+  return std::filesystem::path(std::move(r));
 }
 
 ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, std::string_view ANom,

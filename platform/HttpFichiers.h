@@ -71,4 +71,10 @@ ResultatFichierHttp LireFichierSousRacine(const std::filesystem::path& ARacine, 
                                           std::string* AContenu, InfosFichierHttp& AInfos,
                                           std::shared_ptr<const FichierOuvertHttp>* AOuvert = nullptr);
 
+// The path CheminSousRacine gives for a name it accepts (no leading
+// separator, checked by NomSousRacine), joined as one string: a served
+// file's path is built for every request, and std::filesystem::path splits
+// the whole path again at each component it appends.
+std::filesystem::path JoindreSousRacine(const std::filesystem::path& ARacine, std::u16string_view ANom);
+
 }  // namespace platform

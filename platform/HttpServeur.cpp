@@ -32,12 +32,25 @@ const std::string* ChercherEntete(const std::vector<HttpEntete>& entetes, std::s
   return nullptr;
 }
 
+namespace {
+// The bytes a header name may hold (a token: visible ASCII but separators),
+// as a table: every header of every answer is checked, and searching the
+// separators for each byte cost more than framing the answer.
+constexpr std::array<bool, 256> kOctetsJeton = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0x21; c < 0x7F; ++c) t[static_cast<size_t>(c)] = true;
+  for (const char c : std::string_view("()<>@,;:\\\"/[]?={}")) t[static_cast<unsigned char>(c)] = false;
+  return t;
+}();
+}  // namespace
+
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
   for (const unsigned char c : nom)
-    if (c <= ' ' || c >= 0x7F || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
-      return false;
-  return valeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+    if (!kOctetsJeton[c]) return false;
+  for (const char c : valeur)
+    if (c == '\r' || c == '\n' || c == '\0') return false;
+  return true;
 }
 
 std::string_view TexteStatutHttp(int statut) {
@@ -192,8 +205,9 @@ bool NomEgal(std::string_view a, std::string_view b) {
 // Status line and headers: the handler's headers (framing ones excepted,
 // unsafe ones dropped), then Content-Length and Connection as HTTP/1.0 and
 // 1.1 expect them. A HEAD answer keeps the length of the body it omits.
-std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
-  std::string t;
+// Written over t, whose storage a connection keeps from one answer to the next.
+void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t) {
+  t.clear();
   t.reserve(256);
   t += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
   t += std::to_string(r.Statut);
@@ -216,7 +230,6 @@ std::string TeteReponse(const HttpReponse& r, int version, bool garder) {
   if (version == 10 && garder) t += "Connection: keep-alive\r\n";
   if (version != 10 && !garder) t += "Connection: close\r\n";
   t += "\r\n";
-  return t;
 }
 
 // One connection. The keep-alive loop runs synchronously while the socket
@@ -447,11 +460,14 @@ class Session : public std::enable_shared_from_this<Session> {
       return false;
     }
     auto& brute = FAnalyseur->get();
-    HttpRequete requete;
-    requete.Methode = std::string(brute.method_string());
-    requete.Cible = std::string(brute.target());
+    // The connection's request is filled anew: its target's and its header
+    // list's storage serve the next request instead of being allocated again.
+    HttpRequete& requete = FRequete;
+    requete.Methode.assign(brute.method_string().data(), brute.method_string().size());
+    requete.Cible.assign(brute.target().data(), brute.target().size());
     requete.Version = static_cast<int>(brute.version());
-    requete.Entetes.reserve(8);
+    requete.Entetes.clear();
+    requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
     requete.Corps = std::move(brute.body());
@@ -478,6 +494,10 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     if (requete.Methode == "HEAD") reponse.SansCorps = true;
     const bool garder = requete.GarderConnexion || (reponse.Garder && !proprietaire->Drainage);
+    // Nothing of a large request is kept for the next one.
+    if (requete.Corps.capacity() > kTamponGarde) std::string().swap(requete.Corps);
+    if (requete.Entetes.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(requete.Entetes);
+    if (requete.Cible.capacity() > kTamponGarde) std::string().swap(requete.Cible);
     if (!Ecrire(std::move(reponse), requete.Version, garder)) return false;
     if (FGarder) return true;
     Fin();
@@ -489,7 +509,7 @@ class Session : public std::enable_shared_from_this<Session> {
   bool Ecrire(HttpReponse r, int version, bool garder) {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
-    FTete = TeteReponse(r, version, FGarder);
+    TeteReponse(r, version, FGarder, FTete);
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -601,6 +621,7 @@ class Session : public std::enable_shared_from_this<Session> {
   // A large answer's storage is not kept for the next one.
   void LibererReponse() {
     if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
+    if (FTete.capacity() > kTamponGarde) std::string().swap(FTete);
     FFichier.reset();
   }
 
@@ -636,6 +657,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   static constexpr size_t kTamponGarde = 64 * 1024;
+  static constexpr size_t kEntetesGardees = 64;
   static constexpr size_t kTailleLecture = 16384;
 
   beast::tcp_stream FFlux;
@@ -643,6 +665,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::optional<http::request_parser<http::string_body>> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
   Horloge::time_point FFinVidange;
+  HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written

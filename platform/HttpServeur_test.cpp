@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Fichiers.h"
 #include "platform/HttpFichiers.h"
 #include "platform/HttpServeur.h"
+#include "platform/Texte.h"
 
 namespace platform {
 namespace {
@@ -115,6 +117,62 @@ TEST(EnteteHttpSure, LineBreaksAndBadNamesAreRefused) {
       {"X\r\nY", "x", false},
   };
   for (const auto& c : cas) EXPECT_EQ(EnteteHttpSure(c.Nom, c.Valeur), c.Attendu) << c.Nom << ": " << c.Valeur;
+}
+
+// The check as first written, by searching the separators: the table must
+// decide as it did for every byte and for random names and values.
+bool EnteteHttpSureReference(std::string_view nom, std::string_view valeur) {
+  if (nom.empty()) return false;
+  for (const unsigned char c : nom)
+    if (c <= ' ' || c >= 0x7F || std::string_view("()<>@,;:\\\"/[]?={}").find(static_cast<char>(c)) != std::string_view::npos)
+      return false;
+  return valeur.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
+}
+
+TEST(EnteteHttpSure, DecidesAsTheSeparatorSearchDid) {
+  for (int c = 0; c < 256; ++c) {
+    const std::string octet(1, static_cast<char>(c));
+    EXPECT_EQ(EnteteHttpSure(octet, "v"), EnteteHttpSureReference(octet, "v")) << c;
+    EXPECT_EQ(EnteteHttpSure("X-Nom", "a" + octet + "b"), EnteteHttpSureReference("X-Nom", "a" + octet + "b")) << c;
+  }
+  std::mt19937 alea(14);
+  // Mostly token bytes, so that many names pass and the rest still occurs.
+  auto texte = [&alea] {
+    std::string s(alea() % 12, '\0');
+    for (char& c : s) c = static_cast<char>(alea() % 4 ? 'A' + alea() % 26 : alea() % 256);
+    return s;
+  };
+  int acceptes = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const std::string nom = texte(), valeur = texte();
+    const bool attendu = EnteteHttpSureReference(nom, valeur);
+    ASSERT_EQ(EnteteHttpSure(nom, valeur), attendu) << nom << ": " << valeur;
+    acceptes += attendu;
+  }
+  EXPECT_GT(acceptes, 1000);
+  EXPECT_LT(acceptes, 19000);
+}
+
+TEST(JoindreSousRacine, GivesThePathCheminSousRacineGives) {
+  const std::filesystem::path racines[] = {"", ".", "/", "/srv/www", "/srv/www/", "rel/dos", "a//", "/srv/./x."};
+  std::mt19937 alea(7);
+  const std::u16string morceaux[] = {u"a", u"b.html", u".", u"..", u"", u"/", u"\\", u"\u00e9t\u00e9", u"\U0001F600",
+                                     u".cache", u"x:y", u"...", u" ", u"index.html"};
+  auto nom = [&] {
+    std::u16string n;
+    for (size_t k = alea() % 7; k > 0; --k) n += morceaux[alea() % std::size(morceaux)];
+    return n;
+  };
+  int joints = 0;
+  for (int i = 0; i < 20000; ++i) {
+    const auto& racine = racines[alea() % std::size(racines)];
+    const std::u16string n = nom();
+    const auto attendu = CheminSousRacine(racine, n);
+    if (!attendu) continue;
+    ++joints;
+    ASSERT_EQ(JoindreSousRacine(racine, n).native(), attendu->native()) << racine << " + " << U8(n);
+  }
+  EXPECT_GT(joints, 2000);
 }
 
 TEST(LireFichierSousRacine, NeverLeavesTheRoot) {

@@ -5,6 +5,7 @@
 
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "webserver/TypesMIME.h"
 
 namespace webserver {
 
@@ -170,6 +171,30 @@ std::optional<int64_t> LireDateHttp(std::string_view t) {
   d.tm_mon = mois;
   d.tm_year -= 1900;
   return static_cast<int64_t>(timegm(&d));
+}
+
+std::string TypeContenuUtf8(StringView AMime, bool& ATexte) {
+  String type(AMime.empty() ? StringView(TTypesMIME::C_TextHtml()) : AMime);
+  ATexte = TTypesMIME::EstCompressible(type);
+  if (ATexte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
+  return platform::U8(type);
+}
+
+const std::string& TypeContenuUtf8Garde(StringView AMime, bool& ATexte) {
+  struct Garde {
+    bool Rempli = false;
+    String Mime;
+    std::string Valeur;
+    bool Texte = false;
+  };
+  thread_local Garde g;
+  if (!g.Rempli || AMime != g.Mime) {
+    g.Valeur = TypeContenuUtf8(AMime, g.Texte);
+    g.Mime.assign(AMime);
+    g.Rempli = true;
+  }
+  ATexte = g.Texte;
+  return g.Valeur;
 }
 
 }  // namespace webserver

@@ -34,5 +34,13 @@ core::String TexteMois(core::TDateTime ADate);  // "yyyy-mm"
 // conditional request that cannot be read is answered in full).
 std::string DateHttp(int64_t ASecondes);
 std::optional<int64_t> LireDateHttp(std::string_view ATexte);
+// An answer's Content-Type from its MIME type (text/html when empty), a text
+// type that names no charset declared UTF-8; ATexte: the type is one worth
+// compressing.
+std::string TypeContenuUtf8(core::StringView AMime, bool& ATexte);
+// The same, the last type's value kept on this thread: an answer's type is
+// nearly always the previous one's, and completing and narrowing it anew cost
+// more than a small answer's framing.
+const std::string& TypeContenuUtf8Garde(core::StringView AMime, bool& ATexte);
 
 }  // namespace webserver

@@ -2,6 +2,8 @@
 // request road without sockets.
 #include "webserver/ReponseHttp.h"
 
+#include <random>
+
 #include <gtest/gtest.h>
 
 #include "platform/BoucleEvenements.h"
@@ -93,6 +95,32 @@ TEST(TypesMIME, ConstantsAndExtensions) {
   for (const auto& [extension, type] : cas) EXPECT_EQ(TTypesMIME::DepuisExtension(extension), type) << platform::U8(extension);
   EXPECT_TRUE(TTypesMIME::EstCompressible(u"text/css"));
   EXPECT_FALSE(TTypesMIME::EstCompressible(u"image/png"));
+}
+
+// A file's type and validators kept by path, size and date are those derived
+// afresh, whatever the order in which files come back.
+TEST(DeriverFichier, TheKeptValuesAreThoseDerivedAfresh) {
+  const char* noms[] = {"/srv/www/a.html", "/srv/www/b.HTML", "/srv/www/c.js", "/srv/www/d.png", "/srv/www/.cache",
+                        "/srv/www/sans", "/srv/www/e.css", "/srv/www/x.y/z", "/srv/www/f.json"};
+  std::mt19937_64 alea(11);
+  for (int i = 0; i < 5000; ++i) {
+    const std::filesystem::path chemin = noms[alea() % std::size(noms)];
+    const uint64_t taille = alea() % 4 ? alea() % 3 : alea() % (1u << 20);
+    const int64_t date = alea() % 4 ? 1700000000000000000 + static_cast<int64_t>(alea() % 3) * 1000000000
+                                    : static_cast<int64_t>(alea() % 4000000000000000000);
+    const std::string cle = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
+    const TDeriveFichier attendu = DeriverFichier(chemin, taille, date);
+    const TDeriveFichier& garde = DeriverFichierGarde(cle, chemin, taille, date);
+    ASSERT_EQ(garde.TypeMime, attendu.TypeMime) << cle;
+    ASSERT_EQ(garde.Compressible, attendu.Compressible) << cle;
+    ASSERT_EQ(garde.DerniereModification, attendu.DerniereModification) << cle;
+    ASSERT_EQ(garde.Etiquette, attendu.Etiquette) << cle;
+  }
+  const TDeriveFichier d = DeriverFichier("/srv/www/a.html", 1024, 784111777000000000);
+  EXPECT_EQ(d.TypeMime, u"text/html");
+  EXPECT_TRUE(d.Compressible);
+  EXPECT_EQ(d.DerniereModification, u"Sun, 06 Nov 1994 08:49:37 GMT");
+  EXPECT_EQ(d.Etiquette, u"\"400-ae1b981bc490a00\"");
 }
 
 }  // namespace

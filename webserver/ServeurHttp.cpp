@@ -36,14 +36,16 @@ std::optional<fs::path> CheminSousRacine(const fs::path& ARacine, StringView ANo
 
 int TListeChemins::Parcourir(StringView ANom, std::string* AContenu, platform::InfosFichierHttp& AInfos,
                              std::shared_ptr<const platform::FichierOuvertHttp>* AOuvert, fs::path* ATrouve) const {
+  // The checks of CheminSousRacine, whose path is built only for the file found.
+  const StringView nom = ANom.substr(std::min(ANom.find_first_not_of(u"/\\"), ANom.size()));
+  const std::string nomUtf8 = platform::U8(ANom);
   for (const auto& dossier : FDossiers) {
-    const auto chemin = CheminSousRacine(dossier, ANom);
-    if (!chemin) return -1;
-    const auto r = platform::LireFichierSousRacine(dossier, platform::U8(ANom), AContenu, AInfos, AOuvert);
+    if (!platform::NomSousRacine(nom)) return -1;
+    const auto r = platform::LireFichierSousRacine(dossier, nomUtf8, AContenu, AInfos, AOuvert);
     if (r == platform::ResultatFichierHttp::Indisponible) throw EServeurSature();
     if (r == platform::ResultatFichierHttp::Refuse) return -1;
     if (r != platform::ResultatFichierHttp::Ok) continue;
-    if (ATrouve) *ATrouve = *chemin;
+    if (ATrouve) *ATrouve = platform::JoindreSousRacine(dossier, nom);
     return 1;
   }
   return 0;
@@ -425,15 +427,16 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   s.Statut = r.Statut;
   if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerDeconnexion) s.Fermer = true;
   if (FGestionKeepAlive == TypeGestionKeepAlive::MKA_ForcerKeepAlive) s.Garder = true;
-  String type = r.TypeMime.empty() ? TTypesMIME::C_TextHtml() : r.TypeMime;
-  const bool texte = TTypesMIME::EstCompressible(type);
-  if (texte && type.find(u"charset") == String::npos) type += u"; charset=utf-8";
-  s.Ajouter("Content-Type", platform::U8(type));
+  bool texte = false;
+  // Ours, the handler's, then at most a coding and Vary: one allocation.
+  s.Entetes.reserve(s.Entetes.size() + r.Entetes.size() + 4);
+  s.Ajouter("Content-Type", TypeContenuUtf8Garde(r.TypeMime, texte));
   // The declared type is the one to use: a browser never guesses a script
   // or a page out of a served file.
   s.Ajouter("X-Content-Type-Options", "nosniff");
   for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
-  s.Corps = r.CorpsUtf8();
+  // A file's bytes are moved, not copied, unless a hook still reads the answer.
+  s.Corps = r.CorpsOctets && !r.CorpsStream && !FSurRequeteTerminee ? std::move(*r.CorpsOctets) : r.CorpsUtf8();
   s.Fichier = r.CorpsFichier;
   const uint64_t taille = s.Fichier ? s.Fichier->Infos().Taille : s.Corps.size();
   if (FCompression && r.Compressible && texte && taille >= FTailleMinCompression) {

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 
+#include <random>
 #include <stdexcept>
 
 #include "platform/Horloge.h"
@@ -463,6 +464,35 @@ TEST(DateHttp, ReadsBackWhatItWritesAndRefusesOtherForms) {
   for (const char* autre : {"Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994", "Sun, 06 Nov 1994 08:49:37 UTC",
                             "Sun, 32 Nov 1994 08:49:37 GMT", "Sun, 06 Xyz 1994 08:49:37 GMT", ""})
     EXPECT_FALSE(LireDateHttp(autre).has_value()) << autre;
+}
+
+// The kept Content-Type must be the one computed afresh, whatever the order
+// of the types: repeated, alternating, empty, with a charset, not text.
+TEST(TypeContenuUtf8, TheKeptValueIsTheOneComputedAfresh) {
+  EXPECT_EQ([] { bool t; return TypeContenuUtf8(u"", t); }(), "text/html; charset=utf-8");
+  EXPECT_EQ([] { bool t; return TypeContenuUtf8(u"text/plain; charset=iso-8859-1", t); }(), "text/plain; charset=iso-8859-1");
+  EXPECT_EQ([] { bool t; return TypeContenuUtf8(u"image/png", t); }(), "image/png");
+  const core::String types[] = {u"",
+                                TTypesMIME::C_TextHtml(),
+                                TTypesMIME::C_TextPlain(),
+                                TTypesMIME::C_TextXml(),
+                                TTypesMIME::C_TextCss(),
+                                TTypesMIME::C_ApplicationJavascript(),
+                                u"application/json",
+                                u"image/svg+xml",
+                                u"image/png",
+                                u"application/octet-stream",
+                                u"text/plain; charset=iso-8859-1",
+                                u"text/caf\u00e9",
+                                u"text/html\r\nX: y"};
+  std::mt19937 alea(3);
+  for (int i = 0; i < 2000; ++i) {
+    const core::String& type = types[alea() % 3 ? alea() % 3 : alea() % std::size(types)];
+    bool texte = false, texteGarde = true;
+    const std::string attendu = TypeContenuUtf8(type, texte);
+    ASSERT_EQ(TypeContenuUtf8Garde(type, texteGarde), attendu) << platform::U8(type);
+    ASSERT_EQ(texteGarde, texte) << platform::U8(type);
+  }
 }
 
 // Behind a trusted proxy (here the test client on 127.0.0.1) the client is

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <unordered_map>
 
 #include "platform/Texte.h"
 #include "webserver/HttpOutils.h"
@@ -69,6 +70,24 @@ std::string Etiquette(uint64_t ATaille, int64_t ADate) {
 }
 }  // namespace
 
+TDeriveFichier DeriverFichier(const std::filesystem::path& AChemin, uint64_t ATaille, int64_t ADateNs) {
+  TDeriveFichier d;
+  d.TypeMime = TTypesMIME::DepuisExtension(platform::U16(Extension(AChemin)));
+  d.Compressible = TTypesMIME::EstCompressible(d.TypeMime);
+  // The validators change with the file's size or date, as the cache key does.
+  d.DerniereModification = platform::U16(DateHttp(ADateNs / 1000000000));
+  d.Etiquette = platform::U16(Etiquette(ATaille, ADateNs));
+  return d;
+}
+
+const TDeriveFichier& DeriverFichierGarde(const std::string& ACle, const std::filesystem::path& AChemin, uint64_t ATaille,
+                                          int64_t ADateNs) {
+  thread_local std::unordered_map<std::string, TDeriveFichier> garde;
+  if (auto it = garde.find(ACle); it != garde.end()) return it->second;
+  if (garde.size() >= 4096) garde.clear();  // files served change: the table is emptied, never grows without end
+  return garde.emplace(ACle, DeriverFichier(AChemin, ATaille, ADateNs)).first->second;
+}
+
 void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
   const auto& chemin = AFichier.Chemin;
   const uint64_t taille = AFichier.Taille;
@@ -78,11 +97,12 @@ void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse) {
   AReponse.CorpsOctets = std::move(AFichier.Contenu);
   AReponse.CorpsFichier = std::move(AFichier.Ouvert);
   AReponse.CleCache = chemin.string() + "|" + std::to_string(taille) + "|" + std::to_string(date);
-  AReponse.TypeMime = TTypesMIME::DepuisExtension(platform::U16(Extension(chemin)));
-  AReponse.Compressible = TTypesMIME::EstCompressible(AReponse.TypeMime);
-  // The validators change with the file's size or date, as the cache key does.
-  AReponse.AjouterEntete(u"Last-Modified", platform::U16(DateHttp(date / 1000000000)));
-  AReponse.AjouterEntete(u"ETag", platform::U16(Etiquette(taille, date)));
+  const TDeriveFichier& d = DeriverFichierGarde(AReponse.CleCache, chemin, taille, date);
+  AReponse.TypeMime = d.TypeMime;
+  AReponse.Compressible = d.Compressible;
+  AReponse.Entetes.reserve(AReponse.Entetes.size() + 2);
+  AReponse.AjouterEntete(u"Last-Modified", d.DerniereModification);
+  AReponse.AjouterEntete(u"ETag", d.Etiquette);
 }
 
 namespace {

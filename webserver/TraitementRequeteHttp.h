@@ -89,6 +89,19 @@ struct TFichierLu {
 };
 // The response of ChargerFichierDansReponse from bytes already read.
 void RemplirReponseFichier(TFichierLu AFichier, TReponseHttp& AReponse);
+// What a file's answer derives from its path, size and date alone.
+struct TDeriveFichier {
+  core::String TypeMime;
+  bool Compressible = false;
+  core::String DerniereModification;  // Last-Modified
+  core::String Etiquette;             // ETag
+};
+TDeriveFichier DeriverFichier(const std::filesystem::path& AChemin, uint64_t ATaille, int64_t ADateNs);
+// The same, kept on this thread by ACle (path, size and date, as the answer's
+// cache key): a file served again is not given a type, a date and an ETag
+// formatted anew for every request.
+const TDeriveFichier& DeriverFichierGarde(const std::string& ACle, const std::filesystem::path& AChemin, uint64_t ATaille,
+                                          int64_t ADateNs);
 // A file the client already holds: when the request's If-None-Match names
 // the answer's ETag (or "*"), or, without If-None-Match, its
 // If-Modified-Since is not before Last-Modified, the answer becomes a 304
