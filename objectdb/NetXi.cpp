@@ -571,44 +571,12 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
       core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : préparation de la commande en échec", {FNomDonnee}));
     }
   }
-  // One record per table serves its commands in turn, reset after each (its
-  // texts keep their room): a temporary buffer per command was made, filled
-  // with new texts and freed every time. While a command holds it (a second
-  // owner), one applied from a hook takes a temporary buffer.
-  struct TDestruction {
-    void (*FDetruire)(void*);
-    void operator()(void* AArticle) const {
-      FDetruire(AArticle);
-      ::operator delete(AArticle, std::align_val_t{alignof(std::max_align_t)});
-    }
-  };
-  const TypeGestionContenuArticle& gestion = FXi->GestionContenu();
-  if (FArticleCommande.use_count() == 1 &&
-      std::get_deleter<TDestruction>(FArticleCommande)->FDetruire != gestion.FProcDetruire)
-    FArticleCommande.reset();  // the table's record type changed
-  if (!FArticleCommande) {
-    void* m = ::operator new(static_cast<size_t>(gestion.FTailleContenu), std::align_val_t{alignof(std::max_align_t)});
-    try {
-      gestion.FProcConstruire(m);
-    } catch (...) {
-      ::operator delete(m, std::align_val_t{alignof(std::max_align_t)});
-      throw;
-    }
-    FArticleCommande = std::shared_ptr<void>(m, TDestruction{gestion.FProcDetruire});
-  }
-  struct TArticle {
+  void* article = FXi->AllouerBufferTemporaire();
+  struct TLiberation {
     TXiClientServeur_* FXi;
-    std::shared_ptr<void> FReutilise;
     void* FArticle;
-    ~TArticle() {
-      if (FReutilise)
-        FXi->GestionContenu().FProcFinalise(FArticle, true);
-      else
-        FXi->LibererBufferTemporaire(FArticle);
-    }
-  } tenu{FXi, FArticleCommande.use_count() == 1 ? FArticleCommande : nullptr, nullptr};
-  tenu.FArticle = tenu.FReutilise ? tenu.FReutilise.get() : FXi->AllouerBufferTemporaire();
-  void* article = tenu.FArticle;
+    ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
+  } liberation{FXi, article};
   if (op == TypeNetCommande::C)
     FXi->InitialiserArticle_(article);
   else

@@ -343,7 +343,6 @@ class TNetXiTrans : public TNetXi {
  private:
   void Publier(TypeOperation AOperation, Cardinal ANumero, const void* AContenu);
   TRef<core::IErreur> Appliquer(TCommandeModificationArticle& ACommande);
-  std::shared_ptr<void> FArticleCommande;  // the record Appliquer reuses; empty while one runs
 };
 
 // One table of a single-file base: the section header above.
