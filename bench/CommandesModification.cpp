@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "objectdb/BaseReseauEssai_test.h"
@@ -54,14 +55,14 @@ void BM_CommandesRecues(benchmark::State& state) {
   TNetBaseEssai net(base);
   Remplir(base);
   const auto commandes = Commandes(base, net);
-  // One reader, as a channel keeps one.
+  // One reader, as a channel keeps one, reading each body as the channel does.
   TLecteurOrdres lecteur({TCommandeModificationArticle::ClasseStatique()});
+  core::IInterface* contexte = static_cast<IContexteSerialisation*>(&net);
   size_t i = 0;
   for (auto _ : state) {
     const auto& octets = commandes[i++ % commandes.size()];
-    core::TVueMemoire flux(octets.data(), static_cast<int64_t>(octets.size()));
-    auto f = net.Formateur(&flux);
-    auto ordre = lecteur.Lire(*f, core::TFSModeRequete::Format());
+    const std::string_view corps(reinterpret_cast<const char*>(octets.data()), octets.size());
+    auto ordre = lecteur.Lire(corps, contexte, core::TFSModeRequete::Format());
     auto r = ordre->Executer(TComportementLocal::Classe());
     if (r) state.SkipWithError("commande refusée");
     lecteur.Rendre(std::move(ordre));

@@ -165,6 +165,50 @@ TEST_F(CommandesModification, OldFormatsAreReadButNotWritten) {
   EXPECT_EQ(relue->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle, u"Maths");
 }
 
+// Applies its command when it hears the notification before a change.
+class TCommandeDansUnCrochet {
+ public:
+  void Entendre(TPublisher&, const TypeCheminEvenement&, void*) {
+    if (!FCommande) return;
+    auto c = std::move(FCommande);
+    FResultat = dynamic_cast<TOrdreReseau&>(*c).Executer(TComportementLocal::Classe());
+    FAppliquee = true;
+  }
+  std::unique_ptr<core::TObject, TLibereur> FCommande;
+  TRef<core::IResultat> FResultat;
+  bool FAppliquee = false;
+};
+
+// A command applied from a hook while another of the same table runs works
+// on a record of its own: both changes land as sent, pass after pass.
+TEST_F(CommandesModification, ACommandAppliedFromAHookWhileAnotherRunsHasItsOwnRecord) {
+  const Cardinal a = Creer(u"Maths", 1);
+  const Cardinal b = Creer(u"Physique", 2);
+  const auto recue = [&](Cardinal ANumero, const String& ALibelle, Integer ACoefficient) {
+    auto c = Commande(TypeNetCommande::M, ANumero);
+    auto& m = c->ConteneurNetArticle()->Valeur<TypeMatiere>();
+    m.Libelle = ALibelle;
+    m.Coefficient = ACoefficient;
+    return Lire(Ecrire(*c, core::TFSModeRequete::Format()), core::TFSModeRequete::Format());
+  };
+  TCommandeDansUnCrochet crochet;
+  ASSERT_TRUE(Base.Publisher().AbonnerXiCS(Base.Matieres, TypeOperation::cNotifAvantModification, 0,
+                                           CallbackDe<&TCommandeDansUnCrochet::Entendre>(&crochet)));
+  for (Integer passe = 0; passe < 3; ++passe) {
+    const String n = String(1, static_cast<char16_t>(u'0' + passe));
+    crochet.FCommande = recue(b, u"Optique " + n, 10 + passe);
+    crochet.FAppliquee = false;
+    auto externe = recue(a, u"Algèbre " + n, passe);
+    EXPECT_FALSE(dynamic_cast<TOrdreReseau&>(*externe).Executer(TComportementLocal::Classe())) << passe;
+    ASSERT_TRUE(crochet.FAppliquee) << passe;
+    EXPECT_FALSE(crochet.FResultat) << passe;
+    EXPECT_EQ(Base.Matieres->Get(a).Libelle, u"Algèbre " + n);
+    EXPECT_EQ(Base.Matieres->Get(a).Coefficient, passe);
+    EXPECT_EQ(Base.Matieres->Get(b).Libelle, u"Optique " + n);
+    EXPECT_EQ(Base.Matieres->Get(b).Coefficient, 10 + passe);
+  }
+}
+
 TEST_F(CommandesModification, UnknownDataAppliesNothing) {
   const Cardinal n = Creer(u"Maths", 3);
   auto c = Commande(TypeNetCommande::S, n);

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "core/Flux.h"
+#include "core/FormateurBinaire.h"
+
 namespace objectdb {
 
 using core::TypeClasseFormatSerialisation;
@@ -15,6 +18,13 @@ struct TLecteurOrdres::TEntree {
   bool FRequeteDirecte = false;
   bool FReponseDirecte = false;
   std::unique_ptr<TOrdreReseau, core::TLibereur> FLibre;
+};
+
+// A formatter over a view that is pointed at each order's bytes in turn.
+struct TLecteurOrdres::TFormateurPropre {
+  core::TVueMemoire FFlux{nullptr, 0};
+  std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FFormateur{
+      core::Creer<core::TBinaryFormatter>(core::TEncodage::Utf8, true, &FFlux, false)};
 };
 
 TLecteurOrdres::TLecteurOrdres(std::vector<core::TClasse> AAutorisees) : FAutorisees(std::move(AAutorisees)) {}
@@ -73,6 +83,30 @@ std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(core::TCusto
     FEntrees.push_back(std::move(e));
   }
   return ordre;
+}
+
+// Made once per reader: making and freeing a formatter for every order costs
+// a third of what reading a small one does. A read started while another
+// runs (from a hook) takes a formatter of its own.
+std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(std::string_view AOctets, core::IInterface* AContexte,
+                                                                    TypeClasseFormatSerialisation AFormat) {
+  struct TRetour {
+    TLecteurOrdres& FLecteur;
+    std::unique_ptr<TFormateurPropre> FPropre;
+    ~TRetour() {
+      FPropre->FFlux = core::TVueMemoire(nullptr, 0);
+      FPropre->FFormateur->SetContexte(TRef<core::IInterface>());
+      if (!FLecteur.FFormateur) FLecteur.FFormateur = std::move(FPropre);
+    }
+  } retour{*this, std::move(FFormateur)};
+  if (!retour.FPropre) retour.FPropre = std::make_unique<TFormateurPropre>();
+  retour.FPropre->FFlux = core::TVueMemoire(AOctets.data(), static_cast<int64_t>(AOctets.size()));
+  core::TBinaryFormatter& f = *retour.FPropre->FFormateur;
+  // As made anew, whatever the previous order's reading left set.
+  f.SetEncodage(core::TEncodage::Utf8);
+  f.SetWithExceptions(true);
+  f.SetContexte(TRef<core::IInterface>(AContexte));
+  return Lire(f, AFormat);
 }
 
 // What the policy would call after asking the order for its interface, called

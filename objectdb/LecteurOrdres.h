@@ -1,6 +1,7 @@
 #pragma once
 // The reading of the orders a peer sends, one reader per channel.
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "objectdb/OrdresReseau.h"
@@ -27,16 +28,24 @@ class TLecteurOrdres {
 
   std::unique_ptr<TOrdreReseau, core::TLibereur> Lire(core::TCustomFormatter& AFormatter,
                                                       core::TypeClasseFormatSerialisation AFormat);
+  // The same over AOctets through the reader's own plain binary formatter
+  // (UTF-8, exceptions on) with AContexte as its context, as a channel reads
+  // an order's body. The formatter keeps neither the bytes nor the context
+  // once the order is read.
+  std::unique_ptr<TOrdreReseau, core::TLibereur> Lire(std::string_view AOctets, core::IInterface* AContexte,
+                                                      core::TypeClasseFormatSerialisation AFormat);
   // Takes back an order this reader read, once its caller is done with it.
   void Rendre(std::unique_ptr<TOrdreReseau, core::TLibereur> AOrdre);
 
  private:
   struct TEntree;
+  struct TFormateurPropre;
   void Deserialiser(const TEntree& AEntree, TOrdreReseau& AOrdre, core::TCustomFormatter& AFormatter,
                     core::TypeClasseFormatSerialisation AFormat);
 
   std::vector<core::TClasse> FAutorisees;
   std::vector<std::unique_ptr<TEntree>> FEntrees;
+  std::unique_ptr<TFormateurPropre> FFormateur;  // null while one of its reads runs
 };
 
 }  // namespace objectdb

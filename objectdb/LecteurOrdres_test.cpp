@@ -279,7 +279,8 @@ TEST_F(LecteurOrdres, ReadsIntoGivenBackOrdersAsIntoNewOnes) {
 // operation, texts of every width, empty ones), as requests and in the
 // command-file form, some cut short or with a byte changed, read from a
 // buffer in memory and from one that hides its bytes, make the same orders,
-// results, refusals and tables.
+// results, refusals and tables; the fast path reads half of them through the
+// reader's own formatter, reused from one order to the next.
 TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
   std::mt19937 aleas(20261229);
   const auto entier = [&](int AMax) { return static_cast<int>(aleas() % static_cast<unsigned>(AMax + 1)); };
@@ -321,8 +322,14 @@ TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
     const TTrace lente = Traiter(
         NetLente, octets,
         [&](core::TCustomFormatter& f) { return LireOrdreAutorise(f, format, Autorisees); }, true, true);
-    const TTrace rapide =
-        Traiter(NetRapide, octets, [&](core::TCustomFormatter& f) { return Lecteur.Lire(f, format); });
+    // The fast path reads through the formatter given, or through the
+    // reader's own one over the bytes (the formatter given is then unused).
+    const bool propre = entier(1) == 1;
+    core::IInterface* contexte = static_cast<IContexteSerialisation*>(&NetRapide);
+    const std::string_view corps(reinterpret_cast<const char*>(octets.data()), octets.size());
+    const TTrace rapide = Traiter(NetRapide, octets, [&](core::TCustomFormatter& f) {
+      return propre ? Lecteur.Lire(corps, contexte, format) : Lecteur.Lire(f, format);
+    });
     ASSERT_EQ(rapide.FLu, lente.FLu) << i;
     ASSERT_EQ(rapide.FResultat, lente.FResultat) << i;
     ASSERT_EQ(rapide.FRequete, lente.FRequete) << i;
@@ -333,6 +340,37 @@ TEST_F(LecteurOrdres, ValuesReadInPlaceAreThoseTheFormatterReads) {
   // The draw covers both outcomes.
   EXPECT_GT(appliquees, 50);
   EXPECT_GT(refusees, 50);
+}
+
+// The reader's own formatter is as one made for each order: it reads with
+// the context given for that order only, the same after a refusal, and an
+// order it read still runs once it has read the next over other bytes.
+TEST_F(LecteurOrdres, ItsOwnFormatterReadsEachOrderAsANewOneWould) {
+  const auto octets = Article<TypeMatiere>(Net.NetMatieres.get(), TypeNetCommande::M, 2,
+                                           [](TypeMatiere& x) { x.Libelle = u"Optique"; });
+  const std::string_view corps(reinterpret_cast<const char*>(octets.data()), octets.size());
+  core::IInterface* contexte = static_cast<IContexteSerialisation*>(&NetRapide);
+  const auto nomme = [](const std::unique_ptr<TOrdreReseau, TLibereur>& AOrdre) {
+    return dynamic_cast<TCommandeModification&>(*AOrdre).NetDonnee();
+  };
+  auto o = Lecteur.Lire(corps, contexte, core::TFSModeRequete::Format());
+  EXPECT_EQ(nomme(o), NetRapide.NetMatieres.get());
+  Lecteur.Rendre(std::move(o));
+  // Without a context the name stays unresolved: the previous one is not kept.
+  o = Lecteur.Lire(corps, nullptr, core::TFSModeRequete::Format());
+  EXPECT_EQ(nomme(o), nullptr);
+  Lecteur.Rendre(std::move(o));
+  EXPECT_THROW(Lecteur.Lire(corps.substr(0, corps.size() - 2), contexte, core::TFSModeRequete::Format()),
+               std::exception);
+  auto a = Lecteur.Lire(corps, contexte, core::TFSModeRequete::Format());
+  const auto autre = Article<TypeMatiere>(Net.NetMatieres.get(), TypeNetCommande::M, 3,
+                                          [](TypeMatiere& x) { x.Libelle = u"Mécanique"; });
+  auto b = Lecteur.Lire(std::string_view(reinterpret_cast<const char*>(autre.data()), autre.size()), contexte,
+                        core::TFSModeRequete::Format());
+  EXPECT_FALSE(a->Executer(TComportementLocal::Classe()));
+  EXPECT_FALSE(b->Executer(TComportementLocal::Classe()));
+  EXPECT_EQ(BaseRapide.Matieres->Get(2).Libelle, u"Optique");
+  EXPECT_EQ(BaseRapide.Matieres->Get(3).Libelle, u"Mécanique");
 }
 
 // The reader refuses what LireOrdreAutorise refuses, after a class was

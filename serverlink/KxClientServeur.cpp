@@ -599,17 +599,16 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
 }
 
 void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view corps) {
-  // Read where it was received: an order kept for later holds copies of
-  // what it needs (a record command copies its block).
-  core::TVueMemoire flux(corps.data(), static_cast<int64_t>(corps.size()));
+  // Read where it was received, by the reader's own formatter: an order kept
+  // for later holds copies of what it needs (a record command copies its block).
   objectdb::TInterlocuteur* interlocuteur = e.Interlocuteur == TypeInterlocuteurTrame::Local ? objectdb::InterlocuteurLocal()
                                             : e.Interlocuteur == TypeInterlocuteurTrame::Actif
                                                 ? objectdb::InterlocuteurActif()
                                                 : objectdb::InterlocuteurServeur();
-  auto f = FormateurLien(&flux, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr);
   std::unique_ptr<TOrdreReseau, TLibereur> ordre;
   try {
-    ordre = FLecteurOrdres.Lire(*f, core::TFSModeRequete::Format());
+    ordre = FLecteurOrdres.Lire(corps, interlocuteur ? interlocuteur->FContexteSerialisation.Get() : nullptr,
+                                core::TFSModeRequete::Format());
   } catch (const std::exception& x) {
     Journaliser(std::string("ordre du serveur refusé (") + std::to_string(corps.size()) + " octets) : " + x.what());
     return;
