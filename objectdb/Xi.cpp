@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <cxxabi.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 
@@ -45,6 +46,32 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
     : EExceptionXi(table ? table->ClassName() + u" " + kArticleInexistant : kArticleInexistant),
       FTable(table),
       FNumeroArticle(numero) {}
+
+// ---------------------------------------------------------------------------
+// Block allocator
+
+namespace {
+constexpr size_t kPageEnorme = size_t{2} << 20;
+}
+
+// A block of megabytes (the rows of a table being loaded) is taken on a
+// huge-page boundary and offered to the kernel's transparent huge pages:
+// filling it then faults once per 2 MiB instead of once per 4 KiB, and those
+// faults alone cost a load as much as reading its bytes. Smaller blocks are
+// plain allocations. Where the kernel declines, the advice changes nothing.
+void TAllocateurBlocs::NouveauBloc() {
+  const size_t n = FProchainBloc;
+  const size_t octets = n * FTaille;
+  const bool enorme = octets >= kPageEnorme;
+  const std::align_val_t alignement{enorme ? kPageEnorme : alignof(std::max_align_t)};
+  auto* bloc = static_cast<uint8_t*>(::operator new(octets, alignement));
+  if (enorme) (void)::madvise(bloc, octets, MADV_HUGEPAGE);
+  FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc, TLibereBloc{alignement}));
+  FMemoire += octets;
+  FCourant = bloc;
+  FRestant = n;
+  FProchainBloc = n + n / 2 + 1;
+}
 
 // ---------------------------------------------------------------------------
 // Hooks
@@ -295,6 +322,12 @@ void TXi::LibererArticleSupprime(TArticleXi_* a) {
     return;
   }
   t->FArticlesADetruireSurCommit.push_back(a);
+}
+
+void TXi::PreparerCreations(Cardinal nombre) {
+  FAllocateurArticles.Reserver(nombre);
+  const size_t voulu = static_cast<size_t>(FArticles.Count()) + nombre;
+  if (FArticles.Stockage().capacity() < voulu) FArticles.Grow(voulu);
 }
 
 // --- changes
