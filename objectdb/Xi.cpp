@@ -3,7 +3,6 @@
 #include <iterator>
 
 #include <cxxabi.h>
-#include <sys/mman.h>
 
 #include <algorithm>
 
@@ -50,22 +49,11 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
 // ---------------------------------------------------------------------------
 // Block allocator
 
-namespace {
-constexpr size_t kPageEnorme = size_t{2} << 20;
-}
-
-// A block of megabytes (the rows of a table being loaded) is taken on a
-// huge-page boundary and offered to the kernel's transparent huge pages:
-// filling it then faults once per 2 MiB instead of once per 4 KiB, and those
-// faults alone cost a load as much as reading its bytes. Smaller blocks are
-// plain allocations. Where the kernel declines, the advice changes nothing.
 void TAllocateurBlocs::NouveauBloc() {
   const size_t n = FProchainBloc;
   const size_t octets = n * FTaille;
-  const bool enorme = octets >= kPageEnorme;
-  const std::align_val_t alignement{enorme ? kPageEnorme : alignof(std::max_align_t)};
+  const std::align_val_t alignement{alignof(std::max_align_t)};
   auto* bloc = static_cast<uint8_t*>(::operator new(octets, alignement));
-  if (enorme) (void)::madvise(bloc, octets, MADV_HUGEPAGE);
   FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc, TLibereBloc{alignement}));
   FMemoire += octets;
   FCourant = bloc;
