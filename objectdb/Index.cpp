@@ -48,7 +48,15 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
   // one comparison tells, where the search would make a score of them.
   const size_t p = n > 0 && !apresCle(FArticlesTries.Get(n - 1)) ? n : FArticlesTries.PremierVrai(apresCle);
   // An equal key, if any, stands next to the insertion point (own entry skipped).
-  auto egal = [&](size_t pos) { return ComparaisonRecherche_(ContenuNumero(NumeroA(pos)), cle, level) == 0; };
+  // Prefixes come only from fields compared exactly (integers, texts), so a
+  // neighbour of another prefix differs in its first field by either
+  // comparison: its record need not be read, which spares a load of rows in
+  // key order its second comparison per row.
+  auto egal = [&](size_t pos) {
+    const TEntreeIndex e = FArticlesTries.Get(pos);
+    if (abrege && e.FAbrege != a) return false;
+    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
+  };
   size_t avant = p, apres = p;
   if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
   if (apres < n && NumeroA(apres) == numero) ++apres;

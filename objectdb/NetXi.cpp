@@ -1,5 +1,6 @@
 #include "objectdb/NetXi.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <utility>
@@ -283,18 +284,37 @@ void TNetXi::SignalerChangementSession() {
 
 void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   TRef<IErreur> erreurs;
-  for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, erreurs);
+  if (FNbArticles > 0) {
+    if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
+    PreparerChargement(AFormatter);
+    void* article = FXi->AllouerBufferTemporaire();
+    struct TLiberation {
+      TXiClientServeur_* FXi;
+      void* FArticle;
+      ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
+    } liberation{FXi, article};
+    for (Integer i = 0; i < FNbArticles; ++i) {
+      // Each record starts from a new one, as if the buffer were taken afresh.
+      if (i > 0) FXi->VideArticle_(article);
+      LireUnArticle(AFormatter, article, erreurs);
+    }
+  }
   AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
 }
 
-void TNetXi::LireUnArticle(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
-  if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
-  void* article = FXi->AllouerBufferTemporaire();
-  struct TLiberation {
-    TXiClientServeur_* FXi;
-    void* FArticle;
-    ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
-  } liberation{FXi, article};
+// A table emptied for a load takes the storage of the section's rows at
+// once. The header's count is bounded by the bytes left (a record takes at
+// least its tag), so a damaged header cannot make it take more.
+void TNetXi::PreparerChargement(IFormatter* AFormatter) {
+  if (FXi->NombreArticles() != 0 || FXi->PlusGrandNumero() != 0) return;
+  const core::TStream* flux = AFormatter->GetStream();
+  if (!flux) return;
+  const Int64 parArticle = FInfosArticle.GestionCanaryArticle ? Int64{sizeof(Cardinal)} : Int64{1};
+  const Int64 possibles = std::max<Int64>(0, flux->Restant()) / parArticle;
+  FXi->PreparerCreations(static_cast<Cardinal>(std::min<Int64>(FNbArticles, possibles)));
+}
+
+void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>& AErreur) {
   // Only asked for when someone listens: a seek per record is not free.
   core::TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
   const Int64 position = flux ? flux->Position() : 0;

@@ -313,8 +313,10 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   Integer FNbArticles = 0;
 
  protected:
-  // Reads one record of the section into the table.
-  void LireUnArticle(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur);
+  // Reads one record of the section into the table; AArticle is the
+  // section's one working record (the table's scratch buffer).
+  void LireUnArticle(core::IFormatter* AFormatter, void* AArticle, TRef<core::IErreur>& AErreur);
+  void PreparerChargement(core::IFormatter* AFormatter);
   void EcrireUnArticle(core::IFormatter* AFormatter, Cardinal ANumero, TRef<core::IErreur>& AErreur);
   void SignalerChangementSession();
 

@@ -47,6 +47,21 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
       FNumeroArticle(numero) {}
 
 // ---------------------------------------------------------------------------
+// Block allocator
+
+void TAllocateurBlocs::NouveauBloc() {
+  const size_t n = FProchainBloc;
+  const size_t octets = n * FTaille;
+  const std::align_val_t alignement{alignof(std::max_align_t)};
+  auto* bloc = static_cast<uint8_t*>(::operator new(octets, alignement));
+  FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc, TLibereBloc{alignement}));
+  FMemoire += octets;
+  FCourant = bloc;
+  FRestant = n;
+  FProchainBloc = n + n / 2 + 1;
+}
+
+// ---------------------------------------------------------------------------
 // Hooks
 
 THookXi::~THookXi() {
@@ -295,6 +310,12 @@ void TXi::LibererArticleSupprime(TArticleXi_* a) {
     return;
   }
   t->FArticlesADetruireSurCommit.push_back(a);
+}
+
+void TXi::PreparerCreations(Cardinal nombre) {
+  FAllocateurArticles.Reserver(nombre);
+  const size_t voulu = static_cast<size_t>(FArticles.Count()) + nombre;
+  if (FArticles.Stockage().capacity() < voulu) FArticles.Grow(voulu);
 }
 
 // --- changes

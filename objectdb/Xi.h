@@ -9,6 +9,8 @@
 // Lookup by number is one bounds test and one array access. The untyped
 // change operations never raise: they return 0/false and leave a code in
 // FResultat. Main thread only; nothing is locked.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -133,6 +135,12 @@ class TAllocateurBlocs {
     std::memcpy(l + kLien, &FLibres, sizeof(FLibres));
     FLibres = l;
   }
+  // Room for `nombre` more slots: when the current block cannot hold them,
+  // the next block is made large enough, so a load that knows its row count
+  // takes its rows from one block instead of a score of growing ones.
+  void Reserver(size_t nombre) {
+    if (nombre > FRestant) FProchainBloc = std::max(FProchainBloc, nombre - FRestant);
+  }
   // Frees every block (the caller has finalised what needed it); the next
   // fill starts again from the first block's size, so a table emptied and
   // refilled at each load does not take ever larger blocks.
@@ -152,19 +160,16 @@ class TAllocateurBlocs {
     t = std::max(t, kLien + sizeof(uint8_t*));
     return (t + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
   }
-  void NouveauBloc() {
-    const size_t n = FProchainBloc;
-    FBlocs.push_back(std::unique_ptr<std::max_align_t[]>(
-        new std::max_align_t[(n * FTaille + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t)]));
-    FMemoire += n * FTaille;
-    FCourant = reinterpret_cast<uint8_t*>(FBlocs.back().get());
-    FRestant = n;
-    FProchainBloc = n + n / 2 + 1;
-  }
+  // A block's memory, released with the alignment it was taken with.
+  struct TLibereBloc {
+    std::align_val_t FAlignement;
+    void operator()(uint8_t* p) const { ::operator delete(p, FAlignement); }
+  };
+  void NouveauBloc();
   size_t FTaille;
   size_t FPremierBloc;
   size_t FProchainBloc;
-  std::vector<std::unique_ptr<std::max_align_t[]>> FBlocs;
+  std::vector<std::unique_ptr<uint8_t, TLibereBloc>> FBlocs;
   uint8_t* FLibres = nullptr;
   uint8_t* FCourant = nullptr;
   size_t FRestant = 0;
@@ -292,6 +297,10 @@ class TXi {
   Cardinal NombreArticles() const { return FNombreArticles; }
   Cardinal PlusGrandNumero() const { return FNombreArticles + static_cast<Cardinal>(FTableauTrous.Count()); }
   const TEnsemble_Transactionnel& Trous() const { return FTableauTrous; }
+  // A load is about to create about `nombre` rows: their storage and the
+  // article list are taken at once rather than grown row by row. Nothing
+  // else changes (numbers, hooks, results are those of plain creations).
+  void PreparerCreations(Cardinal nombre);
 
   // --- hooks
   void AjouterHook(THookXi* hook);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <tuple>
 
 #include "core/DescriptionTypesMacros.h"
 #include "core/Domaine.h"
@@ -73,6 +74,109 @@ TEST(Xi, EmptyingReturnsTheMemoryAndRestartsFromTheFirstBlock) {
     t.CreerArticle(P("suivant"));
   }
   EXPECT_EQ(t.MemoireOctets(), premier);
+}
+
+// What a table shows after a series of creations: each creation's number,
+// result and refusing index (by its number), then the rows, the holes and
+// every index's order.
+struct TypeEtatCreations {
+  std::vector<Cardinal> Numeros;
+  std::vector<Integer> Resultats;
+  std::vector<Cardinal> IndexRefusants;
+  std::vector<std::tuple<Cardinal, Cardinal, String, Integer, double>> Lignes;
+  std::vector<Cardinal> Trous;
+  std::vector<TCardinalDynArray> Ordres;
+  bool operator==(const TypeEtatCreations&) const = default;
+};
+
+Cardinal NumeroDIndex(const TXi& t, const THookXi* index) {
+  for (Cardinal k = 1; k <= t.NombreIndexesNumerotes(); ++k)
+    if (t.IndexComparaison(k) == index) return k;
+  return index ? 99 : 0;
+}
+
+TypeEtatCreations Creer(TXiPersonne& t, const std::vector<TypePersonne>& lignes, bool preparer) {
+  TypeEtatCreations e;
+  if (preparer) t.PreparerCreations(static_cast<Cardinal>(lignes.size()));
+  for (const TypePersonne& p : lignes) {
+    e.Numeros.push_back(t.CreerArticle(p));
+    e.Resultats.push_back(t.FResultat);
+    e.IndexRefusants.push_back(NumeroDIndex(t, t.FIndexErreur));
+  }
+  for (Cardinal n : t.NumerosArticles()) {
+    const TypePersonne& p = *t.Lire(n);
+    e.Lignes.emplace_back(n, p.Ident, p.Nom, p.Age, p.Date);
+  }
+  e.Trous = t.Trous().Items();
+  e.Ordres.push_back(t.IndexCreation()->NumerosArticles());
+  for (Cardinal k = 1; k <= t.NombreIndexesNumerotes(); ++k) e.Ordres.push_back(t.IndexComparaison(k)->NumerosArticles());
+  return e;
+}
+
+// A load takes its rows' storage at once: the same rows created after that
+// preparation or one by one leave the same table, refusals included. Rows
+// arrive mostly in ident order with idents out of place, repeated idents
+// and names (both refused by a unique index) and repeated ages and dates
+// (kept in number order by the non-unique ones); some tables start with holes.
+TEST(Xi, PreparedCreationsGiveWhatOneByOneCreationsGive) {
+  std::mt19937 alea(20261229);
+  for (int essai = 0; essai < 40; ++essai) {
+    const int nombre = std::uniform_int_distribution<int>(0, essai < 4 ? 50000 : 600)(alea);
+    std::vector<TypePersonne> lignes;
+    for (int i = 0; i < nombre; ++i) {
+      TypePersonne p;
+      const int tirage = std::uniform_int_distribution<int>(0, 19)(alea);
+      p.Ident = tirage == 0   ? std::uniform_int_distribution<Cardinal>(1, Cardinal(nombre))(alea)
+                : tirage == 1 ? Cardinal(nombre + 1000 - i)
+                              : Cardinal(i + 1);
+      p.Nom = platform::U16("n" + std::to_string(tirage == 2 ? std::uniform_int_distribution<int>(0, i)(alea) : i));
+      p.Age = std::uniform_int_distribution<Integer>(0, 20)(alea);
+      p.Date = std::uniform_int_distribution<int>(0, 3)(alea) * 0.5;
+      lignes.push_back(p);
+    }
+    TXiPersonne preparee, uneParUne;
+    if (essai % 3 == 1) {
+      // Holes left by earlier rows, reused first either way.
+      for (TXiPersonne* t : {&preparee, &uneParUne}) {
+        for (int i = 0; i < 12; ++i) t->CreerArticle(P(("avant" + std::to_string(i)).c_str(), 0, 0, 900000 + i));
+        for (Cardinal n : {2u, 5u, 6u, 9u}) ASSERT_TRUE(t->DetruireArticle(n));
+      }
+    }
+    const TypeEtatCreations attendu = Creer(uneParUne, lignes, false);
+    EXPECT_EQ(Creer(preparee, lignes, true), attendu) << "essai " << essai << ", " << nombre << " lignes";
+    if (nombre > 100)
+      EXPECT_GT(std::count(attendu.Resultats.begin(), attendu.Resultats.end(), TXi::kCreationRefusee), 0)
+          << "the rows hold duplicates";
+  }
+}
+
+// A reserved block holds exactly the reserved slots, each distinct, aligned
+// and writable; freed slots come back first, growth resumes past the block,
+// and emptying gives all of it back.
+TEST(Xi, ReservedBlockHoldsTheRowsAndIsGivenBack) {
+  TAllocateurBlocs allocateur(60, 10);
+  constexpr size_t kNombre = 100000;  // 6.4 MB of 64-byte slots
+  allocateur.Reserver(kNombre);
+  std::vector<uint8_t*> slots;
+  for (size_t i = 0; i < kNombre; ++i) {
+    auto* p = static_cast<uint8_t*>(allocateur.Allouer());
+    ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
+    std::memset(p, static_cast<int>(i & 0xFF), 60);
+    slots.push_back(p);
+  }
+  EXPECT_EQ(allocateur.MemoireOctets(), kNombre * 64) << "one block of exactly the reserved slots";
+  for (size_t i = 0; i < kNombre; i += 997) ASSERT_EQ(slots[i][59], static_cast<uint8_t>(i & 0xFF));
+  std::vector<uint8_t*> tries = slots;
+  std::sort(tries.begin(), tries.end());
+  EXPECT_EQ(std::adjacent_find(tries.begin(), tries.end()), tries.end());
+  allocateur.Liberer(slots[7]);
+  EXPECT_EQ(allocateur.Allouer(), slots[7]);
+  allocateur.Allouer();  // past the reserved block: a new, larger one
+  EXPECT_EQ(allocateur.MemoireOctets(), kNombre * 64 + (kNombre + kNombre / 2 + 1) * 64);
+  allocateur.Vider();
+  EXPECT_EQ(allocateur.MemoireOctets(), 0u);
+  allocateur.Allouer();
+  EXPECT_EQ(allocateur.MemoireOctets(), 10u * 64) << "the next fill starts from the first block's size";
 }
 
 TEST(Xi, LookupsOutsideTheNumbersInUse) {
