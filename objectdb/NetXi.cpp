@@ -282,17 +282,25 @@ void TNetXi::SignalerChangementSession() {
 
 // --- reading ---
 
+namespace {
+// A table's working record, given back however the reading ends.
+struct TBufferTemporaire {
+  explicit TBufferTemporaire(TXiClientServeur_& AXi) : Xi(AXi), Article(AXi.AllouerBufferTemporaire()) {}
+  ~TBufferTemporaire() { Xi.LibererBufferTemporaire(Article); }
+  TBufferTemporaire(const TBufferTemporaire&) = delete;
+  TBufferTemporaire& operator=(const TBufferTemporaire&) = delete;
+  TXiClientServeur_& Xi;
+  void* const Article;
+};
+}  // namespace
+
 void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   TRef<IErreur> erreurs;
   if (FNbArticles > 0) {
     if (!FXi) throw EExceptionLectureFichier(u"Table absente : " + FNomDonnee);
     PreparerChargement(AFormatter);
-    void* article = FXi->AllouerBufferTemporaire();
-    struct TLiberation {
-      TXiClientServeur_* FXi;
-      void* FArticle;
-      ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
-    } liberation{FXi, article};
+    const TBufferTemporaire tampon(*FXi);
+    void* article = tampon.Article;
     for (Integer i = 0; i < FNbArticles; ++i) {
       // Each record starts from a new one, as if the buffer were taken afresh.
       if (i > 0) FXi->VideArticle_(article);
@@ -591,12 +599,8 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
       core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : préparation de la commande en échec", {FNomDonnee}));
     }
   }
-  void* article = FXi->AllouerBufferTemporaire();
-  struct TLiberation {
-    TXiClientServeur_* FXi;
-    void* FArticle;
-    ~TLiberation() { FXi->LibererBufferTemporaire(FArticle); }
-  } liberation{FXi, article};
+  const TBufferTemporaire tampon(*FXi);
+  void* article = tampon.Article;
   if (op == TypeNetCommande::C)
     FXi->InitialiserArticle_(article);
   else
