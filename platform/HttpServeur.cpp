@@ -620,6 +620,8 @@ class Session : public std::enable_shared_from_this<Session> {
       return false;
     }
     HttpReponse reponse;
+    // The header list's storage of the previous answer serves this one.
+    reponse.Entetes = std::move(FEntetesReponse);
     try {
       proprietaire->Gestionnaire(requete, reponse);
     } catch (...) {
@@ -647,6 +649,10 @@ class Session : public std::enable_shared_from_this<Session> {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     TeteReponse(r, version, FGarder, FTete);
+    if (r.Entetes.capacity() <= kEntetesGardees) {
+      r.Entetes.clear();
+      FEntetesReponse = std::move(r.Entetes);
+    }
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -805,6 +811,7 @@ class Session : public std::enable_shared_from_this<Session> {
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
+  std::vector<HttpEntete> FEntetesReponse;  // empty, kept for the next answer's headers
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
   std::shared_ptr<const FichierOuvertHttp> FFichier;  // or a file body, sent after FTete
   uint64_t FEnvoyeFichier = 0;
