@@ -154,6 +154,34 @@ TEST(EnteteHttpSure, DecidesAsTheSeparatorSearchDid) {
   EXPECT_LT(acceptes, 19000);
 }
 
+// Values of every length around the word size, a byte of any value at any
+// place, decided as the byte-by-byte search does; then random long values.
+TEST(EnteteHttpSure, AValueIsJudgedByEachOfItsBytesWhateverItsLength) {
+  for (size_t longueur = 1; longueur <= 40; ++longueur)
+    for (size_t place = 0; place < longueur; ++place)
+      for (int c = 0; c < 256; ++c) {
+        std::string valeur(longueur, 'v');
+        valeur[place] = static_cast<char>(c);
+        ASSERT_EQ(EnteteHttpSure("X-Nom", valeur), EnteteHttpSureReference("X-Nom", valeur))
+            << "byte " << c << " at " << place << " of " << longueur;
+      }
+  std::mt19937 alea(41);
+  int acceptes = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string valeur(alea() % 96, '\0');
+    // Any byte, the three refused ones kept rare enough that many values pass.
+    for (char& c : valeur) {
+      c = static_cast<char>(alea() % 256);
+      if ((c == '\r' || c == '\n' || c == '\0') && alea() % 8) c = 'v';
+    }
+    const bool attendu = EnteteHttpSureReference("X-Nom", valeur);
+    ASSERT_EQ(EnteteHttpSure("X-Nom", valeur), attendu) << valeur;
+    acceptes += attendu;
+  }
+  EXPECT_GT(acceptes, 1000);
+  EXPECT_LT(acceptes, 19000);
+}
+
 TEST(JoindreSousRacine, GivesThePathCheminSousRacineGives) {
   const std::filesystem::path racines[] = {"", ".", "/", "/srv/www", "/srv/www/", "rel/dos", "a//", "/srv/./x."};
   std::mt19937 alea(7);
