@@ -50,32 +50,16 @@ constexpr std::array<bool, 256> kOctetsJeton = [] {
   for (const char c : std::string_view("()<>@,;:\\\"/[]?={}")) t[static_cast<unsigned char>(c)] = false;
   return t;
 }();
-
-// Whether a value holds CR, LF or NUL, eight bytes at a time: a word has a
-// zero byte exactly when (w - 0x01..01) & ~w & 0x80..80 is not zero, and
-// w ^ (b * 0x01..01) has one where w has the byte b. Header values are
-// checked for every answer; a byte at a time cost more than the framing.
-bool ValeurAFinDeLigne(std::string_view v) {
-  constexpr uint64_t kUns = 0x0101010101010101ULL, kHauts = 0x8080808080808080ULL;
-  auto aUnZero = [](uint64_t w) { return ((w - kUns) & ~w & kHauts) != 0; };
-  size_t i = 0;
-  for (; i + 8 <= v.size(); i += 8) {
-    uint64_t w;
-    std::memcpy(&w, v.data() + i, 8);
-    if (aUnZero(w) || aUnZero(w ^ (kUns * '\r')) || aUnZero(w ^ (kUns * '\n'))) return true;
-  }
-  for (; i < v.size(); ++i)
-    if (v[i] == '\r' || v[i] == '\n' || v[i] == '\0') return true;
-  return false;
-}
 }  // namespace
 
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
-  // Without a branch per byte: a name is short, and is seldom refused.
-  bool jeton = true;
-  for (const unsigned char c : nom) jeton &= kOctetsJeton[c];
-  return jeton && !ValeurAFinDeLigne(valeur);
+  // Without a branch per byte (the value's loop vectorises): headers are
+  // short, checked for every answer, and seldom refused.
+  bool sure = true;
+  for (const unsigned char c : nom) sure &= kOctetsJeton[c];
+  for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
+  return sure;
 }
 
 std::string_view TexteStatutHttp(int statut) {

@@ -154,8 +154,8 @@ TEST(EnteteHttpSure, DecidesAsTheSeparatorSearchDid) {
   EXPECT_LT(acceptes, 19000);
 }
 
-// Values of every length around the word size, a byte of any value at any
-// place, decided as the byte-by-byte search does; then random long values.
+// Values of every length up to 40, a byte of any value at any place,
+// decided as the separator search does; then random long values.
 TEST(EnteteHttpSure, AValueIsJudgedByEachOfItsBytesWhateverItsLength) {
   for (size_t longueur = 1; longueur <= 40; ++longueur)
     for (size_t place = 0; place < longueur; ++place)

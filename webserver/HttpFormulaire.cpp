@@ -19,29 +19,22 @@ bool CommencePar(std::string_view s, std::string_view p) {
 }
 }  // namespace
 
-// The bytes between escapes are copied a run at a time: most of a path or a
-// value has no escape at all, and a byte-by-byte append cost more than the
-// rest of the decoding.
 bool DecoderPourcent(std::string_view ATexte, std::string& ASortie, bool APlusEstEspace) {
   ASortie.clear();
   ASortie.reserve(ATexte.size());
-  const char* p = ATexte.data();
-  const char* const fin = p + ATexte.size();
-  while (p < fin) {
-    const char* q = p;
-    while (q < fin && *q != '%' && (*q != '+' || !APlusEstEspace)) ++q;
-    ASortie.append(p, static_cast<size_t>(q - p));
-    if (q == fin) break;
-    if (*q == '+') {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    const char c = ATexte[i];
+    if (c == '%') {
+      if (i + 2 >= ATexte.size()) return false;
+      const int h = Hex(ATexte[i + 1]), l = Hex(ATexte[i + 2]);
+      if (h < 0 || l < 0) return false;
+      ASortie.push_back(static_cast<char>(h * 16 + l));
+      i += 2;
+    } else if (c == '+' && APlusEstEspace) {
       ASortie.push_back(' ');
-      p = q + 1;
-      continue;
+    } else {
+      ASortie.push_back(c);
     }
-    if (fin - q <= 2) return false;
-    const int h = Hex(q[1]), l = Hex(q[2]);
-    if (h < 0 || l < 0) return false;
-    ASortie.push_back(static_cast<char>(h * 16 + l));
-    p = q + 3;
   }
   return true;
 }

@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <random>
-
 #include "platform/BoucleEvenements.h"
-#include "platform/Hexa.h"
 #include "platform/Texte.h"
 #include "webserver/FluxTexte.h"
 #include "webserver/ServeurHttp.h"
@@ -33,48 +29,6 @@ TEST(HttpFormulaire, PercentDecoding) {
   std::string retour;
   ASSERT_TRUE(DecoderPourcent(EncoderPourcent("a b/é&=?"), retour, false));
   EXPECT_EQ(retour, "a b/é&=?");
-}
-
-// The decoding as it was written first, byte by byte.
-bool DecoderPourcentReference(std::string_view ATexte, std::string& ASortie, bool APlusEstEspace) {
-  ASortie.clear();
-  for (size_t i = 0; i < ATexte.size(); ++i) {
-    const char c = ATexte[i];
-    if (c == '%') {
-      if (i + 2 >= ATexte.size()) return false;
-      const int h = platform::ValeurChiffreHexa(static_cast<unsigned char>(ATexte[i + 1]));
-      const int l = platform::ValeurChiffreHexa(static_cast<unsigned char>(ATexte[i + 2]));
-      if (h < 0 || l < 0) return false;
-      ASortie.push_back(static_cast<char>(h * 16 + l));
-      i += 2;
-    } else if (c == '+' && APlusEstEspace) {
-      ASortie.push_back(' ');
-    } else {
-      ASortie.push_back(c);
-    }
-  }
-  return true;
-}
-
-// Random texts thick with escapes, pluses and broken escapes: the same
-// answer and the same bytes, also those left when refused.
-TEST(HttpFormulaire, PercentDecodingDecidesAsTheByteByByteDecoding) {
-  std::mt19937 alea(7);
-  const std::string_view morceaux[] = {"%", "+", "%4", "%41", "%e9", "%zz", "%0", "a", "Z", "/", "-", "\xff", std::string_view("\0", 1), "bcd"};
-  int refuses = 0;
-  for (int i = 0; i < 20000; ++i) {
-    std::string texte;
-    for (size_t n = alea() % 9; n > 0; --n) texte += morceaux[alea() % std::size(morceaux)];
-    for (const bool plus : {false, true}) {
-      std::string attendu = "avant", obtenu = "avant";
-      const bool ok = DecoderPourcentReference(texte, attendu, plus);
-      ASSERT_EQ(DecoderPourcent(texte, obtenu, plus), ok) << texte;
-      ASSERT_EQ(obtenu, attendu) << texte;
-      refuses += !ok;
-    }
-  }
-  EXPECT_GT(refuses, 2000);
-  EXPECT_LT(refuses, 38000);
 }
 
 TEST(HttpFormulaire, UrlEncodedForms) {
