@@ -128,8 +128,20 @@ void BoucleEvenements::Signaler(std::exception_ptr e) {
   }
 }
 
+namespace {
+thread_local int tProfondeurTours = 0;
+thread_local uint64_t tToursImbriques = 0;
+}  // namespace
+
+uint64_t BoucleEvenements::ToursImbriques() { return tToursImbriques; }
+
 void BoucleEvenements::Tour(bool APeutAttendre) {
   asio::io_context& c = FInterne->Contexte;
+  if (tProfondeurTours > 0) ++tToursImbriques;
+  ++tProfondeurTours;
+  struct Sortie {
+    ~Sortie() { --tProfondeurTours; }
+  } sortie;
   try {
     if (c.poll_one() > 0) return;
     if (FSurFileVide) FSurFileVide();

@@ -76,6 +76,11 @@ class BoucleEvenements {
   // Thread-safe: posts the quit message.
   void Terminer();
   bool Termine() const { return FTermine; }
+  // Turns this thread began inside another turn's handler (a handler that
+  // waits by turning the loop itself), counted for every loop. A socket
+  // layer that found a socket empty knows that no readiness of it was taken
+  // by the loop meanwhile while this count and the handler are the same.
+  static uint64_t ToursImbriques();
   // Clears the terminated state so that Run can be called again.
   void Reprendre() { FTermine = false; }
   // Back to a new loop's state: hooks removed, timers stopped, idle handling

@@ -22,6 +22,27 @@ struct Trace {
   void operator()(const std::string& s) { Pas.push_back(s); }
 };
 
+// Only a turn begun inside a handler counts as nested, once per turn, and
+// the count goes on after the handler.
+TEST(BoucleEvenements, TurnsBegunInsideAHandlerAreCounted) {
+  BoucleEvenements b;
+  const uint64_t depart = BoucleEvenements::ToursImbriques();
+  b.Tour(false);
+  b.Tour(false);
+  EXPECT_EQ(BoucleEvenements::ToursImbriques(), depart);
+  uint64_t dansLeMessage = 0;
+  b.Poster([&] {
+    b.Tour(false);
+    b.Poster([&] { dansLeMessage = BoucleEvenements::ToursImbriques(); });
+    b.Tour(false);  // handles the message above, two turns deep
+  });
+  b.Tour(false);
+  EXPECT_EQ(dansLeMessage, depart + 2);
+  EXPECT_EQ(BoucleEvenements::ToursImbriques(), depart + 2);
+  b.Tour(false);
+  EXPECT_EQ(BoucleEvenements::ToursImbriques(), depart + 2);
+}
+
 TEST(BoucleEvenements, MessagesTimersAndIdleInterleaveInTurnOrder) {
   BoucleEvenements b;
   Trace t;

@@ -4,19 +4,27 @@
 #include <boost/asio/steady_timer.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+// After Asio's public headers, which they rely on.
+#include <boost/asio/detail/reactor.hpp>
+#include <boost/asio/detail/reactor_op.hpp>
 
 #include <malloc.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <chrono>
 #include <optional>
 #include <set>
 #include <strings.h>
+#include <utility>
 
+#include "platform/BoucleEvenements.h"
 #include "platform/HttpFichiers.h"
 
 namespace platform {
@@ -46,11 +54,12 @@ constexpr std::array<bool, 256> kOctetsJeton = [] {
 
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
-  for (const unsigned char c : nom)
-    if (!kOctetsJeton[c]) return false;
-  for (const char c : valeur)
-    if (c == '\r' || c == '\n' || c == '\0') return false;
-  return true;
+  // Without a branch per byte (the value's loop vectorises): headers are
+  // short, checked for every answer, and seldom refused.
+  bool sure = true;
+  for (const unsigned char c : nom) sure &= kOctetsJeton[c];
+  for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
+  return sure;
 }
 
 std::string_view TexteStatutHttp(int statut) {
@@ -232,6 +241,108 @@ void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t)
   t += "\r\n";
 }
 
+// Reads what the socket holds, up to the buffer's size, without waiting:
+// the count, 0 at the peer's close, -1 with errno. AVide tells whether the
+// kernel reported nothing left behind, neither bytes nor a close (TCP_INQ,
+// once asked for on the socket): the next read would only be refused.
+ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool& AVide) {
+  iovec morceau{ATampon.data(), ATampon.size()};
+  alignas(cmsghdr) char controle[CMSG_SPACE(sizeof(int))];
+  msghdr m{};
+  m.msg_iov = &morceau;
+  m.msg_iovlen = 1;
+  m.msg_control = controle;
+  m.msg_controllen = sizeof controle;
+  AVide = false;
+  ssize_t n;
+  do n = ::recvmsg(ASocket, &m, MSG_DONTWAIT);
+  while (n < 0 && errno == EINTR);
+  if (n <= 0) return n;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c))
+    if (c->cmsg_level == SOL_TCP && c->cmsg_type == TCP_CM_INQ) {
+      int reste = 0;
+      std::memcpy(&reste, CMSG_DATA(c), sizeof reste);
+      AVide = reste == 0;
+    }
+  return n;
+}
+
+// Asio keeps a socket's registration in its reactor protected; the reads of
+// a connection are queued there directly (see LectureReacteur).
+struct AccesSocket : tcp::socket {
+  static asio::detail::reactor::per_descriptor_data& Enregistrement(tcp::socket& ASocket) {
+    return (ASocket.*&AccesSocket::impl_).get_implementation().reactor_data_;
+  }
+};
+
+// The read a connection waits on between requests, queued on the loop's
+// reactor as Asio queues its own. Asio's asynchronous read tries the socket
+// once before it waits; after a read that left the socket empty that try is
+// refused, one system call per request, and a wait for readiness instead
+// re-arms the socket in the kernel, which costs as much. This read skips the
+// first try when told the socket is known empty (FSauterEssai): any byte or
+// close arriving after that read makes epoll report the socket again (it is
+// registered edge-triggered) and the reactor then performs this read, which
+// is queued before the loop looks at epoll again. Every later try reads.
+class LectureReacteur final : public asio::detail::reactor_op {
+ public:
+  using Suite = void (*)(void* ASession, const beast::error_code& AErreur, size_t ALu, bool AVide);
+
+  explicit LectureReacteur(Suite ASuite) : reactor_op(beast::error_code(), &Effectuer, &Achever), FSuite(ASuite) {}
+
+  // Queues the read into ATampon; ASession is kept alive until it completes.
+  void Lancer(asio::detail::reactor& AReacteur, tcp::socket& ASocket, asio::mutable_buffer ATampon,
+              std::shared_ptr<void> ASession, bool ASauterEssai) {
+    ec_ = beast::error_code();
+    bytes_transferred_ = 0;
+    FTampon = ATampon;
+    FSocket = ASocket.native_handle();
+    FSession = std::move(ASession);
+    FVide = false;
+    FLuDansLancer = false;
+    FSauterEssai = ASauterEssai;
+    FDansLancer = true;
+    AReacteur.start_op(asio::detail::reactor::read_op, FSocket, AccesSocket::Enregistrement(ASocket), this, false, true);
+    // Single-threaded loop: the read, queued or posted, has not run since.
+    FDansLancer = false;
+    FSauterEssai = false;
+  }
+
+ private:
+  static status Effectuer(reactor_op* AOp) {
+    auto* o = static_cast<LectureReacteur*>(AOp);
+    if (o->FDansLancer && o->FSauterEssai) return not_done;
+    const ssize_t n = LireSocket(o->FSocket, o->FTampon, o->FVide);
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return not_done;
+    if (n < 0) o->ec_ = beast::error_code(errno, asio::error::get_system_category());
+    else if (n == 0) o->ec_ = asio::error::eof;
+    else o->bytes_transferred_ = static_cast<size_t>(n);
+    // A read done at once is handled later, after the loop may have looked
+    // at epoll: its emptiness then proves nothing.
+    o->FLuDansLancer = o->FDansLancer;
+    return done;
+  }
+
+  // AProprietaire null: the loop is destroyed with the read still queued.
+  static void Achever(void* AProprietaire, asio::detail::operation* AOp, const beast::error_code&, size_t) {
+    auto* o = static_cast<LectureReacteur*>(AOp);
+    std::shared_ptr<void> session = std::move(o->FSession);
+    if (!AProprietaire) return;
+    // The session may queue this read again before its values are used.
+    const beast::error_code erreur = o->ec_;
+    o->FSuite(session.get(), erreur, o->bytes_transferred_, o->FVide && !o->FLuDansLancer);
+  }
+
+  Suite FSuite;
+  asio::mutable_buffer FTampon;
+  int FSocket = -1;
+  std::shared_ptr<void> FSession;
+  bool FVide = false;
+  bool FSauterEssai = false;
+  bool FDansLancer = false;
+  bool FLuDansLancer = false;
+};
+
 // One connection. The keep-alive loop runs synchronously while the socket
 // has data and room: bytes already read are parsed first, then the socket is
 // read without blocking, the answer is written without blocking, and only
@@ -244,7 +355,8 @@ class Session : public std::enable_shared_from_this<Session> {
       : FFlux(std::move(socket)),
         FDelaiEcriture(FFlux.get_executor()),
         FEcheance(FFlux.get_executor()),
-        FProprietaire(std::move(proprietaire)), FLimites(limites) {
+        FProprietaire(std::move(proprietaire)), FLimites(limites),
+        FReacteur(asio::use_service<asio::detail::reactor>(asio::query(FFlux.get_executor(), asio::execution::context))) {
     beast::error_code ec;
     const auto ep = FFlux.socket().remote_endpoint(ec);
     if (!ec) {
@@ -256,6 +368,9 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     FFlux.socket().set_option(tcp::no_delay(true), ec);
     FFlux.socket().non_blocking(true, ec);
+    // Each read then tells whether it left the socket empty.
+    const int oui = 1;
+    FInq = ::setsockopt(FFlux.socket().native_handle(), IPPROTO_TCP, TCP_INQ, &oui, sizeof oui) == 0;
   }
 
   void Demarrer() { Boucle(); }
@@ -293,17 +408,42 @@ class Session : public std::enable_shared_from_this<Session> {
   enum class Lecture { Complete, Attendre, Fini };
   using Horloge = std::chrono::steady_clock;
 
-  // Every entry from the event loop goes through here: whatever escapes one
-  // connection closes that connection only.
-  // ASocketVide: entered from a read that left the socket empty; any other
-  // way back from the event loop may have taken the socket's readiness.
-  void Boucle(bool ASocketVide = false) {
-    FSocketVide = ASocketVide;
+  // Every entry from the event loop goes through Boucle or Lu: whatever
+  // escapes one connection closes that connection only. Back from the event
+  // loop by any other way than its read, the loop may have taken the
+  // socket's readiness.
+  void Boucle() {
+    FSocketVide = false;
+    FVideCertain = false;
+    Executer();
+  }
+
+  void Executer() {
     try {
       Tourner();
     } catch (...) {
       Terminer();
     }
+  }
+
+  // The queued read is done; AVide: the kernel reported the socket empty
+  // after it, and the loop has not looked at epoll since.
+  static void Lu(void* ASession, const beast::error_code& ec, size_t n, bool AVide) {
+    auto* self = static_cast<Session*>(ASession);
+    self->FInactive = false;
+    self->FAttenteLecture = false;
+    if (ec || n == 0) return self->Terminer();
+    self->FTampon.commit(n);
+    self->NoterLecture(n, AVide);
+    self->Executer();
+  }
+
+  // After a read: whether the socket is empty, exactly when the kernel says
+  // so, else guessed from a read that filled less than its buffer.
+  void NoterLecture(size_t n, bool AVide) {
+    FSocketVide = AVide || (!FInq && n < kTailleLecture);
+    FVideCertain = AVide;
+    FToursALecture = BoucleEvenements::ToursImbriques();
   }
 
   void Tourner() {
@@ -381,41 +521,39 @@ class Session : public std::enable_shared_from_this<Session> {
           return Lecture::Fini;
         }
       }
-      // A read that filled less than its buffer left the socket empty: a
-      // client that waits for our answer before its next request has sent
-      // nothing since, so reading again would only be refused.
+      // The last read left the socket empty: a client that waits for our
+      // answer before its next request has sent nothing since, so reading
+      // again would only be refused.
       if (FSocketVide) return Lecture::Attendre;
-      beast::error_code ec;
-      const size_t n = FFlux.socket().read_some(FTampon.prepare(kTailleLecture), ec);
-      if (ec == asio::error::would_block || ec == asio::error::try_again) return Lecture::Attendre;
-      if (ec) {
+      bool vide = false;
+      const ssize_t n = LireSocket(FFlux.socket().native_handle(), FTampon.prepare(kTailleLecture), vide);
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+        FVideCertain = true;  // a refused read proves it
+        FToursALecture = BoucleEvenements::ToursImbriques();
+        return Lecture::Attendre;
+      }
+      if (n <= 0) {
         // The client left; a request cut short gets no answer.
         Terminer();
         return Lecture::Fini;
       }
-      FTampon.commit(n);
-      FSocketVide = n < kTailleLecture;
+      FTampon.commit(static_cast<size_t>(n));
+      NoterLecture(static_cast<size_t>(n), vide);
     }
   }
 
   // Idle between requests: the idle delay; within a request: what is left of
-  // the read delay. The loop's read tries the socket once before it waits
-  // for readiness; after a read that left the socket empty, Boucle does not
-  // try it first as well (FSocketVide): one refused read per request, not
-  // two. A wait for readiness instead of the read would re-arm the socket in
-  // the kernel every time, which costs more than the refused read.
+  // the read delay. The read queued on the reactor skips its first try when
+  // this handler's last read proved the socket empty and no turn of the loop
+  // ran inside it since (a request handler may turn the loop while it waits,
+  // and that turn may have taken the socket's readiness).
   void Attendre() {
     ArmerEcheance(FDebut ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
                          : Horloge::now() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
     FInactive = !FDebut && FTampon.size() == 0;
     FAttenteLecture = true;
-    FFlux.socket().async_read_some(FTampon.prepare(kTailleLecture), [self = shared_from_this()](beast::error_code ec, size_t n) {
-      self->FInactive = false;
-      self->FAttenteLecture = false;
-      if (ec) return self->Terminer();
-      self->FTampon.commit(n);
-      self->Boucle(n < kTailleLecture);
-    });
+    const bool vide = FVideCertain && FToursALecture == BoucleEvenements::ToursImbriques();
+    FLecture.Lancer(FReacteur, FFlux.socket(), FTampon.prepare(kTailleLecture), shared_from_this(), vide);
   }
 
   // The read deadline is one timer that is moved only when it must fire
@@ -483,6 +621,8 @@ class Session : public std::enable_shared_from_this<Session> {
       return false;
     }
     HttpReponse reponse;
+    // The header list's storage of the previous answer serves this one.
+    reponse.Entetes = std::move(FEntetesReponse);
     try {
       proprietaire->Gestionnaire(requete, reponse);
     } catch (...) {
@@ -510,6 +650,10 @@ class Session : public std::enable_shared_from_this<Session> {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     TeteReponse(r, version, FGarder, FTete);
+    if (r.Entetes.capacity() <= kEntetesGardees) {
+      r.Entetes.clear();
+      FEntetesReponse = std::move(r.Entetes);
+    }
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -668,6 +812,7 @@ class Session : public std::enable_shared_from_this<Session> {
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
+  std::vector<HttpEntete> FEntetesReponse;  // empty, kept for the next answer's headers
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
   std::shared_ptr<const FichierOuvertHttp> FFichier;  // or a file body, sent after FTete
   uint64_t FEnvoyeFichier = 0;
@@ -681,7 +826,12 @@ class Session : public std::enable_shared_from_this<Session> {
   Horloge::time_point FLimiteLecture;
   bool FEcheanceArmee = false;
   bool FAttenteLecture = false;
-  bool FSocketVide = false;  // the last read left it empty, and the loop has not run since
+  // The last read left the socket empty (FVideCertain: the kernel said so,
+  // at FToursALecture), and the loop has not run since.
+  bool FSocketVide = false;
+  bool FVideCertain = false;
+  uint64_t FToursALecture = 0;
+  bool FInq = false;  // reads report what they leave behind
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;
@@ -691,6 +841,8 @@ class Session : public std::enable_shared_from_this<Session> {
   bool FEnteteVerifiee = false;
   bool FInactive = false;  // waiting for a next request, nothing of it read
   char FVidange[4096];
+  asio::detail::reactor& FReacteur;
+  LectureReacteur FLecture{&Session::Lu};
 };
 
 }  // namespace

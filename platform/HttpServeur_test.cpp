@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/BoucleEvenements.h"
 #include "platform/Fichiers.h"
 #include "platform/HttpFichiers.h"
 #include "platform/HttpServeur.h"
@@ -147,6 +148,34 @@ TEST(EnteteHttpSure, DecidesAsTheSeparatorSearchDid) {
     const std::string nom = texte(), valeur = texte();
     const bool attendu = EnteteHttpSureReference(nom, valeur);
     ASSERT_EQ(EnteteHttpSure(nom, valeur), attendu) << nom << ": " << valeur;
+    acceptes += attendu;
+  }
+  EXPECT_GT(acceptes, 1000);
+  EXPECT_LT(acceptes, 19000);
+}
+
+// Values of every length up to 40, a byte of any value at any place,
+// decided as the separator search does; then random long values.
+TEST(EnteteHttpSure, AValueIsJudgedByEachOfItsBytesWhateverItsLength) {
+  for (size_t longueur = 1; longueur <= 40; ++longueur)
+    for (size_t place = 0; place < longueur; ++place)
+      for (int c = 0; c < 256; ++c) {
+        std::string valeur(longueur, 'v');
+        valeur[place] = static_cast<char>(c);
+        ASSERT_EQ(EnteteHttpSure("X-Nom", valeur), EnteteHttpSureReference("X-Nom", valeur))
+            << "byte " << c << " at " << place << " of " << longueur;
+      }
+  std::mt19937 alea(41);
+  int acceptes = 0;
+  for (int i = 0; i < 20000; ++i) {
+    std::string valeur(alea() % 96, '\0');
+    // Any byte, the three refused ones kept rare enough that many values pass.
+    for (char& c : valeur) {
+      c = static_cast<char>(alea() % 256);
+      if ((c == '\r' || c == '\n' || c == '\0') && alea() % 8) c = 'v';
+    }
+    const bool attendu = EnteteHttpSureReference("X-Nom", valeur);
+    ASSERT_EQ(EnteteHttpSure("X-Nom", valeur), attendu) << valeur;
     acceptes += attendu;
   }
   EXPECT_GT(acceptes, 1000);
@@ -642,6 +671,140 @@ TEST_F(EcouteurReel, IdleDelayCountsFromTheLastAnswer) {
   const auto attente = std::chrono::steady_clock::now() - derniere;
   EXPECT_LT(attente, std::chrono::milliseconds(1500));
   ::close(s);
+}
+
+// Reads n whole answers (head, then Content-Length bytes) and gives their
+// bodies; fewer when the connection ends or the 5 s read time-out passes.
+std::vector<std::string> LireReponses(int s, size_t n) {
+  std::vector<std::string> corps;
+  std::string lu;
+  char b[4096];
+  while (corps.size() < n) {
+    const size_t fin = lu.find("\r\n\r\n");
+    if (fin != std::string::npos) {
+      const size_t cl = lu.find("Content-Length: ");
+      const size_t longueur = cl < fin ? std::stoul(lu.substr(cl + 16)) : 0;
+      if (lu.size() >= fin + 4 + longueur) {
+        corps.push_back(lu.substr(fin + 4, longueur));
+        lu.erase(0, fin + 4 + longueur);
+        continue;
+      }
+    }
+    const ssize_t r = ::recv(s, b, sizeof b, 0);
+    if (r <= 0) break;
+    lu.append(b, static_cast<size_t>(r));
+  }
+  return corps;
+}
+
+// However a client paces its requests, each is answered once its last byte
+// is in, and its close is seen at once: nothing waits for the socket's next
+// readiness in vain, which would show here as an answer or a close missing
+// after the client's 5 s read time-out (the idle delay is far longer).
+TEST_F(EcouteurReel, EveryPaceOfRequestsIsAnsweredAndACloseIsSeenAtOnce) {
+  enum class Fin { Garder, DemiFermer, Fermer };
+  struct Cas {
+    const char* Nom;
+    int Requetes;
+    bool Ensemble;   // all requests sent before any answer is read
+    size_t Morceau;  // bytes per write (0: each request in one)
+    int PauseMs;     // between writes
+    Fin Apres;
+  };
+  const Cas cas[] = {
+      {"each request just after the previous answer", 300, false, 0, 0, Fin::Fermer},
+      {"pipelined in one write", 20, true, 0, 0, Fin::Garder},
+      {"pipelined in writes of 7 bytes", 5, true, 7, 1, Fin::Garder},
+      {"one request a byte at a time", 1, false, 1, 2, Fin::Garder},
+      {"requests then a half-close", 3, true, 0, 0, Fin::DemiFermer},
+      {"each request just after the previous answer, then a half-close", 50, false, 0, 0, Fin::DemiFermer},
+      {"a request and its half-close in one go", 1, false, 0, 0, Fin::DemiFermer},
+  };
+  HttpLimites limites;
+  limites.DelaiInactiviteMs = 60000;
+  Demarrer(limites);
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const int s = Connecter();
+    auto envoyer = [&](const std::string& d) {
+      const size_t morceau = c.Morceau ? c.Morceau : d.size();
+      for (size_t i = 0; i < d.size(); i += morceau) {
+        if (i > 0 && c.PauseMs) std::this_thread::sleep_for(std::chrono::milliseconds(c.PauseMs));
+        Envoyer(s, std::string_view(d).substr(i, morceau));
+      }
+    };
+    auto requete = [](int i) { return "GET /r" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n"; };
+    std::vector<std::string> attendu, recu;
+    for (int i = 0; i < c.Requetes; ++i) attendu.push_back("ok /r" + std::to_string(i) + " 0");
+    if (c.Ensemble) {
+      std::string tout;
+      for (int i = 0; i < c.Requetes; ++i) tout += requete(i);
+      envoyer(tout);
+      if (c.Apres == Fin::DemiFermer) ::shutdown(s, SHUT_WR);
+      recu = LireReponses(s, attendu.size());
+    } else {
+      for (int i = 0; i < c.Requetes; ++i) {
+        envoyer(requete(i));
+        if (c.Apres == Fin::DemiFermer && i + 1 == c.Requetes) ::shutdown(s, SHUT_WR);
+        const auto une = LireReponses(s, 1);
+        if (une.size() != 1) break;
+        recu.push_back(une[0]);
+      }
+    }
+    EXPECT_EQ(recu, attendu);
+    char b[16];
+    if (c.Apres == Fin::DemiFermer) {
+      EXPECT_EQ(::recv(s, b, sizeof b, 0), 0) << "the server did not close after the client";
+    }
+    if (c.Apres == Fin::Garder) {
+      EXPECT_EQ(Connexions(), 1u);
+      // Still served after all that.
+      Envoyer(s, requete(99));
+      EXPECT_EQ(LireReponses(s, 1), std::vector<std::string>{"ok /r99 0"});
+    }
+    ::close(s);
+    EXPECT_EQ(AttendreConnexions(0), 0u);
+  }
+}
+
+// A request handler may turn the event loop while it waits (the database
+// link does), and that turn may take the socket's readiness for a request
+// that came meanwhile: that request is still read and answered.
+TEST(HttpEcouteurBoucle, ARequestThatCameWhileTheHandlerTurnedTheLoopIsAnswered) {
+  BoucleEvenements boucle;
+  std::atomic<bool> premiere{false}, seconde{false};
+  HttpLimites limites;
+  limites.DelaiInactiviteMs = 60000;
+  HttpEcouteur ecouteur(boucle.Contexte(), limites, [&](const HttpRequete& q, HttpReponse& r) {
+    if (q.Cible == "/1") {
+      premiere = true;
+      while (!seconde) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      for (int i = 0; i < 4; ++i) boucle.Tour(false);
+    }
+    r.Corps = q.Cible;
+  });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  std::thread serveur([&] { boucle.Run(); });
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(ecouteur.Port());
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const std::string r1 = "GET /1 HTTP/1.1\r\nHost: x\r\n\r\n", r2 = "GET /2 HTTP/1.1\r\nHost: x\r\n\r\n";
+  ::send(s, r1.data(), r1.size(), MSG_NOSIGNAL);
+  while (!premiere) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ::send(s, r2.data(), r2.size(), MSG_NOSIGNAL);
+  seconde = true;
+  EXPECT_EQ(LireReponses(s, 2), (std::vector<std::string>{"/1", "/2"}));
+  ::close(s);
+  boucle.Poster([&] { ecouteur.Arreter(); });
+  boucle.Terminer();
+  serveur.join();
 }
 
 }  // namespace

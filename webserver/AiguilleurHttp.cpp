@@ -19,7 +19,8 @@ void TAiguilleurHttp::Filtrer(std::unique_ptr<TFiltreTraitementRequeteHttp> AFil
 }
 
 TTraitementRequeteHttp* TAiguilleurHttp::Aiguiller(TypeGenreRequeteHttp AGenre, core::StringView AUrl) const {
-  if (auto it = FLiens.find({AGenre, core::String(AUrl)}); it != FLiens.end()) return it->second.get();
+  if (auto it = FLiens.find(std::pair<TypeGenreRequeteHttp, core::StringView>(AGenre, AUrl)); it != FLiens.end())
+    return it->second.get();
   for (const auto& [filtre, traitement] : FFiltres)
     if (filtre->EstConcernePar(AUrl)) return traitement.get();
   return FParDefaut.get();

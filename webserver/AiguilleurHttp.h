@@ -33,7 +33,17 @@ class TAiguilleurHttp {
   void ViderFichiersPublies();
 
  private:
-  std::map<std::pair<TypeGenreRequeteHttp, core::String>, std::shared_ptr<TTraitementRequeteHttp>> FLiens;
+  // By kind, then path, as the pair's own order; a request's path is looked
+  // up as a view, without a copy of it as key.
+  struct OrdreLiens {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      if (a.first != b.first) return a.first < b.first;
+      return core::StringView(a.second) < core::StringView(b.second);
+    }
+  };
+  std::map<std::pair<TypeGenreRequeteHttp, core::String>, std::shared_ptr<TTraitementRequeteHttp>, OrdreLiens> FLiens;
   std::vector<std::pair<std::unique_ptr<TFiltreTraitementRequeteHttp>, std::shared_ptr<TTraitementRequeteHttp>>> FFiltres;
   std::shared_ptr<TTraitementRequeteHttp> FParDefaut;
   std::vector<std::unique_ptr<TInfosPublicationFichierServeurHttp>> FFichiers;

@@ -334,6 +334,19 @@ void TKxServeurHttp::Drainer(uint32_t ADelaiMs, std::function<void()> AFin) {
 bool TKxServeurHttp::Actif() const { return FEcouteur && FEcouteur->Actif(); }
 core::Word TKxServeurHttp::Port() const { return FEcouteur ? FEcouteur->Port() : 0; }
 
+namespace {
+// The routes are bound in lower case; a path that already is (most are) is
+// routed as it is, without a lower-cased copy.
+StringView CheminEnMinuscules(StringView AChemin, String& ACopie) {
+  for (const char16_t ch : AChemin)
+    if (ch >= u'A' && ch <= u'Z') {
+      ACopie = MinusculeAscii(AChemin);
+      return ACopie;
+    }
+  return AChemin;
+}
+}  // namespace
+
 void TKxServeurHttp::Router(TKxConnexionHttp& c, TReponseHttp& r) {
   if (c.Genre() == TypeGenreRequeteHttp::GRH_Post) {
     if (FSurEvenementPostSurCommunicationAvecServeur) FSurEvenementPostSurCommunicationAvecServeur(c, c.FPath);
@@ -342,7 +355,8 @@ void TKxServeurHttp::Router(TKxConnexionHttp& c, TReponseHttp& r) {
     if (FSurEvenementGetSurCommunicationAvecServeur && MinusculeAscii(c.FPath).find(u"cheminsecurise") != String::npos)
       FSurEvenementGetSurCommunicationAvecServeur(c, c.FPath, c.GetArgument(u"Session"));
   }
-  TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(c.Genre(), MinusculeAscii(c.FPath));
+  String minuscules;
+  TTraitementRequeteHttp* t = FAiguilleur->Aiguiller(c.Genre(), CheminEnMinuscules(c.FPath, minuscules));
   if (!t) return r.NotFound();
   t->VerifierEtComposerReponse(c, false, r);
 }

@@ -144,6 +144,38 @@ TEST_F(ServeurHttpReel, NotFoundForbiddenAndExceptionThenServesOn) {
   EXPECT_EQ(sortie, "404 500 200 403 200");
 }
 
+// Routes are bound and found without regard to the case of the path's ASCII
+// letters, however much of the path is in capitals; nothing else matches.
+TEST_F(ServeurHttpReel, ARouteIsFoundWhateverTheCaseOfItsPath) {
+  FServeur->Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/Bienvenue", Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+                                r.TypeMime = TTypesMIME::C_TextPlain();
+                                r.Corps = u"bienvenue " + c.FPath;
+                              }));
+  const struct {
+    const char* Chemin;
+    int Statut;
+    const char* Corps;  // nullptr: not looked at
+  } cas[] = {
+      {"/ok?x=1", 200, "ok 1"},          {"/OK?x=2", 200, "ok 2"},
+      {"/oK?x=3", 200, "ok 3"},          {"/bienvenue", 200, "bienvenue /bienvenue"},
+      {"/Bienvenue", 200, "bienvenue /Bienvenue"}, {"/BIENVENUE", 200, "bienvenue /BIENVENUE"},
+      {"/bienvenue/", 404, nullptr},     {"/bienvenu", 404, nullptr},
+      {"/ok%41", 404, nullptr},          {"/%6Fk?x=4", 200, "ok 4"},
+  };
+  AvecClient([&] {
+    for (const auto& c : cas) {
+      SCOPED_TRACE(c.Chemin);
+      const std::string r =
+          EnvoyerBrut(FServeur->Port(), std::string("GET ") + c.Chemin + " HTTP/1.1\r\nHost: t\r\nConnection: close\r\n\r\n");
+      EXPECT_EQ(Statut(r), c.Statut);
+      if (c.Corps) {
+        const size_t fin = r.find("\r\n\r\n");
+        EXPECT_EQ(fin == std::string::npos ? std::string() : r.substr(fin + 4), c.Corps);
+      }
+    }
+  });
+}
+
 TEST_F(ServeurHttpReel, GzipAndDeflateOnlyWhenAcceptedAndWorthIt) {
   std::string avecCurl, gzipBrut, deflateBrut, sans, refuse, petit;
   const std::string requete = "GET /grand HTTP/1.1\r\nHost: t\r\nConnection: close\r\n";
