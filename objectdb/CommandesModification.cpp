@@ -296,7 +296,8 @@ bool DeserialiserBlocEnPlace(TArticleNetXiSerialise& AArticle, core::TBinaryForm
                              TypeClasseFormatSerialisation AFormat) {
   const bool requete = AFormat == core::TFSModeRequete::Format();
   if (!AArticle.FNetXi || (!requete && AFormat != core::TFSFichierCommandes::Format())) return false;
-  TLectureEnPlace lecture(&AFormateur);
+  // The block formatter made its own memory stream (no stream was given).
+  TLectureEnPlace lecture(&AFormateur, *static_cast<core::TMemoryStream*>(AFormateur.Stream()));
   bool temporaire = false;
   Cardinal ident = 0;
   Integer taille = 0;
@@ -355,10 +356,10 @@ bool LireOperationEtBloc(TLectureEnPlace& ALecture, Integer& AOperation, std::st
 // The block's bytes go straight into the kept block buffer.
 void CopierBloc(std::string_view AOctets, core::TBinaryFormatter& ABloc) {
   // The block formatter made its own memory stream (no stream was given).
-  auto& tampon = static_cast<core::TMemoryStream*>(ABloc.Stream())->Donnees();
+  auto* flux = static_cast<core::TMemoryStream*>(ABloc.Stream());
   const auto* debut = reinterpret_cast<const uint8_t*>(AOctets.data());
-  tampon.assign(debut, debut + AOctets.size());
-  ABloc.Stream()->SetPosition(0);
+  flux->Donnees().assign(debut, debut + AOctets.size());
+  flux->core::TMemoryStream::Seek(0, core::TOrigineFlux::soFromBeginning);
 }
 
 // The operation and the block of a received command taken from the buffer,

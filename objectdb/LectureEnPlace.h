@@ -37,6 +37,16 @@ class TLectureEnPlace {
       Lier(*FFlux, TGenre::Autre);
   }
 
+  // The same for a formatter whose stream, when it reads UTF-8, its caller
+  // knows to be AFlux exactly: its type need not be told.
+  TLectureEnPlace(core::IFormatter* AFormatter, core::TMemoryStream& AFlux) {
+    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
+    if (FFlux == &AFlux)
+      Lier(AFlux, TGenre::Memoire);
+    else if (FFlux)
+      Lier(*FFlux, TGenre::Autre);
+  }
+
   bool Valide() const { return FOctets != nullptr; }
 
   template <class T>
