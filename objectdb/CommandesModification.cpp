@@ -90,15 +90,6 @@ void TCommandeModification::EcrireNom(IFormatter* AFormatter) {
 }
 
 namespace {
-// A data name is a few ASCII letters: widened byte by byte, where the
-// general decoder's set-up costs more than the name. Anything else goes to it.
-void ElargirNom(std::string_view AOctets, String& ANom) {
-  uint8_t hauts = 0;
-  for (char c : AOctets) hauts |= static_cast<uint8_t>(c);
-  if (hauts & 0x80) return platform::Utf8VersUtf16Dans(AOctets, ANom);
-  ANom.resize(AOctets.size());
-  for (size_t i = 0; i < AOctets.size(); ++i) ANom[i] = static_cast<char16_t>(static_cast<uint8_t>(AOctets[i]));
-}
 
 // The name of a received command widened straight from the buffer into the
 // command's string, which keeps its capacity. As ReadString, an empty count
@@ -107,7 +98,7 @@ bool LireNomEnPlace(IFormatter* AFormatter, String& ANom) {
   TLectureEnPlace lecture(AFormatter);
   std::string_view octets;
   if (!lecture.Bloc(octets)) return false;
-  if (!octets.empty()) ElargirNom(octets, ANom);
+  if (!octets.empty()) platform::Utf8VersUtf16Dans(octets, ANom);
   lecture.Valider();
   return true;
 }
@@ -415,7 +406,7 @@ bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AForma
   lecture.Valider();
   FReponseAttendue = attendue;
   // As ReadString, an empty count leaves the name as it was.
-  if (!nom.empty()) ElargirNom(nom, FNomDonnee);
+  if (!nom.empty()) platform::Utf8VersUtf16Dans(nom, FNomDonnee);
   FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
   CopierBloc(bloc, *FFormateurNetXiSerialise);
   GarderBlocRecu(static_cast<TypeNetCommande>(operation), AFormat);
