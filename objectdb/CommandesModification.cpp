@@ -90,15 +90,6 @@ void TCommandeModification::EcrireNom(IFormatter* AFormatter) {
 }
 
 namespace {
-// A data name is a few ASCII letters: widened byte by byte, where the
-// general decoder's set-up costs more than the name. Anything else goes to it.
-void ElargirNom(std::string_view AOctets, String& ANom) {
-  uint8_t hauts = 0;
-  for (char c : AOctets) hauts |= static_cast<uint8_t>(c);
-  if (hauts & 0x80) return platform::Utf8VersUtf16Dans(AOctets, ANom);
-  ANom.resize(AOctets.size());
-  for (size_t i = 0; i < AOctets.size(); ++i) ANom[i] = static_cast<char16_t>(static_cast<uint8_t>(AOctets[i]));
-}
 
 // The name of a received command widened straight from the buffer into the
 // command's string, which keeps its capacity. As ReadString, an empty count
@@ -107,18 +98,21 @@ bool LireNomEnPlace(IFormatter* AFormatter, String& ANom) {
   TLectureEnPlace lecture(AFormatter);
   std::string_view octets;
   if (!lecture.Bloc(octets)) return false;
-  if (!octets.empty()) ElargirNom(octets, ANom);
+  if (!octets.empty()) platform::Utf8VersUtf16Dans(octets, ANom);
   lecture.Valider();
   return true;
+}
+
+// The data item the reading formatter's context knows by ANom, or null.
+TCustomNetDonnee* DonneeConnue(IFormatter* AFormatter, const String& ANom) {
+  auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
+  return contexte ? core::ObjetComme<TCustomNetDonnee>(contexte->ChercherObjetConnu(ANom)) : nullptr;
 }
 }  // namespace
 
 void TCommandeModification::LireNom(IFormatter* AFormatter) {
   if (!LireNomEnPlace(AFormatter, FNomDonnee)) VerifierLu(AFormatter->ReadString(FNomDonnee));
-  FNetDonnee = nullptr;
-  auto contexte = core::Interroger<IContexteSerialisation>(AFormatter->GetContexte());
-  if (!contexte) return;
-  FNetDonnee = core::ObjetComme<TCustomNetDonnee>(contexte->ChercherObjetConnu(FNomDonnee));
+  FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
 }
 
 void TCommandeModification::SerialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
@@ -293,7 +287,8 @@ bool DeserialiserBlocEnPlace(TArticleNetXiSerialise& AArticle, core::TBinaryForm
                              TypeClasseFormatSerialisation AFormat) {
   const bool requete = AFormat == core::TFSModeRequete::Format();
   if (!AArticle.FNetXi || (!requete && AFormat != core::TFSFichierCommandes::Format())) return false;
-  TLectureEnPlace lecture(&AFormateur);
+  // The block formatter made its own memory stream (no stream was given).
+  TLectureEnPlace lecture(&AFormateur, *static_cast<core::TMemoryStream*>(AFormateur.Stream()));
   bool temporaire = false;
   Cardinal ident = 0;
   Integer taille = 0;
@@ -343,35 +338,87 @@ void TCommandeModificationArticle::EcrireCorps(IFormatter* AFormatter, TypeClass
 }
 
 namespace {
-// The operation and the block of a received command taken from the buffer:
-// the block's bytes go straight into the kept block buffer, with no formatter
-// call for either. False, with nothing consumed, when the buffer is not in
-// memory or either value does not fit in it.
+// An operation and a block as a received command carries them, in place.
+bool LireOperationEtBloc(TLectureEnPlace& ALecture, Integer& AOperation, std::string_view& ABloc) {
+  return ALecture.Valeur(AOperation) && AOperation >= 0 && AOperation <= static_cast<Integer>(TypeNetCommande::S) &&
+         ALecture.Bloc(ABloc);
+}
+
+// The block's bytes go straight into the kept block buffer.
+void CopierBloc(std::string_view AOctets, core::TBinaryFormatter& ABloc) {
+  // The block formatter made its own memory stream (no stream was given).
+  auto* flux = static_cast<core::TMemoryStream*>(ABloc.Stream());
+  const auto* debut = reinterpret_cast<const uint8_t*>(AOctets.data());
+  flux->Donnees().assign(debut, debut + AOctets.size());
+  flux->core::TMemoryStream::Seek(0, core::TOrigineFlux::soFromBeginning);
+}
+
+// The operation and the block of a received command taken from the buffer,
+// with no formatter call for either. False, with nothing consumed, when the
+// buffer is not in memory or either value does not fit in it.
 bool LireBlocEnPlace(IFormatter* AFormatter, Integer& AOperation, core::TBinaryFormatter& ABloc) {
   TLectureEnPlace lecture(AFormatter);
   std::string_view octets;
-  if (!lecture.Valeur(AOperation) || AOperation < 0 || AOperation > static_cast<Integer>(TypeNetCommande::S) ||
-      !lecture.Bloc(octets))
-    return false;
+  if (!LireOperationEtBloc(lecture, AOperation, octets)) return false;
   lecture.Valider();
-  // The block formatter made its own memory stream (no stream was given).
-  auto& tampon = static_cast<core::TMemoryStream*>(ABloc.Stream())->Donnees();
-  const auto* debut = reinterpret_cast<const uint8_t*>(octets.data());
-  tampon.assign(debut, debut + octets.size());
-  ABloc.Stream()->SetPosition(0);
+  CopierBloc(octets, ABloc);
   return true;
 }
 }  // namespace
+
+// The block just copied into the kept buffer is the command's, decoded when
+// first asked for.
+void TCommandeModificationArticle::GarderBlocRecu(TypeNetCommande ACommande, TypeClasseFormatSerialisation AFormat) {
+  FCommande = ACommande;
+  LibererArticle();
+  FFormatNetXiSerialise = AFormat;
+  FDecodageEnAttente = true;
+}
+
+void TCommandeModificationArticle::DeserialiserRequete(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) {
+  if (!DeserialiserRequeteEnPlace(AFormatter, AFormat)) TCommandeModification::DeserialiserRequete(AFormatter, AFormat);
+}
+
+// The fast path of a received record command: the order's flag, the data
+// name, the operation and the block read in one pass over the buffer they
+// came in, where the general path goes down three levels of reads, each
+// asking the stream anew where it stands. It reads what the general path
+// reads and sets what it sets. False, with nothing read or set, when the
+// buffer is not in memory, the command has request parameters or is of a
+// class that reads its own body, its block formatter is not made yet (the
+// first command makes it) or a value does not fit; the general path then
+// reads, or refuses, as it always does.
+bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AFormatter,
+                                                              TypeClasseFormatSerialisation AFormat) {
+  if (!FFormateurNetXiSerialise || ClasseType() != ClasseStatique() ||
+      AFormatter->GetEncodage() != FFormateurNetXiSerialise->GetEncodage())
+    return false;
+  const auto& parametres = Parametres();
+  for (size_t i = 0; i < parametres.size(); ++i) {
+    TypeClasseFormatSerialisation format = AFormat;
+    if (EstParametreRequete(static_cast<Integer>(i), format)) return false;
+  }
+  TLectureEnPlace lecture(AFormatter);
+  bool attendue = false;
+  std::string_view nom, bloc;
+  Integer operation = 0;
+  if (!lecture.Booleen(attendue) || !lecture.Bloc(nom) || !LireOperationEtBloc(lecture, operation, bloc)) return false;
+  lecture.Valider();
+  FReponseAttendue = attendue;
+  // As ReadString, an empty count leaves the name as it was.
+  if (!nom.empty()) platform::Utf8VersUtf16Dans(nom, FNomDonnee);
+  FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
+  CopierBloc(bloc, *FFormateurNetXiSerialise);
+  GarderBlocRecu(static_cast<TypeNetCommande>(operation), AFormat);
+  return true;
+}
 
 void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,
                                              bool AEnLigne) {
   if (!AEnLigne && FFormateurNetXiSerialise && AFormatter->GetEncodage() == FFormateurNetXiSerialise->GetEncodage()) {
     Integer operation = 0;
     if (LireBlocEnPlace(AFormatter, operation, *FFormateurNetXiSerialise)) {
-      FCommande = static_cast<TypeNetCommande>(operation);
-      LibererArticle();
-      FFormatNetXiSerialise = AFormat;
-      FDecodageEnAttente = true;
+      GarderBlocRecu(static_cast<TypeNetCommande>(operation), AFormat);
       return;
     }
   }

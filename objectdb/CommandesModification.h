@@ -159,6 +159,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   TCommandeModificationArticle* CommeArticle() override { return this; }
   // Keeps the block's formatter and the image object, detached from any table.
   bool Reinitialiser() override;
+  void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
 
  protected:
   void EcrireCorps(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
@@ -171,6 +172,8 @@ class TCommandeModificationArticle : public TCommandeModification {
   // An image object for ANetXi, the kept one when there is one.
   std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> PrendreArticle(TNetXi* ANetXi);
   void LibererArticle();
+  bool DeserialiserRequeteEnPlace(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat);
+  void GarderBlocRecu(TypeNetCommande ACommande, core::TypeClasseFormatSerialisation AFormat);
 
   TypeNetCommande FCommande = TypeNetCommande::C;
   std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> FArticleNetXiSerialise;

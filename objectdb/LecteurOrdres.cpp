@@ -32,31 +32,43 @@ TLecteurOrdres::TLecteurOrdres(std::vector<core::TClasse> AAutorisees) : FAutori
 TLecteurOrdres::~TLecteurOrdres() = default;
 
 namespace {
-// The class name ahead on a plain UTF-8 binary stream held in memory, as its
-// bytes in place; empty otherwise. AFin: the position just past it.
+// The class name at AOctets[APosition], as its bytes in place; empty when
+// there is none. AFin: the position just past it.
+std::string_view NomEnPlace(const uint8_t* AOctets, int64_t APosition, int64_t ATaille, int64_t& AFin) {
+  if (!AOctets) return {};
+  const int64_t reste = ATaille - APosition;
+  Integer n = 0;
+  if (reste < 4) return {};
+  std::memcpy(&n, AOctets + APosition, 4);  // as ReadString reads its length
+  if (n <= 0 || n > reste - 4) return {};
+  AFin = APosition + 4 + n;
+  return {reinterpret_cast<const char*>(AOctets + APosition + 4), static_cast<size_t>(n)};
+}
+
+// The class name ahead on a plain UTF-8 binary stream held in memory.
 std::string_view NomEnPlace(core::TCustomFormatter& AFormatter, int64_t& AFin) {
   core::TStream* flux = AFormatter.FluxBrutUtf8();
   const uint8_t* octets = flux ? flux->Octets() : nullptr;
   if (!octets) return {};
-  const int64_t p = flux->Position();
-  const int64_t reste = flux->GetSize() - p;
-  Integer n = 0;
-  if (reste < 4) return {};
-  std::memcpy(&n, octets + p, 4);  // as ReadString reads its length
-  if (n <= 0 || n > reste - 4) return {};
-  AFin = p + 4 + n;
-  return {reinterpret_cast<const char*>(octets + p + 4), static_cast<size_t>(n)};
+  return NomEnPlace(octets, flux->Position(), flux->GetSize(), AFin);
 }
 }  // namespace
+
+std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(core::TCustomFormatter& AFormatter,
+                                                                    TypeClasseFormatSerialisation AFormat) {
+  int64_t finNom = 0;
+  const std::string_view nom = NomEnPlace(AFormatter, finNom);
+  return LireNomme(AFormatter, AFormat, nom, finNom);
+}
 
 // The fast path. A name already read and accepted names the same class
 // again, so neither the registry nor the allow-list is asked a second time,
 // and the order given back for that class is read into instead of making
 // one with its parameters. Anything else goes through LireOrdreAutorise.
-std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(core::TCustomFormatter& AFormatter,
-                                                                    TypeClasseFormatSerialisation AFormat) {
-  int64_t finNom = 0;
-  const std::string_view nom = NomEnPlace(AFormatter, finNom);
+// nom: the class name ahead as NomEnPlace finds it, finNom the position past it.
+std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::LireNomme(core::TCustomFormatter& AFormatter,
+                                                                         TypeClasseFormatSerialisation AFormat,
+                                                                         std::string_view nom, int64_t finNom) {
   TEntree* entree = nullptr;
   if (!nom.empty())
     for (auto& e : FEntrees)
@@ -106,7 +118,12 @@ std::unique_ptr<TOrdreReseau, core::TLibereur> TLecteurOrdres::Lire(std::string_
   f.SetEncodage(core::TEncodage::Utf8);
   f.SetWithExceptions(true);
   f.SetContexte(TRef<core::IInterface>(AContexte));
-  return Lire(f, AFormat);
+  // The name is looked for in the bytes themselves: the stream is known to
+  // be at their start.
+  int64_t finNom = 0;
+  const auto* octets = reinterpret_cast<const uint8_t*>(AOctets.data());
+  const std::string_view nom = NomEnPlace(octets, 0, static_cast<int64_t>(AOctets.size()), finNom);
+  return LireNomme(f, AFormat, nom, finNom);
 }
 
 // What the policy would call after asking the order for its interface, called

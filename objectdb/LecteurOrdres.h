@@ -40,6 +40,9 @@ class TLecteurOrdres {
  private:
   struct TEntree;
   struct TFormateurPropre;
+  std::unique_ptr<TOrdreReseau, core::TLibereur> LireNomme(core::TCustomFormatter& AFormatter,
+                                                           core::TypeClasseFormatSerialisation AFormat,
+                                                           std::string_view ANom, int64_t AFinNom);
   void Deserialiser(const TEntree& AEntree, TOrdreReseau& AOrdre, core::TCustomFormatter& AFormatter,
                     core::TypeClasseFormatSerialisation AFormat);
 

@@ -13,7 +13,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
+#include "core/Flux.h"
 #include "core/Serialisation.h"
 
 namespace objectdb {
@@ -22,11 +25,26 @@ class TLectureEnPlace {
  public:
   explicit TLectureEnPlace(core::IFormatter* AFormatter) {
     FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
-    FOctets = FFlux ? FFlux->Octets() : nullptr;
-    if (!FOctets) return;
-    FPosition = FFlux->Position();
-    FTaille = FFlux->GetSize();
-    if (FPosition > FTaille) FOctets = nullptr;
+    if (!FFlux) return;
+    // The two streams in memory, told by their exact type, are asked
+    // directly: a received command is read through four such readings, and
+    // the stream's virtual calls cost more than the values they find.
+    if (typeid(*FFlux) == typeid(core::TVueMemoire))
+      Lier(static_cast<core::TVueMemoire&>(*FFlux), TGenre::Vue);
+    else if (typeid(*FFlux) == typeid(core::TMemoryStream))
+      Lier(static_cast<core::TMemoryStream&>(*FFlux), TGenre::Memoire);
+    else
+      Lier(*FFlux, TGenre::Autre);
+  }
+
+  // The same for a formatter whose stream, when it reads UTF-8, its caller
+  // knows to be AFlux exactly: its type need not be told.
+  TLectureEnPlace(core::IFormatter* AFormatter, core::TMemoryStream& AFlux) {
+    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
+    if (FFlux == &AFlux)
+      Lier(AFlux, TGenre::Memoire);
+    else if (FFlux)
+      Lier(*FFlux, TGenre::Autre);
   }
 
   bool Valide() const { return FOctets != nullptr; }
@@ -61,7 +79,13 @@ class TLectureEnPlace {
   }
 
   // Moves the stream past what was read.
-  void Valider() { FFlux->SetPosition(FPosition); }
+  void Valider() {
+    switch (FGenre) {
+      case TGenre::Vue: static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Seek(FPosition, kDebut); break;
+      case TGenre::Memoire: static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Seek(FPosition, kDebut); break;
+      case TGenre::Autre: FFlux->SetPosition(FPosition); break;
+    }
+  }
 
   // While one lives on a thread, every read there takes the formatter's
   // path: the tests hold both paths to the same results with it.
@@ -77,7 +101,30 @@ class TLectureEnPlace {
   };
 
  private:
+  enum class TGenre : uint8_t { Autre, Vue, Memoire };
+  static constexpr core::TOrigineFlux kDebut = core::TOrigineFlux::soFromBeginning;
+
+  // F: the stream's exact type, whose functions are called without the
+  // virtual call; TStream itself for any other stream.
+  template <class F>
+  void Lier(F& AFlux, TGenre AGenre) {
+    FGenre = AGenre;
+    if constexpr (std::is_same_v<F, core::TStream>) {
+      FOctets = AFlux.Octets();
+      if (!FOctets) return;
+      FPosition = AFlux.Position();
+      FTaille = AFlux.GetSize();
+    } else {
+      FOctets = AFlux.F::Octets();
+      if (!FOctets) return;
+      FPosition = AFlux.F::Seek(0, core::TOrigineFlux::soFromCurrent);
+      FTaille = AFlux.F::GetSize();
+    }
+    if (FPosition > FTaille) FOctets = nullptr;
+  }
+
   core::TStream* FFlux = nullptr;
+  TGenre FGenre = TGenre::Autre;
   const uint8_t* FOctets = nullptr;
   int64_t FPosition = 0;
   int64_t FTaille = 0;
