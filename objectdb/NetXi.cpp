@@ -292,6 +292,22 @@ struct TBufferTemporaire {
   TXiClientServeur_& Xi;
   void* const Article;
 };
+
+// A record's tag read in place from a plain binary stream held in memory.
+// The formatter's read of four bytes goes through half a dozen virtual
+// calls, which cost a load of small records as much as reading the record
+// itself. Any other formatter or stream, or a stream that ends before the
+// tag, takes the formatter's read, which also reports the failure.
+bool LireTagEnPlace(IFormatter& AFormatter, Cardinal& ATag) {
+  core::TStream* flux = AFormatter.FluxBrutUtf8();
+  const uint8_t* octets = flux ? flux->Octets() : nullptr;
+  if (!octets) return false;
+  const Int64 position = flux->Position();
+  if (flux->GetSize() - position < Int64{sizeof ATag}) return false;
+  std::memcpy(&ATag, octets + position, sizeof ATag);  // the formatter's own byte order
+  flux->SetPosition(position + Int64{sizeof ATag});
+  return true;
+}
 }  // namespace
 
 void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
@@ -332,7 +348,8 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   };
   if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
-    if (AFormatter->ReadCardinal(tag) < 0 || (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
+    if ((!LireTagEnPlace(*AFormatter, tag) && AFormatter->ReadCardinal(tag) < 0) ||
+        (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
       throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));
     if (tag == kTagArticleNonEcrit) {
       ajouter(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})));
