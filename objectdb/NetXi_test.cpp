@@ -625,9 +625,10 @@ TypeEtatLecture LireFixe(TNetBaseEssai& ANet, core::TStream& AFlux) {
   return e;
 }
 
-// Tags are read in place from a stream in memory: every kind of tag and
-// of damage gives what the formatter's own reads give.
-TEST_F(NetXiTable, TagsReadInPlaceGiveWhatTheFormattersReadsGive) {
+// Tags and record images are read in place from a stream in memory: every
+// kind of tag and of damage gives what the formatter's and the serializer's
+// own reads give.
+TEST_F(NetXiTable, RecordsReadInPlaceGiveWhatTheFormattersReadsGive) {
   auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
     for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
   };
