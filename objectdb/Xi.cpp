@@ -8,7 +8,6 @@
 
 #include "objectdb/Transactions.h"
 #include "platform/Aleatoire.h"
-#include "platform/PagesEnormes.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -50,16 +49,11 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
 // ---------------------------------------------------------------------------
 // Block allocator
 
-// A block of megabytes (the rows of a table being loaded, or a large
-// table's later blocks) sits on huge pages, which its first fill faults in
-// a few times instead of thousands; smaller blocks are plain allocations.
 void TAllocateurBlocs::NouveauBloc() {
   const size_t n = FProchainBloc;
   const size_t octets = n * FTaille;
-  const bool enorme = platform::PagesEnormesUtiles(octets);
-  const std::align_val_t alignement{enorme ? platform::kTaillePageEnorme : alignof(std::max_align_t)};
+  const std::align_val_t alignement{alignof(std::max_align_t)};
   auto* bloc = static_cast<uint8_t*>(::operator new(octets, alignement));
-  if (enorme) platform::ConseillerPagesEnormes(bloc, octets);
   FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc, TLibereBloc{alignement}));
   FMemoire += octets;
   FCourant = bloc;

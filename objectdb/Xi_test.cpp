@@ -11,7 +11,6 @@
 #include "core/Domaine.h"
 #include "core/OptionsLibrairies.h"
 #include "objectdb/Index.h"
-#include "platform/PagesEnormes.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/XiClientServeur.h"
 #include "platform/Texte.h"
@@ -166,8 +165,6 @@ TEST(Xi, ReservedBlockHoldsTheRowsAndIsGivenBack) {
     slots.push_back(p);
   }
   EXPECT_EQ(allocateur.MemoireOctets(), kNombre * 64) << "one block of exactly the reserved slots";
-  EXPECT_EQ(reinterpret_cast<uintptr_t>(slots[0]) % platform::kTaillePageEnorme, 0u)
-      << "a block of megabytes starts on a huge-page boundary";
   for (size_t i = 0; i < kNombre; i += 997) ASSERT_EQ(slots[i][59], static_cast<uint8_t>(i & 0xFF));
   std::vector<uint8_t*> tries = slots;
   std::sort(tries.begin(), tries.end());
