@@ -43,20 +43,28 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     if (me != mode) return me > mode;
     return e.FNumero >= numero;
   };
-  const size_t n = FArticlesTries.Stockage().size();
-  // Rows created in key order (a table being read) go after the last entry:
-  // one comparison tells, where the search would make a score of them.
-  const size_t p = n > 0 && !apresCle(FArticlesTries.Get(n - 1)) ? n : FArticlesTries.PremierVrai(apresCle);
   // An equal key, if any, stands next to the insertion point (own entry skipped).
   // Prefixes come only from fields compared exactly (integers, texts), so a
   // neighbour of another prefix differs in its first field by either
   // comparison: its record need not be read, which spares a load of rows in
   // key order its second comparison per row.
-  auto egal = [&](size_t pos) {
-    const TEntreeIndex e = FArticlesTries.Get(pos);
+  auto egalEntree = [&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return false;
     return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
   };
+  auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
+  const size_t n = FArticlesTries.Stockage().size();
+  // Rows created in key order (a table being read) go after the last entry:
+  // one comparison tells, where the search would make a score of them, and
+  // that entry, read once, is the neighbour to check.
+  if (n > 0) {
+    const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
+    if (!apresCle(dernier)) {
+      FDoublonTrouve = dernier.FNumero != numero ? egalEntree(dernier) : n > 1 && egal(n - 2);
+      return n;
+    }
+  }
+  const size_t p = FArticlesTries.PremierVrai(apresCle);
   size_t avant = p, apres = p;
   if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
   if (apres < n && NumeroA(apres) == numero) ++apres;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <typeinfo>
 #include <utility>
 
 #include "core/InterfacesApplication.h"
+#include "core/PlanArticle.h"
 #include "objectdb/BaseXi.h"
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
@@ -292,7 +294,47 @@ struct TBufferTemporaire {
   TXiClientServeur_& Xi;
   void* const Article;
 };
+
+// What LireEnPlace took from the stream.
+enum class TypeLuEnPlace { rien, tag, tagEtImage };
+
+// A record's tag and, when the tag says it was written and a plan is
+// given, its image, read in place from a plain binary stream held in
+// memory: one position asked and one set per record, where the formatter's
+// reads and the serializer's take a score of virtual calls, which cost a
+// load of small records as much as reading the bytes. Nothing is taken from
+// any other formatter or stream, nor from a stream that ends inside the
+// tag; an image that ends early is left to the serializer. The caller then
+// reads the rest as before, which also reports the failure.
+TypeLuEnPlace LireEnPlace(IFormatter& AFormatter, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
+  core::TStream* flux = AFormatter.FluxBrutUtf8();
+  const uint8_t* octets = flux ? flux->Octets() : nullptr;
+  if (!octets) return TypeLuEnPlace::rien;
+  Int64 position = flux->Position();
+  const Int64 taille = flux->GetSize();
+  if (taille - position < Int64{sizeof ATag}) return TypeLuEnPlace::rien;
+  std::memcpy(&ATag, octets + position, sizeof ATag);  // the formatter's own byte order
+  position += Int64{sizeof ATag};
+  if (APlan && ATag == kTagArticleEcrit) {
+    const Int64 lu = APlan->Lire(octets + position, taille - position, AImage);
+    if (lu >= 0) {
+      flux->SetPosition(position + lu);
+      return TypeLuEnPlace::tagEtImage;
+    }
+  }
+  flux->SetPosition(position);
+  return TypeLuEnPlace::tag;
+}
 }  // namespace
+
+// Only the record serializer itself reads through its plan; a table coded
+// by hand, or a serializer of another class, keeps its own reading.
+const core::TPlanArticle* TNetXi::PlanDeLecture() const {
+  if (FInfosArticle.SerialisationManuelle || !FSerialisateur || !FConteneurNetArticle) return nullptr;
+  core::TSerialisateurParametre* natif = FSerialisateur->SerialisateurNatif();
+  if (!natif || typeid(*natif) != typeid(core::TSerialisateurParametreRecord)) return nullptr;
+  return static_cast<const core::TSerialisateurParametreRecord*>(natif)->Plan();
+}
 
 void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
   TRef<IErreur> erreurs;
@@ -301,6 +343,8 @@ void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     PreparerChargement(AFormatter);
     const TBufferTemporaire tampon(*FXi);
     void* article = tampon.Article;
+    FPlanSection = PlanDeLecture();
+    const platform::GardeSortie finSection([this] { FPlanSection = nullptr; });
     for (Integer i = 0; i < FNbArticles; ++i) {
       // Each record starts from a new one, as if the buffer were taken afresh.
       if (i > 0) FXi->VideArticle_(article);
@@ -330,9 +374,12 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   const auto ajouter = [&](const TRef<IErreur>& AFille) {
     if (AFille) AjouterSous(AFille, AErreur, FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee}));
   };
+  TypeLuEnPlace enPlace = TypeLuEnPlace::rien;
   if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
-    if (AFormatter->ReadCardinal(tag) < 0 || (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
+    enPlace = LireEnPlace(*AFormatter, FPlanSection, tag, FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
+    if ((enPlace == TypeLuEnPlace::rien && AFormatter->ReadCardinal(tag) < 0) ||
+        (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
       throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));
     if (tag == kTagArticleNonEcrit) {
       ajouter(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})));
@@ -340,7 +387,7 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
     }
   }
   try {
-    LireNetArticle(AFormatter, FConteneurNetArticle);
+    if (enPlace != TypeLuEnPlace::tagEtImage) LireNetArticle(AFormatter, FConteneurNetArticle);
   } catch (const EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& e) {

@@ -262,8 +262,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   virtual void FaireAvantNetModificationArticle(TypeNetCommande, Cardinal, const void*) {}
   virtual void FaireApresNetModificationArticle(TypeNetCommande, Cardinal) {}
   virtual bool SignalerDesynchronisationIdent() const { return false; }
-  // One stored record image, by the serializer (by hand when SerialisationManuelle).
-  virtual void LireNetArticle(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneurNetArticle);
+  // One stored record image, by the serializer (by hand when SerialisationManuelle:
+  // a table that reads its images otherwise overrides LireNetArticleALaMain).
+  void LireNetArticle(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneurNetArticle);
   virtual void EcrireNetArticle(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneurNetArticle);
   virtual void LireNetArticleALaMain(core::IFormatter*, core::TConteneurParametre*) {}
   virtual void EcrireNetArticleALaMain(core::IFormatter*, core::TConteneurParametre*) {}
@@ -317,6 +318,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // section's one working record (the table's scratch buffer).
   void LireUnArticle(core::IFormatter* AFormatter, void* AArticle, TRef<core::IErreur>& AErreur);
   void PreparerChargement(core::IFormatter* AFormatter);
+  // The plan that reads this table's record images, when the serializer
+  // reads them through it; null otherwise.
+  const core::TPlanArticle* PlanDeLecture() const;
   void EcrireUnArticle(core::IFormatter* AFormatter, Cardinal ANumero, TRef<core::IErreur>& AErreur);
   void SignalerChangementSession();
 
@@ -326,6 +330,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   TRef<ISessionDeTravail> FSessionDeTravail;
   TRef<IGestionCleEtrangereALaPosition> FGestionCleEtrangereALaPosition;
   bool FPersistanceEnregistree = false;
+  // The record plan of the section being read (PlanDeLecture), set for the
+  // length of LireContenu.
+  const core::TPlanArticle* FPlanSection = nullptr;
 };
 
 // The table of a transactional base: applies received commands and

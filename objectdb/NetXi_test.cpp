@@ -574,6 +574,105 @@ TEST_F(NetXiTable, ReadingHoleAbandonNullIdentDesynchronisationAndRefusal) {
 }
 
 
+// The same bytes behind a stream that does not lie in memory: the reader
+// then takes the formatter's reads for everything.
+class TFluxHorsMemoire : public core::TStream {
+ public:
+  explicit TFluxHorsMemoire(std::vector<uint8_t> AOctets) : FFlux(std::move(AOctets)) {}
+  int64_t Read(void* ABuffer, int64_t ACount) override { return FFlux.Read(ABuffer, ACount); }
+  int64_t Write(const void* ABuffer, int64_t ACount) override { return FFlux.Write(ABuffer, ACount); }
+  int64_t Seek(int64_t AOffset, core::TOrigineFlux AOrigine) override { return FFlux.Seek(AOffset, AOrigine); }
+  int64_t GetSize() const override { return FFlux.GetSize(); }
+  void SetSize(int64_t ATaille) override { FFlux.SetSize(ATaille); }
+
+ private:
+  core::TMemoryStream FFlux;
+};
+
+// What a section's reading leaves: the error raised (its kind and every
+// message under it), the rows, the counter, the abandoned idents and where
+// the stream stopped.
+struct TypeEtatLecture {
+  std::string Erreur;
+  std::vector<String> Messages;
+  std::vector<std::pair<Cardinal, Integer>> Lignes;
+  Cardinal Compteur = 0;
+  std::vector<Cardinal> Abandonnes;
+  int64_t Position = 0;
+  bool operator==(const TypeEtatLecture&) const = default;
+};
+
+TypeEtatLecture LireFixe(TNetBaseEssai& ANet, core::TStream& AFlux) {
+  TypeEtatLecture e;
+  TXiClientServeur<TypeFixeEssai> xi;
+  auto table = NetFixe(ANet, xi);
+  auto f = ANet.Formateur(&AFlux);
+  try {
+    table->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  } catch (EExceptionDeserializationNetDonnee& x) {
+    e.Erreur = "deserialisation";
+    for (auto& r : x.GetResultat()->Descendants()) e.Messages.push_back(r->GetMessage());
+  } catch (const EExceptionLectureFichier& x) {
+    e.Erreur = "lecture";
+    e.Messages.push_back(x.Message());
+  } catch (const std::exception& x) {
+    e.Erreur = std::string("autre: ") + x.what();
+  }
+  for (Cardinal n : xi.NumerosArticles()) e.Lignes.emplace_back(xi.Get(n).Ident, xi.Get(n).Valeur);
+  e.Compteur = xi.CompteurIdent();
+  e.Abandonnes = table->Abandonnes;
+  e.Position = AFlux.Position();
+  return e;
+}
+
+// Tags and record images are read in place from a stream in memory: every
+// kind of tag and of damage gives what the formatter's and the serializer's
+// own reads give.
+TEST_F(NetXiTable, RecordsReadInPlaceGiveWhatTheFormattersReadsGive) {
+  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+  };
+  // Each section: its count, then tag (and record) per entry; a record of
+  // ident 0 stands for an unwritten one (tag alone), 0xBAD for a bad tag.
+  struct TCas {
+    const char* Nom;
+    std::vector<Cardinal> Idents;
+    size_t Coupe;        // bytes dropped from the end
+    Cardinal EnPlus = 0;  // announced beyond those written
+  };
+  const TCas cas[] = {
+      {"records", {1, 2, 3, 7}, 0},
+      {"unwritten record between two", {1, 0, 3}, 0},
+      {"unwritten record last", {1, 2, 0}, 0},
+      {"bad tag", {1, 0xBAD, 3}, 0},
+      {"stream ending inside the last tag", {1, 2, 3}, 8 + 2},
+      {"stream ending right after the last tag", {1, 2, 3}, 8},
+      {"stream ending inside the last record", {1, 2, 3}, 3},
+      {"more records announced than held", {1, 2}, 0, 2},
+  };
+  for (const TCas& c : cas) {
+    std::vector<uint8_t> o;
+    ajouter(o, 9);
+    ajouter(o, static_cast<Cardinal>(c.Idents.size()) + c.EnPlus);
+    for (Cardinal ident : c.Idents) {
+      if (ident == 0) {
+        ajouter(o, kTagArticleNonEcrit);
+        continue;
+      }
+      ajouter(o, ident == 0xBAD ? 0x12345678u : kTagArticleEcrit);
+      ajouter(o, ident);
+      ajouter(o, ident * 10);
+    }
+    o.resize(o.size() - c.Coupe);
+    core::TMemoryStream enMemoire(o);
+    TFluxHorsMemoire horsMemoire(o);
+    const TypeEtatLecture attendu = LireFixe(Net, horsMemoire);
+    EXPECT_EQ(LireFixe(Net, enMemoire), attendu) << c.Nom;
+    EXPECT_EQ(attendu.Erreur.empty(), &c == &cas[0]) << c.Nom << ": " << attendu.Erreur;
+  }
+}
+
+
 // A record that cannot be converted is written as AnEc alone, the error is
 // raised after the whole section, and the reader takes the others.
 TEST_F(NetXiTable, UnconvertibleRecordWritesAnEcAloneAndTheOthersReadBack) {
