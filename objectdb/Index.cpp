@@ -34,6 +34,14 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
   const bool abrege = Abrege();
   const uint32_t a = abrege ? Abreger(cle) : 0;
   FAbregeCle = a;
+  const size_t n = FArticlesTries.Stockage().size();
+  // A row whose key prefix lies above the last entry's (rows created in key
+  // order: a table being read) goes after it, and no entry has its key: the
+  // prefixes alone tell, before any of the comparisons below is set up.
+  if (abrege && n > 0) {
+    const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
+    if (dernier.FAbrege < a && dernier.FNumero != numero) return n;
+  }
   const auto apresCle = [&](const TEntreeIndex& e) {
     if (abrege && e.FAbrege != a) return e.FAbrege > a;
     const void* ce = ContenuNumero(e.FNumero);
@@ -53,7 +61,6 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
   };
   auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
-  const size_t n = FArticlesTries.Stockage().size();
   // Rows created in key order (a table being read) go after the last entry:
   // one comparison tells, where the search would make a score of them, and
   // that entry, read once, is the neighbour to check.

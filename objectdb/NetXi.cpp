@@ -298,6 +298,56 @@ struct TBufferTemporaire {
 // What LireEnPlace took from the stream.
 enum class TypeLuEnPlace { rien, tag, tagEtImage };
 
+// The stream a section's records are read from in place, asked of the
+// formatter once per section rather than once per record; its bytes, size
+// and position are then asked of its exact type when it is one of the two
+// streams in memory. Per record that spares the five virtual calls which,
+// beside a record of a few dozen bytes, cost a load a good share of its time.
+class TFluxSection {
+ public:
+  explicit TFluxSection(IFormatter& AFormatter) : FFormateur(&AFormatter), FFlux(AFormatter.FluxBrutUtf8()) {
+    if (!FFlux) return;
+    if (typeid(*FFlux) == typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
+    else if (typeid(*FFlux) == typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
+  }
+  const IFormatter* Formateur() const { return FFormateur; }
+  const uint8_t* Octets() const {
+    switch (FGenre) {
+      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Octets();
+      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Octets();
+      case TGenre::Autre: break;
+    }
+    return FFlux ? FFlux->Octets() : nullptr;
+  }
+  Int64 Taille() const {
+    switch (FGenre) {
+      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::GetSize();
+      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::GetSize();
+      case TGenre::Autre: break;
+    }
+    return FFlux->GetSize();
+  }
+  Int64 Position() const { return Seek(0, core::TOrigineFlux::soFromCurrent); }
+  void SetPosition(Int64 APosition) const { Seek(APosition, core::TOrigineFlux::soFromBeginning); }
+
+  // The section being read on this thread, for its records' reading.
+  static inline thread_local TFluxSection* tCourante = nullptr;
+
+ private:
+  enum class TGenre : uint8_t { Autre, Memoire, Vue };
+  Int64 Seek(Int64 ADecalage, core::TOrigineFlux AOrigine) const {
+    switch (FGenre) {
+      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Seek(ADecalage, AOrigine);
+      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Seek(ADecalage, AOrigine);
+      case TGenre::Autre: break;
+    }
+    return FFlux->Seek(ADecalage, AOrigine);
+  }
+  const IFormatter* FFormateur;
+  core::TStream* FFlux;
+  TGenre FGenre = TGenre::Autre;
+};
+
 // A record's tag and, when the tag says it was written and a plan is
 // given, its image, read in place from a plain binary stream held in
 // memory: one position asked and one set per record, where the formatter's
@@ -306,23 +356,22 @@ enum class TypeLuEnPlace { rien, tag, tagEtImage };
 // any other formatter or stream, nor from a stream that ends inside the
 // tag; an image that ends early is left to the serializer. The caller then
 // reads the rest as before, which also reports the failure.
-TypeLuEnPlace LireEnPlace(IFormatter& AFormatter, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
-  core::TStream* flux = AFormatter.FluxBrutUtf8();
-  const uint8_t* octets = flux ? flux->Octets() : nullptr;
+TypeLuEnPlace LireEnPlace(const TFluxSection& AFlux, const core::TPlanArticle* APlan, Cardinal& ATag, void* AImage) {
+  const uint8_t* octets = AFlux.Octets();
   if (!octets) return TypeLuEnPlace::rien;
-  Int64 position = flux->Position();
-  const Int64 taille = flux->GetSize();
+  Int64 position = AFlux.Position();
+  const Int64 taille = AFlux.Taille();
   if (taille - position < Int64{sizeof ATag}) return TypeLuEnPlace::rien;
   std::memcpy(&ATag, octets + position, sizeof ATag);  // the formatter's own byte order
   position += Int64{sizeof ATag};
   if (APlan && ATag == kTagArticleEcrit) {
     const Int64 lu = APlan->Lire(octets + position, taille - position, AImage);
     if (lu >= 0) {
-      flux->SetPosition(position + lu);
+      AFlux.SetPosition(position + lu);
       return TypeLuEnPlace::tagEtImage;
     }
   }
-  flux->SetPosition(position);
+  AFlux.SetPosition(position);
   return TypeLuEnPlace::tag;
 }
 }  // namespace
@@ -344,7 +393,12 @@ void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
     const TBufferTemporaire tampon(*FXi);
     void* article = tampon.Article;
     FPlanSection = PlanDeLecture();
-    const platform::GardeSortie finSection([this] { FPlanSection = nullptr; });
+    TFluxSection flux(*AFormatter);
+    TFluxSection* const precedente = std::exchange(TFluxSection::tCourante, &flux);
+    const platform::GardeSortie finSection([this, precedente] {
+      FPlanSection = nullptr;
+      TFluxSection::tCourante = precedente;
+    });
     for (Integer i = 0; i < FNbArticles; ++i) {
       // Each record starts from a new one, as if the buffer were taken afresh.
       if (i > 0) FXi->VideArticle_(article);
@@ -377,7 +431,14 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   TypeLuEnPlace enPlace = TypeLuEnPlace::rien;
   if (FInfosArticle.GestionCanaryArticle) {
     Cardinal tag = 0;
-    enPlace = LireEnPlace(*AFormatter, FPlanSection, tag, FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr);
+    void* const image = FPlanSection ? FConteneurNetArticle->AdresseValeur() : nullptr;
+    const TFluxSection* section = TFluxSection::tCourante;
+    if (section && section->Formateur() == AFormatter) {
+      enPlace = LireEnPlace(*section, FPlanSection, tag, image);
+    } else {
+      const TFluxSection seul(*AFormatter);
+      enPlace = LireEnPlace(seul, FPlanSection, tag, image);
+    }
     if ((enPlace == TypeLuEnPlace::rien && AFormatter->ReadCardinal(tag) < 0) ||
         (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
       throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));

@@ -576,6 +576,13 @@ TEST_F(NetXiTable, ReadingHoleAbandonNullIdentDesynchronisationAndRefusal) {
 
 // The same bytes behind a stream that does not lie in memory: the reader
 // then takes the formatter's reads for everything.
+// In memory, but of another class than the two streams the reading knows
+// by their type: it is read in place through its virtual calls.
+class TMemoireDerivee : public core::TMemoryStream {
+ public:
+  using core::TMemoryStream::TMemoryStream;
+};
+
 class TFluxHorsMemoire : public core::TStream {
  public:
   explicit TFluxHorsMemoire(std::vector<uint8_t> AOctets) : FFlux(std::move(AOctets)) {}
@@ -665,9 +672,13 @@ TEST_F(NetXiTable, RecordsReadInPlaceGiveWhatTheFormattersReadsGive) {
     }
     o.resize(o.size() - c.Coupe);
     core::TMemoryStream enMemoire(o);
+    core::TVueMemoire vue(o.data(), static_cast<int64_t>(o.size()));
+    TMemoireDerivee derivee(o);
     TFluxHorsMemoire horsMemoire(o);
     const TypeEtatLecture attendu = LireFixe(Net, horsMemoire);
     EXPECT_EQ(LireFixe(Net, enMemoire), attendu) << c.Nom;
+    EXPECT_EQ(LireFixe(Net, vue), attendu) << c.Nom << ", view";
+    EXPECT_EQ(LireFixe(Net, derivee), attendu) << c.Nom << ", stream of a derived class";
     EXPECT_EQ(attendu.Erreur.empty(), &c == &cas[0]) << c.Nom << ": " << attendu.Erreur;
   }
 }

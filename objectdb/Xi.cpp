@@ -343,12 +343,24 @@ Cardinal TXi::CreerArticle_Untyped(const void* record) {
         return 0;
       }
   }
-  OuvrirNiveauDemande();
+  // Nothing requested and no base level unseen: there is no level to open,
+  // which a load of rows outside any transaction tells here, row after row,
+  // without the two calls that find it out.
+  if (NBDemandesTransaction != 0 || (FNiveauxBase && FNiveauxBase->Profondeur() > FNiveauBaseVu))
+    OuvrirNiveauDemande();
   if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
-  TArticleXi_* a = NouvelArticle();
+  TArticleXi_* a;
+  if (FGestionContenu.FIsManaged) {
+    a = NouvelArticle();
+    FGestionContenu.FProcCopie(record, ContenuDe(a));
+  } else {
+    // A record of plain bytes is copied once into its slot rather than made
+    // zero and then overwritten: a load paid that second pass on every row.
+    a = new (FAllocateurArticles.Allouer()) TArticleXi_();
+    std::memcpy(ContenuDe(a), record, static_cast<size_t>(FGestionContenu.FTailleContenu));
+  }
   if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(a);
   a->FNumero = numero;
-  FGestionContenu.FProcCopie(record, ContenuDe(a));
   if (numero <= static_cast<Cardinal>(FArticles.Count())) FArticles.SetNum(numero - 1, a);
   else FArticles.AppendNew(a);
   ++FNombreArticles;

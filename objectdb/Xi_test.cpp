@@ -6,8 +6,10 @@
 #include <map>
 #include <random>
 #include <tuple>
+#include <type_traits>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/ChaineCourte.h"
 #include "core/Domaine.h"
 #include "core/OptionsLibrairies.h"
 #include "objectdb/Index.h"
@@ -147,6 +149,221 @@ TEST(Xi, PreparedCreationsGiveWhatOneByOneCreationsGive) {
     if (nombre > 100)
       EXPECT_GT(std::count(attendu.Resultats.begin(), attendu.Resultats.end(), TXi::kCreationRefusee), 0)
           << "the rows hold duplicates";
+  }
+}
+
+// Two tables of the same fields: one of plain bytes (its rows are copied
+// into their slots at once), one holding a string besides (its rows are
+// built, then copied). The same steps on both leave the same table: the same
+// numbers, results, refusing indexes, rows, holes and orders, inside and
+// outside levels of either kind, requested or of the base.
+struct TypeLignePlate {
+  Cardinal Ident = 0;
+  Integer Code = 0;
+  Integer Valeur = 0;
+  core::TypeChaineCourte20 Libelle;
+  core::Byte Genre = 0;
+  double Note = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeLignePlate, Ident, Code, Valeur, Libelle, Genre, Note)
+
+struct TypeLigneGeree {
+  Cardinal Ident = 0;
+  Integer Code = 0;
+  Integer Valeur = 0;
+  core::TypeChaineCourte20 Libelle;
+  core::Byte Genre = 0;
+  double Note = 0;
+  String Texte;
+};
+QUORVEL_DECRIRE_RECORD(TypeLigneGeree, Ident, Code, Valeur, Libelle, Genre, Note, Texte)
+
+static_assert(std::is_trivially_copyable_v<TypeLignePlate>);
+static_assert(!std::is_trivially_copyable_v<TypeLigneGeree>);
+
+template <class T>
+class TXiLignes : public TXiClientServeur<T> {
+ public:
+  TXiLignes() {
+    this->CreerIndex(true, {u"Code"}, 2);
+    this->CreerIndex(false, {u"Valeur", u"!Note"}, 3);
+  }
+};
+
+// What the steps showed and what the table holds at the end.
+struct TypeEtatLignes {
+  std::vector<Cardinal> Numeros;
+  std::vector<Integer> Resultats;
+  std::vector<Cardinal> IndexRefusants;
+  std::vector<std::tuple<Cardinal, Cardinal, Integer, Integer, String, int, double>> Lignes;
+  std::vector<Cardinal> Trous;
+  std::vector<TCardinalDynArray> Ordres;
+  bool operator==(const TypeEtatLignes&) const = default;
+};
+
+struct TypeEtape {
+  enum Genre { Creer, Detruire, Ouvrir, Valider, Annuler } Quoi = Creer;
+  TypeLignePlate Ligne;
+  Cardinal Rang = 0;  // deletion: which row in number order (modulo the count)
+};
+
+template <class T>
+TypeEtatLignes Jouer(const std::vector<TypeEtape>& etapes, bool niveauxDeBase) {
+  TXiLignes<T> t;
+  TNiveauxTransactionBase niveaux;
+  if (niveauxDeBase) t.AttacherNiveauxBase(&niveaux);
+  std::vector<Cardinal> ouverts;
+  TypeEtatLignes e;
+  const auto noter = [&](Cardinal numero) {
+    e.Numeros.push_back(numero);
+    e.Resultats.push_back(t.FResultat);
+    e.IndexRefusants.push_back(NumeroDIndex(t, t.FIndexErreur));
+  };
+  const auto terminer = [&](bool valider) {
+    if (niveauxDeBase) {
+      if (valider) niveaux.Commit(ouverts.back());
+      else niveaux.Rollback(ouverts.back());
+      ouverts.pop_back();
+    } else if (valider) {
+      t.Commit();
+    } else {
+      t.Rollback();
+    }
+  };
+  Cardinal requis = 0;
+  for (const TypeEtape& etape : etapes) {
+    switch (etape.Quoi) {
+      case TypeEtape::Creer: {
+        T r;
+        r.Ident = etape.Ligne.Ident;
+        r.Code = etape.Ligne.Code;
+        r.Valeur = etape.Ligne.Valeur;
+        r.Libelle = etape.Ligne.Libelle;
+        r.Genre = etape.Ligne.Genre;
+        r.Note = etape.Ligne.Note;
+        if constexpr (std::is_same_v<T, TypeLigneGeree>) r.Texte = r.Libelle;
+        noter(t.CreerArticle(r));
+        break;
+      }
+      case TypeEtape::Detruire: {
+        const TCardinalDynArray n = t.NumerosArticles();
+        if (n.empty()) break;
+        e.Numeros.push_back(t.DetruireArticle(n[etape.Rang % n.size()]) ? 1u : 0u);
+        break;
+      }
+      case TypeEtape::Ouvrir:
+        if (niveauxDeBase) ouverts.push_back(niveaux.Ouvrir());
+        else t.InitTransaction();
+        ++requis;
+        break;
+      case TypeEtape::Valider:
+      case TypeEtape::Annuler:
+        if (requis == 0) break;
+        terminer(etape.Quoi == TypeEtape::Valider);
+        --requis;
+        break;
+    }
+  }
+  e.Resultats.push_back(t.EnTransaction() ? 1 : 0);
+  for (Cardinal n : t.NumerosArticles()) {
+    const T& r = *t.Lire(n);
+    if constexpr (std::is_same_v<T, TypeLigneGeree>) {
+      EXPECT_EQ(r.Texte, String(r.Libelle)) << "row " << n;
+    }
+    e.Lignes.emplace_back(n, r.Ident, r.Code, r.Valeur, String(r.Libelle), int(r.Genre), r.Note);
+  }
+  e.Trous = t.Trous().Items();
+  e.Ordres.push_back(t.IndexCreation()->NumerosArticles());
+  for (Cardinal k = 1; k <= t.NombreIndexesNumerotes(); ++k) e.Ordres.push_back(t.IndexComparaison(k)->NumerosArticles());
+  while (requis > 0) {
+    terminer(false);
+    --requis;
+  }
+  e.Numeros.push_back(t.NombreArticles());
+  e.Resultats.push_back(t.EnTransaction() ? 1 : 0);
+  return e;
+}
+
+TEST(Xi, PlainRowsCopiedAtOnceGiveWhatBuiltRowsGive) {
+  std::mt19937 alea(20261230);
+  std::ptrdiff_t refus = 0;
+  size_t lignes = 0;
+  for (int essai = 0; essai < 60; ++essai) {
+    const int nombre = std::uniform_int_distribution<int>(0, essai < 3 ? 20000 : 400)(alea);
+    const bool avecNiveaux = essai % 3 != 0;
+    std::vector<TypeEtape> etapes;
+    for (int i = 0; i < nombre; ++i) {
+      TypeEtape etape;
+      const int tirage = std::uniform_int_distribution<int>(0, 39)(alea);
+      if (avecNiveaux && tirage < 3) {
+        etape.Quoi = tirage == 0 ? TypeEtape::Ouvrir : tirage == 1 ? TypeEtape::Valider : TypeEtape::Annuler;
+      } else if (tirage < 6) {
+        etape.Quoi = TypeEtape::Detruire;
+        etape.Rang = std::uniform_int_distribution<Cardinal>(0, 1000)(alea);
+      } else {
+        TypeLignePlate& l = etape.Ligne;
+        // Mostly ascending idents and codes (a load), some repeated: both are refused.
+        l.Ident = tirage == 6 ? std::uniform_int_distribution<Cardinal>(1, Cardinal(i + 1))(alea) : Cardinal(i + 1);
+        l.Code = tirage == 7 ? std::uniform_int_distribution<Integer>(-5, i)(alea) : Integer(i) * 3 - 7;
+        l.Valeur = std::uniform_int_distribution<Integer>(-3, 9)(alea);
+        l.Libelle = platform::U16("l" + std::to_string(std::uniform_int_distribution<int>(0, 99999)(alea)));
+        l.Genre = static_cast<core::Byte>(std::uniform_int_distribution<int>(0, 255)(alea));
+        l.Note = std::uniform_int_distribution<int>(-4, 4)(alea) * 0.25;
+      }
+      etapes.push_back(etape);
+    }
+    for (bool deBase : {false, true}) {
+      if (deBase && !avecNiveaux) continue;
+      const TypeEtatLignes attendu = Jouer<TypeLigneGeree>(etapes, deBase);
+      EXPECT_EQ(Jouer<TypeLignePlate>(etapes, deBase), attendu)
+          << "essai " << essai << ", " << nombre << " steps, base levels " << deBase;
+      refus += std::count(attendu.Resultats.begin(), attendu.Resultats.end(), TXi::kCreationRefusee);
+      lignes += attendu.Lignes.size();
+    }
+  }
+  EXPECT_GT(refus, 100) << "the rows hold duplicates";
+  EXPECT_GT(lignes, 20000u);
+}
+
+// Rows created in an open level, requested of the table or opened by its
+// base before the table looked, go with the level's rollback and stay with
+// its commit; a base level opened before the table joined it is not its own.
+TEST(Transactions, RowsCreatedInALevelFollowItsEnd) {
+  struct Cas {
+    bool DeBase;
+    bool Valider;
+  };
+  for (const Cas& c : {Cas{false, false}, Cas{false, true}, Cas{true, false}, Cas{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "base " << c.DeBase << ", commit " << c.Valider);
+    TXiLignes<TypeLignePlate> t;
+    TNiveauxTransactionBase niveaux;
+    const Cardinal avant = niveaux.Ouvrir();  // before the table joins: outside its levels
+    t.AttacherNiveauxBase(&niveaux);
+    TypeLignePlate l;
+    l.Ident = 1;
+    l.Code = 10;
+    ASSERT_EQ(t.CreerArticle(l), 1u);
+    EXPECT_FALSE(t.EnTransaction());
+    Cardinal niveau = 0;
+    if (c.DeBase) niveau = niveaux.Ouvrir();
+    else t.InitTransaction();
+    EXPECT_TRUE(t.EnTransaction());
+    for (Cardinal i = 2; i <= 4; ++i) {
+      l.Ident = i;
+      l.Code = Integer(i) * 10;
+      l.Valeur = Integer(i);
+      ASSERT_EQ(t.CreerArticle(l), i);
+    }
+    if (c.DeBase) c.Valider ? niveaux.Commit(niveau) : niveaux.Rollback(niveau);
+    else c.Valider ? t.Commit() : t.Rollback();
+    EXPECT_FALSE(t.EnTransaction());
+    EXPECT_EQ(t.NombreArticles(), c.Valider ? 4u : 1u);
+    EXPECT_EQ(t.IndexComparaison(2)->NumerosArticles(), c.Valider ? (TCardinalDynArray{1, 2, 3, 4}) : TCardinalDynArray{1});
+    if (c.Valider) {
+      EXPECT_EQ(t.Lire(3)->Valeur, 3);
+    }
+    niveaux.Rollback(avant);
+    EXPECT_EQ(t.NombreArticles(), c.Valider ? 4u : 1u) << "the level opened before the table is not its own";
   }
 }
 
