@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <random>
 
+#include "objectdb/BaseJouet_test.h"
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/LectureEnPlace.h"
@@ -450,6 +452,125 @@ TEST_F(LecteurOrdres, TheImageOfARecordCommandsBlockOffersNoRequestForm) {
   auto* i = core::InterfaceDe(a.get());
   EXPECT_FALSE(core::Interroger<core::ISerialisationRequete>(i));
   EXPECT_TRUE(core::Interroger<core::ISerialisable>(i));
+}
+
+// Items of any name, to be bound in the contexts under test, and the bytes
+// of a record command naming each.
+class LecteurOrdresNoms : public LecteurOrdres {
+ protected:
+  TCustomNetDonnee* Item(const String& ANom) {
+    Items.push_back(core::Creer<TNetXiMonoFichierDirect<TypeMatiere>>(&Source, &BaseSource, BaseSource.Matieres, ANom));
+    Items.back()->SetTemporaire(false);
+    return Items.back().get();
+  }
+  std::vector<uint8_t> Nommant(TCustomNetDonnee* AItem) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Creer<TCommandeModificationArticle>(AItem->CommeNetXi(), TypeNetCommande::M, 0));
+    c->SetTemporaire(false);
+    return Ecrire(*c);
+  }
+  // The item the reader's fast path finds for ACommande with AContexte,
+  // after checking that it is the one the context's own lookup gives (an
+  // unknown name throws as that lookup does). Read twice: the first read
+  // of a reader may take the general path.
+  TCustomNetDonnee* Lu(const std::vector<uint8_t>& ACommande, core::IInterface* AContexte) {
+    const std::string_view corps(reinterpret_cast<const char*>(ACommande.data()), ACommande.size());
+    TCustomNetDonnee* lu = nullptr;
+    for (int fois = 0; fois < 2; ++fois) {
+      auto o = Lecteur.Lire(corps, AContexte, core::TFSModeRequete::Format());
+      auto& c = dynamic_cast<TCommandeModification&>(*o);
+      auto contexte = core::Interroger<IContexteSerialisation>(AContexte);
+      EXPECT_EQ(c.NetDonnee(), core::ObjetComme<TCustomNetDonnee>(contexte->ChercherObjetConnu(c.NomDonnee())));
+      lu = c.NetDonnee();
+      Lecteur.Rendre(std::move(o));
+    }
+    return lu;
+  }
+
+  TBaseEssai BaseSource;
+  TNetBaseEssai Source{BaseSource};
+  std::vector<std::unique_ptr<TNetXiMonoFichierDirect<TypeMatiere>, TLibereur>> Items;
+};
+
+// A name bound again to another item is resolved anew, in the test base
+// object and in a plain context alike; one unbound is unknown again.
+TEST_F(LecteurOrdresNoms, ANameBoundAgainIsResolvedAnew) {
+  TCustomNetDonnee* a = Item(u"Autre");
+  TCustomNetDonnee* b = Item(u"Autre");
+  const auto octets = Nommant(a);
+  ASSERT_EQ(octets, Nommant(b));
+
+  TBaseEssai base;
+  TNetBaseEssai net(base);
+  core::IInterface* contexteNet = static_cast<IContexteSerialisation*>(&net);
+  EXPECT_EQ(Lu(Nommant(net.NetMatieres.get()), contexteNet), net.NetMatieres.get());
+  net.AjouterDonnee(a);
+  EXPECT_EQ(Lu(octets, contexteNet), a);
+  net.AjouterDonnee(b);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+
+  auto simple = core::CreerRef<TContexteSerialisation>();
+  core::IInterface* contexteSimple = static_cast<IContexteSerialisation*>(simple.Get());
+  simple->DeclarerObjetConnu(u"Autre", a);
+  EXPECT_EQ(Lu(octets, contexteSimple), a);
+  simple->DeclarerObjetConnu(u"Autre", b);
+  EXPECT_EQ(Lu(octets, contexteSimple), b);
+  // Back and forth between two contexts that bind the name differently.
+  simple->DeclarerObjetConnu(u"Autre", a);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+  EXPECT_EQ(Lu(octets, contexteSimple), a);
+  simple->DeclarerObjetConnu(u"Autre", nullptr);
+  EXPECT_THROW(Lu(octets, contexteSimple), EListError);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+}
+
+// A context destroyed and another made at the same address, binding the
+// name to another item, is asked again.
+TEST_F(LecteurOrdresNoms, AContextMadeWhereAnotherWasIsAskedAgain) {
+  TCustomNetDonnee* a = Item(u"Autre");
+  TCustomNetDonnee* b = Item(u"Autre");
+  const auto octets = Nommant(a);
+  TBaseEssai base;
+  alignas(TNetBaseEssai) unsigned char place[sizeof(TNetBaseEssai)];
+  for (TCustomNetDonnee* attendu : {a, b, a}) {
+    auto* net = new (place) TNetBaseEssai(base);
+    net->AjouterDonnee(attendu);
+    EXPECT_EQ(Lu(octets, static_cast<IContexteSerialisation*>(net)), attendu);
+    net->~TNetBaseEssai();
+  }
+}
+
+// A base's items declared anew (a reload in another version) are resolved
+// anew; so is a name while the base translates names, whatever the
+// translator answers.
+TEST_F(LecteurOrdresNoms, ABasesItemsDeclaredAnewAreResolvedAnew) {
+  class TTraduction : public core::TObjetInterfacable, public virtual INetTranslateurNomNetDonnee {
+   public:
+    TTraduction() : core::TObjetInterfacable(false) {}
+    String TraduireNomNetDonnee(const String& ANom, const core::TypeVersion&) override {
+      return ANom == u"Eleves" ? Vers : ANom;
+    }
+    String Vers = u"Classes";
+  } traduction;
+  jouet::TMemoire::Reinitialiser();
+  jouet::TBaseJouet b;
+  b.SetVersion(jouet::VersionJouet(), false);
+  core::IInterface* contexte = b.ContexteSerialisation();
+  const auto octets = Nommant(Item(u"Eleves"));
+  TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
+  ASSERT_NE(eleves, nullptr);
+  EXPECT_EQ(Lu(octets, contexte), eleves);
+  // Nothing declared for the null version: the name is unknown.
+  b.SetVersion(core::TypeVersion{}, false);
+  EXPECT_THROW(Lu(octets, contexte), EListError);
+  b.SetVersion(jouet::VersionJouet(11), false);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
+  b.SetTranslateurNomNetDonnee(&traduction);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Classes"));
+  traduction.Vers = u"Notes";
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Notes"));
+  b.SetTranslateurNomNetDonnee(nullptr);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
 }
 
 }  // namespace
