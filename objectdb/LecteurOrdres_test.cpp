@@ -573,5 +573,110 @@ TEST_F(LecteurOrdresNoms, ABasesItemsDeclaredAnewAreResolvedAnew) {
   EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
 }
 
+// A subjects' item whose image gives only the coefficient: a received change
+// keeps the rest of the stored record. Its hook before a change may apply
+// another received command to the same table first.
+class TMatieresCoefficient : public TNetXiMonoFichierDirect<TypeMatiere> {
+ public:
+  using TNetXiMonoFichierDirect<TypeMatiere>::TNetXiMonoFichierDirect;
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
+                                           TypeNetCommande) override {
+    static_cast<TypeMatiere*>(AXiArticle)->Coefficient = AConteneur->Valeur<TypeMatiere>().Coefficient;
+    return {};
+  }
+  void FaireAvantNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero, const void* AContenu) override {
+    if (auto imbriquee = std::exchange(Imbriquee, nullptr)) imbriquee();
+    TNetXiMonoFichierDirect<TypeMatiere>::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
+  }
+  std::function<void()> Imbriquee;
+};
+
+// Received changes and deletions, applied one after another (and one from
+// within another's hook), leave the table as the same changes made directly:
+// each starts from its own stored record, whatever the command before left
+// in the record it was applied through, labels long, short and empty alike.
+TEST_F(LecteurOrdres, EachReceivedChangeStartsFromItsStoredRecord) {
+  TBaseEssai recue, directe;
+  const std::vector<String> libelles{u"Chimie organique et minérale \U0001F600", u"", u"a", u"Maths", u"Très"};
+  constexpr Cardinal kNombre = 40;
+  for (Cardinal i = 1; i <= kNombre; ++i)
+    for (TBaseEssai* b : {&recue, &directe}) {
+      TypeMatiere m;
+      m.Ident = i;
+      m.Libelle = libelles[i % libelles.size()] + String(1, static_cast<char16_t>(u'A' + i % 26)) +
+                  String(i % 3 ? 0 : 20, u'x') + std::u16string(1, static_cast<char16_t>(u'0' + i / 26));
+      m.Coefficient = static_cast<Integer>(i);
+      b->Matieres->CreerCS(m);
+    }
+  // The records only: a received change raises the ident counter, which a direct one leaves.
+  const auto image = [](TBaseEssai& ABase) {
+    std::vector<String> r;
+    for (Cardinal n : ABase.Matieres->NumerosArticles()) {
+      const auto m = ABase.Matieres->Get(n);
+      const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Coefficient) + ":";
+      r.push_back(String(t.begin(), t.end()) + m.Libelle);
+    }
+    return r;
+  };
+  ASSERT_EQ(image(recue), image(directe));
+  ASSERT_EQ(image(recue).size(), kNombre);
+  TNetBaseEssai net(recue);
+  std::unique_ptr<TMatieresCoefficient, TLibereur> item(
+      core::Creer<TMatieresCoefficient>(&net, &recue, recue.Matieres, u"Coefficients"));
+  item->SetTemporaire(false);
+  net.AjouterDonnee(item.get());
+  // The image carries another label, which the item does not read.
+  const auto commande = [&](TypeNetCommande AOp, Cardinal ANumero, Integer ACoefficient) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Creer<TCommandeModificationArticle>(item.get(), AOp, ANumero));
+    c->SetTemporaire(false);
+    c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = u"jamais lu";
+    c->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient = ACoefficient;
+    return Ecrire(*c);
+  };
+  core::IInterface* contexte = static_cast<IContexteSerialisation*>(&net);
+  const auto appliquer = [&](TLecteurOrdres& ALecteur, const std::vector<uint8_t>& AOctets) {
+    auto o = ALecteur.Lire(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), contexte,
+                           core::TFSModeRequete::Format());
+    EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
+    ALecteur.Rendre(std::move(o));
+  };
+  const auto changerDirect = [&](Cardinal ANumero, Integer ACoefficient) {
+    TypeMatiere m = directe.Matieres->Get(ANumero);
+    m.Coefficient = ACoefficient;
+    directe.Matieres->ModifierCS(ANumero, m);
+  };
+  std::mt19937 aleas(1229);
+  TLecteurOrdres autre{Autorisees};
+  std::vector<Cardinal> vivants;
+  for (Cardinal i = 1; i <= kNombre; ++i) vivants.push_back(i);
+  for (int i = 0; i < 300 && vivants.size() > 2; ++i) {
+    const size_t k = aleas() % vivants.size();
+    const Cardinal n = vivants[k];
+    const auto coefficient = static_cast<Integer>(aleas() % 1000);
+    if (aleas() % 10 == 0) {
+      // A deletion leaves the next change's record as it found it.
+      const auto octets = commande(TypeNetCommande::S, n, 0);
+      appliquer(Lecteur, octets);
+      directe.Matieres->DetruireCS(n);
+      vivants.erase(vivants.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      const auto octets = commande(TypeNetCommande::M, n, coefficient);
+      if (aleas() % 4 == 0) {
+        // Another record changed from within this change's hook.
+        const Cardinal m = vivants[(k + 1) % vivants.size()];
+        const auto coefficientImbrique = static_cast<Integer>(aleas() % 1000);
+        const auto imbriquee = commande(TypeNetCommande::M, m, coefficientImbrique);
+        item->Imbriquee = [&, imbriquee] { appliquer(autre, imbriquee); };
+        changerDirect(m, coefficientImbrique);
+      }
+      appliquer(Lecteur, octets);
+      changerDirect(n, coefficient);
+    }
+    ASSERT_EQ(image(recue), image(directe)) << i;
+  }
+  EXPECT_LT(vivants.size(), kNombre);
+}
+
 }  // namespace
 }  // namespace objectdb
