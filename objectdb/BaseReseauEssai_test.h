@@ -77,13 +77,18 @@ class TNetBaseEssai : public core::TObjetInterfacable,
     NetNotes = core::Creer<TNetXiMonoFichierDirect<TypeNote>>(this, &FBase, FBase.Notes, u"Note");
     NetMatieres->SetTemporaire(false);
     NetNotes->SetTemporaire(false);
+    ChangerResolutions();
   }
   ~TNetBaseEssai() override {
     NetNotes.reset();
     NetMatieres.reset();
+    ChangerResolutions();
   }
 
-  void AjouterDonnee(TCustomNetDonnee* ADonnee) { FAutres[ADonnee->NomDonnee()] = ADonnee; }
+  void AjouterDonnee(TCustomNetDonnee* ADonnee) {
+    FAutres[ADonnee->NomDonnee()] = ADonnee;
+    ChangerResolutions();
+  }
 
   // IInfosNetBase
   core::TypeVersion GetVersionLue() override { return {}; }
@@ -97,6 +102,8 @@ class TNetBaseEssai : public core::TObjetInterfacable,
   bool GetSessionModifiee() override { return Modifications != 0; }
   // IContexteSerialisation
   core::TObject* ChercherObjetConnu(const String& ANom) override { return ChercherNetDonnee(ANom); }
+  // The two items live as long as the base object; the others change through AjouterDonnee.
+  bool ResolutionsSuivies() override { return true; }
   void DeclarerObjetConnu(const String&, core::TObject*) override {}
   core::TRef<core::IInterface> ChercherInterfaceConnue(const String&) override { return {}; }
   void DeclarerInterfaceConnue(const String&, const core::TRef<core::IInterface>&) override {}

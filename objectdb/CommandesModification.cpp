@@ -406,11 +406,44 @@ bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AForma
   lecture.Valider();
   FReponseAttendue = attendue;
   // As ReadString, an empty count leaves the name as it was.
-  if (!nom.empty()) platform::Utf8VersUtf16Dans(nom, FNomDonnee);
-  FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
+  if (nom.empty())
+    FNetDonnee = DonneeConnue(AFormatter, FNomDonnee);
+  else
+    ResoudreNomRecu(AFormatter, nom);
   CopierBloc(bloc, *FFormateurNetXiSerialise);
   GarderBlocRecu(static_cast<TypeNetCommande>(operation), AFormat);
   return true;
+}
+
+// The name AOctets widened into FNomDonnee and resolved as DonneeConnue
+// does. A reader's commands name the same few items again and again, and
+// asking the context costs a query for its interface, a lookup by the wide
+// name and a cast each time. The answer is kept with the context's address
+// and the resolutions' count read before the lookup, and given again only
+// for the same bytes, the same address and the same count: no context that
+// follows its resolutions was made, destroyed or changed in between, so the
+// address is still that context's and its lookup would answer the same. A
+// context that does not follow them is asked every time; an unknown name,
+// whose lookup may throw, is never kept.
+void TCommandeModificationArticle::ResoudreNomRecu(IFormatter* AFormatter, std::string_view AOctets) {
+  const uint64_t generation = GenerationResolutions();
+  const TRef<core::IInterface> contexte = AFormatter->GetContexte();
+  TNomResolu& r = FNomResolu;
+  if (r.FDonnee && r.FGeneration == generation && r.FContexte == contexte.Get() && r.FOctets == AOctets) {
+    FNomDonnee = r.FNom;
+    FNetDonnee = r.FDonnee;
+    return;
+  }
+  r.FDonnee = nullptr;
+  platform::Utf8VersUtf16Dans(AOctets, FNomDonnee);
+  auto c = core::Interroger<IContexteSerialisation>(contexte);
+  FNetDonnee = c ? core::ObjetComme<TCustomNetDonnee>(c->ChercherObjetConnu(FNomDonnee)) : nullptr;
+  if (!FNetDonnee || !c->ResolutionsSuivies()) return;
+  r.FContexte = contexte.Get();
+  r.FGeneration = generation;
+  r.FOctets.assign(AOctets);
+  r.FNom = FNomDonnee;
+  r.FDonnee = FNetDonnee;
 }
 
 void TCommandeModificationArticle::LireCorps(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat,

@@ -25,7 +25,10 @@
 // command must not outlive its base. A name the context does not resolve
 // leaves the command without item: executing it gives an error and applies
 // nothing.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "core/Flux.h"
 #include "core/FormateurBinaire.h"
@@ -173,6 +176,7 @@ class TCommandeModificationArticle : public TCommandeModification {
   std::unique_ptr<TArticleNetXiSerialise, core::TLibereur> PrendreArticle(TNetXi* ANetXi);
   void LibererArticle();
   bool DeserialiserRequeteEnPlace(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat);
+  void ResoudreNomRecu(core::IFormatter* AFormatter, std::string_view AOctets);
   void GarderBlocRecu(TypeNetCommande ACommande, core::TypeClasseFormatSerialisation AFormat);
 
   TypeNetCommande FCommande = TypeNetCommande::C;
@@ -183,6 +187,16 @@ class TCommandeModificationArticle : public TCommandeModification {
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> FFormateurNetXiSerialise;
   core::TypeClasseFormatSerialisation FFormatNetXiSerialise = nullptr;
   bool FDecodageEnAttente = false;
+  // The last received name resolved, kept across reinitialisations; its item
+  // is only an answer to compare with, never used unless ResoudreNomRecu
+  // finds the same context unchanged.
+  struct TNomResolu {
+    const core::IInterface* FContexte = nullptr;
+    uint64_t FGeneration = 0;
+    std::string FOctets;
+    String FNom;
+    TCustomNetDonnee* FDonnee = nullptr;  // null: nothing kept
+  } FNomResolu;
 };
 
 class TCommandeModificationParametreBase : public TCommandeModification {

@@ -5,6 +5,8 @@
 // lookups of INetBaseDonnees. The base object implements them; the items
 // hold the base by a plain pointer (the base outlives its items) and ask it
 // for these interfaces.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -63,11 +65,25 @@ struct IControleBase : virtual core::IInterface {
   virtual void SetSauverModifications(bool AValeur) = 0;
 };
 
+// The process-wide count of the changes of the contexts that follow their
+// resolutions (IContexteSerialisation::ResolutionsSuivies): moved when one is
+// made or destroyed and whenever what one of its names resolves to may have
+// changed. A count read before a lookup and found the same later says the
+// context at the same address is the same one and its lookup would find the
+// same object again.
+inline std::atomic<uint64_t> tGenerationResolutions{1};
+inline uint64_t GenerationResolutions() { return tGenerationResolutions.load(std::memory_order_acquire); }
+inline void ChangerResolutions() { tGenerationResolutions.fetch_add(1, std::memory_order_acq_rel); }
+
 // Names resolved by a reader to objects that already exist (a base's data
 // items first). Names compare exactly.
 struct IContexteSerialisation : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{665A926C-FCCC-4A68-93AB-744271BB08A1}");
   virtual core::TObject* ChercherObjetConnu(const core::String& ANom) = 0;
+  // True while this context calls ChangerResolutions on its making, its
+  // destruction and every change of what ChercherObjetConnu answers: a
+  // reader may then keep an answer for as long as GenerationResolutions holds.
+  virtual bool ResolutionsSuivies() { return false; }
   virtual void DeclarerObjetConnu(const core::String& ANom, core::TObject* AObjet) = 0;
   virtual core::TRef<core::IInterface> ChercherInterfaceConnue(const core::String& ANom) = 0;
   virtual void DeclarerInterfaceConnue(const core::String& ANom, const core::TRef<core::IInterface>& AInterface) = 0;

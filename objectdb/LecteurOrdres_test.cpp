@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <new>
 #include <optional>
 #include <random>
 
+#include "objectdb/BaseJouet_test.h"
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
 #include "objectdb/LectureEnPlace.h"
@@ -450,6 +452,230 @@ TEST_F(LecteurOrdres, TheImageOfARecordCommandsBlockOffersNoRequestForm) {
   auto* i = core::InterfaceDe(a.get());
   EXPECT_FALSE(core::Interroger<core::ISerialisationRequete>(i));
   EXPECT_TRUE(core::Interroger<core::ISerialisable>(i));
+}
+
+// Items of any name, to be bound in the contexts under test, and the bytes
+// of a record command naming each.
+class LecteurOrdresNoms : public LecteurOrdres {
+ protected:
+  TCustomNetDonnee* Item(const String& ANom) {
+    Items.push_back(core::Creer<TNetXiMonoFichierDirect<TypeMatiere>>(&Source, &BaseSource, BaseSource.Matieres, ANom));
+    Items.back()->SetTemporaire(false);
+    return Items.back().get();
+  }
+  std::vector<uint8_t> Nommant(TCustomNetDonnee* AItem) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Creer<TCommandeModificationArticle>(AItem->CommeNetXi(), TypeNetCommande::M, 0));
+    c->SetTemporaire(false);
+    return Ecrire(*c);
+  }
+  // The item the reader's fast path finds for ACommande with AContexte,
+  // after checking that it is the one the context's own lookup gives (an
+  // unknown name throws as that lookup does). Read twice: the first read
+  // of a reader may take the general path.
+  TCustomNetDonnee* Lu(const std::vector<uint8_t>& ACommande, core::IInterface* AContexte) {
+    const std::string_view corps(reinterpret_cast<const char*>(ACommande.data()), ACommande.size());
+    TCustomNetDonnee* lu = nullptr;
+    for (int fois = 0; fois < 2; ++fois) {
+      auto o = Lecteur.Lire(corps, AContexte, core::TFSModeRequete::Format());
+      auto& c = dynamic_cast<TCommandeModification&>(*o);
+      auto contexte = core::Interroger<IContexteSerialisation>(AContexte);
+      EXPECT_EQ(c.NetDonnee(), core::ObjetComme<TCustomNetDonnee>(contexte->ChercherObjetConnu(c.NomDonnee())));
+      lu = c.NetDonnee();
+      Lecteur.Rendre(std::move(o));
+    }
+    return lu;
+  }
+
+  TBaseEssai BaseSource;
+  TNetBaseEssai Source{BaseSource};
+  std::vector<std::unique_ptr<TNetXiMonoFichierDirect<TypeMatiere>, TLibereur>> Items;
+};
+
+// A name bound again to another item is resolved anew, in the test base
+// object and in a plain context alike; one unbound is unknown again.
+TEST_F(LecteurOrdresNoms, ANameBoundAgainIsResolvedAnew) {
+  TCustomNetDonnee* a = Item(u"Autre");
+  TCustomNetDonnee* b = Item(u"Autre");
+  const auto octets = Nommant(a);
+  ASSERT_EQ(octets, Nommant(b));
+
+  TBaseEssai base;
+  TNetBaseEssai net(base);
+  core::IInterface* contexteNet = static_cast<IContexteSerialisation*>(&net);
+  EXPECT_EQ(Lu(Nommant(net.NetMatieres.get()), contexteNet), net.NetMatieres.get());
+  net.AjouterDonnee(a);
+  EXPECT_EQ(Lu(octets, contexteNet), a);
+  net.AjouterDonnee(b);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+
+  auto simple = core::CreerRef<TContexteSerialisation>();
+  core::IInterface* contexteSimple = static_cast<IContexteSerialisation*>(simple.Get());
+  simple->DeclarerObjetConnu(u"Autre", a);
+  EXPECT_EQ(Lu(octets, contexteSimple), a);
+  simple->DeclarerObjetConnu(u"Autre", b);
+  EXPECT_EQ(Lu(octets, contexteSimple), b);
+  // Back and forth between two contexts that bind the name differently.
+  simple->DeclarerObjetConnu(u"Autre", a);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+  EXPECT_EQ(Lu(octets, contexteSimple), a);
+  simple->DeclarerObjetConnu(u"Autre", nullptr);
+  EXPECT_THROW(Lu(octets, contexteSimple), EListError);
+  EXPECT_EQ(Lu(octets, contexteNet), b);
+}
+
+// A context destroyed and another made at the same address, binding the
+// name to another item, is asked again.
+TEST_F(LecteurOrdresNoms, AContextMadeWhereAnotherWasIsAskedAgain) {
+  TCustomNetDonnee* a = Item(u"Autre");
+  TCustomNetDonnee* b = Item(u"Autre");
+  const auto octets = Nommant(a);
+  TBaseEssai base;
+  alignas(TNetBaseEssai) unsigned char place[sizeof(TNetBaseEssai)];
+  for (TCustomNetDonnee* attendu : {a, b, a}) {
+    auto* net = new (place) TNetBaseEssai(base);
+    net->AjouterDonnee(attendu);
+    EXPECT_EQ(Lu(octets, static_cast<IContexteSerialisation*>(net)), attendu);
+    net->~TNetBaseEssai();
+  }
+}
+
+// A base's items declared anew (a reload in another version) are resolved
+// anew; so is a name while the base translates names, whatever the
+// translator answers.
+TEST_F(LecteurOrdresNoms, ABasesItemsDeclaredAnewAreResolvedAnew) {
+  class TTraduction : public core::TObjetInterfacable, public virtual INetTranslateurNomNetDonnee {
+   public:
+    TTraduction() : core::TObjetInterfacable(false) {}
+    String TraduireNomNetDonnee(const String& ANom, const core::TypeVersion&) override {
+      return ANom == u"Eleves" ? Vers : ANom;
+    }
+    String Vers = u"Classes";
+  } traduction;
+  jouet::TMemoire::Reinitialiser();
+  jouet::TBaseJouet b;
+  b.SetVersion(jouet::VersionJouet(), false);
+  core::IInterface* contexte = b.ContexteSerialisation();
+  const auto octets = Nommant(Item(u"Eleves"));
+  TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
+  ASSERT_NE(eleves, nullptr);
+  EXPECT_EQ(Lu(octets, contexte), eleves);
+  // Nothing declared for the null version: the name is unknown.
+  b.SetVersion(core::TypeVersion{}, false);
+  EXPECT_THROW(Lu(octets, contexte), EListError);
+  b.SetVersion(jouet::VersionJouet(11), false);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
+  b.SetTranslateurNomNetDonnee(&traduction);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Classes"));
+  traduction.Vers = u"Notes";
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Notes"));
+  b.SetTranslateurNomNetDonnee(nullptr);
+  EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
+}
+
+// A subjects' item whose image gives only the coefficient: a received change
+// keeps the rest of the stored record. Its hook before a change may apply
+// another received command to the same table first.
+class TMatieresCoefficient : public TNetXiMonoFichierDirect<TypeMatiere> {
+ public:
+  using TNetXiMonoFichierDirect<TypeMatiere>::TNetXiMonoFichierDirect;
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
+                                           TypeNetCommande) override {
+    static_cast<TypeMatiere*>(AXiArticle)->Coefficient = AConteneur->Valeur<TypeMatiere>().Coefficient;
+    return {};
+  }
+  void FaireAvantNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero, const void* AContenu) override {
+    if (auto imbriquee = std::exchange(Imbriquee, nullptr)) imbriquee();
+    TNetXiMonoFichierDirect<TypeMatiere>::FaireAvantNetModificationArticle(ACommande, ANumero, AContenu);
+  }
+  std::function<void()> Imbriquee;
+};
+
+// Received changes and deletions, applied one after another (and one from
+// within another's hook), leave the table as the same changes made directly:
+// each starts from its own stored record, whatever the command before left
+// in the record it was applied through, labels long, short and empty alike.
+TEST_F(LecteurOrdres, EachReceivedChangeStartsFromItsStoredRecord) {
+  TBaseEssai recue, directe;
+  const std::vector<String> libelles{u"Chimie organique et minérale \U0001F600", u"", u"a", u"Maths", u"Très"};
+  constexpr Cardinal kNombre = 40;
+  for (Cardinal i = 1; i <= kNombre; ++i)
+    for (TBaseEssai* b : {&recue, &directe}) {
+      TypeMatiere m;
+      m.Ident = i;
+      m.Libelle = libelles[i % libelles.size()] + String(1, static_cast<char16_t>(u'A' + i % 26)) +
+                  String(i % 3 ? 0 : 20, u'x') + std::u16string(1, static_cast<char16_t>(u'0' + i / 26));
+      m.Coefficient = static_cast<Integer>(i);
+      b->Matieres->CreerCS(m);
+    }
+  // The records only: a received change raises the ident counter, which a direct one leaves.
+  const auto image = [](TBaseEssai& ABase) {
+    std::vector<String> r;
+    for (Cardinal n : ABase.Matieres->NumerosArticles()) {
+      const auto m = ABase.Matieres->Get(n);
+      const std::string t = std::to_string(n) + ":" + std::to_string(m.Ident) + ":" + std::to_string(m.Coefficient) + ":";
+      r.push_back(String(t.begin(), t.end()) + m.Libelle);
+    }
+    return r;
+  };
+  ASSERT_EQ(image(recue), image(directe));
+  ASSERT_EQ(image(recue).size(), kNombre);
+  TNetBaseEssai net(recue);
+  std::unique_ptr<TMatieresCoefficient, TLibereur> item(
+      core::Creer<TMatieresCoefficient>(&net, &recue, recue.Matieres, u"Coefficients"));
+  item->SetTemporaire(false);
+  net.AjouterDonnee(item.get());
+  // The image carries another label, which the item does not read.
+  const auto commande = [&](TypeNetCommande AOp, Cardinal ANumero, Integer ACoefficient) {
+    std::unique_ptr<TCommandeModificationArticle, TLibereur> c(
+        core::Creer<TCommandeModificationArticle>(item.get(), AOp, ANumero));
+    c->SetTemporaire(false);
+    c->ConteneurNetArticle()->Valeur<TypeMatiere>().Libelle = u"jamais lu";
+    c->ConteneurNetArticle()->Valeur<TypeMatiere>().Coefficient = ACoefficient;
+    return Ecrire(*c);
+  };
+  core::IInterface* contexte = static_cast<IContexteSerialisation*>(&net);
+  const auto appliquer = [&](TLecteurOrdres& ALecteur, const std::vector<uint8_t>& AOctets) {
+    auto o = ALecteur.Lire(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()), contexte,
+                           core::TFSModeRequete::Format());
+    EXPECT_FALSE(o->Executer(TComportementLocal::Classe()));
+    ALecteur.Rendre(std::move(o));
+  };
+  const auto changerDirect = [&](Cardinal ANumero, Integer ACoefficient) {
+    TypeMatiere m = directe.Matieres->Get(ANumero);
+    m.Coefficient = ACoefficient;
+    directe.Matieres->ModifierCS(ANumero, m);
+  };
+  std::mt19937 aleas(1229);
+  TLecteurOrdres autre{Autorisees};
+  std::vector<Cardinal> vivants;
+  for (Cardinal i = 1; i <= kNombre; ++i) vivants.push_back(i);
+  for (int i = 0; i < 300 && vivants.size() > 2; ++i) {
+    const size_t k = aleas() % vivants.size();
+    const Cardinal n = vivants[k];
+    const auto coefficient = static_cast<Integer>(aleas() % 1000);
+    if (aleas() % 10 == 0) {
+      // A deletion leaves the next change's record as it found it.
+      const auto octets = commande(TypeNetCommande::S, n, 0);
+      appliquer(Lecteur, octets);
+      directe.Matieres->DetruireCS(n);
+      vivants.erase(vivants.begin() + static_cast<std::ptrdiff_t>(k));
+    } else {
+      const auto octets = commande(TypeNetCommande::M, n, coefficient);
+      if (aleas() % 4 == 0) {
+        // Another record changed from within this change's hook.
+        const Cardinal m = vivants[(k + 1) % vivants.size()];
+        const auto coefficientImbrique = static_cast<Integer>(aleas() % 1000);
+        const auto imbriquee = commande(TypeNetCommande::M, m, coefficientImbrique);
+        item->Imbriquee = [&, imbriquee] { appliquer(autre, imbriquee); };
+        changerDirect(m, coefficientImbrique);
+      }
+      appliquer(Lecteur, octets);
+      changerDirect(n, coefficient);
+    }
+    ASSERT_EQ(image(recue), image(directe)) << i;
+  }
+  EXPECT_LT(vivants.size(), kNombre);
 }
 
 }  // namespace

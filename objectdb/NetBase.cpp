@@ -68,6 +68,8 @@ core::TObject* TContexteSerialisationNetBase::ChercherObjetConnu(const String& A
   return TContexteSerialisation::ChercherObjetConnu(ANom);
 }
 
+bool TContexteSerialisationNetBase::ResolutionsSuivies() { return FNetBase && !FNetBase->TraduitNomsNetDonnees(); }
+
 // ---- the files' context ----
 
 class TNetBase::TContexteFichiers final : public TContexteFichierBase {
@@ -118,6 +120,7 @@ TNetBase::TNetBase(TNetControleBaseClass AControleBaseClass, TRef<IListeNetForma
 
 TNetBase::~TNetBase() {
   FDestruction = true;
+  ChangerResolutions();
   // Queued commands name the items: they go first.
   FNotifiantReseau.reset();
   if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) TBaseXi::SetListeProxies(*FBaseXi, nullptr);
@@ -232,6 +235,7 @@ void TNetBase::SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue
   const bool memes = AVersion.EgalA(FVersion, 3);
   FVersion = AVersion;
   if (AEstVersionLue) FVersionLue = AVersion;
+  ChangerResolutions();  // the version read is the translator's
   if (memes) return;
   const bool nulle = AVersion.EgalA(core::TypeVersion{}, 3);
   if (!nulle && !AVersion.EgalA(FVersionEcriture, 4) && !FConvertisseurs)
@@ -244,6 +248,7 @@ void TNetBase::OublierNetDonnees() {
     while (f->GetNombreDonnees() > 0) f->EnleverNetDonnee(f->GetNetDonnee(0));
   FNetDonneesParNom.clear();
   FNetDonnees.clear();
+  ChangerResolutions();
   // Files other than the control file belong to a version's declarations.
   if (FNetFichiers.size() > 1) FNetFichiers.erase(FNetFichiers.begin() + 1, FNetFichiers.end());
 }
@@ -252,6 +257,7 @@ void TNetBase::RedeclarerNetDonnees() {
   if (FVersion.EgalA(core::TypeVersion{}, 3)) {
     OublierNetDonnees();
     FVersionLue = core::TypeVersion{};
+    ChangerResolutions();
     return;
   }
   // What each table keeps of itself survives its redeclaration.
@@ -283,6 +289,7 @@ TNetFichier* TNetBase::RangerNetDonnee(const String& ASuffixe,
   TCustomNetDonnee* d = ANetDonnee.get();
   FNetDonneesParNom[d->NomDonnee()] = d;
   FNetDonnees.push_back(std::move(ANetDonnee));
+  ChangerResolutions();
   fichier->AjouterNetDonnee(d);
   return fichier;
 }

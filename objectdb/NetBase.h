@@ -116,6 +116,9 @@ class TContexteSerialisationNetBase : public TContexteSerialisation {
  public:
   explicit TContexteSerialisationNetBase(TNetBase* ANetBase) : FNetBase(ANetBase) {}
   core::TObject* ChercherObjetConnu(const String& ANom) override;
+  // The base calls ChangerResolutions whenever its items, its version read or
+  // its translator change; what a translator answers is its own business.
+  bool ResolutionsSuivies() override;
   TNetBase* FNetBase;
 };
 
@@ -354,7 +357,11 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- reading hooks ----
   IContexteSerialisation* ContexteSerialisation() { return FContexteSerialisation.Get(); }
-  void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) { FTranslateurNomNetDonnee = ATranslateur; }
+  void SetTranslateurNomNetDonnee(INetTranslateurNomNetDonnee* ATranslateur) {
+    FTranslateurNomNetDonnee = ATranslateur;
+    ChangerResolutions();
+  }
+  bool TraduitNomsNetDonnees() const { return FTranslateurNomNetDonnee != nullptr; }
   // Replays a command read from a file.
   virtual void ExecuterCommandeLue(TCommandeModification* ACommande);
   virtual void NotifierDestructionNetFichier(TNetFichier* AFichier);

@@ -108,6 +108,7 @@ core::TObject* TContexteSerialisation::ChercherObjetConnu(const String& ANom) {
 }
 
 void TContexteSerialisation::DeclarerObjetConnu(const String& ANom, core::TObject* AObjet) {
+  ChangerResolutions();
   if (!AObjet) {
     FObjetsConnus.erase(ANom);
     return;

@@ -172,10 +172,13 @@ class EListError : public std::runtime_error {
 // owned; interfaces are held. Names compare exactly. Detached.
 class TContexteSerialisation : public core::TObjetInterfacable, public virtual IContexteSerialisation {
  public:
-  TContexteSerialisation() : core::TObjetInterfacable(true) {}
+  TContexteSerialisation() : core::TObjetInterfacable(true) { ChangerResolutions(); }
+  ~TContexteSerialisation() override { ChangerResolutions(); }
 
   // An unknown name raises EListError "Elément introuvable".
   core::TObject* ChercherObjetConnu(const String& ANom) override;
+  // Its names change only through DeclarerObjetConnu.
+  bool ResolutionsSuivies() override { return true; }
   // A nil object removes the name.
   void DeclarerObjetConnu(const String& ANom, core::TObject* AObjet) override;
   TRef<core::IInterface> ChercherInterfaceConnue(const String& ANom) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <new>
+#include <optional>
 #include <typeinfo>
 #include <utility>
 
@@ -681,6 +683,53 @@ TRef<IErreur> TNetXiTrans::TraiterCommandeModification(TCommandeModification* AC
   }
 }
 
+TNetXiTrans::~TNetXiTrans() {
+  if (!FArticleTravail) return;
+  FDetruireArticleTravail(FArticleTravail);
+  ::operator delete(FArticleTravail, std::align_val_t{alignof(std::max_align_t)});
+}
+
+// The record a received change or deletion is applied through. Both start
+// from a copy of the stored record, an assignment that overwrites whatever
+// the record held, so the table keeps one record for them: its strings keep
+// their room, where a temporary record was built, filled (each string
+// allocated anew) and destroyed for every command. A creation starts from
+// the table's own initialisation of a new record, and a command applied from
+// the hooks of another finds the kept record taken: both take a temporary
+// record as before. The kept record is the table's own storage, freed by its
+// destructor through the record type's own procedure.
+class TNetXiTrans::TArticleTravail {
+ public:
+  TArticleTravail(TNetXiTrans& ATable, bool ADepuisStocke) {
+    if (!ADepuisStocke || ATable.FArticleTravailPris) {
+      FTemporaire.emplace(*ATable.FXi);
+      Article = FTemporaire->Article;
+      return;
+    }
+    if (!ATable.FArticleTravail) {
+      const TypeGestionContenuArticle& g = ATable.FXi->GestionContenu();
+      void* a = ::operator new(static_cast<size_t>(g.FTailleContenu), std::align_val_t{alignof(std::max_align_t)});
+      g.FProcConstruire(a);
+      ATable.FArticleTravail = a;
+      ATable.FDetruireArticleTravail = g.FProcDetruire;
+    }
+    ATable.FArticleTravailPris = true;
+    FTable = &ATable;
+    Article = ATable.FArticleTravail;
+  }
+  ~TArticleTravail() {
+    if (FTable) FTable->FArticleTravailPris = false;
+  }
+  TArticleTravail(const TArticleTravail&) = delete;
+  TArticleTravail& operator=(const TArticleTravail&) = delete;
+
+  void* Article = nullptr;
+
+ private:
+  std::optional<TBufferTemporaire> FTemporaire;
+  TNetXiTrans* FTable = nullptr;
+};
+
 TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
   if (!FXi) return {};
   const bool chargement = EtatBase(TypeEtatBase::ebEnChargement);
@@ -707,7 +756,7 @@ TRef<IErreur> TNetXiTrans::Appliquer(TCommandeModificationArticle& ACommande) {
       core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"%s : préparation de la commande en échec", {FNomDonnee}));
     }
   }
-  const TBufferTemporaire tampon(*FXi);
+  const TArticleTravail tampon(*this, op != TypeNetCommande::C);
   void* article = tampon.Article;
   if (op == TypeNetCommande::C)
     FXi->InitialiserArticle_(article);

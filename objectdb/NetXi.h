@@ -342,6 +342,7 @@ class TNetXiTrans : public TNetXi {
 
  public:
   using TNetXi::TNetXi;
+  ~TNetXiTrans() override;
 
   TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero, const void* AContenu) override;
@@ -350,8 +351,15 @@ class TNetXiTrans : public TNetXi {
   void NetModifier(TypeNetCommande, Cardinal) override {}
 
  private:
+  class TArticleTravail;
   void Publier(TypeOperation AOperation, Cardinal ANumero, const void* AContenu);
   TRef<core::IErreur> Appliquer(TCommandeModificationArticle& ACommande);
+
+  // The record received changes are applied through, kept from one command
+  // to the next (TArticleTravail); made by the first.
+  void* FArticleTravail = nullptr;
+  void (*FDetruireArticleTravail)(void*) = nullptr;
+  bool FArticleTravailPris = false;
 };
 
 // One table of a single-file base: the section header above.
