@@ -19,9 +19,11 @@
 #include <array>
 #include <cstring>
 #include <chrono>
+#include <new>
 #include <optional>
 #include <set>
 #include <strings.h>
+#include <tuple>
 #include <utility>
 
 #include "platform/BoucleEvenements.h"
@@ -117,14 +119,16 @@ int StatutPourErreur(const beast::error_code& ec) {
 // its extensions) or a trailer is held, unconsumed, until its line end comes.
 // Those held bytes count against the header limit, or one connection could
 // grow the process without end.
-bool RetenueExcessive(const http::request_parser<http::string_body>& analyseur, size_t retenus, const HttpLimites& limites) {
+template <class Analyseur>
+bool RetenueExcessive(const Analyseur& analyseur, size_t retenus, const HttpLimites& limites) {
   return analyseur.is_header_done() && retenus > limites.TailleEntetes;
 }
 
 // Offers bytes to the parser. Beast throws on a field too long for its
 // storage (std::length_error) and on memory exhaustion: the refusal is
 // answered as for a parse error, never thrown into the event loop.
-size_t Offrir(http::request_parser<http::string_body>& analyseur, asio::const_buffer octets, beast::error_code& ec,
+template <class Analyseur>
+size_t Offrir(Analyseur& analyseur, asio::const_buffer octets, beast::error_code& ec,
               int& statut) {
   statut = 0;
   try {
@@ -168,7 +172,8 @@ bool HoteValide(const Entetes& entetes, unsigned version) {
 // Checks what the header alone decides, before the body is read: the host
 // and the body's size against the route's limit (the parser then counts a
 // chunked body against it). 0, or the refusal's status.
-int VerifierEntete(http::request_parser<http::string_body>& analyseur, const HttpLimiteCorps& limiteCorps,
+template <class Analyseur>
+int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps,
                    const HttpLimites& limites) {
   const auto& tete = analyseur.get();
   if (!HoteValide(tete, tete.version())) return 400;
@@ -343,6 +348,51 @@ class LectureReacteur final : public asio::detail::reactor_op {
   bool FLuDansLancer = false;
 };
 
+// Storage for one request's parsed start line and header fields, kept by
+// its connection: the parser allocates each field apart, and a request's few
+// allocations cost as much as parsing it. Bumped, never freed piecemeal (but
+// the last block), emptied when the connection's next request begins; what
+// does not fit goes to the heap as before.
+class AreneRequete {
+ public:
+  void* Prendre(size_t ATaille, size_t AAlignement) {
+    const size_t debut = (FUtilise + AAlignement - 1) & ~(AAlignement - 1);
+    if (AAlignement <= alignof(std::max_align_t) && debut <= sizeof FOctets && ATaille <= sizeof FOctets - debut) {
+      FUtilise = debut + ATaille;
+      return FOctets + debut;
+    }
+    return ::operator new(ATaille);
+  }
+  void Rendre(void* ABloc, size_t ATaille) noexcept {
+    char* const p = static_cast<char*>(ABloc);
+    if (p < FOctets || p >= FOctets + sizeof FOctets) return ::operator delete(ABloc);
+    if (p + ATaille == FOctets + FUtilise) FUtilise = static_cast<size_t>(p - FOctets);
+  }
+  // Only once nothing taken from it is in use.
+  void Vider() { FUtilise = 0; }
+
+ private:
+  alignas(std::max_align_t) char FOctets[4096];
+  size_t FUtilise = 0;
+};
+
+template <class T>
+struct AllocateurArene {
+  using value_type = T;
+  AreneRequete* Arene;
+  explicit AllocateurArene(AreneRequete* AArene) noexcept : Arene(AArene) {}
+  template <class U>
+  AllocateurArene(const AllocateurArene<U>& AAutre) noexcept : Arene(AAutre.Arene) {}
+  T* allocate(size_t n) { return static_cast<T*>(Arene->Prendre(n * sizeof(T), alignof(T))); }
+  void deallocate(T* p, size_t n) noexcept { Arene->Rendre(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const AllocateurArene<U>& AAutre) const noexcept {
+    return Arene == AAutre.Arene;
+  }
+};
+
+using AnalyseurConnexion = http::request_parser<http::string_body, AllocateurArene<char>>;
+
 // One connection. The keep-alive loop runs synchronously while the socket
 // has data and room: bytes already read are parsed first, then the socket is
 // read without blocking, the answer is written without blocking, and only
@@ -461,7 +511,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void NouvelAnalyseur() {
-    FAnalyseur.emplace();
+    FAnalyseur.reset();
+    FArene.Vider();
+    FAnalyseur.emplace(std::piecewise_construct, std::make_tuple(), std::make_tuple(AllocateurArene<char>(&FArene)));
     FAnalyseur->header_limit(static_cast<std::uint32_t>(std::min<size_t>(FLimites.TailleEntetes, UINT32_MAX)));
     FAnalyseur->body_limit(FLimites.TailleCorps);
     // The parser stops after the header, which is checked before any body.
@@ -806,7 +858,8 @@ class Session : public std::enable_shared_from_this<Session> {
 
   beast::tcp_stream FFlux;
   beast::flat_buffer FTampon;
-  std::optional<http::request_parser<http::string_body>> FAnalyseur;
+  AreneRequete FArene;  // before the parser, which it outlives
+  std::optional<AnalyseurConnexion> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
   Horloge::time_point FFinVidange;
   HttpRequete FRequete;  // the request being answered

@@ -767,6 +767,91 @@ TEST_F(EcouteurReel, EveryPaceOfRequestsIsAnsweredAndACloseIsSeenAtOnce) {
   }
 }
 
+// A request as its handler sees it, in one text.
+std::string Decrire(const HttpRequete& q) {
+  std::string d = q.Methode + " " + q.Cible + " " + std::to_string(q.Version) + "\n";
+  for (const auto& e : q.Entetes) d += e.Nom + ": " + e.Valeur + "\n";
+  return d + std::to_string(q.Corps.size());
+}
+
+// The listener keeps each connection's parsed fields in storage it reuses
+// from one request to the next; requests of every size, a connection's
+// small and large ones mixed (beyond that storage too), reach the handler
+// exactly as the plain parser reads the same bytes.
+TEST(HttpEcouteurAnalyse, EachRequestOfAConnectionIsParsedAsAlone) {
+  boost::asio::io_context contexte;
+  HttpLimites limites;
+  HttpEcouteur ecouteur(contexte, limites, [](const HttpRequete& q, HttpReponse& r) { r.Corps = Decrire(q); });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  auto garde = boost::asio::make_work_guard(contexte);
+  std::thread serveur([&] { contexte.run(); });
+
+  std::mt19937 alea(20261229);
+  auto entre = [&](size_t a, size_t b) { return std::uniform_int_distribution<size_t>(a, b)(alea); };
+  auto texte = [&](size_t n, std::string_view alphabet) {
+    std::string t;
+    for (size_t i = 0; i < n; ++i) t += alphabet[entre(0, alphabet.size() - 1)];
+    return t;
+  };
+  const std::string_view jeton = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+  const std::string_view valeurs = "abcdefghijklmnopqrstuvwxyz ABC0123456789-_.,;=/\"'()[]{}";
+  auto requete = [&] {
+    const char* methodes[] = {"GET", "POST", "OPTIONS", "PROPFIND"};
+    const std::string methode = methodes[entre(0, 3)];
+    std::string r = methode + " /" + texte(entre(0, entre(0, 1) ? 20 : 1500), jeton) + "?" + texte(entre(0, 40), "a=b&c") +
+                    " HTTP/1.1\r\nHost: h" + texte(entre(0, 30), jeton) + "\r\n";
+    // Few fields or many, short or long: some requests fit the kept storage,
+    // others overflow it.
+    const size_t champs = entre(0, 1) ? entre(0, 4) : entre(10, 60);
+    const size_t longueur = entre(0, 1) ? 20 : 200;
+    for (size_t i = 0; i < champs; ++i) {
+      const std::string nom = entre(0, 5) == 0 ? std::string(entre(0, 1) ? "X-Rep" : "x-rep") : texte(entre(1, 30), jeton);
+      r += nom + ":" + std::string(entre(0, 2), ' ') + texte(entre(0, longueur), valeurs) + "\r\n";
+    }
+    if (methode == "POST") {
+      const std::string corps = texte(entre(0, 100), jeton);
+      r += "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    } else {
+      r += "\r\n";
+    }
+    return r;
+  };
+
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(ecouteur.Port());
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  for (int lot = 0; lot < 60; ++lot) {
+    // One request or several pipelined in one write.
+    std::string envoi;
+    std::vector<std::string> attendu;
+    for (size_t i = entre(1, 4); i > 0; --i) {
+      const std::string r = requete();
+      HttpRequete seule;
+      size_t consomme = 0;
+      ASSERT_EQ(AnalyserRequeteHttp(r, limites, seule, consomme), 0) << r;
+      ASSERT_EQ(consomme, r.size());
+      attendu.push_back(Decrire(seule));
+      envoi += r;
+    }
+    for (std::string_view d = envoi; !d.empty();) {
+      const ssize_t n = ::send(s, d.data(), d.size(), MSG_NOSIGNAL);
+      ASSERT_GT(n, 0);
+      d.remove_prefix(static_cast<size_t>(n));
+    }
+    ASSERT_EQ(LireReponses(s, attendu.size()), attendu) << "lot " << lot;
+  }
+  ::close(s);
+  boost::asio::post(contexte, [&] { ecouteur.Arreter(); });
+  garde.reset();
+  serveur.join();
+}
+
 // A request handler may turn the event loop while it waits (the database
 // link does), and that turn may take the socket's readiness for a request
 // that came meanwhile: that request is still read and answered.
