@@ -64,6 +64,18 @@ bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   return sure;
 }
 
+void HttpReponse::Ajouter(std::string_view nom, std::string_view valeur) {
+  if (EntetesLibres.empty()) {
+    Entetes.push_back({std::string(nom), std::string(valeur)});
+    return;
+  }
+  HttpEntete e = std::move(EntetesLibres.back());
+  EntetesLibres.pop_back();
+  e.Nom.assign(nom);
+  e.Valeur.assign(valeur);
+  Entetes.push_back(std::move(e));
+}
+
 std::string_view TexteStatutHttp(int statut) {
   const auto s = http::obsolete_reason(static_cast<http::status>(statut));
   return s.empty() ? std::string_view("Unknown") : std::string_view(s.data(), s.size());
@@ -675,6 +687,7 @@ class Session : public std::enable_shared_from_this<Session> {
     HttpReponse reponse;
     // The header list's storage of the previous answer serves this one.
     reponse.Entetes = std::move(FEntetesReponse);
+    reponse.EntetesLibres = std::move(FEntetesLibres);
     try {
       proprietaire->Gestionnaire(requete, reponse);
     } catch (...) {
@@ -702,10 +715,7 @@ class Session : public std::enable_shared_from_this<Session> {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     TeteReponse(r, version, FGarder, FTete);
-    if (r.Entetes.capacity() <= kEntetesGardees) {
-      r.Entetes.clear();
-      FEntetesReponse = std::move(r.Entetes);
-    }
+    GarderEntetes(r);
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -814,6 +824,21 @@ class Session : public std::enable_shared_from_this<Session> {
     return false;
   }
 
+  // The header list and the headers' strings of an answer serve the next
+  // one (see HttpReponse::EntetesLibres), but for large ones. Kept in
+  // reverse, so that the next answer's headers, often the same, each find
+  // the strings of their like.
+  void GarderEntetes(HttpReponse& r) {
+    if (r.EntetesLibres.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(r.EntetesLibres);
+    for (auto e = r.Entetes.rbegin(); e != r.Entetes.rend(); ++e)
+      if (r.EntetesLibres.size() < kEntetesGardees && e->Nom.capacity() + e->Valeur.capacity() <= kEnteteGardee)
+        r.EntetesLibres.push_back(std::move(*e));
+    FEntetesLibres = std::move(r.EntetesLibres);
+    if (r.Entetes.capacity() > kEntetesGardees) return;
+    r.Entetes.clear();
+    FEntetesReponse = std::move(r.Entetes);
+  }
+
   // A large answer's storage is not kept for the next one.
   void LibererReponse() {
     if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
@@ -854,6 +879,7 @@ class Session : public std::enable_shared_from_this<Session> {
 
   static constexpr size_t kTamponGarde = 64 * 1024;
   static constexpr size_t kEntetesGardees = 64;
+  static constexpr size_t kEnteteGardee = 1024;  // name and value
   static constexpr size_t kTailleLecture = 16384;
 
   beast::tcp_stream FFlux;
@@ -866,6 +892,7 @@ class Session : public std::enable_shared_from_this<Session> {
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   std::vector<HttpEntete> FEntetesReponse;  // empty, kept for the next answer's headers
+  std::vector<HttpEntete> FEntetesLibres;   // and their strings
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
   std::shared_ptr<const FichierOuvertHttp> FFichier;  // or a file body, sent after FTete
   uint64_t FEnvoyeFichier = 0;
