@@ -256,10 +256,14 @@ class TKxServeurHttp {
   void Repondre(TKxConnexionHttp* AConnexion, const platform::HttpRequete& ARequete, TReponseHttp& AReponse,
                 platform::HttpReponse& ASortie);
   void Compresser(platform::FormatZlib AFormat, const std::string& ACle, platform::HttpReponse& ASortie);
+  void GarderStockage(TKxConnexionHttp* AConnexion, TReponseHttp& AReponse);
   platform::BoucleEvenements& FBoucle;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<platform::HttpEcouteur> FEcouteur;
   // Compressed bodies of files, by file identity and coding; emptied when full.
+  // The storage of the last answer's type and of the last request's path,
+  // for the next ones (see Traiter).
+  core::String FTypeLibre, FCheminLibre;
   std::map<std::string, std::string> FCacheCompression;
   size_t FTailleCacheCompression = 0;
   // When the system journal was last told of a saturation (at most once a second).
