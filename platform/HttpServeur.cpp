@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <chrono>
 #include <new>
@@ -233,29 +234,34 @@ bool NomEgal(std::string_view a, std::string_view b) {
 // 1.1 expect them. A HEAD answer keeps the length of the body it omits.
 // Written over t, whose storage a connection keeps from one answer to the next.
 void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t) {
+  // Every piece appended with its length known: appending a C string
+  // measures it first, for every answer.
+  using namespace std::string_view_literals;
   t.clear();
   t.reserve(256);
-  t += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
-  t += std::to_string(r.Statut);
+  t += version == 10 ? "HTTP/1.0 "sv : "HTTP/1.1 "sv;
+  char nombre[24];
+  t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, r.Statut).ptr);
   t += ' ';
   t += TexteStatutHttp(r.Statut);
-  t += "\r\n";
+  t += "\r\n"sv;
   for (const auto& e : r.Entetes) {
     if (NomEgal(e.Nom, "Content-Length") || NomEgal(e.Nom, "Connection") || NomEgal(e.Nom, "Transfer-Encoding")) continue;
     if (!EnteteHttpSure(e.Nom, e.Valeur)) continue;
     t += e.Nom;
-    t += ": ";
+    t += ": "sv;
     t += e.Valeur;
-    t += "\r\n";
+    t += "\r\n"sv;
   }
   if (CorpsPermis(r.Statut)) {
-    t += "Content-Length: ";
-    t += std::to_string(r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size());
-    t += "\r\n";
+    t += "Content-Length: "sv;
+    const uint64_t longueur = r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size();
+    t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, longueur).ptr);
+    t += "\r\n"sv;
   }
-  if (version == 10 && garder) t += "Connection: keep-alive\r\n";
-  if (version != 10 && !garder) t += "Connection: close\r\n";
-  t += "\r\n";
+  if (version == 10 && garder) t += "Connection: keep-alive\r\n"sv;
+  if (version != 10 && !garder) t += "Connection: close\r\n"sv;
+  t += "\r\n"sv;
 }
 
 // Reads what the socket holds, up to the buffer's size, without waiting:
