@@ -477,20 +477,24 @@ void TKxServeurHttp::SignalerSaturation(StringView ACause) {
   if (FJournal) FJournal->Ecrire(u"Serveur sature : " + texte);
 }
 
-// A request's path and its answer's type are written over the storage of
-// the last ones: without it, the two cost three allocations of a small
-// answer's six. A handler that turns the loop, serving another request
+// A request's path, its query's list and its answer's type are written over
+// the storage of the last ones: without it, they cost four allocations of a
+// small answer's seven. A handler that turns the loop, serving another request
 // meanwhile, only makes that one allocate.
 void TKxServeurHttp::GarderStockage(TKxConnexionHttp* c, TReponseHttp& r) {
   constexpr size_t kGarde = 256;
   if (r.TypeMime.capacity() <= kGarde) FTypeLibre.swap(r.TypeMime);
-  if (c && c->FPath.capacity() <= kGarde) FCheminLibre.swap(c->FPath);
+  if (!c) return;
+  if (c->FPath.capacity() <= kGarde) FCheminLibre.swap(c->FPath);
+  if (c->FQuery.capacity() <= kGarde / 16) FRequeteLibre.swap(c->FQuery);
 }
 
 void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {
   TKxConnexionHttp c(*this, ARequete);
   c.FPath.swap(FCheminLibre);
   c.FPath.clear();
+  c.FQuery.swap(FRequeteLibre);
+  c.FQuery.clear();
   TReponseHttp r(std::move(FTypeLibre));
   String erreur;
   if (!c.Analyser(erreur)) {
