@@ -375,7 +375,7 @@ class AreneRequete {
  public:
   void* Prendre(size_t ATaille, size_t AAlignement) {
     const size_t debut = (FUtilise + AAlignement - 1) & ~(AAlignement - 1);
-    if (AAlignement <= alignof(std::max_align_t) && debut <= sizeof FOctets && ATaille <= sizeof FOctets - debut) {
+    if (debut < sizeof FOctets && ATaille <= sizeof FOctets - debut) {
       FUtilise = debut + ATaille;
       return FOctets + debut;
     }
@@ -401,7 +401,10 @@ struct AllocateurArene {
   explicit AllocateurArene(AreneRequete* AArene) noexcept : Arene(AArene) {}
   template <class U>
   AllocateurArene(const AllocateurArene<U>& AAutre) noexcept : Arene(AAutre.Arene) {}
-  T* allocate(size_t n) { return static_cast<T*>(Arene->Prendre(n * sizeof(T), alignof(T))); }
+  T* allocate(size_t n) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the storage and the heap align to max_align_t");
+    return static_cast<T*>(Arene->Prendre(n * sizeof(T), alignof(T)));
+  }
   void deallocate(T* p, size_t n) noexcept { Arene->Rendre(p, n * sizeof(T)); }
   template <class U>
   bool operator==(const AllocateurArene<U>& AAutre) const noexcept {
