@@ -17,11 +17,14 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <chrono>
+#include <new>
 #include <optional>
 #include <set>
 #include <strings.h>
+#include <tuple>
 #include <utility>
 
 #include "platform/BoucleEvenements.h"
@@ -60,6 +63,18 @@ bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   for (const unsigned char c : nom) sure &= kOctetsJeton[c];
   for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
   return sure;
+}
+
+void HttpReponse::Ajouter(std::string_view nom, std::string_view valeur) {
+  if (EntetesLibres.empty()) {
+    Entetes.push_back({std::string(nom), std::string(valeur)});
+    return;
+  }
+  HttpEntete e = std::move(EntetesLibres.back());
+  EntetesLibres.pop_back();
+  e.Nom.assign(nom);
+  e.Valeur.assign(valeur);
+  Entetes.push_back(std::move(e));
 }
 
 std::string_view TexteStatutHttp(int statut) {
@@ -117,14 +132,16 @@ int StatutPourErreur(const beast::error_code& ec) {
 // its extensions) or a trailer is held, unconsumed, until its line end comes.
 // Those held bytes count against the header limit, or one connection could
 // grow the process without end.
-bool RetenueExcessive(const http::request_parser<http::string_body>& analyseur, size_t retenus, const HttpLimites& limites) {
+template <class Analyseur>
+bool RetenueExcessive(const Analyseur& analyseur, size_t retenus, const HttpLimites& limites) {
   return analyseur.is_header_done() && retenus > limites.TailleEntetes;
 }
 
 // Offers bytes to the parser. Beast throws on a field too long for its
 // storage (std::length_error) and on memory exhaustion: the refusal is
 // answered as for a parse error, never thrown into the event loop.
-size_t Offrir(http::request_parser<http::string_body>& analyseur, asio::const_buffer octets, beast::error_code& ec,
+template <class Analyseur>
+size_t Offrir(Analyseur& analyseur, asio::const_buffer octets, beast::error_code& ec,
               int& statut) {
   statut = 0;
   try {
@@ -168,7 +185,8 @@ bool HoteValide(const Entetes& entetes, unsigned version) {
 // Checks what the header alone decides, before the body is read: the host
 // and the body's size against the route's limit (the parser then counts a
 // chunked body against it). 0, or the refusal's status.
-int VerifierEntete(http::request_parser<http::string_body>& analyseur, const HttpLimiteCorps& limiteCorps,
+template <class Analyseur>
+int VerifierEntete(Analyseur& analyseur, const HttpLimiteCorps& limiteCorps,
                    const HttpLimites& limites) {
   const auto& tete = analyseur.get();
   if (!HoteValide(tete, tete.version())) return 400;
@@ -216,29 +234,34 @@ bool NomEgal(std::string_view a, std::string_view b) {
 // 1.1 expect them. A HEAD answer keeps the length of the body it omits.
 // Written over t, whose storage a connection keeps from one answer to the next.
 void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t) {
+  // Every piece appended with its length known: appending a C string
+  // measures it first, for every answer.
+  using namespace std::string_view_literals;
   t.clear();
   t.reserve(256);
-  t += version == 10 ? "HTTP/1.0 " : "HTTP/1.1 ";
-  t += std::to_string(r.Statut);
+  t += version == 10 ? "HTTP/1.0 "sv : "HTTP/1.1 "sv;
+  char nombre[24];
+  t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, r.Statut).ptr);
   t += ' ';
   t += TexteStatutHttp(r.Statut);
-  t += "\r\n";
+  t += "\r\n"sv;
   for (const auto& e : r.Entetes) {
     if (NomEgal(e.Nom, "Content-Length") || NomEgal(e.Nom, "Connection") || NomEgal(e.Nom, "Transfer-Encoding")) continue;
     if (!EnteteHttpSure(e.Nom, e.Valeur)) continue;
     t += e.Nom;
-    t += ": ";
+    t += ": "sv;
     t += e.Valeur;
-    t += "\r\n";
+    t += "\r\n"sv;
   }
   if (CorpsPermis(r.Statut)) {
-    t += "Content-Length: ";
-    t += std::to_string(r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size());
-    t += "\r\n";
+    t += "Content-Length: "sv;
+    const uint64_t longueur = r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size();
+    t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, longueur).ptr);
+    t += "\r\n"sv;
   }
-  if (version == 10 && garder) t += "Connection: keep-alive\r\n";
-  if (version != 10 && !garder) t += "Connection: close\r\n";
-  t += "\r\n";
+  if (version == 10 && garder) t += "Connection: keep-alive\r\n"sv;
+  if (version != 10 && !garder) t += "Connection: close\r\n"sv;
+  t += "\r\n"sv;
 }
 
 // Reads what the socket holds, up to the buffer's size, without waiting:
@@ -342,6 +365,54 @@ class LectureReacteur final : public asio::detail::reactor_op {
   bool FDansLancer = false;
   bool FLuDansLancer = false;
 };
+
+// Storage for one request's parsed start line and header fields, kept by
+// its connection: the parser allocates each field apart, and a request's few
+// allocations cost as much as parsing it. Bumped, never freed piecemeal (but
+// the last block), emptied when the connection's next request begins; what
+// does not fit goes to the heap as before.
+class AreneRequete {
+ public:
+  void* Prendre(size_t ATaille, size_t AAlignement) {
+    const size_t debut = (FUtilise + AAlignement - 1) & ~(AAlignement - 1);
+    if (debut < sizeof FOctets && ATaille <= sizeof FOctets - debut) {
+      FUtilise = debut + ATaille;
+      return FOctets + debut;
+    }
+    return ::operator new(ATaille);
+  }
+  void Rendre(void* ABloc, size_t ATaille) noexcept {
+    char* const p = static_cast<char*>(ABloc);
+    if (p < FOctets || p >= FOctets + sizeof FOctets) return ::operator delete(ABloc);
+    if (p + ATaille == FOctets + FUtilise) FUtilise = static_cast<size_t>(p - FOctets);
+  }
+  // Only once nothing taken from it is in use.
+  void Vider() { FUtilise = 0; }
+
+ private:
+  alignas(std::max_align_t) char FOctets[4096];
+  size_t FUtilise = 0;
+};
+
+template <class T>
+struct AllocateurArene {
+  using value_type = T;
+  AreneRequete* Arene;
+  explicit AllocateurArene(AreneRequete* AArene) noexcept : Arene(AArene) {}
+  template <class U>
+  AllocateurArene(const AllocateurArene<U>& AAutre) noexcept : Arene(AAutre.Arene) {}
+  T* allocate(size_t n) {
+    static_assert(alignof(T) <= alignof(std::max_align_t), "the storage and the heap align to max_align_t");
+    return static_cast<T*>(Arene->Prendre(n * sizeof(T), alignof(T)));
+  }
+  void deallocate(T* p, size_t n) noexcept { Arene->Rendre(p, n * sizeof(T)); }
+  template <class U>
+  bool operator==(const AllocateurArene<U>& AAutre) const noexcept {
+    return Arene == AAutre.Arene;
+  }
+};
+
+using AnalyseurConnexion = http::request_parser<http::string_body, AllocateurArene<char>>;
 
 // One connection. The keep-alive loop runs synchronously while the socket
 // has data and room: bytes already read are parsed first, then the socket is
@@ -461,7 +532,9 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   void NouvelAnalyseur() {
-    FAnalyseur.emplace();
+    FAnalyseur.reset();
+    FArene.Vider();
+    FAnalyseur.emplace(std::piecewise_construct, std::make_tuple(), std::make_tuple(AllocateurArene<char>(&FArene)));
     FAnalyseur->header_limit(static_cast<std::uint32_t>(std::min<size_t>(FLimites.TailleEntetes, UINT32_MAX)));
     FAnalyseur->body_limit(FLimites.TailleCorps);
     // The parser stops after the header, which is checked before any body.
@@ -623,6 +696,7 @@ class Session : public std::enable_shared_from_this<Session> {
     HttpReponse reponse;
     // The header list's storage of the previous answer serves this one.
     reponse.Entetes = std::move(FEntetesReponse);
+    reponse.EntetesLibres = std::move(FEntetesLibres);
     try {
       proprietaire->Gestionnaire(requete, reponse);
     } catch (...) {
@@ -650,10 +724,7 @@ class Session : public std::enable_shared_from_this<Session> {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     TeteReponse(r, version, FGarder, FTete);
-    if (r.Entetes.capacity() <= kEntetesGardees) {
-      r.Entetes.clear();
-      FEntetesReponse = std::move(r.Entetes);
-    }
+    GarderEntetes(r);
     FCorps = sansCorps ? std::string() : std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
     FEnvoye = 0;
@@ -762,6 +833,21 @@ class Session : public std::enable_shared_from_this<Session> {
     return false;
   }
 
+  // The header list and the headers' strings of an answer serve the next
+  // one (see HttpReponse::EntetesLibres), but for large ones. Kept in
+  // reverse, so that the next answer's headers, often the same, each find
+  // the strings of their like.
+  void GarderEntetes(HttpReponse& r) {
+    if (r.EntetesLibres.capacity() > kEntetesGardees) std::vector<HttpEntete>().swap(r.EntetesLibres);
+    for (auto e = r.Entetes.rbegin(); e != r.Entetes.rend(); ++e)
+      if (r.EntetesLibres.size() < kEntetesGardees && e->Nom.capacity() + e->Valeur.capacity() <= kEnteteGardee)
+        r.EntetesLibres.push_back(std::move(*e));
+    FEntetesLibres = std::move(r.EntetesLibres);
+    if (r.Entetes.capacity() > kEntetesGardees) return;
+    r.Entetes.clear();
+    FEntetesReponse = std::move(r.Entetes);
+  }
+
   // A large answer's storage is not kept for the next one.
   void LibererReponse() {
     if (FCorps.capacity() > kTamponGarde) std::string().swap(FCorps);
@@ -802,17 +888,20 @@ class Session : public std::enable_shared_from_this<Session> {
 
   static constexpr size_t kTamponGarde = 64 * 1024;
   static constexpr size_t kEntetesGardees = 64;
+  static constexpr size_t kEnteteGardee = 1024;  // name and value
   static constexpr size_t kTailleLecture = 16384;
 
   beast::tcp_stream FFlux;
   beast::flat_buffer FTampon;
-  std::optional<http::request_parser<http::string_body>> FAnalyseur;
+  AreneRequete FArene;  // before the parser, which it outlives
+  std::optional<AnalyseurConnexion> FAnalyseur;
   std::optional<Horloge::time_point> FDebut;
   Horloge::time_point FFinVidange;
   HttpRequete FRequete;  // the request being answered
   std::string FTete;   // status line and headers of the answer being written
   std::string FCorps;  // its body
   std::vector<HttpEntete> FEntetesReponse;  // empty, kept for the next answer's headers
+  std::vector<HttpEntete> FEntetesLibres;   // and their strings
   size_t FEnvoye = 0;  // bytes of FTete then FCorps already written
   std::shared_ptr<const FichierOuvertHttp> FFichier;  // or a file body, sent after FTete
   uint64_t FEnvoyeFichier = 0;

@@ -72,8 +72,11 @@ struct HttpReponse {
   // Keep it open even when the request did not ask (not while draining).
   bool Garder = false;
   bool SansCorps = false;  // HEAD: headers only, Content-Length kept
+  // Strings of a connection's earlier answers' headers, handed back by the
+  // transport with each answer: Ajouter refills them before it allocates.
+  std::vector<HttpEntete> EntetesLibres;
 
-  void Ajouter(std::string nom, std::string valeur) { Entetes.push_back({std::move(nom), std::move(valeur)}); }
+  void Ajouter(std::string_view nom, std::string_view valeur);
 };
 
 struct HttpLimites {

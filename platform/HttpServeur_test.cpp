@@ -767,6 +767,186 @@ TEST_F(EcouteurReel, EveryPaceOfRequestsIsAnsweredAndACloseIsSeenAtOnce) {
   }
 }
 
+// A request as its handler sees it, in one text.
+std::string Decrire(const HttpRequete& q) {
+  std::string d = q.Methode + " " + q.Cible + " " + std::to_string(q.Version) + "\n";
+  for (const auto& e : q.Entetes) d += e.Nom + ": " + e.Valeur + "\n";
+  return d + std::to_string(q.Corps.size());
+}
+
+// The listener keeps each connection's parsed fields in storage it reuses
+// from one request to the next; requests of every size, a connection's
+// small and large ones mixed (beyond that storage too), reach the handler
+// exactly as the plain parser reads the same bytes.
+TEST(HttpEcouteurAnalyse, EachRequestOfAConnectionIsParsedAsAlone) {
+  boost::asio::io_context contexte;
+  HttpLimites limites;
+  HttpEcouteur ecouteur(contexte, limites, [](const HttpRequete& q, HttpReponse& r) { r.Corps = Decrire(q); });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  auto garde = boost::asio::make_work_guard(contexte);
+  std::thread serveur([&] { contexte.run(); });
+
+  std::mt19937 alea(20261229);
+  auto entre = [&](size_t a, size_t b) { return std::uniform_int_distribution<size_t>(a, b)(alea); };
+  auto texte = [&](size_t n, std::string_view alphabet) {
+    std::string t;
+    for (size_t i = 0; i < n; ++i) t += alphabet[entre(0, alphabet.size() - 1)];
+    return t;
+  };
+  const std::string_view jeton = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-_";
+  const std::string_view valeurs = "abcdefghijklmnopqrstuvwxyz ABC0123456789-_.,;=/\"'()[]{}";
+  auto requete = [&] {
+    const char* methodes[] = {"GET", "POST", "OPTIONS", "PROPFIND"};
+    const std::string methode = methodes[entre(0, 3)];
+    std::string r = methode + " /" + texte(entre(0, entre(0, 1) ? 20 : 1500), jeton) + "?" + texte(entre(0, 40), "a=b&c") +
+                    " HTTP/1.1\r\nHost: h" + texte(entre(0, 30), jeton) + "\r\n";
+    // Few fields or many, short or long: some requests fit the kept storage,
+    // others overflow it.
+    const size_t champs = entre(0, 1) ? entre(0, 4) : entre(10, 60);
+    const size_t longueur = entre(0, 1) ? 20 : 200;
+    for (size_t i = 0; i < champs; ++i) {
+      const std::string nom = entre(0, 5) == 0 ? std::string(entre(0, 1) ? "X-Rep" : "x-rep") : texte(entre(1, 30), jeton);
+      r += nom + ":" + std::string(entre(0, 2), ' ') + texte(entre(0, longueur), valeurs) + "\r\n";
+    }
+    if (methode == "POST") {
+      const std::string corps = texte(entre(0, 100), jeton);
+      r += "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
+    } else {
+      r += "\r\n";
+    }
+    return r;
+  };
+
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(ecouteur.Port());
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  for (int lot = 0; lot < 60; ++lot) {
+    // One request or several pipelined in one write.
+    std::string envoi;
+    std::vector<std::string> attendu;
+    for (size_t i = entre(1, 4); i > 0; --i) {
+      const std::string r = requete();
+      HttpRequete seule;
+      size_t consomme = 0;
+      ASSERT_EQ(AnalyserRequeteHttp(r, limites, seule, consomme), 0) << r;
+      ASSERT_EQ(consomme, r.size());
+      attendu.push_back(Decrire(seule));
+      envoi += r;
+    }
+    for (std::string_view d = envoi; !d.empty();) {
+      const ssize_t n = ::send(s, d.data(), d.size(), MSG_NOSIGNAL);
+      ASSERT_GT(n, 0);
+      d.remove_prefix(static_cast<size_t>(n));
+    }
+    ASSERT_EQ(LireReponses(s, attendu.size()), attendu) << "lot " << lot;
+  }
+  ::close(s);
+  boost::asio::post(contexte, [&] { ecouteur.Arreter(); });
+  garde.reset();
+  serveur.join();
+}
+
+// Headers added to an answer are the same whatever strings of earlier
+// answers it was handed to refill.
+TEST(HttpReponse, HeadersAddedOverKeptStringsAreTheOnesAsked) {
+  const std::string longue(300, 'v');
+  const std::vector<HttpEntete> ajoutes = {{"Content-Type", "text/plain; charset=utf-8"}, {"X-A", ""}, {"Set-Cookie", longue}};
+  struct Cas {
+    const char* Nom;
+    std::vector<HttpEntete> Libres;
+  };
+  const Cas cas[] = {
+      {"none kept", {}},
+      {"fewer kept than added", {{"Vary", "Accept-Encoding"}}},
+      {"as many, longer", {{std::string(40, 'n'), longue}, {"X-Content-Type-Options", "nosniff"}, {"a", "b"}}},
+      {"more than added", {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    HttpReponse r;
+    r.EntetesLibres = c.Libres;
+    r.Entetes.push_back({"Deja", "la"});
+    for (const auto& e : ajoutes) r.Ajouter(e.Nom, e.Valeur);
+    ASSERT_EQ(r.Entetes.size(), ajoutes.size() + 1);
+    EXPECT_EQ(r.Entetes[0].Nom, "Deja");
+    for (size_t i = 0; i < ajoutes.size(); ++i) {
+      EXPECT_EQ(r.Entetes[i + 1].Nom, ajoutes[i].Nom);
+      EXPECT_EQ(r.Entetes[i + 1].Valeur, ajoutes[i].Valeur);
+    }
+    EXPECT_EQ(r.EntetesLibres.size(), c.Libres.size() > ajoutes.size() ? c.Libres.size() - ajoutes.size() : 0u);
+  }
+}
+
+// An answer's whole head and body; empty when the connection ends first.
+std::pair<std::string, std::string> LireReponseBrute(int s, std::string& lu) {
+  char b[4096];
+  for (;;) {
+    const size_t fin = lu.find("\r\n\r\n");
+    if (fin != std::string::npos) {
+      const size_t cl = lu.find("Content-Length: ");
+      const size_t longueur = cl < fin ? std::stoul(lu.substr(cl + 16)) : 0;
+      if (lu.size() >= fin + 4 + longueur) {
+        std::pair<std::string, std::string> r{lu.substr(0, fin + 4), lu.substr(fin + 4, longueur)};
+        lu.erase(0, fin + 4 + longueur);
+        return r;
+      }
+    }
+    const ssize_t n = ::recv(s, b, sizeof b, 0);
+    if (n <= 0) return {};
+    lu.append(b, static_cast<size_t>(n));
+  }
+}
+
+// A connection's answers reuse the strings of its earlier answers' headers:
+// each answer's head still holds its own headers, byte for byte, whatever
+// the ones before it held.
+TEST(HttpEcouteurAnalyse, EachAnswerOfAConnectionHasItsOwnHeaders) {
+  boost::asio::io_context contexte;
+  HttpLimites limites;
+  HttpEcouteur ecouteur(contexte, limites, [](const HttpRequete& q, HttpReponse& r) {
+    // The headers follow from the target: "/seed".
+    std::mt19937 alea(static_cast<uint32_t>(std::stoul(q.Cible.substr(1))));
+    auto entre = [&](size_t a, size_t b) { return std::uniform_int_distribution<size_t>(a, b)(alea); };
+    for (size_t i = entre(0, 12); i > 0; --i) {
+      const std::string nom = "X-" + std::string(entre(1, 40), static_cast<char>('a' + entre(0, 25)));
+      const std::string valeur(entre(0, 1) ? entre(0, 10) : entre(0, 1500), static_cast<char>('0' + entre(0, 9)));
+      r.Ajouter(nom, valeur);
+      r.Corps += nom + ": " + valeur + "\r\n";
+    }
+  });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  auto garde = boost::asio::make_work_guard(contexte);
+  std::thread serveur([&] { contexte.run(); });
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(ecouteur.Port());
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  std::string lu;
+  for (int i = 0; i < 200; ++i) {
+    const std::string requete = "GET /" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(s, requete.data(), requete.size(), MSG_NOSIGNAL), static_cast<ssize_t>(requete.size()));
+    const auto [tete, corps] = LireReponseBrute(s, lu);
+    ASSERT_FALSE(tete.empty()) << "answer " << i;
+    EXPECT_EQ(tete, "HTTP/1.1 200 OK\r\n" + corps + "Content-Length: " + std::to_string(corps.size()) + "\r\n\r\n")
+        << "answer " << i;
+  }
+  ::close(s);
+  boost::asio::post(contexte, [&] { ecouteur.Arreter(); });
+  garde.reset();
+  serveur.join();
+}
+
 // A request handler may turn the event loop while it waits (the database
 // link does), and that turn may take the socket's readiness for a request
 // that came meanwhile: that request is still read and answered.

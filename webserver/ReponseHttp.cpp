@@ -7,6 +7,10 @@ namespace webserver {
 
 TReponseHttp::TReponseHttp() : TypeMime(TTypesMIME::C_TextHtml()) {}
 
+TReponseHttp::TReponseHttp(core::String&& AStockageType) : TypeMime(std::move(AStockageType)) {
+  TypeMime.assign(TTypesMIME::C_TextHtml());
+}
+
 void TReponseHttp::NotFound() {
   Statut = 404;
   TypeMime = TTypesMIME::C_TextHtml();

@@ -20,6 +20,9 @@ namespace webserver {
 class TReponseHttp {
  public:
   TReponseHttp();
+  // The same, its type written over the storage handed in: a server keeps
+  // its last answer's, so that a small answer's type costs no allocation.
+  explicit TReponseHttp(core::String&& AStockageType);
 
   core::Integer Statut = 200;
   core::String Corps;

@@ -172,7 +172,7 @@ bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& req
     erreur = u"Caractere nul dans le chemin";
     return false;
   }
-  chemin = VersTexte(decode);
+  platform::Utf8VersUtf16Dans(decode, chemin);
   if (AUnSegmentParent(chemin)) {
     erreur = u"Chemin refuse";
     return false;
@@ -464,6 +464,7 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   }
   if (FJournal) FJournal->EcrireUtf8(LigneJournal(c, req, r.Statut));
   if (c && FSurRequeteTerminee) FSurRequeteTerminee(*c, r);
+  GarderStockage(c, r);
 }
 
 void TKxServeurHttp::SignalerSaturation(StringView ACause) {
@@ -476,9 +477,25 @@ void TKxServeurHttp::SignalerSaturation(StringView ACause) {
   if (FJournal) FJournal->Ecrire(u"Serveur sature : " + texte);
 }
 
+// A request's path, its query's list and its answer's type are written over
+// the storage of the last ones: without it, they cost four allocations of a
+// small answer's seven. A handler that turns the loop, serving another request
+// meanwhile, only makes that one allocate.
+void TKxServeurHttp::GarderStockage(TKxConnexionHttp* c, TReponseHttp& r) {
+  constexpr size_t kGarde = 256;
+  if (r.TypeMime.capacity() <= kGarde) FTypeLibre.swap(r.TypeMime);
+  if (!c) return;
+  if (c->FPath.capacity() <= kGarde) FCheminLibre.swap(c->FPath);
+  if (c->FQuery.capacity() <= kGarde / 16) FRequeteLibre.swap(c->FQuery);
+}
+
 void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {
   TKxConnexionHttp c(*this, ARequete);
-  TReponseHttp r;
+  c.FPath.swap(FCheminLibre);
+  c.FPath.clear();
+  c.FQuery.swap(FRequeteLibre);
+  c.FQuery.clear();
+  TReponseHttp r(std::move(FTypeLibre));
   String erreur;
   if (!c.Analyser(erreur)) {
     r.Statut = 400;

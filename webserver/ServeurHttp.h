@@ -186,6 +186,7 @@ class TKxConnexionHttp {
   core::String FBlocSecurise;
 
  private:
+  friend class TKxServeurHttp;  // lends the storage of its last request's query
   const core::String& Texte(std::optional<core::String>& ATexte, std::string_view AOctets) const;
   bool AUnXForwardedFor() const;
 
@@ -256,10 +257,15 @@ class TKxServeurHttp {
   void Repondre(TKxConnexionHttp* AConnexion, const platform::HttpRequete& ARequete, TReponseHttp& AReponse,
                 platform::HttpReponse& ASortie);
   void Compresser(platform::FormatZlib AFormat, const std::string& ACle, platform::HttpReponse& ASortie);
+  void GarderStockage(TKxConnexionHttp* AConnexion, TReponseHttp& AReponse);
   platform::BoucleEvenements& FBoucle;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<platform::HttpEcouteur> FEcouteur;
   // Compressed bodies of files, by file identity and coding; emptied when full.
+  // The storage of the last answer's type and of the last request's path
+  // and query, for the next ones (see Traiter).
+  core::String FTypeLibre, FCheminLibre;
+  TChampsFormulaire FRequeteLibre;
   std::map<std::string, std::string> FCacheCompression;
   size_t FTailleCacheCompression = 0;
   // When the system journal was last told of a saturation (at most once a second).

@@ -484,6 +484,64 @@ TEST_F(ServeurHttpReel, FileAnswersConditionalRequestsWith304) {
   EXPECT_EQ(Statut(change), 200);
 }
 
+// A server writes each request's path and each answer's type over the
+// storage of the last ones: a server that served others before answers
+// every request as one that serves it first, down to what its hooks and
+// handlers see, whatever the paths' and types' lengths and the refusals.
+TEST(ServeurHttpTraiter, EachRequestIsAnsweredAsByAServerThatServesItFirst) {
+  struct Vu {
+    std::string Chemin, Type;  // as the hook after the answer sees them
+  };
+  auto configurer = [](TKxServeurHttp& s, Vu& vu) {
+    s.FCompression = false;
+    s.Aiguilleur().SetParDefaut(Traitement([](TKxConnexionHttp& c, TReponseHttp& r) {
+      // The type from the argument, if any: short, long, or left as it starts.
+      const core::String t = c.GetArgument(u"t");
+      if (!t.empty()) r.TypeMime = t;
+      r.Corps = u"[" + c.FPath + u"]";
+    }));
+    s.FSurRequeteTerminee = [&vu](const TKxConnexionHttp& c, const TReponseHttp& r) {
+      vu = {U8(c.FPath), U8(r.TypeMime)};
+    };
+  };
+  TKxServeurHttp garde;
+  Vu vuGarde;
+  configurer(garde, vuGarde);
+  std::mt19937 alea(1229);
+  auto entre = [&](size_t a, size_t b) { return std::uniform_int_distribution<size_t>(a, b)(alea); };
+  const char* types[] = {"", "text/plain", "application/json", "image/png", "x"};
+  for (int i = 0; i < 300; ++i) {
+    platform::HttpRequete q;
+    q.Methode = "GET";
+    q.AdressePair = "127.0.0.1";
+    q.Entetes = {{"Host", "x"}};
+    const size_t longueur = entre(0, 2) == 0 ? entre(200, 600) : entre(0, 20);
+    q.Cible = "/" + std::string(longueur, static_cast<char>('a' + entre(0, 25)));
+    if (entre(0, 1)) q.Cible += "/%C3%A9l%C3%A8ve";
+    std::string type = types[entre(0, 4)];
+    if (entre(0, 4) == 0) type = "application/x-" + std::string(entre(100, 400), 'z');
+    if (!type.empty()) q.Cible += "?t=" + type;
+    // Some refused before any path is decoded, or while it is.
+    if (entre(0, 9) == 0) q.Cible = entre(0, 1) ? "sans-barre" : "/mauvais%zz";
+    SCOPED_TRACE(q.Cible);
+    platform::HttpReponse attendue, obtenue;
+    TKxServeurHttp neuf;
+    Vu vuNeuf;
+    configurer(neuf, vuNeuf);
+    neuf.Traiter(q, attendue);
+    garde.Traiter(q, obtenue);
+    EXPECT_EQ(obtenue.Statut, attendue.Statut);
+    EXPECT_EQ(obtenue.Corps, attendue.Corps);
+    ASSERT_EQ(obtenue.Entetes.size(), attendue.Entetes.size());
+    for (size_t k = 0; k < attendue.Entetes.size(); ++k) {
+      EXPECT_EQ(obtenue.Entetes[k].Nom, attendue.Entetes[k].Nom);
+      EXPECT_EQ(obtenue.Entetes[k].Valeur, attendue.Entetes[k].Valeur);
+    }
+    EXPECT_EQ(vuGarde.Chemin, vuNeuf.Chemin);
+    EXPECT_EQ(vuGarde.Type, vuNeuf.Type);
+  }
+}
+
 TEST(DateHttp, ReadsBackWhatItWritesAndRefusesOtherForms) {
   EXPECT_EQ(DateHttp(784111777), "Sun, 06 Nov 1994 08:49:37 GMT");
   EXPECT_EQ(DateHttp(0), "Thu, 01 Jan 1970 00:00:00 GMT");
