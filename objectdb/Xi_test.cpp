@@ -146,9 +146,10 @@ TEST(Xi, PreparedCreationsGiveWhatOneByOneCreationsGive) {
     }
     const TypeEtatCreations attendu = Creer(uneParUne, lignes, false);
     EXPECT_EQ(Creer(preparee, lignes, true), attendu) << "essai " << essai << ", " << nombre << " lignes";
-    if (nombre > 100)
+    if (nombre > 100) {
       EXPECT_GT(std::count(attendu.Resultats.begin(), attendu.Resultats.end(), TXi::kCreationRefusee), 0)
           << "the rows hold duplicates";
+    }
   }
 }
 

@@ -261,11 +261,11 @@ class TKxServeurHttp {
   platform::BoucleEvenements& FBoucle;
   std::unique_ptr<TAiguilleurHttp> FAiguilleur;
   std::unique_ptr<platform::HttpEcouteur> FEcouteur;
-  // Compressed bodies of files, by file identity and coding; emptied when full.
   // The storage of the last answer's type and of the last request's path
   // and query, for the next ones (see Traiter).
   core::String FTypeLibre, FCheminLibre;
   TChampsFormulaire FRequeteLibre;
+  // Compressed bodies of files, by file identity and coding; emptied when full.
   std::map<std::string, std::string> FCacheCompression;
   size_t FTailleCacheCompression = 0;
   // When the system journal was last told of a saturation (at most once a second).
