@@ -337,6 +337,23 @@ TEST(LireFichierSousRacine, ASmallFileKeptInMemoryFollowsEveryChange) {
 namespace platform {
 namespace {
 
+// A client socket connected to the server on the loopback, reads and writes
+// timed out after 5 s; -1 when the connection is refused.
+int ConnecterBoucleLocale(uint16_t APort) {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return -1;
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(APort);
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
+  ::close(s);
+  return -1;
+}
+
 double TempsProcesseurMs() {
   timespec t{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -360,13 +377,8 @@ TEST(HttpEcouteurOutOfDescriptors, WaitsBetweenAcceptAttempts) {
   ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
   std::vector<int> clients;
   for (int i = 0; i < 3; ++i) {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    const int s = ConnecterBoucleLocale(ecouteur.Port());
     ASSERT_GE(s, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(ecouteur.Port());
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
     clients.push_back(s);
   }
   rlimit avant{};
@@ -430,17 +442,7 @@ class EcouteurReel : public ::testing::Test {
   }
   // -1 when the connection is refused.
   int EssayerConnecter() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    timeval tv{5, 0};
-    ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_port = htons(FPort);
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) return s;
-    ::close(s);
-    return -1;
+    return ConnecterBoucleLocale(FPort);
   }
   int Connecter() {
     const int s = EssayerConnecter();
@@ -818,14 +820,8 @@ TEST(HttpEcouteurAnalyse, EachRequestOfAConnectionIsParsedAsAlone) {
     return r;
   };
 
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  timeval tv{5, 0};
-  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(ecouteur.Port());
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const int s = ConnecterBoucleLocale(ecouteur.Port());
+  ASSERT_GE(s, 0);
   for (int lot = 0; lot < 60; ++lot) {
     // One request or several pipelined in one write.
     std::string envoi;
@@ -924,14 +920,8 @@ TEST(HttpEcouteurAnalyse, EachAnswerOfAConnectionHasItsOwnHeaders) {
   ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
   auto garde = boost::asio::make_work_guard(contexte);
   std::thread serveur([&] { contexte.run(); });
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  timeval tv{5, 0};
-  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(ecouteur.Port());
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const int s = ConnecterBoucleLocale(ecouteur.Port());
+  ASSERT_GE(s, 0);
   std::string lu;
   for (int i = 0; i < 200; ++i) {
     const std::string requete = "GET /" + std::to_string(i) + " HTTP/1.1\r\nHost: x\r\n\r\n";
@@ -967,14 +957,8 @@ TEST(HttpEcouteurBoucle, ARequestThatCameWhileTheHandlerTurnedTheLoopIsAnswered)
   std::string erreur;
   ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
   std::thread serveur([&] { boucle.Run(); });
-  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-  timeval tv{5, 0};
-  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(ecouteur.Port());
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  EXPECT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  const int s = ConnecterBoucleLocale(ecouteur.Port());
+  EXPECT_GE(s, 0);
   const std::string r1 = "GET /1 HTTP/1.1\r\nHost: x\r\n\r\n", r2 = "GET /2 HTTP/1.1\r\nHost: x\r\n\r\n";
   ::send(s, r1.data(), r1.size(), MSG_NOSIGNAL);
   while (!premiere) std::this_thread::sleep_for(std::chrono::milliseconds(1));
