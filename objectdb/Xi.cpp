@@ -349,16 +349,11 @@ Cardinal TXi::CreerArticle_Untyped(const void* record) {
   if (NBDemandesTransaction != 0 || (FNiveauxBase && FNiveauxBase->Profondeur() > FNiveauBaseVu))
     OuvrirNiveauDemande();
   if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
-  TArticleXi_* a;
-  if (FGestionContenu.FIsManaged) {
-    a = NouvelArticle();
-    FGestionContenu.FProcCopie(record, ContenuDe(a));
-  } else {
-    // A record of plain bytes is copied once into its slot rather than made
-    // zero and then overwritten: a load paid that second pass on every row.
-    a = new (FAllocateurArticles.Allouer()) TArticleXi_();
-    std::memcpy(ContenuDe(a), record, static_cast<size_t>(FGestionContenu.FTailleContenu));
-  }
+  // Built zeroed, then assigned member by member: a plain copy of the whole
+  // record would bring the caller's padding bytes into the stored row, which
+  // comparisons of whole rows see.
+  TArticleXi_* a = NouvelArticle();
+  FGestionContenu.FProcCopie(record, ContenuDe(a));
   if (FInfosTransaction) FInfosTransaction->DeclarerCreationLocale(a);
   a->FNumero = numero;
   if (numero <= static_cast<Cardinal>(FArticles.Count())) FArticles.SetNum(numero - 1, a);
