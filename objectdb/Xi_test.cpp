@@ -153,9 +153,8 @@ TEST(Xi, PreparedCreationsGiveWhatOneByOneCreationsGive) {
   }
 }
 
-// Two tables of the same fields: one of plain bytes (its rows are copied
-// into their slots at once), one holding a string besides (its rows are
-// built, then copied). The same steps on both leave the same table: the same
+// Two tables of the same fields: one of plain bytes, one holding a string
+// besides (its rows own memory). The same steps on both leave the same table: the same
 // numbers, results, refusing indexes, rows, holes and orders, inside and
 // outside levels of either kind, requested or of the base.
 struct TypeLignePlate {
@@ -285,7 +284,7 @@ TypeEtatLignes Jouer(const std::vector<TypeEtape>& etapes, bool niveauxDeBase) {
   return e;
 }
 
-TEST(Xi, PlainRowsCopiedAtOnceGiveWhatBuiltRowsGive) {
+TEST(Xi, PlainAndManagedRowsLeaveTheSameTable) {
   std::mt19937 alea(20261230);
   std::ptrdiff_t refus = 0;
   size_t lignes = 0;
