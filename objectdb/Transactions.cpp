@@ -89,17 +89,16 @@ void TXi::AttacherNiveauxBase(TNiveauxTransactionBase* ANiveaux) {
   FNiveauxBase = ANiveaux;
   // Levels already open when the table arrives are not its own.
   FNiveauBaseVu = ANiveaux ? ANiveaux->Profondeur() : 0;
+  if (ANiveaux) ANiveaux->NoterArrivee(this);
 }
 
 bool TXi::EnTransaction() const {
-  return NBDemandesTransaction > 0 || FInfosTransaction != nullptr ||
-         (FNiveauxBase && FNiveauxBase->Profondeur() > FNiveauBaseVu);
+  return NBDemandesTransaction > 0 || FInfosTransaction != nullptr || NiveauxBaseNonVus();
 }
 
 void TXi::RattraperNiveauxBase() {
-  if (!FNiveauxBase) return;
+  if (!NiveauxBaseNonVus()) return;
   const Cardinal p = FNiveauxBase->Profondeur();
-  if (p <= FNiveauBaseVu) return;
   for (Cardinal n = FNiveauBaseVu + 1; n <= p; ++n) FNiveauxBase->Inscrire(n, this);
   NBDemandesTransaction += p - FNiveauBaseVu;
   FNiveauBaseVu = p;
@@ -251,13 +250,19 @@ TypeTransactionBaseXi TypeTransactionBaseXi::InitTransaction(TNiveauxTransaction
 }
 
 Cardinal TNiveauxTransactionBase::Ouvrir() {
-  if (FInscrits.size() <= FProfondeur) FInscrits.emplace_back();
+  if (FInscrits.size() <= FProfondeur) {
+    FInscrits.emplace_back();
+    FArrivees.emplace_back();
+  }
   FInscrits[FProfondeur].clear();
+  FArrivees[FProfondeur].clear();
   return ++FProfondeur;
 }
 
 // Each table entered in the level has counted it (it looked at this depth):
-// it ends it, and from then on counts one level fewer.
+// it ends it, and from then on counts one level fewer. A table that joined
+// inside the level has counted it without taking part: its count comes down
+// too, and it waits for the enclosing level, which it has counted as well.
 template <class F>
 void TNiveauxTransactionBase::Terminer(Cardinal ANiveau, F AFin) {
   if (ANiveau == 0 || ANiveau != FProfondeur)
@@ -269,6 +274,12 @@ void TNiveauxTransactionBase::Terminer(Cardinal ANiveau, F AFin) {
     t->FNiveauBaseVu = ANiveau - 1;
   }
   inscrits.clear();
+  std::vector<TXi*>& arrivees = FArrivees[ANiveau - 1];
+  for (TXi* t : arrivees) {
+    if (t->FNiveauBaseVu > ANiveau - 1) t->FNiveauBaseVu = ANiveau - 1;
+    if (ANiveau > 1) FArrivees[ANiveau - 2].push_back(t);
+  }
+  arrivees.clear();
   --FProfondeur;
 }
 

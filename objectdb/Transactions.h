@@ -133,7 +133,10 @@ class TCollectionSingletonsTransactionnels {
 // changed or asked (TXi::RattraperNiveauxBase) and is then entered in each
 // of them, so that ending a level reaches only the tables entered in it. A
 // service call thus costs the tables it touches, not the whole base.
-// Levels end innermost first.
+// Levels end innermost first. A table that joins while levels are open
+// counts them as seen and not its own; it is noted with the innermost, so
+// that when they end its count comes down with the depth, and a level
+// opened later at the same depth is one it sees.
 class TNiveauxTransactionBase {
  public:
   Cardinal Profondeur() const { return FProfondeur; }
@@ -145,13 +148,20 @@ class TNiveauxTransactionBase {
  private:
   friend class TXi;
   void Inscrire(Cardinal ANiveau, TXi* ATable) { FInscrits[ANiveau - 1].push_back(ATable); }
+  void NoterArrivee(TXi* ATable) {
+    if (FProfondeur > 0) FArrivees[FProfondeur - 1].push_back(ATable);
+  }
   template <class F>
   void Terminer(Cardinal ANiveau, F AFin);
 
   Cardinal FProfondeur = 0;
-  // Tables entered in each level; kept beyond the depth to reuse their storage.
+  // Per level: the tables entered in it, and those that joined while it was
+  // the innermost; kept beyond the depth to reuse their storage.
   std::vector<std::vector<TXi*>> FInscrits;
+  std::vector<std::vector<TXi*>> FArrivees;
 };
+
+inline bool TXi::NiveauxBaseNonVus() const { return FNiveauxBase && FNiveauxBase->FProfondeur > FNiveauBaseVu; }
 
 // One level of a base: of its open levels, or of every table of a given list.
 struct TypeTransactionBaseXi {

@@ -8,6 +8,7 @@
 
 #include "objectdb/Transactions.h"
 #include "platform/Aleatoire.h"
+#include "platform/Memoire.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -49,12 +50,19 @@ EExceptionArticleInexistant::EExceptionArticleInexistant(const TXi* table, Cardi
 // ---------------------------------------------------------------------------
 // Block allocator
 
+// Below this, a reserved block's pages are left to fault in as they fill:
+// taking them at once spares little on a few pages.
+constexpr size_t kPreparerDesOctets = size_t{1} << 20;
+
 void TAllocateurBlocs::NouveauBloc() {
   const size_t n = FProchainBloc;
   const size_t octets = n * FTaille;
-  const std::align_val_t alignement{alignof(std::max_align_t)};
-  auto* bloc = static_cast<uint8_t*>(::operator new(octets, alignement));
-  FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc, TLibereBloc{alignement}));
+  auto* bloc = static_cast<uint8_t*>(::operator new(octets, kAlignement));
+  FBlocs.push_back(std::unique_ptr<uint8_t, TLibereBloc>(bloc));
+  // Only the reserved slots: the rest of a block may never be used.
+  const size_t aPreparer = std::min(FAPreparer, n) * FTaille;
+  FAPreparer = 0;
+  if (aPreparer >= kPreparerDesOctets) (void)platform::PreparerPages(bloc, aPreparer);
   FMemoire += octets;
   FCourant = bloc;
   FRestant = n;
@@ -346,8 +354,7 @@ Cardinal TXi::CreerArticle_Untyped(const void* record) {
   // Nothing requested and no base level unseen: there is no level to open,
   // which a load of rows outside any transaction tells here, row after row,
   // without the two calls that find it out.
-  if (NBDemandesTransaction != 0 || (FNiveauxBase && FNiveauxBase->Profondeur() > FNiveauBaseVu))
-    OuvrirNiveauDemande();
+  if (NBDemandesTransaction != 0 || NiveauxBaseNonVus()) OuvrirNiveauDemande();
   if (FTableauTrous.Count() > 0) FTableauTrous.Delete(0);
   // Built zeroed, then assigned member by member: a plain copy of the whole
   // record would bring the caller's padding bytes into the stored row, which

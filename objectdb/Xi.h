@@ -137,9 +137,13 @@ class TAllocateurBlocs {
   }
   // Room for `nombre` more slots: when the current block cannot hold them,
   // the next block is made large enough, so a load that knows its row count
-  // takes its rows from one block instead of a score of growing ones.
+  // takes its rows from one block instead of a score of growing ones. Those
+  // slots are about to be filled: their pages are taken in one go with the
+  // block rather than faulted in one by one.
   void Reserver(size_t nombre) {
-    if (nombre > FRestant) FProchainBloc = std::max(FProchainBloc, nombre - FRestant);
+    if (nombre <= FRestant) return;
+    FProchainBloc = std::max(FProchainBloc, nombre - FRestant);
+    FAPreparer = nombre - FRestant;
   }
   // Frees every block (the caller has finalised what needed it); the next
   // fill starts again from the first block's size, so a table emptied and
@@ -150,6 +154,7 @@ class TAllocateurBlocs {
     FCourant = nullptr;
     FRestant = 0;
     FProchainBloc = FPremierBloc;
+    FAPreparer = 0;
     FMemoire = 0;
   }
   size_t MemoireOctets() const { return FMemoire; }
@@ -160,10 +165,9 @@ class TAllocateurBlocs {
     t = std::max(t, kLien + sizeof(uint8_t*));
     return (t + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) * alignof(std::max_align_t);
   }
-  // A block's memory, released with the alignment it was taken with.
+  static constexpr std::align_val_t kAlignement{alignof(std::max_align_t)};
   struct TLibereBloc {
-    std::align_val_t FAlignement;
-    void operator()(uint8_t* p) const { ::operator delete(p, FAlignement); }
+    void operator()(uint8_t* p) const { ::operator delete(p, kAlignement); }
   };
   void NouveauBloc();
   size_t FTaille;
@@ -173,6 +177,7 @@ class TAllocateurBlocs {
   uint8_t* FLibres = nullptr;
   uint8_t* FCourant = nullptr;
   size_t FRestant = 0;
+  size_t FAPreparer = 0;  // slots of the next block reserved for filling
   size_t FMemoire = 0;
 };
 
@@ -367,6 +372,9 @@ class TXi {
   void OuvrirNiveauDemande();
   // Takes on the base levels opened since the table last looked.
   void RattraperNiveauxBase();
+  // Some base level was opened since the table last looked (defined with
+  // the base's levels, objectdb/Transactions.h).
+  inline bool NiveauxBaseNonVus() const;
   TArticleXi_* NouvelArticle();
   void FinaliserArticle(TArticleXi_* a);
   void LibererArticleSupprime(TArticleXi_* a);

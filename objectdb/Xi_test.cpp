@@ -1,6 +1,8 @@
 #include "objectdb/Xi.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <map>
@@ -15,6 +17,7 @@
 #include "objectdb/Index.h"
 #include "objectdb/Transactions.h"
 #include "objectdb/XiClientServeur.h"
+#include "platform/Memoire.h"
 #include "platform/Texte.h"
 
 namespace objectdb {
@@ -367,6 +370,68 @@ TEST(Transactions, RowsCreatedInALevelFollowItsEnd) {
   }
 }
 
+// A table that joined inside open base levels, after those levels end,
+// takes part in a level opened later at the same depth: its rollback takes
+// the table's rows back. It also holds when the table had entered a deeper
+// level of its own meanwhile, and when the levels end by commit.
+TEST(Transactions, ATableJoinedInsideLevelsSeesTheLevelsOpenedAfterThem) {
+  struct Cas {
+    Cardinal Profondeur;  // base levels open when the table joins
+    bool Valider;         // how they end
+    bool NiveauPropre;    // the table enters a deeper level of its own before
+  };
+  for (const Cas& c : {Cas{1, false, false}, Cas{1, true, false}, Cas{2, false, false}, Cas{2, true, true},
+                       Cas{1, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.Profondeur << ", commit " << c.Valider << ", own level "
+                                    << c.NiveauPropre);
+    TXiLignes<TypeLignePlate> t;
+    TNiveauxTransactionBase niveaux;
+    for (Cardinal i = 0; i < c.Profondeur; ++i) niveaux.Ouvrir();
+    t.AttacherNiveauxBase(&niveaux);
+    TypeLignePlate l;
+    l.Ident = 1;
+    l.Code = 10;  // a unique key of the table
+    ASSERT_EQ(t.CreerArticle(l), 1u);
+    if (c.NiveauPropre) {
+      const Cardinal propre = niveaux.Ouvrir();
+      l.Ident = 2;
+      l.Code = 20;
+      ASSERT_EQ(t.CreerArticle(l), 2u);
+      niveaux.Commit(propre);
+    }
+    const Cardinal gardes = t.NombreArticles();
+    for (Cardinal n = c.Profondeur; n >= 1; --n) c.Valider ? niveaux.Commit(n) : niveaux.Rollback(n);
+    ASSERT_EQ(niveaux.Profondeur(), 0u);
+    EXPECT_EQ(t.NombreArticles(), gardes) << "levels opened before the table are not its own";
+    EXPECT_FALSE(t.EnTransaction());
+    for (Cardinal i = 0; i < c.Profondeur; ++i) niveaux.Ouvrir();
+    EXPECT_TRUE(t.EnTransaction()) << "the levels open now are new ones";
+    l.Ident = 9;
+    l.Code = 90;
+    ASSERT_NE(t.CreerArticle(l), 0u);
+    for (Cardinal n = c.Profondeur; n >= 1; --n) niveaux.Rollback(n);
+    EXPECT_EQ(t.NombreArticles(), gardes) << "the row created in the new levels goes with their rollback";
+    EXPECT_FALSE(t.EnTransaction());
+  }
+}
+
+bool PageResidente(const void* adresse) {
+  const uintptr_t page = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  unsigned char present = 0;
+  void* debut = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(adresse) & ~(page - 1));
+  return ::mincore(debut, page, &present) == 0 && (present & 1) != 0;
+}
+
+// Whether this kernel takes pages in advance at all.
+bool PagesPreparables() {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  void* m = ::mmap(nullptr, page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (m == MAP_FAILED) return false;
+  const bool oui = platform::PreparerPages(m, page);
+  ::munmap(m, page);
+  return oui;
+}
+
 // A reserved block holds exactly the reserved slots, each distinct, aligned
 // and writable; freed slots come back first, growth resumes past the block,
 // and emptying gives all of it back.
@@ -377,6 +442,11 @@ TEST(Xi, ReservedBlockHoldsTheRowsAndIsGivenBack) {
   std::vector<uint8_t*> slots;
   for (size_t i = 0; i < kNombre; ++i) {
     auto* p = static_cast<uint8_t*>(allocateur.Allouer());
+    if (i == 0 && PagesPreparables()) {
+      // (a page before the block's end: the last one may be shared with other memory)
+      EXPECT_TRUE(PageResidente(p + kNombre * 64 - 2 * static_cast<size_t>(::sysconf(_SC_PAGESIZE))))
+          << "the reserved slots' pages are taken with the block";
+    }
     ASSERT_EQ(reinterpret_cast<uintptr_t>(p) % alignof(std::max_align_t), 0u);
     std::memset(p, static_cast<int>(i & 0xFF), 60);
     slots.push_back(p);
@@ -388,8 +458,9 @@ TEST(Xi, ReservedBlockHoldsTheRowsAndIsGivenBack) {
   EXPECT_EQ(std::adjacent_find(tries.begin(), tries.end()), tries.end());
   allocateur.Liberer(slots[7]);
   EXPECT_EQ(allocateur.Allouer(), slots[7]);
-  allocateur.Allouer();  // past the reserved block: a new, larger one
+  auto* suite = static_cast<uint8_t*>(allocateur.Allouer());  // past the reserved block: a new, larger one
   EXPECT_EQ(allocateur.MemoireOctets(), kNombre * 64 + (kNombre + kNombre / 2 + 1) * 64);
+  EXPECT_FALSE(PageResidente(suite + (kNombre + kNombre / 2) * 64)) << "a block grown into is not taken ahead";
   allocateur.Vider();
   EXPECT_EQ(allocateur.MemoireOctets(), 0u);
   allocateur.Allouer();

@@ -1,0 +1,13 @@
+#pragma once
+// Memory the process is about to fill.
+#include <cstddef>
+
+namespace platform {
+
+// Takes the pages under [debut, debut + octets) now, in one call, rather
+// than one fault per page as they are first written; their content is left
+// as it is. Only the whole pages inside the range. False when the system
+// could not (an older kernel): the pages then fault in as before.
+bool PreparerPages(void* debut, size_t octets);
+
+}  // namespace platform

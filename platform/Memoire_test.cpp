@@ -1,0 +1,55 @@
+#include "platform/Memoire.h"
+
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Which pages of [p, p + n) are resident, one flag per page.
+std::vector<bool> Residentes(void* p, size_t n) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  std::vector<unsigned char> v((n + page - 1) / page);
+  if (::mincore(p, n, v.data()) != 0) return {};
+  std::vector<bool> r;
+  for (unsigned char c : v) r.push_back(c & 1);
+  return r;
+}
+
+// The whole pages inside the range are taken, not the partial ones at its
+// ends; what was written before stays.
+TEST(Memoire, PreparedPagesAreResidentAndKeepTheirContent) {
+  const size_t page = static_cast<size_t>(::sysconf(_SC_PAGESIZE));
+  const size_t n = 64 * page;
+  void* m = ::mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(m, MAP_FAILED);
+  auto* p = static_cast<uint8_t*>(m);
+  std::memset(p + 10 * page, 0x5A, page);
+  std::vector<bool> avant = Residentes(p, n);
+  ASSERT_EQ(avant.size(), 64u);
+  EXPECT_FALSE(avant[3]);
+  EXPECT_TRUE(avant[10]);
+
+  if (!platform::PreparerPages(p + page / 2, 40 * page)) {  // pages 1 to 39 whole, 0 and 40 partial
+    ::munmap(m, n);
+    GTEST_SKIP() << "this kernel does not take pages in advance";
+  }
+  std::vector<bool> apres = Residentes(p, n);
+  EXPECT_FALSE(apres[0]);
+  for (size_t i = 1; i < 40; ++i) EXPECT_TRUE(apres[i]) << "page " << i;
+  EXPECT_FALSE(apres[40]);
+  EXPECT_FALSE(apres[50]);
+  for (size_t i = 0; i < page; ++i) ASSERT_EQ(p[10 * page + i], 0x5A);
+  EXPECT_EQ(p[5 * page], 0);
+
+  EXPECT_TRUE(platform::PreparerPages(nullptr, page));  // nothing to do
+  EXPECT_TRUE(platform::PreparerPages(p + 1, page - 2));  // no whole page
+  EXPECT_FALSE(Residentes(p, n)[0]);
+  ::munmap(m, n);
+}
+
+}  // namespace
