@@ -22,9 +22,11 @@
 //
 // A received record command keeps its block undecoded until its ident or
 // image is first asked for. The data item is referenced, not owned: a
-// command must not outlive its base. A name the context does not resolve
-// leaves the command without item: executing it gives an error and applies
-// nothing.
+// command must not outlive its base. A name the context answers with no
+// item (or a formatter without a context) leaves the command without item:
+// executing it gives an error and applies nothing. The base's and the plain
+// context raise "Elément introuvable" for a name they do not know, which
+// stops the reading there.
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -14,8 +14,10 @@ namespace objectdb {
 // name's bytes are then known, and an order given back through Rendre is
 // emptied (Reinitialiser) and read into for the next order of that name.
 // An order read is the caller's until it is given back; one never given
-// back is simply not reused. Not shared between threads; a kept order holds
-// nothing of any base once emptied.
+// back is simply not reused. Not shared between threads. A kept order owns
+// nothing of any base once emptied; a command keeps the address of the item
+// its name last resolved to, which is used again only while no context that
+// follows its resolutions has been made, destroyed or changed since.
 class TLecteurOrdres {
  public:
   explicit TLecteurOrdres(std::vector<core::TClasse> AAutorisees = {});

@@ -21,30 +21,76 @@
 
 namespace objectdb {
 
+// A stream's bytes, size and position, its exact type told once: the two
+// streams in memory are then asked without their virtual calls, which
+// readers of many small values in a row pay more for than for the values.
+// Any other stream is asked the usual way.
+class TAccesFlux {
+ public:
+  explicit TAccesFlux(core::TStream* AFlux = nullptr) : FFlux(AFlux) {
+    if (!FFlux) return;
+    if (typeid(*FFlux) == typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
+    else if (typeid(*FFlux) == typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
+  }
+  // A stream its caller knows to be a TMemoryStream exactly.
+  static TAccesFlux Memoire(core::TMemoryStream& AFlux) {
+    TAccesFlux a;
+    a.FFlux = &AFlux;
+    a.FGenre = TGenre::Memoire;
+    return a;
+  }
+
+  core::TStream* Flux() const { return FFlux; }
+  const uint8_t* Octets() const {
+    switch (FGenre) {
+      case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::Octets();
+      case TGenre::Vue: return Comme<core::TVueMemoire>().core::TVueMemoire::Octets();
+      case TGenre::Autre: break;
+    }
+    return FFlux->Octets();
+  }
+  int64_t Taille() const {
+    switch (FGenre) {
+      case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::GetSize();
+      case TGenre::Vue: return Comme<core::TVueMemoire>().core::TVueMemoire::GetSize();
+      case TGenre::Autre: break;
+    }
+    return FFlux->GetSize();
+  }
+  int64_t Position() const { return Seek(0, core::TOrigineFlux::soFromCurrent); }
+  void SetPosition(int64_t APosition) const { Seek(APosition, core::TOrigineFlux::soFromBeginning); }
+
+ private:
+  enum class TGenre : uint8_t { Autre, Vue, Memoire };
+  template <class F>
+  F& Comme() const {
+    return static_cast<F&>(*FFlux);
+  }
+  int64_t Seek(int64_t ADecalage, core::TOrigineFlux AOrigine) const {
+    switch (FGenre) {
+      case TGenre::Memoire: return Comme<core::TMemoryStream>().core::TMemoryStream::Seek(ADecalage, AOrigine);
+      case TGenre::Vue: return Comme<core::TVueMemoire>().core::TVueMemoire::Seek(ADecalage, AOrigine);
+      case TGenre::Autre: break;
+    }
+    return FFlux->Seek(ADecalage, AOrigine);
+  }
+  core::TStream* FFlux = nullptr;
+  TGenre FGenre = TGenre::Autre;
+};
+
 class TLectureEnPlace {
  public:
-  explicit TLectureEnPlace(core::IFormatter* AFormatter) {
-    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
-    if (!FFlux) return;
-    // The two streams in memory, told by their exact type, are asked
-    // directly: a received command is read through four such readings, and
-    // the stream's virtual calls cost more than the values they find.
-    if (typeid(*FFlux) == typeid(core::TVueMemoire))
-      Lier(static_cast<core::TVueMemoire&>(*FFlux), TGenre::Vue);
-    else if (typeid(*FFlux) == typeid(core::TMemoryStream))
-      Lier(static_cast<core::TMemoryStream&>(*FFlux), TGenre::Memoire);
-    else
-      Lier(*FFlux, TGenre::Autre);
+  explicit TLectureEnPlace(core::IFormatter* AFormatter)
+      : FAcces(AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr) {
+    Lier();
   }
 
   // The same for a formatter whose stream, when it reads UTF-8, its caller
   // knows to be AFlux exactly: its type need not be told.
   TLectureEnPlace(core::IFormatter* AFormatter, core::TMemoryStream& AFlux) {
-    FFlux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
-    if (FFlux == &AFlux)
-      Lier(AFlux, TGenre::Memoire);
-    else if (FFlux)
-      Lier(*FFlux, TGenre::Autre);
+    core::TStream* flux = AFormatter && !tCoupee ? AFormatter->FluxBrutUtf8() : nullptr;
+    FAcces = flux == &AFlux ? TAccesFlux::Memoire(AFlux) : TAccesFlux(flux);
+    Lier();
   }
 
   bool Valide() const { return FOctets != nullptr; }
@@ -79,13 +125,7 @@ class TLectureEnPlace {
   }
 
   // Moves the stream past what was read.
-  void Valider() {
-    switch (FGenre) {
-      case TGenre::Vue: static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Seek(FPosition, kDebut); break;
-      case TGenre::Memoire: static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Seek(FPosition, kDebut); break;
-      case TGenre::Autre: FFlux->SetPosition(FPosition); break;
-    }
-  }
+  void Valider() { FAcces.SetPosition(FPosition); }
 
   // While one lives on a thread, every read there takes the formatter's
   // path: the tests hold both paths to the same results with it.
@@ -101,30 +141,16 @@ class TLectureEnPlace {
   };
 
  private:
-  enum class TGenre : uint8_t { Autre, Vue, Memoire };
-  static constexpr core::TOrigineFlux kDebut = core::TOrigineFlux::soFromBeginning;
-
-  // F: the stream's exact type, whose functions are called without the
-  // virtual call; TStream itself for any other stream.
-  template <class F>
-  void Lier(F& AFlux, TGenre AGenre) {
-    FGenre = AGenre;
-    if constexpr (std::is_same_v<F, core::TStream>) {
-      FOctets = AFlux.Octets();
-      if (!FOctets) return;
-      FPosition = AFlux.Position();
-      FTaille = AFlux.GetSize();
-    } else {
-      FOctets = AFlux.F::Octets();
-      if (!FOctets) return;
-      FPosition = AFlux.F::Seek(0, core::TOrigineFlux::soFromCurrent);
-      FTaille = AFlux.F::GetSize();
-    }
+  void Lier() {
+    if (!FAcces.Flux()) return;
+    FOctets = FAcces.Octets();
+    if (!FOctets) return;
+    FPosition = FAcces.Position();
+    FTaille = FAcces.Taille();
     if (FPosition > FTaille) FOctets = nullptr;
   }
 
-  core::TStream* FFlux = nullptr;
-  TGenre FGenre = TGenre::Autre;
+  TAccesFlux FAcces;
   const uint8_t* FOctets = nullptr;
   int64_t FPosition = 0;
   int64_t FTaille = 0;

@@ -11,6 +11,7 @@
 #include "core/InterfacesApplication.h"
 #include "core/PlanArticle.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/LectureEnPlace.h"
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
@@ -301,53 +302,25 @@ struct TBufferTemporaire {
 enum class TypeLuEnPlace { rien, tag, tagEtImage };
 
 // The stream a section's records are read from in place, asked of the
-// formatter once per section rather than once per record; its bytes, size
-// and position are then asked of its exact type when it is one of the two
-// streams in memory. Per record that spares the five virtual calls which,
-// beside a record of a few dozen bytes, cost a load a good share of its time.
+// formatter once per section rather than once per record, and its bytes,
+// size and position through TAccesFlux. Per record that spares the five
+// virtual calls which, beside a record of a few dozen bytes, cost a load a
+// good share of its time.
 class TFluxSection {
  public:
-  explicit TFluxSection(IFormatter& AFormatter) : FFormateur(&AFormatter), FFlux(AFormatter.FluxBrutUtf8()) {
-    if (!FFlux) return;
-    if (typeid(*FFlux) == typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
-    else if (typeid(*FFlux) == typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
-  }
+  explicit TFluxSection(IFormatter& AFormatter) : FFormateur(&AFormatter), FAcces(AFormatter.FluxBrutUtf8()) {}
   const IFormatter* Formateur() const { return FFormateur; }
-  const uint8_t* Octets() const {
-    switch (FGenre) {
-      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Octets();
-      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Octets();
-      case TGenre::Autre: break;
-    }
-    return FFlux ? FFlux->Octets() : nullptr;
-  }
-  Int64 Taille() const {
-    switch (FGenre) {
-      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::GetSize();
-      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::GetSize();
-      case TGenre::Autre: break;
-    }
-    return FFlux->GetSize();
-  }
-  Int64 Position() const { return Seek(0, core::TOrigineFlux::soFromCurrent); }
-  void SetPosition(Int64 APosition) const { Seek(APosition, core::TOrigineFlux::soFromBeginning); }
+  const uint8_t* Octets() const { return FAcces.Flux() ? FAcces.Octets() : nullptr; }
+  Int64 Taille() const { return FAcces.Taille(); }
+  Int64 Position() const { return FAcces.Position(); }
+  void SetPosition(Int64 APosition) const { FAcces.SetPosition(APosition); }
 
   // The section being read on this thread, for its records' reading.
   static inline thread_local TFluxSection* tCourante = nullptr;
 
  private:
-  enum class TGenre : uint8_t { Autre, Memoire, Vue };
-  Int64 Seek(Int64 ADecalage, core::TOrigineFlux AOrigine) const {
-    switch (FGenre) {
-      case TGenre::Memoire: return static_cast<core::TMemoryStream*>(FFlux)->core::TMemoryStream::Seek(ADecalage, AOrigine);
-      case TGenre::Vue: return static_cast<core::TVueMemoire*>(FFlux)->core::TVueMemoire::Seek(ADecalage, AOrigine);
-      case TGenre::Autre: break;
-    }
-    return FFlux->Seek(ADecalage, AOrigine);
-  }
   const IFormatter* FFormateur;
-  core::TStream* FFlux;
-  TGenre FGenre = TGenre::Autre;
+  TAccesFlux FAcces;
 };
 
 // A record's tag and, when the tag says it was written and a plan is
@@ -702,8 +675,8 @@ class TNetXiTrans::TArticleTravail {
  public:
   TArticleTravail(TNetXiTrans& ATable, bool ADepuisStocke) {
     if (!ADepuisStocke || ATable.FArticleTravailPris) {
-      FTemporaire.emplace(*ATable.FXi);
-      Article = FTemporaire->Article;
+      Article = ATable.FXi->AllouerBufferTemporaire();
+      FXiTemporaire = ATable.FXi;
       return;
     }
     if (!ATable.FArticleTravail) {
@@ -719,6 +692,7 @@ class TNetXiTrans::TArticleTravail {
   }
   ~TArticleTravail() {
     if (FTable) FTable->FArticleTravailPris = false;
+    if (FXiTemporaire) FXiTemporaire->LibererBufferTemporaire(Article);
   }
   TArticleTravail(const TArticleTravail&) = delete;
   TArticleTravail& operator=(const TArticleTravail&) = delete;
@@ -726,7 +700,7 @@ class TNetXiTrans::TArticleTravail {
   void* Article = nullptr;
 
  private:
-  std::optional<TBufferTemporaire> FTemporaire;
+  TXiClientServeur_* FXiTemporaire = nullptr;  // the table whose temporary record Article is
   TNetXiTrans* FTable = nullptr;
 };
 
