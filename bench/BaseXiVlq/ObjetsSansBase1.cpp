@@ -1,4 +1,4 @@
-// Part 1 of 5 of the objects without the base, in creation order.
+// File 1 of 5 of the objects without the base, in creation order.
 #include "bench/BaseXiVlq/ObjetsSansBase.h"
 
 namespace model::queries {

@@ -1,4 +1,4 @@
-// Part 4 of 5 of the objects without the base, in creation order.
+// File 4 of 5 of the objects without the base, in creation order.
 #include "bench/BaseXiVlq/ObjetsSansBase.h"
 
 namespace model::queries {

@@ -1,4 +1,4 @@
-// Part 1 of 3 of the product tables' stored formats, instantiated here
+// File 1 of 3 of the product tables' stored formats, instantiated here
 // beside the other parts so that they compile in parallel.
 #include "formats/product/NetRegistreVlq.h"
 

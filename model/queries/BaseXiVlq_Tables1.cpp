@@ -1,4 +1,4 @@
-// Part 1 of 3 of TBaseXiVlq::InstancierTables, in creation order: the
+// File 1 of 3 of TBaseXiVlq::InstancierTables, in creation order: the
 // tables' templates are instantiated here, beside the other parts, so
 // that their compilation runs in parallel.
 #include "model/queries/BaseXiVlq.h"
