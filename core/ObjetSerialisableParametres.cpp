@@ -56,11 +56,9 @@ TRef<IListeInstanciateursParametres> ListeParametres(TClasse AClasse) {
 }
 }  // namespace
 
-const TParametresPossedes& TSerializable::Parametres() {
-  if (!FParametresFaits) {
-    if (auto liste = ListeParametres(ClasseType())) FParametres = liste->InstancierParametres();
-    FParametresFaits = true;
-  }
+const TParametresPossedes& TSerializable::FaireParametres() {
+  if (auto liste = ListeParametres(ClasseType())) FParametres = liste->InstancierParametres();
+  FParametresFaits = true;
   return FParametres;
 }
 

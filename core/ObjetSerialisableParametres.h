@@ -67,7 +67,9 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
 
-  const TParametresPossedes& Parametres();
+  // Made at the first call; asked for by every command that is read or run,
+  // so the made case is answered in line.
+  const TParametresPossedes& Parametres() { return FParametresFaits ? FParametres : FaireParametres(); }
 
   // Typed access by rank; a parameter of another class raises std::bad_cast,
   // an index out of range ERangeError.
@@ -106,6 +108,7 @@ class TSerializable : public TObjetSerialisable, public virtual ITracable {
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
 
  private:
+  const TParametresPossedes& FaireParametres();
   template <class P>
   P& Parametre(Integer ANumeroParametre);
   TCustomTracable& Delegue();

@@ -58,8 +58,18 @@ void TPlanArticle::AjouterOctets(size_t AOffset, uint32_t ATaille, uint32_t ATai
   FEtapes.push_back({AOffset, ATaille, ATailleLue, TGenre::Octets, nullptr});
 }
 
+void TPlanArticle::AjouterZoneNulle(size_t AOffset, size_t ATaille) {
+  if (ATaille == 0) return;
+  if (!FZonesNulles.empty() && FZonesNulles.back().Offset + FZonesNulles.back().Taille == AOffset) {
+    FZonesNulles.back().Taille += ATaille;
+    return;
+  }
+  FZonesNulles.push_back({AOffset, ATaille});
+}
+
 bool TPlanArticle::Ajouter(TSerialisateurParametre& s, size_t AOffset) {
   if (auto* raw = dynamic_cast<TSerialisateurParametreRaw*>(&s)) {
+    AjouterZoneNulle(AOffset, raw->TailleNative());
     const auto taille = static_cast<uint32_t>(raw->Taille());
     const TDescriptionType* t = raw->TypeEnsemble();
     // The serializer converts each way on its own: one of the two is not a plan's.
@@ -74,6 +84,7 @@ bool TPlanArticle::Ajouter(TSerialisateurParametre& s, size_t AOffset) {
   }
   if (dynamic_cast<TSerialisateurParametreString*>(&s)) {
     FEtapes.push_back({AOffset, 0, 0, TGenre::Chaine, nullptr});
+    FChaines.push_back(AOffset);
     return true;
   }
   if (auto* record = dynamic_cast<TSerialisateurParametreRecord*>(&s)) {
@@ -180,6 +191,12 @@ int64_t TPlanArticle::Lire(const uint8_t* AOctets, int64_t ATaille, void* AArtic
     }
   }
   return p - AOctets;
+}
+
+void TPlanArticle::Effacer(void* AArticle) const {
+  auto* article = static_cast<uint8_t*>(AArticle);
+  for (const TZone& z : FZonesNulles) std::memset(article + z.Offset, 0, z.Taille);
+  for (size_t o : FChaines) reinterpret_cast<String*>(article + o)->clear();
 }
 
 bool TPlanArticle::EcrireSur(IFormatter& AFormateur, const void* AArticle) const {

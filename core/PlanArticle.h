@@ -38,6 +38,12 @@ class TPlanArticle {
   bool EcrireSur(IFormatter& AFormateur, const void* AArticle) const;
   bool LireDepuis(IFormatter& AFormateur, void* AArticle) const;
 
+  // Empties the record at AArticle as its serializer's Effacer does (plain
+  // fields and sets zeroed over their native size, texts emptied keeping
+  // their buffers), without a virtual call per field: a received command's
+  // holder is emptied after every command.
+  void Effacer(void* AArticle) const;
+
   size_t NombreEtapes() const { return FEtapes.size(); }
 
  private:
@@ -54,8 +60,16 @@ class TPlanArticle {
   size_t TailleMax(const void* AArticle) const;
   size_t EcrireDans(const void* AArticle, uint8_t* ADest) const;
   void AjouterOctets(size_t AOffset, uint32_t ATaille, uint32_t ATailleLue);
+  void AjouterZoneNulle(size_t AOffset, size_t ATaille);
 
   std::vector<TEtape> FEtapes;
+  // What Effacer zeroes (neighbours merged) and the texts it empties.
+  struct TZone {
+    size_t Offset = 0;
+    size_t Taille = 0;
+  };
+  std::vector<TZone> FZonesNulles;
+  std::vector<size_t> FChaines;
 };
 
 }  // namespace core

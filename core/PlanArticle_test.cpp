@@ -145,6 +145,29 @@ TEST_F(PlanArticle, WritesAndReadsRandomRecordsOfEveryKindAsTheSerializerDoes) {
   }
 }
 
+// Emptied through the plan, a record codes as a new one does, through
+// either coder, and its texts keep their buffers for the next read.
+TEST_F(PlanArticle, EmptiesARecordAsANewOneAndKeepsTheTextBuffers) {
+  ASSERT_NE(plan, nullptr);
+  const TypeToutesSortes neuf;
+  const auto attendu = AncienCodage(&neuf);
+  std::mt19937 g(20261230);
+  for (int i = 0; i < 200; ++i) {
+    TypeToutesSortes a = ArticleAuHasard(g);
+    a.Nom.assign(64, u'x');
+    const size_t capacite = a.Nom.capacity();
+    plan->Effacer(&a);
+    ASSERT_EQ(AncienCodage(&a), attendu) << "record " << i;
+    ASSERT_EQ(NouveauCodage(&a), attendu) << "record " << i;
+    EXPECT_TRUE(a.Nom.empty());
+    EXPECT_EQ(a.Nom.capacity(), capacite);
+    // The serializer's own emptying, by whichever path it takes, agrees.
+    TypeToutesSortes b = ArticleAuHasard(g);
+    Natif().Effacer(&b, false);
+    ASSERT_EQ(AncienCodage(&b), attendu) << "record " << i;
+  }
+}
+
 TEST_F(PlanArticle, DecodesDamagedTextsAsTheFormatterDoes) {
   std::mt19937 g(7);
   TypeToutesSortes sonde = ArticleAuHasard(g);

@@ -133,6 +133,9 @@ struct IFormatter : virtual IInterface {
   // those who use one); nil unless set.
   virtual TRef<IInterface> GetContexte() = 0;
   virtual void SetContexte(const TRef<IInterface>& AContexte) = 0;
+  // The same context, lent: valid while the formatter keeps it. For a reader
+  // asking it for every value, where taking a reference costs more than the ask.
+  virtual IInterface* ContexteEmprunte() = 0;
 
   virtual void SerialiserInterface(IInterface* AInterface, TypeClasseFormatSerialisation AFormat) = 0;
   // An owned object read here is detached (its last reference frees it); an
@@ -262,6 +265,7 @@ class TCustomFormatter : public TObjetInterfacable, public virtual IFormatter {
   bool GetWithExceptions() override { return FWithExceptions; }
   void SetWithExceptions(bool AValeur) override { FWithExceptions = AValeur; }
   TRef<IInterface> GetContexte() override { return FContexte; }
+  IInterface* ContexteEmprunte() override { return FContexte.Get(); }
   void SetContexte(const TRef<IInterface>& AContexte) override { FContexte = AContexte; }
 
   // The formatter's own stream (not the innermost block).

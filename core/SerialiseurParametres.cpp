@@ -576,6 +576,13 @@ void TSerialisateurParametreRecord::Copier(const void* ASrc, void* ADst, bool AL
   });
 }
 void TSerialisateurParametreRecord::Effacer(void* AValeur, bool ALiberer) const {
+  // Through the plan once a read or write has made it (made here, it could
+  // be made before the last field is declared). The plan holds only fields
+  // whose emptying ignores ALiberer.
+  if (FPlanEtabli && FPlan) {
+    FPlan->Effacer(AValeur);
+    return;
+  }
   ChaqueChamp(*FInfoChamps, AValeur, [&](const TInfoParametreServiceInvocable& c, TSerialisateurParametre& s,
                                          std::byte* p) { s.Effacer(p, ALiberer && !c.FNePasLibererLaValeur); });
 }

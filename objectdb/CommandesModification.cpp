@@ -427,9 +427,10 @@ bool TCommandeModificationArticle::DeserialiserRequeteEnPlace(IFormatter* AForma
 // whose lookup may throw, is never kept.
 void TCommandeModificationArticle::ResoudreNomRecu(IFormatter* AFormatter, std::string_view AOctets) {
   const uint64_t generation = GenerationResolutions();
-  const TRef<core::IInterface> contexte = AFormatter->GetContexte();
+  // Lent: the formatter keeps the context for the whole read.
+  core::IInterface* const contexte = AFormatter->ContexteEmprunte();
   TNomResolu& r = FNomResolu;
-  if (r.FDonnee && r.FGeneration == generation && r.FContexte == contexte.Get() && r.FOctets == AOctets) {
+  if (r.FDonnee && r.FGeneration == generation && r.FContexte == contexte && r.FOctets == AOctets) {
     FNomDonnee = r.FNom;
     FNetDonnee = r.FDonnee;
     return;
@@ -439,7 +440,7 @@ void TCommandeModificationArticle::ResoudreNomRecu(IFormatter* AFormatter, std::
   auto c = core::Interroger<IContexteSerialisation>(contexte);
   FNetDonnee = c ? core::ObjetComme<TCustomNetDonnee>(c->ChercherObjetConnu(FNomDonnee)) : nullptr;
   if (!FNetDonnee || !c->ResolutionsSuivies()) return;
-  r.FContexte = contexte.Get();
+  r.FContexte = contexte;
   r.FGeneration = generation;
   r.FOctets.assign(AOctets);
   r.FNom = FNomDonnee;

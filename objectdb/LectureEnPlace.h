@@ -29,8 +29,14 @@ class TAccesFlux {
  public:
   explicit TAccesFlux(core::TStream* AFlux = nullptr) : FFlux(AFlux) {
     if (!FFlux) return;
-    if (typeid(*FFlux) == typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
-    else if (typeid(*FFlux) == typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
+    // The type descriptions' addresses first: one object each in the
+    // program, so equal addresses are the same type, where the comparison
+    // of two types that differ compares their names.
+    const std::type_info& t = typeid(*FFlux);
+    if (&t == &typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
+    else if (&t == &typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
+    else if (t == typeid(core::TMemoryStream)) FGenre = TGenre::Memoire;
+    else if (t == typeid(core::TVueMemoire)) FGenre = TGenre::Vue;
   }
   // A stream its caller knows to be a TMemoryStream exactly.
   static TAccesFlux Memoire(core::TMemoryStream& AFlux) {
