@@ -32,18 +32,6 @@ int64_t TStream::CopyFrom(TStream& source, int64_t count) {
   return copie;
 }
 
-namespace {
-int64_t NouvellePosition(int64_t courante, int64_t taille, int64_t offset, TOrigineFlux origine) {
-  int64_t base = 0;
-  switch (origine) {
-    case TOrigineFlux::soFromBeginning: base = 0; break;
-    case TOrigineFlux::soFromCurrent: base = courante; break;
-    case TOrigineFlux::soFromEnd: base = taille; break;
-  }
-  return std::max<int64_t>(0, base + offset);
-}
-}  // namespace
-
 int64_t TMemoryStream::Read(void* buffer, int64_t count) {
   const int64_t n = std::clamp<int64_t>(GetSize() - FPosition, 0, std::max<int64_t>(count, 0));
   if (n > 0) std::memcpy(buffer, FDonnees.data() + FPosition, static_cast<size_t>(n));
@@ -67,11 +55,6 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
   return count;
 }
 
-int64_t TMemoryStream::Seek(int64_t offset, TOrigineFlux origine) {
-  FPosition = NouvellePosition(FPosition, GetSize(), offset, origine);
-  return FPosition;
-}
-
 void TMemoryStream::SetSize(int64_t taille) {
   FDonnees.resize(static_cast<size_t>(std::max<int64_t>(0, taille)));
   FPosition = std::min(FPosition, GetSize());
@@ -82,11 +65,6 @@ int64_t TVueMemoire::Read(void* buffer, int64_t count) {
   if (n > 0) std::memcpy(buffer, FDonnees + FPosition, static_cast<size_t>(n));
   FPosition += n;
   return n;
-}
-
-int64_t TVueMemoire::Seek(int64_t offset, TOrigineFlux origine) {
-  FPosition = NouvellePosition(FPosition, FTaille, offset, origine);
-  return FPosition;
 }
 
 TFileStream::TFileStream(const std::filesystem::path& chemin, TModeFichier mode) : FChemin(chemin) {

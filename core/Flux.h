@@ -3,6 +3,7 @@
 // formatters, base files, dBase files and buffers. Reads never go past the
 // end: Read answers the count actually read, ReadBuffer raises EFluxLecture
 // on a short read. Positions and sizes are 64-bit.
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -23,6 +24,17 @@ class EFluxEcriture : public std::runtime_error {
 };
 
 enum class TOrigineFlux { soFromBeginning, soFromCurrent, soFromEnd };
+
+// The position a seek of `offset` from `origine` reaches, clamped at 0.
+inline int64_t NouvellePositionFlux(int64_t courante, int64_t taille, int64_t offset, TOrigineFlux origine) {
+  int64_t base = 0;
+  switch (origine) {
+    case TOrigineFlux::soFromBeginning: base = 0; break;
+    case TOrigineFlux::soFromCurrent: base = courante; break;
+    case TOrigineFlux::soFromEnd: base = taille; break;
+  }
+  return std::max<int64_t>(0, base + offset);
+}
 
 class TStream {
  public:
@@ -57,7 +69,12 @@ class TMemoryStream : public TStream {
 
   int64_t Read(void* buffer, int64_t count) override;
   int64_t Write(const void* buffer, int64_t count) override;
-  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  // Inline (as the view's): readers in place that know the exact type
+  // (objectdb/LectureEnPlace.h) ask and set the position once per record.
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override {
+    FPosition = NouvellePositionFlux(FPosition, GetSize(), offset, origine);
+    return FPosition;
+  }
   int64_t GetSize() const override { return static_cast<int64_t>(FDonnees.size()); }
   void SetSize(int64_t taille) override;
 
@@ -80,7 +97,10 @@ class TVueMemoire : public TStream {
 
   int64_t Read(void* buffer, int64_t count) override;
   int64_t Write(const void*, int64_t) override { return 0; }
-  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
+  int64_t Seek(int64_t offset, TOrigineFlux origine) override {
+    FPosition = NouvellePositionFlux(FPosition, FTaille, offset, origine);
+    return FPosition;
+  }
   int64_t GetSize() const override { return FTaille; }
   void SetSize(int64_t) override { throw EFluxEcriture("Flux en lecture seule"); }
   const uint8_t* Octets() const override { return FDonnees; }
