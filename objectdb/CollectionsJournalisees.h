@@ -109,6 +109,10 @@ class TStockageBlocsT {
     FBlocs[b]->v[i - FDebuts[b]] = v;
   }
   void insert(size_t i, E v) {
+    if (i == FCount && !FBlocs.empty() && FBlocs.back()->n < kTailleBloc) {
+      AjouterALaFin(v);
+      return;
+    }
     if (FBlocs.empty()) {
       FBlocs.push_back(std::make_unique<Bloc_>());
       FDebuts.push_back(0);
@@ -231,6 +235,16 @@ class TStockageBlocsT {
     uint32_t n = 0;
     E v[kTailleBloc];
   };
+  // What insert does at the end when the last block has room, without its
+  // search and its move of nothing: a sorted list filled in key order (a
+  // table being read) appends every value.
+  void AjouterALaFin(E v) {
+    Bloc_& bl = *FBlocs.back();
+    bl.v[bl.n] = v;
+    ++bl.n;
+    ++FCount;
+    FDernier = FBlocs.size() - 1;
+  }
   size_t Bloc(size_t i) const {
     if (FDernier < FBlocs.size() && i >= FDebuts[FDernier] && i < FDebuts[FDernier] + FBlocs[FDernier]->n)
       return FDernier;

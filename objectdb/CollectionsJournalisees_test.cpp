@@ -121,6 +121,48 @@ TEST(ListeTransactionnelle, BlocksSplitAndMergeUnderRandomEditsLikeAVector) {
   EXPECT_EQ(l.Count(), 0);
 }
 
+// Appends at the end (what a load in key order does) after every state the
+// last block can be left in: full, split by an insert, emptied and dropped,
+// ahead of the block last used. Each step is checked against a vector, at
+// every position, and the level rolls back to the list before it.
+TEST(ListeTransactionnelle, AppendsAfterSplitsAndDroppedBlocksLikeAVector) {
+  constexpr uint32_t kBloc = TStockageBlocs::kTailleBloc;
+  Liste l;
+  V modele = Remplir(l, 2 * kBloc);  // two full blocks
+  const V avant = modele;
+  l.InitTrans();
+  uint32_t valeur = 1;
+  auto ajouter = [&](uint32_t n) {
+    for (uint32_t i = 0; i < n; ++i, ++valeur) {
+      l.Append(valeur);
+      modele.push_back(valeur);
+    }
+  };
+  auto verifier = [&](const char* AEtape) {
+    ASSERT_EQ(l.Count(), static_cast<int>(modele.size())) << AEtape;
+    for (size_t i = 0; i < modele.size(); ++i) ASSERT_EQ(l.Get(i), modele[i]) << AEtape << " at " << i;
+  };
+  ajouter(3);
+  verifier("after full blocks");
+  l.Insert(modele.size() - 10, 7);  // the last block has room: a plain insert
+  modele.insert(modele.end() - 10, 7);
+  ajouter(kBloc);  // fills the last block, then opens one
+  verifier("across a block end");
+  l.Insert(kBloc / 3, 8);  // splits the full first block
+  modele.insert(modele.begin() + kBloc / 3, 8);
+  (void)l.Get(0);  // the block last used is now the first
+  ajouter(5);
+  verifier("after a split ahead");
+  while (l.Count() > static_cast<int>(2 * kBloc)) {  // drops the last blocks from the end
+    l.Delete(static_cast<size_t>(l.Count() - 1));
+    modele.pop_back();
+  }
+  ajouter(kBloc + 1);
+  verifier("after dropped blocks");
+  l.Rollback();
+  EXPECT_TRUE(l.IsEqual(avant));
+}
+
 TEST(EnsembleTransactionnel, AddFindRemove) {
   TEnsemble_Transactionnel e;
   for (uint32_t v : {5u, 1u, 9u, 3u}) EXPECT_TRUE(e.Add(v));
