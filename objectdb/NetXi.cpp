@@ -208,8 +208,8 @@ TNetXi::~TNetXi() {
   if (FPersistanceEnregistree && FXi && FXi->GetPersistance() == this) FXi->SetPersistance(nullptr);
 }
 
-bool TNetXi::EstUnTrou(TConteneurParametre* AConteneur) {
-  if (!FInfosArticle.PeutEtreUnTrou || !AConteneur || !FSerialisateur) return false;
+bool TNetXi::ImageDeTrou(TConteneurParametre* AConteneur) {
+  if (!AConteneur || !FSerialisateur) return false;
   // The image as stored: every byte 0xFF.
   std::unique_ptr<core::TBinaryFormatter, core::TLibereur> f(core::Creer<core::TBinaryFormatter>());
   FSerialisateur->ConteneurVersFormateur(AConteneur, f.get(), true);

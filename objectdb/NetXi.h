@@ -257,7 +257,11 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   TBaseXi* BaseXi() const { return FBaseXi; }
   TNetXi* CommeNetXi() override { return this; }
 
-  virtual bool EstUnTrou(core::TConteneurParametre* AConteneur);
+  // A record image stored as a hole (every byte 0xFF), in a base whose
+  // tables may hold some; the test itself is out of line.
+  bool EstUnTrou(core::TConteneurParametre* AConteneur) {
+    return FInfosArticle.PeutEtreUnTrou && ImageDeTrou(AConteneur);
+  }
   virtual void AbandonnerArticle(void*) {}
   virtual void FaireAvantNetModificationArticle(TypeNetCommande, Cardinal, const void*) {}
   virtual void FaireApresNetModificationArticle(TypeNetCommande, Cardinal) {}
@@ -317,6 +321,7 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   // Reads one record of the section into the table; AArticle is the
   // section's one working record (the table's scratch buffer).
   void LireUnArticle(core::IFormatter* AFormatter, void* AArticle, TRef<core::IErreur>& AErreur);
+  bool ImageDeTrou(core::TConteneurParametre* AConteneur);
   void PreparerChargement(core::IFormatter* AFormatter);
   // The plan that reads this table's record images, when the serializer
   // reads them through it; null otherwise.

@@ -135,11 +135,6 @@ void TXiClientServeur_::Assign(const TInstantaneXi& s) {
   FCompteurIdent = static_cast<const TInstantaneXiCS&>(s).FCompteurIdent;
 }
 
-Cardinal TXiClientServeur_::GetIdent_(const void* record) const {
-  if (!FIndexParIdent_) return 0;
-  return *reinterpret_cast<const Cardinal*>(static_cast<const uint8_t*>(record) + FOffsetIdent);
-}
-
 void TXiClientServeur_::SetIdent_(void* record, Cardinal ident) const {
   if (!FIndexParIdent_) return;
   *reinterpret_cast<Cardinal*>(static_cast<uint8_t*>(record) + FOffsetIdent) = ident;

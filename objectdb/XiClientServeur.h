@@ -125,7 +125,11 @@ class TXiClientServeur_ : public TXiCourant {
   virtual std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const { return nullptr; }
 
   // --- idents
-  Cardinal GetIdent_(const void* record) const;
+  // Inline: a load reads the ident of every record it creates.
+  Cardinal GetIdent_(const void* record) const {
+    if (!FIndexParIdent_) return 0;
+    return *reinterpret_cast<const Cardinal*>(static_cast<const uint8_t*>(record) + FOffsetIdent);
+  }
   void SetIdent_(void* record, Cardinal ident) const;
   Cardinal IdentEnNumero(Cardinal ident);
   Cardinal NumeroEnIdent(Cardinal numero) const;
