@@ -374,11 +374,9 @@ void TNetXi::LireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
       FPlanSection = nullptr;
       TFluxSection::tCourante = precedente;
     });
-    for (Integer i = 0; i < FNbArticles; ++i) {
-      // Each record starts from a new one, as if the buffer were taken afresh.
-      if (i > 0) FXi->VideArticle_(article);
-      LireUnArticle(AFormatter, article, erreurs);
-    }
+    // Each record starts from a new one, as if the buffer were taken afresh:
+    // InitialiserArticle_, before the record is converted, empties it first.
+    for (Integer i = 0; i < FNbArticles; ++i) LireUnArticle(AFormatter, article, erreurs);
   }
   AjouterSous(erreurs, AErreur, FormaterMessage(u"LireDonnee %s : Erreur chargement", {FNomDonnee}));
 }

@@ -719,6 +719,66 @@ TEST_F(NetXiTable, UnconvertibleRecordWritesAnEcAloneAndTheOthersReadBack) {
   EXPECT_EQ(relu.CompteurIdent(), 3u);
 }
 
+// Rows whose format leaves a field as the table's new record has it when
+// the stored value is -5; a new record has Valeur 42 and Note 0.
+struct TypeDefautEssai {
+  Cardinal Ident = 0;
+  Integer Valeur = 0;
+  Integer Note = 0;
+};
+QUORVEL_DECRIRE_RECORD(TypeDefautEssai, Ident, Valeur, Note)
+
+class TXiDefautEssai : public TXiClientServeur<TypeDefautEssai> {
+ public:
+  void InitialiserArticle(TypeDefautEssai& AArticle) override {
+    ViderArticle(AArticle);
+    AArticle.Valeur = 42;
+  }
+};
+
+class TNetDefautEssai : public TNetXiMonoFichierDirect<TypeDefautEssai> {
+ public:
+  TNetDefautEssai(core::IInterface* ANetBase, TXiClientServeur<TypeDefautEssai>* AXi)
+      : TNetXiMonoFichierDirect<TypeDefautEssai>(ANetBase, nullptr, AXi, u"Defaut") {}
+  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AArticle,
+                                           TypeNetCommande) override {
+    const auto& stocke = AConteneur->Valeur<TypeDefautEssai>();
+    auto& ligne = *static_cast<TypeDefautEssai*>(AArticle);
+    ligne.Ident = stocke.Ident;
+    if (stocke.Valeur != -5) ligne.Valeur = stocke.Valeur;
+    if (stocke.Note != -5) ligne.Note = stocke.Note;
+    return {};
+  }
+};
+
+// Every record of a section, read through the one working record, starts
+// from the table's new record: nothing of the record before it stays.
+TEST_F(NetXiTable, EachRecordReadStartsFromTheTablesNewRecord) {
+  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
+    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+  };
+  const TypeDefautEssai stockes[] = {{1, 7, 3}, {2, -5, -5}, {3, 8, -5}, {4, -5, 9}, {5, -5, -5}};
+  std::vector<uint8_t> o;
+  ajouter(o, 5);
+  ajouter(o, std::size(stockes));
+  for (const auto& s : stockes) {
+    ajouter(o, kTagArticleEcrit);
+    ajouter(o, s.Ident);
+    ajouter(o, static_cast<Cardinal>(s.Valeur));
+    ajouter(o, static_cast<Cardinal>(s.Note));
+  }
+  TXiDefautEssai xi;
+  std::unique_ptr<TNetDefautEssai, TLibereur> table(core::Creer<TNetDefautEssai>(&Net, &xi));
+  table->SetTemporaire(false);
+  core::TMemoryStream flux(o);
+  auto f = Net.Formateur(&flux);
+  table->DeserialiserTout(f.get(), core::TFSComplet::Format());
+  std::vector<std::tuple<Cardinal, Integer, Integer>> lignes;
+  for (Cardinal n : xi.NumerosArticles()) lignes.emplace_back(xi.Get(n).Ident, xi.Get(n).Valeur, xi.Get(n).Note);
+  EXPECT_EQ(lignes, (std::vector<std::tuple<Cardinal, Integer, Integer>>{
+                        {1, 7, 3}, {2, 42, 0}, {3, 8, 0}, {4, 42, 9}, {5, 42, 0}}));
+}
+
 // Records each call of the initial-records manager.
 class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
  public:

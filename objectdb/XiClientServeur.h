@@ -244,6 +244,8 @@ class TXiClientServeur : public TXiClientServeur_ {
     return FIndexParIdent_;
   }
   void InitialiserArticle_(void* record) override { InitialiserArticle(*static_cast<T*>(record)); }
+  // A new record, whatever the record held: an override starts with
+  // ViderArticle (a load hands every record of a section the same buffer).
   virtual void InitialiserArticle(T& record) { ViderArticle(record); }
   std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const override {
     return std::make_unique<TXiDeMemeClasse<T>>(static_cast<const TXiClientServeur_&>(*this));
