@@ -517,6 +517,11 @@ class TNetFixeEssai : public TNetXiMonoFichierDirect<TypeFixeEssai> {
   std::vector<Cardinal> Abandonnes;
 };
 
+// A stored Cardinal, little-endian, appended to a section being built by hand.
+void AjouterCardinal(std::vector<uint8_t>& AOctets, Cardinal AValeur) {
+  for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
+}
+
 std::unique_ptr<TNetFixeEssai, TLibereur> NetFixe(TNetBaseEssai& ANet, TXiClientServeur<TypeFixeEssai>& AXi) {
   std::unique_ptr<TNetFixeEssai, TLibereur> t(core::Creer<TNetFixeEssai>(&ANet, &AXi));
   t->SetTemporaire(false);
@@ -524,9 +529,7 @@ std::unique_ptr<TNetFixeEssai, TLibereur> NetFixe(TNetBaseEssai& ANet, TXiClient
 }
 
 TEST_F(NetXiTable, ReadingHoleAbandonNullIdentDesynchronisationAndRefusal) {
-  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
-    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
-  };
+  const auto ajouter = AjouterCardinal;
   struct TArticle {
     Cardinal FIdent;
     Cardinal FValeur;
@@ -636,9 +639,7 @@ TypeEtatLecture LireFixe(TNetBaseEssai& ANet, core::TStream& AFlux) {
 // kind of tag and of damage gives what the formatter's and the serializer's
 // own reads give.
 TEST_F(NetXiTable, RecordsReadInPlaceGiveWhatTheFormattersReadsGive) {
-  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
-    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
-  };
+  const auto ajouter = AjouterCardinal;
   // Each section: its count, then tag (and record) per entry; a record of
   // ident 0 stands for an unwritten one (tag alone), 0xBAD for a bad tag.
   struct TCas {
@@ -754,9 +755,7 @@ class TNetDefautEssai : public TNetXiMonoFichierDirect<TypeDefautEssai> {
 // Every record of a section, read through the one working record, starts
 // from the table's new record: nothing of the record before it stays.
 TEST_F(NetXiTable, EachRecordReadStartsFromTheTablesNewRecord) {
-  auto ajouter = [](std::vector<uint8_t>& AOctets, Cardinal AValeur) {
-    for (int i = 0; i < 4; ++i) AOctets.push_back(static_cast<uint8_t>(AValeur >> (8 * i)));
-  };
+  const auto ajouter = AjouterCardinal;
   const TypeDefautEssai stockes[] = {{1, 7, 3}, {2, -5, -5}, {3, 8, -5}, {4, -5, 9}, {5, -5, -5}};
   std::vector<uint8_t> o;
   ajouter(o, 5);
