@@ -6,6 +6,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,6 +53,47 @@ TEST(Memoire, PreparedPagesAreResidentAndKeepTheirContent) {
   EXPECT_TRUE(platform::PreparerPages(p + 1, page - 2));  // no whole page
   EXPECT_FALSE(Residentes(p, n)[0]);
   ::munmap(m, n);
+}
+
+// Whether the mapping holding address a is advised for huge pages.
+bool ConseilleePagesEnormes(uintptr_t a) {
+  std::ifstream smaps("/proc/self/smaps");
+  std::string ligne;
+  bool dedans = false;
+  while (std::getline(smaps, ligne)) {
+    uintptr_t debut = 0, fin = 0;
+    char tiret = 0;
+    std::istringstream l(ligne);
+    if (l >> std::hex >> debut >> tiret >> fin && tiret == '-') {
+      dedans = debut <= a && a < fin;
+    } else if (dedans && ligne.rfind("VmFlags:", 0) == 0) {
+      return (ligne + " ").find(" hg ") != std::string::npos;
+    }
+  }
+  return false;
+}
+
+// The whole huge pages inside a range are asked as huge pages, the rest of
+// the range and what lies around it are not; content stays.
+TEST(Memoire, PreparedRangeAsksItsWholeHugePages) {
+  const size_t h = platform::TaillePageEnorme();
+  if (h == 0) GTEST_SKIP() << "no transparent huge pages here";
+  void* m = ::mmap(nullptr, 5 * h, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  ASSERT_NE(m, MAP_FAILED);
+  const uintptr_t a = (reinterpret_cast<uintptr_t>(m) + h - 1) & ~(h - 1);
+  auto* p = reinterpret_cast<uint8_t*>(a);
+  p[h + 5] = 0x77;
+  if (!platform::PreparerPages(p + h / 2, 2 * h + h / 2)) {  // huge pages 1 and 2 whole, 0 half
+    ::munmap(m, 5 * h);
+    GTEST_SKIP() << "this kernel does not take pages in advance";
+  }
+  EXPECT_TRUE(ConseilleePagesEnormes(a + h));
+  EXPECT_TRUE(ConseilleePagesEnormes(a + 3 * h - 1));
+  EXPECT_FALSE(ConseilleePagesEnormes(a + h / 2)) << "a partial huge page stays ordinary";
+  EXPECT_FALSE(ConseilleePagesEnormes(a + 3 * h)) << "nothing past the range";
+  EXPECT_EQ(p[h + 5], 0x77);
+  EXPECT_EQ(p[2 * h], 0);
+  ::munmap(m, 5 * h);
 }
 
 }  // namespace
