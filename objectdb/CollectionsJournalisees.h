@@ -113,38 +113,7 @@ class TStockageBlocsT {
       AjouterALaFin(v);
       return;
     }
-    if (FBlocs.empty()) {
-      FBlocs.push_back(std::make_unique<Bloc_>());
-      FDebuts.push_back(0);
-    }
-    size_t b = i >= FCount ? FBlocs.size() - 1 : Bloc(i);
-    if (FBlocs[b]->n == kTailleBloc) {
-      if (i == FCount && b == FBlocs.size() - 1) {
-        // Appending at the very end opens a new block: sequential loads fill blocks.
-        FBlocs.push_back(std::make_unique<Bloc_>());
-        FDebuts.push_back(static_cast<uint32_t>(FCount));
-        b = FBlocs.size() - 1;
-      } else {
-        auto nouveau = std::make_unique<Bloc_>();
-        Bloc_& ancien = *FBlocs[b];
-        const uint32_t moitie = kTailleBloc / 2;
-        std::memcpy(nouveau->v, ancien.v + moitie, (kTailleBloc - moitie) * sizeof(E));
-        nouveau->n = kTailleBloc - moitie;
-        ancien.n = moitie;
-        FBlocs.insert(FBlocs.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(nouveau));
-        FDebuts.insert(FDebuts.begin() + static_cast<std::ptrdiff_t>(b + 1), FDebuts[b] + moitie);
-        // A value at the split point goes to the end of the first half.
-        if (i > FDebuts[b + 1]) ++b;
-      }
-    }
-    Bloc_& bl = *FBlocs[b];
-    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
-    std::memmove(bl.v + k + 1, bl.v + k, (bl.n - k) * sizeof(E));
-    bl.v[k] = v;
-    ++bl.n;
-    ++FCount;
-    Decaler(b, 1);
-    FDernier = b;
+    InsererDansUnBloc(i, v);
   }
   void push_back(E v) { insert(FCount, v); }
   E erase(size_t i) {
@@ -235,6 +204,42 @@ class TStockageBlocsT {
     uint32_t n = 0;
     E v[kTailleBloc];
   };
+  // Any other insert: into a block, split when full. Out of line, so that
+  // the append above stays small enough to sit in its callers.
+  [[gnu::noinline]] void InsererDansUnBloc(size_t i, E v) {
+    if (FBlocs.empty()) {
+      FBlocs.push_back(std::make_unique<Bloc_>());
+      FDebuts.push_back(0);
+    }
+    size_t b = i >= FCount ? FBlocs.size() - 1 : Bloc(i);
+    if (FBlocs[b]->n == kTailleBloc) {
+      if (i == FCount && b == FBlocs.size() - 1) {
+        // Appending at the very end opens a new block: sequential loads fill blocks.
+        FBlocs.push_back(std::make_unique<Bloc_>());
+        FDebuts.push_back(static_cast<uint32_t>(FCount));
+        b = FBlocs.size() - 1;
+      } else {
+        auto nouveau = std::make_unique<Bloc_>();
+        Bloc_& ancien = *FBlocs[b];
+        const uint32_t moitie = kTailleBloc / 2;
+        std::memcpy(nouveau->v, ancien.v + moitie, (kTailleBloc - moitie) * sizeof(E));
+        nouveau->n = kTailleBloc - moitie;
+        ancien.n = moitie;
+        FBlocs.insert(FBlocs.begin() + static_cast<std::ptrdiff_t>(b + 1), std::move(nouveau));
+        FDebuts.insert(FDebuts.begin() + static_cast<std::ptrdiff_t>(b + 1), FDebuts[b] + moitie);
+        // A value at the split point goes to the end of the first half.
+        if (i > FDebuts[b + 1]) ++b;
+      }
+    }
+    Bloc_& bl = *FBlocs[b];
+    const uint32_t k = static_cast<uint32_t>(i - FDebuts[b]);
+    std::memmove(bl.v + k + 1, bl.v + k, (bl.n - k) * sizeof(E));
+    bl.v[k] = v;
+    ++bl.n;
+    ++FCount;
+    Decaler(b, 1);
+    FDernier = b;
+  }
   // What insert does at the end when the last block has room, without its
   // search and its move of nothing: a sorted list filled in key order (a
   // table being read) appends every value.

@@ -30,7 +30,6 @@ void TIndexComparaison_::Detacher() {
 
 size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, int level, Mode mode) {
   FDoublonTrouve = false;
-  const bool uniforme = Uniforme();
   const bool abrege = Abrege();
   const uint32_t a = abrege ? Abreger(cle) : 0;
   FAbregeCle = a;
@@ -42,41 +41,46 @@ size_t TIndexComparaison_::ChercherInsertion(const void* cle, Cardinal numero, i
     const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
     if (dernier.FAbrege < a && dernier.FNumero != numero) return n;
   }
-  const auto apresCle = [&](const TEntreeIndex& e) {
-    if (abrege && e.FAbrege != a) return e.FAbrege > a;
-    const void* ce = ContenuNumero(e.FNumero);
-    const int c = ComparaisonArticles_(ce, cle, level);
-    if (c != 0) return c > 0;
-    const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
-    if (me != mode) return me > mode;
-    return e.FNumero >= numero;
-  };
-  // An equal key, if any, stands next to the insertion point (own entry skipped).
-  // Prefixes come only from fields compared exactly (integers, texts), so a
-  // neighbour of another prefix differs in its first field by either
-  // comparison: its record need not be read, which spares a load of rows in
-  // key order its second comparison per row.
-  auto egalEntree = [&](const TEntreeIndex& e) {
-    if (abrege && e.FAbrege != a) return false;
-    return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
-  };
-  auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
-  // Rows created in key order (a table being read) go after the last entry:
-  // one comparison tells, where the search would make a score of them, and
-  // that entry, read once, is the neighbour to check.
-  if (n > 0) {
-    const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
-    if (!apresCle(dernier)) {
-      FDoublonTrouve = dernier.FNumero != numero ? egalEntree(dernier) : n > 1 && egal(n - 2);
-      return n;
+  // The search proper stays out of line: in line, its set-up would be paid
+  // by every row that the test above places.
+  return [&]() __attribute__((noinline)) {
+    const bool uniforme = Uniforme();
+    const auto apresCle = [&](const TEntreeIndex& e) {
+      if (abrege && e.FAbrege != a) return e.FAbrege > a;
+      const void* ce = ContenuNumero(e.FNumero);
+      const int c = ComparaisonArticles_(ce, cle, level);
+      if (c != 0) return c > 0;
+      const Mode me = uniforme ? FModeUniforme : ModeDe(ce);
+      if (me != mode) return me > mode;
+      return e.FNumero >= numero;
+    };
+    // An equal key, if any, stands next to the insertion point (own entry skipped).
+    // Prefixes come only from fields compared exactly (integers, texts), so a
+    // neighbour of another prefix differs in its first field by either
+    // comparison: its record need not be read, which spares a load of rows in
+    // key order its second comparison per row.
+    auto egalEntree = [&](const TEntreeIndex& e) {
+      if (abrege && e.FAbrege != a) return false;
+      return ComparaisonRecherche_(ContenuNumero(e.FNumero), cle, level) == 0;
+    };
+    auto egal = [&](size_t pos) { return egalEntree(FArticlesTries.Get(pos)); };
+    // Rows created in key order (a table being read) go after the last entry:
+    // one comparison tells, where the search would make a score of them, and
+    // that entry, read once, is the neighbour to check.
+    if (n > 0) {
+      const TEntreeIndex dernier = FArticlesTries.Get(n - 1);
+      if (!apresCle(dernier)) {
+        FDoublonTrouve = dernier.FNumero != numero ? egalEntree(dernier) : n > 1 && egal(n - 2);
+        return n;
+      }
     }
-  }
-  const size_t p = FArticlesTries.PremierVrai(apresCle);
-  size_t avant = p, apres = p;
-  if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
-  if (apres < n && NumeroA(apres) == numero) ++apres;
-  FDoublonTrouve = (avant > 0 && egal(avant - 1)) || (apres < n && egal(apres));
-  return p;
+    const size_t p = FArticlesTries.PremierVrai(apresCle);
+    size_t avant = p, apres = p;
+    if (avant > 0 && NumeroA(avant - 1) == numero) --avant;
+    if (apres < n && NumeroA(apres) == numero) ++apres;
+    FDoublonTrouve = (avant > 0 && egal(avant - 1)) || (apres < n && egal(apres));
+    return p;
+  }();
 }
 
 Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal numero) {
@@ -86,7 +90,8 @@ Cardinal TIndexComparaison_::RangExact(const void* contenu, Mode mode, Cardinal 
   return 0;
 }
 
-void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
+// In line in the hooks below: a load calls them for every row.
+[[gnu::always_inline]] inline void TIndexComparaison_::InsererTrie(size_t position, Cardinal numero) {
   FArticlesTries.Insert(position, TEntreeIndex{numero, FAbregeCle});
   if (Verifier()) VerifierTri();
 }
@@ -168,7 +173,7 @@ bool TIndexComparaison_::AvantCreation(Cardinal numero, const void* record) {
   return !FDoublonTrouve;
 }
 
-void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
+[[gnu::always_inline]] inline void TIndexComparaison_::Placer(Cardinal numero, Mode mode) {
   if (mode == Mode::modeUnique) InsererTrie(FNouveauRang - 1, numero);
   else if (mode == Mode::modeNonUnique) FArticlesModifies.Add(numero);
 }

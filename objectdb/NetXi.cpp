@@ -393,13 +393,30 @@ void TNetXi::PreparerChargement(IFormatter* AFormatter) {
   FXi->PreparerCreations(static_cast<Cardinal>(std::min<Int64>(FNbArticles, possibles)));
 }
 
+namespace {
+// A record's errors, built out of the reading loop: a section of a million
+// records raises none, and their messages kept in line would crowd the loop.
+[[gnu::cold, gnu::noinline]] TRef<IErreur> ErreurNommee(const char16_t* AFormat, const String& ANom) {
+  return NouvelleErreur(FormaterMessage(AFormat, {ANom}));
+}
+
+[[gnu::cold, gnu::noinline]] void AjouterErreurArticle(const TRef<IErreur>& AFille, TRef<IErreur>& AErreur,
+                                                     const String& ANom) {
+  AjouterSous(AFille, AErreur, FormaterMessage(u"LireArticle %s : Erreur de convertion", {ANom}));
+}
+
+[[noreturn, gnu::cold, gnu::noinline]] void LeverCanaryNonVerifie(const String& ANom) {
+  throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {ANom}));
+}
+}  // namespace
+
 void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>& AErreur) {
   // Only asked for when someone listens: a seek per record is not free.
   core::TStream* flux = FGestionCleEtrangereALaPosition ? AFormatter->GetStream() : nullptr;
   const Int64 position = flux ? flux->Position() : 0;
   // The parent of this record's errors, made only when there is one.
   const auto ajouter = [&](const TRef<IErreur>& AFille) {
-    if (AFille) AjouterSous(AFille, AErreur, FormaterMessage(u"LireArticle %s : Erreur de convertion", {FNomDonnee}));
+    if (AFille) AjouterErreurArticle(AFille, AErreur, FNomDonnee);
   };
   TypeLuEnPlace enPlace = TypeLuEnPlace::rien;
   if (FInfosArticle.GestionCanaryArticle) {
@@ -414,9 +431,9 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
     }
     if ((enPlace == TypeLuEnPlace::rien && AFormatter->ReadCardinal(tag) < 0) ||
         (tag != kTagArticleEcrit && tag != kTagArticleNonEcrit))
-      throw EExceptionLectureFichier(FormaterMessage(u"%s - Canary article non vérifié (décalage ?)", {FNomDonnee}));
+      LeverCanaryNonVerifie(FNomDonnee);
     if (tag == kTagArticleNonEcrit) {
-      ajouter(NouvelleErreur(FormaterMessage(u"%s - Article non écrit", {FNomDonnee})));
+      ajouter(ErreurNommee(u"%s - Article non écrit", FNomDonnee));
       return;
     }
   }
@@ -430,36 +447,36 @@ void TNetXi::LireUnArticle(IFormatter* AFormatter, void* article, TRef<IErreur>&
   if (EstUnTrou(FConteneurNetArticle)) return;
   try {
     FXi->InitialiserArticle_(article);
-    TRef<IErreur> e;
-    {
+    // Made in place: no reference is taken and dropped per record.
+    const TRef<IErreur> e = [&] {
       FConteneurCedable = FConteneurNetArticle;
       const platform::GardeSortie finCession([this] { FConteneurCedable = nullptr; });
-      e = DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
-    }
+      return DeserialiserArticle_(FConteneurNetArticle, article, TypeNetCommande::C);
+    }();
     if (e) {
       if (core::Supporte<IErreurAbandonLectureArticle>(static_cast<core::IInterface*>(e.Get()))) return;
       ajouter(e);
     }
     const Cardinal ident = FXi->AIdents() ? FXi->GetIdent_(article) : 1;
     if (ident == 0) {
-      ajouter(NouvelleErreur(FormaterMessage(u"LireArticle %s : Ident = 0", {FNomDonnee})));
+      ajouter(ErreurNommee(u"LireArticle %s : Ident = 0", FNomDonnee));
       AbandonnerArticle(article);
       return;
     }
     if (FXi->AIdents() && ident > FXi->CompteurIdent()) {
       FXi->SetCompteurIdent(ident);
       if (SignalerDesynchronisationIdent())
-        AjouterSous(NouvelleErreur(FormaterMessage(u"LireArticle %s : Désynchronisation compteur ident", {FNomDonnee})),
-                    AErreur, FormaterMessage(u"LireArticle %s : warning lecture", {FNomDonnee}));
+        AjouterSous(ErreurNommee(u"LireArticle %s : Désynchronisation compteur ident", FNomDonnee), AErreur,
+                    FormaterMessage(u"LireArticle %s : warning lecture", {FNomDonnee}));
     }
     const Cardinal numero = FXi->CreerArticle_Untyped(article);
     if (numero == 0) {
-      ajouter(NouvelleErreur(FormaterMessage(u"LireArticle %s : Erreur de création - %s", {FNomDonnee, String(u"index")})));
+      ajouter(ErreurNommee(u"LireArticle %s : Erreur de création - index", FNomDonnee));
       AbandonnerArticle(article);
       return;
     }
     if (FGestionCleEtrangereALaPosition) FGestionCleEtrangereALaPosition->ArticleLuALaPosition(FXi, numero, position);
-    ajouter(FaireApresChargementArticle(numero));
+    if (const TRef<IErreur> apres = FaireApresChargementArticle(numero)) ajouter(apres);
   } catch (const EExceptionLectureFichier&) {
     throw;
   } catch (const std::exception& e) {

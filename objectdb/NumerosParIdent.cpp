@@ -11,16 +11,10 @@ Cardinal TNumerosParIdent::IdentDe(const void* record) const {
   return ident;
 }
 
-Cardinal TNumerosParIdent::Numero(Cardinal AIdent) {
+Cardinal TNumerosParIdent::NumeroEnConstruisant(Cardinal AIdent) {
   if (!FTableHook) return 0;
-  if (!FConstruit) Construire();
-  if (FCases.empty()) return 0;
-  const size_t masque = FCases.size() - 1;
-  for (size_t i = Depart(AIdent);; i = (i + 1) & masque) {
-    const TCase& c = FCases[i];
-    if (c.Numero == 0) return 0;
-    if (c.Ident == AIdent) return c.Numero;
-  }
+  Construire();
+  return FCases.empty() ? 0 : Numero(AIdent);
 }
 
 void TNumerosParIdent::Construire() {

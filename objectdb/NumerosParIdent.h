@@ -25,8 +25,17 @@ class TNumerosParIdent : public THookXi {
   // AOffsetIdent: where the Cardinal ident lies in the table's records.
   explicit TNumerosParIdent(Integer AOffsetIdent) : FOffsetIdent(AOffsetIdent) {}
 
-  // The number of the record holding the ident, 0 when none does.
-  Cardinal Numero(Cardinal AIdent);
+  // The number of the record holding the ident, 0 when none does. Inline
+  // once built: a load asks it for every reference it reads.
+  Cardinal Numero(Cardinal AIdent) {
+    if (!FConstruit || !FTableHook) return NumeroEnConstruisant(AIdent);
+    const size_t masque = FCases.size() - 1;
+    for (size_t i = Depart(AIdent);; i = (i + 1) & masque) {
+      const TCase& c = FCases[i];
+      if (c.Numero == 0) return 0;
+      if (c.Ident == AIdent) return c.Numero;
+    }
+  }
   bool Construit() const { return FConstruit; }
 
   void ApresCreation(Cardinal numero) override;
@@ -45,6 +54,7 @@ class TNumerosParIdent : public THookXi {
     Cardinal Numero = 0;
   };
   Cardinal IdentDe(const void* record) const;
+  Cardinal NumeroEnConstruisant(Cardinal AIdent);
   // Idents come from a counter: below the table's size they keep their own
   // slot, so neighbouring idents share cache lines; the high bits folded in
   // spread idents that differ only there.

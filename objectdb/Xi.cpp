@@ -1,7 +1,5 @@
 #include "objectdb/Xi.h"
 
-#include <iterator>
-
 #include <cxxabi.h>
 
 #include <algorithm>
@@ -331,26 +329,14 @@ void TXi::PreparerCreations(Cardinal nombre) {
 Cardinal TXi::CreerArticle_Untyped(const void* record) {
   FIndexErreur = nullptr;
   const Cardinal numero = FTableauTrous.Count() > 0 ? FTableauTrous.Premier() : FNombreArticles + 1;
-  if (!FHooks.empty()) {
-    // Asked on a copy of the list, which a hook may change; the usual few
-    // hooks are copied on the stack rather than allocated for each row.
-    THookXi* pile[8];
-    std::vector<THookXi*> tas;
-    THookXi* const* hooks = pile;
-    const size_t nombre = FHooks.size();
-    if (nombre <= std::size(pile)) {
-      std::copy(FHooks.begin(), FHooks.end(), pile);
-    } else {
-      tas = FHooks;
-      hooks = tas.data();
+  // Indexed, as for the other changes: a hook that changes the list leaves
+  // no dangling iterator, and a row costs no copy of the list.
+  for (size_t i = 0; i < FHooks.size(); ++i)
+    if (!FHooks[i]->AvantCreation(numero, record)) {
+      FIndexErreur = FHooks[i];
+      FResultat = kCreationRefusee;
+      return 0;
     }
-    for (size_t i = 0; i < nombre; ++i)
-      if (!hooks[i]->AvantCreation(numero, record)) {
-        FIndexErreur = hooks[i];
-        FResultat = kCreationRefusee;
-        return 0;
-      }
-  }
   // Nothing requested and no base level unseen: there is no level to open,
   // which a load of rows outside any transaction tells here, row after row,
   // without the two calls that find it out.

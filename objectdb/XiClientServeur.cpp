@@ -145,11 +145,15 @@ Cardinal TXiClientServeur_::IdentEnNumero(Cardinal ident) {
   // A uniformly unique index holds every record once per ident: the map
   // beside it answers the same as the search below, without a key record.
   if (FNumerosParIdent && FIndexParIdent_->UniformementUnique()) return FNumerosParIdent->Numero(ident);
-  void* cle = AllouerBufferTemporaire(true);
-  SetIdent_(cle, ident);
-  const Cardinal n = FIndexParIdent_->TrouverNumero_(cle, 0);
-  LibererBufferTemporaire(cle, true);
-  return n;
+  // The search with a key record, apart from the map's probe above, which a
+  // load makes for every reference it reads.
+  return [&]() __attribute__((noinline)) {
+    void* cle = AllouerBufferTemporaire(true);
+    SetIdent_(cle, ident);
+    const Cardinal n = FIndexParIdent_->TrouverNumero_(cle, 0);
+    LibererBufferTemporaire(cle, true);
+    return n;
+  }();
 }
 
 Cardinal TXiClientServeur_::NumeroEnIdent(Cardinal numero) const {

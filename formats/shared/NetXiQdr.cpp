@@ -159,9 +159,12 @@ Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent
   const Cardinal n = AIdent != 0 && ATable ? ATable->IdentEnNumero(AIdent) : 0;
   if (n != 0) return n;
   if (AAvecDefaut) return ADefaut;
-  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
-  AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
-                            AIdent);
+  // Out of line: a load converts a reference per record and misses none.
+  [&]() __attribute__((noinline, cold)) {
+    const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
+    AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
+                              AIdent);
+  }();
   return 0;
 }
 
