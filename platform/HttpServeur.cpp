@@ -264,6 +264,18 @@ void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t)
   t += "\r\n"sv;
 }
 
+// One plain send, as Asio's write_some reports it: the count, or the error
+// with nothing sent.
+size_t EnvoyerOctets(int ASocket, const char* AOctets, size_t ATaille, beast::error_code& AErreur) {
+  const ssize_t n = ::send(ASocket, AOctets, ATaille, MSG_NOSIGNAL);
+  if (n >= 0) {
+    AErreur = beast::error_code();
+    return static_cast<size_t>(n);
+  }
+  AErreur = beast::error_code(errno, asio::error::get_system_category());
+  return 0;
+}
+
 // Reads what the socket holds, up to the buffer's size, without waiting:
 // the count, 0 at the peer's close, -1 with errno. AVide tells whether the
 // kernel reported nothing left behind, neither bytes nor a close (TCP_INQ,
@@ -725,16 +737,25 @@ class Session : public std::enable_shared_from_this<Session> {
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
     TeteReponse(r, version, FGarder, FTete);
     GarderEntetes(r);
-    FCorps = sansCorps ? std::string() : std::move(r.Corps);
+    if (sansCorps) FCorps.clear();
+    else FCorps = std::move(r.Corps);
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
+    // A small body follows the head in its buffer: one plain send costs the
+    // kernel less than a gathered one, and the copy less than that.
+    if (!FFichier && !FCorps.empty() && FCorps.size() <= kCorpsJoint) {
+      FTete += FCorps;
+      FCorps.clear();
+    }
     FEnvoye = 0;
     FEnvoyeFichier = 0;
     FDernierOctetLu = false;
     beast::error_code ec;
     while (FEnvoye < FTete.size() + FCorps.size()) {
       // The head of a file's answer waits for the file's first bytes.
-      const size_t n = FFichier ? FFlux.socket().send(ResteAEnvoyer(), MSG_MORE, ec)
-                                : FFlux.socket().write_some(ResteAEnvoyer(), ec);
+      const size_t n = FFichier         ? FFlux.socket().send(ResteAEnvoyer(), MSG_MORE, ec)
+                       : FCorps.empty() ? EnvoyerOctets(FFlux.socket().native_handle(), FTete.data() + FEnvoye,
+                                                        FTete.size() - FEnvoye, ec)
+                                        : FFlux.socket().write_some(ResteAEnvoyer(), ec);
       if (ec) break;
       FEnvoye += n;
     }
@@ -887,6 +908,7 @@ class Session : public std::enable_shared_from_this<Session> {
   }
 
   static constexpr size_t kTamponGarde = 64 * 1024;
+  static constexpr size_t kCorpsJoint = 2048;  // a body sent from the head's buffer
   static constexpr size_t kEntetesGardees = 64;
   static constexpr size_t kEnteteGardee = 1024;  // name and value
   static constexpr size_t kTailleLecture = 16384;

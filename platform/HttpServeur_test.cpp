@@ -937,6 +937,86 @@ TEST(HttpEcouteurAnalyse, EachAnswerOfAConnectionHasItsOwnHeaders) {
   serveur.join();
 }
 
+// The listening socket of this process on a port; -1 when none.
+int DescripteurEcoute(uint16_t APort) {
+  for (int d = 0; d < 4096; ++d) {
+    sockaddr_in a{};
+    socklen_t taille = sizeof a;
+    int ecoute = 0;
+    socklen_t tailleOption = sizeof ecoute;
+    if (::getsockname(d, reinterpret_cast<sockaddr*>(&a), &taille) == 0 && a.sin_family == AF_INET &&
+        ntohs(a.sin_port) == APort && ::getsockopt(d, SOL_SOCKET, SO_ACCEPTCONN, &ecoute, &tailleOption) == 0 && ecoute)
+      return d;
+  }
+  return -1;
+}
+
+// Answers of sizes on both sides of those sent from the head's buffer,
+// pipelined while the client reads nothing: the server's writes stop part
+// way and go on later, and every answer still arrives whole, byte for byte
+// and in order.
+TEST(HttpEcouteurAnalyse, PipelinedAnswersHeldUpByTheClientArriveWholeAndInOrder) {
+  boost::asio::io_context contexte;
+  HttpLimites limites;
+  // The body's size and bytes follow from the target: "/size".
+  HttpEcouteur ecouteur(contexte, limites, [](const HttpRequete& q, HttpReponse& r) {
+    const size_t taille = std::stoul(q.Cible.substr(1));
+    r.Ajouter("X-Taille", std::to_string(taille));
+    for (size_t i = 0; i < taille; ++i) r.Corps += static_cast<char>('a' + (i + taille) % 26);
+  });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  // Small send buffers, which the accepted connections take from the
+  // listening socket, and a small receive buffer on the client: the server's
+  // sends stop at many places.
+  const int ecoute = DescripteurEcoute(ecouteur.Port());
+  ASSERT_GE(ecoute, 0);
+  const int tampon = 4096;
+  ASSERT_EQ(::setsockopt(ecoute, SOL_SOCKET, SO_SNDBUF, &tampon, sizeof tampon), 0);
+  auto garde = boost::asio::make_work_guard(contexte);
+  std::thread serveur([&] { contexte.run(); });
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(s, 0);
+  ::setsockopt(s, SOL_SOCKET, SO_RCVBUF, &tampon, sizeof tampon);
+  timeval tv{5, 0};
+  ::setsockopt(s, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  ::setsockopt(s, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(ecouteur.Port());
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+  // Between two large answers, more small ones than the buffers hold.
+  const size_t tailles[] = {70000, 2048, 2047, 1000, 2048, 1, 2047, 0, 2049, 2048, 2047, 2048, 2047, 5000, 2048, 2047};
+  std::vector<size_t> suite;
+  for (int i = 0; i < 400; ++i) suite.push_back(tailles[i % std::size(tailles)]);
+  std::string requetes;
+  for (const size_t t : suite) requetes += "GET /" + std::to_string(t) + " HTTP/1.1\r\nHost: x\r\n\r\n";
+  std::thread envoi([&] {
+    for (std::string_view d = requetes; !d.empty();) {
+      const ssize_t n = ::send(s, d.data(), d.size(), MSG_NOSIGNAL);
+      if (n <= 0) return;
+      d.remove_prefix(static_cast<size_t>(n));
+    }
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string lu;
+  for (size_t i = 0; i < suite.size(); ++i) {
+    const auto [tete, corps] = LireReponseBrute(s, lu);
+    ASSERT_FALSE(tete.empty()) << "answer " << i;
+    const std::string t = std::to_string(suite[i]);
+    ASSERT_EQ(tete, "HTTP/1.1 200 OK\r\nX-Taille: " + t + "\r\nContent-Length: " + t + "\r\n\r\n") << "answer " << i;
+    std::string attendu;
+    for (size_t j = 0; j < suite[i]; ++j) attendu += static_cast<char>('a' + (j + suite[i]) % 26);
+    ASSERT_EQ(corps, attendu) << "answer " << i;
+  }
+  envoi.join();
+  ::close(s);
+  boost::asio::post(contexte, [&] { ecouteur.Arreter(); });
+  garde.reset();
+  serveur.join();
+}
+
 // A request handler may turn the event loop while it waits (the database
 // link does), and that turn may take the socket's readiness for a request
 // that came meanwhile: that request is still read and answered.
