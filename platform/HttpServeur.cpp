@@ -709,6 +709,10 @@ class Session : public std::enable_shared_from_this<Session> {
     // The header list's storage of the previous answer serves this one.
     reponse.Entetes = std::move(FEntetesReponse);
     reponse.EntetesLibres = std::move(FEntetesLibres);
+    // And the last body's storage, written by now: a handler that fills it in
+    // place allocates nothing for a small body.
+    reponse.Corps = std::move(FCorps);
+    reponse.Corps.clear();
     try {
       proprietaire->Gestionnaire(requete, reponse);
     } catch (...) {

@@ -63,7 +63,7 @@ struct HttpRequete {
 struct HttpReponse {
   int Statut = 200;
   std::vector<HttpEntete> Entetes;  // Content-Length, Connection, Transfer-Encoding are the transport's
-  std::string Corps;
+  std::string Corps;  // handed in empty, over the storage of the connection's last body
   // A large file's body, sent from its descriptor with sendfile (Corps then
   // empty). Its last byte goes only once the file is seen unchanged: one
   // written to during the send never reaches the client whole.

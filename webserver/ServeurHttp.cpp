@@ -450,7 +450,15 @@ void TKxServeurHttp::Repondre(TKxConnexionHttp* c, const platform::HttpRequete& 
   s.Ajouter("X-Content-Type-Options", "nosniff");
   for (const auto& [nom, valeur] : r.Entetes) s.Ajouter(platform::U8(nom), platform::U8(valeur));
   // A file's bytes are moved, not copied, unless a hook still reads the answer.
-  s.Corps = r.CorpsOctets && !r.CorpsStream && !FSurRequeteTerminee ? std::move(*r.CorpsOctets) : r.CorpsUtf8();
+  if (r.CorpsOctets && !r.CorpsStream && !FSurRequeteTerminee) {
+    s.Corps = std::move(*r.CorpsOctets);
+  } else if (!r.CorpsOctets && !r.CorpsStream) {
+    // Over the storage the transport handed in.
+    s.Corps.clear();
+    platform::AjouterUtf16VersUtf8(r.Corps, s.Corps);
+  } else {
+    s.Corps = r.CorpsUtf8();
+  }
   s.Fichier = r.CorpsFichier;
   const uint64_t taille = s.Fichier ? s.Fichier->Infos().Taille : s.Corps.size();
   if (FCompression && r.Compressible && texte && taille >= FTailleMinCompression) {
