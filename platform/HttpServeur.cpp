@@ -54,14 +54,35 @@ constexpr std::array<bool, 256> kOctetsJeton = [] {
 }();
 }  // namespace
 
+namespace {
+constexpr uint64_t kUns = 0x0101010101010101ull;
+// Not zero when a byte of the word is.
+constexpr uint64_t OctetNul(uint64_t m) { return (m - kUns) & ~m & (kUns << 7); }
+}  // namespace
+
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
-  // Without a branch per byte (the value's loop vectorises): headers are
-  // short, checked for every answer, and seldom refused.
+  // Without a branch per byte: headers are short, checked for every answer,
+  // and seldom refused.
   bool sure = true;
   for (const unsigned char c : nom) sure &= kOctetsJeton[c];
-  for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
-  return sure;
+  const size_t n = valeur.size();
+  if (n < 8) {
+    for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
+    return sure;
+  }
+  // The value a word at a time (the compiler does not vectorise the byte
+  // loop), the last word overlapping the one before: a word holds CR, LF or
+  // NUL when it, or its xor with that byte repeated, has a zero byte.
+  uint64_t refus = 0;
+  auto verifier = [&](size_t i) {
+    uint64_t m;
+    std::memcpy(&m, valeur.data() + i, sizeof m);
+    refus |= OctetNul(m) | OctetNul(m ^ (kUns * '\r')) | OctetNul(m ^ (kUns * '\n'));
+  };
+  for (size_t i = 0; i + 8 <= n; i += 8) verifier(i);
+  verifier(n - 8);
+  return sure && refus == 0;
 }
 
 void HttpReponse::Ajouter(std::string_view nom, std::string_view valeur) {
@@ -69,11 +90,14 @@ void HttpReponse::Ajouter(std::string_view nom, std::string_view valeur) {
     Entetes.push_back({std::string(nom), std::string(valeur)});
     return;
   }
-  HttpEntete e = std::move(EntetesLibres.back());
-  EntetesLibres.pop_back();
-  e.Nom.assign(nom);
-  e.Valeur.assign(valeur);
+  // Appending to an emptied string takes a plainer path than assign.
+  HttpEntete& e = EntetesLibres.back();
+  e.Nom.clear();
+  e.Nom.append(nom);
+  e.Valeur.clear();
+  e.Valeur.append(valeur);
   Entetes.push_back(std::move(e));
+  EntetesLibres.pop_back();
 }
 
 std::string_view TexteStatutHttp(int statut) {
@@ -231,36 +255,46 @@ bool NomEgal(std::string_view a, std::string_view b) {
 // Status line and headers: the handler's headers (framing ones excepted,
 // unsafe ones dropped), then Content-Length and Connection as HTTP/1.0 and
 // 1.1 expect them. A HEAD answer keeps the length of the body it omits.
-// Written over t, whose storage a connection keeps from one answer to the next.
-void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t) {
-  // Every piece appended with its length known: appending a C string
-  // measures it first, for every answer.
+// Then ACorps, a small body sent with them. Written over t, whose storage a
+// connection keeps from one answer to the next.
+void TeteReponse(const HttpReponse& r, int version, bool garder, std::string& t, std::string_view ACorps) {
   using namespace std::string_view_literals;
-  t.clear();
-  t.reserve(256);
-  t += version == 10 ? "HTTP/1.0 "sv : "HTTP/1.1 "sv;
-  char nombre[24];
-  t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, r.Statut).ptr);
-  t += ' ';
-  t += TexteStatutHttp(r.Statut);
-  t += "\r\n"sv;
+  const std::string_view raison = TexteStatutHttp(r.Statut);
+  // Sized once for the most it may take (numbers of 20 digits at most), then
+  // cut to what it took: an append per piece checked the room every time.
+  size_t taille = 9 + 20 + 1 + raison.size() + 2 + 16 + 20 + 2 + 24 + 2 + ACorps.size();
+  for (const auto& e : r.Entetes) taille += e.Nom.size() + e.Valeur.size() + 4;
+  t.resize(taille);
+  char* const debut = t.data();
+  char* p = debut;
+  auto mettre = [&p](std::string_view s) {
+    std::memcpy(p, s.data(), s.size());
+    p += s.size();
+  };
+  mettre(version == 10 ? "HTTP/1.0 "sv : "HTTP/1.1 "sv);
+  p = std::to_chars(p, p + 20, r.Statut).ptr;
+  *p++ = ' ';
+  mettre(raison);
+  mettre("\r\n"sv);
   for (const auto& e : r.Entetes) {
     if (NomEgal(e.Nom, "Content-Length") || NomEgal(e.Nom, "Connection") || NomEgal(e.Nom, "Transfer-Encoding")) continue;
     if (!EnteteHttpSure(e.Nom, e.Valeur)) continue;
-    t += e.Nom;
-    t += ": "sv;
-    t += e.Valeur;
-    t += "\r\n"sv;
+    mettre(e.Nom);
+    mettre(": "sv);
+    mettre(e.Valeur);
+    mettre("\r\n"sv);
   }
   if (CorpsPermis(r.Statut)) {
-    t += "Content-Length: "sv;
+    mettre("Content-Length: "sv);
     const uint64_t longueur = r.Fichier ? r.Fichier->Infos().Taille : r.Corps.size();
-    t.append(nombre, std::to_chars(nombre, nombre + sizeof nombre, longueur).ptr);
-    t += "\r\n"sv;
+    p = std::to_chars(p, p + 20, longueur).ptr;
+    mettre("\r\n"sv);
   }
-  if (version == 10 && garder) t += "Connection: keep-alive\r\n"sv;
-  if (version != 10 && !garder) t += "Connection: close\r\n"sv;
-  t += "\r\n"sv;
+  if (version == 10 && garder) mettre("Connection: keep-alive\r\n"sv);
+  if (version != 10 && !garder) mettre("Connection: close\r\n"sv);
+  mettre("\r\n"sv);
+  if (!ACorps.empty()) mettre(ACorps);  // an empty view may hold no address for memcpy
+  t.resize(static_cast<size_t>(p - debut));
 }
 
 // One plain send, as Asio's write_some reports it: the count, or the error
@@ -722,17 +756,15 @@ class Session : public std::enable_shared_from_this<Session> {
   bool Ecrire(HttpReponse r, int version, bool garder) {
     FGarder = garder && !r.Fermer;
     const bool sansCorps = r.SansCorps || !CorpsPermis(r.Statut);
-    TeteReponse(r, version, FGarder, FTete);
+    // A small body follows the head in its buffer: one plain send costs the
+    // kernel less than a gathered one, and the copy less than that.
+    const bool joint = !sansCorps && !r.Fichier && !r.Corps.empty() && r.Corps.size() <= kCorpsJoint;
+    TeteReponse(r, version, FGarder, FTete, joint ? std::string_view(r.Corps) : std::string_view());
     GarderEntetes(r);
     if (sansCorps) FCorps.clear();
     else FCorps = std::move(r.Corps);
+    if (joint) FCorps.clear();  // its storage kept for the next answer
     FFichier = sansCorps ? nullptr : std::move(r.Fichier);
-    // A small body follows the head in its buffer: one plain send costs the
-    // kernel less than a gathered one, and the copy less than that.
-    if (!FFichier && !FCorps.empty() && FCorps.size() <= kCorpsJoint) {
-      FTete += FCorps;
-      FCorps.clear();
-    }
     FEnvoye = 0;
     FEnvoyeFichier = 0;
     FDernierOctetLu = false;
