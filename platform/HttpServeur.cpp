@@ -10,6 +10,7 @@
 
 #include <malloc.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <signal.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
@@ -311,15 +312,27 @@ size_t EnvoyerOctets(int ASocket, const char* AOctets, size_t ATaille, beast::er
 
 // Reads what the socket holds, up to the buffer's size, without waiting:
 // the count, 0 at the peer's close, -1 with errno. AVide tells whether the
-// read came short of the buffer: TCP stops short only once its queue is
-// empty (bytes still in its backlog then, or any that come later, make epoll
-// report the socket again), but at urgent data, which no HTTP client sends.
-// A plain recv costs the kernel less than a recvmsg asking what is left.
+// kernel reported nothing left behind, neither bytes nor a close (TCP_INQ,
+// once asked for on the socket): the next read would only be refused.
 ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool& AVide) {
+  iovec morceau{ATampon.data(), ATampon.size()};
+  alignas(cmsghdr) char controle[CMSG_SPACE(sizeof(int))];
+  msghdr m{};
+  m.msg_iov = &morceau;
+  m.msg_iovlen = 1;
+  m.msg_control = controle;
+  m.msg_controllen = sizeof controle;
+  AVide = false;
   ssize_t n;
-  do n = ::recv(ASocket, ATampon.data(), ATampon.size(), MSG_DONTWAIT);
+  do n = ::recvmsg(ASocket, &m, MSG_DONTWAIT);
   while (n < 0 && errno == EINTR);
-  AVide = n > 0 && static_cast<size_t>(n) < ATampon.size();
+  if (n <= 0) return n;
+  for (cmsghdr* c = CMSG_FIRSTHDR(&m); c; c = CMSG_NXTHDR(&m, c))
+    if (c->cmsg_level == SOL_TCP && c->cmsg_type == TCP_CM_INQ) {
+      int reste = 0;
+      std::memcpy(&reste, CMSG_DATA(c), sizeof reste);
+      AVide = reste == 0;
+    }
   return n;
 }
 
@@ -472,6 +485,9 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     FFlux.socket().set_option(tcp::no_delay(true), ec);
     FFlux.socket().non_blocking(true, ec);
+    // Each read then tells whether it left the socket empty.
+    const int oui = 1;
+    FInq = ::setsockopt(FFlux.socket().native_handle(), IPPROTO_TCP, TCP_INQ, &oui, sizeof oui) == 0;
   }
 
   void Demarrer() { Boucle(); }
@@ -527,21 +543,22 @@ class Session : public std::enable_shared_from_this<Session> {
     }
   }
 
-  // The queued read is done; AVide: it left the socket empty, and the loop
-  // has not looked at epoll since.
+  // The queued read is done; AVide: the kernel reported the socket empty
+  // after it, and the loop has not looked at epoll since.
   static void Lu(void* ASession, const beast::error_code& ec, size_t n, bool AVide) {
     auto* self = static_cast<Session*>(ASession);
     self->FInactive = false;
     self->FAttenteLecture = false;
     if (ec || n == 0) return self->Terminer();
     self->FTampon.commit(n);
-    self->NoterLecture(AVide);
+    self->NoterLecture(n, AVide);
     self->Executer();
   }
 
-  // After a read: whether it left the socket empty (see LireSocket).
-  void NoterLecture(bool AVide) {
-    FSocketVide = AVide;
+  // After a read: whether the socket is empty, exactly when the kernel says
+  // so, else guessed from a read that filled less than its buffer.
+  void NoterLecture(size_t n, bool AVide) {
+    FSocketVide = AVide || (!FInq && n < kTailleLecture);
     FVideCertain = AVide;
     FToursALecture = BoucleEvenements::ToursImbriques();
   }
@@ -640,7 +657,7 @@ class Session : public std::enable_shared_from_this<Session> {
         return Lecture::Fini;
       }
       FTampon.commit(static_cast<size_t>(n));
-      NoterLecture(vide);
+      NoterLecture(static_cast<size_t>(n), vide);
     }
   }
 
@@ -956,11 +973,12 @@ class Session : public std::enable_shared_from_this<Session> {
   Horloge::time_point FLimiteLecture;
   bool FEcheanceArmee = false;
   bool FAttenteLecture = false;
-  // The last read left the socket empty (FVideCertain: a read said so, at
-  // FToursALecture, or one was refused), and the loop has not run since.
+  // The last read left the socket empty (FVideCertain: the kernel said so,
+  // at FToursALecture), and the loop has not run since.
   bool FSocketVide = false;
   bool FVideCertain = false;
   uint64_t FToursALecture = 0;
+  bool FInq = false;  // reads report what they leave behind
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;
