@@ -12,6 +12,7 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <signal.h>
+#include <sys/epoll.h>
 #include <sys/sendfile.h>
 #include <sys/socket.h>
 
@@ -313,8 +314,16 @@ size_t EnvoyerOctets(int ASocket, const char* AOctets, size_t ATaille, beast::er
 // Reads what the socket holds, up to the buffer's size, without waiting:
 // the count, 0 at the peer's close, -1 with errno. AVide tells whether the
 // kernel reported nothing left behind, neither bytes nor a close (TCP_INQ,
-// once asked for on the socket): the next read would only be refused.
-ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool& AVide) {
+// once asked for on the socket, AInq): the next read would only be refused.
+// Without AInq, a plain read, which reports nothing of the kind.
+ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool AInq, bool& AVide) {
+  AVide = false;
+  ssize_t n;
+  if (!AInq) {
+    do n = ::recv(ASocket, ATampon.data(), ATampon.size(), MSG_DONTWAIT);
+    while (n < 0 && errno == EINTR);
+    return n;
+  }
   iovec morceau{ATampon.data(), ATampon.size()};
   alignas(cmsghdr) char controle[CMSG_SPACE(sizeof(int))];
   msghdr m{};
@@ -322,8 +331,6 @@ ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool& AVide) {
   m.msg_iovlen = 1;
   m.msg_control = controle;
   m.msg_controllen = sizeof controle;
-  AVide = false;
-  ssize_t n;
   do n = ::recvmsg(ASocket, &m, MSG_DONTWAIT);
   while (n < 0 && errno == EINTR);
   if (n <= 0) return n;
@@ -336,6 +343,40 @@ ssize_t LireSocket(int ASocket, asio::mutable_buffer ATampon, bool& AVide) {
   return n;
 }
 
+// Asio keeps private what the close's watch below needs: its reactor's epoll
+// descriptor, the events a socket is registered for, and those of the
+// wake-up being handled. An explicit instantiation may name private members
+// (access is not checked there); each is taken through one, and a later
+// Asio that renames them fails to build here rather than misbehave.
+template <class Etiquette, typename Etiquette::Type AMembre>
+struct Prise {
+  friend typename Etiquette::Type Membre(Etiquette) { return AMembre; }
+};
+using EtatDescripteur = asio::detail::epoll_reactor::descriptor_state;
+static_assert(std::is_same_v<asio::detail::reactor, asio::detail::epoll_reactor>, "the watch below is epoll's");
+struct DescripteurEpoll {
+  using Type = int asio::detail::epoll_reactor::*;
+  friend Type Membre(DescripteurEpoll);
+};
+struct EvenementsInscrits {
+  using Type = uint32_t EtatDescripteur::*;
+  friend Type Membre(EvenementsInscrits);
+};
+struct EvenementsDuReveil {
+  using Type = unsigned int asio::detail::scheduler_operation::*;
+  friend Type Membre(EvenementsDuReveil);
+};
+template struct Prise<DescripteurEpoll, &asio::detail::epoll_reactor::epoll_fd_>;
+template struct Prise<EvenementsInscrits, &EtatDescripteur::registered_events_>;
+template struct Prise<EvenementsDuReveil, &asio::detail::scheduler_operation::task_result_>;
+
+// The events of the epoll wake-up whose operations the reactor is performing
+// on this descriptor (it keeps them in the descriptor's queued operation,
+// a private base: the C-style cast is the one that may reach it).
+uint32_t EvenementsDuReveilEnCours(EtatDescripteur* AEtat) {
+  return ((asio::detail::scheduler_operation*)AEtat)->*Membre(EvenementsDuReveil{});
+}
+
 // Asio keeps a socket's registration in its reactor protected; the reads of
 // a connection are queued there directly (see LectureReacteur).
 struct AccesSocket : tcp::socket {
@@ -343,6 +384,25 @@ struct AccesSocket : tcp::socket {
     return (ASocket.*&AccesSocket::impl_).get_implementation().reactor_data_;
   }
 };
+
+// Registers the socket for the peer's close as well (EPOLLRDHUP): a close that
+// arrives with a request is then told by the wake-up that reports them both,
+// and reads can be plain. False when the kernel or the registration refuses;
+// the reads then ask TCP_INQ what they leave behind. Asio's own later changes
+// to the registration (waiting for room to write) start from the events
+// recorded here, so they keep it.
+bool SuivreFermeturePair(asio::detail::reactor& AReacteur, tcp::socket& ASocket) {
+  EtatDescripteur* etat = AccesSocket::Enregistrement(ASocket);
+  if (!etat) return false;
+  uint32_t& inscrits = etat->*Membre(EvenementsInscrits{});
+  if (inscrits == 0) return false;
+  epoll_event ev{};
+  ev.events = inscrits | EPOLLRDHUP;
+  ev.data.ptr = etat;
+  if (::epoll_ctl(AReacteur.*Membre(DescripteurEpoll{}), EPOLL_CTL_MOD, ASocket.native_handle(), &ev) != 0) return false;
+  inscrits = ev.events;
+  return true;
+}
 
 // The read a connection waits on between requests, queued on the loop's
 // reactor as Asio queues its own. Asio's asynchronous read tries the socket
@@ -360,12 +420,16 @@ class LectureReacteur final : public asio::detail::reactor_op {
   explicit LectureReacteur(Suite ASuite) : reactor_op(beast::error_code(), &Effectuer, &Achever), FSuite(ASuite) {}
 
   // Queues the read into ATampon; ASession is kept alive until it completes.
+  // AFermetureSuivie: the socket is registered for the peer's close (see
+  // SuivreFermeturePair), else its reads ask TCP_INQ.
   void Lancer(asio::detail::reactor& AReacteur, tcp::socket& ASocket, asio::mutable_buffer ATampon,
-              std::shared_ptr<void> ASession, bool ASauterEssai) {
+              std::shared_ptr<void> ASession, bool ASauterEssai, bool AFermetureSuivie) {
     ec_ = beast::error_code();
     bytes_transferred_ = 0;
     FTampon = ATampon;
     FSocket = ASocket.native_handle();
+    FEtat = AccesSocket::Enregistrement(ASocket);
+    FFermetureSuivie = AFermetureSuivie;
     FSession = std::move(ASession);
     FVide = false;
     FLuDansLancer = false;
@@ -381,8 +445,14 @@ class LectureReacteur final : public asio::detail::reactor_op {
   static status Effectuer(reactor_op* AOp) {
     auto* o = static_cast<LectureReacteur*>(AOp);
     if (o->FDansLancer && o->FSauterEssai) return not_done;
-    const ssize_t n = LireSocket(o->FSocket, o->FTampon, o->FVide);
+    const ssize_t n = LireSocket(o->FSocket, o->FTampon, !o->FFermetureSuivie, o->FVide);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return not_done;
+    // Performed for an epoll wake-up: a read short of its buffer left the
+    // socket empty unless that wake-up reported the peer's close, which no
+    // later wake-up would report again. Bytes or a close that came after it
+    // make epoll report the socket anew.
+    if (o->FFermetureSuivie && n > 0 && !o->FDansLancer)
+      o->FVide = static_cast<size_t>(n) < o->FTampon.size() && !(EvenementsDuReveilEnCours(o->FEtat) & EPOLLRDHUP);
     if (n < 0) o->ec_ = beast::error_code(errno, asio::error::get_system_category());
     else if (n == 0) o->ec_ = asio::error::eof;
     else o->bytes_transferred_ = static_cast<size_t>(n);
@@ -405,7 +475,9 @@ class LectureReacteur final : public asio::detail::reactor_op {
   Suite FSuite;
   asio::mutable_buffer FTampon;
   int FSocket = -1;
+  EtatDescripteur* FEtat = nullptr;
   std::shared_ptr<void> FSession;
+  bool FFermetureSuivie = false;
   bool FVide = false;
   bool FSauterEssai = false;
   bool FDansLancer = false;
@@ -485,9 +557,12 @@ class Session : public std::enable_shared_from_this<Session> {
     }
     FFlux.socket().set_option(tcp::no_delay(true), ec);
     FFlux.socket().non_blocking(true, ec);
-    // Each read then tells whether it left the socket empty.
+    // Each read then tells whether it left the socket empty: by the wake-up
+    // it answers, or else by what the kernel says it left.
+    FFermetureSuivie = SuivreFermeturePair(FReacteur, FFlux.socket());
     const int oui = 1;
-    FInq = ::setsockopt(FFlux.socket().native_handle(), IPPROTO_TCP, TCP_INQ, &oui, sizeof oui) == 0;
+    FInq = !FFermetureSuivie &&
+           ::setsockopt(FFlux.socket().native_handle(), IPPROTO_TCP, TCP_INQ, &oui, sizeof oui) == 0;
   }
 
   void Demarrer() { Boucle(); }
@@ -645,7 +720,7 @@ class Session : public std::enable_shared_from_this<Session> {
       // again would only be refused.
       if (FSocketVide) return Lecture::Attendre;
       bool vide = false;
-      const ssize_t n = LireSocket(FFlux.socket().native_handle(), FTampon.prepare(kTailleLecture), vide);
+      const ssize_t n = LireSocket(FFlux.socket().native_handle(), FTampon.prepare(kTailleLecture), FInq, vide);
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         FVideCertain = true;  // a refused read proves it
         FToursALecture = BoucleEvenements::ToursImbriques();
@@ -672,7 +747,7 @@ class Session : public std::enable_shared_from_this<Session> {
     FInactive = !FDebut && FTampon.size() == 0;
     FAttenteLecture = true;
     const bool vide = FVideCertain && FToursALecture == BoucleEvenements::ToursImbriques();
-    FLecture.Lancer(FReacteur, FFlux.socket(), FTampon.prepare(kTailleLecture), shared_from_this(), vide);
+    FLecture.Lancer(FReacteur, FFlux.socket(), FTampon.prepare(kTailleLecture), shared_from_this(), vide, FFermetureSuivie);
   }
 
   // The read deadline is one timer that is moved only when it must fire
@@ -979,6 +1054,7 @@ class Session : public std::enable_shared_from_this<Session> {
   bool FVideCertain = false;
   uint64_t FToursALecture = 0;
   bool FInq = false;  // reads report what they leave behind
+  bool FFermetureSuivie = false;  // registered for the peer's close
   std::weak_ptr<HttpEcouteur::Impl> FProprietaire;
   HttpLimites FLimites;
   std::string FAdresse;

@@ -769,6 +769,61 @@ TEST_F(EcouteurReel, EveryPaceOfRequestsIsAnsweredAndACloseIsSeenAtOnce) {
   }
 }
 
+// A request and the client's close that reach the server while it is busy
+// come out of one epoll wake-up, and no later one reports the close: it must
+// be seen in that wake-up, after the connection's previous read had left the
+// socket empty. Also after an answer too large to be written at once, whose
+// wait for room changed the socket's registration. A missed close shows as
+// the client's 5 s read time-out (the idle delay is far longer).
+TEST(HttpEcouteurFermeture, AClosedThatArrivesWithItsRequestIsSeenAtOnce) {
+  boost::asio::io_context contexte;
+  HttpLimites limites;
+  limites.DelaiInactiviteMs = 60000;
+  const std::string grand(4 << 20, 'g');
+  HttpEcouteur ecouteur(contexte, limites,
+                        [&](const HttpRequete& q, HttpReponse& r) { r.Corps = q.Cible == "/grand" ? grand : "ok " + q.Cible; });
+  std::string erreur;
+  ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
+  auto garde = boost::asio::make_work_guard(contexte);
+  std::thread serveur([&] { contexte.run(); });
+  // Keeps the server's thread busy until the returned promise is kept.
+  auto occuper = [&] {
+    auto liberer = std::make_shared<std::promise<void>>();
+    std::promise<void> occupe;
+    boost::asio::post(contexte, [attente = liberer->get_future().share(), &occupe]() mutable {
+      occupe.set_value();
+      attente.wait();
+    });
+    occupe.get_future().wait();
+    return liberer;
+  };
+  for (const bool apresGrand : {false, true}) {
+    SCOPED_TRACE(apresGrand ? "after a large answer" : "after a small answer");
+    const int s = ConnecterBoucleLocale(ecouteur.Port());
+    ASSERT_GE(s, 0);
+    const std::string premiere = apresGrand ? "GET /grand HTTP/1.1\r\nHost: x\r\n\r\n" : "GET /a HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(s, premiere.data(), premiere.size(), MSG_NOSIGNAL), static_cast<ssize_t>(premiere.size()));
+    // Unread, the answer fills the socket's buffers: the server's write waits for room.
+    if (apresGrand) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(LireReponses(s, 1), std::vector<std::string>{apresGrand ? grand : "ok /a"});
+    // The server is back waiting for the next request when this one comes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    auto liberer = occuper();
+    const std::string derniere = "GET /b HTTP/1.1\r\nHost: x\r\n\r\n";
+    ASSERT_EQ(::send(s, derniere.data(), derniere.size(), MSG_NOSIGNAL), static_cast<ssize_t>(derniere.size()));
+    ::shutdown(s, SHUT_WR);
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    liberer->set_value();
+    EXPECT_EQ(LireReponses(s, 1), std::vector<std::string>{"ok /b"});
+    char b[16];
+    EXPECT_EQ(::recv(s, b, sizeof b, 0), 0) << "the server did not close after the client";
+    ::close(s);
+  }
+  boost::asio::post(contexte, [&] { ecouteur.Arreter(); });
+  garde.reset();
+  serveur.join();
+}
+
 // A request as its handler sees it, in one text.
 std::string Decrire(const HttpRequete& q) {
   std::string d = q.Methode + " " + q.Cible + " " + std::to_string(q.Version) + "\n";
