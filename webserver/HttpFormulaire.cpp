@@ -20,9 +20,15 @@ bool CommencePar(std::string_view s, std::string_view p) {
 }  // namespace
 
 bool DecoderPourcent(std::string_view ATexte, std::string& ASortie, bool APlusEstEspace) {
-  ASortie.clear();
+  // Most paths and parameters hold nothing to decode: what comes before the
+  // first escape is copied whole, as the byte loop costs more than the
+  // request's parsing otherwise.
+  size_t i = 0;
+  while (i < ATexte.size() && ATexte[i] != '%' && (ATexte[i] != '+' || !APlusEstEspace)) ++i;
+  ASortie.assign(ATexte.data(), i);
+  if (i == ATexte.size()) return true;
   ASortie.reserve(ATexte.size());
-  for (size_t i = 0; i < ATexte.size(); ++i) {
+  for (; i < ATexte.size(); ++i) {
     const char c = ATexte[i];
     if (c == '%') {
       if (i + 2 >= ATexte.size()) return false;

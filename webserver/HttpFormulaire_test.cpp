@@ -17,9 +17,12 @@ TEST(HttpFormulaire, PercentDecoding) {
     bool Plus;
     const char* Sortie;  // nullptr: refused
   } cas[] = {{"a%41b", false, "aAb"}, {"a+b", true, "a b"},  {"a+b", false, "a+b"}, {"%e9t%C3%A9", false, "\xe9t\xc3\xa9"},
-             {"%", false, nullptr},   {"%4", false, nullptr}, {"%zz", false, nullptr}, {"x%4g", false, nullptr}};
+             {"%", false, nullptr},   {"%4", false, nullptr}, {"%zz", false, nullptr}, {"x%4g", false, nullptr},
+             {"", false, ""},         {"/chemin/sans-rien", false, "/chemin/sans-rien"},  {"abc%", false, nullptr},
+             {"ab+", true, "ab "},    {"ab%2", false, nullptr}};
+  // One output for all: each decoding replaces what the last one left.
+  std::string s = "reste d'avant";
   for (const auto& c : cas) {
-    std::string s;
     const bool ok = DecoderPourcent(c.Entree, s, c.Plus);
     EXPECT_EQ(ok, c.Sortie != nullptr) << c.Entree;
     if (ok) {

@@ -163,16 +163,21 @@ bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& req
   }
   const size_t q = cible.find('?');
   requete = q == std::string_view::npos ? std::string_view() : cible.substr(q + 1);
+  // A path without escapes is its own decoding: widened from the request's bytes.
+  std::string_view texte = cible.substr(0, q);
   std::string decode;
-  if (!DecoderPourcent(cible.substr(0, q), decode, false)) {
-    erreur = u"Encodage invalide dans le chemin";
-    return false;
+  if (texte.find('%') != std::string_view::npos) {
+    if (!DecoderPourcent(texte, decode, false)) {
+      erreur = u"Encodage invalide dans le chemin";
+      return false;
+    }
+    texte = decode;
   }
-  if (decode.find('\0') != std::string::npos) {
+  if (texte.find('\0') != std::string_view::npos) {
     erreur = u"Caractere nul dans le chemin";
     return false;
   }
-  platform::Utf8VersUtf16Dans(decode, chemin);
+  platform::Utf8VersUtf16Dans(texte, chemin);
   if (AUnSegmentParent(chemin)) {
     erreur = u"Chemin refuse";
     return false;

@@ -9,7 +9,9 @@
 # Environment: REPETITIONS (3) runs per case, medians compared; FILS (4) wrk
 # threads; DETAIL=1 prints every run; CPUS_SERVEUR (e.g. "2") pins each server
 # in turn to the same cores with taskset, so that both compete on equal terms,
-# and CPUS_WRK (e.g. "4-7") pins the load generator away from them. Not run in CI.
+# and CPUS_WRK (e.g. "4-7") pins the load generator away from them; CAS (a
+# pattern, e.g. "dynamique") measures only the cases whose name matches it.
+# Not run in CI.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -140,6 +142,7 @@ printf "%-22s %10s %10s %10s %10s %8s %8s %12s %12s\n" "case" "nginx rps" "ours 
   "nginx us/req" "ours us/req"
 for cas in "statique 1 KiB|/petit.html|" "statique 100 KiB gzip|/grand.html|Accept-Encoding: gzip" "dynamique|/dynamique?nom=x|"; do
   IFS='|' read -r nom chemin entete <<< "$cas"
+  [[ "$nom" =~ ${CAS:-.} ]] || continue
   rns="" pns="" cns="" rbs="" pbs="" cbs=""
   for _ in $(seq "$REPETITIONS"); do
     read -r rn pn cn <<< "$(mesurer "$PORT_NGINX" "$chemin" "$entete" "$PID_TRAVAILLEUR")"
