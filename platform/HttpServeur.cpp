@@ -66,8 +66,14 @@ bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
   // Without a branch per byte: headers are short, checked for every answer,
   // and seldom refused.
+  // Four bytes a turn: the names are tens of bytes, and a turn per byte
+  // cost more in counting than in looking up.
   bool sure = true;
-  for (const unsigned char c : nom) sure &= kOctetsJeton[c];
+  const auto* o = reinterpret_cast<const unsigned char*>(nom.data());
+  size_t i = 0;
+  for (; i + 4 <= nom.size(); i += 4)
+    sure &= kOctetsJeton[o[i]] & kOctetsJeton[o[i + 1]] & kOctetsJeton[o[i + 2]] & kOctetsJeton[o[i + 3]];
+  for (; i < nom.size(); ++i) sure &= kOctetsJeton[o[i]];
   const size_t n = valeur.size();
   if (n < 8) {
     for (const char c : valeur) sure &= (c != '\r') & (c != '\n') & (c != '\0');
@@ -687,7 +693,7 @@ class Session : public std::enable_shared_from_this<Session> {
     for (;;) {
       if (FTampon.size() > 0) {
         if (!FAnalyseur) NouvelAnalyseur();
-        if (!FDebut) FDebut = Horloge::now();
+        if (!FDebut) FDebut = MaintenantGrossier();
         beast::error_code ec;
         int refus = 0;
         const size_t n = Offrir(*FAnalyseur, FTampon.data(), ec, refus);
@@ -743,11 +749,22 @@ class Session : public std::enable_shared_from_this<Session> {
   // and that turn may have taken the socket's readiness).
   void Attendre() {
     ArmerEcheance(FDebut ? *FDebut + std::chrono::milliseconds(FLimites.DelaiLectureMs)
-                         : Horloge::now() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
+                         : MaintenantGrossier() + std::chrono::milliseconds(FLimites.DelaiInactiviteMs));
     FInactive = !FDebut && FTampon.size() == 0;
     FAttenteLecture = true;
     const bool vide = FVideCertain && FToursALecture == BoucleEvenements::ToursImbriques();
     FLecture.Lancer(FReacteur, FFlux.socket(), FTampon.prepare(kTailleLecture), shared_from_this(), vide, FFermetureSuivie);
+  }
+
+  // The time a request's read and the idle wait count from, read twice per
+  // request: the clock's last tick, a few milliseconds old at most, which
+  // costs no read of the counter. The deadlines are seconds long, and the
+  // timer that enforces them checks the precise clock.
+  static Horloge::time_point MaintenantGrossier() {
+    timespec t{};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return Horloge::time_point(std::chrono::duration_cast<Horloge::duration>(std::chrono::seconds(t.tv_sec) +
+                                                                             std::chrono::nanoseconds(t.tv_nsec)));
   }
 
   // The read deadline is one timer that is moved only when it must fire

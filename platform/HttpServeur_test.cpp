@@ -182,6 +182,18 @@ TEST(EnteteHttpSure, AValueIsJudgedByEachOfItsBytesWhateverItsLength) {
   EXPECT_LT(acceptes, 19000);
 }
 
+// Names likewise: any byte at any place of a name up to 40 bytes long.
+TEST(EnteteHttpSure, ANameIsJudgedByEachOfItsBytesWhateverItsLength) {
+  for (size_t longueur = 1; longueur <= 40; ++longueur)
+    for (size_t place = 0; place < longueur; ++place)
+      for (int c = 0; c < 256; ++c) {
+        std::string nom(longueur, 'N');
+        nom[place] = static_cast<char>(c);
+        ASSERT_EQ(EnteteHttpSure(nom, "v"), EnteteHttpSureReference(nom, "v"))
+            << "byte " << c << " at " << place << " of " << longueur;
+      }
+}
+
 TEST(JoindreSousRacine, GivesThePathCheminSousRacineGives) {
   const std::filesystem::path racines[] = {"", ".", "/", "/srv/www", "/srv/www/", "rel/dos", "a//", "/srv/./x."};
   std::mt19937 alea(7);
