@@ -102,8 +102,12 @@ bool ComposantSousRacine(std::basic_string_view<C> c) {
 
 bool NomSousRacine(std::u16string_view nom) { return ChaqueComposant(nom, ComposantSousRacine<char16_t>); }
 bool NomSousRacine(std::string_view nom) { return ChaqueComposant(nom, ComposantSousRacine<char>); }
+// Every request's path is checked: a search for ".." then its neighbours,
+// rather than a call per component.
 bool AUnComposantParent(std::u16string_view nom) {
-  return !ChaqueComposant(nom, [](std::u16string_view c) { return !EstParent(c); });
+  for (size_t i = nom.find(u".."); i != std::u16string_view::npos; i = nom.find(u"..", i + 1))
+    if ((i == 0 || Separateur(nom[i - 1])) && (i + 2 == nom.size() || Separateur(nom[i + 2]))) return true;
+  return false;
 }
 
 std::optional<fs::path> CheminSousRacine(const fs::path& racine, std::u16string_view s) {

@@ -561,6 +561,8 @@ class Session : public std::enable_shared_from_this<Session> {
       FAdresse = adresse.to_string();
       FPort = ep.port();
     }
+    FRequete.AdressePair = FAdresse;
+    FRequete.PortPair = FPort;
     FFlux.socket().set_option(tcp::no_delay(true), ec);
     FFlux.socket().non_blocking(true, ec);
     // Each read then tells whether it left the socket empty: by the wake-up
@@ -812,16 +814,18 @@ class Session : public std::enable_shared_from_this<Session> {
     // The connection's request is filled anew: its target's and its header
     // list's storage serve the next request instead of being allocated again.
     HttpRequete& requete = FRequete;
-    requete.Methode.assign(brute.method_string().data(), brute.method_string().size());
-    requete.Cible.assign(brute.target().data(), brute.target().size());
+    // Appended to after a clear, a plainer path than assign.
+    requete.Methode.clear();
+    requete.Methode.append(brute.method_string().data(), brute.method_string().size());
+    requete.Cible.clear();
+    requete.Cible.append(brute.target().data(), brute.target().size());
     requete.Version = static_cast<int>(brute.version());
     requete.Entetes.clear();
     requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
     for (const auto& champ : brute)
       requete.Entetes.push_back({std::string(champ.name_string()), std::string(champ.value())});
     requete.Corps = std::move(brute.body());
-    requete.AdressePair = FAdresse;
-    requete.PortPair = FPort;
+    // The peer's address and port are the connection's, set once.
     requete.GarderConnexion = brute.keep_alive() && !proprietaire->Drainage;
     FAnalyseur.reset();
     FDebut.reset();

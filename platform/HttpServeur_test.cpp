@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -792,8 +793,13 @@ TEST(HttpEcouteurFermeture, AClosedThatArrivesWithItsRequestIsSeenAtOnce) {
   HttpLimites limites;
   limites.DelaiInactiviteMs = 60000;
   const std::string grand(4 << 20, 'g');
-  HttpEcouteur ecouteur(contexte, limites,
-                        [&](const HttpRequete& q, HttpReponse& r) { r.Corps = q.Cible == "/grand" ? grand : "ok " + q.Cible; });
+  std::mutex verrou;
+  std::vector<std::pair<std::string, uint16_t>> pairs;  // each request's peer, as its handler saw it
+  HttpEcouteur ecouteur(contexte, limites, [&](const HttpRequete& q, HttpReponse& r) {
+    std::lock_guard verrouille(verrou);
+    pairs.emplace_back(q.AdressePair, q.PortPair);
+    r.Corps = q.Cible == "/grand" ? grand : "ok " + q.Cible;
+  });
   std::string erreur;
   ASSERT_TRUE(ecouteur.Demarrer("127.0.0.1", 0, erreur)) << erreur;
   auto garde = boost::asio::make_work_guard(contexte);
@@ -829,6 +835,13 @@ TEST(HttpEcouteurFermeture, AClosedThatArrivesWithItsRequestIsSeenAtOnce) {
     EXPECT_EQ(LireReponses(s, 1), std::vector<std::string>{"ok /b"});
     char b[16];
     EXPECT_EQ(::recv(s, b, sizeof b, 0), 0) << "the server did not close after the client";
+    sockaddr_in local{};
+    socklen_t taille = sizeof local;
+    ASSERT_EQ(::getsockname(s, reinterpret_cast<sockaddr*>(&local), &taille), 0);
+    const std::pair<std::string, uint16_t> client{"127.0.0.1", ntohs(local.sin_port)};
+    std::lock_guard verrouille(verrou);
+    EXPECT_EQ(pairs, (std::vector<std::pair<std::string, uint16_t>>{client, client}));
+    pairs.clear();
     ::close(s);
   }
   boost::asio::post(contexte, [&] { ecouteur.Arreter(); });

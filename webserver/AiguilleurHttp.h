@@ -3,8 +3,10 @@
 // Exact bindings first, then the filters in the order they were added, then
 // the default handler. It also keeps the published files, found by "/" and
 // their URL without regard to case.
+#include <cstring>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,17 +35,29 @@ class TAiguilleurHttp {
   void ViderFichiersPublies();
 
  private:
-  // By kind, then path, as the pair's own order; a request's path is looked
-  // up as a view, without a copy of it as key.
-  struct OrdreLiens {
+  // By kind and path, hashed: every request is routed, and a search in an
+  // ordered map compared the path with several keys unit by unit. A
+  // request's path is looked up as a view, without a copy of it as key.
+  struct HachageLien {
+    using is_transparent = void;
+    template <class C>
+    size_t operator()(const C& c) const {
+      return std::hash<core::StringView>()(core::StringView(c.second)) * 31 + static_cast<size_t>(c.first);
+    }
+  };
+  struct EgaliteLien {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      if (a.first != b.first) return a.first < b.first;
-      return core::StringView(a.second) < core::StringView(b.second);
+      // Bytes compared at once, where the view's comparison goes unit by unit.
+      const core::StringView x(a.second), y(b.second);
+      return a.first == b.first && x.size() == y.size() &&
+             (x.empty() || std::memcmp(x.data(), y.data(), x.size() * sizeof(x[0])) == 0);
     }
   };
-  std::map<std::pair<TypeGenreRequeteHttp, core::String>, std::shared_ptr<TTraitementRequeteHttp>, OrdreLiens> FLiens;
+  std::unordered_map<std::pair<TypeGenreRequeteHttp, core::String>, std::shared_ptr<TTraitementRequeteHttp>, HachageLien,
+                     EgaliteLien>
+      FLiens;
   std::vector<std::pair<std::unique_ptr<TFiltreTraitementRequeteHttp>, std::shared_ptr<TTraitementRequeteHttp>>> FFiltres;
   std::shared_ptr<TTraitementRequeteHttp> FParDefaut;
   std::vector<std::unique_ptr<TInfosPublicationFichierServeurHttp>> FFichiers;

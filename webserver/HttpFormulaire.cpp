@@ -25,7 +25,9 @@ bool DecoderPourcent(std::string_view ATexte, std::string& ASortie, bool APlusEs
   // request's parsing otherwise.
   size_t i = 0;
   while (i < ATexte.size() && ATexte[i] != '%' && (ATexte[i] != '+' || !APlusEstEspace)) ++i;
-  ASortie.assign(ATexte.data(), i);
+  // Appending to an emptied string takes a plainer path than assign.
+  ASortie.clear();
+  ASortie.append(ATexte.data(), i);
   if (i == ATexte.size()) return true;
   ASortie.reserve(ATexte.size());
   for (; i < ATexte.size(); ++i) {
@@ -67,10 +69,13 @@ bool AnalyserUrlEncode(std::string_view ATexte, TChampsFormulaire& AChamps) {
     ATexte = et == std::string_view::npos ? std::string_view() : ATexte.substr(et + 1);
     if (paire.empty()) continue;
     const size_t egal = paire.find('=');
-    std::string nom, valeur;
-    if (!DecoderPourcent(paire.substr(0, egal), nom, true)) return false;
-    if (egal != std::string_view::npos && !DecoderPourcent(paire.substr(egal + 1), valeur, true)) return false;
-    AChamps.emplace_back(std::move(nom), std::move(valeur));
+    // Decoded where the field lies; a refused one is taken back.
+    auto& [nom, valeur] = AChamps.emplace_back();
+    if (!DecoderPourcent(paire.substr(0, egal), nom, true) ||
+        (egal != std::string_view::npos && !DecoderPourcent(paire.substr(egal + 1), valeur, true))) {
+      AChamps.pop_back();
+      return false;
+    }
   }
   return true;
 }

@@ -41,7 +41,12 @@ TEST(HttpFormulaire, UrlEncodedForms) {
   EXPECT_EQ(champs[1], (std::pair<std::string, std::string>("b", "x y")));
   EXPECT_EQ(champs[2], (std::pair<std::string, std::string>("c", "")));
   EXPECT_EQ(champs[3].second, "&");
-  EXPECT_FALSE(AnalyserUrlEncode("a=%G1", champs));
+  // A refused field is not added, and those before it stay as they were.
+  for (const char* refuse : {"a=1&b=%G1", "a=1&%G=2"}) {
+    champs.clear();
+    EXPECT_FALSE(AnalyserUrlEncode(refuse, champs)) << refuse;
+    EXPECT_EQ(champs, (TChampsFormulaire{{"a", "1"}})) << refuse;
+  }
 }
 
 TEST(HttpFormulaire, MultipartPartsAndRefusals) {

@@ -496,17 +496,19 @@ void TKxServeurHttp::SignalerSaturation(StringView ACause) {
 // meanwhile, only makes that one allocate.
 void TKxServeurHttp::GarderStockage(TKxConnexionHttp* c, TReponseHttp& r) {
   constexpr size_t kGarde = 256;
-  if (r.TypeMime.capacity() <= kGarde) FTypeLibre.swap(r.TypeMime);
+  // Moved, not swapped: the kept ones were handed out empty, and a move
+  // takes a plainer path than a swap.
+  if (r.TypeMime.capacity() <= kGarde) FTypeLibre = std::move(r.TypeMime);
   if (!c) return;
-  if (c->FPath.capacity() <= kGarde) FCheminLibre.swap(c->FPath);
-  if (c->FQuery.capacity() <= kGarde / 16) FRequeteLibre.swap(c->FQuery);
+  if (c->FPath.capacity() <= kGarde) FCheminLibre = std::move(c->FPath);
+  if (c->FQuery.capacity() <= kGarde / 16) FRequeteLibre = std::move(c->FQuery);
 }
 
 void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::HttpReponse& AReponse) {
   TKxConnexionHttp c(*this, ARequete);
-  c.FPath.swap(FCheminLibre);
+  c.FPath = std::move(FCheminLibre);
   c.FPath.clear();
-  c.FQuery.swap(FRequeteLibre);
+  c.FQuery = std::move(FRequeteLibre);
   c.FQuery.clear();
   TReponseHttp r(std::move(FTypeLibre));
   String erreur;
