@@ -57,6 +57,13 @@ constexpr std::array<bool, 256> kOctetsJeton = [] {
 }  // namespace
 
 namespace {
+// Writes v over s, keeping its storage: appending to an emptied string takes
+// a plainer path than assign, and these run for every request.
+void Remplir(std::string& s, std::string_view v) {
+  s.clear();
+  s.append(v);
+}
+
 constexpr uint64_t kUns = 0x0101010101010101ull;
 // Not zero when a byte of the word is.
 constexpr uint64_t OctetNul(uint64_t m) { return (m - kUns) & ~m & (kUns << 7); }
@@ -65,9 +72,8 @@ constexpr uint64_t OctetNul(uint64_t m) { return (m - kUns) & ~m & (kUns << 7); 
 bool EnteteHttpSure(std::string_view nom, std::string_view valeur) {
   if (nom.empty()) return false;
   // Without a branch per byte: headers are short, checked for every answer,
-  // and seldom refused.
-  // Four bytes a turn: the names are tens of bytes, and a turn per byte
-  // cost more in counting than in looking up.
+  // and seldom refused. The name four bytes a turn: names are tens of bytes,
+  // and a turn per byte cost more in counting than in looking up.
   bool sure = true;
   const auto* o = reinterpret_cast<const unsigned char*>(nom.data());
   size_t i = 0;
@@ -98,12 +104,9 @@ void HttpReponse::Ajouter(std::string_view nom, std::string_view valeur) {
     Entetes.push_back({std::string(nom), std::string(valeur)});
     return;
   }
-  // Appending to an emptied string takes a plainer path than assign.
   HttpEntete& e = EntetesLibres.back();
-  e.Nom.clear();
-  e.Nom.append(nom);
-  e.Valeur.clear();
-  e.Valeur.append(valeur);
+  Remplir(e.Nom, nom);
+  Remplir(e.Valeur, valeur);
   Entetes.push_back(std::move(e));
   EntetesLibres.pop_back();
 }
@@ -814,11 +817,8 @@ class Session : public std::enable_shared_from_this<Session> {
     // The connection's request is filled anew: its target's and its header
     // list's storage serve the next request instead of being allocated again.
     HttpRequete& requete = FRequete;
-    // Appended to after a clear, a plainer path than assign.
-    requete.Methode.clear();
-    requete.Methode.append(brute.method_string().data(), brute.method_string().size());
-    requete.Cible.clear();
-    requete.Cible.append(brute.target().data(), brute.target().size());
+    Remplir(requete.Methode, std::string_view(brute.method_string().data(), brute.method_string().size()));
+    Remplir(requete.Cible, std::string_view(brute.target().data(), brute.target().size()));
     requete.Version = static_cast<int>(brute.version());
     requete.Entetes.clear();
     requete.Entetes.reserve(static_cast<size_t>(std::distance(brute.begin(), brute.end())));
