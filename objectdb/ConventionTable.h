@@ -55,6 +55,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/DescriptionTypesMacros.h"  // every row is described beside its table
 #include "core/Listes.h"
 #include "objectdb/References.h"
 #include "objectdb/XiClientServeur.h"
@@ -276,3 +277,36 @@ String ListeDeclarationsProvisoires(const TBaseXi& ABase);
 String ListeTriee(std::vector<String> ANoms);
 
 }  // namespace objectdb
+
+// A table's generic code is compiled once: the header that declares a
+// table over row T ends, outside any namespace, with
+//   QUORVEL_TABLE_EXTERNE(ns::TypeX);
+// and the table's own .cpp with
+//   QUORVEL_TABLE_INSTANCIEE(ns::TypeX);
+// Every other unit then only calls into it. A table left without them still
+// works, at the cost of compiling its template in each unit that uses it.
+// Both cover the row's description (QUORVEL_DECRIRE_RECORD); a row whose
+// description is written by hand says QUORVEL_TABLE_SEULE_EXTERNE and
+// QUORVEL_TABLE_SEULE_INSTANCIEE, and a table over TXiClientServeur alone,
+// without the convention, QUORVEL_TABLE_CS_EXTERNE and QUORVEL_TABLE_CS_INSTANCIEE.
+#define QUORVEL_RECORD_EXTERNE(T) \
+  extern template ::core::TDescriptionType core::detail::ConstruireRecord<T>(const char*)
+#define QUORVEL_RECORD_INSTANCIE(T) template ::core::TDescriptionType core::detail::ConstruireRecord<T>(const char*)
+#define QUORVEL_TABLE_CS_EXTERNE(T)                      \
+  extern template class ::objectdb::TXiClientServeur<T>; \
+  QUORVEL_RECORD_EXTERNE(T)
+#define QUORVEL_TABLE_CS_INSTANCIEE(T)            \
+  template class ::objectdb::TXiClientServeur<T>; \
+  QUORVEL_RECORD_INSTANCIE(T)
+#define QUORVEL_TABLE_SEULE_EXTERNE(T)                   \
+  extern template class ::objectdb::TXiClientServeur<T>; \
+  extern template class ::objectdb::TXiConvention<T>
+#define QUORVEL_TABLE_SEULE_INSTANCIEE(T)         \
+  template class ::objectdb::TXiClientServeur<T>; \
+  template class ::objectdb::TXiConvention<T>
+#define QUORVEL_TABLE_EXTERNE(T)    \
+  QUORVEL_TABLE_SEULE_EXTERNE(T); \
+  QUORVEL_RECORD_EXTERNE(T)
+#define QUORVEL_TABLE_INSTANCIEE(T)    \
+  QUORVEL_TABLE_SEULE_INSTANCIEE(T); \
+  QUORVEL_RECORD_INSTANCIE(T)

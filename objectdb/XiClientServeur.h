@@ -216,40 +216,20 @@ class TXiDeMemeClasse;
 template <class T>
 class TXiClientServeur : public TXiClientServeur_ {
  public:
-  TXiClientServeur() : TXiClientServeur(1) {}
+  TXiClientServeur();
   // A constructor cannot reach a derived class's ModeGestionIdent: a table
   // class that answers another mode passes the same mode here.
-  explicit TXiClientServeur(Integer modeGestionIdent)
-      : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) {
-    FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation());
-    LierFenetre();
-    // The ident index is always number 1.
-    switch (modeGestionIdent) {
-      case 1: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(true)); break;
-      case 2: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(false)); break;
-      default: break;
-    }
-  }
+  explicit TXiClientServeur(Integer modeGestionIdent);
   // The generic constructor; the ident index is unique whatever the argument.
-  static std::unique_ptr<TXiClientServeur> CreerTable(bool = true) { return std::make_unique<TXiClientServeur>(); }
+  static std::unique_ptr<TXiClientServeur> CreerTable(bool = true);
 
-  void LierFenetre() override {
-    FFenetre.FTable = this;
-    FPointeurFenetre = &FFenetre.FArticle;
-  }
-
-  TIndexComparaison_* CreerIndexIdent(bool unique) override {
-    if (FOffsetIdent < 0) return nullptr;
-    FIndexParIdent_ = CreerIndex(unique, {u"ident"}, 1);
-    return FIndexParIdent_;
-  }
-  void InitialiserArticle_(void* record) override { InitialiserArticle(*static_cast<T*>(record)); }
+  void LierFenetre() override;
+  TIndexComparaison_* CreerIndexIdent(bool unique) override;
+  void InitialiserArticle_(void* record) override;
   // A new record, whatever the record held: an override starts with
   // ViderArticle (a load hands every record of a section the same buffer).
-  virtual void InitialiserArticle(T& record) { ViderArticle(record); }
-  std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const override {
-    return std::make_unique<TXiDeMemeClasse<T>>(static_cast<const TXiClientServeur_&>(*this));
-  }
+  virtual void InitialiserArticle(T& record);
+  std::unique_ptr<TXiClientServeur_> CreerTableDeMemeClasse() const override;
 
   // --- typed reads
   T Get(Cardinal numero) const {
@@ -280,22 +260,10 @@ class TXiClientServeur : public TXiClientServeur_ {
   void ExceptionSurReferencesInvalides(const T& record) const { ExceptionSurReferencesInvalides_(&record); }
 
   // --- index factories (a missing field raises EExceptionErreurCreationIndex)
-  TIndexComparaison<T>* CreerIndex(bool unique, const std::vector<String>& champs, Cardinal numero) {
-    return CreerIndexRTTI(champs, numero,
-                          unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique, nullptr);
-  }
-  TIndexComparaison<T>* CreerIndex(bool unique, Cardinal numero, TMethodeComparaisonXi<T> methode) {
-    auto ix = std::make_unique<TIndexComparaisonMethode<T>>(
-        this, numero, std::move(methode),
-        unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique);
-    return Posseder(std::move(ix));
-  }
+  TIndexComparaison<T>* CreerIndex(bool unique, const std::vector<String>& champs, Cardinal numero);
+  TIndexComparaison<T>* CreerIndex(bool unique, Cardinal numero, TMethodeComparaisonXi<T> methode);
   TIndexComparaison<T>* CreerIndexNonUniforme(const std::vector<String>& champs, Cardinal numero,
-                                              TProcModeIndex<T> filtre) {
-    TProcModeIndex_ proc;
-    if (filtre) proc = [f = std::move(filtre)](const void* r) { return f(*static_cast<const T*>(r)); };
-    return CreerIndexRTTI(champs, numero, TypeModeIndexation::modeNonUnique, std::move(proc));
-  }
+                                              TProcModeIndex<T> filtre);
 
   TIndexCreation<T>* FIndexCreation = nullptr;
   TIndexComparaison<T>* FIndexParIdent = nullptr;
@@ -320,21 +288,11 @@ class TXiClientServeur : public TXiClientServeur_ {
   }
 
  private:
-  static std::unique_ptr<TIndexCreation_> FabriqueIndexCreation(TXi* xi) {
-    return std::make_unique<TIndexCreation<T>>(xi);
-  }
+  static std::unique_ptr<TIndexCreation_> FabriqueIndexCreation(TXi* xi);
   TIndexComparaison<T>* CreerIndexRTTI(const std::vector<String>& champs, Cardinal numero, TypeModeIndexation mode,
-                                       TProcModeIndex_ proc) {
-    TypeComparateurChamps c;
-    c.Initialiser(champs, GetInfosChamps());
-    return Posseder(std::make_unique<TIndexComparaisonRTTI<T>>(this, numero, std::move(c), mode, std::move(proc)));
-  }
+                                       TProcModeIndex_ proc);
   template <class I>
-  TIndexComparaison<T>* Posseder(std::unique_ptr<I> ix) {
-    I* p = ix.get();
-    AjouterHookPossede(std::move(ix));
-    return p;
-  }
+  TIndexComparaison<T>* Posseder(std::unique_ptr<I> ix);
 };
 
 // An empty table standing for another table's class: same record type, same
@@ -342,11 +300,7 @@ class TXiClientServeur : public TXiClientServeur_ {
 template <class T>
 class TXiDeMemeClasse : public TXiClientServeur<T> {
  public:
-  explicit TXiDeMemeClasse(const TXiClientServeur_& modele)
-      : TXiClientServeur<T>(modele.ModeGestionIdent()),
-        FNomClasse(modele.ClassName()),
-        FClasse(modele.ClassTypeXiCS()),
-        FModeIdent(modele.ModeGestionIdent()) {}
+  explicit TXiDeMemeClasse(const TXiClientServeur_& modele);
   String ClassName() const override { return FNomClasse; }
   std::type_index ClassTypeXiCS() const override { return FClasse; }
   Integer ModeGestionIdent() const override { return FModeIdent; }
@@ -356,6 +310,110 @@ class TXiDeMemeClasse : public TXiClientServeur<T> {
   std::type_index FClasse;
   Integer FModeIdent;
 };
+
+// The members of the generic table are defined out of the class, so that a
+// table whose header declares its instantiation `extern` (QUORVEL_TABLE_EXTERNE,
+// objectdb/ConventionTable.h) compiles them once, in its own .cpp, instead
+// of in every unit that uses it.
+template <class T>
+TXiClientServeur<T>::TXiClientServeur() : TXiClientServeur(1) {}
+
+template <class T>
+TXiClientServeur<T>::TXiClientServeur(Integer modeGestionIdent)
+    : TXiClientServeur_(TypeGestionContenuArticle::De<T>(), &FabriqueIndexCreation) {
+  FIndexCreation = static_cast<TIndexCreation<T>*>(IndexCreation());
+  LierFenetre();
+  // The ident index is always number 1.
+  switch (modeGestionIdent) {
+    case 1: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(true)); break;
+    case 2: FIndexParIdent = static_cast<TIndexComparaison<T>*>(TXiClientServeur::CreerIndexIdent(false)); break;
+    default: break;
+  }
+}
+
+template <class T>
+std::unique_ptr<TXiClientServeur<T>> TXiClientServeur<T>::CreerTable(bool) {
+  return std::make_unique<TXiClientServeur>();
+}
+
+template <class T>
+void TXiClientServeur<T>::LierFenetre() {
+  FFenetre.FTable = this;
+  FPointeurFenetre = &FFenetre.FArticle;
+}
+
+template <class T>
+TIndexComparaison_* TXiClientServeur<T>::CreerIndexIdent(bool unique) {
+  if (FOffsetIdent < 0) return nullptr;
+  FIndexParIdent_ = CreerIndex(unique, {u"ident"}, 1);
+  return FIndexParIdent_;
+}
+
+template <class T>
+void TXiClientServeur<T>::InitialiserArticle_(void* record) {
+  InitialiserArticle(*static_cast<T*>(record));
+}
+
+template <class T>
+void TXiClientServeur<T>::InitialiserArticle(T& record) {
+  ViderArticle(record);
+}
+
+template <class T>
+std::unique_ptr<TXiClientServeur_> TXiClientServeur<T>::CreerTableDeMemeClasse() const {
+  return std::make_unique<TXiDeMemeClasse<T>>(static_cast<const TXiClientServeur_&>(*this));
+}
+
+template <class T>
+TIndexComparaison<T>* TXiClientServeur<T>::CreerIndex(bool unique, const std::vector<String>& champs,
+                                                      Cardinal numero) {
+  return CreerIndexRTTI(champs, numero, unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique,
+                        nullptr);
+}
+
+template <class T>
+TIndexComparaison<T>* TXiClientServeur<T>::CreerIndex(bool unique, Cardinal numero,
+                                                      TMethodeComparaisonXi<T> methode) {
+  auto ix = std::make_unique<TIndexComparaisonMethode<T>>(
+      this, numero, std::move(methode), unique ? TypeModeIndexation::modeUnique : TypeModeIndexation::modeNonUnique);
+  return Posseder(std::move(ix));
+}
+
+template <class T>
+TIndexComparaison<T>* TXiClientServeur<T>::CreerIndexNonUniforme(const std::vector<String>& champs,
+                                                                 Cardinal numero, TProcModeIndex<T> filtre) {
+  TProcModeIndex_ proc;
+  if (filtre) proc = [f = std::move(filtre)](const void* r) { return f(*static_cast<const T*>(r)); };
+  return CreerIndexRTTI(champs, numero, TypeModeIndexation::modeNonUnique, std::move(proc));
+}
+
+template <class T>
+std::unique_ptr<TIndexCreation_> TXiClientServeur<T>::FabriqueIndexCreation(TXi* xi) {
+  return std::make_unique<TIndexCreation<T>>(xi);
+}
+
+template <class T>
+TIndexComparaison<T>* TXiClientServeur<T>::CreerIndexRTTI(const std::vector<String>& champs, Cardinal numero,
+                                                          TypeModeIndexation mode, TProcModeIndex_ proc) {
+  TypeComparateurChamps c;
+  c.Initialiser(champs, GetInfosChamps());
+  return Posseder(std::make_unique<TIndexComparaisonRTTI<T>>(this, numero, std::move(c), mode, std::move(proc)));
+}
+
+template <class T>
+template <class I>
+TIndexComparaison<T>* TXiClientServeur<T>::Posseder(std::unique_ptr<I> ix) {
+  I* p = ix.get();
+  AjouterHookPossede(std::move(ix));
+  return p;
+}
+
+template <class T>
+TXiDeMemeClasse<T>::TXiDeMemeClasse(const TXiClientServeur_& modele)
+    : TXiClientServeur<T>(modele.ModeGestionIdent()),
+      FNomClasse(modele.ClassName()),
+      FClasse(modele.ClassTypeXiCS()),
+      FModeIdent(modele.ModeGestionIdent()) {}
 
 // The same table without the window operations.
 template <class T>

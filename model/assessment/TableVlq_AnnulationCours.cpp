@@ -22,3 +22,5 @@ Cardinal TXiAnnulationCours::NumeroAbsenceProfDuCoursNumeroPourLaSemaine(Cardina
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeAnnulationCours);

@@ -136,3 +136,5 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeAnnulationCours);

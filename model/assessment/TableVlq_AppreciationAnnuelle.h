@@ -40,3 +40,5 @@ class TXiAppreciationAnnuelle : public objectdb::TXiProvisoire<TypeAppreciationA
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeAppreciationAnnuelle);

@@ -38,3 +38,5 @@ class TXiAppreciationGenerique : public objectdb::TXiProvisoire<TypeAppreciation
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeAppreciationGenerique);

@@ -58,3 +58,5 @@ class TXiBasesProfesseurs : public objectdb::TXiProvisoire<TypeBasesProfesseurs>
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeBasesProfesseurs);

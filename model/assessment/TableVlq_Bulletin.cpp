@@ -175,3 +175,5 @@ void TXiBulletin::InitialiserArticle(TypeBulletin& B) {
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_INSTANCIEE(model::assessment::TypeBulletin);

@@ -107,3 +107,5 @@ class TXiBulletin : public TAvecNumeroStandard<TAvecArticlesPreExistants<TXiBull
 inline constexpr const char16_t* kCleBulletinStandard = u"VlqBulletinStandard";
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_EXTERNE(model::assessment::TypeBulletin);

@@ -111,3 +111,5 @@ Cardinal TXiClasse::NumeroNiveauDesClasses(const TCardinalDynArray& AClasses) co
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeClasse);

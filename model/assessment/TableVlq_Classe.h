@@ -181,3 +181,5 @@ class TXiClasse : public TAvecArticleVideProtege<TXiClasse_Base> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeClasse);

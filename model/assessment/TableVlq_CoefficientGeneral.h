@@ -131,3 +131,5 @@ class TXiCoefficientGeneral : public TXiCoefficientGeneral_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeCoefficientGeneral);

@@ -41,3 +41,5 @@ class TXiCorrespondance : public objectdb::TXiProvisoire<TypeCorrespondance> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeCorrespondance);

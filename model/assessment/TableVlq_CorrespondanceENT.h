@@ -15,3 +15,5 @@ class TXiCorrespondanceENT : public objectdb::TXiProvisoire<TypeCorrespondanceEN
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeCorrespondanceENT);

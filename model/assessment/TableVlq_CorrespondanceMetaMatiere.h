@@ -34,3 +34,5 @@ class TXiCorrespondanceMetaMatiere : public objectdb::TXiProvisoire<TypeCorrespo
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeCorrespondanceMetaMatiere);

@@ -113,3 +113,5 @@ class TXiCours : public TXiCours_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeCours);

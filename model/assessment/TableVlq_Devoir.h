@@ -79,3 +79,5 @@ class TXiDevoir : public TXiDevoir_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeDevoir);

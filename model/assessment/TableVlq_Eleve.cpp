@@ -235,3 +235,5 @@ core::TypeMotDePasseCrypte TXiEleve::MotDePasse(Cardinal ANumeroEleve, bool AMas
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_INSTANCIEE(model::assessment::TypeEleve);

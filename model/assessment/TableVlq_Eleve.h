@@ -275,3 +275,5 @@ class TXiEleve : public TXiEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_EXTERNE(model::assessment::TypeEleve);

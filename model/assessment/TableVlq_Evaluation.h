@@ -21,3 +21,5 @@ class TXiEvaluation : public objectdb::TXiProvisoire<TypeEvaluation> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeEvaluation);

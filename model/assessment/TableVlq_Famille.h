@@ -37,3 +37,5 @@ class TXiFamille : public TXiFamille_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeFamille);

@@ -63,3 +63,5 @@ class TXiFamilleGenerique : public TXiFamilleGenerique_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeFamilleGenerique);

@@ -53,3 +53,5 @@ constexpr TypeFiliereNationale kFilieres[] = {
 std::span<const TypeFiliereNationale> FilieresNationales() { return kFilieres; }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeFiliere);

@@ -47,3 +47,5 @@ struct TypeFiliereNationale {
 std::span<const TypeFiliereNationale> FilieresNationales();
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeFiliere);

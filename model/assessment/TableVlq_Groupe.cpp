@@ -20,3 +20,5 @@ TCardinalDynArray TXiGroupe::NumerosArticlesExtraitsEtVisibleTriesParNom() {
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeGroupe);

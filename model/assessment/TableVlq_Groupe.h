@@ -68,3 +68,5 @@ class TXiGroupe : public TAvecArticleVideProtege<TXiGroupe_Base> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeGroupe);

@@ -61,3 +61,5 @@ objectdb::TCardinalDynArray TXiHistorique::NumerosArticlesDeClasseNumeroEtGenre(
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeHistorique);

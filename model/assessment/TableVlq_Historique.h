@@ -97,3 +97,5 @@ class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeHistorique);

@@ -34,3 +34,5 @@ class TXiInformationBase : public objectdb::TXiProvisoire<TypeInformationBase> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeInformationBase);

@@ -23,3 +23,5 @@ class TXiInfosBrevetEleve : public objectdb::TXiProvisoire<TypeInfosBrevetEleve>
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeInfosBrevetEleve);

@@ -61,3 +61,5 @@ class TXiJeuCoefficient : public TXiJeuCoefficient_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeJeuCoefficient);

@@ -15,3 +15,5 @@ Cardinal TXiJourFerie::GetNumeroJourFerieAyantLaDate(TDateTime ADate) const {
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeJourFerie);

@@ -41,3 +41,5 @@ class TXiJourFerie : public TXiJourFerie_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeJourFerie);

@@ -35,3 +35,5 @@ void TXiMaquetteReleve::InitialiserArticle(TypeMaquetteReleve& M) {
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeMaquetteReleve);

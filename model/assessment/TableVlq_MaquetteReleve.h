@@ -96,3 +96,5 @@ class TXiMaquetteReleve : public TAvecNumeroStandard<TXiMaquetteReleve_Base> {
 inline constexpr const char16_t* kCleMaquetteReleveStandard = u"VlqMaquetteReleveStandard";
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeMaquetteReleve);

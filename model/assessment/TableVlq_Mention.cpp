@@ -19,3 +19,5 @@ static_assert(std::size(kTextes) == std::size(kClesMentionsExemples));
 
 }  // namespace
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeMention);

@@ -30,3 +30,5 @@ inline constexpr const char16_t* kClesMentionsExemples[] = {u"VlqMentionFelicita
                                                             u"VlqAvertissementDeConduite"};
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeMention);

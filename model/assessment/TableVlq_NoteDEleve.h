@@ -75,3 +75,5 @@ class TXiNoteDEleve : public TXiNoteDEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeNoteDEleve);

@@ -83,3 +83,5 @@ TCardinalDynArray TXiPeriodeNotation::NumerosPeriodesNonOfficiellesParLibelle() 
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypePeriodeNotation);

@@ -133,3 +133,5 @@ extern const std::array<TypePeriodeStdDeclaree, kNombrePeriodesStd> kPeriodesStd
 extern const std::array<const char16_t*, 3> kClesPeriodesExemples;
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypePeriodeNotation);

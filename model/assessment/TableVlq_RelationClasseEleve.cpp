@@ -39,3 +39,5 @@ TCardinalDynArray TXiRelationClasseEleve::NumerosArticlesDEleveEtClasseEntreLesD
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationClasseEleve);

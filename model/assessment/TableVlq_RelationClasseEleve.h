@@ -97,3 +97,5 @@ class TXiRelationClasseEleve : public TXiRelationClasseEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationClasseEleve);

@@ -43,3 +43,5 @@ class TXiRelationClasseMEF : public TXiRelationClasseMEF_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationClasseMEF);

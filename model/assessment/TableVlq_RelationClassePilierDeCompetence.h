@@ -27,3 +27,5 @@ class TXiRelationClassePilierDeCompetence : public objectdb::TXiProvisoire<TypeR
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationClassePilierDeCompetence);

@@ -14,3 +14,5 @@ void TXiRelationClasseSimulation::InitialiserReferencement() {
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationClasseSimulation);

@@ -41,3 +41,5 @@ class TXiRelationClasseSimulation : public objectdb::TXiProvisoire<TypeRelationC
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationClasseSimulation);

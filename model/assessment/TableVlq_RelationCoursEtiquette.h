@@ -67,3 +67,5 @@ class TXiRelationCoursEtiquette : public TXiRelationCoursEtiquette_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationCoursEtiquette);

@@ -59,3 +59,5 @@ class TXiRelationCoursRessource : public TXiRelationCoursRessource_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationCoursRessource);

@@ -30,3 +30,5 @@ TCardinalDynArray TXiRelationCoursSubstitut::NumerosCoursSubstitutsDeCoursNormal
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationCoursSubstitut);

@@ -80,3 +80,5 @@ class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationCoursSubstitut);

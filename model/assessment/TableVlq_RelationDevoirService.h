@@ -105,3 +105,5 @@ class TXiRelationDevoirService : public TXiRelationDevoirService_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationDevoirService);

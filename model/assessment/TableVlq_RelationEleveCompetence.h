@@ -27,3 +27,5 @@ class TXiRelationEleveCompetence : public objectdb::TXiProvisoire<TypeRelationEl
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEleveCompetence);

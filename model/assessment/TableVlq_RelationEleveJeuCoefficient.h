@@ -81,3 +81,5 @@ class TXiRelationEleveJeuCoefficient : public TXiRelationEleveJeuCoefficient_Bas
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEleveJeuCoefficient);

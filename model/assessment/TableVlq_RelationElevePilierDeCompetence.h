@@ -29,3 +29,5 @@ class TXiRelationElevePilierDeCompetence : public objectdb::TXiProvisoire<TypeRe
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationElevePilierDeCompetence);

@@ -20,3 +20,5 @@ TCardinalDynArray TXiRelationEleveResponsable::NumerosElevesDeResponsableLegalNu
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationEleveResponsable);

@@ -89,3 +89,5 @@ class TXiRelationEleveResponsable : public TXiRelationEleveResponsable_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEleveResponsable);

@@ -50,3 +50,5 @@ class TXiRelationEleveService : public TXiRelationEleveService_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEleveService);

@@ -27,3 +27,5 @@ class TXiRelationEleveSousItem : public objectdb::TXiProvisoire<TypeRelationElev
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEleveSousItem);

@@ -42,3 +42,5 @@ class TXiRelationEtablissementLV1 : public TXiRelationEtablissementLV1_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEtablissementLV1);

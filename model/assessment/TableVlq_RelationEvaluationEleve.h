@@ -23,3 +23,5 @@ class TXiRelationEvaluationEleve : public objectdb::TXiProvisoire<TypeRelationEv
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEvaluationEleve);

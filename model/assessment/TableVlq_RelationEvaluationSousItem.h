@@ -27,3 +27,5 @@ class TXiRelationEvaluationSousItem : public objectdb::TXiProvisoire<TypeRelatio
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationEvaluationSousItem);

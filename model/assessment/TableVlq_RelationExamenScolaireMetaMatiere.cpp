@@ -12,3 +12,5 @@ TCardinalDynArray TXiRelationExamenScolaireMetaMatiere::NumerosExamensScolairesD
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationExamenScolaireMetaMatiere);

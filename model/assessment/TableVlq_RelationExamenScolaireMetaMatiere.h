@@ -81,3 +81,5 @@ class TXiRelationExamenScolaireMetaMatiere : public TXiRelationExamenScolaireMet
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationExamenScolaireMetaMatiere);

@@ -99,3 +99,5 @@ class TXiRelationFamille : public TXiRelationFamille_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationFamille);

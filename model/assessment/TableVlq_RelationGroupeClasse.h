@@ -40,3 +40,5 @@ class TXiRelationGroupeClasse : public TXiRelationGroupeClasse_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationGroupeClasse);

@@ -71,3 +71,5 @@ class TXiRelationGroupeEleve : public TXiRelationGroupeEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationGroupeEleve);

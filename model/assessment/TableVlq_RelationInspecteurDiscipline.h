@@ -42,3 +42,5 @@ class TXiRelationInspecteurDiscipline : public TXiRelationInspecteurDiscipline_B
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationInspecteurDiscipline);

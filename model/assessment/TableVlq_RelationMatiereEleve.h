@@ -75,3 +75,5 @@ class TXiRelationMatiereEleve : public TXiRelationMatiereEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationMatiereEleve);

@@ -66,3 +66,5 @@ class TXiRelationMatiereMEF : public TXiRelationMatiereMEF_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationMatiereMEF);

@@ -65,3 +65,5 @@ class TXiRelationMetaMatiereEleve : public TXiRelationMetaMatiereEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationMetaMatiereEleve);

@@ -77,3 +77,5 @@ class TXiRelationNiveauMetaMatiere : public TXiRelationNiveauMetaMatiere_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationNiveauMetaMatiere);

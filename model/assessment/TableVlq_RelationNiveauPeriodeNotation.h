@@ -40,3 +40,5 @@ class TXiRelationNiveauPeriodeNotation : public TXiRelationNiveauPeriodeNotation
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationNiveauPeriodeNotation);

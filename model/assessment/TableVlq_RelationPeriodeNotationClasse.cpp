@@ -12,3 +12,5 @@ void TXiRelationPeriodeNotationClasse::InitialiserArticle(TypeRelationPeriodeNot
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationPeriodeNotationClasse);

@@ -78,3 +78,5 @@ class TXiRelationPeriodeNotationClasse : public TXiRelationPeriodeNotationClasse
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationPeriodeNotationClasse);

@@ -70,3 +70,5 @@ class TXiRelationPeriodeNotationEleve : public TXiRelationPeriodeNotationEleve_B
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationPeriodeNotationEleve);

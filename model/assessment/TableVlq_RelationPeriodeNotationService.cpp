@@ -24,3 +24,5 @@ Cardinal TXiRelationPeriodeNotationService::NumeroRelationPourPeriodeNotationEtS
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeRelationPeriodeNotationService);

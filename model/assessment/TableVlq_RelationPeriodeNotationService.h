@@ -74,3 +74,5 @@ class TXiRelationPeriodeNotationService : public TXiRelationPeriodeNotationServi
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationPeriodeNotationService);

@@ -82,3 +82,5 @@ class TXiRelationProfMetaMatiere : public TXiRelationProfMetaMatiere_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeRelationProfMetaMatiere);

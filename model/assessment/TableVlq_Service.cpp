@@ -189,3 +189,5 @@ TCardinalDynArray TXiService::NumerosServicesRattachesAuServiceNumero(Cardinal A
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_INSTANCIEE(model::assessment::TypeService);

@@ -248,3 +248,5 @@ class TXiService : public TXiService_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_SEULE_EXTERNE(model::assessment::TypeService);

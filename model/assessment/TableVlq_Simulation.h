@@ -28,3 +28,5 @@ class TXiSimulation : public objectdb::TXiProvisoire<TypeSimulation> {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeSimulation);

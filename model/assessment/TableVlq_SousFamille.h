@@ -40,3 +40,5 @@ class TXiSousFamille : public TXiSousFamille_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeSousFamille);

@@ -12,3 +12,5 @@ Cardinal TXiSousMatiere::TrouverNumeroDeMatiereMereEtLibelle(Cardinal ANumeroMat
 }
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_INSTANCIEE(model::assessment::TypeSousMatiere);

@@ -52,3 +52,5 @@ class TXiSousMatiere : public TXiSousMatiere_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeSousMatiere);

@@ -52,3 +52,5 @@ class TXiTelephoneEleve : public TXiTelephoneEleve_Base {
 };
 
 }  // namespace model::assessment
+
+QUORVEL_TABLE_EXTERNE(model::assessment::TypeTelephoneEleve);

@@ -117,3 +117,5 @@ class TXiAbsenceEleve : public TXiAbsenceEleve_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeAbsenceEleve);

@@ -95,3 +95,5 @@ class TXiAbsenceFormatGEP : public TXiAbsenceFormatGEP_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeAbsenceFormatGEP);

@@ -85,3 +85,5 @@ class TXiAbsenceInternat : public TXiAbsenceInternat_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeAbsenceInternat);

@@ -77,3 +77,5 @@ class TXiAbsenceRepas : public TXiAbsenceRepas_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeAbsenceRepas);

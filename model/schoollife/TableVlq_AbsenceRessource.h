@@ -71,3 +71,5 @@ class TXiAbsenceRessource : public TXiAbsenceRessource_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeAbsenceRessource);

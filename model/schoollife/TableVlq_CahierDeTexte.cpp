@@ -17,3 +17,5 @@ bool TXiCahierDeTexte::ExisteCahierDeTexteSaisiePourLeGroupe(Cardinal ANumeroGro
 }
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeCahierDeTexte);

@@ -97,3 +97,5 @@ class TXiCahierDeTexte : public TXiCahierDeTexte_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeCahierDeTexte);

@@ -38,3 +38,5 @@ inline constexpr const char16_t* kClesCategoriesCahierDeTexte[] = {
     u"VlqCategorieCahierDeTexteTD",     u"VlqCategorieCahierDeTexteTP"};
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeCategorieCahierDeTexte);

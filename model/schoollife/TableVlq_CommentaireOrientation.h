@@ -21,3 +21,5 @@ class TXiCommentaireOrientation : public objectdb::TXiProvisoire<TypeCommentaire
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeCommentaireOrientation);

@@ -92,3 +92,5 @@ class TXiCommunication : public TXiCommunication_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeCommunication);

@@ -66,3 +66,5 @@ class TXiDispense : public TXiDispense_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeDispense);

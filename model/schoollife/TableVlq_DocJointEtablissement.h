@@ -21,3 +21,5 @@ class TXiDocJointEtablissement : public objectdb::TXiProvisoire<TypeDocJointEtab
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeDocJointEtablissement);

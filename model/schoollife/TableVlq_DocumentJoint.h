@@ -30,3 +30,5 @@ class TXiDocumentJoint : public objectdb::TXiProvisoire<TypeDocumentJoint> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeDocumentJoint);

@@ -109,3 +109,5 @@ class TXiDossier : public TXiDossier_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeDossier);

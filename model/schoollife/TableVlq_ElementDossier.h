@@ -82,3 +82,5 @@ class TXiElementDossier : public TXiElementDossier_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeElementDossier);

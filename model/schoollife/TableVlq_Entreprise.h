@@ -45,3 +45,5 @@ class TXiEntreprise : public objectdb::TXiProvisoire<TypeEntreprise> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeEntreprise);

@@ -62,3 +62,5 @@ class TXiInternetCategorie : public TXiInternetCategorie_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetCategorie);

@@ -25,3 +25,5 @@ class TXiInternetInfosDiverses : public objectdb::TXiProvisoire<TypeInternetInfo
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetInfosDiverses);

@@ -23,3 +23,5 @@ class TXiInternetRelationActualiteDocJointEtablissement : public objectdb::TXiPr
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationActualiteDocJointEtablissement);

@@ -53,3 +53,5 @@ class TXiInternetRelationActualitePublic : public objectdb::TXiProvisoire<TypeIn
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationActualitePublic);

@@ -25,3 +25,5 @@ class TXiInternetRelationClasseInfosDiverses : public objectdb::TXiProvisoire<Ty
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationClasseInfosDiverses);

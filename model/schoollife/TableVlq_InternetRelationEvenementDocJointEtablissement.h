@@ -25,3 +25,5 @@ class TXiInternetRelationEvenementDocJointEtablissement : public objectdb::TXiPr
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationEvenementDocJointEtablissement);

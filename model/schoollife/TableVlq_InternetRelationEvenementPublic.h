@@ -45,3 +45,5 @@ class TXiInternetRelationEvenementPublic : public objectdb::TXiProvisoire<TypeIn
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationEvenementPublic);

@@ -25,3 +25,5 @@ class TXiInternetRelationGroupeInfosDiverses : public objectdb::TXiProvisoire<Ty
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetRelationGroupeInfosDiverses);

@@ -25,3 +25,5 @@ class TXiInternetReponseQuest : public objectdb::TXiProvisoire<TypeInternetRepon
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeInternetReponseQuest);

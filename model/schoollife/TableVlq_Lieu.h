@@ -68,3 +68,5 @@ class TXiLieu : public TXiLieu_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeLieu);

@@ -39,3 +39,5 @@ class TXiMaitreDeStage : public objectdb::TXiProvisoire<TypeMaitreDeStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeMaitreDeStage);

@@ -74,3 +74,5 @@ inline constexpr TCleMedia kClesMedias[] = {
 inline constexpr Cardinal kNombreMediasPreExistants = 2 * std::size(kClesMedias);
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeMedia);

@@ -15,3 +15,5 @@ class TXiModeleOrientation : public objectdb::TXiProvisoire<TypeModeleOrientatio
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeModeleOrientation);

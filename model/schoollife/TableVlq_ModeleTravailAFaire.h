@@ -28,3 +28,5 @@ class TXiModeleTravailAFaire : public objectdb::TXiProvisoire<TypeModeleTravailA
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeModeleTravailAFaire);

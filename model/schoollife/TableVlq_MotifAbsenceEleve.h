@@ -68,3 +68,5 @@ class TXiMotifAbsenceEleve : public TXiMotifAbsenceEleve_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeMotifAbsenceEleve);

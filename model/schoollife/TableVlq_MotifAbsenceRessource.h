@@ -50,3 +50,5 @@ class TXiMotifAbsenceRessource : public TXiMotifAbsenceRessource_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeMotifAbsenceRessource);

@@ -62,3 +62,5 @@ class TXiMotifRetard : public TXiMotifRetard_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeMotifRetard);

@@ -20,3 +20,5 @@ class TXiNature : public objectdb::TXiProvisoire<TypeNature> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeNature);

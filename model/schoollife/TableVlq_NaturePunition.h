@@ -87,3 +87,5 @@ class TXiNaturePunition : public objectdb::TAvecArticlesPreExistants<TXiNaturePu
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeNaturePunition);

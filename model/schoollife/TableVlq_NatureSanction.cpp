@@ -34,3 +34,5 @@ namespace {
 }  // namespace
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeNatureSanction);

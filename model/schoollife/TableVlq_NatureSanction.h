@@ -83,3 +83,5 @@ struct TypeNatureSanctionInitiale {
 extern const TypeNatureSanctionInitiale kNaturesSanctionInitiales[6];
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeNatureSanction);

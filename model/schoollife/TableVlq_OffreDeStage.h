@@ -33,3 +33,5 @@ class TXiOffreDeStage : public objectdb::TXiProvisoire<TypeOffreDeStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeOffreDeStage);

@@ -57,3 +57,5 @@ class TXiOrientationEleve : public objectdb::TXiProvisoire<TypeOrientationEleve>
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeOrientationEleve);

@@ -93,3 +93,5 @@ class TXiPassageInfirmerie : public TXiPassageInfirmerie_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypePassageInfirmerie);

@@ -94,3 +94,5 @@ class TXiProgrammationPunition : public TXiProgrammationPunition_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeProgrammationPunition);

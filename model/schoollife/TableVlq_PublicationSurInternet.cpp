@@ -230,3 +230,5 @@ core::TDateTime TXiPublicationSurInternet::DatePublicationHDA() {
 }
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypePublicationSurInternet);

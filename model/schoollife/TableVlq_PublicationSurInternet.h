@@ -149,3 +149,5 @@ class TXiPublicationSurInternet : public TXiPublicationSurInternet_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypePublicationSurInternet);

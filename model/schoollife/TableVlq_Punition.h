@@ -137,3 +137,5 @@ class TXiPunition : public TXiPunition_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypePunition);

@@ -25,3 +25,5 @@ class TXiRelationDocumentJointTAF : public objectdb::TXiProvisoire<TypeRelationD
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationDocumentJointTAF);

@@ -32,3 +32,5 @@ class TXiRelationOptionEtablissement : public objectdb::TXiProvisoire<TypeRelati
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationOptionEtablissement);

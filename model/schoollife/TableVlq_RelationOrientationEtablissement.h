@@ -35,3 +35,5 @@ class TXiRelationOrientationEtablissement : public objectdb::TXiProvisoire<TypeR
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationOrientationEtablissement);

@@ -27,3 +27,5 @@ class TXiRelationOrientationNiveau : public objectdb::TXiProvisoire<TypeRelation
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationOrientationNiveau);

@@ -25,3 +25,5 @@ class TXiRelationSessionDeStageClasse : public objectdb::TXiProvisoire<TypeRelat
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationSessionDeStageClasse);

@@ -32,3 +32,5 @@ class TXiRelationSpecialiteEtablissement : public objectdb::TXiProvisoire<TypeRe
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationSpecialiteEtablissement);

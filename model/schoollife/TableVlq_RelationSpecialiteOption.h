@@ -32,3 +32,5 @@ class TXiRelationSpecialiteOption : public objectdb::TXiProvisoire<TypeRelationS
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationSpecialiteOption);

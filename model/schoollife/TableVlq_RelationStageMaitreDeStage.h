@@ -23,3 +23,5 @@ class TXiRelationStageMaitreDeStage : public objectdb::TXiProvisoire<TypeRelatio
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationStageMaitreDeStage);

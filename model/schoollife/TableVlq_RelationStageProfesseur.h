@@ -32,3 +32,5 @@ class TXiRelationStageProfesseur : public objectdb::TXiProvisoire<TypeRelationSt
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationStageProfesseur);

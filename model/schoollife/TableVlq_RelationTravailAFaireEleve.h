@@ -25,3 +25,5 @@ class TXiRelationTravailAFaireEleve : public objectdb::TXiProvisoire<TypeRelatio
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRelationTravailAFaireEleve);

@@ -68,3 +68,5 @@ class TXiReportPunition : public TXiReportPunition_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeReportPunition);

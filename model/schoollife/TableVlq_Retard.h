@@ -109,3 +109,5 @@ class TXiRetard : public TXiRetard_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeRetard);

@@ -104,3 +104,5 @@ class TXiSanction : public TXiSanction_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSanction);

@@ -15,3 +15,5 @@ class TXiSecteurDActivite : public objectdb::TXiProvisoire<TypeSecteurDActivite>
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSecteurDActivite);

@@ -48,3 +48,5 @@ class TXiSequenceAbsence_Base : public objectdb::TXiConvention<TypeSequenceAbsen
 class TXiSequenceAbsence : public TXiSequenceAbsence_Base {};
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSequenceAbsence);

@@ -21,3 +21,5 @@ class TXiSessionDeStage : public objectdb::TXiProvisoire<TypeSessionDeStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSessionDeStage);

@@ -25,3 +25,5 @@ class TXiSpecialite : public objectdb::TXiProvisoire<TypeSpecialite> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSpecialite);

@@ -39,3 +39,5 @@ class TXiStage : public objectdb::TXiProvisoire<TypeStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeStage);

@@ -48,3 +48,5 @@ class TXiStatsUtilisateurInternet : public objectdb::TXiProvisoire<TypeStatsUtil
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeStatsUtilisateurInternet);

@@ -54,3 +54,5 @@ TCardinalDynArray TXiSuiviAbsenceRetard::NumerosArticlesEntreDeuxDates(TDateTime
 }
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeSuiviAbsenceRetard);

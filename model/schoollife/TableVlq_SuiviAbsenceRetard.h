@@ -142,3 +142,5 @@ class TXiSuiviAbsenceRetard : public TXiSuiviAbsenceRetard_Base {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSuiviAbsenceRetard);

@@ -54,3 +54,5 @@ class TXiSuiviStage : public objectdb::TXiProvisoire<TypeSuiviStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSuiviStage);

@@ -24,3 +24,5 @@ namespace {
 }  // namespace
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeSymptomeMedical);

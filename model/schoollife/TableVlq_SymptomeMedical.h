@@ -40,3 +40,5 @@ class TXiSymptomeMedical : public objectdb::TAvecArticlesPreExistants<TXiSymptom
 extern const char16_t* const kClesSymptomesMedicauxPreExistants[7];
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeSymptomeMedical);

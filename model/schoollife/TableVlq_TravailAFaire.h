@@ -29,3 +29,5 @@ class TXiTravailAFaire : public objectdb::TXiProvisoire<TypeTravailAFaire> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeTravailAFaire);

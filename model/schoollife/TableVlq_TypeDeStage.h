@@ -15,3 +15,5 @@ class TXiTypeDeStage : public objectdb::TXiProvisoire<TypeTypeDeStage> {
 };
 
 }  // namespace model::schoollife
+
+QUORVEL_TABLE_EXTERNE(model::schoollife::TypeTypeDeStage);

@@ -65,3 +65,5 @@ Cardinal TXiLettreEnvoyee::DerniereDuGenre(Integer AGenreDestinataire) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeLettreEnvoyee);

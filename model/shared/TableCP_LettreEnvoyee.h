@@ -69,3 +69,5 @@ class TXiLettreEnvoyee : public TXiLettreEnvoyee_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeLettreEnvoyee);

@@ -24,3 +24,5 @@ Cardinal TXiLettreType::NumeroDeArticle(const TypeLettreType& AArticle) const {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeLettreType);

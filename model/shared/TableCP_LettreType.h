@@ -111,3 +111,5 @@ class TXiLettreType : public TAvecArticlesPreExistants<TXiLettreType_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeLettreType);

@@ -31,3 +31,5 @@ TCardinalDynArray TXiSMSEnvoye::NumerosArticlesParCible(Cardinal ANumero, Intege
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeSMSEnvoye);

@@ -59,3 +59,5 @@ class TXiSMSEnvoye : public TXiSMSEnvoye_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSMSEnvoye);

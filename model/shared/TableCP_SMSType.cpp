@@ -15,3 +15,5 @@ Cardinal TXiSMSType::NumeroDeArticle(const TypeSMSType& AArticle) const {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeSMSType);

@@ -72,3 +72,5 @@ class TXiSMSType : public TAvecArticlesPreExistants<TXiSMSType_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSMSType);

@@ -37,3 +37,5 @@ class TXiAHE_Base : public TXiConvention<TypeAHE> {
 class TXiAHE : public TXiAHE_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAHE);

@@ -29,3 +29,5 @@ class TXiActeMedical : public TXiActeMedical_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeActeMedical);

@@ -47,3 +47,5 @@ class TXiActeurDossier : public TXiActeurDossier_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeActeurDossier);

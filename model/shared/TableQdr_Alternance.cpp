@@ -15,3 +15,5 @@ void TXiAlternance::InitialiserArticle(TypeAlternance& AAlternance) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeAlternance);

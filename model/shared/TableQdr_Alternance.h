@@ -114,3 +114,5 @@ class TXiAlternance : public TAvecNumerosRetenus<TXiAlternance_Base, kNombreOrig
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAlternance);

@@ -30,3 +30,5 @@ class TXiAlternanceGEP_Base : public TXiConvention<TypeAlternanceGEP> {
 class TXiAlternanceGEP : public TXiAlternanceGEP_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAlternanceGEP);

@@ -13,3 +13,5 @@ void TXiAuthentifiant::InitialiserArticle(TypeAuthentifiant& AAuthentifiant) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeAuthentifiant);

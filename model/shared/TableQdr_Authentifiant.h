@@ -68,3 +68,5 @@ class TXiAuthentifiant : public TXiAuthentifiant_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAuthentifiant);

@@ -37,3 +37,5 @@ void TXiAutorisationPersonnel::Assign(const objectdb::TInstantaneXi& AInstantane
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeAutorisationPersonnel);

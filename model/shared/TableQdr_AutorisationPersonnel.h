@@ -100,3 +100,5 @@ class TXiAutorisationPersonnel : public TAvecArticlesPreExistants<TXiAutorisatio
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAutorisationPersonnel);

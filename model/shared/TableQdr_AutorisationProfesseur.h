@@ -202,3 +202,5 @@ class TXiAutorisationProfesseur : public TAvecArticlesPreExistants<TXiAutorisati
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAutorisationProfesseur);

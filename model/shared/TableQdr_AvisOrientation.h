@@ -15,3 +15,5 @@ class TXiAvisOrientation : public objectdb::TXiProvisoire<TypeAvisOrientation> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAvisOrientation);

@@ -17,3 +17,5 @@ Cardinal TXiCalendrier::NumeroCalendrierDeModele(TypeModeleCalendrier AModele) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeCalendrier);

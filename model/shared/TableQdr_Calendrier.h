@@ -51,3 +51,5 @@ class TXiCalendrier : public TXiCalendrier_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeCalendrier);

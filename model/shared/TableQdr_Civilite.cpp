@@ -26,3 +26,5 @@ bool TXiCivilite::LaCiviliteNeCorrespondPasALaCiviliteVide(Cardinal ANumero) con
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeCivilite);

@@ -47,3 +47,5 @@ class TXiCivilite : public TAvecArticlesPreExistants<TXiCivilite_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeCivilite);

@@ -43,3 +43,5 @@ class TXiClasseHistorique : public TXiClasseHistorique_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeClasseHistorique);

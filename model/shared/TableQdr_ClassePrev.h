@@ -50,3 +50,5 @@ class TXiClassePrev : public TAvecArticlesPreExistants<TXiClassePrev_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeClassePrev);

@@ -21,3 +21,5 @@ class TXiCompetence : public objectdb::TXiProvisoire<TypeCompetence> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeCompetence);

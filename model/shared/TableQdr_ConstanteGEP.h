@@ -32,3 +32,5 @@ class TXiConstanteGEP_Base : public TXiConvention<TypeConstanteGEP> {};
 class TXiConstanteGEP : public TXiConstanteGEP_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeConstanteGEP);

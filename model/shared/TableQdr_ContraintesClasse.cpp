@@ -15,3 +15,5 @@ void TXiContraintesClasse::InitialiserArticle(TypeContraintesClasse& AContrainte
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeContraintesClasse);

@@ -44,3 +44,5 @@ class TXiContraintesClasse : public TXiContraintesClasse_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeContraintesClasse);

@@ -41,3 +41,5 @@ class TXiContraintesProfesseur : public TXiConvention<TypeContraintesProfesseur>
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeContraintesProfesseur);

@@ -39,3 +39,5 @@ class TXiContrat : public TAvecArticlesPreExistants<TXiContrat_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeContrat);

@@ -43,3 +43,5 @@ class TXiControleDemiPension_Base : public TXiConvention<TypeControleDemiPension
 class TXiControleDemiPension : public TXiControleDemiPension_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeControleDemiPension);

@@ -29,3 +29,5 @@ TypeCoordonnees TXiCoordonnees::GetCoordonnees(Cardinal ANumeroCoordonnees) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeCoordonnees);

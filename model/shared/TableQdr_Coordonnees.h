@@ -79,3 +79,5 @@ class TXiCoordonnees : public TAvecArticlesPreExistants<TXiCoordonnees_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeCoordonnees);

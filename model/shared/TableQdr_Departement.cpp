@@ -28,3 +28,5 @@ Cardinal TXiDepartement::NumeroArticleDeCode(const TypeChaineCourte3& ACode) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeDepartement);

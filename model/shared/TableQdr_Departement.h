@@ -35,3 +35,5 @@ class TXiDepartement : public TAvecArticlesPreExistants<TXiDepartement_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDepartement);

@@ -42,3 +42,5 @@ class TXiDiscipline : public TAvecArticlesPreExistants<TXiDiscipline_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDiscipline);

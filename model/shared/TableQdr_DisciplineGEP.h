@@ -14,3 +14,5 @@ QUORVEL_DECRIRE_RECORD(TypeDisciplineGEP, Ident, Nom, Libelle)
 class TXiDisciplineGEP : public TXiConvention<TypeDisciplineGEP> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDisciplineGEP);

@@ -90,3 +90,5 @@ class TXiDivisionGEP : public TXiDivisionGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDivisionGEP);

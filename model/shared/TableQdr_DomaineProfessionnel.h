@@ -30,3 +30,5 @@ class TXiDomaineProfessionnel : public TXiDomaineProfessionnel_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDomaineProfessionnel);

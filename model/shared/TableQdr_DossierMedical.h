@@ -19,3 +19,5 @@ QUORVEL_DECRIRE_RECORD(TypeDossierMedical, Ident, NomMedecin, TelephoneMedecin, 
 class TXiDossierMedical : public TXiConvention<TypeDossierMedical> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeDossierMedical);

@@ -23,3 +23,5 @@ class TXiElementPilierDeCompetence : public objectdb::TXiProvisoire<TypeElementP
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeElementPilierDeCompetence);

@@ -31,3 +31,5 @@ class TXiEleveHistorique_Base : public TXiConvention<TypeEleveHistorique> {
 class TXiEleveHistorique : public TXiEleveHistorique_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeEleveHistorique);

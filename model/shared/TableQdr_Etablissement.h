@@ -63,3 +63,5 @@ class TXiEtablissement : public TXiEtablissement_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeEtablissement);

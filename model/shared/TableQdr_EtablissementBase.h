@@ -67,3 +67,5 @@ class TXiEtablissementBase : public TXiEtablissementBase_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeEtablissementBase);

@@ -24,3 +24,5 @@ TXiEtiquetteCours::O TXiEtiquetteCours::OrigineCreationStandardDeStatutMotif(Typ
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeEtiquetteCours);

@@ -80,3 +80,5 @@ class TXiEtiquetteCours : public TAvecArticlesPreExistants<TXiEtiquetteCours_Bas
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeEtiquetteCours);

@@ -155,3 +155,5 @@ const bool gDeclare = (core::TObjetSerialisable::Declarer<TResultatFichierExtern
 }  // namespace
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeFichierExterne);

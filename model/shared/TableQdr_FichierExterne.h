@@ -128,3 +128,5 @@ class TResultatFichierExterne : public core::TResultat {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeFichierExterne);

@@ -26,3 +26,5 @@ class TXiFonctionEntreprise_Base : public TXiConvention<TypeFonctionEntreprise> 
 class TXiFonctionEntreprise : public TXiFonctionEntreprise_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeFonctionEntreprise);

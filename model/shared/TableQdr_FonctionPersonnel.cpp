@@ -33,3 +33,5 @@ Cardinal TXiFonctionPersonnel::NumeroFonctionProfesseur() {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeFonctionPersonnel);

@@ -66,3 +66,5 @@ class TXiFonctionPersonnel : public TAvecArticlesPreExistants<TXiFonctionPersonn
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeFonctionPersonnel);

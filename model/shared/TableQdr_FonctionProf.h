@@ -19,3 +19,5 @@ class TXiFonctionProf_Base : public TXiListeAvecOrigine<TypeFonctionProf> {};
 class TXiFonctionProf : public TAvecArticlesPreExistants<TXiFonctionProf_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeFonctionProf);

@@ -31,3 +31,5 @@ class TXiGenreEtablissement_Base : public TXiAvecOrigineCreation<TypeGenreEtabli
 class TXiGenreEtablissement : public TAvecArticlesPreExistants<TXiGenreEtablissement_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeGenreEtablissement);

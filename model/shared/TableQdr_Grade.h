@@ -19,3 +19,5 @@ class TXiGrade_Base : public TXiListeAvecOrigine<TypeGrade> {};
 class TXiGrade : public TAvecArticlesPreExistants<TXiGrade_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeGrade);

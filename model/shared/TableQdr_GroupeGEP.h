@@ -63,3 +63,5 @@ class TXiGroupeGEP : public TXiGroupeGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeGroupeGEP);

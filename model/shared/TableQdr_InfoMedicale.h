@@ -48,3 +48,5 @@ class TXiInfoMedicale : public TAvecArticlesPreExistants<TXiInfoMedicale_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInfoMedicale);

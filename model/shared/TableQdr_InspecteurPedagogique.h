@@ -57,3 +57,5 @@ class TXiInspecteurPedagogique : public TAvecArticlesPreExistants<TXiInspecteurP
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInspecteurPedagogique);

@@ -29,3 +29,5 @@ class TXiInternetAliment_Base : public TXiConvention<TypeInternetAliment> {
 class TXiInternetAliment : public TXiInternetAliment_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetAliment);

@@ -15,3 +15,5 @@ class TXiInternetEnumere : public objectdb::TXiProvisoire<TypeInternetEnumere> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetEnumere);

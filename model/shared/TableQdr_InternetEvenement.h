@@ -15,3 +15,5 @@ class TXiInternetEvenement : public objectdb::TXiProvisoire<TypeInternetEvenemen
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetEvenement);

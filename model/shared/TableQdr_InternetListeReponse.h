@@ -21,3 +21,5 @@ class TXiInternetListeReponse : public objectdb::TXiProvisoire<TypeInternetListe
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetListeReponse);

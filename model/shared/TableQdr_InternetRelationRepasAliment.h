@@ -61,3 +61,5 @@ class TXiInternetRelationRepasAliment : public TXiInternetRelationRepasAliment_B
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetRelationRepasAliment);

@@ -27,3 +27,5 @@ class TXiInternetRepas_Base : public TXiConvention<TypeInternetRepas> {
 class TXiInternetRepas : public TXiInternetRepas_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeInternetRepas);

@@ -13,3 +13,5 @@ QUORVEL_DECRIRE_RECORD(TypeLV1, Ident, Libelle)
 class TXiLV1 : public TXiConvention<TypeLV1> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeLV1);

@@ -45,3 +45,5 @@ class TXiLieuDossier : public TXiLieuDossier_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeLieuDossier);

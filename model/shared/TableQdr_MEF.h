@@ -56,3 +56,5 @@ class TXiMEF : public TXiMEF_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMEF);

@@ -38,3 +38,5 @@ class TXiMEFGEP : public TXiMEFGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMEFGEP);

@@ -33,3 +33,5 @@ class TXiMEFStat4GEP : public TXiMEFStat4GEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMEFStat4GEP);

@@ -16,3 +16,5 @@ TypeOrigineCreationMetaMatiere TXiMatiere::OrigineMeta(Cardinal ANumero) const {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeMatiere);

@@ -75,3 +75,5 @@ class TXiMatiere : public TAvecArticlesPreExistants<TXiMatiere_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMatiere);

@@ -72,3 +72,5 @@ class TXiMatiereGEP : public TXiMatiereGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMatiereGEP);

@@ -82,3 +82,5 @@ class TXiMetaMatiere : public TXiMetaMatiere_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMetaMatiere);

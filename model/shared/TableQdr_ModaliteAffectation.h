@@ -19,3 +19,5 @@ class TXiModaliteAffectation_Base : public TXiListeAvecOrigine<TypeModaliteAffec
 class TXiModaliteAffectation : public TAvecArticlesPreExistants<TXiModaliteAffectation_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeModaliteAffectation);

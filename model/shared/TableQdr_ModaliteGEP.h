@@ -29,3 +29,5 @@ class TXiModaliteGEP : public TXiModaliteGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeModaliteGEP);

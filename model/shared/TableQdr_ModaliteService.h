@@ -19,3 +19,5 @@ class TXiModaliteService_Base : public TXiListeAvecOrigine<TypeModaliteService> 
 class TXiModaliteService : public TAvecArticlesPreExistants<TXiModaliteService_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeModaliteService);

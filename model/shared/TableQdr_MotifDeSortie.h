@@ -10,3 +10,5 @@ QUORVEL_DECRIRE_RECORD(TypeMotifDeSortie, Ident, LibelleLong, LibelleCourt, Code
 class TXiMotifDeSortie : public TXiConvention<TypeMotifDeSortie> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeMotifDeSortie);

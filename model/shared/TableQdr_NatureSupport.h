@@ -20,3 +20,5 @@ QUORVEL_DECRIRE_RECORD(TypeNatureSupport, Ident, OrigineCreation, Libelle)
 class TXiNatureSupport : public TXiListeAvecOrigine<TypeNatureSupport> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeNatureSupport);

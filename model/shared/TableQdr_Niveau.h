@@ -66,3 +66,5 @@ class TXiNiveau : public TXiNiveau_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeNiveau);

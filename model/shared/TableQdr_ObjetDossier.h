@@ -75,3 +75,5 @@ class TXiObjetDossier : public TAvecNumerosRetenus<TXiObjetDossier_Base, 1> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeObjetDossier);

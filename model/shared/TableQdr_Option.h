@@ -15,3 +15,5 @@ QUORVEL_DECRIRE_RECORD(TypeOption, Ident, Option1, Option2, Option3)
 class TXiOption : public TXiConvention<TypeOption> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeOption);

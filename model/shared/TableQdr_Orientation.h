@@ -15,3 +15,5 @@ class TXiOrientation : public objectdb::TXiProvisoire<TypeOrientation> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeOrientation);

@@ -15,3 +15,5 @@ class TXiPalier : public objectdb::TXiProvisoire<TypePalier> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePalier);

@@ -26,3 +26,5 @@ class TXiPays_Base : public TXiConvention<TypePays> {
 class TXiPays : public TAvecArticlesPreExistants<TXiPays_Base> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePays);

@@ -64,3 +64,5 @@ void TXiPeriodeCalendrier::CumulDomaines(const TCardinalDynArray& ANumeros, Type
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypePeriodeCalendrier);

@@ -86,3 +86,5 @@ class TXiPeriodeCalendrier : public TAvecNumerosRetenus<TXiPeriodeCalendrier_Bas
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePeriodeCalendrier);

@@ -147,3 +147,5 @@ bool TXiPersonnel::ToutesLesAdressesEmailDefinies(const TCardinalDynArray& AArti
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypePersonnel);

@@ -170,3 +170,5 @@ class TXiPersonnel : public TXiPersonnel_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePersonnel);

@@ -74,3 +74,5 @@ TCardinalDynArray TXiPilierDeCompetence::NumerosArticlesPiliersPersos() {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypePilierDeCompetence);

@@ -95,3 +95,5 @@ class TXiPilierDeCompetence : public TXiPilierDeCompetence_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePilierDeCompetence);

@@ -65,3 +65,5 @@ class TXiPonderation : public TAvecArticlesPreExistants<TXiPonderation_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypePonderation);

@@ -148,3 +148,5 @@ Cardinal TXiProfesseur::NumeroAutorisationDeProfesseurNumero(Cardinal ANumeroPro
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_SEULE_INSTANCIEE(model::shared::TypeProfesseur);

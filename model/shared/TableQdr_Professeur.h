@@ -266,3 +266,5 @@ class TXiProfesseur : public TAvecArticlesPreExistants<TXiProfesseur_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_SEULE_EXTERNE(model::shared::TypeProfesseur);

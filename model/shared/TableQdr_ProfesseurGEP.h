@@ -76,3 +76,5 @@ class TXiProfesseurGEP : public TXiProfesseurGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeProfesseurGEP);

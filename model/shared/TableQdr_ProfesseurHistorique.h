@@ -46,3 +46,5 @@ class TXiProfesseurHistorique : public TXiProfesseurHistorique_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeProfesseurHistorique);

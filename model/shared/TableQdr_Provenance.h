@@ -10,3 +10,5 @@ QUORVEL_DECRIRE_RECORD(TypeProvenance, Ident, LibelleLong, LibelleCourt, CodeSco
 class TXiProvenance : public TXiConvention<TypeProvenance> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeProvenance);

@@ -32,3 +32,5 @@ class TXiRegimeEleve_Base : public TXiConvention<TypeRegimeEleve> {
 class TXiRegimeEleve : public TXiRegimeEleve_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRegimeEleve);

@@ -36,3 +36,5 @@ class TXiRegimeSortie : public TAvecArticlesPreExistants<TXiRegimeSortie_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRegimeSortie);

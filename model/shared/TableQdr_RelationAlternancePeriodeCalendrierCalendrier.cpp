@@ -138,3 +138,5 @@ TypeDomaine TXiRAPCC::DomaineDeLAlternanceDansCalendrier(Cardinal ANumeroAlterna
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier);

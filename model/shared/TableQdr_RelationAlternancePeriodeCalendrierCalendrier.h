@@ -157,3 +157,5 @@ class TXiRelationAlternancePeriodeCalendrierCalendrier
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier);

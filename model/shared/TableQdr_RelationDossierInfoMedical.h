@@ -61,3 +61,5 @@ class TXiRelationDossierInfoMedical : public TXiRelationDossierInfoMedical_Base 
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationDossierInfoMedical);

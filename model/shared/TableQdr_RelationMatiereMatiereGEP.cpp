@@ -33,3 +33,5 @@ Cardinal TXiRelationMatiereMatiereGEP::NumeroMatiereAssocieeALaMatiereGEPNumero(
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeRelationMatiereMatiereGEP);

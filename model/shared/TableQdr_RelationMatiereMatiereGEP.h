@@ -77,3 +77,5 @@ class TXiRelationMatiereMatiereGEP : public TXiRelationMatiereMatiereGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationMatiereMatiereGEP);

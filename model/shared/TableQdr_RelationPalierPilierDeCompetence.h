@@ -23,3 +23,5 @@ class TXiRelationPalierPilierDeCompetence : public objectdb::TXiProvisoire<TypeR
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationPalierPilierDeCompetence);

@@ -60,3 +60,5 @@ class TXiRelationProfessionSituation : public TXiRelationProfessionSituation_Bas
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationProfessionSituation);

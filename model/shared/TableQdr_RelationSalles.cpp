@@ -93,3 +93,5 @@ Cardinal TXiRelationSalles::PrioriteMaxDeGroupeDeSallesNumero(Cardinal ANumeroGr
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeRelationSalles);

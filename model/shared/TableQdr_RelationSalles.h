@@ -100,3 +100,5 @@ class TXiRelationSalles : public TXiRelationSalles_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeRelationSalles);

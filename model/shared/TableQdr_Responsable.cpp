@@ -87,3 +87,5 @@ void TXiResponsable::InitialiserArticle(TypeResponsable& AResponsable) {
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeResponsable);

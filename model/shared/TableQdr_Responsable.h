@@ -143,3 +143,5 @@ class TXiResponsable : public TXiResponsable_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeResponsable);

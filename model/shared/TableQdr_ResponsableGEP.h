@@ -137,3 +137,5 @@ class TXiResponsableGEP : public TXiResponsableGEP_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_CS_EXTERNE(model::shared::TypeResponsableGEP);

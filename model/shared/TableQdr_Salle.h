@@ -74,3 +74,5 @@ class TXiSalle : public TAvecNumerosRetenus<TXiSalle_Base, 1> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSalle);

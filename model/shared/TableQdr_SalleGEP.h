@@ -28,3 +28,5 @@ class TXiSalleGEP_Base : public TXiConvention<TypeSalleGEP> {
 class TXiSalleGEP : public TXiSalleGEP_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSalleGEP);

@@ -28,3 +28,5 @@ class TXiSequence_Base : public TXiConvention<TypeSequence> {
 class TXiSequence : public TXiSequence_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSequence);

@@ -18,3 +18,5 @@ class TXiSequenceGrille_Base : public TXiConvention<TypeSequenceGrille> {};
 class TXiSequenceGrille : public TXiSequenceGrille_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSequenceGrille);

@@ -54,3 +54,5 @@ class TXiSite : public TAvecNumerosRetenus<TXiSite_Base, 1> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSite);

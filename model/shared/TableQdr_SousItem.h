@@ -21,3 +21,5 @@ class TXiSousItem : public objectdb::TXiProvisoire<TypeSousItem> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSousItem);

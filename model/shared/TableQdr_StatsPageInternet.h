@@ -37,3 +37,5 @@ class TXiStatsPageInternet_Base : public TXiConvention<TypeStatsPageInternet> {
 class TXiStatsPageInternet : public TXiStatsPageInternet_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeStatsPageInternet);

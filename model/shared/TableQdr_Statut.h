@@ -29,3 +29,5 @@ class TXiStatut : public TAvecArticlesPreExistants<TXiStatut_Base> {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeStatut);

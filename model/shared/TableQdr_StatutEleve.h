@@ -10,3 +10,5 @@ QUORVEL_DECRIRE_RECORD(TypeStatutEleve, Ident, LibelleLong, LibelleCourt, CodeSc
 class TXiStatutEleve : public TXiConvention<TypeStatutEleve> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeStatutEleve);

@@ -51,3 +51,5 @@ class TXiStructureClassePrev : public TXiStructureClassePrev_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeStructureClassePrev);

@@ -34,3 +34,5 @@ class TXiSujetDeStage : public TXiSujetDeStage_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSujetDeStage);

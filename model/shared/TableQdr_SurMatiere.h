@@ -15,3 +15,5 @@ QUORVEL_DECRIRE_RECORD(TypeSurMatiere, Ident, Libelle)
 class TXiSurMatiere : public objectdb::TXiProvisoire<TypeSurMatiere> {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeSurMatiere);

@@ -55,3 +55,5 @@ class TXiTrajetSite : public TXiTrajetSite_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeTrajetSite);

@@ -36,3 +36,5 @@ class TXiVille : public TXiVille_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeVille);

@@ -40,3 +40,5 @@ class TXiZone_Base : public TXiAvecOrigineCreation<TypeZone> {
 class TXiZone : public TXiZone_Base {};
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeZone);

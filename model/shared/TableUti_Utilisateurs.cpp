@@ -52,3 +52,8 @@ TypeAutorisationGroupe TXiAffectationUtilisateur::AutorisationsDeLUtilisateurPou
 }
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeProfilServeur);
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeUtilisateur);
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeGroupeUtilisateurs);
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeAffectationUtilisateur);

@@ -220,3 +220,8 @@ class TXiAffectationUtilisateur : public TXiAffectationUtilisateur_Base {
 };
 
 }  // namespace model::shared
+
+QUORVEL_TABLE_EXTERNE(model::shared::TypeProfilServeur);
+QUORVEL_TABLE_EXTERNE(model::shared::TypeUtilisateur);
+QUORVEL_TABLE_EXTERNE(model::shared::TypeGroupeUtilisateurs);
+QUORVEL_TABLE_EXTERNE(model::shared::TypeAffectationUtilisateur);

@@ -1,0 +1,4 @@
+// The table's generic code, compiled once for every unit that uses it.
+#include "model/schoollife/TableVlq_RelationDocumentJointTAF.h"
+
+QUORVEL_TABLE_INSTANCIEE(model::schoollife::TypeRelationDocumentJointTAF);

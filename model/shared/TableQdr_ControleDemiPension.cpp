@@ -1,0 +1,4 @@
+// The table's generic code, compiled once for every unit that uses it.
+#include "model/shared/TableQdr_ControleDemiPension.h"
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeControleDemiPension);

@@ -1,0 +1,4 @@
+// The table's generic code, compiled once for every unit that uses it.
+#include "model/shared/TableQdr_MEFStat4GEP.h"
+
+QUORVEL_TABLE_INSTANCIEE(model::shared::TypeMEFStat4GEP);
