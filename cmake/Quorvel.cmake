@@ -1,5 +1,7 @@
 include(GoogleTest)
 
+set(QUORVEL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
+
 # Translation units that see the product's tables take up to about 3 GB each
 # to compile (and their links are as large): a Ninja pool sized from the
 # machine's memory bounds how many of them run at once, so that a parallel
@@ -76,6 +78,7 @@ function(quorvel_library name dir)
   endforeach()
   add_library(${name} STATIC ${_src})
   set_property(GLOBAL APPEND PROPERTY QUORVEL_LIBRARIES ${name})
+  quorvel_couches_de(${name} ${dir})
   # The product's tables start with model/assessment; every library above one
   # that sees them sees them too.
   get_property(_lourdes GLOBAL PROPERTY QUORVEL_LOURDES)
@@ -97,9 +100,12 @@ function(quorvel_library name dir)
   set_property(GLOBAL PROPERTY QUORVEL_CIBLE_${_d} ${name})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${_links})
+  quorvel_precompiler(${name} ${_links})
   if(_tests)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
+    quorvel_precompiler(${name}_tests ${name} ${_links} GTest::gtest)
+    quorvel_unite(${name}_tests)
     quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
     if(_lourd)
       quorvel_lourd(${name}_tests)
@@ -115,6 +121,49 @@ function(quorvel_library name dir)
         quorvel_lourd(${_fn})
       endif()
     endforeach()
+  endif()
+endfunction()
+
+# The standard headers that most units include, precompiled once per target;
+# a target that links core gets the reflection layer's Boost headers too, and
+# a test binary GoogleTest's. With ccache, the launcher's sloppiness lets it
+# cache the units that use them (CMakeLists.txt).
+option(QUORVEL_PCH "Precompile the standard, Boost and GoogleTest headers of each library" ON)
+set(QUORVEL_ENTETES_STANDARD <algorithm> <array> <cstddef> <cstdint> <cstring> <functional> <map> <memory>
+  <optional> <set> <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>)
+set(QUORVEL_ENTETES_DESCRIPTION <boost/describe/class.hpp> <boost/describe/enum.hpp> <boost/describe/members.hpp>
+  <boost/mp11/algorithm.hpp>)
+function(quorvel_precompiler cible)
+  if(NOT QUORVEL_PCH)
+    return()
+  endif()
+  set(_entetes ${QUORVEL_ENTETES_STANDARD})
+  if(NOT cible STREQUAL "platform" AND NOT cible STREQUAL "platform_tests")
+    list(APPEND _entetes ${QUORVEL_ENTETES_DESCRIPTION})
+  endif()
+  if("GTest::gtest" IN_LIST ARGN)
+    list(APPEND _entetes <gtest/gtest.h> <gmock/gmock.h>)
+  endif()
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # With the standard headers first, g++ 12 inlines std::string's copies of
+    # literals otherwise and reports bounds they cannot reach (the same family
+    # of false reports as -Wrestrict's, CMakeLists.txt).
+    target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
+  target_precompile_headers(${cible} PRIVATE ${_entetes})
+endfunction()
+
+# Test binaries compile their cases in batches (QUORVEL_UNITE): one batch
+# parses the tables and fixtures its cases share once. A unit left out of
+# its batch says so with SKIP_UNITY_BUILD_INCLUSION. The sanitizer build of
+# the tests script keeps every unit apart, so that a missing include still
+# fails a build.
+option(QUORVEL_UNITE "Compile each test binary's units in batches" OFF)
+set(QUORVEL_UNITE_LOT 4 CACHE STRING "Units per batch of a test binary")
+function(quorvel_unite cible)
+  if(QUORVEL_UNITE)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
+      UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITE_LOT})
   endif()
 endfunction()
 
@@ -156,4 +205,29 @@ function(quorvel_programme name dir)
   add_executable(${name} ${_src})
   target_link_libraries(${name} PRIVATE ${_links})
   quorvel_lourd(${name})
+  quorvel_couches_de(${name} ${dir})
+endfunction()
+
+# The layers check as a build step: TARGET waits for it, and it runs again
+# whenever a file of FOLDER (or of any other library) changes.
+function(quorvel_couches_de cible dir)
+  file(GLOB_RECURSE _f CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.h ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  set_property(GLOBAL APPEND PROPERTY QUORVEL_FICHIERS_COUCHES ${_f})
+  add_dependencies(${cible} quorvel_couches)
+endfunction()
+
+# Declares the step, once every library is: a climbing include, in either
+# form, fails the build with its file and line (cmake/VerifierCouches.cmake).
+function(quorvel_verifier_couches)
+  get_property(_f GLOBAL PROPERTY QUORVEL_FICHIERS_COUCHES)
+  set(_cmakes ${CMAKE_SOURCE_DIR}/CMakeLists.txt)
+  if(EXISTS ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+    list(APPEND _cmakes ${CMAKE_SOURCE_DIR}/tools/CMakeLists.txt)
+  endif()
+  set(_temoin ${CMAKE_BINARY_DIR}/couches.temoin)
+  add_custom_command(OUTPUT ${_temoin}
+    COMMAND ${CMAKE_COMMAND} -DRACINE=${CMAKE_SOURCE_DIR} -DTEMOIN=${_temoin} -P ${QUORVEL_CMAKE_DIR}/VerifierCouches.cmake
+    DEPENDS ${_f} ${_cmakes} ${QUORVEL_CMAKE_DIR}/VerifierCouches.cmake
+    COMMENT "Checking the layers of the includes")
+  add_custom_target(quorvel_couches ALL DEPENDS ${_temoin})
 endfunction()

@@ -1,9 +1,10 @@
-# The layers test: every #include "..." of a library's (or a program's) files
-# must name a folder that its quorvel_library(...) (or quorvel_programme(...))
-# call in RACINE/CMakeLists.txt allows (its own folder and the libraries it
-# names). Prints "file:line: ..." for each include
-# outside them and fails.
-#   cmake -DRACINE=<source tree> -P cmake/VerifierCouches.cmake
+# The layers check: every #include "..." or #include <...> of a library's (or
+# a program's) files that names a library folder must name one that its
+# quorvel_library(...) (or quorvel_programme(...)) call in RACINE/CMakeLists.txt
+# allows (its own folder and the libraries it names). Prints "file:line: ..."
+# for each include outside them and fails; the build runs it as a step
+# (quorvel_verifier_couches), so a climbing include fails the build.
+#   cmake -DRACINE=<source tree> [-DTEMOIN=<file touched on success>] -P cmake/VerifierCouches.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT RACINE)
   message(FATAL_ERROR "RACINE is not set")
@@ -78,7 +79,7 @@ foreach(d IN LISTS _dossiers)
       continue()  # a library nested in this folder checks it
     endif()
     file(READ "${RACINE}/${f}" _texte)
-    if(NOT _texte MATCHES "#[ \t]*include[ \t]*\"[^\"]*/")
+    if(NOT _texte MATCHES "#[ \t]*include[ \t]*[\"<][^\">]*/")
       continue()
     endif()
     # One list element per line: list separators and brackets would split or
@@ -88,11 +89,19 @@ foreach(d IN LISTS _dossiers)
     set(_no 0)
     foreach(ligne IN LISTS _lignes)
       math(EXPR _no "${_no} + 1")
-      if(NOT ligne MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*/[^\"]*)\"")
+      if(ligne MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*/[^\"]*)\"")
+        set(_guillemets ON)
+      elseif(ligne MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]*/[^>]*)>")
+        set(_guillemets OFF)
+      else()
         continue()
       endif()
       set(_inclus ${CMAKE_MATCH_1})
       dossier_de("${_inclus}" _cible)
+      # <boost/...>, <gtest/...>: outside libraries, in the angle form only.
+      if(_cible STREQUAL "" AND NOT _guillemets)
+        continue()
+      endif()
       if(_cible STREQUAL "" OR NOT _cible IN_LIST _permis_de_${d})
         message("${f}:${_no}: includes ${_inclus}, outside what ${d} may include (${_permis_de_${d}})")
         math(EXPR _fautes "${_fautes} + 1")
@@ -102,5 +111,8 @@ foreach(d IN LISTS _dossiers)
 endforeach()
 if(_fautes GREATER 0)
   message(FATAL_ERROR "${_fautes} include(s) break the layers declared in CMakeLists.txt")
+endif()
+if(TEMOIN)
+  file(TOUCH "${TEMOIN}")
 endif()
 message(STATUS "layers respected: ${_dossiers}")

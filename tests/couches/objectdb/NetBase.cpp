@@ -1,0 +1,1 @@
+#include "objectdb/NetBase.h"
