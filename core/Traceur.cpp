@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "core/FluxFichier.h"
+
 #include "platform/Horloge.h"
 #include "platform/PagesCode.h"
 
