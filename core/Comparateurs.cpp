@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <mutex>
 
 #include "core/Encodage.h"
 #include "platform/Collation.h"
@@ -250,6 +252,42 @@ TSerialiseur_ TInfosGlobalesSerialiseurs::CalculerInfo(const TDescriptionType* A
 TClassStringReprDecl TInfosGlobalesStringRepr::CalculerInfo(const TDescriptionType* AInfos, Integer) {
   return AInfos->AttributStringRepr;
 }
+
+template <class TItem, class Derived>
+struct TSingletonInfosGlobales<TItem, Derived>::TEtat {
+  std::mutex verrou;
+  std::map<const TDescriptionType*, TItem> items;
+};
+
+template <class TItem, class Derived>
+typename TSingletonInfosGlobales<TItem, Derived>::TEtat& TSingletonInfosGlobales<TItem, Derived>::Etat() {
+  static TEtat e;
+  return e;
+}
+
+template <class TItem, class Derived>
+TItem TSingletonInfosGlobales<TItem, Derived>::GetInfo(const TDescriptionType* AInfos, Integer ASize) {
+  if (!AInfos) return nullptr;
+  auto& e = Etat();
+  {
+    std::lock_guard<std::mutex> garde(e.verrou);
+    if (auto it = e.items.find(AInfos); it != e.items.end()) return it->second;
+  }
+  const TItem item = Derived::CalculerInfo(AInfos, ASize);
+  std::lock_guard<std::mutex> garde(e.verrou);
+  return e.items.emplace(AInfos, item).first->second;
+}
+
+template <class TItem, class Derived>
+void TSingletonInfosGlobales<TItem, Derived>::Enregistrer(const TDescriptionType* AInfos, TItem AItem) {
+  auto& e = Etat();
+  std::lock_guard<std::mutex> garde(e.verrou);
+  e.items[AInfos] = AItem;
+}
+
+template class TSingletonInfosGlobales<TComparateur_, TInfosGlobalesComparateurs>;
+template class TSingletonInfosGlobales<TSerialiseur_, TInfosGlobalesSerialiseurs>;
+template class TSingletonInfosGlobales<TClassStringReprDecl, TInfosGlobalesStringRepr>;
 
 namespace {
 const bool kInscriptionsDeBase = [] {

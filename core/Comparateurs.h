@@ -5,9 +5,6 @@
 // it found (nil included): the type's own attribute when it declares one
 // (see DefaultComparer below), else a default from the type's kind; a few
 // basic types are registered at start-up.
-#include <map>
-#include <mutex>
-
 #include "core/DescriptionTypes.h"
 #include "core/Serialisation.h"
 
@@ -90,40 +87,22 @@ void DefaultStringRepr(TDescriptionType& d) {
 }
 
 // One process-wide dictionary from a type to its item; Derived gives
-// CalculerInfo for types not met yet.
+// CalculerInfo for types not met yet. Its state and lock are defined in the
+// .cpp, instantiated there for the three registries below: the header's many
+// includers need not parse <mutex>.
 template <class TItem, class Derived>
 class TSingletonInfosGlobales {
  public:
-  static TItem GetInfo(const TDescriptionType* AInfos, Integer ASize) {
-    if (!AInfos) return nullptr;
-    auto& e = Etat();
-    {
-      std::lock_guard<std::mutex> garde(e.verrou);
-      if (auto it = e.items.find(AInfos); it != e.items.end()) return it->second;
-    }
-    const TItem item = Derived::CalculerInfo(AInfos, ASize);
-    std::lock_guard<std::mutex> garde(e.verrou);
-    return e.items.emplace(AInfos, item).first->second;
-  }
+  static TItem GetInfo(const TDescriptionType* AInfos, Integer ASize);
   template <class T>
   static TItem GetInfo() {
     return GetInfo(DescriptionSiConnue<T>(), static_cast<Integer>(sizeof(T)));
   }
-  static void Enregistrer(const TDescriptionType* AInfos, TItem AItem) {
-    auto& e = Etat();
-    std::lock_guard<std::mutex> garde(e.verrou);
-    e.items[AInfos] = AItem;
-  }
+  static void Enregistrer(const TDescriptionType* AInfos, TItem AItem);
 
  private:
-  struct TEtat {
-    std::mutex verrou;
-    std::map<const TDescriptionType*, TItem> items;
-  };
-  static TEtat& Etat() {
-    static TEtat e;
-    return e;
-  }
+  struct TEtat;
+  static TEtat& Etat();
 };
 
 class TInfosGlobalesComparateurs : public TSingletonInfosGlobales<TComparateur_, TInfosGlobalesComparateurs> {

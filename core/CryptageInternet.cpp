@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "core/ConstantesCryptage.h"
+#include "core/FluxFichier.h"
 #include "core/Encodage.h"
 #include "platform/Aleatoire.h"
 #include "platform/Crypto.h"

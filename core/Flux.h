@@ -2,11 +2,11 @@
 // Byte streams: the stand-in for the original's TStream family, used by the
 // formatters, base files, dBase files and buffers. Reads never go past the
 // end: Read answers the count actually read, ReadBuffer raises EFluxLecture
-// on a short read. Positions and sizes are 64-bit.
+// on a short read. Positions and sizes are 64-bit. The file stream is in
+// core/FluxFichier.h, so that the streams' many users need not parse
+// <filesystem>.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -109,30 +109,6 @@ class TVueMemoire : public TStream {
   const uint8_t* FDonnees;
   int64_t FTaille;
   int64_t FPosition = 0;
-};
-
-enum class TModeFichier { Lecture, LectureEcriture, Creation };
-
-// A file on disk. Opening failures raise EFluxLecture naming the file.
-class TFileStream : public TStream {
- public:
-  TFileStream(const std::filesystem::path& chemin, TModeFichier mode);
-  ~TFileStream() override;
-  TFileStream(const TFileStream&) = delete;
-  TFileStream& operator=(const TFileStream&) = delete;
-
-  int64_t Read(void* buffer, int64_t count) override;
-  int64_t Write(const void* buffer, int64_t count) override;
-  int64_t Seek(int64_t offset, TOrigineFlux origine) override;
-  int64_t GetSize() const override;
-  void SetSize(int64_t taille) override;
-  // Flushes the library buffer and the file to disk (fsync).
-  void Synchroniser();
-  const std::filesystem::path& Chemin() const { return FChemin; }
-
- private:
-  std::filesystem::path FChemin;
-  std::FILE* FFichier = nullptr;
 };
 
 // Puts a stream back where it was when the scope ends, however it ends.

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/Flux.h"
+#include "core/FluxFichier.h"
 
 namespace core {
 namespace {

@@ -14,7 +14,8 @@
 
 #include "core/Encodage.h"
 #include "core/Entites.h"
-#include "core/Flux.h"
+#include "core/FluxFichier.h"
+#include "core/ModuleDeRessources.h"
 #include "platform/Collation.h"
 #include "platform/Crypto.h"
 #include "platform/Texte.h"

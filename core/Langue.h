@@ -22,11 +22,12 @@
 // itself); TChangementDeLangue loads a module, lets the registered
 // notifiables veto or follow the change and attaches it to every module. Not
 // meant to run concurrently; the module registry itself is locked.
-#include <filesystem>
+// TModuleDeRessources, which holds a path, is in core/ModuleDeRessources.h.
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/DeclarationChemin.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Types.h"
 
@@ -69,27 +70,6 @@ class TModulesProcessus {
   // Forgets the language modules and the added modules, detaches everything
   // (tests).
   static void Reinitialiser();
-};
-
-// One module file; unloads the module it still owns when freed.
-class TModuleDeRessources {
- public:
-  explicit TModuleDeRessources(std::filesystem::path ANomFichier) : FNomFichier(std::move(ANomFichier)) {}
-  ~TModuleDeRessources();
-  TModuleDeRessources(const TModuleDeRessources&) = delete;
-  TModuleDeRessources& operator=(const TModuleDeRessources&) = delete;
-
-  // Loads the file when no handle is owned; with AAppelantProprietaire the
-  // caller takes the handle (the next call loads again).
-  THandleModule Handle(bool AAppelantProprietaire);
-  void AttacherATousLesModules();
-  // Brings the file up to date from a folder holding newer module files and
-  // their ".md5" companions. Web locations are not reachable here: false.
-  bool MettreAJour(const String& ACheminMiseAJour);
-
- private:
-  std::filesystem::path FNomFichier;
-  THandleModule FDernierHandle = 0;
 };
 
 class TChangementDeLangue {

@@ -1,5 +1,6 @@
 #include "core/SectionCritiqueGlobale.h"
 
+#include <mutex>
 #include <new>
 #include <thread>
 
@@ -10,9 +11,13 @@ constexpr uint32_t kUnInitialisant = 0x100000;
 constexpr uint32_t kMasqueInitialisants = 0x3FF00000;
 constexpr uint32_t kInitialise = 0x40000000;
 constexpr uint32_t kFinalisationDemandee = 0x80000000;
+
+std::recursive_mutex& Section(unsigned char* AStockage) { return *reinterpret_cast<std::recursive_mutex*>(AStockage); }
 }  // namespace
 
 void TSectionCritiqueGlobale::Entrer() {
+  static_assert(sizeof(std::recursive_mutex) == kTailleSection && alignof(std::recursive_mutex) == kAlignementSection,
+                "the room kept in the header no longer matches the mutex");
   FEtat.fetch_add(1);
   while (!(FEtat.load() & kInitialise)) {
     const uint32_t avant = FEtat.fetch_add(kUnInitialisant);
@@ -28,15 +33,15 @@ void TSectionCritiqueGlobale::Entrer() {
     }
     FEtat.fetch_sub(kUnInitialisant);
   }
-  Section().lock();
+  Section(FSection).lock();
 }
 
 void TSectionCritiqueGlobale::Sortir() {
-  Section().unlock();
+  Section(FSection).unlock();
   FEtat.fetch_sub(1);
   uint32_t attendu = kFinalisationDemandee | kInitialise;
   if (FEtat.compare_exchange_strong(attendu, kFinalisationDemandee | kUnInitialisant)) {
-    Section().~recursive_mutex();
+    Section(FSection).~recursive_mutex();
     FEtat.fetch_sub(kUnInitialisant);
   }
 }

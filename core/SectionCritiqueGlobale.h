@@ -7,8 +7,8 @@
 // Etat: bits 0-19 count threads inside or waiting, bits 20-29 threads
 // initialising, bit 30 initialised, bit 31 finalisation requested.
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
-#include <mutex>
 
 namespace core {
 
@@ -27,9 +27,12 @@ class TSectionCritiqueGlobale {
   uint32_t NombreInitialisations() const { return FInitialisations.load(); }
 
  private:
-  std::recursive_mutex& Section() { return *reinterpret_cast<std::recursive_mutex*>(FSection); }
+  // Room for the std::recursive_mutex, which only the .cpp names (checking
+  // these two against it): the header's many includers need not parse <mutex>.
+  static constexpr size_t kTailleSection = 40;
+  static constexpr size_t kAlignementSection = 8;
 
-  alignas(std::recursive_mutex) unsigned char FSection[sizeof(std::recursive_mutex)] = {};
+  alignas(kAlignementSection) unsigned char FSection[kTailleSection] = {};
   std::atomic<uint32_t> FEtat{0};
   std::atomic<bool> FFinalise{false};
   std::atomic<uint32_t> FInitialisations{0};

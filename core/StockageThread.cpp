@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <mutex>
 
 namespace core {
 
@@ -54,10 +55,17 @@ bool TObjetDeThread::EstThreadTermine() const { return FJeton->FTermine.load(); 
 // ---------------------------------------------------------------------------
 // TStockageParThread
 
+struct TStockageParThread::TVerrou {
+  std::mutex Mutex;
+};
+
+TStockageParThread::TStockageParThread(TObject* AProprietaire)
+    : TStockageDonnees(AProprietaire), FVerrou(std::make_unique<TVerrou>()) {}
+
 TStockageParThread::~TStockageParThread() { LibererEntrees(); }
 
 void TStockageParThread::LibererEntrees() {
-  std::lock_guard<std::mutex> verrou(FVerrou);
+  std::lock_guard<std::mutex> verrou(FVerrou->Mutex);
   for (auto& entree : FObjetsParThread) {
     if (!entree) continue;
     LibererDonnees(entree->Objet(), entree->EstThreadCourant(), entree->EstThreadTermine());
@@ -67,7 +75,7 @@ void TStockageParThread::LibererEntrees() {
 }
 
 TObject* TStockageParThread::GetDonnees() {
-  std::lock_guard<std::mutex> verrou(FVerrou);
+  std::lock_guard<std::mutex> verrou(FVerrou->Mutex);
   for (auto& entree : FObjetsParThread) {
     if (!entree || !entree->EstThreadCourant()) continue;
     if (entree->Objet()) return entree->Objet();
@@ -82,7 +90,7 @@ TObject* TStockageParThread::GetDonnees() {
 void TStockageParThread::Nettoyer() {
   TListeObjets termines(false);
   {
-    std::lock_guard<std::mutex> verrou(FVerrou);
+    std::lock_guard<std::mutex> verrou(FVerrou->Mutex);
     bool vide = false;
     for (auto& entree : FObjetsParThread) {
       if (!entree || !entree->EstThreadTermine()) continue;
@@ -96,7 +104,7 @@ void TStockageParThread::Nettoyer() {
 }
 
 Integer TStockageParThread::NombreThreads() const {
-  std::lock_guard<std::mutex> verrou(FVerrou);
+  std::lock_guard<std::mutex> verrou(FVerrou->Mutex);
   return static_cast<Integer>(FObjetsParThread.size());
 }
 

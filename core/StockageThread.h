@@ -7,7 +7,6 @@
 // The entry list of a per-thread storage is the only shared structure and is
 // locked; each thread's data object is used by that thread alone.
 #include <memory>
-#include <mutex>
 #include <vector>
 
 #include "core/ObjetInterfacable.h"
@@ -78,7 +77,7 @@ class TObjetDeThread : public TObject {
 
 class TStockageParThread : public TStockageDonnees {
  public:
-  explicit TStockageParThread(TObject* AProprietaire) : TStockageDonnees(AProprietaire) {}
+  explicit TStockageParThread(TObject* AProprietaire);
   ~TStockageParThread() override;
 
   TObject* GetDonnees() override;
@@ -94,7 +93,10 @@ class TStockageParThread : public TStockageDonnees {
   void LibererEntrees();
 
  private:
-  mutable std::mutex FVerrou;
+  // The entry list's lock, defined in the .cpp: the header's many includers
+  // need not parse <mutex>.
+  struct TVerrou;
+  std::unique_ptr<TVerrou> FVerrou;
   std::vector<std::unique_ptr<TObjetDeThread>> FObjetsParThread;
 };
 

@@ -1,8 +1,10 @@
 #include "core/Traceur.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <system_error>
 
+#include "core/FluxFichier.h"
 #include "platform/Horloge.h"
 #include "platform/PagesCode.h"
 

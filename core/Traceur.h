@@ -6,12 +6,12 @@
 // A line: "[ %5d ] " (line numbers on), "dd/mm/yy hh:nn:ss | " (date and time
 // on), the indentation (FIndentation x FTailleIndent blanks, repeated after
 // every CR LF inside the text), the text, CR LF.
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 
+#include "core/DeclarationChemin.h"
 #include "core/Flux.h"
 #include "core/ObjetInterfacable.h"
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/BoiteMessage.h"
+#include "core/FluxFichier.h"
 #include "core/ExceptionsRTL.h"
 #include "platform/PagesCode.h"
 #include "platform/Texte.h"

@@ -1,6 +1,7 @@
 #include "model/params/ParametresQdr_Annee.h"
 
 #include <cmath>
+#include <filesystem>
 
 #include "core/Calendrier.h"
 #include "model/params/ModificationParametres.h"
@@ -42,13 +43,16 @@ TypeFrequencePlace FrequencePlaceDeGenrePeriode(TypeGenrePeriode APeriode) {
 
 // --- defaults ---
 
+void TParametresAnnee::SetDossierVacances(const std::filesystem::path& ADossier) { FDossierVacances = ADossier.native(); }
+
 void TParametresAnnee::Initialiser() {
   TDateTime premiere = platform::EncoderDate(Annee(platform::HorlogeCourante().Maintenant()), 9, 1);
   TDateTime derniere = premiere + 363;
   bool trouve = false;
   if (PaysDeLInstallation() == kPaysFrance) {
     // Read before any field changes: a faulty file leaves the set as it was.
-    const TRecuperateurDatesAnneeScolaireZone vacances(TypeZoneDeVacances::ZoneA, premiere, derniere, FDossierVacances);
+    const TRecuperateurDatesAnneeScolaireZone vacances(TypeZoneDeVacances::ZoneA, premiere, derniere,
+                                                      std::filesystem::path(FDossierVacances));
     const TDateTime debut = vacances.GetDateDebutAnneeScolaire(), fin = vacances.GetDateFinAnneeScolaire();
     // Both bounds are needed: a zero one is no date of the year.
     if (vacances.LesVacancesScolairesSontDefinies() && debut != 0 && fin != 0) {

@@ -9,9 +9,10 @@
 // The set references the base's grid (not owned); the derived week bounds
 // read the grid's first day of the week only when the dates are set.
 #include <array>
-#include <filesystem>
+#include <string>
 #include <vector>
 
+#include "core/DeclarationChemin.h"
 #include "core/Domaine.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/Type_DemiJournee.h"
@@ -65,7 +66,7 @@ class TParametresAnnee : public objectdb::TParametresBase {
   // keeps its values and the error goes up.
   void Initialiser() override;
   // The folder of the holiday file; the program's folder when empty.
-  void SetDossierVacances(const std::filesystem::path& ADossier) { FDossierVacances = ADossier; }
+  void SetDossierVacances(const std::filesystem::path& ADossier);
 
   // Loaders' initialisers: no check, backup or command.
   void InitialiserFrequences(const TypeDomainesFrequences& ADomainesFrequences,
@@ -131,7 +132,8 @@ class TParametresAnnee : public objectdb::TParametresBase {
   void CalculerSemainesDeLAnnee();
 
   TParametresGrille* FParametresGrille;
-  std::filesystem::path FDossierVacances;
+  // The path's native form: this header only declares std::filesystem::path.
+  std::string FDossierVacances;
   TypeDomainesFrequences FDomainesFrequences{};
   TypeCouleursFrequences FCouleursFrequences{};
   bool FFrequencesActives = true;

@@ -1,5 +1,6 @@
 #include "model/queries/Requetes_Photo.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/DictionnaireExtensions.h"
@@ -24,14 +25,20 @@ const char16_t* NomDossier(TypeGenreRessourcePhoto AGenre) {
 
 }  // namespace
 
+TLocalisationPersistancePhotoDossier::TLocalisationPersistancePhotoDossier(std::filesystem::path ARacine)
+    : FRacine(ARacine.native()) {}
+
 String TLocalisationPersistancePhotoDossier::GetRepertoirePhotos(const TypeLocalisateurBase& ABase,
                                                                  TypeGenreRessourcePhoto AGenre) {
   const char16_t* nom = NomDossier(AGenre);
   if (!nom) throw core::EResultat(u"genre de photo inconnu");
-  return platform::DepuisChemin(FRacine / std::to_string(ABase.RangBase) / platform::VersChemin(nom));
+  return platform::DepuisChemin(std::filesystem::path(FRacine) / std::to_string(ABase.RangBase) /
+                                platform::VersChemin(nom));
 }
 
-String TLocalisationPersistancePhotoDossier::GetRepertoireRacinePhotos() { return platform::DepuisChemin(FRacine); }
+String TLocalisationPersistancePhotoDossier::GetRepertoireRacinePhotos() {
+  return platform::DepuisChemin(std::filesystem::path(FRacine));
+}
 
 bool TLocalisationPersistancePhotoDossier::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
   return Offrir<ILocalisationPersistancePhoto>(this, AIID, AObjet) ||

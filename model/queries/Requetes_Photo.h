@@ -4,8 +4,9 @@
 // photo location gives for the base and the kind. Without a registered
 // location, every name raises "anormal - seulement valable sur serveur et
 // monoposte". Holds the three tables, owns nothing; main thread only.
-#include <filesystem>
+#include <string>
 
+#include "core/DeclarationChemin.h"
 #include "core/ObjetInterfacable.h"
 #include "core/TableauIndex.h"
 #include "model/queries/Type_GenreRessourcePhoto.h"
@@ -48,8 +49,7 @@ struct ILocalisationPersistancePhoto : virtual core::IInterface {
 class TLocalisationPersistancePhotoDossier : public core::TObjetInterfacable,
                                              public virtual ILocalisationPersistancePhoto {
  public:
-  explicit TLocalisationPersistancePhotoDossier(std::filesystem::path ARacine)
-      : FRacine(std::move(ARacine)) {}
+  explicit TLocalisationPersistancePhotoDossier(std::filesystem::path ARacine);
   String GetRepertoirePhotos(const TypeLocalisateurBase& ABase, TypeGenreRessourcePhoto AGenre) override;
   String GetRepertoireRacinePhotos() override;
 
@@ -57,7 +57,8 @@ class TLocalisationPersistancePhotoDossier : public core::TObjetInterfacable,
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
-  std::filesystem::path FRacine;
+  // The path's native form: this header only declares std::filesystem::path.
+  std::string FRacine;
 };
 
 // The registered location, or nil.

@@ -12,11 +12,11 @@
 //
 // TResultatFichierExterne is the result of the external-file operations:
 // a report code, stored after the base result as a Cardinal.
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
+#include "core/DeclarationChemin.h"
 #include "core/FluxSerialisable.h"
 #include "core/Resultat.h"
 #include "model/shared/TableQdr_Commun.h"
