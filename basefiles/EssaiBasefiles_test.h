@@ -38,62 +38,40 @@ std::unique_ptr<TBaseEssai<Base>> BaseClientServeur(Cardinal ARang = 0, bool ABr
   return std::make_unique<TBaseEssai<Base>>(std::move(net), std::move(xi));
 }
 
-inline std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARang = 0) {
-  auto xi = model::queries::TBaseXiVlq::Creer(ARang);
-  auto net = core::Creer<TVlqNetBaseServeurHttp>(ARang, &CreerControleBaseAvecParametresVlq,
-                                                 ListeNetFormatterClassVlq(), nullptr, nullptr, xi.get());
-  return std::make_unique<TBaseEssai<TVlqNetBaseServeurHttp>>(std::move(net), std::move(xi));
-}
+std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARang = 0);
 
 // A school written by a client-server base of the program's version (or
 // of AVersion), as one stream.
-inline std::vector<uint8_t> FluxEcole(const core::TypeVersion* AVersion = nullptr) {
-  auto source = BaseClientServeur();
-  if (AVersion) source->Net->SetVersionEcriture(*AVersion);
-  source->Net->CreerBaseMemoire(true);
-  fe::RemplirEcole(*source->Xi);
-  auto f = fe::Formateur();
-  EXPECT_FALSE(source->Net->EcrireBase(f.get()));
-  return fe::Octets(*f);
-}
+std::vector<uint8_t> FluxEcole(const core::TypeVersion* AVersion = nullptr);
 
 using fe::Flux;
 
 class TServiceFichierExterneEssai : public core::TObjetInterfacable,
                                     public virtual model::contracts::IServiceFichierExterne {
  public:
-  TServiceFichierExterneEssai() : core::TObjetInterfacable(true) {}
+  TServiceFichierExterneEssai();
   Integer Suppressions = 0;
-  void SupprimerFichiersObsoletes() override { ++Suppressions; }
-  void CreerFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override {}
-  void CreerEnregistrement(const String&, Cardinal, core::Int64, const String&, Cardinal&) override {}
-  void CreerEnregistrementFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override {}
-  void ModifierNomFichier(Cardinal, const String&) override {}
-  void ModifierFichier(Cardinal, core::TFluxSerialisable*, bool) override {}
-  bool ModifierEnregistrement(Cardinal, core::TFluxSerialisable*) override { return false; }
-  bool RenommerFichierPhysique(const String&, const String&, Cardinal) override { return false; }
-  void GestionFichierPhysiqueAbsent(Cardinal) override {}
-  void SupprimerFichier(Cardinal, bool) override {}
-  bool SupprimerFichierPhysique(Cardinal) override { return false; }
-  void SupprimerArticle(Cardinal) override {}
-  void SupprimerRollBackInformations() override {}
-  void RollBack() override {}
+  void SupprimerFichiersObsoletes() override;
+  void CreerFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override;
+  void CreerEnregistrement(const String&, Cardinal, core::Int64, const String&, Cardinal&) override;
+  void CreerEnregistrementFichier(const String&, Cardinal, core::TFluxSerialisable*, Cardinal&) override;
+  void ModifierNomFichier(Cardinal, const String&) override;
+  void ModifierFichier(Cardinal, core::TFluxSerialisable*, bool) override;
+  bool ModifierEnregistrement(Cardinal, core::TFluxSerialisable*) override;
+  bool RenommerFichierPhysique(const String&, const String&, Cardinal) override;
+  void GestionFichierPhysiqueAbsent(Cardinal) override;
+  void SupprimerFichier(Cardinal, bool) override;
+  bool SupprimerFichierPhysique(Cardinal) override;
+  void SupprimerArticle(Cardinal) override;
+  void SupprimerRollBackInformations() override;
+  void RollBack() override;
 
  protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<model::contracts::IServiceFichierExterne>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 };
 
 // A proxy list holding the fake service.
-inline std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> ListeAvecService(
-    const TRef<TServiceFichierExterneEssai>& AService) {
-  auto liste = core::Creer<objectdb::TListeProxiesServicesInvocables>();
-  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(model::contracts::IServiceFichierExterne::IID);
-  proxy->SetServiceImpl(TRef<core::IInterface>(core::Interroger<model::contracts::IServiceFichierExterne>(AService)));
-  liste->SetProxy(model::contracts::IServiceFichierExterne::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
-  return liste;
-}
+std::unique_ptr<objectdb::TListeProxiesServicesInvocables, core::TLibereur> ListeAvecService(
+    const TRef<TServiceFichierExterneEssai>& AService);
 
 }  // namespace basefiles::essai

@@ -33,30 +33,11 @@ struct TScript {
 
 class TSessionScriptee : public ISessionUtilisateurXML {
  public:
-  TSessionScriptee(std::shared_ptr<TScript> AScript, core::Cardinal ANumero) : FScript(std::move(AScript)), FNumero(ANumero) {
-    FScript->Sessions[ANumero] = this;
-  }
-  ~TSessionScriptee() override {
-    if (auto it = FScript->Sessions.find(FNumero); it != FScript->Sessions.end() && it->second == this)
-      FScript->Sessions.erase(it);
-  }
+  TSessionScriptee(std::shared_ptr<TScript> AScript, core::Cardinal ANumero);
+  ~TSessionScriptee() override;
   void Execute(webserver::typeEvenementAccesSurSite& AEvenement, StringView ANomFonction, String& AReponse,
                TypeHttpErreurRequete& AErreur, StringView, bool, StringView, StringView AIdSaisie,
-               StringView AParametre) override {
-    FScript->Appels.push_back({FNumero, String(ANomFonction), String(AParametre), String(AIdSaisie)});
-    if (ANomFonction == u"Authentification") {
-      Authentifie = true;
-      NumeroUtilisateur = 20;
-      Ident = 4321;
-      AEvenement = webserver::typeEvenementAccesSurSite::E_A_AuthentificationAccepte;
-    }
-    if (ANomFonction == u"SaisieDeconnexion") Expire = true;
-    if (ANomFonction == u"Navigation") ++Onglets;
-    if (auto it = FScript->Erreurs.find(String(ANomFonction)); it != FScript->Erreurs.end()) AErreur = it->second;
-    AReponse = !FScript->ReponseFixe.empty()                   ? FScript->ReponseFixe
-               : ANomFonction == u"VerificationCoheranceFichiers" ? String(AParametre)
-                                                                  : u"<" + String(ANomFonction) + u"Reponse/>";
-  }
+               StringView AParametre) override;
   bool EstAuthentifie() const override { return Authentifie; }
   bool AExpire() const override { return Expire; }
   void ProvoquerExpirationSessionUtilisateur() override { Expire = true; }
@@ -80,26 +61,13 @@ class TSessionScriptee : public ISessionUtilisateurXML {
   core::Cardinal FNumero;
 };
 
-inline TypeFabriqueSessionUtilisateur FabriqueScriptee(std::shared_ptr<TScript> AScript) {
-  return [AScript](core::Cardinal ANumero, StringView, StringView) -> std::unique_ptr<ISessionUtilisateurXML> {
-    ++AScript->Creations;
-    return std::make_unique<TSessionScriptee>(AScript, ANumero);
-  };
-}
+TypeFabriqueSessionUtilisateur FabriqueScriptee(std::shared_ptr<TScript> AScript);
 
 // A connection as the server makes one, from a request it never sends.
 class ConnexionFactice {
  public:
   explicit ConnexionFactice(webserver::TKxServeurHttp& AServeur, std::string APair = "127.0.0.1",
-                            std::string AXForwardedFor = "", std::string AMethode = "POST") {
-    FRequete.Methode = std::move(AMethode);
-    FRequete.Cible = "/appelfonction";
-    FRequete.AdressePair = std::move(APair);
-    if (!AXForwardedFor.empty()) FRequete.Entetes.push_back({"X-Forwarded-For", std::move(AXForwardedFor)});
-    FConnexion = std::make_unique<webserver::TKxConnexionHttp>(AServeur, FRequete);
-    String erreur;
-    EXPECT_TRUE(FConnexion->Analyser(erreur));
-  }
+                            std::string AXForwardedFor = "", std::string AMethode = "POST");
   webserver::TKxConnexionHttp& operator*() { return *FConnexion; }
 
  private:
@@ -107,39 +75,22 @@ class ConnexionFactice {
   std::unique_ptr<webserver::TKxConnexionHttp> FConnexion;
 };
 
-inline String Ordre(uint64_t n, StringView ACle = u"") {
-  return CrypterParametre(platform::U16(std::to_string(n)), ACle, false, kModeRijndaelUtf8);
-}
-inline String Parametre(StringView AXml, StringView ACle = u"") { return CrypterParametre(AXml, ACle, false, kModeClientLeger); }
+String Ordre(uint64_t n, StringView ACle = u"");
+String Parametre(StringView AXml, StringView ACle = u"");
 
 // An answer cut into its parts: session, order text, payload.
 struct Reponse {
   String Session, Ordre, Payload;
-  explicit Reponse(StringView ATexte) {
-    const size_t a = ATexte.find(u"##"), b = ATexte.find(u"&&");
-    if (a == StringView::npos || b == StringView::npos || b < a) return;
-    Session = ATexte.substr(0, a);
-    Ordre = ATexte.substr(a + 2, b - a - 2);
-    Payload = ATexte.substr(b + 2);
-  }
+  explicit Reponse(StringView ATexte);
   // The code of an error answer, -1 when it is none.
-  int CodeErreur() const {
-    const String xml = DecrypterParametre(Payload, u"", false, kModeClientLeger);
-    const size_t g = xml.find(u"<Erreur G=\"");
-    if (Session != u"0" || Ordre != u"0" || g == String::npos || xml.find(u"<ErreurReponse") == String::npos) return -1;
-    return std::stoi(platform::U8(xml.substr(g + 11)));
-  }
+  int CodeErreur() const;
 };
 
 // A fixed date for the tests that move the clock.
 class AvecHorloge : public ::testing::Test {
  protected:
-  void SetUp() override {
-    auto h = std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2024, 9, 2) + platform::EncoderHeure(8, 0, 0));
-    FHorloge = h.get();
-    platform::InstallerHorloge(std::move(h));
-  }
-  void TearDown() override { platform::InstallerHorloge(nullptr); }
+  void SetUp() override;
+  void TearDown() override;
   void AvancerSecondes(int64_t s) { FHorloge->Avancer(static_cast<uint64_t>(s) * 1000); }
   platform::HorlogeManuelle* FHorloge = nullptr;
 };

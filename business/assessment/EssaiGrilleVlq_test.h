@@ -25,37 +25,14 @@ inline TDateTime H(int h, int m) { return platform::EncoderHeure(h, m, 0); }
 
 class FixtureGrilleFrancaise : public ::testing::Test {
  protected:
-  FixtureGrilleFrancaise() : Annee(&Grille), Libelles(Grille), Places(&Annee, &Grille, &Feries) {}
+  FixtureGrilleFrancaise();
+  ~FixtureGrilleFrancaise() override;
 
-  void SetUp() override {
-    platform::ReinitialiserContexteProcessus();
-    RegleHorloge(D(2010, 3, 15) + H(10, 0));
-    Grille.Initialiser();
-    // The afternoon start follows the half-board defaults at the next recomputation.
-    Grille.InitialiserJoursOuvres(Grille.JoursOuvres());
-    Libelles.Initialiser();
-    Annee.SetDossierVacances(std::filesystem::temp_directory_path() / "grille_vlq_essai_sans_vacances");
-    Annee.Initialiser();
-    Annee.SetPremiereEtDerniereDate(kPremiere, kDerniere, false);
-    TBaseVlq b;
-    b.Annee = &Annee;
-    b.Grille = &Grille;
-    b.LibellesHeure = &Libelles;
-    b.Places = &Places;
-    b.JoursFeries = &Feries;
-    InstallerBaseVlq(b);
-  }
-  void TearDown() override { platform::ReinitialiserContexteProcessus(); }
+  void SetUp() override;
+  void TearDown() override;
 
-  void RegleHorloge(TDateTime AMaintenant) {
-    platform::InstallerHorloge(std::make_unique<platform::HorlogeManuelle>(AMaintenant));
-  }
-  Cardinal Ferie(TDateTime ADebut, TDateTime AFin) {
-    model::assessment::TypeJourFerie f;
-    f.DateDebut = ADebut;
-    f.DateFin = AFin;
-    return model::assessment::essai::Creer(Feries, f);
-  }
+  void RegleHorloge(TDateTime AMaintenant);
+  Cardinal Ferie(TDateTime ADebut, TDateTime AFin);
 
   static constexpr TDateTime kPremiere = 40427;  // Monday 6 September 2010
   static constexpr TDateTime kDerniere = 40725;  // Friday 1 July 2011

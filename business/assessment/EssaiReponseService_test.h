@@ -22,14 +22,8 @@ inline constexpr TypeReponseAttendue kReponses[] = {{TypeReponse::Nil, true},
                                                     {TypeReponse::Erreur, false},
                                                     {TypeReponse::Exception, false}};
 
-inline core::TRef<core::IResultat> Repondre(TypeReponse AReponse) {
-  switch (AReponse) {
-    case TypeReponse::Nil: return {};
-    case TypeReponse::Succes: return core::CreerRef<core::TResultat>();
-    case TypeReponse::Erreur: return core::TRef<core::IResultat>(core::NouvelleErreur(u"refus"));
-    default: throw std::runtime_error("panne");
-  }
-}
+// What a double answers when told AReponse.
+core::TRef<core::IResultat> Repondre(TypeReponse AReponse);
 
 template <class I>
 class TListeUnService {

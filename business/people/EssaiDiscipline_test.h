@@ -25,81 +25,57 @@ namespace mc = model::contracts;
 using business::assessment::essai::TypeReponse;
 
 // Numbers joined by commas, for the call notes.
-inline std::string Numeros(const core::TCardinalDynArray& ANumeros) {
-  std::string r;
-  for (const Cardinal n : ANumeros) r += (r.empty() ? "" : ",") + std::to_string(n);
-  return r;
-}
+std::string Numeros(const core::TCardinalDynArray& ANumeros);
 
 // An answer and the calls' notes, shared by the doubles.
 class TDoubleService : public core::TObjetInterfacable {
  public:
-  TDoubleService() : core::TObjetInterfacable(true) {}
+  TDoubleService();
   TypeReponse Reponse = TypeReponse::Nil;
   std::vector<std::string> Appels;
 
  protected:
   core::TRef<core::IResultat> Noter(
-      const std::string& AAppel, const std::function<void()>& AChangement = [] {}) {
-    Appels.push_back(AAppel);
-    return RepondreEtAppliquer(Reponse, AChangement);
-  }
+      const std::string& AAppel, const std::function<void()>& AChangement = [] {});
 };
 
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wunused-parameter"
 class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServiceSanction {
  public:
-  explicit TServiceSanctionsEssai(model::schoollife::TXiSanction* ATable) : Table(ATable) {}
+  explicit TServiceSanctionsEssai(model::schoollife::TXiSanction* ATable);
   model::schoollife::TXiSanction* Table;
 
   using R = core::TRef<core::IResultat>;
   using O = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
-  R ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override {
-    return Noter("ModifierDateDebut " + std::to_string(ANumero),
-                 [&] { Changer(ANumero, [&](auto& s) { s.DateDebut = ADate; }); });
-  }
-  R ModifierDateFin(Cardinal ANumero, TDateTime ADate) override {
-    return Noter("ModifierDateFin " + std::to_string(ANumero),
-                 [&] { Changer(ANumero, [&](auto& s) { s.DateFin = ADate; }); });
-  }
-  R DepersonnaliserTableau(const TNumeros& ATableau) override {
-    return Noter("DepersonnaliserTableau " + Numeros(ATableau));
-  }
-  R SupprimerToutes(O AOption) override {
-    return Noter("SupprimerToutes " + std::to_string(static_cast<int>(AOption)));
-  }
-  R Creer(const mc::TypeSanction&, Cardinal&) override { return Noter("Creer"); }
-  R Modifier(Cardinal ANumero, const mc::TypeSanction&) override { return Noter("Modifier"); }
-  R ModifierLettreType(Cardinal, Cardinal) override { return Noter("ModifierLettreType"); }
-  R ModifierSMSType(Cardinal, Cardinal) override { return Noter("ModifierSMSType"); }
-  R ModifierLettreTypeTableau(const TNumeros&, Cardinal, O) override { return Noter("ModifierLettreTypeTableau"); }
-  R ModifierSMSTypeTableau(const TNumeros&, Cardinal, O) override { return Noter("ModifierSMSTypeTableau"); }
-  R ModifierObjetDossier(Cardinal, Cardinal) override { return Noter("ModifierObjetDossier"); }
-  R ModifierNatureSanction(Cardinal, Cardinal) override { return Noter("ModifierNatureSanction"); }
-  R ModifierPersonnel(Cardinal, Cardinal) override { return Noter("ModifierPersonnel"); }
-  R ModifierDate(Cardinal, TDateTime) override { return Noter("ModifierDate"); }
-  R ModifierCommentaire(Cardinal, const String&) override { return Noter("ModifierCommentaire"); }
-  R ModifierEtatLettreEnvoyee(Cardinal, bool) override { return Noter("ModifierEtatLettreEnvoyee"); }
-  R ModifierEtatLettreEnvoyeeDuTableau(const TNumeros&, bool, O) override {
-    return Noter("ModifierEtatLettreEnvoyeeDuTableau");
-  }
-  R ModifierEtatSMSEnvoyeDe(Cardinal, bool) override { return Noter("ModifierEtatSMSEnvoyeDe"); }
-  R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override {
-    return Noter("ModifierEtatSMSEnvoyeDuTableau");
-  }
-  R ModifierDuree(Cardinal, double, mc::TypeGenreDureeSanction) override { return Noter("ModifierDuree"); }
-  R ModifierGenreDuree(Cardinal, mc::TypeGenreDureeSanction) override { return Noter("ModifierGenreDuree"); }
-  R ModifierDemiJourneeDebut(Cardinal, mc::TypeDemiJournee) override { return Noter("ModifierDemiJourneeDebut"); }
-  R Supprimer(Cardinal) override { return Noter("Supprimer"); }
-  R SupprimerTableau(const TNumeros&, O) override { return Noter("SupprimerTableau"); }
+  R ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override;
+  R ModifierDateFin(Cardinal ANumero, TDateTime ADate) override;
+  R DepersonnaliserTableau(const TNumeros& ATableau) override;
+  R SupprimerToutes(O AOption) override;
+  R Creer(const mc::TypeSanction&, Cardinal&) override;
+  R Modifier(Cardinal ANumero, const mc::TypeSanction&) override;
+  R ModifierLettreType(Cardinal, Cardinal) override;
+  R ModifierSMSType(Cardinal, Cardinal) override;
+  R ModifierLettreTypeTableau(const TNumeros&, Cardinal, O) override;
+  R ModifierSMSTypeTableau(const TNumeros&, Cardinal, O) override;
+  R ModifierObjetDossier(Cardinal, Cardinal) override;
+  R ModifierNatureSanction(Cardinal, Cardinal) override;
+  R ModifierPersonnel(Cardinal, Cardinal) override;
+  R ModifierDate(Cardinal, TDateTime) override;
+  R ModifierCommentaire(Cardinal, const String&) override;
+  R ModifierEtatLettreEnvoyee(Cardinal, bool) override;
+  R ModifierEtatLettreEnvoyeeDuTableau(const TNumeros&, bool, O) override;
+  R ModifierEtatSMSEnvoyeDe(Cardinal, bool) override;
+  R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override;
+  R ModifierDuree(Cardinal, double, mc::TypeGenreDureeSanction) override;
+  R ModifierGenreDuree(Cardinal, mc::TypeGenreDureeSanction) override;
+  R ModifierDemiJourneeDebut(Cardinal, mc::TypeDemiJournee) override;
+  R Supprimer(Cardinal) override;
+  R SupprimerTableau(const TNumeros&, O) override;
 
  protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceSanction>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
   template <class F>
@@ -113,8 +89,7 @@ class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServic
 // Deletes a file with its elements; creates a file holding the event.
 class TServiceDossiersEssai : public TDoubleService, public virtual mc::IServiceDossier {
  public:
-  TServiceDossiersEssai(model::schoollife::TXiDossier* ADossiers, model::schoollife::TXiElementDossier* AElements)
-      : Dossiers(ADossiers), Elements(AElements) {}
+  TServiceDossiersEssai(model::schoollife::TXiDossier* ADossiers, model::schoollife::TXiElementDossier* AElements);
   model::schoollife::TXiDossier* Dossiers;
   model::schoollife::TXiElementDossier* Elements;
   Cardinal Eleve = 0;  // the student of the files it creates
@@ -122,52 +97,26 @@ class TServiceDossiersEssai : public TDoubleService, public virtual mc::IService
   using R = core::TRef<core::IResultat>;
   using O = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
-  R Supprimer(Cardinal ANumero) override {
-    return Noter("Supprimer " + std::to_string(ANumero), [&] { Detruire(ANumero); });
-  }
-  R SupprimerTableau(const TNumeros& ATableau, O AOption) override {
-    return Noter("SupprimerTableau " + Numeros(ATableau) + " " + std::to_string(static_cast<int>(AOption)), [&] {
-      for (const Cardinal n : ATableau) Detruire(n);
-    });
-  }
+  R Supprimer(Cardinal ANumero) override;
+  R SupprimerTableau(const TNumeros& ATableau, O AOption) override;
   R CreerPourElementDeGenre(mc::TypeGenreElementDossier AGenre, Cardinal AElement, Cardinal AObjet,
-                            Cardinal& ANumeroCree) override {
-    return Noter("CreerPourElementDeGenre " + std::to_string(static_cast<int>(AGenre)) + " " +
-                     std::to_string(AElement) + " " + std::to_string(AObjet),
-                 [&] {
-                   ANumeroCree = Ligne(Dossiers, [&](model::schoollife::TypeDossier& d) {
-                     d.NumeroEleve = Eleve;
-                     d.NumeroObjetDossier = AObjet;
-                   });
-                   Ligne(Elements, [&](model::schoollife::TypeElementDossier& e) {
-                     e.NumeroDossier = ANumeroCree;
-                     e.GenreElement = static_cast<model::schoollife::TypeGenreElementDossier>(AGenre);
-                     e.NumeroElement = AElement;
-                   });
-                 });
-  }
-  R CreerSurModele(const mc::TypeDossier&, Cardinal&) override { return Noter("CreerSurModele"); }
-  R Modifier(Cardinal, const mc::TypeDossier&) override { return Noter("Modifier"); }
-  R ModifierPublicationWeb(Cardinal, bool, bool) override { return Noter("ModifierPublicationWeb"); }
-  R ModifierObjetDeDossier(Cardinal, Cardinal) override { return Noter("ModifierObjetDeDossier"); }
-  R ModifierObjetDeTableau(const TNumeros&, Cardinal, O) override { return Noter("ModifierObjetDeTableau"); }
-  R ModifierPersonnel(Cardinal, Cardinal) override { return Noter("ModifierPersonnel"); }
-  R ModifierLieu(Cardinal, Cardinal) override { return Noter("ModifierLieu"); }
-  R ModifierVictime(Cardinal, Cardinal) override { return Noter("ModifierVictime"); }
-  R ModifierTemoin(Cardinal, Cardinal) override { return Noter("ModifierTemoin"); }
-  R ModifierDeploye(Cardinal, bool) override { return Noter("ModifierDeploye"); }
+                            Cardinal& ANumeroCree) override;
+  R CreerSurModele(const mc::TypeDossier&, Cardinal&) override;
+  R Modifier(Cardinal, const mc::TypeDossier&) override;
+  R ModifierPublicationWeb(Cardinal, bool, bool) override;
+  R ModifierObjetDeDossier(Cardinal, Cardinal) override;
+  R ModifierObjetDeTableau(const TNumeros&, Cardinal, O) override;
+  R ModifierPersonnel(Cardinal, Cardinal) override;
+  R ModifierLieu(Cardinal, Cardinal) override;
+  R ModifierVictime(Cardinal, Cardinal) override;
+  R ModifierTemoin(Cardinal, Cardinal) override;
+  R ModifierDeploye(Cardinal, bool) override;
 
  protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceDossier>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
-  void Detruire(Cardinal ANumero) {
-    for (const Cardinal e : Elements->NumerosArticlesDeDossierNumero(ANumero)) Elements->DetruireArticle(e);
-    Dossiers->DetruireArticle(ANumero);
-  }
+  void Detruire(Cardinal ANumero);
 };
 #pragma GCC diagnostic pop
 
@@ -178,35 +127,10 @@ class TFixtureDiscipline : public TFixtureBase {
   using GE = model::schoollife::TypeGenreElementDossier;
   using C = model::shared::TypeGenreCategorieDossier;
 
-  void SetUp() override {
-    TFixtureBase::SetUp();
-    ServiceDossiers = core::CreerRef<TServiceDossiersEssai>(Base->XiDossier(), Base->XiElementDossier());
-    Proxies.Ajouter<mc::IServiceDossier>(static_cast<mc::IServiceDossier*>(ServiceDossiers.Get()));
-    objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
-    Eleve1 = Eleve(u"DURAND");
-    ServiceDossiers->Eleve = Eleve1;
-    Motif = Objet(u"Insolence", C::CD_Comportement, true);
-    Retenue = Ligne(Base->XiNaturePunition(), [](model::schoollife::TypeNaturePunition& n) {
-      n.Libelle = model::shared::TypeChaineCourte50(u"Retenue");
-      n.GenrePunition = model::schoollife::TypeGenrePunition::GP_Retenues;
-    });
-    Blame = Ligne(Base->XiNatureSanction(), [](model::schoollife::TypeNatureSanction& n) {
-      n.Libelle = model::shared::TypeChaineCourte50(u"Blâme");
-      n.GenreSanction = model::schoollife::TypeGenreSanction::GS_Blame;
-    });
-  }
-  void TearDown() override {
-    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
-    TFixtureBase::TearDown();
-  }
+  void SetUp() override;
+  void TearDown() override;
 
-  Cardinal Objet(const String& ALibelle, C ACategorie, bool AObligatoire = false) {
-    return Ligne(Base->XiObjetDossier(), [&](model::shared::TypeObjetDossier& o) {
-      o.Libelle = ALibelle;
-      o.GenreCategorieDossier = ACategorie;
-      o.DossierObligatoire = AObligatoire;
-    });
-  }
+  Cardinal Objet(const String& ALibelle, C ACategorie, bool AObligatoire = false);
   template <class F>
   Cardinal Dossier(F ARemplir) {
     return Ligne(Base->XiDossier(), [&](model::schoollife::TypeDossier& d) {
@@ -216,16 +140,8 @@ class TFixtureDiscipline : public TFixtureBase {
       ARemplir(d);
     });
   }
-  Cardinal Dossier() {
-    return Dossier([](model::schoollife::TypeDossier&) {});
-  }
-  Cardinal Element(Cardinal ADossier, GE AGenre, Cardinal AEvenement) {
-    return Ligne(Base->XiElementDossier(), [&](model::schoollife::TypeElementDossier& e) {
-      e.NumeroDossier = ADossier;
-      e.GenreElement = AGenre;
-      e.NumeroElement = AEvenement;
-    });
-  }
+  Cardinal Dossier();
+  Cardinal Element(Cardinal ADossier, GE AGenre, Cardinal AEvenement);
   template <class F>
   Cardinal Punition(F ARemplir) {
     return Ligne(Base->XiPunition(), [&](model::schoollife::TypePunition& p) {
@@ -235,9 +151,7 @@ class TFixtureDiscipline : public TFixtureBase {
       ARemplir(p);
     });
   }
-  Cardinal Punition(Cardinal AObjet = 0) {
-    return Punition([&](model::schoollife::TypePunition& p) { p.NumeroObjetDossier = AObjet; });
-  }
+  Cardinal Punition(Cardinal AObjet = 0);
   template <class F>
   Cardinal Sanction(F ARemplir) {
     return Ligne(Base->XiSanction(), [&](model::schoollife::TypeSanction& s) {
@@ -248,16 +162,8 @@ class TFixtureDiscipline : public TFixtureBase {
       ARemplir(s);
     });
   }
-  Cardinal Sanction() {
-    return Sanction([](model::schoollife::TypeSanction&) {});
-  }
-  Cardinal Absence(Cardinal APlace) {
-    return Ligne(Base->XiAbsenceEleve(), [&](model::schoollife::TypeAbsenceEleve& a) {
-      a.NumeroEleve = Eleve1;
-      a.PlaceDebut = APlace;
-      a.PlaceFin = APlace + 1;
-    });
-  }
+  Cardinal Sanction();
+  Cardinal Absence(Cardinal APlace);
   template <class F>
   Cardinal Communication(F ARemplir) {
     return Ligne(Base->XiCommunication(), [&](model::schoollife::TypeCommunication& c) {
@@ -266,15 +172,8 @@ class TFixtureDiscipline : public TFixtureBase {
       ARemplir(c);
     });
   }
-  Cardinal Communication() {
-    return Communication([](model::schoollife::TypeCommunication&) {});
-  }
-  Cardinal Personnel(const String& ANom, const String& APrenom) {
-    return Ligne(Base->XiPersonnel(), [&](model::shared::TypePersonnel& p) {
-      p.Nom = ANom;
-      p.Prenom = APrenom;
-    });
-  }
+  Cardinal Communication();
+  Cardinal Personnel(const String& ANom, const String& APrenom);
 
   core::TRef<TServiceDossiersEssai> ServiceDossiers;
   TProxiesEssai Proxies;

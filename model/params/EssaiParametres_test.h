@@ -25,9 +25,7 @@ struct TEntree {
   String Valeur;
   friend bool operator==(const TEntree&, const TEntree&) = default;
 };
-inline void PrintTo(const TEntree& e, std::ostream* os) {
-  *os << std::string(e.Nom.begin(), e.Nom.end()) << "=" << std::string(e.Valeur.begin(), e.Valeur.end());
-}
+void PrintTo(const TEntree& e, std::ostream* os);
 
 struct TEnvoi {
   Integer Methode = 0;
@@ -44,73 +42,30 @@ core::TPossede<core::TCustomParametre> CopierSi(const core::TCustomParametre& AS
 }
 
 // An object entry holding a stream: a copy owning a copy of the stream.
-inline core::TPossede<core::TCustomParametre> CopierFlux(const core::TCustomParametre& ASource) {
-  const auto* o = dynamic_cast<const core::TParametreObject*>(&ASource);
-  const auto* flux = o ? dynamic_cast<const core::TFluxSerialisable*>(o->Valeur()) : nullptr;
-  if (!flux) return nullptr;
-  auto copie = core::TParametreObject::CreateParNom(ASource.Nom());
-  auto f = core::Creer<core::TFluxSerialisable>();
-  f->WriteBuffer(flux->Memory(), flux->GetSize());
-  copie->SetLibererValeur(true);
-  copie->SetValeur(f.release());
-  return copie;
-}
+core::TPossede<core::TCustomParametre> CopierFlux(const core::TCustomParametre& ASource);
 
-inline core::TPossede<core::TCustomParametre> Copier(const core::TCustomParametre& ASource) {
-  core::TPossede<core::TCustomParametre> c = CopierFlux(ASource);
-  for (auto f : {&CopierSi<core::TParametreBooleen>, &CopierSi<core::TParametreCardinal>,
-                 &CopierSi<core::TParametreInteger>, &CopierSi<core::TParametreReal>,
-                 &CopierSi<core::TParametreDateTime>, &CopierSi<core::TParametreString>,
-                 &CopierSi<core::TParametreDomaine>})
-    if (!c) c = f(ASource);
-  return c;
-}
+core::TPossede<core::TCustomParametre> Copier(const core::TCustomParametre& ASource);
 
 // The entry names of a command, in order.
-inline std::vector<String> Noms(const TEnvoi& AEnvoi) {
-  std::vector<String> n;
-  for (const auto& e : AEnvoi.Entrees) n.push_back(e.Nom);
-  return n;
-}
+std::vector<String> Noms(const TEnvoi& AEnvoi);
 
 class TPersistanceEssai : public core::TObjetInterfacable, public virtual objectdb::IPersistanceParametresBase {
  public:
-  TPersistanceEssai() : core::TObjetInterfacable(false) {}
+  TPersistanceEssai();
+  ~TPersistanceEssai() override;
 
-  void CheckInitTransaction() override { ++Sauvegardes; }
-  void NetModifier(Integer AMethode, const core::TCustomParametres& AParametres, bool) override {
-    TEnvoi e;
-    e.Methode = AMethode;
-    for (const auto& p : AParametres) {
-      e.Entrees.push_back({p->Nom(), p->TexteValeur()});
-      e.Copies.emplace_back(Copier(*p));
-    }
-    Envois.push_back(std::move(e));
-    if (AuEnvoi) AuEnvoi();
-  }
-  bool GestionLocale() override { return Locale; }
-  core::Cardinal GetRangBase() override { return 0; }
-  String GetNomFichier() override { return {}; }
-  bool NetBaseEstChargee() override { return true; }
+  void CheckInitTransaction() override;
+  void NetModifier(Integer AMethode, const core::TCustomParametres& AParametres, bool) override;
+  bool GestionLocale() override;
+  core::Cardinal GetRangBase() override;
+  String GetNomFichier() override;
+  bool NetBaseEstChargee() override;
 
   // The command as the receiving side reads it.
-  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(const TEnvoi& AEnvoi) {
-    auto d = std::make_unique<core::TDictionnaireParametres>(true);
-    for (const auto& c : AEnvoi.Copies) d->SetValeur(c->Nom(), Copier(*c).release());  // the dictionary owns it
-    return d;
-  }
-  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(core::TCustomParametres AValeurs) {
-    auto d = std::make_unique<core::TDictionnaireParametres>(true);
-    for (auto& v : AValeurs) {
-      const core::String nom = v->Nom();
-      d->SetValeur(nom, v.release());
-    }
-    return d;
-  }
+  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(const TEnvoi& AEnvoi);
+  static std::unique_ptr<core::TDictionnaireParametres> Dictionnaire(core::TCustomParametres AValeurs);
   // Replays every recorded command on ASet.
-  void Rejouer(objectdb::TParametresBase& ASet) const {
-    for (const auto& e : Envois) ASet.TraiterCommandeModification(e.Methode, *Dictionnaire(e));
-  }
+  void Rejouer(objectdb::TParametresBase& ASet) const;
 
   std::vector<TEnvoi> Envois;
   std::function<void()> AuEnvoi;  // runs as each command is handed over
@@ -121,24 +76,16 @@ class TPersistanceEssai : public core::TObjetInterfacable, public virtual object
 // Gathers the journal events while it lives.
 class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
  public:
-  TJournalEssai() : core::TObjetInterfacable(false) {
-    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
-                                                             static_cast<core::IJournauxEvenements*>(this));
-  }
-  ~TJournalEssai() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
+  TJournalEssai();
+  ~TJournalEssai() override;
   void AjouterEvenement(core::StringView, core::StringView, Integer, core::StringView ADetail,
-                        core::StringView) override {
-    Lignes.emplace_back(ADetail);
-  }
-  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
-  std::string ContenuJournal(Integer) override { return {}; }
+                        core::StringView) override;
+  std::filesystem::path NomFichierJournal(Integer) override;
+  std::string ContenuJournal(Integer) override;
   std::vector<String> Lignes;
 
  protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
-           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 };
 
 // A set initialised over a recording persistence.
@@ -161,14 +108,8 @@ struct TSetEssai {
 
 class TEcouteur {
  public:
-  void Entendre(objectdb::TPublisher&, const objectdb::TypeCheminEvenement& AChemin, void* AArgument) {
-    Cles.push_back(AChemin.empty() ? String() : AChemin.back());
-    Arguments.push_back(AArgument);
-  }
-  void Abonner(objectdb::TPublisherParametresBase& APublisher, objectdb::TParametresBase& ASet) {
-    APublisher.GestionAbonnementParametreBase(true, &ASet, objectdb::TypeOperation::cNotifGenerique, {},
-                                              objectdb::CallbackDe<&TEcouteur::Entendre>(this));
-  }
+  void Entendre(objectdb::TPublisher&, const objectdb::TypeCheminEvenement& AChemin, void* AArgument);
+  void Abonner(objectdb::TPublisherParametresBase& APublisher, objectdb::TParametresBase& ASet);
   std::vector<String> Cles;
   std::vector<void*> Arguments;
 };

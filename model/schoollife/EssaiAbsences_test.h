@@ -18,21 +18,8 @@ using model::assessment::essai::Message;
 
 class TBaseAbsences : public model::assessment::essai::TBaseServices {
  public:
-  TBaseAbsences() : TBaseServices(TSansConstruire{}) { Construire(); }
-  void InstancierTables() override {
-    namespace s = model::shared;
-    TBaseServices::InstancierTables();
-    LettresTypes = Ajouter(std::make_unique<s::TXiLettreTypeQDR>(nullptr));
-    SMSTypes = Ajouter(std::make_unique<s::TXiSMSTypeQDR>());
-    Sequences = Ajouter(std::make_unique<TXiSequenceAbsence>());
-    MotifsAbsence = Ajouter(std::make_unique<TXiMotifAbsenceEleve>(LettresTypes, SMSTypes));
-    Absences = Ajouter(std::make_unique<TXiAbsenceEleve>(Eleves, LettresTypes, MotifsAbsence, Professeurs, SMSTypes));
-    MotifsRetard = Ajouter(std::make_unique<TXiMotifRetard>(LettresTypes, SMSTypes));
-    Retards = Ajouter(std::make_unique<TXiRetard>(Eleves, LettresTypes, MotifsRetard, Professeurs, SMSTypes));
-    Dispenses = Ajouter(std::make_unique<TXiDispense>(Eleves, Matieres));
-    MotifsAbsenceRessource = Ajouter(std::make_unique<TXiMotifAbsenceRessource>());
-    AbsencesRessource = Ajouter(std::make_unique<TXiAbsenceRessource>(MotifsAbsenceRessource, Professeurs));
-  }
+  TBaseAbsences();
+  void InstancierTables() override;
 
   model::shared::TXiLettreTypeQDR* LettresTypes;
   model::shared::TXiSMSTypeQDR* SMSTypes;
@@ -47,7 +34,7 @@ class TBaseAbsences : public model::assessment::essai::TBaseServices {
 
  protected:
   // For a base that adds tables: it builds itself once its own are declared.
-  explicit TBaseAbsences(TSansConstruire) : TBaseServices(TSansConstruire{}) {}
+  explicit TBaseAbsences(TSansConstruire);
 };
 
 // Three students, two subjects and teachers, a letter and an SMS template,

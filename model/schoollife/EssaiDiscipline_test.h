@@ -13,77 +13,21 @@ namespace model::schoollife::essai {
 
 class TBaseDiscipline : public TBasePunitions {
  public:
-  TBaseDiscipline() : TBasePunitions(TSansConstruire{}) { Construire(); }
-  void InstancierTables() override {
-    TBasePunitions::InstancierTables();
-    Acteurs = Ajouter(std::make_unique<model::shared::TXiActeurDossier>());
-    Dossiers = Ajouter(std::make_unique<TXiDossier>(Acteurs, Eleves, LieuxDossier, ObjetsDossier, Personnels));
-    NaturesSanction = Ajouter(std::make_unique<TXiNatureSanction>(LettresTypes, SMSTypes));
-    Sanctions = Ajouter(
-        std::make_unique<TXiSanction>(Eleves, LettresTypes, NaturesSanction, ObjetsDossier, Personnels, SMSTypes));
-    Elements = Ajouter(std::make_unique<TXiElementDossier>(Absences, Communications, Dispenses, Dossiers, Punitions,
-                                                           Retards, Sanctions));
-  }
-  void InstancierInfoParGenre() override {
-    TBasePunitions::InstancierInfoParGenre();
-    using G = TypeGenreElementDossier;
-    InfoParGenre().Declarer(G::GE_Absence, Absences);
-    InfoParGenre().Declarer(G::GE_Retard, Retards);
-    InfoParGenre().Declarer(G::GE_Dispense, Dispenses);
-    InfoParGenre().Declarer(G::GE_Punition, Punitions);
-    InfoParGenre().Declarer(G::GE_Sanction, Sanctions);
-    InfoParGenre().Declarer(G::GE_Communication, Communications);
-  }
+  TBaseDiscipline();
+  void InstancierTables() override;
+  void InstancierInfoParGenre() override;
 
   // Rows of their own labels.
-  Cardinal Objet() {
-    model::shared::TypeObjetDossier o;
-    ObjetsDossier->InitialiserArticle(o);
-    o.Libelle = Numerote(u"Objet ");
-    return Creer(*ObjetsDossier, o);
-  }
-  Cardinal NatureSanction(TypeGenreSanction AGenre = TypeGenreSanction::GS_Avertissement) {
-    TypeNatureSanction n;
-    NaturesSanction->InitialiserArticle(n);
-    n.Libelle = Numerote(u"Nature ");
-    n.GenreSanction = AGenre;
-    return Creer(*NaturesSanction, n);
-  }
+  Cardinal Objet();
+  Cardinal NatureSanction(TypeGenreSanction AGenre = TypeGenreSanction::GS_Avertissement);
   // A sanction of that student and kind, for a motive of its own.
-  TypeSanction Sanction(Cardinal AEleve, Cardinal ANature) {
-    TypeSanction s;
-    Sanctions->InitialiserArticle(s);
-    s.NumeroEleve = AEleve;
-    s.NumeroNatureSanction = ANature;
-    s.NumeroObjetDossier = Objet();
-    return s;
-  }
+  TypeSanction Sanction(Cardinal AEleve, Cardinal ANature);
   // A file of that student on that date, for an object of its own.
-  TypeDossier Dossier(Cardinal AEleve, TDateTime ADate) {
-    TypeDossier d;
-    Dossiers->InitialiserArticle(d);
-    d.NumeroEleve = AEleve;
-    d.NumeroObjetDossier = Objet();
-    d.DateDossier = ADate;
-    return d;
-  }
+  TypeDossier Dossier(Cardinal AEleve, TDateTime ADate);
   // A punishment of a kind of its own.
   using TBasePunitions::Punition;
-  Cardinal Punition() {
-    return Punition(NaturePunition(Numerote(u"Punition ")), [](TypePunition&) {});
-  }
-  Cardinal Dispense() {
-    TypeDispense d;
-    Dispenses->InitialiserArticle(d);
-    d.NumeroEleve = Eleve();
-    model::shared::TypeMatiere m;
-    Matieres->InitialiserArticle(m);
-    m.Code = m.Libelle = Numerote(u"M");
-    d.NumeroMatiere = Creer(*Matieres, m);
-    d.DateDebut = 46300;
-    d.DateFin = 46310;
-    return Creer(*Dispenses, d);
-  }
+  Cardinal Punition();
+  Cardinal Dispense();
 
   model::shared::TXiActeurDossier* Acteurs;
   TXiDossier* Dossiers;

@@ -17,18 +17,8 @@ namespace model::schoollife::essai {
 
 class TBasePunitions : public TBaseAbsencesSuivies {
  public:
-  TBasePunitions() : TBaseAbsencesSuivies(TSansConstruire{}) { Construire(); }
-  void InstancierTables() override {
-    TBaseAbsencesSuivies::InstancierTables();
-    ObjetsDossier = Ajouter(std::make_unique<model::shared::TXiObjetDossier>());
-    LieuxDossier = Ajouter(std::make_unique<model::shared::TXiLieuDossier>());
-    NaturesPunition = Ajouter(std::make_unique<TXiNaturePunition>(LettresTypes, SMSTypes));
-    Punitions = Ajouter(std::make_unique<TXiPunition>(Eleves, LettresTypes, Matieres, NaturesPunition, ObjetsDossier,
-                                                      Personnels, Professeurs, SMSTypes));
-    ReportsPunition = Ajouter(std::make_unique<TXiReportPunition>(LieuxDossier, Personnels, Professeurs));
-    ProgrammationsPunition = Ajouter(
-        std::make_unique<TXiProgrammationPunition>(LieuxDossier, Personnels, Professeurs, Punitions, ReportsPunition));
-  }
+  TBasePunitions();
+  void InstancierTables() override;
 
   // A kind of that label, with the table's defaults and the caller's fields.
   template <class F>
@@ -38,9 +28,7 @@ class TBasePunitions : public TBaseAbsencesSuivies {
       ARemplir(n);
     });
   }
-  Cardinal NaturePunition(const String& ALibelle) {
-    return NaturePunition(ALibelle, [](TypeNaturePunition&) {});
-  }
+  Cardinal NaturePunition(const String& ALibelle);
   // A punishment of the kind, with the caller's fields.
   template <class F>
   Cardinal Punition(Cardinal ANature, F ARemplir) {
@@ -71,25 +59,16 @@ class TBasePunitions : public TBaseAbsencesSuivies {
 
  protected:
   // For a base that adds tables: it builds itself once its own are declared.
-  explicit TBasePunitions(TSansConstruire) : TBaseAbsencesSuivies(TSansConstruire{}) {}
+  explicit TBasePunitions(TSansConstruire);
 };
 
 // The absences' rows, a staff member, a motive, a school-life place and a
 // detention kind.
 class TFixturePunitions : public TFixtureAbsencesDe<TBasePunitions> {
  protected:
-  void SetUp() override {
-    TFixtureAbsencesDe::SetUp();
-    if (HasFatalFailure()) return;
-    personnel = CreerAvecDefauts(*base.Personnels, [](model::shared::TypePersonnel& p) { p.Nom = u"Surveillant"; });
-    motif = CreerAvecDefauts(*base.ObjetsDossier, [](model::shared::TypeObjetDossier& o) { o.Libelle = u"Bavardage"; });
-    lieu = CreerAvecDefauts(*base.LieuxDossier, [](model::shared::TypeLieuDossier& l) {
-      l.GenreLieu = model::shared::TypeGenreLieuDossier::LD_VieScolaire;
-      l.Nom = u"Salle d'étude";
-    });
-    retenue = base.NaturePunition(u"Retenue", [](TypeNaturePunition& n) { n.GenrePunition = TypeGenrePunition::GP_Retenues; });
-    for (const Cardinal n : {personnel, motif, lieu, retenue}) ASSERT_NE(n, 0u);
-  }
+  TFixturePunitions();
+  ~TFixturePunitions() override;
+  void SetUp() override;
 
   Cardinal personnel = 0, motif = 0, lieu = 0, retenue = 0;
 };

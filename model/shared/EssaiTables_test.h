@@ -32,7 +32,7 @@ core::String Message(F&& AAction) {
 // tables point to, added in the school base's order by InstancierAdresses.
 class TBaseAvecAdresses : public objectdb::TBaseXi {
  public:
-  TBaseAvecAdresses() : TBaseXi(0) {}
+  TBaseAvecAdresses();
 
   TXiDepartement* Departements = nullptr;
   TXiPays* Pays = nullptr;
@@ -42,14 +42,7 @@ class TBaseAvecAdresses : public objectdb::TBaseXi {
   TXiAuthentifiant* Authentifiants = nullptr;
 
  protected:
-  void InstancierAdresses() {
-    Departements = Ajouter(std::make_unique<TXiDepartement>());
-    Pays = Ajouter(std::make_unique<TXiPays>());
-    Villes = Ajouter(std::make_unique<TXiVille>(Departements));
-    Civilites = Ajouter(std::make_unique<TXiCivilite>());
-    Coordonnees = Ajouter(std::make_unique<TXiCoordonnees>(Departements, Pays, Villes));
-    Authentifiants = Ajouter(std::make_unique<TXiAuthentifiant>());
-  }
+  void InstancierAdresses();
 };
 
 }  // namespace model::shared::essai

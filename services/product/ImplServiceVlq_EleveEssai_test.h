@@ -29,7 +29,7 @@ namespace mc = model::contracts;
 using model::queries::essai::Ligne;
 using OOT = objectdb::TypeOptionOperationTableau;
 
-inline void PersisterTablesEleve(TCoteVlq& C) { PersisterTablesEleve(C.Net, *C.Base); }
+void PersisterTablesEleve(TCoteVlq& C);
 
 // Counts the writes of rows already there.
 class TCompteurModifications : public objectdb::THookXi {
@@ -42,105 +42,24 @@ class TEssaiEleves : public ::testing::Test {
  protected:
   static constexpr core::TDateTime kRentree = 45901;  // 1 September 2025
 
-  TEssaiEleves() {
-    platform::ReinitialiserContexteProcessus();
-    PersisterTablesEleve(C);
-    C.Base->SetListeProxies(&C.Liste);
-    C.Base->ParametresAnnee()->SetPremiereEtDerniereDate(kRentree, kRentree + 364, true);
-    S = &C.Creer<TServiceEleve>();
-    Classes = &C.Creer<TServiceRelationClasseEleve>();
-    Matieres = &C.Creer<TServiceRelationMatiereEleve>();
-    Metas = &C.Creer<TServiceRelationMetaMatiereEleve>();
-    Bonus = &C.Creer<TServiceRelationEleveService>();
-    Periodes = &C.Creer<TServiceRelationPeriodeNotationEleve>();
-    Faux.Recenser<mc::IServicePhotos>().Reaction = [this](const std::string& AOp, void* const* A) {
-      if (AOp == "SupprimerPhoto") PhotosSupprimees.push_back(*static_cast<Cardinal*>(A[1]));
-    };
-    Faux.Recenser<mc::IServiceLettreEnvoyeeQdr>();
-    Faux.Recenser<mc::IServiceSMSEnvoyeQdr>();
-    // The brevet rows are made and deleted for real; the lookup reads what the fake made.
-    Faux.Recenser<mc::IServiceInfosBrevetEleve>().Reaction = [this](const std::string& AOp, void* const* A) {
-      auto& t = *C.Base->XiInfosBrevetEleve();
-      if (AOp == "Creer") {
-        const Cardinal n = Ligne(&t, [](as::TypeInfosBrevetEleve&) {});
-        Brevets[*static_cast<Cardinal*>(A[1])] = n;
-        *static_cast<Cardinal*>(A[3]) = n;
-      } else if (AOp == "Supprimer") {
-        const Cardinal n = *static_cast<Cardinal*>(A[1]);
-        t.DetruireCS(n);
-        std::erase_if(Brevets, [n](const auto& e) { return e.second == n; });
-      }
-    };
-    CrochetsEleve().InfosBrevetDEleve = [this](model::queries::TBaseXiVlq&, Cardinal AEleve) {
-      const auto it = Brevets.find(AEleve);
-      return it == Brevets.end() ? Cardinal{0} : it->second;
-    };
-  }
-  ~TEssaiEleves() override {
-    CrochetsEleve() = {};
-    C.Liste.Vider();
-    C.Base->SetListeProxies(nullptr);
-    platform::ReinitialiserContexteProcessus();
-  }
+  TEssaiEleves();
+  ~TEssaiEleves() override;
 
   as::TXiEleve& T() { return *C.Base->XiEleve(); }
   as::TypeEleve Get(Cardinal n) { return T().Get(n); }
-  Cardinal Eleve(const String& ANom, const String& APrenom = u"Jean", core::TDateTime ANaissance = 40000) {
-    return Ligne(&T(), [&](as::TypeEleve& e) {
-      e.Nom = ANom;
-      e.Prenom = APrenom;
-      e.InfoNaissance.Date = ANaissance;
-    });
-  }
-  Cardinal Classe(const String& ANom) {
-    return Ligne(C.Base->XiClasse(), [&](as::TypeClasse& c) { c.Nom = ANom; });
-  }
-  Cardinal Membre(Cardinal AClasse, Cardinal AEleve, core::TDateTime ADebut, core::TDateTime AFin) {
-    return Ligne(C.Base->XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
-      r.NumeroClasse = AClasse;
-      r.NumeroEleve = AEleve;
-      r.DateDebut = ADebut;
-      r.DateFin = AFin;
-    });
-  }
-  Cardinal Matiere(const String& ACode) {
-    return Ligne(C.Base->XiMatiere(), [&](model::shared::TypeMatiere& m) {
-      m.Code = ACode;
-      m.Libelle = ACode;
-    });
-  }
+  Cardinal Eleve(const String& ANom, const String& APrenom = u"Jean", core::TDateTime ANaissance = 40000);
+  Cardinal Classe(const String& ANom);
+  Cardinal Membre(Cardinal AClasse, Cardinal AEleve, core::TDateTime ADebut, core::TDateTime AFin);
+  Cardinal Matiere(const String& ACode);
   // A mark of the student in an assignment of that date (its teaching
   // service names no teacher: the test needs only the date).
-  Cardinal Note(Cardinal AEleve, core::TDateTime ADate) {
-    auto* services = C.Base->XiService();
-    services->SetAutoriserTousReferencementsNuls(true);
-    const Cardinal service = Ligne(services, [](as::TypeService&) {});
-    const Cardinal devoir = Ligne(C.Base->XiDevoir(), [&](as::TypeDevoir& d) {
-      d.NumeroService = service;
-      d.DateDevoir = ADate;
-    });
-    return Ligne(C.Base->XiNoteDEleve(), [&](as::TypeNoteDEleve& n) {
-      n.NumeroEleve = AEleve;
-      n.NumeroDevoir = devoir;
-    });
-  }
-  Cardinal Groupe(const String& ANom) {
-    return Ligne(C.Base->XiGroupe(), [&](as::TypeGroupe& g) { g.Nom = ANom; });
-  }
-  Cardinal MembreGroupe(Cardinal AGroupe, Cardinal AEleve, core::TDateTime ADebut, core::TDateTime AFin) {
-    return Ligne(C.Base->XiRelationGroupeEleve(), [&](as::TypeRelationGroupeEleve& r) {
-      r.NumeroGroupe = AGroupe;
-      r.NumeroEleve = AEleve;
-      r.DateDebut = ADebut;
-      r.DateFin = AFin;
-    });
-  }
-  core::TCardinalDynArray MembresDe(Cardinal AEleve) {
-    return C.Base->XiRelationClasseEleve()->NumerosArticlesDEleveNumero(AEleve);
-  }
-  static String Hexa(const String& ALogin) { return core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(ALogin)); }
-  static String LoginDe(const as::TypeEleve& AEleve) { return core::LoginCrypteVersChaine(AEleve.Login); }
-  static String Vide() { return core::LoginCrypteVersChaine(core::ChaineVersLoginCrypte(u"")); }
+  Cardinal Note(Cardinal AEleve, core::TDateTime ADate);
+  Cardinal Groupe(const String& ANom);
+  Cardinal MembreGroupe(Cardinal AGroupe, Cardinal AEleve, core::TDateTime ADebut, core::TDateTime AFin);
+  core::TCardinalDynArray MembresDe(Cardinal AEleve);
+  static String Hexa(const String& ALogin);
+  static String LoginDe(const as::TypeEleve& AEleve);
+  static String Vide();
 
   TCoteVlq C;
   shared::essai::TFauxServices Faux{C.Liste};

@@ -25,24 +25,8 @@ namespace mc = model::contracts;
 
 class ServicesParametres : public ::testing::Test {
  protected:
-  ServicesParametres() {
-    C.Persister(C.Base->XiLettreType(), u"LettreType");
-    C.Persister(C.Base->XiSMSType(), u"SMSType");
-    C.Persister(C.Base->XiBulletin(), u"Bulletin");
-    C.Creer<TServiceParametresConfiguration>();
-    C.Creer<TServiceParametresAbsence>();
-    C.Creer<TServiceParametresBrevet>();
-    C.Creer<TServiceParametresZkt>();
-    C.Creer<TServiceParametresExport>();
-    C.Creer<TServiceParametresNotation>();
-    C.Creer<TServiceParametresImpression>();
-    C.Creer<TServiceParametresPropriete>();
-    C.Creer<TServiceParametresIdentite>();
-    C.Creer<TServiceLibelleHeure>();
-  }
-  ~ServicesParametres() override {
-    for (int i = 0; i < C.Base->NombreParametresBase(); ++i) C.Base->GetParametresBaseParIndice(i)->SetPersistance(nullptr);
-  }
+  ServicesParametres();
+  ~ServicesParametres() override;
   template <class I>
   core::TRef<I> S() {
     return mc::Acceder<I>(C.Liste);

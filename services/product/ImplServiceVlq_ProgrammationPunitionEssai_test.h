@@ -34,33 +34,11 @@ void PersisterTablesPunition(C& ACote) {
 
 class TEssaiSeances : public ::testing::Test {
  protected:
-  TEssaiSeances() {
-    PersisterTablesPunition(C);
-    C.Creer<TServiceProgrammationPunition>();
-    C.Creer<TServiceReportPunition>();
-    Seances = mc::Acceder<mc::IServiceProgrammationPunition>(C.Liste);
-    Reports = mc::Acceder<mc::IServiceReportPunition>(C.Liste);
-    const Cardinal retenue = Ligne(C.Base->XiNaturePunition(), [](sl::TypeNaturePunition& n) {
-      n.Libelle = u"Retenue";
-      n.GenrePunition = sl::TypeGenrePunition::GP_Retenues;
-    });
-    C.Base->XiPunition()->SetAutoriserTousReferencementsNuls(true);
-    Punition = Ligne(C.Base->XiPunition(), [&](sl::TypePunition& p) { p.NumeroNaturePunition = retenue; });
-    Lieu = Ligne(C.Base->XiLieuDossier(), [](model::shared::TypeLieuDossier& l) { l.Nom = u"Permanence"; });
-    Personnel = Ligne(C.Base->XiPersonnel(), [](model::shared::TypePersonnel& p) { p.Nom = u"DURAND"; });
-    Professeur = Ligne(C.Base->XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"PETIT"; });
-  }
+  TEssaiSeances();
+  ~TEssaiSeances() override;
 
-  Cardinal Seance() {
-    Cardinal n = 0;
-    Seances->Creer(Punition, n);
-    return n;
-  }
-  Cardinal Report(core::TDateTime ADate = 46010) {
-    Cardinal n = 0;
-    Reports->Creer(ADate, n);
-    return n;
-  }
+  Cardinal Seance();
+  Cardinal Report(core::TDateTime ADate = 46010);
   sl::TypeProgrammationPunition LuSeance(Cardinal n) { return C.Base->XiProgrammationPunition()->Get(n); }
   sl::TypeReportPunition LuReport(Cardinal n) { return C.Base->XiReportPunition()->Get(n); }
   bool SeanceExiste(Cardinal n) { return C.Base->XiProgrammationPunition()->Existe(n); }

@@ -15,6 +15,8 @@
 namespace services::essai {
 
 struct TBouclage {
+  TBouclage();
+  ~TBouclage();
   // Each side's list and its base's serialisation context.
   template <class C>
   void Relier(C& AServeur, C& AClient) {
@@ -34,9 +36,7 @@ struct TBouclage {
     return core::TRef<core::IInterface>(
         static_cast<objectdb::IContexteSerialisation*>(ACote.Net.ContexteSerialisation()));
   }
-  core::TRef<objectdb::IInvocateurService> Invocateur(core::Cardinal ATypeDeClient = 8) {
-    return serverlink::CreerInvocateurService(Distant.get(), Serveur->GetIdentifiantReseau(), ATypeDeClient);
-  }
+  core::TRef<objectdb::IInvocateurService> Invocateur(core::Cardinal ATypeDeClient = 8);
 
   objectdb::TListeProxiesServicesInvocables* Serveur = nullptr;
   objectdb::TInterlocuteurLocal Local;

@@ -15,15 +15,9 @@
 namespace services::shared::essai {
 
 struct TCoteParametres {
-  TCoteParametres() { Net.SetBaseXi(Base.get()); }
-  ~TCoteParametres() {
-    Liste.Vider();
-    Net.SetBaseXi(nullptr);
-  }
-  void CreerServices() {
-    CreerService<TServiceParametresGrille>(&Liste, Base.get(), &Net);
-    CreerService<TServiceParametresRessources>(&Liste, Base.get(), &Net);
-  }
+  TCoteParametres();
+  ~TCoteParametres();
+  void CreerServices();
 
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
   objectdb::jouet::TBaseJouet Net;
@@ -32,12 +26,7 @@ struct TCoteParametres {
 
 // A client side whose list reaches the serving side's services.
 struct TParametresADistance {
-  TParametresADistance() {
-    serverlink::DeclarerClassesProxies();
-    serverlink::DeclarerOrdresLien();
-    Serveur.CreerServices();
-    Bouclage.Relier(Serveur, Client);
-  }
+  TParametresADistance();
   template <class I>
   core::TRef<I> Distant() {
     return model::contracts::Acceder<I>(Client.Liste);

@@ -23,22 +23,7 @@ namespace sl = model::schoollife;
 
 class TEssaiDossiers : public TEssaiPersonnes {
  protected:
-  TEssaiDossiers() {
-    Persister(Net, Base.get(), Base->XiActeMedical(), u"ActeMedical");
-    Persister(Net, Base.get(), Base->XiDossierMedical(), u"DossierMedical");
-    Persister(Net, Base.get(), Base->XiInfoMedicale(), u"InfoMedicale");
-    Persister(Net, Base.get(), Base->XiRelationDossierInfoMedical(), u"RelationDossierInfoMedical");
-    Persister(Net, Base.get(), Base->XiActeurDossier(), u"ActeurDossier");
-    Persister(Net, Base.get(), Base->XiLieuDossier(), u"LieuDossier");
-    Persister(Net, Base.get(), Base->XiObjetDossier(), u"ObjetDossier");
-    Actes = CreerService<TServiceActeMedical>(&Liste, Base.get(), &Net).Get();
-    Dossiers = CreerService<TServiceDossierMedical>(&Liste, Base.get(), &Net).Get();
-    Infos = CreerService<TServiceInfoMedicale>(&Liste, Base.get(), &Net).Get();
-    Liens = CreerService<TServiceRelationDossierInfoMedical>(&Liste, Base.get(), &Net).Get();
-    Acteurs = CreerService<TServiceActeurDossier>(&Liste, Base.get(), &Net).Get();
-    Lieux = CreerService<TServiceLieuDossier>(&Liste, Base.get(), &Net).Get();
-    Objets = CreerService<TServiceObjetDossier>(&Liste, Base.get(), &Net).Get();
-  }
+  TEssaiDossiers();
 
   // A fake's reaction to a single-row call (Result, row, value): the row's
   // field takes the value, as the real service would; the row ARefus (when
@@ -72,22 +57,10 @@ class TEssaiDossiers : public TEssaiPersonnes {
       ARemplir(e);
     });
   }
-  Cardinal Acte(const String& ALibelle) {
-    Cardinal n = 0;
-    EXPECT_FALSE(Actes->Creer(ALibelle, n));
-    return n;
-  }
-  Cardinal Acteur(const String& ANom) {
-    return Ligne(Base->XiActeurDossier(), [&](sh::TypeActeurDossier& a) { a.Nom = ANom; });
-  }
-  Cardinal Lieu(const String& ANom) {
-    Cardinal n = 0;
-    EXPECT_FALSE(Lieux->Creer(mc::TypeGenreLieuDossier{}, ANom, n));
-    return n;
-  }
-  Cardinal Objet(const String& ALibelle) {
-    return Ligne(Base->XiObjetDossier(), [&](sh::TypeObjetDossier& o) { o.Libelle = ALibelle; });
-  }
+  Cardinal Acte(const String& ALibelle);
+  Cardinal Acteur(const String& ANom);
+  Cardinal Lieu(const String& ANom);
+  Cardinal Objet(const String& ALibelle);
 
   TServiceActeMedical* Actes = nullptr;
   TServiceDossierMedical* Dossiers = nullptr;

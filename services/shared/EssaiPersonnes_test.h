@@ -31,46 +31,12 @@ class TEssaiPersonnes : public ::testing::Test {
  protected:
   static constexpr double kMaintenant = 46000.5;
 
-  TEssaiPersonnes() {
-    platform::ReinitialiserContexteProcessus();
-    auto horloge = std::make_unique<platform::HorlogeManuelle>(kMaintenant);
-    Horloge = horloge.get();
-    platform::InstallerHorloge(std::move(horloge));
-    Net.SetBaseXi(Base.get());
-    Persister(Net, Base.get(), Base->XiAuthentifiant(), u"Authentifiant");
-    Persister(Net, Base.get(), Base->XiCoordonnees(), u"Coordonnees");
-    Persister(Net, Base.get(), Base->XiVille(), u"Ville");
-    Persister(Net, Base.get(), Base->XiDepartement(), u"Departement");
-    Persister(Net, Base.get(), Base->XiPays(), u"Pays");
-    Persister(Net, Base.get(), Base->XiAutorisationPersonnel(), u"AutorisationPersonnel");
-    Persister(Net, Base.get(), Base->XiAutorisationProfesseur(), u"AutorisationProfesseur");
-    Persister(Net, Base.get(), Base->XiDiscipline(), u"Discipline");
-    Persister(Net, Base.get(), Base->XiDisciplineGEP(), u"DisciplineGEP");
-    Authentifiants = CreerService<TServiceAuthentifiant>(&Liste, Base.get(), &Net).Get();
-    Coordonnees = CreerService<TServiceCoordonnees>(&Liste, Base.get(), &Net).Get();
-    ProfilsPersonnel = CreerService<TServiceAutorisationPersonnel>(&Liste, Base.get(), &Net).Get();
-    ProfilsProfesseur = CreerService<TServiceAutorisationProfesseur>(&Liste, Base.get(), &Net).Get();
-    Disciplines = CreerService<TServiceDiscipline>(&Liste, Base.get(), &Net).Get();
-  }
-  ~TEssaiPersonnes() override {
-    Liste.Vider();
-    Net.SetBaseXi(nullptr);
-    platform::InstallerHorloge(nullptr);
-    platform::ReinitialiserContexteProcessus();
-  }
+  TEssaiPersonnes();
+  ~TEssaiPersonnes() override;
 
   Cardinal Login(const String& ALogin, sh::TypeGenreConnexion AConnexion = sh::TypeGenreConnexion::GConnex_PersonnelProfs,
-                 sh::TypeGenreAuthentifiant AGenre = sh::TypeGenreAuthentifiant::GAut_Marvix) {
-    return Ligne(Base->XiAuthentifiant(), [&](sh::TypeAuthentifiant& a) {
-      a.Login = core::ChaineVersLoginCrypte(ALogin);
-      a.GenreConnexion = AConnexion;
-      a.GenreAuthentifiant = AGenre;
-      a.DateModifMDP = 1000;
-    });
-  }
-  Cardinal Contact(const String& AIndicatif = u"+33") {
-    return Ligne(Base->XiCoordonnees(), [&](sh::TypeCoordonnees& c) { c.TelephonePortable.Indicatif = AIndicatif; });
-  }
+                 sh::TypeGenreAuthentifiant AGenre = sh::TypeGenreAuthentifiant::GAut_Marvix);
+  Cardinal Contact(const String& AIndicatif = u"+33");
   // Each person gets a name of its own: the names are unique keys.
   template <class F>
   Cardinal Professeur(F&& ARemplir) {
@@ -90,7 +56,7 @@ class TEssaiPersonnes : public ::testing::Test {
       ARemplir(p);
     });
   }
-  String Nom(String APrefixe) { return APrefixe + static_cast<char16_t>(u'A' + ++FPersonnes); }
+  String Nom(String APrefixe);
   int FPersonnes = 0;
 
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);

@@ -29,20 +29,8 @@ inline mc::TypeOrigineCreationSMSType Origine(OCS AOrigine) { return Enumere<mc:
 inline constexpr const char* kParDefaut = "Le traitement n'est pas autorisé sur un article par défaut";
 
 struct TCoteSMS {
-  TCoteSMS() {
-    Net.SetBaseXi(Base.get());
-    // Stored as the database server stores them: it gives the idents.
-    Persister(Net, Base.get(), Base->XiSMSType(), u"SMSType");
-    Persister(Net, Base.get(), Base->XiSMSEnvoye(), u"SMSEnvoye");
-    Envoyes = CreerService<TServiceSMSEnvoyeQdr>(&Liste, Base.get(), &Net);
-    Modeles = CreerService<TServiceSMSTypeQdr>(&Liste, Base.get(), &Net);
-    Personnes(Base->XiResponsable());
-    Personnes(Base->XiProfesseur());
-  }
-  ~TCoteSMS() {
-    Liste.Vider();
-    Net.SetBaseXi(nullptr);
-  }
+  TCoteSMS();
+  ~TCoteSMS();
   // Rows 1 to 8, their own references left empty.
   template <class X>
   static void Personnes(X* ATable) {
@@ -57,19 +45,8 @@ struct TCoteSMS {
   }
 
   // A message about ACible sent to ADestinataire, both of kind AGenre.
-  Cardinal Sms(Cardinal ADestinataire, Cardinal ACible, Cardinal AModele = 0, GIM AGenre = GIM::GIM_Responsable) {
-    Cardinal n = 0;
-    const String id = String(u"JQ") + static_cast<char16_t>(u'A' + FEnvois++);
-    EXPECT_FALSE(Envoyes->Creer(id, 45000, AGenre, u"Léa Dupont", u"4A", ACible, AGenre, u"M. Dupont", u"0601020304",
-                                ADestinataire, u"Relance", AModele, u"Votre enfant est absent", P::Tzq_Zq, n));
-    return n;
-  }
-  Cardinal Modele(const String& ALibelle, const ms::TypeProduitsMessage& AProduits = {P::Tzq_Zq}) {
-    Cardinal n = 0;
-    EXPECT_FALSE(Modeles->Creer(Origine(OCS::OCSMST_Utilisateur), GIM::GIM_Responsable, CM::CM_Absence, ALibelle, u"Texte",
-                                AProduits, ms::TypeOptionsVisibiliteMessage{OVM::OVM_VS}, n));
-    return n;
-  }
+  Cardinal Sms(Cardinal ADestinataire, Cardinal ACible, Cardinal AModele = 0, GIM AGenre = GIM::GIM_Responsable);
+  Cardinal Modele(const String& ALibelle, const ms::TypeProduitsMessage& AProduits = {P::Tzq_Zq});
   ms::TXiSMSEnvoyeQDR& TableEnvoyes() { return *Base->XiSMSEnvoye(); }
   ms::TXiSMSTypeQDR& TableModeles() { return *Base->XiSMSType(); }
 
@@ -82,9 +59,6 @@ struct TCoteSMS {
 };
 
 // The failed numbers of a partial result (none for nil).
-inline std::vector<Cardinal> Echecs(const TRef<core::IResultat>& AResultat) {
-  const auto t = core::Interroger<objectdb::IResultatOperationTableau>(AResultat.Get());
-  return t ? t->GetEchecs() : std::vector<Cardinal>{};
-}
+std::vector<Cardinal> Echecs(const TRef<core::IResultat>& AResultat);
 
 }  // namespace services::shared::essai
