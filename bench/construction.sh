@@ -9,7 +9,8 @@
 # "." stands for the work tree among commits, so that `construction.sh HEAD~1 .`
 # compares the commit before with the work tree in one run. SCRATCH names the
 # scratch folder (default: a new one under /tmp, removed at the end unless
-# GARDER=1); JOURNAUX=DIR keeps each build's per-unit lines there.
+# GARDER=1, which keeps each build as SCRATCH/buildN beside its sources
+# SCRATCH/srcN); JOURNAUX=DIR keeps each build's per-unit lines there.
 set -euo pipefail
 racine=$(cd "$(dirname "$0")/.." && pwd)
 jobs=$(nproc)
@@ -72,7 +73,7 @@ mesurer() {
     { tail -30 "$scratch/ninja$n.log"; echo "construction.sh: the build of $libelle failed" >&2; exit 1; }
   fin=$(date +%s.%N)
   echo "== $libelle, -j $jobs"
-  awk -F'\t' -v mur="$(echo "$fin - $debut" | bc)" -v rac="$bld/" '
+  awk -F'\t' -v mur="$(awk -v a="$debut" -v b="$fin" 'BEGIN { print b - a }')" '
     { cpu += $3 + $4; n++ }
     END {
       printf "units compiled:         %d\n", n
@@ -85,8 +86,9 @@ mesurer() {
   awk -F'\t' '{ printf "%s\t%.1f\t%.0f\n", $1, $3 + $4, $5 / 1024 }' "$journal" | sort -t$'\t' -k2,2nr | head -20 |
     awk -F'\t' -v rac="$bld/" '{ sub(rac, "", $1); printf "  %6.1f  %5d  %s\n", $2, $3, $1 }'
   echo "units above 1 GB: $(awk -F'\t' '$5 > 1048576' "$journal" | wc -l)"
-  rm -rf "$bld" "$src"
   if [ -n "${JOURNAUX:-}" ]; then mkdir -p "$JOURNAUX" && cp "$journal" "$JOURNAUX/unites$n.tsv"; fi
+  # GARDER=1 keeps each build (and its sources), to run its tests or benchmarks after.
+  [ "${GARDER:-0}" = 1 ] || rm -rf "$bld" "$src"
 }
 
 n=0
