@@ -73,42 +73,48 @@ void FermerBase() {
   if (app::GetListeNetBases().NetBaseChargee(0)) app::GetListeNetBases().GetNetBase(0)->FermerBase();
 }
 
-void Demarrer(app::TApplicationServeurHttp& A) {
-  auto l = std::make_unique<TLienServeur>();
-  auto& boucle = A.Boucle();
-  auto enregistrer = [&](const core::TGUID& g, core::IInterface* i) {
-    core::TSingletonDictionnaireExtensions::AjouterExtension(g, i);
-    l->Guids.push_back(g);
-  };
-  l->Information = core::CreerRef<TInformationConnexion>();
-  enregistrer(IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
+// Under its GUID for the program's other parts; Arreter removes it.
+void Enregistrer(TLienServeur& ALien, const core::TGUID& AGuid, core::IInterface* AInterface) {
+  core::TSingletonDictionnaireExtensions::AjouterExtension(AGuid, AInterface);
+  ALien.Guids.push_back(AGuid);
+}
 
+void AppliquerKeepAlive(app::TApplicationServeurHttp& A, TypeGestionKeepAlive AGestion) {
+  if (auto* s = A.ServeurHttp() ? A.ServeurHttp()->ServeurCore() : nullptr) s->FGestionKeepAlive = AGestion;
+}
+
+TypeEnvironnementPublication EnvironnementPublication(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
   TypeEnvironnementPublication ep;
   ep.ServeurHttp = A.ServeurHttp();
   ep.AdresseEcoute = A.AdresseEcoute();
   ep.Trace = &A.TraceApplication();
   ep.Journaux = &A.JournauxEvenements();
   ep.BlackList = A.ServeurHttp() && A.ServeurHttp()->ServeurCore() ? A.ServeurHttp()->ServeurCore()->FBlackList : nullptr;
-  TLienServeur* brut = l.get();
-  ep.GestionClient = [brut]() -> IGestionClient* { return brut->NetClient.Get(); };
+  // The client is made after the publication, which asks for it only later.
+  ep.GestionClient = [brut = &ALien]() -> IGestionClient* { return brut->NetClient.Get(); };
   ep.DetruireLesSessionsUtilisateurs = [&A] {
     if (A.ClientWeb()) A.ClientWeb()->DetruireLesSessionsUtilisateurs();
   };
   ep.ProcedureIdle = &A.FOnIdleProc;
-  const auto keepAlive = [&A](TypeGestionKeepAlive AGestion) {
-    if (auto* s = A.ServeurHttp() ? A.ServeurHttp()->ServeurCore() : nullptr) s->FGestionKeepAlive = AGestion;
-  };
-  ep.AppliquerKeepAlive = keepAlive;
-  l->Publication = core::CreerRef<TAdminGestionPublicationServeurHttp>(&A.Parametres(), std::move(ep));
-  keepAlive(l->Publication->GetKeepAlive());  // the stored policy, from the start
-  enregistrer(webserver::IGestionPublicationServeurHttp::IID,
-              static_cast<webserver::IGestionPublicationServeurHttp*>(l->Publication.Get()));
+  ep.AppliquerKeepAlive = [&A](TypeGestionKeepAlive AGestion) { AppliquerKeepAlive(A, AGestion); };
+  return ep;
+}
 
+void InstallerPublication(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
+  auto ep = EnvironnementPublication(A, ALien);
+  ALien.Publication = core::CreerRef<TAdminGestionPublicationServeurHttp>(&A.Parametres(), std::move(ep));
+  AppliquerKeepAlive(A, ALien.Publication->GetKeepAlive());  // the stored policy, from the start
+  Enregistrer(ALien, webserver::IGestionPublicationServeurHttp::IID,
+              static_cast<webserver::IGestionPublicationServeurHttp*>(ALien.Publication.Get()));
+}
+
+// Without the database client, which does not exist yet: Demarrer adds it.
+TypeEnvironnementGestionnaire EnvironnementGestionnaire(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
   TypeEnvironnementGestionnaire eg;
   eg.Trace = &A.TraceApplication();
   eg.ServeurHttp = A.ServeurHttp() ? A.ServeurHttp()->ServeurCore() : nullptr;
-  eg.InformationConnexion = l->Information.Get();
-  eg.GestionPublication = l->Publication.Get();
+  eg.InformationConnexion = ALien.Information.Get();
+  eg.GestionPublication = ALien.Publication.Get();
   eg.EstService = A.EstLanceCommeServiceNT();
   eg.Debug = app::OptionsApplicationServeurHttp().Debug;
   eg.DossierProgramme = A.Environnement().RepertoireProgramme;
@@ -120,19 +126,28 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   eg.MotDePasseSPRDuService = [] { return LireMotDePasseSPRDuService(); };
   eg.InitialiserParametresServiceNT = [&A] { A.InitialiserParametresServiceNT(); };
   eg.SetOnIdleActif = [&A](bool v) { A.FOnIdleActif = v; };
-  eg.Reveiller = [&boucle, brut](uint32_t ms) {
+  eg.Reveiller = [&boucle = A.Boucle(), brut = &ALien](uint32_t ms) {
     brut->Minuteurs.push_back(boucle.DemarrerMinuteur(std::chrono::milliseconds(ms), [] {}, false));
   };
-  // Declares the published files and checks them.
-  l->ServiceWeb = CreerServiceWebENT(boucle);
-  l->Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(eg, l->ServiceWeb.get());
-  auto* gestionnaire = l->Gestionnaire.Get();
-  enregistrer(IGestionServeurHttp::IID, static_cast<IGestionServeurHttp*>(gestionnaire));
-  l->Publication->SetGestionServeurHttp(gestionnaire);
+  return eg;
+}
 
+TGestionnaireServeurHttp* InstallerGestionnaire(app::TApplicationServeurHttp& A, TLienServeur& ALien,
+                                                const TypeEnvironnementGestionnaire& AEnvironnement) {
+  // Declares the published files and checks them.
+  ALien.ServiceWeb = CreerServiceWebENT(A.Boucle());
+  ALien.Gestionnaire = core::CreerRef<TGestionnaireServeurHttp>(AEnvironnement, ALien.ServiceWeb.get());
+  auto* gestionnaire = ALien.Gestionnaire.Get();
+  Enregistrer(ALien, IGestionServeurHttp::IID, static_cast<IGestionServeurHttp*>(gestionnaire));
+  ALien.Publication->SetGestionServeurHttp(gestionnaire);
+  return gestionnaire;
+}
+
+TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& A, TLienServeur& ALien,
+                                                  TGestionnaireServeurHttp* AGestionnaire) {
   TypeEnvironnementNetClient en;
-  en.GestionServeurHttp = gestionnaire;
-  en.GestionPublication = l->Publication.Get();
+  en.GestionServeurHttp = AGestionnaire;
+  en.GestionPublication = ALien.Publication.Get();
   en.Trace = &A.TraceApplication();
   en.Journaux = &A.JournauxEvenements();
   en.EstService = A.EstLanceCommeServiceNT();
@@ -147,49 +162,83 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   en.FermerBase = FermerBase;
   en.TraiterDebutTraitementServeur = [&A] { A.TraiterDebutTraitementServeur(); };
   en.TraiterFinTraitementServeur = [&A] { A.TraiterFinTraitementServeur(); };
-  l->NetClient = core::CreerRef<TFicheNetClient>(boucle, std::move(en));
-  enregistrer(IGestionClient::IID, static_cast<IGestionClient*>(l->NetClient.Get()));
-  auto& client = *l->NetClient->ClientDonnees;
-  client.FDiffuser = false;  // the server's address is known: no broadcast
+  return en;
+}
+
+void InstallerNetClient(app::TApplicationServeurHttp& A, TLienServeur& ALien, TGestionnaireServeurHttp* AGestionnaire) {
+  auto en = EnvironnementNetClient(A, ALien, AGestionnaire);
+  ALien.NetClient = core::CreerRef<TFicheNetClient>(A.Boucle(), std::move(en));
+  Enregistrer(ALien, IGestionClient::IID, static_cast<IGestionClient*>(ALien.NetClient.Get()));
+}
+
+// An unreadable key is traced and left unset: the client then refuses to connect.
+void LireCleLien(app::TApplicationServeurHttp& A, serverlink::TKxClientDonnees& AClient) {
   std::string erreur;
   const auto cheminCle = A.ParametresServiceNT().GetFichierCleLien();
-  if (!cheminCle.empty()) {
-    if (auto cle = serverlink::LireFichierCleLien(platform::VersChemin(cheminCle), erreur))
-      client.FCleLien = *cle;
-    else
-      A.TraceApplication().Tracer(u"Cl\u00E9 du lien illisible : " + platform::U16(erreur));
-  }
+  if (cheminCle.empty()) return;
+  if (auto cle = serverlink::LireFichierCleLien(platform::VersChemin(cheminCle), erreur))
+    AClient.FCleLien = *cle;
+  else
+    A.TraceApplication().Tracer(u"Cl\u00E9 du lien illisible : " + platform::U16(erreur));
+}
+
+void ParametrerClient(app::TApplicationServeurHttp& A, serverlink::TKxClientDonnees& AClient) {
+  AClient.FDiffuser = false;  // the server's address is known: no broadcast
+  LireCleLien(A, AClient);
   // The link's own journal names orders, sizes and causes, never a secret.
-  client.SurJournal = [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); };
+  AClient.SurJournal = [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); };
   // A service description refused at load would otherwise leave no trace.
   serverlink::SetJournalInvocation(
       [&A](const std::string& ALigne) { A.TraceApplication().Tracer(u"Lien", platform::U16(ALigne)); });
-  client.SurCommunicationPrete = [&client](core::Integer AIdent) {
+  AClient.SurCommunicationPrete = [&AClient](core::Integer AIdent) {
     objectdb::DefinirInterlocuteurServeur(std::make_unique<objectdb::TInterlocuteurServeur>(
-        core::TRef<objectdb::ICommuniquantReseau>(&client), AIdent));
+        core::TRef<objectdb::ICommuniquantReseau>(&AClient), AIdent));
   };
+}
 
-  A.FModeExclusifServeur = [brut] {
+void InstallerModeExclusifServeur(app::TApplicationServeurHttp& A, TLienServeur& ALien) {
+  A.FModeExclusifServeur = [brut = &ALien] {
     auto& c = *brut->NetClient->ClientDonnees;
     return c.GetActifTcp() && brut->NetClient->ModeExclusifEnCours();
   };
+}
 
-  eg.NetClient = l->NetClient.Get();
-  gestionnaire->SetEnvironnement(std::move(eg));
-
-  A.FOnIdleProc = [g = gestionnaire, &boucle] {
+void InstallerIdle(app::TApplicationServeurHttp& A, TLienServeur& ALien, TGestionnaireServeurHttp* AGestionnaire) {
+  A.FOnIdleProc = [g = AGestionnaire, &boucle = A.Boucle()] {
     bool fait = true;
     g->SurIdle(nullptr, fait);
     if (!fait) boucle.Poster([] {});  // another step at once
   };
-  l->Minuteurs.push_back(boucle.DemarrerMinuteur(std::chrono::milliseconds(kIntervalleControleFichiersMs),
-                                                 [g = gestionnaire] { g->SurTimerControleFichiersAlteres(); }));
+  ALien.Minuteurs.push_back(A.Boucle().DemarrerMinuteur(std::chrono::milliseconds(kIntervalleControleFichiersMs),
+                                                        [g = AGestionnaire] { g->SurTimerControleFichiersAlteres(); }));
+}
+
+// A server given on the command line is selected from the start.
+void SelectionnerServeurDeLaCommande(app::TApplicationServeurHttp& A, TLienServeur& ALien,
+                                     TGestionnaireServeurHttp* AGestionnaire) {
   const auto& c = A.Commande();
-  if (c.AdresseServeur && c.PortServeur) {
-    l->Information->SetAdresseServeur(*c.AdresseServeur);
-    l->Information->SetPortServeur(*c.PortServeur);
-    gestionnaire->SetEtat(TypeEtatVelmareServeurHttp::EPS_ServeurSelectionne);
-  }
+  if (!c.AdresseServeur || !c.PortServeur) return;
+  ALien.Information->SetAdresseServeur(*c.AdresseServeur);
+  ALien.Information->SetPortServeur(*c.PortServeur);
+  AGestionnaire->SetEtat(TypeEtatVelmareServeurHttp::EPS_ServeurSelectionne);
+}
+
+// Each part made once those it points at exist; the manager, made before the
+// database client, is handed it afterwards.
+void Demarrer(app::TApplicationServeurHttp& A) {
+  auto l = std::make_unique<TLienServeur>();
+  l->Information = core::CreerRef<TInformationConnexion>();
+  Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
+  InstallerPublication(A, *l);
+  auto eg = EnvironnementGestionnaire(A, *l);
+  auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
+  InstallerNetClient(A, *l, gestionnaire);
+  ParametrerClient(A, *l->NetClient->ClientDonnees);
+  InstallerModeExclusifServeur(A, *l);
+  eg.NetClient = l->NetClient.Get();
+  gestionnaire->SetEnvironnement(std::move(eg));
+  InstallerIdle(A, *l, gestionnaire);
+  SelectionnerServeurDeLaCommande(A, *l, gestionnaire);
   Lien() = std::move(l);
 }
 

@@ -272,124 +272,159 @@ void TKxClientServeur::Envoyer(TypeGenreMessage genre, std::string_view corps, b
 
 // ---- messages from the server
 
+// The first frame must carry the connection key; every later one is read by
+// its kind, and one malformed or of a kind the server never sends ends the link.
 void TKxClientServeur::SurMessage(const TypeEnteteOrdre& e, std::string_view corps) {
+  if (!FCleRecue) return RecevoirCleConnexion(e, corps);
+  if (!TraiterMessage(e, corps)) RefuserMessage(e, corps);
+}
+
+// False when the body does not read; true too where the case closed the link itself.
+bool TKxClientServeur::TraiterMessage(const TypeEnteteOrdre& e, std::string_view corps) {
   TLecteurOctets r(corps);
-  if (!FCleRecue) {
-    Byte cle[kTailleCleConnexion];
-    if (e.Genre != TypeGenreMessage::ClefConnexion || !r.Octets(cle, sizeof cle) || !r.Fin()) {
-      Journaliser("première trame du serveur inattendue, connexion fermée");
-      return FinConnexion();
-    }
-    const TCleTrame c = TCleTrame::DepuisOctets(cle, sizeof cle);
-    FCanal->SetCleEnvoi(c);
-    FCanal->SetCleReception(c);
-    FCleRecue = true;
-    FConnecteSignale = true;
-    if (SurConnexionServeur) SurConnexionServeur();
-    return;
-  }
-  bool ok = true;
   switch (e.Genre) {
-    case TypeGenreMessage::Identifiant: {
-      Integer ident;
-      if (!(ok = r.Entier(ident) && r.Fin())) break;
-      FIdentClient = ident;
-      if (auto* s = static_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) s->SetIdentConnexion(ident);
-      if (SurCommunicationPrete) SurCommunicationPrete(ident);
-      break;
-    }
-    case TypeGenreMessage::AnnonceHost: {
-      TypeEnvoiHostServeur a;
-      if (!(ok = LireAnnonceHost(r, a) && r.Fin())) break;
-      if (SurReceptionHostServeur) SurReceptionHostServeur(a);
-      if (OnVerifierVersionServeur && !OnVerifierVersionServeur(a.Version)) {
-        Journaliser("version du serveur refusée : " + U8(a.Version.VersChaine()));
-        return FinConnexion();
-      }
-      break;
-    }
+    case TypeGenreMessage::Identifiant: return RecevoirIdentifiant(r);
+    case TypeGenreMessage::AnnonceHost: return RecevoirAnnonceHost(r);
     case TypeGenreMessage::ReponseProfils:
-      if (FAttenteProfils) {
-        FProfils.assign(corps);
-        FProfilsArrives = true;
-      }
-      break;
-    case TypeGenreMessage::ReponseLogin: {
-      TypeReponseLogin l;
-      if (!(ok = LireReponseLogin(r, l) && r.Fin())) break;
-      FLogue = l.Resultat == TypeResultatReponseLogin::LoginOk;
-      if (SurReponseLogin) SurReponseLogin(l);
-      break;
-    }
+      RecevoirProfils(corps);
+      return true;
+    case TypeGenreMessage::ReponseLogin: return RecevoirReponseLogin(r);
     case TypeGenreMessage::DebutStream:
     case TypeGenreMessage::PartieStream:
+      // Refuses a bad part and closes the link itself.
       RecevoirPartieStream(r, e.Genre == TypeGenreMessage::DebutStream);
-      return;
-    case TypeGenreMessage::KeepAlive:
-      break;
-    case TypeGenreMessage::ReponseModeExclusif: {
-      bool accorde;
-      if (!(ok = r.Booleen(accorde) && r.Fin())) break;
-      FModeExclusif = accorde;
-      if (SurReponseDemandeModeExclusif) SurReponseDemandeModeExclusif(accorde);
-      break;
-    }
-    case TypeGenreMessage::ChangementModeExclusif: {
-      bool mode, valider;
-      Byte process, action;
-      Integer ident, demandeur;
-      if (!(ok = r.Booleen(mode) && r.Octet(process) && r.Entier(ident) && r.Booleen(valider) && r.Octet(action) &&
-                 r.Entier(demandeur) && r.Fin() && process <= Byte(TypeGenreProcess::ServiceWeb) &&
-                 action <= Byte(TypeActionExclusive::FusionFichier)))
-        break;
-      if (SurChangementModeExclusif)
-        SurChangementModeExclusif(mode, TypeGenreProcess(process), ident, valider, TypeActionExclusive(action), demandeur);
-      break;
-    }
-    case TypeGenreMessage::ChangementVerrouModeExclusif: {
-      bool verrou;
-      Byte process;
-      Integer ident;
-      if (!(ok = r.Booleen(verrou) && r.Octet(process) && r.Entier(ident) && r.Fin() &&
-                 process <= Byte(TypeGenreProcess::ServiceWeb)))
-        break;
-      FVerrouExclusifServeur = verrou;
-      if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(verrou, TypeGenreProcess(process), ident);
-      break;
-    }
-    case TypeGenreMessage::DeconnexionApplicatif: {
-      Integer ident;
-      Byte cause;
-      double param;
-      if (!(ok = r.Entier(ident) && r.Octet(cause) && r.Reel(param) && r.Fin() &&
-                 cause <= Byte(TypeModeDeconnexionApplicatif::MDA_AdresseIpBlacklistee)))
-        break;
-      if (DeconnexionApplicatif) DeconnexionApplicatif(ident, TypeModeDeconnexionApplicatif(cause), param);
-      break;
-    }
+      return true;
+    case TypeGenreMessage::KeepAlive: return true;
+    case TypeGenreMessage::ReponseModeExclusif: return RecevoirReponseModeExclusif(r);
+    case TypeGenreMessage::ChangementModeExclusif: return RecevoirChangementModeExclusif(r);
+    case TypeGenreMessage::ChangementVerrouModeExclusif: return RecevoirChangementVerrouModeExclusif(r);
+    case TypeGenreMessage::DeconnexionApplicatif: return RecevoirDeconnexionApplicatif(r);
     case TypeGenreMessage::DebutRequete:
       if (TraiterDebutRequete) TraiterDebutRequete();
-      break;
+      return true;
     case TypeGenreMessage::FinRequete:
       if (TraiterFinRequete) TraiterFinRequete();
-      break;
+      return true;
     case TypeGenreMessage::Ordre:
-      return RecevoirOrdre(e, corps);
+      // An order refused by the reader is journaled and the link kept.
+      RecevoirOrdre(e, corps);
+      return true;
     case TypeGenreMessage::Reponse:
-      if (FAttenteSynchrone && e.Sequence == FSequenceAttendue && !FReponseArrivee) {
-        FReponse.assign(corps);
-        FReponseArrivee = true;
-      } else {
-        RecevoirReponseAsynchrone(e.Sequence, corps);
-      }
-      break;
-    default:
-      ok = false;
+      RecevoirReponse(e.Sequence, corps);
+      return true;
+    default: return false;
   }
-  if (!ok) {
-    Journaliser("message du serveur mal formé ou inattendu (genre " + std::to_string(int(e.Genre)) + ", " +
-                std::to_string(corps.size()) + " octets), connexion fermée");
+}
+
+void TKxClientServeur::RefuserMessage(const TypeEnteteOrdre& e, std::string_view corps) {
+  Journaliser("message du serveur mal formé ou inattendu (genre " + std::to_string(int(e.Genre)) + ", " +
+              std::to_string(corps.size()) + " octets), connexion fermée");
+  FinConnexion();
+}
+
+// Every later frame, both ways, is enciphered under this connection key.
+void TKxClientServeur::RecevoirCleConnexion(const TypeEnteteOrdre& e, std::string_view corps) {
+  TLecteurOctets r(corps);
+  Byte cle[kTailleCleConnexion];
+  if (e.Genre != TypeGenreMessage::ClefConnexion || !r.Octets(cle, sizeof cle) || !r.Fin()) {
+    Journaliser("première trame du serveur inattendue, connexion fermée");
+    return FinConnexion();
+  }
+  const TCleTrame c = TCleTrame::DepuisOctets(cle, sizeof cle);
+  FCanal->SetCleEnvoi(c);
+  FCanal->SetCleReception(c);
+  FCleRecue = true;
+  FConnecteSignale = true;
+  if (SurConnexionServeur) SurConnexionServeur();
+}
+
+bool TKxClientServeur::RecevoirIdentifiant(TLecteurOctets& r) {
+  Integer ident;
+  if (!(r.Entier(ident) && r.Fin())) return false;
+  FIdentClient = ident;
+  if (auto* s = static_cast<objectdb::TInterlocuteurServeur*>(objectdb::InterlocuteurServeur())) s->SetIdentConnexion(ident);
+  if (SurCommunicationPrete) SurCommunicationPrete(ident);
+  return true;
+}
+
+bool TKxClientServeur::RecevoirAnnonceHost(TLecteurOctets& r) {
+  TypeEnvoiHostServeur a;
+  if (!(LireAnnonceHost(r, a) && r.Fin())) return false;
+  if (SurReceptionHostServeur) SurReceptionHostServeur(a);
+  if (OnVerifierVersionServeur && !OnVerifierVersionServeur(a.Version)) {
+    Journaliser("version du serveur refusée : " + U8(a.Version.VersChaine()));
     FinConnexion();
+  }
+  return true;
+}
+
+// Kept only while DemanderInfosProfilsServeurs waits; a late one is dropped.
+void TKxClientServeur::RecevoirProfils(std::string_view corps) {
+  if (FAttenteProfils) {
+    FProfils.assign(corps);
+    FProfilsArrives = true;
+  }
+}
+
+bool TKxClientServeur::RecevoirReponseLogin(TLecteurOctets& r) {
+  TypeReponseLogin l;
+  if (!(LireReponseLogin(r, l) && r.Fin())) return false;
+  FLogue = l.Resultat == TypeResultatReponseLogin::LoginOk;
+  if (SurReponseLogin) SurReponseLogin(l);
+  return true;
+}
+
+bool TKxClientServeur::RecevoirReponseModeExclusif(TLecteurOctets& r) {
+  bool accorde;
+  if (!(r.Booleen(accorde) && r.Fin())) return false;
+  FModeExclusif = accorde;
+  if (SurReponseDemandeModeExclusif) SurReponseDemandeModeExclusif(accorde);
+  return true;
+}
+
+bool TKxClientServeur::RecevoirChangementModeExclusif(TLecteurOctets& r) {
+  bool mode, valider;
+  Byte process, action;
+  Integer ident, demandeur;
+  if (!(r.Booleen(mode) && r.Octet(process) && r.Entier(ident) && r.Booleen(valider) && r.Octet(action) &&
+        r.Entier(demandeur) && r.Fin() && process <= Byte(TypeGenreProcess::ServiceWeb) &&
+        action <= Byte(TypeActionExclusive::FusionFichier)))
+    return false;
+  if (SurChangementModeExclusif)
+    SurChangementModeExclusif(mode, TypeGenreProcess(process), ident, valider, TypeActionExclusive(action), demandeur);
+  return true;
+}
+
+bool TKxClientServeur::RecevoirChangementVerrouModeExclusif(TLecteurOctets& r) {
+  bool verrou;
+  Byte process;
+  Integer ident;
+  if (!(r.Booleen(verrou) && r.Octet(process) && r.Entier(ident) && r.Fin() &&
+        process <= Byte(TypeGenreProcess::ServiceWeb)))
+    return false;
+  FVerrouExclusifServeur = verrou;
+  if (SurChangementVerrouModeExclusif) SurChangementVerrouModeExclusif(verrou, TypeGenreProcess(process), ident);
+  return true;
+}
+
+bool TKxClientServeur::RecevoirDeconnexionApplicatif(TLecteurOctets& r) {
+  Integer ident;
+  Byte cause;
+  double param;
+  if (!(r.Entier(ident) && r.Octet(cause) && r.Reel(param) && r.Fin() &&
+        cause <= Byte(TypeModeDeconnexionApplicatif::MDA_AdresseIpBlacklistee)))
+    return false;
+  if (DeconnexionApplicatif) DeconnexionApplicatif(ident, TypeModeDeconnexionApplicatif(cause), param);
+  return true;
+}
+
+// The answer the synchronous wait expects, else one of an asynchronous order.
+void TKxClientServeur::RecevoirReponse(Cardinal sequence, std::string_view corps) {
+  if (FAttenteSynchrone && sequence == FSequenceAttendue && !FReponseArrivee) {
+    FReponse.assign(corps);
+    FReponseArrivee = true;
+  } else {
+    RecevoirReponseAsynchrone(sequence, corps);
   }
 }
 

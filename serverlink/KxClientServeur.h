@@ -153,6 +153,19 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void InstallerCanal(std::unique_ptr<TCanalLien> ACanal);
   TCanalLien::Rappels RappelsCanal();
   void SurMessage(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  bool TraiterMessage(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  void RefuserMessage(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  void RecevoirCleConnexion(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
+  // Each reads its message's body: false when it does not read.
+  bool RecevoirIdentifiant(TLecteurOctets& ALecteur);
+  bool RecevoirAnnonceHost(TLecteurOctets& ALecteur);
+  bool RecevoirReponseLogin(TLecteurOctets& ALecteur);
+  bool RecevoirReponseModeExclusif(TLecteurOctets& ALecteur);
+  bool RecevoirChangementModeExclusif(TLecteurOctets& ALecteur);
+  bool RecevoirChangementVerrouModeExclusif(TLecteurOctets& ALecteur);
+  bool RecevoirDeconnexionApplicatif(TLecteurOctets& ALecteur);
+  void RecevoirProfils(std::string_view ACorps);
+  void RecevoirReponse(Cardinal ASequence, std::string_view ACorps);
   void SurErreurSocket(TErrorEvent AEvenement, Integer ACode);
   void FinConnexion();
   void Envoyer(TypeGenreMessage AGenre, std::string_view ACorps = {}, bool AReponseAttendue = false,

@@ -420,6 +420,167 @@ TEST_F(Lien, AStreamAnnouncedAboveTheSettingIsRefused) {
   EXPECT_FALSE(lu);
 }
 
+// Each message the server may send once the key is in force, well-formed or
+// not. A well-formed one reaches its event (after its state is set) and keeps
+// the link, as the FinRequete sent behind it shows; any other closes the link
+// with one journal line naming its kind and size, and runs no event.
+TEST_F(Lien, EachServerMessageReachesItsEventOrIsRefusedAndClosesTheLink) {
+  using G = TypeGenreMessage;
+  using Ecrire = std::function<void(TEcrivainOctets&)>;
+  struct Cas {
+    G Genre;
+    Ecrire Corps;
+    std::optional<std::string> Evenement;  // nullopt: refused; "": accepted without event
+  };
+  const auto octets = [](std::initializer_list<Byte> l) {
+    return [l = std::vector<Byte>(l)](TEcrivainOctets& w) {
+      for (Byte b : l) w.Octet(b);
+    };
+  };
+  const auto changement = [](Byte process, Byte action) {
+    return [=](TEcrivainOctets& w) {
+      w.Octet(1);
+      w.Octet(process);
+      w.Entier(7);
+      w.Octet(0);
+      w.Octet(action);
+      w.Entier(9);
+    };
+  };
+  const auto deconnexion = [](Byte cause) {
+    return [=](TEcrivainOctets& w) {
+      w.Entier(3);
+      w.Octet(cause);
+      w.Reel(30.5);
+    };
+  };
+  const auto verrou = [](Byte process) {
+    return [=](TEcrivainOctets& w) {
+      w.Octet(1);
+      w.Octet(process);
+      w.Entier(5);
+    };
+  };
+  const std::vector<Cas> table = {
+      {G::ReponseModeExclusif, octets({1}), "exclusif 1 état 1"},
+      {G::ReponseModeExclusif, octets({1, 0}), std::nullopt},
+      {G::ReponseModeExclusif, octets({2}), std::nullopt},
+      {G::ChangementModeExclusif, changement(6, 3), "changement 1 6 7 0 3 9"},
+      {G::ChangementModeExclusif, changement(7, 3), std::nullopt},
+      {G::ChangementModeExclusif, changement(6, 4), std::nullopt},
+      {G::ChangementVerrouModeExclusif, verrou(6), "verrou 1 6 5 état 1"},
+      {G::ChangementVerrouModeExclusif, verrou(7), std::nullopt},
+      {G::DeconnexionApplicatif, deconnexion(5), "déconnexion 3 5 30.500000"},
+      {G::DeconnexionApplicatif, deconnexion(6), std::nullopt},
+      {G::DebutRequete, octets({}), "début"},
+      {G::KeepAlive, octets({}), ""},
+      {G::Identifiant, octets({1, 0, 0}), std::nullopt},
+      {G::ReponseLogin, octets({}), std::nullopt},
+      {G::AnnonceHost, octets({}), std::nullopt},
+      // Kinds the server never sends once the link is up.
+      {G::ClefConnexion, octets({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}), std::nullopt},
+      {G::DemandeProfils, octets({}), std::nullopt},
+  };
+  DemarrerServeur();
+  for (const Cas& c : table) {
+    std::string corps;
+    TEcrivainOctets w(corps);
+    c.Corps(w);
+    SCOPED_TRACE("genre " + std::to_string(int(c.Genre)) + ", " + std::to_string(corps.size()) + " octets");
+    Ident = 0;
+    Annonce.clear();
+    JournalClient.clear();
+    Connecter();
+    ASSERT_TRUE(Pomper([&] { return Ident != 0 && !Annonce.empty(); }));
+    std::vector<std::string> evenements;
+    auto noter = [&](std::string s) { evenements.push_back(std::move(s)); };
+    auto n = [](auto v) { return std::to_string(int(v)); };
+    Client->SurReponseDemandeModeExclusif = [&](bool a) {
+      noter("exclusif " + n(a) + " état " + n(Client->GetModeExclusif()));
+    };
+    Client->SurChangementModeExclusif = [&](bool m, TypeGenreProcess p, Integer i, bool v, TypeActionExclusive a,
+                                            Integer d) {
+      noter("changement " + n(m) + " " + n(p) + " " + n(i) + " " + n(v) + " " + n(a) + " " + n(d));
+    };
+    Client->SurChangementVerrouModeExclusif = [&](bool v, TypeGenreProcess p, Integer i) {
+      noter("verrou " + n(v) + " " + n(p) + " " + n(i) + " état " + n(Client->GetModeExclusifVerrouille()));
+    };
+    Client->DeconnexionApplicatif = [&](Integer i, TypeModeDeconnexionApplicatif m, double p) {
+      noter("déconnexion " + n(i) + " " + n(m) + " " + std::to_string(p));
+    };
+    Client->TraiterDebutRequete = [&] { noter("début"); };
+    Client->TraiterFinRequete = [&] { noter("fin"); };
+    Serveur->EnvoyerMessage(Ident, c.Genre, corps);
+    Serveur->EnvoyerMessage(Ident, G::FinRequete);
+    ASSERT_TRUE(Pomper([&] { return !Client->GetActifTcp() || (!evenements.empty() && evenements.back() == "fin"); }));
+    if (c.Evenement) {
+      std::vector<std::string> attendus;
+      if (!c.Evenement->empty()) attendus.push_back(*c.Evenement);
+      attendus.push_back("fin");
+      EXPECT_EQ(evenements, attendus);
+      EXPECT_TRUE(Client->GetActifTcp());
+    } else {
+      EXPECT_TRUE(evenements.empty());
+      EXPECT_FALSE(Client->GetActifTcp());
+      ASSERT_FALSE(JournalClient.empty());
+      EXPECT_EQ(JournalClient.back(), "message du serveur mal formé ou inattendu (genre " + n(c.Genre) + ", " +
+                                          std::to_string(corps.size()) + " octets), connexion fermée");
+    }
+    Client.reset();  // its events point at this round's list
+  }
+}
+
+// The first frame must be a connection key of exactly its 16 bytes; a peer
+// holding the link key but sending anything else is dropped before any event.
+TEST_F(Lien, OnlyAWholeConnectionKeyOpensTheLink) {
+  struct Cas {
+    TypeGenreMessage Genre;
+    size_t Taille;
+    bool Accepte;
+  };
+  for (const Cas& c : {Cas{TypeGenreMessage::ClefConnexion, kTailleCleConnexion, true},
+                       Cas{TypeGenreMessage::ClefConnexion, kTailleCleConnexion - 1, false},
+                       Cas{TypeGenreMessage::ClefConnexion, kTailleCleConnexion + 1, false},
+                       Cas{TypeGenreMessage::Identifiant, kTailleCleConnexion, false}}) {
+    SCOPED_TRACE("genre " + std::to_string(int(c.Genre)) + ", " + std::to_string(c.Taille) + " octets");
+    platform::EcouteurTcp ecouteur(Boucle.Contexte());
+    std::unique_ptr<TCanalLien> canal;
+    TCanalLien::Rappels rappels;
+    rappels.SurMessage = [](const TypeEnteteOrdre&, std::string_view) {};
+    rappels.SurTrameRefusee = [](TypeErreurTrame) {};
+    rappels.SurErreur = [](platform::EtapeErreurSocket, int) {};
+    rappels.SurFerme = [] {};
+    rappels.SurConnecte = [] {};
+    std::string erreur;
+    ASSERT_TRUE(ecouteur.Demarrer(
+        "127.0.0.1", 0,
+        [&](std::shared_ptr<platform::ConnexionTcp> connexion) {
+          canal = std::make_unique<TCanalLien>(std::move(connexion), kCleLien, rappels);
+          canal->Demarrer();
+          TypeEnteteOrdre e;
+          e.Genre = c.Genre;
+          canal->Envoyer(e, std::string(c.Taille, '\x5A'));
+        },
+        erreur))
+        << erreur;
+    JournalClient.clear();
+    Client = std::make_unique<TKxClientDonnees>(Boucle);
+    Client->FCleLien = kCleLien;
+    Client->SurJournal = [this](const std::string& l) { JournalClient.push_back(l); };
+    bool connecte = false;
+    Client->SurConnexionServeur = [&] { connecte = true; };
+    ASSERT_TRUE(Client->DemarrerConnexionAuServeur(u"127.0.0.1", platform::U16(std::to_string(ecouteur.Port()))));
+    ASSERT_TRUE(Pomper([&] { return connecte || !JournalClient.empty(); }));
+    EXPECT_EQ(connecte, c.Accepte);
+    EXPECT_EQ(Client->GetActifTcp(), c.Accepte);
+    if (!c.Accepte) {
+      EXPECT_EQ(JournalClient, std::vector<std::string>{"première trame du serveur inattendue, connexion fermée"});
+    }
+    Client.reset();
+    for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+  }
+}
+
 // ---- with the clock under the test's control
 
 class LienHorloge : public Lien {

@@ -126,7 +126,7 @@ bool TBancLien::DemarrerServeurWeb(std::string& AErreur) {
   e.RacineSysteme = FDossier / "racine";
   e.AvecSyslog = false;
   e.AdresseService = u"127.0.0.1";
-  FApplication = std::make_unique<app::TApplicationServeurHttp>(e, app::TCmdLine({u"-svc"}), platform::BouclePrincipale(),
+  FApplication = std::make_unique<app::TApplicationServeurHttp>(e, app::TCmdLine(FArguments), platform::BouclePrincipale(),
                                                                 app::FabriqueServeurHttpVelmare());
   if (FInstallation) {
     FInstallee = FInstallation(*FApplication);

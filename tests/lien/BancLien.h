@@ -57,6 +57,8 @@ class TBancLien {
   // in to its spaces); what it returns lives until the web server stops.
   using TInstallation = std::function<std::shared_ptr<void>(app::TApplicationServeurHttp&)>;
   void SetInstallation(TInstallation AInstallation) { FInstallation = std::move(AInstallation); }
+  // The web server's command line at the next start; "-svc" alone by default.
+  void SetArguments(std::vector<core::String> AArguments) { FArguments = std::move(AArguments); }
   // Finalize, as at the program's end.
   void ArreterServeurWeb();
 
@@ -91,6 +93,7 @@ class TBancLien {
   std::unique_ptr<tools::serveurbd::TServeurBaseDonneesSimule> FServeur;
   std::unique_ptr<app::TApplicationServeurHttp> FApplication;
   TInstallation FInstallation;
+  std::vector<core::String> FArguments{u"-svc"};
   std::shared_ptr<void> FInstallee;
 };
 

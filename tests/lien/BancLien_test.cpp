@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <fstream>
 #include <future>
 #include <map>
 
@@ -348,6 +349,32 @@ TEST_F(LienDeBoutEnBout, AStoppedServerTakesTheSiteDownAndItsReturnPublishesAgai
   ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->HttpDemarre(); }, 5s));
   EXPECT_EQ(webserver::test::Statut(Get("/index.html")), 200);
   ASSERT_NE(XiWeb(), nullptr);
+}
+
+// A server given on the command line is selected at the start: the road
+// begins there, without a discovery round, and goes on to the published base.
+TEST_F(LienDeBoutEnBout, AServerGivenOnTheCommandLineIsSelectedWithoutDiscovery) {
+  FBanc->SetArguments({u"-svc", u"127.0.0.1", platform::U16(std::to_string(FBanc->Serveur().PortTcp()))});
+  std::string erreur;
+  ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+  std::vector<std::string> route = {"EPS_DeconnecteDuServeur -> EPS_ServeurSelectionne"};
+  const auto suite = Suite(kRouteComplete, 2);
+  route.insert(route.end(), suite.begin(), suite.end());
+  ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->ChangementsEtat().size() >= route.size(); }, 30s)) << FBanc->Trace();
+  EXPECT_EQ(FBanc->ChangementsEtat(), route) << FBanc->Trace();
+}
+
+// A key file that does not read is traced with its cause at the start; the
+// link then refuses to connect without a key.
+TEST_F(LienDeBoutEnBout, AnUnreadableLinkKeyIsTracedAndNoConnectionIsMade) {
+  std::ofstream(FBanc->Serveur().CheminCleLien(), std::ios::trunc) << "pas une cle";
+  std::string erreur;
+  ASSERT_TRUE(FBanc->DemarrerServeurWeb(erreur)) << erreur;
+  ASSERT_TRUE(FBanc->Pomper([&] { return FBanc->Trace().find("clé du lien absente") != std::string::npos; }, 30s))
+      << FBanc->Trace();
+  const std::string trace = FBanc->Trace();
+  EXPECT_NE(trace.find("Clé du lien illisible : fichier de clé du lien mal formé"), std::string::npos) << trace;
+  for (const auto& c : FBanc->ChangementsEtat()) EXPECT_EQ(c.find("EPS_ConnecteAuServeur"), std::string::npos) << c;
 }
 
 }  // namespace
