@@ -43,7 +43,7 @@ endfunction()
 
 # One static library per subsystem folder:
 #
-#   quorvel_library(NAME FOLDER [USED...] [LOURD] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
+#   quorvel_library(NAME FOLDER [USED...] [LOURD] [UNITE N] [LENT GTEST_PATTERN...] [ENVIRONNEMENT VAR=VALUE])
 #
 # USED names what the library may include and links to: a library declared
 # earlier, by its target name or its folder (folders of the library itself are
@@ -60,7 +60,7 @@ endfunction()
 # targets). Globbing keeps the folder lists out of merge conflicts;
 # CONFIGURE_DEPENDS picks up new files on the next build.
 function(quorvel_library name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "" "LENT;ENVIRONNEMENT")
+  cmake_parse_arguments(PARSE_ARGV 2 _q "LOURD" "UNITE" "LENT;ENVIRONNEMENT")
   quorvel_cibles_utilisees(_links "quorvel_library(${name})" ${_q_UNPARSED_ARGUMENTS})
 
   file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -105,7 +105,7 @@ function(quorvel_library name dir)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
     quorvel_precompiler(${name}_tests ${name} ${_links} GTest::gtest)
-    quorvel_unite(${name}_tests)
+    quorvel_unite(${name}_tests "${_q_UNITE}")
     quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
     if(_lourd)
       quorvel_lourd(${name}_tests)
@@ -153,17 +153,15 @@ function(quorvel_precompiler cible)
   target_precompile_headers(${cible} PRIVATE ${_entetes})
 endfunction()
 
-# Test binaries compile their cases in batches (QUORVEL_UNITE): one batch
-# parses the tables and fixtures its cases share once. A unit left out of
-# its batch says so with SKIP_UNITY_BUILD_INCLUSION. The sanitizer build of
-# the tests script keeps every unit apart, so that a missing include still
-# fails a build.
-option(QUORVEL_UNITE "Compile each test binary's units in batches" OFF)
-set(QUORVEL_UNITE_LOT 4 CACHE STRING "Units per batch of a test binary")
-function(quorvel_unite cible)
-  if(QUORVEL_UNITE)
-    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH
-      UNITY_BUILD_BATCH_SIZE ${QUORVEL_UNITE_LOT})
+# A test binary whose library says UNITE N compiles its units N at a time
+# (QUORVEL_UNITE, on by default): a batch parses the headers its cases share
+# once. Only binaries of light units say so, so that no batch passes 1 GB.
+# The tests script's sanitizer build turns it off, so that a missing include
+# still fails a build.
+option(QUORVEL_UNITE "Compile the test binaries that ask it in batches" ON)
+function(quorvel_unite cible lot)
+  if(QUORVEL_UNITE AND lot)
+    set_target_properties(${cible} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${lot})
   endif()
 endfunction()
 
