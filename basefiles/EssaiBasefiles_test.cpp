@@ -1,6 +1,8 @@
 // The bodies of the base files' test helpers, compiled once per test binary.
 #include "basefiles/EssaiBasefiles_test.h"
 
+#include <gtest/gtest.h>
+
 namespace basefiles::essai {
 
 std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARang) {
