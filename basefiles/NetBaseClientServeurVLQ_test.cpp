@@ -13,6 +13,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/OptionsLibrairies.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Horloge.h"

@@ -4,6 +4,7 @@
 
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Discipline.h"
 #include "services/shared/ImplServiceQdr_Discipline.h"
 
 namespace basefiles {

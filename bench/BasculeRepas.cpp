@@ -11,8 +11,12 @@
 #include <string>
 
 #include "business/people/ServiceVlq_AbsenceRepas.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_AbsenceRepas.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_ControleDemiPension.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "platform/ContexteProcessus.h"

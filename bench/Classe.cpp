@@ -9,6 +9,12 @@
 #include <string>
 
 #include "bench/CreerLigne.h"
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"

@@ -9,6 +9,12 @@
 #include <vector>
 
 #include "business/people/VlqProfesseur.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Professeur.h"
 
 namespace {
 

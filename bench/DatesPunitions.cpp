@@ -8,6 +8,10 @@
 
 #include "core/Calendrier.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Punition.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
 
 namespace model::queries {
 namespace {

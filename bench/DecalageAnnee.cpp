@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/CreerLigne.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"

@@ -13,6 +13,7 @@
 
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/VlqAbsenceEleve.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Horloge.h"
 

@@ -21,6 +21,7 @@
 #include "business/people/VlqEleve.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"

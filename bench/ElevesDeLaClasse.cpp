@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "business/people/VlqRelationClasseEleve.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "platform/Horloge.h"
 

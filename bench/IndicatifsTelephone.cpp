@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Coordonnees.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Collation.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"

@@ -23,6 +23,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
 #include "tests/lien/BancLien.h"

@@ -12,6 +12,7 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
 #include "platform/Horloge.h"
 
 namespace {

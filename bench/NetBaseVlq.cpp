@@ -11,6 +11,10 @@
 
 #include "bench/CopieManuelle.h"
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "webserver/JournauxHttp.h"
 
 namespace {
 

@@ -9,7 +9,14 @@
 #include "bench/BaseNeuve.h"
 #include "bench/CopieManuelle.h"
 #include "formats/shared/EssaiPersonnes_test.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Profession.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_Situation.h"
 #include "platform/Texte.h"
+#include "webserver/JournauxHttp.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "core/Encodage.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Horloge.h"

@@ -11,6 +11,9 @@
 #include <string>
 
 #include "bench/CreerLigne.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"

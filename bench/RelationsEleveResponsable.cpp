@@ -11,6 +11,8 @@
 
 #include "bench/CreerLigne.h"
 #include "business/people/VlqRelationEleveResponsable.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "platform/Horloge.h"
 
 namespace {

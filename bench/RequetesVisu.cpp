@@ -5,6 +5,10 @@
 #include <benchmark/benchmark.h>
 
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Individu.h"
+#include "model/queries/RequetesVisu_Responsable.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Responsable.h"
 
 namespace model::queries {
 namespace {

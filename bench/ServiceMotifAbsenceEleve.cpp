@@ -9,7 +9,15 @@
 #include <string>
 
 #include "bench/CreerLigne.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+#include "model/schoollife/TableVlq_AbsenceInternat.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/product/ImplServiceVlq_AbsenceEleve.h"

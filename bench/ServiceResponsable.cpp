@@ -16,6 +16,7 @@
 
 #include "bench/CreerLigne.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Personne.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/shared/FauxServices_test.h"

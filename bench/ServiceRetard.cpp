@@ -8,7 +8,14 @@
 #include <memory>
 #include <string>
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_MotifRetard.h"
+#include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/product/ImplServiceVlq_Retard.h"

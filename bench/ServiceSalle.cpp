@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_Salle.h"
+#include "model/shared/TableQdr_SalleGEP.h"
+#include "model/shared/TableQdr_Site.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/shared/ImplServiceQdr_Salle.h"
 #include "services/shared/TablesPersistees_test.h"

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Site.h"
+#include "model/shared/TableQdr_TrajetSite.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/shared/ImplServiceQdr_TrajetSite.h"
 #include "services/shared/TablesPersistees_test.h"

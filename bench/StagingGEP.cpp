@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "formats/shared/EssaiGEP_test.h"
+#include "model/shared/TableQdr_ResponsableGEP.h"
 
 namespace {
 

@@ -8,7 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_ReportPunition.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/product/ImplServiceVlq_Dossier.h"

@@ -7,7 +7,12 @@
 
 #include <memory>
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/product/ImplServiceVlq_Historique.h"

@@ -6,7 +6,19 @@
 
 #include <memory>
 
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Option.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServices_test.h"

@@ -15,6 +15,7 @@
 
 #include "EcoleVlq.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Personne.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServices_test.h"

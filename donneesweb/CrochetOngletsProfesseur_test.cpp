@@ -8,6 +8,8 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
+#include "model/queries/Requetes_Autorisation.h"
+#include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/product/ServicePublicationSurInternet.h"

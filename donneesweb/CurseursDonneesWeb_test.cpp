@@ -13,6 +13,7 @@
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/XmlDonneesProduitTemp.h"
 #include "model/schoollife/EssaiPublication_test.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
 #include "objectdb/FenetreArticles.h"
 
 namespace donneesweb {

@@ -32,6 +32,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "webclient/Objet_SessionutilisateurXML.h"

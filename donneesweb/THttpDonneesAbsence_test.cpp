@@ -13,6 +13,7 @@
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/XmlDonneesProduitTemp.h"
+#include "model/params/ParametresVLQ_Absence.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"

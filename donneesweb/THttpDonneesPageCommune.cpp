@@ -1,7 +1,9 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 
 #include "core/Traduction.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_EtablissementBase.h"
 #include "webclient/GenreEspace.h"
 #include "webclient/THttpNavigateur.h"
 #include "webclient/TTraitementRequeteRozozUva.h"

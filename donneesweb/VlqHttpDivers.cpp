@@ -11,6 +11,7 @@
 #include "core/Traduction.h"
 #include "model/queries/BaseXiVlq.h"
 #include "donneesweb/LiaisonsXml.h"
+#include "model/queries/Requetes_Places.h"
 #include "platform/Horloge.h"
 
 namespace donneesweb {

@@ -6,6 +6,7 @@
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqHeures.h"
 #include "donneesweb/LiaisonsXml.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "platform/Horloge.h"
 
 namespace donneesweb {

@@ -6,7 +6,10 @@
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Autorisation.h"
+#include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/DeclarationPublication.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "webserver/HttpChaine.h"
 
 namespace donneesweb {

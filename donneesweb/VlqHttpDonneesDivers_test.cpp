@@ -7,6 +7,8 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Resultat.h"
 #include "model/contracts/Contrats.h"
+#include "model/queries/Requetes_Autorisation.h"
+#include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "platform/Texte.h"
 #include "services/shared/ProxyServiceLocal.h"

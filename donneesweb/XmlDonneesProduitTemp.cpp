@@ -4,7 +4,20 @@
 
 #include "business/assessment/ParcoursVlq.h"
 #include "donneesweb/LiaisonsXml.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_Nature.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
+#include "model/shared/TableQdr_SurMatiere.h"
+#include "model/shared/TableQdr_Zone.h"
 
 namespace donneesweb {
 

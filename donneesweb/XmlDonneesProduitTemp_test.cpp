@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_Nature.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "objectdb/Xi.h"
 
 namespace donneesweb {

@@ -16,6 +16,7 @@
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_EtablissementBase.h"
 #include "model/shared/TableQdr_DossierMedical.h"
 #include "platform/Texte.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"

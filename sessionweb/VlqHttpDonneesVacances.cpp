@@ -1,6 +1,8 @@
 #include "sessionweb/VlqHttpDonneesVacances.h"
 
 #include "donneesweb/XmlDonneesProduitTemp.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
 
 namespace sessionweb {

@@ -23,6 +23,7 @@
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/InstallationLien.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_Photo.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/ObjetsReseau.h"

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/Chaines.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/shared/RechercheNoms.h"
 #include "platform/ContexteProcessus.h"
 

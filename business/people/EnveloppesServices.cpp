@@ -1,7 +1,12 @@
 #include "business/people/EnveloppesServices.h"
 
+#include "model/assessment/TableVlq_InformationBase.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
+#include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
+#include "model/shared/TableQdr_InternetRelationRepasAliment.h"
 
 namespace business::people {
 

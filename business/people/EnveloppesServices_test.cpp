@@ -6,7 +6,9 @@
 
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "model/assessment/TableVlq_InformationBase.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 
 namespace business::people {
 namespace {

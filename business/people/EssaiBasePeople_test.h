@@ -15,6 +15,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"

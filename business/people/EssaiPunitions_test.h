@@ -11,6 +11,9 @@
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/EssaiLangue_test.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "business/people/EssaiAbsencesEleve_test.h"
+#include "model/assessment/TableVlq_JourFerie.h"
 #include "objectdb/NetBase.h"
 
 namespace business::people {

@@ -1,6 +1,7 @@
 #include "business/people/ServiceVlq_Lieu.h"
 
 #include "business/assessment/BaseVlqCourante.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/schoollife/TableVlq_Lieu.h"

@@ -16,6 +16,8 @@
 #include "core/Chaines.h"
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/Requetes_Cours.h"
 #include "model/queries/Requetes_Places.h"
 #include "objectdb/NetBase.h"

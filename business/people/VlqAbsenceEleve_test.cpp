@@ -13,7 +13,12 @@
 #include "business/people/VlqMotifAbsenceEleve.h"
 #include "core/BoiteMessage.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_AnnulationCours.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_Dispense.h"
 #include "objectdb/Xi.h"
 
 namespace business::people {

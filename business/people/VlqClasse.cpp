@@ -6,8 +6,11 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Chaines.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
+#include "model/queries/RequetesVisu_Individu.h"
+#include "model/queries/RequetesVisu_Professeur.h"
 #include "platform/ContexteProcessus.h"
 
 namespace business::people {

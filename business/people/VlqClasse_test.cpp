@@ -11,8 +11,12 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqGroupe.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/contracts/Contrats.h"
 #include "core/ObjetInterfacable.h"
+#include "model/queries/RequetesVisu_Individu.h"
+#include "model/queries/RequetesVisu_Professeur.h"
 #include "objectdb/ObjetsReseau.h"
 
 namespace business::people {

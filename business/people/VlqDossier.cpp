@@ -8,6 +8,7 @@
 #include "business/people/VlqNatureSanction.h"
 #include "core/Traduction.h"
 #include "model/queries/RequetesVisu_Personnel.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Punition.h"
 
 namespace business::people {

@@ -5,6 +5,7 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/shared/BaseXiUtilisateurs.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 

@@ -15,6 +15,7 @@
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"

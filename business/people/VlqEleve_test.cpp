@@ -7,6 +7,8 @@
 #include <type_traits>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "model/queries/RequetesVisu_Eleve.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "platform/Aleatoire.h"
 
 namespace business::people {

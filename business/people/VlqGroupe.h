@@ -5,6 +5,7 @@
 // and the Boolean wrappers of the group service, which never raise: true
 // on no result or a result that is no error, false otherwise.
 #include "business/people/CadreObjetsVlq.h"
+#include "model/params/Type_GenreNotation.h"
 
 namespace model::contracts {
 enum class TypeGenreNotation : uint8_t;

@@ -5,6 +5,14 @@
 #include <string>
 
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/assessment/Type_Eleve.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/shared/TableQdr_MEF.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 

@@ -4,6 +4,8 @@
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
 
 namespace business::people {
 namespace {

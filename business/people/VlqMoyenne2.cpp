@@ -16,6 +16,10 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
 #include "business/people/ServiceVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 
 namespace business::people {
 

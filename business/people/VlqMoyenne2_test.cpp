@@ -8,6 +8,8 @@
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/assessment/ServiceVlq_RelationPeriodeNotationService.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/contracts/Contrats.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/ServiceVlq_CoefficientGeneral.h"

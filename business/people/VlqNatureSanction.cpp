@@ -1,6 +1,7 @@
 #include "business/people/VlqNatureSanction.h"
 
 #include "model/schoollife/TableVlq_Sanction.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
 
 namespace business::people {
 

@@ -5,6 +5,7 @@
 // the grade) and the date of his last grade.
 #include "business/assessment/TypeTableauDeNotes.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
 
 namespace business::people {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "model/params/ParametresVLQ_Propriete.h"
 #include "objectdb/BaseJouet_test.h"
 
 namespace business::people {

@@ -23,6 +23,8 @@
 #include "core/ChainesRessources.h"
 #include "core/Chaines.h"
 #include "core/Traduction.h"
+#include "model/queries/RequetesVisu_Personnel.h"
+#include "model/queries/RequetesVisu_Professeur.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "platform/ContexteProcessus.h"

@@ -7,6 +7,8 @@
 #include "business/assessment/ServiceVlq_Service.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "model/queries/RequetesVisu_Eleve.h"

@@ -10,6 +10,8 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/ObjetInterfacable.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/contracts/Contrats.h"
 #include "objectdb/ObjetsReseau.h"
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <set>
 
+#include "model/shared/TableQdr_Professeur.h"
+
 namespace business::people {
 
 namespace {

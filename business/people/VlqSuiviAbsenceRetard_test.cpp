@@ -16,6 +16,7 @@
 #include "core/Traduction.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+#include "model/schoollife/TableVlq_Retard.h"
 #include "objectdb/BaseJouet_test.h"
 
 namespace business::people::essai {

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_RelationFamille.h"
+#include "model/assessment/TableVlq_SousFamille.h"
 
 namespace formats::product {
 namespace {

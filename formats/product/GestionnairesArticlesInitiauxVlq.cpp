@@ -5,8 +5,16 @@
 #include "core/ChainesRessources.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/NetBaseVlq.h"
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Mention.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_ModeleTravailAFaire.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_SequenceAbsence.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
+#include "model/schoollife/TableVlq_TypeDeStage.h"
 #include "model/schoollife/Type_GenrePunition.h"
 
 namespace formats::product {

@@ -9,7 +9,11 @@
 #include "core/ChainesRessources.h"
 #include "core/Traduction.h"
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
+#include "model/schoollife/TableVlq_SequenceAbsence.h"
+#include "model/shared/Type_PeriodeDeNotation.h"
 #include "platform/Texte.h"
 
 namespace formats::product {

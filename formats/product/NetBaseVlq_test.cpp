@@ -7,6 +7,7 @@
 
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
+#include "model/assessment/TableVlq_Famille.h"
 #include "platform/Texte.h"
 
 namespace formats::product {

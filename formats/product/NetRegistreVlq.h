@@ -11,7 +11,13 @@
 
 #include "formats/product/NetTableVlq.h"
 #include "formats/shared/NetXiQdr.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Groupe.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/schoollife/TableVlq_Nature.h"
 
 namespace formats::product {
 

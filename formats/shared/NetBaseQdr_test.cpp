@@ -7,7 +7,11 @@
 #include <set>
 
 #include "formats/shared/EssaiFormats_test.h"
+#include "model/params/ParametresQdr_Contact.h"
+#include "model/params/ParametresQdr_Previsionnel.h"
 #include "model/queries/BaseXiQdr.h"
+#include "model/shared/TableQdr_FichierExterne.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {

@@ -5,6 +5,15 @@
 #include <cstring>
 
 #include "formats/shared/EssaiPersonnes_test.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_FonctionPersonnel.h"
+#include "model/shared/TableQdr_FonctionProf.h"
+#include "model/shared/TableQdr_Grade.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_ModaliteAffectation.h"
+#include "model/shared/TableQdr_ModaliteService.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Statut.h"
 #include "platform/Texte.h"
 
 namespace formats::shared {

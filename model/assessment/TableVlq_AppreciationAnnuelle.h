@@ -2,6 +2,7 @@
 // Declared ahead of its own work: the base creates it with the objects it
 // will read, and it holds its idents and the few fields read so far. Its
 // indexes, references and lookups come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {

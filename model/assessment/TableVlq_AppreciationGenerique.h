@@ -4,6 +4,7 @@
 // reads and the family field of its family's deletion (no reference
 // declared yet). The other fields, indexes,
 // references and lookups come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {

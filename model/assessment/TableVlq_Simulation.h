@@ -2,6 +2,7 @@
 // Grading simulations, each of a teacher or of none. Declared ahead of its
 // own work: the fields its service writes (no reference declared yet); the
 // indexes, references and lookups come with the table's own work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {

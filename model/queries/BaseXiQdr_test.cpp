@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/queries/EssaiAssemblage_test.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/Type_GenreIndividuMessage.h"
 
 namespace model::queries {

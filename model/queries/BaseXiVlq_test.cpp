@@ -4,8 +4,13 @@
 
 #include <iostream>
 
+#include "model/params/ParametresQdr_Annee.h"
+#include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresVLQ_Brisquet.h"
+#include "model/params/ParametresVLQ_Propriete.h"
 #include "model/queries/EssaiAssemblage_test.h"
 #include "model/schoollife/Type_GenreSuivi.h"
+#include "model/shared/TableQdr_Pays.h"
 #include "model/shared/Type_GenreIndividuMessage.h"
 #include "platform/Horloge.h"
 #include "webserver/PublicationServeurHttp.h"

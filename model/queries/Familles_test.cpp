@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_RelationFamille.h"
+#include "model/assessment/TableVlq_SousFamille.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "objectdb/XiClientServeur.h"
 

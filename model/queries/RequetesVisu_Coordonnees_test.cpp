@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/RequetesVisu_Departement.h"
+#include "model/queries/RequetesVisu_Etablissement.h"
 #include "platform/Texte.h"
 
 namespace model::queries {

@@ -5,6 +5,13 @@
 #include <filesystem>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/RequetesVisu_CahierDeTexte.h"
+#include "model/queries/RequetesVisu_Classe.h"
+#include "model/queries/RequetesVisu_Devoir.h"
+#include "model/queries/RequetesVisu_ServiceNotation.h"
+#include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "platform/Horloge.h"
 
 namespace model::queries {

@@ -3,6 +3,16 @@
 #include <gtest/gtest.h>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/RequetesVisu_Authentifiants.h"
+#include "model/queries/RequetesVisu_Coordonnees.h"
+#include "model/queries/RequetesVisu_InspecteurPedagogique.h"
+#include "model/queries/RequetesVisu_Personnel.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/RequetesVisu_Profils.h"
+#include "model/queries/RequetesVisu_Responsable.h"
+#include "model/shared/TableQdr_FonctionPersonnel.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 

@@ -3,6 +3,7 @@
 // will read, and it holds their idents and the teacher fields its
 // deletion reads (no reference declared yet). The other fields, indexes,
 // references and lookups come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {

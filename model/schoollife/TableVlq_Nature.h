@@ -3,6 +3,7 @@
 // will read, and it holds rows with their idents, names and orders only. Its fields,
 // indexes, references and lookups come with that work.
 #include "core/ChaineCourte.h"
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::schoollife {

@@ -3,6 +3,7 @@
 // will read, and it holds the orientation and the establishment of each
 // relation, with the index its walks use. Its references come with that
 // work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {

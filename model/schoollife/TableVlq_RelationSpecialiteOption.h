@@ -3,6 +3,7 @@
 // will read, and it holds the specialty and the option of each relation,
 // with the index its walks use. Its references and lookups come with that
 // work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::schoollife {

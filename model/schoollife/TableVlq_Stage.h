@@ -3,6 +3,7 @@
 // will read, and it holds its idents and the internship subject, which the
 // subject's deletion looks up. Its other fields, indexes and references
 // come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {

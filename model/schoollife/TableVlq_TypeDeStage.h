@@ -2,6 +2,7 @@
 // Declared ahead of its own work: the base creates it with the objects it
 // will read, and it holds rows with their idents only. Its fields,
 // indexes, references and lookups come with that work.
+#include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::schoollife {

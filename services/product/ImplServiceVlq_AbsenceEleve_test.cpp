@@ -15,6 +15,7 @@
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/shared/TableQdr_RegimeEleve.h"

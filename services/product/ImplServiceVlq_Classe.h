@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "model/contracts/Contrats.h"
+#include "model/params/Type_GenreNotation.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {

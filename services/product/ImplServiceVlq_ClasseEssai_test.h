@@ -8,7 +8,15 @@
 // six official periods (the year's dates from 1 September 2025) and a user
 // period are in the base.
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
+#include "model/assessment/TableVlq_RelationClasseSimulation.h"
+#include "model/assessment/TableVlq_RelationFamille.h"
+#include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
+#include "model/assessment/TableVlq_Simulation.h"
+#include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ImplServiceVlq_Filiere.h"

@@ -7,6 +7,10 @@
 #include <gmock/gmock.h>
 
 #include "business/people/VlqMatiere.h"
+#include "model/assessment/TableVlq_Correspondance.h"
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
+#include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
 

@@ -10,6 +10,7 @@
 #include <map>
 
 #include "business/people/CadreObjetsVlq.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "objectdb/Xi.h"
 #include "platform/ContexteProcessus.h"

@@ -1,5 +1,12 @@
 #include "services/product/ImplServiceVlq_Filiere.h"
 
+#include "model/assessment/TableVlq_AppreciationGenerique.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_FamilleGenerique.h"
+#include "model/assessment/TableVlq_Filiere.h"
+#include "model/assessment/TableVlq_SousFamille.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

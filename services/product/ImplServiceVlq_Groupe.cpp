@@ -1,5 +1,18 @@
 #include "services/product/ImplServiceVlq_Groupe.h"
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Correspondance.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/Type_CorrespondanceRessourceZkT.h"
+#include "model/params/Type_GenreNotation.h"
+#include "model/queries/Requetes_Groupe.h"
+#include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
+#include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
+#include "model/shared/Type_InternetPublic.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

@@ -1,5 +1,13 @@
 #include "services/product/ImplServiceVlq_Historique.h"
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_EleveHistorique.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "services/shared/CascadesQdr.h"
 
 namespace services::product {

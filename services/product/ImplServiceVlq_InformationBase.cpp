@@ -1,5 +1,9 @@
 #include "services/product/ImplServiceVlq_InformationBase.h"
 
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_InformationBase.h"
+#include "model/assessment/TableVlq_RelationFamille.h"
+#include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

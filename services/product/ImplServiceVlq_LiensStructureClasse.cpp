@@ -1,5 +1,17 @@
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
+#include "model/assessment/TableVlq_RelationClasseSimulation.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationProfMetaMatiere.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_Simulation.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

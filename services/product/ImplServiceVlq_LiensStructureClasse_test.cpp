@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationClasseMEF.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
 namespace services::product::essai {

@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_Lieu.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/schoollife/TableVlq_Lieu.h"
 #include "services/product/LignesContrats.h"
 #include "services/shared/ReferencesQdr.h"

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"

@@ -1,6 +1,7 @@
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 
 #include "model/params/ParametresVLQ_Absence.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {

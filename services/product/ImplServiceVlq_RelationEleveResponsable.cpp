@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "model/queries/Requetes_Personne.h"
+
 namespace services::product {
 
 namespace mc = model::contracts;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/Requetes_Personne.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"

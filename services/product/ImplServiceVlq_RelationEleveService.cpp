@@ -1,5 +1,8 @@
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveService.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace services::product {

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "core/EvenementsMulticast.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/queries/Requetes_Eleve.h"
+#include "model/queries/Requetes_Groupe.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

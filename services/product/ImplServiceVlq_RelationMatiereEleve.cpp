@@ -1,5 +1,9 @@
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/assessment/Type_Eleve.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 

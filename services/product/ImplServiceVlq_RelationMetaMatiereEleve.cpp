@@ -1,5 +1,9 @@
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace services::product {

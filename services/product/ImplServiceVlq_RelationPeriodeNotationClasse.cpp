@@ -2,6 +2,8 @@
 
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/people/VlqPeriodeNotation.h"
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace services::product {

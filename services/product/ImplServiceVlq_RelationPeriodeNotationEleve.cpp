@@ -1,5 +1,9 @@
 #include "services/product/ImplServiceVlq_RelationPeriodeNotationEleve.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Mention.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace services::product {

@@ -12,6 +12,7 @@
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"

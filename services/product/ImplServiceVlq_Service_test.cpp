@@ -6,7 +6,9 @@
 #include <tuple>
 
 #include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Evaluation.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"

@@ -1,5 +1,7 @@
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+
 namespace services::product {
 
 using model::schoollife::TypeCategorieCahierDeTexte;

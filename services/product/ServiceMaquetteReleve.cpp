@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "core/Listes.h"
+#include "model/assessment/TableVlq_Classe.h"
 
 namespace services::product {
 

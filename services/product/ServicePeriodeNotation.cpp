@@ -1,5 +1,17 @@
 #include "services/product/ServicePeriodeNotation.h"
 
+#include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_JeuCoefficient.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
+#include "model/assessment/TableVlq_Service.h"
 #include "model/contracts/EnveloppesBooleennes.h"
 #include "services/shared/CascadesQdr.h"
 

@@ -5,6 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_JeuCoefficient.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/OrdreDeclencherException.h"

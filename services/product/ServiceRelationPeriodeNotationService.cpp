@@ -1,5 +1,6 @@
 #include "services/product/ServiceRelationPeriodeNotationService.h"
 
+#include "model/assessment/TableVlq_RelationEleveService.h"
 #include "services/product/ServicePeriodeNotation.h"
 
 namespace services::product {

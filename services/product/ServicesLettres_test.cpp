@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "formats/shared/EssaiLettres_test.h"
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
 #include "serverlink/InvocationService.h"
 #include "services/shared/Bouclage_test.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -6,6 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "core/DictionnaireExtensions.h"
+#include "model/assessment/TableVlq_BasesProfesseurs.h"
+#include "model/assessment/TableVlq_RelationCoursSubstitut.h"
+#include "model/assessment/TableVlq_TelephoneEleve.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_SequenceAbsence.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "platform/Texte.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "serverlink/InvocationService.h"

@@ -11,6 +11,8 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiQdr.h"
+#include "model/shared/TableQdr_AHE.h"
+#include "model/shared/TableQdr_AlternanceGEP.h"
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"

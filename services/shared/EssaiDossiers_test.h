@@ -7,6 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_ActeMedical.h"
 #include "services/shared/ImplServiceQdr_ActeurDossier.h"

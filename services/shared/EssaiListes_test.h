@@ -5,6 +5,9 @@
 
 #include <string>
 
+#include "model/shared/TableQdr_RegimeSortie.h"
+#include "model/shared/TableQdr_StatsPageInternet.h"
+#include "model/shared/TableQdr_SujetDeStage.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Provenance.h"
 #include "services/shared/ImplServiceQdr_RegimeEleve.h"

@@ -8,8 +8,11 @@
 #include <string>
 
 #include "business/people/CadreObjetsVlq.h"
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "platform/ContexteProcessus.h"

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_AHE.h"
 
+#include "model/shared/TableQdr_AHE.h"
+
 namespace services::shared {
 
 using model::shared::TypeAHE;

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ActeMedical.h"
 
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
+#include "model/shared/TableQdr_ActeMedical.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

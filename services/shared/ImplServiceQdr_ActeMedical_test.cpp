@@ -2,6 +2,12 @@
 // deletions reach the infirmary visits and the students through fakes of
 // those services (changing the rows as the real ones would) and the file
 // links through the real link service, all or nothing.
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
+#include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "model/shared/Type_GenreInfoMedicale.h"
+#include "model/shared/Type_OrigineCreationInfoMedicale.h"
 #include "services/shared/EssaiDossiers_test.h"
 #include "services/shared/LignesContratsQdr.h"
 

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ActeurDossier.h"
 
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Alternance.h"
 
+#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+
 namespace services::shared {
 
 using model::shared::TypeAlternance;

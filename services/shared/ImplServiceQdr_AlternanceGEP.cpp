@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_AlternanceGEP.h"
 
+#include "model/shared/TableQdr_AlternanceGEP.h"
+
 namespace services::shared {
 
 using model::shared::TypeAlternanceGEP;

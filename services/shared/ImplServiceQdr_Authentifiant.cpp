@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_Authentifiant.h"
 
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "platform/Horloge.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 

@@ -1,6 +1,8 @@
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 
 #include "core/ExceptionsRTL.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 
 namespace services::shared {

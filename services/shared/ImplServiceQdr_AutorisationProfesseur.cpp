@@ -1,6 +1,8 @@
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
 
 #include "core/DictionnaireExtensions.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 
 namespace services::shared {

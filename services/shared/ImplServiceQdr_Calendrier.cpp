@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 
+#include "model/shared/TableQdr_PeriodeCalendrier.h"
+#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/shared/Type_FiltrePeriodeCalendrier.h"
 #include "services/shared/ResultatBase.h"
 
 namespace services::shared {

@@ -1,5 +1,11 @@
 #include "services/shared/ImplServiceQdr_Civilite.h"
 
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_ResponsableGEP.h"
 #include "services/shared/ImplServiceQdr_ResponsableGEP.h"
 #include "services/shared/ReferencesQdr.h"
 

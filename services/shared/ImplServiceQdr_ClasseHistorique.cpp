@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 
+#include "model/shared/TableQdr_ClasseHistorique.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_ClassePrev.h"
 
+#include "model/shared/TableQdr_ClassePrev.h"
+#include "model/shared/TableQdr_Niveau.h"
+
 namespace services::shared {
 
 using M = ms::TypeClassePrev;

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "services/shared/EssaiMatieres_test.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_ModaliteAffectation.h"

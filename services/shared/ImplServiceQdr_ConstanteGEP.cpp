@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ConstanteGEP.h"
 
+#include "model/shared/TableQdr_ConstanteGEP.h"
+
 namespace services::shared {
 
 void TServiceConstanteGEP::CreerSurModele(const mc::TypeConstanteGEP& AConstanteGEP, Cardinal& ANumeroCree) {

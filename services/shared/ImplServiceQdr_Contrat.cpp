@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Contrat.h"
 
+#include "model/shared/TableQdr_Contrat.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_ControleDemiPension.h"
 
+#include "model/shared/TableQdr_ControleDemiPension.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,9 @@
 #include "services/shared/ImplServiceQdr_Coordonnees.h"
 
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "platform/Collation.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Departement.h"
 
+#include "model/shared/TableQdr_Coordonnees.h"
 #include "model/shared/TableQdr_Ville.h"
 #include "services/shared/ReferencesQdr.h"
 

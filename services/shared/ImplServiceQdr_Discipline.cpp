@@ -1,6 +1,10 @@
 #include "services/shared/ImplServiceQdr_Discipline.h"
 
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 
 namespace services::shared {

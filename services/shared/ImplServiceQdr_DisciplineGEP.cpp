@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_DisciplineGEP.h"
 
+#include "model/shared/TableQdr_DisciplineGEP.h"
+
 namespace services::shared {
 
 void TServiceDisciplineGEP::CreerSurModele(const mc::TypeDisciplineGEP& ADisciplineGEP, Cardinal& ANumeroCree) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 

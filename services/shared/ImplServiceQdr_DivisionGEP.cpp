@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "model/shared/TableQdr_DivisionGEP.h"
+
 namespace services::shared {
 
 using D = ms::TypeDivisionGEP;

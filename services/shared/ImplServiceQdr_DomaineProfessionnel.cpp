@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_DomaineProfessionnel.h"
 
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/shared/TableQdr_DomaineProfessionnel.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

@@ -4,6 +4,10 @@
 // refused while a tutor holds it.
 #include <gmock/gmock.h>
 
+#include "model/schoollife/TableVlq_Entreprise.h"
+#include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/shared/TableQdr_DomaineProfessionnel.h"
+#include "model/shared/TableQdr_FonctionEntreprise.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_DomaineProfessionnel.h"
 #include "services/shared/ImplServiceQdr_FonctionEntreprise.h"

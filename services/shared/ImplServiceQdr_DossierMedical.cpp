@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_DossierMedical.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_DossierMedical.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 
+#include "model/shared/TableQdr_EleveHistorique.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

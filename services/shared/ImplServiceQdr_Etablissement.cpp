@@ -1,5 +1,15 @@
 #include "services/shared/ImplServiceQdr_Etablissement.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/assessment/Type_Eleve.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_RelationOptionEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteEtablissement.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

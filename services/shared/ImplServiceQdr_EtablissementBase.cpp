@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_EtablissementBase.h"
 
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

@@ -5,6 +5,11 @@
 // establishments linked by national code.
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_RelationOptionEtablissement.h"
+#include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
+#include "model/schoollife/TableVlq_RelationSpecialiteEtablissement.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Etablissement.h"
 #include "services/shared/ImplServiceQdr_EtablissementBase.h"

@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
+#include "model/shared/TableQdr_EtiquetteCours.h"
+#include "model/shared/Type_GenreRessource.h"
 #include "services/shared/CascadesQdr.h"
 
 namespace services::shared {

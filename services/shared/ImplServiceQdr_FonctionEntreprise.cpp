@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_FonctionEntreprise.h"
 
+#include "model/shared/TableQdr_FonctionEntreprise.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

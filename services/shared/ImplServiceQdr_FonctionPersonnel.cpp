@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_FonctionPersonnel.h"
 
+#include "model/shared/TableQdr_FonctionPersonnel.h"
+#include "model/shared/Type_GenreFonctionPersonnel.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

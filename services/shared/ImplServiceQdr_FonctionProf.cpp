@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_FonctionProf.h"
 
+#include "model/shared/TableQdr_FonctionProf.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

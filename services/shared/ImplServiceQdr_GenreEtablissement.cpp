@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_GenreEtablissement.h"
 
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_GenreEtablissement.h"
 #include "services/shared/ReferencesQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 
+#include "model/shared/TableQdr_GroupeGEP.h"
+
 namespace services::shared {
 
 using G = ms::TypeGroupeGEP;

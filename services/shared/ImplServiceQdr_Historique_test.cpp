@@ -1,6 +1,8 @@
 // The history class and student services.
 #include <gtest/gtest.h>
 
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_EleveHistorique.h"
 #include "services/shared/EssaiMatieres_test.h"
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"

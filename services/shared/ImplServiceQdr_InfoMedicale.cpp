@@ -1,5 +1,9 @@
 #include "services/shared/ImplServiceQdr_InfoMedicale.h"
 
+#include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "model/shared/Type_GenreInfoMedicale.h"
+#include "model/shared/Type_OrigineCreationInfoMedicale.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

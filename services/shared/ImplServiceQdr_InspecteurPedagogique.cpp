@@ -1,6 +1,13 @@
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
 
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EnregistrementsPersonnels.h"
 
 namespace services::shared {

@@ -6,6 +6,9 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_LienParente.h"
 
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/shared/TableQdr_LienParente.h"
 #include "services/shared/ReferencesQdr.h"
 

@@ -1,5 +1,11 @@
 #include "services/shared/ImplServiceQdr_LieuDossier.h"
 
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_ReportPunition.h"
+#include "model/schoollife/TableVlq_SuiviStage.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/Type_GenreLieuDossier.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_MEFGEP.h"
 
+#include "model/shared/TableQdr_MEFGEP.h"
+
 namespace services::shared {
 
 using M = ms::TypeMEFGEP;

@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_MEFStat4GEP.h"
 
+#include "model/shared/TableQdr_MEFGEP.h"
+#include "model/shared/TableQdr_MEFStat4GEP.h"
+
 namespace services::shared {
 
 using S = ms::TypeMEFStat4GEP;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"

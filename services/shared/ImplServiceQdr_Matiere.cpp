@@ -4,6 +4,18 @@
 
 #include "business/people/VlqMatiere.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

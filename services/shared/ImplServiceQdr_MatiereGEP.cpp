@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_MatiereGEP.h"
 
+#include "model/shared/TableQdr_MatiereGEP.h"
+#include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
+
 namespace services::shared {
 
 using M = ms::TypeMatiereGEP;

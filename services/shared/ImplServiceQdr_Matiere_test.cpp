@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "services/shared/EssaiMatieres_test.h"
 
 namespace services::shared::essai {

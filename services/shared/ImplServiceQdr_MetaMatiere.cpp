@@ -1,5 +1,12 @@
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
 
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "services/shared/EssaiMatieres_test.h"
 
 namespace services::shared::essai {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteAffectation.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+
 namespace services::shared {
 
 ms::TXiModaliteAffectation& TServiceModaliteAffectation::Table() const { return *BaseQdrDe(FBaseXiQDR).XiModaliteAffectation(); }

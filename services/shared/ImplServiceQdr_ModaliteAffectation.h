@@ -1,5 +1,6 @@
 #pragma once
 // The teachers' assignment modes.
+#include "model/shared/TableQdr_ModaliteAffectation.h"
 #include "services/shared/ServicesListesProfesseur.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteGEP.h"
 
+#include "model/shared/TableQdr_ModaliteGEP.h"
+
 namespace services::shared {
 
 using M = ms::TypeModaliteGEP;

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ModaliteService.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+
 namespace services::shared {
 
 ms::TXiModaliteService& TServiceModaliteService::Table() const { return *BaseQdrDe(FBaseXiQDR).XiModaliteService(); }

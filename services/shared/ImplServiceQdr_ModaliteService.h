@@ -1,5 +1,6 @@
 #pragma once
 // The teachers' service modes.
+#include "model/shared/TableQdr_ModaliteService.h"
 #include "services/shared/ServicesListesProfesseur.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_MotifDeSortie.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_MotifDeSortie.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

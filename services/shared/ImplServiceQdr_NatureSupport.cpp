@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_NatureSupport.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+
 namespace services::shared {
 
 ms::TXiNatureSupport& TServiceNatureSupport::Table() const { return *BaseQdrDe(FBaseXiQDR).XiNatureSupport(); }

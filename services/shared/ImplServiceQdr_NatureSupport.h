@@ -1,5 +1,6 @@
 #pragma once
 // The teachers' natures of post.
+#include "model/shared/TableQdr_NatureSupport.h"
 #include "services/shared/ServicesListesProfesseur.h"
 
 namespace services::shared {

@@ -1,5 +1,11 @@
 #include "services/shared/ImplServiceQdr_Niveau.h"
 
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

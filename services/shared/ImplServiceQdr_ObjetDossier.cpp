@@ -1,5 +1,10 @@
 #include "services/shared/ImplServiceQdr_ObjetDossier.h"
 
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/schoollife/TableVlq_SuiviStage.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -2,6 +2,8 @@
 // Their deletions clear or delete, through fakes of the product services
 // (changing the rows as the real ones would), every row naming the deleted
 // one, all or nothing.
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/schoollife/TableVlq_SuiviStage.h"
 #include "services/shared/EssaiDossiers_test.h"
 
 namespace services::shared::essai {

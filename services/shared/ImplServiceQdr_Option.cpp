@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/shared/TableQdr_Option.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 

@@ -1,6 +1,7 @@
 #include "services/shared/ImplServiceQdr_ParametresGrille.h"
 
 #include "core/Duree.h"
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "services/shared/CascadesQdr.h"
 

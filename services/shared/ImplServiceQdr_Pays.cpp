@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Pays.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/Requetes_Personne.h"
 #include "services/shared/ReferencesQdr.h"
 

@@ -8,6 +8,9 @@
 #include "core/ChainesRessources.h"
 #include "core/KxGraphicType.h"
 #include "core/Traduction.h"
+#include "model/shared/TableQdr_PeriodeCalendrier.h"
+#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/shared/Type_FiltrePeriodeCalendrier.h"
 #include "services/shared/ResultatBase.h"
 #include "services/shared/UtilitaireQdr_AnneeScolaire.h"
 

@@ -1,6 +1,9 @@
 #include "services/shared/ImplServiceQdr_Personnel.h"
 
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_CahierDeTexte.h"
+#include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
 #include "model/shared/Type_Message.h"
 
 namespace services::shared {

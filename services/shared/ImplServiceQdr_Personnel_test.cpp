@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "model/queries/Requetes_Authentifiant.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ProfesseurGEP.h"
 
+#include "model/shared/TableQdr_ProfesseurGEP.h"
+
 namespace services::shared {
 
 using P = ms::TypeProfesseurGEP;

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_ProfesseurHistorique.h"
 
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
+
 namespace services::shared {
 
 using H = model::shared::TypeProfesseurHistorique;

@@ -7,6 +7,7 @@
 
 #include "model/queries/BaseXiQdr.h"
 #include "model/queries/EssaiVisu_test.h"
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/FormesOperations.h"
 #include "services/shared/TablesPersistees_test.h"

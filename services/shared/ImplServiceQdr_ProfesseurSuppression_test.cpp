@@ -4,6 +4,7 @@
 // whole deletion rolled back on any failure.
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"

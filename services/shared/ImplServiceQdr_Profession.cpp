@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_Profession.h"
 
+#include "model/shared/TableQdr_Responsable.h"
+#include "model/shared/TableQdr_ResponsableGEP.h"
+
 namespace services::shared {
 
 using model::shared::TypeProfession;

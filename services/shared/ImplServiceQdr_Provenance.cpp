@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Provenance.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/shared/TableQdr_Provenance.h"
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/ReferencesQdr.h"
 

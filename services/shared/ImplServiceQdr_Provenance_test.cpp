@@ -2,6 +2,7 @@
 // teacher and student statuses. Their deletions re-point the rows naming
 // them through the people's services (fakes that change the rows as the
 // real ones would), all or nothing.
+#include "model/shared/TableQdr_RegimeSortie.h"
 #include "services/shared/EssaiListes_test.h"
 
 namespace services::shared::essai {

@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_RegimeEleve.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/Type_Eleve.h"
+#include "model/shared/TableQdr_RegimeEleve.h"
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/ReferencesQdr.h"
 

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_RegimeSortie.h"
 
+#include "model/shared/TableQdr_RegimeSortie.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_RelationMatiereMatiereGEP.h"
 
+#include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_RelationSalles.h"
 
+#include "model/shared/TableQdr_RelationSalles.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -4,7 +4,16 @@
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/queries/Requetes_Coordonnees.h"
+#include "model/queries/Requetes_Personne.h"
+#include "model/queries/Requetes_Sconet.h"
+#include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
+#include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/shared/Type_InternetPublic.h"
 
 namespace services::shared {
 

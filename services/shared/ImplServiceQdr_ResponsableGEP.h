@@ -6,6 +6,7 @@
 // (0 allowed) before anything is written. The deletions of a civility, a
 // profession and a situation clear them from the staged rows through the
 // three array operations.
+#include "model/shared/TableQdr_ResponsableGEP.h"
 #include "services/shared/ServicesGEP.h"
 
 namespace services::shared {

@@ -10,6 +10,10 @@
 #include <functional>
 #include <set>
 
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
+#include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/shared/Type_InternetPublic.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Aleatoire.h"
 #include "services/shared/EssaiPersonnes_test.h"

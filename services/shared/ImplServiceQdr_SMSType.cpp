@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "model/shared/TableQdr_SMSEnvoye.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

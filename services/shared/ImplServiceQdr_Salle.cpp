@@ -2,6 +2,11 @@
 
 #include <unordered_set>
 
+#include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_Salle.h"
+#include "model/shared/TableQdr_SalleGEP.h"
+#include "model/shared/TableQdr_Site.h"
+#include "model/shared/Type_Salle.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_SalleGEP.h"
 
+#include "model/shared/TableQdr_SalleGEP.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Sequence.h"
 
+#include "model/shared/TableQdr_Sequence.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

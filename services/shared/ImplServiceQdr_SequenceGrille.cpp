@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_SequenceGrille.h"
 
+#include "model/shared/TableQdr_SequenceGrille.h"
+#include "model/shared/Type_DestinationLibelle.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -5,6 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
+#include "model/shared/TableQdr_Sequence.h"
+#include "model/shared/TableQdr_SequenceGrille.h"
+#include "model/shared/TableQdr_StructureClassePrev.h"
+#include "model/shared/Type_DestinationLibelle.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ServicesSMSEssai_test.h"
 #include "services/shared/ImplServiceQdr_RelationDossierInfoMedical.h"

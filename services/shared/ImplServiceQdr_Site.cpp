@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_Site.h"
 
+#include "model/shared/TableQdr_Site.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Situation.h"
 
+#include "model/shared/TableQdr_Responsable.h"
+
 namespace services::shared {
 
 using model::shared::TypeSituation;

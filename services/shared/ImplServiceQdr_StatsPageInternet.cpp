@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_StatsPageInternet.h"
 
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
+#include "model/shared/TableQdr_StatsPageInternet.h"
+#include "model/shared/Type_GenreOngletInternet.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_Statut.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Statut.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_StatutEleve.h"
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/Type_Eleve.h"
+#include "model/shared/TableQdr_StatutEleve.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

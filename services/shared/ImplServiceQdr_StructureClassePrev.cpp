@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_StructureClassePrev.h"
 
+#include "model/shared/TableQdr_StructureClassePrev.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

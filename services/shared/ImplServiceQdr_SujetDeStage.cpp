@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_SujetDeStage.h"
 
+#include "model/schoollife/TableVlq_OffreDeStage.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/shared/TableQdr_SujetDeStage.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

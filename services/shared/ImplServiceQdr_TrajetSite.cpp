@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_TrajetSite.h"
 
+#include "model/shared/TableQdr_Site.h"
+#include "model/shared/TableQdr_TrajetSite.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

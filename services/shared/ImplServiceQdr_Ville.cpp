@@ -1,5 +1,9 @@
 #include "services/shared/ImplServiceQdr_Ville.h"
 
+#include "model/queries/Requetes_Etablissement.h"
+#include "model/queries/Requetes_Personne.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Ville.h"
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/ReferencesQdr.h"
 

@@ -3,6 +3,13 @@
 // real services would), the town's local-only interface and its
 // registration beside a proxy already listed.
 #include "core/Flux.h"
+#include "model/schoollife/TableVlq_OffreDeStage.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
+#include "model/schoollife/TableVlq_Stage.h"
+#include "model/shared/TableQdr_StatsPageInternet.h"
+#include "model/shared/TableQdr_SujetDeStage.h"
+#include "model/shared/Type_GenreOngletInternet.h"
 #include "serverlink/InvocationService.h"
 #include "services/shared/EssaiListes_test.h"
 #include "services/shared/ProxyServiceLocal.h"

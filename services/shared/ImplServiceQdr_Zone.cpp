@@ -1,5 +1,8 @@
 #include "services/shared/ImplServiceQdr_Zone.h"
 
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_Zone.h"
 #include "services/shared/LignesContratsQdr.h"
 
 namespace services::shared {

@@ -8,6 +8,7 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiQdr.h"
+#include "model/shared/TableQdr_Calendrier.h"
 #include "services/shared/CascadesQdr.h"
 #include "services/shared/FormesOperations.h"
 #include "services/shared/ServiceMarvix.h"

@@ -21,6 +21,7 @@
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/RequetesVisu_Punition.h"
+#include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
