@@ -27,7 +27,6 @@
 // The old layouts carry no origin: it is derived from the row's code and
 // numerator, root label, or linked rows, the texts depending on the
 // installation's country.
-#include <cstring>
 #include <vector>
 
 #include "formats/shared/NetXiQdr.h"
@@ -48,27 +47,6 @@ using model::shared::TypeOrigineCreationRAPCC;
 using model::shared::TypePeriodeCalendrier;
 using model::shared::TypeRelationAlternancePeriodeCalendrierCalendrier;
 using core::Byte;
-
-// A short string of capacity N at an odd offset of a packed layout: its
-// bytes, copied to and from an aligned short string.
-template <int N>
-struct TChaineCourteDecalee {
-  Byte FOctets[core::_TYPE_CHAINE_COURTE<N>::TailleOctets] = {};
-  core::_TYPE_CHAINE_COURTE<N> Valeur() const {
-    core::_TYPE_CHAINE_COURTE<N> c;
-    std::memcpy(static_cast<void*>(&c), FOctets, sizeof(FOctets));
-    return c;
-  }
-  void Affecter(const core::_TYPE_CHAINE_COURTE<N>& AValeur) {
-    std::memcpy(FOctets, static_cast<const void*>(&AValeur), sizeof(FOctets));
-  }
-};
-// Described as its bytes: field by field it travels as the short string's image.
-template <int N>
-const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteDecalee<N>*) {
-  return core::DescriptionDe<Byte[core::_TYPE_CHAINE_COURTE<N>::TailleOctets]>();
-}
-static_assert(sizeof(core::TypeChaineCourte3) == core::TypeChaineCourte3::TailleOctets, "short string bytes");
 
 #pragma pack(push, 1)
 struct TypeNetAHE {

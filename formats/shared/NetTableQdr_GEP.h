@@ -3,12 +3,15 @@
 // layouts, and the read-only layouts of the timetabling product's older
 // bases (before 14.0.99.0 and, for six tables, before 16.0.0.0; MEFGEP's
 // second old layout ends before 15.0.99.0). A base written by any other
-// product is read with the current layout whatever its version.
+// product is read with the current layout whatever its version. Each old
+// layout is declared as its differences from the next one
+// (NetXiQdrDisposition.h), and so is read.
 //
-// Byte layouts (packed, little-endian; (N) a short string of capacity N: a
-// 16-bit length then N UTF-16 units; WN an ANSI string of width N: a length
-// byte then N-1 Windows-1252 bytes, cut to the row's capacity on reading;
-// Traite and the other flags are one byte, any non-zero byte true):
+// Byte layouts (little-endian; packed, but for those before 15.0, unpacked
+// records whose filler is their alignment's; (N) a short string of capacity
+// N: a 16-bit length then N UTF-16 units; WN an ANSI string of width N: a
+// length byte then N-1 Windows-1252 bytes, cut to the row's capacity on
+// reading; Traite and the other flags are one byte, any non-zero byte true):
 //   ALTERNANCEGEP  124: Ident 0, Code(3) 4, Numerateur 12, CodeOfficiel(1) 16, LibelleCourt(10) 20, LibelleLong(40) 42
 //           <16.0  125: the same, then Traite 124 (not read)
 //           <15.0   68: Ident 0, Code W4 4, Numerateur 8, CodeOfficiel W2 12, LibelleCourt W11 14, LibelleLong W41 25,
@@ -59,7 +62,9 @@
 // ident the principal base establishment's ident (0 without one, the row
 // then kept with its reference error): without it every old row of the four
 // tables would be dropped.
-#include "formats/shared/NetTableQdr_Calendrier.h"
+#include <boost/preprocessor/cat.hpp>
+
+#include "formats/shared/NetXiQdrDisposition.h"
 #include "model/shared/TableQdr_AlternanceGEP.h"
 #include "model/shared/TableQdr_ConstanteGEP.h"
 #include "model/shared/TableQdr_DisciplineGEP.h"
@@ -72,6 +77,9 @@
 
 namespace formats::shared {
 
+class TNetBaseQdr;
+
+using core::Byte;
 using model::shared::TypeAlternanceGEP;
 using model::shared::TypeConstanteGEP;
 using model::shared::TypeDisciplineGEP;
@@ -89,371 +97,187 @@ using model::shared::TypeSequencesEtDurees;
 // Its name in the base's converter dictionary.
 inline constexpr const char16_t* kNomTranslateurEtablissementsZKT = u"SuppressionEtablissementZKTAvantMarvix";
 
-#pragma pack(push, 1)
-struct TypeNetAlternanceGEP {
-  static constexpr Integer kTailleBrute = 124;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<3> Code;
-  Cardinal Numerateur = 0;
-  core::_TYPE_CHAINE_COURTE<1> CodeOfficiel;
-  core::_TYPE_CHAINE_COURTE<10> LibelleCourt;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-};
-struct TypeNetAlternanceGEPZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 125;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<3> Code;
-  Cardinal Numerateur = 0;
-  core::_TYPE_CHAINE_COURTE<1> CodeOfficiel;
-  core::_TYPE_CHAINE_COURTE<10> LibelleCourt;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  Byte Traite = 0;
-};
-struct TypeNetAlternanceGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 68;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<4> Code;
-  Cardinal Numerateur = 0;
-  TypeChaineAnsiAncienne<2> CodeOfficiel;
-  TypeChaineAnsiAncienne<11> LibelleCourt;
-  TypeChaineAnsiAncienne<41> LibelleLong;
-  Byte Traite = 0;
-  Byte Bourrage = 0;
-};
+// The staging tables' field names, stored and in the rows, and how their
+// references and old readings go.
+namespace gep {
+QUORVEL_CHAMPS_NET(Ident, Code, Numerateur, CodeOfficiel, LibelleCourt, LibelleLong, Traite,
+                   NombreSemainesAnnuelles, DebutSequenceRepas, DureeSequenceRepas, SequenceEtDuree, Nom, Libelle,
+                   IndemnitePP, Matricule, Code2, Effectif, IdentMEFStat4, CodeMEFStat4, CoEns, ANFF,
+                   IdentEtablissementBase, IdentEtablissement, IdentContrat, NumeroIndividu, IdentDiscipline, Prenom,
+                   Abreviation, Sexe, TypeRessourceProf, Fonction, ETP, Partie, IdentProfPrincipal, IdentMatiere,
+                   IdentMatiereGEP, CodeMatiereGEP, MatriculeMatiereGEP, NumeroEtablissementBase, NumeroContrat,
+                   NumeroDiscipline, NumeroMEFStat4, NumeroProfPrincipal, NumeroMatiere, NumeroMatiereGEP)
 
-struct TypeNetConstanteGEP {
-  static constexpr Integer kTailleBrute = 216;
-  Cardinal Ident = 0;
-  Cardinal NombreSemainesAnnuelles = 0;
-  Cardinal DebutSequenceRepas = 0;
-  Cardinal DureeSequenceRepas = 0;
-  TypeSequencesEtDurees SequenceEtDuree{};
-};
+// An old establishment ident through the translator (see above); raises
+// the dictionary's not-found error without it.
+Cardinal AncienEtablissementLu(const TNetXiQdr& ANet, Cardinal AAncienIdent, TRef<core::IErreur>& AErreur);
+// The old teachers' discipline; the old empty discipline of the base's
+// discipline table leaves none.
+Cardinal AncienneDisciplineLue(const TNetXiQdr& ANet, Cardinal AIdent, TRef<core::IErreur>& AErreur);
+// The old layouts name the MEFSTAT4 row by its code: an unknown code that
+// is not empty is reported, the row kept without reference.
+Cardinal MEFStat4DuCode(const TNetXiQdr& ANet, const String& ACode, TRef<core::IErreur>& AErreur);
 
-struct TypeNetDisciplineGEP {
-  static constexpr Integer kTailleBrute = 38;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<5> Nom;
-  core::_TYPE_CHAINE_COURTE<10> Libelle;
-};
-struct TypeNetDisciplineGEPZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 39;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<5> Nom;
-  core::_TYPE_CHAINE_COURTE<10> Libelle;
-  Byte Traite = 0;
-};
-struct TypeNetDisciplineGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 24;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<6> Nom;
-  TypeChaineAnsiAncienne<11> Libelle;
-  Byte Traite = 0;
-  Byte Bourrage[2] = {};
-};
+using TEtablissement = TReference<NumeroEtablissementBase<>, model::shared::TXiEtablissementBase, true>;
+using TEtablissementAncien = TLecturePar<NumeroEtablissementBase<>, &AncienEtablissementLu>;
+template <bool NulEstErreurLu>
+using TContrat = TReference<NumeroContrat<>, model::shared::TXiContrat, NulEstErreurLu, true>;
+using TMEFStat4DuCode = TLecturePar<NumeroMEFStat4<>, &MEFStat4DuCode>;
+// Groups and classes: before 16.0 an old establishment where they now name
+// the base's; before 15.0 ANSI texts, and a zero contract an error as said.
+using TGroupesAvant1600 = TRemplace<IdentEtablissementBase<>, IdentEtablissement<Cardinal, TEtablissementAncien>>;
+template <bool ContratNulEstErreur>
+using TGroupesAvant1500 = TDifferences<TRetype<Nom<TypeChaineAnsiAncienne<20>>>, TRetype<ANFF<TypeChaineAnsiAncienne<7>>>,
+                                       TAutreRegle<IdentContrat<>, TContrat<ContratNulEstErreur>>, TAligne>;
+}  // namespace gep
 
-struct TypeNetMEFStat4GEP {
-  static constexpr Integer kTailleBrute = 15;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<4> Code;
-  Byte IndemnitePP = 0;
-};
-struct TypeNetMEFStat4GEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<5> Code;
-  Byte IndemnitePP = 0;
-  Byte Bourrage[2] = {};
-};
+// ---- layouts, each old one after the next ----
 
-struct TypeNetMEFGEP {
-  static constexpr Integer kTailleBrute = 158;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<11> Matricule;
-  core::_TYPE_CHAINE_COURTE<6> Code;
-  core::_TYPE_CHAINE_COURTE<5> Code2;
-  core::_TYPE_CHAINE_COURTE<6> Libelle;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  Cardinal Effectif = 0;
-  Cardinal IdentMEFStat4 = 0;
-};
-struct TypeNetMEFGEPAvant1600 {
-  static constexpr Integer kTailleBrute = 164;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<11> Matricule;
-  core::_TYPE_CHAINE_COURTE<6> Code;
-  core::_TYPE_CHAINE_COURTE<5> Code2;
-  core::_TYPE_CHAINE_COURTE<6> Libelle;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  Cardinal Effectif = 0;
-  core::_TYPE_CHAINE_COURTE<4> CodeMEFStat4;
-};
-struct TypeNetMEFGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<12> Matricule;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<6> Code2;
-  TypeChaineAnsiAncienne<7> Libelle;
-  TypeChaineAnsiAncienne<44> LibelleLong;
-  Cardinal Effectif = 0;
-  TypeChaineAnsiAncienne<8> CodeMEFStat4;
-};
+struct TypeNetAlternanceGEP
+    : TDispositionNet<124, gep::Ident<Cardinal>, gep::Code<core::TypeChaineCourte3>, gep::Numerateur<Cardinal>,
+                      gep::CodeOfficiel<core::TypeChaineCourte1>, gep::LibelleCourt<core::TypeChaineCourte10>,
+                      gep::LibelleLong<core::TypeChaineCourte40>> {};
+struct TypeNetAlternanceGEPZKTAvant1600 : TAvant<TypeNetAlternanceGEP, 125, TAjoute<gep::Traite<Byte>>> {};
+struct TypeNetAlternanceGEPZKTAvant1500
+    : TAvant<TypeNetAlternanceGEPZKTAvant1600, 68, TRetype<gep::Code<TypeChaineAnsiAncienne<4>>>,
+             TRetype<gep::CodeOfficiel<TypeChaineAnsiAncienne<2>>>,
+             TRetype<gep::LibelleCourt<TypeChaineAnsiAncienne<11>>>,
+             TRetype<gep::LibelleLong<TypeChaineAnsiAncienne<41>>>, TAligne> {};
 
-struct TypeNetModaliteGEP {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<2> Code;
-  Byte Traite = 0;
-  Byte CoEns = 0;
-};
-struct TypeNetModaliteGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 12;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<3> Code;
-  Byte Traite = 0;
-  Byte CoEns = 0;
-  Byte Bourrage[3] = {};
-};
+// The same before 15.0.
+struct TypeNetConstanteGEP : TDispositionNet<216, gep::Ident<Cardinal>, gep::NombreSemainesAnnuelles<Cardinal>,
+                                             gep::DebutSequenceRepas<Cardinal>, gep::DureeSequenceRepas<Cardinal>,
+                                             gep::SequenceEtDuree<TypeSequencesEtDurees>> {};
 
-struct TypeNetSalleGEP {
-  static constexpr Integer kTailleBrute = 37;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<15> Nom;
-  Byte Traite = 0;
-};
-struct TypeNetSalleGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 24;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<16> Nom;
-  Byte Traite = 0;
-  Byte Bourrage[3] = {};
-};
+struct TypeNetDisciplineGEP : TDispositionNet<38, gep::Ident<Cardinal>, gep::Nom<core::TypeChaineCourte5>,
+                                              gep::Libelle<core::TypeChaineCourte10>> {};
+struct TypeNetDisciplineGEPZKTAvant1600 : TAvant<TypeNetDisciplineGEP, 39, TAjoute<gep::Traite<Byte>>> {};
+struct TypeNetDisciplineGEPZKTAvant1500
+    : TAvant<TypeNetDisciplineGEPZKTAvant1600, 24, TRetype<gep::Nom<TypeChaineAnsiAncienne<6>>>,
+             TRetype<gep::Libelle<TypeChaineAnsiAncienne<11>>>, TAligne> {};
 
-struct TypeNetGroupeGEP {
-  static constexpr Integer kTailleBrute = 61;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Nom;
-  Cardinal Effectif = 0;
-  Byte Traite = 0;
-  TChaineCourteDecalee<4> ANFF;
-  Cardinal IdentEtablissementBase = 0;
-  Cardinal IdentContrat = 0;
-};
-struct TypeNetGroupeGEPZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 61;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Nom;
-  Cardinal Effectif = 0;
-  Byte Traite = 0;
-  TChaineCourteDecalee<4> ANFF;
-  Cardinal IdentEtablissement = 0;
-  Cardinal IdentContrat = 0;
-};
-struct TypeNetGroupeGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 44;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<20> Nom;
-  Cardinal Effectif = 0;
-  Byte Traite = 0;
-  TypeChaineAnsiAncienne<7> ANFF;
-  Cardinal IdentEtablissement = 0;
-  Cardinal IdentContrat = 0;
-};
+struct TypeNetMEFStat4GEP
+    : TDispositionNet<15, gep::Ident<Cardinal>, gep::Code<core::TypeChaineCourte4>, gep::IndemnitePP<Byte>> {};
+struct TypeNetMEFStat4GEPZKTAvant1500
+    : TAvant<TypeNetMEFStat4GEP, 12, TRetype<gep::Code<TypeChaineAnsiAncienne<5>>>, TAligne> {};
 
-// The same bytes before 16.0, with an old establishment ident.
-struct TypeNetProfesseurGEP {
-  static constexpr Integer kTailleBrute = 250;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<10> NumeroIndividu;
-  Cardinal IdentDiscipline = 0;
-  core::_TYPE_CHAINE_COURTE<30> Nom;
-  core::_TYPE_CHAINE_COURTE<16> Prenom;
-  core::_TYPE_CHAINE_COURTE<5> Abreviation;
-  Cardinal Sexe = 0;
-  Byte Traite = 0;
-  Cardinal IdentEtablissement = 0;
-  Byte TypeRessourceProf = 0;
-  core::_TYPE_CHAINE_COURTE<50> Fonction;
-};
-using TypeNetProfesseurGEPZKTAvant1600 = TypeNetProfesseurGEP;
-struct TypeNetProfesseurGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 140;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<12> NumeroIndividu;
-  Cardinal IdentDiscipline = 0;
-  TypeChaineAnsiAncienne<31> Nom;
-  TypeChaineAnsiAncienne<17> Prenom;
-  TypeChaineAnsiAncienne<8> Abreviation;
-  Cardinal Sexe = 0;
-  Byte Traite = 0;
-  Byte Bourrage[3] = {};
-  Cardinal IdentEtablissement = 0;
-  Byte TypeRessourceProf = 0;
-  TypeChaineAnsiAncienne<51> Fonction;
-};
+// The old layouts name the MEFSTAT4 row by its code (gep::MEFStat4DuCode).
+struct TypeNetMEFGEP
+    : TDispositionNet<
+          158, gep::Ident<Cardinal>, gep::Matricule<core::TypeChaineCourte11>, gep::Code<core::TypeChaineCourte6>,
+          gep::Code2<core::TypeChaineCourte5>, gep::Libelle<core::TypeChaineCourte6>,
+          gep::LibelleLong<core::TypeChaineCourte40>, gep::Effectif<Cardinal>,
+          gep::IdentMEFStat4<Cardinal, TReference<gep::NumeroMEFStat4<>, model::shared::TXiMEFStat4GEP, false>>> {};
+struct TypeNetMEFGEPAvant1600
+    : TAvant<TypeNetMEFGEP, 164,
+             TRemplace<gep::IdentMEFStat4<>, gep::CodeMEFStat4<core::TypeChaineCourte4, gep::TMEFStat4DuCode>>> {};
+struct TypeNetMEFGEPZKTAvant1500
+    : TAvant<TypeNetMEFGEPAvant1600, 92, TRetype<gep::Matricule<TypeChaineAnsiAncienne<12>>>,
+             TRetype<gep::Code<TypeChaineAnsiAncienne<7>>>, TRetype<gep::Code2<TypeChaineAnsiAncienne<6>>>,
+             TRetype<gep::Libelle<TypeChaineAnsiAncienne<7>>>, TRetype<gep::LibelleLong<TypeChaineAnsiAncienne<44>>>,
+             TRetype<gep::CodeMEFStat4<TypeChaineAnsiAncienne<8>>>, TAligne> {};
 
-// The same bytes before 16.0, with an old establishment ident.
-struct TypeNetMatiereGEP {
-  static constexpr Integer kTailleBrute = 172;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<6> Matricule;
-  core::_TYPE_CHAINE_COURTE<6> Code;
-  core::_TYPE_CHAINE_COURTE<25> Libelle;
-  core::_TYPE_CHAINE_COURTE<40> LibelleLong;
-  Byte ETP = 0;
-  Byte Traite = 0;
-  Cardinal IdentEtablissement = 0;
-};
-using TypeNetMatiereGEPZKTAvant1600 = TypeNetMatiereGEP;
-struct TypeNetMatiereGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 92;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<7> Matricule;
-  TypeChaineAnsiAncienne<7> Code;
-  TypeChaineAnsiAncienne<26> Libelle;
-  TypeChaineAnsiAncienne<41> LibelleLong;
-  Byte ETP = 0;
-  Byte Traite = 0;
-  Byte Bourrage = 0;
-  Cardinal IdentEtablissement = 0;
-};
+struct TypeNetModaliteGEP : TDispositionNet<12, gep::Ident<Cardinal>, gep::Code<core::TypeChaineCourte2>,
+                                            gep::Traite<Byte>, gep::CoEns<Byte>> {};
+struct TypeNetModaliteGEPZKTAvant1500
+    : TAvant<TypeNetModaliteGEP, 12, TRetype<gep::Code<TypeChaineAnsiAncienne<3>>>, TAligne> {};
 
-struct TypeNetDivisionGEP {
-  static constexpr Integer kTailleBrute = 66;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Nom;
-  Cardinal Effectif = 0;
-  Byte Partie = 0;
-  Cardinal IdentProfPrincipal = 0;
-  Byte Traite = 0;
-  core::_TYPE_CHAINE_COURTE<4> ANFF;
-  Cardinal IdentEtablissementBase = 0;
-  Cardinal IdentContrat = 0;
-};
-struct TypeNetDivisionGEPZKTAvant1600 {
-  static constexpr Integer kTailleBrute = 66;
-  Cardinal Ident = 0;
-  core::_TYPE_CHAINE_COURTE<16> Nom;
-  Cardinal Effectif = 0;
-  Byte Partie = 0;
-  Cardinal IdentProfPrincipal = 0;
-  Byte Traite = 0;
-  core::_TYPE_CHAINE_COURTE<4> ANFF;
-  Cardinal IdentEtablissement = 0;
-  Cardinal IdentContrat = 0;
-};
-struct TypeNetDivisionGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 52;
-  Cardinal Ident = 0;
-  TypeChaineAnsiAncienne<20> Nom;
-  Cardinal Effectif = 0;
-  Byte Partie = 0;
-  Byte Bourrage[3] = {};
-  Cardinal IdentProfPrincipal = 0;
-  Byte Traite = 0;
-  TypeChaineAnsiAncienne<7> ANFF;
-  Cardinal IdentEtablissement = 0;
-  Cardinal IdentContrat = 0;
-};
+struct TypeNetSalleGEP
+    : TDispositionNet<37, gep::Ident<Cardinal>, gep::Nom<core::TypeChaineCourte15>, gep::Traite<Byte>> {};
+struct TypeNetSalleGEPZKTAvant1500
+    : TAvant<TypeNetSalleGEP, 24, TRetype<gep::Nom<TypeChaineAnsiAncienne<16>>>, TAligne> {};
 
-struct TypeNetRelationMatiereMatiereGEP {
-  static constexpr Integer kTailleBrute = 40;
-  Cardinal Ident = 0;
-  Cardinal IdentMatiere = 0;
-  Cardinal IdentMatiereGEP = 0;
-  core::_TYPE_CHAINE_COURTE<6> CodeMatiereGEP;
-  core::_TYPE_CHAINE_COURTE<6> MatriculeMatiereGEP;
-};
-struct TypeNetRelationMatiereMatiereGEPZKTAvant1500 {
-  static constexpr Integer kTailleBrute = 28;
-  Cardinal Ident = 0;
-  Cardinal IdentMatiere = 0;
-  Cardinal IdentMatiereGEP = 0;
-  TypeChaineAnsiAncienne<7> CodeMatiereGEP;
-  TypeChaineAnsiAncienne<9> MatriculeMatiereGEP;
-};
-#pragma pack(pop)
+// Before 16.0 the establishment is an old one, and before 15.0 a zero
+// contract is no error.
+struct TypeNetGroupeGEP
+    : TDispositionNet<61, gep::Ident<Cardinal>, gep::Nom<core::TypeChaineCourte16>, gep::Effectif<Cardinal>,
+                      gep::Traite<Byte>, gep::ANFF<TChaineCourteDecalee<4>>,
+                      gep::IdentEtablissementBase<Cardinal, gep::TEtablissement>,
+                      gep::IdentContrat<Cardinal, gep::TContrat<true>>> {};
+struct TypeNetGroupeGEPZKTAvant1600 : TAvant<TypeNetGroupeGEP, 61, gep::TGroupesAvant1600> {};
+struct TypeNetGroupeGEPZKTAvant1500 : TAvant<TypeNetGroupeGEPZKTAvant1600, 44, gep::TGroupesAvant1500<false>> {};
 
-QUORVEL_DECRIRE_RECORD(TypeNetAlternanceGEP, Ident, Code, Numerateur, CodeOfficiel, LibelleCourt, LibelleLong)
-QUORVEL_DECRIRE_RECORD(TypeNetAlternanceGEPZKTAvant1600, Ident, Code, Numerateur, CodeOfficiel, LibelleCourt,
-                       LibelleLong, Traite)
-QUORVEL_DECRIRE_RECORD(TypeNetAlternanceGEPZKTAvant1500, Ident, Code, Numerateur, CodeOfficiel, LibelleCourt,
-                       LibelleLong, Traite, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetConstanteGEP, Ident, NombreSemainesAnnuelles, DebutSequenceRepas, DureeSequenceRepas,
-                       SequenceEtDuree)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineGEP, Ident, Nom, Libelle)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineGEPZKTAvant1600, Ident, Nom, Libelle, Traite)
-QUORVEL_DECRIRE_RECORD(TypeNetDisciplineGEPZKTAvant1500, Ident, Nom, Libelle, Traite, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFStat4GEP, Ident, Code, IndemnitePP)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFStat4GEPZKTAvant1500, Ident, Code, IndemnitePP, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFGEP, Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif, IdentMEFStat4)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFGEPAvant1600, Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif,
-                       CodeMEFStat4)
-QUORVEL_DECRIRE_RECORD(TypeNetMEFGEPZKTAvant1500, Ident, Matricule, Code, Code2, Libelle, LibelleLong, Effectif,
-                       CodeMEFStat4)
-QUORVEL_DECRIRE_RECORD(TypeNetModaliteGEP, Ident, Code, Traite, CoEns)
-QUORVEL_DECRIRE_RECORD(TypeNetModaliteGEPZKTAvant1500, Ident, Code, Traite, CoEns, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetSalleGEP, Ident, Nom, Traite)
-QUORVEL_DECRIRE_RECORD(TypeNetSalleGEPZKTAvant1500, Ident, Nom, Traite, Bourrage)
-QUORVEL_DECRIRE_RECORD(TypeNetGroupeGEP, Ident, Nom, Effectif, Traite, ANFF, IdentEtablissementBase, IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetGroupeGEPZKTAvant1600, Ident, Nom, Effectif, Traite, ANFF, IdentEtablissement,
-                       IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetGroupeGEPZKTAvant1500, Ident, Nom, Effectif, Traite, ANFF, IdentEtablissement,
-                       IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurGEP, Ident, NumeroIndividu, IdentDiscipline, Nom, Prenom, Abreviation, Sexe,
-                       Traite, IdentEtablissement, TypeRessourceProf, Fonction)
-QUORVEL_DECRIRE_RECORD(TypeNetProfesseurGEPZKTAvant1500, Ident, NumeroIndividu, IdentDiscipline, Nom, Prenom,
-                       Abreviation, Sexe, Traite, Bourrage, IdentEtablissement, TypeRessourceProf, Fonction)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereGEP, Ident, Matricule, Code, Libelle, LibelleLong, ETP, Traite, IdentEtablissement)
-QUORVEL_DECRIRE_RECORD(TypeNetMatiereGEPZKTAvant1500, Ident, Matricule, Code, Libelle, LibelleLong, ETP, Traite,
-                       Bourrage, IdentEtablissement)
-QUORVEL_DECRIRE_RECORD(TypeNetDivisionGEP, Ident, Nom, Effectif, Partie, IdentProfPrincipal, Traite, ANFF,
-                       IdentEtablissementBase, IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetDivisionGEPZKTAvant1600, Ident, Nom, Effectif, Partie, IdentProfPrincipal, Traite, ANFF,
-                       IdentEtablissement, IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetDivisionGEPZKTAvant1500, Ident, Nom, Effectif, Partie, Bourrage, IdentProfPrincipal,
-                       Traite, ANFF, IdentEtablissement, IdentContrat)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationMatiereMatiereGEP, Ident, IdentMatiere, IdentMatiereGEP, CodeMatiereGEP,
-                       MatriculeMatiereGEP)
-QUORVEL_DECRIRE_RECORD(TypeNetRelationMatiereMatiereGEPZKTAvant1500, Ident, IdentMatiere, IdentMatiereGEP,
-                       CodeMatiereGEP, MatriculeMatiereGEP)
+// A zero contract is no error on reading but before 15.0; before 16.0 the
+// establishment is an old one.
+struct TypeNetDivisionGEP
+    : TDispositionNet<66, gep::Ident<Cardinal>, gep::Nom<core::TypeChaineCourte16>, gep::Effectif<Cardinal>,
+                      gep::Partie<Byte>,
+                      gep::IdentProfPrincipal<
+                          Cardinal, TReference<gep::NumeroProfPrincipal<>, model::shared::TXiProfesseurGEP, false>>,
+                      gep::Traite<Byte>, gep::ANFF<core::TypeChaineCourte4>,
+                      gep::IdentEtablissementBase<Cardinal, gep::TEtablissement>,
+                      gep::IdentContrat<Cardinal, gep::TContrat<false>>> {};
+struct TypeNetDivisionGEPZKTAvant1600 : TAvant<TypeNetDivisionGEP, 66, gep::TGroupesAvant1600> {};
+struct TypeNetDivisionGEPZKTAvant1500 : TAvant<TypeNetDivisionGEPZKTAvant1600, 52, gep::TGroupesAvant1500<true>> {};
+
+// Before 16.0 the same bytes, with an old establishment and the discipline
+// read after it.
+struct TypeNetProfesseurGEP
+    : TDispositionNet<
+          250, gep::Ident<Cardinal>, gep::NumeroIndividu<core::TypeChaineCourte10>,
+          gep::IdentDiscipline<Cardinal, TReference<gep::NumeroDiscipline<>, model::shared::TXiDisciplineGEP, false>>,
+          gep::Nom<core::TypeChaineCourte30>, gep::Prenom<core::TypeChaineCourte16>,
+          gep::Abreviation<core::TypeChaineCourte5>, gep::Sexe<Cardinal>, gep::Traite<Byte>,
+          gep::IdentEtablissement<Cardinal, gep::TEtablissement>, gep::TypeRessourceProf<Byte>,
+          gep::Fonction<core::TypeChaineCourte50>> {};
+struct TypeNetProfesseurGEPZKTAvant1600
+    : TAvant<TypeNetProfesseurGEP, 250, TAutreRegle<gep::IdentEtablissement<>, gep::TEtablissementAncien>,
+             TAutreRegle<gep::IdentDiscipline<>,
+                         TEnDernier<TLecturePar<gep::NumeroDiscipline<>, &gep::AncienneDisciplineLue>>>> {};
+struct TypeNetProfesseurGEPZKTAvant1500
+    : TAvant<TypeNetProfesseurGEPZKTAvant1600, 140, TRetype<gep::NumeroIndividu<TypeChaineAnsiAncienne<12>>>,
+             TRetype<gep::Nom<TypeChaineAnsiAncienne<31>>>, TRetype<gep::Prenom<TypeChaineAnsiAncienne<17>>>,
+             TRetype<gep::Abreviation<TypeChaineAnsiAncienne<8>>>, TRetype<gep::Fonction<TypeChaineAnsiAncienne<51>>>,
+             TAligne> {};
+
+// Before 16.0 the same bytes, with an old establishment.
+struct TypeNetMatiereGEP : TDispositionNet<172, gep::Ident<Cardinal>, gep::Matricule<core::TypeChaineCourte6>,
+                                           gep::Code<core::TypeChaineCourte6>, gep::Libelle<core::TypeChaineCourte25>,
+                                           gep::LibelleLong<core::TypeChaineCourte40>, gep::ETP<Byte>,
+                                           gep::Traite<Byte>, gep::IdentEtablissement<Cardinal, gep::TEtablissement>> {
+};
+struct TypeNetMatiereGEPZKTAvant1600
+    : TAvant<TypeNetMatiereGEP, 172, TAutreRegle<gep::IdentEtablissement<>, gep::TEtablissementAncien>> {};
+struct TypeNetMatiereGEPZKTAvant1500
+    : TAvant<TypeNetMatiereGEPZKTAvant1600, 92, TRetype<gep::Matricule<TypeChaineAnsiAncienne<7>>>,
+             TRetype<gep::Code<TypeChaineAnsiAncienne<7>>>, TRetype<gep::Libelle<TypeChaineAnsiAncienne<26>>>,
+             TRetype<gep::LibelleLong<TypeChaineAnsiAncienne<41>>>, TAligne> {};
+
+struct TypeNetRelationMatiereMatiereGEP
+    : TDispositionNet<
+          40, gep::Ident<Cardinal>,
+          gep::IdentMatiere<Cardinal, TReference<gep::NumeroMatiere<>, model::shared::TXiMatiere, true>>,
+          gep::IdentMatiereGEP<Cardinal, TReference<gep::NumeroMatiereGEP<>, model::shared::TXiMatiereGEP, true>>,
+          gep::CodeMatiereGEP<core::TypeChaineCourte6>, gep::MatriculeMatiereGEP<core::TypeChaineCourte6>> {};
+struct TypeNetRelationMatiereMatiereGEPZKTAvant1500
+    : TAvant<TypeNetRelationMatiereMatiereGEP, 28, TRetype<gep::CodeMatiereGEP<TypeChaineAnsiAncienne<7>>>,
+             TRetype<gep::MatriculeMatiereGEP<TypeChaineAnsiAncienne<9>>>, TAligne> {};
 
 // ---- stored-format classes ----
 
-QUORVEL_NET_QDR_COURANT(TNetAlternanceGEP, TypeAlternanceGEP, TypeNetAlternanceGEP)
-QUORVEL_NET_QDR_LECTURE(TNetAlternanceGEPZKTAvant1600, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetAlternanceGEPZKTAvant1500, TypeAlternanceGEP, TypeNetAlternanceGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetConstanteGEP, TypeConstanteGEP, TypeNetConstanteGEP)
-QUORVEL_NET_QDR_LECTURE(TNetConstanteGEPZKTAvant1500, TypeConstanteGEP, TypeNetConstanteGEP)
-QUORVEL_NET_QDR_COURANT(TNetDisciplineGEP, TypeDisciplineGEP, TypeNetDisciplineGEP)
-QUORVEL_NET_QDR_LECTURE(TNetDisciplineGEPZKTAvant1600, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetDisciplineGEPZKTAvant1500, TypeDisciplineGEP, TypeNetDisciplineGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetMEFStat4GEP, TypeMEFStat4GEP, TypeNetMEFStat4GEP)
-QUORVEL_NET_QDR_LECTURE(TNetMEFStat4GEPZKTAvant1500, TypeMEFStat4GEP, TypeNetMEFStat4GEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetMEFGEP, TypeMEFGEP, TypeNetMEFGEP)
-QUORVEL_NET_QDR_LECTURE(TNetMEFGEPZKTAvant1600, TypeMEFGEP, TypeNetMEFGEPAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetMEFGEPZKTAvant1500, TypeMEFGEP, TypeNetMEFGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetModaliteGEP, TypeModaliteGEP, TypeNetModaliteGEP)
-QUORVEL_NET_QDR_LECTURE(TNetModaliteGEPZKTAvant1500, TypeModaliteGEP, TypeNetModaliteGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetSalleGEP, TypeSalleGEP, TypeNetSalleGEP)
-QUORVEL_NET_QDR_LECTURE(TNetSalleGEPZKTAvant1500, TypeSalleGEP, TypeNetSalleGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetGroupeGEP, TypeGroupeGEP, TypeNetGroupeGEP)
-QUORVEL_NET_QDR_LECTURE(TNetGroupeGEPZKTAvant1600, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetGroupeGEPZKTAvant1500, TypeGroupeGEP, TypeNetGroupeGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetProfesseurGEP, TypeProfesseurGEP, TypeNetProfesseurGEP)
-QUORVEL_NET_QDR_LECTURE(TNetProfesseurGEPZKTAvant1600, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetProfesseurGEPZKTAvant1500, TypeProfesseurGEP, TypeNetProfesseurGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetMatiereGEP, TypeMatiereGEP, TypeNetMatiereGEP)
-QUORVEL_NET_QDR_LECTURE(TNetMatiereGEPZKTAvant1600, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetMatiereGEPZKTAvant1500, TypeMatiereGEP, TypeNetMatiereGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetDivisionGEP, TypeDivisionGEP, TypeNetDivisionGEP)
-QUORVEL_NET_QDR_LECTURE(TNetDivisionGEPZKTAvant1600, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1600)
-QUORVEL_NET_QDR_LECTURE(TNetDivisionGEPZKTAvant1500, TypeDivisionGEP, TypeNetDivisionGEPZKTAvant1500)
-QUORVEL_NET_QDR_COURANT(TNetRelationMatiereMatiereGEP, TypeRelationMatiereMatiereGEP,
-                         TypeNetRelationMatiereMatiereGEP)
-QUORVEL_NET_QDR_LECTURE(TNetRelationMatiereMatiereGEPZKTAvant1500, TypeRelationMatiereMatiereGEP,
-                         TypeNetRelationMatiereMatiereGEPZKTAvant1500)
+// The stored-format classes of table Nom over rows TypeNom: TNetNom over its
+// current layout TypeNetNom, and TNetNomAvant over each old layout TypeNetNomAvant.
+#define QUORVEL_NET_GEP_ANCIENNE_(r, Nom, Avant) \
+  QUORVEL_NET_QDR_DISPOSITION_LECTURE(BOOST_PP_CAT(TNet##Nom, Avant), Type##Nom, BOOST_PP_CAT(TypeNet##Nom, Avant))
+#define QUORVEL_NET_GEP_CLASSES_(Nom, ...)                                  \
+  QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNet##Nom, Type##Nom, TypeNet##Nom) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_NET_GEP_ANCIENNE_, Nom, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+QUORVEL_NET_GEP_CLASSES_(AlternanceGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_COURANTE(TNetConstanteGEP, TypeConstanteGEP, TypeNetConstanteGEP)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetConstanteGEPZKTAvant1500, TypeConstanteGEP, TypeNetConstanteGEP)
+QUORVEL_NET_GEP_CLASSES_(DisciplineGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(MEFStat4GEP, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(MEFGEP, ZKTAvant1500)
+QUORVEL_NET_QDR_DISPOSITION_LECTURE(TNetMEFGEPZKTAvant1600, TypeMEFGEP, TypeNetMEFGEPAvant1600)
+QUORVEL_NET_GEP_CLASSES_(ModaliteGEP, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(SalleGEP, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(GroupeGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(ProfesseurGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(MatiereGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(DivisionGEP, ZKTAvant1600, ZKTAvant1500)
+QUORVEL_NET_GEP_CLASSES_(RelationMatiereMatiereGEP, ZKTAvant1500)
+#undef QUORVEL_NET_GEP_CLASSES_
+#undef QUORVEL_NET_GEP_ANCIENNE_
 
 // ---- layout selection and instanciators, in the registry's order ----
 

@@ -27,6 +27,7 @@
 // Ownership: a stored table belongs to its base and references its
 // in-memory table and base (Part of objectdb's TNetXi contract).
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -89,6 +90,27 @@ constexpr Integer TailleBrute() {
 // bytes of Windows-1252 text.
 template <int W>
 using TypeChaineAnsiAncienne = core::_TYPE_CHAINE_COURTE_ANSI<W - 1>;
+
+// A short string of capacity N at an odd offset of a packed layout: its
+// bytes, copied to and from an aligned short string.
+template <int N>
+struct TChaineCourteDecalee {
+  core::Byte FOctets[core::_TYPE_CHAINE_COURTE<N>::TailleOctets] = {};
+  core::_TYPE_CHAINE_COURTE<N> Valeur() const {
+    core::_TYPE_CHAINE_COURTE<N> c;
+    std::memcpy(static_cast<void*>(&c), FOctets, sizeof(FOctets));
+    return c;
+  }
+  void Affecter(const core::_TYPE_CHAINE_COURTE<N>& AValeur) {
+    std::memcpy(FOctets, static_cast<const void*>(&AValeur), sizeof(FOctets));
+  }
+};
+// Described as its bytes: field by field it travels as the short string's image.
+template <int N>
+const core::TDescriptionType& QuorvelDescriptionDe(TChaineCourteDecalee<N>*) {
+  return core::DescriptionDe<core::Byte[core::_TYPE_CHAINE_COURTE<N>::TailleOctets]>();
+}
+static_assert(sizeof(core::TypeChaineCourte3) == core::TypeChaineCourte3::TailleOctets, "short string bytes");
 
 // The record serializer of Stored under AInfos: field by field from its
 // type description, or its raw block; null when it has no raw form.

@@ -1,0 +1,475 @@
+#pragma once
+// Stored layouts declared as lists of fields, an older layout as its
+// differences from the next one. The record, its description (and so its
+// field-by-field serializer), its reading into the row and, for the current
+// layout, its writing are derived from the lists.
+//
+// - Field names are declared once for a family of tables, in a namespace of
+//   their own, by QUORVEL_CHAMPS_NET. Nom<Type, Regle> is the field Nom of
+//   Type read by Regle; Nom<> names it; the row's member Nom is the one a
+//   rule reaches by default.
+// - TDispositionNet<Taille, Champs...> is the packed record of those fields
+//   in that order, the current layout; Taille is its stored size, checked
+//   (0 for a layout with no raw form). A field that gives no rule is copied
+//   to the row's member of the same name.
+// - Rules: TCopie, through Convertir (numbers and flags by value, texts by
+//   their text); TReference, an ident stored for the article number that the
+//   row keeps; TLecturePar, through a function; TIgnore, not read;
+//   TEnDernier<Regle>, after the other fields.
+// - TAvant<Suivante, Taille, Differences...> is the layout before
+//   Suivante: its fields, edited in order by the differences (TAjoute,
+//   TAjouteApres, TRetire, TRetype, TRemplace, TAutreRegle; TDifferences
+//   groups some; TAligne, last, puts an unpacked record's filler). A field
+//   the older layout keeps is read as the next layout reads it, once
+//   converted to that field's type, and so on up to the current layout's
+//   rules; a field it lacks gives the row what the next layout reads of its
+//   default.
+// - Reading: the fields in their order, then those the layout lacks, then
+//   those read last. Writing: the fields in their order. Old layouts do not
+//   write (TNetXiQdrType).
+//
+// The fields are of trivially copyable types (no String: such a layout is
+// written by hand) and are reached by copying their bytes, never through a
+// reference into the packed record.
+#include <algorithm>
+#include <boost/mp11/algorithm.hpp>
+#include <boost/mp11/list.hpp>
+#include <boost/preprocessor/seq/for_each.hpp>
+#include <boost/preprocessor/stringize.hpp>
+#include <boost/preprocessor/variadic/to_seq.hpp>
+#include <cstring>
+#include <type_traits>
+
+#include "formats/shared/NetXiQdr.h"
+
+namespace formats::shared {
+
+// ---- field names ----
+
+#define QUORVEL_CHAMP_NET_(r, data, Nom)                          \
+  template <class Type = void, class Regle = void>                \
+  struct Nom {                                                    \
+    using TNom = Nom<>;                                           \
+    using TType = Type;                                           \
+    using TRegle = Regle;                                         \
+    template <class AutreType, class AutreRegle>                  \
+    using TAvec = Nom<AutreType, AutreRegle>;                     \
+    static constexpr const char* kNom = BOOST_PP_STRINGIZE(Nom);  \
+    _Pragma("pack(push, 1)") struct TPorteur {                    \
+      Type Nom{};                                                 \
+    };                                                            \
+    _Pragma("pack(pop)")                                          \
+    template <class Ligne>                                        \
+    static auto& DansLigne(Ligne& ALigne) {                       \
+      return ALigne.Nom;                                          \
+    }                                                             \
+  };
+#define QUORVEL_CHAMPS_NET(...) \
+  BOOST_PP_SEQ_FOR_EACH(QUORVEL_CHAMP_NET_, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))
+
+// ---- conversion of a field's value ----
+
+template <class T>
+struct EstChaineDecalee : std::false_type {};
+template <int N>
+struct EstChaineDecalee<TChaineCourteDecalee<N>> : std::true_type {
+  using TChaine = core::_TYPE_CHAINE_COURTE<N>;
+};
+
+// ADestination from ASource: the same type copied; numbers, flags and
+// enumerations by value; a shifted short string to and from the short
+// string of its capacity as bytes; what assigns (a String) assigned; any
+// other text through its text, cut to the destination's capacity (a stored
+// length above the capacity raises).
+template <class D, class S>
+void Convertir(D& ADestination, const S& ASource) {
+  constexpr bool scalaires =
+      (std::is_arithmetic_v<D> || std::is_enum_v<D>) && (std::is_arithmetic_v<S> || std::is_enum_v<S>);
+  if constexpr (std::is_same_v<D, S>) {
+    ADestination = ASource;
+  } else if constexpr (scalaires) {
+    ADestination = static_cast<D>(ASource);
+  } else if constexpr (EstChaineDecalee<S>::value) {
+    static_assert(std::is_same_v<D, typename EstChaineDecalee<S>::TChaine>, "a shifted string of another capacity");
+    ADestination = ASource.Valeur();
+  } else if constexpr (EstChaineDecalee<D>::value) {
+    if constexpr (std::is_same_v<S, typename EstChaineDecalee<D>::TChaine>)
+      ADestination.Affecter(ASource);
+    else
+      ADestination.Affecter(typename EstChaineDecalee<D>::TChaine(ASource.VersChaine()));
+  } else if constexpr (std::is_assignable_v<D&, const S&>) {
+    ADestination = ASource;
+  } else {
+    ADestination = ASource.VersChaine();
+  }
+}
+
+// ---- rules ----
+// Lire<C>(ANet, AValeur, X, AErreur) puts AValeur, the stored value of field
+// C, into row X; Ecrire<C>(ANet, X, AValeur, AErreur) the reverse.
+
+// The row's member of the same name.
+struct TCopie {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T& AValeur, Ligne& X, TRef<core::IErreur>&) {
+    Convertir(C::DansLigne(X), AValeur);
+  }
+  template <class C, class T, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne& X, T& AValeur, TRef<core::IErreur>&) {
+    Convertir(AValeur, C::DansLigne(X));
+  }
+};
+
+// Not read (filler, a flag no row keeps); written as its default.
+struct TIgnore {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr&, const T&, Ligne&, TRef<core::IErreur>&) {}
+  template <class C, class T, class Ligne>
+  static void Ecrire(const TNetXiQdr&, const Ligne&, T&, TRef<core::IErreur>&) {}
+};
+
+// The ident of a row of Table, whose article number the row's member
+// NomLigne keeps; a zero is an error where said (see NetXiQdr.h).
+template <class NomLigne, class Table, bool NulEstErreurLu, bool NulEstErreurEcrit = NulEstErreurLu>
+struct TReference {
+  template <class C, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, Cardinal AIdent, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = IdentEnNumeroDeserialisation(ANet.BaseXi()->template GetTable<Table>(), AIdent,
+                                                          NulEstErreurLu, ANet.Xi(), AErreur);
+  }
+  template <class C, class Ligne>
+  static void Ecrire(const TNetXiQdr& ANet, const Ligne& X, Cardinal& AIdent, TRef<core::IErreur>& AErreur) {
+    AIdent = NumeroEnIdentSerialisation(ANet.BaseXi()->template GetTable<Table>(), NomLigne::DansLigne(X),
+                                        NulEstErreurEcrit, ANet.Xi(), AErreur);
+  }
+};
+
+// The row's member NomLigne set to ALecture(ANet, AValeur, AErreur); reads only.
+template <class NomLigne, auto ALecture>
+struct TLecturePar {
+  template <class C, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    NomLigne::DansLigne(X) = ALecture(ANet, AValeur, AErreur);
+  }
+};
+
+// Regle, once the other fields are read.
+template <class Regle>
+struct TEnDernier : Regle {
+  static constexpr bool kEnDernier = true;
+};
+
+// ---- layouts ----
+
+namespace disposition {
+using namespace boost::mp11;
+
+template <class Regle>
+constexpr bool EnDernier() {
+  if constexpr (requires { Regle::kEnDernier; })
+    return Regle::kEnDernier;
+  else
+    return false;
+}
+// Field C with its rule, Defaut where it gives none.
+template <class C, class Defaut>
+using TAvecRegle = typename C::template TAvec<
+    typename C::TType, std::conditional_t<std::is_void_v<typename C::TRegle>, Defaut, typename C::TRegle>>;
+}  // namespace disposition
+
+// The record of Champs; Absents: the fields of the next layouts that this
+// one lacks.
+template <Integer Taille, class Absents, class... Champs>
+struct TDispositionNetAvecAbsents : Champs::TPorteur... {
+  static_assert(boost::mp11::mp_is_set<boost::mp11::mp_list<typename Champs::TNom...>>::value,
+                "a field name stands twice in a layout");
+  static constexpr Integer kTailleBrute = Taille;
+  using TChampsNet = boost::mp11::mp_list<Champs...>;
+  using TAbsentsNet = Absents;
+};
+template <Integer Taille, class... Champs>
+using TDispositionNet =
+    TDispositionNetAvecAbsents<Taille, boost::mp11::mp_list<>, disposition::TAvecRegle<Champs, TCopie>...>;
+
+template <class T>
+concept CDispositionNet = requires {
+  typename T::TChampsNet;
+  typename T::TAbsentsNet;
+};
+
+// Its description: the fields in their order, at their offsets in the record.
+template <CDispositionNet T>
+const core::TDescriptionType& QuorvelDescriptionDe(T*) {
+  static const core::TDescriptionType d = [] {
+    static_assert(std::is_trivially_copyable_v<T>, "a stored record is copied as its bytes");
+    static_assert(T::kTailleBrute == 0 || sizeof(T) == T::kTailleBrute, "the layout is not of its stored size");
+    core::TDescriptionType r = core::description::Record("TDispositionNet", static_cast<Integer>(sizeof(T)));
+    // Offsets are taken on raw storage: no constructor runs, nothing is read.
+    alignas(T) static unsigned char stockage[sizeof(T)];
+    const T* modele = reinterpret_cast<const T*>(stockage);
+    boost::mp11::mp_for_each<typename T::TChampsNet>([&](auto AChamp) {
+      using C = decltype(AChamp);
+      const auto* adresse = reinterpret_cast<const unsigned char*>(static_cast<const typename C::TPorteur*>(modele));
+      r.Champs.push_back(core::TChampDescription{core::description::NomAscii(C::kNom),
+                                                 core::DescriptionSiConnue<typename C::TType>(),
+                                                 static_cast<Integer>(adresse - stockage)});
+    });
+    return r;
+  }();
+  return d;
+}
+
+// ---- an older layout ----
+
+namespace disposition {
+// The index in Champs of the field named as C.
+template <class Champs, class C>
+struct TIndice {
+  template <class D>
+  using TMemeNom = std::is_same<typename D::TNom, typename C::TNom>;
+  static constexpr size_t kValeur = mp_find_if<Champs, TMemeNom>::value;
+  static_assert(kValeur < mp_size<Champs>::value, "the next layout has no field of that name");
+};
+template <class Champs, class C>
+constexpr size_t Indice = TIndice<Champs, C>::kValeur;
+template <class Champs, class C>
+using TChampNomme = mp_at_c<Champs, Indice<Champs, C>>;
+
+// A field kept from the next layout: read by C's rule once converted to C's type.
+template <class C>
+struct TCommeSuivante {
+  static constexpr bool kEnDernier = EnDernier<typename C::TRegle>();
+  template <class Champ, class T, class Ligne>
+  static void Lire(const TNetXiQdr& ANet, const T& AValeur, Ligne& X, TRef<core::IErreur>& AErreur) {
+    if constexpr (std::is_same_v<T, typename C::TType>) {
+      C::TRegle::template Lire<Champ>(ANet, AValeur, X, AErreur);
+    } else {
+      typename C::TType v{};
+      Convertir(v, AValeur);
+      C::TRegle::template Lire<Champ>(ANet, v, X, AErreur);
+    }
+  }
+};
+template <class C>
+using THerite = typename C::template TAvec<
+    typename C::TType, std::conditional_t<std::is_same_v<typename C::TRegle, TIgnore>, TIgnore, TCommeSuivante<C>>>;
+
+// The state the differences edit in turn: mp_list<fields, fields lacking>.
+template <class Etat, class Difference>
+using TAppliquer = typename Difference::template TApres<mp_first<Etat>, mp_second<Etat>>;
+
+template <Integer Taille, class Etat>
+struct TConstruire;
+template <Integer Taille, class... Champs, class Absents>
+struct TConstruire<Taille, mp_list<mp_list<Champs...>, Absents>> {
+  using Type = TDispositionNetAvecAbsents<Taille, Absents, Champs...>;
+};
+template <class Suivante, Integer Taille, class... Differences>
+using TDisposee = typename TConstruire<
+    Taille, mp_fold<mp_list<Differences...>,
+                    mp_list<mp_transform<THerite, typename Suivante::TChampsNet>, typename Suivante::TAbsentsNet>,
+                    TAppliquer>>::Type;
+
+template <class Champs, size_t AIndice, class Champ>
+using TRemplacer = mp_replace_at_c<Champs, AIndice, Champ>;
+}  // namespace disposition
+
+template <class Suivante, Integer Taille, class... Differences>
+using TAvant = disposition::TDisposee<Suivante, Taille, Differences...>;
+
+namespace disposition {
+QUORVEL_CHAMPS_NET(Bourrage, Bourrage2, Bourrage3)
+using TNomsBourrage = mp_list<Bourrage<>, Bourrage2<>, Bourrage3<>>;
+template <size_t N>
+struct TOctets {
+  using Type = core::Byte[N];
+};
+template <>
+struct TOctets<1> {
+  using Type = core::Byte;
+};
+constexpr size_t Ecart(size_t ADecalage, size_t AAlignement) {
+  return (AAlignement - ADecalage % AAlignement) % AAlignement;
+}
+
+// The fields placed so far, the offset they reach, the fillers put in, the
+// largest alignment met.
+template <class Champs, size_t Decalage, size_t Bourrages, size_t AlignementMax>
+struct TPlacement {
+  using TChamps = Champs;
+  static constexpr size_t kDecalage = Decalage, kBourrages = Bourrages, kAlignementMax = AlignementMax;
+};
+template <class Etat, size_t N>
+struct TBourrer {
+  using Type = Etat;
+};
+template <class Etat, size_t N>
+  requires(N > 0)
+struct TBourrer<Etat, N> {
+  static_assert(Etat::kBourrages < mp_size<TNomsBourrage>::value, "more fillers than names for them");
+  using TChamp = typename mp_at_c<TNomsBourrage, Etat::kBourrages>::template TAvec<typename TOctets<N>::Type, TIgnore>;
+  using Type = TPlacement<mp_push_back<typename Etat::TChamps, TChamp>, Etat::kDecalage + N, Etat::kBourrages + 1,
+                          Etat::kAlignementMax>;
+};
+template <class Etat, class C>
+struct TPlacer {
+  static constexpr size_t kAlignement = alignof(typename C::TType);
+  using TBourre = typename TBourrer<Etat, Ecart(Etat::kDecalage, kAlignement)>::Type;
+  using Type = TPlacement<mp_push_back<typename TBourre::TChamps, C>, TBourre::kDecalage + sizeof(typename C::TType),
+                          TBourre::kBourrages, std::max(Etat::kAlignementMax, kAlignement)>;
+};
+template <class Etat, class C>
+using TPlace = typename TPlacer<Etat, C>::Type;
+template <class Champs>
+struct TAligner {
+  using TFin = mp_fold<Champs, TPlacement<mp_list<>, 0, 0, 1>, TPlace>;
+  using Type = typename TBourrer<TFin, Ecart(TFin::kDecalage, TFin::kAlignementMax)>::Type::TChamps;
+};
+}  // namespace disposition
+
+// The older layout has field Champ after the next one's fields; not read
+// where it gives no rule.
+template <class Champ>
+struct TAjoute {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<boost::mp11::mp_push_back<Champs, disposition::TAvecRegle<Champ, TIgnore>>,
+                                      Absents>;
+};
+// The same after field Precedent.
+template <class Precedent, class Champ>
+struct TAjouteApres {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<boost::mp11::mp_insert_c<Champs, disposition::Indice<Champs, Precedent> + 1,
+                                                               disposition::TAvecRegle<Champ, TIgnore>>,
+                                      Absents>;
+};
+// The older layout lacks field Nom.
+template <class Nom>
+struct TRetire {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<
+      boost::mp11::mp_erase_c<Champs, disposition::Indice<Champs, Nom>, disposition::Indice<Champs, Nom> + 1>,
+      boost::mp11::mp_push_back<Absents, disposition::TChampNomme<Champs, Nom>>>;
+};
+// Field Champ is of its own type; read as the next layout reads it where it
+// gives no rule.
+template <class Champ>
+struct TRetype {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<
+      disposition::TRemplacer<Champs, disposition::Indice<Champs, Champ>,
+                              disposition::TAvecRegle<Champ, typename disposition::TChampNomme<Champs, Champ>::TRegle>>,
+      Absents>;
+};
+// Field Nom is read by Regle.
+template <class Nom, class Regle>
+struct TAutreRegle {
+  template <class Champs, class Absents>
+  using TApres = typename TRetype<
+      typename Nom::template TAvec<typename disposition::TChampNomme<Champs, Nom>::TType, Regle>>::template TApres<Champs,
+                                                                                                              Absents>;
+};
+// Field Champ stands where the next layout has field Ancien, which is not
+// read; Champ is not read where it gives no rule.
+template <class Ancien, class Champ>
+struct TRemplace {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<
+      disposition::TRemplacer<Champs, disposition::Indice<Champs, Ancien>, disposition::TAvecRegle<Champ, TIgnore>>,
+      Absents>;
+};
+// Differences applied in turn, as one: what several tables share.
+template <class... Differences>
+struct TDifferences {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_fold<boost::mp11::mp_list<Differences...>, boost::mp11::mp_list<Champs, Absents>,
+                                      disposition::TAppliquer>;
+};
+// The older layout is an unpacked record, as the original compiler laid it
+// out: each field at a multiple of its alignment, the record's size a
+// multiple of the largest; filler (Bourrage, then Bourrage2..., not read)
+// stands where a field or the end is moved on. Last of the differences.
+struct TAligne {
+  template <class Champs, class Absents>
+  using TApres = boost::mp11::mp_list<typename disposition::TAligner<Champs>::Type, Absents>;
+};
+
+// ---- reading and writing ----
+
+namespace disposition {
+// The stored value of field C of AStocke.
+template <class C, class Stocke>
+typename C::TType Valeur(const Stocke& AStocke) {
+  typename C::TType v;
+  std::memcpy(static_cast<void*>(&v), static_cast<const typename C::TPorteur*>(&AStocke), sizeof v);
+  return v;
+}
+template <bool AEnDernier, class Stocke, class Ligne>
+void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IErreur>& AErreur) {
+  mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
+    using C = decltype(AChamp);
+    using R = typename C::TRegle;
+    if constexpr (!std::is_same_v<R, TIgnore> && EnDernier<R>() == AEnDernier)
+      R::template Lire<C>(ANet, Valeur<C>(N), X, AErreur);
+  });
+}
+}  // namespace disposition
+
+template <CDispositionNet Stocke, class Ligne>
+TRef<core::IErreur> LireDisposition(const TNetXiQdr& ANet, const Stocke& N, Ligne& X) {
+  TRef<core::IErreur> erreur;
+  disposition::LireChamps<false>(ANet, N, X, erreur);
+  boost::mp11::mp_for_each<typename Stocke::TAbsentsNet>([&](auto AChamp) {
+    using C = decltype(AChamp);
+    C::TRegle::template Lire<C>(ANet, typename C::TType{}, X, erreur);
+  });
+  disposition::LireChamps<true>(ANet, N, X, erreur);
+  return erreur;
+}
+
+template <CDispositionNet Stocke, class Ligne>
+TRef<core::IErreur> EcrireDisposition(const TNetXiQdr& ANet, const Ligne& X, Stocke& N) {
+  TRef<core::IErreur> erreur;
+  boost::mp11::mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
+    using C = decltype(AChamp);
+    typename C::TType v{};
+    C::TRegle::template Ecrire<C>(ANet, X, v, erreur);
+    std::memcpy(static_cast<void*>(static_cast<typename C::TPorteur*>(&N)), &v, sizeof v);
+  });
+  return erreur;
+}
+
+// ---- the stored-table class ----
+
+// Over rows Ligne in layout Stocke; Ecrit for the current layout.
+template <class Ligne, class Stocke, bool Ecrit>
+class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
+ public:
+  using TNetXiQdrType<Ligne, Stocke>::TNetXiQdrType;
+
+  TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override {
+    return LireDisposition(*this, N, X);
+  }
+  TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
+                                        Cardinal ANumero) override {
+    if constexpr (Ecrit)
+      return EcrireDisposition(*this, X, N);
+    else
+      return TNetXiQdrType<Ligne, Stocke>::SerialiserArticle(X, N, ACommande, ANumero);
+  }
+};
+
+// A stored-format class: the current layout's writes, an old one's reads only.
+#define QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, Ecrit)   \
+  class Classe : public TNetXiQdrDisposition<Ligne, Stocke, Ecrit> { \
+    QUORVEL_CLASSE(Classe, TNetXiQdr)                                \
+                                                                     \
+   public:                                                           \
+    using TNetXiQdrDisposition::TNetXiQdrDisposition;                \
+  };
+#define QUORVEL_NET_QDR_DISPOSITION_COURANTE(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, true)
+#define QUORVEL_NET_QDR_DISPOSITION_LECTURE(Classe, Ligne, Stocke) \
+  QUORVEL_NET_QDR_DISPOSITION_(Classe, Ligne, Stocke, false)
+
+}  // namespace formats::shared
