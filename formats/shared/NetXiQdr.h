@@ -8,7 +8,9 @@
 // - TNetXiQdrType<Row, Stored> binds the in-memory row to one stored
 //   record: the current layout of a table implements both typed steps; an
 //   old layout implements the reading step only, so writing through it
-//   returns an error.
+//   returns an error. Both steps may instead be derived from a layout
+//   declared field by field, an old one as its differences from the next
+//   (NetXiQdrDisposition.h).
 // - A stored record travels field by field (its type description) when
 //   ChampsContigus is set, else as one raw block of its declared size,
 //   alignment filler included. A raw layout is a packed record checked
