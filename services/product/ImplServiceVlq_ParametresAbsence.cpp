@@ -2,6 +2,8 @@
 
 #include "model/params/ParametresVLQ_Absence.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {

@@ -1,5 +1,7 @@
 #include "services/shared/ImplServiceQdr_SMSEnvoye.h"
 
+#include "model/shared/TableQdr_SMSEnvoye.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/shared/LignesContratsQdr.h"
 #include "services/shared/ResultatDebug.h"
 
