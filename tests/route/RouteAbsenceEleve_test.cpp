@@ -8,8 +8,10 @@
 
 #include <cmath>
 
+#include "model/assessment/TableVlq_JourFerie.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"

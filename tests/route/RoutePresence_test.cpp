@@ -12,8 +12,13 @@
 #include <set>
 
 #include "core/Type_LoginCrypte.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"

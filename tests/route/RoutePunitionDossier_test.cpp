@@ -8,6 +8,15 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/Type_GenreElementDossier.h"
+#include "model/schoollife/Type_GenrePunition.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/Type_GenreCategorieDossier.h"
 #include "tests/route/RouteEnProcessus.h"
 
 namespace tests::route {

@@ -7,6 +7,9 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/schoollife/Type_GenreSuivi.h"
 #include "tests/route/RouteEnProcessus.h"
 
 namespace tests::route {

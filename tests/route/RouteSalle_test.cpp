@@ -13,6 +13,9 @@
 
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_Salle.h"
+#include "model/shared/TableQdr_Site.h"
 #include "tests/route/RouteEnProcessus.h"
 
 namespace tests::route {

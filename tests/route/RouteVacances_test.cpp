@@ -11,6 +11,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"

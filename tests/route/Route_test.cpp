@@ -6,7 +6,11 @@
 
 #include <cmath>
 
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/Requetes_Authentifiant.h"
+#include "model/shared/TableQdr_Etablissement.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
