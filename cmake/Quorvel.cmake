@@ -2,12 +2,13 @@ include(GoogleTest)
 
 set(QUORVEL_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
-# Translation units that see the product's tables take up to about 3 GB each
-# to compile (and their links are as large): a Ninja pool sized from the
-# machine's memory bounds how many of them run at once, so that a parallel
-# build fits in memory while the light ones keep the other cores busy.
+# No translation unit takes more than about 1 GB to compile since each table
+# is compiled once (the links of the big test programs take as much): a
+# Ninja pool sized from the machine's memory bounds how many of those run at
+# once, so that a parallel build fits in memory on a machine with less than
+# a gigabyte per core; with more, it never binds.
 cmake_host_system_information(RESULT _quorvel_memoire QUERY TOTAL_PHYSICAL_MEMORY)
-math(EXPR QUORVEL_PROFONDEUR_LOURDE "${_quorvel_memoire} / 3300")
+math(EXPR QUORVEL_PROFONDEUR_LOURDE "${_quorvel_memoire} / 1100")
 if(QUORVEL_PROFONDEUR_LOURDE LESS 1)
   set(QUORVEL_PROFONDEUR_LOURDE 1)
 endif()
