@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "formats/shared/EssaiPersonnes_test.h"
+#include "model/shared/TableQdr_ClassePrev.h"
+#include "model/shared/TableQdr_Niveau.h"
 
 namespace formats::shared::essai {
 

@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "formats/shared/EssaiPersonnes_test.h"
+#include "model/shared/TableQdr_Authentifiant.h"
 
 using namespace formats::shared;
 

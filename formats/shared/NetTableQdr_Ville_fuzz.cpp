@@ -9,6 +9,8 @@
 #include <exception>
 
 #include "formats/shared/EssaiPersonnes_test.h"
+#include "model/shared/TableQdr_Profession.h"
+#include "model/shared/TableQdr_Situation.h"
 
 using namespace formats::shared;
 
