@@ -72,6 +72,8 @@ mesurer() {
   CCACHE_DISABLE=1 CONSTRUCTION_JOURNAL=$journal ninja -C "$bld" -j "$jobs" >"$scratch/ninja$n.log" ||
     { tail -30 "$scratch/ninja$n.log"; echo "construction.sh: the build of $libelle failed" >&2; exit 1; }
   fin=$(date +%s.%N)
+  if [ -n "${JOURNAUX:-}" ]; then mkdir -p "$JOURNAUX" && cp "$journal" "$JOURNAUX/unites$n.tsv"; fi
+  # (no head in the pipes below: under pipefail, the sort it cuts off would fail the script)
   echo "== $libelle, -j $jobs"
   awk -F'\t' -v mur="$(awk -v a="$debut" -v b="$fin" 'BEGIN { print b - a }')" '
     { cpu += $3 + $4; n++ }
@@ -81,12 +83,11 @@ mesurer() {
       printf "wall seconds:           %.0f\n", mur
     }' "$journal"
   echo "highest peak memory (MB):"
-  sort -t$'\t' -k5,5nr "$journal" | head -3 | awk -F'\t' -v rac="$bld/" '{ sub(rac, "", $1); printf "  %7.0f  %s\n", $5 / 1024, $1 }'
+  sort -t$'\t' -k5,5nr "$journal" | awk 'NR <= 3' | awk -F'\t' -v rac="$bld/" '{ sub(rac, "", $1); printf "  %7.0f  %s\n", $5 / 1024, $1 }'
   echo "slowest units (CPU s, peak MB):"
-  awk -F'\t' '{ printf "%s\t%.1f\t%.0f\n", $1, $3 + $4, $5 / 1024 }' "$journal" | sort -t$'\t' -k2,2nr | head -20 |
+  awk -F'\t' '{ printf "%s\t%.1f\t%.0f\n", $1, $3 + $4, $5 / 1024 }' "$journal" | sort -t$'\t' -k2,2nr | awk 'NR <= 20' |
     awk -F'\t' -v rac="$bld/" '{ sub(rac, "", $1); printf "  %6.1f  %5d  %s\n", $2, $3, $1 }'
   echo "units above 1 GB: $(awk -F'\t' '$5 > 1048576' "$journal" | wc -l)"
-  if [ -n "${JOURNAUX:-}" ]; then mkdir -p "$JOURNAUX" && cp "$journal" "$JOURNAUX/unites$n.tsv"; fi
   # GARDER=1 keeps each build (and its sources), to run its tests or benchmarks after.
   [ "${GARDER:-0}" = 1 ] || rm -rf "$bld" "$src"
 }
