@@ -125,33 +125,62 @@ function(quorvel_library name dir)
   endif()
 endfunction()
 
-# The standard headers that most units include, precompiled once per target;
-# a target that links core gets the reflection layer's Boost headers too, and
-# a test binary GoogleTest's. With ccache, the launcher's sloppiness lets it
-# cache the units that use them (CMakeLists.txt).
-option(QUORVEL_PCH "Precompile the standard, Boost and GoogleTest headers of each library" ON)
+# The standard headers that most units include, precompiled once for all the
+# targets that use the same set: the standard alone (platform), with the
+# reflection layer's Boost headers (every library that links core), and each
+# of these with GoogleTest's (the test binaries). A set is compiled by a small
+# target of its own that the others reuse: one header per target took about
+# 100 MB of disk each, 5 GB a build. With ccache, the launcher's sloppiness
+# lets it cache the units that use them (CMakeLists.txt).
+option(QUORVEL_PCH "Precompile the standard, Boost and GoogleTest headers once per set" ON)
 set(QUORVEL_ENTETES_STANDARD <algorithm> <array> <cstddef> <cstdint> <cstring> <functional> <map> <memory>
   <optional> <set> <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>)
 set(QUORVEL_ENTETES_DESCRIPTION <boost/describe/class.hpp> <boost/describe/enum.hpp> <boost/describe/members.hpp>
   <boost/mp11/algorithm.hpp>)
 function(quorvel_precompiler cible)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    # With the standard headers first, g++ 12 inlines std::string's copies of
+    # literals otherwise and reports bounds they cannot reach (the same family
+    # of false reports as -Wrestrict's, CMakeLists.txt). Set with or without
+    # the headers, so that both builds warn alike.
+    target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  endif()
   if(NOT QUORVEL_PCH)
     return()
   endif()
   set(_entetes ${QUORVEL_ENTETES_STANDARD})
+  set(_jeu standard)
   if(NOT cible STREQUAL "platform" AND NOT cible STREQUAL "platform_tests")
     list(APPEND _entetes ${QUORVEL_ENTETES_DESCRIPTION})
+    set(_jeu description)
   endif()
+  set(_gtest OFF)
   if("GTest::gtest" IN_LIST ARGN)
     list(APPEND _entetes <gtest/gtest.h> <gmock/gmock.h>)
+    string(APPEND _jeu _tests)
+    set(_gtest ON)
   endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # With the standard headers first, g++ 12 inlines std::string's copies of
-    # literals otherwise and reports bounds they cannot reach (the same family
-    # of false reports as -Wrestrict's, CMakeLists.txt).
-    target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+  set(_proprietaire quorvel_entetes_${_jeu})
+  if(NOT TARGET ${_proprietaire})
+    # Built with the flags of the targets that reuse it: the same directory's
+    # options, the same warnings, GoogleTest's definitions for the tests' set.
+    set(_vide ${CMAKE_BINARY_DIR}/quorvel_entetes_vide.cpp)
+    if(NOT EXISTS ${_vide})
+      file(WRITE ${_vide} "// The precompiled headers' own unit: empty.\n")
+    endif()
+    add_library(${_proprietaire} OBJECT ${_vide})
+    if(_jeu MATCHES "^description")
+      target_link_libraries(${_proprietaire} PRIVATE Boost::boost)
+    endif()
+    if(_gtest)
+      target_link_libraries(${_proprietaire} PRIVATE GTest::gtest GTest::gmock)
+    endif()
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+      target_compile_options(${_proprietaire} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    endif()
+    target_precompile_headers(${_proprietaire} PRIVATE ${_entetes})
   endif()
-  target_precompile_headers(${cible} PRIVATE ${_entetes})
+  target_precompile_headers(${cible} REUSE_FROM ${_proprietaire})
 endfunction()
 
 # A test binary whose library says UNITE N compiles its units N at a time
