@@ -1,4 +1,4 @@
-#include "app/programme/InstallationProgramme.h"
+#include "programme/InstallationProgramme.h"
 
 #include "app/Application.h"
 #include "app/InformationApplication.h"

@@ -3,9 +3,9 @@
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
 #include "app/ServeurHttpVelmare.h"
-#include "app/programme/InstallationProgramme.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
+#include "programme/InstallationProgramme.h"
 #include "ui/ChargementOptions.h"
 
 int main(int argc, char** argv) {
