@@ -52,7 +52,7 @@ class TRouteEnProcessus : public ::testing::Test {
     PreparerDossierServeur(FDossier / "serveur");
     // The whole program: its spaces serve the logins.
     FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<app::programme::TInstallationProgramme>(A);
+      return std::make_shared<programme::TInstallationProgramme>(A);
     });
     std::string erreur;
     ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
