@@ -390,8 +390,8 @@ void TApplicationServeurHttp::Initialize() {
   for (const auto& e : Etapes()) TracerEtape(e);  // those recorded before the journal was open
   // The event journals are not registered yet: the loader reports here.
   TContexteChargementOptions options;
-  options.Repertoire = RepertoireProgrammeOuConfiguration(FEnvironnement.RepertoireProgramme,
-                                                          FEnvironnement.RepertoireConfiguration);
+  options.Repertoire = FEnvironnement.RepertoireConfiguration;
+  options.RepertoireProgramme = FEnvironnement.RepertoireProgramme;
   options.Journaliser = [this](StringView titre, StringView detail, bool anomalie) {
     if (anomalie) Message(String(detail), true);
     FJournauxEvenements->AjouterEvenement(kSourceEvenements, anomalie ? kPrioriteAnomalie : kPrioriteAvertissement, 1,

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <thread>
 
+#include "app/ChargeurOptions.h"
 #include "app/InformationApplication.h"
 #include "app/Journaux.h"
 #include "app/ParametresApplication.h"
@@ -24,6 +25,7 @@
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "platform/BoucleEvenements.h"
+#include "platform/Fichiers.h"
 #include "platform/Guid.h"
 #include "platform/Parametres.h"
 #include "platform/ServiceSystemd.h"
@@ -230,6 +232,21 @@ TEST_F(ApplicationTest, TheWebClientGoesOnTheServerCoreAndIsResetBeforeItGoes) {
   EXPECT_LT(position(u"service web arr\u00EAt\u00E9"), position(u"client web: sessions d\u00E9truites"));
   EXPECT_LT(position(u"client web: sessions d\u00E9truites"), position(u"serveur HTTP lib\u00E9r\u00E9"));
   EXPECT_LT(position(u"serveur HTTP lib\u00E9r\u00E9"), static_cast<long>(FJournal.size()));
+}
+
+// The option files are written in the configuration folder even when the
+// program's folder, where they may also be read, can be written (FDossier).
+TEST_F(ApplicationTest, TheOptionLoaderWritesInTheConfigurationFolderAndReadsBesideTheProgram) {
+  ASSERT_TRUE(platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(FEnv.RepertoireProgramme)));
+  std::vector<TContexteChargementOptions> vus;
+  EnregistrerChargeurOptions([&vus](const TContexteChargementOptions& c) { vus.push_back(c); });
+  auto a = Application({});
+  FBoucle.Poster([&] { a->Terminate(); });
+  EXPECT_EQ(a->Execute(), 0);
+  EnregistrerChargeurOptions(nullptr);
+  ASSERT_EQ(vus.size(), 1u);
+  EXPECT_EQ(vus[0].Repertoire, FEnv.RepertoireConfiguration);
+  EXPECT_EQ(vus[0].RepertoireProgramme, FEnv.RepertoireProgramme);
 }
 
 TEST_F(ApplicationTest, IdleHandlingRunsTheIdleProcedureBeforeTheOnIdleServices) {

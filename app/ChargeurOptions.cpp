@@ -2,8 +2,6 @@
 
 #include "platform/ContexteProcessus.h"
 
-#include "platform/Fichiers.h"
-
 namespace app {
 
 namespace {
@@ -19,12 +17,6 @@ bool ChargerOptionsAuDemarrage(const TContexteChargementOptions& contexte) {
   if (!Chargeur()) return false;
   Chargeur()(contexte);
   return true;
-}
-
-std::filesystem::path RepertoireProgrammeOuConfiguration(const std::filesystem::path& programme,
-                                                const std::filesystem::path& configuration) {
-  return platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(programme)) ? programme
-                                                                                           : configuration;
 }
 
 }  // namespace app

@@ -11,8 +11,12 @@
 namespace app {
 
 struct TContexteChargementOptions {
-  // Where the option files are.
+  // Where the option files are written, and read first: the configuration
+  // folder.
   std::filesystem::path Repertoire;
+  // Where a file that Repertoire lacks is read: the program's folder, where an
+  // installation may ship one. Nothing is written there.
+  std::filesystem::path RepertoireProgramme;
   // Where the loader reports a file put aside, a file read without
   // confirmation, a failed save: title, detail, anomaly or warning.
   std::function<void(core::StringView ATitre, core::StringView ADetail, bool AAnomalie)> Journaliser;
@@ -24,10 +28,5 @@ using TChargeurOptions = std::function<void(const TContexteChargementOptions&)>;
 void EnregistrerChargeurOptions(TChargeurOptions AChargeur);
 // False when no loader is registered.
 bool ChargerOptionsAuDemarrage(const TContexteChargementOptions& AContexte);
-
-// The program's folder, or the configuration folder when the program's
-// folder cannot be written.
-std::filesystem::path RepertoireProgrammeOuConfiguration(const std::filesystem::path& ARepertoireProgramme,
-                                                const std::filesystem::path& ARepertoireConfiguration);
 
 }  // namespace app

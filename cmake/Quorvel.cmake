@@ -222,9 +222,8 @@ endfunction()
 
 # A program: the .cpp files at FOLDER's top level make the executable NAME,
 # which may include and links to what the USED names allow, as a library's
-# (the layers test reads these calls too). A program in a library's folder is
-# checked on its own: it is where upper libraries install their start-up
-# hooks into lower ones.
+# (the layers test reads these calls too). Like a library's folder, its
+# folder lies inside no library's.
 #
 #   quorvel_programme(NAME FOLDER USED...)
 function(quorvel_programme name dir)

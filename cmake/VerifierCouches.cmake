@@ -3,7 +3,9 @@
 # quorvel_library(...) (or quorvel_programme(...)) call in RACINE/CMakeLists.txt
 # allows (its own folder and the libraries it names). Prints "file:line: ..."
 # for each include outside them and fails; the build runs it as a step
-# (quorvel_verifier_couches), so a climbing include fails the build.
+# (quorvel_verifier_couches), so a climbing include fails the build. So does
+# a library's or program's folder inside another library's: one folder would
+# then hold code of two heights, the inner one including the folder above it.
 #   cmake -DRACINE=<source tree> [-DTEMOIN=<file touched on success>] -P cmake/VerifierCouches.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT RACINE)
@@ -70,6 +72,16 @@ function(dossier_de chemin sortie)
   set(${sortie} "${_meilleur}" PARENT_SCOPE)
 endfunction()
 
+set(_imbriques 0)
+foreach(d IN LISTS _dossiers)
+  foreach(e IN LISTS _dossiers)
+    if(d MATCHES "^${e}/")
+      message("${d}: inside the folder of the library ${e}; a library's folder holds no other library or program")
+      math(EXPR _imbriques "${_imbriques} + 1")
+    endif()
+  endforeach()
+endforeach()
+
 set(_fautes 0)
 foreach(d IN LISTS _dossiers)
   file(GLOB_RECURSE _fichiers RELATIVE "${RACINE}" "${RACINE}/${d}/*.h" "${RACINE}/${d}/*.cpp")
@@ -109,8 +121,13 @@ foreach(d IN LISTS _dossiers)
     endforeach()
   endforeach()
 endforeach()
+if(_imbriques GREATER 0)
+  message("${_imbriques} folder(s) lie inside another library's")
+endif()
 if(_fautes GREATER 0)
   message(FATAL_ERROR "${_fautes} include(s) break the layers declared in CMakeLists.txt")
+elseif(_imbriques GREATER 0)
+  message(FATAL_ERROR "the library folders declared in CMakeLists.txt are nested")
 endif()
 if(TEMOIN)
   file(TOUCH "${TEMOIN}")

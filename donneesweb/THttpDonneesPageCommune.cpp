@@ -6,7 +6,7 @@
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "webclient/GenreEspace.h"
 #include "webclient/THttpNavigateur.h"
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 
 namespace donneesweb {
 

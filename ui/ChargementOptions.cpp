@@ -12,7 +12,7 @@ namespace ui {
 
 void InstallerChargementOptions() {
   app::EnregistrerChargeurOptions([](const app::TContexteChargementOptions& c) {
-    DefinirRepertoireFichiersOptions(c.Repertoire);
+    DefinirRepertoireFichiersOptions(c.Repertoire, c.RepertoireProgramme);
     const TJournalOptions journal = c.Journaliser ? TJournalOptions(c.Journaliser) : TJournalOptions(JournalOptionsParDefaut);
     TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperCommunProduits>(journal);
     TOptionsWrapper::ChargerDepuisFichier<TOptionsWrapperLibrairies>(journal);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ChargeurOptions.h"
 #include "core/BoiteMessage.h"
 #include "core/ExceptionsRTL.h"
 #include "core/InterfacesApplication.h"
@@ -28,8 +27,13 @@ using S = TProprietes::TypeSensLiaison;
 
 namespace {
 
-fs::path& Repertoire() {
-  static platform::EtatProcessus<fs::path> r("ui.RepertoireFichiersOptions");
+struct TRepertoiresOptions {
+  fs::path Configuration;
+  fs::path Programme;
+};
+
+TRepertoiresOptions& Repertoires() {
+  static platform::EtatProcessus<TRepertoiresOptions> r("ui.RepertoireFichiersOptions");
   return *r;
 }
 
@@ -47,11 +51,18 @@ void JournalOptionsParDefaut(StringView titre, StringView detail, bool anomalie)
 }
 
 fs::path RepertoireFichiersOptions() {
-  if (!Repertoire().empty()) return Repertoire();
-  return app::RepertoireProgrammeOuConfiguration(platform::RepertoireExecutable(), platform::RepertoireConfiguration());
+  const fs::path& r = Repertoires().Configuration;
+  return r.empty() ? platform::RepertoireConfiguration() : r;
 }
 
-void DefinirRepertoireFichiersOptions(fs::path r) { Repertoire() = std::move(r); }
+fs::path RepertoireProgrammeOptions() {
+  const fs::path& r = Repertoires().Programme;
+  return r.empty() ? platform::RepertoireExecutable() : r;
+}
+
+void DefinirRepertoireFichiersOptions(fs::path configuration, fs::path programme) {
+  Repertoires() = {std::move(configuration), std::move(programme)};
+}
 
 TOptionsWrapper::TOptionsWrapper() = default;
 TOptionsWrapper::~TOptionsWrapper() = default;
@@ -160,8 +171,15 @@ fs::path TOptionsWrapper::FichierSauvegarde() const {
   return RepertoireFichiersOptions() / platform::VersChemin(FNomOptions + u".xml");
 }
 
+fs::path TOptionsWrapper::FichierALire() const {
+  fs::path fichier = FichierSauvegarde();
+  std::error_code ec;
+  if (fs::is_regular_file(fichier, ec)) return fichier;
+  return RepertoireProgrammeOptions() / fichier.filename();
+}
+
 TOptionsWrapper::TypeLecture TOptionsWrapper::FromFile(const TJournalOptions& journal) {
-  const fs::path fichier = FichierSauvegarde();
+  const fs::path fichier = FichierALire();
   std::error_code ec;
   if (!fs::is_regular_file(fichier, ec)) return TypeLecture::Absent;
   const bool sansEcran = core::MessagesSansEcran();
@@ -191,11 +209,15 @@ TOptionsWrapper::TypeLecture TOptionsWrapper::FromFile(const TJournalOptions& jo
   }
   const String nom = platform::DepuisChemin(fichier);
   if (!erreur.empty()) {
-    const auto ailleurs = platform::MettreDeCote(fichier);
+    // Nothing is renamed beside the program: the file stays there, reported at
+    // each start until one written in the configuration folder is read instead.
+    const bool ecrit = fichier == FichierSauvegarde();
+    const auto ailleurs = ecrit ? platform::MettreDeCote(fichier) : std::nullopt;
     journal(u"Fichier d'options illisible",
             u"Fichier d'options " + nom + u" illisible (" + erreur + u") : " +
                 (ailleurs ? u"mis de c\u00F4t\u00E9 sous " + platform::DepuisChemin(*ailleurs)
-                          : String(u"il n'a pas pu \u00EAtre mis de c\u00F4t\u00E9")),
+                 : ecrit  ? String(u"il n'a pas pu \u00EAtre mis de c\u00F4t\u00E9")
+                          : String(u"laiss\u00E9 \u00E0 c\u00F4t\u00E9 du programme")),
             true);
     return TypeLecture::MisDeCote;
   }

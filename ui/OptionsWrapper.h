@@ -3,14 +3,17 @@
 // property tree, keep a second tree of default values and a description per
 // option, load the record from its XML file and save it again.
 //
-// The file is the option set's name + ".xml" in the option-files folder
-// (the program's folder, or the configuration folder when the program's is
-// read-only), document element "Options", written by TSauvegardeurXML.
+// The file is the option set's name + ".xml", document element "Options",
+// written by TSauvegardeurXML. It is written only in the configuration
+// folder; it is read from there, or when that folder has none, from beside
+// the program, where an installation may ship one and which is never
+// written, whether it can be or not.
 // Reading a file asks first whether a file that may not hold the production
 // options is to be read; without a screen the answer is yes and the event
 // journal says which file was read and which options differ from their
-// defaults. A file that does not read is put aside under a new name and
-// journalled; the values copied before the fault stay.
+// defaults. A file that does not read is journalled, and put aside under a
+// new name unless it lies beside the program; the values copied before the
+// fault stay.
 //
 // Main thread only, like the records themselves.
 #include <filesystem>
@@ -50,10 +53,12 @@ struct IOptionSaisiesDiverses {
 using TJournalOptions = std::function<void(core::StringView ATitre, core::StringView ADetail, bool AAnomalie)>;
 void JournalOptionsParDefaut(core::StringView ATitre, core::StringView ADetail, bool AAnomalie);
 
-// The folder of the option files, process-wide; empty gives the program's
-// folder, or the configuration folder when that one cannot be written.
+// The folders of the option files, process-wide: the configuration folder,
+// where they are written (empty gives the user's), and the program's, read
+// for a file the first one lacks (empty gives the executable's).
 std::filesystem::path RepertoireFichiersOptions();
-void DefinirRepertoireFichiersOptions(std::filesystem::path ARepertoire);
+std::filesystem::path RepertoireProgrammeOptions();
+void DefinirRepertoireFichiersOptions(std::filesystem::path AConfiguration, std::filesystem::path AProgramme);
 
 class TOptionsWrapper {
  public:
@@ -98,7 +103,11 @@ class TOptionsWrapper {
   void Initialiser();
   void Valider();
 
+  // The file written, in the configuration folder.
   std::filesystem::path FichierSauvegarde() const;
+  // The file read: the one written when it exists, else the one beside the
+  // program.
+  std::filesystem::path FichierALire() const;
   enum class TypeLecture { Absent, Refuse, Lu, MisDeCote };
   TypeLecture FromFile(const TJournalOptions& AJournal = JournalOptionsParDefaut);
   // False (and journalled) when the file cannot be written.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "app/OptionsApplication.h"
@@ -17,6 +18,7 @@
 #include "platform/Guid.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
+#include "ui/ChargementOptions.h"
 #include "ui/OptionsWrapperCommunProduits.h"
 #include "ui/OptionsWrapperLibrairies.h"
 #include "ui/TestOptionsParametrables.h"
@@ -35,8 +37,10 @@ class OptionsWrapperTest : public ::testing::Test {
  protected:
   void SetUp() override {
     FDossier = fs::temp_directory_path() / ("options-" + platform::Guid::Nouveau().EnTexte());
+    FProgramme = FDossier.string() + "-programme";
     fs::create_directories(FDossier);
-    DefinirRepertoireFichiersOptions(FDossier);
+    fs::create_directories(FProgramme);
+    DefinirRepertoireFichiersOptions(FDossier, FProgramme);
   }
   void TearDown() override {
     core::ReinitialiserRoutinesMessages();
@@ -46,8 +50,9 @@ class OptionsWrapperTest : public ::testing::Test {
     app::ReinitialiserOptionsApplicationImpression();
     app::ReinitialiserOptionsApplicationServeurHttp();
     ReinitialiserTestOptionsParametrables();
-    DefinirRepertoireFichiersOptions({});
+    DefinirRepertoireFichiersOptions({}, {});
     fs::remove_all(FDossier);
+    fs::remove_all(FProgramme);
   }
   // A dialog that answers the question with FReponse.
   void InstallerDialogue() {
@@ -60,12 +65,21 @@ class OptionsWrapperTest : public ::testing::Test {
       return FReponse;
     };
   }
-  void Ecrire(const std::string& nom, const std::string& texte) { std::ofstream(FDossier / nom) << texte; }
+  void Ecrire(const std::string& nom, const std::string& texte) { EcrireDans(FDossier, nom, texte); }
+  static void EcrireDans(const fs::path& dossier, const std::string& nom, const std::string& texte) {
+    std::ofstream(dossier / nom) << texte;
+  }
   int FichiersMisDeCote() const {
     int n = 0;
     for (auto& e : fs::directory_iterator(FDossier))
       n += e.path().filename().string().find(".invalide-") != std::string::npos;
     return n;
+  }
+  static std::vector<std::string> Fichiers(const fs::path& dossier) {
+    std::vector<std::string> noms;
+    for (auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename().string());
+    std::sort(noms.begin(), noms.end());
+    return noms;
   }
   TJournalOptions Journal() {
     return [this](core::StringView t, core::StringView d, bool a) {
@@ -80,7 +94,8 @@ class OptionsWrapperTest : public ::testing::Test {
     return -1;
   }
 
-  fs::path FDossier;
+  fs::path FDossier;    // the configuration folder
+  fs::path FProgramme;  // the program's, which the tests can write
   core::Integer FReponse = core::mrYes;
   int FQuestions = 0;
   String FQuestion;
@@ -285,13 +300,95 @@ TEST_F(OptionsWrapperTest, SavedTreeReadsBackEveryKind) {
 }
 
 TEST_F(OptionsWrapperTest, AFailedSaveIsJournalled) {
-  DefinirRepertoireFichiersOptions(FDossier / "absent" / "encore");
+  DefinirRepertoireFichiersOptions(FDossier / "absent" / "encore", FProgramme);
   TOptionsWrapperVelmare w;
   w.Initialiser();
   EXPECT_FALSE(w.ToFile(Journal()));
   ASSERT_EQ(FJournal.size(), 1u);
   EXPECT_EQ(FAnomalies, 1);
   EXPECT_TRUE(w.DeleteFile());  // a missing file is no error
+}
+
+// Saving, deleting, and putting aside an unreadable file touch only the
+// configuration folder, though the program's folder can be written.
+TEST_F(OptionsWrapperTest, NothingIsWrittenBesideTheProgram) {
+  ASSERT_TRUE(platform::TFile::DroitReelDEcrireDansRepertoire(platform::DepuisChemin(FProgramme)));
+  EcrireDans(FProgramme, "Test.xml", R"(<Options><Boolean nom="NotreBool" val="-1"/></Options>)");
+  TOptionsWrapperTest w;
+  w.Initialiser();
+  ASSERT_TRUE(w.ToFile(Journal()));
+  EXPECT_EQ(w.FichierSauvegarde(), FDossier / "Test.xml");
+  EXPECT_EQ(Fichiers(FDossier), std::vector<std::string>{"Test.xml"});
+  std::string texte;
+  ASSERT_TRUE(platform::LireFichier(FProgramme / "Test.xml", texte));
+  EXPECT_EQ(texte, R"(<Options><Boolean nom="NotreBool" val="-1"/></Options>)");
+  EXPECT_TRUE(w.DeleteFile());
+  EXPECT_TRUE(Fichiers(FDossier).empty());
+  EXPECT_EQ(Fichiers(FProgramme), std::vector<std::string>{"Test.xml"});
+  EXPECT_TRUE(FJournal.empty());
+}
+
+// A set's file is read from the configuration folder, or without one there
+// from beside the program; an unreadable one beside the program stays there.
+TEST_F(OptionsWrapperTest, AFileBesideTheProgramIsReadWhenTheConfigurationFolderHasNone) {
+  const std::string debug = R"(<Options><Boolean nom="debug" val="-1"/></Options>)";
+  const std::string verif = R"(<Options><Proprietes nom="xi"><Boolean nom="verifindexes" val="-1"/></Proprietes></Options>)";
+  const std::string illisible = R"(<Options><Boolean nom="debug" val="-1"/>)";
+  struct Cas {
+    const char* nom;
+    const std::string* configuration;  // nullptr: no file there
+    const std::string* programme;
+    L lecture;
+    bool debug, verifindexes;
+    const char16_t* journal;  // in the one entry, or nullptr for none
+  };
+  const Cas cas[] = {
+      {"beside the program only", nullptr, &debug, L::Lu, true, false, u"a \u00E9t\u00E9 lu"},
+      {"the configuration folder's first", &verif, &debug, L::Lu, false, true, u"a \u00E9t\u00E9 lu"},
+      {"unreadable beside the program", nullptr, &illisible, L::MisDeCote, false, false,
+       u"laiss\u00E9 \u00E0 c\u00F4t\u00E9 du programme"},
+      {"none", nullptr, nullptr, L::Absent, false, false, nullptr},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    core::ReinitialiserOptionsLibrairies();
+    FJournal.clear();
+    fs::remove_all(FDossier);
+    fs::remove_all(FProgramme);
+    fs::create_directories(FDossier);
+    fs::create_directories(FProgramme);
+    if (c.configuration) Ecrire("Options Librairies.xml", *c.configuration);
+    if (c.programme) EcrireDans(FProgramme, "Options Librairies.xml", *c.programme);
+    const auto avantConfiguration = Fichiers(FDossier);
+    const auto avantProgramme = Fichiers(FProgramme);
+    TOptionsWrapperLibrairies w;
+    EXPECT_EQ(w.FichierALire(), (c.configuration ? FDossier : FProgramme) / "Options Librairies.xml");
+    EXPECT_EQ(w.FromFile(Journal()), c.lecture);
+    EXPECT_EQ(core::OptionsLibrairies().debug, c.debug);
+    EXPECT_EQ(core::OptionsLibrairies().xi.verifindexes, c.verifindexes);
+    if (c.journal) {
+      ASSERT_EQ(FJournal.size(), 1u);
+      EXPECT_NE(FJournal[0].find(c.journal), String::npos) << platform::U8(FJournal[0]);
+      EXPECT_NE(FJournal[0].find(platform::DepuisChemin(w.FichierALire())), String::npos) << platform::U8(FJournal[0]);
+    } else {
+      EXPECT_TRUE(FJournal.empty());
+    }
+    EXPECT_EQ(Fichiers(FDossier), avantConfiguration);
+    EXPECT_EQ(Fichiers(FProgramme), avantProgramme);
+  }
+}
+
+// The start-up loader reads beside the program the folder the application
+// names, and writes in the configuration folder it names.
+TEST_F(OptionsWrapperTest, TheStartUpLoaderTakesBothFoldersOfTheApplication) {
+  DefinirRepertoireFichiersOptions({}, {});
+  EcrireDans(FProgramme, "Options Velmare.xml", R"(<Options><Boolean nom="debug" val="-1"/></Options>)");
+  InstallerChargementOptions();
+  ASSERT_TRUE(app::ChargerOptionsAuDemarrage({FDossier, FProgramme, Journal()}));
+  app::EnregistrerChargeurOptions(nullptr);
+  EXPECT_TRUE(app::OptionsApplication().debug);
+  EXPECT_EQ(RepertoireFichiersOptions(), FDossier);
+  EXPECT_EQ(RepertoireProgrammeOptions(), FProgramme);
 }
 
 TEST_F(OptionsWrapperTest, WebServerOptionsStartFromTheLibraryDebugOption) {

@@ -10,7 +10,7 @@
 #include "webclient/Objet_AnalyseRequeteXML.h"
 #include "webclient/Objet_SessionErreur.h"
 #include "webclient/Objet_SessionPageCommune.h"
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 
 namespace webserver {
 class TKxServeurHttp;

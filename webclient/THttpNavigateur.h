@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "core/Types.h"
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 #include "webserver/PublicationServeurHttp.h"
 
 namespace webclient {

@@ -14,7 +14,7 @@
 // script string and the attribute it sits in. Main thread only; the
 // handlers keep no state between requests.
 #include "webclient/THttpNavigateur.h"
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 
 namespace webserver {
 class TAiguilleurHttp;

@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <thread>
 
-#include "app/programme/InstallationProgramme.h"
 #include "core/ControleMotDePasse.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Type_LoginCrypte.h"
@@ -29,6 +28,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"

@@ -19,7 +19,6 @@
 #include <string>
 #include <thread>
 
-#include "app/programme/InstallationProgramme.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/Resultat.h"
 #include "formats/product/NetBaseVlq.h"
@@ -27,6 +26,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
@@ -52,7 +52,7 @@ class TRouteEnProcessus : public ::testing::Test {
     PreparerDossierServeur(FDossier / "serveur");
     // The whole program: its spaces serve the logins.
     FBanc->SetInstallation([](app::TApplicationServeurHttp& A) -> std::shared_ptr<void> {
-      return std::make_shared<app::programme::TInstallationProgramme>(A);
+      return std::make_shared<programme::TInstallationProgramme>(A);
     });
     std::string erreur;
     ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;

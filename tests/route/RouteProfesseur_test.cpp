@@ -14,7 +14,6 @@
 #include <sstream>
 #include <thread>
 
-#include "app/programme/InstallationProgramme.h"
 #include "core/ControleMotDePasse.h"
 #include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
@@ -24,6 +23,7 @@
 #include "model/shared/TableQdr_Personnel.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"

@@ -13,7 +13,6 @@
 #include <functional>
 #include <thread>
 
-#include "app/programme/InstallationProgramme.h"
 #include "core/ControleMotDePasse.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -24,6 +23,7 @@
 #include "model/shared/TableQdr_Responsable.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
+#include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"

@@ -10,16 +10,16 @@ namespace app {
 class TApplicationServeurHttp;
 }
 
-namespace app::programme {
+namespace programme {
 
 class TInstallationProgramme {
  public:
   // Before AApplication runs; it outlives this object.
-  explicit TInstallationProgramme(TApplicationServeurHttp& AApplication);
+  explicit TInstallationProgramme(app::TApplicationServeurHttp& AApplication);
   // After it has run: releases what the installation holds.
   ~TInstallationProgramme();
   TInstallationProgramme(const TInstallationProgramme&) = delete;
   TInstallationProgramme& operator=(const TInstallationProgramme&) = delete;
 };
 
-}  // namespace app::programme
+}  // namespace programme

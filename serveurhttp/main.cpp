@@ -3,9 +3,9 @@
 #include "app/Application.h"
 #include "app/LigneDeCommande.h"
 #include "app/ServeurHttpVelmare.h"
-#include "app/programme/InstallationProgramme.h"
 #include "core/ObjetInterfacable.h"
 #include "platform/BoucleEvenements.h"
+#include "programme/InstallationProgramme.h"
 #include "ui/ChargementOptions.h"
 
 int main(int argc, char** argv) {
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
   {
     app::TApplicationServeurHttp application(app::EnvironnementParDefaut(app::AnalyserLigneDeCommande(ligne)), ligne,
                                              platform::BouclePrincipale(), app::FabriqueServeurHttpVelmare());
-    const app::programme::TInstallationProgramme installation(application);
+    const programme::TInstallationProgramme installation(application);
     code = application.Execute();
   }
   // The singletons go now, in registration order, while every static they

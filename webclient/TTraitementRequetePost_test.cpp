@@ -1,6 +1,6 @@
 // The session protocol through the real server on loopback: a browser-like
 // client keeps its session, key and order number as the scripts do.
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 
 #include <sys/stat.h>
 

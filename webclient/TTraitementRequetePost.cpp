@@ -1,4 +1,4 @@
-#include "webclient/TTraitementRequeteRozozUva.h"
+#include "webclient/TTraitementRequetePost.h"
 
 #include <algorithm>
 #include <optional>

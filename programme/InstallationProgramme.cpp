@@ -1,4 +1,4 @@
-#include "app/programme/InstallationProgramme.h"
+#include "programme/InstallationProgramme.h"
 
 #include "app/Application.h"
 #include "app/InformationApplication.h"
@@ -41,7 +41,7 @@
 #include "webclient/TXmlDonneesOutilDeTest.h"
 #include "webserver/ServeurHttp.h"
 
-namespace app::programme {
+namespace programme {
 
 namespace {
 
@@ -191,7 +191,7 @@ std::vector<core::TGUID> EnregistrerLocalisationPhotos(const std::filesystem::pa
 
 }  // namespace
 
-TInstallationProgramme::TInstallationProgramme(TApplicationServeurHttp& application) {
+TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& application) {
   application.FEnregistrementsExtensions.push_back(webclient::EnregistrerExtensionsClientWeb);
   application.FEnregistrementsExtensions.push_back(basefiles::InstallerBaseServeurHttp);
   application.FEnregistrementsExtensions.push_back(donneesweb::EnregistrerInitialisationOngletsProfesseur);
@@ -203,7 +203,7 @@ TInstallationProgramme::TInstallationProgramme(TApplicationServeurHttp& applicat
   business::people::SelectionsParDefaut::Initialiser();
   business::people::InstallerDispensesDesCours();
   linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
-  application.FFabriqueClientWeb = [](TApplicationServeurHttp& a) -> std::unique_ptr<IClientWebApplication> {
+  application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
     return std::make_unique<TClientWebProgramme>(a);
   };
 }
@@ -213,4 +213,4 @@ TInstallationProgramme::~TInstallationProgramme() {
   business::people::SelectionsParDefaut::Liberer();
 }
 
-}  // namespace app::programme
+}  // namespace programme
