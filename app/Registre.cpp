@@ -1,5 +1,6 @@
 #include "app/Registre.h"
 
+#include "platform/ContexteProcessus.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"
 
@@ -11,8 +12,10 @@ using core::StringView;
 
 namespace {
 
+// The registry the application opened, closed at each reset of the process context.
 std::unique_ptr<TRegistre>& Global() {
   static std::unique_ptr<TRegistre> r;
+  static const platform::EnregistrementEtat enregistrement("app.Registre", [] { r.reset(); });
   return r;
 }
 

@@ -27,7 +27,8 @@ using core::StringView;
 class TSessionBanc : public webclient::ISessionUtilisateurXML {
  public:
   void Execute(webserver::typeEvenementAccesSurSite&, StringView AFonction, String& AReponse,
-               webclient::TypeHttpErreurRequete&, StringView, bool, StringView, StringView, StringView) override {
+               webclient::TypeHttpErreurRequete&, StringView, bool, StringView, StringView, StringView,
+               std::optional<webserver::TypeGenreEspace>) override {
     if (AFonction == u"Authentification") FAuthentifie = true;
     static const String reponse = u"<PageNotesReponse>" + String(4096, u'n') + u"</PageNotesReponse>";
     AReponse = reponse;

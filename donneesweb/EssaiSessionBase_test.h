@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -64,11 +65,12 @@ class TSessionBase {
 
   // The names of the answer root's children, in order.
   static std::vector<String> Appeler(webclient::Objet_SessionutilisateurXML& ASession, core::StringView AFonction,
-                                     core::StringView AParametre) {
+                                     core::StringView AParametre,
+                                     std::optional<webserver::TypeGenreEspace> AFormulaire = std::nullopt) {
     webserver::typeEvenementAccesSurSite evenement{};
     String reponse;
     webclient::TypeHttpErreurRequete erreur{};
-    ASession.Execute(evenement, AFonction, reponse, erreur, u"", false, u"", u"", AParametre);
+    ASession.Execute(evenement, AFonction, reponse, erreur, u"", false, u"", u"", AParametre, AFormulaire);
     std::vector<String> noms;
     auto doc = webserver::TXmlDonnees::Creer(reponse);
     for (const auto& n : webserver::TXmlDonnees::GetRacine(*doc).Enfants()) noms.push_back(n.Nom());
@@ -79,12 +81,10 @@ class TSessionBase {
   std::unique_ptr<webclient::Objet_SessionutilisateurXML> Ouvrir(webserver::TypeGenreEspace AGenre,
                                                                  Cardinal AUtilisateur) {
     auto s = std::make_unique<webclient::Objet_SessionutilisateurXML>(u"3", u"cle", u"defi", Contexte);
-    {
-      webclient::TEspaceFormulaireAppel formulaire(AGenre);
-      Appeler(*s, u"FonctionParametres",
-              u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(static_cast<int>(AGenre))) +
-                  u"\"/></FonctionParametres>");
-    }
+    Appeler(*s, u"FonctionParametres",
+            u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(static_cast<int>(AGenre))) +
+                u"\"/></FonctionParametres>",
+            AGenre);
     Utilisateur = AUtilisateur;
     Appeler(*s, u"Identification", u"<P/>");
     Appeler(*s, u"Authentification", u"<P/>");

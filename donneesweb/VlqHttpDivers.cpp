@@ -12,6 +12,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/queries/Requetes_Places.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 
 namespace donneesweb {
@@ -187,8 +188,8 @@ TypeGenreInternetPublic TInternetDivers::GetPublicDEspace(TypeGenreEspace AGenre
 }
 
 String& TReglageTelechargementClient::Hote() {
-  static String hote;
-  return hote;
+  static platform::EtatProcessus<String> hote("donneesweb.HoteTelechargementClient");
+  return *hote;
 }
 
 String UrlTelechargementClient() {

@@ -82,7 +82,8 @@ class TInternetDivers {
 };
 
 // The host of the maker's site serving the desktop client: a setting, empty
-// by default; the path is fixed by the client's version.
+// by default; the path is fixed by the client's version. Process-wide, for
+// every session alike, and back to empty at each reset of the process context.
 class TReglageTelechargementClient {
  public:
   static String& Hote();

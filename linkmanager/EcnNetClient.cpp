@@ -40,16 +40,6 @@ String Decimal(long long v) { return platform::U16(std::to_string(v)); }
 String T(const char16_t* ACle) { return core::Traduire(ACle); }
 
 void TracerDebug(StringView ATexte) { app::TTraceSimple::Tracer(kDebugME, ATexte); }
-
-// The process-wide clients of the users base.
-serverlink::TKxClientServeur*& Primaire() {
-  static serverlink::TKxClientServeur* c = nullptr;
-  return c;
-}
-serverlink::TKxClientServeur*& Secondaire() {
-  static serverlink::TKxClientServeur* c = nullptr;
-  return c;
-}
 }  // namespace
 
 std::function<void()>& RecalculApresChargementBase() {
@@ -90,13 +80,12 @@ TFicheNetClient::TFicheNetClient(platform::BoucleEvenements& ABoucle, TypeEnviro
   c.TraiterFinRequete = [this] {
     if (FEnvironnement.TraiterFinTraitementServeur) FEnvironnement.TraiterFinTraitementServeur();
   };
-  ClientBaseUtilisateur::SetClientPrimaire(ClientDonnees.get());
+  if (FEnvironnement.BaseUtilisateur) FEnvironnement.BaseUtilisateur->SetClientPrimaire(ClientDonnees.get());
 }
 
 TFicheNetClient::~TFicheNetClient() {
   FDestructionEnCours = true;
-  if (Primaire() == ClientDonnees.get()) ClientBaseUtilisateur::SetClientPrimaire(nullptr);
-  if (Secondaire() == ClientDonnees.get()) ClientBaseUtilisateur::SetClientSecondaire(nullptr);
+  if (FEnvironnement.BaseUtilisateur) FEnvironnement.BaseUtilisateur->Oublier(ClientDonnees.get());
 }
 
 bool TFicheNetClient::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
@@ -435,11 +424,14 @@ void TFicheNetClient::ClientSurChangementServeursPresents() {
       this, TypeEvenementGestionClient::EGC_ChangementServeursPresents);
 }
 
-void ClientBaseUtilisateur::SetClientPrimaire(serverlink::TKxClientServeur* AClient) { Primaire() = AClient; }
-void ClientBaseUtilisateur::SetClientSecondaire(serverlink::TKxClientServeur* AClient) { Secondaire() = AClient; }
-serverlink::TKxClientServeur* ClientBaseUtilisateur::GetClient() {
-  if (Primaire() && Primaire()->GetActifTcp()) return Primaire();
-  if (Secondaire() && Secondaire()->GetActifTcp()) return Secondaire();
+void ClientBaseUtilisateur::Oublier(const serverlink::TKxClientServeur* AClient) {
+  if (FPrimaire == AClient) FPrimaire = nullptr;
+  if (FSecondaire == AClient) FSecondaire = nullptr;
+}
+
+serverlink::TKxClientServeur* ClientBaseUtilisateur::GetClient() const {
+  if (FPrimaire && FPrimaire->GetActifTcp()) return FPrimaire;
+  if (FSecondaire && FSecondaire->GetActifTcp()) return FSecondaire;
   return nullptr;
 }
 

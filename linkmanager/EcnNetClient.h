@@ -23,6 +23,7 @@ class TJournauxEvenements;
 namespace linkmanager {
 
 struct IGestionPublicationServeurHttp;
+class ClientBaseUtilisateur;
 
 // This program's version, against which the server's is checked.
 inline const core::TypeVersion kVersionClient{12, 0, 0, 17};
@@ -52,6 +53,9 @@ struct TypeEnvironnementNetClient {
   std::function<void()> TraiterDebutTraitementServeur, TraiterFinTraitementServeur;
   // The multicast event of the connection, when the application keeps one.
   core::TMulticastEventsManager* GestionnaireEvenements = nullptr;
+  // The users base's clients of the link this connection belongs to: its
+  // client is their primary one while it lives.
+  ClientBaseUtilisateur* BaseUtilisateur = nullptr;
 };
 
 // What is computed from the loaded base (the default selections), which the
@@ -132,14 +136,23 @@ class TFicheNetClient : public core::TObjetInterfacable, public virtual IGestion
   TypeModeFonctionnement FModeFonctionnement = TypeModeFonctionnement::ModeNormal;
 };
 
-// The clients through which the users base reaches a server.
+// The clients through which the users base reaches a server. One per link
+// of the program, made with it and handed to its connection: a process that
+// runs the web server beside a desktop window holds one for each, and each
+// reaches only its own server.
 class ClientBaseUtilisateur {
  public:
-  static void SetClientPrimaire(serverlink::TKxClientServeur* AClient);
-  static void SetClientSecondaire(serverlink::TKxClientServeur* AClient);
+  void SetClientPrimaire(serverlink::TKxClientServeur* AClient) { FPrimaire = AClient; }
+  void SetClientSecondaire(serverlink::TKxClientServeur* AClient) { FSecondaire = AClient; }
+  // Forgets the client wherever it was set (a connection that goes).
+  void Oublier(const serverlink::TKxClientServeur* AClient);
   // The primary client when its TCP link is active, else the secondary one
   // on the same condition, else none.
-  static serverlink::TKxClientServeur* GetClient();
+  serverlink::TKxClientServeur* GetClient() const;
+
+ private:
+  serverlink::TKxClientServeur* FPrimaire = nullptr;
+  serverlink::TKxClientServeur* FSecondaire = nullptr;
 };
 
 }  // namespace linkmanager

@@ -68,6 +68,7 @@ class NetClientTest : public ::testing::Test {
   TGestionEssai FGestion;
   app::TCustomJournal FTrace{u"TraceEssaiNetClient"};
   std::vector<TMessage> FMessages;
+  ClientBaseUtilisateur FClientsUtilisateurs;  // outlives the connection
   core::TRef<TFicheNetClient> FFiche;
 };
 
@@ -186,6 +187,7 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   TypeEnvironnementNetClient e;
   e.GestionServeurHttp = &FGestion;
   e.ArreterServeurHttp = [&] { ++arrets; };
+  e.BaseUtilisateur = &FClientsUtilisateurs;
   FFiche = core::CreerRef<TFicheNetClient>(FBoucle, std::move(e));
   EXPECT_EQ(FFiche->ClientDonnees->FGenreApplication, serverlink::TypeGenreProcess::ServeurHttp);
   EXPECT_EQ(FFiche->ClientDonnees->FPortTcpServeur, u"49200");
@@ -195,9 +197,9 @@ TEST_F(NetClientTest, DisconnectionsStopTheHttpServerAndNoActiveClientServesTheU
   EXPECT_EQ(arrets, 2);
   EXPECT_EQ(FGestion.FEtats, (std::vector<E>{E::EPS_DeconnecteDuServeur, E::EPS_DeconnecteDuServeur}));
   serverlink::TKxClientDonnees secondaire(FBoucle);
-  ClientBaseUtilisateur::SetClientSecondaire(&secondaire);
-  EXPECT_EQ(ClientBaseUtilisateur::GetClient(), nullptr);
-  ClientBaseUtilisateur::SetClientSecondaire(nullptr);
+  FClientsUtilisateurs.SetClientSecondaire(&secondaire);
+  EXPECT_EQ(FClientsUtilisateurs.GetClient(), nullptr);
+  FClientsUtilisateurs.SetClientSecondaire(nullptr);
 }
 
 TEST_F(NetClientTest, TheRecomputationRunsAfterEachBaseReadThatSucceeded) {

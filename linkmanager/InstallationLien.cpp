@@ -1,6 +1,7 @@
 #include "linkmanager/InstallationLien.h"
 
 #include <chrono>
+#include <memory>
 
 #include "app/Application.h"
 #include "app/Journaux.h"
@@ -28,6 +29,8 @@ namespace linkmanager {
 namespace {
 
 struct TLienServeur {
+  // Before the connection, which forgets its client there as it goes.
+  ClientBaseUtilisateur BaseUtilisateur;
   core::TRef<TInformationConnexion> Information;
   core::TRef<TAdminGestionPublicationServeurHttp> Publication;
   core::TRef<TFicheNetClient> NetClient;
@@ -37,10 +40,6 @@ struct TLienServeur {
   std::vector<core::TGUID> Guids;
   std::vector<platform::BoucleEvenements::IdMinuteur> Minuteurs;
 };
-std::unique_ptr<TLienServeur>& Lien() {
-  static std::unique_ptr<TLienServeur> l;
-  return l;
-}
 
 // The base stream into the web server's base of rank 0, whose services then
 // reach the database server through the process's server interlocutor.
@@ -148,6 +147,7 @@ TypeEnvironnementNetClient EnvironnementNetClient(app::TApplicationServeurHttp& 
   TypeEnvironnementNetClient en;
   en.GestionServeurHttp = AGestionnaire;
   en.GestionPublication = ALien.Publication.Get();
+  en.BaseUtilisateur = &ALien.BaseUtilisateur;
   en.Trace = &A.TraceApplication();
   en.Journaux = &A.JournauxEvenements();
   en.EstService = A.EstLanceCommeServiceNT();
@@ -225,7 +225,7 @@ void SelectionnerServeurDeLaCommande(app::TApplicationServeurHttp& A, TLienServe
 
 // Each part made once those it points at exist; the manager, made before the
 // database client, is handed it afterwards.
-void Demarrer(app::TApplicationServeurHttp& A) {
+std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto l = std::make_unique<TLienServeur>();
   l->Information = core::CreerRef<TInformationConnexion>();
   Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
@@ -239,11 +239,10 @@ void Demarrer(app::TApplicationServeurHttp& A) {
   gestionnaire->SetEnvironnement(std::move(eg));
   InstallerIdle(A, *l, gestionnaire);
   SelectionnerServeurDeLaCommande(A, *l, gestionnaire);
-  Lien() = std::move(l);
+  return l;
 }
 
-void Arreter(app::TApplicationServeurHttp& A) {
-  auto& l = Lien();
+void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) {
   if (!l) return;
   A.FOnIdleProc = nullptr;
   A.FModeExclusifServeur = nullptr;
@@ -259,8 +258,11 @@ void Arreter(app::TApplicationServeurHttp& A) {
 }  // namespace
 
 void InstallerLienServeur(app::TApplicationServeurHttp& AApplication) {
-  AApplication.FDemarrageLien = Demarrer;
-  AApplication.FArretLien = Arreter;
+  // The link belongs to the application it is installed on, held by its two
+  // hooks: two applications in one process keep one link each.
+  auto lien = std::make_shared<std::unique_ptr<TLienServeur>>();
+  AApplication.FDemarrageLien = [lien](app::TApplicationServeurHttp& A) { *lien = Demarrer(A); };
+  AApplication.FArretLien = [lien](app::TApplicationServeurHttp& A) { Arreter(A, *lien); };
 }
 
 }  // namespace linkmanager

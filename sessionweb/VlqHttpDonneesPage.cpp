@@ -18,6 +18,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/shared/TableQdr_DossierMedical.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "sessionweb/VlqHttpDonneesTraductions.h"
 
@@ -250,8 +251,8 @@ void EcrireInfosMedicales(TNoeudXml AReponse, core::StringView ABloc, core::Stri
 }
 
 TCodeurRessourcePourUrl& CodeurRessourcePourUrl() {
-  static TCodeurRessourcePourUrl codeur;
-  return codeur;
+  static platform::EtatProcessus<TCodeurRessourcePourUrl> codeur("sessionweb.CodeurRessourcePourUrl");
+  return *codeur;
 }
 
 }  // namespace
@@ -283,8 +284,8 @@ String TCodeRessourcePourUrl::Coder(Cardinal AIdentEleve) {
 }
 
 core::String& TReglageManuelEnseignant::Hote() {
-  static core::String hote;
-  return hote;
+  static platform::EtatProcessus<core::String> hote("sessionweb.HoteManuelEnseignant");
+  return *hote;
 }
 
 String StrLibelleOnglet(unsigned AGenreOnglet, TypeGenreEspace AGenreEspace) {

@@ -37,7 +37,8 @@ core::String StrLibelleOnglet(unsigned AGenreOnglet, TypeGenreEspace AGenreEspac
 core::String StrLibelleImpressionOnglet(unsigned AGenreOnglet);
 
 // The host of the maker's site serving the teachers' manual: a setting,
-// empty by default; the path and the query are fixed.
+// empty by default; the path and the query are fixed. Process-wide, for every
+// session alike, and back to empty at each reset of the process context.
 class TReglageManuelEnseignant {
  public:
   static core::String& Hote();

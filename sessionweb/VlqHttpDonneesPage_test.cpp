@@ -8,9 +8,11 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "donneesweb/LiaisonsXml.h"
+#include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "model/schoollife/EssaiPublication_test.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "webclient/CaptureDebug.h"
 
@@ -236,6 +238,19 @@ TEST_F(DonneesPage, ConnectionChoiceAndClientDownloadBelongToTheirSpaces) {
     EXPECT_EQ(static_cast<bool>(g.Enfant(u"UrlInstallClient")), e == E::Espace_Etablissement);
     EXPECT_FALSE(g.Enfant(u"UrlManuelEnseignant"));
   }
+}
+
+// The settings every session reads are process state: one reset of the
+// process context gives them all back empty.
+TEST(ReglagesDesSessions, TheHostsAndTheGadgetCoderAreEmptyAgainAfterAResetOfTheProcessContext) {
+  TReglageManuelEnseignant::Hote() = u"https://manuel.test";
+  donneesweb::TReglageTelechargementClient::Hote() = u"https://client.test";
+  TCodeRessourcePourUrl::Installer([](Cardinal) { return String(u"code"); });
+  ASSERT_EQ(TCodeRessourcePourUrl::Coder(5), u"code");
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_EQ(TReglageManuelEnseignant::Hote(), u"");
+  EXPECT_EQ(donneesweb::TReglageTelechargementClient::Hote(), u"");
+  EXPECT_EQ(TCodeRessourcePourUrl::Coder(5), u"");
 }
 
 // ---- the pages of one student

@@ -4,6 +4,7 @@
 // session and the input queue implement these; the tests script them.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/Flux.h"
 #include "core/Types.h"
@@ -17,11 +18,13 @@ class ISessionUtilisateurXML {
  public:
   virtual ~ISessionUtilisateurXML() = default;
   // One function with its decoded parameter; AReponse is the XML text of the
-  // answer document, which the slot encodes and frames.
+  // answer document, which the slot encodes and frames. AEspaceFormulaire is
+  // the form's "espace" of this call when the call handler checked it for
+  // publication; none for the other calls.
   virtual void Execute(webserver::typeEvenementAccesSurSite& AEvenement, core::StringView ANomFonction,
                        core::String& AReponse, TypeHttpErreurRequete& AErreur, core::StringView AIdentifiantCAS,
                        bool AAvecCAS, core::StringView ANumeroOrdre, core::StringView AIdSaisie,
-                       core::StringView AParametre) = 0;
+                       core::StringView AParametre, std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) = 0;
   virtual bool EstAuthentifie() const = 0;
   // Disconnection or reset: the slot ends at its next test.
   virtual bool AExpire() const = 0;

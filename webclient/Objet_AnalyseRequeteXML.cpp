@@ -105,7 +105,8 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
 void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint64_t ANumeroSession, String& AReponse,
                                       TypeHttpErreurRequete& AErreur, StringView AIdentifiantCAS, bool AAvecCAS,
                                       StringView ACryptage, StringView AIdSaisie, StringView AParametre,
-                                      StringView ANomFonction, String& ANumeroOrdre) {
+                                      StringView ANomFonction, String& ANumeroOrdre,
+                                      std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
   if (SecondesEntieres(FDateDeDerniereEnregistrementSession, Maintenant()) > kIntervalleBalayageEnSecondes)
     ForcerExpirationDesSessions();
   Objet_SessionXML* session = nullptr;
@@ -126,7 +127,7 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint
   }
   NumeroDerniereSessionConsultePourLog = static_cast<core::Integer>(session->Numero());
   session->Execute(AClient, AClient.Serveur().FBlackList, ANumeroOrdre, AReponse, AErreur, AIdentifiantCAS, AAvecCAS,
-                   ACryptage, AIdSaisie, AParametre, ANomFonction);
+                   ACryptage, AIdSaisie, AParametre, ANomFonction, AEspaceFormulaire);
 }
 
 bool Objet_AnalyseRequeteXML::TesterLaValiditeDuNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {

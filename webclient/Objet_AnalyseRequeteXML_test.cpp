@@ -26,7 +26,7 @@ class TableSessions : public AvecHorloge {
     ConnexionFactice c(FServeur);
     String reponse;
     E erreur;
-    FTable->Execute(*c, ASession, reponse, erreur, u"", false, u"", u"", AParametre, AFonction, AOrdre);
+    FTable->Execute(*c, ASession, reponse, erreur, u"", false, u"", u"", AParametre, AFonction, AOrdre, std::nullopt);
     if (AErreur) *AErreur = erreur;
     return reponse;
   }

@@ -123,15 +123,17 @@ String Objet_SessionXML::Encadrer(bool ASansCle, StringView APayload) {
 void Objet_SessionXML::ExecuterSessionUtilisateur(typeEvenementAccesSurSite& AEvenement, StringView ANomFonction,
                                                   String& AReponse, TypeHttpErreurRequete& AErreur,
                                                   StringView AIdentifiantCAS, bool AAvecCAS, StringView ANumeroOrdre,
-                                                  StringView AIdSaisie, StringView AParametre) {
+                                                  StringView AIdSaisie, StringView AParametre,
+                                                  std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
   AccesALaSessionUtilisateur->Execute(AEvenement, ANomFonction, AReponse, AErreur, AIdentifiantCAS, AAvecCAS,
-                                      ANumeroOrdre, AIdSaisie, AParametre);
+                                      ANumeroOrdre, AIdSaisie, AParametre, AEspaceFormulaire);
 }
 
 void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
                                String& ANumeroOrdre, String& AReponse, TypeHttpErreurRequete& AErreur,
                                StringView AIdentifiantCAS, bool AAvecCAS, StringView ACryptage, StringView AIdSaisie,
-                               StringView AParametre, StringView ANomFonction) {
+                               StringView AParametre, StringView ANomFonction,
+                               std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
   auto evenement = typeEvenementAccesSurSite::E_A_AccesSurPagePublique;
   AErreur = E::HttpErreurRequete_Aucune;
   auto refuser = [&](E ACode) {
@@ -142,7 +144,7 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
   auto executer = [&](StringView AParametreDecode, StringView ACle, bool AEncoder) {
     String reponse;
     ExecuterSessionUtilisateur(evenement, ANomFonction, reponse, AErreur, AIdentifiantCAS, AAvecCAS, ANumeroOrdre,
-                               AIdSaisie, AParametreDecode);
+                               AIdSaisie, AParametreDecode, AEspaceFormulaire);
     ++NombreRequeteParvenu;
     AReponse = Encadrer(ACle.empty(), AEncoder ? CrypterParametre(reponse, ACle, false, kModeClientLeger) : reponse);
   };

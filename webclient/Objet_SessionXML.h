@@ -15,6 +15,7 @@
 // builder. Main thread only.
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "core/Types.h"
 #include "webclient/InterfacesSession.h"
@@ -41,11 +42,13 @@ class Objet_SessionXML {
   Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUtilisateur AFabrique);
 
   void PrendreLaSession(core::Integer AIdentite);
-  // One call; AErreur is 0 when answered normally.
+  // One call; AErreur is 0 when answered normally. AEspaceFormulaire goes to
+  // the user session with the call.
   void Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
                core::String& ANumeroOrdre, core::String& AReponse, TypeHttpErreurRequete& AErreur,
                core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ACryptage,
-               core::StringView AIdSaisie, core::StringView AParametre, core::StringView ANomFonction);
+               core::StringView AIdSaisie, core::StringView AParametre, core::StringView ANomFonction,
+               std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
   // The test of the secured POST block: in the window of the session's state,
   // without accepting, on a slot in use with a user session.
   bool TesterLaValiditeDuNumeroOrdre(core::StringView ANumeroOrdre);
@@ -87,7 +90,8 @@ class Objet_SessionXML {
   void ExecuterSessionUtilisateur(webserver::typeEvenementAccesSurSite& AEvenement, core::StringView ANomFonction,
                                   core::String& AReponse, TypeHttpErreurRequete& AErreur,
                                   core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ANumeroOrdre,
-                                  core::StringView AIdSaisie, core::StringView AParametre);
+                                  core::StringView AIdSaisie, core::StringView AParametre,
+                                  std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
 
   core::Cardinal FTempsExpirationSessionEnSecondes = kTempsExpirationSessionEnSecondes;
   core::Integer FIdentSession;

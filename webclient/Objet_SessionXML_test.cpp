@@ -28,7 +28,7 @@ class SessionXML : public AvecHorloge {
     ConnexionFactice c(FServeur);
     String reponse;
     E erreur;
-    FSession.Execute(*c, nullptr, AOrdre, reponse, erreur, u"", false, ACryptage, u"", AParametre, AFonction);
+    FSession.Execute(*c, nullptr, AOrdre, reponse, erreur, u"", false, ACryptage, u"", AParametre, AFonction, std::nullopt);
     if (AErreur) *AErreur = erreur;
     FDernierOrdre = AOrdre;
     return reponse;
@@ -232,7 +232,8 @@ TEST_F(SessionXML, TheAddressComesFromTheTrustedExtraction) {
     ConnexionFactice c(FServeur, "127.0.0.9", "203.0.113.5");
     String ordre = Ordre(1), reponse;
     E erreur;
-    FSession.Execute(*c, nullptr, ordre, reponse, erreur, u"", false, u"", u"", Parametre(u"<P/>"), u"FonctionParametres");
+    FSession.Execute(*c, nullptr, ordre, reponse, erreur, u"", false, u"", u"", Parametre(u"<P/>"), u"FonctionParametres",
+                     std::nullopt);
     EXPECT_EQ(FSession.AdresseIP(), attendu);
   }
 }

@@ -138,11 +138,6 @@ std::map<String, TypeProducteurSession, std::less<>>& Producteurs() {
   return producteurs;
 }
 
-std::optional<TypeGenreEspace>& EspaceFormulaireCourant() {
-  static std::optional<TypeGenreEspace> espace;
-  return espace;
-}
-
 std::unique_ptr<TDocumentXml> DocumentReponse(StringView ANomFonction) {
   auto document = TXmlDonnees::Creer();
   TXmlDonnees::CreerRacine(*document, String(ANomFonction) + u"Reponse");
@@ -224,12 +219,6 @@ bool InscrireProducteurSession(StringView ANom, TypeProducteurSession AProducteu
 
 void ReinitialiserProducteursSession() { Producteurs().clear(); }
 
-TEspaceFormulaireAppel::TEspaceFormulaireAppel(TypeGenreEspace AGenreEspace) : FPrecedent(EspaceFormulaireCourant()) {
-  EspaceFormulaireCourant() = AGenreEspace;
-}
-TEspaceFormulaireAppel::~TEspaceFormulaireAppel() { EspaceFormulaireCourant() = FPrecedent; }
-std::optional<TypeGenreEspace> TEspaceFormulaireAppel::Courant() { return EspaceFormulaireCourant(); }
-
 // ---- the session
 
 Objet_SessionutilisateurXML::Objet_SessionutilisateurXML(StringView ANumeroDeSession, StringView ACleAES,
@@ -265,7 +254,8 @@ void Objet_SessionutilisateurXML::Sauver(StringView ANom, StringView AXml, bool 
 
 void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement, StringView ANomFonction,
                                           String& AReponse, TypeHttpErreurRequete& AErreur, StringView AIdentifiantCAS,
-                                          bool AAvecCAS, StringView, StringView AIdSaisie, StringView AParametre) {
+                                          bool AAvecCAS, StringView, StringView AIdSaisie, StringView AParametre,
+                                          std::optional<TypeGenreEspace> AEspaceFormulaire) {
   using Ev = typeEvenementAccesSurSite;
   ++FNombreRequetes;
   AReponse.clear();
@@ -278,7 +268,7 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
     FAuthentificationCAS = AAvecCAS;
     auto reponse = DocumentReponse(ANomFonction);
     auto requete = DocumentRequete(AParametre, ANomFonction);
-    if (!ComposerFonctionParametres(Racine(*reponse), Racine(*requete))) {
+    if (!ComposerFonctionParametres(Racine(*reponse), Racine(*requete), AEspaceFormulaire)) {
       AErreur = X::HttpErreurRequete_Publication;
       AReponse = Objet_SessionErreur::DocumentErreur(X::HttpErreurRequete_Publication);
       ProvoquerExpirationSessionUtilisateur();
@@ -355,16 +345,16 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
   Sauver(ANomFonction, AReponse, true, true, true);
 }
 
-bool Objet_SessionutilisateurXML::ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete) {
+bool Objet_SessionutilisateurXML::ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete,
+                                                             std::optional<TypeGenreEspace> AFormulaire) {
   // The space the page asks for must be the one whose publication the
   // handler checked; no form (no handler) opens nothing.
   Integer genre = -1;
   TXmlDonneesProduit::GetGenre(genre, ARequete, u"Espace");
-  const auto formulaire = TEspaceFormulaireAppel::Courant();
-  if (!formulaire || genre != static_cast<Integer>(*formulaire)) return false;
+  if (!AFormulaire || genre != static_cast<Integer>(*AFormulaire)) return false;
   TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecDebug", OptionDebug());
   TXmlDonneesProduit::CreerCardinal(AReponse, u"FenetreDebug", FContexte.FenetreDebug ? FContexte.FenetreDebug() : 0);
-  FGenreEspace = *formulaire;
+  FGenreEspace = *AFormulaire;
   const auto it = Producteurs().find(StringView(u"FonctionParametres"));
   if (it != Producteurs().end()) {
     TypeAppelProducteur appel{AReponse, ARequete, FGenreEspace, NumeroDeSession, FNumeroAccesUtilisateur, this};

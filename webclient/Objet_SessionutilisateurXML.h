@@ -118,20 +118,6 @@ struct TypeAppelIdentification {
 };
 using TypeEtapeConnexion = std::function<bool(TypeAppelIdentification& AAppel)>;
 
-// The form's "espace" of the function call under way, set by the call
-// handler around the call.
-class TEspaceFormulaireAppel {
- public:
-  explicit TEspaceFormulaireAppel(TypeGenreEspace AGenreEspace);
-  ~TEspaceFormulaireAppel();
-  TEspaceFormulaireAppel(const TEspaceFormulaireAppel&) = delete;
-  TEspaceFormulaireAppel& operator=(const TEspaceFormulaireAppel&) = delete;
-  static std::optional<TypeGenreEspace> Courant();
-
- private:
-  std::optional<TypeGenreEspace> FPrecedent;
-};
-
 // What every user session of the program works with; it outlives them.
 struct TypeContexteSessionUtilisateur {
   THttpBufferSaisieClientLeger* Buffer = nullptr;
@@ -158,7 +144,8 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
 
   void Execute(webserver::typeEvenementAccesSurSite& AEvenement, core::StringView ANomFonction, core::String& AReponse,
                TypeHttpErreurRequete& AErreur, core::StringView AIdentifiantCAS, bool AAvecCAS,
-               core::StringView ANumeroOrdre, core::StringView AIdSaisie, core::StringView AParametre) override;
+               core::StringView ANumeroOrdre, core::StringView AIdSaisie, core::StringView AParametre,
+               std::optional<TypeGenreEspace> AEspaceFormulaire) override;
   bool EstAuthentifie() const override { return FEstAuthentifie; }
   bool AExpire() const override { return FLaSessionUtilisateurAExpire; }
   void ProvoquerExpirationSessionUtilisateur() override;
@@ -189,7 +176,7 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   core::Cardinal IdentAccesUtilisateur(TypeGenreEspace AGenreEspace, core::Cardinal ANumero) const;
 
  private:
-  bool ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete);
+  bool ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete, std::optional<TypeGenreEspace> AFormulaire);
   void EnregistrerConnexion(webserver::TDocumentXml& ARequete);
   void TraiterFonction(core::StringView ANom, core::StringView AParametre, core::String& AReponse,
                        core::StringView AIdSaisie);

@@ -87,10 +87,14 @@ class SessionUtilisateur : public ::testing::Test {
     return std::make_unique<Objet_SessionutilisateurXML>(u"3", u"cle", u"defi", Contexte);
   }
   static TResultat Appeler(Objet_SessionutilisateurXML& s, StringView AFonction, StringView AParametre = u"<P/>",
-                           StringView AIdSaisie = u"") {
+                           StringView AIdSaisie = u"", std::optional<E> AFormulaire = std::nullopt) {
     TResultat r;
-    s.Execute(r.Evenement, AFonction, r.Reponse, r.Erreur, u"", false, u"", AIdSaisie, AParametre);
+    s.Execute(r.Evenement, AFonction, r.Reponse, r.Erreur, u"", false, u"", AIdSaisie, AParametre, AFormulaire);
     return r;
+  }
+  // The first call, with the form's space the call handler checked.
+  static TResultat Parametres(Objet_SessionutilisateurXML& s, E AFormulaire, E ADemande) {
+    return Appeler(s, u"FonctionParametres", ParametresEspace(ADemande), u"", AFormulaire);
   }
   static String ParametresEspace(E AGenre) {
     return u"<FonctionParametres><Espace G=\"" + platform::U16(std::to_string(static_cast<int>(AGenre))) +
@@ -99,10 +103,7 @@ class SessionUtilisateur : public ::testing::Test {
   // A session of that space, authenticated as row AUtilisateur.
   std::unique_ptr<Objet_SessionutilisateurXML> Ouvrir(E AGenre, Cardinal AUtilisateur) {
     auto s = Creer();
-    {
-      TEspaceFormulaireAppel formulaire(AGenre);
-      EXPECT_EQ(Appeler(*s, u"FonctionParametres", ParametresEspace(AGenre)).Erreur, X::HttpErreurRequete_Aucune);
-    }
+    EXPECT_EQ(Parametres(*s, AGenre, AGenre).Erreur, X::HttpErreurRequete_Aucune);
     Utilisateur = AUtilisateur;
     EXPECT_EQ(Appeler(*s, u"Identification").Evenement, Ev::E_A_IdentificationAccepte);
     EXPECT_EQ(Appeler(*s, u"Authentification").Evenement, Ev::E_A_AuthentificationAccepte);
@@ -152,8 +153,7 @@ TEST_F(SessionUtilisateur, AFirstCallOtherThanTheParametersIsAnsweredEmptyAndIde
 
 TEST_F(SessionUtilisateur, TheParametersAnswerStartsWithTheDebugOptionsAndSetsTheSpace) {
   auto s = Creer();
-  TEspaceFormulaireAppel formulaire(E::Mobile_Parent);
-  const TResultat r = Appeler(*s, u"FonctionParametres", ParametresEspace(E::Mobile_Parent));
+  const TResultat r = Parametres(*s, E::Mobile_Parent, E::Mobile_Parent);
   EXPECT_EQ(r.Erreur, X::HttpErreurRequete_Aucune);
   EXPECT_EQ(r.Reponse.find(u"<FonctionParametresReponse><AvecDebug T=\"2\">false</AvecDebug><FenetreDebug T=\"1\">0</FenetreDebug>"),
             r.Reponse.find(u"<FonctionParametresReponse>"))
@@ -165,8 +165,7 @@ TEST_F(SessionUtilisateur, TheParametersAnswerStartsWithTheDebugOptionsAndSetsTh
 TEST_F(SessionUtilisateur, AFirstParametersCallMustNameTheFormsSpace) {
   auto s = Creer();
   {
-    TEspaceFormulaireAppel formulaire(E::Espace_Parent);
-    const TResultat r = Appeler(*s, u"FonctionParametres", ParametresEspace(E::Espace_Professeur));
+    const TResultat r = Parametres(*s, E::Espace_Parent, E::Espace_Professeur);
     EXPECT_EQ(r.Erreur, X::HttpErreurRequete_Publication);
     EXPECT_NE(r.Reponse.find(u"<Erreur G=\"1\""), String::npos);
   }
@@ -334,10 +333,7 @@ TEST_F(SessionUtilisateur, ASaturatedRingGivesNoAcknowledgement) {
 
 TEST_F(SessionUtilisateur, TheConnectionIsQueuedAsKindZeroWithTheSessionsSpace) {
   auto s = Creer();
-  {
-    TEspaceFormulaireAppel formulaire(E::Espace_Eleve);
-    Appeler(*s, u"FonctionParametres", ParametresEspace(E::Espace_Eleve));
-  }
+  Parametres(*s, E::Espace_Eleve, E::Espace_Eleve);
   Utilisateur = 40;
   Appeler(*s, u"Identification");
   const TResultat r = Appeler(*s, u"Authentification", u"<Authentification><Espace G=\"1\"/></Authentification>");
@@ -449,9 +445,8 @@ class SlotAvecSessionUtilisateur : public AvecHorloge {
     ConnexionFactice c(serveur);
     String reponse, ordre = Ordre(AOrdre, AvecCle ? StringView(Slot.CleAES()) : StringView());
     X erreur;
-    TEspaceFormulaireAppel formulaire(E::Espace_Professeur);
     Slot.Execute(*c, nullptr, ordre, reponse, erreur, u"", false, u"", u"", Parametre(AParametre, AvecCle ? StringView(Slot.CleAES()) : StringView()),
-                 AFonction);
+                 AFonction, E::Espace_Professeur);
     if (AErreur) *AErreur = erreur;
     return reponse;
   }

@@ -32,7 +32,8 @@ TSessionScriptee::~TSessionScriptee() {
 
 void TSessionScriptee::Execute(webserver::typeEvenementAccesSurSite& AEvenement, StringView ANomFonction,
                                String& AReponse, TypeHttpErreurRequete& AErreur, StringView, bool, StringView,
-                               StringView AIdSaisie, StringView AParametre) {
+                               StringView AIdSaisie, StringView AParametre,
+                               std::optional<webserver::TypeGenreEspace>) {
   FScript->Appels.push_back({FNumero, String(ANomFonction), String(AParametre), String(AIdSaisie)});
   if (ANomFonction == u"Authentification") {
     Authentifie = true;

@@ -37,7 +37,7 @@ class TSessionScriptee : public ISessionUtilisateurXML {
   ~TSessionScriptee() override;
   void Execute(webserver::typeEvenementAccesSurSite& AEvenement, StringView ANomFonction, String& AReponse,
                TypeHttpErreurRequete& AErreur, StringView, bool, StringView, StringView AIdSaisie,
-               StringView AParametre) override;
+               StringView AParametre, std::optional<webserver::TypeGenreEspace>) override;
   bool EstAuthentifie() const override { return Authentifie; }
   bool AExpire() const override { return Expire; }
   void ProvoquerExpirationSessionUtilisateur() override { Expire = true; }

@@ -138,11 +138,11 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
     E erreur = E::HttpErreurRequete_Aucune;
     // The space page's first call must name the space whose publication was checked.
     const uint64_t espace = LireNumeroSession(c.GetArgument(u"espace"));
-    std::optional<TEspaceFormulaireAppel> formulaire;
+    std::optional<webserver::TypeGenreEspace> formulaire;
     if (espace <= static_cast<uint64_t>(webserver::TypeGenreEspace::Espace_Etablissement))
-      formulaire.emplace(static_cast<webserver::TypeGenreEspace>(espace));
+      formulaire = static_cast<webserver::TypeGenreEspace>(espace);
     FContexte.Table->Execute(c, session, corps, erreur, parametresCAS, !parametresCAS.empty(), cryptage, idSaisie, parametre,
-                             fonction, ordre);
+                             fonction, ordre, formulaire);
     c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre,
                               NomErreurRequete(erreur), fonction);
   }
@@ -184,7 +184,7 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TKxConnexionHttp& c, bool,
   E erreur = E::HttpErreurRequete_Aucune;
   String corps;
   FContexte.Table->Execute(c, session, corps, erreur, parametresCAS, !parametresCAS.empty(), u"HEXA", u"", nomFichier,
-                           u"VerificationCoheranceFichiers", ordre);
+                           u"VerificationCoheranceFichiers", ordre, std::nullopt);
   c.EcrireDansLogEvenements(PourJournal(session), ordre, u"", u"Upload md5=" + core::TCryptageInternet::HashageMd5Stream(*fichier));
   if (fichier->GetSize() > kTailleMaxFichierUpload) fichier = std::make_unique<core::TMemoryStream>();
   // Only a call the session accepted attaches, under that session's identity.

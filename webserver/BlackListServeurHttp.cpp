@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "webserver/HttpChaine.h"
@@ -164,8 +165,10 @@ void TBlackListServeurHttp::LireAdressesProxyCAsAutorisees() {
 }
 
 namespace {
+// The product's list, released at each reset of the process context.
 std::unique_ptr<TVlqHttpBlackListServeurHttp>& GProduit() {
   static std::unique_ptr<TVlqHttpBlackListServeurHttp> p;
+  static const platform::EnregistrementEtat enregistrement("webserver.BlackListProduit", [] { p.reset(); });
   return p;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <fstream>
 
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "webserver/HttpChaine.h"
@@ -316,8 +317,8 @@ struct EtatTrace {
   bool Actif = true;
 };
 EtatTrace& GTrace() {
-  static EtatTrace e;
-  return e;
+  static platform::EtatProcessus<EtatTrace> e("webserver.TraceTcpIp");
+  return *e;
 }
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Access checks, the black list and address lists, through the server's
 // request road without sockets (Traiter), with the clock injected.
+#include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 #include "webserver/BlackListServeurHttp.h"
 #include "webserver/JournauxHttp.h"
@@ -184,6 +185,11 @@ TEST_F(BlackList, TheProductListIsOnePerProcess) {
   TVlqHttpBlackListServeurHttp::Liberer();
   EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), nullptr);
   EXPECT_EQ(FServeur.FBlackList, nullptr);  // the server forgets a freed list
+  // A reset of the process context frees it the same way.
+  TVlqHttpBlackListServeurHttp::Creer(&FServeur);
+  platform::ReinitialiserContexteProcessus();
+  EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), nullptr);
+  EXPECT_EQ(FServeur.FBlackList, nullptr);
 }
 
 TEST_F(BlackList, ClientBehindTrustedProxyIsTrackedByItsOwnAddress) {

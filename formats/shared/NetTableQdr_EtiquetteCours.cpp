@@ -4,6 +4,7 @@
 
 #include "core/Traduction.h"
 #include "platform/Collation.h"
+#include "platform/ContexteProcessus.h"
 
 namespace formats::shared {
 
@@ -93,8 +94,8 @@ TypeEtiquetteCours ArticleEtiquetteStd(const TEtiquetteStd& AEtiquette) {
 // ---- the per-process context ----
 
 TContexteEtiquettesCours& TContexteEtiquettesCours::Courant() {
-  static TContexteEtiquettesCours contexte;
-  return contexte;
+  static platform::EtatProcessus<TContexteEtiquettesCours> contexte("formats.shared.ContexteEtiquettesCours");
+  return *contexte;
 }
 
 String TContexteEtiquettesCours::Texte(const String& ACle) const {

@@ -1,10 +1,12 @@
 #include "model/params/ParametresSelonPays.h"
 
+#include "platform/ContexteProcessus.h"
+
 namespace model::params {
 
 TContexteInstallation& TContexteInstallation::Courant() {
-  static TContexteInstallation contexte;
-  return contexte;
+  static platform::EtatProcessus<TContexteInstallation> contexte("model.params.ContexteInstallation");
+  return *contexte;
 }
 
 void InitialiserParametresSelonPays(TypeParametresSelonPays& AParametres) {

@@ -24,6 +24,7 @@
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/Type_InternetPublic.h"
+#include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "platform/Collation.h"
 #include "services/product/ListesOrientationsClasse.h"
@@ -40,8 +41,8 @@ using shared::kSupprimer;
 using shared::kSupprimerTableau;
 
 TCrochetsClasse& CrochetsClasse() {
-  static TCrochetsClasse c;
-  return c;
+  static platform::EtatProcessus<TCrochetsClasse> c("services.product.CrochetsClasse");
+  return *c;
 }
 
 namespace {

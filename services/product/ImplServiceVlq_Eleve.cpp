@@ -38,6 +38,7 @@
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
 #include "model/shared/Type_InternetPublic.h"
 #include "platform/Collation.h"
+#include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/product/ResultatBaseVlq.h"
@@ -55,8 +56,8 @@ using shared::LeverSiErreur;
 using TRepas = as::TypeRepasEleve;
 
 TCrochetsEleve& CrochetsEleve() {
-  static TCrochetsEleve c;
-  return c;
+  static platform::EtatProcessus<TCrochetsEleve> c("services.product.CrochetsEleve");
+  return *c;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/shared/TableQdr_LettreType.h"
 #include "model/shared/TableQdr_SMSType.h"
+#include "platform/ContexteProcessus.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {
@@ -12,8 +13,8 @@ namespace mp = model::params;
 namespace sh = model::shared;
 
 TCrochetsParametresAbsence& CrochetsParametresAbsence() {
-  static TCrochetsParametresAbsence c;
-  return c;
+  static platform::EtatProcessus<TCrochetsParametresAbsence> c("services.product.CrochetsParametresAbsence");
+  return *c;
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "services/product/ImplServiceVlq_ParametresPropriete.h"
 
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "platform/ContexteProcessus.h"
 #include "services/product/LignesContrats.h"
 
 namespace services::product {
@@ -8,8 +9,8 @@ namespace services::product {
 namespace mp = model::params;
 
 TCrochetsParametresPropriete& CrochetsParametresPropriete() {
-  static TCrochetsParametresPropriete c;
-  return c;
+  static platform::EtatProcessus<TCrochetsParametresPropriete> c("services.product.CrochetsParametresPropriete");
+  return *c;
 }
 
 namespace {

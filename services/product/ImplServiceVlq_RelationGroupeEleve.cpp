@@ -11,6 +11,7 @@
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/queries/Requetes_ServiceNotation.h"
+#include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "services/shared/LignesContratsQdr.h"
 
@@ -21,8 +22,8 @@ namespace as = model::assessment;
 using R = as::TypeRelationGroupeEleve;
 
 TCrochetsRelationGroupeEleve& CrochetsRelationGroupeEleve() {
-  static TCrochetsRelationGroupeEleve c;
-  return c;
+  static platform::EtatProcessus<TCrochetsRelationGroupeEleve> c("services.product.CrochetsRelationGroupeEleve");
+  return *c;
 }
 
 namespace {

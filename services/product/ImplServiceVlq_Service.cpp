@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
+#include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 
 namespace services::product {
@@ -26,8 +27,8 @@ using shared::kSupprimer;
 using shared::kSupprimerTableau;
 
 TCrochetsService& CrochetsService() {
-  static TCrochetsService c;
-  return c;
+  static platform::EtatProcessus<TCrochetsService> c("services.product.CrochetsService");
+  return *c;
 }
 
 namespace {
