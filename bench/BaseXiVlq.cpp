@@ -1,8 +1,8 @@
 // The product base's assembly against the same 17 sets, 236 tables and 58
-// query objects made with the same arguments in one plain sequence, owned by
-// plain vectors, the tables declaring their references as in the base: what
-// the base adds is its lists, its class map and its genre entries. Also the
-// bytes an empty base holds.
+// query objects made by the same assembly, owned by plain vectors, the
+// tables declaring their references as in the base: what the base adds is
+// its lists, its class map and its genre entries. Also the bytes an empty
+// base holds.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -18,15 +18,15 @@ size_t OctetsAlloues() { return mallinfo2().uordblks; }
 
 namespace model::queries {
 
-TObjetsSansBase::TObjetsSansBase() {
-  ConstruireTranche1();
-  ConstruireTranche2();
-  ConstruireTranche3();
-  ConstruireTranche4();
-  ConstruireTranche5();
+// The steps of the base's construction but the genre entries.
+TObjetsSansBase::TObjetsSansBase() : TBaseXiVlq(0) {
+  InstancierParametresBase();
+  InstancierTables();
   // The tables' own work at creation, done as the base does it.
-  for (auto& t : FTables) t->SetInfoParGenre(&FInfoParGenre);
+  for (auto& t : FTables) t->SetInfoParGenre(&InfoParGenre());
   for (auto& t : FTables) t->InitialiserReferencement();
+  InstancierRequetes();
+  InstancierRequetesVisu();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 
+#include "formats/shared/EssaiDispositions_test.h"
 #include "formats/shared/EssaiEtablissements_test.h"
 #include "platform/Texte.h"
 
@@ -76,13 +77,7 @@ TEST(EstablishmentLayouts, RawSizesAndWrittenRecords) {
 }
 
 TEST(EstablishmentRegistration, LayoutsAndCreationVersionsByProduct) {
-  struct Cas {
-    P produit;
-    TypeVersion version;
-    const char16_t* nom;
-    const char16_t* ancien;  // nullptr: the current layout
-  };
-  const Cas cas[] = {
+  const essai::TCasDisposition cas[] = {
       {P::Tzq_VELMARE, TypeVersion(12), u"DISCIPLINE", nullptr},
       {P::Tzq_VELMARE, TypeVersion(11, 0, 0, 7), u"DISCIPLINE", u"TNetDisciplineVLQAvant12_0_0"},
       {P::Tzq_VELMARE, TypeVersion(10, 9), u"DISCIPLINE", u"TNetDisciplineVLQAvant11_0_0"},
@@ -96,19 +91,7 @@ TEST(EstablishmentRegistration, LayoutsAndCreationVersionsByProduct) {
       {P::Tzq_ZKT, TypeVersion(16), u"GENREETABLISSEMENT", nullptr},
       {P::Tzq_MARVIX, TypeVersion(3), u"GENREETABLISSEMENT", nullptr},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(platform::U8(c.nom));
-    TEtablissementsEssai e(c.produit, c.version);
-    TNetXiQdr* t = e.Table(c.nom);
-    ASSERT_NE(t, nullptr);
-    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-    if (c.ancien) {
-      ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
-      EXPECT_EQ(nonLu->Format(), c.ancien);
-    } else {
-      EXPECT_EQ(nonLu, nullptr);
-    }
-  }
+  essai::VerifierDispositions(cas);
   TEtablissementsEssai vlq;
   EXPECT_NE(dynamic_cast<TNetDiscipline*>(vlq.Table(u"DISCIPLINE")), nullptr);
   EXPECT_TRUE(vlq.Table(u"DISCIPLINE")->VersionCreation().EgalA(TypeVersion(9), 4));

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "formats/shared/EssaiDispositions_test.h"
 #include "formats/shared/EssaiEtablissements_test.h"
 #include "platform/Texte.h"
 
@@ -106,13 +107,7 @@ TEST(SchoolLifeLayouts, ZoneDeletionReadsNothingAndWritesTheClearedRecord) {
 }
 
 TEST(SchoolLifeRegistration, LayoutsChosenByProductAndVersion) {
-  struct Cas {
-    P produit;
-    TypeVersion version;
-    const char16_t* nom;
-    const char16_t* ancien;  // nullptr: the current layout
-  };
-  const Cas cas[] = {
+  const essai::TCasDisposition cas[] = {
       {P::Tzq_VELMARE, TypeVersion(11, 9), u"ZONE", u"TNetZoneVLQAvant12_0_0"},
       {P::Tzq_VELMARE, TypeVersion(10, 5), u"ZONE", u"TNetZoneVLQAvant11_0_0"},
       {P::Tzq_VELMARE, TypeVersion(12), u"ZONE", nullptr},
@@ -132,19 +127,7 @@ TEST(SchoolLifeRegistration, LayoutsChosenByProductAndVersion) {
       {P::Tzq_VELMARE, TypeVersion(10, 9), u"CONTROLEDEMIPENSION", u"TNetControleDemiPensionVLQAvant11_0_0"},
       {P::Tzq_ZKT, TypeVersion(10), u"CONTROLEDEMIPENSION", nullptr},
   };
-  for (const auto& c : cas) {
-    SCOPED_TRACE(platform::U8(c.nom));
-    TEtablissementsEssai e(c.produit, c.version);
-    TNetXiQdr* t = e.Table(c.nom);
-    ASSERT_NE(t, nullptr);
-    auto* nonLu = dynamic_cast<TNetXiFormatNonLuBase*>(t);
-    if (c.ancien) {
-      ASSERT_NE(nonLu, nullptr) << platform::U8(c.ancien);
-      EXPECT_EQ(nonLu->Format(), c.ancien);
-    } else {
-      EXPECT_EQ(nonLu, nullptr);
-    }
-  }
+  essai::VerifierDispositions(cas);
   // A base of the shared school-database product: every current layout.
   TEtablissementsEssai marvix(P::Tzq_MARVIX, TypeVersion(1));
   for (const char16_t* nom : {u"CONTROLEDEMIPENSION", u"ZONE", u"MOTIFDESORTIE", u"PROVENANCE", u"REGIMEELEVE",

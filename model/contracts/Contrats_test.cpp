@@ -521,5 +521,26 @@ TEST_F(GenerateurTest, ParameterModesFollowTheirKindAndSize) {
     EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte.substr(0, 2000);
 }
 
+// The null services: a derived contract's takes its parent's operations
+// from the parent's null service; an operation not described yet keeps the
+// contract's raising slot.
+TEST_F(GenerateurTest, NullServicesFollowTheParentAndLeaveIncompleteOperations) {
+  auto [statut, sortie] = Generer(
+      "contrat IServiceA {11111111-1111-1111-1111-111111111111} module M parent IInvokable visibilite 8 operations 3\n"
+      "  fonction Supprimer(ANumeroA: Cardinal)\n  procedure Lire(out ANumero: Cardinal)\n  fonction Creer ?\nfin\n"
+      "contrat IServiceB {22222222-2222-2222-2222-222222222222} module M parent IServiceA visibilite 8 operations 1\n"
+      "  procedure Vider()\nfin\n");
+  ASSERT_EQ(statut, 0) << sortie;
+  std::ifstream genere(dossier / "model/contracts/ServicesNuls.h");
+  std::string texte((std::istreambuf_iterator<char>(genere)), std::istreambuf_iterator<char>());
+  for (const char* attendu :
+       {"struct TServiceANul : virtual IServiceA {\n"
+        "  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }\n"
+        "  void Lire(core::Cardinal&) override {}\n};\n",
+        "struct TServiceBNul : TServiceANul, virtual IServiceB {\n  void Vider() override {}\n};\n"})
+    EXPECT_NE(texte.find(attendu), std::string::npos) << attendu << "\n" << texte;
+  EXPECT_EQ(texte.find("Creer"), std::string::npos) << texte;
+}
+
 }  // namespace
 }  // namespace model::contracts

@@ -198,13 +198,13 @@ class TBaseXiQdr : public objectdb::TBaseXi {
   explicit TBaseXiQdr(core::Cardinal ARangBase) : TBaseXi(ARangBase) {}
 
   // Each creates the object with its arguments, shows it to the observer
-  // and hands it to TBaseXi, which owns it from then on.
+  // and hands it to its owner.
   template <class T, class... A>
   T* CreerParametres(A&&... AArguments) {
     std::unique_ptr<T> p = core::Creer<T>(AArguments...);
     T* r = p.get();
     Observer(r, AArguments...);
-    AjouterParametresBase(std::move(p));
+    RecevoirParametres(std::move(p));
     return r;
   }
   template <class T, class... A>
@@ -212,7 +212,7 @@ class TBaseXiQdr : public objectdb::TBaseXi {
     auto t = std::make_unique<T>(AArguments...);
     T* r = t.get();
     Observer(r, AArguments...);
-    AjouterTable(std::move(t));
+    RecevoirTable(std::move(t));
     return r;
   }
   template <class T, class... A>
@@ -220,9 +220,22 @@ class TBaseXiQdr : public objectdb::TBaseXi {
     std::unique_ptr<T> q = core::Creer<T>(AArguments...);
     T* r = q.get();
     Observer(r, AArguments...);
-    AjouterRequete(std::move(q));
+    RecevoirRequete(std::move(q));
     return r;
   }
+
+  // The owner of the created objects: TBaseXi, whose lists keep them from
+  // then on. The benchmark that weighs the same objects without the base
+  // keeps them in plain vectors, so that both run this one assembly.
+  virtual void RecevoirParametres(std::unique_ptr<objectdb::TParametresBase, core::TLibereur> AParametres) {
+    AjouterParametresBase(std::move(AParametres));
+  }
+  virtual void RecevoirTable(std::unique_ptr<objectdb::TXiClientServeur_> ATable) { AjouterTable(std::move(ATable)); }
+  virtual void RecevoirRequete(std::unique_ptr<objectdb::TRequetesXi, core::TLibereur> ARequete) {
+    AjouterRequete(std::move(ARequete));
+  }
+  // The tables the owner holds, in creation order.
+  virtual std::vector<objectdb::TXi*> TablesRecues() const { return Tables(); }
 
   model::params::TParametresGrille* FParametresGrille = nullptr;
   model::params::TParametresAnnee* FParametresAnnee = nullptr;

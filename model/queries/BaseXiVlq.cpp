@@ -269,7 +269,7 @@ void TBaseXiVlq::InstancierRequetes() {
       FRelationElevePilierDeCompetence, FRelationEleveElementPilier, FRelationEleveCompetence, FRelationEleveSousItem,
       FRelationEvaluationSousItem, FRelationEvaluationEleve, FService, FRequetesServiceNotation);
   FRequeteSuppressionArticleBrisquet = CreerRequete<TRequeteSuppressionArticleBrisquet>(
-      Tables(), FParametresBrisquet->GetCompteurIdentBaseDOrigine(), FParametresBrisquet->GetArticlesSupprimes());
+      TablesRecues(), FParametresBrisquet->GetCompteurIdentBaseDOrigine(), FParametresBrisquet->GetArticlesSupprimes());
   FRequetesSousItemEleve =
       CreerRequete<TRequetesSousItemEleve>(FRelationEleveSousItem, FSousItem, FCompetence, FElementPilierDeCompetence);
   FRequetesRelationClassePilierDeCompetence = CreerRequete<TRequetesRelationClassePilierDeCompetence>(

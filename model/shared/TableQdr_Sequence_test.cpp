@@ -47,7 +47,6 @@ TEST(Sequences, AGridEntryKeepsItsTwoDisplayChoices) {
   EXPECT_EQ(lu.Nom.VersChaine(), u"P1A");
   EXPECT_FALSE(lu.AffichageSequence[TypeDestinationLibelle::PourEcran]);
   EXPECT_TRUE(lu.AffichageSequence[TypeDestinationLibelle::PourImpression]);
-  EXPECT_EQ(sizeof(TypeTableauAffichageSequence), 2u);
 }
 
 }  // namespace

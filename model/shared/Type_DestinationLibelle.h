@@ -11,5 +11,7 @@ QUORVEL_DECRIRE_ENUM(TypeDestinationLibelle, PourEcran, PourImpression)
 
 using TypeTableauAffichageSequence =
     core::TTableauParEnum<TypeDestinationLibelle, bool, TypeDestinationLibelle::PourImpression>;
+// One Boolean a destination: two bytes, as the grid's sequence rows store them.
+static_assert(sizeof(TypeTableauAffichageSequence) == 2, "one byte a destination");
 
 }  // namespace model::shared

@@ -22,6 +22,7 @@
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "platform/Horloge.h"
+#include "services/product/EssaiLignesAbsentes_test.h"
 #include "services/product/ImplServiceVlq_AbsenceRepas.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/LignesContrats.h"
@@ -280,21 +281,13 @@ TEST_F(ServiceAbsenceEleve, AFailingFollowUpCreationLeavesNoAbsence) {
 }
 
 TEST_F(ServiceAbsenceEleve, ARecordNamingAMissingRowIsRefusedBeforeAnythingIsWritten) {
-  const Cardinal motif = Motif(u"Maladie", 0, 0);
-  struct Cas {
-    const char* Nom;
-    Cardinal Eleve, Motif, Professeur;
-  };
-  for (const Cas& c : {Cas{"missing reason", Eleve, motif + 5, 0}, Cas{"no student", 0, motif, 0},
-                       Cas{"missing student", Eleve + 9, 0, 0}, Cas{"missing teacher", Eleve, 0, 77}}) {
-    sl::TypeAbsenceEleve d = Donnee(P(kLundi), P(kLundi, 7), c.Motif);
-    d.NumeroEleve = c.Eleve;
-    d.NumeroProfesseur = c.Professeur;
-    Cardinal n = 0;
-    EXPECT_THROW(S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(d), true, n),
-                 objectdb::EExceptionReferencementInvalide)
-        << c.Nom;
-  }
+  VerifierRefusLignesAbsentes<objectdb::EExceptionReferencementInvalide>(
+      Eleve, Motif(u"Maladie", 0, 0), [&](const TCasLigneAbsente& c, Cardinal& n) {
+        sl::TypeAbsenceEleve d = Donnee(P(kLundi), P(kLundi, 7), c.Motif);
+        d.NumeroEleve = c.Eleve;
+        d.NumeroProfesseur = c.Professeur;
+        S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(d), true, n);
+      });
   EXPECT_EQ(C.Base->XiAbsenceEleve()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
 }

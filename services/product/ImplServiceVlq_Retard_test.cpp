@@ -16,6 +16,7 @@
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "services/product/EssaiLignesAbsentes_test.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
@@ -182,18 +183,9 @@ TEST_F(ServiceRetard, CreationWritesItsFieldsAndExactlyOneLatenessFollowUp) {
 }
 
 TEST_F(ServiceRetard, AMissingReasonStudentOrTeacherIsRefusedBeforeAnythingIsWritten) {
-  const Cardinal motif = Motif(u"Panne", 0, 0);
-  struct Cas {
-    const char* Nom;
-    Cardinal Eleve, Motif, Professeur;
-  };
-  for (const Cas& c : {Cas{"motif absent", Eleve, motif + 5, 0}, Cas{"sans eleve", 0, motif, 0},
-                       Cas{"eleve absent", Eleve + 9, 0, 0}, Cas{"professeur absent", Eleve, 0, 77}}) {
-    Cardinal n = 0;
-    EXPECT_THROW(S->Creer(c.Eleve, 40, c.Motif, 5, u"", c.Professeur, n), objectdb::EExceptionArticleInexistant)
-        << c.Nom;
-    EXPECT_EQ(n, 0u) << c.Nom;
-  }
+  VerifierRefusLignesAbsentes<objectdb::EExceptionArticleInexistant>(
+      Eleve, Motif(u"Panne", 0, 0),
+      [&](const TCasLigneAbsente& c, Cardinal& n) { S->Creer(c.Eleve, 40, c.Motif, 5, u"", c.Professeur, n); });
   EXPECT_EQ(C.Base->XiRetard()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
 }

@@ -1,8 +1,9 @@
 // Generator of the service contracts: reads the type table and the contract
 // schemas, checks them, computes each operation's argument frame and writes
-// the C++ interfaces, the static descriptors, the typed accessors and a
-// report. Run by the build whenever a schema file changes; a fault in the
-// schema stops the build with a message naming the contract and the operation.
+// the C++ interfaces, the static descriptors, the typed accessors, a null
+// service per contract for the tests and a report. Run by the build whenever
+// a schema file changes; a fault in the schema stops the build with a message
+// naming the contract and the operation.
 //
 //   generateur_contrats TYPES SORTIE SCHEMA... [--liens SCHEMA...]
 //
@@ -438,6 +439,30 @@ void EcrireEntete(std::ostream& o, const std::vector<Contrat>& C, const std::map
   o << "}  // namespace model::contracts\n";
 }
 
+// A null service per data-service contract: every operation does nothing
+// and gives the empty value, its out parameters untouched. A test derives
+// from it and writes only the operations it watches; a contract added to
+// the schema gets its null service with it.
+void EcrireServicesNuls(std::ostream& o, const std::vector<Contrat>& C, const std::map<std::string, Type>& T) {
+  o << "#pragma once\n// Generated from the contract schemas; do not edit. For the tests: a null\n"
+       "// service per data-service contract, whose operations do nothing and give\n"
+       "// the empty value.\n#include \"model/contracts/Contrats.h\"\n\nnamespace model::contracts {\n\n";
+  for (auto& c : C) {
+    if (c.Lien) continue;
+    o << "struct T" << SansI(c.Nom) << "Nul : ";
+    if (c.Parent != "IInvokable") o << "T" << SansI(c.Parent) << "Nul, ";
+    o << "virtual " << c.Nom << " {\n";
+    for (auto& op : c.Operations) {
+      if (op.Incomplete) continue;
+      o << "  " << TypeResultatCxx(op, T) << " " << op.Nom << "(";
+      for (size_t i = 0; i < op.Parametres.size(); ++i) o << (i ? ", " : "") << TypeParametreCxx(op.Parametres[i], T);
+      o << ") override {" << (op.Procedure ? "" : " return {}; ") << "}\n";
+    }
+    o << "};\n";
+  }
+  o << "\n}  // namespace model::contracts\n";
+}
+
 void EcrireTypes(std::ostream& o, const std::map<std::string, Type>& T) {
   o << "#pragma once\n// Generated from the type table; do not edit. Row types and enumerations of\n"
        "// tables not built yet are declared here from the table.\n"
@@ -627,13 +652,15 @@ int main(int argc, char** argv) {
     }
     // Parents come first: a derived contract's slots follow its parent's.
     Verifier(contrats, types);
-    std::ostringstream h, t, d, r;
+    std::ostringstream h, t, d, n, r;
     EcrireTypes(t, types);
     EcrireEntete(h, contrats, types);
     EcrireDescripteurs(d, contrats);
+    EcrireServicesNuls(n, contrats, types);
     EcrireSiChange(sortie + "/model/contracts/TypesContrats.h", t.str());
     EcrireSiChange(sortie + "/model/contracts/Contrats.h", h.str());
     EcrireSiChange(sortie + "/model/contracts/ContratsGeneres.cpp", d.str());
+    EcrireSiChange(sortie + "/model/contracts/ServicesNuls.h", n.str());
     liaison::EcrireLiaison(VersLiaison(contrats, types), sortie);
     proxiesservices::EcrireProxiesServices(VersProxiesServices(contrats), sortie);
     double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - debut).count();
