@@ -203,7 +203,8 @@ TEST(ProductBase, RefusesABaseFileOfAnotherVersionOnThreeNumbersWithTheIncompati
   for (const Cas& c : cas) {
     TBaseVlqEssai e;
     TRef<core::IErreur> erreur;
-    EXPECT_EQ(e.Net->VerifierVersionLisible(1, c.version, erreur), c.refusee) << platform::U8(c.version.VersChaine(4));
+    EXPECT_EQ(e.Net->VerifierVersionLisible(objectdb::TypeInfosVersionFichier::ivLues, c.version, erreur), c.refusee)
+        << platform::U8(c.version.VersChaine(4));
     EXPECT_EQ(static_cast<bool>(erreur), c.refusee);
     if (erreur) {
       EXPECT_EQ(erreur->GetMessage(), MessageVersionsIncompatibles(c.version));
