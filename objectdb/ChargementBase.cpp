@@ -1,5 +1,7 @@
 #include "objectdb/ChargementBase.h"
 
+#include "core/InterfacesApplication.h"
+
 namespace objectdb {
 
 TChargementBase TChargementBase::DepuisFichiers(const String& ANomFichierControle,
@@ -35,6 +37,16 @@ void TChargementBase::AjouterMessages(const TRef<core::IErreur>& AMessages) {
     FMessages = AMessages;
   else
     FMessages->Add(TRef<core::IResultat>(AMessages));
+}
+
+void TChargementBase::JournaliserMessages(core::StringView ATitre) const {
+  if (!FMessages) return;
+  core::IResultats feuilles;
+  if (FMessages->NombreFils() == 0) feuilles.push_back(TRef<core::IResultat>(FMessages));
+  for (const auto& r : FMessages->Descendants())
+    if (r->NombreFils() == 0) feuilles.push_back(r);
+  for (const auto& r : feuilles)
+    core::AjouterEvenementJournaux(u"Base", core::kPrioriteAvertissement, 1, r->GetMessage(), ATitre);
 }
 
 }  // namespace objectdb

@@ -82,6 +82,9 @@ class TChargementBase {
   // that the base no longer knows), nullptr when there are none.
   const TRef<core::IErreur>& Messages() const { return FMessages; }
   void AjouterMessages(const TRef<core::IErreur>& AMessages);
+  // Each message without details of its own, as a warning of the events
+  // journal titled ATitre.
+  void JournaliserMessages(core::StringView ATitre) const;
 
  private:
   explicit TChargementBase(TypeSourceChargement ASource) : FSource(ASource) {}

@@ -164,7 +164,8 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
     }
     objectdb::TChargementBase chargement = objectdb::TChargementBase::DepuisStream(AFormatter);
     chargement.AvecProgression(AProgression);
-    ABase.Charger(chargement);
+    r.Avertissements = ABase.Charger(chargement);
+    chargement.JournaliserMessages(u"Chargement de la base reçue");
     if (!VersionCompatibleVlq(ABase.GetVersion())) {
       r.Resultat = TypeResultatBaseRecue::brVersionsIncompatibles;
       r.Message = MessageVersionsIncompatibles(ABase.GetVersion());

@@ -126,6 +126,9 @@ enum class TypeResultatBaseRecue : uint8_t { brReussie, brVersionsIncompatibles,
 struct TResultatBaseRecue {
   TypeResultatBaseRecue Resultat = TypeResultatBaseRecue::brEchec;
   String Message;
+  // The warnings of the load read (the tables the stream carries that the
+  // base no longer knows among them), also written to the events journal.
+  TRef<core::IErreur> Avertissements;
   bool Reussie() const { return Resultat == TypeResultatBaseRecue::brReussie; }
 };
 
