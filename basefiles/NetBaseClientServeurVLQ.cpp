@@ -32,11 +32,12 @@ std::unique_ptr<objectdb::TNetBase> TNetBaseClientServeurVLQ::NouvelleInstance()
 
 // ---- readers and messages ----
 
-bool TNetBaseClientServeurVLQ::VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion,
+bool TNetBaseClientServeurVLQ::VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat,
+                                                      const core::TypeVersion& AVersion,
                                                       TRef<core::IErreur>& AErreur) {
   // A later base is refused as such before the product's own version rule.
-  if (objectdb::TNetBase::VerifierVersionLisible(ACode, AVersion, AErreur)) return true;
-  return TNetBaseVlq::VerifierVersionLisible(ACode, AVersion, AErreur);
+  if (objectdb::TNetBase::VerifierVersionLisible(AEtat, AVersion, AErreur)) return true;
+  return TNetBaseVlq::VerifierVersionLisible(AEtat, AVersion, AErreur);
 }
 
 String TNetBaseClientServeurVLQ::StrMessageConversionBase(const core::TypeVersion& AVersionApp) {
@@ -175,7 +176,7 @@ void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   // The product base's own error is not passed on.
   TNetBaseVlq::FaireApresChargementBase();
-  if (AEtat(TypeEtatBase::ebEnConversion)) CorrigerBaseSelonVersion();
+  if (EnConversion()) CorrigerBaseSelonVersion();
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();
   return {};

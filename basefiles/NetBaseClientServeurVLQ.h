@@ -10,7 +10,8 @@
 //     have no rule of their own yet, so every reader answers "no decision";
 //   - after every load (FaireApresChargementBase): the product base's step
 //     (its error dropped: this step reports none), the corrections of a
-//     base being converted (ebEnConversion, which a current base never has),
+//     base being converted (a load whose TChargementBase converts it, which a
+//     current base's load never does),
 //     the external-files service asked to remove obsolete files when the
 //     base is of the program's version on three numbers, then every
 //     subscriber of the in-memory base's publisher removed;
@@ -38,7 +39,8 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
                            TRef<objectdb::IListeNetFormatterClass> AListe, Cardinal ARangBase = 0,
                            objectdb::TSessionDeTravailClass ASessionDeTravailClass = nullptr);
 
-  bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override;
+  bool VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat, const core::TypeVersion& AVersion,
+                              TRef<core::IErreur>& AErreur) override;
   // "Conversion de la base de %s en %s": the version read, then AVersionApp,
   // as the application-information extension writes them.
   String StrMessageConversionBase(const core::TypeVersion& AVersionApp) override;

@@ -34,9 +34,10 @@ class TBaseCompteuse : public TNetBaseClientServeurVLQ {
   using TNetBaseClientServeurVLQ::MemoriserBaseRecente;
   using TNetBaseClientServeurVLQ::TNetBaseClientServeurVLQ;
   Integer Corrections = 0, Verifications = 0;
-  bool VerifierVersionLisible(Integer ACode, const TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override {
+  bool VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat, const TypeVersion& AVersion,
+                              TRef<core::IErreur>& AErreur) override {
     ++Verifications;
-    return TNetBaseClientServeurVLQ::VerifierVersionLisible(ACode, AVersion, AErreur);
+    return TNetBaseClientServeurVLQ::VerifierVersionLisible(AEtat, AVersion, AErreur);
   }
 
  protected:
@@ -78,7 +79,7 @@ TEST_F(ClientServerBase, AStreamOfTheCurrentVersionRunsNoCorrectionNorReaderChec
     EXPECT_GT(notifications, 0);  // the load's own, before the subscribers went
     notifications = 0;
     EXPECT_TRUE(b->Net->GetEstChargee());
-    EXPECT_FALSE(b->Net->AEtat(TypeEtatBase::ebEnConversion));
+    EXPECT_FALSE(b->Net->EnConversion());
     EXPECT_EQ(b->Net->Corrections, 0);
     EXPECT_EQ(b->Net->Verifications, 0);
     EXPECT_EQ(service->Suppressions, avecService ? 1 : 0);
@@ -91,20 +92,22 @@ TEST_F(ClientServerBase, AStreamOfTheCurrentVersionRunsNoCorrectionNorReaderChec
 TEST_F(ClientServerBase, ALaterBaseIsRefusedWhateverTheReaderAndTheProductRuleFollows) {
   auto b = BaseClientServeur();
   struct TCas {
-    Integer Code;
+    objectdb::TypeInfosVersionFichier Etat;
     TypeVersion Version;
     bool Decide;
     const char16_t* Debut;
   };
-  for (const TCas& c : {TCas{1, TypeVersion(12, 0, 1, 0), true, u"Lecture de base ultérieure impossible"},
-                        TCas{-1, TypeVersion(13, 0, 0, 0), true, u"Lecture de base ultérieure impossible"},
-                        TCas{0, TypeVersion(12, 1, 0, 0), true, u"Lecture de base ultérieure impossible"},
-                        TCas{1, TypeVersion(12, 0, 0, 3), false, u""},
-                        TCas{1, TypeVersion(11, 0, 0, 0), true, u"Versions incompatibles"},
-                        TCas{-1, TypeVersion(11, 0, 0, 0), false, u""}}) {
-    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)) + " code " + std::to_string(c.Code));
+  using E = objectdb::TypeInfosVersionFichier;
+  const char16_t* const ulterieure = u"Lecture de base ultérieure impossible";
+  for (const TCas& c : {TCas{E::ivLues, TypeVersion(12, 0, 1, 0), true, ulterieure},
+                        TCas{E::ivFormatInconnu, TypeVersion(13, 0, 0, 0), true, ulterieure},
+                        TCas{E::ivSansVersion, TypeVersion(12, 1, 0, 0), true, ulterieure},
+                        TCas{E::ivLues, TypeVersion(12, 0, 0, 3), false, u""},
+                        TCas{E::ivLues, TypeVersion(11, 0, 0, 0), true, u"Versions incompatibles"},
+                        TCas{E::ivFormatInconnu, TypeVersion(11, 0, 0, 0), false, u""}}) {
+    SCOPED_TRACE(platform::U8(c.Version.VersChaine(4)) + " state " + std::to_string(static_cast<int>(c.Etat)));
     TRef<core::IErreur> erreur;
-    EXPECT_EQ(b->Net->VerifierVersionLisible(c.Code, c.Version, erreur), c.Decide);
+    EXPECT_EQ(b->Net->VerifierVersionLisible(c.Etat, c.Version, erreur), c.Decide);
     if (c.Decide) {
       ASSERT_TRUE(erreur);
       EXPECT_EQ(erreur->GetMessage().rfind(c.Debut, 0), 0u) << platform::U8(erreur->GetMessage());
@@ -177,7 +180,7 @@ class TInformationEssai : public core::TObjetInterfacable, public virtual app::I
 
 TEST_F(ClientServerBase, TheConversionMessageNamesBothVersionsAsTheApplicationWritesThem) {
   auto b = BaseClientServeur();
-  b->Net->SetVersion(TypeVersion(11, 2, 0, 1), true);
+  b->Net->DeclarerVersionLue(b->Net->GetProduitLu(), TypeVersion(11, 2, 0, 1));
   EXPECT_EQ(b->Net->StrMessageConversionBase(TypeVersion(12, 0, 0, 17)),
             u"Conversion de la base de 11.2.0.1 en 12.0.0.17");
   const auto info = core::CreerRef<TInformationEssai>();

@@ -33,9 +33,10 @@ struct TBaseOuverte {
   }
   // Reads AOctets as data of AVersion; answers how many bytes were read.
   int64_t Lire(const std::vector<uint8_t>& AOctets, const TypeVersion& AVersion) const {
-    B->Net->SetVersion(AVersion, true);
+    B->Net->DeclarerVersionLue(B->Net->GetProduitLu(), AVersion);
     auto f = essai::Flux(AOctets);
-    const platform::GardeSortie version([&] { B->Net->SetVersion(formats::product::VersionBaseVlq(), true); });
+    const platform::GardeSortie version(
+        [&] { B->Net->DeclarerVersionLue(B->Net->GetProduitLu(), formats::product::VersionBaseVlq()); });
     EXPECT_FALSE(Controle().LireParametres(f.get()));
     return f->GetStream()->Position();
   }
@@ -114,7 +115,7 @@ TEST(ControlBlock, ALaterReleaseIsRefusedAsLaterUnlessTheBaseIsATeacherEditionOn
       EXPECT_EQ(b.Lire(octets, c.Version), static_cast<int64_t>(octets.size()));
       continue;
     }
-    b.B->Net->SetVersion(c.Version, true);
+    b.B->Net->DeclarerVersionLue(b.B->Net->GetProduitLu(), c.Version);
     auto f = essai::Flux(octets);
     try {
       b.Controle().LireParametres(f.get());
@@ -135,7 +136,7 @@ TEST(ControlBlock, AnOlderLayoutFailsNamingItsLayoutAndVersionAndLeavesTheSetsAs
        {std::pair{TypeVersion(11, 5, 0, 0), std::string("de la version 11")},
         std::pair{TypeVersion(9, 0, 0, 6), std::string("ancienne")}}) {
     TBaseOuverte b(false);
-    b.B->Net->SetVersion(version, true);
+    b.B->Net->DeclarerVersionLue(b.B->Net->GetProduitLu(), version);
     auto f = essai::Flux(octets);
     try {
       b.Controle().LireParametres(f.get());
@@ -151,7 +152,7 @@ TEST(ControlBlock, AnOlderLayoutFailsNamingItsLayoutAndVersionAndLeavesTheSetsAs
               neuve.B->Xi->ParametresContact()->IndicatifTelephonique());
     EXPECT_EQ(b.B->Xi->ParametresConfiguration()->NumeroCourrier(),
               neuve.B->Xi->ParametresConfiguration()->NumeroCourrier());
-    EXPECT_FALSE(b.B->Net->AEtat(TypeEtatBase::ebEnConversion));
+    EXPECT_FALSE(b.B->Net->EnConversion());
     EXPECT_FALSE(b.B->Net->AEtat(TypeEtatBase::ebEnChargement));
   }
 }

@@ -99,8 +99,7 @@ class TNetBaseBanc : public objectdb::TNetBaseMonoFichier {
             core::CreerRef<TListeFormatsEssai>()) {
     SetVersionEcriture(core::TypeVersion(12, 0, 0, 17));
     SetBaseXi(&ABase);
-    SetProduitLu(TypeProduitQuorvel::Tzq_VELMARE);
-    SetVersion(core::TypeVersion(12, 0, 0, 17), true);
+    DeclarerVersionLue(TypeProduitQuorvel::Tzq_VELMARE, core::TypeVersion(12, 0, 0, 17));
   }
   ~TNetBaseBanc() override { SetBaseXi(nullptr); }
   TNetXiQdr* Table(Integer i) { return dynamic_cast<TNetXiQdr*>(GetNetDonnee(i)); }

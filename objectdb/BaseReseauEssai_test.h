@@ -95,6 +95,7 @@ class TNetBaseEssai : public core::TObjetInterfacable,
   core::TypeVersion GetVersion() override { return {}; }
   core::TypeVersion GetVersionEcriture() override { return {}; }
   TypeEtatsBase GetEtatsBase() override { return Etats; }
+  const TChargementBase* GetChargement() override { return Chargement; }
   Cardinal GetRangBase() override { return 0; }
   // ISessionDeTravail
   void ReInitialiserSession() override { Modifications = 0; }
@@ -127,6 +128,7 @@ class TNetBaseEssai : public core::TObjetInterfacable,
   }
 
   TypeEtatsBase Etats;
+  const TChargementBase* Chargement = nullptr;
   Integer Modifications = 0;
   core::TRef<ITransactionBase> TransactionCourante;
   std::unique_ptr<TNetXiMonoFichierDirect<TypeMatiere>, core::TLibereur> NetMatieres;

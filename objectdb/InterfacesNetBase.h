@@ -20,21 +20,18 @@ class TCustomNetDonnee;
 class TBaseXi;
 class TInfosTransactionSupplementaire;
 class TCommandeModification;
+class TChargementBase;
 
 // Bit numbers of the base's state set (16 bits).
 enum class TypeEtatBase : uint8_t {
   ebEnChargement,
   enEnEcriture,
   ebEnCreation,
-  ebEnConversion,
   ebIgnorerParametresUtilisateurs,
-  ebEnConversionGrilleHoraire,
   ebEnFusion,
   ebEnEnvoiPartiel,
   ebCopieNonProprietaire,
   ebCopiePourEnregistrerSous,
-  ebEnChargementDepuisStream,
-  ebEnChargementDepuisStreamFormatFichier,
   ebIdentifiantBaseNul,
   ebEcritureDansFichierBase,
   ebBaseChargee,
@@ -48,6 +45,8 @@ struct IInfosNetBase : virtual core::IInterface {
   virtual core::TypeVersion GetVersion() = 0;
   virtual core::TypeVersion GetVersionEcriture() = 0;
   virtual TypeEtatsBase GetEtatsBase() = 0;
+  // The load running, null outside one.
+  virtual const TChargementBase* GetChargement() = 0;
   virtual core::Cardinal GetRangBase() = 0;
 };
 

@@ -554,16 +554,16 @@ TEST_F(LecteurOrdresNoms, ABasesItemsDeclaredAnewAreResolvedAnew) {
   } traduction;
   jouet::TMemoire::Reinitialiser();
   jouet::TBaseJouet b;
-  b.SetVersion(jouet::VersionJouet(), false);
+  b.SetVersion(jouet::VersionJouet());
   core::IInterface* contexte = b.ContexteSerialisation();
   const auto octets = Nommant(Item(u"Eleves"));
   TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
   ASSERT_NE(eleves, nullptr);
   EXPECT_EQ(Lu(octets, contexte), eleves);
   // Nothing declared for the null version: the name is unknown.
-  b.SetVersion(core::TypeVersion{}, false);
+  b.SetVersion(core::TypeVersion{});
   EXPECT_THROW(Lu(octets, contexte), EListError);
-  b.SetVersion(jouet::VersionJouet(11), false);
+  b.SetVersion(jouet::VersionJouet(11));
   EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Eleves"));
   b.SetTranslateurNomNetDonnee(&traduction);
   EXPECT_EQ(Lu(octets, contexte), b.GetNetDonneeDuNom(u"Classes"));

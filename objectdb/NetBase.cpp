@@ -5,6 +5,7 @@
 
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/CompresseurZip.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/Interlocuteurs.h"
@@ -80,15 +81,16 @@ class TNetBase::TContexteFichiers final : public TContexteFichierBase {
   core::TypeVersion VersionLue() const override { return FBase.FVersion; }
   core::TypeVersion VersionEcriture() const override { return FBase.FVersionEcriture; }
   void VersionLueDansEntete(const core::TypeVersion& AVersion) override {
-    FBase.SetVersion(AVersion, true);
-    if (ChargementDepuisStream()) FBase.OuvrirBase();
+    if (FBase.FChargement) FBase.FChargement->VersionLueDansEntete(AVersion);
+    FBase.DeclarerVersion(AVersion, true);
+    if (FBase.FChargement && FBase.FChargement->LitUnStream()) FBase.OuvrirBase();
   }
-  void ProduitLu(TypeProduitQuorvel AProduit) override { FBase.SetProduitLu(AProduit); }
+  void FormatLu(TNetFormatterClass AFormat) override {
+    if (FBase.FChargement) FBase.FChargement->FormatLu(AFormat);
+    FBase.FProduitLu = AFormat->GetProduitQuorvel();
+  }
   bool EstFichierControle(const TNetFichier* AFichier) const override { return FBase.EstFichierControle(AFichier); }
-  bool ChargementDepuisStream() const override { return FBase.AEtat(TypeEtatBase::ebEnChargementDepuisStream); }
-  bool StreamAuFormatFichier() const override {
-    return FBase.AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
-  }
+  const TChargementBase* Chargement() const override { return FBase.FChargement; }
   core::IInterface* ContexteSerialisation() override { return FBase.ContexteSerialisation(); }
   TCustomNetDonnee* NetDonneeDuNom(const String& ANom) override { return FBase.GetNetDonneeDuNom(ANom); }
   void SetTraduction(INetTranslateurNomNetDonnee* ATranslateur) override {
@@ -150,7 +152,7 @@ std::unique_ptr<TNetBase> TNetBase::CreateCopie() {
 
 void TNetBase::CopierDepuisNetBase(TNetBase& ASource) {
   CopierProprietes(ASource);
-  SetVersion(ASource.FVersion, false);
+  SetVersion(ASource.FVersion);
   TInfosNetTables infos;
   ASource.SauverInfos(infos);
   RestaurerInfos(infos);
@@ -187,24 +189,27 @@ void TNetBase::NotifierOuvertureFermeture(TypeOperationOuverture AOperation) {
 
 // ---- progress ----
 
+IProgressionBase* TNetBase::Progression() const { return FChargement ? FChargement->Progression() : FProgression; }
+
 void TNetBase::ProgressionValeur(Integer AValeur) {
-  if (FProgression) FProgression->SetValeur(AValeur);
+  if (IProgressionBase* p = Progression()) p->SetValeur(AValeur);
 }
 
 void TNetBase::ProgressionAvancer() {
-  if (FProgression) FProgression->SetValeur(FProgression->GetValeur() + 1);
+  if (IProgressionBase* p = Progression()) p->SetValeur(p->GetValeur() + 1);
 }
 
 void TNetBase::PreparerProgression(const String& ATitre) {
-  if (!FProgression) return;
-  FProgression->SetTitre(ATitre);
-  FProgression->SetValeur(0);
-  FProgression->SetMaximum(GetNbNetFichiers() + static_cast<Integer>(NetTables().size()));
-  FProgression->Afficher();
+  IProgressionBase* p = Progression();
+  if (!p) return;
+  p->SetTitre(ATitre);
+  p->SetValeur(0);
+  p->SetMaximum(GetNbNetFichiers() + static_cast<Integer>(NetTables().size()));
+  p->Afficher();
 }
 
 void TNetBase::CacherProgression() {
-  if (FProgression) FProgression->Cacher();
+  if (IProgressionBase* p = Progression()) p->Cacher();
 }
 
 bool TNetBase::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
@@ -231,7 +236,12 @@ void TNetBase::Declencher(TypeEvenementNetBase AEvenement) {
 
 // ---- versions and declarations ----
 
-void TNetBase::SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue) {
+void TNetBase::DeclarerVersionLue(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
+  FProduitLu = AProduit;
+  DeclarerVersion(AVersion, true);
+}
+
+void TNetBase::DeclarerVersion(const core::TypeVersion& AVersion, bool AEstVersionLue) {
   const bool memes = AVersion.EgalA(FVersion, 3);
   FVersion = AVersion;
   if (AEstVersionLue) FVersionLue = AVersion;
@@ -462,8 +472,7 @@ void TNetBase::OuvrirBase() {
   // A non-owner copy leaves the in-memory base to its source.
   if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) FBaseXi->Vider();
   for (auto* t : NetTables()) t->OuvrirTable();
-  const bool formatStream = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
-                            !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+  const bool formatStream = FChargement && FChargement->ArticlesInitiauxCherchesSeulement();
   if (FPersonnalisation && !formatStream) FPersonnalisation->SurOuvertureBase(*this);
 }
 
@@ -504,14 +513,13 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
       core::AjouterAErreur(GetNetFichier(i)->Lire(AFormatter, lues), erreur, contexte);
       ProgressionAvancer();
     }
-    const bool chercherSeulement = AEtat(TypeEtatBase::ebEnChargementDepuisStream) &&
-                                   !AEtat(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier);
+    const bool chercherSeulement = FChargement && FChargement->ArticlesInitiauxCherchesSeulement();
     const std::set<String> noms(lues.begin(), lues.end());
     for (auto* t : NetTables())
       if (!noms.count(t->NomDonnee())) t->GererArticlesInitiaux(chercherSeulement);
     if (FConvertisseurs) FConvertisseurs->TraiterPostLecture();
   }
-  if (FPersonnalisation && AEtat(TypeEtatBase::ebEnChargementDepuisStream))
+  if (FPersonnalisation && FChargement && FChargement->LitUnStream())
     FPersonnalisation->SurChargementDepuisStream(*this);
   core::AjouterAErreur(FaireApresChargementBase(), erreur, contexte);
   FEtatsBase.Inclure(TypeEtatBase::ebBaseChargee);
@@ -520,18 +528,37 @@ TRef<IErreur> TNetBase::LireBase(core::IFormatter* AFormatter) {
   return erreur;
 }
 
-TRef<IErreur> TNetBase::LireBaseDepuisStream(core::IFormatter* AFormatter) {
-  TRef<IErreur> erreur;
+TRef<IErreur> TNetBase::Charger(TChargementBase& AChargement) {
   {
-    TEtatTemporaire depuisStream(*this, TypeEtatBase::ebEnChargementDepuisStream);
-    const platform::GardeEchec fermer([this] { AbandonnerOuverture(false); });  // nothing half-loaded stays behind
-    erreur = LireBase(AFormatter);
+    const TChargementEnCours enCours(*this, AChargement);
+    AChargement.AjouterMessages(AChargement.LitUnStream() ? ChargerStream(AChargement) : ChargerFichiers(AChargement));
   }
-  Declencher(TypeEvenementNetBase::evt_FinLectureBase);
-  return erreur;
+  // The end of a stream's reading is told once the load is over.
+  if (AChargement.LitUnStream()) Declencher(TypeEvenementNetBase::evt_FinLectureBase);
+  return AChargement.Messages();
 }
 
-bool TNetBase::VerifierVersionLisible(Integer, const core::TypeVersion& AVersion, TRef<IErreur>& AErreur) {
+TRef<IErreur> TNetBase::LireBaseDepuisStream(core::IFormatter* AFormatter) {
+  TChargementBase chargement = TChargementBase::DepuisStream(*AFormatter);
+  return Charger(chargement);
+}
+
+TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle,
+                                               const TModeOuvertureFichierDynArray& AStrategies,
+                                               IGestionResultatVerrouillageFichier* AGestionnaire) {
+  TChargementBase chargement = TChargementBase::DepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+  return Charger(chargement);
+}
+
+bool TNetBase::EnConversion() const { return FChargement && FChargement->EnConversion(); }
+
+TRef<IErreur> TNetBase::ChargerStream(TChargementBase& AChargement) {
+  const platform::GardeEchec fermer([this] { AbandonnerOuverture(false); });  // nothing half-loaded stays behind
+  return LireBase(AChargement.Stream());
+}
+
+bool TNetBase::VerifierVersionLisible(TypeInfosVersionFichier, const core::TypeVersion& AVersion,
+                                      TRef<IErreur>& AErreur) {
   if (FVersionEcriture.InferieurA(AVersion, 3)) {
     AErreur = NouvelleErreur(u"Lecture de base ultérieure impossible");
     return true;
@@ -539,23 +566,22 @@ bool TNetBase::VerifierVersionLisible(Integer, const core::TypeVersion& AVersion
   return false;
 }
 
-void TNetBase::AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
-                                            TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion) {
-  const Integer code = FListeNetFormatterClass->InfosVersionFichier(ANomFichier, AClasse, AProduit, AVersion);
+TInfosVersionFichier TNetBase::AnalyserFichierPourOuverture(const String& ANomFichier) {
+  using E = TypeInfosVersionFichier;
+  const TInfosVersionFichier infos = FListeNetFormatterClass->InfosVersionFichier(ANomFichier);
   TRef<IErreur> erreur;
-  if (!VerifierVersionLisible(code, AVersion, erreur) && code != 1) {
-    erreur = NouvelleErreur(code == -3 ? u"Le fichier n'existe pas !"
-                            : code == -2 ? u"Le fichier est utilisé par un autre processus"
-                                         : u"Fichier invalide");
+  if (!VerifierVersionLisible(infos.Etat, infos.Version, erreur) && !infos.Lues()) {
+    erreur = NouvelleErreur(infos.Etat == E::ivFichierAbsent      ? u"Le fichier n'existe pas !"
+                            : infos.Etat == E::ivFichierIllisible ? u"Le fichier est utilisé par un autre processus"
+                                                                  : u"Fichier invalide");
   }
   if (erreur) throw EExceptionNet(TRef<core::IResultat>(erreur));
+  return infos;
 }
 
-TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle,
-                                               const TModeOuvertureFichierDynArray& AStrategies,
-                                               IGestionResultatVerrouillageFichier* AGestionnaire) {
+TRef<IErreur> TNetBase::ChargerFichiers(TChargementBase& AChargement) {
   try {
-    return ChargerDepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+    return ChargerDepuisFichiers(AChargement);
   } catch (EExceptionAbandonLecture& e) {
     String titre, message;
     if (e.FCause != TypeCauseAbandonLecture::ResterSilencieux &&
@@ -568,34 +594,31 @@ TRef<IErreur> TNetBase::LireBaseDepuisFichiers(const String& ANomFichierControle
     // Appended commands cannot be replayed on an older layout: the file is
     // compacted by the program's version, then read again.
     const core::TypeVersion lue = FVersionLue;
-    if (FCompactageBase && FCompactageBase->CompacterBase(ANomFichierControle, FProduitLu, lue))
-      return ChargerDepuisFichiers(ANomFichierControle, AStrategies, AGestionnaire);
+    if (FCompactageBase && FCompactageBase->CompacterBase(AChargement.NomFichierControle(), FProduitLu, lue))
+      return ChargerDepuisFichiers(AChargement);
     throw EExceptionAbandonLecture(TypeCauseAbandonLecture::ErreurInconnue,
                                    e.GetResultat() ? e.GetResultat() : Erreur(e.Message()));
   }
 }
 
-TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
-                                              const TModeOuvertureFichierDynArray& AStrategies,
-                                              IGestionResultatVerrouillageFichier* AGestionnaire) {
+TRef<IErreur> TNetBase::ChargerDepuisFichiers(TChargementBase& AChargement) {
+  const String& nom = AChargement.NomFichierControle();
+  IGestionResultatVerrouillageFichier* gestionnaire = AChargement.GestionnaireVerrouillage();
   FModeOuvertureFichier = TypeModeOuvertureFichier::GOF_Aucun;
-  TNetFormatterClass classe = nullptr;
-  TypeProduitQuorvel produit{};
-  core::TypeVersion version{};
-  AnalyserFichierPourOuverture(ANomFichierControle, classe, produit, version);
-  FProduitLu = produit;
-  SetVersion(version, true);
-  SetNomBase(ANomFichierControle);
-  const auto strategies = AStrategies.empty() ? GetStrategiesOuvertureParDefaut() : AStrategies;
+  AChargement.InfosLues(AnalyserFichierPourOuverture(nom));
+  DeclarerVersionLue(AChargement.ProduitLu(), AChargement.VersionLue());
+  SetNomBase(nom);
+  const auto strategies =
+      AChargement.Strategies().empty() ? GetStrategiesOuvertureParDefaut() : AChargement.Strategies();
   TRef<IErreur> erreur;
   {
     const platform::GardeEchec abandonner([this] { AbandonnerOuverture(true); });
-    VerrouillerFichiers(strategies, {}, AGestionnaire);
+    VerrouillerFichiers(strategies, {}, gestionnaire);
     if (!FControleBase->EstOuvert())
       throw EExceptionVerrouillageFichier(
           Erreur(FormaterMessage(u"la base %s est en cours d'utilisation.", {FNomBase})));
     OuvrirBase();
-    const bool conversion = FVersionLue.InferieurA(FVersionEcriture, 3) || AEtat(TypeEtatBase::ebEnConversion);
+    const bool conversion = FVersionLue.InferieurA(FVersionEcriture, 3) || AChargement.EnConversion();
     PreparerProgression(conversion ? StrMessageConversionBase(FVersionEcriture)
                                    : FormaterMessage(u"Lecture de la base %s", {FNomBase}));
     erreur = LireBase(nullptr);
@@ -605,9 +628,9 @@ TRef<IErreur> TNetBase::ChargerDepuisFichiers(const String& ANomFichierControle,
       std::vector<String> anciens;
       for (Integer i = 0; i < GetNbNetFichiers(); ++i) anciens.push_back(GetNetFichier(i)->GetNomFichier());
       FermerFichiers();
-      SetVersion(FVersionEcriture, false);
-      SetNomBase(ANomFichierControle);
-      VerrouillerFichiers({FModeOuvertureFichier}, {}, AGestionnaire);
+      SetVersion(FVersionEcriture);
+      SetNomBase(nom);
+      VerrouillerFichiers({FModeOuvertureFichier}, {}, gestionnaire);
       FFichiersObsoletes.clear();
       for (const String& a : anciens) {
         bool encore = false;
@@ -668,12 +691,10 @@ bool TNetBase::DeterminerMessageChargementImpossible(TypeCauseAbandonLecture, co
 bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
   if (!platform::TFile::Exists(ANomFichier)) return false;
   try {
-    TNetFormatterClass classe = nullptr;
-    TypeProduitQuorvel produit{};
-    core::TypeVersion version{};
-    AnalyserFichierPourOuverture(ANomFichier, classe, produit, version);
-    FProduitLu = produit;
-    SetVersion(version, false);
+    const TInfosVersionFichier infos = AnalyserFichierPourOuverture(ANomFichier);
+    const TNetFormatterClass classe = infos.Classe;
+    FProduitLu = infos.Produit;
+    SetVersion(infos.Version);
     SetNomBase(ANomFichier);
     VerrouillerFichiers({TypeModeOuvertureFichier::GOF_LectureSeule}, {}, nullptr);
     if (!FControleBase->EstOuvert()) return false;
@@ -712,7 +733,7 @@ TRef<IErreur> TNetBase::CreerBaseMemoire(bool AUniquementEnMemoire) {
     const platform::GardeEchec fermer([this] { AbandonnerOuverture(false); });
     TNetFormatterClass ecriture = FListeNetFormatterClass->GetNetFormatterEcriture();
     if (ecriture) FProduitLu = ecriture->GetProduitQuorvel();
-    SetVersion(FVersionEcriture, true);
+    DeclarerVersion(FVersionEcriture, true);
     OuvrirBase();
     GererArticlesInitiaux(false);
     if (AUniquementEnMemoire) {
@@ -761,7 +782,6 @@ TRef<IErreur> TNetBase::EcrireBase(core::IFormatter* AFormatter, IGestionResulta
   try {
     std::unique_ptr<TEtatTemporaire> ecriture;
     if (!AFormatter) {
-      FEtatsBase.Exclure(TypeEtatBase::ebEnConversion);
       ecriture = std::make_unique<TEtatTemporaire>(*this, TypeEtatBase::ebEcritureDansFichierBase);
       FIdentifiantBase = platform::Guid::Nouveau().EnTexte16();
       VerrouillerFichiers({FModeOuvertureFichier},

@@ -13,6 +13,10 @@
 // The stream of a whole base is one stream block per base file, in file
 // order, each holding the complete file; an empty block is a file not sent.
 //
+// A load is a TChargementBase (ChargementBase.h) built by the caller: its
+// source, what the reading finds, its progress and its messages. The base
+// and its files read it while the load runs.
+//
 // Failures: the loading, creating and writing calls below throw when they
 // fail, and leave nothing half-open behind them. What they return is never a
 // failure but the warnings of a call that succeeded (items read or written
@@ -153,13 +157,16 @@ class TNetBase : public core::TObjetInterfacable,
   core::TypeVersion GetVersionLue() override { return FVersionLue; }
   core::TypeVersion GetVersionEcriture() override { return FVersionEcriture; }
   void SetVersionEcriture(const core::TypeVersion& AVersion) { FVersionEcriture = AVersion; }
-  // Redeclares the items unless the first 3 numbers are unchanged.
-  void SetVersion(const core::TypeVersion& AVersion, bool AEstVersionLue);
+  // Redeclares the items unless the first 3 numbers are unchanged; the
+  // version read stays.
+  void SetVersion(const core::TypeVersion& AVersion) { DeclarerVersion(AVersion, false); }
+  // The items of a base written by AProduit at AVersion, as a load that read
+  // them declares them: what a caller prepares before the load.
+  void DeclarerVersionLue(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
   TypeProduitQuorvel GetProduitLu() const { return FProduitLu; }
   // Converters of older stored layouts: made when the version set is neither
   // null nor the writing version; they finish their work after a load.
   core::TDictionnaireConvertisseurs* GetConvertisseurs() const { return FConvertisseurs.get(); }
-  void SetProduitLu(TypeProduitQuorvel AProduit) { FProduitLu = AProduit; }
 
   // ---- files and items ----
   Integer GetNbNetFichiers() const { return static_cast<Integer>(FNetFichiers.size()); }
@@ -195,7 +202,8 @@ class TNetBase : public core::TObjetInterfacable,
     FGestionnaireEvenementsExterne = AGestionnaire;
   }
   core::TMulticastEventsManager* GetGestionnaireEvenementsExterne() const { return FGestionnaireEvenementsExterne; }
-  // The progress shown by loads and saves (not owned; nil: none).
+  // The progress shown by creations and saves (not owned; nil: none); a
+  // load shows its own (TChargementBase::Progression).
   void SetProgression(IProgressionBase* AProgression) { FProgression = AProgression; }
   // The base's verifier (owned): registered among the process's verifiable
   // objects until it is replaced or the base goes; the base answers
@@ -209,19 +217,43 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- loading (throw on failure; return the warnings) ----
   virtual TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
-  // The base closed again when it throws.
-  TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
-  // Analyses, locks (default strategies: [GOF_LectureEcriture]) and reads;
+  // The load from its source; its messages gathered are the result too.
+  // From a stream: the base closed again when it throws. From the files:
+  // analyses, locks (default strategies: [GOF_LectureEcriture]) and reads;
   // the files closed and the base emptied again when it throws.
+  TRef<core::IErreur> Charger(TChargementBase& AChargement);
+  // Charger with a load of that source, made here.
+  TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
   TRef<core::IErreur> LireBaseDepuisFichiers(const String& ANomFichierControle,
                                              const TModeOuvertureFichierDynArray& AStrategies = {},
                                              IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
-  // Raises EExceptionNet when the file cannot be opened as a base.
-  void AnalyserFichierPourOuverture(const String& ANomFichier, TNetFormatterClass& AClasse,
-                                    TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion);
+  // The load running, null outside one.
+  const TChargementBase* GetChargement() override { return FChargement; }
+  // A load running converts the base (TChargementBase::EnConversion).
+  bool EnConversion() const;
+  // Binds a load to the base for its scope, as Charger does: load
+  // corrections run outside a load see it.
+  class TChargementEnCours {
+   public:
+    TChargementEnCours(TNetBase& ABase, TChargementBase& AChargement)
+        : FBase(ABase), FPrecedent(ABase.FChargement) {
+      ABase.FChargement = &AChargement;
+    }
+    ~TChargementEnCours() { FBase.FChargement = FPrecedent; }
+    TChargementEnCours(const TChargementEnCours&) = delete;
+    TChargementEnCours& operator=(const TChargementEnCours&) = delete;
+
+   private:
+    TNetBase& FBase;
+    TChargementBase* FPrecedent;
+  };
+  // The control file's class, product and version; raises EExceptionNet when
+  // the file cannot be opened as a base.
+  TInfosVersionFichier AnalyserFichierPourOuverture(const String& ANomFichier);
   // "Conversion de la base de %s en %s": the version read, then AVersionApp.
   virtual String StrMessageConversionBase(const core::TypeVersion& AVersionApp);
-  virtual bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur);
+  virtual bool VerifierVersionLisible(TypeInfosVersionFichier AEtat, const core::TypeVersion& AVersion,
+                                      TRef<core::IErreur>& AErreur);
   // The title and text a refused read shows for its cause, both cleared
   // first; false (the base's answer) when nothing is to be shown. A load
   // from the files puts them into the exception it raises again.
@@ -383,10 +415,8 @@ class TNetBase : public core::TObjetInterfacable,
   TNetSessionDeTravail& Session();
 
  protected:
-  // The reading part of LireBaseDepuisFichiers.
-  TRef<core::IErreur> ChargerDepuisFichiers(const String& ANomFichierControle,
-                                            const TModeOuvertureFichierDynArray& AStrategies,
-                                            IGestionResultatVerrouillageFichier* AGestionnaire);
+  // The reading part of a load from the files.
+  TRef<core::IErreur> ChargerDepuisFichiers(TChargementBase& AChargement);
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
   // A new, empty base of this base's class with this base's number, control
   // class, formatter-class list and session class; a derived base whose
@@ -420,6 +450,11 @@ class TNetBase : public core::TObjetInterfacable,
   void NotifierOuvertureFermeture(TypeOperationOuverture AOperation);
 
  private:
+  void DeclarerVersion(const core::TypeVersion& AVersion, bool AEstVersionLue);
+  TRef<core::IErreur> ChargerFichiers(TChargementBase& AChargement);
+  TRef<core::IErreur> ChargerStream(TChargementBase& AChargement);
+  // A load's own progress while it runs, else the base's.
+  IProgressionBase* Progression() const;
   void ProgressionValeur(Integer AValeur);
   void ProgressionAvancer();
   void PreparerProgression(const String& ATitre);
@@ -443,6 +478,7 @@ class TNetBase : public core::TObjetInterfacable,
   IPersonnalisationNetBase* FPersonnalisation = nullptr;
   core::TMulticastEventsManager* FGestionnaireEvenementsExterne = nullptr;
   IProgressionBase* FProgression = nullptr;
+  TChargementBase* FChargement = nullptr;
   std::unique_ptr<core::TCustomVerifiable, core::TLibereur> FVerifiable;
   TBaseXi* FBaseXi = nullptr;
   std::unique_ptr<core::TDictionnaireConvertisseurs> FConvertisseurs;

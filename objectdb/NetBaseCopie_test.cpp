@@ -11,6 +11,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/CompresseurZip.h"
 #include "objectdb/ObjetsReseau.h"
 #include "platform/Fichiers.h"
@@ -96,7 +97,7 @@ TEST_F(NetBaseCopieTest, UnownedCopyOfTheSameClass) {
   b->SetProxiesServicesLocaux(PListeProxies(core::Creer<TListeProxiesServicesInvocables>()));
   b->Table(u"Notes")->FMarque = 7;
   b->Table(u"Eleves")->FMarque = 3;
-  b->SetProduitLu(TypeProduitQuorvel::Tzq_ZKT);
+  b->DeclarerVersionLue(TypeProduitQuorvel::Tzq_ZKT, b->GetVersion());
   auto* proxies = memoire.ListeProxies();
   ASSERT_NE(proxies, nullptr);
   {
@@ -155,11 +156,11 @@ TEST_F(NetBaseCopieTest, CopyWritesTheBaseElsewhere) {
 // A table's own information survives a change of version of its base.
 TEST_F(NetBaseCopieTest, RedeclarationKeepsTheTablesInformation) {
   TBaseJouet b;
-  b.SetVersion(VersionJouet(), false);
+  b.SetVersion(VersionJouet());
   TTableJouet* notes = b.Table(u"Notes");
   notes->FMarque = 5;
   EXPECT_EQ(b.GetNetFichierDuSuffixe(u".not"), nullptr);
-  b.SetVersion(VersionJouet(11), false);  // the notes go to a file of their own
+  b.SetVersion(VersionJouet(11));  // the notes go to a file of their own
   ASSERT_NE(b.GetNetFichierDuSuffixe(u".not"), nullptr);
   EXPECT_EQ(b.Table(u"Notes")->FMarque, 5);
   TInfosNetTables infos;
@@ -168,14 +169,14 @@ TEST_F(NetBaseCopieTest, RedeclarationKeepsTheTablesInformation) {
   b.Table(u"Notes")->FMarque = 0;
   b.RestaurerInfos(infos);
   EXPECT_EQ(b.Table(u"Notes")->FMarque, 5);
-  b.SetVersion(core::TypeVersion{}, false);  // nothing declared, nothing kept
+  b.SetVersion(core::TypeVersion{});  // nothing declared, nothing kept
   EXPECT_EQ(b.GetNbNetDonnees(), 0);
 }
 
 // The single-file copy names its file with the source's suffix.
 TEST_F(NetBaseCopieTest, SingleFileCopyKeepsTheSuffix) {
   TBaseJouet b;
-  b.SetVersion(VersionJouet(), false);
+  b.SetVersion(VersionJouet());
   b.ControleBase()->SetSuffixe(u".vlx");
   auto c = b.CreateCopie();
   auto* mono = dynamic_cast<TNetBaseMonoFichier*>(c.get());
@@ -317,12 +318,16 @@ TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   EXPECT_EQ(creation.Affichages, 1);
   EXPECT_EQ(creation.Masquages, 1);
 
-  TProgressionEssai lecture;
+  // A load shows its own progress, never the base's.
+  TProgressionEssai lecture, sauvegardes;
   {
     TBaseJouet b;
-    b.SetProgression(&lecture);
-    ASSERT_FALSE(b.LireBaseDepuisFichiers(FNom));
+    b.SetProgression(&sauvegardes);
+    TChargementBase chargement = TChargementBase::DepuisFichiers(FNom);
+    ASSERT_FALSE(b.Charger(chargement.AvecProgression(&lecture)));
   }
+  EXPECT_TRUE(sauvegardes.Titres.empty());
+  EXPECT_TRUE(sauvegardes.Valeurs.empty());
   EXPECT_EQ(lecture.Titres, (std::vector<String>{u"Lecture de la base " + FNom}));
   EXPECT_EQ(lecture.Maximum, 4);
   EXPECT_EQ(lecture.Valeurs, (std::vector<Integer>{0, 0, 1}));  // prepared, started, one file read
@@ -338,18 +343,30 @@ TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   TProgressionEssai conversion;
   {
     TBaseJouet b;
-    b.SetProgression(&conversion);
-    ASSERT_FALSE(b.LireBaseDepuisFichiers(ancienne));
+    TChargementBase chargement = TChargementBase::DepuisFichiers(ancienne);
+    ASSERT_FALSE(b.Charger(chargement.AvecProgression(&conversion)));
     EXPECT_EQ(conversion.Titres, (std::vector<String>{u"Conversion de la base de " + VersionJouet(11).VersChaine(4) +
                                                       u" en " + VersionJouet(12).VersChaine(4)}));
   }
+  // So is a base of the program's version whose load converts it; the
+  // conversion ends with the load.
+  TProgressionEssai convertie;
+  {
+    TBaseJouet b;
+    TChargementBase chargement = TChargementBase::DepuisFichiers(FNom);
+    ASSERT_FALSE(b.Charger(chargement.Convertir().AvecProgression(&convertie)));
+    EXPECT_FALSE(b.EnConversion());
+    EXPECT_EQ(b.GetChargement(), nullptr);
+  }
+  EXPECT_EQ(convertie.Titres, (std::vector<String>{u"Conversion de la base de " + VersionJouet(12).VersChaine(4) +
+                                                   u" en " + VersionJouet(12).VersChaine(4)}));
   // A failed load hides its progress too.
   TProgressionEssai echec;
   std::ofstream(FDossier / "abimee.vlq", std::ios::binary) << std::string(300, '\x01');
   {
     TBaseJouet b;
-    b.SetProgression(&echec);
-    EXPECT_THROW(b.LireBaseDepuisFichiers(platform::DepuisChemin(FDossier / "abimee.vlq")), std::exception);
+    TChargementBase chargement = TChargementBase::DepuisFichiers(platform::DepuisChemin(FDossier / "abimee.vlq"));
+    EXPECT_THROW(b.Charger(chargement.AvecProgression(&echec)), std::exception);
   }
   EXPECT_EQ(echec.Affichages, echec.Masquages);
 }

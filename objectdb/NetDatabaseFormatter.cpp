@@ -207,7 +207,8 @@ TRef<IErreur> TNetDatabaseFormatter::LireCommandeSquelette(core::TPossede<TComma
   return {};
 }
 
-Integer TNetDatabaseFormatter::InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) {
+TypeInfosVersionFichier TNetDatabaseFormatter::InfosVersionFichier(core::TypeVersion& AVersion,
+                                                                   TypeProduitQuorvel& AProduit) {
   AProduit = Produit();
   core::TStream* s = GetStream();
   const int64_t position = s->Position();
@@ -215,9 +216,9 @@ Integer TNetDatabaseFormatter::InfosVersionFichier(core::TypeVersion& AVersion, 
   s->SetPosition(0);
   const bool lu = s->Read(&entete, sizeof(entete)) == sizeof(entete);
   s->SetPosition(position);
-  if (!lu) return -1;
+  if (!lu) return TypeInfosVersionFichier::ivFormatInconnu;
   AVersion = entete.VersionBase();
-  return 1;
+  return TypeInfosVersionFichier::ivLues;
 }
 
 // ---- writing ----

@@ -63,8 +63,8 @@ class TNetDatabaseFormatter : public TNetFormatter {
   TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee* ANetDonnee) override;
   TRef<core::IErreur> EcrireCommande(TCommandeModification* ACommande) override;
   TRef<core::IErreur> EcrireParametresBases() override;
-  // 1 and the header's version; -1 when 276 bytes cannot be read at 0.
-  Integer InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) override;
+  // The header's version; ivFormatInconnu when 276 bytes cannot be read at 0.
+  TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) override;
 
   Integer WriteMetaInfo(core::IMetaInfo* AMetaInfo) override;
   TRef<core::IMetaInfo> ReadMetaInfo() override;

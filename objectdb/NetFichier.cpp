@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "objectdb/ChargementBase.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Fichiers.h"
@@ -341,11 +342,12 @@ void TNetFichier::LireContenu(std::vector<String>& AListeDonneesLues, TRef<IErre
       FListeNetFormatterClass ? FListeNetFormatterClass->GetNetFormatterLecture(this) : nullptr;
   if (!classe)
     throw EExceptionFormatFichierInconnu(Erreur(u"TNetFichier.Lire : Format de fichier inconnu"));
-  const bool depuisStream = FContexte->ChargementDepuisStream();
-  if (depuisStream && FContexte->EstFichierControle(this)) FContexte->ProduitLu(classe->GetProduitQuorvel());
+  const TChargementBase* chargement = FContexte->Chargement();
+  const bool depuisStream = chargement && chargement->LitUnStream();
+  if (depuisStream && FContexte->EstFichierControle(this)) FContexte->FormatLu(classe);
   PNetFormatter lecteur = classe->Creer(this);
   lecteur->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
-  const bool avecTraduction = !depuisStream || FContexte->StreamAuFormatFichier();
+  const bool avecTraduction = !depuisStream || chargement->StreamAuFormatFichier();
   const platform::GardeSortie finTraduction([this] { FContexte->SetTraduction(nullptr); });
   if (avecTraduction) FContexte->SetTraduction(lecteur.get());
 

@@ -68,12 +68,12 @@ class TContexteFichierBase {
   // A file header read gives the base's version (a base loaded from a stream
   // is opened for it).
   virtual void VersionLueDansEntete(const core::TypeVersion& AVersion) = 0;
-  // The file being read was written by that product (said by the control file).
-  virtual void ProduitLu(TypeProduitQuorvel AProduit) = 0;
+  // The control file's block of a stream is read by that class: its product
+  // wrote the base.
+  virtual void FormatLu(TNetFormatterClass AFormat) = 0;
   virtual bool EstFichierControle(const TNetFichier* AFichier) const = 0;
-  // Loading from a stream, and then whether its blocks are files as on disk.
-  virtual bool ChargementDepuisStream() const = 0;
-  virtual bool StreamAuFormatFichier() const = 0;
+  // The load running (its source), null outside one.
+  virtual const TChargementBase* Chargement() const = 0;
   virtual core::IInterface* ContexteSerialisation() = 0;
   // Items by name; while a translator is set, names read are translated first.
   virtual TCustomNetDonnee* NetDonneeDuNom(const String& ANom) = 0;

@@ -15,6 +15,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/BaseXi.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/NetParametresBase.h"
 #include "objectdb/ObjetsReseau.h"
 #include "objectdb/CompresseurZip.h"
@@ -273,20 +274,22 @@ TEST_F(NetFichierTest, ParametersRewritten) {
 }
 
 TEST_F(NetFichierTest, InfosVersionFichierTellsTheFormatterProductAndVersion) {
+  using E = TypeInfosVersionFichier;
   auto liste = core::CreerRef<TListeJouet>();
-  TNetFormatterClass classe = ClasseNetFormatter<TNetFormatterBaseVelmare>();
-  TypeProduitQuorvel produit{};
-  core::TypeVersion version = VersionJouet();
-  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), -3);
-  EXPECT_EQ(classe, nullptr);
-  EXPECT_TRUE(version.EgalA(core::TypeVersion{}) && version.NomApplication.FLongueur == 0);
+  TInfosVersionFichier infos = liste->InfosVersionFichier(FNom);
+  EXPECT_EQ(infos.Etat, E::ivFichierAbsent);
+  EXPECT_FALSE(infos.Lues());
+  EXPECT_EQ(infos.Classe, nullptr);
+  EXPECT_TRUE(infos.Version.EgalA(core::TypeVersion{}) && infos.Version.NomApplication.FLongueur == 0);
   EcrireOctets(Chemin(), {0x50});  // one byte: signature 0, no class
-  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), -1);
+  EXPECT_EQ(liste->InfosVersionFichier(FNom).Etat, E::ivFormatInconnu);
   CreerBase().reset();
-  EXPECT_EQ(liste->InfosVersionFichier(FNom, classe, produit, version), 1);
-  EXPECT_EQ(classe, ClasseNetFormatter<TNetFormatterBaseVelmare>());
-  EXPECT_EQ(produit, TypeProduitQuorvel::Tzq_VELMARE);
-  EXPECT_EQ(version.NoVersion, 12u);
+  infos = liste->InfosVersionFichier(FNom);
+  EXPECT_EQ(infos.Etat, E::ivLues);
+  EXPECT_TRUE(infos.Lues());
+  EXPECT_EQ(infos.Classe, ClasseNetFormatter<TNetFormatterBaseVelmare>());
+  EXPECT_EQ(infos.Produit, TypeProduitQuorvel::Tzq_VELMARE);
+  EXPECT_EQ(infos.Version.NoVersion, 12u);
 }
 
 TEST_F(NetFichierTest, SerialisationContextDeclaresAndFindsKnownObjects) {
@@ -441,26 +444,26 @@ TEST_F(NetFichierTest, UnwrittenCommandsStopTheServer) {
 
 TEST_F(NetFichierTest, SameVersionDoesNotRedeclare) {
   TBaseJouet b;
-  b.SetVersion(VersionJouet(), false);
+  b.SetVersion(VersionJouet());
   TCustomNetDonnee* eleves = b.GetNetDonneeDuNom(u"Eleves");
   ASSERT_NE(eleves, nullptr);
   auto v = VersionJouet();
   v.NoSousRelease = 4;
-  b.SetVersion(v, false);
+  b.SetVersion(v);
   EXPECT_EQ(b.GetNetDonneeDuNom(u"Eleves"), eleves);
   EXPECT_EQ(b.GetNbNetFichiers(), 1);
   EXPECT_EQ(b.GetConvertisseurs(), nullptr);
-  b.SetVersion(VersionJouet(11), false);  // another layout: notes in their own file
+  b.SetVersion(VersionJouet(11));  // another layout: notes in their own file
   EXPECT_EQ(b.GetNbNetFichiers(), 2);
   EXPECT_NE(b.GetConvertisseurs(), nullptr);
-  b.SetVersion(core::TypeVersion{}, false);  // null: nothing declared
+  b.SetVersion(core::TypeVersion{});  // null: nothing declared
   EXPECT_EQ(b.GetNbNetDonnees(), 0);
   EXPECT_EQ(b.GetNbNetFichiers(), 1);
 }
 
 TEST_F(NetFichierTest, StatesAndSession) {
   TBaseJouet b;
-  b.SetVersion(VersionJouet(), false);
+  b.SetVersion(VersionJouet());
   b.ActiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
   b.ActiverEtatBase(TypeEtatBase::ebEnEnvoiPartiel);
   EXPECT_EQ(TMemoire::Instance().EntreesEtat[u"Eleves"], 1);
@@ -602,6 +605,32 @@ TEST_F(NetFichierTest, CopiesAndArchive) {
   EXPECT_EQ(TMemoire::Instance().Parametre, u"param");
 }
 
+// A load tells what it read (the control file's class, its product, the
+// version); the base sees it only while it runs.
+TEST_F(NetFichierTest, ALoadTellsWhatItReadFromEitherSource) {
+  auto b = CreerBase();
+  core::TBinaryFormatter flux;
+  b->SerialiserBase(&flux, true);
+  flux.Stream()->SetPosition(0);
+  b.reset();
+  for (const bool depuisStream : {false, true}) {
+    SCOPED_TRACE(depuisStream ? "stream" : "files");
+    TMemoire::Reinitialiser();
+    TBaseJouet r;
+    TChargementBase chargement =
+        depuisStream ? TChargementBase::DepuisStream(flux) : TChargementBase::DepuisFichiers(FNom);
+    EXPECT_EQ(chargement.Format(), nullptr);
+    ASSERT_FALSE(r.Charger(chargement));
+    EXPECT_EQ(chargement.Format(), ClasseNetFormatter<TNetFormatterBaseVelmare>());
+    EXPECT_EQ(chargement.ProduitLu(), TypeProduitQuorvel::Tzq_VELMARE);
+    EXPECT_EQ(r.GetProduitLu(), TypeProduitQuorvel::Tzq_VELMARE);
+    EXPECT_TRUE(chargement.VersionLue().EgalA(VersionJouet()));
+    EXPECT_TRUE(r.GetVersionLue().EgalA(VersionJouet()));
+    EXPECT_EQ(r.GetChargement(), nullptr);
+    EXPECT_EQ(TMemoire::Instance().Tables[u"Eleves"], (std::vector<Integer>{1, 2, 3}));
+  }
+}
+
 // The users' base sends itself without some tables.
 TEST_F(NetFichierTest, SerialiseWithoutSomeData) {
   auto b = CreerBase();
@@ -666,7 +695,7 @@ class TBaseUtilisateurJouet : public TBaseJouet {
 
 TEST_F(NetFichierTest, UserInformationAndNeighbouringFiles) {
   TBaseUtilisateurJouet b;
-  b.SetVersion(VersionJouet(), false);
+  b.SetVersion(VersionJouet());
   b.SetNomBase(platform::DepuisChemin(FDossier / " ecole .vlq"));
   const String dossier = platform::DepuisChemin(FDossier / "ecole");
   EXPECT_EQ(b.GetNomFichierInfosUtilisateur(3, 0xAB12), dossier + u"/UTILISATEURS/03_0000AB12.util");

@@ -66,31 +66,26 @@ TNetFormatterClass TListeNetFormatterClass::GetNetFormatterLecture(TNetFichier* 
   return f ? ChoisirClasseLecture(f, ANetFichier->GetSuffixe()) : nullptr;
 }
 
-Integer TListeNetFormatterClass::InfosVersionFichierFormatter(core::IFormatter* AFormatter, const String& ASuffixe,
-                                                              TNetFormatterClass& AClasse,
-                                                              TypeProduitQuorvel& AProduit,
-                                                              core::TypeVersion& AVersion) {
-  AVersion = core::TypeVersion{};
-  AClasse = ChoisirClasseLecture(AFormatter, ASuffixe);
-  if (!AClasse) return -1;
+TInfosVersionFichier TListeNetFormatterClass::InfosVersionFichierFormatter(core::IFormatter* AFormatter,
+                                                                          const String& ASuffixe) {
+  TInfosVersionFichier infos;
+  infos.Classe = ChoisirClasseLecture(AFormatter, ASuffixe);
+  if (!infos.Classe) return infos;
   core::TStream* s = AFormatter->GetStream();
   core::TRestaurerPosition restaurer(s);
-  PNetFormatter f = AClasse->CreerDepuisStream(AFormatter);
-  return f->InfosVersionFichier(AVersion, AProduit);
+  PNetFormatter f = infos.Classe->CreerDepuisStream(AFormatter);
+  infos.Etat = f->InfosVersionFichier(infos.Version, infos.Produit);
+  return infos;
 }
 
-Integer TListeNetFormatterClass::InfosVersionFichier(const String& ANomFichier, TNetFormatterClass& AClasse,
-                                                     TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion) {
-  AVersion = core::TypeVersion{};
-  AClasse = nullptr;
-  if (!platform::TFile::Exists(ANomFichier)) return -3;
+TInfosVersionFichier TListeNetFormatterClass::InfosVersionFichier(const String& ANomFichier) {
+  if (!platform::TFile::Exists(ANomFichier)) return {.Etat = TypeInfosVersionFichier::ivFichierAbsent};
   try {
     TFichierReseau fichier(ANomFichier, TypeModeOuvertureFichier::GOF_LectureSeule, false, false, false);
     const auto extension = platform::DepuisChemin(platform::VersChemin(ANomFichier).extension());
-    return InfosVersionFichierFormatter(fichier.Formatter(), extension, AClasse, AProduit, AVersion);
+    return InfosVersionFichierFormatter(fichier.Formatter(), extension);
   } catch (...) {
-    AClasse = nullptr;
-    return -2;
+    return {.Etat = TypeInfosVersionFichier::ivFichierIllisible};
   }
 }
 

@@ -59,6 +59,24 @@ struct TNetFormatterClasse {
 };
 using TNetFormatterClass = const TNetFormatterClasse*;
 
+// What asking a file for its version found.
+enum class TypeInfosVersionFichier : uint8_t {
+  ivLues,              // the version and product of the file
+  ivFichierAbsent,     // no such file
+  ivFichierIllisible,  // the file could not be opened or read
+  ivFormatInconnu,     // no class reads it, or its header is cut short
+  ivSansVersion        // its format carries no version
+};
+
+// A file's reading class, product and version, as its header gives them.
+struct TInfosVersionFichier {
+  TypeInfosVersionFichier Etat = TypeInfosVersionFichier::ivFormatInconnu;
+  TNetFormatterClass Classe = nullptr;
+  TypeProduitQuorvel Produit = TypeProduitQuorvel::Tzq_NONASSIGNE;
+  core::TypeVersion Version{};
+  bool Lues() const { return Etat == TypeInfosVersionFichier::ivLues; }
+};
+
 // The descriptor of F, which gives the static class operations
 // EstConcerneEnLecture, GetProduitQuorvel, GetTailleEnteteFichier and
 // GetEncodageFichier and the two constructors.
@@ -106,8 +124,8 @@ class TNetFormatter : public core::TBinaryFormatter, public virtual INetTranslat
   String TraduireNomNetDonnee(const String& ANom, const core::TypeVersion&) override { return ANom; }
   virtual TRef<core::IErreur> VerifierDonnee(TCustomNetDonnee*) { return {}; }
   virtual TRef<core::IErreur> EcrireParametresBases() { return {}; }
-  // A status (1 when read) and the version and product of the file.
-  virtual Integer InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) = 0;
+  // Whether the file's version and product were read into the outputs.
+  virtual TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) = 0;
 
   static core::TEncodage GetEncodageFichier() { return core::TEncodage::Utf8; }
   static bool EstConcerneEnLecture(Word, const String&, core::IFormatter*) { return false; }
@@ -126,13 +144,10 @@ struct IListeNetFormatterClass : virtual core::IInterface {
   virtual TNetFormatterClass GetNetFormatterEcriture() = 0;
   // The reading class of the file's content, nil when none.
   virtual TNetFormatterClass GetNetFormatterLecture(TNetFichier* ANetFichier) = 0;
-  // -3 missing file, -2 failure opening or reading, -1 no class, else the
-  // class's status.
-  virtual Integer InfosVersionFichier(const String& ANomFichier, TNetFormatterClass& AClasse,
-                                      TypeProduitQuorvel& AProduit, core::TypeVersion& AVersion) = 0;
-  virtual Integer InfosVersionFichierFormatter(core::IFormatter* AFormatter, const String& ASuffixe,
-                                               TNetFormatterClass& AClasse, TypeProduitQuorvel& AProduit,
-                                               core::TypeVersion& AVersion) = 0;
+  // The reading class's answer, once the file is found, opened and its class
+  // chosen; the class is null unless one was chosen.
+  virtual TInfosVersionFichier InfosVersionFichier(const String& ANomFichier) = 0;
+  virtual TInfosVersionFichier InfosVersionFichierFormatter(core::IFormatter* AFormatter, const String& ASuffixe) = 0;
 };
 
 // A product's formatter classes; derived lists fill both fields in
@@ -144,11 +159,8 @@ class TListeNetFormatterClass : public core::TObjetInterfacable, public virtual 
 
   TNetFormatterClass GetNetFormatterEcriture() override { return FNetFormatterEcriture; }
   TNetFormatterClass GetNetFormatterLecture(TNetFichier* ANetFichier) override;
-  Integer InfosVersionFichier(const String& ANomFichier, TNetFormatterClass& AClasse, TypeProduitQuorvel& AProduit,
-                              core::TypeVersion& AVersion) override;
-  Integer InfosVersionFichierFormatter(core::IFormatter* AFormatter, const String& ASuffixe,
-                                       TNetFormatterClass& AClasse, TypeProduitQuorvel& AProduit,
-                                       core::TypeVersion& AVersion) override;
+  TInfosVersionFichier InfosVersionFichier(const String& ANomFichier) override;
+  TInfosVersionFichier InfosVersionFichierFormatter(core::IFormatter* AFormatter, const String& ASuffixe) override;
 
   // The first reading class that accepts the content's signature (0 for a
   // content shorter than 2 bytes); the stream position is kept.

@@ -12,6 +12,7 @@
 #include "core/PlanArticle.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/LectureEnPlace.h"
+#include "objectdb/ChargementBase.h"
 #include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
@@ -160,8 +161,8 @@ Integer TCustomNetTable::TailleNetArticle() const { return FSerialisateur ? FSer
 void TCustomNetTable::FaireApresLectureDonnee(TRef<IErreur>& AErreur) {
   TCustomNetDonnee::FaireApresLectureDonnee(AErreur);
   if (AErreur) return;
-  GererArticlesInitiaux(EtatBase(TypeEtatBase::ebEnChargementDepuisStream) &&
-                        !EtatBase(TypeEtatBase::ebEnChargementDepuisStreamFormatFichier));
+  const TChargementBase* chargement = FInfosNetBase ? FInfosNetBase->GetChargement() : nullptr;
+  GererArticlesInitiaux(chargement && chargement->ArticlesInitiauxCherchesSeulement());
 }
 
 void TCustomNetTable::GererArticlesInitiaux(bool AChercherSeulement) {

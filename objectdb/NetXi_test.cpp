@@ -12,6 +12,7 @@
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
 #include "objectdb/BaseReseauEssai_test.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/Interlocuteurs.h"
 
 namespace objectdb {
@@ -794,19 +795,19 @@ class TArticlesInitiauxEssai : public TGestionnaireArticlesInitiaux {
 TEST_F(NetXiTable, InitialRecordsAfterReadingFollowTheBasesState) {
   struct TCas {
     const char* FNom;
-    std::vector<TypeEtatBase> FEtats;
+    const TChargementBase* FChargement;
     bool FEchouer;
     std::vector<std::string> FAttendu;
   };
-  using E = TypeEtatBase;
+  core::TBinaryFormatter flux;
+  const TChargementBase fichiers = TChargementBase::DepuisFichiers(u"ecole.vlq");
+  const TChargementBase serveur = TChargementBase::DepuisStream(flux);
+  const TChargementBase formatFichier = TChargementBase::DepuisStream(flux, true);
   const TCas cas[] = {
-      {"fichier", {E::ebEnChargement}, false, {"vide", "existants", "exemples 1"}},
-      {"flux du serveur", {E::ebEnChargement, E::ebEnChargementDepuisStream}, false, {"vide?", "existants?"}},
-      {"flux au format fichier",
-       {E::ebEnChargementDepuisStream, E::ebEnChargementDepuisStreamFormatFichier},
-       false,
-       {"vide", "existants", "exemples 1"}},
-      {"échec avalé", {}, true, {"vide", "existants"}},
+      {"fichier", &fichiers, false, {"vide", "existants", "exemples 1"}},
+      {"flux du serveur", &serveur, false, {"vide?", "existants?"}},
+      {"flux au format fichier", &formatFichier, false, {"vide", "existants", "exemples 1"}},
+      {"hors chargement, échec avalé", nullptr, true, {"vide", "existants"}},
   };
   Creer(u"Maths", 3);
   const auto section = EcrireSection();
@@ -814,7 +815,7 @@ TEST_F(NetXiTable, InitialRecordsAfterReadingFollowTheBasesState) {
     SCOPED_TRACE(c.FNom);
     TBaseEssai copie;
     TNetBaseEssai netCopie(copie);
-    for (E e : c.FEtats) netCopie.Etats.Inclure(e);
+    netCopie.Chargement = c.FChargement;
     auto gestion = core::CreerRef<TArticlesInitiauxEssai>();
     gestion->Echouer = c.FEchouer;
     netCopie.NetMatieres->FGestionnaireArticlesInitiaux = gestion;

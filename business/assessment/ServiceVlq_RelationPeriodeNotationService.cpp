@@ -13,6 +13,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/EnveloppesBooleennes.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::assessment {
 
@@ -414,9 +415,9 @@ void PropagerActiviteRelationPeriodeService(Cardinal ANumeroRelation) {
   }
 }
 
-void ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase AEtatsBase) {
+void ConvertirRelationsPeriodeNotationService(const objectdb::TChargementBase& AChargement) {
   auto* relations = BaseVlq().RelationsPeriodeNotationService;
-  if (!relations || !AEtatsBase.Contient(objectdb::TypeEtatBase::ebEnConversion)) return;
+  if (!relations || !AChargement.EnConversion()) return;
   constexpr Cardinal kUn = 256;
   for (Cardinal n : relations->NumerosArticles()) {
     const TypeRelationPeriodeNotationService* r = relations->Lire(n);

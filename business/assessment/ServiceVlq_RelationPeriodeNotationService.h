@@ -78,8 +78,8 @@ void PropagerActiviteRelationPeriodeService(Cardinal ANumeroRelation);
 
 // The correction of the rows of a base loaded from a file or an older
 // version, run by the load sequence only (never on the stream of a current
-// base): with ebEnConversion, an empty highest- or lowest-grade
+// base): when the load converts the base, an empty highest- or lowest-grade
 // coefficient becomes 1.00.
-void ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase AEtatsBase);
+void ConvertirRelationsPeriodeNotationService(const objectdb::TChargementBase& AChargement);
 
 }  // namespace business::assessment

@@ -195,7 +195,7 @@ const TCorrectionLibelleLong kCorrections[] = {
 
 bool BaseEnConversion() {
   const objectdb::TNetBase* net = BaseVlq().NetBase;
-  return net && net->AEtat(objectdb::TypeEtatBase::ebEnConversion);
+  return net && net->EnConversion();
 }
 
 }  // namespace

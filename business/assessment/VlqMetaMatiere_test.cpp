@@ -21,6 +21,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/EssaiVisu_test.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/ChargementBase.h"
 #include "platform/ContexteProcessus.h"
 
 namespace business::assessment {
@@ -347,7 +348,8 @@ TEST_F(TMetaMatieres, OrdersAreTakenBackOnlyDuringAConversion) {
   CorrigerMetaMatieresAuChargement(core::TypeVersion(12));
   EXPECT_EQ(Base->XiMetaMatiere()->Get(a).Ordre, 0u);
   objectdb::jouet::TBaseJouet net;
-  net.ActiverEtatBase(objectdb::TypeEtatBase::ebEnConversion);
+  auto conversion = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir();
+  const objectdb::TNetBase::TChargementEnCours enCours(net, conversion);
   ModifierBaseVlq().NetBase = &net;
   CorrigerMetaMatieresAuChargement(core::TypeVersion(12));
   ModifierBaseVlq().NetBase = nullptr;

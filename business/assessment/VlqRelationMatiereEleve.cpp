@@ -109,7 +109,7 @@ Cardinal PurgerRelationsMatiereEleveInvalides() {
 
 Cardinal PurgerRelationsMatiereEleveALaConversion() {
   const objectdb::TNetBase* net = BaseVlq().NetBase;
-  if (!net || !net->AEtat(objectdb::TypeEtatBase::ebEnConversion)) return 0;
+  if (!net || !net->EnConversion()) return 0;
   return PurgerRelationsMatiereEleveInvalides();
 }
 

@@ -12,6 +12,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/params/ParametresQdr_Annee.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::assessment {
 
@@ -274,11 +275,11 @@ void DecloturerRelationCourante() {
   ModifierApprClotureRelationPeriodeNotationClasse(n, false);
 }
 
-void ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase AEtatsBase) {
+void ConvertirRelationsPeriodeNotationClasse(const objectdb::TChargementBase& AChargement) {
   const TBaseVlq& b = BaseVlq();
   auto* t = b.RelationsPeriodeNotationClasse;
   if (!t) return;
-  if (AEtatsBase.Contient(objectdb::TypeEtatBase::ebEnConversion)) {
+  if (AChargement.EnConversion()) {
     auto* classes = b.Classes;
     PourChaqueRelation([&](const TypeRelationPeriodeNotationClasse& r) {
       if (classes) {

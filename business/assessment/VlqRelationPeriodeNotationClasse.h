@@ -84,9 +84,9 @@ void DecloturerRelationCourante();
 
 // The correction of the rows of a base loaded from a file or an older
 // version: run by the load sequence only, never on the stream of a current
-// base. With ebEnConversion among the states, the standard models, period
-// 0 reopened, the year's closing dates and a period-0 row for every class;
-// in every state, closing dates outside the school year recomputed.
-void ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase AEtatsBase);
+// base. When the load converts the base, the standard models, period 0
+// reopened, the year's closing dates and a period-0 row for every class;
+// in every load, closing dates outside the school year recomputed.
+void ConvertirRelationsPeriodeNotationClasse(const objectdb::TChargementBase& AChargement);
 
 }  // namespace business::assessment

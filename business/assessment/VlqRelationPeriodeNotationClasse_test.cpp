@@ -12,6 +12,7 @@
 #include "core/Traduction.h"
 #include "model/contracts/Contrats.h"
 #include "model/params/ParametresQdr_Annee.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::assessment {
 namespace {
@@ -329,12 +330,12 @@ TEST_F(PeriodesClassesEcrites, TheLoadTimeCorrectionOfAConvertedBaseAndOfAnyBase
   avant.DateClotureVS = essai::kDebut - 10;
   base.PeriodesClasses->ModifierArticle(a2, avant);
 
-  ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase{});
+  ConvertirRelationsPeriodeNotationClasse(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq"));
   EXPECT_EQ(L(a2).DateClotureVS, 0);
   EXPECT_EQ(L(a0).NumeroBulletin, modele) << "a current base keeps its models";
   EXPECT_EQ(TRelationPeriodeNotationClasse::GetArticleNumero(0, classeB), 0u);
 
-  ConvertirRelationsPeriodeNotationClasse(objectdb::TypeEtatsBase{objectdb::TypeEtatBase::ebEnConversion});
+  ConvertirRelationsPeriodeNotationClasse(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir());
   struct Cas {
     Cardinal Ligne, Bulletin;
   };

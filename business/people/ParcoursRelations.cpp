@@ -42,7 +42,7 @@ bool ParcourirCibles(objectdb::TXiClientServeur<R>* ARelations, objectdb::TIndex
 
 bool EnConversion() {
   const objectdb::TNetBase* net = business::assessment::BaseVlq().NetBase;
-  return net && net->AEtat(objectdb::TypeEtatBase::ebEnConversion);
+  return net && net->EnConversion();
 }
 
 // Deletes through ASupprimerCourante, the table on each, the rows that

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/EssaiBasePeople_test.h"
@@ -16,6 +18,7 @@
 #include "model/shared/TableQdr_Option.h"
 #include "model/shared/TableQdr_Orientation.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/ChargementBase.h"
 #include "platform/Texte.h"
 
 namespace business::people {
@@ -166,7 +169,7 @@ class RelationWalks : public essai::TFixtureBase {
     objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
   }
   void Convertir() {
-    Net.ActiverEtatBase(objectdb::TypeEtatBase::ebEnConversion);
+    EnCours.emplace(Net, Conversion);
     business::assessment::ModifierBaseVlq().NetBase = &Net;
   }
 
@@ -178,6 +181,8 @@ class RelationWalks : public essai::TFixtureBase {
       core::CreerRef<TSuppressionSpecialite>(Base->XiRelationSpecialiteOption());
   essai::TProxiesEssai Proxies;
   objectdb::jouet::TBaseJouet Net;
+  objectdb::TChargementBase Conversion = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir();
+  std::optional<objectdb::TNetBase::TChargementEnCours> EnCours;
 };
 
 TEST_F(RelationWalks, TheLanguagesOfTheCurrentEstablishmentWithTheLanguageTableOnEach) {
@@ -212,7 +217,8 @@ TEST_F(RelationWalks, DuringAConversionARelationWithoutLanguageIsDeleted) {
   CorrigerRelationsEtablissementLV1AuChargement();
   EXPECT_TRUE(service->Supprimes.empty()) << "not converting";
   objectdb::jouet::TBaseJouet net;
-  net.ActiverEtatBase(objectdb::TypeEtatBase::ebEnConversion);
+  auto conversion = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir();
+  const objectdb::TNetBase::TChargementEnCours enCours(net, conversion);
   business::assessment::ModifierBaseVlq().NetBase = &net;
   relations->AccederParNumero(garde);
   CorrigerRelationsEtablissementLV1AuChargement();

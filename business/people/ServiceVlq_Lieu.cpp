@@ -16,7 +16,7 @@ bool SupprimerLieu(Cardinal ANumeroLieu) {
 
 void SupprimerLieuxInutilisesEnConversion() {
   const objectdb::TNetBase* net = business::assessment::BaseVlq().NetBase;
-  if (!net || !net->AEtat(objectdb::TypeEtatBase::ebEnConversion)) return;
+  if (!net || !net->EnConversion()) return;
   TBaseXiVlq& b = BaseXiVlqCourante("SupprimerLieuxInutilisesEnConversion");
   auto* lieux = b.XiLieu();
   auto* eleves = b.XiEleve();

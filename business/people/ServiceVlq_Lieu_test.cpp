@@ -8,6 +8,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "model/schoollife/TableVlq_Lieu.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::people::essai {
 namespace {
@@ -74,7 +75,9 @@ class TLieux : public TFixtureBase {
   }
   void Nettoyer(bool AEnConversion) {
     objectdb::jouet::TBaseJouet net;
-    if (AEnConversion) net.ActiverEtatBase(objectdb::TypeEtatBase::ebEnConversion);
+    auto chargement = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq");
+    if (AEnConversion) chargement.Convertir();
+    const objectdb::TNetBase::TChargementEnCours enCours(net, chargement);
     business::assessment::ModifierBaseVlq().NetBase = &net;
     SupprimerLieuxInutilisesEnConversion();
     business::assessment::ModifierBaseVlq().NetBase = nullptr;

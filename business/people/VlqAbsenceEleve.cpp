@@ -514,7 +514,7 @@ bool Confirmer(const String& AQuestion) {
 
 bool EnConversion() {
   const objectdb::TNetBase* net = business::assessment::BaseVlq().NetBase;
-  return net && net->AEtat(objectdb::TypeEtatBase::ebEnConversion);
+  return net && net->EnConversion();
 }
 
 void Supprimer(Cardinal ANumero, bool AvecRepas) { SupprimerAbsenceEleve(ANumero, AvecRepas); }

@@ -16,6 +16,7 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
 #include "model/assessment/EssaiServices_test.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::people {
 namespace {
@@ -841,9 +842,9 @@ TEST_F(TFixturePeriodesServices, TheLoadTimeCorrectionFillsEmptyGradeCoefficient
     r.CoefficientNoteBasse = as::NoteSansValeur;
     r.CoefficientNoteHaute = ConstruireNote(2, 0);
   });
-  as::ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase{});
+  as::ConvertirRelationsPeriodeNotationService(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq"));
   EXPECT_EQ(Relations->Lire(N(SMaths, T(1)))->CoefficientNoteHaute, NoteVide);
-  as::ConvertirRelationsPeriodeNotationService(objectdb::TypeEtatsBase{objectdb::TypeEtatBase::ebEnConversion});
+  as::ConvertirRelationsPeriodeNotationService(objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir());
   EXPECT_EQ(Relations->Lire(N(SMaths, T(1)))->CoefficientNoteHaute, kUn);
   EXPECT_EQ(Relations->Lire(N(SMaths, T(2)))->CoefficientNoteBasse, kUn);
   EXPECT_EQ(Relations->Lire(N(SMaths, T(2)))->CoefficientNoteHaute, ConstruireNote(2, 0));

@@ -27,6 +27,7 @@
 #include "model/queries/RequetesVisu_Professeur.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Places.h"
+#include "objectdb/ChargementBase.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"
 
@@ -661,7 +662,8 @@ String StrGenrePunition(TypeGenrePunition AGenre, bool ASingulier) {
 
 // --- Corrections after loading.
 
-void CorrigerPunitionsApresChargement(const core::TypeVersion& AVersionBase, objectdb::TypeEtatsBase AEtatsBase) {
+void CorrigerPunitionsApresChargement(const core::TypeVersion& AVersionBase,
+                                      const objectdb::TChargementBase& AChargement) {
   TBaseXiVlq& b = B("CorrigerPunitionsApresChargement");
   TXiPunition* t = b.XiPunition();
   if (!t) return;
@@ -673,7 +675,7 @@ void CorrigerPunitionsApresChargement(const core::TypeVersion& AVersionBase, obj
                                        p.NumeroObjetDossier);
       return false;
     });
-  if (!AEtatsBase.Contient(objectdb::TypeEtatBase::ebEnConversion)) return;
+  if (!AChargement.EnConversion()) return;
   const auto* natures = b.XiNaturePunition();
   const Cardinal integree = NumeroNatureExclusionCours();
   // Without the built-in kind there is nothing to bring the renamed ones back to.

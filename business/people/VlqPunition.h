@@ -163,12 +163,13 @@ String DateCourteAnneeSurDeuxChiffres(TDateTime ADate);
 // Every "\r\n" of ATexte replaced by ARemplacement.
 void RemplacerRetoursChariot(String& ATexte, core::StringView ARemplacement);
 
-// After a base is loaded, given its version and its states: a base older
+// After a base is loaded, given its version and its load: a base older
 // than 9.0.0.8 gets a file for each punishment whose motive requires one;
 // a base being converted has its renamed course exclusions brought back to
 // the built-in kind and a session made for each punishment without one.
 // Changes go through the services.
-void CorrigerPunitionsApresChargement(const core::TypeVersion& AVersionBase, objectdb::TypeEtatsBase AEtatsBase);
+void CorrigerPunitionsApresChargement(const core::TypeVersion& AVersionBase,
+                                      const objectdb::TChargementBase& AChargement);
 
 // One option record of the punishment lists: the period shown (twice: the
 // period and the selection), a flag, the kinds, motives and classes

@@ -15,6 +15,7 @@
 #include "business/people/ServiceVlq_Punition.h"
 #include "business/people/VlqNaturePunition.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::people::essai {
 namespace {
@@ -375,9 +376,8 @@ TEST_F(Punitions, AConvertedBaseGetsItsRenamedExclusionsBackAndASessionEach) {
   const Cardinal integree = Punition(Exclusion, [](sl::TypePunition& p) { p.PlaceExclusion = 12; });
   const Cardinal programmee = Punition(Retenue, [](sl::TypePunition& p) { p.PlaceExclusion = 12; });
   Seance(programmee, [](sl::TypeProgrammationPunition&) {});
-  objectdb::TypeEtatsBase etats;
-  etats.Inclure(objectdb::TypeEtatBase::ebEnConversion);
-  CorrigerPunitionsApresChargement(core::TypeVersion(12), etats);
+  const auto conversion = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir();
+  CorrigerPunitionsApresChargement(core::TypeVersion(12), conversion);
   const auto ex = std::to_string(Exclusion);
   EXPECT_THAT(Services->Appels,
               ElementsAre("ModifierNature " + std::to_string(avecPlace) + " " + ex,
@@ -389,7 +389,7 @@ TEST_F(Punitions, AConvertedBaseGetsItsRenamedExclusionsBackAndASessionEach) {
   EXPECT_EQ(Base->XiProgrammationPunition()->NumerosArticlesDePunitionNumero(sansRien).size(), 1u);
   // Run again, nothing is left to do.
   Services->Appels.clear();
-  CorrigerPunitionsApresChargement(core::TypeVersion(12), etats);
+  CorrigerPunitionsApresChargement(core::TypeVersion(12), conversion);
   EXPECT_THAT(Services->Appels, IsEmpty());
 }
 
@@ -422,13 +422,14 @@ TEST_F(PunitionsMotivees, ABaseOlderThan9008GetsAFileForEachMotiveRequiringOne) 
   Motivee(Leger);
   Motivee(0);
   const Cardinal b = Motivee(Grave);
-  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 7), objectdb::TypeEtatsBase{});
+  const auto chargement = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq");
+  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 7), chargement);
   const std::string genre = std::to_string(static_cast<int>(sl::TypeGenreElementDossier::GE_Punition));
   EXPECT_THAT(Dossiers->Appels,
               ElementsAre("CreerPourElementDeGenre " + genre + " " + std::to_string(a) + " " + std::to_string(Grave),
                           "CreerPourElementDeGenre " + genre + " " + std::to_string(b) + " " + std::to_string(Grave)));
   Dossiers->Appels.clear();
-  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 8), objectdb::TypeEtatsBase{});
+  CorrigerPunitionsApresChargement(core::TypeVersion(9, 0, 0, 8), chargement);
   EXPECT_THAT(Dossiers->Appels, IsEmpty());
   EXPECT_THAT(Services->Appels, IsEmpty());
 }
@@ -456,7 +457,8 @@ TEST_F(PunitionsMotivees, TheMotiveAndWhetherItRequiresAFile) {
 TEST_F(Punitions, ABaseThatIsNotConvertedIsLeftAlone) {
   const Cardinal ancienne = Nature(u"Exclusion", GP::GP_ExclusionCours);
   Punition(ancienne, [](sl::TypePunition& p) { p.PlaceExclusion = 12; });
-  CorrigerPunitionsApresChargement(core::TypeVersion(12), objectdb::TypeEtatsBase{});
+  CorrigerPunitionsApresChargement(core::TypeVersion(12),
+                                   objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq"));
   EXPECT_THAT(Services->Appels, IsEmpty());
 }
 
@@ -465,9 +467,8 @@ TEST_F(Punitions, WithoutTheBuiltInKindTheRenamedOnesStay) {
   n.Libelle = u"Renvoi";
   Base->XiNaturePunition()->ModifierArticle(Exclusion, n);
   const Cardinal p = Punition(Exclusion, [](sl::TypePunition& x) { x.PlaceExclusion = 12; });
-  objectdb::TypeEtatsBase etats;
-  etats.Inclure(objectdb::TypeEtatBase::ebEnConversion);
-  CorrigerPunitionsApresChargement(core::TypeVersion(12), etats);
+  CorrigerPunitionsApresChargement(core::TypeVersion(12),
+                                   objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir());
   EXPECT_THAT(Services->Appels, ElementsAre("CreerSeance " + std::to_string(p)));
 }
 

@@ -218,7 +218,7 @@ void CopierSuivisAbsence(Cardinal ANumeroSource, Cardinal ANumeroCible) {
 
 void SupprimerSuivisSansElement() {
   const objectdb::TNetBase* net = business::assessment::BaseVlq().NetBase;
-  if (!net || !net->AEtat(objectdb::TypeEtatBase::ebEnConversion)) return;
+  if (!net || !net->EnConversion()) return;
   TXiSuiviAbsenceRetard* t = B("SupprimerSuivisSansElement").XiSuiviAbsenceRetard();
   if (!t) return;
   ParcourirTable(t, [&] {

@@ -18,6 +18,7 @@
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "model/schoollife/TableVlq_Retard.h"
 #include "objectdb/BaseJouet_test.h"
+#include "objectdb/ChargementBase.h"
 
 namespace business::people::essai {
 namespace {
@@ -340,7 +341,8 @@ TEST_F(Suivis, TheConversionDeletesTheFollowUpsWithoutElementOnly) {
   business::assessment::ModifierBaseVlq().NetBase = &net;
   EXPECT_TRUE(EtapeConversionSuivis());
   EXPECT_TRUE(Service->Appels.empty());
-  net.ActiverEtatBase(objectdb::TypeEtatBase::ebEnConversion);
+  auto conversion = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq").Convertir();
+  const objectdb::TNetBase::TChargementEnCours enCours(net, conversion);
   EXPECT_TRUE(EtapeConversionSuivis());
   EXPECT_THAT(Service->Appels, ElementsAre("Supprimer " + std::to_string(orphelin)));
   EXPECT_EQ(Base->XiSuiviAbsenceRetard()->NombreArticles(), 1u);

@@ -70,8 +70,7 @@ struct TBaseVlqEssai {
   ~TBaseVlqEssai() { Net->SetBaseXi(nullptr); }
   // The items of a base written by AProduit at AVersion.
   void Ouvrir(P AProduit, const core::TypeVersion& AVersion) {
-    Net->SetProduitLu(AProduit);
-    Net->SetVersion(AVersion, true);
+    Net->DeclarerVersionLue(AProduit, AVersion);
   }
   objectdb::TXiClientServeur_* Table(const TTableRegistreVlq& ATable) const {
     return Xi->GetTable(ATable.ClasseTableXi());

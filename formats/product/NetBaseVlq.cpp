@@ -8,9 +8,9 @@
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetParametresVlq.h"
 #include "model/queries/BaseXiVlq.h"
+#include "objectdb/ChargementBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/OrdresReseau.h"
-#include "platform/GardeSortie.h"
 
 namespace formats::product {
 
@@ -92,12 +92,13 @@ String TNetBaseVlq::GetSuffixeNetXi(const String& ASuffixe) {
   return TNetBaseQdr::GetSuffixeNetXi(ASuffixe);
 }
 
-bool TNetBaseVlq::VerifierVersionLisible(Integer ACode, const TypeVersion& AVersion, TRef<core::IErreur>& AErreur) {
-  if (ACode == 1 && !VersionCompatibleVlq(AVersion)) {
+bool TNetBaseVlq::VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat, const TypeVersion& AVersion,
+                                         TRef<core::IErreur>& AErreur) {
+  if (AEtat == objectdb::TypeInfosVersionFichier::ivLues && !VersionCompatibleVlq(AVersion)) {
     AErreur = core::NouvelleErreur(MessageVersionsIncompatibles(AVersion));
     return true;
   }
-  return TNetBaseQdr::VerifierVersionLisible(ACode, AVersion, AErreur);
+  return TNetBaseQdr::VerifierVersionLisible(AEtat, AVersion, AErreur);
 }
 
 objectdb::TNetXi* TNetBaseVlq::NetXiVlq(Integer APosition) const {
@@ -151,8 +152,6 @@ std::unique_ptr<objectdb::TNetBase> TNetBaseVlq::NouvelleInstance() {
 TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatter,
                                  objectdb::IProgressionBase* AProgression) {
   TResultatBaseRecue r;
-  ABase.SetProgression(AProgression);
-  const platform::GardeSortie sansProgression([&ABase] { ABase.SetProgression(nullptr); });
   try {
     String nom;
     if (AFormatter.ReadString(nom) < 0 || nom.empty()) {
@@ -163,7 +162,10 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
       r.Message = u"Nom de base refusé : " + nom;
       return r;
     }
-    ABase.LireBaseDepuisStream(&AFormatter);
+    objectdb::TChargementBase chargement = objectdb::TChargementBase::DepuisStream(AFormatter);
+    chargement.AvecProgression(AProgression);
+    r.Avertissements = ABase.Charger(chargement);
+    chargement.JournaliserMessages(u"Chargement de la base reçue");
     if (!VersionCompatibleVlq(ABase.GetVersion())) {
       r.Resultat = TypeResultatBaseRecue::brVersionsIncompatibles;
       r.Message = MessageVersionsIncompatibles(ABase.GetVersion());
@@ -172,7 +174,7 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
     }
     r.Resultat = TypeResultatBaseRecue::brReussie;
   } catch (...) {
-    // LireBaseDepuisStream has closed the base again.
+    // Charger has closed the base again.
     r.Resultat = TypeResultatBaseRecue::brEchec;
     r.Message = core::TexteExceptionCourante();
   }

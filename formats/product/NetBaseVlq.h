@@ -95,7 +95,8 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   String GetSuffixeNetXi(const String& ASuffixe) override;
   // Refuses, with the incompatible-versions error, a file of another
   // version than the program's on three numbers.
-  bool VerifierVersionLisible(Integer ACode, const core::TypeVersion& AVersion, TRef<core::IErreur>& AErreur) override;
+  bool VerifierVersionLisible(objectdb::TypeInfosVersionFichier AEtat, const core::TypeVersion& AVersion,
+                              TRef<core::IErreur>& AErreur) override;
 
   TNetDonneeParametresBaseVLQ* NetDonneeParametresBaseVLQ() const { return FNetDonneeParametresBaseVLQ; }
   // The product table at a position (1 to 130), nil when none.
@@ -125,11 +126,14 @@ enum class TypeResultatBaseRecue : uint8_t { brReussie, brVersionsIncompatibles,
 struct TResultatBaseRecue {
   TypeResultatBaseRecue Resultat = TypeResultatBaseRecue::brEchec;
   String Message;
+  // The warnings of the load read (the tables the stream carries that the
+  // base no longer knows among them), also written to the events journal.
+  TRef<core::IErreur> Avertissements;
   bool Reussie() const { return Resultat == TypeResultatBaseRecue::brReussie; }
 };
 
 // Reads the base's name (non-empty, accepted by the base), then the whole
-// base (LireBaseDepuisStream, with AProgression), then checks its version.
+// base (a load from the stream, with AProgression), then checks its version.
 // Any exception fails it; a failure leaves the base closed, nothing of the
 // stream loaded.
 TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatter,

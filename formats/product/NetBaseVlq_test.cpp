@@ -5,6 +5,8 @@
 #include <set>
 #include <typeinfo>
 
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "model/assessment/TableVlq_Famille.h"
@@ -123,17 +125,71 @@ TEST(ProductBase, RefusesAnInMemoryBaseOfAnotherClassAndKeepsItsOwn) {
 namespace formats::product {
 namespace {
 
-// The stream a server sends: the base's name, then the base written at AVersion.
+// The stream a server sends: the base's name, then ASource's base.
+std::vector<uint8_t> FluxDe(TBaseVlqEssai& ASource, const String& ANom) {
+  ASource.Net->CreerBaseMemoire(true);
+  essai::RemplirEcole(*ASource.Xi);
+  auto f = essai::Formateur();
+  f->WriteString(ANom);
+  EXPECT_FALSE(ASource.Net->EcrireBase(f.get()));
+  return essai::Octets(*f);
+}
+
+// The same, the base written at AVersion.
 std::vector<uint8_t> FluxBase(const String& ANom, const TypeVersion& AVersion) {
   TBaseVlqEssai source;
   source.Net->SetVersionEcriture(AVersion);
-  source.Net->CreerBaseMemoire(true);
-  essai::RemplirEcole(*source.Xi);
-  auto f = essai::Formateur();
-  f->WriteString(ANom);
-  EXPECT_FALSE(source.Net->EcrireBase(f.get()));
-  return essai::Octets(*f);
+  return FluxDe(source, ANom);
 }
+
+// An item the sending base has and the receiving one no longer knows.
+class TNetDonneeDisparue : public objectdb::TCustomNetDonnee {
+  QUORVEL_CLASSE(TNetDonneeDisparue, objectdb::TCustomNetDonnee)
+
+ public:
+  explicit TNetDonneeDisparue(core::IInterface* ANetBase) : objectdb::TCustomNetDonnee(ANetBase, u"DISPARUE") {}
+  void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
+  void LireContenu(core::IFormatter*, TRef<core::IErreur>&) override {}
+  void EcrireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
+  void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>&) override {
+    AFormatter->WriteString(u"contenu");
+  }
+};
+
+class TNetBaseVlqAvecDisparue : public TNetBaseVlq {
+ public:
+  using TNetBaseVlq::TNetBaseVlq;
+
+ protected:
+  void DeclarerNetDonnees() override {
+    TNetBaseVlq::DeclarerNetDonnees();
+    auto d = core::Creer<TNetDonneeDisparue>(static_cast<objectdb::INetBaseDonnees*>(this));
+    AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(d.release()));
+  }
+};
+
+// Gathers the events journal's details while it lives.
+class TJournalEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournalEssai() : core::TObjetInterfacable(false) {
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
+                                                             static_cast<core::IJournauxEvenements*>(this));
+  }
+  ~TJournalEssai() override { core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID); }
+  void AjouterEvenement(core::StringView, core::StringView APriorite, Integer, core::StringView ADetail,
+                        core::StringView) override {
+    Lignes.push_back(String(APriorite) + u" : " + String(ADetail));
+  }
+  std::filesystem::path NomFichierJournal(Integer) override { return {}; }
+  std::string ContenuJournal(Integer) override { return {}; }
+  std::vector<String> Lignes;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
 
 TResultatBaseRecue Recevoir(TBaseVlqEssai& ABase, const std::vector<uint8_t>& AOctets) {
   auto f = essai::Formateur();
@@ -173,6 +229,42 @@ TEST(ReceivedBase, IsReadOnlyWithANameAndTheProgramsVersionOnThreeNumbersAndLeav
   }
 }
 
+TEST(ReceivedBase, ATableTheBaseNoLongerKnowsIsAWarningOfTheResultAndOfTheEventsJournal) {
+  TBaseVlqEssai avecDisparue;
+  avecDisparue.Net = std::make_unique<TNetBaseVlqAvecDisparue>(
+      +[](objectdb::TNetBase* B) -> std::unique_ptr<objectdb::TNetControleBase> {
+        return std::make_unique<essai::TControleVlqEssai>(B);
+      },
+      essai::ListeFormatsVlq(false));
+  avecDisparue.Net->AttacherBaseXi(avecDisparue.Xi.get());
+  const String avertissement =
+      u"La netdonnee DISPARUE est écrite dans le fichier mais n'est plus connue (peut-être normal)";
+  struct Cas {
+    const char* nom;
+    std::vector<uint8_t> octets;
+    std::vector<String> journal;
+  };
+  const Cas cas[] = {
+      {"a table the base no longer knows", FluxDe(avecDisparue, u"ECOLE"),
+       {String(core::kPrioriteAvertissement) + u" : " + avertissement}},
+      {"the same base without it", FluxBase(u"ECOLE", VersionBaseVlq()), {}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TJournalEssai journal;
+    TBaseVlqEssai r;
+    const TResultatBaseRecue lu = Recevoir(r, c.octets);
+    ASSERT_TRUE(lu.Reussie()) << platform::U8(lu.Message);
+    EXPECT_EQ(r.Xi->XiEleve()->NombreArticles(), essai::kRangees);
+    EXPECT_EQ(journal.Lignes, c.journal);
+    std::vector<String> resultat;
+    if (lu.Avertissements)
+      for (const auto& d : lu.Avertissements->Descendants())
+        if (d->NombreFils() == 0) resultat.push_back(d->GetMessage());
+    EXPECT_EQ(resultat, c.journal.empty() ? std::vector<String>{} : std::vector<String>{avertissement});
+  }
+}
+
 TEST(ReceivedBase, OfAnotherLayoutDigestOrCutShortFailsAndLeavesNothing) {
   const std::vector<uint8_t> bon = FluxBase(u"ECOLE", VersionBaseVlq());
   const std::string empreinte = platform::U8(EmpreinteDispositionVlq());
@@ -203,7 +295,8 @@ TEST(ProductBase, RefusesABaseFileOfAnotherVersionOnThreeNumbersWithTheIncompati
   for (const Cas& c : cas) {
     TBaseVlqEssai e;
     TRef<core::IErreur> erreur;
-    EXPECT_EQ(e.Net->VerifierVersionLisible(1, c.version, erreur), c.refusee) << platform::U8(c.version.VersChaine(4));
+    EXPECT_EQ(e.Net->VerifierVersionLisible(objectdb::TypeInfosVersionFichier::ivLues, c.version, erreur), c.refusee)
+        << platform::U8(c.version.VersChaine(4));
     EXPECT_EQ(static_cast<bool>(erreur), c.refusee);
     if (erreur) {
       EXPECT_EQ(erreur->GetMessage(), MessageVersionsIncompatibles(c.version));

@@ -54,8 +54,7 @@ class TNetBaseCalendriers : public objectdb::TNetBaseMonoFichier {
   }
   ~TNetBaseCalendriers() override { SetBaseXi(nullptr); }
   void Ouvrir(P AProduit, const TypeVersion& AVersion) {
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   template <class T>
   T* Table(const String& ANom) {

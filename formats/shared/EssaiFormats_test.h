@@ -161,8 +161,7 @@ class TNetBaseEssaiQdr : public objectdb::TNetBaseMonoFichier {
   // Product first: the items are declared when the version is set.
   void Ouvrir(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, TDeclaration ADeclaration) {
     FDeclaration = std::move(ADeclaration);
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   template <class C>
   C* Table(const String& ANom) {

@@ -37,8 +37,7 @@ class TNetBaseGEP : public objectdb::TNetBaseMonoFichier {
   }
   ~TNetBaseGEP() override { SetBaseXi(nullptr); }
   void Ouvrir(P AProduit, const TypeVersion& AVersion) {
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   template <class T>
   T* Table(const String& ANom) {

@@ -195,8 +195,7 @@ class TNetBaseSelon : public objectdb::TNetBaseMonoFichier {
   }
   ~TNetBaseSelon() override { SetBaseXi(nullptr); }
   void Ouvrir(P AProduit, const TypeVersion& AVersion) {
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   template <class T>
   T* Table(const String& ANom) {

@@ -108,8 +108,7 @@ class TNetBasePersonnes : public TNetBaseQdr {
   }
   ~TNetBasePersonnes() override { SetBaseXi(nullptr); }
   void Ouvrir(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion) {
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   TNetXiQdr* Table(const String& ANom) { return dynamic_cast<TNetXiQdr*>(GetNetDonneeDuNom(ANom)); }
 

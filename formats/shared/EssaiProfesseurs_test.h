@@ -150,8 +150,7 @@ class TNetBaseProfesseurs : public TNetBaseQdr, public virtual INetBaseBrisquet 
   ~TNetBaseProfesseurs() override { SetBaseXi(nullptr); }
   void Ouvrir(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, bool ABrisquet = false) {
     Brisquet = ABrisquet;
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   TNetXiQdr* Professeurs() { return dynamic_cast<TNetXiQdr*>(GetNetDonneeDuNom(u"PROFESSEUR")); }
   bool Brisquet = false;

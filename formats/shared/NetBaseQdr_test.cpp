@@ -42,8 +42,7 @@ class TNetBaseRegistre : public TNetBaseQdr {
   ~TNetBaseRegistre() override { SetBaseXi(nullptr); }
   void Ouvrir(P AProduit, const TypeVersion& AVersion) {
     Appels.clear();
-    SetProduitLu(AProduit);
-    SetVersion(AVersion, true);
+    DeclarerVersionLue(AProduit, AVersion);
   }
   std::vector<Integer> Appels;
   std::map<String, TInstanciateur> Instanciateurs;

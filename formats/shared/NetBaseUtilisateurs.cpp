@@ -53,11 +53,11 @@ TRef<core::IErreur> TNetFormatterBaseUtilisateursAncienne::LireEnteteFichier() {
                                            u") : format non lu par ce programme");
 }
 
-Integer TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(core::TypeVersion& AVersion,
-                                                                   TypeProduitQuorvel& AProduit) {
+objectdb::TypeInfosVersionFichier TNetFormatterBaseUtilisateursAncienne::InfosVersionFichier(
+    core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) {
   AVersion = Version();
   AProduit = TypeProduitQuorvel::Tzq_BASEUTILISATEUR;
-  return 1;
+  return objectdb::TypeInfosVersionFichier::ivLues;
 }
 
 void TListeNetFormatterClassBaseUtilisateurs::InitialiserFormatters() {

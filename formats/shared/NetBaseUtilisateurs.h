@@ -116,8 +116,9 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   static TypeProduitQuorvel GetProduitQuorvel() { return TypeProduitQuorvel::Tzq_BASEUTILISATEUR; }
   // Raises EExceptionLectureFichier naming the format and its version.
   TRef<core::IErreur> LireEnteteFichier() override;
-  // Product 5, version 1.0.0.0; 1.
-  Integer InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) override;
+  // Product 5, version 1.0.0.0: read.
+  objectdb::TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion,
+                                                        TypeProduitQuorvel& AProduit) override;
   static core::TypeVersion Version() { return core::TypeVersion(1, 0, 0, 0); }
 };
 

@@ -53,8 +53,10 @@ class TNetXiMultiFichierFormatter : public objectdb::TNetFormatter {
   // The file's item 0, in the full format; its deserialisation exception
   // becomes the returned error.
   TRef<core::IErreur> LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) override;
-  // No version information (-4); the outputs are left as they are.
-  Integer InfosVersionFichier(core::TypeVersion&, objectdb::TypeProduitQuorvel&) override { return -4; }
+  // No version information; the outputs are left as they are.
+  objectdb::TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion&, objectdb::TypeProduitQuorvel&) override {
+    return objectdb::TypeInfosVersionFichier::ivSansVersion;
+  }
 
   static objectdb::TypeProduitQuorvel GetProduitQuorvel() { return objectdb::TypeProduitQuorvel::Tzq_NONASSIGNE; }
   static bool EstConcerneEnLecture(Word, const String&, core::IFormatter*) { return false; }

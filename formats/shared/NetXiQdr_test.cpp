@@ -530,7 +530,7 @@ TEST(MultiFileFormatters, HeaderNamingAnotherBaseIsReportedAndShortHeaderRaises)
   }
   core::TypeVersion v(3);
   objectdb::TypeProduitQuorvel p = P::Tzq_ZKT;
-  EXPECT_EQ(g->InfosVersionFichier(v, p), -4);
+  EXPECT_EQ(g->InfosVersionFichier(v, p), objectdb::TypeInfosVersionFichier::ivSansVersion);
   EXPECT_EQ(v.NoVersion, 3u);
   EXPECT_EQ(p, P::Tzq_ZKT);
 }

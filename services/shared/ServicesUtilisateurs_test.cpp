@@ -27,7 +27,7 @@ struct TEssaiUtilisateurs {
   explicit TEssaiUtilisateurs(bool AAvecServices = true, const String& AProduit = u"VELMARE") {
     Net.InitVersion(AProduit);
     Net.AttacherGestionnairesVLQ();
-    Net.SetVersion(Net.GetVersionEcriture(), true);  // declares the tables the services name
+    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());  // declares the tables the services name
     if (AAvecServices) {
       Services = std::make_unique<TProxiesServicesLocauxUtilisateurs>(&Base, &Net);
       Base.SetListeProxies(Services.get());

@@ -253,7 +253,7 @@ bool TServeurBaseDonneesSimule::ChargerBaseUtilisateurs(std::string& AErreur) {
   FNetUti = std::make_unique<formats::shared::TNetBaseUtilisateurs>(0, FBaseUti.get());
   FNetUti->InitVersion(u"VELMARE");
   FNetUti->AttacherGestionnairesVLQ();
-  FNetUti->SetVersion(FNetUti->GetVersionEcriture(), true);  // the tables the services name
+  FNetUti->DeclarerVersionLue(FNetUti->GetProduitLu(), FNetUti->GetVersionEcriture());  // the tables the services name
   FServicesUti = std::make_unique<services::shared::TProxiesServicesLocauxUtilisateurs>(FBaseUti.get(), FNetUti.get());
   FBaseUti->SetListeProxies(FServicesUti.get());
 
@@ -299,13 +299,9 @@ bool TServeurBaseDonneesSimule::ChargerBase(std::string& AErreur) {
   // services made over them before the load.
   if (!Reussir(
           [&]() -> TRef<core::IErreur> {
-            objectdb::TNetFormatterClass classe = nullptr;
-            objectdb::TypeProduitQuorvel produit{};
-            core::TypeVersion version{};
-            FNetBase->AnalyserFichierPourOuverture(fichier, classe, produit, version);
+            const objectdb::TInfosVersionFichier infos = FNetBase->AnalyserFichierPourOuverture(fichier);
             // Which tables a version holds depends on the product too.
-            FNetBase->SetProduitLu(produit);
-            FNetBase->SetVersion(version, true);
+            FNetBase->DeclarerVersionLue(infos.Produit, infos.Version);
             return {};
           },
           quoi, AErreur))

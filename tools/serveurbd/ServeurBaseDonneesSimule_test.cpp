@@ -414,7 +414,7 @@ TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheS
   model::shared::TBaseXiUtilisateurs baseUti(0, model::shared::TypeModeBaseUtilisateur::modeCli);
   formats::shared::TNetBaseUtilisateurs netUti(0, &baseUti);
   netUti.InitVersion(u"VELMARE");
-  netUti.SetVersion(netUti.GetVersionEcriture(), true);
+  netUti.DeclarerVersionLue(netUti.GetProduitLu(), netUti.GetVersionEcriture());
   {
     objectdb::TInterlocuteurServeur interlocuteurUti(TRef<objectdb::ICommuniquantReseau>(Client), Ident);
     interlocuteurUti.FContexteSerialisation =
@@ -715,7 +715,7 @@ TEST_F(ServeurSimule, AParameterCommandOfAConsultationConnectionIsRefused) {
 struct TCopieUtilisateurs {
   TCopieUtilisateurs() {
     Net.InitVersion(u"VELMARE");
-    Net.SetVersion(Net.GetVersionEcriture(), true);
+    Net.DeclarerVersionLue(Net.GetProduitLu(), Net.GetVersionEcriture());
     EXPECT_FALSE(Net.CreerBaseMemoire(false));
   }
   // The process's server interlocutor must not keep the context of a copy that goes.
