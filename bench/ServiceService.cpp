@@ -9,9 +9,15 @@
 #include <memory>
 
 #include "bench/CreerLigne.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_SurMatiere.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ServiceRelationPeriodeNotationService.h"

@@ -9,6 +9,7 @@
 
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
 #include "model/shared/TableQdr_Niveau.h"

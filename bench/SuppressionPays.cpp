@@ -14,8 +14,14 @@
 #include <string>
 
 #include "EcoleVlq.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Personne.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Departement.h"
+#include "model/shared/TableQdr_Pays.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Ville.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServices_test.h"

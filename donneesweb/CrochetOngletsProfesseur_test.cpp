@@ -11,6 +11,7 @@
 #include "model/queries/Requetes_Autorisation.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/EssaiPublication_test.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "objectdb/BaseJouet_test.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"

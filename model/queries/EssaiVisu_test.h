@@ -1,10 +1,6 @@
 #pragma once
-// The display objects' tests work on a whole product base; rows are put in
-// as local creations, so a test names only the fields it reads.
-#include <gtest/gtest.h>
-
-#include <memory>
-
+// The display objects' tests work on a whole product base: the rows' builder
+// with the tables most of them read.
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
@@ -39,6 +35,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceRepas.h"
 #include "model/schoollife/TableVlq_AbsenceRessource.h"
@@ -89,25 +86,3 @@
 #include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "model/shared/TableQdr_SousItem.h"
-
-namespace model::queries::essai {
-
-// A new row with the table's defaults and a fresh ident, then the caller's
-// fields; its article number.
-template <class T, class F>
-core::Cardinal Ligne(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  const core::Cardinal n = ATable->CreerArticle(r);
-  EXPECT_NE(n, 0u) << "row refused";
-  return n;
-}
-
-class TBaseVisu : public ::testing::Test {
- protected:
-  std::unique_ptr<TBaseXiVlq> Base = TBaseXiVlq::Creer(0);
-};
-
-}  // namespace model::queries::essai

@@ -5,7 +5,8 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 #include "model/schoollife/TableVlq_MotifRetard.h"

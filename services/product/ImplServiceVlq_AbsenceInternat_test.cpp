@@ -5,11 +5,17 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceInternat.h"
+#include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/GrilleEssai_test.h"

@@ -7,8 +7,10 @@
 
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Cours.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -1,6 +1,7 @@
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {

@@ -5,6 +5,21 @@
 
 #include <utility>
 
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_Filiere.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_InformationBase.h"
+#include "model/assessment/TableVlq_MaquetteReleve.h"
+#include "model/assessment/TableVlq_RelationEtablissementLV1.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
+#include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+
 namespace services::product::essai {
 
 void PersisterTablesClasse(TCoteVlq& C) {

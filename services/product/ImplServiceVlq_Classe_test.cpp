@@ -8,10 +8,18 @@
 
 #include "business/people/VlqMatiere.h"
 #include "model/assessment/TableVlq_Correspondance.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_RelationClasseMEF.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
+#include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_ContraintesProfesseur.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
 
 namespace services::product::essai {

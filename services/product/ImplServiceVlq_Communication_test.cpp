@@ -9,10 +9,20 @@
 
 #include <functional>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/LignesContrats.h"

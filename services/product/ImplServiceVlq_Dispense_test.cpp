@@ -5,9 +5,12 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {

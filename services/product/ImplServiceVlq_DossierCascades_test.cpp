@@ -9,7 +9,8 @@
 // contacts' service is not built: a fake deletes what it is given.
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dispense.h"
@@ -24,6 +25,10 @@
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
 #include "model/schoollife/TableVlq_SuiviStage.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
 #include "services/product/ImplServiceVlq_AbsenceEleve.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"

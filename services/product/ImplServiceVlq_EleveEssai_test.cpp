@@ -5,6 +5,12 @@
 
 #include <string>
 
+#include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
+#include "model/assessment/TableVlq_Service.h"
+
 namespace services::product::essai {
 
 void PersisterTablesEleve(TCoteVlq& C) { PersisterTablesEleve(C.Net, *C.Base); }

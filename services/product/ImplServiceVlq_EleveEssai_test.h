@@ -11,7 +11,7 @@
 
 #include "business/people/CadreObjetsVlq.h"
 #include "model/assessment/TableVlq_InfosBrevetEleve.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "objectdb/Xi.h"
 #include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_Eleve.h"

@@ -10,6 +10,16 @@
 #include <set>
 
 #include "business/assessment/BaseVlqCourante.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/schoollife/TableVlq_SymptomeMedical.h"
+#include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_EleveHistorique.h"
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"

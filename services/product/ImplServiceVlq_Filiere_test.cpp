@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
+#include "model/assessment/TableVlq_Famille.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
+#include "model/assessment/TableVlq_Filiere.h"
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 

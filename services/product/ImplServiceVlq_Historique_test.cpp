@@ -4,7 +4,13 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
+#include "model/shared/TableQdr_EleveHistorique.h"
+#include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_InformationBase.h"
 #include "model/assessment/TableVlq_RelationFamille.h"
 #include "model/assessment/TableVlq_SousFamille.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"

@@ -7,6 +7,12 @@
 #include <gmock/gmock.h>
 
 #include "model/assessment/TableVlq_RelationClasseMEF.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
+#include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/assessment/TableVlq_RelationMatiereMEF.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
 namespace services::product::essai {

@@ -6,8 +6,9 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Lieu.h"
+#include "model/shared/TableQdr_Departement.h"
 #include "services/product/EtapesLieux.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"

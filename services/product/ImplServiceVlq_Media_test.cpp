@@ -6,10 +6,13 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "services/product/ImplServiceVlq_SuiviAbsenceRetard.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"

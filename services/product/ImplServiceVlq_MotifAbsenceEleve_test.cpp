@@ -6,14 +6,22 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Grille.h"
 #include "model/params/ParametresVLQ_Absence.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "model/schoollife/TableVlq_AbsenceInternat.h"
+#include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_MotifRetard.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_AbsenceEleve.h"
 #include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
 #include "services/product/ImplServiceVlq_AbsenceInternat.h"

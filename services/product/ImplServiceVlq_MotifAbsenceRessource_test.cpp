@@ -5,9 +5,12 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_AnnulationCours.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceRessource.h"
 #include "model/schoollife/TableVlq_MotifAbsenceRessource.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ServicesVlqEssai_test.h"
 

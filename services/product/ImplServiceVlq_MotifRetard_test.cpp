@@ -6,10 +6,17 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+#include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 #include "model/schoollife/TableVlq_MotifRetard.h"
 #include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_AbsenceFormatGEP.h"
 #include "services/product/ImplServiceVlq_Retard.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -6,13 +6,22 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Communication.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_ReportPunition.h"
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"

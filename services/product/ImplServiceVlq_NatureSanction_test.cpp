@@ -5,9 +5,16 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
 #include "model/schoollife/TableVlq_NatureSanction.h"
 #include "model/schoollife/TableVlq_Sanction.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_Sanction.h"
 #include "services/product/ServicesVlqEssai_test.h"
 

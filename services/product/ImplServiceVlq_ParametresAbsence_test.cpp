@@ -1,6 +1,9 @@
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 
 #include "model/params/ParametresVLQ_Absence.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"

@@ -2,6 +2,10 @@
 // binary.
 #include "services/product/ImplServiceVlq_ParametresEssai_test.h"
 
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_SMSType.h"
+
 namespace services::product::essai {
 
 ServicesParametres::ServicesParametres() {

@@ -9,9 +9,11 @@
 
 #include <functional>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
+#include "model/shared/TableQdr_ActeMedical.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 #include "services/product/LignesContrats.h"

@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/queries/EssaiPhotos_test.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "platform/JpegEssai_test.h"
 #include "platform/Parametres.h"
 #include "platform/Texte.h"

@@ -2,6 +2,8 @@
 // binary.
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+
 namespace services::product::essai {
 
 TEssaiSeances::TEssaiSeances() {

@@ -5,11 +5,13 @@
 // test makes it fail.
 #include <gtest/gtest.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 #include "model/schoollife/TableVlq_Punition.h"
 #include "model/schoollife/TableVlq_ReportPunition.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
 #include "services/product/ImplServiceVlq_ReportPunition.h"
 #include "services/product/LignesContrats.h"

@@ -7,8 +7,12 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"

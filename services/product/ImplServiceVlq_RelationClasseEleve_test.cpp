@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
 

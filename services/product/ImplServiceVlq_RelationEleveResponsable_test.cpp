@@ -5,8 +5,13 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/queries/Requetes_Personne.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_LienParente.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_Coordonnees.h"

@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 

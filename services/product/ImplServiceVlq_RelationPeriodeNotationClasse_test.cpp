@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 
 namespace services::product::essai {

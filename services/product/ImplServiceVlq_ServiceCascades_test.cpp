@@ -5,6 +5,8 @@
 
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
 #include "services/product/ImplServiceVlq_Service.h"
 #include "services/product/ImplServiceVlq_SousMatiere.h"

@@ -8,7 +8,7 @@
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_RelationClasseSimulation.h"
 #include "model/assessment/TableVlq_Simulation.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/LignesContrats.h"

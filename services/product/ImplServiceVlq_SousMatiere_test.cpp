@@ -4,6 +4,7 @@
 
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
 namespace services::product::essai {

@@ -5,8 +5,11 @@
 
 #include <gmock/gmock.h>
 
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "services/product/LignesContrats.h"
 #include "services/product/ServicesVlqEssai_test.h"
 

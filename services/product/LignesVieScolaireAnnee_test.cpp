@@ -8,7 +8,7 @@
 
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_Dispense.h"
 #include "model/schoollife/TableVlq_NaturePunition.h"

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "model/schoollife/TableVlq_InternetCategorie.h"
+#include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
 #include "platform/Texte.h"
 #include "serverlink/InvocationService.h"

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "core/Listes.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_MaquetteReleve.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "serverlink/InvocationService.h"
 #include "services/shared/Bouclage_test.h"
 #include "services/product/ServiceMaquetteReleve.h"

@@ -8,6 +8,8 @@
 // built yet: the toy records stand for them.
 #include "core/DescriptionTypesMacros.h"
 #include "model/contracts/Contrats.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/shared/TableQdr_ActeMedical.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/BaseXi.h"
 #include "objectdb/NetXi.h"

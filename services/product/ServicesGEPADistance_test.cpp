@@ -2,6 +2,10 @@
 // in-process loopback: its record numbers travel as idents.
 #include <gtest/gtest.h>
 
+#include "model/shared/TableQdr_Contrat.h"
+#include "model/shared/TableQdr_DivisionGEP.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_ProfesseurGEP.h"
 #include "objectdb/InterfacesNetBase.h"
 #include "services/shared/Bouclage_test.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include "formats/shared/EssaiLettres_test.h"
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/schoollife/TableVlq_Entreprise.h"
 #include "model/schoollife/TableVlq_MaitreDeStage.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "serverlink/InvocationService.h"
 #include "services/shared/Bouclage_test.h"
 #include "services/product/ServicesVlqEssai_test.h"

@@ -1,6 +1,11 @@
 // The bodies of the files' services fixture, compiled once per test binary.
 #include "services/shared/EssaiDossiers_test.h"
 
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_DossierMedical.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+
 namespace services::shared::essai {
 
 TEssaiDossiers::TEssaiDossiers() {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/shared/TableQdr_ActeMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"

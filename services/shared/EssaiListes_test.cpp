@@ -1,6 +1,13 @@
 // The bodies of the lists' services fixture, compiled once per test binary.
 #include "services/shared/EssaiListes_test.h"
 
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_Provenance.h"
+#include "model/shared/TableQdr_RegimeEleve.h"
+#include "model/shared/TableQdr_Statut.h"
+#include "model/shared/TableQdr_StatutEleve.h"
+#include "model/shared/TableQdr_Zone.h"
+
 namespace services::shared::essai {
 
 TEssaiListes::TEssaiListes() {

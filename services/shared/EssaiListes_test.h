@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "model/assessment/TableVlq_Eleve.h"
 #include "model/shared/TableQdr_RegimeSortie.h"
 #include "model/shared/TableQdr_StatsPageInternet.h"
 #include "model/shared/TableQdr_SujetDeStage.h"

@@ -2,6 +2,16 @@
 // binary.
 #include "services/shared/EssaiMatieres_test.h"
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Option.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
+
 namespace services::shared::essai {
 
 TEssaiMatieres::TEssaiMatieres() {

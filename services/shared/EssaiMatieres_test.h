@@ -11,7 +11,7 @@
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"

@@ -5,6 +5,16 @@
 
 #include <utility>
 
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Departement.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/shared/TableQdr_Pays.h"
+#include "model/shared/TableQdr_Ville.h"
+
 namespace services::shared::essai {
 
 TEssaiPersonnes::TEssaiPersonnes() {

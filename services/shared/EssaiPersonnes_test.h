@@ -8,7 +8,10 @@
 #include <string>
 
 #include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"

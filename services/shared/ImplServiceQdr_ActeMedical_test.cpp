@@ -4,6 +4,7 @@
 // links through the real link service, all or nothing.
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
 #include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_DossierMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/Type_GenreInfoMedicale.h"

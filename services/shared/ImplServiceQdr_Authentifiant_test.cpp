@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_Authentifiant.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "core/DictionnaireExtensions.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "services/shared/EssaiPersonnes_test.h"
 
 namespace services::shared::essai {

@@ -6,6 +6,12 @@
 #include <gmock/gmock.h>
 
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
+#include "model/shared/TableQdr_ClassePrev.h"
+#include "model/shared/TableQdr_EtiquetteCours.h"
+#include "model/shared/TableQdr_ModaliteAffectation.h"
+#include "model/shared/TableQdr_ModaliteService.h"
+#include "model/shared/TableQdr_NatureSupport.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EssaiMatieres_test.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
 #include "services/shared/ImplServiceQdr_ModaliteAffectation.h"

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "model/shared/TableQdr_ControleDemiPension.h"
+#include "model/shared/TableQdr_MotifDeSortie.h"
 #include "services/shared/EssaiListes_test.h"
 #include "services/shared/ImplServiceQdr_MotifDeSortie.h"
 #include "services/shared/RegistreServices.h"

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Etablissement.h"
 #include "services/shared/EssaiPersonnes_test.h"
 
 namespace services::shared::essai {

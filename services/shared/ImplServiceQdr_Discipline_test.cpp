@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 

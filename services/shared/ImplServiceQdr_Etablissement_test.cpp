@@ -5,11 +5,19 @@
 // establishments linked by national code.
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
 #include "model/schoollife/TableVlq_RelationOptionEtablissement.h"
 #include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteEtablissement.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_GenreEtablissement.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/shared/TableQdr_Zone.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Etablissement.h"
 #include "services/shared/ImplServiceQdr_EtablissementBase.h"

@@ -9,6 +9,11 @@
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
 

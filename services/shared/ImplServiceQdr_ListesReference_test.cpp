@@ -5,7 +5,20 @@
 // refusals that change nothing, and the registry's entries.
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/DescripteursContrats.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Contrat.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Departement.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_FonctionPersonnel.h"
+#include "model/shared/TableQdr_FonctionProf.h"
+#include "model/shared/TableQdr_GenreEtablissement.h"
+#include "model/shared/TableQdr_Grade.h"
+#include "model/shared/TableQdr_LienParente.h"
+#include "model/shared/TableQdr_Pays.h"
 #include "model/shared/TableQdr_Ville.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Civilite.h"

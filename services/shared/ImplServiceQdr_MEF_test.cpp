@@ -7,6 +7,9 @@
 
 #include "model/assessment/TableVlq_RelationMatiereMEF.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_MEF.h"
+#include "model/shared/TableQdr_MEFGEP.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServiceEleve_test.h"

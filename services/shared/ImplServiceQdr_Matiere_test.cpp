@@ -5,7 +5,18 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/shared/TableQdr_ExamenScolaire.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "services/shared/EssaiMatieres_test.h"
 
 namespace services::shared::essai {

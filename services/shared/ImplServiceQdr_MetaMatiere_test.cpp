@@ -4,8 +4,15 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_RelationNiveauMetaMatiere.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_LV1.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MetaMatiere.h"
+#include "model/shared/TableQdr_Niveau.h"
+#include "model/shared/TableQdr_Option.h"
 #include "services/shared/EssaiMatieres_test.h"
 
 namespace services::shared::essai {

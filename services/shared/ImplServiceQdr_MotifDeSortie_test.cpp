@@ -3,6 +3,7 @@
 // all or nothing; the texts are cut to their capacities.
 #include "services/shared/ImplServiceQdr_MotifDeSortie.h"
 
+#include "model/shared/TableQdr_MotifDeSortie.h"
 #include "services/shared/EssaiListes_test.h"
 
 namespace services::shared::essai {

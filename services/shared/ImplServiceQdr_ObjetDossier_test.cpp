@@ -2,8 +2,15 @@
 // Their deletions clear or delete, through fakes of the product services
 // (changing the rows as the real ones would), every row naming the deleted
 // one, all or nothing.
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_ReportPunition.h"
 #include "model/schoollife/TableVlq_Sanction.h"
 #include "model/schoollife/TableVlq_SuiviStage.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
 #include "services/shared/EssaiDossiers_test.h"
 
 namespace services::shared::essai {

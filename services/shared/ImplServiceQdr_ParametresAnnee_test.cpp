@@ -4,8 +4,9 @@
 
 #include <map>
 
+#include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Horloge.h"

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/params/ParametresQdr_Contact.h"
 #include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
 #include "objectdb/BaseJouet_test.h"
 #include "platform/ContexteProcessus.h"
 #include "services/shared/CoteParametres_test.h"

@@ -13,6 +13,10 @@
 #include <set>
 
 #include "model/queries/Requetes_Authentifiant.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_FonctionPersonnel.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"

@@ -7,7 +7,12 @@
 #include <gmock/gmock.h>
 
 #include "model/queries/BaseXiQdr.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/shared/TableQdr_Contrat.h"
+#include "model/shared/TableQdr_DisciplineGEP.h"
+#include "model/shared/TableQdr_DivisionGEP.h"
+#include "model/shared/TableQdr_EtablissementBase.h"
+#include "model/shared/TableQdr_ProfesseurGEP.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/TablesPersistees_test.h"
 

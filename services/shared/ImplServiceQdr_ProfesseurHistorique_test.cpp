@@ -6,7 +6,8 @@
 #include <gmock/gmock.h>
 
 #include "model/queries/BaseXiQdr.h"
-#include "model/queries/EssaiVisu_test.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/shared/TableQdr_Civilite.h"
 #include "model/shared/TableQdr_ProfesseurHistorique.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/FormesOperations.h"

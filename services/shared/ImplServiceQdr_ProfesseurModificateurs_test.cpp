@@ -7,6 +7,22 @@
 
 #include <functional>
 
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_ContraintesProfesseur.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Discipline.h"
+#include "model/shared/TableQdr_Etablissement.h"
+#include "model/shared/TableQdr_FonctionProf.h"
+#include "model/shared/TableQdr_Grade.h"
+#include "model/shared/TableQdr_InspecteurPedagogique.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_ModaliteAffectation.h"
+#include "model/shared/TableQdr_ModaliteService.h"
+#include "model/shared/TableQdr_NatureSupport.h"
+#include "model/shared/TableQdr_Pays.h"
+#include "model/shared/TableQdr_Statut.h"
+#include "model/shared/TableQdr_Ville.h"
 #include "platform/Texte.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"

@@ -4,7 +4,18 @@
 // whole deletion rolled back on any failure.
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_Classe.h"
+#include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_Service.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_ContraintesProfesseur.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_ProfesseurHistorique.h"
+#include "model/shared/TableQdr_Statut.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"

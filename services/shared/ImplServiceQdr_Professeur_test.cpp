@@ -7,6 +7,13 @@
 
 #include "core/ControleMotDePasse.h"
 #include "model/queries/EssaiPhotos_test.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_ContraintesProfesseur.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Statut.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/LignesContratsQdr.h"

@@ -7,6 +7,11 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Profession.h"
+#include "model/shared/TableQdr_RelationProfessionSituation.h"
+#include "model/shared/TableQdr_ResponsableGEP.h"
+#include "model/shared/TableQdr_Situation.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ImplServiceQdr_Civilite.h"

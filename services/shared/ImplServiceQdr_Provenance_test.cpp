@@ -2,7 +2,11 @@
 // teacher and student statuses. Their deletions re-point the rows naming
 // them through the people's services (fakes that change the rows as the
 // real ones would), all or nothing.
+#include "model/shared/TableQdr_Provenance.h"
+#include "model/shared/TableQdr_RegimeEleve.h"
 #include "model/shared/TableQdr_RegimeSortie.h"
+#include "model/shared/TableQdr_Statut.h"
+#include "model/shared/TableQdr_StatutEleve.h"
 #include "services/shared/EssaiListes_test.h"
 
 namespace services::shared::essai {

@@ -10,9 +10,17 @@
 #include <functional>
 #include <set>
 
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
+#include "model/shared/TableQdr_Authentifiant.h"
+#include "model/shared/TableQdr_Civilite.h"
+#include "model/shared/TableQdr_Coordonnees.h"
+#include "model/shared/TableQdr_Profession.h"
+#include "model/shared/TableQdr_Situation.h"
+#include "model/shared/TableQdr_Ville.h"
 #include "model/shared/Type_InternetPublic.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Aleatoire.h"

@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_Salle.h"
+#include "model/shared/TableQdr_SalleGEP.h"
+#include "model/shared/TableQdr_Site.h"
+#include "model/shared/TableQdr_TrajetSite.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/ServicesSMSEssai_test.h"
 #include "services/shared/ImplServiceQdr_RelationSalles.h"

@@ -5,7 +5,10 @@
 
 #include <gmock/gmock.h>
 
+#include "model/shared/TableQdr_DossierMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_MatiereGEP.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
 #include "model/shared/TableQdr_Sequence.h"

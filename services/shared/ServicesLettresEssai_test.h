@@ -7,6 +7,8 @@
 
 #include "formats/shared/EssaiLettres_test.h"
 #include "model/queries/BaseXiQdr.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_LettreType.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "model/shared/TableQdr_Responsable.h"
 #include "objectdb/BaseJouet_test.h"

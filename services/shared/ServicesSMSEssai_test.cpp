@@ -1,6 +1,9 @@
 // The bodies of the SMS services' fixture, compiled once per test binary.
 #include "services/shared/ServicesSMSEssai_test.h"
 
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_Responsable.h"
+
 namespace services::shared::essai {
 
 TCoteSMS::TCoteSMS() {

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "model/queries/BaseXiQdr.h"
+#include "model/shared/TableQdr_SMSEnvoye.h"
+#include "model/shared/TableQdr_SMSType.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/ImplServiceQdr_SMSEnvoye.h"
 #include "services/shared/ImplServiceQdr_SMSType.h"

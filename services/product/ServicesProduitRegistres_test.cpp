@@ -1,0 +1,306 @@
+// The registries that make the product services, and the proxies they list, on
+// a whole product base.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/DictionnaireExtensions.h"
+#include "model/assessment/TableVlq_AnnulationCours.h"
+#include "model/assessment/TableVlq_BasesProfesseurs.h"
+#include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
+#include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_RelationCoursSubstitut.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/assessment/TableVlq_TelephoneEleve.h"
+#include "model/queries/EssaiLigne_test.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
+#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
+#include "model/schoollife/TableVlq_AbsenceInternat.h"
+#include "model/schoollife/TableVlq_AbsenceRepas.h"
+#include "model/schoollife/TableVlq_AbsenceRessource.h"
+#include "model/schoollife/TableVlq_Communication.h"
+#include "model/schoollife/TableVlq_Dispense.h"
+#include "model/schoollife/TableVlq_Dossier.h"
+#include "model/schoollife/TableVlq_ElementDossier.h"
+#include "model/schoollife/TableVlq_Media.h"
+#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
+#include "model/schoollife/TableVlq_MotifAbsenceRessource.h"
+#include "model/schoollife/TableVlq_MotifRetard.h"
+#include "model/schoollife/TableVlq_NaturePunition.h"
+#include "model/schoollife/TableVlq_NatureSanction.h"
+#include "model/schoollife/TableVlq_PassageInfirmerie.h"
+#include "model/schoollife/TableVlq_ProgrammationPunition.h"
+#include "model/schoollife/TableVlq_Punition.h"
+#include "model/schoollife/TableVlq_ReportPunition.h"
+#include "model/schoollife/TableVlq_Retard.h"
+#include "model/schoollife/TableVlq_Sanction.h"
+#include "model/schoollife/TableVlq_SequenceAbsence.h"
+#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
+#include "model/schoollife/TableVlq_SymptomeMedical.h"
+#include "model/schoollife/TableVlq_TravailAFaire.h"
+#include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_ActeurDossier.h"
+#include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_LettreEnvoyee.h"
+#include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_LieuDossier.h"
+#include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "model/shared/TableQdr_RegimeSortie.h"
+#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
+#include "model/shared/TableQdr_RelationSalles.h"
+#include "model/shared/TableQdr_SMSType.h"
+#include "model/shared/TableQdr_Salle.h"
+#include "model/shared/TableQdr_SalleGEP.h"
+#include "model/shared/TableQdr_Sequence.h"
+#include "model/shared/TableQdr_SequenceGrille.h"
+#include "model/shared/TableQdr_Site.h"
+#include "model/shared/TableQdr_StatutEleve.h"
+#include "model/shared/TableQdr_TrajetSite.h"
+#include "model/shared/TableQdr_Ville.h"
+#include "model/shared/TableQdr_Zone.h"
+#include "serverlink/InvocationService.h"
+#include "serverlink/LienBouclage.h"
+#include "serverlink/OrdreDeclencherException.h"
+#include "serverlink/ProxiesBaseCliente.h"
+#include "services/product/RegistresServicesVlq.h"
+#include "services/product/ServiceCategorieCahierDeTexte.h"
+#include "services/product/ServicePublicationSurInternet.h"
+#include "services/product/ServiceRelationNiveauPeriodeNotation.h"
+#include "services/product/ImplServiceVlq_ClasseEssai_test.h"
+#include "services/product/ImplServiceVlq_EleveEssai_test.h"
+#include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/ImplServiceQdr_ParametresAnnee.h"
+#include "services/shared/Bouclage_test.h"
+
+namespace services::product::essai {
+namespace {
+
+class Registres : public ::testing::Test {
+ protected:
+  Registres() {
+    PersisterTablesEleve(C);
+    // What the proxies of the parameter, holiday and small reference services name.
+    C.Persister(C.Base->XiLettreType(), u"LettreType");
+    C.Persister(C.Base->XiSMSType(), u"SMSType");
+    C.Persister(C.Base->XiJourFerie(), u"JourFerie");
+    C.Persister(C.Base->XiBasesProfesseurs(), u"BasesProfesseurs");
+    C.Persister(C.Base->XiSousFamille(), u"SousFamille");
+    C.Persister(C.Base->XiFamille(), u"Famille");
+    C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
+    C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
+    C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
+    C.Persister(C.Base->XiSimulation(), u"Simulation");
+    C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
+    C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
+    PersisterTablesClasse(C);
+    // What the lessons' services' proxies name.
+    C.Persister(C.Base->XiCours(), u"Cours");
+    C.Persister(C.Base->XiAnnulationCours(), u"AnnulationCours");
+    C.Persister(C.Base->XiRelationCoursEtiquette(), u"RelationCoursEtiquette");
+    C.Persister(C.Base->XiRelationCoursRessource(), u"RelationCoursRessource");
+    C.Persister(C.Base->XiRelationCoursSubstitut(), u"RelationCoursSubstitut");
+    // What the proxies of the shared reference lists, rooms, sites and calendars name.
+    C.Persister(C.Base->XiProvenance(), u"Provenance");
+    C.Persister(C.Base->XiRegimeEleve(), u"RegimeEleve");
+    C.Persister(C.Base->XiRegimeSortie(), u"RegimeSortie");
+    C.Persister(C.Base->XiStatut(), u"Statut");
+    C.Persister(C.Base->XiStatutEleve(), u"StatutEleve");
+    C.Persister(C.Base->XiVille(), u"Ville");
+    C.Persister(C.Base->XiZone(), u"Zone");
+    C.Persister(C.Base->XiSalle(), u"Salle");
+    C.Persister(C.Base->XiRelationSalles(), u"RelationSalles");
+    C.Persister(C.Base->XiSalleGEP(), u"SalleGEP");
+    C.Persister(C.Base->XiSite(), u"Site");
+    C.Persister(C.Base->XiTrajetSite(), u"TrajetSite");
+    C.Persister(C.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), u"RelationAlternancePeriodeCalendrierCalendrier");
+    C.Persister(C.Base->XiSequence(), u"Sequence");
+    C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
+    C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
+    // What the medical and disciplinary-file reference services' proxies name.
+    C.Persister(C.Base->XiActeMedical(), u"ActeMedical");
+    C.Persister(C.Base->XiDossierMedical(), u"DossierMedical");
+    C.Persister(C.Base->XiInfoMedicale(), u"InfoMedicale");
+    C.Persister(C.Base->XiRelationDossierInfoMedical(), u"RelationDossierInfoMedical");
+    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
+    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
+    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
+    // The lateness, follow-up and absence-sequence services' records.
+    C.Persister(C.Base->XiRetard(), u"Retard");
+    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
+    C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
+    // The student-absence service's records and the reasons it names.
+    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
+    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
+    // The meal, boarding, teacher-absence, imported-absence and exemption services' records.
+    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
+    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
+    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
+    C.Persister(C.Base->XiAbsenceRessource(), u"AbsenceRessource");
+    C.Persister(C.Base->XiDispense(), u"Dispense");
+    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
+    C.Persister(C.Base->XiMatiere(), u"Matiere");
+    // The disciplinary files' and their elements' records.
+    C.Persister(C.Base->XiDossier(), u"Dossier");
+    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
+    // The punishment service's records and what they name.
+    C.Persister(C.Base->XiPunition(), u"Punition");
+    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
+    // The punishment sessions', postponements' and sanctions' records.
+    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
+    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
+    C.Persister(C.Base->XiSanction(), u"Sanction");
+    // The family contacts' and the infirmary visits' records and what they name.
+    C.Persister(C.Base->XiCommunication(), u"Communication");
+    C.Persister(C.Base->XiLettreEnvoyee(), u"LettreEnvoyee");
+    C.Persister(C.Base->XiPersonnel(), u"Personnel");
+    C.Persister(C.Base->XiPassageInfirmerie(), u"PassageInfirmerie");
+    // The places' and the media's records.
+    C.Persister(C.Base->XiLieu(), u"Lieu");
+    C.Persister(C.Base->XiMedia(), u"Media");
+    // The reasons' and kinds' services' records.
+    C.Persister(C.Base->XiMotifAbsenceRessource(), u"MotifAbsenceRessource");
+    C.Persister(C.Base->XiNatureSanction(), u"NatureSanction");
+  }
+  TCoteVlq C;
+};
+
+TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheRest) {
+  const std::vector<String> crees = shared::ClassesDuRegistre(ServicesLocauxVlq(), true);
+  const std::vector<String> attente = shared::ClassesDuRegistre(ServicesLocauxVlq(), false);
+  const std::vector<String> attendus = {
+      // The parameter services, first in the registry.
+      u"TServiceParametresConfiguration", u"TServiceParametresAbsence", u"TServiceParametresBrevet",
+      u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
+      u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
+      u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
+      u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceElementDossier", u"TServiceEleve",
+      u"TServiceFamille", u"TServiceFamilleGenerique",
+      u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
+      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
+      u"TServiceMedia", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
+      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
+      u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
+      u"TServicePunition", u"TServiceRelationClasseEleve",
+      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
+      u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
+      u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
+      u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
+      u"TServiceRelationMetaMatiereEleve", u"TServiceRelationNiveauMetaMatiere",
+      u"TServiceRelationNiveauPeriodeNotation", u"TServiceRelationPeriodeNotationClasse",
+      u"TServiceRelationPeriodeNotationEleve", u"TServiceRelationPeriodeNotationService",
+      u"TServiceRelationProfMetaMatiere", u"TServiceReportPunition", u"TServiceRetard", u"TServiceSanction",
+      u"TServiceSequenceAbsence", u"TServiceService",
+      u"TServiceSimulation", u"TServiceSousFamille", u"TServiceSousMatiere", u"TServiceSuiviAbsenceRetard",
+      u"TServiceSymptomeMedical", u"TServiceTelephoneEleve", u"TServiceTravailAFaire",
+      u"TServicePhotos", u"TServiceMessagesALire",
+      u"TServiceRozozUva"};
+  EXPECT_EQ(crees, attendus);
+  EXPECT_EQ(crees.size() + attente.size(), 143u);
+  EXPECT_EQ(attente.front(), u"TServiceAppreciation");
+  EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
+  const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
+  String creesTexte = u"créés : ";
+  for (size_t i = 0; i < attendus.size(); ++i) creesTexte += (i ? u", " : u"") + attendus[i];
+  EXPECT_EQ(rapport.substr(0, rapport.find(u'\n')), creesTexte);
+  String enAttente = u"en attente : ";
+  for (size_t i = 0; i < attente.size(); ++i) enAttente += (i ? u", " : u"") + attente[i];
+  // The students', the classes', the group memberships' and the teaching
+  // services' follow-ups, the closing of open absences and the imposed server
+  // backup wait for their work.
+  EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
+            enAttente +
+                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
+                u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
+                u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
+                u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
+                u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
+                u"TServiceClasse.ActualiserGenreNotationDeClasse, "
+                u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
+                u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
+                u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
+                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
+                u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
+                u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
+                u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
+  // The shared layer waits for 34 of its 108: the six medical and
+  // disciplinary-file reference services and the medical-link service left
+  // the 43 that waited before, then the half-board check and leaving-reason
+  // services.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 34u);
+
+  // Building the product's local services installs the school-life rows the
+  // year service moves.
+  shared::InstallerLignesVieScolaireAnnee({});
+  TProxiesServicesLocauxVlq registre(C.Base.get(), &C.Net);
+  EXPECT_TRUE(shared::LignesVieScolaireAnneeInstallees());
+  for (const core::TGUID& g :
+       {model::contracts::IServiceCategorieCahierDeTexte::IID, model::contracts::IServicePublicationSurInternet::IID,
+        model::contracts::IServiceMessagesALire::IID, model::contracts::IServiceRozozUva::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  for (const core::TGUID& g :
+       {model::contracts::IServiceRelationNiveauPeriodeNotation::IID, model::contracts::IServiceMaquetteReleve::IID,
+        model::contracts::IServiceHistorique::IID,
+        model::contracts::IServiceInternetCategorie::IID, model::contracts::IServiceInternetCategorieServeur::IID,
+        model::contracts::IServicePeriodeNotation::IID, model::contracts::IServiceRelationPeriodeNotationService::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // The shared layer's built services publish to the web server too.
+  for (const core::TGUID& g :
+       {model::contracts::IServiceLV1::IID, model::contracts::IServiceMatiere::IID,
+        model::contracts::IServiceNiveau::IID,
+        model::contracts::IServiceOption::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  for (const core::TGUID& g :
+       {model::contracts::IServiceEleve::IID, model::contracts::IServiceRelationClasseEleve::IID,
+        model::contracts::IServiceRelationMatiereEleve::IID, model::contracts::IServiceRelationMetaMatiereEleve::IID,
+        model::contracts::IServiceRelationEleveService::IID, model::contracts::IServiceRelationPeriodeNotationEleve::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  for (const core::TGUID& g :
+       {model::contracts::IServiceParametresAbsence::IID, model::contracts::IServiceLibelleHeure::IID,
+        model::contracts::IServiceJourFerie::IID, model::contracts::IServiceBasesProfesseurs::IID,
+        model::contracts::IServiceSousMatiere::IID, model::contracts::IServiceSymptomeMedical::IID,
+        model::contracts::IServiceClasse::IID, model::contracts::IServiceGroupe::IID,
+        model::contracts::IServiceRelationGroupeEleve::IID, model::contracts::IServiceRelationPeriodeNotationClasse::IID,
+        model::contracts::IServiceRelationClasseMEF::IID, model::contracts::IServiceInformationBase::IID,
+        model::contracts::IServiceCours::IID, model::contracts::IServiceAnnulationCours::IID,
+        model::contracts::IServiceRelationCoursEtiquette::IID, model::contracts::IServiceRelationCoursRessource::IID,
+        model::contracts::IServiceRelationCoursSubstitut::IID, model::contracts::IServiceService::IID,
+        model::contracts::IServiceSimulation::IID, model::contracts::IServiceTravailAFaire::IID,
+        model::contracts::IServiceRetard::IID, model::contracts::IServiceSuiviAbsenceRetard::IID,
+        model::contracts::IServiceSequenceAbsence::IID, model::contracts::IServiceDossier::IID,
+        model::contracts::IServiceElementDossier::IID, model::contracts::IServiceProgrammationPunition::IID,
+        model::contracts::IServiceReportPunition::IID, model::contracts::IServiceSanction::IID,
+        model::contracts::IServiceCommunication::IID, model::contracts::IServicePassageInfirmerie::IID,
+        model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID,
+        model::contracts::IServiceMotifAbsenceEleve::IID, model::contracts::IServiceMotifRetard::IID,
+        model::contracts::IServiceMotifAbsenceRessource::IID, model::contracts::IServiceNaturePunition::IID,
+        model::contracts::IServiceNatureSanction::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // With the shared layer's (its reference lists, rooms, sites and calendars
+  // included), the letter and SMS services', the parameter, holiday and small
+  // reference services', the eighteen of the class structure, the five of the
+  // lessons, the teaching services' and those of the simulations and homework;
+  // then one each for the acts, medical files, medical items and their links,
+  // file actors, places and objects (128 before them); then the lateness,
+  // follow-up and absence-sequence services, each one contract of its own
+  // (135 before them); then the half-board check and leaving-reason
+  // services (138 before them); then the student-absence service and the
+  // meal, boarding, teacher-absence, imported-absence and exemption
+  // services, one contract each (140 before them); then the disciplinary
+  // files' and their elements', the punishments', and the punishment
+  // sessions', postponements' and sanctions' (146 before them); then the
+  // family contacts' and the infirmary visits', the places' and the media's,
+  // the reasons' and the kinds' (152 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 161u);
+}
+
+}  // namespace
+}  // namespace services::product::essai
