@@ -90,7 +90,7 @@ String TexteComplet(const TRef<core::IResultat>& AResultat) {
   return r;
 }
 
-TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
+[[nodiscard]] TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
   TRef<core::IResultat> r = AException.GetResultat();
   return r ? r : TRef<core::IResultat>(core::NouvelleErreur(AException.Message()));
 }
@@ -98,7 +98,7 @@ TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
 // The operation's result, or the result of its exception E, in the trace
 // box; the exception goes on.
 template <class E, class Operation>
-TRef<core::IErreur> AvecBoiteTrace(TNetBaseClientServeurVLQ& ABase, Operation AOperation) {
+[[nodiscard]] TRef<core::IErreur> AvecBoiteTrace(TNetBaseClientServeurVLQ& ABase, Operation AOperation) {
   TRef<core::IErreur> erreur;
   try {
     erreur = AOperation();

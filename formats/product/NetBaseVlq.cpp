@@ -163,7 +163,7 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
       r.Message = u"Nom de base refusé : " + nom;
       return r;
     }
-    ABase.LireBaseDepuisStream(&AFormatter);
+    r.Avertissements = ABase.LireBaseDepuisStream(&AFormatter);
     if (!VersionCompatibleVlq(ABase.GetVersion())) {
       r.Resultat = TypeResultatBaseRecue::brVersionsIncompatibles;
       r.Message = MessageVersionsIncompatibles(ABase.GetVersion());

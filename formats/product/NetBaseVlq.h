@@ -108,7 +108,7 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   // "PARAMBASE" after the shared ones.
   virtual void DeclarerBlocsParametresVlq();
   // After the load: a base read without the layout digest is refused.
-  TRef<core::IErreur> FaireApresChargementBase() override;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
@@ -125,6 +125,9 @@ enum class TypeResultatBaseRecue : uint8_t { brReussie, brVersionsIncompatibles,
 struct TResultatBaseRecue {
   TypeResultatBaseRecue Resultat = TypeResultatBaseRecue::brEchec;
   String Message;
+  // What the load said of a stream it read: the tables the stream carries
+  // that the base no longer knows.
+  TRef<core::IErreur> Avertissements;
   bool Reussie() const { return Resultat == TypeResultatBaseRecue::brReussie; }
 };
 

@@ -57,9 +57,9 @@ class TServiceProfesseurEssai : public core::TObjetInterfacable, public virtual 
   void ModifierNom(core::Cardinal ANumeroProfesseur, const core::String& ANom) override {}
   void ModifierPrenom(core::Cardinal ANumeroProfesseur, const core::String& APrenom) override {}
   void ModifierAbreviationNom(core::Cardinal ANumeroProfesseur, const core::String& AAbreviationNom) override {}
-  core::TRef<core::IResultat> ModifierAbreviationNomTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AAbreviationNom, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAbreviationNomTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AAbreviationNom, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierInfos(core::Cardinal ANumeroProfesseur, const core::String& AInfos) override {}
-  core::TRef<core::IResultat> ModifierInfosTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AInfos, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierInfosTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AInfos, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierNumeroCoordonnees(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroCoordonnees, bool AAvecSuppression) override {}
   void ModifierCoordonnees(core::Cardinal ANumeroProfesseur, const TypeCoordonnees& ACoordonnees) override {}
   void ModifierAdresse1(core::Cardinal ANumeroProfesseur, const core::String& AAdresse) override {}
@@ -68,141 +68,141 @@ class TServiceProfesseurEssai : public core::TObjetInterfacable, public virtual 
   void ModifierAdresse4(core::Cardinal ANumeroProfesseur, const core::String& AAdresse) override {}
   void ModifierCodePostal(core::Cardinal ANumeroProfesseur, const core::String& ACodePostal) override {}
   void ModifierVille(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroVille) override {}
-  core::TRef<core::IResultat> ModifierVilleTableau(const core::TCardinalDynArray& ATableauProfesseur, core::Cardinal ANumeroVille, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierVilleTableau(const core::TCardinalDynArray& ATableauProfesseur, core::Cardinal ANumeroVille, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierPays(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroPays) override {}
-  core::TRef<core::IResultat> ModifierPaysTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroPays, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierPaysTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroPays, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierTelephoneFixe(core::Cardinal ANumeroProfesseur, const core::String& ATelephoneFixe) override {}
   void ModifierTelephonePortable(core::Cardinal ANumeroProfesseur, const core::String& ATelephonePortable) override {}
   void ModifierIndicatif(core::Cardinal ANumeroProfesseur, const core::String& AAIndicatif) override {}
   void ModifierEmail(core::Cardinal ANumeroProfesseur, const core::String& AEmail) override {}
-  core::TRef<core::IResultat> ModifierEmailTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AEmail, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierEmailTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AEmail, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierCivilite(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroCivilite) override {}
-  core::TRef<core::IResultat> ModifierCiviliteTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroCivilite, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierCiviliteTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroCivilite, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDiscipline(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroDiscipline) override {}
-  core::TRef<core::IResultat> ModifierDisciplineTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroDiscipline, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDisciplineTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroDiscipline, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierTravailEnDemiJournee(core::Cardinal ANumeroProfesseur, bool ATravailEnDemiJournee) override {}
-  core::TRef<core::IResultat> ModifierTravailEnDemiJourneeTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ATravailEnDemiJournee, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierTravailEnDemiJourneeTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ATravailEnDemiJournee, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierQuotiteAnnuelle(core::Cardinal ANumeroProfesseur, const core::TypeDuree& AQuotiteAnnuelle) override {}
-  core::TRef<core::IResultat> ModifierQuotiteAnnuelleTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AQuotiteAnnuelle, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierQuotiteAnnuelleTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AQuotiteAnnuelle, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierQuotiteService(core::Cardinal ANumeroProfesseur, const core::TypeDuree& AQuotiteService) override {}
-  core::TRef<core::IResultat> ModifierQuotiteServiceTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AQuotiteService, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierQuotiteServiceTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AQuotiteService, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierQuotiteServiceRendu(core::Cardinal ANumeroProfesseur, const core::TypeDuree& AQuotiteServiceRendu) override {}
   void ModifierMaxHeuresParJour(core::Cardinal ANumeroProfesseur, core::Cardinal AMaxHeuresParJour) override {}
-  core::TRef<core::IResultat> ModifierMaxHeuresParJourTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresParJour, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxHeuresParJourTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresParJour, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMaxHeuresMatin(core::Cardinal ANumeroProfesseur, core::Cardinal AMaxHeuresMatin) override {}
-  core::TRef<core::IResultat> ModifierMaxHeuresMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxHeuresMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMaxHeuresApresMidi(core::Cardinal ANumeroProfesseur, core::Cardinal AMaxHeuresApresMidi) override {}
-  core::TRef<core::IResultat> ModifierMaxHeuresApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxHeuresApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxHeuresApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMaxHeuresServices(core::Cardinal ANumeroProfesseur, const core::TypeDuree& AMaxHeuresServices) override {}
-  core::TRef<core::IResultat> ModifierMaxHeuresServicesTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AMaxHeuresServices, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxHeuresServicesTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::TypeDuree& AMaxHeuresServices, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMaxMatinsTravailles(core::Cardinal ANumeroProfesseur, core::Cardinal AMaxMatinsTravailles) override {}
-  core::TRef<core::IResultat> ModifierMaxMatinsTravaillesTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxMatinsTravailles, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxMatinsTravaillesTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxMatinsTravailles, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMaxApresMidisTravailles(core::Cardinal ANumeroProfesseur, core::Cardinal AMaxApresMidisTravailles) override {}
-  core::TRef<core::IResultat> ModifierMaxApresMidisTravaillesTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxApresMidisTravailles, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMaxApresMidisTravaillesTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AMaxApresMidisTravailles, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierJoursLibresGarantis(core::Cardinal ANumeroProfesseur, core::Cardinal AJoursLibresGarantis) override {}
-  core::TRef<core::IResultat> ModifierJoursLibresGarantisTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursLibresGarantis, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierJoursLibresGarantisTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursLibresGarantis, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDemiJoursLibresGarantis(core::Cardinal ANumeroProfesseur, core::Cardinal ADemiJoursLibresGarantis) override {}
-  core::TRef<core::IResultat> ModifierDemiJoursLibresGarantisTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ADemiJoursLibresGarantis, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDemiJoursLibresGarantisTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ADemiJoursLibresGarantis, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierStatut(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroStatut) override {}
-  core::TRef<core::IResultat> ModifierStatutTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroStatut, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierStatutTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroStatut, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierRemplacantPotentiel(core::Cardinal ANumeroProfesseur, bool ARemplacantPotentiel) override {}
-  core::TRef<core::IResultat> ModifierRemplacantPotentielTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ARemplacantPotentiel, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierRemplacantPotentielTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ARemplacantPotentiel, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierNombreHeuresP1(core::Cardinal ANumeroProfesseur, core::Cardinal ANombreHeuresP1) override {}
   void ModifierDateNaissance(core::Cardinal ANumeroProfesseur, core::TDateTime ADateNaissance) override {}
   void ModifierLieuNaissance(core::Cardinal ANumeroProfesseur, const core::String& ALieuNaissance) override {}
-  core::TRef<core::IResultat> ModifierLieuNaissanceTableau(const core::TCardinalDynArray& ATableauProfesseur, const core::String& ALieuNaissance, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierLieuNaissanceTableau(const core::TCardinalDynArray& ATableauProfesseur, const core::String& ALieuNaissance, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDiplome(core::Cardinal ANumeroProfesseur, const core::String& ADiplome) override {}
-  core::TRef<core::IResultat> ModifierDiplomeTableau(const core::TCardinalDynArray& ATableauProfesseur, const core::String& ADiplome, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDiplomeTableau(const core::TCardinalDynArray& ATableauProfesseur, const core::String& ADiplome, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierEtablissementVS(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroEtablissementVS) override {}
-  core::TRef<core::IResultat> ModifierEtablissementVSTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroEtablissementVS, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierEtablissementVSTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroEtablissementVS, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierCommentaire(core::Cardinal ANumeroProfesseur, const core::String& ACommentaire) override {}
   void ModifierDateEntreeEchelon(core::Cardinal ANumeroProfesseur, core::TDateTime ADateEntreeEchelon) override {}
-  core::TRef<core::IResultat> ModifierDateEntreeEchelonTableau(const core::TCardinalDynArray& ATableauProfesseur, core::TDateTime ADateEntreeEchelon, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateEntreeEchelonTableau(const core::TCardinalDynArray& ATableauProfesseur, core::TDateTime ADateEntreeEchelon, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierNoteInspection(core::Cardinal ANumeroProfesseur, double ANoteInspection) override {}
   void ModifierInspecteur(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroInspecteur) override {}
   void ModifierNumeroInsee(core::Cardinal ANumeroProfesseur, const core::String& AInsee) override {}
   void ModifierMatierePref(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroMatiere) override {}
-  core::TRef<core::IResultat> ModifierMatierePrefTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroMatiere, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMatierePrefTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroMatiere, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierAccepteSMS(core::Cardinal ANumeroProfesseur, bool AAccepteSMS) override {}
-  core::TRef<core::IResultat> ModifierAccepteSMSTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepteSMS, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAccepteSMSTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepteSMS, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierJoursEcourtesMatin(core::Cardinal ANumeroProfesseur, core::Cardinal AJoursEcourtesMatin) override {}
-  core::TRef<core::IResultat> ModifierJoursEcourtesMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursEcourtesMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierJoursEcourtesMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursEcourtesMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierHeuresEcourteesMatin(core::Cardinal ANumeroProfesseur, core::Cardinal AHeuresEcourteesMatin) override {}
-  core::TRef<core::IResultat> ModifierHeuresEcourteesMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AHeuresEcourteesMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierHeuresEcourteesMatinTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AHeuresEcourteesMatin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierJoursEcourtesApresMidi(core::Cardinal ANumeroProfesseur, core::Cardinal AJoursEcourtesApresMidi) override {}
-  core::TRef<core::IResultat> ModifierJoursEcourtesApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursEcourtesApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierJoursEcourtesApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AJoursEcourtesApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierHeuresEcourteesApresMidi(core::Cardinal ANumeroProfesseur, core::Cardinal AHeuresEcourteesApresMidi) override {}
-  core::TRef<core::IResultat> ModifierHeuresEcourteesApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AHeuresEcourteesApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierHeuresEcourteesApresMidiTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AHeuresEcourteesApresMidi, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierJoursConcernesDemiPension(core::Cardinal ANumeroProfesseur, const TypeJoursSemaine& AJoursConcernesDemiPension) override {}
   void AjouterOuRetirerJoursDansJoursConcernesDemiPension(core::Cardinal ANumeroProfesseur, const TypeJoursSemaine& AJours, bool AAjout) override {}
   void ModifierAutorisation(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroAutorisation) override {}
-  core::TRef<core::IResultat> ModifierAutorisationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroAutorisationProfesseur, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAutorisationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroAutorisationProfesseur, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void AffecterContraintesInitiales(core::Cardinal ANumeroProfesseur) override {}
   void ModifierLoginInternet(core::Cardinal ANumeroProfesseur, const core::String& ALogin) override {}
   void ModifierLoginInternetSelonMode(core::Cardinal ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override {}
-  core::TRef<core::IResultat> ModifierLoginInternetSelonModeTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeModeCalculLogin AModeLogin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierLoginInternetSelonModeTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeModeCalculLogin AModeLogin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierMotDePasseInternet(core::Cardinal ANumeroProfesseur, const core::String& AMotDePasseInternet, bool AMasquerLeMot) override {}
-  core::TRef<core::IResultat> ModifierMotDePasseInternetTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AMotDePasseInternet, bool AMasquerLeMot, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMotDePasseInternetTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AMotDePasseInternet, bool AMasquerLeMot, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierAleatoirementMotDePasseInternet(core::Cardinal ANumeroProfesseur, bool AMasquerLeMot, core::Cardinal ATailleMotDePasse) override {}
-  core::TRef<core::IResultat> ModifierAleatoirementMotDePasseInternetTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AMasquerLeMot, core::Cardinal ATailleMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAleatoirementMotDePasseInternetTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AMasquerLeMot, core::Cardinal ATailleMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierAuthentifiant(core::Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiant, bool AActualiserDate) override {}
   void ModifierAuthentifiantENT(core::Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiantENT, bool AActualiserDate) override {}
   void ModifierAuthentifiantCAS(core::Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiantCAS, bool AActualiserDate) override {}
   void ModifierAuthentifiantBrisquet(core::Cardinal ANumeroProfesseur, const TypeAuthentifiant& AAuthentifiantBrisquet, bool AActualiserDate) override {}
-  core::TRef<core::IResultat> ModifierMotDePasseBrisquetTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierMotDePasseBrisquetTableau(const core::TCardinalDynArray& ATableauProfesseurs, const core::String& AMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierLoginENT(core::Cardinal ANumeroProfesseur, const core::String& ALogin) override {}
   void ModifierLoginENTSelonMode(core::Cardinal ANumeroProfesseur, TypeModeCalculLogin AModeLogin) override {}
-  core::TRef<core::IResultat> ModifierLoginENTSelonModeTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeModeCalculLogin AModeLogin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> ModifierLoginCAS(core::Cardinal ANumeroProfesseur, const core::String& ALoginCAS) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierLoginENTSelonModeTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeModeCalculLogin AModeLogin, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierLoginCAS(core::Cardinal ANumeroProfesseur, const core::String& ALoginCAS) override { return {}; }
   void AffecterAuthentifiantInitialDeGenre(core::Cardinal ANumeroProfesseur, TypeGenreAuthentifiant AGenreAuthentifiant) override {}
   void ModifierNomJeuneFille(core::Cardinal ANumeroProfesseur, const core::String& ANomJeuneFille) override {}
   void ModifierGrade(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroGrade) override {}
-  core::TRef<core::IResultat> ModifierGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierEchelonGrade(core::Cardinal ANumeroProfesseur, core::Cardinal AEchelonGrade) override {}
-  core::TRef<core::IResultat> ModifierEchelonGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AEchelonGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierEchelonGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal AEchelonGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierModaliteAffectation(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroModaliteAffectation) override {}
-  core::TRef<core::IResultat> ModifierModaliteAffectationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroModaliteAffectation, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierModaliteAffectationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroModaliteAffectation, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierModaliteService(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroModaliteService) override {}
-  core::TRef<core::IResultat> ModifierModaliteServiceTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroModaliteService, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierModaliteServiceTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroModaliteService, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierFonctionProf(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroFonctionProf) override {}
-  core::TRef<core::IResultat> ModifierFonctionProfTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroFonctionProf, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierFonctionProfTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroFonctionProf, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierNatureSupport(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroNatureSupport) override {}
-  core::TRef<core::IResultat> ModifierNatureSupportTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroNatureSupport, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierNatureSupportTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroNatureSupport, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDisciplineRecrut(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroDisciplineRecrut) override {}
-  core::TRef<core::IResultat> ModifierDisciplineRecrutTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroDisciplineRecrut, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDisciplineRecrutTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ANumeroDisciplineRecrut, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierSupport(core::Cardinal ANumeroProfesseur, TypeSupport ASupport) override {}
-  core::TRef<core::IResultat> ModifierSupportTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeSupport ASupport, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierSupportTableau(const core::TCardinalDynArray& ATableauProfesseurs, TypeSupport ASupport, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDateGrade(core::Cardinal ANumeroProfesseur, core::TDateTime ADateGrade) override {}
-  core::TRef<core::IResultat> ModifierDateGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateGradeTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateGrade, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDateAffectation(core::Cardinal ANumeroProfesseur, core::TDateTime ADateAffectation) override {}
-  core::TRef<core::IResultat> ModifierDateAffectationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateAffectation, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateAffectationTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateAffectation, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDateInspection(core::Cardinal ANumeroProfesseur, core::TDateTime ADateInspection) override {}
-  core::TRef<core::IResultat> ModifierDateInspectionTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateInspection, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateInspectionTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::TDateTime ADateInspection, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierNumeroGeneration(core::Cardinal ANumeroProfesseur, core::Cardinal ANumeroGeneration) override {}
   void ModifierNUMEN(core::Cardinal ANumeroProfesseur, const core::String& ANUMEN) override {}
   void ModifierAutorisationConsultationCDT(core::Cardinal ANumeroProfesseur, bool AAutoriser) override {}
-  core::TRef<core::IResultat> ModifierAutorisationConsultationCDTTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAutoriser, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAutorisationConsultationCDTTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAutoriser, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierParametresInternet(core::Cardinal ANumeroProfesseur, const core::String& AParametresInternet) override {}
   void ModifierDateDerniereModificationMotDePasseInternet(core::Cardinal ANumeroProfesseur, core::TDateTime ADateDerniereModificationMotDePasse) override {}
   void ModifierDateDerniereConnexionInternet(core::Cardinal ANumeroProfesseur, core::TDateTime ADate) override {}
   void ModifierDateDerniereTentativeConnexionCompteAvecEchec(core::Cardinal ANumeroProfesseur, core::TDateTime ADateDerniereTentative) override {}
   void ModifierAccepteEmail(core::Cardinal ANumeroProfesseur, bool AAccepteEMail) override {}
-  core::TRef<core::IResultat> ModifierAccepteEmailTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepte, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAccepteEmailTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepte, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierAccepteCourrier(core::Cardinal ANumeroProfesseur, bool AAccepteCourrier) override {}
-  core::TRef<core::IResultat> ModifierAccepteCourrierTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepte, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierAccepteCourrierTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool AAccepte, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
   void ModifierDestinataireInfosGenerales(core::Cardinal ANumeroProfesseur, bool ADestinataireInfosGenerales) override {}
   void ModifierDestinataireInfosParent(core::Cardinal ANumeroProfesseur, bool ADestinataireInfosParent) override {}
-  core::TRef<core::IResultat> ReInitialiserContraintesTableau(const core::TCardinalDynArray& ATableauProfesseurs, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> ModifierJoursConcernesDemiPensionTableau(const core::TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJoursConcernesDemiPension, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(const core::TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJours, bool AAjout, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> InitialiserMotDePasseBrisquetTableau(const core::TCardinalDynArray& ATableauProfesseurs) override { return {}; }
-  core::TRef<core::IResultat> AffecterMotDePasseBrisquetAleatoireTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ATailleMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> RemplirTableauSansPhoto(core::TCardinalDynArray& ATableauProfesseurs) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ReInitialiserContraintesTableau(const core::TCardinalDynArray& ATableauProfesseurs, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierJoursConcernesDemiPensionTableau(const core::TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJoursConcernesDemiPension, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> AjouterOuRetirerJoursDansJoursConcernesDemiPensionTableau(const core::TCardinalDynArray& ATableauProfesseurs, const TypeJoursSemaine& AJours, bool AAjout, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> InitialiserMotDePasseBrisquetTableau(const core::TCardinalDynArray& ATableauProfesseurs) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> AffecterMotDePasseBrisquetAleatoireTableau(const core::TCardinalDynArray& ATableauProfesseurs, core::Cardinal ATailleMotDePasse, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> RemplirTableauSansPhoto(core::TCardinalDynArray& ATableauProfesseurs) override { return {}; }
   void Supprimer(core::Cardinal ANumeroProfesseur) override {}
-  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseurs, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> SupprimerTous(objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> ModifierDestinataireInfosGeneralesTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ADestinataireInfosGenerales, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
-  core::TRef<core::IResultat> ModifierDestinataireInfosParentTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ADestinataireInfosParent, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseurs, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTous(objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDestinataireInfosGeneralesTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ADestinataireInfosGenerales, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDestinataireInfosParentTableau(const core::TCardinalDynArray& ATableauProfesseurs, bool ADestinataireInfosParent, objectdb::TypeOptionOperationTableau AOption) override { return {}; }
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
