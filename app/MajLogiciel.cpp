@@ -56,7 +56,8 @@ auto EtapeOuEchec(F&& AEtape) {
 
 }  // namespace
 
-EMajLogiciel::EMajLogiciel(String AMessage) : std::runtime_error(platform::U8(AMessage)), FMessage(std::move(AMessage)) {}
+EMajLogiciel::EMajLogiciel(String AMessage)
+    : std::runtime_error(platform::U8(AMessage)), FMessage(std::move(AMessage)) {}
 
 TypeParametresMaj TypeParametresMaj::Lire(TPersistanceParametresApplicatif& p, const fs::path& rep) {
   TypeParametresMaj r;

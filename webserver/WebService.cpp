@@ -175,7 +175,9 @@ constexpr size_t kElementsHorsParametres = 16;
 TMessageSoap LireEnveloppeSoap(std::string_view AXml, size_t ANombreMaxParametres) {
   const auto refuser = [](const String& AMotif) { return EFauteSoap(platform::U8(AMotif), u"soap:Client"); };
   const size_t plafond = ANombreMaxParametres + kElementsHorsParametres;
-  if (NombreBalisesOuvrantes(AXml, plafond) > plafond) throw refuser(u"Trop de param\u00E8tres dans l'enveloppe SOAP (" + U16(std::to_string(ANombreMaxParametres)) + u" au plus)");
+  if (NombreBalisesOuvrantes(AXml, plafond) > plafond)
+    throw refuser(u"Trop de param\u00E8tres dans l'enveloppe SOAP (" + U16(std::to_string(ANombreMaxParametres)) +
+                  u" au plus)");
   platform::DocumentXml doc;
   const auto r = doc.ChargerUtf8(AXml);
   if (!r.Ok) throw refuser(U16(r.Message));
