@@ -173,8 +173,7 @@ void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
-  // The product base's own error is not passed on.
-  TNetBaseVlq::FaireApresChargementBase();
+  core::IgnorerResultat(TNetBaseVlq::FaireApresChargementBase(), u"the product base's own error is not passed on");
   if (AEtat(TypeEtatBase::ebEnConversion)) CorrigerBaseSelonVersion();
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();

@@ -702,7 +702,9 @@ TEST_F(ServeurSimule, AParameterCommandOfAConsultationConnectionIsRefused) {
   const auto& c = kCasParametres[0];
   const bool v = c.Lire(Serveur->Base());
   try {
-    EnvoyerParametres(*Principal, c.Nom, c.Methode, core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)});
+    core::IgnorerResultat(EnvoyerParametres(*Principal, c.Nom, c.Methode,
+                                            core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)}),
+                          u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("consultation"), std::string::npos) << e.what();
