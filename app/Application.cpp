@@ -25,6 +25,7 @@
 #include "platform/Syslog.h"
 #include "platform/Texte.h"
 #include "webserver/JournauxHttp.h"
+#include "webserver/ServeurHttp.h"
 
 namespace app {
 
@@ -434,10 +435,10 @@ void TApplicationServeurHttp::InitialiserParametresServiceNT() {
   if (FCommande.PortServeur) FParametresServiceNT->SetPortTCPServeur(*FCommande.PortServeur);
 }
 
-core::Word TApplicationServeurHttp::PortPublie(String& erreur) const {
+core::Word TApplicationServeurHttp::PortPublie() const {
   const auto texte = FPersistance->LireCle(kSectionPublication, kClePort);
   core::Word port = 80;
-  if (texte && !LirePort(*texte, port)) erreur = u"port de publication invalide : " + *texte;
+  if (texte && !LirePort(*texte, port)) throw webserver::EServeurHttp(u"port de publication invalide : " + *texte);
   // Without a stored port an interactive run avoids the privileged 80.
   if (!texte && !FEstService) port = FEnvironnement.PortInteractifParDefaut;
   return port;
@@ -493,14 +494,22 @@ void TApplicationServeurHttp::LancerApplication() {
     FClientWeb->InstallerSurServeur(*coeur);
     Etape(u"client web install\u00E9");
   }
-  String erreur;
-  const core::Word port = PortPublie(erreur);
   const String adresse = AdresseEcoute();
-  bool demarre = erreur.empty() && FServeurHttp->Start(adresse, port, erreur);
+  String erreur;
+  // Whether the server listens on the port APort gives; else why not, in erreur.
+  const auto demarrer = [&](const std::function<core::Word()>& APort) {
+    try {
+      FServeurHttp->Start(adresse, APort());
+      return true;
+    } catch (const webserver::EServeurHttp& e) {
+      erreur = e.Message();
+      return false;
+    }
+  };
+  bool demarre = demarrer([this] { return PortPublie(); });
   if (!demarre && !FEstService && !FPersistance->LireCle(kSectionPublication, kClePort)) {
     // The default interactive port is taken: any free one will do.
-    erreur.clear();
-    demarre = FServeurHttp->Start(adresse, 0, erreur);
+    demarre = demarrer([] { return core::Word(0); });
   }
   if (!demarre) {
     const String m = u"Le serveur HTTP n'a pas pu d\u00E9marrer : " + erreur;

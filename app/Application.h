@@ -53,8 +53,9 @@ class TConfigurationFichierExterneServeurHttp;
 class IServeurHttpApplication {
  public:
   virtual ~IServeurHttpApplication() = default;
-  // Port 0 takes an ephemeral port.
-  virtual bool Start(core::StringView AAdresse, core::Word APort, core::String& AErreur) = 0;
+  // Port 0 takes an ephemeral port. Raises webserver::EServeurHttp when it
+  // cannot listen there.
+  virtual void Start(core::StringView AAdresse, core::Word APort) = 0;
   virtual void Stop() = 0;
   virtual bool Started() const = 0;
   virtual core::Word Port() const = 0;
@@ -295,7 +296,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   int Installer();
   int Desinstaller();
   void OuvrirParametresEtJournaux();
-  core::Word PortPublie(core::String& AErreur) const;
+  // Raises webserver::EServeurHttp for a stored port that is no port.
+  core::Word PortPublie() const;
   size_t NombreMaxConnexions();
   bool FParametresIllisibles = false;
   bool FVidangeEnCours = false;

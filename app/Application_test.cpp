@@ -55,10 +55,9 @@ class ServeurHttpFactice : public IServeurHttpApplication {
  public:
   explicit ServeurHttpFactice(std::vector<String>& AJournal) : FJournal(AJournal) {}
   ~ServeurHttpFactice() override { FJournal.push_back(u"factice: d\u00E9truit"); }
-  bool Start(core::StringView a, core::Word p, String&) override {
+  void Start(core::StringView a, core::Word p) override {
     FJournal.push_back(u"factice: Start " + String(a) + u":" + platform::U16(std::to_string(p)));
     FActif = true;
-    return true;
   }
   void Stop() override {
     FJournal.push_back(u"factice: Stop");

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "core/TypeVersion.h"
@@ -45,24 +45,36 @@ struct TypeReponseMiseAJour {
   std::string Sha256;  // lower-case hexadecimal
 };
 
+// Raised when no update is started; the message says why.
+class EMajLogiciel : public std::runtime_error {
+ public:
+  explicit EMajLogiciel(core::String AMessage);
+  const core::String& Message() const { return FMessage; }
+
+ private:
+  core::String FMessage;
+};
+
 class TMajLogicielSW {
  public:
-  // Starts the verified installer; the default spawns it without a shell.
-  using TypeExecuteur = std::function<bool(const std::filesystem::path& AFichier, core::String& AErreur)>;
+  // Starts the verified installer, raising EMajLogiciel when it cannot; the
+  // default spawns it without a shell.
+  using TypeExecuteur = std::function<void(const std::filesystem::path& AFichier)>;
 
-  // True when the installer was started (the program is being replaced).
-  // AMessage tells why not otherwise.
-  static bool MAJAuto(const TypeParametresMaj& AParametres, TypeModeMajOR AMode, const core::TypeVersion& AVersionVoulue,
-                      TypeOrigineMaj AOrigine, core::String& AMessage, const TypeExecuteur& AExecuter = ExecuterInstalleur);
+  // Starts the installer (the program is being replaced) and returns what
+  // to tell; raises EMajLogiciel with why not otherwise.
+  static core::String MAJAuto(const TypeParametresMaj& AParametres, TypeModeMajOR AMode,
+                              const core::TypeVersion& AVersionVoulue, TypeOrigineMaj AOrigine,
+                              const TypeExecuteur& AExecuter = ExecuterInstalleur);
 
   static std::string ComposerDemandeUrlMaj(TypeModeMajOR AMode, const core::TypeVersion& AVersionActuelle,
                                            const core::TypeVersion& AVersionVoulue);
-  // The answer, once its signature is checked with the key.
-  static std::optional<TypeReponseMiseAJour> LireMiseAJour(std::string_view AXml, std::string_view ACle,
-                                                           core::String& AErreur);
+  // The answer, once its signature is checked with the key; raises
+  // EMajLogiciel for an answer that is not one or is not signed so.
+  static TypeReponseMiseAJour LireMiseAJour(std::string_view AXml, std::string_view ACle);
   // What the signature covers: "MiseAJour", version, address, size, digest, one a line.
   static std::string TexteSigne(const TypeReponseMiseAJour& AReponse);
-  static bool ExecuterInstalleur(const std::filesystem::path& AFichier, core::String& AErreur);
+  static void ExecuterInstalleur(const std::filesystem::path& AFichier);
 };
 
 }  // namespace app

@@ -172,14 +172,17 @@ TEST_F(MajLogicielTest, VerifiedInstallerOfTheExactVersionIsStarted) {
   auto service = Service("12.0.0.18", url, kInstalleur.size(), Sha(kInstalleur), "cle partagee du service");
   fs::path lance;
   String message;
-  const bool ok = TMajLogicielSW::MAJAuto(Parametres(service->Port()), TypeModeMajOR::MajOR_VersionExacte, FVoulue,
-                                          TypeOrigineMaj::OMaj_Administrateur, message, [&](const fs::path& f, String&) {
-                                            lance = f;
-                                            return true;
-                                          });
+  std::string refus;
+  try {
+    message = TMajLogicielSW::MAJAuto(Parametres(service->Port()), TypeModeMajOR::MajOR_VersionExacte, FVoulue,
+                                      TypeOrigineMaj::OMaj_Administrateur, [&](const fs::path& f) { lance = f; });
+  } catch (const EMajLogiciel& e) {
+    refus = e.what();
+  }
   service.reset();
   ftp.reset();
-  ASSERT_TRUE(ok) << platform::U8(message);
+  ASSERT_EQ(refus, "");
+  EXPECT_NE(message.find(u"12.0.0.18"), String::npos) << platform::U8(message);
   EXPECT_EQ(lance, FDossier / "telechargements" / "InstVelmare.sh");
   std::string contenu;
   platform::LireFichier(lance, contenu);
@@ -226,9 +229,12 @@ TEST_F(MajLogicielTest, NothingRunsWithoutAnAuthenticatedMatchingDigest) {
     p.Actif = c.actif;
     bool lance = false;
     String message;
-    EXPECT_FALSE(TMajLogicielSW::MAJAuto(p, c.mode, FVoulue, c.origine, message,
-                                         [&](const fs::path&, String&) { return lance = true; }))
-        << c.nom;
+    try {
+      TMajLogicielSW::MAJAuto(p, c.mode, FVoulue, c.origine, [&](const fs::path&) { lance = true; });
+      ADD_FAILURE() << c.nom << ": started";
+    } catch (const EMajLogiciel& e) {
+      message = e.Message();
+    }
     EXPECT_FALSE(lance) << c.nom;
     EXPECT_NE(message.find(c.message), String::npos) << c.nom << ": " << platform::U8(message);
     EXPECT_FALSE(fs::exists(FDossier / "telechargements" / "InstVelmare.sh")) << c.nom;

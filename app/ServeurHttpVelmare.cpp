@@ -20,7 +20,7 @@ TServeurHttpVelmare::TServeurHttpVelmare(platform::BoucleEvenements& boucle, con
 
 TServeurHttpVelmare::~TServeurHttpVelmare() = default;
 
-bool TServeurHttpVelmare::Start(core::StringView a, core::Word p, core::String& e) { return FServeur->Demarrer(a, p, e); }
+void TServeurHttpVelmare::Start(core::StringView a, core::Word p) { FServeur->Demarrer(a, p); }
 void TServeurHttpVelmare::Stop() { FServeur->Arreter(); }
 bool TServeurHttpVelmare::Started() const { return FServeur->Actif(); }
 core::Word TServeurHttpVelmare::Port() const { return FServeur->Port(); }

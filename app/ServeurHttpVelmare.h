@@ -21,7 +21,7 @@ class TServeurHttpVelmare : public IServeurHttpApplication {
   TServeurHttpVelmare(platform::BoucleEvenements& ABoucle, const std::filesystem::path& AFichiersPublies);
   ~TServeurHttpVelmare() override;
 
-  bool Start(core::StringView AAdresse, core::Word APort, core::String& AErreur) override;
+  void Start(core::StringView AAdresse, core::Word APort) override;
   void Stop() override;
   bool Started() const override;
   core::Word Port() const override;

@@ -91,7 +91,7 @@ String TexteComplet(const TRef<core::IResultat>& AResultat) {
   return r;
 }
 
-TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
+[[nodiscard]] TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
   TRef<core::IResultat> r = AException.GetResultat();
   return r ? r : TRef<core::IResultat>(core::NouvelleErreur(AException.Message()));
 }
@@ -99,7 +99,7 @@ TRef<core::IResultat> ResultatDe(core::EResultat& AException) {
 // The operation's result, or the result of its exception E, in the trace
 // box; the exception goes on.
 template <class E, class Operation>
-TRef<core::IErreur> AvecBoiteTrace(TNetBaseClientServeurVLQ& ABase, Operation AOperation) {
+[[nodiscard]] TRef<core::IErreur> AvecBoiteTrace(TNetBaseClientServeurVLQ& ABase, Operation AOperation) {
   TRef<core::IErreur> erreur;
   try {
     erreur = AOperation();
@@ -174,8 +174,7 @@ void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
-  // The product base's own error is not passed on.
-  TNetBaseVlq::FaireApresChargementBase();
+  core::IgnorerResultat(TNetBaseVlq::FaireApresChargementBase(), u"the product base's own error is not passed on");
   if (EnConversion()) CorrigerBaseSelonVersion();
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();

@@ -52,10 +52,10 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
   bool DeterminerMessageChargementImpossible(objectdb::TypeCauseAbandonLecture ACause,
                                              const core::TypeVersion& AVersion, String& ATitre,
                                              String& AMessage) override;
-  TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire) override;
-  TRef<core::IErreur> LireBase(core::IFormatter* AFormatter) override;
-  TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
-                                 objectdb::IGestionResultatVerrouillageFichier* AGestionnaire = nullptr) override;
+  [[nodiscard]] TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire) override;
+  [[nodiscard]] TRef<core::IErreur> LireBase(core::IFormatter* AFormatter) override;
+  [[nodiscard]] TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
+                                               objectdb::IGestionResultatVerrouillageFichier* AGestionnaire = nullptr) override;
   // The inherited opening, then the in-memory base's sets to their defaults.
   void OuvrirBase() override;
 
@@ -64,7 +64,7 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
 
  protected:
   void MemoriserBaseRecente() override;
-  TRef<core::IErreur> FaireApresChargementBase() override;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   // The corrections that bring an older base to the current data; none is
   // built (this program reads current bases only).
   virtual void CorrigerBaseSelonVersion() {}

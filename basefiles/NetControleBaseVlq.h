@@ -49,8 +49,8 @@ class TVlqNetControleBaseAvecParametres : public TVlqNetControleBase {
  public:
   explicit TVlqNetControleBaseAvecParametres(objectdb::TNetBase* ANetBase);
   String GetSuffixe() const override { return kSuffixeControleVlq; }
-  TRef<core::IErreur> LireParametres(core::IFormatter* AFormatter) override;
-  TRef<core::IErreur> EcrireParametres(core::IFormatter* AFormatter) override;
+  [[nodiscard]] TRef<core::IErreur> LireParametres(core::IFormatter* AFormatter) override;
+  [[nodiscard]] TRef<core::IErreur> EcrireParametres(core::IFormatter* AFormatter) override;
 };
 
 // The control class the product's bases are made with.

@@ -50,7 +50,7 @@ class TVlqNetBaseServeurHttp : public TNetBaseClientServeurVLQ, public virtual I
   void AfficherJournal() override;
 
  protected:
-  TRef<core::IErreur> FaireApresChargementBase() override;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:

@@ -93,14 +93,14 @@ struct TBaseServeur {
 void BM_ChargerBaseServeurHttp(benchmark::State& state) {
   Mesurer(
       state, [] { return std::make_unique<TBaseServeur>(); },
-      [](TBaseServeur& b, core::IFormatter* f) { b.Net->LireBaseDepuisStream(f); });
+      [](TBaseServeur& b, core::IFormatter* f) { core::LeverSiErreur(b.Net->LireBaseDepuisStream(f)); });
 }
 BENCHMARK(BM_ChargerBaseServeurHttp)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_ChargerBaseVlq(benchmark::State& state) {
   Mesurer(
       state, [] { return std::make_unique<fe::TBaseVlqEssai>(); },
-      [](fe::TBaseVlqEssai& b, core::IFormatter* f) { b.Net->LireBaseDepuisStream(f); });
+      [](fe::TBaseVlqEssai& b, core::IFormatter* f) { core::LeverSiErreur(b.Net->LireBaseDepuisStream(f)); });
 }
 BENCHMARK(BM_ChargerBaseVlq)->Unit(benchmark::kMillisecond)->Iterations(5);
 

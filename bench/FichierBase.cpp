@@ -129,9 +129,9 @@ int64_t TailleBase() {
   static const int64_t taille = [] {
     Remplir();
     TBaseBanc base;
-    base.CreerBaseMemoire(false);
+    core::LeverSiErreur(base.CreerBaseMemoire(false));
     Remplir();
-    base.CreerFichiersBase(NomBase());
+    core::LeverSiErreur(base.CreerFichiersBase(NomBase()));
     return static_cast<int64_t>(std::filesystem::file_size(Dossier() / "ecole.vlq"));
   }();
   return taille;
@@ -140,8 +140,8 @@ int64_t TailleBase() {
 void BM_SauverBase(benchmark::State& state) {
   TailleBase();
   TBaseBanc base;
-  base.LireBaseDepuisFichiers(NomBase());
-  for (auto _ : state) base.EcrireBase(nullptr);
+  core::LeverSiErreur(base.LireBaseDepuisFichiers(NomBase()));
+  for (auto _ : state) core::LeverSiErreur(base.EcrireBase(nullptr));
   state.SetBytesProcessed(state.iterations() * TailleBase());
   state.counters["octets"] = static_cast<double>(TailleBase());
 }
@@ -151,7 +151,7 @@ void BM_ChargerBase(benchmark::State& state) {
   TailleBase();
   for (auto _ : state) {
     TBaseBanc base;
-    base.LireBaseDepuisFichiers(NomBase());
+    core::LeverSiErreur(base.LireBaseDepuisFichiers(NomBase()));
     benchmark::DoNotOptimize(Memoire()[u"Eleves"].size());
   }
   state.SetBytesProcessed(state.iterations() * TailleBase());
@@ -168,8 +168,8 @@ void PreparerBlocs() {
     Blocs()[u"Classes"].assign(static_cast<size_t>(taille * 3 / 10), 7);
     Blocs()[u"Notes"].assign(static_cast<size_t>(taille / 5), 7);
     TBaseBlocs base;
-    base.CreerBaseMemoire(false);
-    base.CreerFichiersBase(NomBaseBlocs());
+    core::LeverSiErreur(base.CreerBaseMemoire(false));
+    core::LeverSiErreur(base.CreerFichiersBase(NomBaseBlocs()));
     return true;
   }();
   (void)fait;
@@ -178,8 +178,8 @@ void PreparerBlocs() {
 void BM_SauverBaseBlocs(benchmark::State& state) {
   PreparerBlocs();
   TBaseBlocs base;
-  base.LireBaseDepuisFichiers(NomBaseBlocs());
-  for (auto _ : state) base.EcrireBase(nullptr);
+  core::LeverSiErreur(base.LireBaseDepuisFichiers(NomBaseBlocs()));
+  for (auto _ : state) core::LeverSiErreur(base.EcrireBase(nullptr));
   state.SetBytesProcessed(state.iterations() * TailleBase());
 }
 BENCHMARK(BM_SauverBaseBlocs)->Unit(benchmark::kMillisecond);
@@ -188,7 +188,7 @@ void BM_ChargerBaseBlocs(benchmark::State& state) {
   PreparerBlocs();
   for (auto _ : state) {
     TBaseBlocs base;
-    base.LireBaseDepuisFichiers(NomBaseBlocs());
+    core::LeverSiErreur(base.LireBaseDepuisFichiers(NomBaseBlocs()));
   }
   state.SetBytesProcessed(state.iterations() * TailleBase());
 }

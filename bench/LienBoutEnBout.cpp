@@ -83,8 +83,11 @@ void BM_ChargerFichierEtDemarrerHttp(benchmark::State& state) {
   for (auto _ : state) {
     auto base = demobase::ChargerBaseDemo(fichier);
     webserver::TKxServeurHttp serveur(&platform::BouclePrincipale());
-    core::String erreur;
-    if (!serveur.Demarrer(u"127.0.0.1", 0, erreur)) state.SkipWithError(platform::U8(erreur).c_str());
+    try {
+      serveur.Demarrer(u"127.0.0.1", 0);
+    } catch (const webserver::EServeurHttp& e) {
+      state.SkipWithError(e.what());
+    }
     benchmark::DoNotOptimize(base.get());
     state.PauseTiming();
     serveur.Arreter();

@@ -118,7 +118,7 @@ void BM_ChargerBaseVlqDepuisStream(benchmark::State& state) {
   SurBaseNeuve(state, false, octets.size(), [&](essai::TBaseVlqEssai& e) {
     core::TMemoryStream flux(octets);
     auto f = Lecteur(flux);
-    e.Net->LireBaseDepuisStream(f.get());
+    core::LeverSiErreur(e.Net->LireBaseDepuisStream(f.get()));
   });
 }
 BENCHMARK(BM_ChargerBaseVlqDepuisStream)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -81,8 +81,7 @@ struct Banc {
     ClientWeb = std::make_unique<webclient::TClientWebServeurHttp>(
         [](core::Cardinal, StringView, StringView) { return std::make_unique<TSessionBanc>(); });
     ClientWeb->InstallerSurServeur(*Serveur);
-    String erreur;
-    Serveur->Demarrer(u"127.0.0.1", 0, erreur);
+    Serveur->Demarrer(u"127.0.0.1", 0);
     Fil = std::thread([this] { Boucle.Run(); });
   }
   ~Banc() {

@@ -159,7 +159,9 @@ TRef<IServiceQuorvel> TSingletonRamasseMiettes::GetService(bool ACreer) {
   return TRef<IServiceQuorvel>(gRamasseMiettes);
 }
 
-void TSingletonRamasseMiettes::Collecter() { Invoquer(); }
+void TSingletonRamasseMiettes::Collecter() {
+  IgnorerResultat(Invoquer(), u"a collection run has no failure to report");
+}
 
 Integer TSingletonRamasseMiettes::NombreThreads() {
   return gStockageRamasseMiettes ? gStockageRamasseMiettes->NombreThreads() : 0;

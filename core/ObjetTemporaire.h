@@ -66,7 +66,7 @@ class TServiceRamasseMiettes : public TServiceObjets {
   bool Enlever(TObject* AObjet) override;
 
  protected:
-  TRef<IErreur> Executer() override;
+  [[nodiscard]] TRef<IErreur> Executer() override;
 };
 
 // The process-wide access to the collector, created on the first flagging

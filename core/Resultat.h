@@ -12,6 +12,17 @@
 // sub-result as class name + contents; TErreur then adds its message
 // (String). An exception is its message (String); EResultat adds its result
 // (class name + contents, or "NIL").
+//
+// How a function says that something failed:
+// - an exception means the operation did not happen;
+// - a returned IResultat (or IErreur) means it happened, and holds the items
+//   that did not: every function returning one is [[nodiscard]], and the
+//   build refuses a caller that drops it (-Werror=unused-result). The caller
+//   passes it up, checks it or merges it; a drop that is meant goes through
+//   IgnorerResultat, which says why;
+// - std::optional means "not there", which is no failure;
+// - new code has no bool + String& AErreur out-parameter and no bare int
+//   codes.
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
@@ -111,8 +122,21 @@ class TErreurAnnulation : public TErreur {
   bool GetEstAnnulation() override { return true; }
 };
 
+// Drops a result on purpose. APourquoi says why the caller may lose it; the
+// call makes each such drop one search away.
+inline void IgnorerResultat(const TRef<IResultat>& AResultat, StringView APourquoi) {
+  static_cast<void>(AResultat);
+  static_cast<void>(APourquoi);
+}
+
+// Raises an error result (EResultat), for code that does not return results;
+// nil or a result that is no error passes.
+inline void LeverSiErreur(const TRef<IResultat>& AResultat) {
+  if (AResultat && AResultat->GetEstUneErreur()) AResultat->DeclencherException();
+}
+
 // A new error with that message, as a counted reference.
-TRef<IErreur> NouvelleErreur(const String& AMessage);
+[[nodiscard]] TRef<IErreur> NouvelleErreur(const String& AMessage);
 
 // An exception whose message and class cross the network. Its interface
 // references are not counted: it is owned by the raising mechanism or by
@@ -161,7 +185,7 @@ class TInstanciateurExceptionSerialisable : public TCustomInstanciateur {
 
 struct IExceptionAvecResultat : virtual IInterface {
   static constexpr TGUID IID = GuidDe("{C275F90D-68F5-418E-82DF-A3280560C496}");
-  virtual TRef<IResultat> GetResultat() = 0;
+  [[nodiscard]] virtual TRef<IResultat> GetResultat() = 0;
 };
 
 class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecResultat {
@@ -174,7 +198,7 @@ class EResultat : public EExceptionSerialisable, public virtual IExceptionAvecRe
   explicit EResultat(const TRef<IResultat>& AResultat);
   EResultat(const EResultat&) = default;
 
-  TRef<IResultat> GetResultat() override { return FResultat; }
+  [[nodiscard]] TRef<IResultat> GetResultat() override { return FResultat; }
   // Wraps the carried result in AResultat (not nil) and takes its message.
   void AjouterResultatParent(const TRef<IResultat>& AResultat);
 

@@ -10,8 +10,8 @@ using Octets = std::vector<uint8_t>;
 
 Octets Contenu(TCustomFormatter& f) { return static_cast<TMemoryStream*>(f.Stream())->Donnees(); }
 
-TRef<IResultat> R(IErreur* e) { return TRef<IResultat>(static_cast<IResultat*>(e)); }
-TRef<IResultat> Erreur(const String& m) { return TRef<IResultat>(NouvelleErreur(m)); }
+[[nodiscard]] TRef<IResultat> R(IErreur* e) { return TRef<IResultat>(static_cast<IResultat*>(e)); }
+[[nodiscard]] TRef<IResultat> Erreur(const String& m) { return TRef<IResultat>(NouvelleErreur(m)); }
 
 TEST(Resultat, AddAndAddToIgnoreNil) {
   auto r = CreerRef<TResultat>();

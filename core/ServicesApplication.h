@@ -29,7 +29,7 @@ struct IServiceQuorvel : virtual IInterface {
   virtual bool GetInvoquerUneSeuleFois() = 0;
   virtual void SetInvoquerUneSeuleFois(bool AValeur) = 0;
   // nil when the run succeeded.
-  virtual TRef<IErreur> Invoquer() = 0;
+  [[nodiscard]] virtual TRef<IErreur> Invoquer() = 0;
 };
 
 struct IServiceObjets : virtual IServiceQuorvel {
@@ -66,13 +66,13 @@ class TServiceQuorvel : public TObjetInterfacable, public virtual IServiceQuorve
   void SetServiceActif(bool AValeur) override;
   bool GetInvoquerUneSeuleFois() override { return FInvoquerUneSeuleFois; }
   void SetInvoquerUneSeuleFois(bool AValeur) override { FInvoquerUneSeuleFois = AValeur; }
-  TRef<IErreur> Invoquer() override;
+  [[nodiscard]] TRef<IErreur> Invoquer() override;
 
   TStockageDonnees* StockageDonnees() const { return FStockageDonnees; }
   bool InvocationEnCours() const { return FInvocationEnCours; }
 
  protected:
-  virtual TRef<IErreur> Executer() = 0;
+  [[nodiscard]] virtual TRef<IErreur> Executer() = 0;
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
   // Frees the storage when the service owns it (called once).
   void LibererStockage();
@@ -166,7 +166,7 @@ class TSingletonService : public TClasseFinalisable {
   static void SetInvoquerUneSeuleFois(bool AUneSeuleFois) {
     if (auto s = D::GetService(AUneSeuleFois)) s->SetInvoquerUneSeuleFois(AUneSeuleFois);
   }
-  static TRef<IErreur> Invoquer() {
+  [[nodiscard]] static TRef<IErreur> Invoquer() {
     auto s = D::GetService(true);
     return s ? s->Invoquer() : TRef<IErreur>();
   }

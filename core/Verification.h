@@ -59,7 +59,7 @@ struct IVerifiable : virtual IInterface {
   virtual void ActiverOptionsVerification(TypeOptionsVerification AOptions) = 0;
   virtual void DesactiverOptionsVerification(TypeOptionsVerification AOptions) = 0;
   // The errors found, nil when none (or when nothing was checked).
-  virtual TRef<IErreur> Verifier(TOptionsVerification* AOptions) = 0;
+  [[nodiscard]] virtual TRef<IErreur> Verifier(TOptionsVerification* AOptions) = 0;
 };
 
 using TErreurVerificationEvent =
@@ -84,14 +84,14 @@ class TCustomVerifiable : public TListeObjetsInterfacable, public virtual IVerif
   void SetVerificationActive(bool AValeur) override;
   void ActiverOptionsVerification(TypeOptionsVerification AOptions) override;
   void DesactiverOptionsVerification(TypeOptionsVerification AOptions) override;
-  TRef<IErreur> Verifier(TOptionsVerification* AOptions) override;
+  [[nodiscard]] TRef<IErreur> Verifier(TOptionsVerification* AOptions) override;
 
   void SetOnVerificationActiveChange(TOnVerificationActiveChange AEvenement) {
     FOnVerificationActiveChange = std::move(AEvenement);
   }
 
   // The instance's Verifier when it is verifiable, else nil.
-  static TRef<IErreur> VerifierInstance(TObject* AInstance, TOptionsVerification* AOptions);
+  [[nodiscard]] static TRef<IErreur> VerifierInstance(TObject* AInstance, TOptionsVerification* AOptions);
   static bool InstanceVerifiable(TObject* AInstance);
 
   // Tracing; the active flag is the delegate's.
@@ -145,10 +145,10 @@ class TServiceVerifiables : public TServiceInterfaces, public virtual IVerifiabl
   void DesactiverOptionsVerification(TypeOptionsVerification AOptions) override;
   // Every root of the calling thread is checked: neither an error nor the
   // stop flag ends the loop.
-  TRef<IErreur> Verifier(TOptionsVerification* AOptions) override;
+  [[nodiscard]] TRef<IErreur> Verifier(TOptionsVerification* AOptions) override;
 
  protected:
-  TRef<IErreur> Executer() override;
+  [[nodiscard]] TRef<IErreur> Executer() override;
   bool GetInterfacePropre(const TGUID& AIID, void** AObjet) override;
 
  private:

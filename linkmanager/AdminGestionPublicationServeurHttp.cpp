@@ -67,6 +67,17 @@ String TitrePort(StringView APort) {
   return core::Traduire(u"EcnprincipalserveurhttpLePortHttp") + u" \"" + String(APort) + u"\" " +
          core::Traduire(u"EcnprincipalserveurhttpEstUtiliseParUneAutreApplication");
 }
+
+// Whether ADemarrer got its server listening: one that cannot raises EServeurHttp.
+template <class F>
+bool Ecoute(F&& ADemarrer) {
+  try {
+    ADemarrer();
+    return true;
+  } catch (const webserver::EServeurHttp&) {
+    return false;
+  }
+}
 }  // namespace
 
 IGestionPublicationServeurHttp* GestionPublication(webserver::IGestionPublicationServeurHttp* AInterface) {
@@ -225,13 +236,12 @@ void TAdminGestionPublicationServeurHttp::Publier() {
     const auto lu = serverlink::LirePort(FPort);
     const bool portLu = lu.has_value();
     const core::Word port = lu.value_or(0);
-    String erreur;
     auto* serveur = FEnvironnement.ServeurHttp;
     if (serveur && serveur->Started() && serveur->Port() == port && portLu) {
       // Already listening there: nothing to restart.
     } else {
       if (serveur) serveur->Stop();
-      if (!portLu || !serveur || !serveur->Start(FEnvironnement.AdresseEcoute, port, erreur)) {
+      if (!portLu || !serveur || !Ecoute([&] { serveur->Start(FEnvironnement.AdresseEcoute, port); })) {
         Tracer(u"Impossible de d\u00E9marrer le ServeurHttp sur le port \"" + FPort + u"\"");
         echec = true;
         throw webserver::ExceptionPublicationServeurHttp(
@@ -243,7 +253,7 @@ void TAdminGestionPublicationServeurHttp::Publier() {
       ws->SetPort(ent.FPortPriveWS);
       ws->FAdresseIpEntrante = ent.FIPEntranteENT;
       Tracer(u"D\u00E9marrage du ServiceWeb pour L'ENT sur le port \"" + portWs + u"\"");
-      if (!ws->DemarrerServeur(erreur)) {
+      if (!Ecoute([&] { ws->DemarrerServeur(); })) {
         Tracer(u"Impossible de d\u00E9marrer le ServiceWeb sur le port \"" + portWs + u"\"");
         ws->ArreterServeur();
         echec = true;

@@ -48,15 +48,11 @@ class TPersistanceMemoire : public core::TObjetInterfacable, public virtual core
 
 class TServeurEssai : public app::IServeurHttpApplication {
  public:
-  bool Start(core::StringView, core::Word APort, String& AErreur) override {
+  void Start(core::StringView, core::Word APort) override {
     ++FDemarrages;
-    if (APort == FPortOccupe) {
-      AErreur = u"adresse d\u00E9j\u00E0 utilis\u00E9e";
-      return false;
-    }
+    if (APort == FPortOccupe) throw webserver::EServeurHttp(u"adresse d\u00E9j\u00E0 utilis\u00E9e");
     FPort = APort;
     FActif = true;
-    return true;
   }
   void Stop() override { FActif = false; }
   bool Started() const override { return FActif; }

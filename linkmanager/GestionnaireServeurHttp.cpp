@@ -195,7 +195,8 @@ void TGestionnaireServeurHttp::PreparerLogin() {
   if (client) {
     if (FEnvironnement.SetOnIdleActif) FEnvironnement.SetOnIdleActif(false);
     std::string profils;
-    client->DemanderInfosProfilsServeurs(profils);
+    core::IgnorerResultat(client->DemanderInfosProfilsServeurs(profils),
+                          u"the login goes on whether or not the servers' profiles came");
     if (FEnvironnement.SetOnIdleActif) FEnvironnement.SetOnIdleActif(true);
   }
   // An event during the synchronous request may have moved the machine.

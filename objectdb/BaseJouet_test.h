@@ -55,13 +55,13 @@ class TTableJouet : public TCustomNetTable {
 
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle&) override { return {}; }
   Integer GetNombreArticles() override { return static_cast<Integer>(Valeurs().size()); }
-  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override { return {}; }
-  TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override { return {}; }
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande, Cardinal) override {
     return {};
   }
   void NotifierEntreeEtatBase(TypeEtatBase) override { ++TMemoire::Instance().EntreesEtat[NomDonnee()]; }
-  TRef<core::IErreur> OuvrirTable() override { return {}; }
-  TRef<core::IErreur> FermerTable() override { return {}; }
+  [[nodiscard]] TRef<core::IErreur> OuvrirTable() override { return {}; }
+  [[nodiscard]] TRef<core::IErreur> FermerTable() override { return {}; }
   void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
   void EcrireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
   void LireContenu(core::IFormatter* F, TRef<core::IErreur>&) override {
@@ -75,7 +75,7 @@ class TTableJouet : public TCustomNetTable {
     F->WriteInteger(static_cast<Integer>(Valeurs().size()));
     for (Integer v : Valeurs()) F->WriteInteger(v);
   }
-  TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
 
   // Kept by the table object, not by the store: lost on redeclaration unless carried.
   Integer FMarque = 0;
@@ -109,7 +109,7 @@ class TCommandeJouet : public TCommandeModification {
   }
 };
 
-inline TRef<core::IErreur> TTableJouet::TraiterCommandeModification(TCommandeModification* ACommande) {
+[[nodiscard]] inline TRef<core::IErreur> TTableJouet::TraiterCommandeModification(TCommandeModification* ACommande) {
   if (auto* c = dynamic_cast<TCommandeJouet*>(ACommande)) Valeurs().push_back(c->FValeur);
   return {};
 }
@@ -127,11 +127,11 @@ class TListeJouet : public TListeNetFormatterClass {
 class TControleJouet : public TNetControleBase {
  public:
   explicit TControleJouet(TNetBase* ABase) : TNetControleBase(ABase, u".vlq") {}
-  TRef<core::IErreur> LireParametres(core::IFormatter* F) override {
+  [[nodiscard]] TRef<core::IErreur> LireParametres(core::IFormatter* F) override {
     F->ReadString(TMemoire::Instance().Parametre);
     return {};
   }
-  TRef<core::IErreur> EcrireParametres(core::IFormatter* F) override {
+  [[nodiscard]] TRef<core::IErreur> EcrireParametres(core::IFormatter* F) override {
     F->WriteString(TMemoire::Instance().Parametre);
     return {};
   }

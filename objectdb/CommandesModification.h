@@ -73,7 +73,7 @@ class TCommandeModification : public TNotificationReseau,
   // The name read or written (kept when the receiving base does not know it).
   const String& NomDonnee() const { return FNomDonnee; }
 
-  TRef<core::IResultat> TraiterOrdre() override;
+  [[nodiscard]] TRef<core::IResultat> TraiterOrdre() override;
   bool Reinitialiser() override;
   void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;

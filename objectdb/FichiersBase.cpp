@@ -16,7 +16,7 @@ using core::String;
 using core::TRef;
 
 namespace {
-TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(core::NouvelleErreur(AMessage)); }
+[[nodiscard]] TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(core::NouvelleErreur(AMessage)); }
 String Rogner(const String& S) {
   const auto d = S.find_first_not_of(u' ');
   if (d == String::npos) return {};

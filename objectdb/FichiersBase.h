@@ -27,13 +27,13 @@ std::vector<core::String> ChercherFichiersBase(const core::String& ANomBase, con
 // Copies (or moves) the files found for ANomBase beside ANomCopie: the
 // base's own folder is replaced by the copy's; folders are made, targets
 // overwritten. The errors name each file.
-core::TRef<core::IErreur> CopierFichiersBase(const core::String& ANomBase, const core::String& ANomCopie,
-                                             const std::vector<core::String>& AExtensions, bool AAvecUtilisateurs,
-                                             bool AExclure, bool ADeplacer);
+[[nodiscard]] core::TRef<core::IErreur> CopierFichiersBase(const core::String& ANomBase, const core::String& ANomCopie,
+                                                           const std::vector<core::String>& AExtensions, bool AAvecUtilisateurs,
+                                                           bool AExclure, bool ADeplacer);
 // Copies (or moves) each of AFichiers, found beside ANomBase, to its place
 // beside ANomCopie.
-core::TRef<core::IErreur> PorterFichiersBase(const core::String& ANomBase, const core::String& ANomCopie,
-                                             const std::vector<core::String>& AFichiers, bool ADeplacer);
+[[nodiscard]] core::TRef<core::IErreur> PorterFichiersBase(const core::String& ANomBase, const core::String& ANomCopie,
+                                                           const std::vector<core::String>& AFichiers, bool ADeplacer);
 // Zips the files found for ANomBase; true when every addition succeeded.
 bool ZipperFichiersBase(const core::String& ANomBase, const std::vector<core::String>& AExtensions,
                         bool AAvecUtilisateurs, bool AExclure, TCompresseurZip& AZipper);

@@ -31,7 +31,7 @@ String NomClasseInterlocuteur(TInterlocuteur* AInterlocuteur) {
 }
 
 template <class I, class Envoi>
-TRef<IResultat> TraiterPar(const TComportementCS& AComportement, TInterlocuteur* AInterlocuteur, Envoi AEnvoi) {
+[[nodiscard]] TRef<IResultat> TraiterPar(const TComportementCS& AComportement, TInterlocuteur* AInterlocuteur, Envoi AEnvoi) {
   if (!AInterlocuteur) return {};
   if (auto i = core::Interroger<I>(static_cast<core::IInterface*>(static_cast<core::IAvecConteneur*>(AInterlocuteur))))
     return AEnvoi(i.Get());

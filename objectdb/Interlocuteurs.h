@@ -21,43 +21,43 @@ class TComportementCS {
  public:
   virtual ~TComportementCS() = default;
   virtual String NomClasse() const = 0;
-  virtual TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
-                                        Integer AAutorisationsSpeciales) const = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
+                                                      Integer AAutorisationsSpeciales) const = 0;
 };
 
 class TComportementLocal : public TComportementCS {
  public:
   static TypeClasseComportementCS Classe();
   String NomClasse() const override { return u"TComportementLocal"; }
-  TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
-                                Integer AAutorisationsSpeciales) const override;
+  [[nodiscard]] TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
+                                              Integer AAutorisationsSpeciales) const override;
 };
 
 class TComportementSynchrone : public TComportementCS {
  public:
   static TypeClasseComportementCS Classe();
   String NomClasse() const override { return u"TComportementSynchrone"; }
-  TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
-                                Integer AAutorisationsSpeciales) const override;
+  [[nodiscard]] TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
+                                              Integer AAutorisationsSpeciales) const override;
 };
 
 class TComportementAsynchrone : public TComportementCS {
  public:
   static TypeClasseComportementCS Classe();
   String NomClasse() const override { return u"TComportementAsynchrone"; }
-  TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
-                                Integer AAutorisationsSpeciales) const override;
+  [[nodiscard]] TRef<core::IResultat> Traiter(TOrdreReseau* AOrdreReseau, TInterlocuteur* AInterlocuteur,
+                                              Integer AAutorisationsSpeciales) const override;
 };
 
 struct IInterlocuteurSynchrone : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{0AE82C36-8AF5-41E1-84AA-1FBB65383F4D}");
-  virtual TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) = 0;
 };
 
 struct IInterlocuteurAsynchrone : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{1D9F4BD9-D2A7-47D6-AA38-51750D1E6469}");
-  virtual TRef<core::IResultat> EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdreReseau,
-                                                        Integer AAutorisationsSpeciales) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdreReseau,
+                                                                      Integer AAutorisationsSpeciales) = 0;
 };
 
 enum class TypeDefinitionProtocole : uint8_t { UDP = 0, TCP = 1 };
@@ -86,9 +86,9 @@ struct ICommuniquantReseau : virtual core::IInterface {
   virtual bool GetActifUdp() = 0;
   virtual bool GetActifTcp() = 0;
   virtual bool GetModeExclusif() = 0;
-  virtual TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProtocole,
-                                                             const TypeInfosEchange& AInfosEchange,
-                                                             Integer AAutorisations, TOrdreReseau* AOrdreReseau) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(TypeDefinitionProtocole AProtocole,
+                                                                           const TypeInfosEchange& AInfosEchange,
+                                                                           Integer AAutorisations, TOrdreReseau* AOrdreReseau) = 0;
   virtual void EnvoyerOrdreReseauAsynchrone(TypeDefinitionProtocole AProtocole, const TypeInfosEchange& AInfosEchange,
                                             Integer AAutorisations, TOrdreReseau* AOrdreReseau) = 0;
 };
@@ -106,7 +106,7 @@ class TInterlocuteur : public core::TObjetInterfacable {
 class TInterlocuteurLocal : public TInterlocuteur, public virtual IInterlocuteurSynchrone {
  public:
   TInterlocuteurLocal() : TInterlocuteur(TComportementLocal::Classe()) {}
-  TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
+  [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
@@ -120,8 +120,8 @@ class TInterlocuteurReseau : public TInterlocuteur,
                        TypeDefinitionProtocole AProtocole);
 
   virtual TypeInfosEchange ConstruireInfosEchange() = 0;
-  TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
-  TRef<core::IResultat> EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
+  [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreSynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
+  [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreAsynchrone(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales) override;
   bool Actif();
   bool ModeExclusif();
 
@@ -132,7 +132,7 @@ class TInterlocuteurReseau : public TInterlocuteur,
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 
  private:
-  TRef<core::IResultat> Envoyer(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales, bool ASynchrone);
+  [[nodiscard]] TRef<core::IResultat> Envoyer(TOrdreReseau* AOrdreReseau, Integer AAutorisationsSpeciales, bool ASynchrone);
 };
 
 class TInterlocuteurServeur : public TInterlocuteurReseau {

@@ -25,7 +25,7 @@ using core::NouvelleErreur;
 
 namespace {
 
-TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
+[[nodiscard]] TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
 
 // Clears a state on every path.
 class TEtatTemporaire {
@@ -291,7 +291,7 @@ TNetFichier* TNetBase::RangerNetDonnee(const String& ASuffixe,
   if (!fichier) {
     auto nouveau = std::make_unique<TNetFichier>(FContexteFichiers.get(), ASuffixe);
     nouveau->SetListeNetFormatterClass(FListeNetFormatterClass);
-    nouveau->SetNomFichier(FNomBase, false);
+    core::IgnorerResultat(nouveau->SetNomFichier(FNomBase, false), u"a name without suffix change is never refused");
     fichier = nouveau.get();
     FNetFichiers.push_back(std::move(nouveau));
   }
@@ -341,11 +341,12 @@ bool TNetBase::SetNomBase(const String& ANomBase, bool APourFermerBase) {
   if (!APourFermerBase && !nom.empty()) {
     const String ancien = FControleBase->GetNomFichier();
     if (FControleBase->SetNomFichier(nom, true)) {
-      FControleBase->SetNomFichier(ancien, false);
+      core::IgnorerResultat(FControleBase->SetNomFichier(ancien, false), u"puts back the name it had");
       return false;
     }
     for (auto& f : FNetFichiers)
-      if (f.get() != FControleBase) f->SetNomFichier(nom, false);
+      if (f.get() != FControleBase)
+        core::IgnorerResultat(f->SetNomFichier(nom, false), u"a name without suffix change is never refused");
   }
   FNomBase = APourFermerBase ? nom : FControleBase->GetNomFichier();
   if (change) Declencher(TypeEvenementNetBase::evt_NomBaseChange);

@@ -216,15 +216,15 @@ class TNetBase : public core::TObjetInterfacable,
   bool SetNomBase(const String& ANomBase, bool APourFermerBase = false);
 
   // ---- loading (throw on failure; return the warnings) ----
-  virtual TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
+  [[nodiscard]] virtual TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
   // The load from its source; its messages gathered are the result too.
   // From a stream: the base closed again when it throws. From the files:
   // analyses, locks (default strategies: [GOF_LectureEcriture]) and reads;
   // the files closed and the base emptied again when it throws.
-  TRef<core::IErreur> Charger(TChargementBase& AChargement);
+  [[nodiscard]] TRef<core::IErreur> Charger(TChargementBase& AChargement);
   // Charger with a load of that source, made here.
-  TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
-  TRef<core::IErreur> LireBaseDepuisFichiers(const String& ANomFichierControle,
+  [[nodiscard]] TRef<core::IErreur> LireBaseDepuisStream(core::IFormatter* AFormatter);
+  [[nodiscard]] TRef<core::IErreur> LireBaseDepuisFichiers(const String& ANomFichierControle,
                                              const TModeOuvertureFichierDynArray& AStrategies = {},
                                              IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // The load running, null outside one.
@@ -274,24 +274,24 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- creation and writing ----
   // Throw on failure (the base closed again); return the warnings.
-  virtual TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
+  [[nodiscard]] virtual TRef<core::IErreur> CreerBaseMemoire(bool AUniquementEnMemoire);
   // Locks (creates) the files and saves the base with the user's
   // information when the base keeps it.
-  TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
-                                        IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
-                                        core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
+  [[nodiscard]] TRef<core::IErreur> CreerFichiersBase(const String& ANomBase, const TModeOuvertureFichierDynArray& AStrategies = {},
+                                                      IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
+                                                      core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
   // Into the formatter (one block per file) or onto the files; throws
   // EExceptionEcritureFichier on failure.
-  virtual TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
-                                         IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireBase(core::IFormatter* AFormatter,
+                                                       IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // EcrireBase onto the files under the title "Enregistrement base en
   // cours", then the user's information file: always with
   // oguForcerEcriture, when the base keeps one with oguEcritureSiGere (its
   // failures ignored).
-  TRef<core::IErreur> SauvegarderBaseAvecInfosUtilisateurs(core::Byte AGenreUtilisateur,
-                                                           core::Cardinal AIdentUtilisateur,
-                                                           TypeOptionGestionInfosUtilisateurs AOption,
-                                                           IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
+  [[nodiscard]] TRef<core::IErreur> SauvegarderBaseAvecInfosUtilisateurs(core::Byte AGenreUtilisateur,
+                                                                         core::Cardinal AIdentUtilisateur,
+                                                                         TypeOptionGestionInfosUtilisateurs AOption,
+                                                                         IGestionResultatVerrouillageFichier* AGestionnaire = nullptr);
   // Every file's disk content as one stream block: what LireBaseDepuisStream reads.
   void SerialiserBase(core::IFormatter* AFormatter, bool AWithExceptions);
   int64_t GetTailleBase();
@@ -309,7 +309,7 @@ class TNetBase : public core::TObjetInterfacable,
   bool SupprimerFichiers();
   // Copies every file under ANomCopie (each with its own suffix when the
   // base has several files); the first error stops the copy.
-  TRef<core::IErreur> CopierBase(const String& ANomCopie);
+  [[nodiscard]] TRef<core::IErreur> CopierBase(const String& ANomCopie);
   // The base goes on under ANouveauNom: a non-owner copy named so locks
   // the new files (made when missing; with ASupprimerFichiersResiduels
   // emptied first), then hands its open files to this base, which is
@@ -317,18 +317,18 @@ class TNetBase : public core::TObjetInterfacable,
   // files found beside the old base (ChercherFichiersBase with AExtensions,
   // AAvecUtilisateurs, AExclure) are copied beside the new one. A lock that
   // fails leaves the base where it was. The same name only writes the base.
-  TRef<core::IErreur> EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies = {},
-                                      IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
-                                      const std::vector<String>& AExtensions = {}, bool AAvecUtilisateurs = false,
-                                      bool AExclure = false, bool ASupprimerFichiersResiduels = false,
-                                      core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
+  [[nodiscard]] TRef<core::IErreur> EnregistrerSous(const String& ANouveauNom, const TModeOuvertureFichierDynArray& AStrategies = {},
+                                                    IGestionResultatVerrouillageFichier* AGestionnaire = nullptr,
+                                                    const std::vector<String>& AExtensions = {}, bool AAvecUtilisateurs = false,
+                                                    bool AExclure = false, bool ASupprimerFichiersResiduels = false,
+                                                    core::Byte AGenreUtilisateur = 0, core::Cardinal AIdentUtilisateur = 0);
   // Writes the whole base into new files named ANomFichierComplet through a
   // non-owner copy, the base itself keeping its files; the second form also
   // carries the other files found beside the base. Copy errors are the result.
-  TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
-  TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels,
-                                              const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
-                                              bool AExclure);
+  [[nodiscard]] TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels);
+  [[nodiscard]] TRef<core::IErreur> EnregistrerUneCopieSous(const String& ANomFichierComplet, bool ASupprimerFichiersResiduels,
+                                                            const std::vector<String>& AExtensions, bool AAvecUtilisateurs,
+                                                            bool AExclure);
   // Each open file's content into the zip, then (second form) the other
   // files found beside the base (ChercherFichiersBase); true when every
   // addition succeeded.
@@ -352,8 +352,8 @@ class TNetBase : public core::TObjetInterfacable,
   void ChargerInfosUtilisateurDepuisFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur);
   // Failures are ignored (the user's settings are not worth a failed save).
   void SauvegarderInfosUtilisateurDansFichier(core::Byte AGenreUtilisateur, core::Cardinal AIdentUtilisateur);
-  TRef<core::IErreur> LireInfosUtilisateurDansStream(core::TStream& AStream);
-  TRef<core::IErreur> EcrireInfosUtilisateurDansStream(core::TStream& AStream);
+  [[nodiscard]] TRef<core::IErreur> LireInfosUtilisateurDansStream(core::TStream& AStream);
+  [[nodiscard]] TRef<core::IErreur> EcrireInfosUtilisateurDansStream(core::TStream& AStream);
   // Deletes the base files and, when all went, the users' files.
   bool SupprimerBase();
 
@@ -416,7 +416,7 @@ class TNetBase : public core::TObjetInterfacable,
 
  protected:
   // The reading part of a load from the files.
-  TRef<core::IErreur> ChargerDepuisFichiers(TChargementBase& AChargement);
+  [[nodiscard]] TRef<core::IErreur> ChargerDepuisFichiers(TChargementBase& AChargement);
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
   // A new, empty base of this base's class with this base's number, control
   // class, formatter-class list and session class; a derived base whose
@@ -435,12 +435,12 @@ class TNetBase : public core::TObjetInterfacable,
   virtual TModeOuvertureFichierDynArray GetStrategiesOuvertureParDefaut() {
     return {TypeModeOuvertureFichier::GOF_LectureEcriture};
   }
-  virtual TRef<core::IErreur> FaireApresChargementBase() { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> FaireApresChargementBase() { return {}; }
   // The user information kept beside the base (the derived base's content).
   virtual bool GereInfosUtilisateur(bool /*AEnLecture*/) { return false; }
   virtual void InitialiserInfosUtilisateur() {}
-  virtual TRef<core::IErreur> LireInfosUtilisateur(core::IFormatter*) { return {}; }
-  virtual TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> LireInfosUtilisateur(core::IFormatter*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireInfosUtilisateur(core::IFormatter*) { return {}; }
   virtual void FaireApresChargementUtilisateur() {}
   virtual void ApresEnregistrerSous(const String& /*AAncienNom*/) {}
   // After a load from the files: a check that raises fails the load.
@@ -451,8 +451,8 @@ class TNetBase : public core::TObjetInterfacable,
 
  private:
   void DeclarerVersion(const core::TypeVersion& AVersion, bool AEstVersionLue);
-  TRef<core::IErreur> ChargerFichiers(TChargementBase& AChargement);
-  TRef<core::IErreur> ChargerStream(TChargementBase& AChargement);
+  [[nodiscard]] TRef<core::IErreur> ChargerFichiers(TChargementBase& AChargement);
+  [[nodiscard]] TRef<core::IErreur> ChargerStream(TChargementBase& AChargement);
   // A load's own progress while it runs, else the base's.
   IProgressionBase* Progression() const;
   void ProgressionValeur(Integer AValeur);

@@ -309,7 +309,7 @@ TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   {
     TBaseJouet b;
     b.SetProgression(&creation);
-    b.CreerBaseMemoire(false);
+    ASSERT_FALSE(b.CreerBaseMemoire(false));
     ASSERT_FALSE(b.CreerFichiersBase(FNom));
   }
   EXPECT_EQ(creation.Titres, (std::vector<String>{u"Création de la base " + FNom, u"Enregistrement base en cours"}));
@@ -337,7 +337,7 @@ TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   const String ancienne = platform::DepuisChemin(FDossier / "ancienne.vlq");
   {
     TBaseJouet b(false, 11);
-    b.CreerBaseMemoire(false);
+    ASSERT_FALSE(b.CreerBaseMemoire(false));
     ASSERT_FALSE(b.CreerFichiersBase(ancienne));
   }
   TProgressionEssai conversion;
@@ -431,7 +431,7 @@ TEST_F(NetBaseCopieTest, SaveWithUserInformation) {
   EXPECT_EQ(Contenu(util), std::string(1, '\x2A'));
   // A new base that keeps user information starts with the user's file.
   TBaseJouetUtilisateurs n;
-  n.CreerBaseMemoire(false);
+  ASSERT_FALSE(n.CreerBaseMemoire(false));
   ASSERT_FALSE(n.CreerFichiersBase(platform::DepuisChemin(FDossier / "neuve.vlq"), {}, nullptr, 5, 9));
   EXPECT_EQ(Contenu(platform::VersChemin(n.GetNomFichierInfosUtilisateur(5, 9))), std::string(1, '\x2A'));
 }

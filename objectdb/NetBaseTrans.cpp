@@ -139,7 +139,7 @@ void TNetBaseTrans::CommitCommandes(std::vector<PCommande>& ACommandes, bool ATe
   std::vector<TCommandeModification*> liste;
   for (auto& c : ACommandes) liste.push_back(c.get());
   try {
-    NetFichierCommandes()->EcrireCommandes(liste);
+    core::LeverSiErreur(NetFichierCommandes()->EcrireCommandes(liste));
   } catch (EExceptionEcritureCommande&) {
     throw EExceptionArretServeurNecessaire(u"EExceptionEcritureCommande");
   } catch (EExceptionEcritureFichier& e) {

@@ -83,7 +83,7 @@ class TNetBaseTrans : public TNetBase, public virtual IBaseTrans {
   void SetBaseXi(TBaseXi* ABaseXi) override;
   // Writes the base to its files; a disk that is not ready raises
   // EExceptionEcritureDisqueNonPret.
-  TRef<core::IErreur> EnregistrerBase();
+  [[nodiscard]] TRef<core::IErreur> EnregistrerBase();
   // Changes made over the network are allowed outside simulation.
   bool NetModifierAutorise() { return !EnSimulation(); }
 

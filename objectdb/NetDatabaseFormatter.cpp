@@ -14,7 +14,7 @@ const String kParam = u"PARAM";
 const String kData = u"DATA";
 const String kCmd = u"CMD";
 
-TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
+[[nodiscard]] TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
 
 [[noreturn]] void ErreurLecture(const String& AModele, const String& ANom) {
   throw EExceptionLectureStream(Erreur(FormaterMessage(AModele, {ANom})));
@@ -312,17 +312,17 @@ std::unique_ptr<TSqueletteNetFichier> TNetDatabaseFormatter::ConstruireSquelette
   auto squelette = std::make_unique<TSqueletteNetFichier>();
   FElementCommandes = nullptr;
   s->SetPosition(0);
-  LireEnteteFichierSquelette(squelette.get());
+  core::LeverSiErreur(LireEnteteFichierSquelette(squelette.get()));
   TCustomNetDonnee* donnee = nullptr;
   for (;;) {
     FPositionSignature = s->Position();
     if (!NetDonneeSuivante()) break;
-    LireNetDonneeSquelette(donnee, squelette.get());
+    core::LeverSiErreur(LireNetDonneeSquelette(donnee, squelette.get()));
   }
   core::TPossede<TCommandeModification> commande;
   FPositionSignature = s->Position();
   while (CommandeSuivante()) {
-    LireCommandeSquelette(commande, squelette.get());
+    core::LeverSiErreur(LireCommandeSquelette(commande, squelette.get()));
     FPositionSignature = s->Position();
   }
   FElementCommandes = nullptr;

@@ -50,19 +50,19 @@ class TNetDatabaseFormatter : public TNetFormatter {
   explicit TNetDatabaseFormatter(TNetFichier* ANetFichier) : TNetFormatter(ANetFichier, GetEncodageFichier()) {}
   explicit TNetDatabaseFormatter(core::IFormatter* AFormatter) : TNetFormatter(AFormatter) {}
 
-  TRef<core::IErreur> LireEnteteFichier() override { return LireEnteteFichierSquelette(nullptr); }
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override { return LireEnteteFichierSquelette(nullptr); }
   bool NetDonneeSuivante() override;
-  TRef<core::IErreur> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) override {
+  [[nodiscard]] TRef<core::IErreur> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) override {
     return LireNetDonneeSquelette(ANetDonnee, nullptr);
   }
   bool CommandeSuivante() override;
-  TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande) override {
+  [[nodiscard]] TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande) override {
     return LireCommandeSquelette(ACommande, nullptr);
   }
-  TRef<core::IErreur> EcrireEnteteFichier() override;
-  TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee* ANetDonnee) override;
-  TRef<core::IErreur> EcrireCommande(TCommandeModification* ACommande) override;
-  TRef<core::IErreur> EcrireParametresBases() override;
+  [[nodiscard]] TRef<core::IErreur> EcrireEnteteFichier() override;
+  [[nodiscard]] TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee* ANetDonnee) override;
+  [[nodiscard]] TRef<core::IErreur> EcrireCommande(TCommandeModification* ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> EcrireParametresBases() override;
   // The header's version; ivFormatInconnu when 276 bytes cannot be read at 0.
   TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) override;
 
@@ -86,9 +86,9 @@ class TNetDatabaseFormatter : public TNetFormatter {
   const TypeEnteteNetBase& EnteteNetBase() const { return FEnteteNetBase; }
 
  protected:
-  TRef<core::IErreur> LireEnteteFichierSquelette(TSqueletteNetFichier* ASquelette);
-  TRef<core::IErreur> LireNetDonneeSquelette(TCustomNetDonnee*& ANetDonnee, TSqueletteNetFichier* ASquelette);
-  TRef<core::IErreur> LireCommandeSquelette(core::TPossede<TCommandeModification>& ACommande, TSqueletteNetFichier* ASquelette);
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichierSquelette(TSqueletteNetFichier* ASquelette);
+  [[nodiscard]] TRef<core::IErreur> LireNetDonneeSquelette(TCustomNetDonnee*& ANetDonnee, TSqueletteNetFichier* ASquelette);
+  [[nodiscard]] TRef<core::IErreur> LireCommandeSquelette(core::TPossede<TCommandeModification>& ACommande, TSqueletteNetFichier* ASquelette);
 
  private:
   bool TagSuivant(const String& ATag);

@@ -21,7 +21,7 @@ namespace {
 
 std::filesystem::path Chemin(const String& ANom) { return platform::VersChemin(ANom); }
 
-TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
+[[nodiscard]] TRef<core::IResultat> Erreur(const String& AMessage) { return TRef<core::IResultat>(NouvelleErreur(AMessage)); }
 
 String MessageDe(const std::exception& E) {
   if (auto* r = dynamic_cast<const core::EExceptionSerialisable*>(&E)) return r->Message();

@@ -179,7 +179,7 @@ class TNetFichier {
   const String& GetNomFichier() const { return FNomFichier; }
   // An empty name changes nothing; the name's extension becomes the suffix
   // when AAffecterSuffixe, else it is replaced by the suffix.
-  TRef<core::IErreur> SetNomFichier(const String& ANomFichier, bool AAffecterSuffixe);
+  [[nodiscard]] TRef<core::IErreur> SetNomFichier(const String& ANomFichier, bool AAffecterSuffixe);
   void SetListeNetFormatterClass(const TRef<IListeNetFormatterClass>& AListe) { FListeNetFormatterClass = AListe; }
   const TRef<IListeNetFormatterClass>& GetListeNetFormatterClass() const { return FListeNetFormatterClass; }
   void SetVersionCreation(core::Cardinal AVersion, core::Cardinal ASousVersion, core::Cardinal ARelease,
@@ -193,8 +193,8 @@ class TNetFichier {
 
   bool LeFichierExiste() const;
   bool SupprimerFichier();
-  TRef<core::IErreur> CreerFichier(TypeModeOuvertureFichier AMode);
-  TRef<core::IErreur> OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture);
+  [[nodiscard]] TRef<core::IErreur> CreerFichier(TypeModeOuvertureFichier AMode);
+  [[nodiscard]] TRef<core::IErreur> OuvrirFichier(TypeModeOuvertureFichier AMode, bool AAttendreOuverture);
   void FermerFichier();
   bool EstOuvert() const { return FFichier != nullptr; }
   TFichierReseau* GetFichier() { return FFichier.get(); }
@@ -216,20 +216,20 @@ class TNetFichier {
   bool EstALire();
   // From the formatter's next stream block (AFormatter given) or from the
   // open disk file; names of the items read are added to AListeDonneesLues.
-  TRef<core::IErreur> Lire(core::IFormatter* AFormatter, std::vector<String>& AListeDonneesLues);
+  [[nodiscard]] TRef<core::IErreur> Lire(core::IFormatter* AFormatter, std::vector<String>& AListeDonneesLues);
   // The whole file, into the formatter as one stream block or onto disk
   // (crash-safe replacement).
-  TRef<core::IErreur> Ecrire(core::IFormatter* AFormatter, bool ATentativeCorrection);
+  [[nodiscard]] TRef<core::IErreur> Ecrire(core::IFormatter* AFormatter, bool ATentativeCorrection);
   // Appends the commands, in order, in one write at the end of the open
   // file; failures raise EExceptionEcritureFichier (or a subclass).
-  TRef<core::IErreur> EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes);
+  [[nodiscard]] TRef<core::IErreur> EcrireCommandes(const std::vector<TCommandeModification*>& ACommandes);
   // Rewrites the header and the parameter block of the open file; the
   // appended commands stay when the block keeps its size, otherwise the
   // whole file is written again. Crash-safe like a whole write.
-  TRef<core::IErreur> EcrireParametresBases();
+  [[nodiscard]] TRef<core::IErreur> EcrireParametresBases();
   // The whole disk content as one stream block.
   void SerialiserFichier(core::IFormatter* AFormatter);
-  TRef<core::IErreur> CopierFichier(const String& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
+  [[nodiscard]] TRef<core::IErreur> CopierFichier(const String& ANomCopie, bool ACopieOS, bool AForcerSuffixe);
   // The open file's content into the zip under the file's full name; false
   // when the file does not exist or is not open.
   bool ZipperFichier(TCompresseurZip& AZipper);
@@ -240,8 +240,8 @@ class TNetFichier {
 
   // Parameter block hooks (a parameter file overrides them).
   virtual bool PorteParametres() { return false; }
-  virtual TRef<core::IErreur> LireParametres(core::IFormatter*) { return {}; }
-  virtual TRef<core::IErreur> EcrireParametres(core::IFormatter*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> LireParametres(core::IFormatter*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireParametres(core::IFormatter*) { return {}; }
 
   TypeModeOuvertureFichier ModeOuverture() const { return FModeOuverture; }
 

@@ -68,7 +68,7 @@ bool ContientMessage(const TRef<core::IResultat>& R, const String& AMessage) {
   return false;
 }
 template <class E, class F>
-TRef<core::IResultat> Lever(F&& f) {
+[[nodiscard]] TRef<core::IResultat> Lever(F&& f) {
   try {
     f();
   } catch (E& e) {
@@ -210,7 +210,7 @@ TEST_F(NetFichierTest, DamagedFilesRefused) {
     EcrireOctets(Chemin(), o);
     TMemoire::Instance().Tables.clear();
     TBaseJouet b;
-    auto r = Lever<core::EResultat>([&] { b.LireBaseDepuisFichiers(FNom); });
+    auto r = Lever<core::EResultat>([&] { EXPECT_FALSE(b.LireBaseDepuisFichiers(FNom)); });
     EXPECT_TRUE(ContientMessage(r, c.Message)) << platform::U8(r ? r->GetMessage() : u"pas d'erreur");
     EXPECT_FALSE(b.GetEstChargee());
     EXPECT_FALSE(b.ControleBase()->EstOuvert());
@@ -333,7 +333,8 @@ TEST_F(NetFichierTest, FileHeldByAnother) {
   TBaseJouet autre;
   TGestionnaireResultatVerrouillageFichier gestionnaire;
   auto r = Lever<core::EResultat>([&] {
-    autre.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, &gestionnaire);
+    EXPECT_FALSE(
+        autre.LireBaseDepuisFichiers(FNom, {TypeModeOuvertureFichier::GOF_LectureEcritureExclusive}, &gestionnaire));
   });
   EXPECT_TRUE(ContientMessage(r, u"est en cours d'utilisation")) << platform::U8(r ? r->GetMessage() : u"");
   // Emptying it while the other holds it is refused and loses nothing.
@@ -495,7 +496,7 @@ TEST_F(NetFichierTest, StatesAndSession) {
 TEST_F(NetFichierTest, ConversionMakesTheOldFilesObsolete) {
   {
     TBaseJouet ancienne(false, 11);
-    ancienne.CreerBaseMemoire(false);
+    ASSERT_FALSE(ancienne.CreerBaseMemoire(false));
     TMemoire::Instance().Tables[u"Notes"] = {4, 5};
     ASSERT_FALSE(ancienne.CreerFichiersBase(FNom));
   }
@@ -522,7 +523,7 @@ TEST_F(NetFichierTest, ConversionMakesTheOldFilesObsolete) {
 TEST_F(NetFichierTest, CommandsOnConversion) {
   {
     TBaseJouet ancienne(true, 11);
-    ancienne.CreerBaseMemoire(false);
+    ASSERT_FALSE(ancienne.CreerBaseMemoire(false));
     ASSERT_FALSE(ancienne.CreerFichiersBase(FNom));
     Commettre(ancienne, {6}, u"Classes");  // commands live in the control file, as this table
   }
@@ -884,7 +885,7 @@ TEST_F(NetFichierTest, SaveKilledMidway) {
         if (b.LireBaseDepuisFichiers(FNom)) _exit(2);
         for (int i = 0; i < 10; ++i) {
           TMemoire::Instance().Tables[u"Eleves"].push_back(100 + i);
-          b.EcrireBase(nullptr);
+          EXPECT_FALSE(b.EcrireBase(nullptr));
         }
         _exit(0);
       }
@@ -906,7 +907,7 @@ TEST_F(NetFichierTest, SaveKilledMidway) {
       TBaseJouet remise;
       ASSERT_FALSE(remise.LireBaseDepuisFichiers(FNom));
       TMemoire::Instance().Tables[u"Eleves"] = {1, 2, 3};
-      remise.EcrireBase(nullptr);
+      EXPECT_FALSE(remise.EcrireBase(nullptr));
     }
   }
 }

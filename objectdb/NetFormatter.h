@@ -109,21 +109,21 @@ class TNetFormatter : public core::TBinaryFormatter, public virtual INetTranslat
   // Over another formatter's stream, in its encoding; no base file.
   explicit TNetFormatter(core::IFormatter* AFormatter);
 
-  virtual TRef<core::IErreur> LireEnteteFichier() { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> LireEnteteFichier() { return {}; }
   virtual bool NetDonneeSuivante() { return false; }
-  virtual TRef<core::IErreur> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) {
+  [[nodiscard]] virtual TRef<core::IErreur> LireNetDonnee(TCustomNetDonnee*& ANetDonnee) {
     ANetDonnee = nullptr;
     return {};
   }
   virtual bool CommandeSuivante() { return false; }
   // The command read is handed to the caller, who owns it.
-  virtual TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande);
-  virtual TRef<core::IErreur> EcrireEnteteFichier() { return {}; }
-  virtual TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee*) { return {}; }
-  virtual TRef<core::IErreur> EcrireCommande(TCommandeModification*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> LireCommande(core::TPossede<TCommandeModification>& ACommande);
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireEnteteFichier() { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireNetDonnee(TCustomNetDonnee*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireCommande(TCommandeModification*) { return {}; }
   String TraduireNomNetDonnee(const String& ANom, const core::TypeVersion&) override { return ANom; }
-  virtual TRef<core::IErreur> VerifierDonnee(TCustomNetDonnee*) { return {}; }
-  virtual TRef<core::IErreur> EcrireParametresBases() { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> VerifierDonnee(TCustomNetDonnee*) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> EcrireParametresBases() { return {}; }
   // Whether the file's version and product were read into the outputs.
   virtual TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion, TypeProduitQuorvel& AProduit) = 0;
 

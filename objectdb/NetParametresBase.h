@@ -83,7 +83,7 @@ class TNetDonneeParametresBase : public TCustomNetDonnee {
   void LireContenu(core::IFormatter*, TRef<core::IErreur>&) override {}
   void EcrireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
   void EcrireContenu(core::IFormatter*, TRef<core::IErreur>&) override {}
-  TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
 
  private:
   std::map<String, std::unique_ptr<TNetParametresBase, core::TLibereur>> FDictionnaireNetParametresBase;

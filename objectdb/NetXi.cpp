@@ -78,8 +78,8 @@ TRef<IErreur> TCustomNetDonnee::TraiterCommandeModification(TCommandeModificatio
 namespace {
 // Runs every step, each reporting into its own error; the reports gather
 // under one parent carrying AMessage, nil when every step went well.
-TRef<IErreur> EnchainerEtapes(const String& AMessage,
-                              std::initializer_list<std::function<void(TRef<IErreur>&)>> AEtapes) {
+[[nodiscard]] TRef<IErreur> EnchainerEtapes(const String& AMessage,
+                                            std::initializer_list<std::function<void(TRef<IErreur>&)>> AEtapes) {
   TRef<IErreur> erreur;
   for (const auto& etape : AEtapes) {
     TRef<IErreur> e;

@@ -81,7 +81,7 @@ class TCustomNetDonnee : public core::TObjetSerialisable, public virtual INetEnv
   virtual void FaireAvantEcritureDonnee(TRef<core::IErreur>&) {}
   virtual void FaireApresEcritureDonnee(TRef<core::IErreur>&) {}
   // Applies a received command; nothing by default.
-  virtual TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande);
+  [[nodiscard]] virtual TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande);
   // The item as a table, null when it is not one (cheaper than a cross cast).
   virtual TNetXi* CommeNetXi() { return nullptr; }
 
@@ -162,15 +162,15 @@ class TCustomNetTable : public TCustomNetDonnee {
   virtual void NotifierEntreeEtatBase(TypeEtatBase) {}
   virtual void NotifierSortieEtatBase(TypeEtatBase) {}
   // Stored image <-> in-memory record; the stored record formats provide them.
-  virtual TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
-                                                   TypeNetCommande ACommande) = 0;
-  virtual TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneurNetArticle,
-                                                 TypeNetCommande ACommande, Cardinal ANumero) = 0;
+  [[nodiscard]] virtual TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
+                                                                 TypeNetCommande ACommande) = 0;
+  [[nodiscard]] virtual TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneurNetArticle,
+                                                               TypeNetCommande ACommande, Cardinal ANumero) = 0;
   virtual void SauverArticleCourant() {}
   virtual void RestaurerArticleCourant() {}
-  virtual TRef<core::IErreur> OuvrirTable() = 0;
-  virtual TRef<core::IErreur> FermerTable() = 0;
-  virtual TRef<core::IErreur> FaireApresChargementArticle(Cardinal /*ANumero*/) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> OuvrirTable() = 0;
+  [[nodiscard]] virtual TRef<core::IErreur> FermerTable() = 0;
+  [[nodiscard]] virtual TRef<core::IErreur> FaireApresChargementArticle(Cardinal /*ANumero*/) { return {}; }
 
   // A holder of one record image. The table keeps one released holder,
   // emptied, for the next to be made: each received command needs one.
@@ -275,9 +275,9 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   virtual void NetModifier(TypeNetCommande ACommande, Cardinal ANumero) = 0;
 
   // Local changes, with results (the hook's signatures below raise instead).
-  virtual TRef<core::IErreur> NetCreerArticle(void* AContenu, Cardinal& ANumeroCree);
-  virtual TRef<core::IErreur> NetModifierArticle(Cardinal ANumero, void* AContenu);
-  virtual TRef<core::IErreur> NetDetruireArticle(Cardinal ANumero);
+  [[nodiscard]] virtual TRef<core::IErreur> NetCreerArticle(void* AContenu, Cardinal& ANumeroCree);
+  [[nodiscard]] virtual TRef<core::IErreur> NetModifierArticle(Cardinal ANumero, void* AContenu);
+  [[nodiscard]] virtual TRef<core::IErreur> NetDetruireArticle(Cardinal ANumero);
   // The persistence hook of the table: the same, raising the error.
   Cardinal CreerArticle(void* record) override;
   void ModifierArticle(Cardinal numero, void* record) override;
@@ -303,8 +303,8 @@ class TNetXi : public TCustomNetTable, public IPersistanceXi {
   String StrTexteErreurArticleInexistant() const;
   void AjouterErreurDeserialisation(TRef<core::IErreur>& AErreur, const String& ATexte) const;
   void AjouterErreurSerialisation(TRef<core::IErreur>& AErreur, const String& ATexte) const;
-  TRef<core::IErreur> OuvrirTable() override { return {}; }
-  TRef<core::IErreur> FermerTable() override { return {}; }
+  [[nodiscard]] TRef<core::IErreur> OuvrirTable() override { return {}; }
+  [[nodiscard]] TRef<core::IErreur> FermerTable() override { return {}; }
   void SetGestionCleEtrangereALaPosition(const TRef<IGestionCleEtrangereALaPosition>& AGestion) {
     FGestionCleEtrangereALaPosition = AGestion;
   }
@@ -349,7 +349,7 @@ class TNetXiTrans : public TNetXi {
   using TNetXi::TNetXi;
   ~TNetXiTrans() override;
 
-  TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> TraiterCommandeModification(TCommandeModification* ACommande) override;
   void FaireAvantNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero, const void* AContenu) override;
   void FaireApresNetModificationArticle(TypeNetCommande ACommande, Cardinal ANumero) override;
   // The persistent record of changes is the database server's.
@@ -358,7 +358,7 @@ class TNetXiTrans : public TNetXi {
  private:
   class TArticleTravail;
   void Publier(TypeOperation AOperation, Cardinal ANumero, const void* AContenu);
-  TRef<core::IErreur> Appliquer(TCommandeModificationArticle& ACommande);
+  [[nodiscard]] TRef<core::IErreur> Appliquer(TCommandeModificationArticle& ACommande);
 
   // The record received changes are applied through, kept from one command
   // to the next (TArticleTravail); made by the first.
@@ -389,16 +389,16 @@ class TNetXiMonoFichierDirect : public TNetXiMonoFichier {
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle&) override {
     return core::CreerSerialisateurParametre(&core::DescriptionDe<T>());
   }
-  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
-                                           TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
+                                                         TypeNetCommande) override {
     if (AConteneur == FConteneurCedable)
       *static_cast<T*>(AXiArticle) = std::move(AConteneur->Valeur<T>());
     else
       *static_cast<T*>(AXiArticle) = AConteneur->Valeur<T>();
     return {};
   }
-  TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,
-                                         TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,
+                                                       TypeNetCommande, Cardinal) override {
     AConteneur->Valeur<T>() = *static_cast<const T*>(AXiArticle);
     return {};
   }

@@ -68,7 +68,8 @@ void TNetNotifiantReseau::Envoyer(Integer ANombre) {
     auto commande = std::move(FBuffer.front());
     FBuffer.pop_front();
     ++FNbModifications;
-    commande->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales);
+    core::IgnorerResultat(commande->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales),
+                          u"a notification sent asynchronously has no answer to wait for");
     return;
   }
   std::unique_ptr<TNotificationsReseau, core::TLibereur> groupe(core::Creer<TNotificationsReseau>());
@@ -79,7 +80,8 @@ void TNetNotifiantReseau::Envoyer(Integer ANombre) {
     FBuffer.pop_front();
     ++FNbModifications;
   }
-  groupe->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales);
+  core::IgnorerResultat(groupe->Executer(TComportementAsynchrone::Classe(), FAutorisationsSpeciales),
+                        u"a notification sent asynchronously has no answer to wait for");
 }
 
 }  // namespace objectdb

@@ -38,7 +38,7 @@ using TypeClasseComportementCS = const TComportementCS*;
 
 struct ITraitementLocalOrdre : virtual core::IInterface {
   static constexpr core::TGUID IID = core::GuidDe("{388BA9D1-8568-4F44-BC4B-4B18DEDAA09C}");
-  virtual TRef<core::IResultat> TraiterLocalement(TOrdreReseau* AOrdreReseau) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> TraiterLocalement(TOrdreReseau* AOrdreReseau) = 0;
 };
 
 // Marker: the order modifies the base (held back while updates are locked).
@@ -65,11 +65,11 @@ class TOrdreReseau : public core::TSerializable,
 
   // The single entry point of callers. Without a behaviour (none given and
   // no interlocutor) nothing is done and there is no result.
-  TRef<core::IResultat> Executer(TypeClasseComportementCS AComportementCS = nullptr,
-                                 Integer AAutorisationsSpeciales = 0);
-  TRef<core::IResultat> TraiterLocalement(TOrdreReseau* AOrdreReseau = nullptr) override;
+  [[nodiscard]] TRef<core::IResultat> Executer(TypeClasseComportementCS AComportementCS = nullptr,
+                                               Integer AAutorisationsSpeciales = 0);
+  [[nodiscard]] TRef<core::IResultat> TraiterLocalement(TOrdreReseau* AOrdreReseau = nullptr) override;
 
-  virtual TRef<core::IResultat> TraiterOrdre() = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> TraiterOrdre() = 0;
   virtual bool EstParametreRequete(Integer ANumeroParametre, core::TypeClasseFormatSerialisation& AFormat);
   virtual bool EstParametreReponse(Integer ANumeroParametre, core::TypeClasseFormatSerialisation& AFormat);
   void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
@@ -83,12 +83,12 @@ class TOrdreReseau : public core::TSerializable,
   virtual void AvantTraitement() {}
   virtual void ApresTraitement() {}
   // Called on an order rebuilt from an asynchronous answer.
-  virtual TRef<core::IResultat> TraiterReponseAsynchrone() { return {}; }
+  [[nodiscard]] virtual TRef<core::IResultat> TraiterReponseAsynchrone() { return {}; }
 
   // Typed parameter access; a parameter of another class raises std::bad_cast.
-  TRef<core::IResultat> GetValeurParametreResultat(Integer ANumero);
+  [[nodiscard]] TRef<core::IResultat> GetValeurParametreResultat(Integer ANumero);
   void SetValeurParametreResultat(Integer ANumero, const TRef<core::IResultat>& AValeur);
-  TRef<core::IErreur> GetValeurParametreErreur(Integer ANumero);
+  [[nodiscard]] TRef<core::IErreur> GetValeurParametreErreur(Integer ANumero);
   void SetValeurParametreErreur(Integer ANumero, const TRef<core::IErreur>& AValeur);
   core::TArrayOfNumero* GetValeurParametreArrayOfNumero(Integer ANumero);
   void SetValeurParametreArrayOfNumero(Integer ANumero, core::TArrayOfNumero* AValeur);
@@ -141,7 +141,7 @@ class TCommandeReseauComposee : public TCommandeReseau {
   size_t NombreSousCommandes() const { return FSousCommandes.size(); }
   TOrdreReseau* SousCommande(size_t AIndice) const { return FSousCommandes[AIndice].get(); }
 
-  TRef<core::IResultat> TraiterOrdre() override;
+  [[nodiscard]] TRef<core::IResultat> TraiterOrdre() override;
   void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void SerialiserReponse(core::IFormatter*, core::TypeClasseFormatSerialisation) override {}

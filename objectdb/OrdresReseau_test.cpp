@@ -180,10 +180,10 @@ TEST(OrdresReseau, WithoutServerTheOrderGoesToTheLocalPeer) {
   EXPECT_EQ(InterlocuteurActif(), InterlocuteurLocal());
   auto o = Nouveau<TOrdreEssai>();
   EXPECT_EQ(o->FInterlocuteur, InterlocuteurLocal());
-  o->Executer();
+  EXPECT_FALSE(o->Executer());
   EXPECT_EQ(o->Traitements, 1);
   // Synchronously through the local interlocutor: run here too.
-  o->Executer(TComportementSynchrone::Classe());
+  EXPECT_FALSE(o->Executer(TComportementSynchrone::Classe()));
   EXPECT_EQ(o->Traitements, 2);
 }
 
@@ -214,7 +214,7 @@ TEST_F(OrdresReseauServeur, TheRequestsFirstValueSaysWhetherAnAnswerIsExpected) 
       o = Nouveau<TOrdreEssai>();
     else
       o = Nouveau<TCommandeEssai>();
-    o->Executer(cas.FComportement);
+    core::IgnorerResultat(o->Executer(cas.FComportement), u"the case checks what is sent, not the answer");
     ASSERT_EQ(Lien->Envois.size(), 1u);
     EXPECT_EQ(Lien->Envois[0][0], cas.FAttendu);
     // Restored after the sending.

@@ -51,7 +51,7 @@ struct IGestionResultatOperationTableau : virtual core::IInterface {
                                TypeOptionOperationTableau AOption) = 0;
   // This result with OOT_ContinuerSiErreurRetourSucces or when it holds
   // sub-results; nil otherwise.
-  virtual core::TRef<core::IResultat> ResultatFinal(TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual core::TRef<core::IResultat> ResultatFinal(TypeOptionOperationTableau AOption) = 0;
   virtual void AjouterSucces() = 0;
   virtual void AjouterEchec(core::Cardinal ANumero) = 0;
   virtual void AjouterAnnulation(core::Cardinal ANumero) = 0;
@@ -77,9 +77,9 @@ class TResultatOperationTableau : public core::TResultat,
                         TypeOptionOperationTableau AOption) override;
   bool TraiterResultat(const core::TRef<core::IResultat>& AResultat, core::Cardinal ANumero,
                        TypeOptionOperationTableau AOption) override;
-  core::TRef<core::IResultat> ResultatFinal(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] core::TRef<core::IResultat> ResultatFinal(TypeOptionOperationTableau AOption) override;
   // The name the web client's callers use for the same operation.
-  core::TRef<core::IResultat> GetResultat(TypeOptionOperationTableau AOption) { return ResultatFinal(AOption); }
+  [[nodiscard]] core::TRef<core::IResultat> GetResultat(TypeOptionOperationTableau AOption) { return ResultatFinal(AOption); }
   void AjouterSucces() override { ++FNombreSucces; }
   void AjouterEchec(core::Cardinal ANumero) override { FEchecs.push_back(ANumero); }
   void AjouterAnnulation(core::Cardinal ANumero) override { FAnnulations.push_back(ANumero); }

@@ -12,11 +12,11 @@ using core::Cardinal;
 using core::TRef;
 using O = TypeOptionOperationTableau;
 
-TRef<core::IResultat> Erreur() { return TRef<core::IResultat>(core::NouvelleErreur(u"refus")); }
-TRef<core::IResultat> Annulation() {
+[[nodiscard]] TRef<core::IResultat> Erreur() { return TRef<core::IResultat>(core::NouvelleErreur(u"refus")); }
+[[nodiscard]] TRef<core::IResultat> Annulation() {
   return TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TErreurAnnulation>(u"annul\u00E9").Get()));
 }
-TRef<core::IResultat> Succes() { return TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TResultat>().Get())); }
+[[nodiscard]] TRef<core::IResultat> Succes() { return TRef<core::IResultat>(static_cast<core::IResultat*>(core::CreerRef<core::TResultat>().Get())); }
 
 TEST(ResultatOperationTableau, ElementsAreCountedAndTheOperationGoesOn) {
   auto r = core::CreerRef<TResultatOperationTableau>();

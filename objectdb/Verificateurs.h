@@ -55,21 +55,21 @@ class TVerificationArticle : public core::TCustomVerifiable {
   // A failing record check stays active.
   void SurErreurVerification(TOptionsVerification*, core::IErreur*) override {}
 
-  virtual TRef<core::IErreur> Tester(TOptionsVerificationArticle&) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> Tester(TOptionsVerificationArticle&) { return {}; }
   // Nothing to correct by default: nothing to test again.
-  virtual TRef<core::IErreur> Corriger(TOptionsVerificationArticle& AOptions) {
+  [[nodiscard]] virtual TRef<core::IErreur> Corriger(TOptionsVerificationArticle& AOptions) {
     AOptions.FVerifierCorrection = false;
     return {};
   }
-  TRef<core::IErreur> ModificationArticle(Cardinal ANumeroArticle, const void* AContenu);
-  TRef<core::IErreur> SuppressionArticle(Cardinal ANumeroArticle);
+  [[nodiscard]] TRef<core::IErreur> ModificationArticle(Cardinal ANumeroArticle, const void* AContenu);
+  [[nodiscard]] TRef<core::IErreur> SuppressionArticle(Cardinal ANumeroArticle);
 
   // One check on the current record, its problems added to the run's text.
   void VerifierArticleCourant(TOptionsVerificationArticle& AOptions);
 
   const void* GetArticle() const;
   Cardinal NumeroArticleCourant() const { return FXiObj ? FXiObj->NumArticleCourant : 0; }
-  TRef<core::IErreur> GenerationErreurStandard(const String& AInfos, Cardinal ANumeroArticle) const;
+  [[nodiscard]] TRef<core::IErreur> GenerationErreurStandard(const String& AInfos, Cardinal ANumeroArticle) const;
   String StrNumeroArticleCourant() const;
   static void ChainerErreurEtDetruireErreurFille(String& AStrErreur, TRef<core::IErreur>& AErreurFille);
 
@@ -82,7 +82,7 @@ class TVerificationArticle : public core::TCustomVerifiable {
 class TVerificationArticleCorrectionSuppression : public TVerificationArticle {
  public:
   using TVerificationArticle::TVerificationArticle;
-  TRef<core::IErreur> Corriger(TOptionsVerificationArticle& AOptions) override;
+  [[nodiscard]] TRef<core::IErreur> Corriger(TOptionsVerificationArticle& AOptions) override;
 };
 
 class TVerificateurTable : public core::TCustomVerifiable {
@@ -104,9 +104,9 @@ class TVerificateurTable : public core::TCustomVerifiable {
   }
   size_t NombreVerifications() const { return FVerificateursArticles.size(); }
 
-  TRef<core::IErreur> Verifier(TOptionsVerification* AOptions) override;
-  static TRef<core::IErreur> VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TOptionsVerification* AOptions,
-                                              std::unique_ptr<TVerificationArticle, core::TLibereur> AVerification);
+  [[nodiscard]] TRef<core::IErreur> Verifier(TOptionsVerification* AOptions) override;
+  [[nodiscard]] static TRef<core::IErreur> VerifierUnitaire(TBaseXi* ABaseXi, TXiClientServeur_* AXi, TOptionsVerification* AOptions,
+                                                            std::unique_ptr<TVerificationArticle, core::TLibereur> AVerification);
 
   // Whether the user interface has pending messages (long runs give way).
   std::function<bool()> FMessagesEnAttente;
@@ -134,12 +134,12 @@ class TVerificateurBase : public core::TCustomVerifiable {
 
   virtual void InitialiserVerificateursTables() = 0;
   virtual void FaireApresCreation() {}
-  virtual TRef<core::IErreur> TraiterAvantVerifier(TOptionsVerificationBase&) { return {}; }
-  virtual TRef<core::IErreur> TraiterApresVerifier(TOptionsVerificationBase&) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> TraiterAvantVerifier(TOptionsVerificationBase&) { return {}; }
+  [[nodiscard]] virtual TRef<core::IErreur> TraiterApresVerifier(TOptionsVerificationBase&) { return {}; }
 
   void AjouterVerificateurTable(std::unique_ptr<TVerificateurTable, core::TLibereur> AVerificateur);
   TVerificateurTable* GetVerificateurTable(const TXiClientServeur_* AXi) const;
-  TRef<core::IErreur> Verifier(TOptionsVerification* AOptions) override;
+  [[nodiscard]] TRef<core::IErreur> Verifier(TOptionsVerification* AOptions) override;
   // The tables of the last run that reported an error, in the base's order.
   const std::vector<Integer>& TablesEnErreur() const { return FTablesEnErreur; }
 

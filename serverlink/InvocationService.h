@@ -289,7 +289,7 @@ class TOrdreInvocationService : public objectdb::TOrdreReseau {
   Integer FIndiceMethode = 0;
   core::TMemoryStream FDonnees;
 
-  TRef<core::IResultat> TraiterOrdre() override;
+  [[nodiscard]] TRef<core::IResultat> TraiterOrdre() override;
   void SerialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserRequete(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;
   void SerialiserReponse(core::IFormatter* AFormatter, core::TypeClasseFormatSerialisation AFormat) override;

@@ -104,7 +104,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   // ---- login and streams
   // The users base as the server gives it to a client not yet logged in
   // (without its user tables); synchronous, the loop runs meanwhile.
-  TRef<core::IResultat> DemanderInfosProfilsServeurs(std::string& AFlux);
+  [[nodiscard]] TRef<core::IResultat> DemanderInfosProfilsServeurs(std::string& AFlux);
   void DemanderIdentification(Integer AIdentConnexion, const TypeLoginCrypte& ALogin,
                               const TypeMotDePasseCrypte& AMotDePasse,
                               const TypeLoginCrypte& ALoginEtendu = {},
@@ -127,10 +127,10 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void AutoriserOrdre(core::TClasse AClasse) { FLecteurOrdres.Autoriser(AClasse); }
 
   // ---- orders (ICommuniquantReseau)
-  TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
-                                                     const objectdb::TypeInfosEchange& AInfosEchange,
-                                                     Integer AAutorisations,
-                                                     objectdb::TOrdreReseau* AOrdreReseau) override;
+  [[nodiscard]] TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
+                                                                   const objectdb::TypeInfosEchange& AInfosEchange,
+                                                                   Integer AAutorisations,
+                                                                   objectdb::TOrdreReseau* AOrdreReseau) override;
   void EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole AProtocole,
                                     const objectdb::TypeInfosEchange& AInfosEchange, Integer AAutorisations,
                                     objectdb::TOrdreReseau* AOrdreReseau) override;
@@ -175,7 +175,7 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void RecevoirPartieStream(TLecteurOctets& ALecteur, bool ADebut);
   // Runs the loop until the answer of ASequence arrives or the link drops.
   bool AttendreReponse(Cardinal ASequence, std::string& AReponse);
-  TRef<core::IResultat> LireReponse(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse);
+  [[nodiscard]] TRef<core::IResultat> LireReponse(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse);
   void RecevoirReponseAsynchrone(Cardinal ASequence, std::string_view ACorps);
 
   platform::BoucleEvenements& FBoucle;

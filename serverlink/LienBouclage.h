@@ -20,10 +20,10 @@ class TLienBouclage : public core::TObjetInterfacable, public virtual objectdb::
   bool GetActifUdp() override { return false; }
   bool GetActifTcp() override { return FOuvert; }
   bool GetModeExclusif() override { return false; }
-  core::TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
-                                                           const objectdb::TypeInfosEchange& AInfosEchange,
-                                                           core::Integer AAutorisations,
-                                                           objectdb::TOrdreReseau* AOrdreReseau) override;
+  [[nodiscard]] core::TRef<core::IResultat> EnvoyerOrdreReseauSynchrone(objectdb::TypeDefinitionProtocole AProtocole,
+                                                                         const objectdb::TypeInfosEchange& AInfosEchange,
+                                                                         core::Integer AAutorisations,
+                                                                         objectdb::TOrdreReseau* AOrdreReseau) override;
   // Not carried: the invocations are synchronous.
   void EnvoyerOrdreReseauAsynchrone(objectdb::TypeDefinitionProtocole, const objectdb::TypeInfosEchange&,
                                     core::Integer, objectdb::TOrdreReseau*) override {}

@@ -26,7 +26,7 @@ class TOrdreDeclencherException : public objectdb::TCommandeReseau {
 
  public:
   TOrdreDeclencherException() : objectdb::TCommandeReseau(nullptr) { FAvecReponse = false; }
-  TRef<core::IResultat> TraiterOrdre() override;
+  [[nodiscard]] TRef<core::IResultat> TraiterOrdre() override;
 };
 
 // The answer of an order that raised AException: its class (for the
@@ -46,8 +46,8 @@ std::string ReponseException(const std::exception& AException);
 // Reads the peer's answer to AOrdre: its answer part (the result is
 // parameter 0), or the peer's exception raised again here; any other order
 // raises the unexpected-answer error, told to AJournal.
-TRef<core::IResultat> LireReponseOrdre(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse,
-                                       const std::function<void(const std::string&)>& AJournal);
+[[nodiscard]] TRef<core::IResultat> LireReponseOrdre(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse,
+                                                     const std::function<void(const std::string&)>& AJournal);
 
 // Declares the link's own orders to the class registry, once (start-up).
 void DeclarerOrdresLien();

@@ -39,9 +39,10 @@ int main(int argc, char** argv) {
   serveur.ListeChemins.Add(racine);
   serveur.Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Get, u"/dynamique", std::make_shared<TPageDynamique>());
   serveur.Aiguilleur().SetParDefaut(std::make_shared<webserver::TTraitementRequeteFichier>());
-  core::String erreur;
-  if (!serveur.Demarrer(u"127.0.0.1", static_cast<core::Word>(port), erreur)) {
-    std::fprintf(stderr, "%s\n", platform::U8(erreur).c_str());
+  try {
+    serveur.Demarrer(u"127.0.0.1", static_cast<core::Word>(port));
+  } catch (const webserver::EServeurHttp& e) {
+    std::fprintf(stderr, "%s\n", e.what());
     return 1;
   }
   std::printf("%u\n", serveur.Port());

@@ -56,8 +56,7 @@ ConnexionFactice::ConnexionFactice(webserver::TKxServeurHttp& AServeur, std::str
   FRequete.AdressePair = std::move(APair);
   if (!AXForwardedFor.empty()) FRequete.Entetes.push_back({"X-Forwarded-For", std::move(AXForwardedFor)});
   FConnexion = std::make_unique<webserver::TKxConnexionHttp>(AServeur, FRequete);
-  String erreur;
-  EXPECT_TRUE(FConnexion->Analyser(erreur));
+  EXPECT_NO_THROW(FConnexion->Analyser());
 }
 
 Reponse::Reponse(StringView ATexte) {

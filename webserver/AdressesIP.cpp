@@ -18,7 +18,7 @@ StringView Rogner(StringView s) {
 }
 }  // namespace
 
-bool TIPAddress::TryParse(StringView ATexte, TIPAddress& AAdresse, String& AErreur) {
+std::optional<TIPAddress> TIPAddress::TryParse(StringView ATexte) {
   ATexte = Rogner(ATexte);
   core::Cardinal valeur = 0;
   int parties = 0;
@@ -39,13 +39,8 @@ bool TIPAddress::TryParse(StringView ATexte, TIPAddress& AAdresse, String& AErre
       ++i;
     }
   }
-  if (parties != 4 || i != ATexte.size()) {
-    AErreur = u"Adresse IP invalide : " + String(ATexte);
-    return false;
-  }
-  AAdresse = TIPAddress(valeur);
-  AErreur.clear();
-  return true;
+  if (parties != 4 || i != ATexte.size()) return std::nullopt;
+  return TIPAddress(valeur);
 }
 
 String TIPAddress::EnTexte() const {
@@ -57,19 +52,17 @@ String TIPAddress::EnTexte() const {
 bool TListeAdresses::Ajouter(StringView AEntree) {
   AEntree = Rogner(AEntree);
   if (AEntree.empty()) return false;
-  String erreur;
-  TIPAddress a, b;
   if (const size_t tiret = AEntree.find(u'-'); tiret != StringView::npos) {
-    if (!TIPAddress::TryParse(AEntree.substr(0, tiret), a, erreur) ||
-        !TIPAddress::TryParse(AEntree.substr(tiret + 1), b, erreur) || b.Valeur() < a.Valeur())
-      return false;
-    FPlages.push_back({a.Valeur(), b.Valeur()});
+    const auto a = TIPAddress::TryParse(AEntree.substr(0, tiret));
+    const auto b = TIPAddress::TryParse(AEntree.substr(tiret + 1));
+    if (!a || !b || b->Valeur() < a->Valeur()) return false;
+    FPlages.push_back({a->Valeur(), b->Valeur()});
     return true;
   }
   if (const size_t barre = AEntree.find(u'/'); barre != StringView::npos) {
     const StringView longueur = AEntree.substr(barre + 1);
-    if (!TIPAddress::TryParse(AEntree.substr(0, barre), a, erreur) || longueur.empty() || longueur.size() > 2)
-      return false;
+    const auto a = TIPAddress::TryParse(AEntree.substr(0, barre));
+    if (!a || longueur.empty() || longueur.size() > 2) return false;
     unsigned n = 0;
     for (char16_t c : longueur) {
       if (c < u'0' || c > u'9') return false;
@@ -77,11 +70,12 @@ bool TListeAdresses::Ajouter(StringView AEntree) {
     }
     if (n > 32) return false;
     const core::Cardinal masque = n == 0 ? 0 : ~core::Cardinal(0) << (32 - n);
-    FPlages.push_back({a.Valeur() & masque, (a.Valeur() & masque) | ~masque});
+    FPlages.push_back({a->Valeur() & masque, (a->Valeur() & masque) | ~masque});
     return true;
   }
-  if (!TIPAddress::TryParse(AEntree, a, erreur)) return false;
-  FPlages.push_back({a.Valeur(), a.Valeur()});
+  const auto a = TIPAddress::TryParse(AEntree);
+  if (!a) return false;
+  FPlages.push_back({a->Valeur(), a->Valeur()});
   return true;
 }
 
@@ -117,9 +111,8 @@ bool TListeAdresses::Contient(const TIPAddress& AAdresse) const {
 }
 
 bool TListeAdresses::Contient(StringView AAdresse) const {
-  TIPAddress a;
-  String erreur;
-  return TIPAddress::TryParse(AAdresse, a, erreur) && Contient(a);
+  const auto a = TIPAddress::TryParse(AAdresse);
+  return a && Contient(*a);
 }
 
 }  // namespace webserver

@@ -3,6 +3,7 @@
 // prefixes "a/n"), as the access-security lists and the handlers' allowed
 // ranges hold them. IPv6 peers never match an IPv4 list.
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "core/Types.h"
@@ -15,8 +16,8 @@ class TIPAddress {
   explicit TIPAddress(core::Cardinal AValeur) : FValeur(AValeur) {}
 
   // Dotted quad with four decimal parts 0..255 (leading zeros read as decimal);
-  // AErreur explains a refusal. The normalised text is EnTexte().
-  static bool TryParse(core::StringView ATexte, TIPAddress& AAdresse, core::String& AErreur);
+  // none for a text that is no address. The normalised text is EnTexte().
+  static std::optional<TIPAddress> TryParse(core::StringView ATexte);
   core::String EnTexte() const;
   core::Cardinal Valeur() const { return FValeur; }
   friend bool operator==(const TIPAddress&, const TIPAddress&) = default;

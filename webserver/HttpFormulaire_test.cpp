@@ -86,8 +86,7 @@ TEST(HttpFormulaire, GetArgumentQueryFirstThenMultipartThenForm) {
   r.Entetes = {{"Content-Type", "application/x-www-form-urlencoded"}};
   r.Corps = "a=formulaire&B=%C3%A9l%C3%A8ve";
   TKxConnexionHttp c(serveur, r);
-  core::String erreur;
-  ASSERT_TRUE(c.Analyser(erreur));
+  ASSERT_NO_THROW(c.Analyser());
   EXPECT_EQ(c.GetArgument(u"a"), u"requete");
   EXPECT_EQ(c.GetArgument(u"b"), u"élève");
   EXPECT_EQ(c.GetArgument(u"absent"), u"");

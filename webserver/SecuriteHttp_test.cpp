@@ -81,14 +81,10 @@ TEST(AdressesIP, TryParseNormalisesOrRefuses) {
              {u"1.2.3", nullptr},          {u"1.2.3.4.5", nullptr},           {u"a.b.c.d", nullptr},
              {u"", nullptr},               {u"1..2.3", nullptr},              {u"1.2.3.4 x", nullptr}};
   for (const auto& c : cas) {
-    TIPAddress a;
-    core::String erreur;
-    const bool ok = TIPAddress::TryParse(c.Texte, a, erreur);
-    EXPECT_EQ(ok, c.Normal != nullptr) << platform::U8(c.Texte);
-    if (ok) {
-      EXPECT_EQ(a.EnTexte(), c.Normal);
-    } else {
-      EXPECT_FALSE(erreur.empty());
+    const auto a = TIPAddress::TryParse(c.Texte);
+    EXPECT_EQ(a.has_value(), c.Normal != nullptr) << platform::U8(c.Texte);
+    if (a) {
+      EXPECT_EQ(a->EnTexte(), c.Normal);
     }
   }
 }

@@ -186,29 +186,22 @@ bool AnalyserCible(std::string_view cible, String& chemin, std::string_view& req
 }
 }  // namespace
 
-bool TKxConnexionHttp::Analyser(String& AErreur) {
+void TKxConnexionHttp::Analyser() {
   std::string_view& requete = FRequeteBrute;
-  if (!AnalyserCible(FRequete.Cible, FPath, requete, AErreur)) return false;
-  if (!AnalyserUrlEncode(requete, FQuery)) {
-    AErreur = u"Encodage invalide dans les parametres";
-    return false;
-  }
-  if (FRequete.Methode != "POST" || FRequete.Corps.empty()) return true;
+  String refus;
+  if (!AnalyserCible(FRequete.Cible, FPath, requete, refus)) throw EServeurHttp(refus);
+  if (!AnalyserUrlEncode(requete, FQuery)) throw EServeurHttp(u"Encodage invalide dans les parametres");
+  if (FRequete.Methode != "POST" || FRequete.Corps.empty()) return;
   const std::string* type = FRequete.Entete("Content-Type");
-  if (!type) return true;
+  if (!type) return;
   if (strncasecmp(type->c_str(), "multipart/form-data", 19) == 0) {
     std::string erreur;
-    if (!AnalyserMultipart(FRequete.Corps, BoundaryMultipart(*type), FParties, erreur)) {
-      AErreur = u"Formulaire invalide : " + VersTexte(erreur);
-      return false;
-    }
+    if (!AnalyserMultipart(FRequete.Corps, BoundaryMultipart(*type), FParties, erreur))
+      throw EServeurHttp(u"Formulaire invalide : " + VersTexte(erreur));
   } else if (strncasecmp(type->c_str(), "application/x-www-form-urlencoded", 33) == 0) {
-    if (!AnalyserUrlEncode(FRequete.Corps, FFormulaire)) {
-      AErreur = u"Encodage invalide dans le formulaire";
-      return false;
-    }
+    if (!AnalyserUrlEncode(FRequete.Corps, FFormulaire))
+      throw EServeurHttp(u"Encodage invalide dans le formulaire");
   }
-  return true;
 }
 
 String TKxConnexionHttp::GetArgument(StringView ANom) const {
@@ -253,11 +246,10 @@ String TKxConnexionHttp::GetAdresseClient() const {
     String entree = liste.substr(debut, fin - debut);
     while (!entree.empty() && (entree.front() == u' ' || entree.front() == u'\t')) entree.erase(0, 1);
     while (!entree.empty() && (entree.back() == u' ' || entree.back() == u'\t')) entree.pop_back();
-    TIPAddress a;
-    String erreur;
-    if (!TIPAddress::TryParse(entree, a, erreur)) return client;
-    client = a.EnTexte();
-    if (!FServeur.FAdressesProxy.Contient(a) || virgule == String::npos) return client;
+    const auto a = TIPAddress::TryParse(entree);
+    if (!a) return client;
+    client = a->EnTexte();
+    if (!FServeur.FAdressesProxy.Contient(*a) || virgule == String::npos) return client;
     fin = virgule;
   }
 }
@@ -294,12 +286,14 @@ void TKxConnexionHttp::EcrireDansLogEvenements(core::Integer ASession, StringVie
 
 // ---- server ----
 
+EServeurHttp::EServeurHttp(String AMessage) : std::runtime_error(platform::U8(AMessage)), FMessage(std::move(AMessage)) {}
+
 TKxServeurHttp::TKxServeurHttp(platform::BoucleEvenements* ABoucle)
     : FBoucle(ABoucle ? *ABoucle : platform::BouclePrincipale()), FAiguilleur(std::make_unique<TAiguilleurHttp>()) {}
 
 TKxServeurHttp::~TKxServeurHttp() { Arreter(); }
 
-bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AErreur) {
+void TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort) {
   Arreter();
   FEcouteur = std::make_unique<platform::HttpEcouteur>(
       FBoucle.Contexte(), FLimites,
@@ -308,11 +302,9 @@ bool TKxServeurHttp::Demarrer(StringView AAdresse, core::Word APort, String& AEr
   FEcouteur->SurLimiteCorps([this](std::string_view m, std::string_view c) { return LimiteCorps(m, c); });
   std::string erreur;
   if (!FEcouteur->Demarrer(platform::U8(AAdresse), APort, erreur)) {
-    AErreur = platform::U16(erreur);
     FEcouteur.reset();
-    return false;
+    throw EServeurHttp(platform::U16(erreur));
   }
-  return true;
 }
 
 void TKxServeurHttp::Arreter() {
@@ -511,10 +503,11 @@ void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::Ht
   c.FQuery = std::move(FRequeteLibre);
   c.FQuery.clear();
   TReponseHttp r(std::move(FTypeLibre));
-  String erreur;
-  if (!c.Analyser(erreur)) {
+  try {
+    c.Analyser();
+  } catch (const EServeurHttp& e) {
     r.Statut = 400;
-    r.Corps = u"<HTML><BODY>400 Bad Request<BR>" + EchapperHtml(erreur) + u"</BODY></HTML>";
+    r.Corps = u"<HTML><BODY>400 Bad Request<BR>" + EchapperHtml(e.Message()) + u"</BODY></HTML>";
     AReponse.Fermer = true;
     return Repondre(&c, ARequete, r, AReponse);
   }

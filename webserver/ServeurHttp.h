@@ -97,6 +97,18 @@ class EServeurSature : public std::runtime_error {
   EServeurSature() : std::runtime_error("ressources du serveur epuisees") {}
 };
 
+// Raised when the server cannot listen (the address taken, or not the
+// machine's), and when a request cannot be decoded (the server then answers
+// 400); the message says why.
+class EServeurHttp : public std::runtime_error {
+ public:
+  explicit EServeurHttp(core::String AMessage);
+  const core::String& Message() const { return FMessage; }
+
+ private:
+  core::String FMessage;
+};
+
 // The folders where files are looked for, first match wins.
 class TListeChemins {
  public:
@@ -137,9 +149,9 @@ class TKxConnexionHttp {
  public:
   TKxConnexionHttp(TKxServeurHttp& AServeur, const platform::HttpRequete& ARequete);
 
-  // Decodes the target, the query and a form body; false with the reason
-  // (the server then answers 400).
-  bool Analyser(core::String& AErreur);
+  // Decodes the target, the query and a form body; raises EServeurHttp with
+  // the reason (the server then answers 400).
+  void Analyser();
 
   // From the query first, then a multipart part (UTF-8), then a URL-encoded
   // form; empty when absent. Names compare without regard to ASCII case.
@@ -209,8 +221,9 @@ class TKxServeurHttp {
   TKxServeurHttp(const TKxServeurHttp&) = delete;
   TKxServeurHttp& operator=(const TKxServeurHttp&) = delete;
 
-  // Port 0 takes an ephemeral port.
-  bool Demarrer(core::StringView AAdresse, core::Word APort, core::String& AErreur);
+  // Port 0 takes an ephemeral port. Raises EServeurHttp when it cannot
+  // listen there.
+  void Demarrer(core::StringView AAdresse, core::Word APort);
   void Arreter();
   // Accepts no one more, answers the requests under way, then stops; AFin
   // is told once, at the latest after ADelaiMs.

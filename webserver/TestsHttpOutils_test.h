@@ -169,8 +169,7 @@ class ServeurEnBoucle : public ::testing::Test {
     FServeur->FLimites.DelaiInactiviteMs = 3000;
   }
   void Demarrer() {
-    core::String erreur;
-    ASSERT_TRUE(FServeur->Demarrer(u"127.0.0.1", 0, erreur)) << platform::U8(erreur);
+    ASSERT_NO_THROW(FServeur->Demarrer(u"127.0.0.1", 0));
     ASSERT_NE(FServeur->Port(), 0);
   }
   // Runs the client on another thread while this thread serves; 20 s at most.

@@ -172,40 +172,32 @@ size_t NombreBalisesOuvrantes(std::string_view xml, size_t plafond) {
 constexpr size_t kElementsHorsParametres = 16;
 }  // namespace
 
-bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, String& AErreur, size_t ANombreMaxParametres) {
+TMessageSoap LireEnveloppeSoap(std::string_view AXml, size_t ANombreMaxParametres) {
+  const auto refuser = [](const String& AMotif) { return EFauteSoap(platform::U8(AMotif), u"soap:Client"); };
   const size_t plafond = ANombreMaxParametres + kElementsHorsParametres;
-  if (NombreBalisesOuvrantes(AXml, plafond) > plafond) {
-    AErreur = u"Trop de param\u00E8tres dans l'enveloppe SOAP (" + U16(std::to_string(ANombreMaxParametres)) + u" au plus)";
-    return false;
-  }
+  if (NombreBalisesOuvrantes(AXml, plafond) > plafond)
+    throw refuser(u"Trop de param\u00E8tres dans l'enveloppe SOAP (" + U16(std::to_string(ANombreMaxParametres)) +
+                  u" au plus)");
   platform::DocumentXml doc;
   const auto r = doc.ChargerUtf8(AXml);
-  if (!r.Ok) {
-    AErreur = U16(r.Message);
-    return false;
-  }
+  if (!r.Ok) throw refuser(U16(r.Message));
   const auto enveloppe = doc.Racine();
-  if (NomLocal(enveloppe.Nom()) != u"Envelope") {
-    AErreur = u"Enveloppe SOAP absente";
-    return false;
-  }
+  if (NomLocal(enveloppe.Nom()) != u"Envelope") throw refuser(u"Enveloppe SOAP absente");
   platform::NoeudXml corps;
   for (const auto& e : enveloppe.Enfants())
     if (NomLocal(e.Nom()) == u"Body") corps = e;
   const auto enfants = corps.Enfants();
-  if (corps.EstNul() || enfants.empty()) {
-    AErreur = u"Corps SOAP vide";
-    return false;
-  }
+  if (corps.EstNul() || enfants.empty()) throw refuser(u"Corps SOAP vide");
   const auto& operation = enfants.front();
-  AMessage.Operation = String(NomLocal(operation.Nom()));
+  TMessageSoap message;
+  message.Operation = String(NomLocal(operation.Nom()));
   const String nom = operation.Nom();
   const size_t dp = nom.find(u':');
   const String attribut = dp == String::npos ? u"xmlns" : u"xmlns:" + nom.substr(0, dp);
-  for (auto n = operation; !n.EstNul() && AMessage.EspaceNoms.empty(); n = n.Parent())
-    if (auto ns = n.Attribut(attribut)) AMessage.EspaceNoms = *ns;
-  for (const auto& p : operation.Enfants()) AMessage.Parametres.emplace_back(String(NomLocal(p.Nom())), p.Texte());
-  return true;
+  for (auto n = operation; !n.EstNul() && message.EspaceNoms.empty(); n = n.Parent())
+    if (auto ns = n.Attribut(attribut)) message.EspaceNoms = *ns;
+  for (const auto& p : operation.Enfants()) message.Parametres.emplace_back(String(NomLocal(p.Nom())), p.Texte());
+  return message;
 }
 
 std::string EcrireEnveloppeSoap(const TMessageSoap& AMessage) {
@@ -289,12 +281,16 @@ void TTraitementSoap::ComposerReponse(TKxConnexionHttp& c, bool, TReponseHttp& r
   }
   std::string sortie;
   TMessageSoap appel;
-  String erreur;
+  bool lu = true;
   r.TypeMime = TTypesMIME::C_TextXml();
-  if (!LireEnveloppeSoap(c.CorpsBrut(), appel, erreur, FService.FNombreMaxParametres)) {
+  try {
+    appel = LireEnveloppeSoap(c.CorpsBrut(), FService.FNombreMaxParametres);
+  } catch (const EFauteSoap& e) {
+    lu = false;
     r.Statut = 400;
-    sortie = EcrireFauteSoap(u"soap:Client", erreur);
-  } else {
+    sortie = EcrireFauteSoap(e.FCode, U16(e.what()));
+  }
+  if (lu) {
     TMessageSoap reponse;
     reponse.Operation = appel.Operation + u"Response";
     reponse.EspaceNoms = appel.EspaceNoms;
@@ -333,9 +329,10 @@ TVlqWebService::TVlqWebService(std::unique_ptr<TKxServeurHttp> AServeur, TInvoca
 
 TVlqWebService::~TVlqWebService() { ArreterServeur(); }
 
-bool TVlqWebService::DemarrerServeur(String& AErreur) {
-  FActif = FServeur->Demarrer(FAdresseIpEntrante.empty() ? StringView(u"0.0.0.0") : StringView(FAdresseIpEntrante), FPort, AErreur);
-  return FActif;
+void TVlqWebService::DemarrerServeur() {
+  FActif = false;
+  FServeur->Demarrer(FAdresseIpEntrante.empty() ? StringView(u"0.0.0.0") : StringView(FAdresseIpEntrante), FPort);
+  FActif = true;
 }
 
 void TVlqWebService::ArreterServeur() {

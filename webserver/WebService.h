@@ -64,10 +64,10 @@ struct TMessageSoap {
 
 // Envelope/Body/<operation> with one child element per parameter. An
 // envelope with more elements than ANombreMaxParametres (and the envelope's
-// own few) is refused before it is parsed.
+// own few) is refused before it is parsed. A refused envelope raises
+// EFauteSoap with the code soap:Client.
 inline constexpr size_t kNombreMaxParametresSoap = 10000;
-bool LireEnveloppeSoap(std::string_view AXml, TMessageSoap& AMessage, core::String& AErreur,
-                       size_t ANombreMaxParametres = kNombreMaxParametresSoap);
+TMessageSoap LireEnveloppeSoap(std::string_view AXml, size_t ANombreMaxParametres = kNombreMaxParametresSoap);
 std::string EcrireEnveloppeSoap(const TMessageSoap& AMessage);
 std::string EcrireFauteSoap(core::StringView ACode, core::StringView AMessage);
 
@@ -100,7 +100,8 @@ class TVlqWebService {
                  core::StringView AAdresseIpEntrante, TFabriqueConnexionSoap AFabrique, core::StringView ANomRessourceWsdl);
   ~TVlqWebService();
 
-  bool DemarrerServeur(core::String& AErreur);
+  // Raises EServeurHttp when the server cannot listen.
+  void DemarrerServeur();
   void ArreterServeur();
   void SetPort(core::Word APort) { FPort = APort; }
   core::Word Port() const;

@@ -46,8 +46,7 @@ class WebServiceTest : public ::testing::Test {
     FService->FJournal = FJournal.get();
   }
   void Demarrer() {
-    core::String erreur;
-    ASSERT_TRUE(FService->DemarrerServeur(erreur)) << U8(erreur);
+    ASSERT_NO_THROW(FService->DemarrerServeur());
     ASSERT_TRUE(FService->FActif);
   }
   void AvecClient(const std::function<void()>& client) {
@@ -199,8 +198,7 @@ TEST_F(WebServiceTest, WrongLoginsFromTheLocalMachineNeverLockTheOperatorOut) {
   admin.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/journaux", std::make_shared<TTraitementRequeteJournaux>());
   admin.Aiguilleur().Lier(TypeGenreRequeteHttp::GRH_Get, u"/blacklist", std::make_shared<TTraitementRequeteBlackList>(liste));
   Demarrer();
-  core::String erreur;
-  ASSERT_TRUE(admin.Demarrer(u"127.0.0.1", 0, erreur)) << U8(erreur);
+  ASSERT_NO_THROW(admin.Demarrer(u"127.0.0.1", 0));
   const std::string base = "curl -s --max-time 5 -o /dev/null -w '%{http_code}' 'http://127.0.0.1:" + std::to_string(admin.Port());
   std::string juste, journaux, blacklist, verrouille;
   AvecClient([&] {
@@ -258,13 +256,15 @@ TEST_F(WebServiceTest, AnEnvelopeWithTooManyParametersIsRefusedBeforeParsing) {
     for (size_t i = 0; i < n; ++i) e += "<p>1</p>";
     return e + "</m:Echo></soap:Body></soap:Envelope>";
   };
-  TMessageSoap m;
-  core::String erreur;
-  EXPECT_TRUE(LireEnveloppeSoap(enveloppe(100), m, erreur, 100)) << U8(erreur);
-  EXPECT_EQ(m.Parametres.size(), 100u);
-  EXPECT_FALSE(LireEnveloppeSoap(enveloppe(200), m, erreur, 100));
-  EXPECT_NE(erreur.find(u"100 au plus"), core::String::npos) << U8(erreur);
-  EXPECT_FALSE(LireEnveloppeSoap(enveloppe(2000000), m, erreur));
+  EXPECT_EQ(LireEnveloppeSoap(enveloppe(100), 100).Parametres.size(), 100u);
+  try {
+    LireEnveloppeSoap(enveloppe(200), 100);
+    ADD_FAILURE() << "200 parameters read with 100 at most";
+  } catch (const EFauteSoap& e) {
+    EXPECT_EQ(e.FCode, u"soap:Client");
+    EXPECT_NE(std::string(e.what()).find("100 au plus"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(LireEnveloppeSoap(enveloppe(2000000)), EFauteSoap);
   const std::string corps = enveloppe(kNombreMaxParametresSoap * 2);
   std::string reponse;
   AvecClient([&] {
@@ -276,14 +276,12 @@ TEST_F(WebServiceTest, AnEnvelopeWithTooManyParametersIsRefusedBeforeParsing) {
 }
 
 TEST(EnveloppeSoap, ReadsOperationNamespaceAndParameters) {
-  TMessageSoap m;
-  core::String erreur;
-  ASSERT_TRUE(LireEnveloppeSoap(KAppel, m, erreur)) << U8(erreur);
+  const TMessageSoap m = LireEnveloppeSoap(KAppel);
   EXPECT_EQ(m.Operation, u"Echo");
   EXPECT_EQ(m.EspaceNoms, u"urn:quorvel");
   EXPECT_EQ(m.Parametre(u"texte"), u"bonjour & adieu");
   for (const char* mauvais : {"", "<a/>", "<soap:Envelope xmlns:soap=\"x\"><soap:Body/></soap:Envelope>", "<x"})
-    EXPECT_FALSE(LireEnveloppeSoap(mauvais, m, erreur)) << mauvais;
+    EXPECT_THROW(LireEnveloppeSoap(mauvais), EFauteSoap) << mauvais;
 }
 
 }  // namespace

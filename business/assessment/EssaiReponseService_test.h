@@ -23,7 +23,7 @@ inline constexpr TypeReponseAttendue kReponses[] = {{TypeReponse::Nil, true},
                                                     {TypeReponse::Exception, false}};
 
 // What a double answers when told AReponse.
-core::TRef<core::IResultat> Repondre(TypeReponse AReponse);
+[[nodiscard]] core::TRef<core::IResultat> Repondre(TypeReponse AReponse);
 
 template <class I>
 class TListeUnService {

@@ -37,9 +37,9 @@ class TServiceAbsencesEssai : public core::TObjetInterfacable, public virtual mc
   using T = const core::TCardinalDynArray&;
   using O = objectdb::TypeOptionOperationTableau;
 
-  R Noter(const char* AOperation, Cardinal ANumero, const std::function<void()>& AChangement = [] {});
+  [[nodiscard]] R Noter(const char* AOperation, Cardinal ANumero, const std::function<void()>& AChangement = [] {});
   template <class F>
-  R Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
+  [[nodiscard]] R Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
     return Noter(AOperation, ANumero, [&] {
       auto r = Table->Get(ANumero);
       AChamp(r);
@@ -48,37 +48,37 @@ class TServiceAbsencesEssai : public core::TObjetInterfacable, public virtual mc
   }
   static const sl::TypeAbsenceEleve& Ligne(const mc::TypeAbsenceEleve& A);
 
-  R Creer(const mc::TypeAbsenceEleve& A, bool, Cardinal& ACree) override;
-  R Modifier(Cardinal N, const mc::TypeAbsenceEleve& A) override;
-  R ModifierPlaceFin(Cardinal N, Cardinal P) override;
-  R ModifierPlaceDebut(Cardinal N, Cardinal) override;
-  R ModifierMotifAbsence(Cardinal N, Cardinal, bool) override;
-  R ModifierMotifTableau(T, Cardinal, O) override;
-  R ModifierDJBulletin(Cardinal N, Cardinal DJ) override;
-  R AffecterDJBulletinAbsenceTableau(T, bool, O) override;
-  R ModifierCauseSante(Cardinal N, bool) override;
-  R ModifierRecevabiliteMotif(Cardinal N, bool) override;
-  R ModifierRecevabiliteTableau(T, bool, O) override;
-  R ModifierHorsEtablissement(Cardinal N, bool) override;
-  R ModifierReglement(Cardinal N, bool) override;
-  R ModifierReglementTableau(T, bool, O) override;
-  R ModifierLettreType(Cardinal N, Cardinal) override;
-  R ModifierLettreTypeTableau(T, Cardinal, O) override;
-  R ModifierLettreTypeEntreprise(Cardinal N, Cardinal) override;
-  R ModifierLettreTypeEntrepriseTableau(T, Cardinal, O) override;
-  R ModifierNumeroProfesseur(Cardinal N, Cardinal P) override;
-  R ModifierSMSType(Cardinal N, Cardinal) override;
-  R ModifierSMSTypeTableau(T, Cardinal, O) override;
-  R ModifierDateEcheance(Cardinal N, TDateTime) override;
-  R ModifierDateEcheanceTableau(T, TDateTime, O) override;
-  R ModifierSelection(Cardinal N, bool) override;
-  R ModifierSelectionTableau(T, bool, O) override;
-  R ModifierSelectionSMS(Cardinal N, bool) override;
-  R ModifierSelectionSMSTableau(T, bool, O) override;
-  R ModifierPourPublipostage(Cardinal N, Cardinal, TDateTime, bool) override;
-  R ConvertirAbsencesSuivantJoursOuvresEtFeries(bool) override;
-  R Supprimer(Cardinal N, bool AvecRepas) override;
-  R SupprimerTableau(T ATableau, O) override;
+  [[nodiscard]] R Creer(const mc::TypeAbsenceEleve& A, bool, Cardinal& ACree) override;
+  [[nodiscard]] R Modifier(Cardinal N, const mc::TypeAbsenceEleve& A) override;
+  [[nodiscard]] R ModifierPlaceFin(Cardinal N, Cardinal P) override;
+  [[nodiscard]] R ModifierPlaceDebut(Cardinal N, Cardinal) override;
+  [[nodiscard]] R ModifierMotifAbsence(Cardinal N, Cardinal, bool) override;
+  [[nodiscard]] R ModifierMotifTableau(T, Cardinal, O) override;
+  [[nodiscard]] R ModifierDJBulletin(Cardinal N, Cardinal DJ) override;
+  [[nodiscard]] R AffecterDJBulletinAbsenceTableau(T, bool, O) override;
+  [[nodiscard]] R ModifierCauseSante(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierRecevabiliteMotif(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierRecevabiliteTableau(T, bool, O) override;
+  [[nodiscard]] R ModifierHorsEtablissement(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierReglement(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierReglementTableau(T, bool, O) override;
+  [[nodiscard]] R ModifierLettreType(Cardinal N, Cardinal) override;
+  [[nodiscard]] R ModifierLettreTypeTableau(T, Cardinal, O) override;
+  [[nodiscard]] R ModifierLettreTypeEntreprise(Cardinal N, Cardinal) override;
+  [[nodiscard]] R ModifierLettreTypeEntrepriseTableau(T, Cardinal, O) override;
+  [[nodiscard]] R ModifierNumeroProfesseur(Cardinal N, Cardinal P) override;
+  [[nodiscard]] R ModifierSMSType(Cardinal N, Cardinal) override;
+  [[nodiscard]] R ModifierSMSTypeTableau(T, Cardinal, O) override;
+  [[nodiscard]] R ModifierDateEcheance(Cardinal N, TDateTime) override;
+  [[nodiscard]] R ModifierDateEcheanceTableau(T, TDateTime, O) override;
+  [[nodiscard]] R ModifierSelection(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierSelectionTableau(T, bool, O) override;
+  [[nodiscard]] R ModifierSelectionSMS(Cardinal N, bool) override;
+  [[nodiscard]] R ModifierSelectionSMSTableau(T, bool, O) override;
+  [[nodiscard]] R ModifierPourPublipostage(Cardinal N, Cardinal, TDateTime, bool) override;
+  [[nodiscard]] R ConvertirAbsencesSuivantJoursOuvresEtFeries(bool) override;
+  [[nodiscard]] R Supprimer(Cardinal N, bool AvecRepas) override;
+  [[nodiscard]] R SupprimerTableau(T ATableau, O) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

@@ -67,7 +67,7 @@ using business::assessment::essai::TypeReponse;
 
 // A service double's answer: the change is carried out, as the database
 // server would, only when the answer is a success.
-core::TRef<core::IResultat> RepondreEtAppliquer(TypeReponse AReponse, const std::function<void()>& AChangement);
+[[nodiscard]] core::TRef<core::IResultat> RepondreEtAppliquer(TypeReponse AReponse, const std::function<void()>& AChangement);
 
 // Several services under their contracts' GUIDs, for a base's proxy list.
 class TProxiesEssai {
@@ -92,31 +92,31 @@ class TServiceGroupesEssai : public core::TObjetInterfacable,
   TypeReponse Reponse = TypeReponse::Nil;
   std::vector<std::string> Appels;
 
-  core::TRef<core::IResultat> Appliquer(const char* AOperation, Cardinal ANumero,
-                                        const std::function<void()>& AChangement);
+  [[nodiscard]] core::TRef<core::IResultat> Appliquer(const char* AOperation, Cardinal ANumero,
+                                                      const std::function<void()>& AChangement);
   template <class F>
-  core::TRef<core::IResultat> Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
+  [[nodiscard]] core::TRef<core::IResultat> Changer(const char* AOperation, Cardinal ANumero, F AChamp) {
     return Appliquer(AOperation, ANumero, [&] {
       auto r = Table->Get(ANumero);
       AChamp(r);
       Table->ModifierArticle(ANumero, r);
     });
   }
-  core::TRef<core::IResultat> ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override;
-  core::TRef<core::IResultat> ModifierDateFin(Cardinal ANumero, TDateTime ADate) override;
-  core::TRef<core::IResultat> Detruire(Cardinal ANumero) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateFin(Cardinal ANumero, TDateTime ADate) override;
+  [[nodiscard]] core::TRef<core::IResultat> Detruire(Cardinal ANumero) override;
   // Removes the student from the group over the period by cutting his rows.
-  core::TRef<core::IResultat> SupprimerEleveDuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut,
-                                                     TDateTime AFin) override;
-  core::TRef<core::IResultat> SupprimerRelationGroupeEleve(Cardinal ANumero, TDateTime, TDateTime) override;
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeEleve&, Cardinal&) override;
-  core::TRef<core::IResultat> Creer(Cardinal, Cardinal, TDateTime, TDateTime, Cardinal&) override;
-  core::TRef<core::IResultat> AjouterEleveAuGroupe(Cardinal, Cardinal AGroupe, TDateTime, TDateTime) override;
-  core::TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationGroupeEleve&) override;
-  core::TRef<core::IResultat> ModifierDateDebutTableau(const core::TCardinalDynArray&, TDateTime,
-                                                       objectdb::TypeOptionOperationTableau) override;
-  core::TRef<core::IResultat> ModifierDateFinTableau(const core::TCardinalDynArray&, TDateTime,
-                                                     objectdb::TypeOptionOperationTableau) override;
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerEleveDuGroupe(Cardinal AEleve, Cardinal AGroupe, TDateTime ADebut,
+                                                                   TDateTime AFin) override;
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerRelationGroupeEleve(Cardinal ANumero, TDateTime, TDateTime) override;
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeEleve&, Cardinal&) override;
+  [[nodiscard]] core::TRef<core::IResultat> Creer(Cardinal, Cardinal, TDateTime, TDateTime, Cardinal&) override;
+  [[nodiscard]] core::TRef<core::IResultat> AjouterEleveAuGroupe(Cardinal, Cardinal AGroupe, TDateTime, TDateTime) override;
+  [[nodiscard]] core::TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationGroupeEleve&) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateDebutTableau(const core::TCardinalDynArray&, TDateTime,
+                                                                     objectdb::TypeOptionOperationTableau) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierDateFinTableau(const core::TCardinalDynArray&, TDateTime,
+                                                                   objectdb::TypeOptionOperationTableau) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
@@ -166,29 +166,29 @@ class TServiceCoefficientsEssai : public core::TObjetInterfacable,
   TypeReponse Reponse = TypeReponse::Nil;
   std::vector<std::string> Appels;
 
-  core::TRef<core::IResultat> Appliquer(const std::string& AAppel, const std::function<void()>& AChangement);
+  [[nodiscard]] core::TRef<core::IResultat> Appliquer(const std::string& AAppel, const std::function<void()>& AChangement);
 
   // Students' sets.
-  core::TRef<core::IResultat> Creer(Cardinal AEleve, Cardinal AJeu, Cardinal APeriode, Cardinal& ACree) override;
-  core::TRef<core::IResultat> ModifierJeuCoefficientTableauEleves(const core::TCardinalDynArray& AEleves, Cardinal AJeu,
-                                                                  Cardinal APeriode,
-                                                                  objectdb::TypeOptionOperationTableau) override;
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationEleveJeuCoefficient&,
-                                             Cardinal&) override;
-  core::TRef<core::IResultat> Modifier(Cardinal ANumero,
-                                       const model::contracts::TypeRelationEleveJeuCoefficient&) override;
-  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
-                                               objectdb::TypeOptionOperationTableau) override;
+  [[nodiscard]] core::TRef<core::IResultat> Creer(Cardinal AEleve, Cardinal AJeu, Cardinal APeriode, Cardinal& ACree) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierJeuCoefficientTableauEleves(const core::TCardinalDynArray& AEleves, Cardinal AJeu,
+                                                                                Cardinal APeriode,
+                                                                                objectdb::TypeOptionOperationTableau) override;
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationEleveJeuCoefficient&,
+                                                           Cardinal&) override;
+  [[nodiscard]] core::TRef<core::IResultat> Modifier(Cardinal ANumero,
+                                                     const model::contracts::TypeRelationEleveJeuCoefficient&) override;
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                                             objectdb::TypeOptionOperationTableau) override;
   // Both contracts' deletions: a student's set (first) or a coefficient row.
-  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
   bool SupprimerCoefficients = false;
 
   // General coefficients.
-  core::TRef<core::IResultat> Creer(Cardinal AMatiere, Cardinal ASimulation, Cardinal AJeu, Cardinal AClasse,
-                                    Cardinal ACoefficient, Cardinal APeriode, Cardinal& ACree) override;
-  core::TRef<core::IResultat> ModifierValeurCoefficient(Cardinal ANumero, Cardinal ACoefficient) override;
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCoefficientGeneral&, Cardinal&) override;
-  core::TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeCoefficientGeneral&) override;
+  [[nodiscard]] core::TRef<core::IResultat> Creer(Cardinal AMatiere, Cardinal ASimulation, Cardinal AJeu, Cardinal AClasse,
+                                                  Cardinal ACoefficient, Cardinal APeriode, Cardinal& ACree) override;
+  [[nodiscard]] core::TRef<core::IResultat> ModifierValeurCoefficient(Cardinal ANumero, Cardinal ACoefficient) override;
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCoefficientGeneral&, Cardinal&) override;
+  [[nodiscard]] core::TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeCoefficientGeneral&) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

@@ -35,7 +35,7 @@ class TDoubleService : public core::TObjetInterfacable {
   std::vector<std::string> Appels;
 
  protected:
-  core::TRef<core::IResultat> Noter(
+  [[nodiscard]] core::TRef<core::IResultat> Noter(
       const std::string& AAppel, const std::function<void()>& AChangement = [] {});
 };
 
@@ -49,30 +49,30 @@ class TServiceSanctionsEssai : public TDoubleService, public virtual mc::IServic
   using R = core::TRef<core::IResultat>;
   using O = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
-  R ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override;
-  R ModifierDateFin(Cardinal ANumero, TDateTime ADate) override;
-  R DepersonnaliserTableau(const TNumeros& ATableau) override;
-  R SupprimerToutes(O AOption) override;
-  R Creer(const mc::TypeSanction&, Cardinal&) override;
-  R Modifier(Cardinal ANumero, const mc::TypeSanction&) override;
-  R ModifierLettreType(Cardinal, Cardinal) override;
-  R ModifierSMSType(Cardinal, Cardinal) override;
-  R ModifierLettreTypeTableau(const TNumeros&, Cardinal, O) override;
-  R ModifierSMSTypeTableau(const TNumeros&, Cardinal, O) override;
-  R ModifierObjetDossier(Cardinal, Cardinal) override;
-  R ModifierNatureSanction(Cardinal, Cardinal) override;
-  R ModifierPersonnel(Cardinal, Cardinal) override;
-  R ModifierDate(Cardinal, TDateTime) override;
-  R ModifierCommentaire(Cardinal, const String&) override;
-  R ModifierEtatLettreEnvoyee(Cardinal, bool) override;
-  R ModifierEtatLettreEnvoyeeDuTableau(const TNumeros&, bool, O) override;
-  R ModifierEtatSMSEnvoyeDe(Cardinal, bool) override;
-  R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override;
-  R ModifierDuree(Cardinal, double, mc::TypeGenreDureeSanction) override;
-  R ModifierGenreDuree(Cardinal, mc::TypeGenreDureeSanction) override;
-  R ModifierDemiJourneeDebut(Cardinal, mc::TypeDemiJournee) override;
-  R Supprimer(Cardinal) override;
-  R SupprimerTableau(const TNumeros&, O) override;
+  [[nodiscard]] R ModifierDateDebut(Cardinal ANumero, TDateTime ADate) override;
+  [[nodiscard]] R ModifierDateFin(Cardinal ANumero, TDateTime ADate) override;
+  [[nodiscard]] R DepersonnaliserTableau(const TNumeros& ATableau) override;
+  [[nodiscard]] R SupprimerToutes(O AOption) override;
+  [[nodiscard]] R Creer(const mc::TypeSanction&, Cardinal&) override;
+  [[nodiscard]] R Modifier(Cardinal ANumero, const mc::TypeSanction&) override;
+  [[nodiscard]] R ModifierLettreType(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierSMSType(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierLettreTypeTableau(const TNumeros&, Cardinal, O) override;
+  [[nodiscard]] R ModifierSMSTypeTableau(const TNumeros&, Cardinal, O) override;
+  [[nodiscard]] R ModifierObjetDossier(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierNatureSanction(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierPersonnel(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierDate(Cardinal, TDateTime) override;
+  [[nodiscard]] R ModifierCommentaire(Cardinal, const String&) override;
+  [[nodiscard]] R ModifierEtatLettreEnvoyee(Cardinal, bool) override;
+  [[nodiscard]] R ModifierEtatLettreEnvoyeeDuTableau(const TNumeros&, bool, O) override;
+  [[nodiscard]] R ModifierEtatSMSEnvoyeDe(Cardinal, bool) override;
+  [[nodiscard]] R ModifierEtatSMSEnvoyeDuTableau(const TNumeros&, bool, O) override;
+  [[nodiscard]] R ModifierDuree(Cardinal, double, mc::TypeGenreDureeSanction) override;
+  [[nodiscard]] R ModifierGenreDuree(Cardinal, mc::TypeGenreDureeSanction) override;
+  [[nodiscard]] R ModifierDemiJourneeDebut(Cardinal, mc::TypeDemiJournee) override;
+  [[nodiscard]] R Supprimer(Cardinal) override;
+  [[nodiscard]] R SupprimerTableau(const TNumeros&, O) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
@@ -97,20 +97,20 @@ class TServiceDossiersEssai : public TDoubleService, public virtual mc::IService
   using R = core::TRef<core::IResultat>;
   using O = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
-  R Supprimer(Cardinal ANumero) override;
-  R SupprimerTableau(const TNumeros& ATableau, O AOption) override;
-  R CreerPourElementDeGenre(mc::TypeGenreElementDossier AGenre, Cardinal AElement, Cardinal AObjet,
-                            Cardinal& ANumeroCree) override;
-  R CreerSurModele(const mc::TypeDossier&, Cardinal&) override;
-  R Modifier(Cardinal, const mc::TypeDossier&) override;
-  R ModifierPublicationWeb(Cardinal, bool, bool) override;
-  R ModifierObjetDeDossier(Cardinal, Cardinal) override;
-  R ModifierObjetDeTableau(const TNumeros&, Cardinal, O) override;
-  R ModifierPersonnel(Cardinal, Cardinal) override;
-  R ModifierLieu(Cardinal, Cardinal) override;
-  R ModifierVictime(Cardinal, Cardinal) override;
-  R ModifierTemoin(Cardinal, Cardinal) override;
-  R ModifierDeploye(Cardinal, bool) override;
+  [[nodiscard]] R Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] R SupprimerTableau(const TNumeros& ATableau, O AOption) override;
+  [[nodiscard]] R CreerPourElementDeGenre(mc::TypeGenreElementDossier AGenre, Cardinal AElement, Cardinal AObjet,
+                                          Cardinal& ANumeroCree) override;
+  [[nodiscard]] R CreerSurModele(const mc::TypeDossier&, Cardinal&) override;
+  [[nodiscard]] R Modifier(Cardinal, const mc::TypeDossier&) override;
+  [[nodiscard]] R ModifierPublicationWeb(Cardinal, bool, bool) override;
+  [[nodiscard]] R ModifierObjetDeDossier(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierObjetDeTableau(const TNumeros&, Cardinal, O) override;
+  [[nodiscard]] R ModifierPersonnel(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierLieu(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierVictime(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierTemoin(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierDeploye(Cardinal, bool) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

@@ -41,56 +41,56 @@ class TServicesPunitionEssai : public core::TObjetInterfacable,
 
   using R = core::TRef<core::IResultat>;
   using O = objectdb::TypeOptionOperationTableau;
-  R Noter(const std::string& AAppel, const std::function<void()>& AChangement = [] {});
+  [[nodiscard]] R Noter(const std::string& AAppel, const std::function<void()>& AChangement = [] {});
   static std::string Texte(const core::TCardinalDynArray& ATableau);
 
   // Punishments.
-  R ModifierNature(Cardinal ANumero, Cardinal ANature) override;
-  R ModifierDateDemande(Cardinal ANumero, TDateTime ADate) override;
-  R DepersonnaliserTableau(const core::TCardinalDynArray& ATableau, O AOption) override;
-  R SupprimerToutes(O AOption) override;
-  R CreerSurModele(const mc::TypePunition&, bool, Cardinal&) override;
-  R Modifier(Cardinal, const mc::TypePunition&) override;
-  R ModifierObjetDossier(Cardinal, Cardinal) override;
-  R ModifierLettreType(Cardinal, Cardinal) override;
-  R ModifierSMSType(Cardinal, Cardinal) override;
-  R ModifierLettreTypeTableau(const core::TCardinalDynArray&, Cardinal, O) override;
-  R ModifierSMSTypeTableau(const core::TCardinalDynArray&, Cardinal, O) override;
-  R ModifierPlaceExclusion(Cardinal, Cardinal) override;
-  R ModifierDuree(Cardinal, Cardinal) override;
-  R ModifierPlaceEtDureeExclusion(Cardinal, Cardinal, Cardinal) override;
-  R ModifierCommentaireDemande(Cardinal, const String&) override;
-  R ModifierCirconstance(Cardinal, const String&) override;
-  R ModifierRetenueMultiple(Cardinal, bool) override;
-  R ModifierDemandeurs(Cardinal, Cardinal, Cardinal) override;
-  R ModifierEtatLettreEnvoyee(Cardinal, bool) override;
-  R ModifierEtatLettreEnvoyeeDuTableau(const core::TCardinalDynArray&, bool, O) override;
-  R ModifierEtatSMSEnvoye(Cardinal, bool) override;
-  R ModifierEtatSMSEnvoyeDuTableau(const core::TCardinalDynArray&, bool, O) override;
+  [[nodiscard]] R ModifierNature(Cardinal ANumero, Cardinal ANature) override;
+  [[nodiscard]] R ModifierDateDemande(Cardinal ANumero, TDateTime ADate) override;
+  [[nodiscard]] R DepersonnaliserTableau(const core::TCardinalDynArray& ATableau, O AOption) override;
+  [[nodiscard]] R SupprimerToutes(O AOption) override;
+  [[nodiscard]] R CreerSurModele(const mc::TypePunition&, bool, Cardinal&) override;
+  [[nodiscard]] R Modifier(Cardinal, const mc::TypePunition&) override;
+  [[nodiscard]] R ModifierObjetDossier(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierLettreType(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierSMSType(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierLettreTypeTableau(const core::TCardinalDynArray&, Cardinal, O) override;
+  [[nodiscard]] R ModifierSMSTypeTableau(const core::TCardinalDynArray&, Cardinal, O) override;
+  [[nodiscard]] R ModifierPlaceExclusion(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierDuree(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierPlaceEtDureeExclusion(Cardinal, Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierCommentaireDemande(Cardinal, const String&) override;
+  [[nodiscard]] R ModifierCirconstance(Cardinal, const String&) override;
+  [[nodiscard]] R ModifierRetenueMultiple(Cardinal, bool) override;
+  [[nodiscard]] R ModifierDemandeurs(Cardinal, Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierEtatLettreEnvoyee(Cardinal, bool) override;
+  [[nodiscard]] R ModifierEtatLettreEnvoyeeDuTableau(const core::TCardinalDynArray&, bool, O) override;
+  [[nodiscard]] R ModifierEtatSMSEnvoye(Cardinal, bool) override;
+  [[nodiscard]] R ModifierEtatSMSEnvoyeDuTableau(const core::TCardinalDynArray&, bool, O) override;
 
   // Sessions: the creation makes the row.
-  R CreerSurModele(const mc::TypeProgrammationPunition& ASeance, Cardinal& ACree) override;
-  R Creer(Cardinal, Cardinal&) override;
-  R ModifierDateExecution(Cardinal, TDateTime) override;
-  R ModifierPlaceExecution(Cardinal, Cardinal) override;
-  R ModifierDureeExecution(Cardinal, double) override;
-  R ModifierLieu(Cardinal, Cardinal) override;
-  R ModifierSurveillants(Cardinal, Cardinal, Cardinal) override;
-  R ModifierSurveillantsTableau(const core::TCardinalDynArray&, Cardinal, Cardinal, O) override;
-  R ModifierDateRealisation(Cardinal, TDateTime) override;
-  R ModifierEtat(Cardinal, mc::TypeEtatPunition) override;
-  R ModifierCommentaire(Cardinal, const String&) override;
-  R ModifierReportPunition(Cardinal, Cardinal) override;
+  [[nodiscard]] R CreerSurModele(const mc::TypeProgrammationPunition& ASeance, Cardinal& ACree) override;
+  [[nodiscard]] R Creer(Cardinal, Cardinal&) override;
+  [[nodiscard]] R ModifierDateExecution(Cardinal, TDateTime) override;
+  [[nodiscard]] R ModifierPlaceExecution(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierDureeExecution(Cardinal, double) override;
+  [[nodiscard]] R ModifierLieu(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierSurveillants(Cardinal, Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierSurveillantsTableau(const core::TCardinalDynArray&, Cardinal, Cardinal, O) override;
+  [[nodiscard]] R ModifierDateRealisation(Cardinal, TDateTime) override;
+  [[nodiscard]] R ModifierEtat(Cardinal, mc::TypeEtatPunition) override;
+  [[nodiscard]] R ModifierCommentaire(Cardinal, const String&) override;
+  [[nodiscard]] R ModifierReportPunition(Cardinal, Cardinal) override;
 
   // Contacts.
-  R Creer(const mc::TypeCommunication&, Cardinal&) override;
-  R Modifier(Cardinal, const mc::TypeCommunication&) override;
-  R ModifierLettreEnvoyee(Cardinal, Cardinal) override;
-  R ModifierPersonnel(Cardinal, Cardinal) override;
+  [[nodiscard]] R Creer(const mc::TypeCommunication&, Cardinal&) override;
+  [[nodiscard]] R Modifier(Cardinal, const mc::TypeCommunication&) override;
+  [[nodiscard]] R ModifierLettreEnvoyee(Cardinal, Cardinal) override;
+  [[nodiscard]] R ModifierPersonnel(Cardinal, Cardinal) override;
 
   // Shared by the three contracts.
-  R Supprimer(Cardinal ANumero) override;
-  R SupprimerTableau(const core::TCardinalDynArray& ATableau, O) override;
+  [[nodiscard]] R Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] R SupprimerTableau(const core::TCardinalDynArray& ATableau, O) override;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

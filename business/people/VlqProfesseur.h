@@ -66,11 +66,11 @@ class TProfesseur {
   // row raises EResultat "Professeur propriétaire non trouvé dans la base
   // Brisquet"; one that is no product base raises std::bad_cast. Nil on
   // success.
-  static core::TRef<core::IResultat> GetNumeroProfesseurProprietaire(objectdb::TNetBase& ANetBaseBrisquet,
-                                                                     Cardinal& ANumeroProfesseur);
-  static core::TRef<core::IResultat> GetNumeroProfesseurProprietaire(objectdb::TNetBase& ANetBaseBrisquet,
-                                                                     Cardinal& ANumeroProfesseurBrisquet,
-                                                                     Cardinal& ANumeroProfesseurVelmare);
+  [[nodiscard]] static core::TRef<core::IResultat> GetNumeroProfesseurProprietaire(objectdb::TNetBase& ANetBaseBrisquet,
+                                                                                   Cardinal& ANumeroProfesseur);
+  [[nodiscard]] static core::TRef<core::IResultat> GetNumeroProfesseurProprietaire(objectdb::TNetBase& ANetBaseBrisquet,
+                                                                                   Cardinal& ANumeroProfesseurBrisquet,
+                                                                                   Cardinal& ANumeroProfesseurVelmare);
 };
 
 class TListeProfesseur {

@@ -307,7 +307,7 @@ TEST_F(Professeurs, OwnerOfATeacherEditionBaseFoundByNameElseByIdentOrRaised) {
 
   edition->ParametresPropriete()->SetProfesseurProprietaire(4242);
   try {
-    TProfesseur::GetNumeroProfesseurProprietaire(net, brisquet, velmare);
+    core::IgnorerResultat(TProfesseur::GetNumeroProfesseurProprietaire(net, brisquet, velmare), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (core::EResultat& e) {
     ASSERT_TRUE(e.GetResultat());

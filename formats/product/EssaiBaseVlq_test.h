@@ -41,11 +41,11 @@ class TControleVlqEssai : public objectdb::TNetControleBase {
  public:
   explicit TControleVlqEssai(objectdb::TNetBase* ABase)
       : objectdb::TNetControleBase(ABase, u".vlq"), FBase(ABase) {}
-  TRef<core::IErreur> LireParametres(core::IFormatter* AFormatter) override {
+  [[nodiscard]] TRef<core::IErreur> LireParametres(core::IFormatter* AFormatter) override {
     LireBlocsControleVlq(dynamic_cast<TNetBaseVlq&>(*FBase), AFormatter);
     return {};
   }
-  TRef<core::IErreur> EcrireParametres(core::IFormatter* AFormatter) override {
+  [[nodiscard]] TRef<core::IErreur> EcrireParametres(core::IFormatter* AFormatter) override {
     EcrireBlocsControleVlq(dynamic_cast<TNetBaseVlq&>(*FBase), AFormatter);
     return {};
   }

@@ -109,7 +109,7 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   // "PARAMBASE" after the shared ones.
   virtual void DeclarerBlocsParametresVlq();
   // After the load: a base read without the layout digest is refused.
-  TRef<core::IErreur> FaireApresChargementBase() override;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
 

@@ -85,10 +85,10 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
  protected:
   // The in-memory record's references from idents to numbers; its
   // self-references while the section is read are kept for later.
-  TRef<core::IErreur> IdentsEnNumeros(void* AArticle);
+  [[nodiscard]] TRef<core::IErreur> IdentsEnNumeros(void* AArticle);
   // The stored record's references from numbers to idents.
-  TRef<core::IErreur> NumerosEnIdents(void* AImage) const;
-  TRef<core::IErreur> FaireApresChargementArticle(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> NumerosEnIdents(void* AImage) const;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementArticle(Cardinal ANumero) override;
   void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
 
  private:
@@ -115,8 +115,8 @@ class TNetTableVlq : public TNetTableVlqBase {
     return core::CreerSerialisateurParametre(&DescriptionStockeeVlq<Row>());
   }
 
-  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
-                                           TypeNetCommande ACommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
+                                                         TypeNetCommande ACommande) override {
     Row& x = *static_cast<Row*>(AXiArticle);
     Row& n = AConteneur->Valeur<Row>();
     // Its Booleans are stored bytes: 0 or 1 before the row is copied.
@@ -134,8 +134,8 @@ class TNetTableVlq : public TNetTableVlqBase {
     TEtapesTableVlq<Row>::ApresLecture(x, ACommande);
     return erreur;
   }
-  TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,
-                                         TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneur,
+                                                       TypeNetCommande, Cardinal) override {
     AConteneur->Valeur<Row>() = *static_cast<const Row*>(AXiArticle);
     return NumerosEnIdents(AConteneur->AdresseValeur());
   }

@@ -236,7 +236,7 @@ class TNetBaseNoeuds : public objectdb::TNetBaseMonoFichier {
 TEST(ProductTables, ReferencesToTheTablesOwnRowsResolveOnceTheSectionIsReadAndMemoryFieldsSurviveACommand) {
   TBaseXiNoeuds a;
   TNetBaseNoeuds na(a);
-  na.CreerBaseMemoire(true);
+  ASSERT_FALSE(na.CreerBaseMemoire(true));
   // The first row's father comes after it in the section.
   const Cardinal idents[] = {10, 20, 30};
   for (Cardinal i : idents) {

@@ -67,19 +67,19 @@ class TServiceActeurDossierEssai : public TServiceDossierEssai<ms::TXiActeurDoss
                                    public virtual mc::IServiceActeurDossier {
  public:
   using TServiceDossierEssai::TServiceDossierEssai;
-  TRes Creer(const mc::TypeActeurDossier& A, Cardinal& N) override {
+  [[nodiscard]] TRes Creer(const mc::TypeActeurDossier& A, Cardinal& N) override {
     N = CreerDe(Ligne(A).Nom, Ligne(A));
     return {};
   }
-  TRes Modifier(Cardinal N, const mc::TypeActeurDossier& A) override {
+  [[nodiscard]] TRes Modifier(Cardinal N, const mc::TypeActeurDossier& A) override {
     ModifierDe(N, Ligne(A).Nom, [&](auto& r) {
       r.Nom = Ligne(A).Nom;
       r.OrigineCreation = Ligne(A).OrigineCreation;
     });
     return {};
   }
-  TRes Supprimer(Cardinal) override { return {}; }
-  TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
+  [[nodiscard]] TRes Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
   QUORVEL_OFFRIR_ESSAI_(IServiceActeurDossier)
 };
 
@@ -87,12 +87,12 @@ class TServiceLieuDossierEssai : public TServiceDossierEssai<ms::TXiLieuDossier>
                                  public virtual mc::IServiceLieuDossier {
  public:
   using TServiceDossierEssai::TServiceDossierEssai;
-  TRes CreerSurModele(const mc::TypeLieuDossier& A, Cardinal& N) override {
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeLieuDossier& A, Cardinal& N) override {
     N = CreerDe(Ligne(A).Nom, Ligne(A));
     return {};
   }
-  TRes Creer(mc::TypeGenreLieuDossier, const String&, Cardinal&) override { return {}; }
-  TRes ModifierSurModele(Cardinal N, const mc::TypeLieuDossier& A) override {
+  [[nodiscard]] TRes Creer(mc::TypeGenreLieuDossier, const String&, Cardinal&) override { return {}; }
+  [[nodiscard]] TRes ModifierSurModele(Cardinal N, const mc::TypeLieuDossier& A) override {
     ModifierDe(N, Ligne(A).Nom, [&](auto& r) {
       const Cardinal ident = r.Ident;
       r = Ligne(A);
@@ -100,12 +100,12 @@ class TServiceLieuDossierEssai : public TServiceDossierEssai<ms::TXiLieuDossier>
     });
     return {};
   }
-  TRes ModifierNom(Cardinal N, const String& ANom) override {
+  [[nodiscard]] TRes ModifierNom(Cardinal N, const String& ANom) override {
     ModifierDe(N, ANom, [&](auto& r) { r.Nom = ANom; });
     return {};
   }
-  TRes Supprimer(Cardinal) override { return {}; }
-  TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
+  [[nodiscard]] TRes Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
   QUORVEL_OFFRIR_ESSAI_(IServiceLieuDossier)
 };
 
@@ -113,11 +113,11 @@ class TServiceObjetDossierEssai : public TServiceDossierEssai<ms::TXiObjetDossie
                                   public virtual mc::IServiceObjetDossier {
  public:
   using TServiceDossierEssai::TServiceDossierEssai;
-  TRes Creer(const mc::TypeObjetDossier& A, Cardinal& N) override {
+  [[nodiscard]] TRes Creer(const mc::TypeObjetDossier& A, Cardinal& N) override {
     N = CreerDe(Ligne(A).Libelle, Ligne(A));
     return {};
   }
-  TRes Modifier(Cardinal N, const mc::TypeObjetDossier& A) override {
+  [[nodiscard]] TRes Modifier(Cardinal N, const mc::TypeObjetDossier& A) override {
     ModifierDe(N, Ligne(A).Libelle, [&](auto& r) {
       const Cardinal ident = r.Ident;
       r = Ligne(A);
@@ -125,9 +125,9 @@ class TServiceObjetDossierEssai : public TServiceDossierEssai<ms::TXiObjetDossie
     });
     return {};
   }
-  TRes ModifierCouleur(Cardinal, Integer) override { return {}; }
-  TRes Supprimer(Cardinal) override { return {}; }
-  TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
+  [[nodiscard]] TRes ModifierCouleur(Cardinal, Integer) override { return {}; }
+  [[nodiscard]] TRes Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
   QUORVEL_OFFRIR_ESSAI_(IServiceObjetDossier)
 };
 
@@ -135,21 +135,21 @@ class TServiceInfoMedicaleEssai : public TServiceDossierEssai<ms::TXiInfoMedical
                                   public virtual mc::IServiceInfoMedicale {
  public:
   using TServiceDossierEssai::TServiceDossierEssai;
-  TRes CreerSurModele(const mc::TypeInfoMedicale& A, Cardinal& N) override {
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeInfoMedicale& A, Cardinal& N) override {
     N = CreerDe(Ligne(A).Libelle, Ligne(A));
     return {};
   }
-  TRes Creer(mc::TypeGenreInfoMedicale, const String&, bool, Cardinal&) override { return {}; }
-  TRes ModifierLibelle(Cardinal, const String&) override { return {}; }
-  TRes ModifierOrigineCreation(Cardinal N, mc::TypeOrigineCreationInfoMedicale AOrigine) override {
+  [[nodiscard]] TRes Creer(mc::TypeGenreInfoMedicale, const String&, bool, Cardinal&) override { return {}; }
+  [[nodiscard]] TRes ModifierLibelle(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRes ModifierOrigineCreation(Cardinal N, mc::TypeOrigineCreationInfoMedicale AOrigine) override {
     ModifierDe(N, FTable->Lire(N)->Libelle, [&](auto& r) {
       r.OrigineCreation = static_cast<ms::TypeOrigineCreationInfoMedicale>(AOrigine);
     });
     return {};
   }
-  TRes ModifierAlimentaire(Cardinal, bool) override { return {}; }
-  TRes Supprimer(Cardinal) override { return {}; }
-  TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
+  [[nodiscard]] TRes ModifierAlimentaire(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRes Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray&, TOption) override { return {}; }
   QUORVEL_OFFRIR_ESSAI_(IServiceInfoMedicale)
 };
 

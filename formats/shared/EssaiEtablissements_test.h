@@ -114,15 +114,15 @@ class TServiceGenreEtablissementEssai : public core::TObjetInterfacable,
 class TServiceZoneEssai : public core::TObjetInterfacable, public virtual mc::IServiceZone {
  public:
   explicit TServiceZoneEssai(ms::TXiZone* ATable) : FTable(ATable) {}
-  TRef<core::IResultat> CreerSurModele(const mc::TypeZone&, Cardinal&) override { return {}; }
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeZone&, Cardinal&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
     Demandes.push_back(ALibelle);
     ANumeroCree = CreerLigne(FTable, [&](auto& a) { a.Libelle = ALibelle; });
     return {};
   }
-  TRef<core::IResultat> Modifier(Cardinal, const mc::TypeZone&) override { return {}; }
-  TRef<core::IResultat> Supprimer(Cardinal, bool) override { return {}; }
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal, const mc::TypeZone&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   std::vector<String> Demandes;
@@ -135,25 +135,25 @@ class TServiceZoneEssai : public core::TObjetInterfacable, public virtual mc::IS
 class TServiceEtablissementBaseEssai : public core::TObjetInterfacable, public virtual mc::IServiceEtablissementBase {
  public:
   explicit TServiceEtablissementBaseEssai(ms::TXiEtablissementBase* ATable) : FTable(ATable) {}
-  TRef<core::IResultat> Creer(mc::TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE,
-                              Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> Creer(mc::TypeRangEtablissement ARang, const String& ANom, const String& ANumeroRNE,
+                                            Cardinal& ANumeroCree) override {
     Demandes.push_back(ANom + u"|" + ANumeroRNE);
     ANumeroCree = CreerLigne(FTable, [&](auto& a) { a.Rang = static_cast<ms::TypeRangEtablissement>(ARang); });
     return {};
   }
-  TRef<core::IResultat> ModifierRang(Cardinal, mc::TypeRangEtablissement) override { return {}; }
-  TRef<core::IResultat> ModifierSensible(Cardinal, bool) override { return {}; }
-  TRef<core::IResultat> ModifierNumeroRNESconet(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierDateFichiersSconet(Cardinal, core::TDateTime) override { return {}; }
-  TRef<core::IResultat> ModifierAnneeScolaireSconet(Cardinal, Integer) override { return {}; }
-  TRef<core::IResultat> ModifierOrigineConstruction(Cardinal, mc::TypeOrigineConstruction) override { return {}; }
-  TRef<core::IResultat> ModifierOrigineConstructionTableau(const core::TCardinalDynArray&, mc::TypeOrigineConstruction,
-                                                           objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierRang(Cardinal, mc::TypeRangEtablissement) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierSensible(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroRNESconet(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFichiersSconet(Cardinal, core::TDateTime) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierAnneeScolaireSconet(Cardinal, Integer) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierOrigineConstruction(Cardinal, mc::TypeOrigineConstruction) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierOrigineConstructionTableau(const core::TCardinalDynArray&, mc::TypeOrigineConstruction,
+                                                                         objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> ModifierCheminExportVelMare(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierNumeroHebergement(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierCheminExportVelMare(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroHebergement(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
   std::vector<String> Demandes;
 
  private:
@@ -165,8 +165,8 @@ class TServiceRegimeEleveEssai : public core::TObjetInterfacable, public virtual
  public:
   explicit TServiceRegimeEleveEssai(ms::TXiRegimeEleve* ATable) : FTable(ATable) {}
   void CreerSurModele(const mc::TypeRegimeEleve&, Cardinal&) override {}
-  TRef<core::IResultat> Creer(const String& ALibelleLong, const mc::TypeRepasEleve& AGenreRegime, bool AInternat,
-                              Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelleLong, const mc::TypeRepasEleve& AGenreRegime, bool AInternat,
+                                            Cardinal& ANumeroCree) override {
     Demandes.push_back(ALibelleLong);
     ANumeroCree = CreerLigne(FTable, [&](auto& a) {
       a.LibelleLong = ALibelleLong;
@@ -175,12 +175,12 @@ class TServiceRegimeEleveEssai : public core::TObjetInterfacable, public virtual
     });
     return {};
   }
-  TRef<core::IResultat> ModifierLibelleLong(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierLibelleCourt(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierGenre(Cardinal, const mc::TypeRepasEleve&) override { return {}; }
-  TRef<core::IResultat> ModifierCodeSconet(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierInternat(Cardinal, bool) override { return {}; }
-  TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelleLong(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelleCourt(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierGenre(Cardinal, const mc::TypeRepasEleve&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierCodeSconet(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierInternat(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
   std::vector<String> Demandes;
 
  private:
@@ -199,7 +199,7 @@ class TServiceRegimeSortieEssai : public core::TObjetInterfacable, public virtua
   void ModifierCode(Cardinal, const String&) override {}
   void ModifierDescription(Cardinal, const String&) override {}
   void Supprimer(Cardinal) override {}
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   std::vector<String> Demandes;

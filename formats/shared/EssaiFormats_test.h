@@ -63,15 +63,15 @@ class TNetDepartementEssai : public TNetXiQdrType<TypeDepartement, TypeNetDepart
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartementEssai& N, TypeDepartement& X,
-                                          TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartementEssai& N, TypeDepartement& X,
+                                                        TypeNetCommande) override {
     X.Ident = N.Ident;
     X.Code = N.Code;
     X.Libelle = N.Libelle;
     return {};
   }
-  TRef<core::IErreur> SerialiserArticle(const TypeDepartement& X, TypeNetDepartementEssai& N, TypeNetCommande,
-                                        Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeDepartement& X, TypeNetDepartementEssai& N, TypeNetCommande,
+                                                      Cardinal) override {
     N.Ident = X.Ident;
     N.Code = X.Code;
     N.Libelle = X.Libelle;
@@ -84,8 +84,8 @@ class TNetDepartementEssaiAncien : public TNetXiQdrType<TypeDepartement, TypeNet
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartementEssaiAncien& N, TypeDepartement& X,
-                                          TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartementEssaiAncien& N, TypeDepartement& X,
+                                                        TypeNetCommande) override {
     X.Ident = N.Ident;
     X.Code = N.Code.VersChaine();
     X.Libelle = N.Libelle.VersChaine();
@@ -99,7 +99,7 @@ class TNetVilleEssai : public TNetXiQdrType<TypeVille, TypeNetVilleEssai> {
  public:
   using TNetXiQdrType::TNetXiQdrType;
   TXiDepartement* Departements() const { return FBaseXi->GetTable<TXiDepartement>(); }
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetVilleEssai& N, TypeVille& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetVilleEssai& N, TypeVille& X, TypeNetCommande) override {
     TRef<core::IErreur> erreur;
     X.Ident = N.Ident;
     X.Libelle = N.Libelle;
@@ -107,8 +107,8 @@ class TNetVilleEssai : public TNetXiQdrType<TypeVille, TypeNetVilleEssai> {
     X.CodeCommuneInsee = N.CodeCommuneInsee;
     return erreur;
   }
-  TRef<core::IErreur> SerialiserArticle(const TypeVille& X, TypeNetVilleEssai& N, TypeNetCommande,
-                                        Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeVille& X, TypeNetVilleEssai& N, TypeNetCommande,
+                                                      Cardinal) override {
     TRef<core::IErreur> erreur;
     N.Ident = X.Ident;
     N.Libelle = X.Libelle;

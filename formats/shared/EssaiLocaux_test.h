@@ -36,12 +36,12 @@ class TServiceSiteEssai : public core::TObjetInterfacable, public virtual model:
   void Creer(const String&, Integer, Cardinal&) override {}
   void ModifierNom(Cardinal, const String&) override {}
   void ModifierCouleur(Cardinal, Integer) override {}
-  TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
+                                                             objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void Supprimer(Cardinal) override {}
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierGenreActivation(model::contracts::TypeGenreActivation) override {}
@@ -77,32 +77,32 @@ class TServiceSalleEssai : public core::TObjetInterfacable, public virtual model
   }
   void ModifierNom(Cardinal, const String&) override {}
   void ModifierNombreDOccurences(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierNombreDOccurencesTableau(const core::TCardinalDynArray&, Cardinal,
-                                                         objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierNombreDOccurencesTableau(const core::TCardinalDynArray&, Cardinal,
+                                                                       objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierCapacite(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierCapaciteTableau(const core::TCardinalDynArray&, Cardinal,
-                                                objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierCapaciteTableau(const core::TCardinalDynArray&, Cardinal,
+                                                              objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierSite(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierSiteTableau(const core::TCardinalDynArray&, Cardinal,
-                                            objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierSiteTableau(const core::TCardinalDynArray&, Cardinal,
+                                                          objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierSalleGEP(Cardinal, Cardinal) override {}
   void ModifierInfos(Cardinal, const String&) override {}
-  TRef<core::IResultat> ModifierInfosTableau(const core::TCardinalDynArray&, const String&,
-                                             objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierInfosTableau(const core::TCardinalDynArray&, const String&,
+                                                           objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierEmailResponsable(Cardinal, const String&) override {}
   void Supprimer(Cardinal) override {}
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> SupprimerToutes(objectdb::TypeOptionOperationTableau) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(objectdb::TypeOptionOperationTableau) override { return {}; }
   int Creations = 0;
 
  protected:
@@ -156,8 +156,8 @@ class TServicePonderationEssai : public core::TObjetInterfacable, public virtual
   void ModifierNumerateur(Cardinal, double) override {}
   void ModifierDenominateur(Cardinal, double) override {}
   void ModifierDepuisSTSWEB(Cardinal, bool) override {}
-  TRef<core::IResultat> ModifierDepuisSTSWEBTableau(const core::TCardinalDynArray&, bool,
-                                                    objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierDepuisSTSWEBTableau(const core::TCardinalDynArray&, bool,
+                                                                  objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierNumerateurDenominateur(Cardinal, double, double) override {}

@@ -106,8 +106,8 @@ struct TMatieresEssai {
 class TServiceMetaMatiereEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceMetaMatiere {
  public:
   explicit TServiceMetaMatiereEssai(ms::TXiMetaMatiere* ATable) : FTable(ATable) {}
-  TRef<core::IResultat> Creer(const String& ALibelle, const String& ALibelleLong, Cardinal ANumeroPilier,
-                              Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, const String& ALibelleLong, Cardinal ANumeroPilier,
+                                            Cardinal& ANumeroCree) override {
     Libelles.push_back(ALibelle);
     if (EnPanne) throw std::runtime_error("refus");
     ms::TypeMetaMatiere m;
@@ -118,18 +118,18 @@ class TServiceMetaMatiereEssai : public core::TObjetInterfacable, public virtual
     ANumeroCree = TBaseXiMatieres::Creer(FTable, m);
     return {};
   }
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeMetaMatiere&, Cardinal&) override { return {}; }
-  TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeMetaMatiere&, bool) override { return {}; }
-  TRef<core::IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
-  TRef<core::IResultat> ModifierCouleur(Cardinal, Integer) override { return {}; }
-  TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeMetaMatiere&, Cardinal&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeMetaMatiere&, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleur(Cardinal, Integer) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
+                                                             objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> ModifierPilierDeCompetence(Cardinal, Cardinal) override { return {}; }
-  TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
-                                         objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierPilierDeCompetence(Cardinal, Cardinal) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                                       objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   std::vector<String> Libelles;
@@ -173,41 +173,41 @@ class TServiceMatiereEssai : public core::TObjetInterfacable, public virtual mod
   void ModifierCodeEtLibelle(Cardinal, const String&, const String&) override {}
   void ModifierLibelleLong(Cardinal, const String&) override {}
   void ModifierCouleur(Cardinal, Integer) override {}
-  TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray&, Integer,
+                                                             objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierEffectifParGroupe(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierEffectifParGroupeTableau(const core::TCardinalDynArray&, Cardinal,
-                                                         objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierEffectifParGroupeTableau(const core::TCardinalDynArray&, Cardinal,
+                                                                       objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierDiscipline(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierDisciplineTableau(const core::TCardinalDynArray&, Cardinal,
-                                                  objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierDisciplineTableau(const core::TCardinalDynArray&, Cardinal,
+                                                                objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void ModifierMetaMatiere(Cardinal, Cardinal) override {}
-  TRef<core::IResultat> ModifierMetaMatiereTableau(const core::TCardinalDynArray&, Cardinal,
-                                                   objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierMetaMatiereTableau(const core::TCardinalDynArray&, Cardinal,
+                                                                 objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> ModifierEstSpecialite(Cardinal, bool) override { return {}; }
-  TRef<core::IResultat> ModifierEstSpecialiteTableau(const core::TCardinalDynArray&, bool,
-                                                     objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierEstSpecialite(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierEstSpecialiteTableau(const core::TCardinalDynArray&, bool,
+                                                                   objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> ModifierEstLVE(Cardinal, bool) override { return {}; }
-  TRef<core::IResultat> ModifierEstLVETableau(const core::TCardinalDynArray&, bool,
-                                              objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierEstLVE(Cardinal, bool) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> ModifierEstLVETableau(const core::TCardinalDynArray&, bool,
+                                                            objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void Supprimer(Cardinal) override {}
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
-                                         objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                                       objectdb::TypeOptionOperationTableau) override {
     return {};
   }
-  TRef<core::IResultat> SupprimerToutes(objectdb::TypeOptionOperationTableau) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(objectdb::TypeOptionOperationTableau) override { return {}; }
   std::vector<TAppel> Appels;
 
  protected:

@@ -40,8 +40,8 @@ using TNiveauxEssai = TEssaiQdr<TBaseXiNiveaux>;
 class TServiceNiveauEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceNiveau {
  public:
   explicit TServiceNiveauEssai(ms::TXiNiveau* ATable) : core::TObjetInterfacable(), FTable(ATable) {}
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeNiveau&, Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeNiveau&, Cardinal&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
     ms::TypeNiveau n;
     n.Ident = FTable->CompteurIdent() + 1;
     n.Libelle = ALibelle;
@@ -50,13 +50,13 @@ class TServiceNiveauEssai : public core::TObjetInterfacable, public virtual mode
     Libelles.push_back(ALibelle);
     return {};
   }
-  core::TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeNiveau&) override { return {}; }
-  core::TRef<core::IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierTexteInformatif(Cardinal, const String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierPublierTexteInformatif(Cardinal, bool) override { return {}; }
-  core::TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
-  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] core::TRef<core::IResultat> Modifier(Cardinal, const model::contracts::TypeNiveau&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierLibelle(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierTexteInformatif(Cardinal, const String&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierPublierTexteInformatif(Cardinal, bool) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                                             objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   std::vector<String> Libelles;
@@ -86,14 +86,14 @@ class TServiceClassePrevEssai : public core::TObjetInterfacable, public virtual 
   }
   void ModifierNom(Cardinal, const String&) override {}
   void ModifierNiveau(Cardinal, Cardinal) override {}
-  core::TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray&, Cardinal,
-                                                    objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] core::TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray&, Cardinal,
+                                                                  objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   void CreerAPartirDesClasses() override {}
   void Supprimer(Cardinal) override {}
-  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray&,
+                                                             objectdb::TypeOptionOperationTableau) override {
     return {};
   }
   int Creations = 0;

@@ -105,7 +105,7 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
   virtual objectdb::TNetXi* InstancierPosition(const TPositionRegistreQdr& APosition);
   // The inherited step, then the external files' folders rebuilt for the
   // base's name; the result is the inherited step's.
-  TRef<core::IErreur> FaireApresChargementBase() override;
+  [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
 
  private:
   void DeclarerParametresBase();

@@ -46,11 +46,11 @@ template <class Row>
 class TNetXiUtiCopie : public TNetXiCommunProduitsType<Row, Row> {
  public:
   using TNetXiCommunProduitsType<Row, Row>::TNetXiCommunProduitsType;
-  TRef<core::IErreur> DeserialiserArticle(const Row& ANet, Row& AXi, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Row& ANet, Row& AXi, TypeNetCommande) override {
     AXi = ANet;
     return {};
   }
-  TRef<core::IErreur> SerialiserArticle(const Row& AXi, Row& ANet, TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& AXi, Row& ANet, TypeNetCommande, Cardinal) override {
     ANet = AXi;
     return {};
   }
@@ -83,10 +83,10 @@ class TNetAffectationUtilisateur
 
  public:
   using TNetXiCommunProduitsType::TNetXiCommunProduitsType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAffectationUtilisateur& ANet, TypeAffectationUtilisateur& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAffectationUtilisateur& AXi, TypeNetAffectationUtilisateur& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // ---- formatters ----
@@ -98,7 +98,7 @@ class TNetFormatterBaseUtilisateurs
  public:
   using TFormatNetDatabase::TFormatNetDatabase;
   // The inherited header, then the product-name check.
-  TRef<core::IErreur> LireEnteteFichier() override;
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
 };
 
 // The old stand-alone format: recognised, never read here.
@@ -115,7 +115,7 @@ class TNetFormatterBaseUtilisateursAncienne : public objectdb::TNetFormatter {
   }
   static TypeProduitQuorvel GetProduitQuorvel() { return TypeProduitQuorvel::Tzq_BASEUTILISATEUR; }
   // Raises EExceptionLectureFichier naming the format and its version.
-  TRef<core::IErreur> LireEnteteFichier() override;
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
   // Product 5, version 1.0.0.0: read.
   objectdb::TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion& AVersion,
                                                         TypeProduitQuorvel& AProduit) override;

@@ -47,7 +47,7 @@ bool TNetXiMultiFichierSansEnteteFormatter::EstConcerneEnLecture(Word ASignature
 }
 
 TRef<IErreur> TNetXiMultiFichierAvecEnteteFormatter::LireEnteteFichier() {
-  TNetXiMultiFichierFormatter::LireEnteteFichier();
+  if (auto e = TNetXiMultiFichierFormatter::LireEnteteFichier()) return e;
   const String nom = NomFichierDe(FNetFichier);
   FEntete = {};
   if (GetStream()->Read(&FEntete, kTailleEnteteMultiFichier) != kTailleEnteteMultiFichier)

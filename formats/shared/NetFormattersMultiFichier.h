@@ -47,12 +47,12 @@ class TNetXiMultiFichierFormatter : public objectdb::TNetFormatter {
   explicit TNetXiMultiFichierFormatter(core::IFormatter* AFormatter) : objectdb::TNetFormatter(AFormatter) {}
 
   // Resets the data-item counter.
-  TRef<core::IErreur> LireEnteteFichier() override;
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
   // True on the first call only: a file holds one data item.
   bool NetDonneeSuivante() override { return FNbNetDonneesLues++ == 0; }
   // The file's item 0, in the full format; its deserialisation exception
   // becomes the returned error.
-  TRef<core::IErreur> LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) override;
+  [[nodiscard]] TRef<core::IErreur> LireNetDonnee(objectdb::TCustomNetDonnee*& ANetDonnee) override;
   // No version information; the outputs are left as they are.
   objectdb::TypeInfosVersionFichier InfosVersionFichier(core::TypeVersion&, objectdb::TypeProduitQuorvel&) override {
     return objectdb::TypeInfosVersionFichier::ivSansVersion;
@@ -87,7 +87,7 @@ class TNetXiMultiFichierAvecEnteteFormatter : public TNetXiMultiFichierFormatter
   // "LireEnteteFichier %s : Erreur chargement"; another base's identifier
   // returns "IdentifiantBase différent dans le fichier %s" and the file is
   // read all the same.
-  TRef<core::IErreur> LireEnteteFichier() override;
+  [[nodiscard]] TRef<core::IErreur> LireEnteteFichier() override;
   static Integer GetTailleEnteteFichier() { return kTailleEnteteMultiFichier; }
   Integer DebutDonnees() const override { return GetTailleEnteteFichier(); }
   const TypeEnteteMultiFichier& Entete() const { return FEntete; }

@@ -39,10 +39,10 @@ class TNetAuthentifiant : public TNetXiQdrType<TypeAuthentifiant, TypeNetAuthent
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetAuthentifiant& ANet, TypeAuthentifiant& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeAuthentifiant& AXi, TypeNetAuthentifiant& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAuthentifiant& ANet, TypeAuthentifiant& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAuthentifiant& AXi, TypeNetAuthentifiant& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 objectdb::TNetXi* InstancierAuthentifiant(TNetBaseQdr& ANetBase);

@@ -28,10 +28,10 @@ class TNetAutorisationPersonnel : public TNetXiQdrType<TypeAutorisationPersonnel
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationPersonnel& ANet, TypeAutorisationPersonnel& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeAutorisationPersonnel& AXi, TypeNetAutorisationPersonnel& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationPersonnel& ANet, TypeAutorisationPersonnel& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAutorisationPersonnel& AXi, TypeNetAutorisationPersonnel& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 inline constexpr const char16_t* kLibelleProfil1 = u"Profil 1";

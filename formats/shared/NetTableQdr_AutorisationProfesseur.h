@@ -42,10 +42,10 @@ class TNetAutorisationProfesseur
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationProfesseur& ANet, TypeAutorisationProfesseur& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeAutorisationProfesseur& AXi, TypeNetAutorisationProfesseur& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetAutorisationProfesseur& ANet, TypeAutorisationProfesseur& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeAutorisationProfesseur& AXi, TypeNetAutorisationProfesseur& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // The default timetabling rights block (72 bytes) of the built-in profiles.

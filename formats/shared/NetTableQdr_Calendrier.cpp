@@ -358,8 +358,8 @@ namespace {
 // The three references: the alternation and the period must name rows, the
 // calendar may be none.
 template <class N>
-TRef<core::IErreur> LireReferencesLien(const TNetXiQdr& ATable, const N& ANet,
-                                       TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
+[[nodiscard]] TRef<core::IErreur> LireReferencesLien(const TNetXiQdr& ATable, const N& ANet,
+                                                     TypeRelationAlternancePeriodeCalendrierCalendrier& X) {
   TRef<core::IErreur> erreur;
   const TBaseXi* base = ATable.BaseXi();
   X.Ident = ANet.Ident;

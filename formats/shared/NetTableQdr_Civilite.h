@@ -75,10 +75,10 @@ class TNetCivilite : public TNetXiQdrType<TypeCivilite, TypeNetCivilite> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCivilite& ANet, TypeCivilite& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCivilite& AXi, TypeNetCivilite& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TNetProfession : public TNetListeSconetQdr<TypeProfession, TypeNetProfession> {
@@ -110,11 +110,11 @@ class TNetRelationProfessionSituation
   using TNetXiQdrType::TNetXiQdrType;
   // Both references are required: 0 or an unknown ident gives 0 and the
   // conversion error naming the referenced table; the row is kept.
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetRelationProfessionSituation& ANet,
-                                          TypeRelationProfessionSituation& AXi, TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeRelationProfessionSituation& AXi,
-                                        TypeNetRelationProfessionSituation& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRelationProfessionSituation& ANet,
+                                                        TypeRelationProfessionSituation& AXi, TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRelationProfessionSituation& AXi,
+                                                      TypeNetRelationProfessionSituation& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 // The four built-in civilities, in order: each found by origin, else by

@@ -128,11 +128,11 @@ class TNetXiFormatNonLu : public TNetXiFormatNonLuBase {
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const TypeInfosArticle&) override {
     return core::CreerSerialisateurParametre(&core::DescriptionDe<Row>());
   }
-  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre*, void*, TypeNetCommande) override {
     return core::NouvelleErreur(MessageRefus());
   }
-  TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande,
-                                         Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void*, core::TConteneurParametre*, TypeNetCommande,
+                                                       Cardinal) override {
     return ErreurEcritureFormatAncien();
   }
   static TypeClasseNetXi Classe() {
@@ -283,14 +283,14 @@ template <class Row, class Stored>
 class TNetListeSconetQdr : public TNetXiQdrType<Row, Stored> {
  public:
   using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
     X.Ident = N.Ident;
     X.LibelleLong = N.LibelleLong;
     X.LibelleCourt = N.LibelleCourt;
     X.CodeSconet = N.CodeSconet;
     return {};
   }
-  TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
     N.Ident = X.Ident;
     N.LibelleLong = X.LibelleLong;
     N.LibelleCourt = X.LibelleCourt;
@@ -307,13 +307,13 @@ template <class Row, class Stored>
 class TNetListeAvecOrigineQdr : public TNetXiQdrType<Row, Stored> {
  public:
   using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& N, Row& X, TypeNetCommande) override {
     X.Ident = N.Ident;
     X.OrigineCreation = N.OrigineCreation;
     X.Libelle = N.Libelle;
     return {};
   }
-  TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& X, Stored& N, TypeNetCommande, Cardinal) override {
     N.Ident = X.Ident;
     N.OrigineCreation = X.OrigineCreation;
     N.Libelle = X.Libelle;

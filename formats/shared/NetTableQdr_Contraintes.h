@@ -76,10 +76,10 @@ class TNetContraintesClasse : public TNetXiQdrType<TypeContraintesClasse, TypeNe
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetContraintesClasse& ANet, TypeContraintesClasse& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeContraintesClasse& AXi, TypeNetContraintesClasse& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetContraintesClasse& ANet, TypeContraintesClasse& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeContraintesClasse& AXi, TypeNetContraintesClasse& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetContraintesProfesseur : public TNetXiQdrType<TypeContraintesProfesseur, TypeNetContraintesProfesseur> {
@@ -87,10 +87,10 @@ class TNetContraintesProfesseur : public TNetXiQdrType<TypeContraintesProfesseur
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetContraintesProfesseur& ANet, TypeContraintesProfesseur& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeContraintesProfesseur& AXi, TypeNetContraintesProfesseur& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetContraintesProfesseur& ANet, TypeContraintesProfesseur& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeContraintesProfesseur& AXi, TypeNetContraintesProfesseur& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 objectdb::TNetXi* InstancierContraintesClasse(TNetBaseQdr& ANetBase);

@@ -57,10 +57,10 @@ class TNetCoordonnees : public TNetXiQdrType<TypeCoordonnees, TypeNetCoordonnees
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetCoordonnees& ANet, TypeCoordonnees& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeCoordonnees& AXi, TypeNetCoordonnees& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetCoordonnees& ANet, TypeCoordonnees& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeCoordonnees& AXi, TypeNetCoordonnees& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 objectdb::TNetXi* InstancierCoordonnees(TNetBaseQdr& ANetBase);

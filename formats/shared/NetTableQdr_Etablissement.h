@@ -123,10 +123,10 @@ class TNetContrat : public TNetXiQdrType<TypeContrat, TypeNetContrat> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetContrat& ANet, TypeContrat& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeContrat& AXi, TypeNetContrat& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetContrat& ANet, TypeContrat& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeContrat& AXi, TypeNetContrat& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TNetDiscipline : public TNetXiQdrType<TypeDiscipline, TypeNetDiscipline> {
@@ -134,10 +134,10 @@ class TNetDiscipline : public TNetXiQdrType<TypeDiscipline, TypeNetDiscipline> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetDiscipline& ANet, TypeDiscipline& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeDiscipline& AXi, TypeNetDiscipline& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDiscipline& ANet, TypeDiscipline& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeDiscipline& AXi, TypeNetDiscipline& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetGenreEtablissement : public TNetListeAvecOrigineQdr<TypeGenreEtablissement, TypeNetGenreEtablissement> {
@@ -164,10 +164,10 @@ class TNetEtablissement : public TNetXiQdrChampsContigus<TypeEtablissement, Type
 
  public:
   using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissement& ANet, TypeEtablissement& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissement& AXi, TypeNetEtablissement& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBase, TypeNetEtablissementBase> {
@@ -175,10 +175,10 @@ class TNetEtablissementBase : public TNetXiQdrChampsContigus<TypeEtablissementBa
 
  public:
   using TNetXiQdrChampsContigus::TNetXiQdrChampsContigus;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissementBase& ANet, TypeEtablissementBase& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtablissementBase& ANet, TypeEtablissementBase& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtablissementBase& AXi, TypeNetEtablissementBase& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // ---- built-in rows ----

@@ -91,10 +91,10 @@ class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiqu
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetEtiquetteCours& ANet, TypeEtiquetteCours& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeEtiquetteCours& AXi, TypeNetEtiquetteCours& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
   // Deletes, through the label service, every old built-in label set
   // aside while reading; a refusal goes on to the caller.
   static void SupprimerAnciennesEtiquettesPreExistantesAvantMarvix(TBaseXi* ABaseXiQdr);
@@ -106,8 +106,8 @@ class TNetEtiquetteCours : public TNetXiQdrType<TypeEtiquetteCours, TypeNetEtiqu
                                                                                                  \
    public:                                                                                       \
     using TNetXiQdrType::TNetXiQdrType;                                                          \
-    TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, TypeEtiquetteCours& AXi,         \
-                                            TypeNetCommande) override {                          \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, TypeEtiquetteCours& AXi,         \
+                                                          TypeNetCommande) override {                          \
       AXi = EtiquetteDepuisAncienne(ANet.Ident, ANet.Libelle.VersChaine(), ANet.Code.VersChaine()); \
       return {};                                                                                 \
     }                                                                                            \

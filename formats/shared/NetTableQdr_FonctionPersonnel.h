@@ -28,10 +28,10 @@ class TNetFonctionPersonnel : public TNetXiQdrType<TypeFonctionPersonnel, TypeNe
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetFonctionPersonnel& ANet, TypeFonctionPersonnel& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeFonctionPersonnel& AXi, TypeNetFonctionPersonnel& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetFonctionPersonnel& ANet, TypeFonctionPersonnel& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeFonctionPersonnel& AXi, TypeNetFonctionPersonnel& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TGestionnaireArticlesInitiauxFonctionPersonnel : public TGestionnaireArticlesInitiauxMarvix {

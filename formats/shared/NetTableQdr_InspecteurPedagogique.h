@@ -32,10 +32,10 @@ class TNetInspecteurPedagogique : public TNetXiQdrType<TypeInspecteurPedagogique
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetInspecteurPedagogique& ANet, TypeInspecteurPedagogique& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeInspecteurPedagogique& AXi, TypeNetInspecteurPedagogique& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetInspecteurPedagogique& ANet, TypeInspecteurPedagogique& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeInspecteurPedagogique& AXi, TypeNetInspecteurPedagogique& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 objectdb::TNetXi* InstancierInspecteurPedagogique(TNetBaseQdr& ANetBase);

@@ -29,8 +29,8 @@ Cardinal OptionsAnciennes(Integer AValeur) {
 
 // The fields the current layout and the timetabling one before 17 share.
 template <class N>
-TRef<core::IErreur> CopierCourant(const N& ANet, TypeLettreType& X, ms::TXiFichierExterne* AFichiers,
-                                  const TXiClientServeur_* AXi) {
+[[nodiscard]] TRef<core::IErreur> CopierCourant(const N& ANet, TypeLettreType& X, ms::TXiFichierExterne* AFichiers,
+                                                const TXiClientServeur_* AXi) {
   TRef<core::IErreur> erreur;
   X.Ident = ANet.Ident;
   X._OrigineCreation = ANet._OrigineCreation;
@@ -134,9 +134,9 @@ std::unique_ptr<core::TFluxSerialisable, core::TLibereur> DocumentDuRepertoire(c
 // Steps common to this product's two old layouts; ALibelle and ANomFichier
 // give the stored texts (they raise for a length past their capacity).
 template <class FL, class FN>
-TRef<core::IErreur> LireAncienVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, Cardinal AIdent,
-                                  FL&& ALibelle, FN&& ANomFichier, core::Byte ACategorie, Cardinal ASuivante,
-                                  Cardinal ADelai, core::TDateTime ADate, TypeLettreType& X) {
+[[nodiscard]] TRef<core::IErreur> LireAncienVLQ(const TBaseXi* ABaseXi, ms::TXiFichierExterne* AFichiers, Cardinal AIdent,
+                                                FL&& ALibelle, FN&& ANomFichier, core::Byte ACategorie, Cardinal ASuivante,
+                                                Cardinal ADelai, core::TDateTime ADate, TypeLettreType& X) {
   auto service = GetServiceFichierExterne(ABaseXi);
   Cardinal n = 0;
   if (service) {

@@ -184,9 +184,9 @@ class TNetLettreType : public TNetLettreTypeAncien<TypeNetLettreType> {
 
  public:
   using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X, TypeNetCommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N, TypeNetCommande,
-                                        Cardinal) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreType& N, TypeLettreType& X, TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLettreType& X, TypeNetLettreType& N, TypeNetCommande,
+                                                      Cardinal) override;
 };
 
 class TNetLettreTypeQdr : public TNetLettreType {
@@ -201,8 +201,8 @@ class TNetLettreTypeZKTAvant15_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
 
  public:
   using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant15_0_0& N, TypeLettreType& X,
-                                          TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant15_0_0& N, TypeLettreType& X,
+                                                        TypeNetCommande) override;
 };
 
 class TNetLettreTypeZKTAvant16_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant16_0_0> {
@@ -210,8 +210,8 @@ class TNetLettreTypeZKTAvant16_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
 
  public:
   using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant16_0_0& N, TypeLettreType& X,
-                                          TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant16_0_0& N, TypeLettreType& X,
+                                                        TypeNetCommande) override;
 };
 
 class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeZKTAvant17_0_0> {
@@ -219,8 +219,8 @@ class TNetLettreTypeZKTAvant17_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
 
  public:
   using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant17_0_0& N, TypeLettreType& X,
-                                          TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeZKTAvant17_0_0& N, TypeLettreType& X,
+                                                        TypeNetCommande) override;
 };
 
 class TNetLettreTypeVLQAvant11_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeVLQAvant11_0_0> {
@@ -232,8 +232,8 @@ class TNetLettreTypeVLQAvant11_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
   void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override {
     TNetXiQdr::LireEntete(AFormatter, AErreur);
   }
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant11_0_0& N, TypeLettreType& X,
-                                          TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant11_0_0& N, TypeLettreType& X,
+                                                        TypeNetCommande) override;
 };
 
 class TNetLettreTypeVLQAvant12_0_0 : public TNetLettreTypeAncien<TypeNetLettreTypeVLQAvant12_0_0> {
@@ -241,8 +241,8 @@ class TNetLettreTypeVLQAvant12_0_0 : public TNetLettreTypeAncien<TypeNetLettreTy
 
  public:
   using TNetLettreTypeAncien::TNetLettreTypeAncien;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant12_0_0& N, TypeLettreType& X,
-                                          TypeNetCommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLettreTypeVLQAvant12_0_0& N, TypeLettreType& X,
+                                                        TypeNetCommande) override;
 };
 
 // ---- built-in templates ----

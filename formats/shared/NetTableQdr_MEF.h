@@ -39,9 +39,9 @@ class TNetMEF : public TNetXiQdrType<TypeMEF, TypeNetMEF> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetMEF& ANet, TypeMEF& AXi, TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeMEF& AXi, TypeNetMEF& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMEF& ANet, TypeMEF& AXi, TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMEF& AXi, TypeNetMEF& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 const std::vector<TRegleFormatQdr>& ReglesFormatMEF();

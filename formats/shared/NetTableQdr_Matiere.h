@@ -94,10 +94,10 @@ class TNetSurMatiere : public TNetXiQdrType<TypeSurMatiere, TypeNetSurMatiere> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetSurMatiere& ANet, TypeSurMatiere& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeSurMatiere& AXi, TypeNetSurMatiere& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSurMatiere& ANet, TypeSurMatiere& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSurMatiere& AXi, TypeNetSurMatiere& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetMetaMatiere : public TNetXiQdrType<TypeMetaMatiere, TypeNetMetaMatiere> {
@@ -105,10 +105,10 @@ class TNetMetaMatiere : public TNetXiQdrType<TypeMetaMatiere, TypeNetMetaMatiere
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeMetaMatiere& AXi, TypeNetMetaMatiere& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMetaMatiere& ANet, TypeMetaMatiere& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMetaMatiere& AXi, TypeNetMetaMatiere& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetMatiere : public TNetXiQdrType<TypeMatiere, TypeNetMatiere> {
@@ -116,10 +116,10 @@ class TNetMatiere : public TNetXiQdrType<TypeMatiere, TypeNetMatiere> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetMatiere& ANet, TypeMatiere& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeMatiere& AXi, TypeNetMatiere& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
   // Whether a subject row must name a meta-subject under ACommande.
   static bool MetaMatiereObligatoire(const TypeMatiere& AXi, TypeNetCommande ACommande);
 };

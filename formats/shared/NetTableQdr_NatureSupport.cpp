@@ -21,7 +21,7 @@ bool AncienneBaseZKT(P AProduit, const core::TypeVersion& AVersion, Cardinal a, 
 }
 
 // An old row: its label, and the origin the label stands for.
-TRef<core::IErreur> LireAncienne(Cardinal AIdent, const String& ALibelle, TypeNatureSupport& AXi) {
+[[nodiscard]] TRef<core::IErreur> LireAncienne(Cardinal AIdent, const String& ALibelle, TypeNatureSupport& AXi) {
   AXi.Ident = AIdent;
   AXi.Libelle = ALibelle;
   AXi.OrigineCreation = OrigineNatureSupportDeLibelle(AXi.Libelle.VersChaine());

@@ -44,26 +44,26 @@ class TNetNatureSupport : public TNetXiQdrType<TypeNatureSupport, TypeNetNatureS
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupport& ANet, TypeNatureSupport& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeNatureSupport& AXi, TypeNetNatureSupport& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupport& ANet, TypeNatureSupport& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeNatureSupport& AXi, TypeNetNatureSupport& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 class TNetNatureSupportZKTAvant1600 : public TNetXiQdrType<TypeNatureSupport, TypeNetNatureSupportZKTAvant1600> {
   QUORVEL_CLASSE(TNetNatureSupportZKTAvant1600, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupportZKTAvant1600& ANet, TypeNatureSupport& AXi,
-                                          TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupportZKTAvant1600& ANet, TypeNatureSupport& AXi,
+                                                        TypeNetCommande ACommande) override;
 };
 class TNetNatureSupportZKTAvant1500 : public TNetXiQdrType<TypeNatureSupport, TypeNetNatureSupportZKTAvant1500> {
   QUORVEL_CLASSE(TNetNatureSupportZKTAvant1500, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupportZKTAvant1500& ANet, TypeNatureSupport& AXi,
-                                          TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetNatureSupportZKTAvant1500& ANet, TypeNatureSupport& AXi,
+                                                        TypeNetCommande ACommande) override;
 };
 
 // The origin an old label stands for: "BMP", "CH", "PEPS", "SNB", case

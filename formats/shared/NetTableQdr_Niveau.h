@@ -35,10 +35,10 @@ class TNetNiveau : public TNetXiQdrType<TypeNiveau, TypeNetNiveau> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetNiveau& ANet, TypeNiveau& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeNiveau& AXi, TypeNetNiveau& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetNiveau& ANet, TypeNiveau& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeNiveau& AXi, TypeNetNiveau& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 // The seven built-in levels: by origin, else by label (the row then takes
@@ -67,10 +67,10 @@ class TNetClassePrev : public TNetXiQdrType<TypeClassePrev, TypeNetClassePrev> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetClassePrev& ANet, TypeClassePrev& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeClassePrev& AXi, TypeNetClassePrev& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetClassePrev& ANet, TypeClassePrev& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeClassePrev& AXi, TypeNetClassePrev& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // The empty planned class: found by its empty name, else created unless

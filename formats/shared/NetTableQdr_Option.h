@@ -42,9 +42,9 @@ class TNetLV1 : public TNetXiQdrType<TypeLV1, TypeNetLV1> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetLV1& ANet, TypeLV1& AXi, TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeLV1& AXi, TypeNetLV1& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetLV1& ANet, TypeLV1& AXi, TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeLV1& AXi, TypeNetLV1& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TNetOption : public TNetXiQdrType<TypeOption, TypeNetOption> {
@@ -52,10 +52,10 @@ class TNetOption : public TNetXiQdrType<TypeOption, TypeNetOption> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetOption& ANet, TypeOption& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeOption& AXi, TypeNetOption& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetOption& ANet, TypeOption& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeOption& AXi, TypeNetOption& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 const std::vector<TRegleFormatQdr>& ReglesFormatLV1();

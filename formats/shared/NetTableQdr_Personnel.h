@@ -44,10 +44,10 @@ class TNetPersonnel : public TNetXiQdrType<TypePersonnel, TypeNetPersonnel> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetPersonnel& ANet, TypePersonnel& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypePersonnel& AXi, TypeNetPersonnel& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPersonnel& ANet, TypePersonnel& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePersonnel& AXi, TypeNetPersonnel& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 // The five example members of a new base: origin, name key, function key

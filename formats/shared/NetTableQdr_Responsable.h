@@ -50,10 +50,10 @@ class TNetResponsable : public TNetXiQdrType<TypeResponsable, TypeNetResponsable
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetResponsable& ANet, TypeResponsable& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeResponsable& AXi, TypeNetResponsable& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // The guardians' layout rules, first that holds wins.

@@ -70,8 +70,8 @@ T* TableDe(const TNetXiQdr& ANet) {
 // The row's site and imported room from their idents: the site must exist,
 // the imported room may be none.
 template <class N>
-TRef<core::IErreur> ReferencesSalle(const TNetXiQdr& ANet, const N& ANetArticle, TypeSalle& AXi,
-                                    const TXiClientServeur_* AXiAppelant) {
+[[nodiscard]] TRef<core::IErreur> ReferencesSalle(const TNetXiQdr& ANet, const N& ANetArticle, TypeSalle& AXi,
+                                                  const TXiClientServeur_* AXiAppelant) {
   TRef<core::IErreur> erreur;
   AXi.NumeroSite = IdentEnNumeroDeserialisation(TableDe<ms::TXiSite>(ANet), ANetArticle.IdentSite, true,
                                                 AXiAppelant, erreur);
@@ -81,8 +81,8 @@ TRef<core::IErreur> ReferencesSalle(const TNetXiQdr& ANet, const N& ANetArticle,
 }
 
 template <class N>
-TRef<core::IErreur> LireRelation(const TNetXiQdr& ANet, const N& ANetArticle, TypeRelationSalles& AXi,
-                                 const TXiClientServeur_* AXiAppelant) {
+[[nodiscard]] TRef<core::IErreur> LireRelation(const TNetXiQdr& ANet, const N& ANetArticle, TypeRelationSalles& AXi,
+                                               const TXiClientServeur_* AXiAppelant) {
   TRef<core::IErreur> erreur;
   auto* salles = TableDe<ms::TXiSalle>(ANet);
   AXi.Ident = ANetArticle.Ident;
@@ -93,8 +93,8 @@ TRef<core::IErreur> LireRelation(const TNetXiQdr& ANet, const N& ANetArticle, Ty
 }
 
 template <class N>
-TRef<core::IErreur> LireTrajet(const TNetXiQdr& ANet, const N& ANetArticle, TypeTrajetSite& AXi,
-                               const TXiClientServeur_* AXiAppelant) {
+[[nodiscard]] TRef<core::IErreur> LireTrajet(const TNetXiQdr& ANet, const N& ANetArticle, TypeTrajetSite& AXi,
+                                             const TXiClientServeur_* AXiAppelant) {
   TRef<core::IErreur> erreur;
   auto* sites = TableDe<ms::TXiSite>(ANet);
   AXi.Ident = ANetArticle.Ident;

@@ -144,12 +144,12 @@ QUORVEL_TAILLE_DECLAREE(TypeNetSalle, 32, &TypeNetSalle::Ident, &TypeNetSalle::N
                                                                                                               \
    public:                                                                                                    \
     using TNetXiQdrType::TNetXiQdrType;                                                                       \
-    TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, Row& AXi, TypeNetCommande ACommande) override; \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stored& ANet, Row& AXi, TypeNetCommande ACommande) override; \
     AvecEcriture                                                                                              \
   };
 #define QUORVEL_NET_QDR_ECRITURE_(Row, Stored)                                                           \
-  TRef<core::IErreur> SerialiserArticle(const Row& AXi, Stored& ANet, TypeNetCommande ACommande, \
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Row& AXi, Stored& ANet, TypeNetCommande ACommande, \
+                                                      Cardinal ANumero) override;
 
 QUORVEL_NET_QDR_(TNetSite, TypeSite, TypeNetSite, QUORVEL_NET_QDR_ECRITURE_(TypeSite, TypeNetSite))
 QUORVEL_NET_QDR_(TNetSiteZKTAvant1600, TypeSite, TypeNetSiteZKTAvant1600, )

@@ -85,28 +85,28 @@ class TNetSequence : public TNetXiQdrType<TypeSequence, TypeNetSequence> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetSequence& ANet, TypeSequence& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeSequence& AXi, TypeNetSequence& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSequence& ANet, TypeSequence& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSequence& AXi, TypeNetSequence& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 class TNetSequenceVLQAvant11_0_0 : public TNetXiQdrType<TypeSequence, TypeNetSequenceVLQAvant11_0_0> {
   QUORVEL_CLASSE(TNetSequenceVLQAvant11_0_0, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceVLQAvant11_0_0& ANet, TypeSequence& AXi,
-                                          TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceVLQAvant11_0_0& ANet, TypeSequence& AXi,
+                                                        TypeNetCommande ACommande) override;
 };
 class TNetSequenceGrille : public TNetXiQdrType<TypeSequenceGrille, TypeNetSequenceGrille> {
   QUORVEL_CLASSE(TNetSequenceGrille, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceGrille& ANet, TypeSequenceGrille& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeSequenceGrille& AXi, TypeNetSequenceGrille& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceGrille& ANet, TypeSequenceGrille& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeSequenceGrille& AXi, TypeNetSequenceGrille& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 class TNetSequenceGrilleVLQAvant11_0_0
     : public TNetXiQdrType<TypeSequenceGrille, TypeNetSequenceGrilleVLQAvant11_0_0> {
@@ -114,26 +114,26 @@ class TNetSequenceGrilleVLQAvant11_0_0
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceGrilleVLQAvant11_0_0& ANet, TypeSequenceGrille& AXi,
-                                          TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetSequenceGrilleVLQAvant11_0_0& ANet, TypeSequenceGrille& AXi,
+                                                        TypeNetCommande ACommande) override;
 };
 class TNetPonderation : public TNetXiQdrType<TypePonderation, TypeNetPonderation> {
   QUORVEL_CLASSE(TNetPonderation, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetPonderation& ANet, TypePonderation& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypePonderation& AXi, TypeNetPonderation& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPonderation& ANet, TypePonderation& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePonderation& AXi, TypeNetPonderation& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 class TNetPonderationZKTAvant1500 : public TNetXiQdrType<TypePonderation, TypeNetPonderationZKTAvant1500> {
   QUORVEL_CLASSE(TNetPonderationZKTAvant1500, TNetXiQdr)
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetPonderationZKTAvant1500& ANet, TypePonderation& AXi,
-                                          TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPonderationZKTAvant1500& ANet, TypePonderation& AXi,
+                                                        TypeNetCommande ACommande) override;
 };
 
 // The neutral weighting 1/1, then 1.25, 0.75, 1.5, 1.75, 2 and 0.5 (over

@@ -31,10 +31,10 @@ class TNetStatut : public TNetListeAvecOrigineQdr<TypeStatut, TypeNetStatut> {
 
  public:
   using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetStatut& ANet, TypeStatut& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeStatut& AXi, TypeNetStatut& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetStatut& ANet, TypeStatut& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeStatut& AXi, TypeNetStatut& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TGestionnaireArticlesInitiauxStatut : public TGestionnaireArticlesInitiauxMarvix {

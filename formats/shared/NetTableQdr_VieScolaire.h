@@ -125,10 +125,10 @@ class TNetControleDemiPension : public TNetXiQdrType<TypeControleDemiPension, Ty
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetControleDemiPension& ANet, TypeControleDemiPension& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeControleDemiPension& AXi, TypeNetControleDemiPension& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetControleDemiPension& ANet, TypeControleDemiPension& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeControleDemiPension& AXi, TypeNetControleDemiPension& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetZone : public TNetListeAvecOrigineQdr<TypeZone, TypeNetZone> {
@@ -136,9 +136,9 @@ class TNetZone : public TNetListeAvecOrigineQdr<TypeZone, TypeNetZone> {
 
  public:
   using TNetListeAvecOrigineQdr::TNetListeAvecOrigineQdr;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetZone& ANet, TypeZone& AXi, TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeZone& AXi, TypeNetZone& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetZone& ANet, TypeZone& AXi, TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeZone& AXi, TypeNetZone& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TNetMotifDeSortie : public TNetListeSconetQdr<TypeMotifDeSortie, TypeNetMotifDeSortie> {
@@ -165,10 +165,10 @@ class TNetRegimeEleve : public TNetXiQdrType<TypeRegimeEleve, TypeNetRegimeEleve
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeRegimeEleve& AXi, TypeNetRegimeEleve& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeEleve& ANet, TypeRegimeEleve& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeEleve& AXi, TypeNetRegimeEleve& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetRegimeSortie : public TNetXiQdrType<TypeRegimeSortie, TypeNetRegimeSortie> {
@@ -176,10 +176,10 @@ class TNetRegimeSortie : public TNetXiQdrType<TypeRegimeSortie, TypeNetRegimeSor
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeRegimeSortie& AXi, TypeNetRegimeSortie& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetRegimeSortie& ANet, TypeRegimeSortie& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeRegimeSortie& AXi, TypeNetRegimeSortie& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 // ---- built-in rows ----

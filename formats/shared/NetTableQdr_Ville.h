@@ -60,10 +60,10 @@ class TNetDepartement : public TNetXiQdrType<TypeDepartement, TypeNetDepartement
  public:
   using TNetXiQdrType::TNetXiQdrType;
   // The code is normalised (trimmed, upper case, a number padded to three).
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartement& ANet, TypeDepartement& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeDepartement& AXi, TypeNetDepartement& ANet,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetDepartement& ANet, TypeDepartement& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeDepartement& AXi, TypeNetDepartement& ANet,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 };
 
 class TNetPays : public TNetXiQdrType<TypePays, TypeNetPays> {
@@ -71,9 +71,9 @@ class TNetPays : public TNetXiQdrType<TypePays, TypeNetPays> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetPays& ANet, TypePays& AXi, TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypePays& AXi, TypeNetPays& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
@@ -83,10 +83,10 @@ class TNetVille : public TNetXiQdrType<TypeVille, TypeNetVille> {
   using TNetXiQdrType::TNetXiQdrType;
   // The department is optional: 0 stays 0, an unknown ident gives 0 and
   // the conversion error; the row is kept.
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetVille& ANet, TypeVille& AXi,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeVille& AXi, TypeNetVille& ANet, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetVille& ANet, TypeVille& AXi,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeVille& AXi, TypeNetVille& ANet, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override;
 };
 
 // The layout rules of each table, first that holds wins.

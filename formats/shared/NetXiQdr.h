@@ -167,7 +167,7 @@ class TNetXiQdr : public TNetXiCommunProduits {
   virtual Integer TailleArticleStocke() { return TailleNetArticle(); }
 
   // An error naming the table for an old layout asked to write.
-  TRef<core::IErreur> ErreurEcritureFormatAncien() const;
+  [[nodiscard]] TRef<core::IErreur> ErreurEcritureFormatAncien() const;
 
  private:
   void LireEnteteAncienneVersion(core::IFormatter* AFormatter, bool AAvecCompteur, Integer ADebutDonnees);
@@ -187,21 +187,21 @@ class TNetXiQdrType : public TNetXiQdr {
     if constexpr (TailleBrute<Stored>() > 0) return TailleBrute<Stored>();
     return TNetXiQdr::TailleArticleStocke();
   }
-  TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
-                                           TypeNetCommande ACommande) final {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneurNetArticle, void* AXiArticle,
+                                                         TypeNetCommande ACommande) final {
     return DeserialiserArticle(AConteneurNetArticle->Valeur<Stored>(), *static_cast<Row*>(AXiArticle), ACommande);
   }
-  TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneurNetArticle,
-                                         TypeNetCommande ACommande, Cardinal ANumero) final {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle_(const void* AXiArticle, core::TConteneurParametre* AConteneurNetArticle,
+                                                       TypeNetCommande ACommande, Cardinal ANumero) final {
     FSerialisateur->ReinitialiserMemoire(AConteneurNetArticle->AdresseValeur(), false);
     return SerialiserArticle(*static_cast<const Row*>(AXiArticle), AConteneurNetArticle->Valeur<Stored>(), ACommande,
                              ANumero);
   }
 
-  virtual TRef<core::IErreur> DeserialiserArticle(const Stored& ANetArticle, Row& AXiArticle,
-                                                  TypeNetCommande ACommande) = 0;
+  [[nodiscard]] virtual TRef<core::IErreur> DeserialiserArticle(const Stored& ANetArticle, Row& AXiArticle,
+                                                                TypeNetCommande ACommande) = 0;
   // Old layouts keep this one: they cannot write.
-  virtual TRef<core::IErreur> SerialiserArticle(const Row&, Stored&, TypeNetCommande, Cardinal) {
+  [[nodiscard]] virtual TRef<core::IErreur> SerialiserArticle(const Row&, Stored&, TypeNetCommande, Cardinal) {
     return ErreurEcritureFormatAncien();
   }
 };
@@ -214,7 +214,7 @@ class TNetXiQdrType : public TNetXiQdr {
                                                                                                                 \
    public:                                                                                                      \
     using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
   };
 #define QUORVEL_NET_QDR_COURANT(Classe, Ligne, Stocke)                                                          \
   class Classe : public TNetXiQdrType<Ligne, Stocke> {                                                          \
@@ -222,9 +222,9 @@ class TNetXiQdrType : public TNetXiQdr {
                                                                                                                 \
    public:                                                                                                      \
     using TNetXiQdrType::TNetXiQdrType;                                                                         \
-    TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
-    TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,                \
-                                          Cardinal ANumero) override;                                          \
+    [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande ACommande) override;    \
+    [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,                \
+                                                        Cardinal ANumero) override;                                          \
   };
 
 // The same generic for the tables common to the maker's products.

@@ -416,7 +416,7 @@ void LireChamps(const TNetXiQdr& ANet, const Stocke& N, Ligne& X, TRef<core::IEr
 }  // namespace disposition
 
 template <CDispositionNet Stocke, class Ligne>
-TRef<core::IErreur> LireDisposition(const TNetXiQdr& ANet, const Stocke& N, Ligne& X) {
+[[nodiscard]] TRef<core::IErreur> LireDisposition(const TNetXiQdr& ANet, const Stocke& N, Ligne& X) {
   TRef<core::IErreur> erreur;
   disposition::LireChamps<false>(ANet, N, X, erreur);
   boost::mp11::mp_for_each<typename Stocke::TAbsentsNet>([&](auto AChamp) {
@@ -428,7 +428,7 @@ TRef<core::IErreur> LireDisposition(const TNetXiQdr& ANet, const Stocke& N, Lign
 }
 
 template <CDispositionNet Stocke, class Ligne>
-TRef<core::IErreur> EcrireDisposition(const TNetXiQdr& ANet, const Ligne& X, Stocke& N) {
+[[nodiscard]] TRef<core::IErreur> EcrireDisposition(const TNetXiQdr& ANet, const Ligne& X, Stocke& N) {
   TRef<core::IErreur> erreur;
   boost::mp11::mp_for_each<typename Stocke::TChampsNet>([&](auto AChamp) {
     using C = decltype(AChamp);
@@ -447,11 +447,11 @@ class TNetXiQdrDisposition : public TNetXiQdrType<Ligne, Stocke> {
  public:
   using TNetXiQdrType<Ligne, Stocke>::TNetXiQdrType;
 
-  TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override {
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const Stocke& N, Ligne& X, TypeNetCommande) override {
     return LireDisposition(*this, N, X);
   }
-  TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
-                                        Cardinal ANumero) override {
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const Ligne& X, Stocke& N, TypeNetCommande ACommande,
+                                                      Cardinal ANumero) override {
     if constexpr (Ecrit)
       return EcrireDisposition(*this, X, N);
     else

@@ -232,21 +232,21 @@ TEST_F(StoredLayoutsByDifferencesInABase, FieldsAreReadInOrderThenThoseLackingTh
        [&](model::shared::TypeVille& X) {
          TOrdre n;
          n.A = 1, n.B = 2, n.D = 3;
-         LireDisposition(*Courante, n, X);
+         EXPECT_FALSE(LireDisposition(*Courante, n, X));
        },
        {1, 3, 2}},
       {"A lacking",
        [&](model::shared::TypeVille& X) {
          TAvant<TOrdre, 8, TRetire<ch::A<>>> n;
          n.B = 2, n.D = 3;
-         LireDisposition(*Courante, n, X);
+         EXPECT_FALSE(LireDisposition(*Courante, n, X));
        },
        {3, 0, 2}},
       {"D not read, B of another type",
        [&](model::shared::TypeVille& X) {
          TAvant<TOrdre, 10, TAutreRegle<ch::D<>, TIgnore>, TRetype<ch::B<Word>>> n;
          n.A = 1, n.B = 2, n.D = 3;
-         LireDisposition(*Courante, n, X);
+         EXPECT_FALSE(LireDisposition(*Courante, n, X));
        },
        {1, 2}},
   };

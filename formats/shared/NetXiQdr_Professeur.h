@@ -107,10 +107,10 @@ class TNetProfesseur : public TNetXiQdrType<TypeProfesseur, TypeNetProfesseur> {
 
  public:
   using TNetXiQdrType::TNetXiQdrType;
-  TRef<core::IErreur> DeserialiserArticle(const TypeNetProfesseur& ANetArticle, TypeProfesseur& AXiArticle,
-                                          TypeNetCommande ACommande) override;
-  TRef<core::IErreur> SerialiserArticle(const TypeProfesseur& AXiArticle, TypeNetProfesseur& ANetArticle,
-                                        TypeNetCommande ACommande, Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetProfesseur& ANetArticle, TypeProfesseur& AXiArticle,
+                                                        TypeNetCommande ACommande) override;
+  [[nodiscard]] TRef<core::IErreur> SerialiserArticle(const TypeProfesseur& AXiArticle, TypeNetProfesseur& ANetArticle,
+                                                      TypeNetCommande ACommande, Cardinal ANumero) override;
 
   // The referenced tables, in the order of the references' list.
   enum class TTable { Civilite, Discipline, Statut, Etablissement, Inspecteur, Matiere, Autorisation, Contraintes,

@@ -10,8 +10,8 @@ namespace formats::shared::essai {
 class TServiceCiviliteEssai : public model::contracts::TCiviliteEssai {
  public:
   explicit TServiceCiviliteEssai(model::shared::TXiCivilite* ATable) : FTable(ATable) {}
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCivilite& AModele,
-                                             core::Cardinal& ANumeroCree) override {
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCivilite& AModele,
+                                                           core::Cardinal& ANumeroCree) override {
     auto c = reinterpret_cast<const model::shared::TypeCivilite&>(AModele);
     c.Ident = FTable->CompteurIdent() + 1;
     FTable->SetCompteurIdent(c.Ident);
@@ -19,8 +19,8 @@ class TServiceCiviliteEssai : public model::contracts::TCiviliteEssai {
     ++Creations;
     return {};
   }
-  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal ANumero,
-                                                      model::contracts::TypeOrigineCreationCivilite AOrigine) override {
+  [[nodiscard]] core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal ANumero,
+                                                                    model::contracts::TypeOrigineCreationCivilite AOrigine) override {
     auto c = *FTable->Lire(ANumero);
     c.OrigineCreation = static_cast<model::shared::TypeOrigineCreationCivilite>(AOrigine);
     FTable->ModifierCS(ANumero, c);

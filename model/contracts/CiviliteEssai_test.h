@@ -11,11 +11,11 @@ class TCiviliteSur : public ABase, public virtual IServiceCivilite {
  public:
   template <class... A>
   explicit TCiviliteSur(A&&... AArguments) : ABase(std::forward<A>(AArguments)...) {}
-  core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> Creer(const core::String&, core::Cardinal&) override { return {}; }
-  core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
-  core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
-  core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const TypeCivilite&, core::Cardinal&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> Creer(const core::String&, core::Cardinal&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierNom(core::Cardinal, const core::String&) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> ModifierOrigineCreation(core::Cardinal, TypeOrigineCreationCivilite) override { return {}; }
+  [[nodiscard]] core::TRef<core::IResultat> Supprimer(core::Cardinal) override { return {}; }
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {

@@ -23,56 +23,56 @@ class TServiceAbsenceEleve : public TServiceVlqDe<mc::IServiceAbsenceEleve> {
   using TNumeros = core::TCardinalDynArray;
 
   // A record naming a missing row is refused before anything is written.
-  TResultat Creer(const mc::TypeAbsenceEleve& AAbsenceEleve, bool AffecterStatutMotif, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroAbsenceEleve, const mc::TypeAbsenceEleve& AAbsenceEleve) override;
+  [[nodiscard]] TResultat Creer(const mc::TypeAbsenceEleve& AAbsenceEleve, bool AffecterStatutMotif, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroAbsenceEleve, const mc::TypeAbsenceEleve& AAbsenceEleve) override;
   // The half-days are counted over the extent stored, the new end: whole
   // half-days for an open absence, else as the report cards count them.
-  TResultat ModifierPlaceFin(Cardinal ANumeroAbsenceEleve, Cardinal APlaceFin) override;
+  [[nodiscard]] TResultat ModifierPlaceFin(Cardinal ANumeroAbsenceEleve, Cardinal APlaceFin) override;
   // No recount.
-  TResultat ModifierPlaceDebut(Cardinal ANumeroAbsenceEleve, Cardinal APlaceDebut) override;
+  [[nodiscard]] TResultat ModifierPlaceDebut(Cardinal ANumeroAbsenceEleve, Cardinal APlaceDebut) override;
   // A reason hands on its flags and templates (its SMS template without
   // looking at the guardians); an exemption reason counts no half-day. To
   // 0, only the due date is cleared. Regrouping merges the student's
   // absences that then follow each other with one reason.
-  TResultat ModifierMotifAbsence(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroMotif, bool AvecRegroupement) override;
-  TResultat ModifierMotifTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroMotif, TOption AOption) override;
-  TResultat ModifierDJBulletin(Cardinal ANumeroAbsenceEleve, Cardinal ADJBulletin) override;
+  [[nodiscard]] TResultat ModifierMotifAbsence(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroMotif, bool AvecRegroupement) override;
+  [[nodiscard]] TResultat ModifierMotifTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroMotif, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDJBulletin(Cardinal ANumeroAbsenceEleve, Cardinal ADJBulletin) override;
   // Each absence's whole half-days x 100 (ADJBruteSelect) or its calculated
   // count, whatever its reason.
-  TResultat AffecterDJBulletinAbsenceTableau(const TNumeros& ATableauAbsences, bool ADJBruteSelect,
-                                             TOption AOption) override;
-  TResultat ModifierCauseSante(Cardinal ANumeroAbsenceEleve, bool ACauseSante) override;
-  TResultat ModifierRecevabiliteMotif(Cardinal ANumeroAbsenceEleve, bool AMotifRecevable) override;
-  TResultat ModifierRecevabiliteTableau(const TNumeros& ATableauAbsences, bool ARecevable, TOption AOption) override;
-  TResultat ModifierHorsEtablissement(Cardinal ANumeroAbsenceEleve, bool AHorsEtablissement) override;
-  TResultat ModifierReglement(Cardinal ANumeroAbsenceEleve, bool AReglee) override;
-  TResultat ModifierReglementTableau(const TNumeros& ATableauAbsences, bool AReglee, TOption AOption) override;
-  TResultat ModifierLettreType(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreType) override;
-  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroLettreType,
-                                      TOption AOption) override;
-  TResultat ModifierLettreTypeEntreprise(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreTypeEntreprise) override;
-  TResultat ModifierLettreTypeEntrepriseTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroLettreTypeEntreprise,
-                                                TOption AOption) override;
-  TResultat ModifierNumeroProfesseur(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroProfesseur) override;
-  TResultat ModifierSMSType(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroSMSType) override;
-  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroSMSType, TOption AOption) override;
-  TResultat ModifierDateEcheance(Cardinal ANumeroAbsenceEleve, core::TDateTime ADateEcheance) override;
-  TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauAbsences, core::TDateTime ADateEcheance,
-                                        TOption AOption) override;
-  TResultat ModifierSelection(Cardinal ANumeroAbsenceEleve, bool AEstSelectionnee) override;
-  TResultat ModifierSelectionTableau(const TNumeros& ATableauAbsences, bool ASelection, TOption AOption) override;
-  TResultat ModifierSelectionSMS(Cardinal ANumeroAbsenceEleve, bool AEstSelectionne) override;
-  TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauAbsences, bool ASelection, TOption AOption) override;
+  [[nodiscard]] TResultat AffecterDJBulletinAbsenceTableau(const TNumeros& ATableauAbsences, bool ADJBruteSelect,
+                                                           TOption AOption) override;
+  [[nodiscard]] TResultat ModifierCauseSante(Cardinal ANumeroAbsenceEleve, bool ACauseSante) override;
+  [[nodiscard]] TResultat ModifierRecevabiliteMotif(Cardinal ANumeroAbsenceEleve, bool AMotifRecevable) override;
+  [[nodiscard]] TResultat ModifierRecevabiliteTableau(const TNumeros& ATableauAbsences, bool ARecevable, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierHorsEtablissement(Cardinal ANumeroAbsenceEleve, bool AHorsEtablissement) override;
+  [[nodiscard]] TResultat ModifierReglement(Cardinal ANumeroAbsenceEleve, bool AReglee) override;
+  [[nodiscard]] TResultat ModifierReglementTableau(const TNumeros& ATableauAbsences, bool AReglee, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierLettreTypeTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroLettreType,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierLettreTypeEntreprise(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreTypeEntreprise) override;
+  [[nodiscard]] TResultat ModifierLettreTypeEntrepriseTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroLettreTypeEntreprise,
+                                                              TOption AOption) override;
+  [[nodiscard]] TResultat ModifierNumeroProfesseur(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroProfesseur) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierSMSTypeTableau(const TNumeros& ATableauAbsences, Cardinal ANumeroSMSType, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDateEcheance(Cardinal ANumeroAbsenceEleve, core::TDateTime ADateEcheance) override;
+  [[nodiscard]] TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauAbsences, core::TDateTime ADateEcheance,
+                                                      TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelection(Cardinal ANumeroAbsenceEleve, bool AEstSelectionnee) override;
+  [[nodiscard]] TResultat ModifierSelectionTableau(const TNumeros& ATableauAbsences, bool ASelection, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelectionSMS(Cardinal ANumeroAbsenceEleve, bool AEstSelectionne) override;
+  [[nodiscard]] TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauAbsences, bool ASelection, TOption AOption) override;
   // The three fields in one write.
-  TResultat ModifierPourPublipostage(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreType,
-                                     core::TDateTime ADateEcheance, bool ASelectionnee) override;
+  [[nodiscard]] TResultat ModifierPourPublipostage(Cardinal ANumeroAbsenceEleve, Cardinal ANumeroLettreType,
+                                                   core::TDateTime ADateEcheance, bool ASelectionnee) override;
   // Deletes the absences lying on one non-worked day, then moves every
   // other one onto worked days (recounting when asked) and merges each
   // student's. Always nil: what an absence refuses is left as it is.
-  TResultat ConvertirAbsencesSuivantJoursOuvresEtFeries(bool ActualiserDJBulletin) override;
-  TResultat Supprimer(Cardinal ANumeroAbsenceEleve, bool AvecModificationAbsenceRepas) override;
+  [[nodiscard]] TResultat ConvertirAbsencesSuivantJoursOuvresEtFeries(bool ActualiserDJBulletin) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroAbsenceEleve, bool AvecModificationAbsenceRepas) override;
   // Each with its meal marks.
-  TResultat SupprimerTableau(const TNumeros& ATableauAbsences, TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauAbsences, TOption AOption) override;
 
 };
 

@@ -20,21 +20,21 @@ class TServiceAbsenceFormatGEP : public TServiceVlqDe<mc::IServiceAbsenceFormatG
 
   // The student must exist; the reason, of the student absence reasons for
   // an absence and of the lateness reasons for a lateness, exists or is 0.
-  TResultat CreerAbsence(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
-                         TDateTime ADateHeureFin, double ADjAjustees, Cardinal& ANumeroCree) override;
-  TResultat CreerRetard(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
-                        TDateTime ADateHeureFin, Cardinal ANbRetards, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroAbsenceFormatGEP, const mc::TypeAbsenceFormatGEP& AAbsenceFormatGEP) override;
+  [[nodiscard]] TResultat CreerAbsence(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
+                                       TDateTime ADateHeureFin, double ADjAjustees, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerRetard(Cardinal ANumeroEleve, Cardinal ANumeroMotif, TDateTime ADateHeureDebut,
+                                      TDateTime ADateHeureFin, Cardinal ANbRetards, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroAbsenceFormatGEP, const mc::TypeAbsenceFormatGEP& AAbsenceFormatGEP) override;
   // The reason also makes the row an absence, or a lateness.
-  TResultat ModifierMotifAbsence(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANumeroMotif) override;
-  TResultat ModifierMotifRetard(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANumeroMotif) override;
-  TResultat ModifierDebut(Cardinal ANumeroAbsenceFormatGEP, TDateTime ADateHeureDebut) override;
-  TResultat ModifierFin(Cardinal ANumeroAbsenceFormatGEP, TDateTime ADateHeureFin) override;
-  TResultat ModifierDJ(Cardinal ANumeroAbsenceFormatGEP, double ADjAjustees) override;
-  TResultat ModifierNbrRetardFormatGEP(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANbRetard) override;
-  TResultat Supprimer(Cardinal ANumeroAbsenceFormatGEP) override;
-  TResultat SupprimerToutesLes(TOption AOption) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauAbsencesFormatGEP, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierMotifAbsence(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANumeroMotif) override;
+  [[nodiscard]] TResultat ModifierMotifRetard(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANumeroMotif) override;
+  [[nodiscard]] TResultat ModifierDebut(Cardinal ANumeroAbsenceFormatGEP, TDateTime ADateHeureDebut) override;
+  [[nodiscard]] TResultat ModifierFin(Cardinal ANumeroAbsenceFormatGEP, TDateTime ADateHeureFin) override;
+  [[nodiscard]] TResultat ModifierDJ(Cardinal ANumeroAbsenceFormatGEP, double ADjAjustees) override;
+  [[nodiscard]] TResultat ModifierNbrRetardFormatGEP(Cardinal ANumeroAbsenceFormatGEP, Cardinal ANbRetard) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroAbsenceFormatGEP) override;
+  [[nodiscard]] TResultat SupprimerToutesLes(TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauAbsencesFormatGEP, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -22,39 +22,39 @@ class TServiceAbsenceRepas : public TServiceVlqDe<mc::IServiceAbsenceRepas> {
 
   // The other meal of the new row has no state. A follow-up is made when the
   // row holds a meal not taken and a validated one.
-  TResultat Creer(Cardinal ANumeroEleve, core::TDateTime ADateRepas, TGenre AGenreRepas, const TEtats& AEtatRepas,
-                  Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, core::TDateTime ADateRepas, TGenre AGenreRepas, const TEtats& AEtatRepas,
+                                Cardinal& ANumeroCree) override;
   // Outcomes recorded under the student numbers.
-  TResultat CreerPourTableauEleves(const TNumeros& ATableauEleves, core::TDateTime ADateRepas, TGenre AGenreRepas,
-                                   const TEtats& AEtatRepas, TOption AOption) override;
-  TResultat ModifierGenreRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas,
-                               mc::TypeEtatAbsenceRepas AEtatRepas) override;
-  TResultat ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas, const TEtats& ASetEtatRepas) override;
-  TResultat ModifierGenresRepasTableau(const TNumeros& ATableauAbsenceRepas, TGenre AGenreRepas,
-                                       const TEtats& ASetEtatRepas, TOption AOption) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauAbsenceRepas, TOption AOption) override;
-  TResultat ModifierReglement(Cardinal ANumeroAbsenceRepas, bool ARegle) override;
-  TResultat ModifierReglementTableau(const TNumeros& ATableauAbsenceRepas, bool AReglee, TOption AOption) override;
-  TResultat Modifier(Cardinal ANumeroAbsenceRepas, const mc::TypeAbsenceRepas& AAbsenceRepas) override;
-  TResultat ModifierLettreType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType) override;
-  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroLettreType,
-                                      TOption AOption) override;
-  TResultat ModifierSMSType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroSMSType) override;
-  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroSMSType,
-                                   TOption AOption) override;
-  TResultat ModifierSelectionSMS(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
-  TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection,
-                                        TOption AOption) override;
-  TResultat ModifierDateEcheance(Cardinal ANumeroAbsenceRepas, core::TDateTime ADateEcheance) override;
-  TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauAbsenceRepas, core::TDateTime ADateEcheance,
-                                        TOption AOption) override;
-  TResultat ModifierSelection(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
-  TResultat ModifierSelectionTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection, TOption AOption) override;
+  [[nodiscard]] TResultat CreerPourTableauEleves(const TNumeros& ATableauEleves, core::TDateTime ADateRepas, TGenre AGenreRepas,
+                                                 const TEtats& AEtatRepas, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierGenreRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas,
+                                             mc::TypeEtatAbsenceRepas AEtatRepas) override;
+  [[nodiscard]] TResultat ModifierGenresRepas(Cardinal ANumeroAbsenceRepas, TGenre AGenreRepas, const TEtats& ASetEtatRepas) override;
+  [[nodiscard]] TResultat ModifierGenresRepasTableau(const TNumeros& ATableauAbsenceRepas, TGenre AGenreRepas,
+                                                     const TEtats& ASetEtatRepas, TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauAbsenceRepas, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierReglement(Cardinal ANumeroAbsenceRepas, bool ARegle) override;
+  [[nodiscard]] TResultat ModifierReglementTableau(const TNumeros& ATableauAbsenceRepas, bool AReglee, TOption AOption) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroAbsenceRepas, const mc::TypeAbsenceRepas& AAbsenceRepas) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierLettreTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroLettreType,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierSMSTypeTableau(const TNumeros& ATableauAbsenceRepas, Cardinal ANumeroSMSType,
+                                                 TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelectionSMS(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
+  [[nodiscard]] TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection,
+                                                      TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDateEcheance(Cardinal ANumeroAbsenceRepas, core::TDateTime ADateEcheance) override;
+  [[nodiscard]] TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauAbsenceRepas, core::TDateTime ADateEcheance,
+                                                      TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelection(Cardinal ANumeroAbsenceRepas, bool AEstSelectionnee) override;
+  [[nodiscard]] TResultat ModifierSelectionTableau(const TNumeros& ATableauAbsenceRepas, bool ASelection, TOption AOption) override;
   // The three fields in one write.
-  TResultat ModifierPourPublipostage(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType,
-                                     core::TDateTime ADateEcheance, bool ASelectionnee) override;
+  [[nodiscard]] TResultat ModifierPourPublipostage(Cardinal ANumeroAbsenceRepas, Cardinal ANumeroLettreType,
+                                                   core::TDateTime ADateEcheance, bool ASelectionnee) override;
   // Gives both meals' states back to the check before the row goes.
-  TResultat Supprimer(Cardinal ANumeroAbsenceRepas) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroAbsenceRepas) override;
 };
 
 }  // namespace services::product

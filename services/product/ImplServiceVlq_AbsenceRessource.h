@@ -16,11 +16,11 @@ class TServiceAbsenceRessource : public TServiceVlqDe<mc::IServiceAbsenceRessour
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeAbsenceRessource& AAbsenceRessource, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroAbsenceRessource, const mc::TypeAbsenceRessource& AAbsenceRessource) override;
-  TResultat ModifierPlaceFin(Cardinal ANumeroAbsenceRessource, Cardinal APlaceFin) override;
-  TResultat Supprimer(Cardinal ANumeroAbsenceRessource) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauAbsencesRessource, TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeAbsenceRessource& AAbsenceRessource, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroAbsenceRessource, const mc::TypeAbsenceRessource& AAbsenceRessource) override;
+  [[nodiscard]] TResultat ModifierPlaceFin(Cardinal ANumeroAbsenceRessource, Cardinal APlaceFin) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroAbsenceRessource) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauAbsencesRessource, TOption AOption) override;
 };
 
 }  // namespace services::product

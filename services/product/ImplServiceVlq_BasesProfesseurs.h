@@ -14,21 +14,21 @@ class TServiceBasesProfesseurs : public TServiceVlqDe<mc::IServiceBasesProfesseu
   using TServiceVlqDe<mc::IServiceBasesProfesseurs>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerBaseBrisquetProfesseurSurModele(const mc::TypeBasesProfesseurs& ABaseBrisquetProfesseur,
-                                                 Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerBaseBrisquetProfesseurSurModele(const mc::TypeBasesProfesseurs& ABaseBrisquetProfesseur,
+                                                               Cardinal& ANumeroCree) override;
   // Only the element of AGenreAction is filled (the executor's name cut to
   // 30 characters); the other keeps its blank value. The contract hands the
   // means of travel by address: none given is no means. An ordinal that
   // names no value is refused (core::EResultat).
-  TResultat CreerInfosBaseProf(Cardinal ANumeroProfesseur, Cardinal ANoGeneration, mc::TypeVecteurBaseProfesseur* AVecteur,
-                               mc::TypeGenreImportExport AGenreAction, Cardinal ANbDevoirs, Cardinal ANbNotes,
-                               Cardinal ANbAppreciations, Cardinal ANbOrientationsEleve, const core::String& ANomExecuteur,
-                               core::TDateTime ADate, Cardinal& ANumeroCree) override;
-  TResultat ModifierInfosBaseProf(Cardinal ANumeroBasesProfesseurs,
-                                  const mc::TypeBasesProfesseurs& ABaseBrisquetProfesseur) override;
-  TResultat SupprimerInfosBaseProf(Cardinal ANumeroBasesProfesseurs) override;
-  TResultat SupprimerTableauInfosBaseProf(const core::TCardinalDynArray& ATableauBasesProfesseurs,
-                                          objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TResultat CreerInfosBaseProf(Cardinal ANumeroProfesseur, Cardinal ANoGeneration, mc::TypeVecteurBaseProfesseur* AVecteur,
+                                             mc::TypeGenreImportExport AGenreAction, Cardinal ANbDevoirs, Cardinal ANbNotes,
+                                             Cardinal ANbAppreciations, Cardinal ANbOrientationsEleve, const core::String& ANomExecuteur,
+                                             core::TDateTime ADate, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierInfosBaseProf(Cardinal ANumeroBasesProfesseurs,
+                                                const mc::TypeBasesProfesseurs& ABaseBrisquetProfesseur) override;
+  [[nodiscard]] TResultat SupprimerInfosBaseProf(Cardinal ANumeroBasesProfesseurs) override;
+  [[nodiscard]] TResultat SupprimerTableauInfosBaseProf(const core::TCardinalDynArray& ATableauBasesProfesseurs,
+                                                        objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::product

@@ -259,7 +259,7 @@ TRef<core::IResultat> TServiceClasse::ModifierExamenScolaire(Cardinal ANumeroCla
   auto& b = BaseVlq(FBaseXiVlq);
   shared::EnTransaction(*this, [&] {
     b.XiExamenScolaire()->VerifierReference(AExamen, true);
-    Setter(ANumeroClasse, [&](TypeClasse& c) { c.NumeroExamenScolaire = AExamen; });
+    core::LeverSiErreur(Setter(ANumeroClasse, [&](TypeClasse& c) { c.NumeroExamenScolaire = AExamen; }));
     CascadeParArticle<mc::IServiceEleve>(*FListeProxies, b.RequetesEleve()->ListeDesElevesDeLaClasseNumero(ANumeroClasse),
                                          [&](auto& s, Cardinal e) { s.ModifierExamenScolaire(e, AExamen); });
   });

@@ -52,56 +52,56 @@ class TServiceClasse : public TServiceVlqDe<model::contracts::IServiceClasse> {
   using TDateTime = core::TDateTime;
   using TGenre = model::contracts::TypeGenreNotation;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeClasse& AClasse, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ANom, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroClasse, const model::contracts::TypeClasse& AClasse,
-                                 bool ATenterDeRestaurer) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroClasse, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeClasse& AClasse, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroClasse, const model::contracts::TypeClasse& AClasse,
+                                               bool ATenterDeRestaurer) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroClasse, const String& ANom) override;
   // Modifiability is not checked; the current level changes nothing.
-  TRef<core::IResultat> ModifierNiveau(Cardinal ANumeroClasse, Cardinal ANumeroNiveau) override;
-  TRef<core::IResultat> ModifierNiveauTableau(const TNumeros& ATableauClasses, Cardinal ANumeroNiveau,
-                                              TDateTime ADateDebut, TDateTime ADateFin, TOption AOption) override;
-  TRef<core::IResultat> ModifierProfPrincipal(Cardinal ANumeroClasse, Cardinal ANumeroProfPrincipal) override;
-  TRef<core::IResultat> ModifierProfPrincipal2(Cardinal ANumeroClasse, Cardinal ANumeroProfPrincipal) override;
-  TRef<core::IResultat> ModifierGenreNotation(Cardinal ANumeroClasse, TGenre AGenreNotation) override;
-  TRef<core::IResultat> ModifierGenreNotationTableau(const TNumeros& ATableauClasses, TGenre AGenreNotation,
-                                                     TOption AOption) override;
-  TRef<core::IResultat> ModifierDateConseil(Cardinal ANumeroClasse, TDateTime ADateConseil, Cardinal ARangDate,
-                                            bool ADateClotureVS) override;
-  TRef<core::IResultat> ModifierAttributBulletinPersonnalise(Cardinal ANumeroClasse, bool AValeur) override;
-  TRef<core::IResultat> ModifierExamenScolaire(Cardinal ANumeroClasse, Cardinal ANumeroExamenScolaire) override;
-  TRef<core::IResultat> ModifierExamenScolaireTableau(const TNumeros& ATableauClasses, Cardinal ANumeroExamenScolaire,
-                                                      TOption AOption) override;
-  TRef<core::IResultat> ModifierFiliere(Cardinal ANumeroClasse, Cardinal ANumeroFiliere) override;
-  TRef<core::IResultat> ModifierFiliereTableau(const TNumeros& ATableauClasses, Cardinal ANumeroFiliere,
-                                               TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNiveau(Cardinal ANumeroClasse, Cardinal ANumeroNiveau) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNiveauTableau(const TNumeros& ATableauClasses, Cardinal ANumeroNiveau,
+                                                            TDateTime ADateDebut, TDateTime ADateFin, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProfPrincipal(Cardinal ANumeroClasse, Cardinal ANumeroProfPrincipal) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProfPrincipal2(Cardinal ANumeroClasse, Cardinal ANumeroProfPrincipal) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierGenreNotation(Cardinal ANumeroClasse, TGenre AGenreNotation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierGenreNotationTableau(const TNumeros& ATableauClasses, TGenre AGenreNotation,
+                                                                   TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateConseil(Cardinal ANumeroClasse, TDateTime ADateConseil, Cardinal ARangDate,
+                                                          bool ADateClotureVS) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAttributBulletinPersonnalise(Cardinal ANumeroClasse, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierExamenScolaire(Cardinal ANumeroClasse, Cardinal ANumeroExamenScolaire) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierExamenScolaireTableau(const TNumeros& ATableauClasses, Cardinal ANumeroExamenScolaire,
+                                                                    TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierFiliere(Cardinal ANumeroClasse, Cardinal ANumeroFiliere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierFiliereTableau(const TNumeros& ATableauClasses, Cardinal ANumeroFiliere,
+                                                             TOption AOption) override;
   // ADate 1.0 gives each selected date its default, 2.0 only to those
   // still 0; any other value is stored as it is.
-  TRef<core::IResultat> ModifierDatesSaisieOrientations(Cardinal ANumeroClasse,
-                                                        model::contracts::TypeListeDates* AListeDates,
-                                                        TDateTime ADate) override;
-  TRef<core::IResultat> ModifierDatesSaisieOrientationsTableau(const TNumeros& ATableauClasses, TDateTime ADate,
-                                                               model::contracts::TypeListeDates* AListeDates,
-                                                               TOption AOption) override;
-  TRef<core::IResultat> ModifierPublierSaisieOrientations(Cardinal ANumeroClasse,
-                                                          const model::contracts::TypeListePublier& AListePublier,
-                                                          bool APublier) override;
-  TRef<core::IResultat> ModifierPublierSaisieOrientationsTableau(
+  [[nodiscard]] TRef<core::IResultat> ModifierDatesSaisieOrientations(Cardinal ANumeroClasse,
+                                                                      model::contracts::TypeListeDates* AListeDates,
+                                                                      TDateTime ADate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDatesSaisieOrientationsTableau(const TNumeros& ATableauClasses, TDateTime ADate,
+                                                                             model::contracts::TypeListeDates* AListeDates,
+                                                                             TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierSaisieOrientations(Cardinal ANumeroClasse,
+                                                                        const model::contracts::TypeListePublier& AListePublier,
+                                                                        bool APublier) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierSaisieOrientationsTableau(
       const TNumeros& ATableauClasses, const model::contracts::TypeListePublier& AListePublier, bool APublier,
       TOption AOption) override;
-  TRef<core::IResultat> ModifierAttributRelevePersonnalise(Cardinal ANumeroClasse, bool AValeur) override;
-  TRef<core::IResultat> ModifierAttributRelevePersonnaliseTableau(const TNumeros& ATableauClasses, bool AValeur,
-                                                                  TOption AOption) override;
-  TRef<core::IResultat> ModifierPublierBrevet(Cardinal ANumeroClasse, bool APublierBrevet) override;
-  TRef<core::IResultat> ModifierPublierBrevetTableau(const TNumeros& ATableauClasses, bool APublierBrevet,
-                                                     TOption AOption) override;
-  TRef<core::IResultat> ModifierDatePublierBrevet(Cardinal ANumeroClasse, TDateTime ADate) override;
-  TRef<core::IResultat> ModifierDatePublierBrevetTableau(const TNumeros& ATableauClasses, TDateTime ADate,
-                                                         TOption AOption) override;
-  TRef<core::IResultat> ModifierPublierCompetence(Cardinal ANumeroClasse, bool APublierCompetence) override;
-  TRef<core::IResultat> ModifierMaquetteReleve(Cardinal ANumeroClasse, Cardinal ANumeroMaquetteReleve) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroClasse) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauClasses, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAttributRelevePersonnalise(Cardinal ANumeroClasse, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAttributRelevePersonnaliseTableau(const TNumeros& ATableauClasses, bool AValeur,
+                                                                                TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierBrevet(Cardinal ANumeroClasse, bool APublierBrevet) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierBrevetTableau(const TNumeros& ATableauClasses, bool APublierBrevet,
+                                                                   TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDatePublierBrevet(Cardinal ANumeroClasse, TDateTime ADate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDatePublierBrevetTableau(const TNumeros& ATableauClasses, TDateTime ADate,
+                                                                       TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierCompetence(Cardinal ANumeroClasse, bool APublierCompetence) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMaquetteReleve(Cardinal ANumeroClasse, Cardinal ANumeroMaquetteReleve) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroClasse) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauClasses, TOption AOption) override;
 
  private:
   model::assessment::TXiClasse& Table() const;
@@ -109,7 +109,7 @@ class TServiceClasse : public TServiceVlqDe<model::contracts::IServiceClasse> {
   // ignored) goes to the class, and the past-year class goes.
   void TenterDeRestaurerClasse(Cardinal AClasse, const String& ANom);
   template <class F>
-  TRef<core::IResultat> Setter(Cardinal ANumeroClasse, F&& AChanger);
+  [[nodiscard]] TRef<core::IResultat> Setter(Cardinal ANumeroClasse, F&& AChanger);
 };
 
 }  // namespace services::product

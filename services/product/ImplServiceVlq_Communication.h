@@ -19,16 +19,16 @@ class TServiceCommunication : public TServiceVlqDe<mc::IServiceCommunication> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat Creer(const mc::TypeCommunication& ACommunication, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroCommunication, const mc::TypeCommunication& ACommunication) override;
-  TResultat ModifierLettreEnvoyee(Cardinal ANumeroCommunication, Cardinal ANumeroLettreEnvoyee) override;
-  TResultat ModifierSMSType(Cardinal ANumeroCommunication, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat Creer(const mc::TypeCommunication& ACommunication, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroCommunication, const mc::TypeCommunication& ACommunication) override;
+  [[nodiscard]] TResultat ModifierLettreEnvoyee(Cardinal ANumeroCommunication, Cardinal ANumeroLettreEnvoyee) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroCommunication, Cardinal ANumeroSMSType) override;
   // Refused on a contact the table does not let change.
-  TResultat ModifierPersonnel(Cardinal ANumeroCommunication, Cardinal ANumeroPersonnel) override;
-  TResultat Supprimer(Cardinal ANumeroCommunication) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauCommunications, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierPersonnel(Cardinal ANumeroCommunication, Cardinal ANumeroPersonnel) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroCommunication) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauCommunications, TOption AOption) override;
   // Every contact of the table, in table order.
-  TResultat SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerToutes(TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -17,22 +17,22 @@ class TServiceCours : public TServiceVlqDe<mc::IServiceCours> {
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeCours& ACours, Cardinal& ANumeroCree) override;
-  TResultat ModifierDomaine(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineCours) override;
-  TResultat ModifierDomaineAppel(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineAppel) override;
-  TResultat ModifierPlaceEtDuree(Cardinal ANumeroCours, Cardinal APlace, Cardinal ADuree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeCours& ACours, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierDomaine(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineCours) override;
+  [[nodiscard]] TResultat ModifierDomaineAppel(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineAppel) override;
+  [[nodiscard]] TResultat ModifierPlaceEtDuree(Cardinal ANumeroCours, Cardinal APlace, Cardinal ADuree) override;
   // Ticks the roll-call week, or unticks it (from both domains) when ticked.
   // A week outside 1 to 52 is refused before anything is read or written.
-  TResultat ModifierSemaineDansDomaineAppel(Cardinal ANumeroCours, Cardinal ASemaine,
-                                            bool ASaisieProfesseur) override;
-  TResultat ModifierMatiere(Cardinal ANumeroCours, Cardinal ANumeroMatiere) override;
+  [[nodiscard]] TResultat ModifierSemaineDansDomaineAppel(Cardinal ANumeroCours, Cardinal ASemaine,
+                                                          bool ASaisieProfesseur) override;
+  [[nodiscard]] TResultat ModifierMatiere(Cardinal ANumeroCours, Cardinal ANumeroMatiere) override;
   // Both domains in one write.
-  TResultat ModifierDomaineEtAppel(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineCours,
-                                   const mc::TypeDomaineHebdomadaire& ADomaineAppel) override;
+  [[nodiscard]] TResultat ModifierDomaineEtAppel(Cardinal ANumeroCours, const mc::TypeDomaineHebdomadaire& ADomaineCours,
+                                                 const mc::TypeDomaineHebdomadaire& ADomaineAppel) override;
   // In one transaction: cancellations, diary entries (their stored files
   // too), teachers, substitutions either way, labels, then the lesson.
-  TResultat Supprimer(Cardinal ANumeroCours) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauCours, TOption AOption) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroCours) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauCours, TOption AOption) override;
 };
 
 class TServiceAnnulationCours : public TServiceVlqDe<mc::IServiceAnnulationCours> {
@@ -42,11 +42,11 @@ class TServiceAnnulationCours : public TServiceVlqDe<mc::IServiceAnnulationCours
   using TOption = objectdb::TypeOptionOperationTableau;
 
   // The lesson is checked by the table's reference check only.
-  TResultat Creer(Cardinal ANumeroCours, core::Integer ACauseAnnulation, const mc::TypeDomaineHebdomadaire& ADomaine,
-                  Cardinal& ANumeroCree) override;
-  TResultat ModifierDomaine(Cardinal ANumeroAnnulationCours, const mc::TypeDomaineHebdomadaire& ADomaine) override;
-  TResultat Supprimer(Cardinal ANumeroAnnulationCours) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauAnnulationsCours, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroCours, core::Integer ACauseAnnulation, const mc::TypeDomaineHebdomadaire& ADomaine,
+                                Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierDomaine(Cardinal ANumeroAnnulationCours, const mc::TypeDomaineHebdomadaire& ADomaine) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroAnnulationCours) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauAnnulationsCours, TOption AOption) override;
 };
 
 class TServiceRelationCoursEtiquette : public TServiceVlqDe<mc::IServiceRelationCoursEtiquette> {
@@ -55,11 +55,11 @@ class TServiceRelationCoursEtiquette : public TServiceVlqDe<mc::IServiceRelation
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeRelationCoursEtiquette& ARelationCoursEtiquette,
-                           Cardinal& ANumeroCree) override;
-  TResultat Creer(Cardinal ANumeroCours, Cardinal ANumeroEtiquette, Cardinal ASemaine, Cardinal& ANumeroCree) override;
-  TResultat Supprimer(Cardinal ANumeroRelationCoursEtiquette) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsCoursEtiquette, TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeRelationCoursEtiquette& ARelationCoursEtiquette,
+                                         Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroCours, Cardinal ANumeroEtiquette, Cardinal ASemaine, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroRelationCoursEtiquette) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsCoursEtiquette, TOption AOption) override;
 };
 
 class TServiceRelationCoursRessource : public TServiceVlqDe<mc::IServiceRelationCoursRessource> {
@@ -68,14 +68,14 @@ class TServiceRelationCoursRessource : public TServiceVlqDe<mc::IServiceRelation
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat Creer(Cardinal ANumeroCours, Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroCours, Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
   // A lesson that does not exist fails the whole call before any row; each
   // teacher's outcome is recorded under the teacher's number.
-  TResultat CreerTableauProfesseurs(Cardinal ANumeroCours, const core::TCardinalDynArray& ATableauProfesseurs,
-                                    TOption AOption) override;
-  TResultat ModifierProfesseur(Cardinal ANumeroRelationCoursRessource, Cardinal ANumeroProfesseur) override;
-  TResultat Supprimer(Cardinal ANumeroRelationCoursRessource) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelations, TOption AOption) override;
+  [[nodiscard]] TResultat CreerTableauProfesseurs(Cardinal ANumeroCours, const core::TCardinalDynArray& ATableauProfesseurs,
+                                                  TOption AOption) override;
+  [[nodiscard]] TResultat ModifierProfesseur(Cardinal ANumeroRelationCoursRessource, Cardinal ANumeroProfesseur) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroRelationCoursRessource) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelations, TOption AOption) override;
 };
 
 class TServiceRelationCoursSubstitut : public TServiceVlqDe<mc::IServiceRelationCoursSubstitut> {
@@ -84,12 +84,12 @@ class TServiceRelationCoursSubstitut : public TServiceVlqDe<mc::IServiceRelation
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat Creer(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut,
-                  const mc::TypeDomaineHebdomadaire& ADomaine, Cardinal& ANumeroCree) override;
-  TResultat ModifierDomaine(Cardinal ANumeroRelationCoursSubstitut,
-                            const mc::TypeDomaineHebdomadaire& ADomaine) override;
-  TResultat Supprimer(Cardinal ANumeroRelationCoursSubstitut) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsCoursSubstitut, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroCoursNormal, Cardinal ANumeroCoursSubstitut,
+                                const mc::TypeDomaineHebdomadaire& ADomaine, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierDomaine(Cardinal ANumeroRelationCoursSubstitut,
+                                          const mc::TypeDomaineHebdomadaire& ADomaine) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroRelationCoursSubstitut) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsCoursSubstitut, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -17,14 +17,14 @@ class TServiceDispense : public TServiceVlqDe<mc::IServiceDispense> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeDispense& ADispense, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeDispense& ADispense, Cardinal& ANumeroCree) override;
   // The student and the subject must exist; the comment is cut to 40
   // characters.
-  TResultat Creer(Cardinal ANumeroEleve, Cardinal ANumeroMatiere, core::TDateTime ADateDebut, core::TDateTime ADateFin,
-                  const core::String& ACommentaire, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroDispense, const mc::TypeDispense& ADispense) override;
-  TResultat Supprimer(Cardinal ANumeroDispense) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauDispenses, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, Cardinal ANumeroMatiere, core::TDateTime ADateDebut, core::TDateTime ADateFin,
+                                const core::String& ACommentaire, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroDispense, const mc::TypeDispense& ADispense) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroDispense) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauDispenses, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -17,12 +17,12 @@ class TServiceElementDossier : public TServiceVlqDe<mc::IServiceElementDossier> 
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeElementDossier& AElementDossier, Cardinal& ANumeroCree) override;
-  TResultat ModifierPublicationWeb(Cardinal ANumeroElementDossier, bool AEstPublie) override;
-  TResultat ModifierPublicationWebTableau(const TNumeros& ATableauElementsDossier, bool AEstPublie,
-                                          TOption AOption) override;
-  TResultat Supprimer(Cardinal ANumeroElementDossier) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauElementDossiers, TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeElementDossier& AElementDossier, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierPublicationWeb(Cardinal ANumeroElementDossier, bool AEstPublie) override;
+  [[nodiscard]] TResultat ModifierPublicationWebTableau(const TNumeros& ATableauElementsDossier, bool AEstPublie,
+                                                        TOption AOption) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroElementDossier) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauElementDossiers, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -144,8 +144,8 @@ TRef<core::IResultat> TServiceEleve::Tableau(const TNumeros& ATableauEleves, TOp
 // ARetenir (and the exceptions): an element with nothing to do counts
 // neither as a success nor as a failure.
 template <class F>
-TRef<core::IResultat> TableauSansSucces(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
-                                        objectdb::TypeOptionOperationTableau AOption, F&& ACorps) {
+[[nodiscard]] TRef<core::IResultat> TableauSansSucces(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
+                                                      objectdb::TypeOptionOperationTableau AOption, F&& ACorps) {
   auto partiel = shared::NouveauResultatTableau(shared::TypeResultatTableau::Modification, &ATable);
   const core::TCardinalDynArray numeros = ANumeros;
   for (const Cardinal n : numeros) {
@@ -351,7 +351,8 @@ TRef<core::IResultat> TServiceEleve::ModifierRegimeHebdomadaire(Cardinal ANumero
 TRef<core::IResultat> TServiceEleve::ModifierRegimeEleve(Cardinal ANumeroEleve, Cardinal ANumeroRegimeEleve) {
   auto& regimes = *BaseVlq(FBaseXiVlq).XiRegimeEleve();
   regimes.VerifierReference(ANumeroRegimeEleve, true);
-  Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.InfoAnnees[kEncours].NumeroRegime = ANumeroRegimeEleve; });
+  if (auto r = Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.InfoAnnees[kEncours].NumeroRegime = ANumeroRegimeEleve; }))
+    return r;
   sh::TypeRegimeEleve regime;
   const TRepas repas = regimes.TryGet(ANumeroRegimeEleve, regime) ? regime.GenreRegime : TRepas{};
   return ModifierRegimeHebdomadaire(ANumeroEleve, shared::ContratDe<mc::TypeRepasEleve>(repas));
@@ -436,7 +437,7 @@ TRef<core::IResultat> TServiceEleve::ModifierEvaluationA2LangueRegionaleTableau(
 }
 
 TRef<core::IResultat> TServiceEleve::ModifierOptionLangueRegionaleA2(Cardinal ANumeroEleve, bool AOption) {
-  Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.OptionLangueRegionaleA2 = AOption; });
+  if (auto r = Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.OptionLangueRegionaleA2 = AOption; })) return r;
   // Cleared, the evaluation is left as it is (the call finds the option off).
   return ModifierEvaluationA2LangueRegionale(ANumeroEleve, AOption ? 1 : 0);
 }
@@ -630,7 +631,7 @@ TRef<core::IResultat> TServiceEleve::ModifierDateSortieEtablissement(Cardinal AN
   TBaseCouranteDuService courante(FBaseXiVlq);
   const TDateTime d = business::people::DateSortieEleveAutorisee(ANumeroEleve, AForcer, ADate);
   if (d == -1) return {};  // before the last mark, not forced: refused without a word
-  Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.DateSortieEtablissement = d; });
+  if (auto r = Ecrire(ANumeroEleve, [&](TypeEleve& e) { e.DateSortieEtablissement = d; })) return r;
   if (ARepercuter) business::people::AppliquerDateSortieEleve(ANumeroEleve);
   // The open absences are closed at the leaving day once the absence table
   // holds its student; until then there is none to close.
@@ -652,10 +653,10 @@ TRef<core::IResultat> TServiceEleve::ModifierExamenScolaire(Cardinal ANumeroElev
   shared::EnTransaction(*this, [&] {
     b.XiExamenScolaire()->VerifierReference(e1, true);
     Cardinal e0 = 0;
-    Ecrire(ANumeroEleve, [&](TypeEleve& e) {
+    core::LeverSiErreur(Ecrire(ANumeroEleve, [&](TypeEleve& e) {
       e0 = e.NumeroExamenScolaire;
       e.NumeroExamenScolaire = e1;
-    });
+    }));
     const auto& l = *FListeProxies;
     const Cardinal brevet = InfosBrevet(ANumeroEleve);
     if (e1 != 0 && brevet == 0) {

@@ -18,12 +18,12 @@ class TServiceFiliere : public TServiceVlqDe<model::contracts::IServiceFiliere> 
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFiliere& AFiliere, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(model::contracts::TypeGenreFiliere AGenre, const String& ALibelleCourt,
-                              const String& ALibelleLong, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroFiliere, const model::contracts::TypeFiliere& AFiliere) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroFiliere) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauFilieres, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFiliere& AFiliere, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(model::contracts::TypeGenreFiliere AGenre, const String& ALibelleCourt,
+                                            const String& ALibelleLong, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroFiliere, const model::contracts::TypeFiliere& AFiliere) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroFiliere) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauFilieres, TOption AOption) override;
 };
 
 class TServiceFamille : public TServiceVlqDe<model::contracts::IServiceFamille> {
@@ -32,25 +32,25 @@ class TServiceFamille : public TServiceVlqDe<model::contracts::IServiceFamille> 
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFamille& AFamille, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(model::contracts::TypeGenreFamille AGenreFamille, const String& ANom,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroFamille, const String& ANom) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroFamille) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauFamilles, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFamille& AFamille, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(model::contracts::TypeGenreFamille AGenreFamille, const String& ANom,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroFamille, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroFamille) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauFamilles, TOption AOption) override;
 };
 
 class TServiceFamilleGenerique : public TServiceVlqDe<model::contracts::IServiceFamilleGenerique> {
  public:
   using TServiceVlqDe<model::contracts::IServiceFamilleGenerique>::TServiceDe;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFamilleGenerique& AFamille,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeFamilleGenerique& AFamille,
+                                                     Cardinal& ANumeroCree) override;
   // Teacher 0 makes a family shared by all.
-  TRef<core::IResultat> Creer(model::contracts::TypeGenreFamilleGenerique AGenre, const String& ALibelle,
-                              Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroFamilleGenerique, const String& ALibelle) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroFamilleGenerique) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(model::contracts::TypeGenreFamilleGenerique AGenre, const String& ALibelle,
+                                            Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroFamilleGenerique, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroFamilleGenerique) override;
 };
 
 }  // namespace services::product

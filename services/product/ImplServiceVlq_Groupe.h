@@ -17,22 +17,22 @@ class TServiceGroupe : public TServiceVlqDe<model::contracts::IServiceGroupe> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeGroupe& AGroupe, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeGroupe& AGroupe, Cardinal& ANumeroCree) override;
   // Kind Aucun.
-  TRef<core::IResultat> Creer(const String& ANom, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroGroupe, const String& ANom) override;
-  TRef<core::IResultat> ModifierNomSCONET(Cardinal ANumeroGroupe, const String& ANomSCONET) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroGroupe, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNomSCONET(Cardinal ANumeroGroupe, const String& ANomSCONET) override;
   // Every group but the empty one, in table order.
-  TRef<core::IResultat> ReinitialiserNomsSCONET(TOption AOption) override;
-  TRef<core::IResultat> ModifierGenreNotation(Cardinal ANumeroGroupe,
-                                              model::contracts::TypeGenreNotation AGenreNotation) override;
+  [[nodiscard]] TRef<core::IResultat> ReinitialiserNomsSCONET(TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierGenreNotation(Cardinal ANumeroGroupe,
+                                                            model::contracts::TypeGenreNotation AGenreNotation) override;
   // Its audiences, teaching services, class links, lessons, memberships
   // (plain deletions) and timetable correspondences go first.
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroGroupe) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauGroupes, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroGroupe) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauGroupes, TOption AOption) override;
   // The kind its classes give over the school year: Aucun without kind, the
   // one kind they share, else Multiple.
-  TRef<core::IResultat> ActualiserGenreNotation(Cardinal ANumeroGroupe) override;
+  [[nodiscard]] TRef<core::IResultat> ActualiserGenreNotation(Cardinal ANumeroGroupe) override;
 
  private:
   model::assessment::TXiGroupe& Table() const;
@@ -44,12 +44,12 @@ class TServiceRelationGroupeClasse : public TServiceVlqDe<model::contracts::ISer
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeClasse& ARelation,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> AjouterRelationClasseAuGroupe(Cardinal ANumeroClasse, Cardinal ANumeroGroupe,
-                                                      Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationGroupeClasse) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableau, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeClasse& ARelation,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> AjouterRelationClasseAuGroupe(Cardinal ANumeroClasse, Cardinal ANumeroGroupe,
+                                                                    Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationGroupeClasse) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableau, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -28,27 +28,27 @@ class TServiceHistorique : public TServiceVlqDe<model::contracts::IServiceHistor
   using TOption = objectdb::TypeOptionOperationTableau;
   model::assessment::TXiHistorique& Table() const { return *BaseVlq(FBaseXiVlq).XiHistorique(); }
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeHistorique& AHistorique,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroHistorique,
-                                 const model::contracts::TypeHistorique& AHistorique) override;
-  TRef<core::IResultat> ModifierIdentPere(Cardinal ANumeroHistorique, Cardinal AIdentPere) override;
-  TRef<core::IResultat> ModifierNumeroClasse(Cardinal ANumeroHistorique,
-                                             model::contracts::TypeGenreClasseHistorique AGenreClasseHistorique,
-                                             Cardinal ANumeroClasse) override;
-  TRef<core::IResultat> ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
-  TRef<core::IResultat> ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
-  TRef<core::IResultat> ModifierNumeroEleve(Cardinal ANumeroHistorique,
-                                            model::contracts::TypeGenreEleveHistorique AGenreEleveHistorique,
-                                            Cardinal ANumeroEleve) override;
-  TRef<core::IResultat> ModifierNumeroProfesseur(
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeHistorique& AHistorique,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroHistorique,
+                                               const model::contracts::TypeHistorique& AHistorique) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierIdentPere(Cardinal ANumeroHistorique, Cardinal AIdentPere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroClasse(Cardinal ANumeroHistorique,
+                                                           model::contracts::TypeGenreClasseHistorique AGenreClasseHistorique,
+                                                           Cardinal ANumeroClasse) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroMetaMatiere(Cardinal ANumeroHistorique, Cardinal ANumeroMetaMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroNiveau(Cardinal ANumeroHistorique, Cardinal ANumeroNiveau) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroEleve(Cardinal ANumeroHistorique,
+                                                          model::contracts::TypeGenreEleveHistorique AGenreEleveHistorique,
+                                                          Cardinal ANumeroEleve) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroProfesseur(
       Cardinal ANumeroHistorique, model::contracts::TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
       Cardinal ANumeroProfesseur) override;
   // Stored in 16 bits: the low 16 bits of the value.
-  TRef<core::IResultat> ModifierMoyenneEleve(Cardinal ANumeroHistorique, Cardinal AMoyenneEleve) override;
-  TRef<core::IResultat> ModifierMoyenneClasse(Cardinal ANumeroHistorique, Cardinal AMoyenneClasse) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroHistorique) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauHistoriques, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMoyenneEleve(Cardinal ANumeroHistorique, Cardinal AMoyenneEleve) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMoyenneClasse(Cardinal ANumeroHistorique, Cardinal AMoyenneClasse) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroHistorique) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauHistoriques, TOption AOption) override;
 
  private:
   // The row and, first, its descendants, in the caller's transaction.

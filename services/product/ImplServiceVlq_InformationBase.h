@@ -14,22 +14,22 @@ using core::TRef;
 class TServiceInformationBase : public TServiceVlqDe<model::contracts::IServiceInformationBase> {
  public:
   using TServiceVlqDe<model::contracts::IServiceInformationBase>::TServiceDe;
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeInformationBase& AInformationBase,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeInformationBase& AInformationBase,
+                                                     Cardinal& ANumeroCree) override;
   // The code keeps its first 12 characters.
-  TRef<core::IResultat> Creer(model::contracts::TypeGenreProvenance AProvenanceInfo, const String& ACode,
-                              core::TDateTime ADate, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroInformationBase) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(model::contracts::TypeGenreProvenance AProvenanceInfo, const String& ACode,
+                                            core::TDateTime ADate, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroInformationBase) override;
 };
 
 class TServiceRelationFamille : public TServiceVlqDe<model::contracts::IServiceRelationFamille> {
  public:
   using TServiceVlqDe<model::contracts::IServiceRelationFamille>::TServiceDe;
-  TRef<core::IResultat> Creer(Cardinal ANumeroSousFamille, model::contracts::TypeGenreFamille AGenreFamille,
-                              Cardinal ANumeroArticle, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationFamille) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableau,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroSousFamille, model::contracts::TypeGenreFamille AGenreFamille,
+                                            Cardinal ANumeroArticle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationFamille) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableau,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::product

@@ -14,21 +14,21 @@ class TServiceJourFerie : public TServiceVlqDe<mc::IServiceJourFerie> {
   using TServiceVlqDe<mc::IServiceJourFerie>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerSurModele(const mc::TypeJourFerie& AJourFerie, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeJourFerie& AJourFerie, Cardinal& ANumeroCree) override;
   // Neither label nor check of the dates.
-  TResultat Creer(core::TDateTime ADateDebut, core::TDateTime ADateFin, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroJourFerie, const mc::TypeJourFerie& AJourFerie) override;
-  TResultat ModifierDateDebut(Cardinal ANumeroJourFerie, core::TDateTime ADateDebut) override;
-  TResultat ModifierDateFin(Cardinal ANumeroJourFerie, core::TDateTime ADateFin) override;
+  [[nodiscard]] TResultat Creer(core::TDateTime ADateDebut, core::TDateTime ADateFin, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroJourFerie, const mc::TypeJourFerie& AJourFerie) override;
+  [[nodiscard]] TResultat ModifierDateDebut(Cardinal ANumeroJourFerie, core::TDateTime ADateDebut) override;
+  [[nodiscard]] TResultat ModifierDateFin(Cardinal ANumeroJourFerie, core::TDateTime ADateFin) override;
   // Cut to 80 characters.
-  TResultat ModifierLibelle(Cardinal ANumeroJourFerie, const core::String& ALibelle) override;
-  TResultat Supprimer(Cardinal ANumeroJourFerie) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroJourFerie, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroJourFerie) override;
   // In creation order: a holiday wholly before the year's first date or
   // wholly after its last is deleted; one that starts before the year starts
   // on its first date, one that ends after it ends on its last date (both
   // bounds move for one that overlaps the whole year). No transaction of its
   // own: the first failure raises out.
-  TResultat VerifierPourAnnee() override;
+  [[nodiscard]] TResultat VerifierPourAnnee() override;
 };
 
 }  // namespace services::product

@@ -24,12 +24,12 @@ namespace {
 
 // The deletion of a link row that must exist, and its array form.
 template <class T>
-TRef<core::IResultat> SupprimerLien(T& ATable, Cardinal ANumero) {
+[[nodiscard]] TRef<core::IResultat> SupprimerLien(T& ATable, Cardinal ANumero) {
   DetruireVerifie(ATable, ANumero);
   return {};
 }
 template <class T>
-TRef<core::IResultat> SupprimerLiens(T& ATable, const TNumerosLien& ATableau, TOptionLien AOption) {
+[[nodiscard]] TRef<core::IResultat> SupprimerLiens(T& ATable, const TNumerosLien& ATableau, TOptionLien AOption) {
   return shared::SupprimerTableau(ATable, ATableau, AOption, [&](Cardinal n) { return SupprimerLien(ATable, n); });
 }
 // Each (table, number) pair checked, zero refused.

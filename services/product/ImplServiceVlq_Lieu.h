@@ -14,15 +14,15 @@ class TServiceLieu : public TServiceVlqDe<mc::IServiceLieu> {
   using TServiceVlqDe<mc::IServiceLieu>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerSurModele(const mc::TypeLieu& ALieu, Cardinal& ANumeroCree) override;
-  TResultat Creer(Cardinal ANumeroDepartement, Cardinal ANumeroPays, const core::String& ALibelle,
-                  Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroLieu, const mc::TypeLieu& ALieu) override;
-  TResultat ModifierNumeroDepartement(Cardinal ANumeroLieu, Cardinal ANumeroDepartement) override;
-  TResultat ModifierNumeroPays(Cardinal ANumeroLieu, Cardinal ANumeroPays) override;
-  TResultat ModifierLibelle(Cardinal ANumeroLieu, const core::String& ALibelle) override;
-  TResultat ModifierCodeCommuneInsee(Cardinal ANumeroLieu, const core::String& ACodeCommuneInsee) override;
-  TResultat Supprimer(Cardinal ANumeroLieu) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeLieu& ALieu, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroDepartement, Cardinal ANumeroPays, const core::String& ALibelle,
+                                Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroLieu, const mc::TypeLieu& ALieu) override;
+  [[nodiscard]] TResultat ModifierNumeroDepartement(Cardinal ANumeroLieu, Cardinal ANumeroDepartement) override;
+  [[nodiscard]] TResultat ModifierNumeroPays(Cardinal ANumeroLieu, Cardinal ANumeroPays) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroLieu, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat ModifierCodeCommuneInsee(Cardinal ANumeroLieu, const core::String& ACodeCommuneInsee) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroLieu) override;
 };
 
 }  // namespace services::product

@@ -15,11 +15,11 @@ class TServiceMedia : public TServiceVlqDe<mc::IServiceMedia> {
   using TServiceVlqDe<mc::IServiceMedia>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerSurModele(const mc::TypeMedia& AMedia, Cardinal& ANumeroCree) override;
-  TResultat Creer(const core::String& ALibelle, bool AEnvoi, Cardinal& ANumeroCree) override;
-  TResultat ModifierLibelle(Cardinal ANumeroMedia, const core::String& ALibelle) override;
-  TResultat ModifierCode(Cardinal ANumeroMedia, const core::String& ACode) override;
-  TResultat Supprimer(Cardinal ANumeroMedia) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeMedia& AMedia, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, bool AEnvoi, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroMedia, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat ModifierCode(Cardinal ANumeroMedia, const core::String& ACode) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroMedia) override;
 };
 
 }  // namespace services::product

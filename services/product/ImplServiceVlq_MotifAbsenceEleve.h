@@ -17,16 +17,16 @@ class TServiceMotifAbsenceEleve : public TServiceVlqDe<mc::IServiceMotifAbsenceE
   using TServiceVlqDe<mc::IServiceMotifAbsenceEleve>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerSurModele(const mc::TypeMotifAbsenceEleve& AMotifAbsenceEleve, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeMotifAbsenceEleve& AMotifAbsenceEleve, Cardinal& ANumeroCree) override;
   // The label is cut to 28 characters.
-  TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroMotifAbsenceEleve, const mc::TypeMotifAbsenceEleve& AMotifAbsenceEleve) override;
-  TResultat ModifierLettreType(Cardinal ANumeroMotifAbsenceEleve, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroMotifAbsenceEleve, const mc::TypeMotifAbsenceEleve& AMotifAbsenceEleve) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroMotifAbsenceEleve, Cardinal ANumeroLettreType) override;
   // The reason is stored first: each of its absences is then counted anew
   // (0 under an exemption) through the absence service.
-  TResultat ModifierDispense(Cardinal ANumeroMotifAbsenceEleve, bool ADispense) override;
-  TResultat ModifierSMSType(Cardinal ANumeroMotifAbsenceEleve, Cardinal ANumeroSMSType) override;
-  TResultat Supprimer(Cardinal ANumeroMotifAbsenceEleve) override;
+  [[nodiscard]] TResultat ModifierDispense(Cardinal ANumeroMotifAbsenceEleve, bool ADispense) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroMotifAbsenceEleve, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroMotifAbsenceEleve) override;
 };
 
 // The imported absences (or latenesses) of that genre lose the reason

@@ -15,13 +15,13 @@ class TServiceMotifAbsenceRessource : public TServiceVlqDe<mc::IServiceMotifAbse
   using TOption = objectdb::TypeOptionOperationTableau;
 
   // The label is cut to 25 characters.
-  TResultat Creer(const core::String& ALibelle, core::Integer ACouleurMotif, mc::TypeStatutMotif AStatutMotif,
-                  Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroMotifAbsenceRessource,
-                     const mc::TypeMotifAbsenceRessource& AMotifAbsenceRessource) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, core::Integer ACouleurMotif, mc::TypeStatutMotif AStatutMotif,
+                                Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroMotifAbsenceRessource,
+                                   const mc::TypeMotifAbsenceRessource& AMotifAbsenceRessource) override;
   // The table has no built-in reason: AForcerSiParDefaut changes nothing.
-  TResultat Supprimer(Cardinal ANumeroMotifAbsenceRessource, bool AForcerSiParDefaut) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauMotifs, TOption AOption) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroMotifAbsenceRessource, bool AForcerSiParDefaut) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauMotifs, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -14,16 +14,16 @@ class TServiceMotifRetard : public TServiceVlqDe<mc::IServiceMotifRetard> {
   using TServiceVlqDe<mc::IServiceMotifRetard>::TServiceDe;
   using TResultat = core::TRef<core::IResultat>;
 
-  TResultat CreerSurModele(const mc::TypeMotifRetard& AMotifRetard, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeMotifRetard& AMotifRetard, Cardinal& ANumeroCree) override;
   // The label is cut to 28 characters.
-  TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroMotifRetard, const mc::TypeMotifRetard& AMotifRetard) override;
-  TResultat ModifierLettreType(Cardinal ANumeroMotifRetard, Cardinal ANumeroLettreType) override;
-  TResultat ModifierSMSType(Cardinal ANumeroMotifRetard, Cardinal ANumeroSMSType) override;
-  TResultat ModifierDispense(Cardinal ANumeroMotifRetard, bool ADispense) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroMotifRetard, const mc::TypeMotifRetard& AMotifRetard) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroMotifRetard, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroMotifRetard, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierDispense(Cardinal ANumeroMotifRetard, bool ADispense) override;
   // The imported latenesses name their reason by genre, so the table would
   // refuse the deletion while one carries it: they lose it too.
-  TResultat Supprimer(Cardinal ANumeroMotifRetard) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroMotifRetard) override;
 };
 
 }  // namespace services::product

@@ -16,16 +16,16 @@ class TServiceNaturePunition : public TServiceVlqDe<mc::IServiceNaturePunition> 
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeNaturePunition& ANaturePunition, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeNaturePunition& ANaturePunition, Cardinal& ANumeroCree) override;
   // The label is cut to 50 characters.
-  TResultat Creer(const core::String& ALibelle, mc::TypeGenrePunition AGenre, Cardinal& ANumeroCree) override;
-  TResultat ModifierSurModele(Cardinal ANumeroNaturePunition, const mc::TypeNaturePunition& ANaturePunition) override;
-  TResultat ModifierLibelle(Cardinal ANumeroNaturePunition, const core::String& ALibelle) override;
-  TResultat ModifierLettre(Cardinal ANumeroNaturePunition, Cardinal ANumeroLettreType) override;
-  TResultat ModifierSMS(Cardinal ANumeroNaturePunition, Cardinal ANumeroSMSType) override;
-  TResultat ModifierGenre(Cardinal ANumeroNaturePunition, mc::TypeGenrePunition AGenrePunition) override;
-  TResultat Supprimer(Cardinal ANumeroNaturePunition) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauNaturesPunition, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, mc::TypeGenrePunition AGenre, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierSurModele(Cardinal ANumeroNaturePunition, const mc::TypeNaturePunition& ANaturePunition) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroNaturePunition, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat ModifierLettre(Cardinal ANumeroNaturePunition, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierSMS(Cardinal ANumeroNaturePunition, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierGenre(Cardinal ANumeroNaturePunition, mc::TypeGenrePunition AGenrePunition) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroNaturePunition) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauNaturesPunition, TOption AOption) override;
 };
 
 }  // namespace services::product

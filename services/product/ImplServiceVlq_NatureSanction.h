@@ -16,16 +16,16 @@ class TServiceNatureSanction : public TServiceVlqDe<mc::IServiceNatureSanction> 
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeNatureSanction& ANatureSanction, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeNatureSanction& ANatureSanction, Cardinal& ANumeroCree) override;
   // The label is cut to 50 characters.
-  TResultat Creer(const core::String& ALibelle, mc::TypeGenreSanction AGenre, Cardinal& ANumeroCree) override;
-  TResultat ModifierSurModele(Cardinal ANumeroNatureSanction, const mc::TypeNatureSanction& ANatureSanction) override;
-  TResultat ModifierLibelle(Cardinal ANumeroNatureSanction, const core::String& ALibelle) override;
-  TResultat ModifierGenre(Cardinal ANumeroNatureSanction, mc::TypeGenreSanction AGenreSanction) override;
-  TResultat ModifierLettre(Cardinal ANumeroNatureSanction, Cardinal ANumeroLettreType) override;
-  TResultat ModifierSMS(Cardinal ANumeroNatureSanction, Cardinal ANumeroSMSType) override;
-  TResultat Supprimer(Cardinal ANumeroNatureSanction) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauNaturesSanction, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, mc::TypeGenreSanction AGenre, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierSurModele(Cardinal ANumeroNatureSanction, const mc::TypeNatureSanction& ANatureSanction) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroNatureSanction, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat ModifierGenre(Cardinal ANumeroNatureSanction, mc::TypeGenreSanction AGenreSanction) override;
+  [[nodiscard]] TResultat ModifierLettre(Cardinal ANumeroNatureSanction, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierSMS(Cardinal ANumeroNatureSanction, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroNatureSanction) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauNaturesSanction, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -17,21 +17,21 @@ class TServicePassageInfirmerie : public TServiceVlqDe<mc::IServicePassageInfirm
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypePassageInfirmerie& APassageInfirmerie, Cardinal& ANumeroCree) override;
-  TResultat ModifierHeureDepart(Cardinal ANumeroPassageInfirmerie, core::TDateTime AHeureDepart) override;
-  TResultat ModifierHeureRetour(Cardinal ANumeroPassageInfirmerie, core::TDateTime AHeureRetour) override;
-  TResultat ModifierAccompagnateur(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroAccompagnateur) override;
-  TResultat ModifierCommentaire(Cardinal ANumeroPassageInfirmerie, const core::String& ACommentaire) override;
-  TResultat ModifierHorsCours(Cardinal ANumeroPassageInfirmerie, bool AHorsCours) override;
-  TResultat ModifierSymptomeMedical(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroSymptomeMedical) override;
-  TResultat ModifierActeMedical(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroActeMedical) override;
-  TResultat ModifierTypeIntervention(Cardinal ANumeroPassageInfirmerie,
-                                     mc::TypeTypeInterventionInfirmerie ATypeIntervention) override;
-  TResultat ModifierIssueIntervention(Cardinal ANumeroPassageInfirmerie,
-                                      mc::TypeIssueInterventionInfirmerie AIssueIntervention) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypePassageInfirmerie& APassageInfirmerie, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierHeureDepart(Cardinal ANumeroPassageInfirmerie, core::TDateTime AHeureDepart) override;
+  [[nodiscard]] TResultat ModifierHeureRetour(Cardinal ANumeroPassageInfirmerie, core::TDateTime AHeureRetour) override;
+  [[nodiscard]] TResultat ModifierAccompagnateur(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroAccompagnateur) override;
+  [[nodiscard]] TResultat ModifierCommentaire(Cardinal ANumeroPassageInfirmerie, const core::String& ACommentaire) override;
+  [[nodiscard]] TResultat ModifierHorsCours(Cardinal ANumeroPassageInfirmerie, bool AHorsCours) override;
+  [[nodiscard]] TResultat ModifierSymptomeMedical(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroSymptomeMedical) override;
+  [[nodiscard]] TResultat ModifierActeMedical(Cardinal ANumeroPassageInfirmerie, Cardinal ANumeroActeMedical) override;
+  [[nodiscard]] TResultat ModifierTypeIntervention(Cardinal ANumeroPassageInfirmerie,
+                                                   mc::TypeTypeInterventionInfirmerie ATypeIntervention) override;
+  [[nodiscard]] TResultat ModifierIssueIntervention(Cardinal ANumeroPassageInfirmerie,
+                                                    mc::TypeIssueInterventionInfirmerie AIssueIntervention) override;
   // The visit must exist.
-  TResultat Supprimer(Cardinal ANumeroPassageInfirmerie) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauPassagesInfirmerie, TOption AOption) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroPassageInfirmerie) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauPassagesInfirmerie, TOption AOption) override;
 };
 
 }  // namespace services::product

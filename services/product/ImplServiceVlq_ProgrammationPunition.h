@@ -19,27 +19,27 @@ class TServiceProgrammationPunition : public TServiceVlqDe<mc::IServiceProgramma
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeProgrammationPunition& AProgrammationPunition,
-                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeProgrammationPunition& AProgrammationPunition,
+                                         Cardinal& ANumeroCree) override;
   // A blank session of that punishment (which must exist).
-  TResultat Creer(Cardinal ANumeroPunition, Cardinal& ANumeroCree) override;
-  TResultat ModifierDateExecution(Cardinal ANumeroProgrammationPunition, core::TDateTime ADateExecution) override;
-  TResultat ModifierPlaceExecution(Cardinal ANumeroProgrammationPunition, Cardinal APlaceExecution) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroPunition, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierDateExecution(Cardinal ANumeroProgrammationPunition, core::TDateTime ADateExecution) override;
+  [[nodiscard]] TResultat ModifierPlaceExecution(Cardinal ANumeroProgrammationPunition, Cardinal APlaceExecution) override;
   // In days.
-  TResultat ModifierDureeExecution(Cardinal ANumeroProgrammationPunition, double ADureeExecution) override;
-  TResultat ModifierLieu(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroLieu) override;
-  TResultat ModifierSurveillants(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroPersonnelSurveillant,
-                                 Cardinal ANumeroProfesseurSurveillant) override;
-  TResultat ModifierSurveillantsTableau(const TNumeros& ATableauProgrammationsPunition,
-                                        Cardinal ANumeroPersonnelSurveillant, Cardinal ANumeroProfesseurSurveillant,
-                                        TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDureeExecution(Cardinal ANumeroProgrammationPunition, double ADureeExecution) override;
+  [[nodiscard]] TResultat ModifierLieu(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroLieu) override;
+  [[nodiscard]] TResultat ModifierSurveillants(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroPersonnelSurveillant,
+                                               Cardinal ANumeroProfesseurSurveillant) override;
+  [[nodiscard]] TResultat ModifierSurveillantsTableau(const TNumeros& ATableauProgrammationsPunition,
+                                                      Cardinal ANumeroPersonnelSurveillant, Cardinal ANumeroProfesseurSurveillant,
+                                                      TOption AOption) override;
   // A date marks the session done; 0 clears the date and leaves the state.
-  TResultat ModifierDateRealisation(Cardinal ANumeroProgrammationPunition, core::TDateTime ADateRealisation) override;
-  TResultat ModifierEtat(Cardinal ANumeroProgrammationPunition, mc::TypeEtatPunition AEtat) override;
-  TResultat ModifierCommentaire(Cardinal ANumeroProgrammationPunition, const core::String& ACommentaire) override;
-  TResultat ModifierReportPunition(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroReportPunition) override;
-  TResultat Supprimer(Cardinal ANumeroProgrammationPunition) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauProgrammationsPunition, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDateRealisation(Cardinal ANumeroProgrammationPunition, core::TDateTime ADateRealisation) override;
+  [[nodiscard]] TResultat ModifierEtat(Cardinal ANumeroProgrammationPunition, mc::TypeEtatPunition AEtat) override;
+  [[nodiscard]] TResultat ModifierCommentaire(Cardinal ANumeroProgrammationPunition, const core::String& ACommentaire) override;
+  [[nodiscard]] TResultat ModifierReportPunition(Cardinal ANumeroProgrammationPunition, Cardinal ANumeroReportPunition) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroProgrammationPunition) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauProgrammationsPunition, TOption AOption) override;
 };
 
 }  // namespace services::product

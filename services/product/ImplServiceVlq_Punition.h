@@ -26,45 +26,45 @@ class TServicePunition : public TServiceVlqDe<mc::IServicePunition> {
   // The record's templates give way to its kind's; with
   // AffecterDureeSelonCours a course exclusion takes the subject, the
   // requester and the length of the student's lesson at its place.
-  TResultat CreerSurModele(const mc::TypePunition& APunition, bool AffecterDureeSelonCours,
-                           Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroPunition, const mc::TypePunition& APunition) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypePunition& APunition, bool AffecterDureeSelonCours,
+                                         Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroPunition, const mc::TypePunition& APunition) override;
   // The templates stay.
-  TResultat ModifierNature(Cardinal ANumeroPunition, Cardinal ANumeroNaturePunition) override;
-  TResultat ModifierObjetDossier(Cardinal ANumeroPunition, Cardinal ANumeroObjetDossier) override;
-  TResultat ModifierLettreType(Cardinal ANumeroPunition, Cardinal ANumeroLettreType) override;
-  TResultat ModifierSMSType(Cardinal ANumeroPunition, Cardinal ANumeroSMSType) override;
-  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauPunitions, Cardinal ANumeroLettreType,
-                                      TOption AOption) override;
-  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauPunitions, Cardinal ANumeroSMSType,
-                                   TOption AOption) override;
+  [[nodiscard]] TResultat ModifierNature(Cardinal ANumeroPunition, Cardinal ANumeroNaturePunition) override;
+  [[nodiscard]] TResultat ModifierObjetDossier(Cardinal ANumeroPunition, Cardinal ANumeroObjetDossier) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroPunition, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroPunition, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierLettreTypeTableau(const TNumeros& ATableauPunitions, Cardinal ANumeroLettreType,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSMSTypeTableau(const TNumeros& ATableauPunitions, Cardinal ANumeroSMSType,
+                                                 TOption AOption) override;
   // A course exclusion is filled in again from the lesson at its new place.
-  TResultat ModifierPlaceExclusion(Cardinal ANumeroPunition, Cardinal APlace) override;
+  [[nodiscard]] TResultat ModifierPlaceExclusion(Cardinal ANumeroPunition, Cardinal APlace) override;
   // A single detention's only session lasts as long (minutes to days).
-  TResultat ModifierDuree(Cardinal ANumeroPunition, Cardinal ADuree) override;
+  [[nodiscard]] TResultat ModifierDuree(Cardinal ANumeroPunition, Cardinal ADuree) override;
   // Both as given, no filling in.
-  TResultat ModifierPlaceEtDureeExclusion(Cardinal ANumeroPunition, Cardinal APlace, Cardinal ADuree) override;
+  [[nodiscard]] TResultat ModifierPlaceEtDureeExclusion(Cardinal ANumeroPunition, Cardinal APlace, Cardinal ADuree) override;
   // The exclusion keeps its place in the day, on the new date's day.
-  TResultat ModifierDateDemande(Cardinal ANumeroPunition, core::TDateTime ADate) override;
-  TResultat ModifierCommentaireDemande(Cardinal ANumeroPunition, const core::String& ACommentaire) override;
-  TResultat ModifierCirconstance(Cardinal ANumeroPunition, const core::String& ACirconstance) override;
-  TResultat ModifierRetenueMultiple(Cardinal ANumeroPunition, bool ARetenueMultiple) override;
+  [[nodiscard]] TResultat ModifierDateDemande(Cardinal ANumeroPunition, core::TDateTime ADate) override;
+  [[nodiscard]] TResultat ModifierCommentaireDemande(Cardinal ANumeroPunition, const core::String& ACommentaire) override;
+  [[nodiscard]] TResultat ModifierCirconstance(Cardinal ANumeroPunition, const core::String& ACirconstance) override;
+  [[nodiscard]] TResultat ModifierRetenueMultiple(Cardinal ANumeroPunition, bool ARetenueMultiple) override;
   // Both numbers are checked before the punishment is read; the subject
   // follows the new requesters.
-  TResultat ModifierDemandeurs(Cardinal ANumeroPunition, Cardinal ANumeroPersonnelDemandeur,
-                               Cardinal ANumeroProfesseurDemandeur) override;
-  TResultat ModifierEtatLettreEnvoyee(Cardinal ANumeroPunition, bool ALettreEnvoyee) override;
-  TResultat ModifierEtatLettreEnvoyeeDuTableau(const TNumeros& ATableauPunitions, bool ALettreEnvoyee,
-                                               TOption AOption) override;
-  TResultat ModifierEtatSMSEnvoye(Cardinal ANumeroPunition, bool ASMSEnvoye) override;
-  TResultat ModifierEtatSMSEnvoyeDuTableau(const TNumeros& ATableauPunitions, bool ASMSEnvoye,
-                                           TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDemandeurs(Cardinal ANumeroPunition, Cardinal ANumeroPersonnelDemandeur,
+                                             Cardinal ANumeroProfesseurDemandeur) override;
+  [[nodiscard]] TResultat ModifierEtatLettreEnvoyee(Cardinal ANumeroPunition, bool ALettreEnvoyee) override;
+  [[nodiscard]] TResultat ModifierEtatLettreEnvoyeeDuTableau(const TNumeros& ATableauPunitions, bool ALettreEnvoyee,
+                                                             TOption AOption) override;
+  [[nodiscard]] TResultat ModifierEtatSMSEnvoye(Cardinal ANumeroPunition, bool ASMSEnvoye) override;
+  [[nodiscard]] TResultat ModifierEtatSMSEnvoyeDuTableau(const TNumeros& ATableauPunitions, bool ASMSEnvoye,
+                                                         TOption AOption) override;
   // One transaction for the whole array, whatever AOption: one failure
   // leaves every punishment as it was.
-  TResultat DepersonnaliserTableau(const TNumeros& ATableauPunitions, TOption AOption) override;
-  TResultat Supprimer(Cardinal ANumeroPunition) override;
-  TResultat SupprimerToutes(TOption AOption) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauPunitions, TOption AOption) override;
+  [[nodiscard]] TResultat DepersonnaliserTableau(const TNumeros& ATableauPunitions, TOption AOption) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroPunition) override;
+  [[nodiscard]] TResultat SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauPunitions, TOption AOption) override;
 
  private:
   // Deletes the punishment's file elements, then the files of its own

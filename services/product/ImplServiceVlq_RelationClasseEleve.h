@@ -20,28 +20,28 @@ class TServiceRelationClasseEleve : public TServiceVlqDe<model::contracts::IServ
   using TNumeros = core::TCardinalDynArray;
   using TDateTime = core::TDateTime;
 
-  TRef<core::IResultat> AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
-                                               TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> AffecterEleveALaClasse(Cardinal ANumeroEleve, Cardinal ANumeroClasse, TDateTime ADateDebut,
+                                                             TDateTime ADateFin) override;
   // The numbers the partial result lists are student numbers.
-  TRef<core::IResultat> AffecterClasseTableauEleves(const TNumeros& ATableauEleves, Cardinal ANumeroClasse,
-                                                    TDateTime ADateDebut, TDateTime ADateFin,
-                                                    TOption AOption) override;
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationClasseEleve& ARelationClasseEleve,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> AffecterClasseTableauEleves(const TNumeros& ATableauEleves, Cardinal ANumeroClasse,
+                                                                  TDateTime ADateDebut, TDateTime ADateFin,
+                                                                  TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationClasseEleve& ARelationClasseEleve,
+                                                     Cardinal& ANumeroCree) override;
   // Overlaps with the student's other memberships are not looked for.
-  TRef<core::IResultat> Creer(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroRelationClasseEleve,
-                                 const model::contracts::TypeRelationClasseEleve& ARelationClasseEleve) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroClasse, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroRelationClasseEleve,
+                                               const model::contracts::TypeRelationClasseEleve& ARelationClasseEleve) override;
   // The student's group memberships overlapping the membership that began
   // before the new start begin on it.
-  TRef<core::IResultat> ModifierDateDebut(Cardinal ANumeroRelationClasseEleve, TDateTime ADateDebut) override;
-  TRef<core::IResultat> ModifierDateDebutTableau(const TNumeros& ATableauRelationClasseEleve, TDateTime ADateDebut,
-                                                 TOption AOption) override;
-  TRef<core::IResultat> ModifierDateFin(Cardinal ANumeroRelationClasseEleve, TDateTime ADateFin) override;
-  TRef<core::IResultat> ModifierDateFinTableau(const TNumeros& ATableauRelationClasseEleve, TDateTime ADateFin,
-                                               TOption AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationClasseEleve) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateDebut(Cardinal ANumeroRelationClasseEleve, TDateTime ADateDebut) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateDebutTableau(const TNumeros& ATableauRelationClasseEleve, TDateTime ADateDebut,
+                                                               TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFin(Cardinal ANumeroRelationClasseEleve, TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFinTableau(const TNumeros& ATableauRelationClasseEleve, TDateTime ADateFin,
+                                                             TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationClasseEleve) override;
 };
 
 }  // namespace services::product

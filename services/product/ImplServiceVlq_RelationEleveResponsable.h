@@ -29,41 +29,41 @@ class TServiceRelationEleveResponsable : public TServiceVlqDe<model::contracts::
   using TLien = model::contracts::TypeRelationEleveResponsable;
   model::assessment::TXiRelationEleveResponsable& Table() const { return *BaseVlq(FBaseXiVlq).XiRelationEleveResponsable(); }
 
-  TRes CreerSurModele(const TLien& ARelationEleveResponsable, Cardinal& ANumeroCree) override;
-  TRes Creer(const Cardinal ANumeroEleve, const Cardinal ANumeroResponsable, const Cardinal AResponsableLegal,
-             Cardinal& ANumeroCree) override;
-  TRes ModifierSurModele(Cardinal ANumeroRelationEleveResponsable, const TLien& ARelationEleveResponsable) override;
-  TRes ModifierDestinataireBulletin(Cardinal ANumeroRelationEleveResponsable, bool ADestinataireBulletin) override;
-  TRes ModifierDestinataireBulletinTableau(const TNumeros& ATableauRelationsEleveResponsable,
-                                           bool ADestinataireBulletin, TOption AOption) override;
-  TRes ModifierDestinataireInfosEleve(Cardinal ANumeroRelationEleveResponsable, bool ADestinataireInfosEleve) override;
-  TRes ModifierDestinataireInfosEleveTableau(const TNumeros& ATableauRelationsEleveResponsable,
-                                             bool ADestinataireInfosEleve, TOption AOption) override;
-  TRes ModifierDestinataireInfosProfesseur(Cardinal ANumeroRelationEleveResponsable,
-                                           bool ADestinataireInfosProfesseur) override;
-  TRes ModifierDestinataireInfosProfesseurTableau(const TNumeros& ATableauRelationsEleveResponsable,
-                                                  bool ADestinataireInfosProfesseur, TOption AOption) override;
-  TRes ModifierLienParente(Cardinal ANumeroRelationEleveResponsable, Cardinal ANumeroLienParente) override;
-  TRes ModifierLienParenteTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal ANumeroLienParente,
-                                  TOption AOption) override;
+  [[nodiscard]] TRes CreerSurModele(const TLien& ARelationEleveResponsable, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const Cardinal ANumeroEleve, const Cardinal ANumeroResponsable, const Cardinal AResponsableLegal,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierSurModele(Cardinal ANumeroRelationEleveResponsable, const TLien& ARelationEleveResponsable) override;
+  [[nodiscard]] TRes ModifierDestinataireBulletin(Cardinal ANumeroRelationEleveResponsable, bool ADestinataireBulletin) override;
+  [[nodiscard]] TRes ModifierDestinataireBulletinTableau(const TNumeros& ATableauRelationsEleveResponsable,
+                                                         bool ADestinataireBulletin, TOption AOption) override;
+  [[nodiscard]] TRes ModifierDestinataireInfosEleve(Cardinal ANumeroRelationEleveResponsable, bool ADestinataireInfosEleve) override;
+  [[nodiscard]] TRes ModifierDestinataireInfosEleveTableau(const TNumeros& ATableauRelationsEleveResponsable,
+                                                           bool ADestinataireInfosEleve, TOption AOption) override;
+  [[nodiscard]] TRes ModifierDestinataireInfosProfesseur(Cardinal ANumeroRelationEleveResponsable,
+                                                         bool ADestinataireInfosProfesseur) override;
+  [[nodiscard]] TRes ModifierDestinataireInfosProfesseurTableau(const TNumeros& ATableauRelationsEleveResponsable,
+                                                                bool ADestinataireInfosProfesseur, TOption AOption) override;
+  [[nodiscard]] TRes ModifierLienParente(Cardinal ANumeroRelationEleveResponsable, Cardinal ANumeroLienParente) override;
+  [[nodiscard]] TRes ModifierLienParenteTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal ANumeroLienParente,
+                                                TOption AOption) override;
   // No other flag changes with the rank.
-  TRes ModifierResponsableLegal(Cardinal ANumeroRelationEleveResponsable, Cardinal AResponsableLegal) override;
-  TRes ModifierResponsableLegalTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal AResponsableLegal,
-                                       TOption AOption) override;
-  TRes ModifierNumeroEREGEP(Cardinal ANumeroRelationEleveResponsable, Cardinal ANumeroEREGEP) override;
-  TRes ModifierNumeroEREGEPTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal ANumeroEREGEP,
-                                   TOption AOption) override;
-  TRes ModifierAccesEspaceParents(Cardinal ANumeroRelationEleveResponsable, bool AAccesEspaceParents) override;
-  TRes ModifierAccesEspaceParentsTableau(const TNumeros& ATableauRelationsEleveResponsable, bool AAccesEspaceParents,
-                                         TOption AOption) override;
+  [[nodiscard]] TRes ModifierResponsableLegal(Cardinal ANumeroRelationEleveResponsable, Cardinal AResponsableLegal) override;
+  [[nodiscard]] TRes ModifierResponsableLegalTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal AResponsableLegal,
+                                                     TOption AOption) override;
+  [[nodiscard]] TRes ModifierNumeroEREGEP(Cardinal ANumeroRelationEleveResponsable, Cardinal ANumeroEREGEP) override;
+  [[nodiscard]] TRes ModifierNumeroEREGEPTableau(const TNumeros& ATableauRelationsEleveResponsable, Cardinal ANumeroEREGEP,
+                                                 TOption AOption) override;
+  [[nodiscard]] TRes ModifierAccesEspaceParents(Cardinal ANumeroRelationEleveResponsable, bool AAccesEspaceParents) override;
+  [[nodiscard]] TRes ModifierAccesEspaceParentsTableau(const TNumeros& ATableauRelationsEleveResponsable, bool AAccesEspaceParents,
+                                                       TOption AOption) override;
   // The links of historical students, and those of guardians of no legal
   // rank, keep their flags; a guardian with no entitled link loses the
   // general information.
-  TRes ReinitialiserDestinatairesBulletinEtInfosEleve() override;
+  [[nodiscard]] TRes ReinitialiserDestinatairesBulletinEtInfosEleve() override;
   // Entitled links open the parents' space, every other closes it.
-  TRes ReinitialiserAccesEspaceParents() override;
-  TRes Supprimer(Cardinal ANumeroRelationEleveResponsable) override;
-  TRes SupprimerTableau(const TNumeros& ATableauRelationsEleveResponsable, TOption AOption) override;
+  [[nodiscard]] TRes ReinitialiserAccesEspaceParents() override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroRelationEleveResponsable) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauRelationsEleveResponsable, TOption AOption) override;
 
  private:
   enum class TypeDroit : uint8_t { Aucun, Ayant, SecondALaMemeAdresse };

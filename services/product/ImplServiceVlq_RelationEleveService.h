@@ -13,16 +13,16 @@ class TServiceRelationEleveService : public TServiceVlqDe<model::contracts::ISer
   using TServiceVlqDe<model::contracts::IServiceRelationEleveService>::TServiceDe;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationEleveService& ARelationEleveService,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(Cardinal ANumeroEleve, Cardinal ANumeroRelationPeriodeNotationService, Cardinal ABonus,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierBonus(Cardinal ANumeroRelationEleveService, Cardinal ABonus) override;
-  TRef<core::IResultat> ModifierNumeroRelationPeriodeService(Cardinal ANumeroRelationEleveService,
-                                                             Cardinal ANumeroRelationPeriodeNotationService) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationEleveService) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsEleveService,
-                                         TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationEleveService& ARelationEleveService,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroEleve, Cardinal ANumeroRelationPeriodeNotationService, Cardinal ABonus,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierBonus(Cardinal ANumeroRelationEleveService, Cardinal ABonus) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroRelationPeriodeService(Cardinal ANumeroRelationEleveService,
+                                                                           Cardinal ANumeroRelationPeriodeNotationService) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationEleveService) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsEleveService,
+                                                       TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -37,25 +37,25 @@ class TServiceRelationGroupeEleve : public TServiceVlqDe<model::contracts::IServ
   using TNumeros = core::TCardinalDynArray;
   using TDateTime = core::TDateTime;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeEleve& ARelation,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationGroupeEleve& ARelation,
+                                                     Cardinal& ANumeroCree) override;
   // Overlaps with the student's other rows are not looked for.
-  TRef<core::IResultat> Creer(Cardinal ANumeroGroupe, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
-                                             TDateTime ADateFin) override;
-  TRef<core::IResultat> SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
-                                               TDateTime ADateFin) override;
-  TRef<core::IResultat> SupprimerRelationGroupeEleve(Cardinal ANumeroRelation, TDateTime ADateDebut,
-                                                     TDateTime ADateFin) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationGroupeEleve& ARelation) override;
-  TRef<core::IResultat> ModifierDateDebut(Cardinal ANumero, TDateTime ADateDebut) override;
-  TRef<core::IResultat> ModifierDateDebutTableau(const TNumeros& ATableau, TDateTime ADateDebut,
-                                                 TOption AOption) override;
-  TRef<core::IResultat> ModifierDateFin(Cardinal ANumero, TDateTime ADateFin) override;
-  TRef<core::IResultat> ModifierDateFinTableau(const TNumeros& ATableau, TDateTime ADateFin, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroGroupe, Cardinal ANumeroEleve, TDateTime ADateDebut, TDateTime ADateFin,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> AjouterEleveAuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
+                                                           TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerEleveDuGroupe(Cardinal ANumeroEleve, Cardinal ANumeroGroupe, TDateTime ADateDebut,
+                                                             TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerRelationGroupeEleve(Cardinal ANumeroRelation, TDateTime ADateDebut,
+                                                                   TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeRelationGroupeEleve& ARelation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateDebut(Cardinal ANumero, TDateTime ADateDebut) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateDebutTableau(const TNumeros& ATableau, TDateTime ADateDebut,
+                                                               TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFin(Cardinal ANumero, TDateTime ADateFin) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFinTableau(const TNumeros& ATableau, TDateTime ADateFin, TOption AOption) override;
   // No follow-up.
-  TRef<core::IResultat> Detruire(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> Detruire(Cardinal ANumero) override;
 
  private:
   model::assessment::TXiRelationGroupeEleve& Table() const;

@@ -18,19 +18,19 @@ class TServiceRelationMatiereEleve : public TServiceVlqDe<model::contracts::ISer
   using TOption = objectdb::TypeOptionOperationTableau;
   using TGenre = model::contracts::TypeGenreAnnee;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationMatiereEleve& ARelationMatiereEleve,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(TGenre AGenreAnnee, Cardinal ANumeroEleve, Cardinal AOrdre, Cardinal ANumeroMatiere,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> AjouterMatiereALEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve, Cardinal AOrdre,
-                                              TGenre AGenreAnnee, bool AModifAffichage,
-                                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroRelationMatiereEleve,
-                                 const model::contracts::TypeRelationMatiereEleve& ARelationMatiereEleve) override;
-  TRef<core::IResultat> ModifierNumeroMatiere(Cardinal ANumeroRelationMatiereEleve, Cardinal ANumeroMatiere) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationMatiereEleve) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationMatiereEleve,
-                                         TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationMatiereEleve& ARelationMatiereEleve,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(TGenre AGenreAnnee, Cardinal ANumeroEleve, Cardinal AOrdre, Cardinal ANumeroMatiere,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> AjouterMatiereALEleve(Cardinal ANumeroMatiere, Cardinal ANumeroEleve, Cardinal AOrdre,
+                                                            TGenre AGenreAnnee, bool AModifAffichage,
+                                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroRelationMatiereEleve,
+                                               const model::contracts::TypeRelationMatiereEleve& ARelationMatiereEleve) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroMatiere(Cardinal ANumeroRelationMatiereEleve, Cardinal ANumeroMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationMatiereEleve) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationMatiereEleve,
+                                                       TOption AOption) override;
 
   // A student's list holds twelve subjects at most.
   static constexpr Cardinal kRangMaximal = 12;

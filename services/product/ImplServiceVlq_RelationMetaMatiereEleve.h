@@ -15,18 +15,18 @@ class TServiceRelationMetaMatiereEleve : public TServiceVlqDe<model::contracts::
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> Creer(Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, Cardinal ANumeroMatiere,
-                              Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, Cardinal ANumeroMatiere,
+                                            Cardinal& ANumeroCree) override;
   // The numbers the partial result lists are student numbers.
-  TRef<core::IResultat> CreerTableauPourTableauEleve(const TNumeros& ATableauEleves, Cardinal ANumeroNumeroMetaMatiere,
-                                                     Cardinal ANumeroNumeroMatiere, TOption AOption) override;
-  TRef<core::IResultat> ModifierMetaMatiere(Cardinal ANumeroRelationMetaMatiereEleve,
-                                            Cardinal ANumeroMetaMatiere) override;
-  TRef<core::IResultat> ModifierMatiere(Cardinal ANumeroRelationMetaMatiereEleve, Cardinal ANumeroMatiere) override;
-  TRef<core::IResultat> ModifierMetaMatiereTableau(const TNumeros& ATableauRelationMetaMatiereEleve,
-                                                   Cardinal AMetaMatiere, TOption AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationMetaMatiereEleve) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauRelationMetaMatiereEleve, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerTableauPourTableauEleve(const TNumeros& ATableauEleves, Cardinal ANumeroNumeroMetaMatiere,
+                                                                   Cardinal ANumeroNumeroMatiere, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMetaMatiere(Cardinal ANumeroRelationMetaMatiereEleve,
+                                                          Cardinal ANumeroMetaMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMatiere(Cardinal ANumeroRelationMetaMatiereEleve, Cardinal ANumeroMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMetaMatiereTableau(const TNumeros& ATableauRelationMetaMatiereEleve,
+                                                                 Cardinal AMetaMatiere, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationMetaMatiereEleve) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauRelationMetaMatiereEleve, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -20,7 +20,7 @@ as::TXiRelationPeriodeNotationClasse& Table(objectdb::TBaseXi* ABase) {
 
 // The plain loop: each element in order, the first failure raising out.
 template <class F>
-TRef<core::IResultat> Boucle(const core::TCardinalDynArray& ATableau, F&& AUnitaire) {
+[[nodiscard]] TRef<core::IResultat> Boucle(const core::TCardinalDynArray& ATableau, F&& AUnitaire) {
   for (const Cardinal n : ATableau) AUnitaire(n);
   return {};
 }

@@ -15,19 +15,19 @@ class TServiceRelationPeriodeNotationEleve
   using TServiceVlqDe<model::contracts::IServiceRelationPeriodeNotationEleve>::TServiceDe;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRef<core::IResultat> CreerSurModele(
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(
       const model::contracts::TypeRelationPeriodeNotationEleve& ARelationPeriodeNotationEleve,
       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(Cardinal ANumeroEleve, Cardinal ANumeroPeriodeNotation, Cardinal ANumeroMention,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierPeriode(Cardinal ANumeroRelationPeriodeNotationEleve,
-                                        Cardinal ANumeroPeriodeNotation) override;
-  TRef<core::IResultat> ModifierMention(Cardinal ANumeroRelationPeriodeNotationEleve, Cardinal ANumeroMention) override;
-  TRef<core::IResultat> ModifierCommentaire(Cardinal ANumeroRelationPeriodeNotationEleve,
-                                            const String& ACommentaire) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationPeriodeNotationEleve) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsPeriodeEleves,
-                                         TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroEleve, Cardinal ANumeroPeriodeNotation, Cardinal ANumeroMention,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPeriode(Cardinal ANumeroRelationPeriodeNotationEleve,
+                                                      Cardinal ANumeroPeriodeNotation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMention(Cardinal ANumeroRelationPeriodeNotationEleve, Cardinal ANumeroMention) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCommentaire(Cardinal ANumeroRelationPeriodeNotationEleve,
+                                                          const String& ACommentaire) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroRelationPeriodeNotationEleve) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRelationsPeriodeEleves,
+                                                       TOption AOption) override;
 };
 
 }  // namespace services::product

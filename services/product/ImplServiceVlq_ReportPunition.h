@@ -19,19 +19,19 @@ class TServiceReportPunition : public TServiceVlqDe<mc::IServiceReportPunition> 
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeReportPunition& AReportPunition, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeReportPunition& AReportPunition, Cardinal& ANumeroCree) override;
   // A blank postponement on that date.
-  TResultat Creer(core::TDateTime ADateReport, Cardinal& ANumeroCree) override;
-  TResultat ModifierDateReport(Cardinal ANumeroReportPunition, core::TDateTime ADateReport) override;
-  TResultat ModifierPlace(Cardinal ANumeroReportPunition, Cardinal APlaceReport) override;
-  TResultat ModifierLieu(Cardinal ANumeroReportPunition, Cardinal ANumeroLieu) override;
-  TResultat ModifierSurveillants(Cardinal ANumeroReportPunition, Cardinal ANumeroPersonnelSurveillant,
-                                 Cardinal ANumeroProfesseurSurveillant) override;
-  TResultat ModifierSurveillantsTableau(const TNumeros& ATableauReportsPunition, Cardinal ANumeroPersonnelSurveillant,
-                                        Cardinal ANumeroProfesseurSurveillant, TOption AOption) override;
-  TResultat ModifierEtat(Cardinal ANumeroReportPunition, mc::TypeEtatPunition AEtat) override;
-  TResultat Supprimer(Cardinal ANumeroReportPunition) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauReportsPunition, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(core::TDateTime ADateReport, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierDateReport(Cardinal ANumeroReportPunition, core::TDateTime ADateReport) override;
+  [[nodiscard]] TResultat ModifierPlace(Cardinal ANumeroReportPunition, Cardinal APlaceReport) override;
+  [[nodiscard]] TResultat ModifierLieu(Cardinal ANumeroReportPunition, Cardinal ANumeroLieu) override;
+  [[nodiscard]] TResultat ModifierSurveillants(Cardinal ANumeroReportPunition, Cardinal ANumeroPersonnelSurveillant,
+                                               Cardinal ANumeroProfesseurSurveillant) override;
+  [[nodiscard]] TResultat ModifierSurveillantsTableau(const TNumeros& ATableauReportsPunition, Cardinal ANumeroPersonnelSurveillant,
+                                                      Cardinal ANumeroProfesseurSurveillant, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierEtat(Cardinal ANumeroReportPunition, mc::TypeEtatPunition AEtat) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroReportPunition) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauReportsPunition, TOption AOption) override;
 };
 
 }  // namespace services::product

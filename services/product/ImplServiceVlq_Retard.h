@@ -24,45 +24,45 @@ class TServiceRetard : public TServiceVlqDe<mc::IServiceRetard> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TResultat CreerSurModele(const mc::TypeRetard& ARetard, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeRetard& ARetard, Cardinal& ANumeroCree) override;
   // The student must exist; the reason and the teacher exist or are 0. The
   // establishment number is cut to 8 characters.
-  TResultat Creer(Cardinal ANumeroEleve, Cardinal APlace, Cardinal ANumeroMotif, Cardinal ADuree,
-                  const core::String& ARNE, Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroRetard, const mc::TypeRetard& ARetard) override;
-  TResultat ModifierPlace(Cardinal ANumeroRetard, Cardinal APlace) override;
-  TResultat ModifierDuree(Cardinal ANumeroRetard, Cardinal ADuree) override;
-  TResultat ModifierReglement(Cardinal ANumeroRetard, bool ARegle) override;
-  TResultat ModifierReglementTableau(const TNumeros& ATableauRetards, bool ARegle, TOption AOption) override;
-  TResultat ModifierMotifTableau(const TNumeros& ATableauRetards, Cardinal ANumeroMotif, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, Cardinal APlace, Cardinal ANumeroMotif, Cardinal ADuree,
+                                const core::String& ARNE, Cardinal ANumeroProfesseur, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroRetard, const mc::TypeRetard& ARetard) override;
+  [[nodiscard]] TResultat ModifierPlace(Cardinal ANumeroRetard, Cardinal APlace) override;
+  [[nodiscard]] TResultat ModifierDuree(Cardinal ANumeroRetard, Cardinal ADuree) override;
+  [[nodiscard]] TResultat ModifierReglement(Cardinal ANumeroRetard, bool ARegle) override;
+  [[nodiscard]] TResultat ModifierReglementTableau(const TNumeros& ATableauRetards, bool ARegle, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierMotifTableau(const TNumeros& ATableauRetards, Cardinal ANumeroMotif, TOption AOption) override;
   // The letter template and the due date follow the new reason (the default
   // for 0); the SMS template stays.
-  TResultat ModifierMotifRetard(Cardinal ANumeroRetard, Cardinal ANumeroMotif) override;
-  TResultat ModifierLettreType(Cardinal ANumeroRetard, Cardinal ANumeroLettreType) override;
-  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauRetards, Cardinal ANumeroLettreType,
-                                      TOption AOption) override;
-  TResultat ModifierLettreTypeEntreprise(Cardinal ANumeroRetard, Cardinal ANumeroLettreTypeEntreprise) override;
-  TResultat ModifierLettreTypeEntrepriseTableau(const TNumeros& ATableauRetards, Cardinal ANumeroLettreTypeEntreprise,
-                                                TOption AOption) override;
-  TResultat ModifierSMSType(Cardinal ANumeroRetard, Cardinal ANumeroSMSType) override;
-  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauRetards, Cardinal ANumeroSMSType, TOption AOption) override;
-  TResultat ModifierSelectionSMS(Cardinal ANumeroRetard, bool ASMSSelectionne) override;
-  TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauRetards, bool ASMSSelectionne,
-                                        TOption AOption) override;
-  TResultat ModifierDateEcheance(Cardinal ANumeroRetard, core::TDateTime ADateEcheance) override;
-  TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauRetards, core::TDateTime ADateEcheance,
-                                        TOption AOption) override;
-  TResultat ModifierSelection(Cardinal ANumeroRetard, bool ASelectionne) override;
-  TResultat ModifierSelectionTableau(const TNumeros& ATableauRetards, bool ASelectionne, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierMotifRetard(Cardinal ANumeroRetard, Cardinal ANumeroMotif) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroRetard, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierLettreTypeTableau(const TNumeros& ATableauRetards, Cardinal ANumeroLettreType,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierLettreTypeEntreprise(Cardinal ANumeroRetard, Cardinal ANumeroLettreTypeEntreprise) override;
+  [[nodiscard]] TResultat ModifierLettreTypeEntrepriseTableau(const TNumeros& ATableauRetards, Cardinal ANumeroLettreTypeEntreprise,
+                                                              TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroRetard, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierSMSTypeTableau(const TNumeros& ATableauRetards, Cardinal ANumeroSMSType, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelectionSMS(Cardinal ANumeroRetard, bool ASMSSelectionne) override;
+  [[nodiscard]] TResultat ModifierSelectionSMSTableau(const TNumeros& ATableauRetards, bool ASMSSelectionne,
+                                                      TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDateEcheance(Cardinal ANumeroRetard, core::TDateTime ADateEcheance) override;
+  [[nodiscard]] TResultat ModifierDateEcheanceTableau(const TNumeros& ATableauRetards, core::TDateTime ADateEcheance,
+                                                      TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSelection(Cardinal ANumeroRetard, bool ASelectionne) override;
+  [[nodiscard]] TResultat ModifierSelectionTableau(const TNumeros& ATableauRetards, bool ASelectionne, TOption AOption) override;
   // The three fields in one write.
-  TResultat ModifierPourPublipostage(Cardinal ANumeroRetard, Cardinal ANumeroLettreType,
-                                     core::TDateTime ADateEcheance, bool ASelectionne) override;
-  TResultat Supprimer(Cardinal ANumeroRetard) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauRetards, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierPourPublipostage(Cardinal ANumeroRetard, Cardinal ANumeroLettreType,
+                                                   core::TDateTime ADateEcheance, bool ASelectionne) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroRetard) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauRetards, TOption AOption) override;
   // Deletes, in table order, each lateness whose place falls on a holiday or
   // on a weekday the grid closes. No transaction of its own: each deletion
   // has one, and the first that raises stops the walk.
-  TResultat ConvertirSuivantJoursOuvresEtFeries() override;
+  [[nodiscard]] TResultat ConvertirSuivantJoursOuvresEtFeries() override;
 
 };
 

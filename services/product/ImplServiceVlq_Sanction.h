@@ -22,41 +22,41 @@ class TServiceSanction : public TServiceVlqDe<mc::IServiceSanction> {
   using TNumeros = core::TCardinalDynArray;
 
   // A record without length but with both dates lasts their whole days.
-  TResultat Creer(const mc::TypeSanction& ASanction, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroSanction, const mc::TypeSanction& ASanction) override;
-  TResultat ModifierLettreType(Cardinal ANumeroSanction, Cardinal ANumeroLettreType) override;
-  TResultat ModifierSMSType(Cardinal ANumeroSanction, Cardinal ANumeroSMSType) override;
-  TResultat ModifierLettreTypeTableau(const TNumeros& ATableauSanctions, Cardinal ANumeroLettreType,
-                                      TOption AOption) override;
-  TResultat ModifierSMSTypeTableau(const TNumeros& ATableauSanctions, Cardinal ANumeroSMSType,
-                                   TOption AOption) override;
+  [[nodiscard]] TResultat Creer(const mc::TypeSanction& ASanction, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroSanction, const mc::TypeSanction& ASanction) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroSanction, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat ModifierSMSType(Cardinal ANumeroSanction, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TResultat ModifierLettreTypeTableau(const TNumeros& ATableauSanctions, Cardinal ANumeroLettreType,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSMSTypeTableau(const TNumeros& ATableauSanctions, Cardinal ANumeroSMSType,
+                                                 TOption AOption) override;
   // The files of the sanction under its old motive follow it.
-  TResultat ModifierObjetDossier(Cardinal ANumeroSanction, Cardinal ANumeroObjetDossier) override;
+  [[nodiscard]] TResultat ModifierObjetDossier(Cardinal ANumeroSanction, Cardinal ANumeroObjetDossier) override;
   // The templates stay.
-  TResultat ModifierNatureSanction(Cardinal ANumeroSanction, Cardinal ANumeroNatureSanction) override;
-  TResultat ModifierPersonnel(Cardinal ANumeroSanction, Cardinal ANumeroPersonnel) override;
-  TResultat ModifierDate(Cardinal ANumeroSanction, core::TDateTime ADate) override;
+  [[nodiscard]] TResultat ModifierNatureSanction(Cardinal ANumeroSanction, Cardinal ANumeroNatureSanction) override;
+  [[nodiscard]] TResultat ModifierPersonnel(Cardinal ANumeroSanction, Cardinal ANumeroPersonnel) override;
+  [[nodiscard]] TResultat ModifierDate(Cardinal ANumeroSanction, core::TDateTime ADate) override;
   // An end before the new start moves to the start plus the length in
   // days less one; 0 clears the end.
-  TResultat ModifierDateDebut(Cardinal ANumeroSanction, core::TDateTime ADate) override;
-  TResultat ModifierDateFin(Cardinal ANumeroSanction, core::TDateTime ADateFin) override;
-  TResultat ModifierCommentaire(Cardinal ANumeroSanction, const core::String& ACommentaire) override;
-  TResultat ModifierEtatLettreEnvoyee(Cardinal ANumeroSanction, bool ALettreEnvoyee) override;
-  TResultat ModifierEtatLettreEnvoyeeDuTableau(const TNumeros& ATableauSanctions, bool ALettreEnvoyee,
-                                               TOption AOption) override;
-  TResultat ModifierEtatSMSEnvoyeDe(Cardinal ANumeroSanction, bool ASMSEnvoye) override;
-  TResultat ModifierEtatSMSEnvoyeDuTableau(const TNumeros& ATableauSanctions, bool ASMSEnvoye,
-                                           TOption AOption) override;
+  [[nodiscard]] TResultat ModifierDateDebut(Cardinal ANumeroSanction, core::TDateTime ADate) override;
+  [[nodiscard]] TResultat ModifierDateFin(Cardinal ANumeroSanction, core::TDateTime ADateFin) override;
+  [[nodiscard]] TResultat ModifierCommentaire(Cardinal ANumeroSanction, const core::String& ACommentaire) override;
+  [[nodiscard]] TResultat ModifierEtatLettreEnvoyee(Cardinal ANumeroSanction, bool ALettreEnvoyee) override;
+  [[nodiscard]] TResultat ModifierEtatLettreEnvoyeeDuTableau(const TNumeros& ATableauSanctions, bool ALettreEnvoyee,
+                                                             TOption AOption) override;
+  [[nodiscard]] TResultat ModifierEtatSMSEnvoyeDe(Cardinal ANumeroSanction, bool ASMSEnvoye) override;
+  [[nodiscard]] TResultat ModifierEtatSMSEnvoyeDuTableau(const TNumeros& ATableauSanctions, bool ASMSEnvoye,
+                                                         TOption AOption) override;
   // With both dates set the end follows the new length; past the year's
   // last day it stops there and the length becomes its days.
-  TResultat ModifierDuree(Cardinal ANumeroSanction, double ADuree, mc::TypeGenreDureeSanction AGenreDuree) override;
-  TResultat ModifierGenreDuree(Cardinal ANumeroSanction, mc::TypeGenreDureeSanction AGenreDuree) override;
-  TResultat ModifierDemiJourneeDebut(Cardinal ANumeroSanction, mc::TypeDemiJournee ADemiJourneeDebut) override;
+  [[nodiscard]] TResultat ModifierDuree(Cardinal ANumeroSanction, double ADuree, mc::TypeGenreDureeSanction AGenreDuree) override;
+  [[nodiscard]] TResultat ModifierGenreDuree(Cardinal ANumeroSanction, mc::TypeGenreDureeSanction AGenreDuree) override;
+  [[nodiscard]] TResultat ModifierDemiJourneeDebut(Cardinal ANumeroSanction, mc::TypeDemiJournee ADemiJourneeDebut) override;
   // All or none: a missing sanction rolls back the whole array.
-  TResultat DepersonnaliserTableau(const TNumeros& ATableauSanctions) override;
-  TResultat Supprimer(Cardinal ANumeroSanction) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauSanctions, TOption AOption) override;
-  TResultat SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TResultat DepersonnaliserTableau(const TNumeros& ATableauSanctions) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSanction) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauSanctions, TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerToutes(TOption AOption) override;
 
  private:
   // Inside the caller's transaction.

@@ -22,15 +22,15 @@ class TServiceSequenceAbsence : public TServiceVlqDe<mc::IServiceSequenceAbsence
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeSequenceAbsence& ASequenceAbsence, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeSequenceAbsence& ASequenceAbsence, Cardinal& ANumeroCree) override;
   // The code is cut to 2 characters and the texts to 5. Both times come from
   // the texts; when either does not read, both are 0 and the sequence is
   // made all the same.
-  TResultat Creer(const core::String& ACodeSeq, const core::String& AChaineHeureD, const core::String& AChaineHeureF,
-                  mc::TypeGenreSequence AGenre, Cardinal& ANumeroCree) override;
-  TResultat Supprimer(Cardinal ANumeroSequenceAbsence) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSequencesAbsence, TOption AOption) override;
-  TResultat SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TResultat Creer(const core::String& ACodeSeq, const core::String& AChaineHeureD, const core::String& AChaineHeureF,
+                                mc::TypeGenreSequence AGenre, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSequenceAbsence) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSequencesAbsence, TOption AOption) override;
+  [[nodiscard]] TResultat SupprimerToutes(TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -87,97 +87,97 @@ class TServiceService : public TServiceVlqDe<model::contracts::IServiceService> 
 
   // No transaction of its own: the row, then the business object's
   // completion, then the foreign-language rule.
-  TResultat Creer(const TContrat& AService, const TNumeros& ATabNoCoEnseignant, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(const TContrat& AService, const TNumeros& ATabNoCoEnseignant, Cardinal& ANumeroCree) override;
   // On a part service, works on its group service. With assignments and
   // without ADeplacerDevoirs, creates nothing and gives 0.
-  TResultat CreerSousService(Cardinal ANumeroService, Cardinal ANumeroSousMatiere, Cardinal ACoefficient,
-                             bool ADeplacerDevoirs, bool ASurNouveauSousService, Cardinal ANumeroProfesseur,
-                             Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroService, const TContrat& AService) override;
+  [[nodiscard]] TResultat CreerSousService(Cardinal ANumeroService, Cardinal ANumeroSousMatiere, Cardinal ACoefficient,
+                                           bool ADeplacerDevoirs, bool ASurNouveauSousService, Cardinal ANumeroProfesseur,
+                                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroService, const TContrat& AService) override;
   // Acts only on a part service; on any other, changes nothing.
-  TResultat AffecterRattachement(Cardinal ANumeroService, Cardinal ANumeroServiceRattachement) override;
-  TResultat Parametrer(Cardinal ANumeroService, Cardinal AOrdreRegroupement, Cardinal AOrdreDansRegroupement,
-                       Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere, bool AAfficherSousMatiere,
-                       bool AAfficherMoyenneSousMatiere, bool AServiceAvecMoyenneMatiere,
-                       bool AAfficherMoyenneRegroupement, bool AAppreciationParSousService,
-                       bool AAfficherProfResponsable, bool AAfficherProfSousMatiere,
-                       bool AAfficherToutProfSurLigneResponsable, bool AAfficherMatiereProfSurMemeLigne,
-                       bool AAfficherMatiereSousService, bool AEstPersonnalise) override;
-  TResultat ParametrerTableau(const TNumeros& ATableauServices, Cardinal AOrdreRegroupement,
-                              Cardinal AOrdreDansRegroupement, Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere,
-                              bool AAfficherSousMatiere, bool AAfficherMoyenneSousMatiere,
-                              bool AServiceAvecMoyenneMatiere, bool AAfficherMoyenneRegroupement,
-                              bool AAppreciationParSousService, bool AAfficherProfResponsable,
-                              bool AAfficherProfSousMatiere, bool AAfficherToutProfSurLigneResponsable,
-                              bool AAfficherMatiereProfSurMemeLigne, bool AAfficherMatiereSousService,
-                              bool AEstPersonnalise, TOption AOption) override;
-  TResultat ModifierSurMatiere(Cardinal ANumeroService, Cardinal ANumeroSurMatiere) override;
-  TResultat ModifierSurMatiereTableau(const TNumeros& ATableauServices, Cardinal ANumeroSurMatiere,
-                                      TOption AOption) override;
-  TResultat ModifierStatutCoEnseignement(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierStatutCoEnseignementTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                TOption AOption) override;
-  TResultat ModifierOrdreDansReleve(Cardinal ANumeroService, Cardinal AValeur) override;
-  TResultat ModifierOrdreDansReleveTableau(const TNumeros& ATableauServices, Cardinal AValeur, TOption AOption) override;
-  TResultat ModifierOrdreRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
-  TResultat ModifierOrdreRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
-                                             TOption AOption) override;
-  TResultat ModifierOrdreDansRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
-  TResultat ModifierOrdreDansRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
-                                                 TOption AOption) override;
-  TResultat ModifierVisibiliteDansReleve(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierVisibiliteDansReleveTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                TOption AOption) override;
-  TResultat ModifierAfficherMoyenneRegroupement(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherMoyenneRegroupementTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                       TOption AOption) override;
-  TResultat ModifierAppreciationParSousService(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAppreciationParSousServiceTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                      TOption AOption) override;
-  TResultat ModifierAttributFacultatif(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierFacultatifTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
-  TResultat ModifierVolumeHoraire(Cardinal ANumeroService, Cardinal AValeur) override;
-  TResultat ModifierAfficherSurMatiere(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherSurMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
-  TResultat ModifierAfficherSousMatiere(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
-                                               TOption AOption) override;
-  TResultat ModifierAfficherMoyenneSousMatiere(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherMoyenneSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                      TOption AOption) override;
-  TResultat ModifierAvecMoyenneMatiere(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAvecMoyenneMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
-  TResultat ModifierAfficherProfResponsable(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherProfResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                   TOption AOption) override;
-  TResultat ModifierAfficherProfSousMatiere(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherProfSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                   TOption AOption) override;
-  TResultat ModifierAfficherToutProfSurLigneResponsable(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherToutProfSurLigneResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
-                                                               TOption AOption) override;
-  TResultat ModifierAfficherMatiereProfSurMemeLigne(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherMatiereProfSurMemeLigneTableau(const TNumeros& ATableauServices, bool AValeur,
+  [[nodiscard]] TResultat AffecterRattachement(Cardinal ANumeroService, Cardinal ANumeroServiceRattachement) override;
+  [[nodiscard]] TResultat Parametrer(Cardinal ANumeroService, Cardinal AOrdreRegroupement, Cardinal AOrdreDansRegroupement,
+                                     Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere, bool AAfficherSousMatiere,
+                                     bool AAfficherMoyenneSousMatiere, bool AServiceAvecMoyenneMatiere,
+                                     bool AAfficherMoyenneRegroupement, bool AAppreciationParSousService,
+                                     bool AAfficherProfResponsable, bool AAfficherProfSousMatiere,
+                                     bool AAfficherToutProfSurLigneResponsable, bool AAfficherMatiereProfSurMemeLigne,
+                                     bool AAfficherMatiereSousService, bool AEstPersonnalise) override;
+  [[nodiscard]] TResultat ParametrerTableau(const TNumeros& ATableauServices, Cardinal AOrdreRegroupement,
+                                            Cardinal AOrdreDansRegroupement, Cardinal ANumeroSurMatiere, bool AAfficherSurMatiere,
+                                            bool AAfficherSousMatiere, bool AAfficherMoyenneSousMatiere,
+                                            bool AServiceAvecMoyenneMatiere, bool AAfficherMoyenneRegroupement,
+                                            bool AAppreciationParSousService, bool AAfficherProfResponsable,
+                                            bool AAfficherProfSousMatiere, bool AAfficherToutProfSurLigneResponsable,
+                                            bool AAfficherMatiereProfSurMemeLigne, bool AAfficherMatiereSousService,
+                                            bool AEstPersonnalise, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierSurMatiere(Cardinal ANumeroService, Cardinal ANumeroSurMatiere) override;
+  [[nodiscard]] TResultat ModifierSurMatiereTableau(const TNumeros& ATableauServices, Cardinal ANumeroSurMatiere,
+                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierStatutCoEnseignement(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierStatutCoEnseignementTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                              TOption AOption) override;
+  [[nodiscard]] TResultat ModifierOrdreDansReleve(Cardinal ANumeroService, Cardinal AValeur) override;
+  [[nodiscard]] TResultat ModifierOrdreDansReleveTableau(const TNumeros& ATableauServices, Cardinal AValeur, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierOrdreRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
+  [[nodiscard]] TResultat ModifierOrdreRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
                                                            TOption AOption) override;
-  TResultat ModifierAfficherMatiereSousService(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierAfficherMatiereSousTableau(const TNumeros& ATableauServices, bool AValeur,
-                                               TOption AOption) override;
-  TResultat ModifierEstPersonnalise(Cardinal ANumeroService, bool AValeur) override;
-  TResultat ModifierEstPersonnaliseTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierOrdreDansRegroupement(Cardinal ANumeroService, Cardinal AValeur) override;
+  [[nodiscard]] TResultat ModifierOrdreDansRegroupementTableau(const TNumeros& ATableauServices, Cardinal AValeur,
+                                                               TOption AOption) override;
+  [[nodiscard]] TResultat ModifierVisibiliteDansReleve(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierVisibiliteDansReleveTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                              TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherMoyenneRegroupement(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherMoyenneRegroupementTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                     TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAppreciationParSousService(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAppreciationParSousServiceTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAttributFacultatif(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierFacultatifTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierVolumeHoraire(Cardinal ANumeroService, Cardinal AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherSurMatiere(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherSurMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                             TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherMoyenneSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherMoyenneSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                    TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAvecMoyenneMatiere(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAvecMoyenneMatiereTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherProfResponsable(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherProfResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                 TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherProfSousMatiere(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherProfSousMatiereTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                 TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherToutProfSurLigneResponsable(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherToutProfSurLigneResponsableTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                             TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherMatiereProfSurMemeLigne(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherMatiereProfSurMemeLigneTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                                         TOption AOption) override;
+  [[nodiscard]] TResultat ModifierAfficherMatiereSousService(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierAfficherMatiereSousTableau(const TNumeros& ATableauServices, bool AValeur,
+                                                             TOption AOption) override;
+  [[nodiscard]] TResultat ModifierEstPersonnalise(Cardinal ANumeroService, bool AValeur) override;
+  [[nodiscard]] TResultat ModifierEstPersonnaliseTableau(const TNumeros& ATableauServices, bool AValeur, TOption AOption) override;
   // A missing or standard period counts as the first trimester; the period
   // must then exist.
-  TResultat ModifierCoefficientGeneral(Cardinal ANumeroService, core::Word ACoefficient,
-                                       Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation) override;
-  TResultat ModifierCoefficientGeneralTableau(const TNumeros& ATableauServices, core::Word ACoefficient,
-                                              Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation,
-                                              TOption AOption) override;
+  [[nodiscard]] TResultat ModifierCoefficientGeneral(Cardinal ANumeroService, core::Word ACoefficient,
+                                                     Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation) override;
+  [[nodiscard]] TResultat ModifierCoefficientGeneralTableau(const TNumeros& ATableauServices, core::Word ACoefficient,
+                                                            Cardinal ANumeroPeriodeNotation, TChoix AChoixNotation,
+                                                            TOption AOption) override;
   // Every subject service not marked personalised takes the default settings.
-  TResultat ModifierParametrageParDefautDesNonPersonnalises() override;
+  [[nodiscard]] TResultat ModifierParametrageParDefautDesNonPersonnalises() override;
   // The class must exist or be 0.
-  TResultat AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Cardinal ANumeroClasse,
-                                                                          const TNumeros& ATableauClasses) override;
-  TResultat Supprimer(Cardinal ANumeroService) override;
-  TResultat SupprimerTableau(const TNumeros& ATableauServices, TOption AOption) override;
+  [[nodiscard]] TResultat AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Cardinal ANumeroClasse,
+                                                                                        const TNumeros& ATableauClasses) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroService) override;
+  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableauServices, TOption AOption) override;
 
  private:
   model::assessment::TXiService& Table() const;
@@ -190,9 +190,9 @@ class TServiceService : public TServiceVlqDe<model::contracts::IServiceService> 
   // The sub-subject of AMatiere labelled like it, created when missing.
   Cardinal SousMatiereHomonyme(Cardinal AMatiere, bool ARepliSurExistante);
   template <class F>
-  TResultat Setter(Cardinal ANumeroService, F&& AChanger);
+  [[nodiscard]] TResultat Setter(Cardinal ANumeroService, F&& AChanger);
   template <class F>
-  TResultat Tableau(const TNumeros& ANumeros, TOption AOption, F&& AUnitaire);
+  [[nodiscard]] TResultat Tableau(const TNumeros& ANumeros, TOption AOption, F&& AUnitaire);
 };
 
 }  // namespace services::product

@@ -14,11 +14,11 @@ class TServiceSimulation : public TServiceVlqDe<mc::IServiceSimulation> {
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeSimulation& ASimulation, Cardinal& ANumeroCree) override;
-  TResultat Creer(Cardinal ANumeroProfesseur, const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TResultat ModifierLibelle(Cardinal ANumeroSimulation, const core::String& ALibelle) override;
-  TResultat Supprimer(Cardinal ANumeroSimulation) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSimulations, TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeSimulation& ASimulation, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroProfesseur, const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroSimulation, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSimulation) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSimulations, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -14,11 +14,11 @@ class TServiceSousFamille : public TServiceVlqDe<mc::IServiceSousFamille> {
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat Creer(Cardinal ANumeroFamille, const core::String& ANom, Cardinal& ANumeroCree) override;
-  TResultat ModifierNom(Cardinal ANumeroSousFamille, const core::String& ANom) override;
-  TResultat ModifierFamille(Cardinal ANumeroSousFamille, Cardinal ANumeroFamille) override;
-  TResultat Supprimer(Cardinal ANumeroSousFamille) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSousFamilles, TOption AOption) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroFamille, const core::String& ANom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierNom(Cardinal ANumeroSousFamille, const core::String& ANom) override;
+  [[nodiscard]] TResultat ModifierFamille(Cardinal ANumeroSousFamille, Cardinal ANumeroFamille) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSousFamille) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSousFamilles, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -14,11 +14,11 @@ class TServiceSousMatiere : public TServiceVlqDe<mc::IServiceSousMatiere> {
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeSousMatiere& ASousMatiere, Cardinal& ANumeroCree) override;
-  TResultat Creer(Cardinal ANumeroMatiereMere, const core::String& ALibelleSousMatiere, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroSousMatiere, const mc::TypeSousMatiere& ASousMatiere) override;
-  TResultat ModifierLibelle(Cardinal ANumeroSousMatiere, const core::String& ALibelle) override;
-  TResultat Supprimer(Cardinal ANumeroSousMatiere) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeSousMatiere& ASousMatiere, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroMatiereMere, const core::String& ALibelleSousMatiere, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroSousMatiere, const mc::TypeSousMatiere& ASousMatiere) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroSousMatiere, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSousMatiere) override;
 };
 
 }  // namespace services::product

@@ -14,7 +14,7 @@ namespace {
 sl::TXiSuiviAbsenceRetard& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiSuiviAbsenceRetard(); }
 
 template <class F>
-core::TRef<core::IResultat> Changer(objectdb::TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
+[[nodiscard]] core::TRef<core::IResultat> Changer(objectdb::TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
   shared::ModifierArticle(Table(ABase), ANumero, std::forward<F>(AChanger));
   return {};
 }

@@ -17,27 +17,27 @@ class TServiceSuiviAbsenceRetard : public TServiceVlqDe<mc::IServiceSuiviAbsence
   using TOption = objectdb::TypeOptionOperationTableau;
   using String = core::String;
 
-  TResultat Creer(const mc::TypeSuiviAbsenceRetard& ASuiviAbsenceRetard, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroSuiviAbsenceRetard, const mc::TypeSuiviAbsenceRetard& ASuiviAbsenceRetard) override;
+  [[nodiscard]] TResultat Creer(const mc::TypeSuiviAbsenceRetard& ASuiviAbsenceRetard, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroSuiviAbsenceRetard, const mc::TypeSuiviAbsenceRetard& ASuiviAbsenceRetard) override;
   // The sending's medium, staff member, date and addressee.
-  TResultat ModifierMedia(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroMedia) override;
-  TResultat ModifierPersonnelSuivi(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroPersonnel) override;
-  TResultat ModifierDate(Cardinal ANumeroSuiviAbsenceRetard, core::TDateTime ADate) override;
-  TResultat ModifierInterlocuteur(Cardinal ANumeroSuiviAbsenceRetard, const String& AInterlocuteur) override;
+  [[nodiscard]] TResultat ModifierMedia(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroMedia) override;
+  [[nodiscard]] TResultat ModifierPersonnelSuivi(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroPersonnel) override;
+  [[nodiscard]] TResultat ModifierDate(Cardinal ANumeroSuiviAbsenceRetard, core::TDateTime ADate) override;
+  [[nodiscard]] TResultat ModifierInterlocuteur(Cardinal ANumeroSuiviAbsenceRetard, const String& AInterlocuteur) override;
   // The answer's.
-  TResultat ModifierMediaDeReponse(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroMedia) override;
-  TResultat ModifierPersonnelSuiviDeReponse(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroPersonnel) override;
-  TResultat ModifierDateReponse(Cardinal ANumeroSuiviAbsenceRetard, core::TDateTime ADateReponse) override;
-  TResultat ModifierInterlocuteurReponse(Cardinal ANumeroSuiviAbsenceRetard,
-                                         const String& AInterlocuteurReponse) override;
-  TResultat ModifierCommentaire(Cardinal ANumeroSuiviAbsenceRetard, const String& ACommentaire) override;
-  TResultat ModifierDeploiement(Cardinal ANumeroSuiviAbsenceRetard, bool ADeploye) override;
-  TResultat ModifierPublicationWeb(Cardinal ANumeroSuiviAbsenceRetard, bool APublicationWeb) override;
+  [[nodiscard]] TResultat ModifierMediaDeReponse(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroMedia) override;
+  [[nodiscard]] TResultat ModifierPersonnelSuiviDeReponse(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroPersonnel) override;
+  [[nodiscard]] TResultat ModifierDateReponse(Cardinal ANumeroSuiviAbsenceRetard, core::TDateTime ADateReponse) override;
+  [[nodiscard]] TResultat ModifierInterlocuteurReponse(Cardinal ANumeroSuiviAbsenceRetard,
+                                                       const String& AInterlocuteurReponse) override;
+  [[nodiscard]] TResultat ModifierCommentaire(Cardinal ANumeroSuiviAbsenceRetard, const String& ACommentaire) override;
+  [[nodiscard]] TResultat ModifierDeploiement(Cardinal ANumeroSuiviAbsenceRetard, bool ADeploye) override;
+  [[nodiscard]] TResultat ModifierPublicationWeb(Cardinal ANumeroSuiviAbsenceRetard, bool APublicationWeb) override;
   // The template exists or is 0; without a template the letter's file name
   // goes too.
-  TResultat ModifierLettreType(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroLettreType) override;
-  TResultat Supprimer(Cardinal ANumeroSuiviAbsenceRetard) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSuivi, TOption AOption) override;
+  [[nodiscard]] TResultat ModifierLettreType(Cardinal ANumeroSuiviAbsenceRetard, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSuiviAbsenceRetard) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSuivi, TOption AOption) override;
 };
 
 }  // namespace services::product

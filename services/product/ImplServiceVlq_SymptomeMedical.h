@@ -14,11 +14,11 @@ class TServiceSymptomeMedical : public TServiceVlqDe<mc::IServiceSymptomeMedical
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeSymptomeMedical& ASymptomeMedical, Cardinal& ANumeroCree) override;
-  TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TResultat ModifierLibelle(Cardinal ANumeroSymptomeMedical, const core::String& ALibelle) override;
-  TResultat Supprimer(Cardinal ANumeroSymptomeMedical) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSymptomesMedicals, TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeSymptomeMedical& ASymptomeMedical, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroSymptomeMedical, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroSymptomeMedical) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauSymptomesMedicals, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -11,7 +11,7 @@ namespace {
 as::TXiTelephoneEleve& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiTelephoneEleve(); }
 
 template <class F>
-core::TRef<core::IResultat> Changer(objectdb::TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
+[[nodiscard]] core::TRef<core::IResultat> Changer(objectdb::TBaseXi* ABase, Cardinal ANumero, F&& AChanger) {
   shared::ModifierArticle(Table(ABase), ANumero, std::forward<F>(AChanger));
   return {};
 }

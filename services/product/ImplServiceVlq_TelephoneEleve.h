@@ -14,17 +14,17 @@ class TServiceTelephoneEleve : public TServiceVlqDe<mc::IServiceTelephoneEleve> 
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeTelephoneEleve& ATelephoneEleve, Cardinal& ANumeroCree) override;
-  TResultat Creer(Cardinal ANumeroEleve, Cardinal AOrdre, const core::String& ANom, const core::String& ATelephoneDomicile,
-                  const core::String& ATelephoneBureau, const core::String& ATelephonePortable,
-                  Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroTelephoneEleve, const mc::TypeTelephoneEleve& ATelephoneEleve) override;
-  TResultat ModifierNom(Cardinal ANumeroTelephoneEleve, const core::String& ANom) override;
-  TResultat ModifierNoDomicile(Cardinal ANumeroTelephoneEleve, const core::String& ATelephoneDomicile) override;
-  TResultat ModifierNoBureau(Cardinal ANumeroTelephoneEleve, const core::String& ATelephoneBureau) override;
-  TResultat ModifierAutorisationSMSDomicile(Cardinal ANumeroTelephoneEleve, bool ASMSDomicileAutorise) override;
-  TResultat ModifierAutorisationSMSBureau(Cardinal ANumeroTelephoneEleve, bool ASMSBureauAutorise) override;
-  TResultat Supprimer(Cardinal ANumeroTelephoneEleve) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeTelephoneEleve& ATelephoneEleve, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, Cardinal AOrdre, const core::String& ANom, const core::String& ATelephoneDomicile,
+                                const core::String& ATelephoneBureau, const core::String& ATelephonePortable,
+                                Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroTelephoneEleve, const mc::TypeTelephoneEleve& ATelephoneEleve) override;
+  [[nodiscard]] TResultat ModifierNom(Cardinal ANumeroTelephoneEleve, const core::String& ANom) override;
+  [[nodiscard]] TResultat ModifierNoDomicile(Cardinal ANumeroTelephoneEleve, const core::String& ATelephoneDomicile) override;
+  [[nodiscard]] TResultat ModifierNoBureau(Cardinal ANumeroTelephoneEleve, const core::String& ATelephoneBureau) override;
+  [[nodiscard]] TResultat ModifierAutorisationSMSDomicile(Cardinal ANumeroTelephoneEleve, bool ASMSDomicileAutorise) override;
+  [[nodiscard]] TResultat ModifierAutorisationSMSBureau(Cardinal ANumeroTelephoneEleve, bool ASMSBureauAutorise) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroTelephoneEleve) override;
 };
 
 }  // namespace services::product

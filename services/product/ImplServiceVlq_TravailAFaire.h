@@ -35,15 +35,15 @@ class TServiceTravailAFaire : public TServiceVlqDe<mc::IServiceTravailAFaire> {
   using TResultat = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TResultat CreerSurModele(const mc::TypeTravailAFaire& ATravailAFaire, Cardinal& ANumeroCree) override;
-  TResultat Creer(const core::String& ALibelle, core::TDateTime ADate, mc::TypeGenreTravailAFaire AGenreTAF,
-                  Cardinal ANumeroCahierDeTexte, Cardinal& ANumeroCree) override;
-  TResultat Modifier(Cardinal ANumeroTravailAFaire, const mc::TypeTravailAFaire& ATravailAFaire) override;
-  TResultat ModifierLibelle(Cardinal ANumeroTravailAFaire, const core::String& ALibelle) override;
-  TResultat ModifierDate(Cardinal ANumeroTravailAFaire, core::TDateTime ADate) override;
-  TResultat Supprimer(Cardinal ANumeroTravailAFaire, bool ASuppressionFichierExterne) override;
-  TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauTravailAFaire, bool ASuppressionFichierExterne,
-                             TOption AOption) override;
+  [[nodiscard]] TResultat CreerSurModele(const mc::TypeTravailAFaire& ATravailAFaire, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Creer(const core::String& ALibelle, core::TDateTime ADate, mc::TypeGenreTravailAFaire AGenreTAF,
+                                Cardinal ANumeroCahierDeTexte, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TResultat Modifier(Cardinal ANumeroTravailAFaire, const mc::TypeTravailAFaire& ATravailAFaire) override;
+  [[nodiscard]] TResultat ModifierLibelle(Cardinal ANumeroTravailAFaire, const core::String& ALibelle) override;
+  [[nodiscard]] TResultat ModifierDate(Cardinal ANumeroTravailAFaire, core::TDateTime ADate) override;
+  [[nodiscard]] TResultat Supprimer(Cardinal ANumeroTravailAFaire, bool ASuppressionFichierExterne) override;
+  [[nodiscard]] TResultat SupprimerTableau(const core::TCardinalDynArray& ATableauTravailAFaire, bool ASuppressionFichierExterne,
+                                           TOption AOption) override;
 };
 
 }  // namespace services::product

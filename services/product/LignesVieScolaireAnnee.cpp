@@ -53,14 +53,14 @@ std::vector<L::TDispense> Dispenses(L::TBase& B) {
 
 // The whole stored row goes back with its new bounds, as the services'
 // Modifier expects.
-core::TRef<core::IResultat> ModifierAbsence(mc::IServiceAbsenceEleve& AService, L::TBase& B, const L::TAbsence& A) {
+[[nodiscard]] core::TRef<core::IResultat> ModifierAbsence(mc::IServiceAbsenceEleve& AService, L::TBase& B, const L::TAbsence& A) {
   sl::TypeAbsenceEleve r = B.XiAbsenceEleve()->Get(A.Numero);
   r.PlaceDebut = A.PlaceDebut;
   r.PlaceFin = A.PlaceFin;
   return AService.Modifier(A.Numero, shared::ContratDe<mc::TypeAbsenceEleve>(r));
 }
 
-core::TRef<core::IResultat> ModifierDispense(mc::IServiceDispense& AService, L::TBase& B, const L::TDispense& D) {
+[[nodiscard]] core::TRef<core::IResultat> ModifierDispense(mc::IServiceDispense& AService, L::TBase& B, const L::TDispense& D) {
   sl::TypeDispense r = B.XiDispense()->Get(D.Numero);
   r.DateDebut = D.DateDebut;
   r.DateFin = D.DateFin;

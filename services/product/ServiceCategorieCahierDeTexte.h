@@ -19,14 +19,14 @@ class TServiceCategorieCahierDeTexte : public TServiceVlqDe<model::contracts::IS
     return *BaseVlq(FBaseXiVlq).XiCategorieCahierDeTexte();
   }
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCategorieCahierDeTexte& ACategorie,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeCategorieCahierDeTexte& ACategorie) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ANumeros,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeCategorieCahierDeTexte& ACategorie,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeCategorieCahierDeTexte& ACategorie) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ANumeros,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::product

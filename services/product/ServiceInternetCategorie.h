@@ -26,27 +26,27 @@ class TServiceInternetCategorie : public TServiceVlqDe<model::contracts::IServic
   using TServiceVlqDe<model::contracts::IServiceInternetCategorie>::TServiceDe;
   model::schoollife::TXiInternetCategorie& Table() const { return *BaseVlq(FBaseXiVlq).XiInternetCategorie(); }
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeInternetCategorie& ACategorie,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeInternetCategorie& ACategorie,
+                                                     Cardinal& ANumeroCree) override;
   // The name is cut to 50 characters; NomParDefaut is the name only for a
   // built-in category (AParDefaut).
-  TRef<core::IResultat> Creer(const String& ANom, bool AAvecReponse, bool APubliee, bool AParDefaut,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumero, const String& ANom) override;
-  TRef<core::IResultat> ModifierPubliee(Cardinal ANumero, bool APubliee) override;
-  TRef<core::IResultat> LireToutesImagesCategorie(core::TFluxSerialisable*) override { return {}; }
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, bool AAvecReponse, bool APubliee, bool AParDefaut,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumero, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPubliee(Cardinal ANumero, bool APubliee) override;
+  [[nodiscard]] TRef<core::IResultat> LireToutesImagesCategorie(core::TFluxSerialisable*) override { return {}; }
   // A new external file; a previous image row is not removed.
-  TRef<core::IResultat> CreerImageCategorieNumero(Cardinal ANumero, core::TFluxSerialisable* AStream) override;
-  TRef<core::IResultat> ModifierImageCategorieNumero(Cardinal ANumero, core::TFluxSerialisable* AStream) override;
+  [[nodiscard]] TRef<core::IResultat> CreerImageCategorieNumero(Cardinal ANumero, core::TFluxSerialisable* AStream) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierImageCategorieNumero(Cardinal ANumero, core::TFluxSerialisable* AStream) override;
   // Nothing for a missing category or one without image. Without the
   // external-files service only the category forgets its image.
-  TRef<core::IResultat> SupprimerImageCategorie(Cardinal ANumero, bool ASuppressionFichierExterne) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerImageCategorie(Cardinal ANumero, bool ASuppressionFichierExterne) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
 
   // The image's bytes, read under the kind's root folder; a missing file or
   // a path leaving the root is a TResultatFichierExterne.
-  TRef<core::IResultat> LireImageCategorieNumero(core::Integer ANumero,
-                                                 core::TPossede<core::TFluxSerialisable>& AStream) override;
+  [[nodiscard]] TRef<core::IResultat> LireImageCategorieNumero(core::Integer ANumero,
+                                                               core::TPossede<core::TFluxSerialisable>& AStream) override;
 
  protected:
   void DefinirProxies() override;

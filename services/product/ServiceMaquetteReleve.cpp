@@ -14,7 +14,7 @@ using model::assessment::TXiMaquetteReleve;
 
 // A setter that only needs the row to exist: the standard template takes it.
 template <class V, class A>
-TRef<core::IResultat> Poser(TXiMaquetteReleve& ATable, Cardinal ANumero, V M::*AChamp, const A& AValeur) {
+[[nodiscard]] TRef<core::IResultat> Poser(TXiMaquetteReleve& ATable, Cardinal ANumero, V M::*AChamp, const A& AValeur) {
   ATable.VerifierReference(ANumero, false);
   shared::ModifierArticle(ATable, ANumero, [&](M& m) { m.*AChamp = AValeur; });
   return {};
@@ -22,7 +22,7 @@ TRef<core::IResultat> Poser(TXiMaquetteReleve& ATable, Cardinal ANumero, V M::*A
 
 // The same refused on the standard template.
 template <class V, class A>
-TRef<core::IResultat> PoserModifiable(TXiMaquetteReleve& ATable, Cardinal ANumero, V M::*AChamp, const A& AValeur) {
+[[nodiscard]] TRef<core::IResultat> PoserModifiable(TXiMaquetteReleve& ATable, Cardinal ANumero, V M::*AChamp, const A& AValeur) {
   shared::ModifierArticleModifiable(ATable, ANumero, [&](M& m) { m.*AChamp = AValeur; });
   return {};
 }

@@ -20,68 +20,68 @@ class TServiceMaquetteReleve : public TServiceVlqDe<model::contracts::IServiceMa
   using TServiceVlqDe<model::contracts::IServiceMaquetteReleve>::TServiceDe;
   model::assessment::TXiMaquetteReleve& Table() const { return *BaseVlq(FBaseXiVlq).XiMaquetteReleve(); }
 
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierTitreReleve(Cardinal ANumero, const String& ATitreReleve) override;
-  TRef<core::IResultat> ModifierAfficherEnteteEtablissement(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierNomEntete(Cardinal ANumero, const String& ANomEntete) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTitreReleve(Cardinal ANumero, const String& ATitreReleve) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherEnteteEtablissement(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNomEntete(Cardinal ANumero, const String& ANomEntete) override;
   // AD_NePasAfficher also clears both addressee flags, AD_AfficherNom the
   // envelope flag only; AD_AfficherAdresse keeps them. A value outside the
   // three raises ERangeError and writes nothing.
-  TRef<core::IResultat> ModifierAfficherDestinataire(
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherDestinataire(
       Cardinal ANumero, model::contracts::TypeAffichageDestinataire AAfficherDestinataire) override;
-  TRef<core::IResultat> ModifierDestinataireNomPlusPrenom(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierDestinataireFormatEnveloppe(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherCadreAdresse(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherConseilDeClasse(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherMEF(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficher2ndPrenom(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherEffectif(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherSanction(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherPunition(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherRetard(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherAbsenceInjustifiees(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherHCoursManquees(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherAbsence(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherNaissance(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherPhotoEleve(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherNoNational(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherRegime(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherRedoublant(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherEtabPrecedent(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherProfPrincipal(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherCommentaire(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherCoefficients(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherMoyenneDevoirs(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficheMoyennesAnneeEtPeriode(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficheMoyennesInfEtSup(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherAppreciations(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherAppreciationParSousService(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherAppreciationPiedDeReleve(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAppliquerOrdreMatiereBulletin(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierOrientationPortrait(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherSignature(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherNomSignataire(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherDate(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherDateDevoir(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherMoyenneGenerale(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherMoyenneClasse(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherClassement(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierAfficherMention(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierTexteMention(Cardinal ANumero, const String& ATexteMention) override;
-  TRef<core::IResultat> ModifierAjoutMentionNoDePage(Cardinal ANumero, bool AValeur) override;
-  TRef<core::IResultat> ModifierNomSignataire(Cardinal ANumero, const String& ANomSignataire) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDestinataireNomPlusPrenom(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDestinataireFormatEnveloppe(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherCadreAdresse(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherConseilDeClasse(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherMEF(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficher2ndPrenom(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherEffectif(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherSanction(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherPunition(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherRetard(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherAbsenceInjustifiees(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherHCoursManquees(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherAbsence(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherNaissance(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherPhotoEleve(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherNoNational(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherRegime(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherRedoublant(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherEtabPrecedent(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherProfPrincipal(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherCommentaire(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherCoefficients(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherMoyenneDevoirs(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficheMoyennesAnneeEtPeriode(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficheMoyennesInfEtSup(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherAppreciations(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherAppreciationParSousService(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherAppreciationPiedDeReleve(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAppliquerOrdreMatiereBulletin(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierOrientationPortrait(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherSignature(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherNomSignataire(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherDate(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherDateDevoir(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherMoyenneGenerale(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherMoyenneClasse(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherClassement(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAfficherMention(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTexteMention(Cardinal ANumero, const String& ATexteMention) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAjoutMentionNoDePage(Cardinal ANumero, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNomSignataire(Cardinal ANumero, const String& ANomSignataire) override;
   // The two footer-block setters change that block only; a block outside
   // the enumeration raises ERangeError and writes nothing.
-  TRef<core::IResultat> ModifierAvecCadreEsthetiqueReleve(Cardinal ANumero,
-                                                          model::contracts::TypeBlocsPiedDeReleve ABloc,
-                                                          bool AAvecCadre) override;
-  TRef<core::IResultat> ModifierCouleurFondEsthetiqueReleve(Cardinal ANumero,
-                                                            model::contracts::TypeBlocsPiedDeReleve ABloc,
-                                                            core::Integer ACouleur) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
-  TRef<core::IResultat> SupprimerTableauDes(const core::TCardinalDynArray& ANumeros,
-                                            objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAvecCadreEsthetiqueReleve(Cardinal ANumero,
+                                                                        model::contracts::TypeBlocsPiedDeReleve ABloc,
+                                                                        bool AAvecCadre) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurFondEsthetiqueReleve(Cardinal ANumero,
+                                                                          model::contracts::TypeBlocsPiedDeReleve ABloc,
+                                                                          core::Integer ACouleur) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableauDes(const core::TCardinalDynArray& ANumeros,
+                                                          objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::product

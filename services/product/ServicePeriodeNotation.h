@@ -21,25 +21,25 @@ class TServicePeriodeNotation : public TServiceVlqDe<model::contracts::IServiceP
   model::assessment::TXiPeriodeNotation& Table() const { return *BaseVlq(FBaseXiVlq).XiPeriodeNotation(); }
 
   // The record as given: no helper runs.
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypePeriodeNotation& APeriodeNotation,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypePeriodeNotation& APeriodeNotation,
+                                                     Cardinal& ANumeroCree) override;
   // The trimester is taken only for a trimester marking, the semester only
   // for a semester one; both keep the blank row's values otherwise.
-  TRef<core::IResultat> Creer(const String& ALibelle, model::contracts::TypeGenreNotation AGenreNotation,
-                              model::contracts::TypeNotationTrimestrielle ANotationTrimestrielle,
-                              model::contracts::TypeNotationSemestrielle ANotationSemestrielle, bool AModifiable,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroPeriodeNotation,
-                                 const model::contracts::TypePeriodeNotation& APeriodeNotation) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroPeriodeNotation, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierDateDebut(Cardinal ANumeroPeriodeNotation, core::TDateTime ADate) override;
-  TRef<core::IResultat> ModifierDateFin(Cardinal ANumeroPeriodeNotation, core::TDateTime ADate) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, model::contracts::TypeGenreNotation AGenreNotation,
+                                            model::contracts::TypeNotationTrimestrielle ANotationTrimestrielle,
+                                            model::contracts::TypeNotationSemestrielle ANotationSemestrielle, bool AModifiable,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroPeriodeNotation,
+                                               const model::contracts::TypePeriodeNotation& APeriodeNotation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroPeriodeNotation, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateDebut(Cardinal ANumeroPeriodeNotation, core::TDateTime ADate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateFin(Cardinal ANumeroPeriodeNotation, core::TDateTime ADate) override;
   // Appraisals, assignment links (those of its main period deleted, those of
   // its secondary period moved to none), service links, class links,
   // coefficient sets, level links, general coefficients, students' sets and
   // students' period rows, then the period. A service is fetched only when
   // rows of its table refer to the period; any failure rolls all back.
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroPeriodeNotation) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroPeriodeNotation) override;
 };
 
 // The helpers take the product base and the list the calls go through. Each

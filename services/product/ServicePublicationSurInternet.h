@@ -21,23 +21,23 @@ class TServicePublicationSurInternet : public TServiceVlqDe<model::contracts::IS
     return *BaseVlq(FBaseXiVlq).XiPublicationSurInternet();
   }
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypePublicationSurInternet& ANoeud,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
-                              model::contracts::TypeHttpVariable AGenreVariable, const String& AValeur,
-                              Cardinal ARangPublication, bool APublie, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypePublicationSurInternet& ANoeud,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
+                                            model::contracts::TypeHttpVariable AGenreVariable, const String& AValeur,
+                                            Cardinal ARangPublication, bool APublie, Cardinal& ANumeroCree) override;
   // The same with the kind as the table's own.
   Cardinal CreerNoeud(Cardinal AIdentPere, const String& ANom, Cardinal AIndice,
                       model::schoollife::TypeHttpVariable AGenreVariable, const String& AValeur,
                       Cardinal ARangPublication, bool APublie);
-  TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypePublicationSurInternet& ANoeud) override;
-  TRef<core::IResultat> ModifierValeur(Cardinal ANumero, const String& AValeur, bool AValeurModifie) override;
-  TRef<core::IResultat> ModifierRang(Cardinal ANumero, Cardinal ARang, bool ARangModifie) override;
-  TRef<core::IResultat> ModifierIndice(Cardinal ANumero, Cardinal AIndice) override;
-  TRef<core::IResultat> ModifierPublie(Cardinal ANumero, bool APublie, bool APublieModifie) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypePublicationSurInternet& ANoeud) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierValeur(Cardinal ANumero, const String& AValeur, bool AValeurModifie) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierRang(Cardinal ANumero, Cardinal ARang, bool ARangModifie) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierIndice(Cardinal ANumero, Cardinal AIndice) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublie(Cardinal ANumero, bool APublie, bool APublieModifie) override;
   // The node's children are not touched: a node still parent of others is
   // refused by the table.
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
 };
 
 }  // namespace services::product

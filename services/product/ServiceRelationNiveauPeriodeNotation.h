@@ -14,11 +14,11 @@ class TServiceRelationNiveauPeriodeNotation
     return *BaseVlq(FBaseXiVlq).XiRelationNiveauPeriodeNotation();
   }
 
-  core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationNiveauPeriodeNotation& ARelation,
-                                             Cardinal& ANumeroCree) override;
-  core::TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroNiveau,
-                                    Cardinal& ANumeroCree) override;
-  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] core::TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationNiveauPeriodeNotation& ARelation,
+                                                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] core::TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroNiveau,
+                                                  Cardinal& ANumeroCree) override;
+  [[nodiscard]] core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
 };
 
 }  // namespace services::product

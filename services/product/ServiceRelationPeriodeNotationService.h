@@ -23,26 +23,26 @@ class TServiceRelationPeriodeNotationService
 
   using TArrondi = model::contracts::TypeArrondi;
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationPeriodeNotationService& ARelation,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeRelationPeriodeNotationService& ARelation,
+                                                     Cardinal& ANumeroCree) override;
   // The period may be 0; the service is checked by the table.
-  TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumero,
-                                 const model::contracts::TypeRelationPeriodeNotationService& ARelation) override;
-  TRef<core::IResultat> ModifierPeriodeActive(Cardinal ANumero, bool AActiverPeriode) override;
-  TRef<core::IResultat> ModifierMoyenneParSousMatiere(Cardinal ANumero, bool AMoyenneParSousMatiere) override;
-  TRef<core::IResultat> ModifierRefBulletinSurLaClasse(Cardinal ANumero, bool ARefBulletinSurLaClasse) override;
-  TRef<core::IResultat> ModifierAvecBonus(Cardinal ANumero, bool AAvecBonus) override;
-  TRef<core::IResultat> ModifierUniquementNotesSupA10(Cardinal ANumero, bool AUniquementNotesSupA10) override;
-  TRef<core::IResultat> ModifierCoefficientService(Cardinal ANumero, Cardinal ACoefficientService) override;
-  TRef<core::IResultat> ModifierCoefficientNoteHaute(Cardinal ANumero, Cardinal ACoefficientNoteHaute) override;
-  TRef<core::IResultat> ModifierCoefficientNoteBasse(Cardinal ANumero, Cardinal ACoefficientNoteBasse) override;
-  TRef<core::IResultat> ModifierArrondi(Cardinal ANumero, TArrondi AArrondi) override;
-  TRef<core::IResultat> ModifierArrondiMoyClasseGroupe(Cardinal ANumero, TArrondi AArrondi) override;
-  TRef<core::IResultat> InverserActivitePeriode(Cardinal ANumero) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ANumeros,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroPeriodeNotation, Cardinal ANumeroService, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumero,
+                                               const model::contracts::TypeRelationPeriodeNotationService& ARelation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPeriodeActive(Cardinal ANumero, bool AActiverPeriode) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMoyenneParSousMatiere(Cardinal ANumero, bool AMoyenneParSousMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierRefBulletinSurLaClasse(Cardinal ANumero, bool ARefBulletinSurLaClasse) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAvecBonus(Cardinal ANumero, bool AAvecBonus) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierUniquementNotesSupA10(Cardinal ANumero, bool AUniquementNotesSupA10) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCoefficientService(Cardinal ANumero, Cardinal ACoefficientService) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCoefficientNoteHaute(Cardinal ANumero, Cardinal ACoefficientNoteHaute) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCoefficientNoteBasse(Cardinal ANumero, Cardinal ACoefficientNoteBasse) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierArrondi(Cardinal ANumero, TArrondi AArrondi) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierArrondiMoyClasseGroupe(Cardinal ANumero, TArrondi AArrondi) override;
+  [[nodiscard]] TRef<core::IResultat> InverserActivitePeriode(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ANumeros,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::product

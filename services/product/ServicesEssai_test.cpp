@@ -123,7 +123,8 @@ TEST_F(Services, AUniqueIndexRefusalIsAFailureAndACancellation) {
   EXPECT_THROW(C.ServiceActes().ModifierLibelleTableau({A1}, u"deux", O::OOT_AnnulerSiErreur), EResultatAnnulation);
   // After a success: a plain error.
   try {
-    C.ServiceActes().ModifierLibelleTableau({A1, A3}, u"un bis", O::OOT_AnnulerSiErreur);
+    core::IgnorerResultat(C.ServiceActes().ModifierLibelleTableau({A1, A3}, u"un bis", O::OOT_AnnulerSiErreur),
+                          u"it raises");
     FAIL() << "no exception";
   } catch (const EResultatAnnulation&) {
     FAIL() << "raised as a cancellation";

@@ -105,19 +105,19 @@ class TServiceActeEssai : public shared::TServiceMarvixDe<IServiceActeMedical> {
   using shared::TServiceMarvixDe<IServiceActeMedical>::TServiceDe;
   TXiActeEssai& Table() const { return *BaseEssai(FBaseXiQDR).Actes; }
 
-  TRef<core::IResultat> CreerSurModele(const model::contracts::TypeActeMedical& AActe, Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const model::contracts::TypeActeMedical& AActe, Cardinal& ANumeroCree) override {
     ANumeroCree = shared::CreerSurModele(Table(), CommeActe(AActe));
     return {};
   }
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override {
     ANumeroCree = shared::CreerArticle(Table(), [&](TypeActeEssai& a) { a.Libelle = ALibelle; });
     return {};
   }
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) override {
     shared::ModifierArticleModifiable(Table(), ANumero, [&](TypeActeEssai& a) { a.Libelle = ALibelle; });
     return {};
   }
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
     shared::SupprimerArticle(*this, Table(), ANumero, [&] {
       auto& base = BaseEssai(FBaseXiQDR);
       const TCardinalDynArray liees = Table().NumerosReferencantsPourArticle(ANumero, base.Communications);
@@ -126,12 +126,12 @@ class TServiceActeEssai : public shared::TServiceMarvixDe<IServiceActeMedical> {
     });
     return {};
   }
-  TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     return shared::SupprimerTableau(Table(), ATableau, AOption, [&](Cardinal n) { return Supprimer(n); });
   }
   // An array change whose single step is this service's own.
-  TRef<core::IResultat> ModifierLibelleTableau(const TCardinalDynArray& ATableau, const String& ALibelle,
-                                               TypeOptionOperationTableau AOption) {
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelleTableau(const TCardinalDynArray& ATableau, const String& ALibelle,
+                                                             TypeOptionOperationTableau AOption) {
     return shared::ModifierTableau(Table(), ATableau, AOption, [&](Cardinal n) { return ModifierLibelle(n, ALibelle); });
   }
 };
@@ -141,47 +141,47 @@ class TServiceCommunicationEssai : public product::TServiceVlqDe<IServiceCommuni
   using product::TServiceVlqDe<IServiceCommunication>::TServiceDe;
   TXiCommunicationEssai& Table() const { return *BaseEssai(FBaseXiVlq).Communications; }
 
-  TRef<core::IResultat> Creer(const model::contracts::TypeCommunication& AComm, Cardinal& ANumeroCree) override {
+  [[nodiscard]] TRef<core::IResultat> Creer(const model::contracts::TypeCommunication& AComm, Cardinal& ANumeroCree) override {
     ANumeroCree = shared::CreerSurModele(Table(), CommeCommunication(AComm));
     return {};
   }
-  TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeCommunication& AComm) override {
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumero, const model::contracts::TypeCommunication& AComm) override {
     shared::ModifierEnregistrement(Table(), ANumero, CommeCommunication(AComm));
     return {};
   }
-  TRef<core::IResultat> ModifierLettreEnvoyee(Cardinal ANumero, Cardinal ANumeroLettre) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierLettreEnvoyee(Cardinal ANumero, Cardinal ANumeroLettre) override {
     return Reference(ANumero, *BaseEssai(FBaseXiVlq).Lettres, ANumeroLettre, &TypeCommunicationEssai::NumeroLettreEnvoyee);
   }
-  TRef<core::IResultat> ModifierSMSType(Cardinal ANumero, Cardinal ANumeroSMS) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierSMSType(Cardinal ANumero, Cardinal ANumeroSMS) override {
     return Reference(ANumero, *BaseEssai(FBaseXiVlq).SMS, ANumeroSMS, &TypeCommunicationEssai::NumeroSMSType);
   }
-  TRef<core::IResultat> ModifierPersonnel(Cardinal ANumero, Cardinal ANumeroPersonnel) override {
+  [[nodiscard]] TRef<core::IResultat> ModifierPersonnel(Cardinal ANumero, Cardinal ANumeroPersonnel) override {
     return Reference(ANumero, *BaseEssai(FBaseXiVlq).Personnels, ANumeroPersonnel, &TypeCommunicationEssai::NumeroPersonnel);
   }
-  TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
     shared::EnTransaction(*this, [&] { Table().DetruireCS(ANumero); });
     return {};
   }
-  TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, TypeOptionOperationTableau AOption) override {
     return shared::SupprimerTableau(Table(), ATableau, AOption, [&](Cardinal n) { return Supprimer(n); });
   }
   // Shape M, and its array change (no interface operation of its own).
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) {
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumero, const String& ALibelle) {
     shared::ModifierArticle(Table(), ANumero, [&](TypeCommunicationEssai& c) { c.Libelle = ALibelle; });
     return {};
   }
-  TRef<core::IResultat> ModifierLibelleTableau(const TCardinalDynArray& ATableau, const String& ALibelle,
-                                               TypeOptionOperationTableau AOption) {
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelleTableau(const TCardinalDynArray& ATableau, const String& ALibelle,
+                                                             TypeOptionOperationTableau AOption) {
     return shared::ModifierTableau(Table(), ATableau, AOption, [&](Cardinal n) { return ModifierLibelle(n, ALibelle); });
   }
-  TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override {
     return shared::SupprimerToutes(Table(), AOption, [&](Cardinal n) { return Supprimer(n); });
   }
 
  private:
   // Shape M: the new reference checked (0 allowed), then the field set.
-  TRef<core::IResultat> Reference(Cardinal ANumero, objectdb::TXi& ACible, Cardinal AValeur,
-                                  Cardinal TypeCommunicationEssai::*AChamp) {
+  [[nodiscard]] TRef<core::IResultat> Reference(Cardinal ANumero, objectdb::TXi& ACible, Cardinal AValeur,
+                                                Cardinal TypeCommunicationEssai::*AChamp) {
     ACible.VerifierReference(AValeur, true);
     shared::ModifierArticle(Table(), ANumero, [&](TypeCommunicationEssai& c) { c.*AChamp = AValeur; });
     return {};

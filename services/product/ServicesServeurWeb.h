@@ -36,8 +36,8 @@ struct IMagasinMessagesALire : virtual core::IInterface {
 class TServiceMessagesALire : public TServiceVlqDe<model::contracts::IServiceMessagesALire> {
  public:
   using TServiceVlqDe<model::contracts::IServiceMessagesALire>::TServiceDe;
-  TRef<core::IResultat> GetMessages(Cardinal AIdentClient,
-                                    core::TPossede<model::contracts::TListeMessagesParDestinataire>& AListeMessages) override;
+  [[nodiscard]] TRef<core::IResultat> GetMessages(Cardinal AIdentClient,
+                                                  core::TPossede<model::contracts::TListeMessagesParDestinataire>& AListeMessages) override;
   // Every failure (no store, the store raising) is swallowed.
   void AjouterMessageAuSPR(core::IResultat* AMessage) override;
 
@@ -49,8 +49,8 @@ class TServiceMessagesALire : public TServiceVlqDe<model::contracts::IServiceMes
 class TServiceRozozUva : public TServiceVlqDe<model::contracts::IServiceRozozUva> {
  public:
   using TServiceVlqDe<model::contracts::IServiceRozozUva>::TServiceDe;
-  TRef<core::IResultat> TraiterSaisiesNet(const String& AXMSaisies,
-                                          model::contracts::TDictionnaireFlux* ADictionnaireFlux) override;
+  [[nodiscard]] TRef<core::IResultat> TraiterSaisiesNet(const String& AXMSaisies,
+                                                        model::contracts::TDictionnaireFlux* ADictionnaireFlux) override;
 };
 
 // The simulated database server registers this in place of TServiceRozozUva
@@ -66,8 +66,8 @@ class TEnregistreurSaisiesNet : public TServiceRozozUva {
     std::vector<String> NomsFlux;
   };
   using TServiceRozozUva::TServiceRozozUva;
-  TRef<core::IResultat> TraiterSaisiesNet(const String& AXMSaisies,
-                                          model::contracts::TDictionnaireFlux* ADictionnaireFlux) override;
+  [[nodiscard]] TRef<core::IResultat> TraiterSaisiesNet(const String& AXMSaisies,
+                                                        model::contracts::TDictionnaireFlux* ADictionnaireFlux) override;
   const std::vector<TSaisie>& Saisies() const { return FSaisies; }
 
  private:

@@ -61,37 +61,37 @@ class TFauxCahierDeTexte : public core::TObjetInterfacable, public virtual model
   using T = TRef<core::IResultat>;
   using C = Cardinal;
   explicit TFauxCahierDeTexte(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
-  T ModifierCategorie(C ANumero, C ACategorie) override {
+  [[nodiscard]] T ModifierCategorie(C ANumero, C ACategorie) override {
     Appels.push_back({ANumero, ACategorie});
     auto e = FBase.XiCahierDeTexte()->Get(ANumero);
     e.NumeroCategorie = ACategorie;
     FBase.XiCahierDeTexte()->ModifierCS(ANumero, e);
     return {};
   }
-  T CreerSurModele(const model::contracts::TypeCahierDeTexte&, C&) override { NonAttendu(); }
-  T Creer(const String&, C, const model::contracts::TypeDomaineHebdomadaire&, C&) override { NonAttendu(); }
-  T Modifier(C, const model::contracts::TypeCahierDeTexte&) override { NonAttendu(); }
-  T ModifierTitre(C, const String&) override { NonAttendu(); }
-  T ModifierCours(C, C) override { NonAttendu(); }
-  T ModifierContenu(C, const String&) override { NonAttendu(); }
-  T ModifierPublication(C, bool) override { NonAttendu(); }
-  T ModifierDateVisa(C, core::TDateTime) override { NonAttendu(); }
-  T ModifierDateVisaTableau(const TCardinalDynArray&, core::TDateTime, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] T CreerSurModele(const model::contracts::TypeCahierDeTexte&, C&) override { NonAttendu(); }
+  [[nodiscard]] T Creer(const String&, C, const model::contracts::TypeDomaineHebdomadaire&, C&) override { NonAttendu(); }
+  [[nodiscard]] T Modifier(C, const model::contracts::TypeCahierDeTexte&) override { NonAttendu(); }
+  [[nodiscard]] T ModifierTitre(C, const String&) override { NonAttendu(); }
+  [[nodiscard]] T ModifierCours(C, C) override { NonAttendu(); }
+  [[nodiscard]] T ModifierContenu(C, const String&) override { NonAttendu(); }
+  [[nodiscard]] T ModifierPublication(C, bool) override { NonAttendu(); }
+  [[nodiscard]] T ModifierDateVisa(C, core::TDateTime) override { NonAttendu(); }
+  [[nodiscard]] T ModifierDateVisaTableau(const TCardinalDynArray&, core::TDateTime, objectdb::TypeOptionOperationTableau) override {
     NonAttendu();
   }
-  T ModifierPersonnel(C, C) override { NonAttendu(); }
-  T ModifierPersonnelTableau(const TCardinalDynArray&, C, objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] T ModifierPersonnel(C, C) override { NonAttendu(); }
+  [[nodiscard]] T ModifierPersonnelTableau(const TCardinalDynArray&, C, objectdb::TypeOptionOperationTableau) override {
     NonAttendu();
   }
-  T ModifierDomaineSurModificationPremierLundi(C, core::Integer, const model::contracts::TypeDomaineHebdomadaire&) override {
+  [[nodiscard]] T ModifierDomaineSurModificationPremierLundi(C, core::Integer, const model::contracts::TypeDomaineHebdomadaire&) override {
     NonAttendu();
   }
-  T VerifierTableauSurModificationDerniereDate(const TCardinalDynArray&, const model::contracts::TypeDomaineHebdomadaire&,
-                                               objectdb::TypeOptionOperationTableau) override {
+  [[nodiscard]] T VerifierTableauSurModificationDerniereDate(const TCardinalDynArray&, const model::contracts::TypeDomaineHebdomadaire&,
+                                                             objectdb::TypeOptionOperationTableau) override {
     NonAttendu();
   }
-  T Supprimer(C, bool) override { NonAttendu(); }
-  T SupprimerTableau(const TCardinalDynArray&, bool, objectdb::TypeOptionOperationTableau) override { NonAttendu(); }
+  [[nodiscard]] T Supprimer(C, bool) override { NonAttendu(); }
+  [[nodiscard]] T SupprimerTableau(const TCardinalDynArray&, bool, objectdb::TypeOptionOperationTableau) override { NonAttendu(); }
 
   std::vector<std::pair<C, C>> Appels;
 

@@ -112,10 +112,10 @@ TRef<objectdb::IGestionResultatOperationTableau> NouveauResultatTableau(TypeResu
 
 // AUnitaire(numero) runs the single operation and returns its result (or nothing).
 template <class F>
-TRef<core::IResultat> OperationTableau(TypeResultatTableau AGenre, objectdb::TXiClientServeur_* ATable,
-                                       const core::TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
-                                       F&& AUnitaire,
-                                       TypeExceptionsRetenues ARetenues = TypeExceptionsRetenues::Toutes) {
+[[nodiscard]] TRef<core::IResultat> OperationTableau(TypeResultatTableau AGenre, objectdb::TXiClientServeur_* ATable,
+                                                     const core::TCardinalDynArray& ANumeros, TypeOptionOperationTableau AOption,
+                                                     F&& AUnitaire,
+                                                     TypeExceptionsRetenues ARetenues = TypeExceptionsRetenues::Toutes) {
   auto partiel = NouveauResultatTableau(AGenre, ATable);
   const core::TCardinalDynArray numeros = ANumeros;  // an element's operation may change the caller's array
   for (const Cardinal numero : numeros) {
@@ -138,20 +138,20 @@ TRef<core::IResultat> OperationTableau(TypeResultatTableau AGenre, objectdb::TXi
 
 // SupprimerTableau, Supprimer...Tableau: the deletion array operation.
 template <class F>
-TRef<core::IResultat> SupprimerTableau(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
-                                       TypeOptionOperationTableau AOption, F&& ASupprimer) {
+[[nodiscard]] TRef<core::IResultat> SupprimerTableau(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
+                                                     TypeOptionOperationTableau AOption, F&& ASupprimer) {
   return OperationTableau(TypeResultatTableau::Suppression, &ATable, ANumeros, AOption, std::forward<F>(ASupprimer));
 }
 // SupprimerToutes: the same over every row of the table, in table order.
 template <class F>
-TRef<core::IResultat> SupprimerToutes(objectdb::TXiClientServeur_& ATable, TypeOptionOperationTableau AOption,
-                                      F&& ASupprimer) {
+[[nodiscard]] TRef<core::IResultat> SupprimerToutes(objectdb::TXiClientServeur_& ATable, TypeOptionOperationTableau AOption,
+                                                    F&& ASupprimer) {
   return SupprimerTableau(ATable, ATable.NumerosArticles(), AOption, std::forward<F>(ASupprimer));
 }
 // Modifier...Tableau and the other array changes.
 template <class F>
-TRef<core::IResultat> ModifierTableau(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
-                                      TypeOptionOperationTableau AOption, F&& AModifier) {
+[[nodiscard]] TRef<core::IResultat> ModifierTableau(objectdb::TXiClientServeur_& ATable, const core::TCardinalDynArray& ANumeros,
+                                                    TypeOptionOperationTableau AOption, F&& AModifier) {
   return OperationTableau(TypeResultatTableau::Modification, &ATable, ANumeros, AOption, std::forward<F>(AModifier));
 }
 

@@ -20,20 +20,20 @@ class TServiceLettreEnvoyee : public TServiceMarvix,
                         model::shared::TXiLettreTypeQDR* ATableLettreType, bool AModeSuppressionFichierExterne,
                         objectdb::TNetBase* ANetBase);
 
-  TRef<core::IResultat> ModifierLettreType(Cardinal ANumeroLettreEnvoyee, Cardinal ANumeroLettreType) override;
-  TRef<core::IResultat> ModifierLettreTypeTableau(const core::TCardinalDynArray& ATableauLettresEnvoyees,
-                                                  Cardinal ANumeroLettreType,
-                                                  TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> ModifierDateEnvoi(Cardinal ANumeroLettreEnvoyee, core::TDateTime ADateEnvoi) override;
-  TRef<core::IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLettreType(Cardinal ANumeroLettreEnvoyee, Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLettreTypeTableau(const core::TCardinalDynArray& ATableauLettresEnvoyees,
+                                                                Cardinal ANumeroLettreType,
+                                                                TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDateEnvoi(Cardinal ANumeroLettreEnvoyee, core::TDateTime ADateEnvoi) override;
+  [[nodiscard]] TRef<core::IResultat> ChangeModeSuppressionFichierExterne(bool AOn, bool& AOnPrecedent) override;
   // The letters sent strictly before the limit, in number order.
-  TRef<core::IResultat> SupprimerToutesAvant(core::TDateTime ADateLimite, TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroLettreEnvoyee) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauLettresEnvoyees,
-                                         TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> RecupererStreamFichier(Cardinal ANumeroLettreEnvoyee,
-                                               core::TPossede<core::TFluxSerialisable>& AStreamFichier) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutesAvant(core::TDateTime ADateLimite, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroLettreEnvoyee) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauLettresEnvoyees,
+                                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> RecupererStreamFichier(Cardinal ANumeroLettreEnvoyee,
+                                                             core::TPossede<core::TFluxSerialisable>& AStreamFichier) override;
 
   bool ModeSuppressionFichierExterne() const { return FModeSuppressionFichierExterne; }
   model::shared::TXiLettreEnvoyeeQDR& TableLettreEnvoyee() const { return *FTableLettreEnvoyee; }

@@ -25,34 +25,34 @@ class TServiceLettreType : public TServiceMarvix,
                      model::shared::TXiLettreTypeQDR* ATableLettreType,
                      model::shared::TXiFichierExterne* ATableFichierExterne, objectdb::TNetBase* ANetBase);
 
-  TRef<core::IResultat> ModifierNomFichier(Cardinal ANumeroLettreType, const String& ANomFichier) override;
-  TRef<core::IResultat> ModifierStreamFichier(Cardinal ANumeroLettreType, core::TFluxSerialisable* AStreamFichier,
-                                              bool AFichierPhysiqueSeulement) override;
-  TRef<core::IResultat> ModifierEnregistrementStreamFichier(Cardinal ANumeroLettreType,
-                                                            core::TFluxSerialisable* AStreamFichier) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroLettreType, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierIdentLettreTypeSuivante(Cardinal ANumeroLettreType,
-                                                        Cardinal AIdentLettreTypeSuivante) override;
-  TRef<core::IResultat> ModifierDelaiLettreTypeSuivante(Cardinal ANumeroLettreType,
-                                                        Cardinal ADelaiLettreTypeSuivante) override;
-  TRef<core::IResultat> ModifierProposeeParDefaut(Cardinal ANumeroLettreType, bool AProposeeParDefaut) override;
-  TRef<core::IResultat> ModifierProposeeParDefautTableau(const core::TCardinalDynArray& ATableauLettresTypes,
-                                                         bool AProposeeParDefaut,
-                                                         TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> ModifierFichierPresent(Cardinal ANumeroLettreType, bool AFichierPresent) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNomFichier(Cardinal ANumeroLettreType, const String& ANomFichier) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierStreamFichier(Cardinal ANumeroLettreType, core::TFluxSerialisable* AStreamFichier,
+                                                            bool AFichierPhysiqueSeulement) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEnregistrementStreamFichier(Cardinal ANumeroLettreType,
+                                                                          core::TFluxSerialisable* AStreamFichier) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroLettreType, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierIdentLettreTypeSuivante(Cardinal ANumeroLettreType,
+                                                                      Cardinal AIdentLettreTypeSuivante) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDelaiLettreTypeSuivante(Cardinal ANumeroLettreType,
+                                                                      Cardinal ADelaiLettreTypeSuivante) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProposeeParDefaut(Cardinal ANumeroLettreType, bool AProposeeParDefaut) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProposeeParDefautTableau(const core::TCardinalDynArray& ATableauLettresTypes,
+                                                                       bool AProposeeParDefaut,
+                                                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierFichierPresent(Cardinal ANumeroLettreType, bool AFichierPresent) override;
   // The stored file becomes the original of the same name; the two results
   // of a missing originals folder or original are raised, nothing changed.
-  TRef<core::IResultat> RestaurerLettreOriginale(Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TRef<core::IResultat> RestaurerLettreOriginale(Cardinal ANumeroLettreType) override;
   // Refused for a built-in template; the follow-ups naming it are cleared,
   // then the row and its file go (a file already missing is accepted).
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroLettreType) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauLettresTypes,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroLettreType) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauLettresTypes,
+                                                       TypeOptionOperationTableau AOption) override;
   // Every template but the built-in ones, in number order.
-  TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 
-  TRef<core::IResultat> RecupererStreamFichier(Cardinal ANumeroLettreType,
-                                               core::TPossede<core::TFluxSerialisable>& AStreamFichier) override;
+  [[nodiscard]] TRef<core::IResultat> RecupererStreamFichier(Cardinal ANumeroLettreType,
+                                                             core::TPossede<core::TFluxSerialisable>& AStreamFichier) override;
 
   model::shared::TXiLettreTypeQDR& TableLettreType() const { return *FTableLettreType; }
   model::shared::TXiFichierExterne& TableFichierExterne() const { return *FTableFichierExterne; }
@@ -70,9 +70,9 @@ class TServiceLettreType : public TServiceMarvix,
 // The array operations of the letter services: only the exceptions that
 // carry a result are recorded, any other ends the operation.
 template <class F>
-TRef<core::IResultat> OperationTableauLettres(TypeResultatTableau AGenre, objectdb::TXiClientServeur_& ATable,
-                                              const core::TCardinalDynArray& ANumeros,
-                                              TypeOptionOperationTableau AOption, F&& AUnitaire) {
+[[nodiscard]] TRef<core::IResultat> OperationTableauLettres(TypeResultatTableau AGenre, objectdb::TXiClientServeur_& ATable,
+                                                            const core::TCardinalDynArray& ANumeros,
+                                                            TypeOptionOperationTableau AOption, F&& AUnitaire) {
   return OperationTableau(AGenre, &ATable, ANumeros, AOption, std::forward<F>(AUnitaire),
                           TypeExceptionsRetenues::Resultats);
 }

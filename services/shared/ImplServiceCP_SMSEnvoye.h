@@ -20,16 +20,16 @@ class TServiceSMSEnvoye : public TServiceMarvix, public virtual mc::IServiceSMSE
                     objectdb::TNetBase* ANetBase);
 
   // 0 detaches the template; no check of its own.
-  TRef<core::IResultat> ModifierSMSType(Cardinal ANumeroSMSEnvoye, Cardinal ANumeroSMSType) override;
-  TRef<core::IResultat> ModifierSMSTypeTableau(const core::TCardinalDynArray& ATableauSMSEnvoyes,
-                                               Cardinal ANumeroSMSType, TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> ModifierEtat(Cardinal ANumeroSMSEnvoye, core::Integer ACodeStatut, const String& AErreur,
-                                     double ACout) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroSMSEnvoye) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauSMSEnvoyes,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSMSType(Cardinal ANumeroSMSEnvoye, Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSMSTypeTableau(const core::TCardinalDynArray& ATableauSMSEnvoyes,
+                                                             Cardinal ANumeroSMSType, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEtat(Cardinal ANumeroSMSEnvoye, core::Integer ACodeStatut, const String& AErreur,
+                                                   double ACout) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroSMSEnvoye) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauSMSEnvoyes,
+                                                       TypeOptionOperationTableau AOption) override;
   // Every row, in number order.
-  TRef<core::IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTous(TypeOptionOperationTableau AOption) override;
 
   model::shared::TXiSMSEnvoye& TableSMSEnvoye() const { return *FTableSMSEnvoye; }
 

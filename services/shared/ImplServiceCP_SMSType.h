@@ -18,13 +18,13 @@ class TServiceSMSType : public TServiceMarvix, public virtual mc::IServiceSMSTyp
   TServiceSMSType(objectdb::TListeProxiesServicesInvocables* AListeProxies, objectdb::TBaseXi* ABaseXi,
                   model::shared::TXiSMSType* ATableSMSType, objectdb::TNetBase* ANetBase);
 
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroSMSType, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierTexte(Cardinal ANumeroSMSType, const String& ATexte) override;
-  TRef<core::IResultat> ModifierProposeParDefaut(Cardinal ANumeroSMSType, bool AProposeParDefaut) override;
-  TRef<core::IResultat> ModifierProposeParDefautTableau(const core::TCardinalDynArray& ATableauSMSTypes,
-                                                        bool AProposeParDefaut,
-                                                        TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroSMSType) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroSMSType, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTexte(Cardinal ANumeroSMSType, const String& ATexte) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProposeParDefaut(Cardinal ANumeroSMSType, bool AProposeParDefaut) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProposeParDefautTableau(const core::TCardinalDynArray& ATableauSMSTypes,
+                                                                      bool AProposeParDefaut,
+                                                                      TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroSMSType) override;
 
   model::shared::TXiSMSType& TableSMSType() const { return *FTableSMSType; }
 

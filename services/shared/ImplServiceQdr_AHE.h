@@ -16,11 +16,11 @@ class TServiceAHE : public TServiceMarvixDe<mc::IServiceAHE> {
   void ModifierLibelle(Cardinal ANumeroAHE, const String& ALibelle) override;
   void ModifierLibelleLong(Cardinal ANumeroAHE, const String& ALibelleLong) override;
   void ModifierGenre(Cardinal ANumeroAHE, mc::TypeGenreAHE AGenre) override;
-  TRef<core::IResultat> ModifierGenreTableau(const core::TCardinalDynArray& ATableauAHE, mc::TypeGenreAHE AGenre,
-                                             TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierGenreTableau(const core::TCardinalDynArray& ATableauAHE, mc::TypeGenreAHE AGenre,
+                                                           TypeOptionOperationTableau AOption) override;
   void ModifierDepuisGEP(Cardinal ANumeroAHE, bool ADepuisGEP) override;
-  TRef<core::IResultat> ModifierDepuisGEPTableau(const core::TCardinalDynArray& ATableauAHE, bool ADepuisGEP,
-                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDepuisGEPTableau(const core::TCardinalDynArray& ATableauAHE, bool ADepuisGEP,
+                                                               TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroAHE) override;
 };
 

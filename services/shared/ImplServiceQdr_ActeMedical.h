@@ -16,12 +16,12 @@ class TServiceActeMedical : public TServiceMarvixDe<mc::IServiceActeMedical> {
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes CreerSurModele(const mc::TypeActeMedical& AActeMedical, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeActeMedical& AActeMedical, Cardinal& ANumeroCree) override;
   // The label is cut to 40 characters, here and on renaming; it stays unique.
-  TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelle(Cardinal ANumeroActeMedical, const core::String& ALibelle) override;
-  TRes Supprimer(Cardinal ANumeroActeMedical) override;
-  TRes SupprimerTableau(const TNumeros& ATableauActesMedicals, TOption AOption) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelle(Cardinal ANumeroActeMedical, const core::String& ALibelle) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroActeMedical) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauActesMedicals, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -16,11 +16,11 @@ class TServiceActeurDossier : public TServiceMarvixDe<mc::IServiceActeurDossier>
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes Creer(const mc::TypeActeurDossier& AActeurDossier, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const mc::TypeActeurDossier& AActeurDossier, Cardinal& ANumeroCree) override;
   // The whole record, under the stored Ident.
-  TRes Modifier(Cardinal ANumeroActeurDossier, const mc::TypeActeurDossier& AActeurDossier) override;
-  TRes Supprimer(Cardinal ANumeroActeurDossier) override;
-  TRes SupprimerTableau(const TNumeros& ATableauActeursDossier, TOption AOption) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroActeurDossier, const mc::TypeActeurDossier& AActeurDossier) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroActeurDossier) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauActeursDossier, TOption AOption) override;
 };
 
 }  // namespace services::shared

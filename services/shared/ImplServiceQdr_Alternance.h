@@ -25,8 +25,8 @@ class TServiceAlternance : public TServiceMarvixDe<mc::IServiceAlternance> {
   // Kept in the contract; the weekly calendar's unused alternations stay.
   void SupprimerpourCalendrierhebdoInutilisees() override {}
   void Supprimer(Cardinal ANumeroAlternance) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAlternances,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAlternances,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -22,21 +22,21 @@ class TServiceAuthentifiant : public TServiceMarvixDe<mc::IServiceAuthentifiant>
  public:
   using TServiceMarvixDe<mc::IServiceAuthentifiant>::TServiceDe;
 
-  TRef<core::IResultat> Creer(const mc::TypeAuthentifiant& AAuthentifiant, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const mc::TypeAuthentifiant& AAuthentifiant, Cardinal& ANumeroCree) override;
   // The stored Ident is kept; with AActualiserDate the password's date is now.
-  TRef<core::IResultat> Modifier(Cardinal ANumeroAuthentifiant, const mc::TypeAuthentifiant& AAuthentifiant,
-                                 bool AActualiserDate) override;
-  TRef<core::IResultat> ModifierLoginEnHexa(Cardinal ANumeroAuthentifiant, const String& ALogin) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroAuthentifiant, const mc::TypeAuthentifiant& AAuthentifiant,
+                                               bool AActualiserDate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginEnHexa(Cardinal ANumeroAuthentifiant, const String& ALogin) override;
   // The password's date becomes now.
-  TRef<core::IResultat> ModifierMotDePasseEnHexa(Cardinal ANumeroAuthentifiant, const String& AMotDePasse) override;
-  TRef<core::IResultat> ModifierMasquerMotDePasse(Cardinal ANumeroAuthentifiant, bool AMasquerMotDePasse) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMotDePasseEnHexa(Cardinal ANumeroAuthentifiant, const String& AMotDePasse) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMasquerMotDePasse(Cardinal ANumeroAuthentifiant, bool AMasquerMotDePasse) override;
   void ModifierDateModifMDP(Cardinal ANumeroAuthentifiant, core::TDateTime ADate) override;
   // Nothing when both are equal; refused when ANew is used by any row;
   // otherwise AOld, when it exists, is deleted through the service.
-  TRef<core::IResultat> FaireSurChangement(Cardinal AOldNumeroAuthentifiant, Cardinal ANewNumeroAuthentifiant) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroAuthentifiant) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAuthentifiant,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> FaireSurChangement(Cardinal AOldNumeroAuthentifiant, Cardinal ANewNumeroAuthentifiant) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroAuthentifiant) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAuthentifiant,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

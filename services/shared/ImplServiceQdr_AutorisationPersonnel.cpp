@@ -21,8 +21,8 @@ model::shared::TXiAutorisationPersonnel& Table(objectdb::TBaseXi* ABase) {
 // without the modifiability check: the built-in profile takes rights too.
 // A mode the table has no element for is refused.
 template <class F>
-TRef<core::IResultat> ModifierRubrique(objectdb::TBaseXi* ABase, Cardinal ANumero, mc::TypeModeConnectionPersonnel AMode,
-                                       F&& AChanger) {
+[[nodiscard]] TRef<core::IResultat> ModifierRubrique(objectdb::TBaseXi* ABase, Cardinal ANumero, mc::TypeModeConnectionPersonnel AMode,
+                                                     F&& AChanger) {
   const auto mode = Enumere<TypeModeConnectionPersonnel>(AMode);
   if (mode > TypeModeConnectionPersonnel::MCP_Net) throw core::EConvertError("Mode de connexion incorrect");
   ModifierArticle(Table(ABase), ANumero,
@@ -34,14 +34,14 @@ using TAbs = model::shared::TypeAutorisationAbsencePersonnel;
 using TVie = model::shared::TypeAutorisationVieEtablissement;
 
 template <bool TAbs::*Champ>
-TRef<core::IResultat> Absence(objectdb::TBaseXi* ABase, Cardinal ANumero, mc::TypeModeConnectionPersonnel AMode,
-                              bool AValeur) {
+[[nodiscard]] TRef<core::IResultat> Absence(objectdb::TBaseXi* ABase, Cardinal ANumero, mc::TypeModeConnectionPersonnel AMode,
+                                            bool AValeur) {
   return ModifierRubrique(ABase, ANumero, AMode,
                           [&](TypeRubriqueAutorisation& r, TypeAutorisationPersonnel&) { r.AutAbsence.*Champ = AValeur; });
 }
 template <bool TVie::*Champ>
-TRef<core::IResultat> VieEtablissement(objectdb::TBaseXi* ABase, Cardinal ANumero,
-                                       mc::TypeModeConnectionPersonnel AMode, bool AValeur) {
+[[nodiscard]] TRef<core::IResultat> VieEtablissement(objectdb::TBaseXi* ABase, Cardinal ANumero,
+                                                     mc::TypeModeConnectionPersonnel AMode, bool AValeur) {
   return ModifierRubrique(ABase, ANumero, AMode, [&](TypeRubriqueAutorisation& r, TypeAutorisationPersonnel&) {
     r.AutVieEtablissement.*Champ = AValeur;
   });

@@ -18,43 +18,43 @@ class TServiceAutorisationPersonnel : public TServiceMarvixDe<mc::IServiceAutori
   using TServiceMarvixDe<mc::IServiceAutorisationPersonnel>::TServiceDe;
   using TMode = mc::TypeModeConnectionPersonnel;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeAutorisationPersonnel& AAutorisationPersonnel,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeAutorisationPersonnel& AAutorisationPersonnel,
+                                                     Cardinal& ANumeroCree) override;
   // The label is cut to 30 characters.
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
   // The stored Ident is kept.
-  TRef<core::IResultat> Modifier(Cardinal ANumeroAutorisationPersonnel,
-                                 const mc::TypeAutorisationPersonnel& AAutorisationPersonnel) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroAutorisationPersonnel, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroAutorisationPersonnel,
+                                               const mc::TypeAutorisationPersonnel& AAutorisationPersonnel) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroAutorisationPersonnel, const String& ALibelle) override;
   // True grants the mode's default rights; false clears the whole element.
-  TRef<core::IResultat> ModifierSaisieAutorisee(Cardinal ANumero, TMode AModeConnection, bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSaisieAutorisee(Cardinal ANumero, TMode AModeConnection, bool AValeur) override;
   // False also withdraws reasons, meal and boarding absences.
-  TRef<core::IResultat> ModifierAutAbsence_AutoriserSaisieAbsence(Cardinal ANumero, TMode AModeConnection,
-                                                                  bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_AutoriserSaisieAbsence(Cardinal ANumero, TMode AModeConnection,
+                                                                                bool AValeur) override;
   // False also withdraws the simplified roll call.
-  TRef<core::IResultat> ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(Cardinal ANumero, TMode AModeConnection,
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_AutoriserSaisie_FeuilleAppel(Cardinal ANumero, TMode AModeConnection,
+                                                                                      bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_SaisieSimplifiee(Cardinal ANumero, TMode AModeConnection,
+                                                                          bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_ModifierMotifs(Cardinal ANumero, TMode AModeConnection,
                                                                         bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_SaisieSimplifiee(Cardinal ANumero, TMode AModeConnection,
-                                                            bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_ModifierMotifs(Cardinal ANumero, TMode AModeConnection,
-                                                          bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_ModifierAbsencesRepas(Cardinal ANumero, TMode AModeConnection,
-                                                                 bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_ModifierAbsencesInternat(Cardinal ANumero, TMode AModeConnection,
-                                                                    bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_AutoriserEnvoiCourrier(Cardinal ANumero, TMode AModeConnection,
-                                                                  bool AValeur) override;
-  TRef<core::IResultat> ModifierAutAbsence_AutoriserEnvoiSMS(Cardinal ANumero, TMode AModeConnection,
-                                                             bool AValeur) override;
-  TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterActualites(Cardinal ANumero, TMode AModeConnection,
-                                                                        bool AValeur) override;
-  TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterMenus(Cardinal ANumero, TMode AModeConnection,
-                                                                   bool AValeur) override;
-  TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterAgenda(Cardinal ANumero, TMode AModeConnection,
-                                                                    bool AValeur) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroAutorisationPersonnel) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAutorisationsPersonnel,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_ModifierAbsencesRepas(Cardinal ANumero, TMode AModeConnection,
+                                                                               bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_ModifierAbsencesInternat(Cardinal ANumero, TMode AModeConnection,
+                                                                                  bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_AutoriserEnvoiCourrier(Cardinal ANumero, TMode AModeConnection,
+                                                                                bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutAbsence_AutoriserEnvoiSMS(Cardinal ANumero, TMode AModeConnection,
+                                                                           bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterActualites(Cardinal ANumero, TMode AModeConnection,
+                                                                                      bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterMenus(Cardinal ANumero, TMode AModeConnection,
+                                                                                 bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutVieEtablissement_ConsulterAgenda(Cardinal ANumero, TMode AModeConnection,
+                                                                                  bool AValeur) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroAutorisationPersonnel) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAutorisationsPersonnel,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -27,15 +27,15 @@ class TServiceAutorisationProfesseur : public TServiceMarvixDe<mc::IServiceAutor
   using TServiceMarvixDe<mc::IServiceAutorisationProfesseur>::TServiceDe;
 
   // Then the hook, when registered, with the new profile's number.
-  TRef<core::IResultat> CreerSurModele(const mc::TypeAutorisationProfesseur& AAutorisationProfesseur,
-                                       Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeAutorisationProfesseur& AAutorisationProfesseur,
+                                                     Cardinal& ANumeroCree) override;
   // No check, the record written as given, Ident included.
-  TRef<core::IResultat> ModifierSurModele(Cardinal ANumeroAutorisationProfesseur,
-                                          const mc::TypeAutorisationProfesseur& AAutorisationProfesseur) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroAutorisationProfesseur, const String& ALibelle) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroAutorisationProfesseur) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAutorisationsProfesseur,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSurModele(Cardinal ANumeroAutorisationProfesseur,
+                                                        const mc::TypeAutorisationProfesseur& AAutorisationProfesseur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroAutorisationProfesseur, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroAutorisationProfesseur) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauAutorisationsProfesseur,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -15,11 +15,11 @@ class TServiceCivilite : public TServiceMarvixDe<mc::IServiceCivilite> {
   using TServiceMarvixDe<mc::IServiceCivilite>::TServiceDe;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeCivilite& ACivilite, Cardinal& ANumeroCree) override;
-  TRes Creer(const core::String& ANomCivilite, Cardinal& ANumeroCree) override;
-  TRes ModifierNom(Cardinal ANumeroCivilite, const core::String& ANom) override;
-  TRes ModifierOrigineCreation(Cardinal ANumeroCivilite, mc::TypeOrigineCreationCivilite AOrigineCreation) override;
-  TRes Supprimer(Cardinal ANumeroCivilite) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeCivilite& ACivilite, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ANomCivilite, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierNom(Cardinal ANumeroCivilite, const core::String& ANom) override;
+  [[nodiscard]] TRes ModifierOrigineCreation(Cardinal ANumeroCivilite, mc::TypeOrigineCreationCivilite AOrigineCreation) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroCivilite) override;
 };
 
 }  // namespace services::shared

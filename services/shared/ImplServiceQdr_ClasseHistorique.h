@@ -16,10 +16,10 @@ class TServiceClasseHistorique : public TServiceMarvixDe<mc::IServiceClasseHisto
   using TServiceMarvixDe<mc::IServiceClasseHistorique>::TServiceDe;
 
   // The level reference is checked by the table.
-  TRef<core::IResultat> Creer(const String& ANom, Cardinal ANumeroNiveau, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroClasseHistorique) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauClassesHistoriques,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, Cardinal ANumeroNiveau, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroClasseHistorique) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauClassesHistoriques,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

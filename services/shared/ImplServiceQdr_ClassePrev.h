@@ -14,13 +14,13 @@ class TServiceClassePrev : public TServiceMarvixDe<mc::IServiceClassePrev> {
   void ModifierNom(Cardinal ANumeroClassePrev, const String& ANom) override;
   // Level 0 (none) is accepted.
   void ModifierNiveau(Cardinal ANumeroClassePrev, Cardinal ANumeroNiveau) override;
-  TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray& ATableauClassesPrev, Cardinal ANumeroNiveau,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray& ATableauClassesPrev, Cardinal ANumeroNiveau,
+                                                            TypeOptionOperationTableau AOption) override;
   // An empty transaction: the planned classes are made elsewhere.
   void CreerAPartirDesClasses() override;
   void Supprimer(Cardinal ANumeroClassePrev) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauClassesPrev,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauClassesPrev,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -12,9 +12,9 @@ class TServiceConstanteGEP : public TServiceMarvixDe<mc::IServiceConstanteGEP> {
   void CreerSurModele(const mc::TypeConstanteGEP& AConstanteGEP, Cardinal& ANumeroCree) override;
   void ModifierNombreSemainesAnnuelles(Cardinal ANumeroConstanteGEP, Cardinal ANombreSemainesAnnuelles) override;
   void Supprimer(Cardinal ANumeroConstanteGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauConstantesGEP,
-                                         TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauConstantesGEP,
+                                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

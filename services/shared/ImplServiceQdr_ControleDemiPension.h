@@ -18,23 +18,23 @@ class TServiceControleDemiPension : public TServiceMarvixDe<mc::IServiceControle
   using TDateTime = core::TDateTime;
 
   // A second check for a date already counted is refused by the date index.
-  TRes Creer(TDateTime ADate, TDateTime AHeure, bool AVerrouille, G AGenreRepas, Cardinal ANbrInscrits,
-             Cardinal ANbrAPreparer, Cardinal ANbrAPreparerSup, Cardinal ANbrServis, Cardinal ANbrServisSup,
-             Cardinal& ANumeroCree) override;
-  TRes Modifier(Cardinal ANumeroControleDemiPension, G AGenreRepas, Cardinal ANbrInscrits, Cardinal ANbrAbsents,
-                Cardinal ANbrAPreparer, Cardinal ANbrServis, Cardinal ANbrServisSup) override;
-  TRes ModifierNombreRepasAPreparerDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
-                                               G AGenreRepas) override;
-  TRes ModifierNombreRepasAPreparerSupDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
-                                                  G AGenreRepas) override;
-  TRes ModifierNombreRepasServisDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
-                                            G AGenreRepas) override;
-  TRes ModifierNombreRepasServisSupDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
-                                               G AGenreRepas) override;
-  TRes ModifierVerrouillageDemiPension(Cardinal ANumeroControleDemiPension, bool AVerrouille, G AGenreRepas,
-                                       TDateTime AHeure, Cardinal ANbrInscrits, Cardinal ANbrAPreparer,
-                                       Cardinal ANbrServis) override;
-  TRes Supprimer(Cardinal ANumeroControleDemiPension) override;
+  [[nodiscard]] TRes Creer(TDateTime ADate, TDateTime AHeure, bool AVerrouille, G AGenreRepas, Cardinal ANbrInscrits,
+                           Cardinal ANbrAPreparer, Cardinal ANbrAPreparerSup, Cardinal ANbrServis, Cardinal ANbrServisSup,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroControleDemiPension, G AGenreRepas, Cardinal ANbrInscrits, Cardinal ANbrAbsents,
+                              Cardinal ANbrAPreparer, Cardinal ANbrServis, Cardinal ANbrServisSup) override;
+  [[nodiscard]] TRes ModifierNombreRepasAPreparerDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
+                                                             G AGenreRepas) override;
+  [[nodiscard]] TRes ModifierNombreRepasAPreparerSupDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
+                                                                G AGenreRepas) override;
+  [[nodiscard]] TRes ModifierNombreRepasServisDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
+                                                          G AGenreRepas) override;
+  [[nodiscard]] TRes ModifierNombreRepasServisSupDemiPension(Cardinal ANumeroControleDemiPension, Cardinal ANombre,
+                                                             G AGenreRepas) override;
+  [[nodiscard]] TRes ModifierVerrouillageDemiPension(Cardinal ANumeroControleDemiPension, bool AVerrouille, G AGenreRepas,
+                                                     TDateTime AHeure, Cardinal ANbrInscrits, Cardinal ANbrAPreparer,
+                                                     Cardinal ANbrServis) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroControleDemiPension) override;
 };
 
 }  // namespace services::shared

@@ -17,8 +17,8 @@ model::shared::TXiCoordonnees& Table(objectdb::TBaseXi* ABase) { return *BaseQdr
 
 // The direct setter of one field.
 template <class V>
-TRef<core::IResultat> ModifierChamp(objectdb::TBaseXi* ABase, Cardinal ANumero, V TypeCoordonnees::*AChamp,
-                                    const V& AValeur) {
+[[nodiscard]] TRef<core::IResultat> ModifierChamp(objectdb::TBaseXi* ABase, Cardinal ANumero, V TypeCoordonnees::*AChamp,
+                                                  const V& AValeur) {
   ModifierArticleModifiable(Table(ABase), ANumero, [&](TypeCoordonnees& c) { c.*AChamp = AValeur; });
   return {};
 }

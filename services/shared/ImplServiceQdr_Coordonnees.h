@@ -19,45 +19,45 @@ class TServiceCoordonnees : public TServiceMarvixDe<mc::IServiceCoordonnees> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TNumeros = core::TCardinalDynArray;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeCoordonnees& ACoordonnees, Cardinal& ANumeroCree) override;
   // The stored Ident is kept.
-  TRef<core::IResultat> ModifierSurModele(Cardinal ANumeroCoordonnees, const mc::TypeCoordonnees& ACoordonnees) override;
-  TRef<core::IResultat> ModifierAdresse1(Cardinal ANumeroCoordonnees, const String& AAdresse1) override;
-  TRef<core::IResultat> ModifierAdresse2(Cardinal ANumeroCoordonnees, const String& AAdresse2) override;
-  TRef<core::IResultat> ModifierAdresse3(Cardinal ANumeroCoordonnees, const String& AAdresse3) override;
-  TRef<core::IResultat> ModifierAdresse4(Cardinal ANumeroCoordonnees, const String& AAdresse4) override;
-  TRef<core::IResultat> ModifierCodePostal(Cardinal ANumeroCoordonnees, const String& ACodePostal) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSurModele(Cardinal ANumeroCoordonnees, const mc::TypeCoordonnees& ACoordonnees) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAdresse1(Cardinal ANumeroCoordonnees, const String& AAdresse1) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAdresse2(Cardinal ANumeroCoordonnees, const String& AAdresse2) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAdresse3(Cardinal ANumeroCoordonnees, const String& AAdresse3) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAdresse4(Cardinal ANumeroCoordonnees, const String& AAdresse4) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCodePostal(Cardinal ANumeroCoordonnees, const String& ACodePostal) override;
   // The town, department and country numbers are stored as given.
-  TRef<core::IResultat> ModifierNumeroVille(Cardinal ANumeroCoordonnees, Cardinal ANumeroVille) override;
-  TRef<core::IResultat> ModifierNumeroVilleTableau(const TNumeros& ATableauCoordonnees, Cardinal ANumeroVille,
-                                                   TOption AOption) override;
-  TRef<core::IResultat> ModifierNumeroDepartement(Cardinal ANumeroCoordonnees, Cardinal ANumeroDepartement) override;
-  TRef<core::IResultat> ModifierNumeroDepartementTableau(const TNumeros& ATableauCoordonnees,
-                                                         Cardinal ANumeroDepartement, TOption AOption) override;
-  TRef<core::IResultat> ModifierNumeroPays(Cardinal ANumeroCoordonnees, Cardinal ANumeroPays) override;
-  TRef<core::IResultat> ModifierNumeroPaysTableau(const TNumeros& ATableauCoordonnees, Cardinal ANumeroPays,
-                                                  TOption AOption) override;
-  TRef<core::IResultat> ModifierAdressePrivee(Cardinal ANumeroCoordonnees, bool AAdressePrivee) override;
-  TRef<core::IResultat> ModifierTelephoneFixe(Cardinal ANumeroCoordonnees, const String& ATelephoneFixe) override;
-  TRef<core::IResultat> ModifierTelephonePortable(Cardinal ANumeroCoordonnees,
-                                                  const mc::TypeTelephonePortable& ATelephonePortable) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroVille(Cardinal ANumeroCoordonnees, Cardinal ANumeroVille) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroVilleTableau(const TNumeros& ATableauCoordonnees, Cardinal ANumeroVille,
+                                                                 TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroDepartement(Cardinal ANumeroCoordonnees, Cardinal ANumeroDepartement) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroDepartementTableau(const TNumeros& ATableauCoordonnees,
+                                                                       Cardinal ANumeroDepartement, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroPays(Cardinal ANumeroCoordonnees, Cardinal ANumeroPays) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNumeroPaysTableau(const TNumeros& ATableauCoordonnees, Cardinal ANumeroPays,
+                                                                TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAdressePrivee(Cardinal ANumeroCoordonnees, bool AAdressePrivee) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTelephoneFixe(Cardinal ANumeroCoordonnees, const String& ATelephoneFixe) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTelephonePortable(Cardinal ANumeroCoordonnees,
+                                                                const mc::TypeTelephonePortable& ATelephonePortable) override;
   // Every row whose mobile prefix is AAncienIndicatif, case ignored, takes
   // ANouvelIndicatif; the others count as successes.
-  TRef<core::IResultat> MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif,
-                                                          const String& ANouvelIndicatif, TOption AOption) override;
-  TRef<core::IResultat> ModifierSMSAutorise(Cardinal ANumeroCoordonnees, bool ASMSAutorise) override;
-  TRef<core::IResultat> ModifierAutreTelephone(Cardinal ANumeroCoordonnees, const String& AAutreTelephone) override;
-  TRef<core::IResultat> ModifierEMail(Cardinal ANumeroCoordonnees, const String& AEMail) override;
-  TRef<core::IResultat> ModifierEMailAutorise(Cardinal ANumeroCoordonnees, bool AEMailAutorise) override;
-  TRef<core::IResultat> ModifierCourrierPapierAutorise(Cardinal ANumeroCoordonnees,
-                                                       bool ACourrierPapierAutorise) override;
-  TRef<core::IResultat> ModifierSiteInternet(Cardinal ANumeroCoordonnees, const String& ASiteInternet) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroCoordonnees) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauCoordonnees, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> MettreAJourIndicatifsTelephonique(const String& AAncienIndicatif,
+                                                                        const String& ANouvelIndicatif, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSMSAutorise(Cardinal ANumeroCoordonnees, bool ASMSAutorise) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutreTelephone(Cardinal ANumeroCoordonnees, const String& AAutreTelephone) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEMail(Cardinal ANumeroCoordonnees, const String& AEMail) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEMailAutorise(Cardinal ANumeroCoordonnees, bool AEMailAutorise) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCourrierPapierAutorise(Cardinal ANumeroCoordonnees,
+                                                                     bool ACourrierPapierAutorise) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSiteInternet(Cardinal ANumeroCoordonnees, const String& ASiteInternet) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroCoordonnees) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauCoordonnees, TOption AOption) override;
   // Nothing when both are equal; refused when ANew is used by any row;
   // with AAvecSuppression, AOld, when it exists, is deleted through the service.
-  TRef<core::IResultat> FaireSurChangement(Cardinal AOldNumeroCoordonnees, Cardinal ANewNumeroCoordonnees,
-                                           bool AAvecSuppression) override;
+  [[nodiscard]] TRef<core::IResultat> FaireSurChangement(Cardinal AOldNumeroCoordonnees, Cardinal ANewNumeroCoordonnees,
+                                                         bool AAvecSuppression) override;
 };
 
 }  // namespace services::shared

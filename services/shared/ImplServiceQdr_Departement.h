@@ -17,14 +17,14 @@ class TServiceDepartement : public TServiceMarvixDe<mc::IServiceDepartement> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeDepartement& ADepartement, Cardinal& ANumeroCree) override;
-  TRes Creer(const core::String& ACode, const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeDepartement& ADepartement, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ACode, const core::String& ALibelle, Cardinal& ANumeroCree) override;
   // The record replaces the row, the row's Ident kept.
-  TRes Modifier(Cardinal ANumeroDepartement, const mc::TypeDepartement& ADepartement) override;
-  TRes ModifierCode(Cardinal ANumeroDepartement, const core::String& ACode) override;
-  TRes ModifierLibelle(Cardinal ANumeroDepartement, const core::String& ALibelle) override;
-  TRes Supprimer(Cardinal ANumeroDepartement) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauDepartements, TOption AOption) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroDepartement, const mc::TypeDepartement& ADepartement) override;
+  [[nodiscard]] TRes ModifierCode(Cardinal ANumeroDepartement, const core::String& ACode) override;
+  [[nodiscard]] TRes ModifierLibelle(Cardinal ANumeroDepartement, const core::String& ALibelle) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroDepartement) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauDepartements, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -26,19 +26,19 @@ class TServiceDiscipline : public TServiceMarvixDe<mc::IServiceDiscipline>, publ
   using TServiceMarvixDe<mc::IServiceDiscipline>::TServiceDe;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeDiscipline& ADiscipline, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeDiscipline& ADiscipline, Cardinal& ANumeroCree) override;
   // The name is cut to 8 characters, the label to 15.
-  TRef<core::IResultat> Creer(const String& ANom, const String& ALibelle, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroDiscipline, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroDiscipline, const String& ANom) override;
   // A national discipline that does not exist is refused (0 is none).
-  TRef<core::IResultat> ModifierDisciplineGEP(Cardinal ANumeroDiscipline, Cardinal ANumeroDisciplineGEP) override;
-  TRef<core::IResultat> ModifierDisciplineGEPTableau(const core::TCardinalDynArray& ATableauDisciplines,
-                                                     Cardinal ANumeroDisciplineGEP, TOption AOption) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroDiscipline, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDisciplineGEP(Cardinal ANumeroDiscipline, Cardinal ANumeroDisciplineGEP) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDisciplineGEPTableau(const core::TCardinalDynArray& ATableauDisciplines,
+                                                                   Cardinal ANumeroDisciplineGEP, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroDiscipline, const String& ALibelle) override;
   // The others are skipped, not counted.
-  TRef<core::IResultat> SupprimerNonUtilisees(TOption AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroDiscipline) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauDisciplines, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerNonUtilisees(TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroDiscipline) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauDisciplines, TOption AOption) override;
   bool EstSupprimableEtInutilisee(Cardinal ANumeroDiscipline) override;
 
  protected:

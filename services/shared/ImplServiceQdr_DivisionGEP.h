@@ -15,22 +15,22 @@ class TServiceDivisionGEP : public TServiceMarvixDe<mc::IServiceDivisionGEP> {
   void ModifierEffectif(Cardinal ANumeroDivisionGEP, Cardinal AEffectif) override;
   // 0 clears the main teacher.
   void ModifierProfesseurGEP(Cardinal ANumeroDivisionGEP, Cardinal ANumeroProfPrincipal) override;
-  TRef<core::IResultat> ModifierProfesseurGEPTableau(const core::TCardinalDynArray& ATableauDivisions,
-                                                     Cardinal ANumeroProfPrincipal,
-                                                     TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProfesseurGEPTableau(const core::TCardinalDynArray& ATableauDivisions,
+                                                                   Cardinal ANumeroProfPrincipal,
+                                                                   TypeOptionOperationTableau AOption) override;
   void ModifierTraite(Cardinal ANumeroDivisionGEP, bool ATraite) override;
-  TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauDivisions, bool ATraite,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauDivisions, bool ATraite,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierANFF(Cardinal ANumeroDivisionGEP, const String& AANFF) override;
   // 0 raises: a division belongs to an establishment.
   void ModifierEtablissementBase(Cardinal ANumeroDivisionGEP, Cardinal ANumeroEtablissementBase) override;
   void ModifierContrat(Cardinal ANumeroDivisionGEP, Cardinal ANumeroContrat) override;
-  TRef<core::IResultat> ModifierContratTableau(const core::TCardinalDynArray& ATableauDivisions,
-                                               Cardinal ANumeroContrat, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierContratTableau(const core::TCardinalDynArray& ATableauDivisions,
+                                                             Cardinal ANumeroContrat, TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroDivisionGEP) override;
   // In the order of the establishment, part and name index, from the last.
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauDivisionsGEP,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauDivisionsGEP,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

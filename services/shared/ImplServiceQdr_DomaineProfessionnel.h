@@ -15,12 +15,12 @@ class TServiceDomaineProfessionnel : public TServiceMarvixDe<mc::IServiceDomaine
   using TRes = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRes CreerSurModele(const mc::TypeDomaineProfessionnel& ADomaineProfessionnel, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeDomaineProfessionnel& ADomaineProfessionnel, Cardinal& ANumeroCree) override;
   // The label is cut to 45 characters.
-  TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelle(Cardinal ANumeroDomaineProfessionnel, const core::String& ALibelle) override;
-  TRes Supprimer(Cardinal ANumeroDomaineProfessionnel) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauDomainesProfessionnel, TOption AOption) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelle(Cardinal ANumeroDomaineProfessionnel, const core::String& ALibelle) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroDomaineProfessionnel) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauDomainesProfessionnel, TOption AOption) override;
 };
 
 }  // namespace services::shared

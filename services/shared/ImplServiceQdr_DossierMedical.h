@@ -16,15 +16,15 @@ class TServiceDossierMedical : public TServiceMarvixDe<mc::IServiceDossierMedica
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes CreerSurModele(const mc::TypeDossierMedical& ADossierMedical, Cardinal& ANumeroCree) override;
-  TRes Creer(const core::String& ANomMedecin, Cardinal& ANumeroCree) override;
-  TRes ModifierNomMedecin(Cardinal ANumeroDossierMedical, const core::String& ANomMedecin) override;
-  TRes ModifierTelephoneMedecin(Cardinal ANumeroDossierMedical, const core::String& ATelephoneMedecin) override;
-  TRes ModifierHospitalisationAutorise(Cardinal ANumeroDossierMedical, bool AHospitatlisationAutorise) override;
-  TRes ModifierCommentaire(Cardinal ANumeroDossierMedical, const core::String& ACommentaire) override;
-  TRes ModifierCommentaireParent(Cardinal ANumeroDossierMedical, const core::String& ACommentaireParent) override;
-  TRes Supprimer(Cardinal ANumeroDossierMedical) override;
-  TRes SupprimerTableau(const TNumeros& ATableauDossiersMedicals, TOption AOption) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeDossierMedical& ADossierMedical, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ANomMedecin, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierNomMedecin(Cardinal ANumeroDossierMedical, const core::String& ANomMedecin) override;
+  [[nodiscard]] TRes ModifierTelephoneMedecin(Cardinal ANumeroDossierMedical, const core::String& ATelephoneMedecin) override;
+  [[nodiscard]] TRes ModifierHospitalisationAutorise(Cardinal ANumeroDossierMedical, bool AHospitatlisationAutorise) override;
+  [[nodiscard]] TRes ModifierCommentaire(Cardinal ANumeroDossierMedical, const core::String& ACommentaire) override;
+  [[nodiscard]] TRes ModifierCommentaireParent(Cardinal ANumeroDossierMedical, const core::String& ACommentaireParent) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroDossierMedical) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauDossiersMedicals, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -14,11 +14,11 @@ class TServiceEleveHistorique : public TServiceMarvixDe<mc::IServiceEleveHistori
  public:
   using TServiceMarvixDe<mc::IServiceEleveHistorique>::TServiceDe;
 
-  TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, core::TDateTime ADateDeNaissance,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroEleveHistorique) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauElevesHistoriques,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, core::TDateTime ADateDeNaissance,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroEleveHistorique) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauElevesHistoriques,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -41,36 +41,36 @@ class TServiceEtablissement : public TServiceMarvixDe<mc::IServiceEtablissement>
   using TRes = TRef<core::IResultat>;
 
   // Created without contact row, whatever the record names.
-  TRes CreerSurModele(const mc::TypeEtablissement& AEtablissement, Cardinal& ANumeroCree) override;
-  TRes Creer(const String& ANom, const String& ANumeroRNE, const mc::TypeUtilisationsEtablissement& AUtilisation,
-             Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeEtablissement& AEtablissement, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const String& ANom, const String& ANumeroRNE, const mc::TypeUtilisationsEtablissement& AUtilisation,
+                           Cardinal& ANumeroCree) override;
   // The stored Ident and contact row are kept.
-  TRes ModifierSurModele(Cardinal ANumeroEtablissement, const mc::TypeEtablissement& AEtablissement) override;
-  TRes ModifierNom(Cardinal ANumeroEtablissement, const String& ANom) override;
-  TRes ModifierAbreviation(Cardinal ANumeroEtablissement, const String& AAbreviation) override;
-  TRes ModifierSigle(Cardinal ANumeroEtablissement, const String& ASigle) override;
-  TRes ModifierGenreEtablissement(Cardinal ANumeroEtablissement, Cardinal ANumeroGenreEtablissement) override;
-  TRes ModifierAcademie(Cardinal ANumeroEtablissement, const String& AAcademie) override;
-  TRes ModifierZone(Cardinal ANumeroEtablissement, Cardinal ANumeroZone) override;
-  TRes ModifierStatut(Cardinal ANumeroEtablissement, mc::TypeStatutEtablissement AStatut) override;
-  TRes ModifierUtilisation(Cardinal ANumeroEtablissement, const mc::TypeUtilisationsEtablissement& AUtilisation) override;
-  TRes ModifierNumeroRNE(Cardinal ANumeroEtablissement, const String& ANumeroRNE) override;
-  TRes ModifierCoordonnees(Cardinal ANumeroEtablissement, const mc::TypeCoordonneesEtablissement& ACoordonnees) override;
-  TRes ModifierAdresse1(Cardinal ANumeroEtablissement, const String& AAdresse1) override;
-  TRes ModifierAdresse2(Cardinal ANumeroEtablissement, const String& AAdresse2) override;
-  TRes ModifierAdresse3(Cardinal ANumeroEtablissement, const String& AAdresse3) override;
-  TRes ModifierAdresse4(Cardinal ANumeroEtablissement, const String& AAdresse4) override;
-  TRes ModifierCodePostal(Cardinal ANumeroEtablissement, const String& ACodePostal) override;
-  TRes ModifierVille(Cardinal ANumeroEtablissement, Cardinal ANumeroVille) override;
-  TRes ModifierDepartement(Cardinal ANumeroEtablissement, Cardinal ANumeroDepartement) override;
-  TRes ModifierPays(Cardinal ANumeroEtablissement, Cardinal ANumeroPays) override;
-  TRes ModifierTelSecretariat(Cardinal ANumeroEtablissement, const String& ATelSecretariat) override;
+  [[nodiscard]] TRes ModifierSurModele(Cardinal ANumeroEtablissement, const mc::TypeEtablissement& AEtablissement) override;
+  [[nodiscard]] TRes ModifierNom(Cardinal ANumeroEtablissement, const String& ANom) override;
+  [[nodiscard]] TRes ModifierAbreviation(Cardinal ANumeroEtablissement, const String& AAbreviation) override;
+  [[nodiscard]] TRes ModifierSigle(Cardinal ANumeroEtablissement, const String& ASigle) override;
+  [[nodiscard]] TRes ModifierGenreEtablissement(Cardinal ANumeroEtablissement, Cardinal ANumeroGenreEtablissement) override;
+  [[nodiscard]] TRes ModifierAcademie(Cardinal ANumeroEtablissement, const String& AAcademie) override;
+  [[nodiscard]] TRes ModifierZone(Cardinal ANumeroEtablissement, Cardinal ANumeroZone) override;
+  [[nodiscard]] TRes ModifierStatut(Cardinal ANumeroEtablissement, mc::TypeStatutEtablissement AStatut) override;
+  [[nodiscard]] TRes ModifierUtilisation(Cardinal ANumeroEtablissement, const mc::TypeUtilisationsEtablissement& AUtilisation) override;
+  [[nodiscard]] TRes ModifierNumeroRNE(Cardinal ANumeroEtablissement, const String& ANumeroRNE) override;
+  [[nodiscard]] TRes ModifierCoordonnees(Cardinal ANumeroEtablissement, const mc::TypeCoordonneesEtablissement& ACoordonnees) override;
+  [[nodiscard]] TRes ModifierAdresse1(Cardinal ANumeroEtablissement, const String& AAdresse1) override;
+  [[nodiscard]] TRes ModifierAdresse2(Cardinal ANumeroEtablissement, const String& AAdresse2) override;
+  [[nodiscard]] TRes ModifierAdresse3(Cardinal ANumeroEtablissement, const String& AAdresse3) override;
+  [[nodiscard]] TRes ModifierAdresse4(Cardinal ANumeroEtablissement, const String& AAdresse4) override;
+  [[nodiscard]] TRes ModifierCodePostal(Cardinal ANumeroEtablissement, const String& ACodePostal) override;
+  [[nodiscard]] TRes ModifierVille(Cardinal ANumeroEtablissement, Cardinal ANumeroVille) override;
+  [[nodiscard]] TRes ModifierDepartement(Cardinal ANumeroEtablissement, Cardinal ANumeroDepartement) override;
+  [[nodiscard]] TRes ModifierPays(Cardinal ANumeroEtablissement, Cardinal ANumeroPays) override;
+  [[nodiscard]] TRes ModifierTelSecretariat(Cardinal ANumeroEtablissement, const String& ATelSecretariat) override;
   // The mobile number, with an empty prefix.
-  TRes ModifierTelScolarite(Cardinal ANumeroEtablissement, const String& ATelScolarite) override;
-  TRes ModifierFax(Cardinal ANumeroEtablissement, const String& AFax) override;
-  TRes ModifierEmail(Cardinal ANumeroEtablissement, const String& AEmail) override;
-  TRes ModifierSiteInternet(Cardinal ANumeroEtablissement, const String& ASiteInternet) override;
-  TRes Supprimer(Cardinal ANumeroEtablissement) override;
+  [[nodiscard]] TRes ModifierTelScolarite(Cardinal ANumeroEtablissement, const String& ATelScolarite) override;
+  [[nodiscard]] TRes ModifierFax(Cardinal ANumeroEtablissement, const String& AFax) override;
+  [[nodiscard]] TRes ModifierEmail(Cardinal ANumeroEtablissement, const String& AEmail) override;
+  [[nodiscard]] TRes ModifierSiteInternet(Cardinal ANumeroEtablissement, const String& ASiteInternet) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroEtablissement) override;
   bool PeutEtreSupprime(Cardinal ANumeroEtablissement, bool& AEstReference) override;
 
  protected:

@@ -17,21 +17,21 @@ class TServiceEtablissementBase : public TServiceMarvixDe<mc::IServiceEtablissem
   using TRes = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRes Creer(mc::TypeRangEtablissement ARang, const core::String& ANom, const core::String& ANumeroRNE,
-             Cardinal& ANumeroCree) override;
-  TRes ModifierRang(Cardinal ANumeroEtablissementBase, mc::TypeRangEtablissement ARang) override;
-  TRes ModifierSensible(Cardinal ANumeroEtablissementBase, bool ASensible) override;
-  TRes ModifierNumeroRNESconet(Cardinal ANumeroEtablissementBase, const core::String& ANumeroRNESconet) override;
-  TRes ModifierDateFichiersSconet(Cardinal ANumeroEtablissementBase, core::TDateTime ADateFichiersSconet) override;
-  TRes ModifierAnneeScolaireSconet(Cardinal ANumeroEtablissementBase, core::Integer AAnneeScolaireSconet) override;
-  TRes ModifierOrigineConstruction(Cardinal ANumeroEtablissementBase,
-                                   mc::TypeOrigineConstruction AOrigineConstruction) override;
-  TRes ModifierOrigineConstructionTableau(const core::TCardinalDynArray& ATableauEtablissements,
-                                          mc::TypeOrigineConstruction AOrigineConstruction, TOption AOption) override;
-  TRes ModifierCheminExportVelMare(Cardinal ANumeroEtablissementBase, const core::String& ACheminExportVelMare) override;
-  TRes ModifierNumeroHebergement(Cardinal ANumeroEtablissementBase, const core::String& ANumeroHebergement) override;
+  [[nodiscard]] TRes Creer(mc::TypeRangEtablissement ARang, const core::String& ANom, const core::String& ANumeroRNE,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierRang(Cardinal ANumeroEtablissementBase, mc::TypeRangEtablissement ARang) override;
+  [[nodiscard]] TRes ModifierSensible(Cardinal ANumeroEtablissementBase, bool ASensible) override;
+  [[nodiscard]] TRes ModifierNumeroRNESconet(Cardinal ANumeroEtablissementBase, const core::String& ANumeroRNESconet) override;
+  [[nodiscard]] TRes ModifierDateFichiersSconet(Cardinal ANumeroEtablissementBase, core::TDateTime ADateFichiersSconet) override;
+  [[nodiscard]] TRes ModifierAnneeScolaireSconet(Cardinal ANumeroEtablissementBase, core::Integer AAnneeScolaireSconet) override;
+  [[nodiscard]] TRes ModifierOrigineConstruction(Cardinal ANumeroEtablissementBase,
+                                                 mc::TypeOrigineConstruction AOrigineConstruction) override;
+  [[nodiscard]] TRes ModifierOrigineConstructionTableau(const core::TCardinalDynArray& ATableauEtablissements,
+                                                        mc::TypeOrigineConstruction AOrigineConstruction, TOption AOption) override;
+  [[nodiscard]] TRes ModifierCheminExportVelMare(Cardinal ANumeroEtablissementBase, const core::String& ACheminExportVelMare) override;
+  [[nodiscard]] TRes ModifierNumeroHebergement(Cardinal ANumeroEtablissementBase, const core::String& ANumeroHebergement) override;
   // The principal establishment cannot go.
-  TRes Supprimer(Cardinal ANumeroEtablissementBase) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroEtablissementBase) override;
 };
 
 }  // namespace services::shared

@@ -15,10 +15,10 @@ class TServiceFonctionEntreprise : public TServiceMarvixDe<mc::IServiceFonctionE
   using TOption = objectdb::TypeOptionOperationTableau;
 
   // The name is cut to 30 characters.
-  TRes Creer(const core::String& ANom, Cardinal& ANumeroCree) override;
-  TRes ModifierNom(Cardinal ANumeroFonctionEntreprise, const core::String& ANom) override;
-  TRes Supprimer(Cardinal ANumeroFonctionEntreprise) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauFonctionsEntreprise, TOption AOption) override;
+  [[nodiscard]] TRes Creer(const core::String& ANom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierNom(Cardinal ANumeroFonctionEntreprise, const core::String& ANom) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroFonctionEntreprise) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauFonctionsEntreprise, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -15,12 +15,12 @@ class TServiceFonctionPersonnel : public TServiceMarvixDe<mc::IServiceFonctionPe
   using TRes = core::TRef<core::IResultat>;
   using TOption = objectdb::TypeOptionOperationTableau;
 
-  TRes CreerSurModele(const mc::TypeFonctionPersonnel& AFonctionPersonnel, Cardinal& ANumeroCree) override;
-  TRes Creer(const core::String& ANom, mc::TypeGenreFonctionPersonnel AGenreFonction, Cardinal& ANumeroCree) override;
-  TRes ModifierNom(Cardinal ANumeroFonctionPersonnel, const core::String& ANom) override;
-  TRes ModifierGenre(Cardinal ANumeroFonctionPersonnel, mc::TypeGenreFonctionPersonnel AGenreFonction) override;
-  TRes Supprimer(Cardinal ANumeroFonctionPersonnel) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauFonctionPersonnels, TOption AOption) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeFonctionPersonnel& AFonctionPersonnel, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ANom, mc::TypeGenreFonctionPersonnel AGenreFonction, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierNom(Cardinal ANumeroFonctionPersonnel, const core::String& ANom) override;
+  [[nodiscard]] TRes ModifierGenre(Cardinal ANumeroFonctionPersonnel, mc::TypeGenreFonctionPersonnel AGenreFonction) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroFonctionPersonnel) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauFonctionPersonnels, TOption AOption) override;
 };
 
 }  // namespace services::shared

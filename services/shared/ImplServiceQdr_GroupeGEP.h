@@ -18,11 +18,11 @@ class TServiceGroupeGEP : public TServiceMarvixDe<mc::IServiceGroupeGEP> {
   void ModifierANFF(Cardinal ANumeroGroupeGEP, const String& AANFF) override;
   void ModifierEtablissementBase(Cardinal ANumeroGroupeGEP, Cardinal ANumeroEtablissementBase) override;
   void ModifierContrat(Cardinal ANumeroGroupeGEP, Cardinal ANumeroContrat) override;
-  TRef<core::IResultat> ModifierContratTableau(const core::TCardinalDynArray& ATableauGroupes, Cardinal ANumeroContrat,
-                                               TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierContratTableau(const core::TCardinalDynArray& ATableauGroupes, Cardinal ANumeroContrat,
+                                                             TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroGroupeGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauGroupesGEP,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauGroupesGEP,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

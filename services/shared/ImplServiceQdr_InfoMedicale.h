@@ -17,15 +17,15 @@ class TServiceInfoMedicale : public TServiceMarvixDe<mc::IServiceInfoMedicale> {
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes CreerSurModele(const mc::TypeInfoMedicale& AInfoMedicale, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeInfoMedicale& AInfoMedicale, Cardinal& ANumeroCree) override;
   // The origin keeps the table's default: a user's item.
-  TRes Creer(mc::TypeGenreInfoMedicale ATypeInfo, const core::String& ALibelle, bool AAlimentaire,
-             Cardinal& ANumeroCree) override;
-  TRes ModifierLibelle(Cardinal ANumeroInfoMedicale, const core::String& ALibelle) override;
-  TRes ModifierOrigineCreation(Cardinal ANumeroInfoMedicale, mc::TypeOrigineCreationInfoMedicale AOrigineCreation) override;
-  TRes ModifierAlimentaire(Cardinal ANumeroInfoMedicale, bool AAlimentaire) override;
-  TRes Supprimer(Cardinal ANumeroInfoMedicale) override;
-  TRes SupprimerTableau(const TNumeros& ATableauInfosMedicales, TOption AOption) override;
+  [[nodiscard]] TRes Creer(mc::TypeGenreInfoMedicale ATypeInfo, const core::String& ALibelle, bool AAlimentaire,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelle(Cardinal ANumeroInfoMedicale, const core::String& ALibelle) override;
+  [[nodiscard]] TRes ModifierOrigineCreation(Cardinal ANumeroInfoMedicale, mc::TypeOrigineCreationInfoMedicale AOrigineCreation) override;
+  [[nodiscard]] TRes ModifierAlimentaire(Cardinal ANumeroInfoMedicale, bool AAlimentaire) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroInfoMedicale) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauInfosMedicales, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -36,38 +36,38 @@ class TServiceInspecteurPedagogique : public TServiceMarvixDe<mc::IServiceInspec
 
   // The login record is made first when the given number names none; a CAS
   // number naming none becomes 0. Both rows are created in one transaction.
-  TRef<core::IResultat> CreerSurModele(const mc::TypeInspecteurPedagogique& AInspecteurPedagogique,
-                                       Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> CreerSurModeleAvecCoordonnees(const mc::TypeInspecteurPedagogique& AInspecteurPedagogique,
-                                                      const mc::TypeCoordonnees& ACoordonnees,
-                                                      Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierCivilite(Cardinal ANumeroInspecteurPedagogique, Cardinal ANumeroCivilite) override;
-  TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauInspecteurPedagogique, Cardinal ANumeroCivilite,
-                                                TOption AOption) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroInspecteurPedagogique, const String& ANom) override;
-  TRef<core::IResultat> ModifierPrenom(Cardinal ANumeroInspecteurPedagogique, const String& APrenom) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeInspecteurPedagogique& AInspecteurPedagogique,
+                                                     Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModeleAvecCoordonnees(const mc::TypeInspecteurPedagogique& AInspecteurPedagogique,
+                                                                    const mc::TypeCoordonnees& ACoordonnees,
+                                                                    Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCivilite(Cardinal ANumeroInspecteurPedagogique, Cardinal ANumeroCivilite) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauInspecteurPedagogique, Cardinal ANumeroCivilite,
+                                                              TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroInspecteurPedagogique, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPrenom(Cardinal ANumeroInspecteurPedagogique, const String& APrenom) override;
   // The inspector's contact row is rewritten, or made when it has none.
-  TRef<core::IResultat> ModifierCoordonnees(Cardinal ANumeroInspecteurPedagogique,
-                                            const mc::TypeCoordonnees& ACoordonnees) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCoordonnees(Cardinal ANumeroInspecteurPedagogique,
+                                                          const mc::TypeCoordonnees& ACoordonnees) override;
   // Refused (TResultatBaseModificationImpossible) when the inspector has no
   // login record.
-  TRef<core::IResultat> ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique,
-                                              const mc::TypeAuthentifiant& AAuthentifiant,
-                                              bool AActualiserDate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAuthentifiant(Cardinal ANumeroInspecteurPedagogique,
+                                                            const mc::TypeAuthentifiant& AAuthentifiant,
+                                                            bool AActualiserDate) override;
   // The CAS record is rewritten, or made from the record given.
-  TRef<core::IResultat> ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique,
-                                                 const mc::TypeAuthentifiant& AAuthentifiantCAS,
-                                                 bool AActualiserDate) override;
-  TRef<core::IResultat> ModifierLoginCAS(Cardinal ANumeroInspecteurPedagogique, const String& ALoginCAS) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAuthentifiantCAS(Cardinal ANumeroInspecteurPedagogique,
+                                                               const mc::TypeAuthentifiant& AAuthentifiantCAS,
+                                                               bool AActualiserDate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginCAS(Cardinal ANumeroInspecteurPedagogique, const String& ALoginCAS) override;
   // The product login computed in AMode; the password's date is kept.
-  TRef<core::IResultat> ModifierLoginSelonModeTableau(const TNumeros& ATableauInspecteurPedagogique,
-                                                      mc::TypeModeCalculLogin AMode, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginSelonModeTableau(const TNumeros& ATableauInspecteurPedagogique,
+                                                                    mc::TypeModeCalculLogin AMode, TOption AOption) override;
   // A fresh six-character password; its date becomes now.
-  TRef<core::IResultat> AffecterMotDePasseAleatoireTableau(const TNumeros& ATableauInspecteurPedagogique,
-                                                           TOption AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroInspecteurPedagogique) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauInspecteurPedagogique, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> AffecterMotDePasseAleatoireTableau(const TNumeros& ATableauInspecteurPedagogique,
+                                                                         TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroInspecteurPedagogique) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauInspecteurPedagogique, TOption AOption) override;
   bool EstSupprimableInspecteur(Cardinal ANumeroInspecteurPedagogique, bool& AUtilise, bool& AProtege) override;
 
  protected:
@@ -77,8 +77,8 @@ class TServiceInspecteurPedagogique : public TServiceMarvixDe<mc::IServiceInspec
   // For each inspector: its login record read, changed by AChanger, written
   // back by ModifierAuthentifiant.
   template <class F>
-  TRef<core::IResultat> ModifierLoginParInspecteur(const TNumeros& ANumeros, TOption AOption, bool AActualiserDate,
-                                                   F&& AChanger);
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginParInspecteur(const TNumeros& ANumeros, TOption AOption, bool AActualiserDate,
+                                                                 F&& AChanger);
 };
 
 }  // namespace services::shared

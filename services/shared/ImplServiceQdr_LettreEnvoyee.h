@@ -15,7 +15,7 @@ struct IServiceLettreEnvoyeeLocal : virtual core::IInterface {
   static constexpr TGUID IID = mc::kGuidServiceLettreEnvoyeeQdrLocal;
   // A letter whose external-file record, named after the template's label
   // and "_SansFichier", has no content (size 0).
-  virtual TRef<core::IResultat> CreerSansFichier(
+  [[nodiscard]] virtual TRef<core::IResultat> CreerSansFichier(
       ms::TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire, Cardinal ANumeroDestinataire,
       ms::TypeGenreIndividuMessage AGenreCible, const String& ANomCible, const String& ANomClasseCible,
       Cardinal ANumeroCible, ms::TypeCategorieMessage ACategorie, core::TDateTime ADateEnvoi,
@@ -37,22 +37,22 @@ class TServiceLettreEnvoyeeQdr : public TServiceLettreEnvoyee,
                            objectdb::TNetBase* ANetBase);
 
   // Refused without a stream or a name ("Contexte d'appel incorrect").
-  TRef<core::IResultat> Creer(const String& ANomFichier, core::TFluxSerialisable* AStreamFichier,
-                              ms::TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
-                              Cardinal ANumeroDestinataire, ms::TypeGenreIndividuMessage AGenreCible,
-                              const String& ANomCible, const String& ANomClasseCible, Cardinal ANumeroCible,
-                              ms::TypeCategorieMessage ACategorie, core::TDateTime ADateEnvoi,
-                              const String& ALibelleLettreType, Cardinal ANumeroLettreType,
-                              ms::TypeProduitMessage AProduitEnvoyeur, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANomFichier, core::TFluxSerialisable* AStreamFichier,
+                                            ms::TypeGenreIndividuMessage AGenreDestinataire, const String& ANomDestinataire,
+                                            Cardinal ANumeroDestinataire, ms::TypeGenreIndividuMessage AGenreCible,
+                                            const String& ANomCible, const String& ANomClasseCible, Cardinal ANumeroCible,
+                                            ms::TypeCategorieMessage ACategorie, core::TDateTime ADateEnvoi,
+                                            const String& ALibelleLettreType, Cardinal ANumeroLettreType,
+                                            ms::TypeProduitMessage AProduitEnvoyeur, Cardinal& ANumeroCree) override;
   // The person's number becomes 0 on the letters sent to or about them.
   void GererSuppressionCibleOuDestinataire(ms::TypeGenreIndividuMessage AGenre, Cardinal ANumero) override;
-  TRef<core::IResultat> CreerSansFichier(ms::TypeGenreIndividuMessage AGenreDestinataire,
-                                         const String& ANomDestinataire, Cardinal ANumeroDestinataire,
-                                         ms::TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
-                                         const String& ANomClasseCible, Cardinal ANumeroCible,
-                                         ms::TypeCategorieMessage ACategorie, core::TDateTime ADateEnvoi,
-                                         const String& ALibelleLettreType, Cardinal ANumeroLettreType,
-                                         ms::TypeProduitMessage AProduitEnvoyeur, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSansFichier(ms::TypeGenreIndividuMessage AGenreDestinataire,
+                                                       const String& ANomDestinataire, Cardinal ANumeroDestinataire,
+                                                       ms::TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
+                                                       const String& ANomClasseCible, Cardinal ANumeroCible,
+                                                       ms::TypeCategorieMessage ACategorie, core::TDateTime ADateEnvoi,
+                                                       const String& ALibelleLettreType, Cardinal ANumeroLettreType,
+                                                       ms::TypeProduitMessage AProduitEnvoyeur, Cardinal& ANumeroCree) override;
 
  protected:
   void DefinirProxies() override;

@@ -18,17 +18,17 @@ class TServiceLettreTypeQdr : public TServiceLettreType, public virtual mc::ISer
   // Refused without a stream or a name ("Contexte d'appel incorrect");
   // enumerations outside their types raise "Valeur hors limites". A failure
   // after the file was stored rolls its record back with the row.
-  TRef<core::IResultat> Creer(const String& ANomFichier, core::TFluxSerialisable* AStreamFichier,
-                              model::shared::TypeOrigineCreationLettreType AOrigineCreation, const String& ALibelle,
-                              model::shared::TypeCategorieMessage ACategorie, Cardinal AIdentLettreTypeSuivante,
-                              Cardinal ADelaiLettreTypeSuivante, core::TDateTime ADateCreation,
-                              model::shared::TypeGenreIndividuMessage AGenreDestinataire,
-                              model::shared::TypeGenreIndividuMessage AGenreCible, bool AProposeeParDefaut,
-                              const model::shared::TypeProduitsMessage& AProduitsUtilisateurs,
-                              const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierCategorie(Cardinal ANumeroLettreType,
-                                          model::shared::TypeCategorieMessage ACategorie) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANomFichier, core::TFluxSerialisable* AStreamFichier,
+                                            model::shared::TypeOrigineCreationLettreType AOrigineCreation, const String& ALibelle,
+                                            model::shared::TypeCategorieMessage ACategorie, Cardinal AIdentLettreTypeSuivante,
+                                            Cardinal ADelaiLettreTypeSuivante, core::TDateTime ADateCreation,
+                                            model::shared::TypeGenreIndividuMessage AGenreDestinataire,
+                                            model::shared::TypeGenreIndividuMessage AGenreCible, bool AProposeeParDefaut,
+                                            const model::shared::TypeProduitsMessage& AProduitsUtilisateurs,
+                                            const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCategorie(Cardinal ANumeroLettreType,
+                                                        model::shared::TypeCategorieMessage ACategorie) override;
 
  protected:
   void DefinirProxies() override;

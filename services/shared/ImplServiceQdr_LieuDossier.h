@@ -16,13 +16,13 @@ class TServiceLieuDossier : public TServiceMarvixDe<mc::IServiceLieuDossier> {
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes CreerSurModele(const mc::TypeLieuDossier& ALieuDossier, Cardinal& ANumeroCree) override;
-  TRes Creer(mc::TypeGenreLieuDossier AGenreLieu, const core::String& ANom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeLieuDossier& ALieuDossier, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(mc::TypeGenreLieuDossier AGenreLieu, const core::String& ANom, Cardinal& ANumeroCree) override;
   // The whole record, under the stored Ident.
-  TRes ModifierSurModele(Cardinal ANumeroLieuDossier, const mc::TypeLieuDossier& ALieuDossier) override;
-  TRes ModifierNom(Cardinal ANumeroLieuDossier, const core::String& ANom) override;
-  TRes Supprimer(Cardinal ANumeroLieuDossier) override;
-  TRes SupprimerTableau(const TNumeros& ATableauLieuxDossier, TOption AOption) override;
+  [[nodiscard]] TRes ModifierSurModele(Cardinal ANumeroLieuDossier, const mc::TypeLieuDossier& ALieuDossier) override;
+  [[nodiscard]] TRes ModifierNom(Cardinal ANumeroLieuDossier, const core::String& ANom) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroLieuDossier) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauLieuxDossier, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -17,24 +17,24 @@ class TServiceMEF : public TServiceMarvixDe<mc::IServiceMEF> {
   void ModifierLibelleLong(Cardinal ANumeroMEF, const String& ALibelleLong) override;
   // 0 clears the level; an absent level raises before any change.
   void ModifierNiveau(Cardinal ANumeroMEF, Cardinal ANumeroNiveau) override;
-  TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal ANumeroNiveau,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNiveauTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal ANumeroNiveau,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierMEFGEP(Cardinal ANumeroMEF, Cardinal ANumeroMEFGEP) override;
-  TRef<core::IResultat> ModifierMEFGEPTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal ANumeroMEFGEP,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMEFGEPTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal ANumeroMEFGEP,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierEffectifParClasse(Cardinal ANumeroMEF, Cardinal AEffectifParClasse) override;
-  TRef<core::IResultat> ModifierEffectifParClasseTableau(const core::TCardinalDynArray& ATableauMEF,
-                                                         Cardinal AEffectifParClasse,
-                                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEffectifParClasseTableau(const core::TCardinalDynArray& ATableauMEF,
+                                                                       Cardinal AEffectifParClasse,
+                                                                       TypeOptionOperationTableau AOption) override;
   void ModifierEffectifMEF(Cardinal ANumeroMEF, Cardinal AEffectifMEF) override;
-  TRef<core::IResultat> ModifierEffectifMEFTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal AEffectifMEF,
-                                                   TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEffectifMEFTableau(const core::TCardinalDynArray& ATableauMEF, Cardinal AEffectifMEF,
+                                                                 TypeOptionOperationTableau AOption) override;
   void ModifierCode(Cardinal ANumeroMEF, const String& ACode) override;
   void ModifierCode2(Cardinal ANumeroMEF, const String& ACode2) override;
-  TRef<core::IResultat> ModifierMatricule(Cardinal ANumeroMEF, const String& AMatricule) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMatricule(Cardinal ANumeroMEF, const String& AMatricule) override;
   void Supprimer(Cardinal ANumeroMEF) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMEF,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMEF,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

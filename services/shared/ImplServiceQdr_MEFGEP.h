@@ -17,11 +17,11 @@ class TServiceMEFGEP : public TServiceMarvixDe<mc::IServiceMEFGEP> {
   void ModifierEffectif(Cardinal ANumeroMEFGEP, Cardinal AEffectif) override;
   // The table's write refuses a group that does not exist.
   void ModifierMEFStat4(Cardinal ANumeroMEFGEP, Cardinal ANumeroMEFStat4) override;
-  TRef<core::IResultat> ModifierMEFStat4Tableau(const core::TCardinalDynArray& ATableauMEFsGEP, Cardinal ANumeroMEFStat4,
-                                                TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMEFStat4Tableau(const core::TCardinalDynArray& ATableauMEFsGEP, Cardinal ANumeroMEFStat4,
+                                                              TypeOptionOperationTableau AOption) override;
   void Supprimer(Cardinal ANumeroMEFGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMEFsGEP,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMEFsGEP,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

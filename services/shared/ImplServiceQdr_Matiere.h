@@ -40,29 +40,29 @@ class TServiceMatiere : public TServiceMarvixDe<mc::IServiceMatiere> {
   void ModifierCodeEtLibelle(Cardinal ANumeroMatiere, const String& ACode, const String& ALibelle) override;
   void ModifierLibelleLong(Cardinal ANumeroMatiere, const String& ALibelleLong) override;
   void ModifierCouleur(Cardinal ANumeroMatiere, core::Integer ACouleurMatiere) override;
-  TRef<core::IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMatieres, core::Integer ACouleurMatiere,
-                                               TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurTableau(const TCardinalDynArray& ATableauMatieres, core::Integer ACouleurMatiere,
+                                                             TOption AOption) override;
   void ModifierEffectifParGroupe(Cardinal ANumeroMatiere, Cardinal AEffectifParGroupe) override;
-  TRef<core::IResultat> ModifierEffectifParGroupeTableau(const TCardinalDynArray& ATableauMatieres,
-                                                         Cardinal AEffectifParGroupe, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEffectifParGroupeTableau(const TCardinalDynArray& ATableauMatieres,
+                                                                       Cardinal AEffectifParGroupe, TOption AOption) override;
   void ModifierDiscipline(Cardinal ANumeroMatiere, Cardinal ANumeroDiscipline) override;
-  TRef<core::IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauMatieres,
-                                                  Cardinal ANumeroDiscipline, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDisciplineTableau(const TCardinalDynArray& ATableauMatieres,
+                                                                Cardinal ANumeroDiscipline, TOption AOption) override;
   // Level links of the old meta-subject are kept for the levels its other
   // subjects still have; no link is made to meta-subject 0.
   void ModifierMetaMatiere(Cardinal ANumeroMatiere, Cardinal ANumeroMetaMatiere) override;
-  TRef<core::IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableauMatieres,
-                                                   Cardinal ANumeroMetaMatiere, TOption AOption) override;
-  TRef<core::IResultat> ModifierEstSpecialite(Cardinal ANumeroMatiere, bool AEstSpecialite) override;
-  TRef<core::IResultat> ModifierEstSpecialiteTableau(const TCardinalDynArray& ATableauMatieres, bool AEstSpecialite,
-                                                     TOption AOption) override;
-  TRef<core::IResultat> ModifierEstLVE(Cardinal ANumeroMatiere, bool AEstLVE) override;
-  TRef<core::IResultat> ModifierEstLVETableau(const TCardinalDynArray& ATableauMatieres, bool AEstLVE,
-                                              TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierMetaMatiereTableau(const TCardinalDynArray& ATableauMatieres,
+                                                                 Cardinal ANumeroMetaMatiere, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEstSpecialite(Cardinal ANumeroMatiere, bool AEstSpecialite) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEstSpecialiteTableau(const TCardinalDynArray& ATableauMatieres, bool AEstSpecialite,
+                                                                   TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEstLVE(Cardinal ANumeroMatiere, bool AEstLVE) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEstLVETableau(const TCardinalDynArray& ATableauMatieres, bool AEstLVE,
+                                                            TOption AOption) override;
   void Supprimer(Cardinal ANumeroMatiere) override;
-  TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMatieres, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableauMatieres, TOption AOption) override;
   // Every row, the empty subject included.
-  TRef<core::IResultat> SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerToutes(TOption AOption) override;
 
  private:
   void CompleterMetaMatiere(model::shared::TypeMatiere& AMatiere);

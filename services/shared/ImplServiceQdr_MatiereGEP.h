@@ -21,8 +21,8 @@ class TServiceMatiereGEP : public TServiceMarvixDe<mc::IServiceMatiereGEP> {
   void ModifierEtablissementBase(Cardinal ANumeroMatiereGEP, Cardinal ANumeroEtablissementBase) override;
   // ADeleteRelationGEP: the links are deleted, else detached (kept with their code).
   void Supprimer(Cardinal ANumeroMatiereGEP, bool ADeleteRelationGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMatieresGEP, bool ADeleteRelationGEP,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMatieresGEP, bool ADeleteRelationGEP,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

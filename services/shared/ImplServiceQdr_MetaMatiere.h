@@ -20,22 +20,22 @@ class TServiceMetaMatiere : public TServiceMarvixDe<mc::IServiceMetaMatiere> {
  public:
   using TServiceMarvixDe<mc::IServiceMetaMatiere>::TServiceDe;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeMetaMatiere& AMetaMatiere, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ALibelle, const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence,
-                              Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeMetaMatiere& AMetaMatiere, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, const String& ALibelleLong, Cardinal ANumeroPilierDeCompetence,
+                                            Cardinal& ANumeroCree) override;
   // The stored Ident is kept.
-  TRef<core::IResultat> Modifier(Cardinal ANumeroMetaMatiere, const mc::TypeMetaMatiere& AMetaMatiere,
-                                 bool AForcerModification) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroMetaMatiere, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierCouleur(Cardinal ANumeroMetaMatiere, core::Integer ACouleur) override;
-  TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray& ATableauMetaMatieres,
-                                               core::Integer ACouleur,
-                                               objectdb::TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> ModifierPilierDeCompetence(Cardinal ANumeroMetaMatiere,
-                                                   Cardinal ANumeroPilierDeCompetence) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroMetaMatiere) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMetaMatieres,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroMetaMatiere, const mc::TypeMetaMatiere& AMetaMatiere,
+                                               bool AForcerModification) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroMetaMatiere, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleur(Cardinal ANumeroMetaMatiere, core::Integer ACouleur) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCouleurTableau(const core::TCardinalDynArray& ATableauMetaMatieres,
+                                                             core::Integer ACouleur,
+                                                             objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPilierDeCompetence(Cardinal ANumeroMetaMatiere,
+                                                                 Cardinal ANumeroPilierDeCompetence) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroMetaMatiere) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauMetaMatieres,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

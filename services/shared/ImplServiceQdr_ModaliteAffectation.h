@@ -20,8 +20,8 @@ class TServiceModaliteAffectation : public TServiceListeProfesseur<mc::IServiceM
 
  protected:
   ms::TXiModaliteAffectation& Table() const override;
-  TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
-                                           const core::TCardinalDynArray& AProfesseurs) const override;
+  [[nodiscard]] TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
+                                                         const core::TCardinalDynArray& AProfesseurs) const override;
   core::TCardinalDynArray ProfesseursDe(Cardinal ANumero) const override;
 };
 

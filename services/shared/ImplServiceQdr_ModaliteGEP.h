@@ -12,8 +12,8 @@ class TServiceModaliteGEP : public TServiceMarvixDe<mc::IServiceModaliteGEP> {
   void CreerSurModele(const mc::TypeModaliteGEP& AModaliteGEP, Cardinal& ANumeroCree) override;
   void Creer(const String& ACode, Cardinal& ANumeroCree) override;
   void ModifierTraite(Cardinal ANumeroModaliteGEP, bool ATraite) override;
-  TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauModalitesGEP, bool ATraite,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauModalitesGEP, bool ATraite,
+                                                            TypeOptionOperationTableau AOption) override;
   void ModifierCoEns(Cardinal ANumeroModaliteGEP, bool ACoEns) override;
   // Every modality marked handled, in one transaction.
   void TransfererVersZkT() override;

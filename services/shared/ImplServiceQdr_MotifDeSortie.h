@@ -15,14 +15,14 @@ class TServiceMotifDeSortie : public TServiceMarvixDe<mc::IServiceMotifDeSortie>
   using TServiceMarvixDe<mc::IServiceMotifDeSortie>::TServiceDe;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeMotifDeSortie& AMotifDeSortie, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeMotifDeSortie& AMotifDeSortie, Cardinal& ANumeroCree) override;
   // The labels and the code are cut to 40, 10 and 2 characters; the long
   // label is unique.
-  TRes Creer(const core::String& ALibelleLong, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelleLong(Cardinal ANumeroMotifDeSortie, const core::String& ALibelleLong) override;
-  TRes ModifierLibelleCourt(Cardinal ANumeroMotifDeSortie, const core::String& ALibelleCourt) override;
-  TRes ModifierCodeSconet(Cardinal ANumeroMotifDeSortie, const core::String& ACodeSconet) override;
-  TRes Supprimer(Cardinal ANumeroMotifDeSortie) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelleLong, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelleLong(Cardinal ANumeroMotifDeSortie, const core::String& ALibelleLong) override;
+  [[nodiscard]] TRes ModifierLibelleCourt(Cardinal ANumeroMotifDeSortie, const core::String& ALibelleCourt) override;
+  [[nodiscard]] TRes ModifierCodeSconet(Cardinal ANumeroMotifDeSortie, const core::String& ACodeSconet) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroMotifDeSortie) override;
 };
 
 }  // namespace services::shared

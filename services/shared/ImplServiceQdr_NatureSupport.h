@@ -20,8 +20,8 @@ class TServiceNatureSupport : public TServiceListeProfesseur<mc::IServiceNatureS
 
  protected:
   ms::TXiNatureSupport& Table() const override;
-  TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
-                                           const core::TCardinalDynArray& AProfesseurs) const override;
+  [[nodiscard]] TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
+                                                         const core::TCardinalDynArray& AProfesseurs) const override;
   core::TCardinalDynArray ProfesseursDe(Cardinal ANumero) const override;
 };
 

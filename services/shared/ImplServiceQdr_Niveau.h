@@ -19,16 +19,16 @@ class TServiceNiveau : public TServiceMarvixDe<mc::IServiceNiveau> {
  public:
   using TServiceMarvixDe<mc::IServiceNiveau>::TServiceDe;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeNiveau& ANiveau, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeNiveau& ANiveau, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
   // No modifiability check; the stored Ident is kept.
-  TRef<core::IResultat> Modifier(Cardinal ANumeroNiveau, const mc::TypeNiveau& ANiveau) override;
-  TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroNiveau, const String& ALibelle) override;
-  TRef<core::IResultat> ModifierTexteInformatif(Cardinal ANumeroNiveau, const String& ATexteInformatif) override;
-  TRef<core::IResultat> ModifierPublierTexteInformatif(Cardinal ANumeroNiveau, bool APublierTexteInformatif) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroNiveau) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauNiveaux,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroNiveau, const mc::TypeNiveau& ANiveau) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLibelle(Cardinal ANumeroNiveau, const String& ALibelle) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTexteInformatif(Cardinal ANumeroNiveau, const String& ATexteInformatif) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPublierTexteInformatif(Cardinal ANumeroNiveau, bool APublierTexteInformatif) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroNiveau) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauNiveaux,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -18,12 +18,12 @@ class TServiceObjetDossier : public TServiceMarvixDe<mc::IServiceObjetDossier> {
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes Creer(const mc::TypeObjetDossier& AObjetDossier, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const mc::TypeObjetDossier& AObjetDossier, Cardinal& ANumeroCree) override;
   // The whole record, under the stored Ident.
-  TRes Modifier(Cardinal ANumeroObjetDossier, const mc::TypeObjetDossier& AObjetDossier) override;
-  TRes ModifierCouleur(Cardinal ANumeroObjetDossier, core::Integer AColor) override;
-  TRes Supprimer(Cardinal ANumeroObjetDossier) override;
-  TRes SupprimerTableau(const TNumeros& ATableauObjetsDossier, TOption AOption) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroObjetDossier, const mc::TypeObjetDossier& AObjetDossier) override;
+  [[nodiscard]] TRes ModifierCouleur(Cardinal ANumeroObjetDossier, core::Integer AColor) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroObjetDossier) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauObjetsDossier, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -17,23 +17,23 @@ class TServiceOption : public TServiceMarvixDe<mc::IServiceOption> {
  public:
   using TServiceMarvixDe<mc::IServiceOption>::TServiceDe;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeOption& AOption, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& AOpt1, const String& AOpt2, const String& AOpt3,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroOption, const mc::TypeOption& AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroOption) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauOptions,
-                                         objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeOption& AOption, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& AOpt1, const String& AOpt2, const String& AOpt3,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroOption, const mc::TypeOption& AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauOptions,
+                                                       objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 class TServiceLV1 : public TServiceMarvixDe<mc::IServiceLV1> {
  public:
   using TServiceMarvixDe<mc::IServiceLV1>::TServiceDe;
 
-  TRef<core::IResultat> CreerSurModele(const mc::TypeLV1& ALV1, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroLV1, const mc::TypeLV1& ALV1) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroLV1) override;
+  [[nodiscard]] TRef<core::IResultat> CreerSurModele(const mc::TypeLV1& ALV1, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroLV1, const mc::TypeLV1& ALV1) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroLV1) override;
 };
 
 }  // namespace services::shared

@@ -90,10 +90,10 @@ class TServiceParametresAnnee : public TServiceMarvixDe<mc::IServiceParametresAn
   void ModifierDateNotationDebut(core::TDateTime ADateNotationDebut) override;
   void ModifierDateNotationFin(core::TDateTime ADateNotationFin) override;
   void ModifierAnneeScolaire(const core::String& AAnneeScolaire) override;
-  core::TRef<core::IResultat> AffecterPremiereDate(core::TDateTime APremiereDate, bool AffecterDerniereDate,
-                                                   bool AForcerAnneeScolaire, bool APourConstructionBaseExemple,
-                                                   bool AForcer) override;
-  core::TRef<core::IResultat> AffecterDerniereDate(core::TDateTime ADerniereDate) override;
+  [[nodiscard]] core::TRef<core::IResultat> AffecterPremiereDate(core::TDateTime APremiereDate, bool AffecterDerniereDate,
+                                                                 bool AForcerAnneeScolaire, bool APourConstructionBaseExemple,
+                                                                 bool AForcer) override;
+  [[nodiscard]] core::TRef<core::IResultat> AffecterDerniereDate(core::TDateTime ADerniereDate) override;
 
   // The year's first and last places, counted from its first week's start.
   Cardinal PremierePlace() const;

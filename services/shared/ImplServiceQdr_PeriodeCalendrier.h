@@ -42,8 +42,8 @@ class TServicePeriodeCalendrier : public TServiceMarvixDe<mc::IServicePeriodeCal
   void ModifierLibelleRacine(Cardinal ANumeroPeriodeCalendrier, const String& ALibelleRacine) override;
   void ModifierCouleur(Cardinal ANumeroPeriodeCalendrier, core::Integer ACouleur) override;
   void ModifierEstCloturee(Cardinal ANumeroPeriodeCalendrier, bool AEstCloturee) override;
-  TRef<core::IResultat> ModifierEstClotureeTableau(const core::TCardinalDynArray& ATableauPeriodeCalendriers,
-                                                   bool AEstCloturee, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierEstClotureeTableau(const core::TCardinalDynArray& ATableauPeriodeCalendriers,
+                                                                 bool AEstCloturee, TypeOptionOperationTableau AOption) override;
   // A period shared by the reference calendar and others: the others get a
   // copy labelled "<label>_<k>".
   void DetacherDesAutresCalendriers(Cardinal ANumeroPeriodeCalendrier, Cardinal ANumeroCalendrierDeReference) override;
@@ -56,7 +56,7 @@ class TServicePeriodeCalendrier : public TServiceMarvixDe<mc::IServicePeriodeCal
                                                         core::Integer ANouvelleCouleur) override;
   void ModifierDomaineAvecModificationAlternances(Cardinal ANumeroPeriodeCalendrier,
                                                   const core::TypeDomaine& ADomainePeriodeCalendrier) override;
-  TRef<core::IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
+  [[nodiscard]] TRef<core::IResultat> ActualiserCouleurSurModificationCouleurFrequenceTableau(
       const core::TCardinalDynArray& ATableauPeriodesCalendrier, const core::TypeDomaine& ADomaineFrequence,
       core::Integer AAncienneCouleur, core::Integer ANouvelleCouleur, TypeOptionOperationTableau AOption) override;
   // The periods, alternations and links of the model in calendar C (0: no
@@ -78,8 +78,8 @@ class TServicePeriodeCalendrier : public TServiceMarvixDe<mc::IServicePeriodeCal
   // The period's links go first; a standard alternation (H, Q, Q1, Q2) left
   // without weeks goes back to the whole year.
   void Supprimer(Cardinal ANumeroPeriodeCalendrier) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauPeriodeCalendriers,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauPeriodeCalendriers,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -147,9 +147,9 @@ TRef<core::IResultat> TServicePersonnel::ModifierDestinataireInfosParent(Cardina
 }
 
 TRef<core::IResultat> TServicePersonnel::ModifierFonction(Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) {
-  Ecrire(ANumeroPersonnel, [&](TPersonnel& p) { p.NumeroFonction = ANumeroFonction; });
+  if (auto r = Ecrire(ANumeroPersonnel, [&](TPersonnel& p) { p.NumeroFonction = ANumeroFonction; })) return r;
   if (BaseQdr(FBaseXiQDR).XiFonctionPersonnel()->EstUneFonctionDeDirection(ANumeroFonction))
-    ModifierAutoriseSanction(ANumeroPersonnel, true);
+    return ModifierAutoriseSanction(ANumeroPersonnel, true);
   return {};
 }
 

@@ -45,53 +45,53 @@ class TServicePersonnel : public TServiceMarvixDe<mc::IServicePersonnel> {
 
   model::shared::TXiPersonnel& Table() const { return *BaseQdr(FBaseXiQDR).XiPersonnel(); }
 
-  TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal& ANumeroCree) override;
   // An authentication number naming no row is replaced by a new web
   // account; the CAS number is stored as given. An origin outside its type
   // raises "Valeur hors limites".
-  TRef<core::IResultat> CreerEntierement(mc::TypeOrigineCreationPersonnel AOrigineCreation, const String& ANom,
-                                         const String& APrenom, Cardinal ANumeroCivilite, Cardinal ANumeroFonction,
-                                         Cardinal ANumeroAuthentifiant, Cardinal ANumeroAuthentifiantCAS,
-                                         Cardinal ANumeroCoordonnees, Cardinal ANumeroAutorisation,
-                                         bool AAutoriseSanction, bool APresidentConseil,
-                                         bool ADestinataireInfosGenerales, bool ADestinataireInfosParent,
-                                         bool AEstExtrait, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> ModifierCivilite(Cardinal ANumeroPersonnel, Cardinal ANumeroCivilite) override;
-  TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroCivilite,
-                                                TOption AOption) override;
-  TRef<core::IResultat> ModifierNom(Cardinal ANumeroPersonnel, const String& ANom) override;
-  TRef<core::IResultat> ModifierPrenom(Cardinal ANumeroPersonnel, const String& APrenom) override;
+  [[nodiscard]] TRef<core::IResultat> CreerEntierement(mc::TypeOrigineCreationPersonnel AOrigineCreation, const String& ANom,
+                                                       const String& APrenom, Cardinal ANumeroCivilite, Cardinal ANumeroFonction,
+                                                       Cardinal ANumeroAuthentifiant, Cardinal ANumeroAuthentifiantCAS,
+                                                       Cardinal ANumeroCoordonnees, Cardinal ANumeroAutorisation,
+                                                       bool AAutoriseSanction, bool APresidentConseil,
+                                                       bool ADestinataireInfosGenerales, bool ADestinataireInfosParent,
+                                                       bool AEstExtrait, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCivilite(Cardinal ANumeroPersonnel, Cardinal ANumeroCivilite) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroCivilite,
+                                                              TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierNom(Cardinal ANumeroPersonnel, const String& ANom) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPrenom(Cardinal ANumeroPersonnel, const String& APrenom) override;
   // A management function also lets the member give sanctions; leaving it
   // keeps that right.
-  TRef<core::IResultat> ModifierFonction(Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
-  TRef<core::IResultat> ModifierFonctionTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroFonction,
-                                                TOption AOption) override;
-  TRef<core::IResultat> ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) override;
-  TRef<core::IResultat> ModifierAutorisationTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroAutorisation,
-                                                    TOption AOption) override;
-  TRef<core::IResultat> ModifierAutoriseSanction(Cardinal ANumeroPersonnel, bool AAutoriseSanction) override;
-  TRef<core::IResultat> ModifierPresidentConseil(Cardinal ANumeroPersonnel, bool APresidentConseil) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierFonction(Cardinal ANumeroPersonnel, Cardinal ANumeroFonction) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierFonctionTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroFonction,
+                                                              TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutorisation(Cardinal ANumeroPersonnel, Cardinal ANumeroAutorisation) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutorisationTableau(const TNumeros& ATableauPersonnel, Cardinal ANumeroAutorisation,
+                                                                  TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAutoriseSanction(Cardinal ANumeroPersonnel, bool AAutoriseSanction) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierPresidentConseil(Cardinal ANumeroPersonnel, bool APresidentConseil) override;
   // The member's contact row is rewritten, or made when he has none.
-  TRef<core::IResultat> ModifierCoordonnees(Cardinal ANumeroPersonnel, const mc::TypeCoordonnees& ACoordonnees) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCoordonnees(Cardinal ANumeroPersonnel, const mc::TypeCoordonnees& ACoordonnees) override;
   // "Modification impossible" for a member without web account.
-  TRef<core::IResultat> ModifierAuthentifiant(Cardinal ANumeroPersonnel, const mc::TypeAuthentifiant& AAuthentifiant,
-                                              bool AActualiserDate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAuthentifiant(Cardinal ANumeroPersonnel, const mc::TypeAuthentifiant& AAuthentifiant,
+                                                            bool AActualiserDate) override;
   // The CAS account is rewritten, or made from the record given.
-  TRef<core::IResultat> ModifierAuthentifiantCAS(Cardinal ANumeroPersonnel,
-                                                 const mc::TypeAuthentifiant& AAuthentifiantCAS,
-                                                 bool AActualiserDate) override;
-  TRef<core::IResultat> ModifierLoginCAS(Cardinal ANumeroPersonnel, const String& ALoginCAS) override;
-  TRef<core::IResultat> ModifierDestinataireInfosGenerales(Cardinal ANumeroPersonnel,
-                                                           bool ADestinataireInfosGenerales) override;
-  TRef<core::IResultat> ModifierDestinataireInfosParent(Cardinal ANumeroPersonnel,
-                                                        bool ADestinataireInfosParent) override;
-  TRef<core::IResultat> ModifierLoginSelonModeTableau(const TNumeros& ATableauPersonnel, mc::TypeModeCalculLogin AMode,
-                                                      TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierAuthentifiantCAS(Cardinal ANumeroPersonnel,
+                                                               const mc::TypeAuthentifiant& AAuthentifiantCAS,
+                                                               bool AActualiserDate) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginCAS(Cardinal ANumeroPersonnel, const String& ALoginCAS) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDestinataireInfosGenerales(Cardinal ANumeroPersonnel,
+                                                                         bool ADestinataireInfosGenerales) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierDestinataireInfosParent(Cardinal ANumeroPersonnel,
+                                                                      bool ADestinataireInfosParent) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierLoginSelonModeTableau(const TNumeros& ATableauPersonnel, mc::TypeModeCalculLogin AMode,
+                                                                    TOption AOption) override;
   // A new random password of 6 characters for each member, its change dated.
-  TRef<core::IResultat> AffecterMotDePasseAleatoireTableau(const TNumeros& ATableauPersonnel,
-                                                           TOption AOption) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroPersonnel) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauPersonnels, TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> AffecterMotDePasseAleatoireTableau(const TNumeros& ATableauPersonnel,
+                                                                         TOption AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroPersonnel) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauPersonnels, TOption AOption) override;
 
  private:
   using TPersonnel = model::shared::TypePersonnel;
@@ -99,10 +99,10 @@ class TServicePersonnel : public TServiceMarvixDe<mc::IServicePersonnel> {
   // transaction of its own.
   Cardinal CreerPersonnel(TPersonnel& APersonnel);
   template <class F>
-  TRef<core::IResultat> Ecrire(Cardinal ANumero, F&& AChanger);
+  [[nodiscard]] TRef<core::IResultat> Ecrire(Cardinal ANumero, F&& AChanger);
   template <class F>
-  TRef<core::IResultat> ModifierAuthentifiantParPersonnel(const TNumeros& ANumeros, TOption AOption,
-                                                          bool AActualiserDate, F&& AChanger);
+  [[nodiscard]] TRef<core::IResultat> ModifierAuthentifiantParPersonnel(const TNumeros& ANumeros, TOption AOption,
+                                                                        bool AActualiserDate, F&& AChanger);
 };
 
 }  // namespace services::shared

@@ -19,13 +19,13 @@ class TServiceProfesseurGEP : public TServiceMarvixDe<mc::IServiceProfesseurGEP>
   void ModifierNom(Cardinal ANumeroProfesseurGEP, const String& ANom) override;
   void ModifierPrenom(Cardinal ANumeroProfesseurGEP, const String& APrenom) override;
   void ModifierTraite(Cardinal ANumeroProfesseurGEP, bool ATraite) override;
-  TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauProfesseursGEP, bool ATraite,
-                                              TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierTraiteTableau(const core::TCardinalDynArray& ATableauProfesseursGEP, bool ATraite,
+                                                            TypeOptionOperationTableau AOption) override;
   // 0 raises: a national-import teacher belongs to an establishment.
   void ModifierEtablissementBase(Cardinal ANumeroProfesseurGEP, Cardinal ANumeroEtablissementBase) override;
   void Supprimer(Cardinal ANumeroProfesseurGEP, bool ADeleteRelationsGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseursGEP,
-                                         bool ADeleteRelationsGEP, TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseursGEP,
+                                                       bool ADeleteRelationsGEP, TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -13,12 +13,12 @@ class TServiceProfesseurHistorique : public TServiceMarvixDe<mc::IServiceProfess
   using TServiceMarvixDe<mc::IServiceProfesseurHistorique>::TServiceDe;
   model::shared::TXiProfesseurHistorique& Table() const { return *BaseQdr(FBaseXiQDR).XiProfesseurHistorique(); }
 
-  TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal ANumeroCivilite,
-                              Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& APrenom, Cardinal ANumeroCivilite,
+                                            Cardinal& ANumeroCree) override;
   // Refused while a history row still names it.
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroProfesseurHistorique) override;
-  TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseursHistoriques,
-                                         TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroProfesseurHistorique) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauProfesseursHistoriques,
+                                                       TypeOptionOperationTableau AOption) override;
 };
 
 }  // namespace services::shared

@@ -12,12 +12,12 @@ class TServiceProfession : public TServiceMarvixDe<mc::IServiceProfession> {
   using TRes = TRef<core::IResultat>;
   model::shared::TXiProfession& Table() const { return *BaseQdr(FBaseXiQDR).XiProfession(); }
 
-  TRes CreerSurModele(const mc::TypeProfession& AProfession, Cardinal& ANumeroCree) override;
-  TRes Creer(const String& ALibelleLong, const String& ACodeSconet, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelleLong(Cardinal ANumeroProfession, const String& ALibelleLong) override;
-  TRes ModifierLibelleCourt(Cardinal ANumeroProfession, const String& ALibelleCourt) override;
-  TRes ModifierCodeSconet(Cardinal ANumeroProfession, const String& ACodeSconet) override;
-  TRes Supprimer(Cardinal ANumeroProfession) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeProfession& AProfession, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const String& ALibelleLong, const String& ACodeSconet, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelleLong(Cardinal ANumeroProfession, const String& ALibelleLong) override;
+  [[nodiscard]] TRes ModifierLibelleCourt(Cardinal ANumeroProfession, const String& ALibelleCourt) override;
+  [[nodiscard]] TRes ModifierCodeSconet(Cardinal ANumeroProfession, const String& ACodeSconet) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroProfession) override;
 };
 
 }  // namespace services::shared

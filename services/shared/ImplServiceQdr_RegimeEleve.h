@@ -15,14 +15,14 @@ class TServiceRegimeEleve : public TServiceMarvixDe<mc::IServiceRegimeEleve> {
   using TRes = core::TRef<core::IResultat>;
 
   void CreerSurModele(const mc::TypeRegimeEleve& ARegimeEleve, Cardinal& ANumeroCree) override;
-  TRes Creer(const core::String& ALibelleLong, const mc::TypeRepasEleve& AGenreRegime, bool AInternat,
-             Cardinal& ANumeroCree) override;
-  TRes ModifierLibelleLong(Cardinal ANumeroRegimeEleve, const core::String& ALibelleLong) override;
-  TRes ModifierLibelleCourt(Cardinal ANumeroRegimeEleve, const core::String& ALibelleCourt) override;
-  TRes ModifierGenre(Cardinal ANumeroRegimeEleve, const mc::TypeRepasEleve& AGenre) override;
-  TRes ModifierCodeSconet(Cardinal ANumeroRegimeEleve, const core::String& ACodeSconet) override;
-  TRes ModifierInternat(Cardinal ANumeroRegimeEleve, bool AInternat) override;
-  TRes Supprimer(Cardinal ANumeroRegimeEleve) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelleLong, const mc::TypeRepasEleve& AGenreRegime, bool AInternat,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelleLong(Cardinal ANumeroRegimeEleve, const core::String& ALibelleLong) override;
+  [[nodiscard]] TRes ModifierLibelleCourt(Cardinal ANumeroRegimeEleve, const core::String& ALibelleCourt) override;
+  [[nodiscard]] TRes ModifierGenre(Cardinal ANumeroRegimeEleve, const mc::TypeRepasEleve& AGenre) override;
+  [[nodiscard]] TRes ModifierCodeSconet(Cardinal ANumeroRegimeEleve, const core::String& ACodeSconet) override;
+  [[nodiscard]] TRes ModifierInternat(Cardinal ANumeroRegimeEleve, bool AInternat) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroRegimeEleve) override;
 };
 
 }  // namespace services::shared

@@ -19,8 +19,8 @@ class TServiceRegimeSortie : public TServiceMarvixDe<mc::IServiceRegimeSortie> {
   void ModifierCode(Cardinal ANumeroRegimeSortie, const core::String& ACode) override;
   void ModifierDescription(Cardinal ANumeroRegimeSortie, const core::String& ADescription) override;
   void Supprimer(Cardinal ANumeroRegimeSortie) override;
-  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRegimesSortie,
-                                               TOption AOption) override;
+  [[nodiscard]] core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableauRegimesSortie,
+                                                             TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -25,8 +25,8 @@ class TServiceRelationAlternancePeriodeCalendrierCalendrier
   void Creer(mc::TypeOrigineCreationRAPCC AOrigineCreation, Cardinal ANumeroAlternance,
              Cardinal ANumeroPeriodeCalendrier, Cardinal ANumeroCalendrier, Cardinal& ANumeroCree) override;
   void ModifierPeriodeCalendrier(Cardinal ANumeroRelation, Cardinal ANumeroPeriodeCalendrier) override;
-  TRes ModifierPeriodeCalendrierTableau(const TNumeros& ATableauRelations, Cardinal ANumeroPeriodeCalendrier,
-                                        TOption AOption) override;
+  [[nodiscard]] TRes ModifierPeriodeCalendrierTableau(const TNumeros& ATableauRelations, Cardinal ANumeroPeriodeCalendrier,
+                                                      TOption AOption) override;
   // The whole-year rows of the standard annual alternations the calendar
   // lacks: the first always, the others when their weeks are none or all.
   void CreerAnnuellesCalendrier(Cardinal ANumeroCalendrier) override;
@@ -37,7 +37,7 @@ class TServiceRelationAlternancePeriodeCalendrierCalendrier
                                                                   Cardinal ANumeroCalendrier,
                                                                   Cardinal ANumeroPeriodeRemplacante) override;
   void Supprimer(Cardinal ANumeroRelation) override;
-  TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
 
  private:
   Cardinal AlternanceStdAnnuelle(int APosition) const;

@@ -16,14 +16,14 @@ class TServiceRelationDossierInfoMedical : public TServiceMarvixDe<mc::IServiceR
   using TRes = core::TRef<core::IResultat>;
   using TNumeros = core::TCardinalDynArray;
 
-  TRes CreerSurModele(const mc::TypeRelationDossierInfoMedical& ARelation, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeRelationDossierInfoMedical& ARelation, Cardinal& ANumeroCree) override;
   // Both the file and the information must exist.
-  TRes Creer(Cardinal ANumeroDossierMedical, Cardinal ANumeroInfoMedicale, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(Cardinal ANumeroDossierMedical, Cardinal ANumeroInfoMedicale, Cardinal& ANumeroCree) override;
   // The partial creation result is kept under each information's number.
-  TRes CreerTableau(Cardinal ANumeroDossierMedical, const TNumeros& ATableauInfoMedicale, TOption AOption) override;
-  TRes ModifierDateRappel(Cardinal ANumeroRelation, core::TDateTime ADateRappel) override;
-  TRes Supprimer(Cardinal ANumeroRelation) override;
-  TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
+  [[nodiscard]] TRes CreerTableau(Cardinal ANumeroDossierMedical, const TNumeros& ATableauInfoMedicale, TOption AOption) override;
+  [[nodiscard]] TRes ModifierDateRappel(Cardinal ANumeroRelation, core::TDateTime ADateRappel) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroRelation) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -21,9 +21,9 @@ class TServiceRelationMatiereMatiereGEP : public TServiceMarvixDe<mc::IServiceRe
   void Creer(Cardinal ANumeroMatiere, Cardinal ANumeroMatiereGEP, const core::String& ACodeMatiereGEP,
              const core::String& AMatriculeMatiereGEP, Cardinal& ANumeroCree) override;
   void DeferencerGEP(Cardinal ANumeroRelation) override;
-  TRes DeferencerGEPTableau(const TNumeros& ATableauRelations, TOption AOption) override;
+  [[nodiscard]] TRes DeferencerGEPTableau(const TNumeros& ATableauRelations, TOption AOption) override;
   void Supprimer(Cardinal ANumeroRelation) override;
-  TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauRelations, TOption AOption) override;
 };
 
 }  // namespace services::shared

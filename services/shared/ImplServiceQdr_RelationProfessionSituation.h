@@ -20,10 +20,10 @@ class TServiceRelationProfessionSituation : public TServiceMarvixDe<mc::IService
   }
 
   // Neither number may be 0; a pair already linked is refused by the table.
-  TRes Creer(Cardinal ANumeroSituation, Cardinal ANumeroProfession, Cardinal& ANumeroCree) override;
-  TRes Supprimer(Cardinal ANumeroRelationProfessionSituation) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauRelations,
-                        objectdb::TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRes Creer(Cardinal ANumeroSituation, Cardinal ANumeroProfession, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroRelationProfessionSituation) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauRelations,
+                                      objectdb::TypeOptionOperationTableau AOption) override;
 };
 
 // ALiens, AResponsables, AResponsablesGEP: the rows naming the number;

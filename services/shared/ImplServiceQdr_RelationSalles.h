@@ -20,12 +20,12 @@ class TServiceRelationSalles : public TServiceMarvixDe<mc::IServiceRelationSalle
   void Creer(Cardinal ANumeroGroupe, Cardinal ANumeroSalle, Cardinal APriorite, Cardinal& ANumeroCree) override;
   void ModifierPrioriteSalle(Cardinal ANumeroRelationSalles, Cardinal APriorite) override;
   // Priorities 1, 2, 3... in array order; a failing element takes no number.
-  TRes MiseAJourPrioriteTableau(const TNumeros& ATableauRelationSalles, TOption AOption) override;
+  [[nodiscard]] TRes MiseAJourPrioriteTableau(const TNumeros& ATableauRelationSalles, TOption AOption) override;
   // Each membership moves to ANumeroGroupe with the priorities following APrioriteMax.
-  TRes RaccrochementGroupeTableau(const TNumeros& ATableauRelationSalles, Cardinal ANumeroGroupe,
-                                  Cardinal APrioriteMax, TOption AOption) override;
+  [[nodiscard]] TRes RaccrochementGroupeTableau(const TNumeros& ATableauRelationSalles, Cardinal ANumeroGroupe,
+                                                Cardinal APrioriteMax, TOption AOption) override;
   void Supprimer(Cardinal ANumeroRelationSalles) override;
-  TRes SupprimerTableau(const TNumeros& ATableauRelationSalles, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauRelationSalles, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -239,9 +239,9 @@ TServiceResponsable::TRes TServiceResponsable::ModifierSurModeleAvecCoordonnees(
 namespace {
 
 template <class V, class W>
-TRef<core::IResultat> Ecrire(sh::TXiResponsable& ATable, Cardinal ANumero, V TypeResponsable::*AChamp,
-                             const W& AValeur, bool AVerifierModifiable = false,
-                             const objectdb::TXiClientServeur_* AReference = nullptr) {
+[[nodiscard]] TRef<core::IResultat> Ecrire(sh::TXiResponsable& ATable, Cardinal ANumero, V TypeResponsable::*AChamp,
+                                           const W& AValeur, bool AVerifierModifiable = false,
+                                           const objectdb::TXiClientServeur_* AReference = nullptr) {
   if constexpr (std::is_same_v<W, Cardinal>)
     if (AReference) AReference->VerifierReference(AValeur, true);
   if (AVerifierModifiable) TServicesBase::VerifierModifiable(ATable, ANumero);

@@ -11,8 +11,8 @@ namespace {
 // The array shape of this service: its single operations return nothing,
 // so only the failures reach the partial result, none counts as a success.
 template <class F>
-TRef<core::IResultat> EchecsSeuls(TypeResultatTableau AGenre, ms::TXiResponsableGEP& ATable, const TNumeros& ANumeros,
-                                  TypeOptionOperationTableau AOption, F&& AUnitaire) {
+[[nodiscard]] TRef<core::IResultat> EchecsSeuls(TypeResultatTableau AGenre, ms::TXiResponsableGEP& ATable, const TNumeros& ANumeros,
+                                                TypeOptionOperationTableau AOption, F&& AUnitaire) {
   auto partiel = NouveauResultatTableau(AGenre, &ATable);
   for (const Cardinal n : TNumeros(ANumeros)) {
     try {

@@ -27,29 +27,29 @@ struct IServiceResponsableGEP : virtual core::IInterface {
   virtual void ModifierDepartement(Cardinal ANumeroResponsableGEP, const String& ADepartement) = 0;
   virtual void ModifierPays(Cardinal ANumeroResponsableGEP, Cardinal ANumeroPays) = 0;
   virtual void ModifierProfession(Cardinal ANumeroResponsableGEP, Cardinal ANumeroProfession) = 0;
-  virtual TRef<core::IResultat> ModifierProfessionTableau(const TNumeros& ATableauResponsablesGEP,
-                                                          Cardinal ANumeroProfession,
-                                                          TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> ModifierProfessionTableau(const TNumeros& ATableauResponsablesGEP,
+                                                                        Cardinal ANumeroProfession,
+                                                                        TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierSituation(Cardinal ANumeroResponsableGEP, Cardinal ANumeroSituation) = 0;
-  virtual TRef<core::IResultat> ModifierSituationTableau(const TNumeros& ATableauResponsablesGEP,
-                                                         Cardinal ANumeroSituation,
-                                                         TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> ModifierSituationTableau(const TNumeros& ATableauResponsablesGEP,
+                                                                       Cardinal ANumeroSituation,
+                                                                       TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierEMail(Cardinal ANumeroResponsableGEP, const String& AEMail) = 0;
   virtual void ModifierTelephone(Cardinal ANumeroResponsableGEP, const String& ATelephone) = 0;
   virtual void ModifierTelephonePortable(Cardinal ANumeroResponsableGEP, const String& ATelephonePortable) = 0;
   virtual void ModifierAutreTelephone(Cardinal ANumeroResponsableGEP, const String& AAutreTelephone) = 0;
   virtual void ModifierCivilite(Cardinal ANumeroResponsableGEP, Cardinal ANumeroCivilite) = 0;
-  virtual TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauResponsablesGEP,
-                                                        Cardinal ANumeroCivilite,
-                                                        TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauResponsablesGEP,
+                                                                      Cardinal ANumeroCivilite,
+                                                                      TypeOptionOperationTableau AOption) = 0;
   virtual void ModifierAvecSMS(Cardinal ANumeroResponsableGEP, bool AAvecSMS) = 0;
   virtual void ModifierAdressePrivee(Cardinal ANumeroResponsableGEP, bool AAdressePrivee) = 0;
   virtual void ModifierIdPrv(Cardinal ANumeroResponsableGEP, Cardinal AIdPrv) = 0;
   virtual void Supprimer(Cardinal ANumeroResponsableGEP) = 0;
   // Only failures are recorded: Supprimer returns nothing.
-  virtual TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauResponsablesGEP,
-                                                 TypeOptionOperationTableau AOption) = 0;
-  virtual TRef<core::IResultat> SupprimerTout(TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauResponsablesGEP,
+                                                               TypeOptionOperationTableau AOption) = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> SupprimerTout(TypeOptionOperationTableau AOption) = 0;
 };
 
 class TServiceResponsableGEP : public TServiceMarvix, public virtual IServiceResponsableGEP {
@@ -68,25 +68,25 @@ class TServiceResponsableGEP : public TServiceMarvix, public virtual IServiceRes
   void ModifierDepartement(Cardinal ANumeroResponsableGEP, const String& ADepartement) override;
   void ModifierPays(Cardinal ANumeroResponsableGEP, Cardinal ANumeroPays) override;
   void ModifierProfession(Cardinal ANumeroResponsableGEP, Cardinal ANumeroProfession) override;
-  TRef<core::IResultat> ModifierProfessionTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroProfession,
-                                                  TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierProfessionTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroProfession,
+                                                                TypeOptionOperationTableau AOption) override;
   void ModifierSituation(Cardinal ANumeroResponsableGEP, Cardinal ANumeroSituation) override;
-  TRef<core::IResultat> ModifierSituationTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroSituation,
-                                                 TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierSituationTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroSituation,
+                                                               TypeOptionOperationTableau AOption) override;
   void ModifierEMail(Cardinal ANumeroResponsableGEP, const String& AEMail) override;
   void ModifierTelephone(Cardinal ANumeroResponsableGEP, const String& ATelephone) override;
   void ModifierTelephonePortable(Cardinal ANumeroResponsableGEP, const String& ATelephonePortable) override;
   void ModifierAutreTelephone(Cardinal ANumeroResponsableGEP, const String& AAutreTelephone) override;
   void ModifierCivilite(Cardinal ANumeroResponsableGEP, Cardinal ANumeroCivilite) override;
-  TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroCivilite,
-                                                TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCiviliteTableau(const TNumeros& ATableauResponsablesGEP, Cardinal ANumeroCivilite,
+                                                              TypeOptionOperationTableau AOption) override;
   void ModifierAvecSMS(Cardinal ANumeroResponsableGEP, bool AAvecSMS) override;
   void ModifierAdressePrivee(Cardinal ANumeroResponsableGEP, bool AAdressePrivee) override;
   void ModifierIdPrv(Cardinal ANumeroResponsableGEP, Cardinal AIdPrv) override;
   void Supprimer(Cardinal ANumeroResponsableGEP) override;
-  TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauResponsablesGEP,
-                                         TypeOptionOperationTableau AOption) override;
-  TRef<core::IResultat> SupprimerTout(TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTableau(const TNumeros& ATableauResponsablesGEP,
+                                                       TypeOptionOperationTableau AOption) override;
+  [[nodiscard]] TRef<core::IResultat> SupprimerTout(TypeOptionOperationTableau AOption) override;
 
  protected:
   void DefinirProxies() override;

@@ -17,14 +17,14 @@ class TServiceSMSEnvoyeQdr : public TServiceSMSEnvoye, public virtual mc::IServi
   // Refused without a recipient telephone number ("Contexte d'appel
   // incorrect"); a kind outside its type raises "Valeur hors limites".
   // Nothing is created then. No transaction of its own.
-  TRef<core::IResultat> Creer(const String& AJQSMID, core::TDateTime ADateEnvoi,
-                              model::shared::TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
-                              const String& ANomClasseCible, Cardinal ANumeroCible,
-                              model::shared::TypeGenreIndividuMessage AGenreDestinataire,
-                              const String& ANomDestinataire, const String& ATelDestinataire,
-                              Cardinal ANumeroDestinataire, const String& ALibelleSMSType, Cardinal ANumeroSMSType,
-                              const String& ATexte, model::shared::TypeProduitMessage AProduitEnvoyeur,
-                              Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& AJQSMID, core::TDateTime ADateEnvoi,
+                                            model::shared::TypeGenreIndividuMessage AGenreCible, const String& ANomCible,
+                                            const String& ANomClasseCible, Cardinal ANumeroCible,
+                                            model::shared::TypeGenreIndividuMessage AGenreDestinataire,
+                                            const String& ANomDestinataire, const String& ATelDestinataire,
+                                            Cardinal ANumeroDestinataire, const String& ALibelleSMSType, Cardinal ANumeroSMSType,
+                                            const String& ATexte, model::shared::TypeProduitMessage AProduitEnvoyeur,
+                                            Cardinal& ANumeroCree) override;
   // The person's number becomes 0 on the messages sent to or about them.
   void GererSuppressionCibleOuDestinataire(model::shared::TypeGenreIndividuMessage AGenre, Cardinal ANumero) override;
 

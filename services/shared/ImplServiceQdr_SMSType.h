@@ -30,21 +30,21 @@ class TServiceSMSTypeQdr : public TServiceSMSType, public virtual mc::IServiceSM
 
   // An origin, kind or category outside its type raises "Valeur hors
   // limites" before anything is written.
-  TRef<core::IResultat> Creer(mc::TypeOrigineCreationSMSType AOrigineCreation,
-                              model::shared::TypeGenreIndividuMessage AGenreDestinataire,
-                              model::shared::TypeCategorieMessage ACategorie, const String& ALibelle,
-                              const String& ATexte, const model::shared::TypeProduitsMessage& AProduitsUtilisateurs,
-                              const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Modifier(Cardinal ANumeroSMSType, mc::TypeOrigineCreationSMSType AOrigineCreation,
-                                 model::shared::TypeGenreIndividuMessage AGenreDestinataire,
-                                 model::shared::TypeCategorieMessage ACategorie, const String& ALibelle,
-                                 const String& ATexte, bool AProposeParDefaut,
-                                 const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite) override;
-  TRef<core::IResultat> ModifierGenreDestinataire(Cardinal ANumeroSMSType,
-                                                  model::shared::TypeGenreIndividuMessage AGenreDestinataire) override;
-  TRef<core::IResultat> ModifierCategorie(Cardinal ANumeroSMSType,
-                                          model::shared::TypeCategorieMessage ACategorie) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(mc::TypeOrigineCreationSMSType AOrigineCreation,
+                                            model::shared::TypeGenreIndividuMessage AGenreDestinataire,
+                                            model::shared::TypeCategorieMessage ACategorie, const String& ALibelle,
+                                            const String& ATexte, const model::shared::TypeProduitsMessage& AProduitsUtilisateurs,
+                                            const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Modifier(Cardinal ANumeroSMSType, mc::TypeOrigineCreationSMSType AOrigineCreation,
+                                               model::shared::TypeGenreIndividuMessage AGenreDestinataire,
+                                               model::shared::TypeCategorieMessage ACategorie, const String& ALibelle,
+                                               const String& ATexte, bool AProposeParDefaut,
+                                               const model::shared::TypeOptionsVisibiliteMessage& AOptionsVisibilite) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierGenreDestinataire(Cardinal ANumeroSMSType,
+                                                                model::shared::TypeGenreIndividuMessage AGenreDestinataire) override;
+  [[nodiscard]] TRef<core::IResultat> ModifierCategorie(Cardinal ANumeroSMSType,
+                                                        model::shared::TypeCategorieMessage ACategorie) override;
 
  protected:
   void DefinirProxies() override;

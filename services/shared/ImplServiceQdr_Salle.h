@@ -23,20 +23,20 @@ class TServiceSalle : public TServiceMarvixDe<mc::IServiceSalle> {
   void ModifierNom(Cardinal ANumeroSalle, const core::String& ANom) override;
   // The occurrences are not changed here: both forms accept and do nothing.
   void ModifierNombreDOccurences(Cardinal ANumeroSalle, Cardinal ANombreDOccurences) override;
-  TRes ModifierNombreDOccurencesTableau(const TNumeros& ATableauSalles, Cardinal ANombreDOccurences,
-                                        TOption AOption) override;
+  [[nodiscard]] TRes ModifierNombreDOccurencesTableau(const TNumeros& ATableauSalles, Cardinal ANombreDOccurences,
+                                                      TOption AOption) override;
   // An incompatible capacity: "Modification impossible", nothing written.
   void ModifierCapacite(Cardinal ANumeroSalle, Cardinal ACapacite) override;
-  TRes ModifierCapaciteTableau(const TNumeros& ATableauSalles, Cardinal ACapacite, TOption AOption) override;
+  [[nodiscard]] TRes ModifierCapaciteTableau(const TNumeros& ATableauSalles, Cardinal ACapacite, TOption AOption) override;
   void ModifierSite(Cardinal ANumeroSalle, Cardinal ANumeroSite) override;
-  TRes ModifierSiteTableau(const TNumeros& ATableauSalles, Cardinal ANumeroSite, TOption AOption) override;
+  [[nodiscard]] TRes ModifierSiteTableau(const TNumeros& ATableauSalles, Cardinal ANumeroSite, TOption AOption) override;
   void ModifierSalleGEP(Cardinal ANumeroSalle, Cardinal ANumeroSalleGEP) override;
   void ModifierInfos(Cardinal ANumeroSalle, const core::String& AInfos) override;
-  TRes ModifierInfosTableau(const TNumeros& ATableauSalles, const core::String& AInfos, TOption AOption) override;
+  [[nodiscard]] TRes ModifierInfosTableau(const TNumeros& ATableauSalles, const core::String& AInfos, TOption AOption) override;
   void ModifierEmailResponsable(Cardinal ANumeroSalle, const core::String& AEmailResponsable) override;
   void Supprimer(Cardinal ANumeroSalle) override;
-  TRes SupprimerTableau(const TNumeros& ATableauSalles, TOption AOption) override;
-  TRes SupprimerToutes(TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauSalles, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerToutes(TOption AOption) override;
 
   // 0 always fits; otherwise no group above the room (with a capacity)
   // holds more, and no room of its membership tree (with one) holds less.

@@ -12,12 +12,12 @@ class TServiceSequence : public TServiceMarvixDe<mc::IServiceSequence> {
   using TServiceMarvixDe<mc::IServiceSequence>::TServiceDe;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeSequence& ASequence, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeSequence& ASequence, Cardinal& ANumeroCree) override;
   // The code is cut to 2 characters.
-  TRes Creer(const core::String& ACode, Cardinal APlaceDebut, Cardinal ADuree, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ACode, Cardinal APlaceDebut, Cardinal ADuree, Cardinal& ANumeroCree) override;
   // The record replaces the row, the row's Ident kept.
-  TRes Modifier(Cardinal ANumeroSequence, const mc::TypeSequence& ASequence) override;
-  TRes Supprimer(Cardinal ANumeroSequence) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroSequence, const mc::TypeSequence& ASequence) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroSequence) override;
 };
 
 }  // namespace services::shared

@@ -14,11 +14,11 @@ class TServiceSequenceGrille : public TServiceMarvixDe<mc::IServiceSequenceGrill
   using TOption = objectdb::TypeOptionOperationTableau;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeSequenceGrille& ASequenceGrille, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeSequenceGrille& ASequenceGrille, Cardinal& ANumeroCree) override;
   // The name is cut to 3 characters.
-  TRes Creer(const core::String& ANom, bool AAffEcran, bool AAffImpression, Cardinal& ANumeroCree) override;
-  TRes Supprimer(Cardinal ANumeroSequenceGrille) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauSequenceGrille, TOption AOption) override;
+  [[nodiscard]] TRes Creer(const core::String& ANom, bool AAffEcran, bool AAffImpression, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroSequenceGrille) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauSequenceGrille, TOption AOption) override;
 };
 
 }  // namespace services::shared

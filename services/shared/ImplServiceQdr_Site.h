@@ -21,9 +21,9 @@ class TServiceSite : public TServiceMarvixDe<mc::IServiceSite> {
   void Creer(const core::String& ANom, core::Integer ACouleur, Cardinal& ANumeroCree) override;
   void ModifierNom(Cardinal ANumeroSite, const core::String& ANom) override;
   void ModifierCouleur(Cardinal ANumeroSite, core::Integer ACouleur) override;
-  TRes ModifierCouleurTableau(const TNumeros& ATableauSites, core::Integer ACouleur, TOption AOption) override;
+  [[nodiscard]] TRes ModifierCouleurTableau(const TNumeros& ATableauSites, core::Integer ACouleur, TOption AOption) override;
   void Supprimer(Cardinal ANumeroSite) override;
-  TRes SupprimerTableau(const TNumeros& ATableauSites, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauSites, TOption AOption) override;
   void ModifierGenreActivation(mc::TypeGenreActivation AGenreActivation) override;
   void ModifierActivationPause(Cardinal ANumeroPause, bool AActivation) override;
   void ModifierPositionPause(Cardinal ANumeroPause, Cardinal APosition) override;

@@ -13,13 +13,13 @@ class TServiceStatsPageInternet : public TServiceMarvixDe<mc::IServiceStatsPageI
   using TServiceMarvixDe<mc::IServiceStatsPageInternet>::TServiceDe;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeStatsPageInternet& AStatsPageInternet, Cardinal& ANumeroCree) override;
-  TRes Creer(mc::TypeGenreOngletInternet AOnglet, mc::TypeGenreEspace AEspace, core::TDateTime ADate,
-             Cardinal ANombreDAcces, Cardinal ANombreDeVisualisation, core::TDateTime ATempsSurPage,
-             Cardinal& ANumeroCree) override;
-  TRes ModifierNombreDAcces(Cardinal ANumeroStatsPageInternet, Cardinal ANombreDAcces) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeStatsPageInternet& AStatsPageInternet, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(mc::TypeGenreOngletInternet AOnglet, mc::TypeGenreEspace AEspace, core::TDateTime ADate,
+                           Cardinal ANombreDAcces, Cardinal ANombreDeVisualisation, core::TDateTime ATempsSurPage,
+                           Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierNombreDAcces(Cardinal ANumeroStatsPageInternet, Cardinal ANombreDAcces) override;
   // No transaction of its own: the row is checked, then destroyed.
-  TRes Supprimer(Cardinal ANumeroStatsPageInternet) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroStatsPageInternet) override;
 };
 
 }  // namespace services::shared

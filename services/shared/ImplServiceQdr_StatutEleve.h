@@ -14,13 +14,13 @@ class TServiceStatutEleve : public TServiceMarvixDe<mc::IServiceStatutEleve> {
   using TServiceMarvixDe<mc::IServiceStatutEleve>::TServiceDe;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeStatutEleve& AStatutEleve, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeStatutEleve& AStatutEleve, Cardinal& ANumeroCree) override;
   // The labels and the code are cut to 40, 10 and 2 characters.
-  TRes Creer(const core::String& ALibelleLong, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelleLong(Cardinal ANumeroStatutEleve, const core::String& ALibelleLong) override;
-  TRes ModifierLibelleCourt(Cardinal ANumeroStatutEleve, const core::String& ALibelleCourt) override;
-  TRes ModifierCodeSconet(Cardinal ANumeroStatutEleve, const core::String& ACodeSconet) override;
-  TRes Supprimer(Cardinal ANumeroStatutEleve) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelleLong, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelleLong(Cardinal ANumeroStatutEleve, const core::String& ALibelleLong) override;
+  [[nodiscard]] TRes ModifierLibelleCourt(Cardinal ANumeroStatutEleve, const core::String& ALibelleCourt) override;
+  [[nodiscard]] TRes ModifierCodeSconet(Cardinal ANumeroStatutEleve, const core::String& ACodeSconet) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroStatutEleve) override;
 };
 
 }  // namespace services::shared

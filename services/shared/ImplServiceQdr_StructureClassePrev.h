@@ -21,12 +21,12 @@ class TServiceStructureClassePrev
   void Creer(Cardinal ANumeroDiscipline, mc::TypeGenreDureePrev AGenreDuree, Cardinal ANombreStructures,
              Cardinal& ANumeroCree) override;
   void ModifierDiscipline(Cardinal ANumeroStructureClassePrev, Cardinal ANumeroDiscipline) override;
-  TRes ModifierDisciplineTableau(const TNumeros& ATableauStructuresClassePrev, Cardinal ANumeroDiscipline,
-                                 TOption AOption) override;
+  [[nodiscard]] TRes ModifierDisciplineTableau(const TNumeros& ATableauStructuresClassePrev, Cardinal ANumeroDiscipline,
+                                               TOption AOption) override;
   void ModifierEffectif(Cardinal ANumeroStructureClassePrev, core::Integer AEffectif) override;
   void ModifierNombreStructures(Cardinal ANumeroStructureClassePrev, Cardinal ANombreStructures) override;
-  TRes ModifierNombreStructuresTableau(const TNumeros& ATableauStructuresClassePrev, Cardinal ANombreStructures,
-                                       TOption AOption) override;
+  [[nodiscard]] TRes ModifierNombreStructuresTableau(const TNumeros& ATableauStructuresClassePrev, Cardinal ANombreStructures,
+                                                     TOption AOption) override;
   void Supprimer(Cardinal ANumeroStructureClassePrev) override;
 };
 

@@ -15,12 +15,12 @@ class TServiceSujetDeStage : public TServiceMarvixDe<mc::IServiceSujetDeStage> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeSujetDeStage& ASujetDeStage, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeSujetDeStage& ASujetDeStage, Cardinal& ANumeroCree) override;
   // The label is cut to 255 characters.
-  TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
-  TRes ModifierLibelle(Cardinal ANumeroSujetDeStage, const core::String& ALibelle) override;
-  TRes Supprimer(Cardinal ANumeroSujetDeStage) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauSujetsDeStage, TOption AOption) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes ModifierLibelle(Cardinal ANumeroSujetDeStage, const core::String& ALibelle) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroSujetDeStage) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauSujetsDeStage, TOption AOption) override;
 };
 
 }  // namespace services::shared

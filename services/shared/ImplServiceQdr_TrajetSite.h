@@ -20,15 +20,15 @@ class TServiceTrajetSite : public TServiceMarvixDe<mc::IServiceTrajetSite> {
   void Creer(Cardinal ANumeroSiteA, Cardinal ANumeroSiteB, const core::TypeDuree& ADureeTrajet,
              Cardinal& ANumeroCree) override;
   void ModifierDureeTrajet(Cardinal ANumeroTrajetSite, const core::TypeDuree& ADureeTrajet) override;
-  TRes ModifierDureeTrajetTableau(const TNumeros& ATableauTrajetsSite, const core::TypeDuree& ADureeTrajet,
-                                  TOption AOption) override;
+  [[nodiscard]] TRes ModifierDureeTrajetTableau(const TNumeros& ATableauTrajetsSite, const core::TypeDuree& ADureeTrajet,
+                                                TOption AOption) override;
   // Both pairs with every other site, in the site table's order, at zero;
   // a refused pair ends the operation, the pairs made before it stay.
   void CreerDuSite(Cardinal ANumeroSite) override;
   // Every ordered pair of distinct sites gets a row; existing ones are skipped.
   void CreerDesSitesExistants() override;
   void Supprimer(Cardinal ANumeroTrajetSite) override;
-  TRes SupprimerTableau(const TNumeros& ATableauTrajetSites, TOption AOption) override;
+  [[nodiscard]] TRes SupprimerTableau(const TNumeros& ATableauTrajetSites, TOption AOption) override;
 };
 
 }  // namespace services::shared

@@ -16,14 +16,14 @@ class TServiceZone : public TServiceMarvixDe<mc::IServiceZone> {
   using TOption = objectdb::TypeOptionOperationTableau;
   using TRes = core::TRef<core::IResultat>;
 
-  TRes CreerSurModele(const mc::TypeZone& AZone, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes CreerSurModele(const mc::TypeZone& AZone, Cardinal& ANumeroCree) override;
   // The label is cut to 20 characters; origin and order stay as initialised.
-  TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRes Creer(const core::String& ALibelle, Cardinal& ANumeroCree) override;
   // The record replaces the row, the row's Ident kept.
-  TRes Modifier(Cardinal ANumeroZone, const mc::TypeZone& AZone) override;
+  [[nodiscard]] TRes Modifier(Cardinal ANumeroZone, const mc::TypeZone& AZone) override;
   // AForcerSiParDefaut changes nothing: a built-in zone is always refused.
-  TRes Supprimer(Cardinal ANumeroZone, bool AForcerSiParDefaut) override;
-  TRes SupprimerTableau(const core::TCardinalDynArray& ATableauZones, TOption AOption) override;
+  [[nodiscard]] TRes Supprimer(Cardinal ANumeroZone, bool AForcerSiParDefaut) override;
+  [[nodiscard]] TRes SupprimerTableau(const core::TCardinalDynArray& ATableauZones, TOption AOption) override;
 };
 
 }  // namespace services::shared

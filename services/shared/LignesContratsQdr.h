@@ -29,9 +29,7 @@ E Enumere(C AValeur) {
 }
 
 // An error result (an array operation's partial result) raised; anything else passes.
-inline void LeverSiErreur(const TRef<core::IResultat>& AResultat) {
-  if (AResultat && AResultat->GetEstUneErreur()) AResultat->DeclencherException();
-}
+using core::LeverSiErreur;
 
 template <class R>
 [[noreturn]] void LeverResultat() {

@@ -13,7 +13,7 @@ namespace {
 using core::IResultat;
 
 template <class C>
-TRef<IResultat> Nouveau() {
+[[nodiscard]] TRef<IResultat> Nouveau() {
   return TRef<IResultat>(static_cast<IResultat*>(core::CreerRef<C>().Get()));
 }
 

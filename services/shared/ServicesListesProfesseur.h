@@ -45,8 +45,8 @@ class TServiceListeProfesseur : public TServiceMarvixDe<C> {
  protected:
   virtual X& Table() const = 0;
   // The teacher service's array setter of the field, to 0 for AProfesseurs.
-  virtual TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
-                                                   const core::TCardinalDynArray& AProfesseurs) const = 0;
+  [[nodiscard]] virtual TRef<core::IResultat> OterDesProfesseurs(mc::IServiceProfesseur& AService,
+                                                                 const core::TCardinalDynArray& AProfesseurs) const = 0;
   // The teachers whose field holds ANumero, in article-number order.
   virtual core::TCardinalDynArray ProfesseursDe(Cardinal ANumero) const = 0;
 

@@ -29,32 +29,32 @@ class TServiceUtiDe : public TServiceDe<TServiceMarvix, C, kVisibiliteBaseUtilis
 class TServiceProfilServeur : public TServiceUtiDe<model::contracts::IServiceProfilServeur> {
  public:
   using TServiceUtiDe::TServiceUtiDe;
-  TRef<core::IResultat> Creer(const String& ANom, Cardinal APort, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroProfilServeur) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, Cardinal APort, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroProfilServeur) override;
 };
 
 class TServiceUtilisateur : public TServiceUtiDe<model::contracts::IServiceUtilisateur> {
  public:
   using TServiceUtiDe::TServiceUtiDe;
-  TRef<core::IResultat> Creer(const String& ANom, const String& ALogin, model::shared::TypeGenreUtilisateur AGenre,
-                              Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroUtilisateur) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& ALogin, model::shared::TypeGenreUtilisateur AGenre,
+                                            Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroUtilisateur) override;
 };
 
 class TServiceGroupeUtilisateurs : public TServiceUtiDe<model::contracts::IServiceGroupeUtilisateurs> {
  public:
   using TServiceUtiDe::TServiceUtiDe;
-  TRef<core::IResultat> Creer(model::shared::TypeAutorisationGroupe AAutorisation, const String& ANom,
-                              const model::shared::TypeDroits& ADroits, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroGroupeUtilisateurs) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(model::shared::TypeAutorisationGroupe AAutorisation, const String& ANom,
+                                            const model::shared::TypeDroits& ADroits, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroGroupeUtilisateurs) override;
 };
 
 class TServiceAffectationUtilisateur : public TServiceUtiDe<model::contracts::IServiceAffectationUtilisateur> {
  public:
   using TServiceUtiDe::TServiceUtiDe;
-  TRef<core::IResultat> Creer(Cardinal ANumeroProfilServeur, Cardinal ANumeroUtilisateur,
-                              Cardinal ANumeroGroupeUtilisateurs, Cardinal& ANumeroCree) override;
-  TRef<core::IResultat> Supprimer(Cardinal ANumeroAffectationUtilisateur) override;
+  [[nodiscard]] TRef<core::IResultat> Creer(Cardinal ANumeroProfilServeur, Cardinal ANumeroUtilisateur,
+                                            Cardinal ANumeroGroupeUtilisateurs, Cardinal& ANumeroCree) override;
+  [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroAffectationUtilisateur) override;
 };
 
 // The four services, in that order.

@@ -408,6 +408,12 @@ std::string TypeResultatCxx(const Operation& op, const std::map<std::string, Typ
   return t.Cxx;
 }
 
+// A result or an error that a caller drops does not compile.
+std::string AttributResultat(const Operation& op, const std::map<std::string, Type>& T) {
+  const std::string t = TypeResultatCxx(op, T);
+  return t == "core::TRef<core::IResultat>" || t == "core::TRef<core::IErreur>" ? "[[nodiscard]] " : "";
+}
+
 std::string SansI(const std::string& n) { return n.size() > 1 && n[0] == 'I' ? n.substr(1) : n; }
 
 void EcrireEntete(std::ostream& o, const std::vector<Contrat>& C, const std::map<std::string, Type>& T) {
@@ -421,11 +427,12 @@ void EcrireEntete(std::ostream& o, const std::vector<Contrat>& C, const std::map
     for (auto& op : c.Operations) {
       if (op.Incomplete) {
         o << "  // Parameters not described yet: the slot is kept, the call raises.\n";
-        o << "  virtual " << TypeResultatCxx(op, T) << " " << op.Nom << "(const OperationIncomplete&) {\n"
+        o << "  " << AttributResultat(op, T) << "virtual " << TypeResultatCxx(op, T) << " " << op.Nom
+          << "(const OperationIncomplete&) {\n"
           << "    LeverOperationIncomplete(\"" << c.Nom << "\", \"" << op.Nom << "\");\n  }\n";
         continue;
       }
-      o << "  virtual " << TypeResultatCxx(op, T) << " " << op.Nom << "(";
+      o << "  " << AttributResultat(op, T) << "virtual " << TypeResultatCxx(op, T) << " " << op.Nom << "(";
       for (size_t i = 0; i < op.Parametres.size(); ++i)
         o << (i ? ", " : "") << TypeParametreCxx(op.Parametres[i], T) << " " << op.Parametres[i].Nom;
       o << ") = 0;\n";

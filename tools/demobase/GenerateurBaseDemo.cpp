@@ -2021,7 +2021,7 @@ void EnregistrerBaseDemo(TBaseDemo& ABase, const TOptionsDemo& AOptions) {
     struct TRestaurer {
       ~TRestaurer() { platform::InstallerHorloge(nullptr); }
     } restaurer;
-    ABase.Net().CreerFichiersBase(platform::U16(AOptions.Sortie));
+    core::LeverSiErreur(ABase.Net().CreerFichiersBase(platform::U16(AOptions.Sortie)));
     ABase.Net().FermerFichiers();
   }
   EcrireIdentifiants(ABase, AOptions);

@@ -615,9 +615,9 @@ TEST_F(ServeurSimule, ExclusiveModeIsGrantedToOneConnectionAndAnnouncedToTheOthe
 
 // A parameter command for a set of the post's copy, sent as a client sends
 // one (synchronously); ADonnee names another data item than "PARAMBASE".
-TRef<core::IResultat> EnvoyerParametres(TPoste& APoste, const String& ANom, core::Integer AMethode,
-                                        core::TCustomParametres AParametres,
-                                        objectdb::TCustomNetDonnee* ADonnee = nullptr) {
+[[nodiscard]] TRef<core::IResultat> EnvoyerParametres(TPoste& APoste, const String& ANom, core::Integer AMethode,
+                                                      core::TCustomParametres AParametres,
+                                                      objectdb::TCustomNetDonnee* ADonnee = nullptr) {
   auto* donnee = ADonnee ? ADonnee : APoste.Recue.Net->GetNetDonneeDuNom(objectdb::kNomDonneeParametresBase);
   std::unique_ptr<objectdb::TCommandeModificationParametreBase, core::TLibereur> c(
       core::Creer<objectdb::TCommandeModificationParametreBase>(donnee, ANom, AMethode, std::move(AParametres))
@@ -702,7 +702,9 @@ TEST_F(ServeurSimule, AParameterCommandOfAConsultationConnectionIsRefused) {
   const auto& c = kCasParametres[0];
   const bool v = c.Lire(Serveur->Base());
   try {
-    EnvoyerParametres(*Principal, c.Nom, c.Methode, core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)});
+    core::IgnorerResultat(EnvoyerParametres(*Principal, c.Nom, c.Methode,
+                                            core::TCustomParametres{objectdb::TParametresBase::MakeBoolean(!v)}),
+                          u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("consultation"), std::string::npos) << e.what();

@@ -1,0 +1,5 @@
+#include "core/Resultat.h"
+
+void Verifier() {
+  core::NouvelleErreur(u"lost");
+}
