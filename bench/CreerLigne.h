@@ -15,16 +15,13 @@
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
 #include "model/shared/TableQdr_Professeur.h"
+#include "objectdb/LigneNeuve.h"
 
 namespace bench_lignes {
 
 template <class T, class F>
 core::Cardinal Creer(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  return ATable->CreerArticle(r);
+  return objectdb::CreerLigneNeuve(*ATable, ARemplir);
 }
 
 }  // namespace bench_lignes

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "model/queries/BaseXiVlq.h"
+#include "objectdb/LigneNeuve.h"
 
 namespace model::queries::essai {
 
@@ -13,11 +14,7 @@ namespace model::queries::essai {
 // fields; its article number.
 template <class T, class F>
 core::Cardinal Ligne(T* ATable, F ARemplir) {
-  typename T::TypeArticle r;
-  ATable->InitialiserArticle(r);
-  r.Ident = ATable->GetIdentValide();
-  ARemplir(r);
-  const core::Cardinal n = ATable->CreerArticle(r);
+  const core::Cardinal n = objectdb::CreerLigneNeuve(*ATable, ARemplir);
   EXPECT_NE(n, 0u) << "row refused";
   return n;
 }
