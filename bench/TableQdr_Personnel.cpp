@@ -16,11 +16,7 @@ namespace {
 
 using core::Cardinal;
 using core::String;
-using model::shared::TypeFonctionPersonnel;
-using model::shared::TypeGenreFonctionPersonnel;
-using model::shared::TypePersonnel;
-using model::shared::TXiFonctionPersonnel;
-using model::shared::TXiPersonnel;
+namespace partage = model::shared;
 
 constexpr Cardinal kMembres = 2000;
 constexpr Cardinal kFonctions = 20;
@@ -32,23 +28,23 @@ String Nom(Cardinal i) {
 }
 
 struct TJeu {
-  TXiFonctionPersonnel fonctions;
-  TXiPersonnel personnel{nullptr, nullptr, nullptr, nullptr, &fonctions};
+  partage::TXiFonctionPersonnel fonctions;
+  partage::TXiPersonnel personnel{nullptr, nullptr, nullptr, nullptr, &fonctions};
   std::vector<Cardinal> numerosFonctions;
   using TCle = std::tuple<Cardinal, String, String>;
   std::multimap<TCle, Cardinal> carte;
 
   TJeu() {
     for (Cardinal f = 0; f < kFonctions; ++f) {
-      TypeFonctionPersonnel r;
+      partage::TypeFonctionPersonnel r;
       fonctions.InitialiserArticle(r);
       r.Ident = fonctions.GetIdentValide();
       r.Nom = u"Fonction " + Nom(f);
-      r.GenreFonction = static_cast<TypeGenreFonctionPersonnel>(1 + f % 4);
+      r.GenreFonction = static_cast<partage::TypeGenreFonctionPersonnel>(1 + f % 4);
       numerosFonctions.push_back(fonctions.CreerCS(r));
     }
     for (Cardinal i = 0; i < kMembres; ++i) {
-      TypePersonnel p;
+      partage::TypePersonnel p;
       personnel.InitialiserArticle(p);
       p.Ident = personnel.GetIdentValide();
       p.Nom = Nom(i);
@@ -97,7 +93,7 @@ BENCHMARK(BM_Multimap_EqualRange);
 void BM_Personnel_RangsArticlesDeGenreFonctionPersonnel(benchmark::State& state) {
   TJeu& j = Jeu();
   for (auto _ : state) {
-    const auto rangs = j.personnel.RangsArticlesDeGenreFonctionPersonnel(TypeGenreFonctionPersonnel::FP_Direction);
+    const auto rangs = j.personnel.RangsArticlesDeGenreFonctionPersonnel(partage::TypeGenreFonctionPersonnel::FP_Direction);
     if (rangs.size() != kMembres / 4) state.SkipWithError("ranks lost");
     benchmark::DoNotOptimize(rangs.data());
   }
