@@ -169,7 +169,7 @@ Integer TSingletonRamasseMiettes::NombreThreads() {
 
 void TSingletonRamasseMiettes::Finaliser() {
   if (!gRamasseMiettes) return;
-  gRamasseMiettes->Invoquer();
+  IgnorerResultat(gRamasseMiettes->Invoquer(), u"a collection run has no failure to report");
   if (gStockageRamasseMiettes->NombreThreads() > 1) {
     AjouterClasse<TSingletonRamasseMiettes>();
     return;
