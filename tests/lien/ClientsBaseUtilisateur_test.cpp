@@ -104,7 +104,9 @@ class ClientsBaseUtilisateur : public ::testing::Test {
 };
 
 TEST_F(ClientsBaseUtilisateur, EachLinkReachesOnlyItsOwnServersUsersBase) {
-  auto& [a, b] = FLiens;
+  // Named, not bound: clang 14 lambdas cannot capture structured bindings.
+  TLien& a = FLiens[0];
+  TLien& b = FLiens[1];
   ASSERT_TRUE(Pomper([&] { return a.Ident != 0 && b.Ident != 0; }));
   ASSERT_EQ(a.ClientsUtilisateurs.GetClient(), a.Connexion->ClientDonnees.get());
   ASSERT_EQ(b.ClientsUtilisateurs.GetClient(), b.Connexion->ClientDonnees.get());
