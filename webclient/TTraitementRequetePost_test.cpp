@@ -15,6 +15,7 @@
 #include "webclient/ParametresENT.h"
 #include "webclient/SessionScriptee_test.h"
 #include "webserver/BlackListServeurHttp.h"
+#include "webserver/HttpFormulaire.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
@@ -53,20 +54,7 @@ struct TAttacheFactice : IAttacheFichiersSaisie {
   }
 };
 
-std::string Encoder(StringView ATexte) {
-  static const char* kHex = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : platform::U8(ATexte)) {
-    if (std::isalnum(c)) {
-      r.push_back(static_cast<char>(c));
-    } else {
-      r += '%';
-      r += kHex[c >> 4];
-      r += kHex[c & 15];
-    }
-  }
-  return r;
-}
+std::string Encoder(StringView ATexte) { return webserver::EncoderPourcent(platform::U8(ATexte)); }
 
 using Champs = std::vector<std::pair<std::string, String>>;
 

@@ -5,6 +5,7 @@
 // 74 bytes), an old raw layout with ANSI strings and alignment filler
 // (44 bytes), and a layout with strings and a reference (towns).
 #include <cstring>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -202,6 +203,22 @@ inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur(core::
 }
 inline std::vector<uint8_t> Octets(core::TBinaryFormatter& AFormateur) {
   return static_cast<core::TMemoryStream*>(AFormateur.Stream())->Donnees();
+}
+
+// The fuzz targets' step: the same bytes read as the whole section of each
+// table named; a damaged input must end in an error or an exception, never
+// in a read past its end.
+template <class B, class Noms>
+void LireSections(B& ANet, const std::vector<uint8_t>& AOctets, const Noms& ANoms) {
+  for (const char16_t* nom : ANoms) {
+    core::TMemoryStream flux(AOctets);
+    auto f = Formateur(&flux);
+    try {
+      ANet.template Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
+    } catch (const std::exception&) {
+    }
+    if (flux.Position() > flux.GetSize()) __builtin_trap();
+  }
 }
 
 // Little-endian building of test streams.

@@ -236,21 +236,4 @@ class TNetBaseSequences : public TNetBaseSelon {
   static constexpr const char16_t* kNoms[] = {u"ETIQUETTECOURS", u"SEQUENCE", u"SEQUENCEGRILLE", u"NATURESUPPORT",
                                               u"PONDERATION"};
 };
-
-// The fuzz targets' step: the same bytes read as the whole section of each
-// table named; a damaged input must end in an error or an exception, never
-// in a read past its end.
-template <size_t N>
-void LireSections(TNetBaseSelon& ANet, const std::vector<uint8_t>& AOctets, const char16_t* const (&ANoms)[N]) {
-  for (const char16_t* nom : ANoms) {
-    core::TMemoryStream flux(AOctets);
-    auto f = Formateur(&flux);
-    try {
-      ANet.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-    } catch (const std::exception&) {
-    }
-    if (flux.Position() > flux.GetSize()) __builtin_trap();
-  }
-}
-
 }  // namespace formats::shared::essai

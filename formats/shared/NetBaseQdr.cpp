@@ -220,6 +220,13 @@ objectdb::TNetXi* TNetBaseQdr::AjouterNetXiDePosition(const TPositionRegistreQdr
                            : AjouterNetXiMF(AClasse, AClasseTableXi, APosition.NomStocke, *creation);
 }
 
+objectdb::TNetXi* TNetBaseQdr::AjouterNetXiDuNom(const String& ANomStocke, TypeSelectionDisposition ASelon,
+                                                 std::type_index AClasseTableXi) {
+  const TPositionRegistreQdr* position = PositionRegistreQdr(ANomStocke);
+  if (!position) return nullptr;
+  return AjouterNetXiDePosition(*position, ASelon(GetProduitLu(), GetVersion()), AClasseTableXi);
+}
+
 objectdb::TNetXi* TNetBaseQdr::NetXiDePosition(Integer APosition) const {
   if (APosition < 1 || APosition > kNombrePositionsRegistreQdr) return nullptr;
   return FNetXi[static_cast<size_t>(APosition - 1)];

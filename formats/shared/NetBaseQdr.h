@@ -86,6 +86,11 @@ class TNetBaseQdr : public objectdb::TNetBaseMonoFichier {
   // table), its own suffix or the base file's.
   objectdb::TNetXi* AjouterNetXiDePosition(const TPositionRegistreQdr& APosition, TypeClasseNetXi AClasse,
                                            std::type_index AClasseTableXi);
+  // The same at the position of a stored name, in the layout ASelon picks
+  // for the base's product and version; nil for a name the registry lacks.
+  using TypeSelectionDisposition = TypeClasseNetXi (*)(TypeProduitQuorvel, const core::TypeVersion&);
+  objectdb::TNetXi* AjouterNetXiDuNom(const String& ANomStocke, TypeSelectionDisposition ASelon,
+                                      std::type_index AClasseTableXi);
 
   TNetDonneeParametresBaseMarvix* NetDonneeParametresBaseQdr() const { return FNetDonneeParametresBaseQdr; }
   TNetParametresGrille* NetParametresGrille() const { return FNetParametresGrille; }

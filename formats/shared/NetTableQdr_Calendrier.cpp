@@ -551,10 +551,7 @@ namespace {
 template <class TableXi, class G = void>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&)) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(ANom);
-  if (!position) return nullptr;
-  objectdb::TNetXi* net = ANetBase.AjouterNetXiDePosition(
-      *position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TableXi));
+  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
   if constexpr (!std::is_void_v<G>)
     if (net) net->FGestionnaireArticlesInitiaux = core::CreerRef<G>(net->BaseXi());
   return net;

@@ -4,7 +4,6 @@
 // input must end in an error or an exception, never in a crash.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 #include "formats/shared/EssaiCalendriers_test.h"
 
@@ -27,17 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::vector<uint8_t> octets(AOctets, AOctets + ATaille);
   for (TEssai* e : {&Essai<0>(P::Tzq_VELMARE, TypeVersion(12)), &Essai<1>(P::Tzq_ZKT, TypeVersion(13)),
                     &Essai<2>(P::Tzq_ZKT, TypeVersion(15)), &Essai<3>(P::Tzq_ZKT, TypeVersion(16))}) {
-    TNetBaseCalendriers& net = e->Net;
-    for (const char16_t* nom : {u"AHE", u"ALTERNANCE", u"CALENDRIER", u"PERIODECALENDRIER",
-                                u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"}) {
-      core::TMemoryStream flux(octets);
-      auto f = Formateur(&flux);
-      try {
-        net.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-      } catch (const std::exception&) {
-      }
-      if (flux.Position() > flux.GetSize()) __builtin_trap();
-    }
+    static constexpr const char16_t* kNoms[] = {u"AHE", u"ALTERNANCE", u"CALENDRIER", u"PERIODECALENDRIER",
+                                                u"RELATIONALTERNANCEPERIODECALENDRIERCALENDRIER"};
+    LireSections(e->Net, octets, kNoms);
   }
   return 0;
 }

@@ -112,10 +112,7 @@ template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(TypeProduitQuorvel, const core::TypeVersion&),
                                bool AAvecEtablissementAncien = false) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(ANom);
-  if (!position) return nullptr;
-  objectdb::TNetXi* net = ANetBase.AjouterNetXiDePosition(
-      *position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()), typeid(TableXi));
+  objectdb::TNetXi* net = ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
   if (net && AAvecEtablissementAncien) AssurerTranslateurEtablissementsZKT(net);
   return net;
 }
@@ -158,41 +155,25 @@ TypeClasseNetXi ClasseNetRelationMatiereMatiereGEP(TypeProduitQuorvel AProduit, 
   return Selon<TNetRelationMatiereMatiereGEP, TNetRelationMatiereMatiereGEPZKTAvant1500>(AProduit, AVersion);
 }
 
-objectdb::TNetXi* InstancierAlternanceGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiAlternanceGEP>(B, u"ALTERNANCEGEP", &ClasseNetAlternanceGEP);
-}
-objectdb::TNetXi* InstancierConstanteGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiConstanteGEP>(B, u"CONSTANTEGEP", &ClasseNetConstanteGEP);
-}
-objectdb::TNetXi* InstancierDisciplineGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiDisciplineGEP>(B, u"DISCIPLINEGEP", &ClasseNetDisciplineGEP);
-}
-objectdb::TNetXi* InstancierMEFStat4GEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiMEFStat4GEP>(B, u"MEFSTAT4GEP", &ClasseNetMEFStat4GEP);
-}
-objectdb::TNetXi* InstancierMEFGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiMEFGEP>(B, u"MEFGEP", &ClasseNetMEFGEP);
-}
-objectdb::TNetXi* InstancierModaliteGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiModaliteGEP>(B, u"MODALITEGEP", &ClasseNetModaliteGEP);
-}
-objectdb::TNetXi* InstancierSalleGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiSalleGEP>(B, u"SALLEGEP", &ClasseNetSalleGEP);
-}
-objectdb::TNetXi* InstancierGroupeGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiGroupeGEP>(B, u"GROUPEGEP", &ClasseNetGroupeGEP, true);
-}
-objectdb::TNetXi* InstancierProfesseurGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiProfesseurGEP>(B, u"PROFESSEURGEP", &ClasseNetProfesseurGEP, true);
-}
-objectdb::TNetXi* InstancierMatiereGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiMatiereGEP>(B, u"MATIEREGEP", &ClasseNetMatiereGEP, true);
-}
-objectdb::TNetXi* InstancierDivisionGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiDivisionGEP>(B, u"DIVISIONGEP", &ClasseNetDivisionGEP, true);
-}
-objectdb::TNetXi* InstancierRelationMatiereMatiereGEP(TNetBaseQdr& B) {
-  return InstancierDe<TXiRelationMatiereMatiereGEP>(B, u"RELATIONMATIEREMATIEREGEP", &ClasseNetRelationMatiereMatiereGEP);
-}
+// Each table's instanciator: its stored name, and whether its rows name an
+// establishment by an ident older than 16.0 (AssurerTranslateurEtablissementsZKT).
+#define QUORVEL_INSTANCIER_GEP_(Nom, Stocke, EtablissementAncien)                   \
+  objectdb::TNetXi* Instancier##Nom(TNetBaseQdr& B) {                               \
+    return InstancierDe<TXi##Nom>(B, Stocke, &ClasseNet##Nom, EtablissementAncien); \
+  }
+QUORVEL_INSTANCIER_GEP_(AlternanceGEP, u"ALTERNANCEGEP", false)
+QUORVEL_INSTANCIER_GEP_(ConstanteGEP, u"CONSTANTEGEP", false)
+QUORVEL_INSTANCIER_GEP_(DisciplineGEP, u"DISCIPLINEGEP", false)
+QUORVEL_INSTANCIER_GEP_(MEFStat4GEP, u"MEFSTAT4GEP", false)
+QUORVEL_INSTANCIER_GEP_(MEFGEP, u"MEFGEP", false)
+QUORVEL_INSTANCIER_GEP_(ModaliteGEP, u"MODALITEGEP", false)
+QUORVEL_INSTANCIER_GEP_(SalleGEP, u"SALLEGEP", false)
+QUORVEL_INSTANCIER_GEP_(GroupeGEP, u"GROUPEGEP", true)
+QUORVEL_INSTANCIER_GEP_(ProfesseurGEP, u"PROFESSEURGEP", true)
+QUORVEL_INSTANCIER_GEP_(MatiereGEP, u"MATIEREGEP", true)
+QUORVEL_INSTANCIER_GEP_(DivisionGEP, u"DIVISIONGEP", true)
+QUORVEL_INSTANCIER_GEP_(RelationMatiereMatiereGEP, u"RELATIONMATIEREMATIEREGEP",
+                        false)
+#undef QUORVEL_INSTANCIER_GEP_
 
-}  // namespace formats::shared
+} // namespace formats::shared

@@ -4,7 +4,6 @@
 // damaged input must end in an error or an exception, never in a crash.
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 
 #include "formats/shared/EssaiGEP_test.h"
 
@@ -27,15 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::vector<uint8_t> octets(AOctets, AOctets + ATaille);
   for (TEssai* e : {&Essai<0>(P::Tzq_VELMARE, TypeVersion(12)), &Essai<1>(P::Tzq_ZKT, TypeVersion(14)),
                     &Essai<2>(P::Tzq_ZKT, TypeVersion(15)), &Essai<3>(P::Tzq_ZKT, TypeVersion(15, 5))}) {
-    for (const char16_t* nom : TNetBaseGEP::kNoms) {
-      core::TMemoryStream flux(octets);
-      auto f = Formateur(&flux);
-      try {
-        e->Net.Table<TNetXiQdr>(nom)->DeserialiserTout(f.get(), core::TFSComplet::Format());
-      } catch (const std::exception&) {
-      }
-      if (flux.Position() > flux.GetSize()) __builtin_trap();
-    }
+    LireSections(e->Net, octets, TNetBaseGEP::kNoms);
   }
   return 0;
 }

@@ -84,10 +84,7 @@ TypeClasseNetXi ClasseNetNatureSupport(P AProduit, const core::TypeVersion& AVer
 }
 
 objectdb::TNetXi* InstancierNatureSupport(TNetBaseQdr& B) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(u"NATURESUPPORT");
-  if (!position) return nullptr;
-  objectdb::TNetXi* r = B.AjouterNetXiDePosition(
-      *position, ClasseNetNatureSupport(B.GetProduitLu(), B.GetVersion()), typeid(ms::TXiNatureSupport));
+  objectdb::TNetXi* r = B.AjouterNetXiDuNom(u"NATURESUPPORT", &ClasseNetNatureSupport, typeid(ms::TXiNatureSupport));
   AttacherGestionnaire(r, core::CreerRef<TGestionnaireArticlesInitiauxNatureSupport>(B.GetBaseXi()));
   return r;
 }

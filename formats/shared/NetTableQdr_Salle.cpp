@@ -56,10 +56,7 @@ TypeClasseNetXi Selon(P AProduit, const core::TypeVersion& AVersion) {
 template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(ANom);
-  if (!position) return nullptr;
-  return ANetBase.AjouterNetXiDePosition(*position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                                         typeid(TableXi));
+  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
 }
 
 template <class T>

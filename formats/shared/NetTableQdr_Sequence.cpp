@@ -41,10 +41,7 @@ void LirePonderation(const N& ANet, TypePonderation& AXi) {
 template <class TableXi>
 objectdb::TNetXi* InstancierDe(TNetBaseQdr& ANetBase, const char16_t* ANom,
                                TypeClasseNetXi (*AClasse)(P, const core::TypeVersion&)) {
-  const TPositionRegistreQdr* position = PositionRegistreQdr(ANom);
-  if (!position) return nullptr;
-  return ANetBase.AjouterNetXiDePosition(*position, AClasse(ANetBase.GetProduitLu(), ANetBase.GetVersion()),
-                                         typeid(TableXi));
+  return ANetBase.AjouterNetXiDuNom(ANom, AClasse, typeid(TableXi));
 }
 
 bool AncienneBaseVLQ(P AProduit, const core::TypeVersion& AVersion) {

@@ -10,6 +10,7 @@
 #include "core/CryptageInternet.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
+#include "webserver/HttpFormulaire.h"
 
 namespace tests::route {
 
@@ -39,20 +40,7 @@ uint64_t LireDecimal(StringView ATexte) {
   return v;
 }
 
-std::string EncoderUrl(StringView ATexte) {
-  static const char* kHexa = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : platform::U8(ATexte)) {
-    if (std::isalnum(c)) {
-      r.push_back(static_cast<char>(c));
-    } else {
-      r += '%';
-      r += kHexa[c >> 4];
-      r += kHexa[c & 15];
-    }
-  }
-  return r;
-}
+std::string EncoderUrl(StringView ATexte) { return webserver::EncoderPourcent(platform::U8(ATexte)); }
 
 // "z", the session on 5 digits, "n", the encoded order number, "y".
 std::string Bloc(uint64_t ASession, StringView AOrdre) {
