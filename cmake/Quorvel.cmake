@@ -137,14 +137,18 @@ set(QUORVEL_ENTETES_STANDARD <algorithm> <array> <cstddef> <cstdint> <cstring> <
   <optional> <set> <stdexcept> <string> <string_view> <type_traits> <unordered_map> <utility> <vector>)
 set(QUORVEL_ENTETES_DESCRIPTION <boost/describe/class.hpp> <boost/describe/enum.hpp> <boost/describe/members.hpp>
   <boost/mp11/algorithm.hpp>)
-function(quorvel_precompiler cible)
+# With the standard headers first, g++ 12 inlines std::string's copies of
+# literals otherwise and reports bounds they cannot reach (the same family of
+# false reports as -Wrestrict's, CMakeLists.txt). Set with or without the
+# headers, so that both builds warn alike, and on the headers' own target.
+function(quorvel_sans_fausses_bornes cible)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    # With the standard headers first, g++ 12 inlines std::string's copies of
-    # literals otherwise and reports bounds they cannot reach (the same family
-    # of false reports as -Wrestrict's, CMakeLists.txt). Set with or without
-    # the headers, so that both builds warn alike.
     target_compile_options(${cible} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
   endif()
+endfunction()
+
+function(quorvel_precompiler cible)
+  quorvel_sans_fausses_bornes(${cible})
   if(NOT QUORVEL_PCH)
     return()
   endif()
@@ -175,9 +179,7 @@ function(quorvel_precompiler cible)
     if(_gtest AND TARGET GTest::gtest)
       target_link_libraries(${_proprietaire} PRIVATE GTest::gtest GTest::gmock)
     endif()
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-      target_compile_options(${_proprietaire} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
-    endif()
+    quorvel_sans_fausses_bornes(${_proprietaire})
     target_precompile_headers(${_proprietaire} PRIVATE ${_entetes})
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${_proprietaire})
