@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
@@ -149,7 +150,7 @@ class ServiceAbsenceEleve : public ::testing::Test {
   }
   Cardinal Nouvelle(const sl::TypeAbsenceEleve& A, bool AffecterStatutMotif = true) {
     Cardinal n = 0;
-    S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(A), AffecterStatutMotif, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(A), AffecterStatutMotif, n)));
     return n;
   }
   Cardinal Nouvelle(Cardinal ADebut, Cardinal AFin, Cardinal AMotif = 0, Cardinal ADJ = 0) {
@@ -282,11 +283,13 @@ TEST_F(ServiceAbsenceEleve, ACreationMakesExactlyOneAbsenceFollowUp) {
 TEST_F(ServiceAbsenceEleve, AFailingFollowUpCreationLeavesNoAbsence) {
   C.Liste.SetProxy(mc::IServiceSuiviAbsenceRetard::IID, {});
   Cardinal n = 0;
-  EXPECT_THAT(Message([&] {
-                S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(Donnee(P(kLundi), P(kLundi, 7), 0, kACompter)), true,
-                         n);
-              }),
-              HasSubstr("Service non recensé"));
+  EXPECT_THAT(
+      Message([&] {
+        core::IgnorerResultat(
+            S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(Donnee(P(kLundi), P(kLundi, 7), 0, kACompter)), true, n),
+            u"it raises");
+      }),
+      HasSubstr("Service non recensé"));
   EXPECT_EQ(C.Base->XiAbsenceEleve()->NombreArticles(), 0u);
 }
 
@@ -296,7 +299,7 @@ TEST_F(ServiceAbsenceEleve, ARecordNamingAMissingRowIsRefusedBeforeAnythingIsWri
         sl::TypeAbsenceEleve d = Donnee(P(kLundi), P(kLundi, 7), c.Motif);
         d.NumeroEleve = c.Eleve;
         d.NumeroProfesseur = c.Professeur;
-        S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(d), true, n);
+        core::IgnorerResultat(S->Creer(shared::ContratDe<mc::TypeAbsenceEleve>(d), true, n), u"it raises");
       });
   EXPECT_EQ(C.Base->XiAbsenceEleve()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
@@ -307,7 +310,7 @@ TEST_F(ServiceAbsenceEleve, AReasonChangeHandsOnTheReasonAndToZeroOnlyClearsTheD
   const Cardinal motif = Motif(u"Maladie", lettre, sms), dispense = Motif(u"Dispense", 0, 0, true);
   C.Base->ParametresAbsence()->SetReglementAbsenceAuto(true);
   const Cardinal n = Nouvelle(P(kLundi), P(kLundi, 7), 0, 200);
-  S->ModifierMotifAbsence(n, motif, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(n, motif, false)));
   sl::TypeAbsenceEleve a = Lu(n);
   EXPECT_EQ(a.NumeroMotif, motif);
   EXPECT_TRUE(a.CauseSante && a.MotifRecevable && a.Reglee);
@@ -317,7 +320,7 @@ TEST_F(ServiceAbsenceEleve, AReasonChangeHandsOnTheReasonAndToZeroOnlyClearsTheD
   EXPECT_EQ(a.DateEcheance, 1.0);
   EXPECT_EQ(a.DemiJourneesBulletin, 200u);
 
-  S->ModifierMotifAbsence(n, 0, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(n, 0, false)));
   const sl::TypeAbsenceEleve zero = Lu(n);
   EXPECT_EQ(zero.NumeroMotif, 0u);
   EXPECT_EQ(zero.NumeroLettreType, lettre);
@@ -325,14 +328,16 @@ TEST_F(ServiceAbsenceEleve, AReasonChangeHandsOnTheReasonAndToZeroOnlyClearsTheD
   EXPECT_TRUE(zero.CauseSante && zero.MotifRecevable && zero.Reglee);
   EXPECT_EQ(zero.DateEcheance, 0.0);
 
-  S->ModifierMotifAbsence(n, dispense, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(n, dispense, false)));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 0u);
   EXPECT_EQ(Lu(n).NumeroLettreType, 0u);
 
   const sl::TypeAbsenceEleve avant = Lu(n);
-  EXPECT_THROW(S->ModifierMotifAbsence(n, dispense + 10, false), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMotifAbsence(n, dispense + 10, false), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(n).NumeroMotif, avant.NumeroMotif);
-  EXPECT_THROW(S->ModifierMotifAbsence(n + 10, motif, false), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMotifAbsence(n + 10, motif, false), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceAbsenceEleve, ARegroupingReasonChangeMergesTheAbsencesThatThenFollowEachOther) {
@@ -340,9 +345,9 @@ TEST_F(ServiceAbsenceEleve, ARegroupingReasonChangeMergesTheAbsencesThatThenFoll
   // Friday's last place, then Monday's first: the weekend is closed.
   const Cardinal vendredi = Nouvelle(P(kLundi + 4, 7), P(kLundi + 4, 7), motif, 50);
   const Cardinal lundi = Nouvelle(P(kLundi + 7), P(kLundi + 7, 3), 0, 100);
-  S->ModifierMotifAbsence(lundi, motif, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(lundi, motif, false)));
   EXPECT_TRUE(C.Base->XiAbsenceEleve()->Existe(lundi)) << "no merge unless asked";
-  S->ModifierMotifAbsence(lundi, motif, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(lundi, motif, true)));
   EXPECT_FALSE(C.Base->XiAbsenceEleve()->Existe(lundi));
   EXPECT_EQ(Lu(vendredi).PlaceFin, P(kLundi + 7, 3));
 }
@@ -352,23 +357,24 @@ TEST_F(ServiceAbsenceEleve, AnEndChangeCountsTheExtentItStores) {
   Proportionnel(true);
   const Cardinal n = Nouvelle(P(kLundi + 28, 2), P(kLundi + 28, 7), maladie, 200);
   // Closed: the report cards' count of the new extent, places 2 and 3.
-  S->ModifierPlaceFin(n, P(kLundi + 28, 3));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceFin(n, P(kLundi + 28, 3))));
   EXPECT_EQ(Lu(n).PlaceFin, P(kLundi + 28, 3));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 50u);
   Proportionnel(false);
-  S->ModifierPlaceFin(n, P(kLundi + 28, 5));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceFin(n, P(kLundi + 28, 5))));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 200u);
   // Open: whole half-days to now (Monday to Wednesday: 6), even in proportion
   // (which would count 550).
   Proportionnel(true);
-  S->ModifierPlaceFin(n, kOuverte);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceFin(n, kOuverte)));
   EXPECT_EQ(Lu(n).PlaceFin, kOuverte);
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, 600u);
   // An exemption reason counts nothing once closed.
   const Cardinal d = Nouvelle(P(kLundi + 21), P(kLundi + 21, 7), dispense, 0);
-  S->ModifierPlaceFin(d, P(kLundi + 22, 7));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceFin(d, P(kLundi + 22, 7))));
   EXPECT_EQ(Lu(d).DemiJourneesBulletin, 0u);
-  EXPECT_THROW(S->ModifierPlaceFin(d + 10, 3), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierPlaceFin(d + 10, 3), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceAbsenceEleve, TheArrayCountTakesWholeOrProportionalHalfDaysWhateverTheReason) {
@@ -387,14 +393,14 @@ TEST_F(ServiceAbsenceEleve, TheArrayCountTakesWholeOrProportionalHalfDaysWhateve
 TEST_F(ServiceAbsenceEleve, CheckedSettersRefuseAMissingRowAndChangeNothing) {
   const Cardinal n = Nouvelle(P(kLundi), P(kLundi, 7));
   const sl::TypeAbsenceEleve avant = Lu(n);
-  const std::pair<const char*, std::function<void()>> refus[] = {
-      {"letter", [&] { S->ModifierLettreType(n, 999); }},
-      {"company letter", [&] { S->ModifierLettreTypeEntreprise(n, 999); }},
-      {"teacher", [&] { S->ModifierNumeroProfesseur(n, 999); }},
-      {"SMS", [&] { S->ModifierSMSType(n, 999); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> refus[] = {
+      {"letter", [&] { return S->ModifierLettreType(n, 999); }},
+      {"company letter", [&] { return S->ModifierLettreTypeEntreprise(n, 999); }},
+      {"teacher", [&] { return S->ModifierNumeroProfesseur(n, 999); }},
+      {"SMS", [&] { return S->ModifierSMSType(n, 999); }},
   };
   for (const auto& [nom, appel] : refus) {
-    EXPECT_ANY_THROW(appel()) << nom;
+    EXPECT_ANY_THROW(core::IgnorerResultat(appel(), u"it raises")) << nom;
     const sl::TypeAbsenceEleve apres = Lu(n);
     EXPECT_EQ(apres.NumeroLettreType, avant.NumeroLettreType) << nom;
     EXPECT_EQ(apres.NumeroLettreTypeEntreprise, 0u) << nom;
@@ -402,13 +408,13 @@ TEST_F(ServiceAbsenceEleve, CheckedSettersRefuseAMissingRowAndChangeNothing) {
     EXPECT_EQ(apres.NumeroSMSType, avant.NumeroSMSType) << nom;
   }
   const Cardinal lettre = Lettre(u"Convocation");
-  S->ModifierPourPublipostage(n, lettre, 40600.5, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPourPublipostage(n, lettre, 40600.5, true)));
   EXPECT_EQ(Lu(n).NumeroLettreType, lettre);
   EXPECT_EQ(Lu(n).DateEcheance, 40600.5);
   EXPECT_TRUE(Lu(n).Selectionnee);
-  S->ModifierLettreTypeEntreprise(n, lettre);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLettreTypeEntreprise(n, lettre)));
   EXPECT_EQ(Lu(n).NumeroLettreTypeEntreprise, lettre);
-  S->ModifierPlaceDebut(n, P(kLundi, 2));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceDebut(n, P(kLundi, 2))));
   EXPECT_EQ(Lu(n).PlaceDebut, P(kLundi, 2));
   EXPECT_EQ(Lu(n).DemiJourneesBulletin, avant.DemiJourneesBulletin) << "no recount";
 }
@@ -421,7 +427,8 @@ TEST_F(ServiceAbsenceEleve, ArraySettersChangeEachNumberAndReportTheMissingOne) 
   EXPECT_TRUE(Lu(a).Reglee && Lu(b).Reglee);
   EXPECT_EQ(S->ModifierSelectionSMSTableau({a, b}, true, O::OOT_ContinuerSiErreur).Get(), nullptr);
   EXPECT_TRUE(Lu(a).SMSSelectionne && Lu(b).SMSSelectionne);
-  EXPECT_ANY_THROW(S->ModifierDateEcheanceTableau({b + 10, a}, 40700, O::OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(S->ModifierDateEcheanceTableau({b + 10, a}, 40700, O::OOT_AnnulerSiErreur), u"it raises"));
   EXPECT_NE(Lu(a).DateEcheance, 40700) << "left untried after the failure";
 }
 
@@ -434,22 +441,23 @@ TEST_F(ServiceAbsenceEleve, DeletionTakesTheFileElementsThenTheFollowUpsThenTheA
     suiviPresent = C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]);
     DetruireElements(A);
   };
-  S->Supprimer(n, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n, true)));
   EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(e1) + "],_)"));
   EXPECT_TRUE(suiviPresent) << "the elements go first";
   EXPECT_FALSE(C.Base->XiAbsenceEleve()->Existe(n));
   EXPECT_THAT(Suivis(n), IsEmpty());
   EXPECT_TRUE(C.Base->XiAbsenceEleve()->Existe(autre));
   EXPECT_EQ(Suivis(autre).size(), 1u);
-  EXPECT_THROW(S->Supprimer(n, true), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0, true), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n, true), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0, true), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceAbsenceEleve, AFailingCascadeLeavesTheAbsenceItsFollowUpAndItsElements) {
   const Cardinal n = Nouvelle(P(kLundi), P(kLundi, 7));
   const TCardinalDynArray suivis = Suivis(n);
   const Cardinal element = Element(n);
-  EXPECT_THAT(Message([&] { S->Supprimer(n, true); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n, true), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiAbsenceEleve()->Existe(n));
   Faux.Recenser<mc::IServiceElementDossier>().Reaction = [&](const std::string&, void* const* A) { DetruireElements(A); };
   Faux.Recenser<mc::IServiceSuiviAbsenceRetard>().Reaction = [&](const std::string& AOp, void* const*) {
@@ -457,7 +465,7 @@ TEST_F(ServiceAbsenceEleve, AFailingCascadeLeavesTheAbsenceItsFollowUpAndItsElem
     C.Base->XiSuiviAbsenceRetard()->DetruireCS(suivis[0]);
     throw std::runtime_error("suivi refusé");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(n, true); }), "suivi refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(n, true), u"it raises"); }), "suivi refusé");
   EXPECT_TRUE(C.Base->XiAbsenceEleve()->Existe(n));
   EXPECT_TRUE(C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]));
   EXPECT_TRUE(C.Base->XiElementDossier()->Existe(element));
@@ -512,7 +520,7 @@ TEST_F(AbsencesEtRepas, TheArrayDeletionGivesBackTheMealsOfEveryAbsence) {
   EXPECT_EQ(S->SupprimerTableau({a, b}, O::OOT_AnnulerSiErreur).Get(), nullptr);
   EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 35));
   // A single deletion may keep them.
-  S->Supprimer(c, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(c, false)));
   EXPECT_THAT(RepasPrevus(), ElementsAre(kLundi + 35));
   EXPECT_EQ(C.Base->XiAbsenceEleve()->NombreArticles(), 0u);
 }

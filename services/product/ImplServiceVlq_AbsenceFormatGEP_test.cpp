@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
@@ -48,7 +49,7 @@ TEST_F(AbsencesFormatGEP, ALatenessWithoutReasonIsALatenessWithItsCount) {
   EXPECT_EQ(Lue(n).DjAjustees, 0.0f);
   EXPECT_EQ(Lue(n).NumeroMotif, 0u);
   Cardinal a = 0;
-  S->CreerAbsence(Eleve, MotifAbsence, 40430, 40431, 2.5, a);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerAbsence(Eleve, MotifAbsence, 40430, 40431, 2.5, a)));
   EXPECT_EQ(Lue(a).Genre, TypeGenreAbsence::T_Absence);
   EXPECT_EQ(Lue(a).DjAjustees, 2.5f);
   EXPECT_EQ(Lue(a).NbRetards, 0u);
@@ -59,39 +60,43 @@ TEST_F(AbsencesFormatGEP, EachGenreChecksItsOwnReasonTableAndAMissingStudentIsRe
   // A lateness reason's number that no absence reason has, and the reverse.
   const Cardinal seulRetard = Ligne(C.Base->XiMotifRetard(), [](sl::TypeMotifRetard& m) { m.Libelle = u"Panne"; });
   ASSERT_FALSE(C.Base->XiMotifAbsenceEleve()->Existe(seulRetard));
-  EXPECT_THROW(S->CreerAbsence(Eleve, seulRetard, 40430, 40431, 1, n), objectdb::EExceptionArticleInexistant);
-  EXPECT_NO_THROW(S->CreerRetard(Eleve, seulRetard, 40430, 40430.1, 1, n));
-  EXPECT_THROW(S->CreerRetard(Eleve + 9, 0, 40432, 40432.1, 1, n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->CreerRetard(0, 0, 40432, 40432.1, 1, n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->CreerAbsence(Eleve, seulRetard, 40430, 40431, 1, n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_NO_THROW(EXPECT_TRUE(core::essai::SansErreur(S->CreerRetard(Eleve, seulRetard, 40430, 40430.1, 1, n))));
+  EXPECT_THROW(core::IgnorerResultat(S->CreerRetard(Eleve + 9, 0, 40432, 40432.1, 1, n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->CreerRetard(0, 0, 40432, 40432.1, 1, n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->NombreArticles(), 1u);
 }
 
 TEST_F(AbsencesFormatGEP, AReasonChangeSetsTheGenre) {
   Cardinal n = 0;
-  S->CreerAbsence(Eleve, MotifAbsence, 40430, 40431, 1, n);
-  S->ModifierMotifRetard(n, MotifRetard);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerAbsence(Eleve, MotifAbsence, 40430, 40431, 1, n)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifRetard(n, MotifRetard)));
   EXPECT_EQ(Lue(n).Genre, TypeGenreAbsence::T_Retard);
   EXPECT_EQ(Lue(n).NumeroMotif, MotifRetard);
-  S->ModifierMotifAbsence(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifAbsence(n, 0)));
   EXPECT_EQ(Lue(n).Genre, TypeGenreAbsence::T_Absence);
   EXPECT_EQ(Lue(n).NumeroMotif, 0u);
   // A refused reason changes nothing.
-  EXPECT_THROW(S->ModifierMotifAbsence(n, MotifAbsence + 20), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMotifAbsence(n, MotifAbsence + 20), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lue(n).NumeroMotif, 0u);
-  S->ModifierDJ(n, 1.25);
-  S->ModifierNbrRetardFormatGEP(n, 4);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDJ(n, 1.25)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNbrRetardFormatGEP(n, 4)));
   EXPECT_EQ(Lue(n).DjAjustees, 1.25f);
   EXPECT_EQ(Lue(n).NbRetards, 4u);
 }
 
 TEST_F(AbsencesFormatGEP, AllRowsGoTogetherAndAMissingOneIsRefused) {
   Cardinal a = 0, b = 0;
-  S->CreerAbsence(Eleve, 0, 40430, 40431, 1, a);
-  S->CreerRetard(Eleve, 0, 40432, 40432.1, 1, b);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerAbsence(Eleve, 0, 40430, 40431, 1, a)));
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerRetard(Eleve, 0, 40432, 40432.1, 1, b)));
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(S->SupprimerToutesLes(OOT::OOT_AnnulerSiErreur).Get(), nullptr);
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->NombreArticles(), 0u);
-  EXPECT_THROW(S->Supprimer(a), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(a), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -50,7 +51,7 @@ class AbsencesInternat : public ::testing::Test {
   }
   Cardinal Nouvelle(core::TDateTime ADebut, core::TDateTime AFin, Cardinal AMotif = 0) {
     Cardinal n = 0;
-    S->Creer(Eleve, ADebut, AFin, AMotif, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(Eleve, ADebut, AFin, AMotif, n)));
     return n;
   }
   size_t Suivis(Cardinal AAbsence) {
@@ -83,18 +84,19 @@ TEST_F(AbsencesInternat, AnAbsenceComesWithOneFollowUpAndGoesWithIt) {
   EXPECT_EQ(S->Supprimer(n).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiAbsenceInternat()->Existe(n));
   EXPECT_EQ(Suivis(n), 0u);
-  EXPECT_THROW(S->Supprimer(n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(AbsencesInternat, ARefusedReasonLeavesNeitherAbsenceNorFollowUp) {
   Cardinal n = 7;
-  EXPECT_THROW(S->Creer(Eleve, kLundi, kLundi, 99, n), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(S->Creer(Eleve, kLundi, kLundi, 99, n), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(C.Base->XiAbsenceInternat()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
   // A setter's bad reference is the table's refusal; the row stays as it was.
   const Cardinal a = Nouvelle(kLundi, kLundi);
-  EXPECT_THROW(S->ModifierMotif(a, 99), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMotif(a, 99), u"it raises"), objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(Lue(a).NumeroMotif, 0u);
 }
 

@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include "business/people/ServiceVlq_AbsenceRepas.h"
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresVLQ_Configuration.h"
@@ -129,8 +130,8 @@ class AbsencesRepas : public ::testing::Test {
   }
   Cardinal Creer(Cardinal AEleve, core::TDateTime ADate, R ARepas, Etats AEtats) {
     Cardinal n = 0;
-    S->Creer(AEleve, ADate, static_cast<mc::TypeGenreRepasEleve>(ARepas),
-             AEtats, n);
+    EXPECT_TRUE(
+        core::essai::SansErreur(S->Creer(AEleve, ADate, static_cast<mc::TypeGenreRepasEleve>(ARepas), AEtats, n)));
     return n;
   }
   size_t Suivis(Cardinal ARepas) {
@@ -197,10 +198,11 @@ TEST_F(AbsencesRepas, TheStateSettersLeaveTheCheckAndTheFollowUpsAlone) {
   const Cardinal controle = Controle(kLundi + 1);
   const Cardinal n = Creer(DemiPensionnaire, kLundi + 1, R::RepasMidi, {E::EAR_Prevue, E::EAR_Effective});
   const sh::TypeControleDemiPension avant = Compte(controle);
-  S->ModifierGenreRepas(n, mc::TypeGenreRepasEleve(0), static_cast<mc::TypeEtatAbsenceRepas>(E::EAR_Validee));
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierGenreRepas(n, mc::TypeGenreRepasEleve(0), static_cast<mc::TypeEtatAbsenceRepas>(E::EAR_Validee))));
   EXPECT_EQ(EtatsDe(DemiPensionnaire, kLundi + 1, R::RepasMidi), Etats{E::EAR_Validee});
   const Etats soir{E::EAR_Prevue};
-  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir)));
   EXPECT_EQ(EtatsDe(DemiPensionnaire, kLundi + 1, R::RepasSoir), soir);
   EXPECT_EQ(Compte(controle).NombreRepasAPreparer[0], avant.NombreRepasAPreparer[0]);
   EXPECT_EQ(Compte(controle).NombreRepasServis[0], avant.NombreRepasServis[0]);
@@ -212,7 +214,7 @@ TEST_F(AbsencesRepas, ADeletionGivesBothMealsBackAndTakesItsFollowUps) {
   const Cardinal controle = Controle(kLundi + 1);
   const Cardinal n = Creer(Interne, kLundi + 1, R::RepasMidi, {E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee});
   const Etats soir{E::EAR_Effective};
-  S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenresRepas(n, mc::TypeGenreRepasEleve(1), soir)));
   ASSERT_EQ(Suivis(n), 1u);
   ASSERT_EQ(Compte(controle).NombreRepasAPreparer[0], 99u);
   ASSERT_EQ(Compte(controle).NombreRepasServis[0], 99u);
@@ -234,8 +236,8 @@ TEST_F(AbsencesRepas, ARefusedCreationLeavesNoRowNoFollowUpAndTheCountsAsTheyWer
   // A missing student, then a second row of the same student and day.
   for (const Cardinal eleve : {Interne + 50, DemiPensionnaire}) {
     const Etats etats{E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee};
-    EXPECT_ANY_THROW(S->Creer(eleve, kLundi + 1, mc::TypeGenreRepasEleve(0),
-                              etats, n));
+    EXPECT_ANY_THROW(
+        core::IgnorerResultat(S->Creer(eleve, kLundi + 1, mc::TypeGenreRepasEleve(0), etats, n), u"it raises"));
   }
   EXPECT_EQ(C.Base->XiAbsenceRepas()->NombreArticles(), lignes);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
@@ -253,21 +255,20 @@ TEST_F(AbsencesRepas, AFailingFollowUpUndoesTheCreationAndAFailingCascadeTheDele
   const Etats etats{E::EAR_Prevue, E::EAR_Effective, E::EAR_Validee};
   Cardinal n = 0;
   EXPECT_EQ(Message([&] {
-              S->Creer(Interne, kLundi + 1, mc::TypeGenreRepasEleve(0),
-                       etats, n);
+              core::IgnorerResultat(S->Creer(Interne, kLundi + 1, mc::TypeGenreRepasEleve(0), etats, n), u"it raises");
             }),
             "suivi refusé");
   EXPECT_EQ(LigneDe(Interne, kLundi + 1), 0u);
   EXPECT_EQ(Compte(controle).NombreRepasAPreparer[0], 99u);
   // The deletion's follow-up cascade fails: the row and its counts stay.
   const Etats valide{E::EAR_Validee};
-  S->ModifierGenresRepas(garde, mc::TypeGenreRepasEleve(1), valide);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenresRepas(garde, mc::TypeGenreRepasEleve(1), valide)));
   C.Base->XiSuiviAbsenceRetard()->SetAutoriserTousReferencementsNuls(true);
   Ligne(C.Base->XiSuiviAbsenceRetard(), [&](sl::TypeSuiviAbsenceRetard& s) {
     s.GenreSuivi = sl::TypeGenreSuivi::SuiviAbsenceRepas;
     s.NumeroElement = garde;
   });
-  EXPECT_EQ(Message([&] { S->Supprimer(garde); }), "suivi refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(garde), u"it raises"); }), "suivi refusé");
   EXPECT_TRUE(C.Base->XiAbsenceRepas()->Existe(garde));
   EXPECT_EQ(Compte(controle).NombreRepasAPreparer[0], 99u);
   EXPECT_EQ(Compte(controle).NombreRepasServis[0], 99u);
@@ -425,8 +426,8 @@ TEST_F(AbsencesRepas, ALockedLunchIsNeitherMarkedNorGivenBack) {
 TEST_F(AbsencesRepas, TheCurrentStudentsRowsAreWalkedAndCountedByDate) {
   for (const Cardinal j : {1u, 3u, 9u}) Creer(Interne, kLundi + j, R::RepasMidi, {E::EAR_Effective, E::EAR_Validee});
   const Etats valide{E::EAR_Validee};
-  S->ModifierGenresRepas(LigneDe(Interne, kLundi + 3), mc::TypeGenreRepasEleve(1),
-                         valide);
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierGenresRepas(LigneDe(Interne, kLundi + 3), mc::TypeGenreRepasEleve(1), valide)));
   Creer(DemiPensionnaire, kLundi + 3, R::RepasMidi, {E::EAR_Validee});
   Positionner(Interne);
   EXPECT_EQ(bp::NombreRepasValidesEleveCourant(kLundi + 1, kLundi + 3), 3u);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/EssaiLigne_test.h"
@@ -43,7 +44,7 @@ class AbsencesRessource : public ::testing::Test {
     a.PlaceFin = AFin;
     a.NumeroProfesseur = Professeur;
     Cardinal n = 0;
-    S->CreerSurModele(shared::ContratDe<mc::TypeAbsenceRessource>(a), n);
+    EXPECT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypeAbsenceRessource>(a), n)));
     return n;
   }
   // A cancellation of a new lesson with that cause.
@@ -65,7 +66,7 @@ TEST_F(AbsencesRessource, DeletingAnAbsenceTakesTheCancellationsItCausedOnly) {
   const Cardinal a = Absence(40, 60), autre = Absence(80, 90);
   const Cardinal x = Annulation(static_cast<core::Integer>(a)), y = Annulation(static_cast<core::Integer>(a));
   const Cardinal aLaMain = Annulation(0), deAutre = Annulation(static_cast<core::Integer>(autre));
-  S->ModifierPlaceFin(a, 70);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceFin(a, 70)));
   EXPECT_EQ(C.Base->XiAbsenceRessource()->Get(a).PlaceFin, 70u);
   EXPECT_TRUE(C.Base->XiAnnulationCours()->Existe(x));
   EXPECT_EQ(S->Supprimer(a).Get(), nullptr);
@@ -74,8 +75,8 @@ TEST_F(AbsencesRessource, DeletingAnAbsenceTakesTheCancellationsItCausedOnly) {
   EXPECT_FALSE(C.Base->XiAnnulationCours()->Existe(y));
   EXPECT_TRUE(C.Base->XiAnnulationCours()->Existe(aLaMain));
   EXPECT_TRUE(C.Base->XiAnnulationCours()->Existe(deAutre));
-  EXPECT_THROW(S->Supprimer(a), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(a), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(AbsencesRessource, ACancellationThatCannotGoKeepsTheAbsenceAndAllItsCancellations) {
@@ -86,7 +87,7 @@ TEST_F(AbsencesRessource, ACancellationThatCannotGoKeepsTheAbsenceAndAllItsCance
     C.Base->XiAnnulationCours()->DetruireCS(x);
     throw std::runtime_error("annulation refusée");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(a); }), "annulation refusée");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(a), u"it raises"); }), "annulation refusée");
   EXPECT_THAT(Faux.Journal, ElementsAre("AnnulationCours.SupprimerTableau([" + std::to_string(x) + "," +
                                         std::to_string(y) + "],_)"));
   EXPECT_TRUE(C.Base->XiAbsenceRessource()->Existe(a));

@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
 #include "model/shared/TableQdr_Professeur.h"
 #include "services/product/ServicesVlqEssai_test.h"
@@ -24,8 +25,9 @@ class BasesProfesseurs : public ::testing::Test {
   }
   Cardinal Journal(G AGenre, const String& AExecuteur, core::Byte AVecteur = 1) {
     Cardinal n = 0;
-    Service->CreerInfosBaseProf(Professeur, 3, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&AVecteur),
-                                static_cast<mc::TypeGenreImportExport>(AGenre), 4, 30, 12, 2, AExecuteur, 45000.5, n);
+    EXPECT_TRUE(core::essai::SansErreur(Service->CreerInfosBaseProf(
+        Professeur, 3, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&AVecteur),
+        static_cast<mc::TypeGenreImportExport>(AGenre), 4, 30, 12, 2, AExecuteur, 45000.5, n)));
     return n;
   }
   TCoteVlq C;
@@ -50,18 +52,25 @@ TEST_F(BasesProfesseurs, AnExportFillsOnlyItsElementAndCutsTheExecutorsName) {
 TEST_F(BasesProfesseurs, AMissingTeacherOrAnUnknownOrdinalCreatesNothing) {
   Cardinal n = 0;
   core::Byte email = 1, hors = 3;
-  EXPECT_THROW(Service->CreerInfosBaseProf(0, 1, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&email),
-                                           static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n),
+  EXPECT_THROW(core::IgnorerResultat(
+                   Service->CreerInfosBaseProf(0, 1, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&email),
+                                               static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n),
+                   u"it raises"),
                objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->CreerInfosBaseProf(Professeur, 1, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&hors),
-                                           static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n),
+  EXPECT_THROW(core::IgnorerResultat(
+                   Service->CreerInfosBaseProf(Professeur, 1, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&hors),
+                                               static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n),
+                   u"it raises"),
                core::EResultat);
-  EXPECT_THROW(Service->CreerInfosBaseProf(Professeur, 1, nullptr, static_cast<mc::TypeGenreImportExport>(2), 0, 0, 0,
-                                           0, u"", 0, n),
+  EXPECT_THROW(core::IgnorerResultat(
+                   Service->CreerInfosBaseProf(Professeur, 1, nullptr, static_cast<mc::TypeGenreImportExport>(2), 0, 0,
+                                               0, 0, u"", 0, n),
+                   u"it raises"),
                core::EResultat);
   EXPECT_EQ(C.Base->XiBasesProfesseurs()->NombreArticles(), 0u);
   // Without a means of travel the row says none.
-  Service->CreerInfosBaseProf(Professeur, 1, nullptr, static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n);
+  ASSERT_TRUE(core::essai::SansErreur(Service->CreerInfosBaseProf(
+      Professeur, 1, nullptr, static_cast<mc::TypeGenreImportExport>(0), 0, 0, 0, 0, u"", 0, n)));
   EXPECT_EQ(C.Base->XiBasesProfesseurs()->Get(n).Vecteur, as::TypeVecteurBaseProfesseur::VBP_Aucun);
 }
 

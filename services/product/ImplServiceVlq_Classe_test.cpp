@@ -135,7 +135,7 @@ TEST_F(ServiceClasse, TheCurrentLevelChangesNothingAndRunsNoFollowUp) {
   ASSERT_EQ(S->ModifierNiveau(n, 0).Get(), nullptr);
   EXPECT_EQ(GetClasse(n).NumeroNiveau, 0u);
   EXPECT_THAT(suivis, ElementsAre(std::pair<Cardinal, Cardinal>{sixieme, 0}));
-  EXPECT_NE(Message([&] { S->ModifierNiveau(n, 999); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierNiveau(n, 999), u"it raises"); }), "no exception");
   EXPECT_EQ(GetClasse(n).NumeroNiveau, 0u);
 }
 
@@ -143,11 +143,15 @@ TEST_F(ServiceClasse, TheEmptyClassIsNeitherModifiedNorDeletedButTakesALevel) {
   const Cardinal vide = ClasseVide();
   const Cardinal niveau = NouveauNiveau(u"N");
   const as::TypeClasse ligne = GetClasse(vide);
-  EXPECT_THAT(Message([&] { S->ModifierNom(vide, u"X"); }), HasSubstr(kArticleParDefaut));
-  EXPECT_THAT(Message([&] { S->Modifier(vide, shared::ContratDe<mc::TypeClasse>(ligne), false); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->ModifierNom(vide, u"X"), u"it raises"); }),
               HasSubstr(kArticleParDefaut));
-  EXPECT_THAT(Message([&] { S->ModifierPublierBrevet(vide, true); }), HasSubstr(kArticleParDefaut));
-  EXPECT_THAT(Message([&] { S->Supprimer(vide); }), HasSubstr(kArticleParDefaut));
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(S->Modifier(vide, shared::ContratDe<mc::TypeClasse>(ligne), false), u"it raises");
+              }),
+              HasSubstr(kArticleParDefaut));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->ModifierPublierBrevet(vide, true), u"it raises"); }),
+              HasSubstr(kArticleParDefaut));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(vide), u"it raises"); }), HasSubstr(kArticleParDefaut));
   EXPECT_TRUE(C.Base->XiClasse()->Existe(vide));
   ASSERT_EQ(S->ModifierNiveau(vide, niveau).Get(), nullptr);
   EXPECT_EQ(GetClasse(vide).NumeroNiveau, niveau);
@@ -190,7 +194,8 @@ TEST_F(ServiceClasse, ACouncilDateMovesTheClosingDateOnlyWhenItWasTheOldOne) {
   EXPECT_EQ(relations.Get(t2).DateClotureVS, kRentree + 10);  // was not the old council date (0)
   EXPECT_EQ(GetClasse(n).DatesConseil[3], kRentree + 170);
   for (const Cardinal rang : {0u, 4u}) {
-    EXPECT_EQ(Message([&] { S->ModifierDateConseil(n, kRentree, rang, true); }), "Modification impossible");
+    EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierDateConseil(n, kRentree, rang, true), u"it raises"); }),
+              "Modification impossible");
   }
   EXPECT_EQ(GetClasse(n).DatesConseil[2], kRentree + 85);
 }
@@ -257,7 +262,7 @@ TEST_F(ServiceClasse, AFailingCascadeRollsTheWholeDeletionBack) {
     if (AOp == "SupprimerTableau") throw std::runtime_error("correspondence refused");
   };
   const core::TCardinalDynArray avant = PeriodesDe(n);
-  EXPECT_EQ(Message([&] { S->Supprimer(n); }), "correspondence refused");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), "correspondence refused");
   EXPECT_THAT(Appels("Correspondance."),
               ElementsAre("Correspondance.SupprimerTableau([" + std::to_string(correspondance) + "],_)"));
   EXPECT_TRUE(C.Base->XiClasse()->Existe(n));

@@ -103,11 +103,13 @@ TEST_F(ServiceCommunication, TheStaffMemberIsCheckedOnlyByTheTableWhenTheRowIsWr
   EXPECT_EQ(Lu(c).NumeroPersonnel, personnel);
   // No look-up of its own refuses the unknown member (that would raise the
   // missing-row exception): the table's reference check does.
-  EXPECT_THROW(S->ModifierPersonnel(c, personnel + 50), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierPersonnel(c, personnel + 50), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(Lu(c).NumeroPersonnel, personnel);
   EXPECT_EQ(S->ModifierPersonnel(c, 0).Get(), nullptr);
   EXPECT_EQ(Lu(c).NumeroPersonnel, 0u);
-  EXPECT_THROW(S->ModifierPersonnel(c + 50, 0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierPersonnel(c + 50, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceCommunication, ASentLetterOrAnSMSTemplateIsCheckedBeforeTheWriteAndZeroDetaches) {
@@ -145,13 +147,14 @@ TEST_F(ServiceCommunication, AWholeRecordKeepsTheStoredIdentAndABadReferenceChan
   EXPECT_EQ(Lu(c).Ident, ident);
   EXPECT_EQ(String(Lu(c).Commentaire), u"Rappel demandé");
   r.NumeroMedia = 77;
-  EXPECT_THROW(S->Modifier(c, shared::ContratDe<mc::TypeCommunication>(r)), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(S->Modifier(c, shared::ContratDe<mc::TypeCommunication>(r)), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(Lu(c).NumeroMedia, 0u);
   // A new contact without a student is refused and nothing is made.
   sl::TypeCommunication sansEleve;
   C.Base->XiCommunication()->InitialiserArticle(sansEleve);
   Cardinal cree = 0;
-  EXPECT_THROW(S->Creer(shared::ContratDe<mc::TypeCommunication>(sansEleve), cree),
+  EXPECT_THROW(core::IgnorerResultat(S->Creer(shared::ContratDe<mc::TypeCommunication>(sansEleve), cree), u"it raises"),
                objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(C.Base->XiCommunication()->NombreArticles(), 1u);
 }
@@ -169,8 +172,8 @@ TEST_F(ServiceCommunication, DeletingAContactInTwoFilesRemovesBothElementsAndThe
   EXPECT_TRUE(C.Base->XiDossier()->Existe(d1));
   EXPECT_TRUE(C.Base->XiDossier()->Existe(d2));
   EXPECT_THAT(C.Base->XiElementDossier()->NumerosArticlesDeDossierNumero(d2), ElementsAre(reste));
-  EXPECT_THROW(S->Supprimer(c), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(c), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceCommunication, AFailingElementDeletionLeavesTheContactAndAllItsElements) {
@@ -182,7 +185,7 @@ TEST_F(ServiceCommunication, AFailingElementDeletionLeavesTheContactAndAllItsEle
     C.Base->XiElementDossier()->DetruireCS(t.front());
     throw std::runtime_error("élément refusé");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(c); }), "élément refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(c), u"it raises"); }), "élément refusé");
   EXPECT_TRUE(C.Base->XiCommunication()->Existe(c));
   EXPECT_THAT(ElementsDe(c), ElementsAre(e1, e2));
   EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(e1) + "," +

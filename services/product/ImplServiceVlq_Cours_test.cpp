@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
@@ -64,7 +65,7 @@ class Cours : public ::testing::Test {
     c.NumeroMatiere = Matiere;
     c.Place = APlace;
     Cardinal n = 0;
-    S->CreerSurModele(shared::ContratDe<mc::TypeCours>(c), n);
+    EXPECT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypeCours>(c), n)));
     return n;
   }
   Cardinal Professeur() {
@@ -101,7 +102,7 @@ TEST_F(Cours, ARollCallWeekTickedTwiceGoesInThenOutOfBothDomains) {
     SCOPED_TRACE(c.Nom);
     const Cardinal n = NouveauCours();
     // Week 7 was entered by the teacher before: no tick of week 5 touches it.
-    S->ModifierDomaineAppel(n, Hebdo(Semaines({7})));
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierDomaineAppel(n, Hebdo(Semaines({7})))));
     as::TypeCours r = Lu(n);
     r.DomaineAppelSaisieProf = Semaines({7});
     C.Base->XiCours()->ModifierCS(n, r);
@@ -110,7 +111,7 @@ TEST_F(Cours, ARollCallWeekTickedTwiceGoesInThenOutOfBothDomains) {
     EXPECT_EQ(Lu(n).DomaineAppel, Semaines({5, 7}));
     EXPECT_EQ(Lu(n).DomaineAppelSaisieProf, c.PremiereSaisieProf ? Semaines({5, 7}) : Semaines({7}));
 
-    S->ModifierSemaineDansDomaineAppel(n, 5, c.SecondeSaisieProf);
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierSemaineDansDomaineAppel(n, 5, c.SecondeSaisieProf)));
     EXPECT_EQ(Lu(n).DomaineAppel, Semaines({7}));
     EXPECT_EQ(Lu(n).DomaineAppelSaisieProf, Semaines({7}));
   }
@@ -118,27 +119,29 @@ TEST_F(Cours, ARollCallWeekTickedTwiceGoesInThenOutOfBothDomains) {
 
 TEST_F(Cours, TheRollCallWeeksAtBothEndsAreTicked) {
   const Cardinal n = NouveauCours();
-  S->ModifierSemaineDansDomaineAppel(n, 1, true);
-  S->ModifierSemaineDansDomaineAppel(n, 52, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSemaineDansDomaineAppel(n, 1, true)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSemaineDansDomaineAppel(n, 52, false)));
   EXPECT_EQ(Lu(n).DomaineAppel, Semaines({1, 52}));
   EXPECT_EQ(Lu(n).DomaineAppelSaisieProf, Semaines({1}));
 }
 
 TEST_F(Cours, AWeekOutsideTheYearIsRefusedAndNothingIsWritten) {
   const Cardinal n = NouveauCours();
-  S->ModifierSemaineDansDomaineAppel(n, 3, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSemaineDansDomaineAppel(n, 3, true)));
   const as::TypeCours avant = Lu(n);
   const int ecritures = Ecritures.Nombre;
   for (const Cardinal semaine : {0u, 53u, 55u, 64u, 0xFFFFFFFFu}) {
     SCOPED_TRACE(semaine);
-    EXPECT_THAT(Message([&] { S->ModifierSemaineDansDomaineAppel(n, semaine, true); }),
-                HasSubstr("Semaine hors de 1 à 52"));
+    EXPECT_THAT(
+        Message([&] { core::IgnorerResultat(S->ModifierSemaineDansDomaineAppel(n, semaine, true), u"it raises"); }),
+        HasSubstr("Semaine hors de 1 à 52"));
   }
   EXPECT_EQ(Ecritures.Nombre, ecritures);
   EXPECT_EQ(Lu(n).DomaineAppel, avant.DomaineAppel);
   EXPECT_EQ(Lu(n).DomaineAppelSaisieProf, avant.DomaineAppelSaisieProf);
   // A missing lesson is the table's own refusal.
-  EXPECT_THROW(S->ModifierSemaineDansDomaineAppel(n + 9, 3, true), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSemaineDansDomaineAppel(n + 9, 3, true), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 // --- setters
@@ -160,27 +163,31 @@ TEST_F(Cours, EachSetterChangesItsFieldsOnly) {
   const Cardinal autre = Ligne(C.Base->XiMatiere(), [](model::shared::TypeMatiere&) {});
   TypeDomaine d = Semaines({9, 10});
   d.FEmpty = 1;
-  S->ModifierDomaine(n, Hebdo(d));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDomaine(n, Hebdo(d))));
   EXPECT_EQ(Lu(n).DomaineCours, Semaines({9, 10}));
   EXPECT_TRUE(Lu(n).DomaineAppel.EstVide());
-  S->ModifierDomaineAppel(n, Hebdo(Semaines({10})));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDomaineAppel(n, Hebdo(Semaines({10})))));
   EXPECT_EQ(Lu(n).DomaineAppel, Semaines({10}));
   EXPECT_EQ(Lu(n).DomaineCours, Semaines({9, 10}));
-  S->ModifierPlaceEtDuree(n, 17, 3);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPlaceEtDuree(n, 17, 3)));
   EXPECT_EQ(Lu(n).Place, 17u);
   EXPECT_EQ(Lu(n).Duree, 3u);
-  S->ModifierMatiere(n, autre);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMatiere(n, autre)));
   EXPECT_EQ(Lu(n).NumeroMatiere, autre);
 }
 
 TEST_F(Cours, AMissingSubjectOrLessonIsRefusedAndNothingChanges) {
   const Cardinal n = NouveauCours();
   const int ecritures = Ecritures.Nombre;
-  EXPECT_THROW(S->ModifierMatiere(n, 0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierMatiere(n, Matiere + 50), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierMatiere(n + 9, Matiere), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierPlaceEtDuree(n + 9, 1, 1), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierDomaine(n + 9, Hebdo(Semaines({1}))), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMatiere(n, 0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMatiere(n, Matiere + 50), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMatiere(n + 9, Matiere), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierPlaceEtDuree(n + 9, 1, 1), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDomaine(n + 9, Hebdo(Semaines({1}))), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Ecritures.Nombre, ecritures);
   EXPECT_EQ(Lu(n).NumeroMatiere, Matiere);
 }
@@ -191,11 +198,13 @@ TEST_F(Cours, DeletingALessonRemovesWhatHangsOnItAndKeepsTheOtherLessons) {
   const Cardinal n = NouveauCours(1), normal = NouveauCours(2), substitut = NouveauCours(3);
   const Cardinal p = Professeur();
   Cardinal annulation = 0, ressource = 0, etiquette = 0, remplace = 0, remplacant = 0;
-  Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation);
-  Ressources->Creer(n, p, ressource);
-  Etiquettes->Creer(n, Etiquette, 6, etiquette);
-  Substituts->Creer(normal, n, Hebdo(Semaines({8})), remplace);    // n replaces another lesson
-  Substituts->Creer(n, substitut, Hebdo(Semaines({9})), remplacant);  // another lesson replaces n
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation)));
+  ASSERT_TRUE(core::essai::SansErreur(Ressources->Creer(n, p, ressource)));
+  ASSERT_TRUE(core::essai::SansErreur(Etiquettes->Creer(n, Etiquette, 6, etiquette)));
+  // n replaces another lesson
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Creer(normal, n, Hebdo(Semaines({8})), remplace)));
+  // another lesson replaces n
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Creer(n, substitut, Hebdo(Semaines({9})), remplacant)));
 
   ASSERT_EQ(S->Supprimer(n).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiCours()->Existe(n));
@@ -216,11 +225,11 @@ TEST_F(Cours, TheDeletionCascadesInOrderAndAsksTheDiaryToDeleteTheStoredFiles) {
     e.NumeroCours = n;
   });
   Cardinal annulation = 0, ressource = 0, etiquette = 0, normal = 0, substitut = 0;
-  Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation);
-  Ressources->Creer(n, Professeur(), ressource);
-  Etiquettes->Creer(n, Etiquette, 6, etiquette);
-  Substituts->Creer(n, autre, Hebdo(Semaines({8})), normal);
-  Substituts->Creer(autre, n, Hebdo(Semaines({9})), substitut);
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation)));
+  ASSERT_TRUE(core::essai::SansErreur(Ressources->Creer(n, Professeur(), ressource)));
+  ASSERT_TRUE(core::essai::SansErreur(Etiquettes->Creer(n, Etiquette, 6, etiquette)));
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Creer(n, autre, Hebdo(Semaines({8})), normal)));
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Creer(autre, n, Hebdo(Semaines({9})), substitut)));
   // Every service of what hangs on the lesson is a fake that deletes the rows given.
   auto supprimer = [this](objectdb::TXiClientServeur_* ATable) {
     return [ATable](const std::string& AOp, void* const* A) {
@@ -238,7 +247,7 @@ TEST_F(Cours, TheDeletionCascadesInOrderAndAsksTheDiaryToDeleteTheStoredFiles) {
   Faux.Recenser<mc::IServiceRelationCoursSubstitut>().Reaction = supprimer(C.Base->XiRelationCoursSubstitut());
   Faux.Recenser<mc::IServiceRelationCoursEtiquette>().Reaction = supprimer(C.Base->XiRelationCoursEtiquette());
 
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   const auto t = [](Cardinal x) { return "[" + std::to_string(x) + "],_)"; };
   EXPECT_THAT(Faux.Journal, ElementsAre("AnnulationCours.SupprimerTableau(" + t(annulation),
                                         "CahierDeTexte.SupprimerTableau([" + std::to_string(entree) + "],_,_)",
@@ -255,22 +264,22 @@ TEST_F(Cours, AFailingStepOfTheDeletionLeavesTheBaseAsItWas) {
   const Cardinal n = NouveauCours();
   Ligne(C.Base->XiCahierDeTexte(), [&](model::schoollife::TypeCahierDeTexte& e) { e.NumeroCours = n; });
   Cardinal annulation = 0;
-  Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation);
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->Creer(n, 0, Hebdo(Semaines({4})), annulation)));
   // Without the diary's service, then with one that refuses.
-  EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiCours()->Existe(n));
   EXPECT_TRUE(C.Base->XiAnnulationCours()->Existe(annulation));
   Faux.Recenser<mc::IServiceCahierDeTexte>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"refusé");
   };
-  EXPECT_THROW(S->Supprimer(n), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), core::EResultat);
   EXPECT_TRUE(C.Base->XiCours()->Existe(n));
   EXPECT_TRUE(C.Base->XiAnnulationCours()->Existe(annulation));
 }
 
 TEST_F(Cours, TheArrayDeletionRecordsAMissingLessonAndGoesOnWhenAsked) {
   const Cardinal a = NouveauCours(1), b = NouveauCours(2);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   const TRef<core::IResultat> r = S->SupprimerTableau({a, b + 40, b}, OOT::OOT_ContinuerSiErreur);
   const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
   ASSERT_NE(t, nullptr);
@@ -285,7 +294,8 @@ TEST_F(Cours, TeachersGivenInOneCallOnAMissingLessonMakeNoRow) {
   const Cardinal p = Professeur();
   for (const Cardinal cours : {0u, 77u}) {
     SCOPED_TRACE(cours);
-    EXPECT_THROW(Ressources->CreerTableauProfesseurs(cours, {p}, OOT::OOT_ContinuerSiErreur),
+    EXPECT_THROW(core::IgnorerResultat(Ressources->CreerTableauProfesseurs(cours, {p}, OOT::OOT_ContinuerSiErreur),
+                                       u"it raises"),
                  objectdb::EExceptionArticleInexistant);
   }
   EXPECT_EQ(C.Base->XiRelationCoursRessource()->NombreArticles(), 0u);
@@ -301,18 +311,21 @@ TEST_F(Cours, TeachersGivenInOneCallRecordAMissingTeacherUnderItsNumber) {
 
   // The first failure ends the call: the teacher before it keeps its row.
   const Cardinal m = NouveauCours(3);
-  EXPECT_ANY_THROW(Ressources->CreerTableauProfesseurs(m, {p, absent, q}, OOT::OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(core::IgnorerResultat(
+      Ressources->CreerTableauProfesseurs(m, {p, absent, q}, OOT::OOT_AnnulerSiErreur), u"it raises"));
   EXPECT_THAT(C.Base->XiRelationCoursRessource()->NumerosProfesseursDeCoursNumero(m), ElementsAre(p));
 }
 
 TEST_F(Cours, ATeacherRowChangesItsTeacherOnlyForOneThatExists) {
   const Cardinal n = NouveauCours(), p = Professeur(), q = Professeur();
   Cardinal r = 0;
-  Ressources->Creer(n, p, r);
-  EXPECT_THROW(Ressources->ModifierProfesseur(r, 0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Ressources->ModifierProfesseur(r, q + 30), objectdb::EExceptionArticleInexistant);
+  ASSERT_TRUE(core::essai::SansErreur(Ressources->Creer(n, p, r)));
+  EXPECT_THROW(core::IgnorerResultat(Ressources->ModifierProfesseur(r, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Ressources->ModifierProfesseur(r, q + 30), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(C.Base->XiRelationCoursRessource()->Get(r).NumeroProfesseur, p);
-  Ressources->ModifierProfesseur(r, q);
+  ASSERT_TRUE(core::essai::SansErreur(Ressources->ModifierProfesseur(r, q)));
   EXPECT_EQ(C.Base->XiRelationCoursRessource()->Get(r).NumeroProfesseur, q);
 }
 
@@ -320,37 +333,59 @@ TEST_F(Cours, ATeacherRowChangesItsTeacherOnlyForOneThatExists) {
 
 struct TCasCreation {
   const char* Nom;
-  std::function<void(Cours&, Cardinal /*lesson*/, Cardinal /*teacher*/)> Creer;
+  std::function<TRef<core::IResultat>(Cours&, Cardinal /*lesson*/, Cardinal /*teacher*/)> Creer;
   objectdb::TXiClientServeur_* (*Table)(model::queries::TBaseXiVlq&);
 };
 
 TEST_F(Cours, ACreationNamingAMissingRowMakesNothing) {
   const Cardinal n = NouveauCours(), p = Professeur();
   const TCasCreation cas[] = {
-      {"teacher of no lesson", [](Cours& f, Cardinal, Cardinal p) { Cardinal x; f.Ressources->Creer(0, p, x); },
+      {"teacher of no lesson",
+       [](Cours& f, Cardinal, Cardinal p) {
+         Cardinal x;
+         return f.Ressources->Creer(0, p, x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursRessource(); }},
-      {"no teacher", [](Cours& f, Cardinal c, Cardinal) { Cardinal x; f.Ressources->Creer(c, 0, x); },
+      {"no teacher",
+       [](Cours& f, Cardinal c, Cardinal) {
+         Cardinal x;
+         return f.Ressources->Creer(c, 0, x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursRessource(); }},
       {"label of a missing lesson",
-       [](Cours& f, Cardinal c, Cardinal) { Cardinal x; f.Etiquettes->Creer(c + 9, f.Etiquette, 2, x); },
+       [](Cours& f, Cardinal c, Cardinal) {
+         Cardinal x;
+         return f.Etiquettes->Creer(c + 9, f.Etiquette, 2, x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursEtiquette(); }},
-      {"no label", [](Cours& f, Cardinal c, Cardinal) { Cardinal x; f.Etiquettes->Creer(c, 0, 2, x); },
+      {"no label",
+       [](Cours& f, Cardinal c, Cardinal) {
+         Cardinal x;
+         return f.Etiquettes->Creer(c, 0, 2, x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursEtiquette(); }},
       {"substitute missing",
-       [](Cours& f, Cardinal c, Cardinal) { Cardinal x; f.Substituts->Creer(c, c + 9, Hebdo(Semaines({1})), x); },
+       [](Cours& f, Cardinal c, Cardinal) {
+         Cardinal x;
+         return f.Substituts->Creer(c, c + 9, Hebdo(Semaines({1})), x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursSubstitut(); }},
       {"normal lesson 0",
-       [](Cours& f, Cardinal c, Cardinal) { Cardinal x; f.Substituts->Creer(0, c, Hebdo(Semaines({1})), x); },
+       [](Cours& f, Cardinal c, Cardinal) {
+         Cardinal x;
+         return f.Substituts->Creer(0, c, Hebdo(Semaines({1})), x);
+       },
        [](model::queries::TBaseXiVlq& b) -> objectdb::TXiClientServeur_* { return b.XiRelationCoursSubstitut(); }},
   };
   for (const TCasCreation& c : cas) {
     SCOPED_TRACE(c.Nom);
-    EXPECT_THROW(c.Creer(*this, n, p), objectdb::EExceptionArticleInexistant);
+    EXPECT_THROW(core::IgnorerResultat(c.Creer(*this, n, p), u"it raises"), objectdb::EExceptionArticleInexistant);
     EXPECT_EQ(c.Table(*C.Base)->NombreArticles(), 0u);
   }
   // A cancellation's lesson is checked by the table alone.
   Cardinal x = 0;
-  EXPECT_THROW(Annulations->Creer(n + 9, 0, Hebdo(Semaines({1})), x), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(Annulations->Creer(n + 9, 0, Hebdo(Semaines({1})), x), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(C.Base->XiAnnulationCours()->NombreArticles(), 0u);
 }
 
@@ -359,31 +394,32 @@ TEST_F(Cours, TheRelationsAreWrittenAsGivenAndDeletedByNumber) {
   Cardinal a = 0, e = 0, s = 0;
   TypeDomaine d = Semaines({3, 4});
   d.FEmpty = 9;
-  Annulations->Creer(n, -3, Hebdo(d), a);
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->Creer(n, -3, Hebdo(d), a)));
   const as::TypeAnnulationCours annulation = C.Base->XiAnnulationCours()->Get(a);
   EXPECT_EQ(annulation.NumeroCours, n);
   EXPECT_EQ(annulation.CauseAnnulation, -3);
   EXPECT_EQ(annulation.Domaine, Semaines({3, 4}));
-  Annulations->ModifierDomaine(a, Hebdo(Semaines({5})));
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->ModifierDomaine(a, Hebdo(Semaines({5})))));
   EXPECT_EQ(C.Base->XiAnnulationCours()->Get(a).Domaine, Semaines({5}));
 
-  Etiquettes->Creer(n, Etiquette, 12, e);
+  ASSERT_TRUE(core::essai::SansErreur(Etiquettes->Creer(n, Etiquette, 12, e)));
   EXPECT_EQ(C.Base->XiRelationCoursEtiquette()->Get(e).Semaine, 12u);
   EXPECT_EQ(C.Base->XiRelationCoursEtiquette()->Get(e).NumeroEtiquetteCours, Etiquette);
 
-  Substituts->Creer(n, m, Hebdo(d), s);
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Creer(n, m, Hebdo(d), s)));
   EXPECT_EQ(C.Base->XiRelationCoursSubstitut()->Get(s).NumeroCoursNormal, n);
   EXPECT_EQ(C.Base->XiRelationCoursSubstitut()->Get(s).NumeroCoursSubstitut, m);
   EXPECT_EQ(C.Base->XiRelationCoursSubstitut()->Get(s).Domaine, Semaines({3, 4}));
-  Substituts->ModifierDomaine(s, Hebdo(Semaines({6})));
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->ModifierDomaine(s, Hebdo(Semaines({6})))));
   EXPECT_EQ(C.Base->XiRelationCoursSubstitut()->Get(s).Domaine, Semaines({6}));
 
-  EXPECT_THROW(Annulations->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Etiquettes->Supprimer(e + 5), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Substituts->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  Annulations->SupprimerTableau({a}, OOT::OOT_AnnulerSiErreur);
-  Etiquettes->SupprimerTableau({e}, OOT::OOT_AnnulerSiErreur);
-  Substituts->Supprimer(s);
+  EXPECT_THROW(core::IgnorerResultat(Annulations->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Etiquettes->Supprimer(e + 5), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Substituts->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  ASSERT_TRUE(core::essai::SansErreur(Annulations->SupprimerTableau({a}, OOT::OOT_AnnulerSiErreur)));
+  ASSERT_TRUE(core::essai::SansErreur(Etiquettes->SupprimerTableau({e}, OOT::OOT_AnnulerSiErreur)));
+  ASSERT_TRUE(core::essai::SansErreur(Substituts->Supprimer(s)));
   EXPECT_FALSE(C.Base->XiAnnulationCours()->Existe(a));
   EXPECT_FALSE(C.Base->XiRelationCoursEtiquette()->Existe(e));
   EXPECT_FALSE(C.Base->XiRelationCoursSubstitut()->Existe(s));

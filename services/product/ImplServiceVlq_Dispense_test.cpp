@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Dispense.h"
@@ -32,7 +33,7 @@ class Dispenses : public ::testing::Test {
   }
   Cardinal Nouvelle(const String& ACommentaire = u"", core::TDateTime ADebut = 40430) {
     Cardinal n = 0;
-    S->Creer(Eleve, Matiere, ADebut, ADebut + 30, ACommentaire, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(Eleve, Matiere, ADebut, ADebut + 30, ACommentaire, n)));
     return n;
   }
   Cardinal Element(Cardinal ADispense) {
@@ -64,7 +65,8 @@ TEST_F(Dispenses, AMissingStudentOrSubjectIsRefusedAndNothingIsMade) {
   Cardinal n = 0;
   for (const auto& [eleve, matiere] : {std::pair{Eleve + 5, Matiere}, std::pair{Eleve, Matiere + 5},
                                        std::pair{Cardinal{0}, Matiere}, std::pair{Eleve, Cardinal{0}}})
-    EXPECT_THROW(S->Creer(eleve, matiere, 40430, 40431, u"", n), objectdb::EExceptionArticleInexistant)
+    EXPECT_THROW(core::IgnorerResultat(S->Creer(eleve, matiere, 40430, 40431, u"", n), u"it raises"),
+                 objectdb::EExceptionArticleInexistant)
         << eleve << " " << matiere;
   EXPECT_EQ(C.Base->XiDispense()->NombreArticles(), 0u);
 }
@@ -81,13 +83,13 @@ TEST_F(Dispenses, DeletingAnExemptionTakesItsFileElementsFirst) {
   EXPECT_FALSE(C.Base->XiDispense()->Existe(n));
   EXPECT_TRUE(C.Base->XiElementDossier()->Existe(e3));
   EXPECT_TRUE(C.Base->XiDispense()->Existe(autre));
-  EXPECT_THROW(S->Supprimer(n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(Dispenses, WithoutTheElementsServiceTheDeletionIsRefusedAsAWhole) {
   const Cardinal n = Nouvelle();
   const Cardinal e = Element(n);
-  EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiDispense()->Existe(n));
   EXPECT_TRUE(C.Base->XiElementDossier()->Existe(e));
   // An exemption no element names needs no such service.

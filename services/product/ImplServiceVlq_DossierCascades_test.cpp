@@ -278,7 +278,7 @@ TEST_F(CascadesDossiers, AFileDeletionFailingAtItsContactRollsBackThePunishmentI
   CommunicationRefusee = Communication();
   Element(d, TypeGenreElementDossier::GE_Communication, CommunicationRefusee);
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_EQ(Message([&] { Dossiers()->Supprimer(d); }), "communication refusée");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Dossiers()->Supprimer(d), u"it raises"); }), "communication refusée");
   EXPECT_EQ(Comptes(), avant);
   EXPECT_TRUE(C.Base->XiPunition()->Existe(p));
   EXPECT_EQ(Seances(p).size(), 1u);
@@ -311,7 +311,10 @@ TEST_F(CascadesDossiers, AReasonWhoseInternshipFollowUpHasNoServiceYetStaysWithE
   C.Base->XiSuiviStage()->SetAutoriserTousReferencementsNuls(true);
   Ligne(C.Base->XiSuiviStage(), [&](sl::TypeSuiviStage& s) { s.NumeroObjetDossier = Obligatoire; });
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_THAT(Message([&] { mc::Acceder<mc::IServiceObjetDossier>(C.Liste)->Supprimer(Obligatoire); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(mc::Acceder<mc::IServiceObjetDossier>(C.Liste)->Supprimer(Obligatoire),
+                                      u"it raises");
+              }),
               HasSubstr("Service non recensé"));
   EXPECT_EQ(Comptes(), avant);
   EXPECT_TRUE(C.Base->XiPunition()->Existe(p));

@@ -212,7 +212,10 @@ TEST_F(ServiceDossier, ACreationRefusedAnywhereLeavesNoFileAndNoElement) {
   };
   for (const TCas& c : cas) {
     Cardinal n = 77;
-    EXPECT_THAT(Message([&] { S->CreerPourElementDeGenre(Genre(c.Genre), c.Element, c.Objet, n); }),
+    EXPECT_THAT(Message([&] {
+                  core::IgnorerResultat(S->CreerPourElementDeGenre(Genre(c.Genre), c.Element, c.Objet, n),
+                                        u"it raises");
+                }),
                 HasSubstr(c.Message))
         << c.Nom;
     EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0) << c.Nom;
@@ -228,7 +231,10 @@ TEST_F(ServiceDossier, AFailingElementCreationRollsTheFileAndTheElementBackAndRa
     throw std::runtime_error("élément refusé");
   };
   Cardinal n = 0;
-  EXPECT_EQ(Message([&] { S->CreerPourElementDeGenre(Genre(TypeGenreElementDossier::GE_Punition), p, Libre, n); }),
+  EXPECT_EQ(Message([&] {
+              core::IgnorerResultat(
+                  S->CreerPourElementDeGenre(Genre(TypeGenreElementDossier::GE_Punition), p, Libre, n), u"it raises");
+            }),
             "élément refusé");
   EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0);
   EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 0);
@@ -279,7 +285,7 @@ TEST_F(ServiceDossier, AFailingCascadeLeavesTheFileItsElementsAndItsEventsAndRai
   const Cardinal d = Dossier(Obligatoire);
   const Cardinal ep = Element(d, TypeGenreElementDossier::GE_Punition, p);
   const Cardinal es = Element(d, TypeGenreElementDossier::GE_Sanction, s);
-  EXPECT_EQ(Message([&] { S->Supprimer(d); }), "refusé par le service");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(d), u"it raises"); }), "refusé par le service");
   EXPECT_THAT(Faux.Journal, ElementsAre(Appel("Punition", p), Appel("Sanction", s)));
   EXPECT_TRUE(C.Base->XiDossier()->Existe(d));
   EXPECT_THAT(ElementsDe(d), ElementsAre(ep, es));
@@ -289,8 +295,8 @@ TEST_F(ServiceDossier, AFailingCascadeLeavesTheFileItsElementsAndItsEventsAndRai
 
 TEST_F(ServiceDossier, DeletingNoFileOrAMissingOneIsRefusedAndTheArrayGoesOnWhenAsked) {
   const Cardinal d1 = Dossier(Libre), d2 = Dossier(Libre);
-  EXPECT_THAT(Message([&] { S->Supprimer(0); }), HasSubstr("Dossier"));
-  EXPECT_THAT(Message([&] { S->Supprimer(999); }), HasSubstr("Dossier"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(0), u"it raises"); }), HasSubstr("Dossier"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(999), u"it raises"); }), HasSubstr("Dossier"));
   EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 2);
   const TRef<core::IResultat> r = S->SupprimerTableau({d1, 999, d2}, kContinuer);
   ASSERT_NE(r.Get(), nullptr);
@@ -355,7 +361,9 @@ TEST_F(ServiceDossier, TheElementsArrayPublicationGoesOnPastAFailingElement) {
   ASSERT_NE(r.Get(), nullptr);
   EXPECT_TRUE(r->GetEstUneErreur());
   for (const Cardinal e : {e1, e2}) EXPECT_TRUE(C.Base->XiElementDossier()->Get(e).PublicationWeb);
-  EXPECT_THAT(Message([&] { E->ModifierPublicationWebTableau({e1, 999, e2}, false, kAnnuler); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(E->ModifierPublicationWebTableau({e1, 999, e2}, false, kAnnuler), u"it raises");
+              }),
               HasSubstr("tableau"));
   EXPECT_FALSE(C.Base->XiElementDossier()->Get(e1).PublicationWeb);
   EXPECT_TRUE(C.Base->XiElementDossier()->Get(e2).PublicationWeb) << "the array stopped at the missing element";
@@ -427,10 +435,13 @@ TEST_F(ServiceDossier, AnElementIsCreatedAsGivenAndItsDeletionRefusesNoOrAMissin
   ASSERT_EQ(E->CreerSurModele(shared::ContratDe<mc::TypeElementDossier>(modele), n).Get(), nullptr);
   EXPECT_TRUE(C.Base->XiElementDossier()->Get(n).PublicationWeb);
   EXPECT_EQ(C.Base->XiElementDossier()->Get(n).NumeroElement, modele.NumeroElement);
-  EXPECT_THAT(Message([&] { E->Supprimer(0); }), HasSubstr("ElementDossier"));
-  EXPECT_THAT(Message([&] { E->Supprimer(999); }), HasSubstr("ElementDossier"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(E->Supprimer(0), u"it raises"); }), HasSubstr("ElementDossier"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(E->Supprimer(999), u"it raises"); }), HasSubstr("ElementDossier"));
   const Cardinal autre = Element(d, TypeGenreElementDossier::GE_Punition, Punition(Libre));
-  EXPECT_THAT(Message([&] { E->SupprimerTableau({n, 999, autre}, kAnnuler); }), HasSubstr("tableau"));
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(E->SupprimerTableau({n, 999, autre}, kAnnuler), u"it raises");
+              }),
+              HasSubstr("tableau"));
   EXPECT_THAT(ElementsDe(d), ElementsAre(autre)) << "the array stopped at the missing element";
   ASSERT_EQ(E->Supprimer(autre).Get(), nullptr);
   EXPECT_THAT(ElementsDe(d), IsEmpty());

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "business/assessment/BaseVlqCourante.h"
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
@@ -56,7 +57,7 @@ class TEleves : public TEssaiEleves {
 
 struct TCasSetter {
   const char* Nom;
-  std::function<void(TServiceEleve&, Cardinal)> Avant;  // may be empty
+  std::function<TRef<core::IResultat>(TServiceEleve&, Cardinal)> Avant;  // may be empty
   std::function<TRef<core::IResultat>(TServiceEleve&, Cardinal)> Operation;
   std::function<void(const as::TypeEleve&)> Verifier;
   int Ecritures;  // writes of the row by the operation itself
@@ -74,7 +75,7 @@ TEST_F(TEleves, EachSetterChangesItsFieldWithItsRule) {
        },
        1},
       {"MEF of the year, already stored: no write",
-       [&](TServiceEleve& s, Cardinal e) { s.ModifierMEFPourLAnnee(e, mef, Vers<mc::TypeGenreAnnee>(TypeGenreAnnee::IA_Encours)); },
+       [&](TServiceEleve& s, Cardinal e) { return s.ModifierMEFPourLAnnee(e, mef, Vers<mc::TypeGenreAnnee>(TypeGenreAnnee::IA_Encours)); },
        [&](TServiceEleve& s, Cardinal e) { return s.ModifierMEFPourLAnnee(e, mef, Vers<mc::TypeGenreAnnee>(TypeGenreAnnee::IA_Encours)); },
        [&](const as::TypeEleve& e) { EXPECT_EQ(e.InfoAnnees[TypeGenreAnnee::IA_Encours].NumeroMEF, mef); }, 0},
       {"MEF of the year, another one", nullptr,
@@ -87,21 +88,22 @@ TEST_F(TEleves, EachSetterChangesItsFieldWithItsRule) {
        [](TServiceEleve& s, Cardinal e) { return s.ModifierOptionHistoireDesArts(e, true); },
        [](const as::TypeEleve& e) { EXPECT_FALSE(e.OptionHistoireDesArts); }, 0},
       {"history of arts with an exam",
-       [&](TServiceEleve&, Cardinal e) {
+       [&](TServiceEleve&, Cardinal e) -> TRef<core::IResultat> {
          auto x = C.Base->XiEleve()->Get(e);
          x.NumeroExamenScolaire = examen;
          C.Base->XiEleve()->ModifierCS(e, x);
+         return {};
        },
        [](TServiceEleve& s, Cardinal e) { return s.ModifierOptionHistoireDesArts(e, true); },
        [](const as::TypeEleve& e) { EXPECT_TRUE(e.OptionHistoireDesArts); }, 1},
-      {"ASSR1 not delivered clears its date", [](TServiceEleve& s, Cardinal e) { s.ModifierDateASSR1(e, 45000); },
+      {"ASSR1 not delivered clears its date", [](TServiceEleve& s, Cardinal e) { return s.ModifierDateASSR1(e, 45000); },
        [](TServiceEleve& s, Cardinal e) { return s.ModifierASSR1(e, Vers<mc::TypeEtatAttestation>(TypeEtatAttestation::ATT_NonDelivree)); },
        [](const as::TypeEleve& e) {
          EXPECT_EQ(e.ASSR1, TypeEtatAttestation::ATT_NonDelivree);
          EXPECT_EQ(e.DateASSR1, 0);
        },
        1},
-      {"ASSR1 delivered keeps its date", [](TServiceEleve& s, Cardinal e) { s.ModifierDateASSR1(e, 45000); },
+      {"ASSR1 delivered keeps its date", [](TServiceEleve& s, Cardinal e) { return s.ModifierDateASSR1(e, 45000); },
        [](TServiceEleve& s, Cardinal e) { return s.ModifierASSR1(e, Vers<mc::TypeEtatAttestation>(TypeEtatAttestation::ATT_Delivree)); },
        [](const as::TypeEleve& e) {
          EXPECT_EQ(e.ASSR1, TypeEtatAttestation::ATT_Delivree);
@@ -142,7 +144,9 @@ TEST_F(TEleves, EachSetterChangesItsFieldWithItsRule) {
   for (const TCasSetter& c : cas) {
     SCOPED_TRACE(c.Nom);
     const Cardinal e = Eleve(u"Setter");
-    if (c.Avant) c.Avant(*S, e);
+    if (c.Avant) {
+      ASSERT_TRUE(core::essai::SansErreur(c.Avant(*S, e)));
+    }
     const int avant = Ecritures.Nombre;
     EXPECT_EQ(c.Operation(*S, e).Get(), nullptr);
     EXPECT_EQ(Ecritures.Nombre - avant, c.Ecritures);
@@ -153,19 +157,22 @@ TEST_F(TEleves, EachSetterChangesItsFieldWithItsRule) {
 
 TEST_F(TEleves, RefusedSettersRaiseAClearErrorAndWriteNothing) {
   const Cardinal e = Eleve(u"Refus");
-  const std::pair<const char*, std::function<void()>> cas[] = {
-      {"previous MEF not a row", [&] { S->ModifierMEFAnneePrecedente(e, 99); }},
-      {"country not a row", [&] { S->ModifierPays(e, 99); }},
-      {"day 7", [&] { S->ModifierRegimeQuotidien(e, Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 7); }},
-      {"registry number not a number", [&] { S->ModifierNumeroGEPEleve(e, u"12a-0750001A"); }},
-      {"registry number without code", [&] { S->ModifierNumeroGEPEleve(e, u"1234"); }},
-      {"missing student", [&] { S->ModifierEmail(e + 100, u"x@y"); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> cas[] = {
+      {"previous MEF not a row", [&] { return S->ModifierMEFAnneePrecedente(e, 99); }},
+      {"country not a row", [&] { return S->ModifierPays(e, 99); }},
+      {"day 7", [&] { return S->ModifierRegimeQuotidien(e, Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 7); }},
+      {"registry number not a number", [&] { return S->ModifierNumeroGEPEleve(e, u"12a-0750001A"); }},
+      {"registry number without code", [&] { return S->ModifierNumeroGEPEleve(e, u"1234"); }},
+      {"missing student", [&] { return S->ModifierEmail(e + 100, u"x@y"); }},
+  };
+  const auto leve = [](const std::function<TRef<core::IResultat>()>& AAppel) {
+    return Message([&] { core::IgnorerResultat(AAppel(), u"it raises"); });
   };
   for (const auto& [nom, appel] : cas) {
     SCOPED_TRACE(nom);
-    EXPECT_NE(Message(appel), "no exception");
+    EXPECT_NE(leve(appel), "no exception");
   }
-  EXPECT_THAT(Message(cas[2].second), HasSubstr("de 0 à 6"));
+  EXPECT_THAT(leve(cas[2].second), HasSubstr("de 0 à 6"));
   EXPECT_EQ(Ecritures.Nombre, 0);
   EXPECT_EQ(Get(e).NumEleveGEP, 0u);
 }
@@ -184,7 +191,9 @@ TEST_F(TEleves, EveningMealsAlreadyTakenCountNeitherSuccessNorFailure) {
   core::TCardinalDynArray eleves;
   for (const char16_t* nom : {u"Soir1", u"Soir2"}) {
     const Cardinal e = Eleve(nom);
-    for (Cardinal d = 0; d <= 6; ++d) S->ModifierRegimeQuotidien(e, Contrat(TRepas{TypeGenreRepasEleve::RepasSoir}), d);
+    for (Cardinal d = 0; d <= 6; ++d)
+      ASSERT_TRUE(
+          core::essai::SansErreur(S->ModifierRegimeQuotidien(e, Contrat(TRepas{TypeGenreRepasEleve::RepasSoir}), d)));
     eleves.push_back(e);
   }
   const int avant = Ecritures.Nombre;
@@ -196,8 +205,10 @@ TEST_F(TEleves, EveningMealsAlreadyTakenCountNeitherSuccessNorFailure) {
   EXPECT_TRUE(t->GetEchecs().empty());
   EXPECT_EQ(Ecritures.Nombre, avant);
   // Taking the midday meal off two days a student has it counts one success a day.
-  S->ModifierRegimeQuotidien(eleves[0], Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 1);
-  S->ModifierRegimeQuotidien(eleves[0], Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 2);
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierRegimeQuotidien(eleves[0], Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 1)));
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierRegimeQuotidien(eleves[0], Contrat(TRepas{TypeGenreRepasEleve::RepasMidi}), 2)));
   const TRef<core::IResultat> midi = S->ModifierRepasMidiTableau(eleves, false, OOT::OOT_ContinuerSiErreurRetourSucces);
   EXPECT_EQ(core::Interroger<objectdb::IResultatOperationTableau>(midi.Get())->GetNombreSucces(), 2);
   EXPECT_TRUE(Get(eleves[0]).RegimeHebdomadaire[1].EstVide());
@@ -205,9 +216,9 @@ TEST_F(TEleves, EveningMealsAlreadyTakenCountNeitherSuccessNorFailure) {
 
 TEST_F(TEleves, DialCodesChangeInAnyCaseAndCountNoSuccess) {
   const Cardinal a = Eleve(u"A"), b = Eleve(u"B"), c = Eleve(u"C");
-  S->ModifierIndicatifTelephonique(a, u"ab");
-  S->ModifierIndicatifTelephonique(b, u"AB");
-  S->ModifierIndicatifTelephonique(c, u"+33");
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierIndicatifTelephonique(a, u"ab")));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierIndicatifTelephonique(b, u"AB")));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierIndicatifTelephonique(c, u"+33")));
   const TRef<core::IResultat> r = S->MettreAJourIndicatifsTelephonique(u"Ab", u"+262", OOT::OOT_ContinuerSiErreurRetourSucces);
   const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
   ASSERT_NE(t, nullptr);
@@ -247,8 +258,8 @@ TEST_F(TEleves, ANewStudentGetsHisLoginPasswordENTLoginBrevetRowAndFirstClass) {
 
 TEST_F(TEleves, WithoutClassNoMembershipAndASecondDupontIsDupont1) {
   Cardinal a = 0, b = 0;
-  S->Creer(u"Dupont", u"Jean", 40000, 0, a);
-  S->Creer(u"Dupont", u"Paul", 40001, 0, b);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Dupont", u"Jean", 40000, 0, a)));
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Dupont", u"Paul", 40001, 0, b)));
   EXPECT_EQ(LoginDe(Get(a)), u"DUPONT");
   EXPECT_EQ(LoginDe(Get(b)), u"DUPONT1");
   EXPECT_TRUE(MembresDe(a).empty());
@@ -256,27 +267,29 @@ TEST_F(TEleves, WithoutClassNoMembershipAndASecondDupontIsDupont1) {
 
 TEST_F(TEleves, ALoginHeldByAnotherStudentIsRefusedAndHisOwnIsAccepted) {
   Cardinal a = 0, b = 0;
-  S->Creer(u"Dupont", u"Jean", 40000, 0, a);
-  S->Creer(u"Martin", u"Paul", 40001, 0, b);
-  EXPECT_EQ(Message([&] { S->ModifierLogin(b, Hexa(u"dupont")); }), "Cet identifiant est déjà utilisé !");
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Dupont", u"Jean", 40000, 0, a)));
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Martin", u"Paul", 40001, 0, b)));
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierLogin(b, Hexa(u"dupont")), u"it raises"); }),
+            "Cet identifiant est déjà utilisé !");
   EXPECT_EQ(LoginDe(Get(b)), u"MARTIN");
   EXPECT_EQ(S->ModifierLogin(a, Hexa(u"DUPONT")).Get(), nullptr);
-  EXPECT_EQ(Message([&] { S->ModifierLogin(a, u"zz"); }), "Valeur héxadécimale incorrecte");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierLogin(a, u"zz"), u"it raises"); }),
+            "Valeur héxadécimale incorrecte");
 }
 
 TEST_F(TEleves, ANamesakeIsASecondStudentUnlessHistoricalWhoIsBroughtBack) {
   Cardinal a = 0, b = 0;
-  S->Creer(u"Durand", u"Léa", 40000, 0, a);
-  S->Creer(u"DURAND ", u"lea", 40000, 0, b);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Durand", u"Léa", 40000, 0, a)));
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"DURAND ", u"lea", 40000, 0, b)));
   EXPECT_NE(a, b);
   // Archived, he keeps his number and gets new credentials.
-  S->ModifierAttributHistorique(b, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(b, true)));
   const as::TypeEleve archive = Get(b);
   EXPECT_EQ(LoginDe(archive), Vide());
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(archive.MotDePasse), u"");
   T().DetruireCS(a);
   Cardinal c = 0;
-  S->Creer(u"Durand", u"Lea", 40000, 0, c);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Durand", u"Lea", 40000, 0, c)));
   EXPECT_EQ(c, b);
   const as::TypeEleve revenu = Get(b);
   EXPECT_FALSE(revenu.Historique);
@@ -287,11 +300,13 @@ TEST_F(TEleves, ANamesakeIsASecondStudentUnlessHistoricalWhoIsBroughtBack) {
 
 TEST_F(TEleves, ACreationThatFailsLeavesNoStudent) {
   Cardinal e = 0;
-  EXPECT_NE(Message([&] { S->Creer(u"Li", u"Al", 40000, 999, e); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Creer(u"Li", u"Al", 40000, 999, e), u"it raises"); }),
+            "no exception");
   Faux.Recenser<mc::IServiceInfosBrevetEleve>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"brevet en panne");
   };
-  EXPECT_EQ(Message([&] { S->Creer(u"Li", u"Al", 40000, 0, e); }), "brevet en panne");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Creer(u"Li", u"Al", 40000, 0, e), u"it raises"); }),
+            "brevet en panne");
   EXPECT_EQ(T().NombreArticles(), 0u);
 }
 
@@ -320,12 +335,12 @@ TEST_F(THistoriqueEleves, ChangingToAHistoricalNamesakesNameTakesHisHistoryAndDe
   CrochetsEleve().TransfererHistoriqueEleve = [](TServiceEleve& s, Cardinal h, Cardinal e) {
     auto& b = BaseVlq(s.BaseXiVlq());
     for (const Cardinal r : b.XiHistorique()->NumerosArticlesDEleveNumeroEtGenre(h, as::TypeGenreEleveHistorique::EH_Eleve))
-      mc::Acceder<mc::IServiceHistorique>(*s.ListeProxies())
-          ->ModifierNumeroEleve(r, Vers<mc::TypeGenreEleveHistorique>(as::TypeGenreEleveHistorique::EH_Eleve), e);
+      core::LeverSiErreur(mc::Acceder<mc::IServiceHistorique>(*s.ListeProxies())
+                              ->ModifierNumeroEleve(r, Vers<mc::TypeGenreEleveHistorique>(as::TypeGenreEleveHistorique::EH_Eleve), e));
   };
   const Cardinal ancien = Eleve(u"Petit", u"Jean", 40000);
   const Cardinal ligne = HistoriqueDe(ancien);
-  S->ModifierAttributHistorique(ancien, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(ancien, true)));
   const Cardinal e = Eleve(u"Grand", u"Jean", 40000);
   EXPECT_EQ(S->ModifierNom(e, u"petit ").Get(), nullptr);
   EXPECT_FALSE(T().Existe(ancien));
@@ -336,9 +351,9 @@ TEST_F(THistoriqueEleves, ChangingToAHistoricalNamesakesNameTakesHisHistoryAndDe
 TEST_F(THistoriqueEleves, WithoutTheHandOverTheNamesakeStaysHistorical) {
   const Cardinal ancien = Eleve(u"Petit", u"Jean", 40000);
   HistoriqueDe(ancien);
-  S->ModifierAttributHistorique(ancien, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(ancien, true)));
   const Cardinal e = Eleve(u"Grand", u"Jean", 40000);
-  S->ModifierPrenom(e, u"Paul");
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPrenom(e, u"Paul")));
   EXPECT_TRUE(Get(ancien).Historique);
 }
 
@@ -351,11 +366,12 @@ TEST_F(THistoriqueEleves, AStudentNamedByHistoryStaysHistoricalWithoutRowsOrLogi
   Faux.Recenser<mc::IServiceService>();
   const Cardinal classe = Classe(u"3A");
   Cardinal e = 0;
-  S->Creer(u"Li", u"Al", 40000, classe, e);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Li", u"Al", 40000, classe, e)));
   HistoriqueDe(e);
   const Cardinal m = Matiere(u"MATHS");
   Cardinal rel = 0;
-  Matieres->AjouterMatiereALEleve(m, e, 1, Vers<mc::TypeGenreAnnee>(TypeGenreAnnee::IA_Encours), false, rel);
+  ASSERT_TRUE(core::essai::SansErreur(
+      Matieres->AjouterMatiereALEleve(m, e, 1, Vers<mc::TypeGenreAnnee>(TypeGenreAnnee::IA_Encours), false, rel)));
   Faux.Journal.clear();
   EXPECT_EQ(S->Supprimer(e).Get(), nullptr);
   const as::TypeEleve x = Get(e);
@@ -378,29 +394,30 @@ TEST_F(THistoriqueEleves, AStudentWithoutRowsIsDestroyedAndAHistoricalOneGoesWit
   EXPECT_FALSE(T().Existe(seul));
   const Cardinal archive = Eleve(u"Archive");
   const Cardinal ligne = HistoriqueDe(archive);
-  S->Supprimer(archive);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(archive)));
   ASSERT_TRUE(T().Existe(archive));
-  mc::Acceder<mc::IServiceHistorique>(C.Liste)->SupprimerTableau({ligne}, OOT::OOT_AnnulerSiErreur);
+  ASSERT_TRUE(core::essai::SansErreur(
+      mc::Acceder<mc::IServiceHistorique>(C.Liste)->SupprimerTableau({ligne}, OOT::OOT_AnnulerSiErreur)));
   EXPECT_FALSE(T().Existe(archive));
 }
 
 TEST_F(TEleves, AFailingCascadeKeepsTheStudentAndAllHisRows) {
   const Cardinal classe = Classe(u"3A");
   Cardinal e = 0;
-  S->Creer(u"Li", u"Al", 40000, classe, e);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Li", u"Al", 40000, classe, e)));
   Faux.Recenser<mc::IServicePhotos>().Reaction = [](const std::string& AOp, void* const*) {
     if (AOp == "SupprimerPhoto") throw core::EResultat(u"photos en panne");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(e); }), "photos en panne");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(e), u"it raises"); }), "photos en panne");
   EXPECT_TRUE(T().Existe(e));
   EXPECT_EQ(MembresDe(e).size(), 1u);
-  EXPECT_NE(Message([&] { S->Supprimer(e + 100); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Supprimer(e + 100), u"it raises"); }), "no exception");
 }
 
 TEST_F(TEleves, HisLatenessGoesThroughItsServiceAndWithoutItHeStaysWithAll) {
   const Cardinal e = Eleve(u"Retard");
   const Cardinal retard = Ligne(C.Base->XiRetard(), [&](model::schoollife::TypeRetard& r) { r.NumeroEleve = e; });
-  EXPECT_THAT(Message([&] { S->Supprimer(e); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(e), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(T().Existe(e));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(retard));
   Faux.Recenser<mc::IServiceRetard>().Reaction = [&](const std::string& AOp, void* const* A) {
@@ -437,8 +454,8 @@ TEST_F(TEleves, AMedicalFileOrAGuardianLinkReachesItsServiceThroughTheList) {
   const Cardinal e = Eleve(u"Soin");
   // No medical-file service in the list: the deletion fails and keeps all.
   const Cardinal dossier = Ligne(C.Base->XiDossierMedical(), [](model::shared::TypeDossierMedical&) {});
-  S->ModifierDossierMedical(e, dossier);
-  EXPECT_THAT(Message([&] { S->Supprimer(e); }), HasSubstr("Service non recensé"));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDossierMedical(e, dossier)));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(e), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(T().Existe(e));
   Faux.Recenser<mc::IServiceDossierMedical>();
   // The guardian links go in one array call to their service, which the list holds.
@@ -478,11 +495,11 @@ TEST_F(TEleves, ALeavingDateBeforeTheLastMarkIsRefusedUnlessForcedAndZeroClearsT
   Note(e, kRentree + 60);
   EXPECT_EQ(S->ModifierDateSortieEtablissement(e, kRentree + 10, false, false).Get(), nullptr);
   EXPECT_EQ(Get(e).DateSortieEtablissement, 0);
-  S->ModifierDateSortieEtablissement(e, kRentree + 10, true, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateSortieEtablissement(e, kRentree + 10, true, false)));
   EXPECT_EQ(Get(e).DateSortieEtablissement, kRentree + 60);
   const Cardinal motif = Ligne(C.Base->XiMotifDeSortie(), [](model::shared::TypeMotifDeSortie&) {});
-  S->ModifierMotifDeSortie(e, motif);
-  S->ModifierDateSortieEtablissement(e, kRentree + 90, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifDeSortie(e, motif)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateSortieEtablissement(e, kRentree + 90, false, false)));
   EXPECT_EQ(Get(e).DateSortieEtablissement, kRentree + 90);
   EXPECT_EQ(S->ModifierDateSortieEtablissement(e, 0, false, false).Get(), nullptr);
   EXPECT_EQ(Get(e).DateSortieEtablissement, 0);
@@ -534,15 +551,15 @@ TEST_F(TExamens, FromExamAToExamBTheCommonRelationsStayTheOthersGoOrComeButNotTh
   EXPECT_EQ(Relations(e), (std::set<std::pair<Cardinal, Cardinal>>{{commune, francais}, {seuleA, 0}}));
   const core::TCardinalDynArray avant = C.Base->XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(e);
   EXPECT_EQ(Brevets.count(e), 1u);
-  S->ModifierExamenScolaire(e, b);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierExamenScolaire(e, b)));
   EXPECT_EQ(Relations(e),
             (std::set<std::pair<Cardinal, Cardinal>>{{commune, francais}, {seuleB, physique}, {seuleB, svt}}));
   // The common relation is the same row as before.
   EXPECT_THAT(C.Base->XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(e), ::testing::Contains(avant[0]));
   EXPECT_EQ(Get(e).NumeroExamenScolaire, b);
-  S->ModifierExamenScolaire(e, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierExamenScolaire(e, 0)));
   EXPECT_EQ(Brevets.count(e), 0u);
-  EXPECT_NE(Message([&] { S->ModifierExamenScolaire(e, 999); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierExamenScolaire(e, 999), u"it raises"); }), "no exception");
   EXPECT_EQ(Get(e).NumeroExamenScolaire, 0u);
 }
 
@@ -556,25 +573,25 @@ TEST_F(TEleves, ARegimeGivesItsMealsOnTheGridsWorkingDaysOnly) {
   const as::TypeEleve x = Get(e);
   EXPECT_EQ(x.InfoAnnees[TypeGenreAnnee::IA_Encours].NumeroRegime, demiPension);
   for (size_t d = 0; d < 7; ++d) EXPECT_EQ(x.RegimeHebdomadaire[d].Contient(TypeGenreRepasEleve::RepasMidi), d == 0 || d == 1 || d == 3 || d == 4) << d;
-  S->ModifierRegimeEleve(e, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierRegimeEleve(e, 0)));
   for (size_t d = 0; d < 7; ++d) EXPECT_TRUE(Get(e).RegimeHebdomadaire[d].EstVide()) << d;
-  EXPECT_NE(Message([&] { S->ModifierRegimeEleve(e, 999); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierRegimeEleve(e, 999), u"it raises"); }), "no exception");
 }
 
 TEST_F(TEleves, TheRegionalLanguageOptionAndTheOpinionGoToTheStudentsBrevetRow) {
   const Cardinal e = Eleve(u"Breton");
   EXPECT_EQ(S->ModifierEvaluationA2LangueRegionale(e, 3).Get(), nullptr);  // without the option: nothing
   EXPECT_TRUE(Faux.Journal.empty());
-  S->ModifierOptionLangueRegionaleA2(e, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierOptionLangueRegionaleA2(e, true)));
   EXPECT_TRUE(Get(e).OptionLangueRegionaleA2);
   ASSERT_EQ(Brevets.count(e), 1u);
   const std::string brevet = std::to_string(Brevets[e]);
   EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.Creer(" + std::to_string(e) + ",_,_)",
                                         "InfosBrevetEleve.ModifierEvaluationA2LangueRegionale(" + brevet + ",_)"));
   Faux.Journal.clear();
-  S->ModifierOptionLangueRegionaleA2(e, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierOptionLangueRegionaleA2(e, false)));
   EXPECT_TRUE(Faux.Journal.empty());
-  S->ModifierAvisBrevet(e, static_cast<mc::TypeAvisBrevet>(1));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierAvisBrevet(e, static_cast<mc::TypeAvisBrevet>(1))));
   EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.ModifierAvisBrevet(" + brevet + ",_)"));
 }
 
@@ -589,7 +606,7 @@ TEST_F(TEleves, EachStudentGetsHisOwnRandomENTLogin) {
 TEST_F(TEleves, AWholeRecordKeepsTheStoredIdentAndAHistoricalOneLooksForNoNamesake) {
   // The namesake differs by an accent only: the table's name index tells them apart.
   const Cardinal ancien = Eleve(u"Pétit", u"Jean", 40000);
-  S->ModifierAttributHistorique(ancien, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(ancien, true)));
   const Cardinal e = Eleve(u"Grand");
   as::TypeEleve modele = Get(e);
   const Cardinal ident = modele.Ident;
@@ -604,7 +621,7 @@ TEST_F(TEleves, AWholeRecordKeepsTheStoredIdentAndAHistoricalOneLooksForNoNamesa
   EXPECT_TRUE(T().Existe(ancien));
   // A current record looks for him and deletes him (no history names him).
   modele.Historique = false;
-  S->Modifier(e, shared::ContratDe<mc::TypeEleve>(modele), true);
+  ASSERT_TRUE(core::essai::SansErreur(S->Modifier(e, shared::ContratDe<mc::TypeEleve>(modele), true)));
   EXPECT_FALSE(T().Existe(ancien));
 }
 
@@ -618,7 +635,7 @@ TEST_F(TExamens, AClassWithoutExamTakesTheStudentsThroughTheClassService) {
   Membre(a, e, kRentree, kRentree + 100);
   Membre(b, e, kRentree + 101, kRentree + 364);
   (void)classes;
-  S->ModifierExamenScolaire(e, examen);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierExamenScolaire(e, examen)));
   EXPECT_THAT(Faux.Journal, ::testing::Contains("Classe.Modifier(" + std::to_string(a) + ",_,_)"));
   EXPECT_THAT(Faux.Journal, ::testing::Not(::testing::Contains("Classe.Modifier(" + std::to_string(b) + ",_,_)")));
 }

@@ -54,9 +54,13 @@ TEST_F(FilieresEtFamilles, ABuiltInStreamIsNeitherModifiedNorDeleted) {
   ASSERT_EQ(S->ModifierFiliere(classe, integree).Get(), nullptr);
   as::TypeFiliere ligne = C.Base->XiFiliere()->Get(integree);
   ligne.LibelleLong = u"autre";
-  EXPECT_THAT(Message([&] { Filieres->Modifier(integree, shared::ContratDe<mc::TypeFiliere>(ligne)); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(Filieres->Modifier(integree, shared::ContratDe<mc::TypeFiliere>(ligne)),
+                                      u"it raises");
+              }),
               HasSubstr("article par défaut"));
-  EXPECT_THAT(Message([&] { Filieres->Supprimer(integree); }), HasSubstr("article par défaut"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Filieres->Supprimer(integree), u"it raises"); }),
+              HasSubstr("article par défaut"));
   EXPECT_EQ(C.Base->XiFiliere()->Get(integree).LibelleLong, u"COLLEGE long");
   EXPECT_EQ(GetClasse(classe).NumeroFiliere, integree);
 }
@@ -83,7 +87,7 @@ TEST_F(FilieresEtFamilles, AFamilyGoesWithItsSubFamiliesInOneCall) {
   EXPECT_THAT(Appels("SousFamille."), ElementsAre(attendu));
   ASSERT_EQ(Familles->Supprimer(vide).Get(), nullptr);
   EXPECT_THAT(Appels("SousFamille."), ElementsAre(attendu));  // no call for an empty list
-  EXPECT_NE(Message([&] { Familles->Supprimer(0); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Familles->Supprimer(0), u"it raises"); }), "no exception");
 }
 
 TEST_F(FilieresEtFamilles, ACommentFamilyOfTeacherZeroIsSharedAndGoesWithItsComments) {
@@ -92,7 +96,8 @@ TEST_F(FilieresEtFamilles, ACommentFamilyOfTeacherZeroIsSharedAndGoesWithItsComm
   EXPECT_EQ(C.Base->XiFamilleGenerique()->Get(f).NumeroProfesseur, 0u);
   EXPECT_NE(Message([&] {
               Cardinal n = 0;
-              FamillesGeneriques->Creer(static_cast<mc::TypeGenreFamilleGenerique>(1), u"X", 999, n);
+              core::IgnorerResultat(
+                  FamillesGeneriques->Creer(static_cast<mc::TypeGenreFamilleGenerique>(1), u"X", 999, n), u"it raises");
             }),
             "no exception");
   const Cardinal commentaire = Ligne(C.Base->XiAppreciationGenerique(),
@@ -100,7 +105,8 @@ TEST_F(FilieresEtFamilles, ACommentFamilyOfTeacherZeroIsSharedAndGoesWithItsComm
   Faux.Recenser<mc::IServiceAppreciationGenerique>().Reaction = [](const std::string& AOp, void* const*) {
     if (AOp == "SupprimerTableau") throw std::runtime_error("comments refused");
   };
-  EXPECT_EQ(Message([&] { FamillesGeneriques->Supprimer(f); }), "comments refused");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(FamillesGeneriques->Supprimer(f), u"it raises"); }),
+            "comments refused");
   EXPECT_TRUE(C.Base->XiFamilleGenerique()->Existe(f));
   EXPECT_THAT(Appels("AppreciationGenerique."),
               ElementsAre("AppreciationGenerique.SupprimerTableau([" + std::to_string(commentaire) + "],_)"));

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_Historique.h"
@@ -96,14 +97,14 @@ TEST_F(THistorique, AChildThatCannotGoKeepsTheFatherAndEveryChild) {
   // destruction is refused, and the whole deletion rolls back.
   const Cardinal pere = Pere(), a = Fils(pere), b = Fils(pere);
   const Cardinal petit = Fils(b);
-  EXPECT_NE(Message([&] { H->Supprimer(pere); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(H->Supprimer(pere), u"it raises"); }), "no exception");
   for (const Cardinal n : {pere, a, b, petit}) EXPECT_TRUE(T().Existe(n)) << n;
   EXPECT_FALSE(C.Net.EnTransaction());
 }
 
 TEST_F(THistorique, DeletionRefusesZeroAndAMissingRow) {
-  EXPECT_NE(Message([&] { H->Supprimer(0); }), "no exception");
-  EXPECT_NE(Message([&] { H->Supprimer(999); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(H->Supprimer(0), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(H->Supprimer(999), u"it raises"); }), "no exception");
 }
 
 TEST_F(THistorique, ClassNumbersAreCheckedInTheTableOfTheirKindAndZeroClearsThem) {
@@ -113,7 +114,11 @@ TEST_F(THistorique, ClassNumbersAreCheckedInTheTableOfTheirKindAndZeroClearsThem
   EXPECT_EQ(Get(h).NumeroClasse, passee);
   EXPECT_EQ(Get(h).GenreClasseHistorique, GC::CH_ClasseHistorique);
   // The past-year class is no class of the year.
-  EXPECT_NE(Message([&] { H->ModifierNumeroClasse(h, Vers<mc::TypeGenreClasseHistorique>(GC::CH_Classe), passee + 50); }),
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(
+                  H->ModifierNumeroClasse(h, Vers<mc::TypeGenreClasseHistorique>(GC::CH_Classe), passee + 50),
+                  u"it raises");
+            }),
             "no exception");
   EXPECT_EQ(Get(h).NumeroClasse, passee);
   EXPECT_FALSE(H->ModifierNumeroClasse(h, Vers<mc::TypeGenreClasseHistorique>(GC::CH_ClasseHistorique), 0));
@@ -131,8 +136,12 @@ TEST_F(THistorique, StudentNumbersAreCheckedInTheTableOfTheirKindAndZeroIsRefuse
   EXPECT_FALSE(H->ModifierNumeroEleve(h, ee, eleve));
   EXPECT_EQ(Get(h).NumeroEleve, eleve);
   for (const Cardinal refuse : {Cardinal{0}, ancien + eleve + 10}) {
-    EXPECT_NE(Message([&] { H->ModifierNumeroEleve(h, eh, refuse); }), "no exception") << refuse;
-    EXPECT_NE(Message([&] { H->ModifierNumeroEleve(h, ee, refuse); }), "no exception") << refuse;
+    EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierNumeroEleve(h, eh, refuse), u"it raises"); }),
+              "no exception")
+        << refuse;
+    EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierNumeroEleve(h, ee, refuse), u"it raises"); }),
+              "no exception")
+        << refuse;
   }
   EXPECT_EQ(Get(h).NumeroEleve, eleve);
   EXPECT_EQ(Get(h).GenreEleveHistorique, GE::EH_Eleve);
@@ -152,8 +161,9 @@ TEST_F(THistorique, AveragesKeepTheirLowSixteenBits) {
 TEST_F(THistorique, TheFatherIsNamedByTheIdentOfAnExistingRow) {
   const Cardinal pere = Pere();
   const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
-  EXPECT_NE(Message([&] { H->ModifierIdentPere(h, 0); }), "no exception");
-  EXPECT_NE(Message([&] { H->ModifierIdentPere(h, Get(pere).Ident + 100); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierIdentPere(h, 0), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierIdentPere(h, Get(pere).Ident + 100), u"it raises"); }),
+            "no exception");
   EXPECT_EQ(Get(h).IdentHistoriquePere, 0u);
   EXPECT_FALSE(H->ModifierIdentPere(h, Get(pere).Ident));
   EXPECT_EQ(Get(h).IdentHistoriquePere, Get(pere).Ident);
@@ -197,9 +207,9 @@ TEST_F(THistorique, AStudentKeptForTheHistoryIsPurgedOnceNoRowNamesHim) {
     });
   };
   const Cardinal a = ligne(garde), b = ligne(garde), c = ligne(courant);
-  H->SupprimerTableau({a, c}, OOT::OOT_ContinuerSiErreur);
+  ASSERT_TRUE(core::essai::SansErreur(H->SupprimerTableau({a, c}, OOT::OOT_ContinuerSiErreur)));
   EXPECT_TRUE(Faux.Journal.empty()) << "a row still names him";
-  H->SupprimerTableau({b}, OOT::OOT_ContinuerSiErreur);
+  ASSERT_TRUE(core::essai::SansErreur(H->SupprimerTableau({b}, OOT::OOT_ContinuerSiErreur)));
   EXPECT_THAT(Faux.Journal, ElementsAre("Eleve.SupprimerTableau([" + std::to_string(garde) + "],_)"));
 }
 
@@ -229,7 +239,7 @@ TEST_F(THistorique, PastYearTeachersAndStudentsNothingNamesArePurgedAndTheResult
 TEST_F(THistorique, APurgeWhoseServiceIsMissingRaisesAfterTheRowsAreDeleted) {
   const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
   ClassePassee();
-  EXPECT_THAT(Message([&] { H->SupprimerTableau({h}, OOT::OOT_AnnulerSiErreur); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(H->SupprimerTableau({h}, OOT::OOT_AnnulerSiErreur), u"it raises"); }),
               ::testing::HasSubstr("Service non recensé"));
   EXPECT_FALSE(T().Existe(h));
 }

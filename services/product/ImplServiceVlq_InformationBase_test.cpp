@@ -23,7 +23,7 @@ TEST_F(InformationsBase, TheImportCodeKeepsItsFirstTwelveCharacters) {
   EXPECT_EQ(i.Date, 45000.25);
   ASSERT_EQ(Informations->Supprimer(n).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiInformationBase()->Existe(n));
-  EXPECT_NE(Message([&] { Informations->Supprimer(n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Informations->Supprimer(n), u"it raises"); }), "no exception");
 }
 
 TEST_F(InformationsBase, AMembershipTakesItsFamilyFromItsSubFamily) {
@@ -51,9 +51,15 @@ TEST_F(InformationsBase, AMembershipTakesItsFamilyFromItsSubFamily) {
   // A missing element or sub-family creates nothing.
   const Cardinal avant = C.Base->XiRelationFamille()->NombreArticles();
   Cardinal autre = 0;
-  EXPECT_NE(Message([&] { RelationsFamille->Creer(sous, static_cast<mc::TypeGenreFamille>(2), 999, autre); }),
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(RelationsFamille->Creer(sous, static_cast<mc::TypeGenreFamille>(2), 999, autre),
+                                    u"it raises");
+            }),
             "no exception");
-  EXPECT_NE(Message([&] { RelationsFamille->Creer(999, static_cast<mc::TypeGenreFamille>(2), classe, autre); }),
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(RelationsFamille->Creer(999, static_cast<mc::TypeGenreFamille>(2), classe, autre),
+                                    u"it raises");
+            }),
             "no exception");
   EXPECT_EQ(C.Base->XiRelationFamille()->NombreArticles(), avant);
   // A class's memberships go when the class goes.

@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_JourFerie.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "platform/Horloge.h"
@@ -24,7 +25,7 @@ class JourFerie : public ::testing::Test {
   }
   Cardinal Ferie(core::TDateTime ADebut, core::TDateTime AFin) {
     Cardinal n = 0;
-    Service->Creer(ADebut, AFin, n);
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(ADebut, AFin, n)));
     return n;
   }
   as::TypeJourFerie Lu(Cardinal ANumero) { return C.Base->XiJourFerie()->Get(ANumero); }
@@ -60,7 +61,7 @@ TEST_F(JourFerie, TheYearKeepsWhatLiesInsideItAndCutsWhatCrossesItsBounds) {
 TEST_F(JourFerie, AHolidayOverTheWholeYearGetsBothBounds) {
   // Its start alone would leave it ending after the year it is kept in.
   const Cardinal n = Ferie(D(2011, 8, 25), D(2012, 7, 10));
-  Service->VerifierPourAnnee();
+  ASSERT_TRUE(core::essai::SansErreur(Service->VerifierPourAnnee()));
   EXPECT_EQ(Lu(n).DateDebut, D(2011, 9, 1));
   EXPECT_EQ(Lu(n).DateFin, D(2012, 7, 5));
 }
@@ -87,12 +88,13 @@ TEST_F(JourFerie, TwoHolidaysBroughtOntoOneBoundAreRefusedAndNothingChanges) {
 TEST_F(JourFerie, ALabelKeepsEightyCharactersAndTheWritesRefuseAMissingRow) {
   const Cardinal n = Ferie(D(2011, 11, 11), D(2011, 11, 11));
   const String long81(81, u'x');
-  Service->ModifierLibelle(n, long81);
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierLibelle(n, long81)));
   EXPECT_EQ(Lu(n).Libelle.VersChaine(), String(80, u'x'));
   EXPECT_EQ(Lu(n).DateDebut, D(2011, 11, 11));
-  EXPECT_THROW(Service->ModifierDateFin(n + 5, 1), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  Service->Supprimer(n);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierDateFin(n + 5, 1), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(n)));
   EXPECT_FALSE(C.Base->XiJourFerie()->Existe(n));
 }
 
@@ -104,7 +106,7 @@ TEST_F(JourFerie, AWholeRecordKeepsTheStoredIdent) {
   j.DateDebut = D(2011, 12, 17);
   j.DateFin = D(2012, 1, 3);
   j.Libelle = u"Noël";
-  Service->Modifier(n, shared::ContratDe<mc::TypeJourFerie>(j));
+  ASSERT_TRUE(core::essai::SansErreur(Service->Modifier(n, shared::ContratDe<mc::TypeJourFerie>(j))));
   EXPECT_EQ(Lu(n).Ident, ident);
   EXPECT_EQ(Lu(n).DateDebut, D(2011, 12, 17));
   EXPECT_EQ(Lu(n).Libelle.VersChaine(), u"Noël");

@@ -51,7 +51,11 @@ TEST_F(Liens, AnExamMetaSubjectAddedTwiceIsOneLinkWrittenOnlyWhenItChanges) {
   EXPECT_EQ(t.NombreArticles(), 1u);
   EXPECT_EQ(t.Get(premier).Coefficient, 768);
   EXPECT_EQ(Ecritures.Nombre, 1);
-  EXPECT_NE(Message([&] { ExamensMetaMatieres->AjouterMetaMatiereALExamenScolaire(0, examen, 1, u"", 1, false, false, second); }),
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(
+                  ExamensMetaMatieres->AjouterMetaMatiereALExamenScolaire(0, examen, 1, u"", 1, false, false, second),
+                  u"it raises");
+            }),
             "no exception");
 }
 
@@ -66,7 +70,10 @@ TEST_F(Liens, AnInspectorsDisciplinesAreCreatedByArrayAndAMissingOneIsReported) 
   EXPECT_THAT(t->GetEchecs(), ElementsAre(999u));
   auto& liens = *C.Base->XiRelationInspecteurDiscipline();
   EXPECT_EQ(liens.NumerosDisciplinesDInspecteurNumero(inspecteur), (core::TCardinalDynArray{d1, d2}));
-  EXPECT_NE(Message([&] { InspecteursDisciplines->CreerTableau(0, {d1}, OOT::OOT_ContinuerSiErreur); }),
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(InspecteursDisciplines->CreerTableau(0, {d1}, OOT::OOT_ContinuerSiErreur),
+                                    u"it raises");
+            }),
             "no exception");
 }
 
@@ -102,8 +109,10 @@ TEST_F(Liens, AClassIsLinkedOnceToAProgramme) {
   const Cardinal mef = Ligne(C.Base->XiMEF(), [](model::shared::TypeMEF&) {});
   Cardinal lien = 0, second = 0;
   ASSERT_EQ(ClassesMEF->Creer(classe, mef, lien).Get(), nullptr);
-  EXPECT_NE(Message([&] { ClassesMEF->Creer(classe, mef, second); }), "no exception");
-  EXPECT_NE(Message([&] { ClassesMEF->Creer(classe, 0, second); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(ClassesMEF->Creer(classe, mef, second), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(ClassesMEF->Creer(classe, 0, second), u"it raises"); }),
+            "no exception");
   EXPECT_THAT(C.Base->XiRelationClasseMEF()->NumerosArticlesDeClasseNumero(classe), ElementsAre(lien));
   ASSERT_EQ(ClassesMEF->SupprimerTableau({lien}, OOT::OOT_AnnulerSiErreur).Get(), nullptr);
   EXPECT_THAT(C.Base->XiRelationClasseMEF()->NumerosArticlesDeClasseNumero(classe), IsEmpty());

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Lieu.h"
 #include "model/shared/TableQdr_Departement.h"
@@ -41,7 +42,7 @@ class ServiceLieu : public ::testing::Test {
   sl::TXiLieu& Lieux() { return *C.Base->XiLieu(); }
   Cardinal Nouveau(const String& ALibelle, Cardinal ADepartement = 0, Cardinal APays = 0) {
     Cardinal n = 0;
-    S->Creer(ADepartement, APays, ALibelle, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(ADepartement, APays, ALibelle, n)));
     return n;
   }
   Cardinal NeA(Cardinal ALieu, const String& ANom) {
@@ -76,37 +77,42 @@ TEST_F(ServiceLieu, CreationChecksTheDepartmentAndTheCountryAndStoresTheNameWhol
   EXPECT_EQ(Lieux().NombreArticles(), 2u);
   // A model is stored as given.
   Cardinal cree = 0;
-  S->CreerSurModele(shared::ContratDe<mc::TypeLieu>(sl::TypeLieu{0, 0, Suisse, u"99140", u"Genève"}), cree);
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->CreerSurModele(shared::ContratDe<mc::TypeLieu>(sl::TypeLieu{0, 0, Suisse, u"99140", u"Genève"}), cree)));
   EXPECT_EQ(Lieux().Get(cree).CodeCommuneInsee, u"99140");
   EXPECT_EQ(Lieux().NumeroArticleDeLibelle(u"GENÈVE"), cree);
 }
 
 TEST_F(ServiceLieu, TheSettersWriteTheirFieldAndRefuseAMissingDepartmentOrCountry) {
   const Cardinal n = Nouveau(u"Lyon");
-  S->ModifierNumeroDepartement(n, Rhone);
-  S->ModifierNumeroPays(n, Suisse);
-  S->ModifierLibelle(n, u"Lyon " + String(40, u'x'));
-  S->ModifierCodeCommuneInsee(n, u"69123-" + String(40, u'0'));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNumeroDepartement(n, Rhone)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNumeroPays(n, Suisse)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLibelle(n, u"Lyon " + String(40, u'x'))));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCodeCommuneInsee(n, u"69123-" + String(40, u'0'))));
   sl::TypeLieu l = Lieux().Get(n);
   EXPECT_EQ(l.NumeroDepartement, Rhone);
   EXPECT_EQ(l.NumeroPays, Suisse);
   EXPECT_EQ(l.Libelle, u"Lyon " + String(40, u'x'));
   EXPECT_EQ(l.CodeCommuneInsee, u"69123-" + String(40, u'0'));
-  EXPECT_THROW(S->ModifierNumeroDepartement(n, Rhone + 5), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierNumeroPays(n, Suisse + 5), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierNumeroDepartement(n, Rhone + 5), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierNumeroPays(n, Suisse + 5), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lieux().Get(n).NumeroDepartement, Rhone);
-  S->ModifierNumeroDepartement(n, 0);
-  S->ModifierNumeroPays(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNumeroDepartement(n, 0)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNumeroPays(n, 0)));
   EXPECT_EQ(Lieux().Get(n).NumeroDepartement, 0u);
   EXPECT_EQ(Lieux().Get(n).NumeroPays, 0u);
   // The whole record keeps the stored ident.
   const Cardinal ident = Lieux().Get(n).Ident;
-  S->Modifier(n, shared::ContratDe<mc::TypeLieu>(sl::TypeLieu{ident + 50, Rhone, 0, u"69123", u"Lugdunum"}));
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->Modifier(n, shared::ContratDe<mc::TypeLieu>(sl::TypeLieu{ident + 50, Rhone, 0, u"69123", u"Lugdunum"}))));
   l = Lieux().Get(n);
   EXPECT_EQ(l.Ident, ident);
   EXPECT_EQ(l.Libelle, u"Lugdunum");
   EXPECT_EQ(l.NumeroDepartement, Rhone);
-  EXPECT_THROW(S->ModifierLibelle(n + 7, u"Nulle part"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierLibelle(n + 7, u"Nulle part"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceLieu, DeletionClearsTheBirthPlaceOfTheStudentsBornThereThroughTheirService) {
@@ -120,20 +126,20 @@ TEST_F(ServiceLieu, DeletionClearsTheBirthPlaceOfTheStudentsBornThereThroughThei
         x.InfoNaissance.NumeroLieu = lieu;
       });
   };
-  S->Supprimer(lyon);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(lyon)));
   EXPECT_THAT(Faux.Journal, ElementsAre("Eleve.ModifierLieuNaissanceTableau([" + std::to_string(a) + "," +
                                         std::to_string(c) + "],0,_)"));
   EXPECT_FALSE(Lieux().Existe(lyon));
   EXPECT_EQ(LieuDe(a), 0u);
   EXPECT_EQ(LieuDe(c), 0u);
   EXPECT_EQ(LieuDe(b), brest);
-  EXPECT_THROW(S->Supprimer(lyon), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(lyon), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceLieu, APlaceNoStudentNamesGoesWithoutTheStudentsService) {
   const Cardinal n = Nouveau(u"Metz");
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_FALSE(Lieux().Existe(n));
   EXPECT_THAT(Faux.Journal, IsEmpty());
 }
@@ -141,7 +147,8 @@ TEST_F(ServiceLieu, APlaceNoStudentNamesGoesWithoutTheStudentsService) {
 TEST_F(ServiceLieu, WithoutTheStudentsServiceOrWhenItRefusesNothingChanges) {
   const Cardinal lyon = Nouveau(u"Lyon");
   const Cardinal a = NeA(lyon, u"A"), b = NeA(lyon, u"B");
-  EXPECT_THAT(Message([&] { S->Supprimer(lyon); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(lyon), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(Lieux().Existe(lyon));
   // The first student is cleared, the second refused: both keep the place.
   Faux.Recenser<mc::IServiceEleve>().Reaction = [&](const std::string&, void* const*) {
@@ -149,7 +156,7 @@ TEST_F(ServiceLieu, WithoutTheStudentsServiceOrWhenItRefusesNothingChanges) {
                             [](model::assessment::TypeEleve& x) { x.InfoNaissance.NumeroLieu = 0; });
     throw std::runtime_error("élève refusé");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(lyon); }), "élève refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(lyon), u"it raises"); }), "élève refusé");
   EXPECT_TRUE(Lieux().Existe(lyon));
   EXPECT_EQ(LieuDe(a), lyon);
   EXPECT_EQ(LieuDe(b), lyon);
@@ -164,7 +171,7 @@ class ServiceLieuEtEleves : public ServiceLieu {
 TEST_F(ServiceLieuEtEleves, TheStudentsLoseTheirBirthPlaceAndThePlaceGoes) {
   const Cardinal lyon = Nouveau(u"Lyon"), brest = Nouveau(u"Brest");
   const Cardinal a = NeA(lyon, u"A"), b = NeA(brest, u"B"), c = NeA(lyon, u"C");
-  S->Supprimer(lyon);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(lyon)));
   EXPECT_FALSE(Lieux().Existe(lyon));
   EXPECT_EQ(LieuDe(a), 0u);
   EXPECT_EQ(LieuDe(c), 0u);
@@ -189,7 +196,7 @@ class ServiceLieuEtReferences : public ServiceLieu {
 
 TEST_F(ServiceLieuEtReferences, DeletingADepartmentOrACountryLeavesItsPlacesWithoutAndKeepsThem) {
   const Cardinal lyon = Nouveau(u"Lyon", Rhone, Suisse), bron = Nouveau(u"Bron", Rhone), anvers = Nouveau(u"Anvers");
-  mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone);
+  ASSERT_TRUE(core::essai::SansErreur(mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone)));
   EXPECT_FALSE(C.Base->XiDepartement()->Existe(Rhone));
   EXPECT_EQ(Lieux().Get(lyon).NumeroDepartement, 0u);
   EXPECT_EQ(Lieux().Get(bron).NumeroDepartement, 0u);
@@ -212,7 +219,10 @@ TEST_F(ServiceLieuEtReferences, WhenThePlacesServiceRefusesTheDepartmentStaysAnd
     }
     throw std::runtime_error("lieu refusé");
   };
-  EXPECT_EQ(Message([&] { mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone); }), "lieu refusé");
+  EXPECT_EQ(Message([&] {
+              core::IgnorerResultat(mc::Acceder<mc::IServiceDepartement>(C.Liste)->Supprimer(Rhone), u"it raises");
+            }),
+            "lieu refusé");
   EXPECT_TRUE(C.Base->XiDepartement()->Existe(Rhone));
   EXPECT_EQ(Lieux().Get(lyon).NumeroDepartement, Rhone);
   EXPECT_EQ(Lieux().Get(bron).NumeroDepartement, Rhone);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Communication.h"
@@ -50,7 +51,7 @@ class ServiceMedia : public ::testing::Test {
   sl::TXiMedia& Medias() { return *C.Base->XiMedia(); }
   Cardinal Nouveau(const String& ALibelle, bool AEnvoi) {
     Cardinal n = 0;
-    S->Creer(ALibelle, AEnvoi, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(ALibelle, AEnvoi, n)));
     return n;
   }
   Cardinal Contact(Cardinal AMedia) {
@@ -100,7 +101,7 @@ TEST_F(ServiceMedia, CreationCutsTheLabelSetsTheDirectionAndLeavesTheOrderAtItsI
   // A model keeps its own order.
   const sl::TypeMedia modele{0, 14, u"PIG", u"Pigeon", true};
   Cardinal cree = 0;
-  S->CreerSurModele(shared::ContratDe<mc::TypeMedia>(modele), cree);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypeMedia>(modele), cree)));
   EXPECT_EQ(Medias().Get(cree).Ordre, 14u);
   EXPECT_EQ(Medias().Get(cree).Code.VersChaine(), u"PIG");
   // A second label in one direction, case ignored, is refused.
@@ -111,9 +112,10 @@ TEST_F(ServiceMedia, CreationCutsTheLabelSetsTheDirectionAndLeavesTheOrderAtItsI
 TEST_F(ServiceMedia, ABuiltInMediumCanBeNeitherRelabelledNorRecodedNorDeleted) {
   const sl::TypeMedia avant = Medias().Get(Integre);
   const Cardinal contact = Contact(Integre);
-  EXPECT_EQ(Message([&] { S->ModifierLibelle(Integre, u"Télécopie"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { S->ModifierCode(Integre, u"TC"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { S->Supprimer(Integre); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierLibelle(Integre, u"Télécopie"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierCode(Integre, u"TC"), u"it raises"); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Integre), u"it raises"); }), kArticleParDefaut);
   const sl::TypeMedia apres = Medias().Get(Integre);
   EXPECT_EQ(apres.Libelle.VersChaine(), avant.Libelle.VersChaine());
   EXPECT_EQ(apres.Code.VersChaine(), avant.Code.VersChaine());
@@ -122,11 +124,12 @@ TEST_F(ServiceMedia, ABuiltInMediumCanBeNeitherRelabelledNorRecodedNorDeleted) {
 }
 
 TEST_F(ServiceMedia, AnotherMediumTakesItsLabelAndItsCodeCutToFive) {
-  S->ModifierLibelle(Telephone, String(30, u't'));
-  S->ModifierCode(Telephone, u"TELEPH");
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLibelle(Telephone, String(30, u't'))));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCode(Telephone, u"TELEPH")));
   EXPECT_EQ(Medias().Get(Telephone).Libelle.VersChaine(), String(25, u't'));
   EXPECT_EQ(Medias().Get(Telephone).Code.VersChaine(), u"TELEP");
-  EXPECT_THROW(S->ModifierCode(Integre + 40, u"X"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierCode(Integre + 40, u"X"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceMedia, DeletionClearsTheMediumOnItsContactsAndOnTheSendingsAndAnswersThatUsedIt) {
@@ -134,7 +137,7 @@ TEST_F(ServiceMedia, DeletionClearsTheMediumOnItsContactsAndOnTheSendingsAndAnsw
   const Cardinal c1 = Contact(Telephone), autre = Contact(Courrier), c2 = Contact(Telephone), sans = Contact(0);
   const Cardinal envoi = Suivi(Telephone, Courrier, u"envoi"), reponse = Suivi(Courrier, Telephone, u"réponse"),
                  deux = Suivi(Telephone, Telephone, u"les deux"), ailleurs = Suivi(Courrier, 0, u"ailleurs");
-  S->Supprimer(Telephone);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(Telephone)));
   EXPECT_FALSE(Medias().Existe(Telephone));
   EXPECT_THAT(Faux.Journal, ElementsAre("Communication.Modifier(" + std::to_string(c1) + ",_)",
                                         "Communication.Modifier(" + std::to_string(c2) + ",_)"));
@@ -156,24 +159,25 @@ TEST_F(ServiceMedia, DeletionClearsTheMediumOnItsContactsAndOnTheSendingsAndAnsw
 
 TEST_F(ServiceMedia, AMediumNothingUsesGoesWithoutTheContactsService) {
   const Cardinal n = Nouveau(u"Visio", true);
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_FALSE(Medias().Existe(n));
   EXPECT_THAT(Faux.Journal, IsEmpty());
-  EXPECT_THROW(S->Supprimer(n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceMedia, AFailingStepOfTheDeletionLeavesTheMediumAndEveryRowThatUsedIt) {
   const Cardinal contact = Contact(Telephone);
   const Cardinal suivi = Suivi(Telephone, 0, u"doublon");
   // No contacts service: the framework's refusal, nothing changed.
-  EXPECT_THAT(Message([&] { S->Supprimer(Telephone); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(Telephone), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(Medias().Existe(Telephone));
   EXPECT_EQ(MediaDuContact(contact), Telephone);
   // The contact is cleared, then the follow-up cannot lose its medium: the
   // same follow-up without medium exists. Everything comes back.
   ContactsEcrits();
   const Cardinal jumeau = Suivi(0, 0, u"doublon");
-  EXPECT_ANY_THROW(S->Supprimer(Telephone));
+  EXPECT_ANY_THROW(core::IgnorerResultat(S->Supprimer(Telephone), u"it raises"));
   EXPECT_THAT(Faux.Journal, ElementsAre("Communication.Modifier(" + std::to_string(contact) + ",_)"));
   EXPECT_TRUE(Medias().Existe(Telephone));
   EXPECT_EQ(MediaDuContact(contact), Telephone);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/params/ParametresQdr_Annee.h"
@@ -79,7 +80,7 @@ class MotifsAbsenceEleve : public ::testing::Test {
 
   Cardinal Motif(const String& ALibelle) {
     Cardinal n = 0;
-    S->Creer(ALibelle, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(ALibelle, n)));
     return n;
   }
   // A whole day (two half-days) of the week AJour, written with its count.
@@ -146,8 +147,8 @@ TEST_F(MotifsAbsenceEleve, ADeletionLeavesTheAbsencesImportedAndBoardingAbsences
 
 TEST_F(MotifsAbsenceEleve, AMissingReasonOrReasonZeroIsRefusedBeforeAnythingChanges) {
   const Cardinal absence = Absence(0, Maladie);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(Maladie + 100), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(Maladie + 100), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lue(absence).NumeroMotif, Maladie);
 }
 
@@ -159,7 +160,7 @@ TEST_F(MotifsAbsenceEleve, AFailingBoardingStepRollsTheWholeDeletionBack) {
     throw std::runtime_error("boarding service down");
   };
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_EQ(Message([&] { S->Supprimer(Maladie); }), "boarding service down");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Maladie), u"it raises"); }), "boarding service down");
   EXPECT_EQ(Comptes(), avant);
   EXPECT_EQ(Lue(absence).NumeroMotif, Maladie);
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->Get(importee).NumeroMotif, Maladie);
@@ -171,7 +172,7 @@ TEST_F(MotifsAbsenceEleve, AFailingBoardingStepRollsTheWholeDeletionBack) {
 TEST_F(MotifsAbsenceEleve, WithoutTheBoardingServiceAReasonWithBoardingAbsencesStays) {
   Internat(Maladie);
   C.Liste.SetProxy(mc::IServiceAbsenceInternat::IID, {});
-  EXPECT_ANY_THROW(S->Supprimer(Maladie));
+  EXPECT_ANY_THROW(core::IgnorerResultat(S->Supprimer(Maladie), u"it raises"));
   EXPECT_TRUE(C.Base->XiMotifAbsenceEleve()->Existe(Maladie));
   // A reason no boarding absence carries needs no boarding service.
   EXPECT_EQ(S->Supprimer(Autre).Get(), nullptr);
@@ -184,7 +185,7 @@ TEST_F(MotifsAbsenceEleve, AnImportedLatenessOfTheSameNumberKeepsItsReason) {
   const Cardinal retard = Ligne(C.Base->XiMotifRetard(), [](sl::TypeMotifRetard& m) { m.Libelle = u"Bus"; });
   ASSERT_EQ(retard, Maladie);
   const Cardinal importe = Importee(retard, sl::TypeGenreAbsence::T_Retard);
-  S->Supprimer(Maladie);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(Maladie)));
   EXPECT_EQ(C.Base->XiAbsenceFormatGEP()->Get(importe).NumeroMotif, retard);
 }
 
@@ -207,7 +208,8 @@ TEST_F(MotifsAbsenceEleve, AFailingRecountLeavesTheFlagAndTheCountsAsTheyWere) {
   Faux.Recenser<mc::IServiceAbsenceEleve>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("absence service down");
   };
-  EXPECT_EQ(Message([&] { S->ModifierDispense(Maladie, true); }), "absence service down");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierDispense(Maladie, true), u"it raises"); }),
+            "absence service down");
   EXPECT_FALSE(C.Base->XiMotifAbsenceEleve()->Get(Maladie).Dispense);
   EXPECT_EQ(Lue(lundi).DemiJourneesBulletin, 137u);
 }
@@ -217,8 +219,9 @@ TEST_F(MotifsAbsenceEleve, ALabelIsCutToItsTwentyEightCharactersAndTheSettersChe
   ASSERT_EQ(quarante.size(), 40u);
   const Cardinal n = Motif(quarante);
   EXPECT_EQ(C.Base->XiMotifAbsenceEleve()->Get(n).Libelle.VersChaine(), quarante.substr(0, 28));
-  EXPECT_THROW(S->ModifierLettreType(n, 99), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierSMSType(n, 99), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierLettreType(n, 99), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSMSType(n, 99), u"it raises"), objectdb::EExceptionArticleInexistant);
   const Cardinal lettre =
       Ligne(C.Base->XiLettreType(), [](model::shared::TypeLettreType& l) { l.Libelle = u"Absence"; });
   EXPECT_EQ(S->ModifierLettreType(n, lettre).Get(), nullptr);
@@ -233,7 +236,7 @@ TEST_F(MotifsAbsenceEleve, ARecordChangeKeepsTheStoredIdent) {
   m.Ident = 4242;
   m.Code = u"MA";
   m.Couleur = 255;
-  S->Modifier(Maladie, shared::ContratDe<mc::TypeMotifAbsenceEleve>(m));
+  ASSERT_TRUE(core::essai::SansErreur(S->Modifier(Maladie, shared::ContratDe<mc::TypeMotifAbsenceEleve>(m))));
   const sl::TypeMotifAbsenceEleve lu = C.Base->XiMotifAbsenceEleve()->Get(Maladie);
   EXPECT_EQ(lu.Ident, ident);
   EXPECT_EQ(lu.Code.VersChaine(), u"MA");

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/EssaiLigne_test.h"
@@ -32,10 +33,11 @@ class MotifsAbsenceRessource : public ::testing::Test {
     C.Creer<TServiceMotifAbsenceRessource>();
     S = mc::Acceder<mc::IServiceMotifAbsenceRessource>(C.Liste);
     Prof = Ligne(C.Base->XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"PETIT"; });
-    S->Creer(u"Formation", 255, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::Administratif),
-             Formation);
-    S->Creer(u"Maladie", 65280, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::Personnel),
-             Maladie);
+    EXPECT_TRUE(core::essai::SansErreur(
+        S->Creer(u"Formation", 255, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::Administratif),
+                 Formation)));
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(
+        u"Maladie", 65280, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::Personnel), Maladie)));
   }
   Cardinal Absence(Cardinal AMotif, Cardinal ADebut) {
     return Ligne(C.Base->XiAbsenceRessource(), [&](sl::TypeAbsenceRessource& a) {
@@ -55,7 +57,8 @@ class MotifsAbsenceRessource : public ::testing::Test {
 
 TEST_F(MotifsAbsenceRessource, ANewReasonTakesItsLabelCutColourAndStatus) {
   Cardinal n = 0;
-  S->Creer(String(30, u'f'), 16711680, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::AbsEleve), n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(
+      String(30, u'f'), 16711680, static_cast<mc::TypeStatutMotif>(model::shared::TypeStatutMotif::AbsEleve), n)));
   const sl::TypeMotifAbsenceRessource m = C.Base->XiMotifAbsenceRessource()->Get(n);
   EXPECT_EQ(m.Libelle.VersChaine(), String(25, u'f'));
   EXPECT_EQ(m.CouleurMotif, 16711680);
@@ -77,7 +80,7 @@ TEST_F(MotifsAbsenceRessource, AFailingStepKeepsEverythingAndTheArrayGoesOnWhenA
   const Cardinal a = Absence(Formation, 0);
   auto& faux = Faux.Recenser<mc::IServiceAbsenceRessource>();
   faux.Reaction = [](const std::string&, void* const*) { throw std::runtime_error("down"); };
-  EXPECT_EQ(Message([&] { S->Supprimer(Formation, true); }), "down");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Formation, true), u"it raises"); }), "down");
   EXPECT_TRUE(C.Base->XiMotifAbsenceRessource()->Existe(Formation));
   EXPECT_EQ(MotifDe(a), Formation);
   // Maladie has no absence: it goes, Formation stays.

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
@@ -45,8 +46,8 @@ class MotifsRetard : public ::testing::Test {
     C.Creer<TServiceMotifRetard>();
     S = mc::Acceder<mc::IServiceMotifRetard>(C.Liste);
     Eleve = Ligne(C.Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"MARTIN"; });
-    S->Creer(u"Bus", Bus);
-    S->Creer(u"Réveil", Reveil);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Bus", Bus)));
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Réveil", Reveil)));
   }
   Cardinal Retard(Cardinal AMotif, Cardinal APlace) {
     return Ligne(C.Base->XiRetard(), [&](sl::TypeRetard& r) {
@@ -96,11 +97,11 @@ TEST_F(MotifsRetard, AFailingImportedStepRollsTheWholeDeletionBack) {
   Faux.Recenser<mc::IServiceAbsenceFormatGEP>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("import service down");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(Bus); }), "import service down");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Bus), u"it raises"); }), "import service down");
   EXPECT_TRUE(C.Base->XiMotifRetard()->Existe(Bus));
   EXPECT_EQ(C.Base->XiRetard()->Get(r).NumeroMotif, Bus);
   EXPECT_EQ(MotifImporte(importe), Bus);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(MotifsRetard, AnExcusingReasonIsStoredAndRecountsNothing) {
@@ -113,11 +114,11 @@ TEST_F(MotifsRetard, AnExcusingReasonIsStoredAndRecountsNothing) {
 
 TEST_F(MotifsRetard, ALabelIsCutToTwentyEightAndTheTemplatesAreChecked) {
   Cardinal n = 0;
-  S->Creer(String(40, u'r'), n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(String(40, u'r'), n)));
   EXPECT_EQ(C.Base->XiMotifRetard()->Get(n).Libelle.VersChaine(), String(28, u'r'));
-  EXPECT_THROW(S->ModifierSMSType(n, 7), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSMSType(n, 7), u"it raises"), objectdb::EExceptionArticleInexistant);
   const Cardinal sms = Ligne(C.Base->XiSMSType(), [](model::shared::TypeSMSType& s) { s.Libelle = u"Retard"; });
-  S->ModifierSMSType(n, sms);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSMSType(n, sms)));
   EXPECT_EQ(C.Base->XiMotifRetard()->Get(n).NumeroSMSType, sms);
 }
 

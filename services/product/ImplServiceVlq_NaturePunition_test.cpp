@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Communication.h"
@@ -71,9 +72,9 @@ class NaturesPunition : public ::testing::Test {
       o.Libelle = u"Violence";
       o.DossierObligatoire = true;
     });
-    S->Creer(u"Retenue", G(GP::GP_Retenues), Retenue);
-    S->Creer(u"Copie", G(GP::GP_Devoir), Copie);
-    S->Creer(u"Travail d'intérêt général", G(GP::GP_TIG), Integree);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Retenue", G(GP::GP_Retenues), Retenue)));
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Copie", G(GP::GP_Devoir), Copie)));
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Travail d'intérêt général", G(GP::GP_TIG), Integree)));
     C.Base->XiNaturePunition()->AjouterPreExistants(Integree);
     Lettre = Ligne(C.Base->XiLettreType(), [](sh::TypeLettreType& l) { l.Libelle = u"Convocation"; });
   }
@@ -85,7 +86,8 @@ class NaturesPunition : public ::testing::Test {
     p.NumeroNaturePunition = ANature;
     p.NumeroObjetDossier = AMotif;
     Cardinal n = 0;
-    mc::Acceder<mc::IServicePunition>(C.Liste)->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n);
+    EXPECT_TRUE(core::essai::SansErreur(
+        mc::Acceder<mc::IServicePunition>(C.Liste)->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n)));
     return n;
   }
   std::vector<Cardinal> Comptes() {
@@ -121,14 +123,14 @@ TEST_F(NaturesPunition, AFailingPunishmentDeletionRollsTheWholeDeletionBack) {
   Faux.Recenser<mc::IServiceElementDossier>().Reaction = [&](const std::string&, void* const*) {
     if (++appels == 1) throw std::runtime_error("element service down");
   };
-  EXPECT_ANY_THROW(S->Supprimer(Retenue));
+  EXPECT_ANY_THROW(core::IgnorerResultat(S->Supprimer(Retenue), u"it raises"));
   EXPECT_EQ(Comptes(), avant);
 }
 
 TEST_F(NaturesPunition, ABuiltInKindIsRefusedItsDeletionBeforeAnyPunishmentGoes) {
   Punition(Integree, 0);
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_EQ(Message([&] { S->Supprimer(Integree); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Integree), u"it raises"); }), kArticleParDefaut);
   EXPECT_EQ(Comptes(), avant);
   // In an array, the built-in kind is refused and the other goes.
   auto r = S->SupprimerTableau({Integree, Copie}, O::OOT_ContinuerSiErreur);
@@ -140,21 +142,24 @@ TEST_F(NaturesPunition, ABuiltInKindIsRefusedItsDeletionBeforeAnyPunishmentGoes)
 
 TEST_F(NaturesPunition, OnABuiltInKindOnlyTheOperationsThatCheckItAreRefused) {
   // Refused: the label and the genre.
-  EXPECT_EQ(Message([&] { S->ModifierLibelle(Integree, u"Autre"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { S->ModifierGenre(Integree, G(GP::GP_Devoir)); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierLibelle(Integree, u"Autre"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierGenre(Integree, G(GP::GP_Devoir)), u"it raises"); }),
+            kArticleParDefaut);
   EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"Travail d'intérêt général");
   EXPECT_EQ(Lue(Integree).GenrePunition, GP::GP_TIG);
   // Allowed: the templates and the whole record.
   EXPECT_EQ(S->ModifierLettre(Integree, Lettre).Get(), nullptr);
   EXPECT_EQ(Lue(Integree).NumeroLettreType, Lettre);
-  EXPECT_THROW(S->ModifierSMS(Integree, 99), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSMS(Integree, 99), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   sl::TypeNaturePunition n = Lue(Integree);
   n.Libelle = u"TIG";
   EXPECT_EQ(S->ModifierSurModele(Integree, shared::ContratDe<mc::TypeNaturePunition>(n)).Get(), nullptr);
   EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"TIG");
   // An ordinary kind takes every change.
-  S->ModifierLibelle(Copie, String(60, u'c'));
-  S->ModifierGenre(Copie, G(GP::GP_Retenues));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLibelle(Copie, String(60, u'c'))));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenre(Copie, G(GP::GP_Retenues))));
   EXPECT_EQ(Lue(Copie).Libelle.VersChaine(), String(50, u'c'));
   EXPECT_EQ(Lue(Copie).GenrePunition, GP::GP_Retenues);
 }
@@ -165,7 +170,7 @@ TEST_F(NaturesPunition, ANewKindTakesItsLabelAndGenre) {
   EXPECT_EQ(Lue(Retenue).NumeroLettreType, 0u);
   // The labels are unique, case ignored.
   Cardinal n = 0;
-  EXPECT_ANY_THROW(S->Creer(u"RETENUE", G(GP::GP_TIG), n));
+  EXPECT_ANY_THROW(core::IgnorerResultat(S->Creer(u"RETENUE", G(GP::GP_TIG), n), u"it raises"));
   EXPECT_EQ(C.Base->XiNaturePunition()->NombreArticles(), 3u);
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Dossier.h"
@@ -47,8 +48,8 @@ class NaturesSanction : public ::testing::Test {
     S = mc::Acceder<mc::IServiceNatureSanction>(C.Liste);
     Eleve = Ligne(C.Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"MARTIN"; });
     Objet = Ligne(C.Base->XiObjetDossier(), [](sh::TypeObjetDossier& o) { o.Libelle = u"Violence"; });
-    S->Creer(u"Blâme", G(GS::GS_Blame), Blame);
-    S->Creer(u"Avertissement", G(GS::GS_Avertissement), Integree);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Blâme", G(GS::GS_Blame), Blame)));
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(u"Avertissement", G(GS::GS_Avertissement), Integree)));
     C.Base->XiNatureSanction()->AjouterPreExistants(Integree);
   }
   Cardinal Sanction(Cardinal ANature) {
@@ -80,24 +81,26 @@ TEST_F(NaturesSanction, AFailingSanctionStepKeepsTheKindAndItsSanctions) {
   Faux.Recenser<mc::IServiceSanction>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("sanction service down");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(Blame); }), "sanction service down");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Blame), u"it raises"); }), "sanction service down");
   EXPECT_TRUE(C.Base->XiNatureSanction()->Existe(Blame));
   EXPECT_TRUE(C.Base->XiSanction()->Existe(a));
 }
 
 TEST_F(NaturesSanction, ABuiltInKindKeepsItsLabelGenreAndRowButTakesTemplatesAndRecords) {
   const Cardinal s = Sanction(Integree);
-  EXPECT_EQ(Message([&] { S->Supprimer(Integree); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(Integree), u"it raises"); }), kArticleParDefaut);
   EXPECT_TRUE(C.Base->XiSanction()->Existe(s));
-  EXPECT_EQ(Message([&] { S->ModifierLibelle(Integree, u"Autre"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { S->ModifierGenre(Integree, G(GS::GS_Blame)); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierLibelle(Integree, u"Autre"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->ModifierGenre(Integree, G(GS::GS_Blame)), u"it raises"); }),
+            kArticleParDefaut);
   EXPECT_EQ(Lue(Integree).Libelle.VersChaine(), u"Avertissement");
   EXPECT_EQ(Lue(Integree).GenreSanction, GS::GS_Avertissement);
   const Cardinal sms = Ligne(C.Base->XiSMSType(), [](sh::TypeSMSType& x) { x.Libelle = u"Avertissement"; });
   EXPECT_EQ(S->ModifierSMS(Integree, sms).Get(), nullptr);
   EXPECT_EQ(Lue(Integree).NumeroSMSType, sms);
-  S->ModifierGenre(Blame, G(GS::GS_ExclusionTemporaire));
-  S->ModifierLibelle(Blame, String(55, u'b'));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenre(Blame, G(GS::GS_ExclusionTemporaire))));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLibelle(Blame, String(55, u'b'))));
   EXPECT_EQ(Lue(Blame).GenreSanction, GS::GS_ExclusionTemporaire);
   EXPECT_EQ(Lue(Blame).Libelle.VersChaine(), String(50, u'b'));
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_PassageInfirmerie.h"
@@ -96,7 +97,8 @@ TEST_F(ServicePassageInfirmerie, TheCompanionSymptomAndActAreCheckedBeforeTheWri
     EXPECT_EQ(k.Modifier(0).Get(), nullptr) << k.Nom;
     EXPECT_EQ(Lu(v).*k.Champ, 0u) << k.Nom;
   }
-  EXPECT_THROW(S->ModifierAccompagnateur(v + 50, 0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierAccompagnateur(v + 50, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServicePassageInfirmerie, AStudentHasOneVisitPerDeparture) {
@@ -105,17 +107,17 @@ TEST_F(ServicePassageInfirmerie, AStudentHasOneVisitPerDeparture) {
   double_.Ident = 0;
   Cardinal cree = 0;
   try {
-    S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree);
+    core::IgnorerResultat(S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree), u"it raises");
     ADD_FAILURE() << "a second visit at the same departure was accepted";
   } catch (const std::exception& x) {
     EXPECT_THAT(x.what(), ::testing::HasSubstr(platform::U8(u"Cet article existe déjà")));
   }
   EXPECT_EQ(C.Base->XiPassageInfirmerie()->NombreArticles(), 2u);
-  EXPECT_THROW(S->ModifierHeureDepart(autre, kDepart), core::EResultatAnnulation);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierHeureDepart(autre, kDepart), u"it raises"), core::EResultatAnnulation);
   EXPECT_EQ(Lu(autre).HeureDepart, kDepart + 1.0 / 24);
   // Another student may leave at that time.
   double_.NumeroEleve = UnEleve(u"DURAND");
-  S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypePassageInfirmerie>(double_), cree)));
   EXPECT_NE(cree, 0u);
 }
 
@@ -124,22 +126,24 @@ TEST_F(ServicePassageInfirmerie, TheInterventionsKindAndOutcomeKeepTheirValues) 
   for (const auto genre : {sl::TypeTypeInterventionInfirmerie::TII_Breve, sl::TypeTypeInterventionInfirmerie::TII_Prolongee,
                            sl::TypeTypeInterventionInfirmerie::TII_Temporaire,
                            sl::TypeTypeInterventionInfirmerie::TII_Aucun}) {
-    S->ModifierTypeIntervention(v, shared::Enumere<mc::TypeTypeInterventionInfirmerie>(genre));
+    ASSERT_TRUE(core::essai::SansErreur(
+        S->ModifierTypeIntervention(v, shared::Enumere<mc::TypeTypeInterventionInfirmerie>(genre))));
     EXPECT_EQ(Lu(v).TypeIntervention, genre);
   }
   for (const auto issue : {sl::TypeIssueInterventionInfirmerie::III_Hospitalisation,
                            sl::TypeIssueInterventionInfirmerie::III_RetourClasse,
                            sl::TypeIssueInterventionInfirmerie::III_RetourDomicile,
                            sl::TypeIssueInterventionInfirmerie::III_Aucun}) {
-    S->ModifierIssueIntervention(v, shared::Enumere<mc::TypeIssueInterventionInfirmerie>(issue));
+    ASSERT_TRUE(core::essai::SansErreur(
+        S->ModifierIssueIntervention(v, shared::Enumere<mc::TypeIssueInterventionInfirmerie>(issue))));
     EXPECT_EQ(Lu(v).IssueIntervention, issue);
   }
 }
 
 TEST_F(ServicePassageInfirmerie, DeletingAMissingVisitFailsBeforeAnythingChanges) {
   const Cardinal a = Visite(kDepart), b = Visite(kDepart + 1.0 / 24);
-  EXPECT_THROW(S->Supprimer(b + 50), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(b + 50), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(C.Base->XiPassageInfirmerie()->NombreArticles(), 2u);
   // In an array, each failure is recorded and the others go on.
   const TRef<core::IResultat> r = S->SupprimerTableau({a, b + 50, b}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
@@ -154,8 +158,8 @@ TEST_F(ServicePassageInfirmerie, DeletingAnActClearsItFromTheVisitsThatNameIt) {
   C.Creer<shared::TServiceActeMedical>();
   const Cardinal acte = Acte(u"Pansement"), autre = Acte(u"Glace");
   const Cardinal a = Visite(kDepart), b = Visite(kDepart + 1.0 / 24), c = Visite(kDepart + 2.0 / 24);
-  for (const Cardinal v : {a, b}) S->ModifierActeMedical(v, acte);
-  S->ModifierActeMedical(c, autre);
+  for (const Cardinal v : {a, b}) ASSERT_TRUE(core::essai::SansErreur(S->ModifierActeMedical(v, acte)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierActeMedical(c, autre)));
   EXPECT_EQ(mc::Acceder<mc::IServiceActeMedical>(C.Liste)->Supprimer(acte).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiActeMedical()->Existe(acte));
   EXPECT_EQ(Lu(a).NumeroActeMedical, 0u);
@@ -168,8 +172,8 @@ TEST_F(ServicePassageInfirmerie, DeletingASymptomClearsItFromTheVisitsThatNameIt
   C.Creer<TServiceSymptomeMedical>();
   const Cardinal symptome = Symptome(u"Vertiges"), autre = Symptome(u"Nausée");
   const Cardinal a = Visite(kDepart), b = Visite(kDepart + 1.0 / 24);
-  S->ModifierSymptomeMedical(a, symptome);
-  S->ModifierSymptomeMedical(b, autre);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSymptomeMedical(a, symptome)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSymptomeMedical(b, autre)));
   EXPECT_EQ(mc::Acceder<mc::IServiceSymptomeMedical>(C.Liste)->Supprimer(symptome).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiSymptomeMedical()->Existe(symptome));
   EXPECT_EQ(Lu(a).NumeroSymptomeMedical, 0u);

@@ -2,6 +2,7 @@
 // binary.
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_Professeur.h"
 
 namespace services::product::essai {
@@ -27,13 +28,13 @@ TEssaiSeances::~TEssaiSeances() = default;
 
 Cardinal TEssaiSeances::Seance() {
   Cardinal n = 0;
-  Seances->Creer(Punition, n);
+  EXPECT_TRUE(core::essai::SansErreur(Seances->Creer(Punition, n)));
   return n;
 }
 
 Cardinal TEssaiSeances::Report(core::TDateTime ADate) {
   Cardinal n = 0;
-  Reports->Creer(ADate, n);
+  EXPECT_TRUE(core::essai::SansErreur(Reports->Creer(ADate, n)));
   return n;
 }
 
