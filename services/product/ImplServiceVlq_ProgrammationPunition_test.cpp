@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/schoollife/TableVlq_Dossier.h"
 #include "model/schoollife/TableVlq_ElementDossier.h"
@@ -29,8 +30,9 @@ class ServiceProgrammationPunition : public TEssaiSeances {};
 
 TEST_F(ServiceProgrammationPunition, CreationNeedsAnExistingPunishmentAndGivesABlankSessionOfIt) {
   Cardinal n = 0;
-  EXPECT_THROW(Seances->Creer(0, n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Seances->Creer(Punition + 7, n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->Creer(0, n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->Creer(Punition + 7, n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(n, 0u);
   EXPECT_EQ(C.Base->XiProgrammationPunition()->NombreArticles(), 0u);
 
@@ -52,12 +54,12 @@ TEST_F(ServiceProgrammationPunition, CreationNeedsAnExistingPunishmentAndGivesAB
 
 TEST_F(ServiceProgrammationPunition, ACompletionDateMarksTheSessionDoneAndZeroClearsOnlyTheDate) {
   const Cardinal n = Seance();
-  Seances->ModifierDateRealisation(n, 46012.5);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierDateRealisation(n, 46012.5)));
   EXPECT_EQ(LuSeance(n).DateRealisation, 46012.5);
   EXPECT_EQ(LuSeance(n).Etat, sl::TypeEtatPunition::EP_Effectuee);
   for (const auto etat : {sl::TypeEtatPunition::EP_NonEffectuee, sl::TypeEtatPunition::EP_Effectuee}) {
-    Seances->ModifierEtat(n, static_cast<mc::TypeEtatPunition>(etat));
-    Seances->ModifierDateRealisation(n, 0);
+    ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierEtat(n, static_cast<mc::TypeEtatPunition>(etat))));
+    ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierDateRealisation(n, 0)));
     EXPECT_EQ(LuSeance(n).DateRealisation, 0.0);
     EXPECT_EQ(LuSeance(n).Etat, etat);
   }
@@ -65,12 +67,12 @@ TEST_F(ServiceProgrammationPunition, ACompletionDateMarksTheSessionDoneAndZeroCl
 
 TEST_F(ServiceProgrammationPunition, TheSettersWriteTheirFieldsAndABadNumberWritesNothing) {
   const Cardinal n = Seance();
-  Seances->ModifierDateExecution(n, 46020);
-  Seances->ModifierPlaceExecution(n, 17);
-  Seances->ModifierDureeExecution(n, 90.0 / 1440);
-  Seances->ModifierLieu(n, Lieu);
-  Seances->ModifierSurveillants(n, Personnel, Professeur);
-  Seances->ModifierCommentaire(n, u"Salle 12");
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierDateExecution(n, 46020)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierPlaceExecution(n, 17)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierDureeExecution(n, 90.0 / 1440)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierLieu(n, Lieu)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierSurveillants(n, Personnel, Professeur)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierCommentaire(n, u"Salle 12")));
   const sl::TypeProgrammationPunition s = LuSeance(n);
   EXPECT_EQ(s.DateExecution, 46020.0);
   EXPECT_EQ(s.PlaceExecution, 17u);
@@ -80,17 +82,22 @@ TEST_F(ServiceProgrammationPunition, TheSettersWriteTheirFieldsAndABadNumberWrit
   EXPECT_EQ(s.NumeroProfesseurSurveillant, Professeur);
   EXPECT_EQ(s.Commentaire, u"Salle 12");
 
-  EXPECT_THROW(Seances->ModifierLieu(n, Lieu + 9), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Seances->ModifierSurveillants(n, Personnel + 9, 0), objectdb::EExceptionReferencementInvalide);
-  EXPECT_THROW(Seances->ModifierReportPunition(n, 44), objectdb::EExceptionReferencementInvalide);
-  EXPECT_THROW(Seances->ModifierSurveillants(n + 5, 0, 0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Seances->ModifierDateExecution(n + 5, 1), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->ModifierLieu(n, Lieu + 9), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->ModifierSurveillants(n, Personnel + 9, 0), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(Seances->ModifierReportPunition(n, 44), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(Seances->ModifierSurveillants(n + 5, 0, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->ModifierDateExecution(n + 5, 1), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   const sl::TypeProgrammationPunition apres = LuSeance(n);
   EXPECT_EQ(apres.NumeroLieuDossier, Lieu);
   EXPECT_EQ(apres.NumeroPersonnelSurveillant, Personnel);
   EXPECT_EQ(apres.NumeroReportPunition, 0u);
   // The place may be cleared.
-  Seances->ModifierLieu(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierLieu(n, 0)));
   EXPECT_EQ(LuSeance(n).NumeroLieuDossier, 0u);
 }
 
@@ -111,9 +118,10 @@ TEST_F(ServiceProgrammationPunition, TheSupervisorsArrayGoesOnPastAMissingSessio
 TEST_F(ServiceProgrammationPunition, DeletingASessionTakesThePostponementItSharesAndDetachesTheOthers) {
   const Cardinal s1 = Seance(), s2 = Seance(), s3 = Seance(), seule = Seance();
   const Cardinal report = Report(), autre = Report();
-  for (const Cardinal s : {s1, s2, s3}) Seances->ModifierReportPunition(s, report);
-  Seances->ModifierReportPunition(seule, autre);
-  Seances->Supprimer(s1);
+  for (const Cardinal s : {s1, s2, s3})
+    ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s, report)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(seule, autre)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->Supprimer(s1)));
   EXPECT_FALSE(SeanceExiste(s1));
   EXPECT_FALSE(ReportExiste(report));
   EXPECT_EQ(LuSeance(s2).NumeroReportPunition, 0u);
@@ -122,26 +130,26 @@ TEST_F(ServiceProgrammationPunition, DeletingASessionTakesThePostponementItShare
   EXPECT_TRUE(ReportExiste(autre));
   // A session without postponement needs no postponement service.
   C.Liste.SetProxy(mc::IServiceReportPunition::IID, {});
-  Seances->Supprimer(s2);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->Supprimer(s2)));
   EXPECT_FALSE(SeanceExiste(s2));
-  EXPECT_THROW(Seances->Supprimer(s2), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Seances->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->Supprimer(s2), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Seances->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceProgrammationPunition, AFailingPostponementDeletionRollsBackAndRaisesTheSameException) {
   const Cardinal s1 = Seance(), s2 = Seance();
   const Cardinal report = Report();
-  Seances->ModifierReportPunition(s1, report);
-  Seances->ModifierReportPunition(s2, report);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s1, report)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s2, report)));
   // The postponement's service detaches both sessions, deletes the
   // postponement, then fails.
   Faux.Recenser<mc::IServiceReportPunition>().Reaction = [&](const std::string& AOp, void* const*) {
     if (AOp != "Supprimer") return;
-    for (const Cardinal s : {s1, s2}) Seances->ModifierReportPunition(s, 0);
+    for (const Cardinal s : {s1, s2}) core::LeverSiErreur(Seances->ModifierReportPunition(s, 0));
     C.Base->XiReportPunition()->DetruireCS(report);
     throw std::runtime_error("report refusé");
   };
-  EXPECT_EQ(Message([&] { Seances->Supprimer(s1); }), "report refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Seances->Supprimer(s1), u"it raises"); }), "report refusé");
   EXPECT_THAT(Faux.Journal, ElementsAre("ReportPunition.Supprimer(" + std::to_string(report) + ")"));
   EXPECT_TRUE(SeanceExiste(s1));
   EXPECT_TRUE(ReportExiste(report));
@@ -193,17 +201,18 @@ TEST_F(SeancesEtPunitionsReelles, DeletingAPostponedPunishmentTakesItsSessionsPo
   p.RetenueMultiple = true;
   auto punitions = mc::Acceder<mc::IServicePunition>(C.Liste);
   Cardinal n = 0;
-  punitions->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n);
+  ASSERT_TRUE(core::essai::SansErreur(punitions->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n)));
   const TCardinalDynArray seances = C.Base->XiProgrammationPunition()->NumerosArticlesDePunitionNumero(n);
   ASSERT_EQ(seances.size(), 1u);
   ASSERT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
   ASSERT_EQ(C.Base->XiElementDossier()->NombreArticles(), 1u);
 
   Cardinal deuxieme = 0;
-  Seances->Creer(n, deuxieme);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->Creer(n, deuxieme)));
   const Cardinal report = Report();
-  for (const Cardinal s : {seances[0], deuxieme}) Seances->ModifierReportPunition(s, report);
-  punitions->Supprimer(n);
+  for (const Cardinal s : {seances[0], deuxieme})
+    ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s, report)));
+  ASSERT_TRUE(core::essai::SansErreur(punitions->Supprimer(n)));
   EXPECT_FALSE(C.Base->XiPunition()->Existe(n));
   EXPECT_FALSE(SeanceExiste(seances[0]));
   EXPECT_FALSE(SeanceExiste(deuxieme));

@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include "business/people/VlqPunition.h"
+#include "core/EssaiResultat_test.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Cours.h"
@@ -172,7 +173,8 @@ class ServicePunition : public ::testing::Test {
   // A punishment made by the service.
   Cardinal Creee(const sl::TypePunition& APunition, bool AffecterDureeSelonCours = false) {
     Cardinal n = 0;
-    S->CreerSurModele(shared::ContratDe<mc::TypePunition>(APunition), AffecterDureeSelonCours, n);
+    EXPECT_TRUE(core::essai::SansErreur(
+        S->CreerSurModele(shared::ContratDe<mc::TypePunition>(APunition), AffecterDureeSelonCours, n)));
     return n;
   }
   sl::TypePunition Modele(Cardinal ANature, Cardinal AMotif = 0) {
@@ -291,7 +293,7 @@ TEST_F(ServicePunition, NoMotiveAnyMoreDeletesTheFileItSatAloneInAndLeavesShared
   const Cardinal seul = Dossier(Grave, {n});
   const Cardinal partage = Dossier(Grave, {n, autre});
   const Cardinal elementPartage = ElementsDe(n)[1];
-  S->ModifierObjetDossier(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(n, 0)));
   EXPECT_EQ(Lu(n).NumeroObjetDossier, 0u);
   EXPECT_THAT(Faux.Journal, ElementsAre("Dossier.SupprimerTableau([" + N(seul) + "],_)",
                                         "ElementDossier.SupprimerTableau([" + N(elementPartage) + "],_)"));
@@ -303,7 +305,7 @@ TEST_F(ServicePunition, NoMotiveAnyMoreDeletesTheFileItSatAloneInAndLeavesShared
 
 TEST_F(ServicePunition, AMotiveRequiringAFileCreatesOneOrMovesTheFilesOfTheFormerMotive) {
   const Cardinal libre = Punition(Retenue, Leger);
-  S->ModifierObjetDossier(libre, Grave);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(libre, Grave)));
   ASSERT_EQ(ElementsDe(libre).size(), 1u);
   const Cardinal cree = C.Base->XiElementDossier()->Get(ElementsDe(libre)[0]).NumeroDossier;
   EXPECT_EQ(C.Base->XiDossier()->Get(cree).NumeroObjetDossier, Grave);
@@ -311,7 +313,7 @@ TEST_F(ServicePunition, AMotiveRequiringAFileCreatesOneOrMovesTheFilesOfTheForme
   // Already filed: its files of the former motive follow, the others stay.
   const Cardinal autreMotif = Dossier(Leger, {libre});
   Faux.Journal.clear();
-  S->ModifierObjetDossier(libre, AutreGrave);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(libre, AutreGrave)));
   EXPECT_THAT(Faux.Journal, ElementsAre("Dossier.ModifierObjetDeTableau([" + N(cree) + "]," + N(AutreGrave) + ",_)"));
   EXPECT_EQ(C.Base->XiDossier()->Get(cree).NumeroObjetDossier, AutreGrave);
   EXPECT_EQ(C.Base->XiDossier()->Get(autreMotif).NumeroObjetDossier, Leger);
@@ -320,7 +322,8 @@ TEST_F(ServicePunition, AMotiveRequiringAFileCreatesOneOrMovesTheFilesOfTheForme
 
 TEST_F(ServicePunition, AMissingMotiveIsRefusedAndChangesNothing) {
   const Cardinal n = Punition(Retenue, Leger);
-  EXPECT_THROW(S->ModifierObjetDossier(n, Grave + 40), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierObjetDossier(n, Grave + 40), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(n).NumeroObjetDossier, Leger);
   EXPECT_THAT(Faux.Journal, IsEmpty());
 }
@@ -342,7 +345,7 @@ TEST_F(ServicePunition, TheOnlySessionOfASingleDetentionLastsAsLongAsTheNewLengt
     for (int i = 0; i < c.Seances; ++i) Seance(n);
     DureeExecution = -1;
     Faux.Journal.clear();
-    S->ModifierDuree(n, 90);
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierDuree(n, 90)));
     EXPECT_EQ(Lu(n).DureePunition, 90u) << c.Nom;
     if (c.Suivie) {
       EXPECT_THAT(Faux.Journal, ElementsAre("ProgrammationPunition.ModifierDureeExecution(" + N(SeancesDe(n)[0]) +
@@ -410,7 +413,7 @@ TEST_F(PunitionsAvecCours, TheSubjectFollowsTheNewRequestingTeacher) {
   for (const Cas& c : {Cas{"le professeur du cours", 0, Prof, Maths}, Cas{"un autre professeur", 0, AutreProf, 0},
                        Cas{"retour au professeur", Personnel, Prof, Maths},
                        Cas{"sans professeur: la matiere reste", Personnel, 0, Maths}}) {
-    S->ModifierDemandeurs(n, c.Personnel, c.Professeur);
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierDemandeurs(n, c.Personnel, c.Professeur)));
     EXPECT_EQ(Lu(n).NumeroPersonnelDemandeur, c.Personnel) << c.Nom;
     EXPECT_EQ(Lu(n).NumeroProfesseurDemandeur, c.Professeur) << c.Nom;
     EXPECT_EQ(Lu(n).NumeroMatiere, c.Matiere) << c.Nom;
@@ -419,9 +422,12 @@ TEST_F(PunitionsAvecCours, TheSubjectFollowsTheNewRequestingTeacher) {
 
 TEST_F(ServicePunition, ABadStaffNumberFailsEvenWithAGoodTeacherAndChangesNothing) {
   const Cardinal n = Punition(Retenue);
-  EXPECT_THROW(S->ModifierDemandeurs(n, Personnel + 30, Prof), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierDemandeurs(n, Personnel, Prof + 30), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierDemandeurs(n + 9, Personnel, Prof), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDemandeurs(n, Personnel + 30, Prof), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDemandeurs(n, Personnel, Prof + 30), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDemandeurs(n + 9, Personnel, Prof), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(n).NumeroPersonnelDemandeur, 0u);
   EXPECT_EQ(Lu(n).NumeroProfesseurDemandeur, 0u);
 }
@@ -448,7 +454,7 @@ TEST_F(ServicePunition, RemovingTheStudentWithOneUnknownNumberChangesNoPunishmen
   const Cardinal a = Punition(Retenue, Grave), b = Punition(Retenue);
   Dossier(Grave, {a});
   const std::vector<Cardinal> avant = Comptes();
-  EXPECT_THROW(S->DepersonnaliserTableau({a, b + 20, b}, O::OOT_ContinuerSiErreur),
+  EXPECT_THROW(core::IgnorerResultat(S->DepersonnaliserTableau({a, b + 20, b}, O::OOT_ContinuerSiErreur), u"it raises"),
                objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(a).NumeroEleve, Eleve);
   EXPECT_EQ(Lu(b).NumeroEleve, Eleve);
@@ -475,8 +481,8 @@ TEST_F(ServicePunition, DeletionTakesTheSessionsThenTheElementsThenTheFilesItAlo
   EXPECT_THAT(SeancesDe(n), IsEmpty());
   EXPECT_FALSE(C.Base->XiDossier()->Existe(dossier));
   EXPECT_TRUE(C.Base->XiDossier()->Existe(partage));
-  EXPECT_THROW(S->Supprimer(n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServicePunition, DeletingEveryPunishmentGoesThroughEachDeletion) {
@@ -496,7 +502,8 @@ TEST_F(ServicePunition, AnArraySetterGoesOnPastAMissingPunishmentWhenAskedTo) {
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_TRUE(Lu(a).LettreEnvoyee);
   EXPECT_TRUE(Lu(b).LettreEnvoyee);
-  EXPECT_ANY_THROW(S->ModifierSMSTypeTableau({a, b + 10, b}, SMS, O::OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(S->ModifierSMSTypeTableau({a, b + 10, b}, SMS, O::OOT_AnnulerSiErreur), u"it raises"));
   EXPECT_EQ(Lu(a).NumeroSMSType, SMS);
   EXPECT_EQ(Lu(b).NumeroSMSType, 0u);
 }
@@ -513,10 +520,14 @@ TEST_F(ServicePunition, EveryTransactionalOperationThatFailsLeavesTheBaseAsItWas
   const Cas cas[] = {
       {"creation, session", Seances, "Creer", [&](Cardinal) { Creee(Modele(Retenue, Grave)); }},
       {"creation, dossier", Dossiers, "CreerPourElementDeGenre", [&](Cardinal) { Creee(Modele(Retenue, Grave)); }},
-      {"motif", Dossiers, "SupprimerTableau", [&](Cardinal n) { S->ModifierObjetDossier(n, Leger); }},
-      {"duree", Seances, "ModifierDureeExecution", [&](Cardinal n) { S->ModifierDuree(n, 45); }},
-      {"depersonnalisation", Dossiers, "SupprimerTableau", [&](Cardinal n) { S->DepersonnaliserTableau({n}, {}); }},
-      {"suppression", Elements, "SupprimerTableau", [&](Cardinal n) { S->Supprimer(n); }},
+      {"motif", Dossiers, "SupprimerTableau",
+       [&](Cardinal n) { core::IgnorerResultat(S->ModifierObjetDossier(n, Leger), u"it raises"); }},
+      {"duree", Seances, "ModifierDureeExecution",
+       [&](Cardinal n) { core::IgnorerResultat(S->ModifierDuree(n, 45), u"it raises"); }},
+      {"depersonnalisation", Dossiers, "SupprimerTableau",
+       [&](Cardinal n) { core::IgnorerResultat(S->DepersonnaliserTableau({n}, {}), u"it raises"); }},
+      {"suppression", Elements, "SupprimerTableau",
+       [&](Cardinal n) { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }},
   };
   for (const Cas& c : cas) {
     const Cardinal n = Creee(Modele(Retenue, Grave));
@@ -542,7 +553,9 @@ TEST_F(ServicePunition, WithoutTheSessionServiceNothingIsCreated) {
   C.Liste.SetProxy(mc::IServiceProgrammationPunition::IID, {});
   Cardinal n = 0;
   EXPECT_THAT(Message([&] {
-                S->CreerSurModele(shared::ContratDe<mc::TypePunition>(Modele(Retenue, Grave)), false, n);
+                core::IgnorerResultat(
+                    S->CreerSurModele(shared::ContratDe<mc::TypePunition>(Modele(Retenue, Grave)), false, n),
+                    u"it raises");
               }),
               HasSubstr("Service non recensé"));
   EXPECT_EQ(n, 0u);
@@ -590,7 +603,7 @@ class PunitionServicesReels : public ::testing::Test {
     p.NumeroNaturePunition = Retenue;
     p.NumeroObjetDossier = AMotif;
     Cardinal n = 0;
-    S->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypePunition>(p), false, n)));
     return n;
   }
   TCardinalDynArray ElementsDe(Cardinal APunition) {
@@ -613,10 +626,10 @@ TEST_F(PunitionServicesReels, AFiledDetentionGetsItsSessionAndFileFollowsItsLeng
   EXPECT_EQ(C.Base->XiDossier()->Get(dossier).NumeroObjetDossier, Grave);
   EXPECT_EQ(C.Base->XiDossier()->Get(dossier).NumeroEleve, Eleve);
 
-  S->ModifierDuree(n, 120);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDuree(n, 120)));
   EXPECT_DOUBLE_EQ(C.Base->XiProgrammationPunition()->Get(seances[0]).DureeExecution.VersReel(), 120.0 / 1440.0);
 
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_EQ(C.Base->XiPunition()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiProgrammationPunition()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0u);
@@ -626,12 +639,12 @@ TEST_F(PunitionServicesReels, AFiledDetentionGetsItsSessionAndFileFollowsItsLeng
 TEST_F(PunitionServicesReels, DroppingTheMotiveDeletesTheFileAndKeepsThePunishment) {
   const Cardinal n = Creee(Grave);
   ASSERT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
-  S->ModifierObjetDossier(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(n, 0)));
   EXPECT_TRUE(C.Base->XiPunition()->Existe(n));
   EXPECT_EQ(C.Base->XiPunition()->Get(n).NumeroObjetDossier, 0u);
   EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 0u);
   EXPECT_THAT(ElementsDe(n), IsEmpty());
-  S->ModifierObjetDossier(n, Grave);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(n, Grave)));
   EXPECT_EQ(ElementsDe(n).size(), 1u);
   EXPECT_EQ(C.Base->XiDossier()->NombreArticles(), 1u);
 }

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
@@ -62,8 +63,14 @@ TEST_F(TMembres, AMarkInThePeriodWithAClassInTheYearKeepsEverythingAndAnswersNil
 
 TEST_F(TMembres, BadNumbersFailBeforeAnyWriteAndTheArrayFormGoesOn) {
   const Cardinal e = Eleve(u"A"), f = Eleve(u"B"), a = Classe(u"3A");
-  EXPECT_NE(Message([&] { Classes->AffecterEleveALaClasse(e, 999, kRentree, kRentree + 364); }), "no exception");
-  EXPECT_NE(Message([&] { Classes->AffecterEleveALaClasse(999, a, kRentree, kRentree + 364); }), "no exception");
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(Classes->AffecterEleveALaClasse(e, 999, kRentree, kRentree + 364), u"it raises");
+            }),
+            "no exception");
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(Classes->AffecterEleveALaClasse(999, a, kRentree, kRentree + 364), u"it raises");
+            }),
+            "no exception");
   EXPECT_TRUE(MembresDe(e).empty());
   const TRef<core::IResultat> r =
       Classes->AffecterClasseTableauEleves({e, 999, f}, a, kRentree, kRentree + 364, OOT::OOT_ContinuerSiErreur);
@@ -81,7 +88,8 @@ TEST_F(TMembres, CreatingAnOverlappingMembershipCreatesIt) {
   EXPECT_EQ(Classes->Creer(b, e, kRentree + 30, kRentree + 60, n).Get(), nullptr);
   EXPECT_EQ(MembresDe(e).size(), 2u);
   EXPECT_EQ(Membre(n).DateDebut, kRentree + 30);
-  EXPECT_NE(Message([&] { Classes->Creer(0, e, kRentree, kRentree, n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Classes->Creer(0, e, kRentree, kRentree, n), u"it raises"); }),
+            "no exception");
 }
 
 TEST_F(TMembres, AStartMovedLaterMovesTheGroupStartsThatWereEarlierAndEarlierMovesNone) {
@@ -94,11 +102,11 @@ TEST_F(TMembres, AStartMovedLaterMovesTheGroupStartsThatWereEarlierAndEarlierMov
   EXPECT_EQ(Membre(m).DateDebut, kRentree + 30);
   EXPECT_EQ(groupes.Get(tot).DateDebut, kRentree + 30);
   EXPECT_EQ(groupes.Get(tard).DateDebut, kRentree + 50);
-  Classes->ModifierDateDebut(m, kRentree + 10);
+  ASSERT_TRUE(core::essai::SansErreur(Classes->ModifierDateDebut(m, kRentree + 10)));
   EXPECT_EQ(Membre(m).DateDebut, kRentree + 10);
   EXPECT_EQ(groupes.Get(tot).DateDebut, kRentree + 30);
   // The end date alone leaves the groups.
-  Classes->ModifierDateFin(m, kRentree + 200);
+  ASSERT_TRUE(core::essai::SansErreur(Classes->ModifierDateFin(m, kRentree + 200)));
   EXPECT_EQ(Membre(m).DateFin, kRentree + 200);
   EXPECT_EQ(groupes.Get(tot).DateFin, kRentree + 364);
 }
@@ -110,7 +118,8 @@ TEST_F(TMembres, AFailingGroupChangeKeepsTheMembershipsStart) {
   Faux.Recenser<mc::IServiceRelationGroupeEleve>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"groupes en panne");
   };
-  EXPECT_EQ(Message([&] { Classes->ModifierDateDebut(m, kRentree + 30); }), "groupes en panne");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Classes->ModifierDateDebut(m, kRentree + 30), u"it raises"); }),
+            "groupes en panne");
   EXPECT_EQ(Membre(m).DateDebut, kRentree);
 }
 
@@ -119,7 +128,7 @@ TEST_F(TMembres, DeletingAMembershipDestroysItsRow) {
   const Cardinal m = Membre(a, e, kRentree, kRentree + 364);
   EXPECT_EQ(Classes->Supprimer(m).Get(), nullptr);
   EXPECT_TRUE(MembresDe(e).empty());
-  EXPECT_NE(Message([&] { Classes->Supprimer(m); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Classes->Supprimer(m), u"it raises"); }), "no exception");
 }
 
 }  // namespace

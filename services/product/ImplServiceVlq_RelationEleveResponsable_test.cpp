@@ -92,12 +92,13 @@ TEST_F(StudentGuardianLinks, ANewLinksFlagsFollowItsRank) {
 TEST_F(StudentGuardianLinks, AMissingRowIsRefusedBeforeAnyWrite) {
   const Cardinal e = Eleve(), g = Gardien(u"x");
   Cardinal n = 0;
-  EXPECT_THROW(S->Creer(0, g, 1, n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Creer(e, 99, 1, n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Creer(0, g, 1, n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Creer(e, 99, 1, n), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Base->XiRelationEleveResponsable()->NombreArticles(), 0);
   ASSERT_FALSE(S->Creer(e, g, 2, n));
-  EXPECT_THROW(S->ModifierLienParente(n, 99), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierLienParente(n, 99), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   ASSERT_FALSE(S->ModifierResponsableLegal(n, 1));
   EXPECT_EQ(L(n).ResponsableLegal, 1u);
   EXPECT_FALSE(L(n).DestinataireBulletin);  // the rank alone changes

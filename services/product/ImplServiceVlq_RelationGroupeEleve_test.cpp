@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
@@ -149,8 +150,10 @@ TEST_F(MembresGroupe, TheGroupsKindFollowsTheKindsOfItsClasses) {
 
 TEST_F(MembresGroupe, BadNumbersAreRefusedAndChangeNothing) {
   Placer({{kSep1, kSep30}});
-  EXPECT_NE(Message([&] { Membres->AjouterEleveAuGroupe(e, 999, kOct1, kOct31); }), "no exception");
-  EXPECT_NE(Message([&] { Membres->AjouterEleveAuGroupe(999, g, kOct1, kOct31); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Membres->AjouterEleveAuGroupe(e, 999, kOct1, kOct31), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Membres->AjouterEleveAuGroupe(999, g, kOct1, kOct31), u"it raises"); }),
+            "no exception");
   EXPECT_EQ(Intervalles(), (TIntervalles{{kSep1, kSep30}}));
 }
 

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveEssai_test.h"
@@ -66,9 +67,13 @@ TEST_F(TRelationsEleve, AThirteenthSubjectDropsTheTwelfth) {
 TEST_F(TRelationsEleve, BadNumbersFailAtTheirCheck) {
   const Cardinal e = Eleve(u"Refus"), a = Matiere(u"A");
   Cardinal cree = 0;
-  EXPECT_NE(Message([&] { Matieres->AjouterMatiereALEleve(999, e, 1, kEncours, false, cree); }), "no exception");
-  EXPECT_NE(Message([&] { Matieres->Creer(kEncours, e, 1, 0, cree); }), "no exception");
-  EXPECT_NE(Message([&] { Metas->Creer(999, e, a, cree); }), "no exception");
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(Matieres->AjouterMatiereALEleve(999, e, 1, kEncours, false, cree), u"it raises");
+            }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Matieres->Creer(kEncours, e, 1, 0, cree), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Metas->Creer(999, e, a, cree), u"it raises"); }), "no exception");
   EXPECT_TRUE(Liste(e).empty());
 }
 
@@ -90,7 +95,7 @@ TEST_F(TRelationsEleve, ABonusKeepsItsLow16Bits) {
   Cardinal n = 0;
   EXPECT_EQ(Bonus->Creer(e, periodeService, 65537, n).Get(), nullptr);
   EXPECT_EQ(C.Base->XiRelationEleveService()->Get(n).Bonus, 1);
-  Bonus->ModifierBonus(n, 70000);
+  ASSERT_TRUE(core::essai::SansErreur(Bonus->ModifierBonus(n, 70000)));
   EXPECT_EQ(C.Base->XiRelationEleveService()->Get(n).Bonus, 4464);
   EXPECT_EQ(Bonus->SupprimerTableau({n}, OOT::OOT_AnnulerSiErreur).Get(), nullptr);
   EXPECT_EQ(C.Base->XiRelationEleveService()->NombreArticles(), 0u);
@@ -101,13 +106,13 @@ TEST_F(TRelationsEleve, AGradingPeriodResultNeedsAMentionAndKeeps255CharactersOf
   const Cardinal periode = Ligne(C.Base->XiPeriodeNotation(), [](as::TypePeriodeNotation&) {});
   const Cardinal mention = Ligne(C.Base->XiMention(), [](as::TypeMention&) {});
   Cardinal n = 0;
-  EXPECT_NE(Message([&] { Periodes->Creer(e, periode, 0, n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Periodes->Creer(e, periode, 0, n), u"it raises"); }), "no exception");
   EXPECT_EQ(C.Base->XiRelationPeriodeNotationEleve()->NombreArticles(), 0u);
   EXPECT_EQ(Periodes->Creer(e, periode, mention, n).Get(), nullptr);
   const String texte(300, u'x');
-  Periodes->ModifierCommentaire(n, texte);
+  ASSERT_TRUE(core::essai::SansErreur(Periodes->ModifierCommentaire(n, texte)));
   EXPECT_EQ(C.Base->XiRelationPeriodeNotationEleve()->Get(n).Commentaire.TexteSansControle(), texte.substr(0, 255));
-  EXPECT_NE(Message([&] { Periodes->ModifierMention(n, 0); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Periodes->ModifierMention(n, 0), u"it raises"); }), "no exception");
 }
 
 }  // namespace

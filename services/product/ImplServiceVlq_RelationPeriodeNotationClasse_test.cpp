@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "services/product/ImplServiceVlq_ClasseEssai_test.h"
@@ -48,8 +49,9 @@ TEST_F(PeriodesClasse, ANewRelationTakesItsDatesFromItsPeriod) {
   EXPECT_EQ(stage.DatePublicationBulletin, kRentree + 40);
 
   Cardinal n = 0;
-  EXPECT_NE(Message([&] { PeriodesClasses->Creer(1, 0, n); }), "no exception");
-  EXPECT_NE(Message([&] { PeriodesClasses->Creer(999, classe, n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(PeriodesClasses->Creer(1, 0, n), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(PeriodesClasses->Creer(999, classe, n), u"it raises"); }),
+            "no exception");
 }
 
 TEST_F(PeriodesClasse, AClosedRelationKeepsItsBulletin) {
@@ -60,7 +62,8 @@ TEST_F(PeriodesClasse, AClosedRelationKeepsItsBulletin) {
             nullptr);
   EXPECT_EQ(Get(ouverte).NumeroBulletin, autre);
   EXPECT_EQ(Get(fermee).NumeroBulletin, Bulletin);
-  EXPECT_NE(Message([&] { PeriodesClasses->ModifierBulletin(ouverte, 0); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(PeriodesClasses->ModifierBulletin(ouverte, 0), u"it raises"); }),
+            "no exception");
 }
 
 TEST_F(PeriodesClasse, TheClosingDateFollowsTheCouncilDateOfThePeriodsRank) {
@@ -87,7 +90,9 @@ TEST_F(PeriodesClasse, APlainLoopStopsAtAMissingRowAndLeavesTheRestUnchanged) {
   for (const bool publie : {false, true}) {
     ASSERT_EQ(PeriodesClasses->ModifierPublierReleve(b, !publie).Get(), nullptr);
     EXPECT_NE(Message([&] {
-                PeriodesClasses->ModifierTableauPublierReleve({a, 999, b}, publie, OOT::OOT_ContinuerSiErreur);
+                core::IgnorerResultat(
+                    PeriodesClasses->ModifierTableauPublierReleve({a, 999, b}, publie, OOT::OOT_ContinuerSiErreur),
+                    u"it raises");
               }),
               "no exception");
     EXPECT_EQ(Get(a).RelevePublie, publie);
@@ -99,27 +104,30 @@ TEST_F(PeriodesClasse, EachSetterWritesItsOwnField) {
   const Cardinal n = Relation(3);
   struct Cas {
     const char* Champ;
-    std::function<void()> Ecrire;
+    std::function<TRef<core::IResultat>()> Ecrire;
     std::function<bool(const R&)> Verifier;
   };
   const Cas cas[] = {
-      {"Coefficient", [&] { PeriodesClasses->ModifierCoefficient(n, 0x10200); }, [](const R& r) { return r.Coefficient == 0x0200; }},
-      {"NoteCloturee", [&] { PeriodesClasses->ModifierNoteCloture(n, true); }, [](const R& r) { return r.NoteCloturee; }},
-      {"B2ICloture", [&] { PeriodesClasses->ModifierB2ICloture(n, true); }, [](const R& r) { return r.B2ICloture; }},
-      {"DateBulletin", [&] { PeriodesClasses->ModifierDateBulletin(n, 46000); },
+      {"Coefficient", [&] { return PeriodesClasses->ModifierCoefficient(n, 0x10200); },
+       [](const R& r) { return r.Coefficient == 0x0200; }},
+      {"NoteCloturee", [&] { return PeriodesClasses->ModifierNoteCloture(n, true); },
+       [](const R& r) { return r.NoteCloturee; }},
+      {"B2ICloture", [&] { return PeriodesClasses->ModifierB2ICloture(n, true); },
+       [](const R& r) { return r.B2ICloture; }},
+      {"DateBulletin", [&] { return PeriodesClasses->ModifierDateBulletin(n, 46000); },
        [](const R& r) { return r.DatePublicationBulletin == 46000; }},
-      {"DateReleve", [&] { PeriodesClasses->ModifierDateReleve(n, 46001); },
+      {"DateReleve", [&] { return PeriodesClasses->ModifierDateReleve(n, 46001); },
        [](const R& r) { return r.DatePublicationReleve == 46001; }},
-      {"BulletinPublie", [&] { PeriodesClasses->ModifierPublierBulletin(n, true); },
+      {"BulletinPublie", [&] { return PeriodesClasses->ModifierPublierBulletin(n, true); },
        [](const R& r) { return r.BulletinPublie; }},
   };
   for (const Cas& c : cas) {
-    c.Ecrire();
+    EXPECT_TRUE(core::essai::SansErreur(c.Ecrire())) << c.Champ;
     EXPECT_TRUE(c.Verifier(Get(n))) << c.Champ;
   }
   ASSERT_EQ(PeriodesClasses->Supprimer(n).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiRelationPeriodeNotationClasse()->Existe(n));
-  EXPECT_NE(Message([&] { PeriodesClasses->Supprimer(n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(PeriodesClasses->Supprimer(n), u"it raises"); }), "no exception");
 }
 
 }  // namespace

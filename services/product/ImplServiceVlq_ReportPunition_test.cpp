@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunitionEssai_test.h"
 #include "services/product/OptionsTableauEssai_test.h"
 
@@ -31,11 +32,12 @@ TEST_F(ServiceReportPunition, CreationSetsOnlyTheDate) {
 
 TEST_F(ServiceReportPunition, TheSettersWriteTheirFieldsAndRefuseAMissingPostponement) {
   const Cardinal n = Report();
-  Reports->ModifierDateReport(n, 46040);
-  Reports->ModifierPlace(n, 9);
-  Reports->ModifierLieu(n, Lieu);
-  Reports->ModifierSurveillants(n, Personnel, Professeur);
-  Reports->ModifierEtat(n, static_cast<mc::TypeEtatPunition>(sl::TypeEtatPunition::EP_NonEffectuee));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->ModifierDateReport(n, 46040)));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->ModifierPlace(n, 9)));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->ModifierLieu(n, Lieu)));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->ModifierSurveillants(n, Personnel, Professeur)));
+  ASSERT_TRUE(core::essai::SansErreur(
+      Reports->ModifierEtat(n, static_cast<mc::TypeEtatPunition>(sl::TypeEtatPunition::EP_NonEffectuee))));
   const sl::TypeReportPunition r = LuReport(n);
   EXPECT_EQ(r.DateReport, 46040.0);
   EXPECT_EQ(r.PlaceReport, 9u);
@@ -45,13 +47,17 @@ TEST_F(ServiceReportPunition, TheSettersWriteTheirFieldsAndRefuseAMissingPostpon
   EXPECT_EQ(r.Etat, sl::TypeEtatPunition::EP_NonEffectuee);
 
   const Cardinal absent = n + 3;
-  const std::function<void()> appels[] = {
-      [&] { Reports->ModifierDateReport(absent, 1); }, [&] { Reports->ModifierPlace(absent, 1); },
-      [&] { Reports->ModifierLieu(absent, Lieu); }, [&] { Reports->ModifierSurveillants(absent, 0, 0); },
-      [&] { Reports->ModifierEtat(absent, {}); }, [&] { Reports->Supprimer(absent); }};
-  for (const auto& appel : appels) EXPECT_THROW(appel(), objectdb::EExceptionArticleInexistant);
+  const std::function<TRef<core::IResultat>()> appels[] = {[&] { return Reports->ModifierDateReport(absent, 1); },
+                                                           [&] { return Reports->ModifierPlace(absent, 1); },
+                                                           [&] { return Reports->ModifierLieu(absent, Lieu); },
+                                                           [&] { return Reports->ModifierSurveillants(absent, 0, 0); },
+                                                           [&] { return Reports->ModifierEtat(absent, {}); },
+                                                           [&] { return Reports->Supprimer(absent); }};
+  for (const auto& appel : appels)
+    EXPECT_THROW(core::IgnorerResultat(appel(), u"it raises"), objectdb::EExceptionArticleInexistant);
   // A missing place is the table's refusal; the row stays.
-  EXPECT_THROW(Reports->ModifierLieu(n, Lieu + 4), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(Reports->ModifierLieu(n, Lieu + 4), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(LuReport(n).NumeroLieuDossier, Lieu);
   EXPECT_EQ(C.Base->XiReportPunition()->NombreArticles(), 1u);
 }
@@ -59,10 +65,10 @@ TEST_F(ServiceReportPunition, TheSettersWriteTheirFieldsAndRefuseAMissingPostpon
 TEST_F(ServiceReportPunition, DeletionDetachesEverySessionThatDesignatesIt) {
   const Cardinal s1 = Seance(), s2 = Seance(), s3 = Seance();
   const Cardinal report = Report(), autre = Report();
-  Seances->ModifierReportPunition(s1, report);
-  Seances->ModifierReportPunition(s2, report);
-  Seances->ModifierReportPunition(s3, autre);
-  Reports->Supprimer(report);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s1, report)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s2, report)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s3, autre)));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->Supprimer(report)));
   EXPECT_FALSE(ReportExiste(report));
   EXPECT_EQ(LuSeance(s1).NumeroReportPunition, 0u);
   EXPECT_EQ(LuSeance(s2).NumeroReportPunition, 0u);
@@ -70,25 +76,25 @@ TEST_F(ServiceReportPunition, DeletionDetachesEverySessionThatDesignatesIt) {
   EXPECT_TRUE(SeanceExiste(s1) && SeanceExiste(s2));
   // Nobody designates it: no sessions' service is needed.
   C.Liste.SetProxy(mc::IServiceProgrammationPunition::IID, {});
-  Seances->ModifierReportPunition(s3, 0);
-  Reports->Supprimer(autre);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s3, 0)));
+  ASSERT_TRUE(core::essai::SansErreur(Reports->Supprimer(autre)));
   EXPECT_FALSE(ReportExiste(autre));
 }
 
 TEST_F(ServiceReportPunition, AFailingDetachmentUndoesTheOthersAndRaisesTheSameException) {
   const Cardinal s1 = Seance(), s2 = Seance();
   const Cardinal report = Report();
-  Seances->ModifierReportPunition(s1, report);
-  Seances->ModifierReportPunition(s2, report);
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s1, report)));
+  ASSERT_TRUE(core::essai::SansErreur(Seances->ModifierReportPunition(s2, report)));
   // The sessions' service detaches the first session, then refuses the second.
   TRef<mc::IServiceProgrammationPunition> reelles = Seances;
   Faux.Recenser<mc::IServiceProgrammationPunition>().Reaction = [&](const std::string& AOp, void* const* A) {
     const Cardinal n = *static_cast<const Cardinal*>(A[1]);
     if (AOp != "ModifierReportPunition") return;
     if (n == s2) throw std::runtime_error("séance refusée");
-    reelles->ModifierReportPunition(n, 0);
+    core::LeverSiErreur(reelles->ModifierReportPunition(n, 0));
   };
-  EXPECT_EQ(Message([&] { Reports->Supprimer(report); }), "séance refusée");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Reports->Supprimer(report), u"it raises"); }), "séance refusée");
   EXPECT_THAT(Faux.Journal, ElementsAre("ProgrammationPunition.ModifierReportPunition(" + std::to_string(s1) + ",0)",
                                         "ProgrammationPunition.ModifierReportPunition(" + std::to_string(s2) + ",0)"));
   EXPECT_TRUE(ReportExiste(report));

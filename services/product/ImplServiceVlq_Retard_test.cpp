@@ -7,6 +7,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
@@ -115,7 +116,7 @@ class ServiceRetard : public ::testing::Test {
   }
   Cardinal Nouveau(Cardinal AMotif = 0, Cardinal APlace = 40) {
     Cardinal n = 0;
-    S->Creer(Eleve, APlace, AMotif, 12, u"0751234A", 0, n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(Eleve, APlace, AMotif, 12, u"0751234A", 0, n)));
     return n;
   }
   sl::TypeRetard Lu(Cardinal ANumero) { return C.Base->XiRetard()->Get(ANumero); }
@@ -181,20 +182,21 @@ TEST_F(ServiceRetard, CreationWritesItsFieldsAndExactlyOneLatenessFollowUp) {
 
   // The establishment number is cut to 8; the model record gets its follow-up too.
   Cardinal m = 0;
-  S->Creer(Eleve, 58, 0, 0, u"0751234ABCD", 0, m);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(Eleve, 58, 0, 0, u"0751234ABCD", 0, m)));
   EXPECT_EQ(Lu(m).NumeroRNE, u"0751234A");
   sl::TypeRetard modele = Lu(m);
   modele.Place = 59;
   Cardinal copie = 0;
-  S->CreerSurModele(shared::ContratDe<mc::TypeRetard>(modele), copie);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypeRetard>(modele), copie)));
   EXPECT_EQ(Suivis(copie).size(), 1u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 3u);
 }
 
 TEST_F(ServiceRetard, AMissingReasonStudentOrTeacherIsRefusedBeforeAnythingIsWritten) {
   VerifierRefusLignesAbsentes<objectdb::EExceptionArticleInexistant>(
-      Eleve, Motif(u"Panne", 0, 0),
-      [&](const TCasLigneAbsente& c, Cardinal& n) { S->Creer(c.Eleve, 40, c.Motif, 5, u"", c.Professeur, n); });
+      Eleve, Motif(u"Panne", 0, 0), [&](const TCasLigneAbsente& c, Cardinal& n) {
+        core::IgnorerResultat(S->Creer(c.Eleve, 40, c.Motif, 5, u"", c.Professeur, n), u"it raises");
+      });
   EXPECT_EQ(C.Base->XiRetard()->NombreArticles(), 0u);
   EXPECT_EQ(C.Base->XiSuiviAbsenceRetard()->NombreArticles(), 0u);
 }
@@ -202,7 +204,8 @@ TEST_F(ServiceRetard, AMissingReasonStudentOrTeacherIsRefusedBeforeAnythingIsWri
 TEST_F(ServiceRetard, AFailingFollowUpCreationLeavesNoLateness) {
   C.Liste.SetProxy(mc::IServiceSuiviAbsenceRetard::IID, {});
   Cardinal n = 0;
-  EXPECT_THAT(Message([&] { S->Creer(Eleve, 40, 0, 5, u"", 0, n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Creer(Eleve, 40, 0, 5, u"", 0, n), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_EQ(C.Base->XiRetard()->NombreArticles(), 0u);
 }
 
@@ -213,30 +216,32 @@ TEST_F(ServiceRetard, ResettingTheReasonTakesTheDefaultLetterAndKeepsTheSMS) {
   const Cardinal n = Nouveau(motif);
   ASSERT_EQ(Lu(n).NumeroSMSType, sms);
   ModelesInconnus(LettreInconnue, SMSInconnu);
-  S->ModifierMotifRetard(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifRetard(n, 0)));
   EXPECT_EQ(Lu(n).NumeroMotif, 0u);
   EXPECT_EQ(Lu(n).NumeroLettreType, LettreInconnue);
   EXPECT_EQ(Lu(n).NumeroSMSType, sms);
   EXPECT_EQ(Lu(n).DateEcheance, 1.0);
   // A reason without letter: none, and no due date.
-  S->ModifierMotifRetard(n, Motif(u"Sans lettre", 0, 0));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMotifRetard(n, Motif(u"Sans lettre", 0, 0))));
   EXPECT_EQ(Lu(n).NumeroLettreType, 0u);
   EXPECT_EQ(Lu(n).DateEcheance, 0.0);
   EXPECT_EQ(Lu(n).NumeroSMSType, sms);
   // A missing reason changes nothing.
   const sl::TypeRetard avant = Lu(n);
-  EXPECT_THROW(S->ModifierMotifRetard(n, 999), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierMotifRetard(n, 999), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(n).NumeroMotif, avant.NumeroMotif);
 }
 
 TEST_F(ServiceRetard, TheMailMergeChangeWritesItsThreeFieldsAndRefusesAMissingTemplate) {
   const Cardinal n = Nouveau();
   const Cardinal lettre = Lettre(u"Convocation");
-  S->ModifierPourPublipostage(n, lettre, 46010.5, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPourPublipostage(n, lettre, 46010.5, true)));
   EXPECT_EQ(Lu(n).NumeroLettreType, lettre);
   EXPECT_EQ(Lu(n).DateEcheance, 46010.5);
   EXPECT_TRUE(Lu(n).Selectionne);
-  EXPECT_THROW(S->ModifierPourPublipostage(n, lettre + 50, 0, false), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierPourPublipostage(n, lettre + 50, 0, false), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(n).NumeroLettreType, lettre);
   EXPECT_TRUE(Lu(n).Selectionne);
 }
@@ -250,7 +255,7 @@ TEST_F(ServiceRetard, DeletionTakesTheFileElementsThenTheFollowUpThenTheLateness
     suiviPresent = C.Base->XiSuiviAbsenceRetard()->Existe(suivis[0]);
     DetruireElements(A);
   };
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(e1) + "," +
                                         std::to_string(e2) + "],_)"));
   EXPECT_TRUE(suiviPresent) << "the elements go first";
@@ -260,9 +265,9 @@ TEST_F(ServiceRetard, DeletionTakesTheFileElementsThenTheFollowUpThenTheLateness
   EXPECT_EQ(Suivis(autre).size(), 1u);
   // A lateness no element names calls no element service.
   Faux.Journal.clear();
-  S->Supprimer(autre);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(autre)));
   EXPECT_THAT(Faux.Journal, IsEmpty());
-  EXPECT_THROW(S->Supprimer(autre), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(autre), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceRetard, AFailingCascadeLeavesTheLatenessItsFollowUpAndItsElements) {
@@ -270,7 +275,7 @@ TEST_F(ServiceRetard, AFailingCascadeLeavesTheLatenessItsFollowUpAndItsElements)
   const TCardinalDynArray suivis = Suivis(n);
   const Cardinal element = Element(n);
   // No element service: the framework's refusal, nothing deleted.
-  EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(n));
   EXPECT_EQ(Suivis(n), suivis);
   // The follow-ups' deletion fails after the elements' went: all come back.
@@ -280,7 +285,7 @@ TEST_F(ServiceRetard, AFailingCascadeLeavesTheLatenessItsFollowUpAndItsElements)
     C.Base->XiSuiviAbsenceRetard()->DetruireCS(suivis[0]);
     throw std::runtime_error("suivi refusé");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(n); }), "suivi refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), "suivi refusé");
   EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau([" + std::to_string(element) + "],_)",
                                         "SuiviAbsenceRetard.SupprimerTableau([" + std::to_string(suivis[0]) + "],_)"));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(n));
@@ -290,7 +295,8 @@ TEST_F(ServiceRetard, AFailingCascadeLeavesTheLatenessItsFollowUpAndItsElements)
 
 TEST_F(ServiceRetard, TheArrayDeletionStopsAtAMissingLatenessWhenCancellingOnError) {
   const Cardinal a = Nouveau(0, 40), b = Nouveau(0, 41);
-  EXPECT_ANY_THROW(S->SupprimerTableau({a, b + 10, b}, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur));
+  EXPECT_ANY_THROW(core::IgnorerResultat(
+      S->SupprimerTableau({a, b + 10, b}, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur), u"it raises"));
   EXPECT_FALSE(C.Base->XiRetard()->Existe(a));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(b));
   EXPECT_EQ(S->SupprimerTableau({b}, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur).Get(), nullptr);
@@ -330,7 +336,7 @@ TEST_F(RetardsJoursOuvres, TheLatenessOfAClosedWeekdayOrOfAHolidayGoesWithItsFol
     j.DateDebut = kLundi + 1;
     j.DateFin = kLundi + 1;
   });
-  S->ConvertirSuivantJoursOuvresEtFeries();
+  ASSERT_TRUE(core::essai::SansErreur(S->ConvertirSuivantJoursOuvresEtFeries()));
   EXPECT_TRUE(C.Base->XiRetard()->Existe(lundi));
   EXPECT_FALSE(C.Base->XiRetard()->Existe(mardi));
   EXPECT_FALSE(C.Base->XiRetard()->Existe(samedi));

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Dossier.h"
@@ -124,7 +125,7 @@ class ServiceSanction : public ::testing::Test {
   }
   Cardinal Creer(const TypeSanction& ASanction) {
     Cardinal n = 0;
-    S->Creer(shared::ContratDe<mc::TypeSanction>(ASanction), n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeSanction>(ASanction), n)));
     return n;
   }
   Cardinal Nouvelle() {
@@ -236,12 +237,13 @@ TEST_F(ServiceSanction, ABadReferenceInTheRecordIsRefusedBeforeAnythingIsWritten
   for (const Cas& c : {Cas{"no kind", 0, Objet, Eleve}, Cas{"missing kind", Definitive + 5, Objet, Eleve},
                        Cas{"no motive", Avertissement, 0, Eleve}, Cas{"missing student", Avertissement, Objet, 77}}) {
     Cardinal n = 0;
-    EXPECT_THROW(S->Creer(shared::ContratDe<mc::TypeSanction>(Modele([&](TypeSanction& x) {
-                            x.NumeroNatureSanction = c.Nature;
-                            x.NumeroObjetDossier = c.Objet;
-                            x.NumeroEleve = c.Eleve;
-                          })),
-                          n),
+    EXPECT_THROW(core::IgnorerResultat(S->Creer(shared::ContratDe<mc::TypeSanction>(Modele([&](TypeSanction& x) {
+                                                  x.NumeroNatureSanction = c.Nature;
+                                                  x.NumeroObjetDossier = c.Objet;
+                                                  x.NumeroEleve = c.Eleve;
+                                                })),
+                                                n),
+                                       u"it raises"),
                  objectdb::EExceptionReferencementInvalide)
         << c.Nom;
     EXPECT_EQ(n, 0u) << c.Nom;
@@ -270,13 +272,14 @@ TEST_F(ServiceSanction, ANewStartMovesAnEarlierEndByTheLengthInDays) {
            Cas{"start cleared", kLundi3 + 1, 2, J, 0, 0},
        }) {
     const Cardinal n = Stockee(kLundi3, c.Fin, c.Duree, c.Genre);
-    S->ModifierDateDebut(n, c.NouveauDebut);
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateDebut(n, c.NouveauDebut)));
     EXPECT_EQ(Lue(n).DateDebut, c.NouveauDebut) << c.Nom;
     EXPECT_EQ(Lue(n).DateFin, c.FinAttendue) << c.Nom;
     EXPECT_EQ(Lue(n).Duree, c.Duree) << c.Nom;
     EXPECT_EQ(Lue(n).GenreDuree, c.Genre) << c.Nom;
   }
-  EXPECT_THROW(S->ModifierDateDebut(Nouvelle() + 50, debut), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDateDebut(Nouvelle() + 50, debut), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceSanction, ANewLengthMovesTheEndAndStopsAtTheYearsLastDay) {
@@ -301,14 +304,15 @@ TEST_F(ServiceSanction, ANewLengthMovesTheEndAndStopsAtTheYearsLastDay) {
            Cas{"no end date", kLundi3, 0, 2, W, 0, 2, W},
        }) {
     const Cardinal n = Stockee(c.Debut, c.Fin, 1, J);
-    S->ModifierDuree(n, c.Duree, static_cast<mc::TypeGenreDureeSanction>(c.Genre));
+    ASSERT_TRUE(
+        core::essai::SansErreur(S->ModifierDuree(n, c.Duree, static_cast<mc::TypeGenreDureeSanction>(c.Genre))));
     EXPECT_EQ(Lue(n).DateFin, c.FinAttendue) << c.Nom;
     EXPECT_EQ(Lue(n).Duree, c.DureeAttendue) << c.Nom;
     EXPECT_EQ(Lue(n).GenreDuree, c.GenreAttendu) << c.Nom;
   }
   // The unit alone: 2 days become 2 weeks.
   const Cardinal n = Stockee(kLundi3, kLundi3 + 1, 2, J);
-  S->ModifierGenreDuree(n, static_cast<mc::TypeGenreDureeSanction>(W));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierGenreDuree(n, static_cast<mc::TypeGenreDureeSanction>(W))));
   EXPECT_EQ(Lue(n).DateFin, kLundi3 + 13);
   EXPECT_EQ(Lue(n).GenreDuree, W);
 }
@@ -324,9 +328,9 @@ TEST_F(ServiceSanction, APermanentExclusionInsideTheYearEndsWithItAndTheStudentL
   EXPECT_EQ(Lue(n).DateFin, kDerniere);
   EXPECT_THAT(Sorties, ElementsAre(TSortie{Eleve, debut}));
   // Moved inside the year: again; cleared: the end and the leaving date too.
-  S->ModifierDateDebut(n, kLundi3 + 10);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateDebut(n, kLundi3 + 10)));
   EXPECT_EQ(Lue(n).DateFin, kDerniere);
-  S->ModifierDateDebut(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateDebut(n, 0)));
   EXPECT_EQ(Lue(n).DateFin, 0.0);
   EXPECT_THAT(Sorties, ElementsAre(TSortie{Eleve, debut}, TSortie{Eleve, kLundi3 + 10}, TSortie{Eleve, 0}));
 }
@@ -341,7 +345,7 @@ TEST_F(ServiceSanction, APermanentExclusionOutsideTheYearOrAnotherKindChangesNot
     EXPECT_EQ(Lue(n).DateFin, debut + 3) << debut;
   }
   const Cardinal avertissement = Creer(Modele([](TypeSanction& s) { s.DateDebut = kLundi3; }));
-  S->ModifierDateDebut(avertissement, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateDebut(avertissement, 0)));
   EXPECT_THAT(Sorties, IsEmpty());
   EXPECT_THAT(Faux.Appels("Eleve."), IsEmpty());
 }
@@ -355,13 +359,16 @@ TEST_F(ServiceSanction, WithoutTheStudentServiceAPermanentExclusionRollsBackWith
   });
   TypeSanction definitive = s;
   definitive.NumeroNatureSanction = Definitive;
-  EXPECT_THAT(Message([&] { S->Creer(shared::ContratDe<mc::TypeSanction>(definitive), n); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(S->Creer(shared::ContratDe<mc::TypeSanction>(definitive), n), u"it raises");
+              }),
               HasSubstr("Service non recensé"));
   EXPECT_EQ(C.Base->XiSanction()->NombreArticles(), 0u);
   // Its start moved: the same refusal, the row as it was.
   const Cardinal m = Stockee(kLundi3, kLundi3 + 1, 2, TypeGenreDureeSanction::DS_Jour);
-  S->ModifierNatureSanction(m, Definitive);
-  EXPECT_THAT(Message([&] { S->ModifierDateDebut(m, kLundi3 + 7); }), HasSubstr("Service non recensé"));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNatureSanction(m, Definitive)));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->ModifierDateDebut(m, kLundi3 + 7), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_EQ(Lue(m).DateDebut, kLundi3);
   EXPECT_EQ(Lue(m).DateFin, kLundi3 + 1);
   // Another kind needs no student service.
@@ -376,7 +383,7 @@ TEST_F(ServiceSanction, DeletionTakesItsElementsThenTheFilesItAloneFilledUnderIt
   const Cardinal e1 = ElementSanction(seul, n), e2 = ElementSanction(partage, n), e3 = ElementSanction(autreMotif, n);
   const Cardinal punition = Element(partage, sl::TypeGenreElementDossier::GE_Punition, Punition());
   const Cardinal eAutre = ElementSanction(Dossier(Objet), autre);
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_THAT(Faux.Journal, ElementsAre("ElementDossier.SupprimerTableau(" + Liste({e1, e2, e3}) + ",_)",
                                         "Dossier.SupprimerTableau(" + Liste({seul}) + ",_)"));
   EXPECT_FALSE(Existe(n));
@@ -388,9 +395,9 @@ TEST_F(ServiceSanction, DeletionTakesItsElementsThenTheFilesItAloneFilledUnderIt
   EXPECT_TRUE(Existe(autre));
   // In no file: no file service is called.
   Faux.Journal.clear();
-  S->Supprimer(Nouvelle());
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(Nouvelle())));
   EXPECT_THAT(Faux.Journal, IsEmpty());
-  EXPECT_THROW(S->Supprimer(n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceSanction, AFailingFileDeletionBringsBackTheSanctionAndItsElements) {
@@ -401,11 +408,11 @@ TEST_F(ServiceSanction, AFailingFileDeletionBringsBackTheSanctionAndItsElements)
     C.Base->XiDossier()->DetruireCS(seul);
     throw std::runtime_error("dossier refusé");
   };
-  EXPECT_EQ(Message([&] { S->Supprimer(n); }), "dossier refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), "dossier refusé");
   EXPECT_TRUE(Existe(n));
   EXPECT_TRUE(DossierExiste(seul));
   EXPECT_TRUE(ElementExiste(element));
-  EXPECT_EQ(Message([&] { S->DepersonnaliserTableau({n}); }), "dossier refusé");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->DepersonnaliserTableau({n}), u"it raises"); }), "dossier refusé");
   EXPECT_EQ(Lue(n).NumeroEleve, Eleve);
   EXPECT_TRUE(ElementExiste(element));
 }
@@ -417,7 +424,7 @@ TEST_F(ServiceSanction, ANewMotiveIsFollowedByTheFilesHoldingTheSanctionUnderThe
   ElementSanction(meme, n);
   ElementSanction(autre, n);
   ElementSanction(sansLui, Nouvelle());
-  S->ModifierObjetDossier(n, vol);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierObjetDossier(n, vol)));
   EXPECT_THAT(Faux.Journal, ElementsAre("Dossier.ModifierObjetDeTableau(" + Liste({meme}) + "," +
                                         std::to_string(vol) + ",_)"));
   EXPECT_EQ(Lue(n).NumeroObjetDossier, vol);
@@ -425,17 +432,20 @@ TEST_F(ServiceSanction, ANewMotiveIsFollowedByTheFilesHoldingTheSanctionUnderThe
   EXPECT_EQ(C.Base->XiDossier()->Get(autre).NumeroObjetDossier, retard);
   EXPECT_EQ(C.Base->XiDossier()->Get(sansLui).NumeroObjetDossier, Objet);
   // A missing motive: the files' change is undone with the refusal.
-  EXPECT_THROW(S->ModifierObjetDossier(n, retard + 40), objectdb::EExceptionReferencementInvalide);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierObjetDossier(n, retard + 40), u"it raises"),
+               objectdb::EExceptionReferencementInvalide);
   EXPECT_EQ(Lue(n).NumeroObjetDossier, vol);
   EXPECT_EQ(C.Base->XiDossier()->Get(meme).NumeroObjetDossier, vol);
-  EXPECT_THROW(S->ModifierObjetDossier(n + 30, vol), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierObjetDossier(n + 30, vol), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServiceSanction, AnonymisingAnArrayWithAnUnknownNumberChangesNoneOfThem) {
   const Cardinal a = Nouvelle(), b = Nouvelle();
   const Cardinal dossier = Dossier(Objet);
   const Cardinal element = ElementSanction(dossier, a);
-  EXPECT_THROW(S->DepersonnaliserTableau({a, b + 9, b}), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->DepersonnaliserTableau({a, b + 9, b}), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lue(a).NumeroEleve, Eleve);
   EXPECT_EQ(Lue(b).NumeroEleve, Eleve);
   EXPECT_TRUE(ElementExiste(element));
@@ -452,16 +462,17 @@ TEST_F(ServiceSanction, AnonymisingAnArrayWithAnUnknownNumberChangesNoneOfThem) 
 TEST_F(ServiceSanction, TheSettersWriteTheirFieldAndRefuseAMissingTemplateOrSanction) {
   const Cardinal n = Nouvelle();
   const Cardinal personnel = Ligne(C.Base->XiPersonnel(), [](sh::TypePersonnel& p) { p.Nom = u"DURAND"; });
-  S->ModifierLettreType(n, 0);
-  S->ModifierSMSType(n, 0);
-  S->ModifierPersonnel(n, personnel);
-  S->ModifierDate(n, kLundi3 + 0.5);
-  S->ModifierDateFin(n, kLundi3 + 3);
-  S->ModifierEtatLettreEnvoyee(n, true);
-  S->ModifierEtatSMSEnvoyeDe(n, true);
-  S->ModifierDemiJourneeDebut(n, static_cast<mc::TypeDemiJournee>(model::params::TypeDemiJournee::ApresMidi));
-  S->ModifierNatureSanction(n, Definitive);
-  S->ModifierCommentaire(n, String(300, u'x'));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLettreType(n, 0)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierSMSType(n, 0)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPersonnel(n, personnel)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDate(n, kLundi3 + 0.5)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateFin(n, kLundi3 + 3)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierEtatLettreEnvoyee(n, true)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierEtatSMSEnvoyeDe(n, true)));
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierDemiJourneeDebut(n, static_cast<mc::TypeDemiJournee>(model::params::TypeDemiJournee::ApresMidi))));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierNatureSanction(n, Definitive)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCommentaire(n, String(300, u'x'))));
   const TypeSanction s = Lue(n);
   EXPECT_EQ(s.NumeroLettreType, 0u);
   EXPECT_EQ(s.NumeroSMSType, 0u);
@@ -474,9 +485,12 @@ TEST_F(ServiceSanction, TheSettersWriteTheirFieldAndRefuseAMissingTemplateOrSanc
   EXPECT_EQ(s.Commentaire.VersChaine(), String(255, u'x'));
   EXPECT_THAT(Sorties, IsEmpty());  // a kind change alone is no exclusion rule
 
-  EXPECT_THROW(S->ModifierLettreType(n, Lettre + 20), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierSMSType(n, SMS + 20), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierDateFin(n + 20, 1), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierLettreType(n, Lettre + 20), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSMSType(n, SMS + 20), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierDateFin(n + 20, 1), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lue(n).NumeroLettreType, 0u);
   // The array goes past a missing sanction when asked to.
   const Cardinal m = Nouvelle();
@@ -501,8 +515,8 @@ class SanctionDossiersReels : public ServiceSanction {
   }
   Cardinal DossierPour(Cardinal ASanction) {
     Cardinal d = 0;
-    Dossiers->CreerPourElementDeGenre(static_cast<mc::TypeGenreElementDossier>(sl::TypeGenreElementDossier::GE_Sanction),
-                                      ASanction, Objet, d);
+    EXPECT_TRUE(core::essai::SansErreur(Dossiers->CreerPourElementDeGenre(
+        static_cast<mc::TypeGenreElementDossier>(sl::TypeGenreElementDossier::GE_Sanction), ASanction, Objet, d)));
     return d;
   }
   TRef<mc::IServiceDossier> Dossiers;
@@ -513,7 +527,7 @@ TEST_F(SanctionDossiersReels, AFileHoldingOnlyTheSanctionGoesWithItAndOneHolding
   const Cardinal seul = DossierPour(n), partage = DossierPour(n);
   const Cardinal punition = Element(partage, sl::TypeGenreElementDossier::GE_Punition, Punition());
   ASSERT_EQ(C.Base->XiElementDossier()->NombreArticles(), 3u);
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_FALSE(Existe(n));
   EXPECT_FALSE(DossierExiste(seul));
   EXPECT_TRUE(DossierExiste(partage));
@@ -522,7 +536,7 @@ TEST_F(SanctionDossiersReels, AFileHoldingOnlyTheSanctionGoesWithItAndOneHolding
   // Deleting a file deletes the sanction it alone held, through this service.
   const Cardinal m = Nouvelle();
   const Cardinal dossier = DossierPour(m);
-  Dossiers->Supprimer(dossier);
+  ASSERT_TRUE(core::essai::SansErreur(Dossiers->Supprimer(dossier)));
   EXPECT_FALSE(Existe(m));
   EXPECT_FALSE(DossierExiste(dossier));
   EXPECT_EQ(C.Base->XiElementDossier()->NombreArticles(), 1u);
@@ -536,7 +550,7 @@ TEST_P(SanctionTableau, TheMissingElementIsRecordedAndTheOthersGoOnOrStopAsTheOp
   VerifierOptionTableau(GetParam(), absent, [&](OOT AOption) { return S->SupprimerTableau({a, absent, b}, AOption); });
   EXPECT_FALSE(Existe(a));
   EXPECT_EQ(Existe(b), GetParam().DernierGarde);
-  S->SupprimerToutes(OOT::OOT_AnnulerSiErreur);
+  ASSERT_TRUE(core::essai::SansErreur(S->SupprimerToutes(OOT::OOT_AnnulerSiErreur)));
   EXPECT_EQ(C.Base->XiSanction()->NombreArticles(), 0u);
 }
 

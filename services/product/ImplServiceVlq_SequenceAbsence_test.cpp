@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "core/ExceptionsRTL.h"
 #include "model/schoollife/TableVlq_SequenceAbsence.h"
 #include "services/product/LignesContrats.h"
@@ -40,7 +41,8 @@ class SequenceAbsence : public ::testing::Test {
   }
   Cardinal Nouvelle(const String& ACode, const String& ADebut, const String& AFin, G AGenre = G::SeqMatin) {
     Cardinal n = 0;
-    S->Creer(ACode, ADebut, AFin, shared::Enumere<mc::TypeGenreSequence>(AGenre), n);
+    EXPECT_TRUE(
+        core::essai::SansErreur(S->Creer(ACode, ADebut, AFin, shared::Enumere<mc::TypeGenreSequence>(AGenre), n)));
     return n;
   }
   sl::TypeSequenceAbsence Lue(Cardinal ANumero) { return C.Base->XiSequenceAbsence()->Get(ANumero); }
@@ -86,7 +88,7 @@ TEST_F(SequenceAbsence, TheModelRecordIsWrittenAsGivenAndADuplicateCodeIsRefused
   s.HeureDebutSequence = 0.5;
   s.ChaineHeureDebut = u"12h00";
   Cardinal n = 0;
-  S->CreerSurModele(shared::ContratDe<mc::TypeSequenceAbsence>(s), n);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSurModele(shared::ContratDe<mc::TypeSequenceAbsence>(s), n)));
   EXPECT_EQ(Lue(n).HeureDebutSequence, 0.5);
   EXPECT_EQ(Lue(n).CodeSequence, u"RE");
   EXPECT_ANY_THROW(Nouvelle(u"re", u"13h00", u"14h00"));
@@ -96,8 +98,8 @@ TEST_F(SequenceAbsence, TheModelRecordIsWrittenAsGivenAndADuplicateCodeIsRefused
 TEST_F(SequenceAbsence, DeletionsRefuseAMissingSequenceAndAllCanGo) {
   const Cardinal a = Nouvelle(u"M1", u"08h00", u"09h00"), b = Nouvelle(u"M2", u"09h00", u"10h00");
   Nouvelle(u"M3", u"10h00", u"11h00");
-  EXPECT_THROW(S->Supprimer(b + 9), objectdb::EExceptionArticleInexistant);
-  EXPECT_ANY_THROW(S->SupprimerTableau({a, b + 9, b}, OOT::OOT_AnnulerSiErreur));
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(b + 9), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_ANY_THROW(core::IgnorerResultat(S->SupprimerTableau({a, b + 9, b}, OOT::OOT_AnnulerSiErreur), u"it raises"));
   EXPECT_FALSE(C.Base->XiSequenceAbsence()->Existe(a));
   EXPECT_TRUE(C.Base->XiSequenceAbsence()->Existe(b));
   EXPECT_EQ(S->SupprimerToutes(OOT::OOT_AnnulerSiErreur).Get(), nullptr);

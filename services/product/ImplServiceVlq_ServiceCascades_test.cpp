@@ -98,7 +98,8 @@ TEST_F(CascadesServices, DeletingASubSubjectDeletesItsTeachingServicesAndAFailur
   const Cardinal sousGroupe = Service(0, G, groupe, true);
   // Its assignment cannot go: the assignments' service is not in the list.
   Ligne(C.Base->XiDevoir(), [&](as::TypeDevoir& d) { d.NumeroService = sousGroupe; });
-  EXPECT_THROW(mc::Acceder<mc::IServiceSousMatiere>(C.Liste)->Supprimer(Sous), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(mc::Acceder<mc::IServiceSousMatiere>(C.Liste)->Supprimer(Sous), u"it raises"),
+               core::EResultat);
   for (const Cardinal n : {sousClasse, sousGroupe}) EXPECT_TRUE(Existe(n)) << n;
   EXPECT_TRUE(C.Base->XiSousMatiere()->Existe(Sous));
   C.Base->XiDevoir()->DetruireArticle(C.Base->XiDevoir()->NumerosArticlesDeServiceNumero(sousGroupe)[0]);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <tuple>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -151,54 +152,55 @@ class ServicesEnseignement : public ::testing::Test {
 
 struct TCasSetter {
   const char* Nom;
-  std::function<void(TServiceService&, Cardinal)> Appel;
+  std::function<TRef<core::IResultat>(TServiceService&, Cardinal)> Appel;
   std::function<void(TypeService&)> Attendu;
 };
 
 TEST_F(ServicesEnseignement, EachSetterChangesOnlyItsFieldInOneWrite) {
   const Cardinal surMatiere = Ligne(C.Base->XiSurMatiere(), [](model::shared::TypeSurMatiere& s) { s.Libelle = u"Sc"; });
   const TCasSetter cas[] = {
-      {"OrdreDansReleve", [](auto& s, Cardinal n) { s.ModifierOrdreDansReleve(n, 7); },
+      {"OrdreDansReleve", [](auto& s, Cardinal n) { return s.ModifierOrdreDansReleve(n, 7); },
        [](TypeService& s) { s.OrdreDansReleve = 7; }},
-      {"OrdreRegroupement", [](auto& s, Cardinal n) { s.ModifierOrdreRegroupement(n, 3); },
+      {"OrdreRegroupement", [](auto& s, Cardinal n) { return s.ModifierOrdreRegroupement(n, 3); },
        [](TypeService& s) { s.OrdreRegroupement = 3; }},
-      {"OrdreDansRegroupement", [](auto& s, Cardinal n) { s.ModifierOrdreDansRegroupement(n, 4); },
+      {"OrdreDansRegroupement", [](auto& s, Cardinal n) { return s.ModifierOrdreDansRegroupement(n, 4); },
        [](TypeService& s) { s.OrdreDansRegroupement = 4; }},
-      {"VolumeHoraire", [](auto& s, Cardinal n) { s.ModifierVolumeHoraire(n, 6); },
+      {"VolumeHoraire", [](auto& s, Cardinal n) { return s.ModifierVolumeHoraire(n, 6); },
        [](TypeService& s) { s.VolumeHoraire = 6; }},
-      {"SurMatiere", [&](auto& s, Cardinal n) { s.ModifierSurMatiere(n, surMatiere); },
+      {"SurMatiere", [&](auto& s, Cardinal n) { return s.ModifierSurMatiere(n, surMatiere); },
        [&](TypeService& s) { s.NumeroSurMatiere = surMatiere; }},
-      {"StatutCoEnseignement", [](auto& s, Cardinal n) { s.ModifierStatutCoEnseignement(n, true); },
+      {"StatutCoEnseignement", [](auto& s, Cardinal n) { return s.ModifierStatutCoEnseignement(n, true); },
        [](TypeService& s) { s.EstEnCoEnseignement = true; }},
-      {"VisibiliteDansReleve", [](auto& s, Cardinal n) { s.ModifierVisibiliteDansReleve(n, true); },
+      {"VisibiliteDansReleve", [](auto& s, Cardinal n) { return s.ModifierVisibiliteDansReleve(n, true); },
        [](TypeService& s) { s.VisibleDansReleve = true; }},
-      {"AfficherMoyenneRegroupement", [](auto& s, Cardinal n) { s.ModifierAfficherMoyenneRegroupement(n, true); },
+      {"AfficherMoyenneRegroupement",
+       [](auto& s, Cardinal n) { return s.ModifierAfficherMoyenneRegroupement(n, true); },
        [](TypeService& s) { s.AfficherMoyenneRegroupement = true; }},
-      {"AppreciationParSousService", [](auto& s, Cardinal n) { s.ModifierAppreciationParSousService(n, true); },
+      {"AppreciationParSousService", [](auto& s, Cardinal n) { return s.ModifierAppreciationParSousService(n, true); },
        [](TypeService& s) { s.AppreciationParSousService = true; }},
-      {"Facultatif", [](auto& s, Cardinal n) { s.ModifierAttributFacultatif(n, true); },
+      {"Facultatif", [](auto& s, Cardinal n) { return s.ModifierAttributFacultatif(n, true); },
        [](TypeService& s) { s.Facultatif = true; }},
-      {"AfficherSurMatiere", [](auto& s, Cardinal n) { s.ModifierAfficherSurMatiere(n, true); },
+      {"AfficherSurMatiere", [](auto& s, Cardinal n) { return s.ModifierAfficherSurMatiere(n, true); },
        [](TypeService& s) { s.AfficherSurMatiere = true; }},
-      {"AfficherSousMatiere", [](auto& s, Cardinal n) { s.ModifierAfficherSousMatiere(n, false); },
+      {"AfficherSousMatiere", [](auto& s, Cardinal n) { return s.ModifierAfficherSousMatiere(n, false); },
        [](TypeService& s) { s.AfficherSousMatiere = false; }},
-      {"AfficherMoyenneSousMatiere", [](auto& s, Cardinal n) { s.ModifierAfficherMoyenneSousMatiere(n, true); },
+      {"AfficherMoyenneSousMatiere", [](auto& s, Cardinal n) { return s.ModifierAfficherMoyenneSousMatiere(n, true); },
        [](TypeService& s) { s.AfficherMoyenneSousMatiere = true; }},
-      {"AvecMoyenneMatiere", [](auto& s, Cardinal n) { s.ModifierAvecMoyenneMatiere(n, false); },
+      {"AvecMoyenneMatiere", [](auto& s, Cardinal n) { return s.ModifierAvecMoyenneMatiere(n, false); },
        [](TypeService& s) { s.AvecMoyenneMatiere = false; }},
-      {"AfficherProfResponsable", [](auto& s, Cardinal n) { s.ModifierAfficherProfResponsable(n, false); },
+      {"AfficherProfResponsable", [](auto& s, Cardinal n) { return s.ModifierAfficherProfResponsable(n, false); },
        [](TypeService& s) { s.AfficherProfResponsable = false; }},
-      {"AfficherProfSousMatiere", [](auto& s, Cardinal n) { s.ModifierAfficherProfSousMatiere(n, true); },
+      {"AfficherProfSousMatiere", [](auto& s, Cardinal n) { return s.ModifierAfficherProfSousMatiere(n, true); },
        [](TypeService& s) { s.AfficherProfSousMatiere = true; }},
       {"AfficherToutProfSurLigneResponsable",
-       [](auto& s, Cardinal n) { s.ModifierAfficherToutProfSurLigneResponsable(n, true); },
+       [](auto& s, Cardinal n) { return s.ModifierAfficherToutProfSurLigneResponsable(n, true); },
        [](TypeService& s) { s.AfficherToutProfSurLigneResponsable = true; }},
       {"AfficherMatiereProfSurMemeLigne",
-       [](auto& s, Cardinal n) { s.ModifierAfficherMatiereProfSurMemeLigne(n, true); },
+       [](auto& s, Cardinal n) { return s.ModifierAfficherMatiereProfSurMemeLigne(n, true); },
        [](TypeService& s) { s.AfficherMatiereProfSurMemeLigne = true; }},
-      {"AfficherMatiereSousService", [](auto& s, Cardinal n) { s.ModifierAfficherMatiereSousService(n, true); },
+      {"AfficherMatiereSousService", [](auto& s, Cardinal n) { return s.ModifierAfficherMatiereSousService(n, true); },
        [](TypeService& s) { s.AfficherMatiereSousService = true; }},
-      {"EstPersonnalise", [](auto& s, Cardinal n) { s.ModifierEstPersonnalise(n, true); },
+      {"EstPersonnalise", [](auto& s, Cardinal n) { return s.ModifierEstPersonnalise(n, true); },
        [](TypeService& s) { s.EstPersonnalise = true; }},
   };
   TCompteurModifications ecritures;
@@ -211,7 +213,7 @@ TEST_F(ServicesEnseignement, EachSetterChangesOnlyItsFieldInOneWrite) {
     C.Base->XiService()->ModifierArticle(n, attendu);
     c.Attendu(attendu);
     const int avant = ecritures.Nombre;
-    c.Appel(*S, n);
+    EXPECT_TRUE(core::essai::SansErreur(c.Appel(*S, n))) << c.Nom;
     EXPECT_EQ(Champs(Service(n)), Champs(attendu)) << c.Nom;
     EXPECT_EQ(ecritures.Nombre - avant, 1) << c.Nom;
   }
@@ -252,9 +254,13 @@ TEST_F(ServicesEnseignement, ParametrerWritesItsFifteenValuesInOneWrite) {
 TEST_F(ServicesEnseignement, AMissingServiceOrUpperSubjectIsRefusedAndNothingChanges) {
   const Cardinal n = NouveauService(Classe, 0);
   const TypeService avant = Service(n);
-  EXPECT_THROW(S->ModifierOrdreDansReleve(n + 50, 2), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierSurMatiere(n, 77), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->Parametrer(n, 1, 1, 77, true, true, true, true, true, true, true, true, true, true, true, true),
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierOrdreDansReleve(n + 50, 2), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierSurMatiere(n, 77), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(
+                   S->Parametrer(n, 1, 1, 77, true, true, true, true, true, true, true, true, true, true, true, true),
+                   u"it raises"),
                objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Champs(Service(n)), Champs(avant));
 }
@@ -268,8 +274,9 @@ TEST_F(ServicesEnseignement, ArraySettersWriteTheOthersWhenOneNumberIsMissing) {
   EXPECT_EQ(Service(a).OrdreDansReleve, 8u);
   EXPECT_EQ(Service(b).OrdreDansReleve, 8u);
   // Stopped at the missing one: the first stays written, the third is not tried.
-  EXPECT_THROW(S->ParametrerTableau(numeros, 4, 4, 0, true, true, true, true, true, true, true, true, true, true, true,
-                                    true, TOption::OOT_AnnulerSiErreur),
+  EXPECT_THROW(core::IgnorerResultat(S->ParametrerTableau(numeros, 4, 4, 0, true, true, true, true, true, true, true,
+                                                          true, true, true, true, true, TOption::OOT_AnnulerSiErreur),
+                                     u"it raises"),
                core::EResultat);
   EXPECT_EQ(Service(a).OrdreRegroupement, 4u);
   EXPECT_EQ(Service(b).OrdreRegroupement, 0u);
@@ -281,7 +288,7 @@ TEST_F(ServicesEnseignement, ModifierKeepsTheStoredIdent) {
   const Cardinal ident = s.Ident;
   s.Ident = ident + 1000;
   s.VolumeHoraire = 12;
-  S->Modifier(n, shared::ContratDe<mc::TypeService>(s));
+  ASSERT_TRUE(core::essai::SansErreur(S->Modifier(n, shared::ContratDe<mc::TypeService>(s))));
   EXPECT_EQ(Service(n).Ident, ident);
   EXPECT_EQ(Service(n).VolumeHoraire, 12u);
 }
@@ -313,11 +320,11 @@ TEST_F(ServicesEnseignement, CreationHandsTheRowAndItsCoTeachersToTheBusinessObj
   // are not under the language rule.
   modele.NumeroClasse = 0;
   modele.NumeroGroupe = Groupe;
-  S->Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree)));
   modele.NumeroClasse = Classe;
   modele.NumeroGroupe = 0;
   modele.NumeroMatiere = NouvelleMatiere(u"Histoire");
-  S->Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree);
+  ASSERT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree)));
   EXPECT_EQ(langues.size(), 1u);
   EXPECT_EQ(completes.size(), 3u);
 }
@@ -335,8 +342,8 @@ TEST_F(ServicesEnseignement, ASubSubjectItAlreadyHasIsFoundAndNothingIsCreated) 
 
 TEST_F(ServicesEnseignement, ANewSubSubjectServiceIsACopyOfTheServiceOnTheSubSubject) {
   const Cardinal n = NouveauService(Classe, 0);
-  S->ModifierStatutCoEnseignement(n, true);
-  S->ModifierOrdreDansReleve(n, 3);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierStatutCoEnseignement(n, true)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierOrdreDansReleve(n, 3)));
   const Cardinal autre = NouveauProfesseur();
   // The new row's period rows get the coefficient through their service.
   CrochetsService().TraiterServiceApresCreation = [&](TServiceService&, Cardinal c, const core::TCardinalDynArray&) {
@@ -386,7 +393,7 @@ TEST_F(ServicesEnseignement, WithAssignmentsTheSubSubjectServiceWaitsForTheirMov
     s.Libelle = u"Géométrie";
   });
   Cardinal second = 0;
-  S->CreerSousService(n, autre, 256, true, true, Professeur, second);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSousService(n, autre, 256, true, true, Professeur, second)));
   const Cardinal homonyme =
       C.Base->XiSousMatiere()->TrouverNumeroDeMatiereMereEtLibelle(Matiere, u"Mathématiques", false);
   ASSERT_NE(homonyme, 0u);
@@ -401,7 +408,7 @@ TEST_F(ServicesEnseignement, OnAPartServiceTheSubSubjectServiceGoesOnItsGroupSer
   const Cardinal groupe = NouveauService(0, Groupe);
   const Cardinal partie = NouveauService(Classe, Groupe, groupe);
   Cardinal cree = 0;
-  S->CreerSousService(partie, Sous, 256, false, false, Professeur, cree);
+  ASSERT_TRUE(core::essai::SansErreur(S->CreerSousService(partie, Sous, 256, false, false, Professeur, cree)));
   ASSERT_NE(cree, 0u);
   EXPECT_EQ(Service(cree).IdentServicePere, Service(groupe).Ident);
   EXPECT_EQ(Service(cree).NumeroClasse, 0u);
@@ -414,12 +421,14 @@ TEST_F(ServicesEnseignement, ASubSubjectServiceCreationThatFailsLeavesNothing) {
   Cardinal cree = 0;
   for (const auto& [service, sous, professeur] :
        {std::tuple{n + 40, Sous, Professeur}, std::tuple{n, Sous + 40, Professeur}, std::tuple{n, Sous, Cardinal{0}}})
-    EXPECT_THROW(S->CreerSousService(service, sous, 256, true, false, professeur, cree),
-                 objectdb::EExceptionArticleInexistant);
+    EXPECT_THROW(
+        core::IgnorerResultat(S->CreerSousService(service, sous, 256, true, false, professeur, cree), u"it raises"),
+        objectdb::EExceptionArticleInexistant);
   CrochetsService().DeplacerDevoirsDuService = [](TServiceService&, Cardinal, Cardinal, bool, bool) {
     throw core::EResultat(u"refusé");
   };
-  EXPECT_THROW(S->CreerSousService(n, Sous, 256, true, false, Professeur, cree), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(S->CreerSousService(n, Sous, 256, true, false, Professeur, cree), u"it raises"),
+               core::EResultat);
   EXPECT_EQ(NombreServices(), avant);
 }
 
@@ -435,7 +444,8 @@ TEST_F(ServicesEnseignement, OnlyAPartServiceIsAttached) {
     EXPECT_EQ(Champs(Service(n)), Champs(avant));
   }
   EXPECT_EQ(C.Base->XiSousMatiere()->NumerosArticles().size(), 1u);
-  EXPECT_THROW(S->AffecterRattachement(cible, cible + 40), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->AffecterRattachement(cible, cible + 40), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServicesEnseignement, AttachingToAServiceWithoutSubSubjectsMovesItsAssignmentsToANewOne) {
@@ -460,9 +470,9 @@ TEST_F(ServicesEnseignement, AttachingToAServiceWithoutSubSubjectsMovesItsAssign
   EXPECT_FALSE(dedoublonnage || cloturee);
   // Once it has one, the next attachment creates nothing; 0 detaches.
   const Cardinal avant = NombreServices();
-  S->AffecterRattachement(partie, cible);
+  ASSERT_TRUE(core::essai::SansErreur(S->AffecterRattachement(partie, cible)));
   EXPECT_EQ(NombreServices(), avant);
-  S->AffecterRattachement(partie, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->AffecterRattachement(partie, 0)));
   EXPECT_EQ(Service(partie).IdentServiceRattachement, 0u);
   EXPECT_EQ(deplacements.size(), 1u);
 }
@@ -475,7 +485,7 @@ TEST_F(ServicesEnseignement, AnExistingSubSubjectOfTheSameNameIsTakenWhenItsCrea
   });
   const Cardinal physique = NouvelleMatiere(u"Physique");
   const Cardinal partie = NouveauService(Classe, Groupe, NouveauService(0, Groupe, 0, physique), physique);
-  S->AffecterRattachement(partie, cible);
+  ASSERT_TRUE(core::essai::SansErreur(S->AffecterRattachement(partie, cible)));
   Cardinal trouve = 0;
   EXPECT_TRUE(C.Base->XiService()->TrouverNumeroSousService(0, homonyme, Classe, 0, Professeur, trouve));
   EXPECT_EQ(Service(partie).IdentServiceRattachement, Service(cible).Ident);
@@ -488,7 +498,7 @@ TEST_F(ServicesEnseignement, ASubjectServiceGoesWithEverythingGradedInIt) {
   const Cardinal fils = NouveauSousService(n, Sous);
   const Cardinal physique = NouvelleMatiere(u"Physique");
   const Cardinal partie = NouveauService(Classe, Groupe, NouveauService(0, Groupe, 0, physique), physique);
-  S->AffecterRattachement(partie, n);
+  ASSERT_TRUE(core::essai::SansErreur(S->AffecterRattachement(partie, n)));
   const Cardinal devoir = NouveauDevoir(n);
   const Cardinal lien = Ligne(C.Base->XiRelationDevoirService(), [&](as::TypeRelationDevoirService& r) {
     r.NumeroDevoir = devoir;
@@ -538,20 +548,20 @@ TEST_F(ServicesEnseignement, AnyFailureInTheDeletionRollsAllBack) {
     const Cardinal fils = NouveauSousService(n, Sous, NouveauProfesseur());
     const Cardinal physique = NouvelleMatiere(u"Physique" + Texte(refus));
     const Cardinal partie = NouveauService(Classe, Groupe, NouveauService(0, Groupe, 0, physique), physique);
-    S->AffecterRattachement(partie, n);
+    ASSERT_TRUE(core::essai::SansErreur(S->AffecterRattachement(partie, n)));
     NouveauDevoir(n);
     Ligne(C.Base->XiRelationPeriodeNotationService(),
           [&](as::TypeRelationPeriodeNotationService& r) { r.NumeroService = n; });
     // The period rows go one by one, the assignments by array.
     Refus = refus;
-    EXPECT_THROW(S->Supprimer(n), core::EResultat) << refus;
+    EXPECT_THROW(core::IgnorerResultat(S->Supprimer(n), u"it raises"), core::EResultat) << refus;
     Refus.clear();
     EXPECT_TRUE(C.Base->XiService()->Existe(n));
     EXPECT_TRUE(C.Base->XiService()->Existe(fils));
     EXPECT_EQ(Service(partie).IdentServiceRattachement, Service(n).Ident);
   }
   // A missing service: nothing happens.
-  EXPECT_THROW(S->Supprimer(999), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(999), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(ServicesEnseignement, WithNothingHangingOnItTheDeletionCallsNoOtherService) {
@@ -590,9 +600,9 @@ TEST_F(ServicesEnseignement, ASubSubjectServiceHasItsParentLookedAtAgain) {
   const Cardinal sousPartie = NouveauSousService(NouveauService(Classe, Groupe, groupe), Sous);
   std::vector<Cardinal> peres;
   CrochetsService().ReexaminerServicePere = [&](TServiceService&, Cardinal p) { peres.push_back(p); };
-  S->Supprimer(fils);
-  S->Supprimer(sousPartie);
-  S->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(fils)));
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(sousPartie)));
+  ASSERT_TRUE(core::essai::SansErreur(S->Supprimer(n)));
   EXPECT_EQ(peres, std::vector<Cardinal>{n});
 }
 
@@ -601,7 +611,8 @@ TEST_F(ServicesEnseignement, ARowAnEarlierElementTookCountsAsDeletedButAMissingN
   const Cardinal fils = NouveauSousService(n, Sous);
   EXPECT_EQ(S->SupprimerTableau({n, fils}, TOption::OOT_AnnulerSiErreur).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiService()->Existe(fils));
-  EXPECT_THROW(S->SupprimerTableau({fils}, TOption::OOT_AnnulerSiErreur), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(S->SupprimerTableau({fils}, TOption::OOT_AnnulerSiErreur), u"it raises"),
+               core::EResultat);
 }
 
 TEST_F(ServicesEnseignement, TheArrayDeletionGoesOnOrStopsAsAsked) {
@@ -634,16 +645,18 @@ TEST_F(ServicesEnseignement, TheGeneralCoefficientGoesToTheBusinessObjectOnAStan
         autres.emplace_back(s, c, p, x);
       };
   const auto choix = static_cast<mc::TypeChoixNotation>(4);  // by period
-  S->ModifierCoefficientGeneral(n, 512, 0, choix);
-  S->ModifierCoefficientGeneral(n, 512, annee, choix);
-  S->ModifierCoefficientGeneral(n, 768, utilisateur, choix);
-  S->ModifierCoefficientGeneral(fils, 128, utilisateur, choix);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCoefficientGeneral(n, 512, 0, choix)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCoefficientGeneral(n, 512, annee, choix)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCoefficientGeneral(n, 768, utilisateur, choix)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCoefficientGeneral(fils, 128, utilisateur, choix)));
   EXPECT_EQ(matieres, (std::vector<std::tuple<Cardinal, core::Word, Cardinal>>{
                           {n, 512, trimestre1}, {n, 512, trimestre1}, {n, 768, utilisateur}}));
   EXPECT_EQ(autres, (std::vector<std::tuple<Cardinal, core::Word, Cardinal, mc::TypeChoixNotation>>{
                         {fils, 128, utilisateur, choix}}));
-  EXPECT_THROW(S->ModifierCoefficientGeneral(n, 512, utilisateur + 30, choix), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(S->ModifierCoefficientGeneral(n + 30, 512, 0, choix), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierCoefficientGeneral(n, 512, utilisateur + 30, choix), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierCoefficientGeneral(n + 30, 512, 0, choix), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   const auto r = S->ModifierCoefficientGeneralTableau({n, fils}, 300, utilisateur, choix, TOption::OOT_AnnulerSiErreur);
   EXPECT_EQ(r.Get(), nullptr);
   EXPECT_EQ(matieres.size(), 4u);
@@ -652,8 +665,9 @@ TEST_F(ServicesEnseignement, TheGeneralCoefficientGoesToTheBusinessObjectOnAStan
 
 TEST_F(ServicesEnseignement, TheDefaultSettingsReachOnlyTheServicesNotPersonalised) {
   const Cardinal libre = NouveauService(Classe, 0), personnalise = NouveauService(0, Groupe);
-  S->ModifierEstPersonnalise(personnalise, true);
-  for (const Cardinal n : {libre, personnalise}) S->ModifierAppreciationParSousService(n, false);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierEstPersonnalise(personnalise, true)));
+  for (const Cardinal n : {libre, personnalise})
+    ASSERT_TRUE(core::essai::SansErreur(S->ModifierAppreciationParSousService(n, false)));
   auto parametres = C.Base->ParametresConfiguration()->ParametresServiceParDefaut();
   parametres.AppreciationParSousService = true;
   C.Base->ParametresConfiguration()->SetParametresServiceParDefaut(parametres);
@@ -667,11 +681,14 @@ TEST_F(ServicesEnseignement, TheReportCardSettingsOfAClassGoToTheBusinessObject)
   CrochetsService().AppliquerOrdreReleveDeLaClasse = [&](TServiceService&, Cardinal c, const core::TCardinalDynArray& t) {
     copies.emplace_back(c, t);
   };
-  EXPECT_THROW(S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Classe + 30, {Classe}),
-               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(
+      core::IgnorerResultat(S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Classe + 30, {Classe}),
+                            u"it raises"),
+      objectdb::EExceptionArticleInexistant);
   EXPECT_TRUE(copies.empty());
-  S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Classe, {Classe + 1, Classe + 2});
-  S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(0, {Classe});
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(Classe, {Classe + 1, Classe + 2})));
+  ASSERT_TRUE(core::essai::SansErreur(S->AppliquerParametrageReleveDeLaClasseNumeroAuTableauDeClasses(0, {Classe})));
   EXPECT_EQ(copies, (std::vector<std::pair<Cardinal, core::TCardinalDynArray>>{{Classe, {Classe + 1, Classe + 2}},
                                                                                {0, {Classe}}}));
 }

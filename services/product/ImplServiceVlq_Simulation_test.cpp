@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_RelationClasseSimulation.h"
 #include "model/assessment/TableVlq_Simulation.h"
@@ -37,7 +38,7 @@ class Simulation : public ::testing::Test {
   }
   Cardinal Nouvelle(const String& ALibelle) {
     Cardinal n = 0;
-    Service->Creer(Professeur, ALibelle, n);
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(Professeur, ALibelle, n)));
     return n;
   }
   Cardinal Coefficient(Cardinal ASimulation) {
@@ -74,7 +75,7 @@ TEST_F(Simulation, CreationWritesTheTeacherAndTheLabelAndAcceptsNoTeacher) {
   EXPECT_EQ(Lue(a).NumeroProfesseur, Professeur);
   EXPECT_EQ(Lue(a).Libelle, u"Bac blanc");
   Cardinal b = 0;
-  Service->Creer(0, u"Commune", b);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Creer(0, u"Commune", b)));
   EXPECT_NE(b, a);
   EXPECT_EQ(Lue(b).NumeroProfesseur, 0u);
   EXPECT_EQ(Lue(b).Libelle, u"Commune");
@@ -82,7 +83,8 @@ TEST_F(Simulation, CreationWritesTheTeacherAndTheLabelAndAcceptsNoTeacher) {
 
 TEST_F(Simulation, AMissingTeacherIsRefusedAndMakesNoRow) {
   Cardinal n = 0;
-  EXPECT_THROW(Service->Creer(Professeur + 50, u"Perdue", n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Creer(Professeur + 50, u"Perdue", n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(n, 0u);
   EXPECT_TRUE(C.Base->XiSimulation()->NumerosArticles().empty());
 }
@@ -93,17 +95,18 @@ TEST_F(Simulation, TheModelRecordIsWrittenAsGiven) {
   s.NumeroProfesseur = Professeur;
   s.Libelle = u"Modèle";
   Cardinal n = 0;
-  Service->CreerSurModele(shared::ContratDe<mc::TypeSimulation>(s), n);
+  ASSERT_TRUE(core::essai::SansErreur(Service->CreerSurModele(shared::ContratDe<mc::TypeSimulation>(s), n)));
   EXPECT_EQ(Lue(n).NumeroProfesseur, Professeur);
   EXPECT_EQ(Lue(n).Libelle, u"Modèle");
 }
 
 TEST_F(Simulation, TheLabelChangesAloneAndAMissingSimulationChangesNothing) {
   const Cardinal n = Nouvelle(u"Avant");
-  Service->ModifierLibelle(n, u"Après");
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierLibelle(n, u"Après")));
   EXPECT_EQ(Lue(n).Libelle, u"Après");
   EXPECT_EQ(Lue(n).NumeroProfesseur, Professeur);
-  EXPECT_THROW(Service->ModifierLibelle(n + 9, u"Autre"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierLibelle(n + 9, u"Autre"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_THAT(C.Base->XiSimulation()->NumerosArticles(), ElementsAre(n));
   EXPECT_EQ(Lue(n).Libelle, u"Après");
 }
@@ -113,7 +116,7 @@ TEST_F(Simulation, DeletionTakesItsCoefficientsOneByOneThenItsClassLinksThenTheR
   const Cardinal c1 = Coefficient(n), c2 = Coefficient(n), cAutre = Coefficient(autre);
   const Cardinal l1 = LienClasse(n), lAutre = LienClasse(autre);
   CascadesQuiSuppriment();
-  Service->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(n)));
   const auto s = [](const char* AService, Cardinal x) { return std::string(AService) + "(" + std::to_string(x) + ")"; };
   EXPECT_THAT(Faux.Journal, ElementsAre(s("CoefficientGeneral.Supprimer", c1), s("CoefficientGeneral.Supprimer", c2),
                                         s("RelationClasseSimulation.Supprimer", l1)));
@@ -125,7 +128,7 @@ TEST_F(Simulation, DeletionTakesItsCoefficientsOneByOneThenItsClassLinksThenTheR
 
 TEST_F(Simulation, ASimulationWithNothingAttachedIsDeletedWithoutCallingAService) {
   const Cardinal n = Nouvelle(u"Seule");
-  Service->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(n)));
   EXPECT_FALSE(C.Base->XiSimulation()->Existe(n));
   EXPECT_TRUE(Faux.Journal.empty());
 }
@@ -137,7 +140,7 @@ TEST_F(Simulation, AFailingClassLinkDeletionBringsTheCoefficientsBackAndKeepsThe
   Faux.Recenser<mc::IServiceRelationClasseSimulation>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"refusé");
   };
-  EXPECT_THROW(Service->Supprimer(n), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(n), u"it raises"), core::EResultat);
   EXPECT_TRUE(C.Base->XiSimulation()->Existe(n));
   EXPECT_TRUE(C.Base->XiCoefficientGeneral()->Existe(c));
   EXPECT_TRUE(C.Base->XiRelationClasseSimulation()->Existe(l));
@@ -147,8 +150,8 @@ TEST_F(Simulation, DeletingAMissingSimulationRaisesAndCallsNoService) {
   const Cardinal n = Nouvelle(u"Là");
   Coefficient(n);
   CascadesQuiSuppriment();
-  EXPECT_THROW(Service->Supprimer(n + 7), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(n + 7), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_TRUE(Faux.Journal.empty());
   EXPECT_TRUE(C.Base->XiSimulation()->Existe(n));
 }

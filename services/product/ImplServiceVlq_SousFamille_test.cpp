@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_SousFamille.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Famille.h"
 #include "model/assessment/TableVlq_RelationFamille.h"
 #include "model/assessment/TableVlq_SousFamille.h"
@@ -24,7 +25,7 @@ class SousFamille : public ::testing::Test {
       t.Nom = i == 0 ? u"Une" : u"Deux";
       Familles[i] = C.Base->XiFamille()->CreerCS(t);
     }
-    Service->Creer(Familles[0], String(20, u'n'), Sous);
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(Familles[0], String(20, u'n'), Sous)));
   }
   Cardinal Lien() {
     as::TypeRelationFamille r;
@@ -43,9 +44,10 @@ class SousFamille : public ::testing::Test {
 TEST_F(SousFamille, TheFamilyIsCheckedOnCreationAndChange) {
   EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[0]);
   EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).Nom.VersChaine(), String(16, u'n'));
-  Service->ModifierFamille(Sous, Familles[1]);
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierFamille(Sous, Familles[1])));
   EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[1]);
-  EXPECT_THROW(Service->ModifierFamille(Sous, 0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierFamille(Sous, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(C.Base->XiSousFamille()->Get(Sous).NumeroFamille, Familles[1]);
 }
 
@@ -53,10 +55,10 @@ TEST_F(SousFamille, ItsFamilyLinksGoFirstAndAFailureThereKeepsIt) {
   const Cardinal l = Lien();
   auto& faux = Faux.Recenser<mc::IServiceRelationFamille>();
   faux.Reaction = [](const std::string&, void* const*) { throw core::EResultat(u"refusé"); };
-  EXPECT_THROW(Service->Supprimer(Sous), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(Sous), u"it raises"), core::EResultat);
   EXPECT_TRUE(C.Base->XiSousFamille()->Existe(Sous));
   faux.Reaction = [&](const std::string&, void* const*) { C.Base->XiRelationFamille()->DetruireCS(l); };
-  Service->Supprimer(Sous);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(Sous)));
   EXPECT_EQ(Faux.Journal.back(), "RelationFamille.SupprimerTableau([" + std::to_string(l) + "],_)");
   EXPECT_FALSE(C.Base->XiSousFamille()->Existe(Sous));
 }

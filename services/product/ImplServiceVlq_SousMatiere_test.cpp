@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/shared/TableQdr_Matiere.h"
@@ -23,7 +24,7 @@ class SousMatiere : public ::testing::Test {
     model::shared::TypeMatiere m;
     C.Base->XiMatiere()->InitialiserArticle(m);
     Matiere = C.Base->XiMatiere()->CreerCS(m);
-    Service->Creer(Matiere, String(25, u's'), Sous);
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(Matiere, String(25, u's'), Sous)));
   }
   Cardinal ServiceDeLaSousMatiere() {
     as::TypeService s;
@@ -45,12 +46,13 @@ TEST_F(SousMatiere, CreationChecksTheParentAndCutsTheLabel) {
   EXPECT_EQ(s.NumeroMatiereMere, Matiere);
   EXPECT_EQ(s.Libelle.VersChaine(), String(20, u's'));
   Cardinal n = 0;
-  EXPECT_THROW(Service->Creer(0, u"x", n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Creer(Matiere + 9, u"x", n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Creer(0, u"x", n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Creer(Matiere + 9, u"x", n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(SousMatiere, WithoutTeachingServicesTheDeletionCallsNoService) {
-  Service->Supprimer(Sous);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(Sous)));
   EXPECT_FALSE(C.Base->XiSousMatiere()->Existe(Sous));
   EXPECT_TRUE(Faux.Journal.empty());
 }
@@ -60,7 +62,7 @@ TEST_F(SousMatiere, ItsTeachingServicesGoFirstThroughTheirServiceInOneArray) {
   Faux.Recenser<mc::IServiceService>().Reaction = [&](const std::string&, void* const*) {
     for (const Cardinal n : {a, b}) C.Base->XiService()->DetruireArticle(n);
   };
-  Service->Supprimer(Sous);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(Sous)));
   EXPECT_EQ(Faux.Journal, (std::vector<std::string>{"Service.SupprimerTableau([" + std::to_string(a) + "," +
                                                     std::to_string(b) + "],_)"}));
   EXPECT_FALSE(C.Base->XiSousMatiere()->Existe(Sous));
@@ -69,12 +71,13 @@ TEST_F(SousMatiere, ItsTeachingServicesGoFirstThroughTheirServiceInOneArray) {
 TEST_F(SousMatiere, AFailureAmongItsTeachingServicesKeepsIt) {
   ServiceDeLaSousMatiere();
   // Without the teaching-service service in the list.
-  EXPECT_THAT(Message([&] { Service->Supprimer(Sous); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Service->Supprimer(Sous), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(C.Base->XiSousMatiere()->Existe(Sous));
   Faux.Recenser<mc::IServiceService>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"refusé");
   };
-  EXPECT_THROW(Service->Supprimer(Sous), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(Sous), u"it raises"), core::EResultat);
   EXPECT_TRUE(C.Base->XiSousMatiere()->Existe(Sous));
 }
 

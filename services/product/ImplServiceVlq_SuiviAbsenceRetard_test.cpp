@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_Media.h"
 #include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
@@ -41,7 +42,7 @@ class SuiviAbsenceRetard : public ::testing::Test {
     s.NumeroLettreType = Lettre(u"Courrier " + ACommentaire);
     s.NomFichier = u"courrier.odt";
     Cardinal n = 0;
-    S->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s), n);
+    EXPECT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s), n)));
     return n;
   }
   Cardinal Lettre(const String& ALibelle) {
@@ -56,15 +57,16 @@ class SuiviAbsenceRetard : public ::testing::Test {
 TEST_F(SuiviAbsenceRetard, TheLetterChangeToNoneEmptiesTheFileNameAndATemplateKeepsIt) {
   const Cardinal n = Nouveau();
   const Cardinal autre = Lettre(u"Seconde lettre");
-  S->ModifierLettreType(n, autre);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLettreType(n, autre)));
   EXPECT_EQ(Lu(n).NumeroLettreType, autre);
   EXPECT_EQ(Lu(n).NomFichier, u"courrier.odt");
-  S->ModifierLettreType(n, 0);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierLettreType(n, 0)));
   EXPECT_EQ(Lu(n).NumeroLettreType, 0u);
   EXPECT_EQ(Lu(n).NomFichier, u"");
   // A missing template is refused and writes nothing.
   const Cardinal m = Nouveau(u"Second");
-  EXPECT_THROW(S->ModifierLettreType(m, autre + 40), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierLettreType(m, autre + 40), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(Lu(m).NomFichier, u"courrier.odt");
   EXPECT_NE(Lu(m).NumeroLettreType, 0u);
 }
@@ -73,10 +75,10 @@ TEST_F(SuiviAbsenceRetard, EachSetterWritesItsSideOfTheExchangeOnly) {
   const Cardinal n = Nouveau();
   const Cardinal media = Ligne(C.Base->XiMedia(), [](sl::TypeMedia& m) { m.Libelle = u"Courrier"; });
   const Cardinal personnel = Ligne(C.Base->XiPersonnel(), [](sh::TypePersonnel& p) { p.Nom = u"DUPONT"; });
-  S->ModifierMedia(n, media);
-  S->ModifierPersonnelSuivi(n, personnel);
-  S->ModifierDate(n, 46001.5);
-  S->ModifierInterlocuteur(n, u"M. Martin");
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMedia(n, media)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPersonnelSuivi(n, personnel)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDate(n, 46001.5)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierInterlocuteur(n, u"M. Martin")));
   sl::TypeSuiviAbsenceRetard s = Lu(n);
   EXPECT_EQ(s.Envoi.NumeroMedia, media);
   EXPECT_EQ(s.Envoi.NumeroPersonnel, personnel);
@@ -84,13 +86,13 @@ TEST_F(SuiviAbsenceRetard, EachSetterWritesItsSideOfTheExchangeOnly) {
   EXPECT_EQ(s.Envoi.Interlocuteur, u"M. Martin");
   EXPECT_EQ(s.Reponse.NumeroMedia, 0u);
   EXPECT_EQ(s.Reponse.Date, 0.0);
-  S->ModifierMediaDeReponse(n, media);
-  S->ModifierPersonnelSuiviDeReponse(n, personnel);
-  S->ModifierDateReponse(n, 46003);
-  S->ModifierInterlocuteurReponse(n, u"Mme Martin");
-  S->ModifierCommentaire(n, u"Rappelé");
-  S->ModifierDeploiement(n, true);
-  S->ModifierPublicationWeb(n, true);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierMediaDeReponse(n, media)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPersonnelSuiviDeReponse(n, personnel)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDateReponse(n, 46003)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierInterlocuteurReponse(n, u"Mme Martin")));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCommentaire(n, u"Rappelé")));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierDeploiement(n, true)));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierPublicationWeb(n, true)));
   s = Lu(n);
   EXPECT_EQ(s.Reponse.NumeroMedia, media);
   EXPECT_EQ(s.Reponse.NumeroPersonnel, personnel);
@@ -100,7 +102,8 @@ TEST_F(SuiviAbsenceRetard, EachSetterWritesItsSideOfTheExchangeOnly) {
   EXPECT_EQ(s.Commentaire, u"Rappelé");
   EXPECT_TRUE(s.Deploye);
   EXPECT_TRUE(s.PublicationWeb);
-  EXPECT_THROW(S->ModifierCommentaire(n + 30, u"x"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->ModifierCommentaire(n + 30, u"x"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(SuiviAbsenceRetard, AWholeRecordIsWrittenUnderTheStoredIdent) {
@@ -110,7 +113,7 @@ TEST_F(SuiviAbsenceRetard, AWholeRecordIsWrittenUnderTheStoredIdent) {
   s.Ident = ident + 100;
   s.Commentaire = u"Tout changé";
   s.NomFichier = u"";
-  S->Modifier(n, shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s));
+  ASSERT_TRUE(core::essai::SansErreur(S->Modifier(n, shared::ContratDe<mc::TypeSuiviAbsenceRetard>(s))));
   EXPECT_EQ(Lu(n).Ident, ident);
   EXPECT_EQ(Lu(n).Commentaire, u"Tout changé");
   EXPECT_EQ(Lu(n).NomFichier, u"");
@@ -118,7 +121,7 @@ TEST_F(SuiviAbsenceRetard, AWholeRecordIsWrittenUnderTheStoredIdent) {
 
 TEST_F(SuiviAbsenceRetard, DeletionsRefuseAMissingFollowUpAndTheArrayFollowsItsOption) {
   const Cardinal a = Nouveau(u"A"), b = Nouveau(u"B");
-  EXPECT_THROW(S->Supprimer(b + 5), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(S->Supprimer(b + 5), u"it raises"), objectdb::EExceptionArticleInexistant);
   const TRef<core::IResultat> r = S->SupprimerTableau({a, b + 5, b}, OOT::OOT_ContinuerSiErreur);
   ASSERT_NE(r.Get(), nullptr);
   EXPECT_TRUE(r->GetEstUneErreur());

@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_SymptomeMedical.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "services/product/ServicesVlqEssai_test.h"
 
@@ -15,8 +16,8 @@ class SymptomeMedical : public ::testing::Test {
     C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
     C.Creer<TServiceSymptomeMedical>();
     Service = mc::Acceder<mc::IServiceSymptomeMedical>(C.Liste);
-    Service->Creer(u"Fièvre", Integre);
-    Service->Creer(String(45, u'm'), Libre);
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(u"Fièvre", Integre)));
+    EXPECT_TRUE(core::essai::SansErreur(Service->Creer(String(45, u'm'), Libre)));
     C.Base->XiSymptomeMedical()->AjouterPreExistants(Integre);
   }
   TCoteVlq C;
@@ -26,17 +27,17 @@ class SymptomeMedical : public ::testing::Test {
 };
 
 TEST_F(SymptomeMedical, ABuiltInSymptomCanBeNeitherRelabelledNorDeleted) {
-  EXPECT_ANY_THROW(Service->ModifierLibelle(Integre, u"Toux"));
-  EXPECT_ANY_THROW(Service->Supprimer(Integre));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Service->ModifierLibelle(Integre, u"Toux"), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Service->Supprimer(Integre), u"it raises"));
   EXPECT_EQ(C.Base->XiSymptomeMedical()->Get(Integre).Libelle.VersChaine(), u"Fièvre");
-  Service->ModifierLibelle(Libre, u"Toux");
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierLibelle(Libre, u"Toux")));
   EXPECT_EQ(C.Base->XiSymptomeMedical()->Get(Libre).Libelle.VersChaine(), u"Toux");
 }
 
 TEST_F(SymptomeMedical, ALabelKeepsFortyCharactersAndADeletionCallsNoVisitService) {
   EXPECT_EQ(C.Base->XiSymptomeMedical()->Get(Libre).Libelle.VersChaine(), String(40, u'm'));
   // No visit names it: nothing to detach, no call.
-  Service->Supprimer(Libre);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(Libre)));
   EXPECT_FALSE(C.Base->XiSymptomeMedical()->Existe(Libre));
   EXPECT_TRUE(Faux.Journal.empty());
 }

@@ -1,5 +1,6 @@
 #include "services/product/ImplServiceVlq_TelephoneEleve.h"
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_TelephoneEleve.h"
 #include "services/product/LignesContrats.h"
@@ -21,7 +22,8 @@ class TelephoneEleve : public ::testing::Test {
     as::TypeEleve e;
     C.Base->XiEleve()->InitialiserArticle(e);
     Eleve = C.Base->XiEleve()->CreerCS(e);
-    Service->Creer(Eleve, 2, u"Grand-mère", u"0102030405", u"0607080910", u"0611121314", Contact);
+    EXPECT_TRUE(core::essai::SansErreur(
+        Service->Creer(Eleve, 2, u"Grand-mère", u"0102030405", u"0607080910", u"0611121314", Contact)));
   }
   as::TypeTelephoneEleve Lu() { return C.Base->XiTelephoneEleve()->Get(Contact); }
   TCoteVlq C;
@@ -30,11 +32,11 @@ class TelephoneEleve : public ::testing::Test {
 };
 
 TEST_F(TelephoneEleve, EachSetterChangesItsFieldAndTheMobileOnlyWithAWholeRecord) {
-  Service->ModifierNom(Contact, u"Oncle");
-  Service->ModifierNoDomicile(Contact, String(25, u'1'));
-  Service->ModifierNoBureau(Contact, u"0999");
-  Service->ModifierAutorisationSMSDomicile(Contact, true);
-  Service->ModifierAutorisationSMSBureau(Contact, true);
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierNom(Contact, u"Oncle")));
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierNoDomicile(Contact, String(25, u'1'))));
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierNoBureau(Contact, u"0999")));
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierAutorisationSMSDomicile(Contact, true)));
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierAutorisationSMSBureau(Contact, true)));
   as::TypeTelephoneEleve t = Lu();
   EXPECT_EQ(t.Nom.VersChaine(), u"Oncle");
   EXPECT_EQ(t.TelephoneDomicile.VersChaine(), String(20, u'1'));
@@ -42,16 +44,17 @@ TEST_F(TelephoneEleve, EachSetterChangesItsFieldAndTheMobileOnlyWithAWholeRecord
   EXPECT_EQ(t.TelephonePortable.VersChaine(), u"0611121314");
   EXPECT_TRUE(t.SMSDomicileAutorise && t.SMSBureauAutorise);
   t.TelephonePortable = u"0700000000";
-  Service->Modifier(Contact, shared::ContratDe<mc::TypeTelephoneEleve>(t));
+  ASSERT_TRUE(core::essai::SansErreur(Service->Modifier(Contact, shared::ContratDe<mc::TypeTelephoneEleve>(t))));
   EXPECT_EQ(Lu().TelephonePortable.VersChaine(), u"0700000000");
 }
 
 TEST_F(TelephoneEleve, CreationNeedsTheStudentAndDeletionTheContact) {
   Cardinal n = 0;
-  EXPECT_THROW(Service->Creer(0, 1, u"x", u"", u"", u"", n), objectdb::EExceptionArticleInexistant);
-  Service->Supprimer(Contact);
+  EXPECT_THROW(core::IgnorerResultat(Service->Creer(0, 1, u"x", u"", u"", u"", n), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(Contact)));
   EXPECT_FALSE(C.Base->XiTelephoneEleve()->Existe(Contact));
-  EXPECT_THROW(Service->Supprimer(Contact), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(Contact), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 }  // namespace

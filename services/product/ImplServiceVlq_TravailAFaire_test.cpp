@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
@@ -35,7 +36,8 @@ class TravailAFaire : public ::testing::Test {
   }
   Cardinal Nouveau(const String& ALibelle, core::TDateTime ADate = 46000, G AGenre = G::G1_AApprendre) {
     Cardinal n = 0;
-    Service->Creer(ALibelle, ADate, shared::Enumere<mc::TypeGenreTravailAFaire>(AGenre), Entrees[0], n);
+    EXPECT_TRUE(core::essai::SansErreur(
+        Service->Creer(ALibelle, ADate, shared::Enumere<mc::TypeGenreTravailAFaire>(AGenre), Entrees[0], n)));
     return n;
   }
   sl::TypeTravailAFaire Lu(Cardinal ANumero) { return C.Base->XiTravailAFaire()->Get(ANumero); }
@@ -60,9 +62,11 @@ TEST_F(TravailAFaire, CreationWritesTheLabelTheDateTheKindAndTheDiaryEntry) {
 TEST_F(TravailAFaire, AMissingOrNoDiaryEntryIsRefusedAndMakesNoRow) {
   for (const Cardinal entree : {Cardinal{0}, Entrees[1] + 20}) {
     Cardinal n = 0;
-    EXPECT_THROW(Service->Creer(u"Sans cahier", 46000, shared::Enumere<mc::TypeGenreTravailAFaire>(G::G2_AFaire),
-                                entree, n),
-                 objectdb::EExceptionArticleInexistant)
+    EXPECT_THROW(
+        core::IgnorerResultat(
+            Service->Creer(u"Sans cahier", 46000, shared::Enumere<mc::TypeGenreTravailAFaire>(G::G2_AFaire), entree, n),
+            u"it raises"),
+        objectdb::EExceptionArticleInexistant)
         << entree;
     EXPECT_EQ(n, 0u);
   }
@@ -77,7 +81,7 @@ TEST_F(TravailAFaire, TheModelRecordIsWrittenAsGiven) {
   t.GenreTAF = G::G2_AFaire;
   t.NumeroCahierDeTexte = Entrees[1];
   Cardinal n = 0;
-  Service->CreerSurModele(shared::ContratDe<mc::TypeTravailAFaire>(t), n);
+  ASSERT_TRUE(core::essai::SansErreur(Service->CreerSurModele(shared::ContratDe<mc::TypeTravailAFaire>(t), n)));
   const sl::TypeTravailAFaire lu = Lu(n);
   EXPECT_EQ(lu.Libelle, u"Modèle");
   EXPECT_EQ(lu.Date, 46010);
@@ -87,10 +91,10 @@ TEST_F(TravailAFaire, TheModelRecordIsWrittenAsGiven) {
 
 TEST_F(TravailAFaire, EachSetterChangesItsFieldOnly) {
   const Cardinal n = Nouveau(u"Avant", 46000, G::G2_AFaire);
-  Service->ModifierLibelle(n, u"Après");
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierLibelle(n, u"Après")));
   EXPECT_EQ(Lu(n).Libelle, u"Après");
   EXPECT_EQ(Lu(n).Date, 46000);
-  Service->ModifierDate(n, 46003.25);
+  ASSERT_TRUE(core::essai::SansErreur(Service->ModifierDate(n, 46003.25)));
   EXPECT_EQ(Lu(n).Date, 46003.25);
   EXPECT_EQ(Lu(n).Libelle, u"Après");
   EXPECT_EQ(Lu(n).GenreTAF, G::G2_AFaire);
@@ -106,7 +110,7 @@ TEST_F(TravailAFaire, AWholeRecordIsWrittenUnderTheStoredIdent) {
   t.Date = 46100;
   t.GenreTAF = G::G0_Tous;
   t.NumeroCahierDeTexte = Entrees[1];
-  Service->Modifier(n, shared::ContratDe<mc::TypeTravailAFaire>(t));
+  ASSERT_TRUE(core::essai::SansErreur(Service->Modifier(n, shared::ContratDe<mc::TypeTravailAFaire>(t))));
   const sl::TypeTravailAFaire lu = Lu(n);
   EXPECT_EQ(lu.Ident, ident);
   EXPECT_EQ(lu.Libelle, u"Tout changé");
@@ -118,11 +122,15 @@ TEST_F(TravailAFaire, AWholeRecordIsWrittenUnderTheStoredIdent) {
 TEST_F(TravailAFaire, AChangeOfAMissingItemRaisesAndChangesNothing) {
   const Cardinal n = Nouveau(u"Seul");
   const Cardinal absent = n + 11;
-  EXPECT_THROW(Service->ModifierLibelle(absent, u"x"), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->ModifierDate(absent, 1), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Modifier(absent, shared::ContratDe<mc::TypeTravailAFaire>(Lu(n))),
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierLibelle(absent, u"x"), u"it raises"),
                objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Service->Supprimer(absent, true), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierDate(absent, 1), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(
+      core::IgnorerResultat(Service->Modifier(absent, shared::ContratDe<mc::TypeTravailAFaire>(Lu(n))), u"it raises"),
+      objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(absent, true), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_THAT(C.Base->XiTravailAFaire()->NumerosArticles(), ElementsAre(n));
   EXPECT_EQ(Lu(n).Libelle, u"Seul");
   EXPECT_EQ(Lu(n).Date, 46000);
@@ -130,7 +138,7 @@ TEST_F(TravailAFaire, AChangeOfAMissingItemRaisesAndChangesNothing) {
 
 TEST_F(TravailAFaire, AnItemIsDeletedAloneWhileTheLinkTablesHoldNoItem) {
   const Cardinal n = Nouveau(u"Parti"), autre = Nouveau(u"Resté");
-  Service->Supprimer(n, true);
+  ASSERT_TRUE(core::essai::SansErreur(Service->Supprimer(n, true)));
   EXPECT_THAT(C.Base->XiTravailAFaire()->NumerosArticles(), ElementsAre(autre));
   EXPECT_TRUE(Faux.Journal.empty());
 }

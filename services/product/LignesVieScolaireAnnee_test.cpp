@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/EssaiLigne_test.h"
@@ -110,7 +111,7 @@ TEST_F(LignesVieScolaireAnnee, AnEarlierLastDateCutsAndDeletesTheProductsRowsThr
     d.Commentaire = u"Genou";
   });
 
-  Service->AffecterDerniereDate(kLundi + 7 * 49 - 2);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterDerniereDate(kLundi + 7 * 49 - 2)));
   const Cardinal derniere = Service->DernierePlace();
 
   ASSERT_EQ(Absences.size(), 1u);  // the open one keeps its open end

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/EssaiResultat_test.h"
 #include "model/schoollife/TableVlq_InternetCategorie.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
@@ -138,7 +139,8 @@ TEST_F(InternetCategories, CreateCutsTheNameAndGivesTheDefaultNameToBuiltInOnesO
   EXPECT_EQ(T.Get(integree).Nom.VersChaine(), u"Nouvelles");
   EXPECT_EQ(T.Get(integree).NomParDefaut.VersChaine(), u"Actualités");
   EXPECT_TRUE(T.Get(integree).Publiee);
-  EXPECT_THROW(I->ModifierNom(integree + 40, u"x"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(I->ModifierNom(integree + 40, u"x"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(InternetCategories, TheImageIsAKind6FileNamedByTheIdentAndAFailureLeavesTheCategory) {
@@ -159,11 +161,11 @@ TEST_F(InternetCategories, TheImageIsAKind6FileNamedByTheIdentAndAFailureLeavesT
   // The external-files service refuses: the category keeps what it had.
   const Cardinal autre = Categorie(u"Menus");
   Fichiers->Refus = true;
-  EXPECT_THAT(Message([&] { I->CreerImageCategorieNumero(autre, image.get()); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(I->CreerImageCategorieNumero(autre, image.get()), u"it raises"); }),
               HasSubstr(platform::Utf16VersUtf8(model::shared::TResultatFichierExterne::MessageDe(
                   TypeCompteRenduActionFichierExterne::CRFEX_ErreurCreationRepertoire))));
   EXPECT_EQ(T.Get(autre).NumeroFichierExterne, 0u);
-  EXPECT_THROW(I->SupprimerImageCategorie(n, true), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(I->SupprimerImageCategorie(n, true), u"it raises"), std::exception);
   EXPECT_EQ(T.Get(n).NumeroFichierExterne, fichier);
   EXPECT_TRUE(F.Existe(fichier));
   EXPECT_EQ(F.NombreArticles(), 1);
@@ -171,7 +173,9 @@ TEST_F(InternetCategories, TheImageIsAKind6FileNamedByTheIdentAndAFailureLeavesT
 
 TEST_F(InternetCategories, WithoutTheExternalFilesServiceAnImageCannotBeMadeAndTheCategoryStaysBare) {
   const Cardinal n = Categorie(u"Sorties");
-  EXPECT_THAT(Message([&] { I->CreerImageCategorieNumero(n, Flux("jpeg").get()); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(
+      Message([&] { core::IgnorerResultat(I->CreerImageCategorieNumero(n, Flux("jpeg").get()), u"it raises"); }),
+      HasSubstr("Service non recensé"));
   EXPECT_EQ(T.Get(n).NumeroFichierExterne, 0u);
   EXPECT_EQ(F.NombreArticles(), 0);
 }
@@ -217,14 +221,14 @@ TEST_F(InternetCategories, DeletingACategoryTakesItsImageAlongOrNothingWhenTheIm
   const Cardinal n = AvecImage(u"Sorties");
   const Cardinal image = T.Get(n).NumeroFichierExterne;
   Fichiers->Refus = true;
-  EXPECT_THROW(I->Supprimer(n), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(I->Supprimer(n), u"it raises"), std::exception);
   EXPECT_TRUE(T.Existe(n));
   EXPECT_TRUE(F.Existe(image));
   Fichiers->Refus = false;
   ASSERT_FALSE(I->Supprimer(n));
   EXPECT_FALSE(T.Existe(n));
   EXPECT_FALSE(F.Existe(image));
-  EXPECT_THROW(I->Supprimer(n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(I->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(InternetCategories, TheWebServerReadsTheImageFromTheKindsRootOnly) {
@@ -254,7 +258,10 @@ TEST_F(InternetCategories, TheWebServerReadsTheImageFromTheKindsRootOnly) {
   const std::string absent = platform::Utf16VersUtf8(
       model::shared::TResultatFichierExterne::MessageDe(TypeCompteRenduActionFichierExterne::CRFEX_FichierInexistant));
   for (Cardinal refusee : {sortie, bare}) {
-    EXPECT_THAT(Message([&] { serveur->LireImageCategorieNumero(static_cast<core::Integer>(refusee), image); }),
+    EXPECT_THAT(Message([&] {
+                  core::IgnorerResultat(serveur->LireImageCategorieNumero(static_cast<core::Integer>(refusee), image),
+                                        u"it raises");
+                }),
                 HasSubstr(absent));
     EXPECT_EQ(image, nullptr);
   }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "core/EssaiResultat_test.h"
 #include "core/Listes.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_MaquetteReleve.h"
@@ -318,11 +319,15 @@ TEST_F(MaquettesReleve, AddresseeDisplayClearsTheFlagsItHides) {
 TEST_F(MaquettesReleve, EnumerationValuesPastTheLastAreRefusedAndWriteNothing) {
   const Cardinal n = Maquette(u"Hors limites");
   const M avant = T.Get(n);
-  EXPECT_THROW(Service->ModifierAfficherDestinataire(n, static_cast<model::contracts::TypeAffichageDestinataire>(3)),
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierAfficherDestinataire(
+                                         n, static_cast<model::contracts::TypeAffichageDestinataire>(3)),
+                                     u"it raises"),
                core::ERangeError);
   const auto horsBloc = static_cast<model::contracts::TypeBlocsPiedDeReleve>(2);
-  EXPECT_THROW(Service->ModifierAvecCadreEsthetiqueReleve(n, horsBloc, true), core::ERangeError);
-  EXPECT_THROW(Service->ModifierCouleurFondEsthetiqueReleve(n, horsBloc, 0x0000FF), core::ERangeError);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierAvecCadreEsthetiqueReleve(n, horsBloc, true), u"it raises"),
+               core::ERangeError);
+  EXPECT_THROW(core::IgnorerResultat(Service->ModifierCouleurFondEsthetiqueReleve(n, horsBloc, 0x0000FF), u"it raises"),
+               core::ERangeError);
   const M apres = T.Get(n);
   EXPECT_EQ(apres.AfficherDestinataire, avant.AfficherDestinataire);
   EXPECT_EQ(apres.EsthetiqueReleve, avant.EsthetiqueReleve);
@@ -349,7 +354,7 @@ TEST_F(MaquettesReleve, AFailingClassRollsTheMovedClassesBackAndTheTemplateStays
   faux->EchouerA = 3;
   const Cardinal n = Maquette(u"Quatrièmes");
   const Cardinal c1 = Classe(u"4A", n), c2 = Classe(u"4B", n), c3 = Classe(u"4C", n);
-  EXPECT_THAT(Message([&] { Service->Supprimer(n); }), HasSubstr("class refused"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Service->Supprimer(n), u"it raises"); }), HasSubstr("class refused"));
   EXPECT_EQ(faux->Appels.size(), 3u);
   EXPECT_TRUE(T.Existe(n));
   for (const Cardinal c : {c1, c2, c3}) EXPECT_EQ(MaquetteDe(c), n) << c;
@@ -358,7 +363,8 @@ TEST_F(MaquettesReleve, AFailingClassRollsTheMovedClassesBackAndTheTemplateStays
 TEST_F(MaquettesReleve, WithoutTheClassServiceATemplateInUseStays) {
   const Cardinal n = Maquette(u"Troisièmes");
   const Cardinal c = Classe(u"3A", n);
-  EXPECT_THAT(Message([&] { Service->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Service->Supprimer(n), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(T.Existe(n));
   EXPECT_EQ(MaquetteDe(c), n);
 }
@@ -366,8 +372,10 @@ TEST_F(MaquettesReleve, WithoutTheClassServiceATemplateInUseStays) {
 TEST_F(MaquettesReleve, TheStandardTemplateAndAMissingOneAreNotDeleted) {
   auto faux = FauxClasse();
   const Cardinal c = Classe(u"2A", Standard);
-  EXPECT_THAT(Message([&] { Service->Supprimer(Standard); }), HasSubstr(kArticleParDefaut));
-  EXPECT_THROW(Service->Supprimer(Standard + 50), objectdb::EExceptionArticleInexistant);
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Service->Supprimer(Standard), u"it raises"); }),
+              HasSubstr(kArticleParDefaut));
+  EXPECT_THROW(core::IgnorerResultat(Service->Supprimer(Standard + 50), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_TRUE(T.Existe(Standard));
   EXPECT_EQ(MaquetteDe(c), Standard);
   EXPECT_TRUE(faux->Appels.empty());
@@ -384,7 +392,9 @@ TEST_F(MaquettesReleve, DeletingAnArrayFollowsTheOption) {
   EXPECT_FALSE(T.Existe(b));
   EXPECT_TRUE(T.Existe(Standard));
   const Cardinal x = Maquette(u"X"), y = Maquette(u"Y");
-  EXPECT_THROW(Service->SupprimerTableauDes({x, Standard, y}, TypeOptionOperationTableau::OOT_AnnulerSiErreur),
+  EXPECT_THROW(core::IgnorerResultat(
+                   Service->SupprimerTableauDes({x, Standard, y}, TypeOptionOperationTableau::OOT_AnnulerSiErreur),
+                   u"it raises"),
                std::exception);
   EXPECT_FALSE(T.Existe(x));
   EXPECT_TRUE(T.Existe(y));

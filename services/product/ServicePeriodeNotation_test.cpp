@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
@@ -325,15 +326,15 @@ TEST_F(PeriodesNotation, LabelsAreCutTo20AndOnlyModifiableRowsAreRenamed) {
   EXPECT_EQ(Periodes().Get(n).Libelle.VersChaine(), u"Bilan de l'année sco");
 
   const Cardinal fige = Periode(TypeGenreNotation::Trimestrielle, u"Figé", false);
-  EXPECT_THROW(P->ModifierLibelle(fige, u"Autre"), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(P->ModifierLibelle(fige, u"Autre"), u"it raises"), std::exception);
   EXPECT_EQ(Periodes().Get(fige).Libelle.VersChaine(), u"Figé");
   // The dates of such a row are set all the same.
   ASSERT_FALSE(P->ModifierDateDebut(fige, 46000));
   ASSERT_FALSE(P->ModifierDateFin(fige, 46090));
   EXPECT_EQ(Periodes().Get(fige).DateDebut, 46000);
   EXPECT_EQ(Periodes().Get(fige).DateFin, 46090);
-  EXPECT_THROW(P->ModifierDateFin(fige + 40, 1), std::exception);
-  EXPECT_THROW(P->Supprimer(fige), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(P->ModifierDateFin(fige + 40, 1), u"it raises"), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(P->Supprimer(fige), u"it raises"), std::exception);
   EXPECT_TRUE(Periodes().Existe(fige));
 }
 
@@ -418,7 +419,8 @@ TEST_F(PeriodesNotation, ALinkWhoseServiceIsMissingRollsTheWholeDeletionBack) {
     C.Base->XiCoefficientGeneral()->Vider();
     C.Base->XiRelationPeriodeNotationEleve()->Vider();
     ligne(n);
-    EXPECT_THAT(Message([&] { P->Supprimer(n); }), HasSubstr("Service non recensé"));
+    EXPECT_THAT(Message([&] { core::IgnorerResultat(P->Supprimer(n), u"it raises"); }),
+                HasSubstr("Service non recensé"));
     EXPECT_TRUE(Periodes().Existe(n));
     EXPECT_TRUE(Relations().Existe(rangService));
     EXPECT_EQ(Rang(n, service), rangService);
@@ -438,7 +440,8 @@ TEST_F(PeriodesNotation, RowsOfTheProvisionalTablesHoldThePeriodAgainstDeletion)
   };
   for (const auto& ligne : lignes) {
     objectdb::TXiClientServeur_* table = ligne();
-    EXPECT_THAT(Message([&] { P->Supprimer(n); }), HasSubstr("Service non recensé"));
+    EXPECT_THAT(Message([&] { core::IgnorerResultat(P->Supprimer(n), u"it raises"); }),
+                HasSubstr("Service non recensé"));
     EXPECT_TRUE(Periodes().Existe(n));
     // Without the service that would have deleted the row, the table refuses.
     EXPECT_THROW(Periodes().DetruireCS(n), std::exception);
@@ -455,8 +458,8 @@ TEST_F(PeriodesNotation, AServiceRowMayHaveNoPeriodButNeedsAService) {
   EXPECT_TRUE(Relations().Get(n).PeriodeActive);
   EXPECT_EQ(Relations().Get(n).CoefficientService, 256);
   const Cardinal avant = Relations().NombreArticles();
-  EXPECT_THROW(R->Creer(77, service, n), std::exception);
-  EXPECT_THROW(R->Creer(0, service + 50, n), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->Creer(77, service, n), u"it raises"), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->Creer(0, service + 50, n), u"it raises"), std::exception);
   EXPECT_EQ(Relations().NombreArticles(), avant);
 }
 
@@ -485,7 +488,7 @@ TEST_F(PeriodesNotation, SettersWriteTheirOneField) {
   EXPECT_EQ(r.Arrondi, as::TypeArrondi::DemiPointLePlusProche);
   EXPECT_EQ(r.ArrondiMoyClasseGroupe, as::TypeArrondi::PointSuperieur);
   EXPECT_EQ(r.NumeroService, service);
-  EXPECT_THROW(R->ModifierAvecBonus(n + 9, true), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->ModifierAvecBonus(n + 9, true), u"it raises"), std::exception);
 
   auto modele = r;
   modele.Ident = r.Ident + 9;
@@ -519,7 +522,7 @@ TEST_F(PeriodesNotation, SwitchingTheActivityTwiceGivesTheFirstStateBackAndCarri
   ASSERT_FALSE(R->InverserActivitePeriode(Rang(n, deGroupe)));
   EXPECT_FALSE(Active(n, filsDeGroupe));
   EXPECT_TRUE(Active(n, fils));
-  EXPECT_THROW(R->InverserActivitePeriode(0), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->InverserActivitePeriode(0), u"it raises"), std::exception);
   EXPECT_TRUE(ActualiserActivitePeriodeDuService(*C.Base, C.Liste, 999));
 }
 
@@ -553,13 +556,13 @@ TEST_F(RelationsPeriodeService, DeletingARowDeletesItsStudentsRowsFirst) {
   EXPECT_FALSE(Relations().Existe(Ligne_));
   EXPECT_FALSE(C.Base->XiRelationEleveService()->Existe(a));
   EXPECT_FALSE(C.Base->XiRelationEleveService()->Existe(b));
-  EXPECT_THROW(R->Supprimer(0), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->Supprimer(0), u"it raises"), std::exception);
 }
 
 TEST_F(RelationsPeriodeService, AStudentRowThatStaysRollsEverythingBack) {
   const Cardinal a = Bonus(Ligne_), b = Bonus(Ligne_), c = Bonus(Ligne_);
   Faux->Bloque = b;
-  EXPECT_THROW(R->Supprimer(Ligne_), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(R->Supprimer(Ligne_), u"it raises"), std::exception);
   EXPECT_TRUE(Relations().Existe(Ligne_));
   for (const Cardinal e : {a, b, c}) {
     ASSERT_TRUE(C.Base->XiRelationEleveService()->Existe(e)) << e;

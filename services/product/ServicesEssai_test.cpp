@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
 #include "core/FormateurBinaire.h"
 #include "core/Progression.h"
 #include "serverlink/LienBouclage.h"
@@ -64,7 +65,7 @@ TEST_F(Services, DeletingAnArrayWithABuiltInRowGoesOnOrStopsAsTheOptionSays) {
 
 TEST_F(Services, StoppingAtTheBuiltInRowRaisesThePartialResultAndLeavesTheRestUntried) {
   try {
-    C.Actes()->SupprimerTableau({A1, Defaut, A3}, O::OOT_AnnulerSiErreur);
+    core::IgnorerResultat(C.Actes()->SupprimerTableau({A1, Defaut, A3}, O::OOT_AnnulerSiErreur), u"it raises");
     FAIL() << "no exception";
   } catch (const EResultatAnnulation&) {
     FAIL() << "raised as a cancellation";
@@ -120,7 +121,9 @@ TEST_F(Services, AUniqueIndexRefusalIsAFailureAndACancellation) {
   EXPECT_TRUE(p->GetEstAnnulation());
   EXPECT_EQ(p->GetEchecs(), p->GetAnnulations());
   // Stopping at the first element: raised as a cancellation.
-  EXPECT_THROW(C.ServiceActes().ModifierLibelleTableau({A1}, u"deux", O::OOT_AnnulerSiErreur), EResultatAnnulation);
+  EXPECT_THROW(core::IgnorerResultat(C.ServiceActes().ModifierLibelleTableau({A1}, u"deux", O::OOT_AnnulerSiErreur),
+                                     u"it raises"),
+               EResultatAnnulation);
   // After a success: a plain error.
   try {
     core::IgnorerResultat(C.ServiceActes().ModifierLibelleTableau({A1, A3}, u"un bis", O::OOT_AnnulerSiErreur),
@@ -145,11 +148,14 @@ TEST_F(Services, AMissingNumberBetweenTwoValidOnesFailsAlone) {
   EXPECT_EQ(p->GetMessage(), u"Erreur(s) lors de la modification d'un tableau d'articles");
   for (Cardinal c : {c1, c2}) EXPECT_EQ(C.Base.Communications->Get(c).NumeroPersonnel, personnel);
   // Stopping at it: the first is changed, the third not tried.
-  C.Communications()->ModifierPersonnel(c1, 0);
-  C.Communications()->ModifierPersonnel(c2, 0);
-  EXPECT_THROW(shared::ModifierTableau(*C.Base.Communications, {c1, 999, c2}, O::OOT_AnnulerSiErreur,
-                                       [&](Cardinal n) { return C.Communications()->ModifierPersonnel(n, personnel); }),
-               EResultat);
+  ASSERT_TRUE(core::essai::SansErreur(C.Communications()->ModifierPersonnel(c1, 0)));
+  ASSERT_TRUE(core::essai::SansErreur(C.Communications()->ModifierPersonnel(c2, 0)));
+  EXPECT_THROW(
+      core::IgnorerResultat(
+          shared::ModifierTableau(*C.Base.Communications, {c1, 999, c2}, O::OOT_AnnulerSiErreur,
+                                  [&](Cardinal n) { return C.Communications()->ModifierPersonnel(n, personnel); }),
+          u"it raises"),
+      EResultat);
   EXPECT_EQ(C.Base.Communications->Get(c1).NumeroPersonnel, personnel);
   EXPECT_EQ(C.Base.Communications->Get(c2).NumeroPersonnel, 0u);
   auto q = Partiel(C.Communications()->SupprimerTableau({c1, 999, c2}, O::OOT_ContinuerSiErreur));
@@ -161,11 +167,16 @@ TEST_F(Services, AMissingNumberBetweenTwoValidOnesFailsAlone) {
 }
 
 TEST_F(Services, OnlyTheSystemsExceptionsAreRecorded) {
-  EXPECT_THROW(shared::ModifierTableau(*C.Base.Actes, {A1}, O::OOT_ContinuerSiErreur, [](Cardinal) { throw 7; }), int);
+  EXPECT_THROW(core::IgnorerResultat(
+                   shared::ModifierTableau(*C.Base.Actes, {A1}, O::OOT_ContinuerSiErreur, [](Cardinal) { throw 7; }),
+                   u"it raises"),
+               int);
   // Only results, in the variant that says so.
-  EXPECT_THROW(shared::OperationTableau(
-                   shared::TypeResultatTableau::Modification, C.Base.Actes, {A1}, O::OOT_ContinuerSiErreur,
-                   [](Cardinal) { throw std::runtime_error("disque"); }, shared::TypeExceptionsRetenues::Resultats),
+  EXPECT_THROW(core::IgnorerResultat(
+                   shared::OperationTableau(
+                       shared::TypeResultatTableau::Modification, C.Base.Actes, {A1}, O::OOT_ContinuerSiErreur,
+                       [](Cardinal) { throw std::runtime_error("disque"); }, shared::TypeExceptionsRetenues::Resultats),
+                   u"it raises"),
                std::runtime_error);
   auto p = Partiel(shared::ModifierTableau(*C.Base.Actes, {A1}, O::OOT_ContinuerSiErreur,
                                            [](Cardinal) { throw std::runtime_error("disque plein"); }));
@@ -216,8 +227,8 @@ TEST_F(Services, ANestedCallWhoseCallerRaisesLeavesNoTrace) {
   const Cardinal personnel = C.Base.Personnels->CreerCS(*std::make_unique<TypeActeEssai>());
   EXPECT_THROW(shared::EnTransaction(C.ServiceActes(),
                                      [&] {
-                                       C.Communications()->ModifierPersonnel(c, personnel);
-                                       C.Actes()->ModifierLibelle(A1, u"changé");
+                                       core::LeverSiErreur(C.Communications()->ModifierPersonnel(c, personnel));
+                                       core::LeverSiErreur(C.Actes()->ModifierLibelle(A1, u"changé"));
                                        throw std::runtime_error("après");
                                      }),
                std::runtime_error);
@@ -240,11 +251,14 @@ TEST_F(Services, SingleRecordShapes) {
   EXPECT_EQ(C.Base.Communications->Get(c).Ident, ident);
   EXPECT_EQ(C.Base.Communications->Get(c).Libelle, u"neuf");
   // A missing row, or a missing referenced row: raised, nothing written.
-  EXPECT_THROW(C.Communications()->ModifierPersonnel(999, 0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(C.Communications()->ModifierPersonnel(c, 999), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(C.Communications()->ModifierPersonnel(999, 0), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(C.Communications()->ModifierPersonnel(c, 999), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   EXPECT_EQ(C.Base.Communications->Get(c).NumeroPersonnel, 0u);
-  EXPECT_THROW(C.Actes()->ModifierLibelle(999, u"x"), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(C.Actes()->ModifierLibelle(Defaut, u"x"), EResultat);
+  EXPECT_THROW(core::IgnorerResultat(C.Actes()->ModifierLibelle(999, u"x"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(C.Actes()->ModifierLibelle(Defaut, u"x"), u"it raises"), EResultat);
   EXPECT_EQ(Libelle(Defaut), u"défaut");
   Cardinal cree = 0;
   EXPECT_FALSE(C.Actes()->Creer(u"quatre", cree));

@@ -122,7 +122,8 @@ class TServiceActeEssai : public shared::TServiceMarvixDe<IServiceActeMedical> {
       auto& base = BaseEssai(FBaseXiQDR);
       const TCardinalDynArray liees = Table().NumerosReferencantsPourArticle(ANumero, base.Communications);
       if (!liees.empty())
-        model::contracts::Acceder<IServiceCommunication>(*FListeProxies)->SupprimerTableau(liees, O::OOT_AnnulerSiErreur);
+        core::LeverSiErreur(model::contracts::Acceder<IServiceCommunication>(*FListeProxies)
+                                ->SupprimerTableau(liees, O::OOT_AnnulerSiErreur));
     });
     return {};
   }

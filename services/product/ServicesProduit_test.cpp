@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationNiveauPeriodeNotation.h"
@@ -123,15 +124,16 @@ TEST_F(PublicationSurInternet, RankAndPublishedFlagFollowTheSameRule) {
 TEST_F(PublicationSurInternet, DeletingAParentIsRefusedAndNothingGoes) {
   const Cardinal pere = S.CreerNoeud(0, u"Espace", 1, TypeHttpVariable::TypeHttpCategorie, u"", 0, true);
   const Cardinal fils = S.CreerNoeud(T.Get(pere).Ident, u"Titre", 0, TypeHttpVariable::TypeHttpString, u"t", 0, true);
-  EXPECT_THAT(Message([&] { I->Supprimer(pere); }), HasSubstr("Tentative de suppression d'un article référencé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(I->Supprimer(pere), u"it raises"); }),
+              HasSubstr("Tentative de suppression d'un article référencé"));
   EXPECT_TRUE(T.Existe(pere));
   EXPECT_TRUE(T.Existe(fils));
   // The child first, then the parent, alone.
   EXPECT_FALSE(I->Supprimer(fils));
   EXPECT_FALSE(I->Supprimer(pere));
   EXPECT_EQ(T.NombreArticles(), 0);
-  EXPECT_THROW(I->Supprimer(0), std::exception);
-  EXPECT_THROW(I->ModifierValeur(pere, u"x", true), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(I->Supprimer(0), u"it raises"), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(I->ModifierValeur(pere, u"x", true), u"it raises"), std::exception);
 }
 
 class CategoriesCahierDeTexte : public ::testing::Test {
@@ -177,7 +179,8 @@ TEST_F(CategoriesCahierDeTexte, WithoutTheDiaryServiceACategoryHoldingEntriesSta
   ASSERT_FALSE(I->Creer(u"Vide", vide));
   ASSERT_FALSE(I->Creer(u"Pleine", pleine));
   const Cardinal e = Entree(pleine);
-  EXPECT_THAT(Message([&] { I->Supprimer(pleine); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(I->Supprimer(pleine), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(T.Existe(pleine));
   EXPECT_EQ(C.Base->XiCahierDeTexte()->Get(e).NumeroCategorie, pleine);
   // One without entries needs no diary service.
@@ -194,13 +197,13 @@ TEST(RelationsNiveauPeriodeNotation, BothEndsAreRequiredAndARowGoesAlone) {
   auto& t = *c.Base->XiRelationNiveauPeriodeNotation();
   Cardinal n = 0;
   for (auto [p, nv] : {std::pair<Cardinal, Cardinal>{0, niveau}, {periode, 0}, {periode, niveau + 50}}) {
-    EXPECT_THROW(i->Creer(p, nv, n), std::exception) << p << " " << nv;
+    EXPECT_THROW(core::IgnorerResultat(i->Creer(p, nv, n), u"it raises"), std::exception) << p << " " << nv;
     EXPECT_EQ(t.NombreArticles(), 0);
   }
   ASSERT_FALSE(i->Creer(periode, niveau, n));
   EXPECT_EQ(t.Get(n).NumeroPeriodeNotation, periode);
   EXPECT_EQ(t.Get(n).NumeroNiveau, niveau);
-  EXPECT_THROW(i->Supprimer(0), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(i->Supprimer(0), u"it raises"), std::exception);
   EXPECT_FALSE(i->Supprimer(n));
   EXPECT_FALSE(t.Existe(n));
   EXPECT_TRUE(c.Base->XiPeriodeNotation()->Existe(periode));
