@@ -58,7 +58,7 @@ TEST_F(TEssaiMedical, DeletingAnActTakesItOffItsVisitsInOneTransaction) {
 
   // The second visit refuses: the first one's change is undone too.
   passages.Reaction = Affecter(Base->XiPassageInfirmerie(), &sl::TypePassageInfirmerie::NumeroActeMedical, b);
-  EXPECT_THAT(Message([&] { Actes->Supprimer(acte); }), HasSubstr("refused"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Actes->Supprimer(acte), u"it raises"); }), HasSubstr("refused"));
   EXPECT_TRUE(Base->XiActeMedical()->Existe(acte));
   EXPECT_EQ(ActeDe(a), acte);
   EXPECT_EQ(ActeDe(b), acte);
@@ -73,14 +73,15 @@ TEST_F(TEssaiMedical, DeletingAnActTakesItOffItsVisitsInOneTransaction) {
   EXPECT_EQ(ActeDe(a), 0u);
   EXPECT_EQ(ActeDe(b), 0u);
   EXPECT_EQ(ActeDe(c), autre);
-  EXPECT_ANY_THROW(Actes->Supprimer(acte));
-  EXPECT_ANY_THROW(Actes->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Actes->Supprimer(acte), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Actes->Supprimer(0), u"it raises"));
 }
 
 TEST_F(TEssaiMedical, AnActUsedByAVisitNeedsTheVisitServiceAndStaysWithoutIt) {
   const Cardinal acte = Acte(u"Pansement");
   const Cardinal p = Passage(acte);
-  EXPECT_THAT(Message([&] { Actes->Supprimer(acte); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Actes->Supprimer(acte), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(Base->XiActeMedical()->Existe(acte));
   EXPECT_EQ(ActeDe(p), acte);
   EXPECT_FALSE(Net.EnTransaction());
@@ -97,12 +98,12 @@ TEST_F(TEssaiMedical, AnActLabelIsCutTo40AndStaysUnique) {
   EXPECT_FALSE(Actes->ModifierLibelle(b, String(45, u'B')));
   EXPECT_EQ(String(Base->XiActeMedical()->Get(b).Libelle), String(40, u'B'));
   // Renaming to another act's label is refused by the unique index, and nothing changes.
-  EXPECT_ANY_THROW(Actes->ModifierLibelle(b, String(40, u'A')));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Actes->ModifierLibelle(b, String(40, u'A')), u"it raises"));
   EXPECT_EQ(String(Base->XiActeMedical()->Get(b).Libelle), String(40, u'B'));
   Cardinal c = 0;
-  EXPECT_ANY_THROW(Actes->Creer(String(41, u'A'), c));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Actes->Creer(String(41, u'A'), c), u"it raises"));
   EXPECT_EQ(Base->XiActeMedical()->NombreArticles(), 2u);
-  EXPECT_ANY_THROW(Actes->ModifierLibelle(b + 100, u"X"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Actes->ModifierLibelle(b + 100, u"X"), u"it raises"));
 }
 
 TEST_F(TEssaiMedical, DeletingAMedicalFileClearsItsStudentsAndRemovesItsLinks) {
@@ -119,7 +120,7 @@ TEST_F(TEssaiMedical, DeletingAMedicalFileClearsItsStudentsAndRemovesItsLinks) {
 
   // A student that refuses undoes the links' deletion too.
   eleves.Reaction = Affecter(Base->XiEleve(), &as::TypeEleve::NumeroDossierMedical, e2);
-  EXPECT_ANY_THROW(Dossiers->Supprimer(dossier));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Dossiers->Supprimer(dossier), u"it raises"));
   EXPECT_TRUE(Base->XiDossierMedical()->Existe(dossier));
   EXPECT_THAT(LiensDe(dossier), ElementsAre(l1, l2));
   EXPECT_EQ(dossierDe(e1), dossier);
@@ -135,7 +136,7 @@ TEST_F(TEssaiMedical, DeletingAMedicalFileClearsItsStudentsAndRemovesItsLinks) {
   EXPECT_EQ(dossierDe(e3), autre);
   EXPECT_THAT(LiensDe(dossier), IsEmpty());
   EXPECT_THAT(Base->XiRelationDossierInfoMedical()->NumerosArticles(), ElementsAre(garde));
-  EXPECT_ANY_THROW(Dossiers->Supprimer(dossier));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Dossiers->Supprimer(dossier), u"it raises"));
 }
 
 TEST_F(TEssaiMedical, AMedicalFileTakesEachFieldThroughItsOwnOperation) {
@@ -154,8 +155,8 @@ TEST_F(TEssaiMedical, AMedicalFileTakesEachFieldThroughItsOwnOperation) {
   EXPECT_EQ(f.CommentaireParent, u"appeler la mère");
   // An unused file goes without any service; a missing one raises.
   EXPECT_FALSE(Dossiers->Supprimer(d));
-  EXPECT_ANY_THROW(Dossiers->ModifierCommentaire(d, u"x"));
-  EXPECT_ANY_THROW(Dossiers->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Dossiers->ModifierCommentaire(d, u"x"), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Dossiers->Supprimer(0), u"it raises"));
 }
 
 TEST_F(TEssaiMedical, ABuiltInItemIsRefusedAndAUsersItemGoesWithItsLinks) {
@@ -166,9 +167,11 @@ TEST_F(TEssaiMedical, ABuiltInItemIsRefusedAndAUsersItemGoesWithItsLinks) {
       predefini, Enumere<mc::TypeOrigineCreationInfoMedicale>(TypeOrigineCreationInfoMedicale::OCIFM_Pre_Vaccin_Tetanos)));
   Base->XiInfoMedicale()->AjouterPreExistants(predefini);
   const Cardinal lienPredefini = Lien(dossier, predefini);
-  EXPECT_EQ(Message([&] { Infos->Supprimer(predefini); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { Infos->ModifierLibelle(predefini, u"Rougeole"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { Infos->ModifierAlimentaire(predefini, true); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Infos->Supprimer(predefini), u"it raises"); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Infos->ModifierLibelle(predefini, u"Rougeole"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Infos->ModifierAlimentaire(predefini, true), u"it raises"); }),
+            kArticleParDefaut);
   EXPECT_TRUE(Base->XiInfoMedicale()->Existe(predefini));
   EXPECT_EQ(String(Base->XiInfoMedicale()->Get(predefini).Libelle), u"Tétanos");
 
@@ -181,7 +184,7 @@ TEST_F(TEssaiMedical, ABuiltInItemIsRefusedAndAUsersItemGoesWithItsLinks) {
   EXPECT_FALSE(Infos->Supprimer(allergie));
   EXPECT_FALSE(Base->XiInfoMedicale()->Existe(allergie));
   EXPECT_THAT(LiensDe(dossier), ElementsAre(lienPredefini));
-  EXPECT_ANY_THROW(Infos->Supprimer(allergie));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Infos->Supprimer(allergie), u"it raises"));
 }
 
 TEST_F(TEssaiMedical, ArrayDeletionsRecordTheRefusedElements) {

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "services/shared/EssaiPersonnes_test.h"
 #include "services/shared/RegistreServices.h"
@@ -51,7 +52,8 @@ TEST_F(TLogins, HexadecimalPasswordRefreshesTheDateAndHexadecimalLoginDoesNot) {
 
 TEST_F(TLogins, MalformedHexadecimalIsRefusedChangesNothingAndIsNotRepeated) {
   const Cardinal n = Login(u"DUPONT");
-  Authentifiants->ModifierMotDePasseEnHexa(n, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"OK")));
+  ASSERT_TRUE(core::essai::SansErreur(Authentifiants->ModifierMotDePasseEnHexa(
+      n, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"OK")))));
   Horloge->Regler(kMaintenant + 1);
   const sh::TypeAuthentifiant avant = Base->XiAuthentifiant()->Get(n);
   const String loginHexa = core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"MARTIN"));
@@ -59,12 +61,14 @@ TEST_F(TLogins, MalformedHexadecimalIsRefusedChangesNothingAndIsNotRepeated) {
   const String mauvais[] = {u"", loginHexa.substr(2), loginHexa + u"00", u"ZZ" + loginHexa.substr(2),
                             mdpHexa};  // a password's length is no login's
   for (const String& h : mauvais) {
-    const std::string m = Message([&] { Authentifiants->ModifierLoginEnHexa(n, h); });
+    const std::string m =
+        Message([&] { core::IgnorerResultat(Authentifiants->ModifierLoginEnHexa(n, h), u"it raises"); });
     EXPECT_EQ(m, "Valeur héxadécimale incorrecte");
   }
   const String mauvaisMdp[] = {mdpHexa.substr(0, 54), mdpHexa + u"AB", u"G" + mdpHexa.substr(1), loginHexa};
   for (const String& h : mauvaisMdp) {
-    const std::string m = Message([&] { Authentifiants->ModifierMotDePasseEnHexa(n, h); });
+    const std::string m =
+        Message([&] { core::IgnorerResultat(Authentifiants->ModifierMotDePasseEnHexa(n, h), u"it raises"); });
     EXPECT_EQ(m, "Valeur héxadécimale incorrecte");
   }
   const sh::TypeAuthentifiant apres = Base->XiAuthentifiant()->Get(n);
@@ -82,7 +86,7 @@ TEST_F(TLogins, SameLoginInOtherCaseForTheSameKindIsRefusedAsAnErrorThatCancels)
   a.Login = core::ChaineVersLoginCrypte(u"dupont");
   Cardinal cree = 0;
   try {
-    Authentifiants->Creer(Contrat<mc::TypeAuthentifiant>(a), cree);
+    core::IgnorerResultat(Authentifiants->Creer(Contrat<mc::TypeAuthentifiant>(a), cree), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const core::EResultat& e) {
     auto r = const_cast<core::EResultat&>(e).GetResultat();
@@ -102,7 +106,7 @@ TEST_F(TLogins, ARecordIsNeverShared) {
   Professeur([&](sh::TypeProfesseur& p) { p.NumeroAuthentifiant = sept; });
   EXPECT_FALSE(Authentifiants->FaireSurChangement(cinq, cinq));
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(cinq));
-  EXPECT_THROW(Authentifiants->FaireSurChangement(cinq, sept), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Authentifiants->FaireSurChangement(cinq, sept), u"it raises"), core::EResultat);
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(cinq));
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(sept));
   EXPECT_FALSE(Authentifiants->FaireSurChangement(cinq, libre));
@@ -158,12 +162,14 @@ TEST_F(TLogins, RecordOfAStaffMemberStaysAndTheTeacherRepointedBeforeIsRolledBac
     p.NumeroAuthentifiant = Login(u"X-NOUVEAU");
     Base->XiProfesseur()->ModifierCS(*static_cast<Cardinal*>(A[0]), p);
   };
-  EXPECT_THAT(Message([&] { Authentifiants->Supprimer(n); }), HasSubstr("article référencé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Authentifiants->Supprimer(n), u"it raises"); }),
+              HasSubstr("article référencé"));
   EXPECT_EQ(Faux.Journal.size(), 1u) << "the teacher was re-pointed first";
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(n));
   EXPECT_EQ(Base->XiProfesseur()->Get(p1).NumeroAuthentifiant, n);
   EXPECT_FALSE(Net.EnTransaction());
-  EXPECT_THROW(Authentifiants->Supprimer(n + 100), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Authentifiants->Supprimer(n + 100), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(TLogins, ArrayDeletionGoesThroughTheSingleOne) {

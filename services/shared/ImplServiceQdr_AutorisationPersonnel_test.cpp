@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "services/shared/EssaiPersonnes_test.h"
@@ -91,7 +92,7 @@ TEST_F(TProfilsPersonnel, EachSetterWritesItsOffsetAndTheEntryRightsWithdrawThei
       {&TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterAgenda, 10},
       {&TServiceAutorisationPersonnel::ModifierAutVieEtablissement_ConsulterMenus, 11}};
   for (const auto& [f, offset] : setters) {
-    ProfilsPersonnel->ModifierSaisieAutorisee(Profil, Mode(MP::MCP_Net), false);
+    ASSERT_TRUE(core::essai::SansErreur(ProfilsPersonnel->ModifierSaisieAutorisee(Profil, Mode(MP::MCP_Net), false)));
     EXPECT_FALSE((s.*f)(Profil, Mode(MP::MCP_Net), true));
     EXPECT_EQ(Droits(Rubrique(MP::MCP_Net)), Seuls({offset})) << offset;
   }
@@ -108,14 +109,18 @@ TEST_F(TProfilsPersonnel, EachSetterWritesItsOffsetAndTheEntryRightsWithdrawThei
 TEST_F(TProfilsPersonnel, TheBuiltInProfileTakesRightsButNoLabelAndStays) {
   EXPECT_FALSE(ProfilsPersonnel->ModifierAutVieEtablissement_ConsulterMenus(Profil1, Mode(MP::MCP_Net), true));
   EXPECT_TRUE(Base->XiAutorisationPersonnel()->Get(Profil1).Autorisations[MP::MCP_Net].AutVieEtablissement.ConsulterMenus);
-  EXPECT_EQ(Message([&] { ProfilsPersonnel->ModifierLibelle(Profil1, u"X"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { ProfilsPersonnel->Supprimer(Profil1); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(ProfilsPersonnel->ModifierLibelle(Profil1, u"X"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(ProfilsPersonnel->Supprimer(Profil1), u"it raises"); }),
+            kArticleParDefaut);
 }
 
 TEST_F(TProfilsPersonnel, AModePastTheLastIsRefusedAndChangesNothing) {
   const auto avant = Base->XiAutorisationPersonnel()->Get(Profil);
   EXPECT_EQ(Message([&] {
-              ProfilsPersonnel->ModifierSaisieAutorisee(Profil, static_cast<mc::TypeModeConnectionPersonnel>(2), false);
+              core::IgnorerResultat(ProfilsPersonnel->ModifierSaisieAutorisee(
+                                        Profil, static_cast<mc::TypeModeConnectionPersonnel>(2), false),
+                                    u"it raises");
             }),
             "Mode de connexion incorrect");
   EXPECT_EQ(Base->XiAutorisationPersonnel()->Get(Profil).Autorisations, avant.Autorisations);
@@ -151,7 +156,7 @@ TEST_F(TProfilsPersonnel, AFailedMoveRollsBackTheStaffMovedBefore) {
     x.NumeroAutorisation = *static_cast<Cardinal*>(A[2]);
     Base->XiPersonnel()->ModifierCS(*static_cast<Cardinal*>(A[1]), x);
   };
-  EXPECT_ANY_THROW(ProfilsPersonnel->Supprimer(Profil));
+  EXPECT_ANY_THROW(core::IgnorerResultat(ProfilsPersonnel->Supprimer(Profil), u"it raises"));
   EXPECT_TRUE(Base->XiAutorisationPersonnel()->Existe(Profil));
   EXPECT_EQ(Base->XiPersonnel()->Get(a).NumeroAutorisation, Profil);
   EXPECT_EQ(Base->XiPersonnel()->Get(b).NumeroAutorisation, Profil);
@@ -211,8 +216,10 @@ TEST_F(TProfilsProfesseur, TheBuiltInProfileIsWrittenWholeButRefusesALabelAndThe
   a.AutVad = {1, 2, 3};
   EXPECT_FALSE(ProfilsProfesseur->ModifierSurModele(Profil1, Contrat<mc::TypeAutorisationProfesseur>(a)));
   EXPECT_EQ(Base->XiAutorisationProfesseur()->Get(Profil1).AutVad, (std::vector<core::Byte>{1, 2, 3}));
-  EXPECT_EQ(Message([&] { ProfilsProfesseur->ModifierLibelle(Profil1, u"X"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { ProfilsProfesseur->Supprimer(Profil1); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(ProfilsProfesseur->ModifierLibelle(Profil1, u"X"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(ProfilsProfesseur->Supprimer(Profil1), u"it raises"); }),
+            kArticleParDefaut);
 }
 
 TEST_F(TProfilsProfesseur, DeletionMovesTheTeachersToProfile1First) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_ControleDemiPension.h"
 #include "model/shared/TableQdr_MotifDeSortie.h"
 #include "services/shared/EssaiListes_test.h"
@@ -30,7 +31,7 @@ class TControles : public TEssaiListes {
   // served, 1 extra; dinner 40, 35, 3, 30, 4; locked at noon.
   Cardinal Controle(TDateTime ADate) {
     Cardinal n = 0;
-    Controles->Creer(ADate, ADate + 0.3, false, kMidi, 100, 90, 2, 80, 1, n);
+    EXPECT_TRUE(core::essai::SansErreur(Controles->Creer(ADate, ADate + 0.3, false, kMidi, 100, 90, 2, 80, 1, n)));
     auto c = Lu(n);
     c.Verrouille[1] = true;
     c.NombreInscrits[1] = 40;
@@ -56,7 +57,7 @@ class TControles : public TEssaiListes {
 
 TEST_F(TControles, ACreationWritesItsDateTimeAndOneMeal) {
   Cardinal n = 0;
-  Controles->Creer(Jour, Jour + 0.45, true, kSoir, 40, 35, 3, 30, 4, n);
+  ASSERT_TRUE(core::essai::SansErreur(Controles->Creer(Jour, Jour + 0.45, true, kSoir, 40, 35, 3, 30, 4, n)));
   ASSERT_NE(n, 0u);
   const TypeControleDemiPension& c = Lu(n);
   EXPECT_EQ(c.Date, Jour);
@@ -70,7 +71,7 @@ TEST_F(TControles, ASecondCheckForACountedDateIsRefused) {
   const Cardinal n = Controle(Jour);
   Cardinal second = 0;
   try {
-    Controles->Creer(Jour, Jour + 0.5, false, kSoir, 1, 1, 1, 1, 1, second);
+    core::IgnorerResultat(Controles->Creer(Jour, Jour + 0.5, false, kSoir, 1, 1, 1, 1, 1, second), u"it raises");
   } catch (...) {
   }
   EXPECT_EQ(second, 0u);
@@ -79,29 +80,34 @@ TEST_F(TControles, ASecondCheckForACountedDateIsRefused) {
 }
 
 TEST_F(TControles, EachCountChangeWritesItsMealAlone) {
-  using TChangement = std::function<void(Cardinal)>;
+  using TChangement = std::function<TRef<core::IResultat>(Cardinal)>;
   struct Cas {
     const char* Nom;
     TChangement Changer;
     std::vector<Cardinal> Soir;
   };
   const Cas cas[] = {
-      {"served", [&](Cardinal n) { Controles->ModifierNombreRepasServisDemiPension(n, 12, kSoir); },
+      {"served",
+       [&](Cardinal n) { return Controles->ModifierNombreRepasServisDemiPension(n, 12, kSoir); },
        {1, 40, 5, 35, 3, 12, 4}},
-      {"to prepare", [&](Cardinal n) { Controles->ModifierNombreRepasAPreparerDemiPension(n, 12, kSoir); },
+      {"to prepare",
+       [&](Cardinal n) { return Controles->ModifierNombreRepasAPreparerDemiPension(n, 12, kSoir); },
        {1, 40, 5, 12, 3, 30, 4}},
-      {"extra to prepare", [&](Cardinal n) { Controles->ModifierNombreRepasAPreparerSupDemiPension(n, 12, kSoir); },
+      {"extra to prepare",
+       [&](Cardinal n) { return Controles->ModifierNombreRepasAPreparerSupDemiPension(n, 12, kSoir); },
        {1, 40, 5, 35, 12, 30, 4}},
-      {"extra served", [&](Cardinal n) { Controles->ModifierNombreRepasServisSupDemiPension(n, 12, kSoir); },
+      {"extra served",
+       [&](Cardinal n) { return Controles->ModifierNombreRepasServisSupDemiPension(n, 12, kSoir); },
        {1, 40, 5, 35, 3, 30, 12}},
-      {"the five counts", [&](Cardinal n) { Controles->Modifier(n, kSoir, 41, 6, 36, 31, 5); },
+      {"the five counts",
+       [&](Cardinal n) { return Controles->Modifier(n, kSoir, 41, 6, 36, 31, 5); },
        {1, 41, 6, 36, 3, 31, 5}},
   };
   TDateTime date = Jour;
   for (const Cas& c : cas) {
     const Cardinal n = Controle(date += 1);
     const TypeControleDemiPension avant = Lu(n);
-    c.Changer(n);
+    EXPECT_TRUE(core::essai::SansErreur(c.Changer(n))) << c.Nom;
     EXPECT_EQ(Repas(Lu(n), 1), c.Soir) << c.Nom;
     EXPECT_EQ(Repas(Lu(n), 0), Repas(avant, 0)) << c.Nom << ": the lunch entries are left alone";
     EXPECT_EQ(Lu(n).Heure, avant.Heure) << c.Nom;
@@ -110,7 +116,8 @@ TEST_F(TControles, EachCountChangeWritesItsMealAlone) {
 
 TEST_F(TControles, TheLockChangeAlsoReplacesTheRowsTime) {
   const Cardinal n = Controle(Jour);
-  Controles->ModifierVerrouillageDemiPension(n, true, kMidi, Jour + 0.55, 101, 91, 81);
+  ASSERT_TRUE(
+      core::essai::SansErreur(Controles->ModifierVerrouillageDemiPension(n, true, kMidi, Jour + 0.55, 101, 91, 81)));
   EXPECT_EQ(Repas(Lu(n), 0), (std::vector<Cardinal>{1, 101, 0, 91, 2, 81, 1}));
   EXPECT_EQ(Lu(n).Heure, Jour + 0.55);
   EXPECT_EQ(Repas(Lu(n), 1), (std::vector<Cardinal>{1, 40, 5, 35, 3, 30, 4}));
@@ -119,19 +126,22 @@ TEST_F(TControles, TheLockChangeAlsoReplacesTheRowsTime) {
 TEST_F(TControles, AMissingRowOrAMealThatIsNoneIsRefusedAndChangesNothing) {
   const Cardinal n = Controle(Jour);
   const TypeControleDemiPension avant = Lu(n);
-  EXPECT_THROW(Controles->ModifierNombreRepasServisDemiPension(n + 7, 1, kMidi), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Controles->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  EXPECT_ANY_THROW(Controles->ModifierNombreRepasServisDemiPension(n, 1, static_cast<G>(2)));
-  EXPECT_ANY_THROW(Controles->Modifier(n, static_cast<G>(5), 1, 1, 1, 1, 1));
+  EXPECT_THROW(core::IgnorerResultat(Controles->ModifierNombreRepasServisDemiPension(n + 7, 1, kMidi), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Controles->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(Controles->ModifierNombreRepasServisDemiPension(n, 1, static_cast<G>(2)), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Controles->Modifier(n, static_cast<G>(5), 1, 1, 1, 1, 1), u"it raises"));
   Cardinal cree = 0;
-  EXPECT_ANY_THROW(Controles->Creer(Jour + 1, 0, false, static_cast<G>(2), 1, 1, 1, 1, 1, cree));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Controles->Creer(Jour + 1, 0, false, static_cast<G>(2), 1, 1, 1, 1, 1, cree),
+                                         u"it raises"));
   EXPECT_EQ(Base->XiControleDemiPension()->NombreArticles(), 1u);
   EXPECT_EQ(Repas(Lu(n), 0), Repas(avant, 0));
   EXPECT_EQ(Repas(Lu(n), 1), Repas(avant, 1));
 
-  Controles->Supprimer(n);
+  ASSERT_TRUE(core::essai::SansErreur(Controles->Supprimer(n)));
   EXPECT_FALSE(Base->XiControleDemiPension()->Existe(n));
-  EXPECT_THROW(Controles->Supprimer(n), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Controles->Supprimer(n), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 // With the reasons for leaving, whose service came with it.

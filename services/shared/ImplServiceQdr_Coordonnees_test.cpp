@@ -46,7 +46,8 @@ TEST_F(TContacts, FieldSettersWriteTheirFieldAndMobilePhoneTogether) {
   EXPECT_EQ(String(c.EMail), u"a@b.fr");
   EXPECT_TRUE(c.SMSAutorise);
   EXPECT_EQ(c.TelephonePortable, t);
-  EXPECT_THROW(Coordonnees->ModifierEMail(a + 100, u"x"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Coordonnees->ModifierEMail(a + 100, u"x"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(TContacts, ChangeKeepsOrDeletesTheOldRowAndRefusesAUsedOne) {
@@ -54,7 +55,8 @@ TEST_F(TContacts, ChangeKeepsOrDeletesTheOldRowAndRefusesAUsedOne) {
   Professeur([&](sh::TypeProfesseur& p) { p.NumeroCoordonnees = pris; });
   EXPECT_FALSE(Coordonnees->FaireSurChangement(quatre, neuf, false));
   EXPECT_TRUE(Base->XiCoordonnees()->Existe(quatre));
-  EXPECT_THROW(Coordonnees->FaireSurChangement(quatre, pris, true), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Coordonnees->FaireSurChangement(quatre, pris, true), u"it raises"),
+               core::EResultat);
   EXPECT_TRUE(Base->XiCoordonnees()->Existe(quatre));
   EXPECT_FALSE(Coordonnees->FaireSurChangement(quatre, quatre, true));
   EXPECT_TRUE(Base->XiCoordonnees()->Existe(quatre));
@@ -96,7 +98,8 @@ TEST_F(TContacts, RowOfAStaffMemberStaysWithTheEstablishmentRolledBack) {
     x.NumeroCoordonnees = c;
   });
   Personnel([&](sh::TypePersonnel& x) { x.NumeroCoordonnees = c; });
-  EXPECT_THAT(Message([&] { Coordonnees->Supprimer(c); }), ::testing::HasSubstr("article référencé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Coordonnees->Supprimer(c), u"it raises"); }),
+              ::testing::HasSubstr("article référencé"));
   EXPECT_TRUE(Base->XiCoordonnees()->Existe(c));
   EXPECT_EQ(Base->XiEtablissement()->Get(e).NumeroCoordonnees, c);
   EXPECT_FALSE(Net.EnTransaction());

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/shared/TableQdr_Discipline.h"
 #include "model/shared/TableQdr_InspecteurPedagogique.h"
@@ -75,7 +76,7 @@ TEST_F(TEssaiDisciplines, DeletionDetachesItsTeachersAndRemovesItsInspectorLinks
   EXPECT_THAT(Faux.Journal, ElementsAre("Professeur.ModifierDisciplineTableau([" + std::to_string(p1) + "],0,_)",
                                         "Professeur.ModifierDisciplineRecrutTableau([" + std::to_string(p2) + "],_,_)",
                                         "RelationInspecteurDiscipline.SupprimerTableau([" + std::to_string(r) + "],_)"));
-  EXPECT_THROW(Disciplines->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Disciplines->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(TEssaiDisciplines, NamesAreCutAndAMissingNationalDisciplineIsRefused) {
@@ -83,7 +84,7 @@ TEST_F(TEssaiDisciplines, NamesAreCutAndAMissingNationalDisciplineIsRefused) {
   EXPECT_FALSE(Disciplines->Creer(u"PHILOSOPHIE", u"PHILOSOPHIE ET LETTRES", d));
   EXPECT_EQ(String(Base->XiDiscipline()->Get(d).Nom), u"PHILOSOP");
   EXPECT_EQ(String(Base->XiDiscipline()->Get(d).Libelle), u"PHILOSOPHIE ET ");
-  EXPECT_ANY_THROW(Disciplines->ModifierDisciplineGEP(d, 77));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Disciplines->ModifierDisciplineGEP(d, 77), u"it raises"));
   EXPECT_EQ(Base->XiDiscipline()->Get(d).NumeroDisciplineGEP, 0u);
   EXPECT_FALSE(Disciplines->ModifierDisciplineGEP(d, 0));
 }
@@ -93,7 +94,7 @@ TEST_F(TEssaiDisciplines, AContractProxyAlreadyListedStaysAndTheLocalOneIsAdded)
   TFauxServices faux{liste};
   auto& existant = faux.Recenser<mc::IServiceDiscipline>();
   CreerService<TServiceDiscipline>(&liste, Base.get(), &Net);
-  mc::Acceder<mc::IServiceDiscipline>(liste)->Supprimer(5);
+  ASSERT_TRUE(core::essai::SansErreur(mc::Acceder<mc::IServiceDiscipline>(liste)->Supprimer(5)));
   EXPECT_THAT(faux.Journal, ElementsAre("Discipline.Supprimer(5)")) << &existant;
   EXPECT_TRUE(liste.ProxyRecense(IServiceDisciplineLocal::IID));
   liste.Vider();

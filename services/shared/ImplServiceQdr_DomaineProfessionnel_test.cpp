@@ -4,6 +4,7 @@
 // refused while a tutor holds it.
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/schoollife/TableVlq_Entreprise.h"
 #include "model/schoollife/TableVlq_MaitreDeStage.h"
 #include "model/shared/TableQdr_DomaineProfessionnel.h"
@@ -55,14 +56,14 @@ TEST_F(TEssaiStages, LabelsAreCutToTheirWidth) {
   Cardinal m = 0;
   EXPECT_FALSE(Domaines->CreerSurModele(Contrat<mc::TypeDomaineProfessionnel>(modele), m));
   EXPECT_EQ(Domaine(m), u"BATIMENT");
-  EXPECT_ANY_THROW(Domaines->ModifierLibelle(999, u"X"));
-  EXPECT_ANY_THROW(Fonctions->ModifierNom(999, u"X"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Domaines->ModifierLibelle(999, u"X"), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Fonctions->ModifierNom(999, u"X"), u"it raises"));
 }
 
 TEST_F(TEssaiStages, DeletingADomainDetachesItsCompaniesFirst) {
   Cardinal d = 0, autre = 0;
-  Domaines->Creer(u"BATIMENT", d);
-  Domaines->Creer(u"COMMERCE", autre);
+  ASSERT_TRUE(core::essai::SansErreur(Domaines->Creer(u"BATIMENT", d)));
+  ASSERT_TRUE(core::essai::SansErreur(Domaines->Creer(u"COMMERCE", autre)));
   const Cardinal a = Entreprise(d), b = Entreprise(autre), c = Entreprise(d);
   Faux.Recenser<mc::IServiceEntreprise>().Reaction = [&](const std::string&, void* const* A) {
     const Cardinal e = *static_cast<const Cardinal*>(A[1]);
@@ -78,13 +79,13 @@ TEST_F(TEssaiStages, DeletingADomainDetachesItsCompaniesFirst) {
   EXPECT_THAT(Faux.Journal, ElementsAre("Entreprise.ModifierDomaineProfessionnel(" + N(a) + ",0)",
                                         "Entreprise.ModifierDomaineProfessionnel(" + N(c) + ",0)"));
   EXPECT_FALSE(Net.EnTransaction());
-  EXPECT_ANY_THROW(Domaines->Supprimer(d));
-  EXPECT_ANY_THROW(Domaines->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Domaines->Supprimer(d), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Domaines->Supprimer(0), u"it raises"));
 }
 
 TEST_F(TEssaiStages, ACompanyLeftOnTheDomainRollsTheDeletionBack) {
   Cardinal d = 0;
-  Domaines->Creer(u"BATIMENT", d);
+  ASSERT_TRUE(core::essai::SansErreur(Domaines->Creer(u"BATIMENT", d)));
   const Cardinal a = Entreprise(d), b = Entreprise(d);
   // The service changes the first company and ignores the second.
   Faux.Recenser<mc::IServiceEntreprise>().Reaction = [&](const std::string&, void* const* A) {
@@ -94,7 +95,7 @@ TEST_F(TEssaiStages, ACompanyLeftOnTheDomainRollsTheDeletionBack) {
     x.NumeroDomaineProfessionnel = 0;
     Base->XiEntreprise()->ModifierCS(e, x);
   };
-  EXPECT_ANY_THROW(Domaines->Supprimer(d));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Domaines->Supprimer(d), u"it raises"));
   EXPECT_TRUE(Base->XiDomaineProfessionnel()->Existe(d));
   EXPECT_EQ(Base->XiEntreprise()->Get(a).NumeroDomaineProfessionnel, d);
   EXPECT_EQ(Base->XiEntreprise()->Get(b).NumeroDomaineProfessionnel, d);
@@ -103,19 +104,19 @@ TEST_F(TEssaiStages, ACompanyLeftOnTheDomainRollsTheDeletionBack) {
   // Without the companies' service nothing starts either.
   Liste.Vider();
   Domaines = CreerService<TServiceDomaineProfessionnel>(&Liste, Base.get(), &Net).Get();
-  EXPECT_ANY_THROW(Domaines->Supprimer(d));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Domaines->Supprimer(d), u"it raises"));
   EXPECT_TRUE(Base->XiDomaineProfessionnel()->Existe(d));
 }
 
 TEST_F(TEssaiStages, AFunctionStillHeldIsRefusedAndDeletesNothing) {
   Cardinal tenue = 0, contact = 0, libre = 0;
-  Fonctions->Creer(u"TUTEUR", tenue);
-  Fonctions->Creer(u"GERANT", contact);
-  Fonctions->Creer(u"AUTRE", libre);
+  ASSERT_TRUE(core::essai::SansErreur(Fonctions->Creer(u"TUTEUR", tenue)));
+  ASSERT_TRUE(core::essai::SansErreur(Fonctions->Creer(u"GERANT", contact)));
+  ASSERT_TRUE(core::essai::SansErreur(Fonctions->Creer(u"AUTRE", libre)));
   Ligne(Base->XiMaitreDeStage(), [&](sl::TypeMaitreDeStage& m) { m.NumeroFonctionEntreprise = tenue; });
   Ligne(Base->XiEntreprise(), [&](sl::TypeEntreprise& e) { e.NumeroFonctionResponsable = contact; });
-  EXPECT_ANY_THROW(Fonctions->Supprimer(tenue));
-  EXPECT_ANY_THROW(Fonctions->Supprimer(contact));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Fonctions->Supprimer(tenue), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Fonctions->Supprimer(contact), u"it raises"));
   EXPECT_TRUE(Base->XiFonctionEntreprise()->Existe(tenue));
   EXPECT_TRUE(Base->XiFonctionEntreprise()->Existe(contact));
   const auto r = Fonctions->SupprimerTableau({tenue, libre}, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur);

@@ -5,6 +5,7 @@
 // establishments linked by national code.
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_RelationEtablissementLV1.h"
@@ -95,10 +96,10 @@ TEST_F(TEssaiEtablissements, TheFirstContactFieldMakesTheRowAndLaterOnesChangeIt
   EXPECT_EQ(String(ContactDe(e).TelephonePortable.Indicatif), u"");
   EXPECT_TRUE(ContactDe(e).CourrierPapierAutorise);  // as the contact table starts a row
 
-  Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE");
-  Etablissements->ModifierFax(e, u"0102");
-  Etablissements->ModifierTelSecretariat(e, u"0103");
-  Etablissements->ModifierPays(e, 0);
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE")));
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierFax(e, u"0102")));
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierTelSecretariat(e, u"0103")));
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierPays(e, 0)));
   EXPECT_EQ(Base->XiEtablissement()->Get(e).NumeroCoordonnees, contact);
   EXPECT_EQ(Base->XiCoordonnees()->NombreArticles(), 1u);
   EXPECT_EQ(String(ContactDe(e).Adresse1), u"1 RUE HAUTE");
@@ -121,10 +122,11 @@ TEST_F(TEssaiEtablissements, TheFirstContactFieldMakesTheRowAndLaterOnesChangeIt
 
   // Another establishment's whole record makes its own row.
   const Cardinal autre = Etablissement(u"CURIE");
-  Etablissements->ModifierCoordonnees(autre, Contrat<mc::TypeCoordonneesEtablissement>(tout));
+  ASSERT_TRUE(core::essai::SansErreur(
+      Etablissements->ModifierCoordonnees(autre, Contrat<mc::TypeCoordonneesEtablissement>(tout))));
   EXPECT_NE(Base->XiEtablissement()->Get(autre).NumeroCoordonnees, contact);
   EXPECT_EQ(String(ContactDe(autre).CodePostal), u"69000");
-  EXPECT_ANY_THROW(Etablissements->ModifierAdresse1(999, u"X"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Etablissements->ModifierAdresse1(999, u"X"), u"it raises"));
   EXPECT_EQ(Base->XiCoordonnees()->NombreArticles(), 2u);
 }
 
@@ -135,7 +137,7 @@ TEST_F(TEssaiEtablissements, WholeRecordsNeverChooseTheContactRow) {
   Cardinal e = 0;
   EXPECT_FALSE(Etablissements->CreerSurModele(Contrat<mc::TypeEtablissement>(modele), e));
   EXPECT_EQ(Base->XiEtablissement()->Get(e).NumeroCoordonnees, 0u);
-  Etablissements->ModifierEmail(e, u"a@b.fr");
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierEmail(e, u"a@b.fr")));
   const Cardinal stocke = Base->XiEtablissement()->Get(e).NumeroCoordonnees;
   modele.Nom = u"PASTEUR II";
   modele.NumeroCoordonnees = Contact();
@@ -145,16 +147,18 @@ TEST_F(TEssaiEtablissements, WholeRecordsNeverChooseTheContactRow) {
 
   sh::TypeUtilisationsEtablissement usage{sh::TypeUtilisationEtablissement::UE_Accueil};
   Cardinal f = 0;
-  Etablissements->Creer(u"CURIE", u"0690001A", Contrat<mc::TypeUtilisationsEtablissement>(usage), f);
+  ASSERT_TRUE(core::essai::SansErreur(
+      Etablissements->Creer(u"CURIE", u"0690001A", Contrat<mc::TypeUtilisationsEtablissement>(usage), f)));
   EXPECT_EQ(String(Base->XiEtablissement()->Get(f).NumeroRNE), u"0690001A");
   EXPECT_EQ(Base->XiEtablissement()->Get(f).Utilisation, usage);
-  Etablissements->ModifierStatut(f, static_cast<mc::TypeStatutEtablissement>(sh::TypeStatutEtablissement::SE_Prive));
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierStatut(
+      f, static_cast<mc::TypeStatutEtablissement>(sh::TypeStatutEtablissement::SE_Prive))));
   EXPECT_EQ(Base->XiEtablissement()->Get(f).Statut, sh::TypeStatutEtablissement::SE_Prive);
 }
 
 TEST_F(TEssaiEtablissements, DeletingRunsItsStepsInOrderAndClearsItsStudents) {
   const Cardinal e = Etablissement(u"PASTEUR"), autre = Etablissement(u"CURIE");
-  Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE");
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE")));
   const Cardinal contact = Base->XiEtablissement()->Get(e).NumeroCoordonnees;
   const Cardinal a = Eleve(e), b = Eleve(e), c = Eleve(autre);
   const Cardinal h1 = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& h) { h.NumeroEtablissement = e; });
@@ -194,18 +198,18 @@ TEST_F(TEssaiEtablissements, DeletingRunsItsStepsInOrderAndClearsItsStudents) {
                           "Eleve.ModifierDernierEtablissement(" + N(b) + ",0)",
                           "Historique.Supprimer(" + N(h1) + ")", "Historique.Supprimer(" + N(h2) + ")"));
   EXPECT_FALSE(Net.EnTransaction());
-  EXPECT_ANY_THROW(Etablissements->Supprimer(e));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Etablissements->Supprimer(e), u"it raises"));
 }
 
 TEST_F(TEssaiEtablissements, ARefusingStepRollsTheWholeDeletionBack) {
   const Cardinal e = Etablissement(u"PASTEUR");
-  Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE");
+  ASSERT_TRUE(core::essai::SansErreur(Etablissements->ModifierAdresse1(e, u"1 RUE HAUTE")));
   const Cardinal contact = Base->XiEtablissement()->Get(e).NumeroCoordonnees;
   const Cardinal a = Eleve(e);
   const Cardinal h = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& x) { x.NumeroEtablissement = e; });
   RecenserFauxSuppression();
   Historiques->Reaction = [](const std::string&, void* const*) { throw std::runtime_error("refus"); };
-  EXPECT_ANY_THROW(Etablissements->Supprimer(e));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Etablissements->Supprimer(e), u"it raises"));
   EXPECT_TRUE(Base->XiEtablissement()->Existe(e));
   EXPECT_EQ(Base->XiEtablissement()->Get(e).NumeroCoordonnees, contact);
   EXPECT_EQ(String(Base->XiCoordonnees()->Get(contact).Adresse1), u"1 RUE HAUTE");
@@ -219,7 +223,7 @@ TEST_F(TEssaiEtablissements, ARefusingStepRollsTheWholeDeletionBack) {
     r.NumeroEtablissement = seul;
     r.NumeroLV1 = Ligne(Base->XiLV1(), [](sh::TypeLV1&) {});
   });
-  EXPECT_ANY_THROW(Etablissements->Supprimer(seul));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Etablissements->Supprimer(seul), u"it raises"));
   EXPECT_TRUE(Base->XiEtablissement()->Existe(seul));
 }
 
@@ -250,8 +254,9 @@ TEST_F(TEssaiEtablissements, TheBasesEstablishmentsLinkByNationalCode) {
   EXPECT_EQ(Base->XiEtablissementBase()->Get(principal).NumeroEtablissement, connu);
   EXPECT_EQ(Base->XiEtablissement()->NombreArticles(), 1u);
 
-  EtablissementsBase->Creer(static_cast<mc::TypeRangEtablissement>(sh::TypeRangEtablissement::Et_Secondaire),
-                            u"CURIE", u"0690002B", secondaire);
+  ASSERT_TRUE(core::essai::SansErreur(
+      EtablissementsBase->Creer(static_cast<mc::TypeRangEtablissement>(sh::TypeRangEtablissement::Et_Secondaire),
+                                u"CURIE", u"0690002B", secondaire)));
   const Cardinal cree = Base->XiEtablissementBase()->Get(secondaire).NumeroEtablissement;
   ASSERT_NE(cree, connu);
   EXPECT_EQ(String(Base->XiEtablissement()->Get(cree).Nom), u"CURIE");
@@ -260,13 +265,14 @@ TEST_F(TEssaiEtablissements, TheBasesEstablishmentsLinkByNationalCode) {
   EXPECT_EQ(Base->XiEtablissementBase()->Get(secondaire).Rang, sh::TypeRangEtablissement::Et_Secondaire);
 
   // No code: a new establishment, even beside a namesake.
-  EtablissementsBase->Creer(static_cast<mc::TypeRangEtablissement>(sh::TypeRangEtablissement::Et_Transitoire),
-                            u"PASTEUR", u"", transitoire);
+  ASSERT_TRUE(core::essai::SansErreur(
+      EtablissementsBase->Creer(static_cast<mc::TypeRangEtablissement>(sh::TypeRangEtablissement::Et_Transitoire),
+                                u"PASTEUR", u"", transitoire)));
   EXPECT_EQ(Base->XiEtablissement()->NombreArticles(), 3u);
 
   // Stored as received: no path is made of it here.
-  EtablissementsBase->ModifierCheminExportVelMare(secondaire, u"../../etc");
-  EtablissementsBase->ModifierNumeroHebergement(secondaire, u" 42 ");
+  ASSERT_TRUE(core::essai::SansErreur(EtablissementsBase->ModifierCheminExportVelMare(secondaire, u"../../etc")));
+  ASSERT_TRUE(core::essai::SansErreur(EtablissementsBase->ModifierNumeroHebergement(secondaire, u" 42 ")));
   EXPECT_EQ(String(Base->XiEtablissementBase()->Get(secondaire).CheminExportationVelmare), u"../../etc");
   EXPECT_EQ(String(Base->XiEtablissementBase()->Get(secondaire).NumeroHebergement), u" 42 ");
 
@@ -276,7 +282,7 @@ TEST_F(TEssaiEtablissements, TheBasesEstablishmentsLinkByNationalCode) {
   EXPECT_EQ(Base->XiEtablissementBase()->Get(principal).OrigineConstruction, sh::TypeOrigineConstruction::OC_GEP);
   EXPECT_EQ(Base->XiEtablissementBase()->Get(secondaire).OrigineConstruction, sh::TypeOrigineConstruction::OC_GEP);
 
-  EXPECT_ANY_THROW(EtablissementsBase->Supprimer(principal));
+  EXPECT_ANY_THROW(core::IgnorerResultat(EtablissementsBase->Supprimer(principal), u"it raises"));
   EXPECT_TRUE(Base->XiEtablissementBase()->Existe(principal));
   EXPECT_FALSE(EtablissementsBase->Supprimer(transitoire));
   EXPECT_FALSE(Base->XiEtablissementBase()->Existe(transitoire));
@@ -287,7 +293,7 @@ TEST_F(TEssaiEtablissements, AContractProxyAlreadyListedStaysAndTheLocalOneIsAdd
   TFauxServices faux{liste};
   faux.Recenser<mc::IServiceEtablissement>();
   CreerService<TServiceEtablissement>(&liste, Base.get(), &Net);
-  mc::Acceder<mc::IServiceEtablissement>(liste)->Supprimer(5);
+  ASSERT_TRUE(core::essai::SansErreur(mc::Acceder<mc::IServiceEtablissement>(liste)->Supprimer(5)));
   EXPECT_THAT(faux.Journal, ElementsAre("Etablissement.Supprimer(5)"));
   EXPECT_TRUE(liste.ProxyRecense(IServiceEtablissementLocal::IID));
   liste.Vider();

@@ -1,6 +1,7 @@
 // The history class and student services.
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/TableQdr_EleveHistorique.h"
 #include "services/shared/EssaiMatieres_test.h"
@@ -34,14 +35,16 @@ TEST_F(THistoriques, AStudentIsStoredWithItsNamesUntrimmed) {
   EXPECT_DOUBLE_EQ(e.DateDeNaissance, 40000.5);
   EXPECT_NE(e.Ident, 0u);
   Cardinal doublon = 0;
-  EXPECT_NE(Message([&] { Eleves->Creer(u" martin ", u"LÉA\t", 40000.5, doublon); }), "no exception");
+  EXPECT_NE(
+      Message([&] { core::IgnorerResultat(Eleves->Creer(u" martin ", u"LÉA\t", 40000.5, doublon), u"it raises"); }),
+      "no exception");
   EXPECT_EQ(Base->XiEleveHistorique()->NombreArticles(), 1);
 }
 
 TEST_F(THistoriques, TheArrayDeletionGoesOnPastAMissingStudent) {
   Cardinal a = 0, c = 0;
-  Eleves->Creer(u"A", u"B", 1.0, a);
-  Eleves->Creer(u"C", u"D", 2.0, c);
+  ASSERT_TRUE(core::essai::SansErreur(Eleves->Creer(u"A", u"B", 1.0, a)));
+  ASSERT_TRUE(core::essai::SansErreur(Eleves->Creer(u"C", u"D", 2.0, c)));
   const TRef<core::IResultat> r = Eleves->SupprimerTableau({a, 999}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   EXPECT_FALSE(Base->XiEleveHistorique()->Existe(a));
   EXPECT_TRUE(Base->XiEleveHistorique()->Existe(c));
@@ -55,16 +58,19 @@ TEST_F(THistoriques, TheArrayDeletionGoesOnPastAMissingStudent) {
 TEST_F(THistoriques, AClassNeedsAnExistingLevelAndIsDeletedAlone) {
   const Cardinal niveau = Niveau(u"2NDE");
   Cardinal n = 0;
-  Classes->Creer(u"2nde A", niveau, n);
+  ASSERT_TRUE(core::essai::SansErreur(Classes->Creer(u"2nde A", niveau, n)));
   ASSERT_NE(n, 0u);
   EXPECT_EQ(Base->XiClasseHistorique()->Get(n).NumeroNiveau, niveau);
   Cardinal refusee = 0;
-  EXPECT_NE(Message([&] { Classes->Creer(u"2nde B", 999, refusee); }), "no exception");
-  EXPECT_NE(Message([&] { Classes->Creer(u"2NDE a", niveau, refusee); }), "no exception") << "the name is unique";
-  EXPECT_NE(Message([&] { Classes->Supprimer(999); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Classes->Creer(u"2nde B", 999, refusee), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Classes->Creer(u"2NDE a", niveau, refusee), u"it raises"); }),
+            "no exception")
+      << "the name is unique";
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Classes->Supprimer(999), u"it raises"); }), "no exception");
 
   Cardinal autre = 0;
-  Classes->Creer(u"2nde C", niveau, autre);
+  ASSERT_TRUE(core::essai::SansErreur(Classes->Creer(u"2nde C", niveau, autre)));
   const TRef<core::IResultat> r =
       Classes->SupprimerTableau({autre, 998}, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   ASSERT_TRUE(r);

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_RelationInspecteurDiscipline.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/schoollife/TableVlq_StatsUtilisateurInternet.h"
@@ -98,7 +99,8 @@ TEST_F(TInspecteurs, AFailedCreationLeavesNoLoginBehind) {
   m.NumeroCivilite = 4242;  // names no civility: the table refuses the row
   const auto logins = Base->XiAuthentifiant()->NombreArticles();
   Cardinal n = 0;
-  EXPECT_ANY_THROW(Inspecteurs->CreerSurModele(Contrat<mc::TypeInspecteurPedagogique>(m), n));
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(Inspecteurs->CreerSurModele(Contrat<mc::TypeInspecteurPedagogique>(m), n), u"it raises"));
   EXPECT_EQ(Base->XiAuthentifiant()->NombreArticles(), logins);
   EXPECT_EQ(Base->XiInspecteurPedagogique()->NombreArticles(), 0);
 }
@@ -119,13 +121,14 @@ TEST_F(TInspecteurs, CasLoginIsMadeThenChangedAndMalformedHexadecimalChangesNoth
   const auto logins = Base->XiAuthentifiant()->NombreArticles();
   const String bon = Hexa(u"secret.login");
   for (const String& h : {bon.substr(2), u"ZZ" + bon.substr(2), bon + u"0"}) {
-    const std::string m = Message([&] { Inspecteurs->ModifierLoginCAS(n, h); });
+    const std::string m = Message([&] { core::IgnorerResultat(Inspecteurs->ModifierLoginCAS(n, h), u"it raises"); });
     EXPECT_EQ(m, "Valeur héxadécimale incorrecte");
   }
   // Without a CAS identity the refusal comes before any row is made.
   const Cardinal sans = Creer(Modele(u"LEGRAND"));
   const auto avant = Base->XiAuthentifiant()->NombreArticles();
-  EXPECT_EQ(Message([&] { Inspecteurs->ModifierLoginCAS(sans, u"XYZ"); }), "Valeur héxadécimale incorrecte");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Inspecteurs->ModifierLoginCAS(sans, u"XYZ"), u"it raises"); }),
+            "Valeur héxadécimale incorrecte");
   EXPECT_EQ(Base->XiAuthentifiant()->NombreArticles(), avant);
   EXPECT_EQ(Lire(sans).NumeroAuthentifiantCAS, 0u);
   EXPECT_EQ(avant, logins + 1);
@@ -160,7 +163,9 @@ TEST_F(TInspecteurs, LoginSettersNeedTheLoginRecordAndTheCasSetterMakesItsOwn) {
   i.NumeroAuthentifiant = 0;
   Base->XiInspecteurPedagogique()->ModifierCS(sans, i);
   Base->XiAuthentifiant()->DetruireCS(ancien);
-  EXPECT_THROW(Inspecteurs->ModifierAuthentifiant(sans, Contrat<mc::TypeAuthentifiant>(a), false), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Inspecteurs->ModifierAuthentifiant(sans, Contrat<mc::TypeAuthentifiant>(a), false),
+                                     u"it raises"),
+               core::EResultat);
 }
 
 TEST_F(TInspecteurs, ArrayOperationsComputeLoginsAndDrawPasswords) {
@@ -279,7 +284,7 @@ TEST_F(TSuppressionInspecteur, AFailingCascadeRollsTheWholeDeletionBack) {
   Faux.Recenser<mc::IServiceSMSEnvoyeQdr>().Reaction = [](const std::string&, void* const*) {
     throw std::runtime_error("refus");
   };
-  EXPECT_ANY_THROW(Inspecteurs->Supprimer(n));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Inspecteurs->Supprimer(n), u"it raises"));
   EXPECT_TRUE(Base->XiInspecteurPedagogique()->Existe(n));
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(Lire(n).NumeroAuthentifiant));
   EXPECT_TRUE(Base->XiRelationInspecteurDiscipline()->Existe(r));
@@ -306,7 +311,7 @@ TEST_F(TInspecteurs, AContractProxyAlreadyListedStaysAndTheRegistryCreatesTheSer
   TFauxServices faux{liste};
   faux.Recenser<mc::IServiceInspecteurPedagogique>();
   CreerService<TServiceInspecteurPedagogique>(&liste, Base.get(), &Net);
-  mc::Acceder<mc::IServiceInspecteurPedagogique>(liste)->Supprimer(5);
+  ASSERT_TRUE(core::essai::SansErreur(mc::Acceder<mc::IServiceInspecteurPedagogique>(liste)->Supprimer(5)));
   EXPECT_THAT(faux.Journal, ElementsAre("InspecteurPedagogique.Supprimer(5)"));
   EXPECT_TRUE(liste.ProxyRecense(IServiceInspecteurPedagogiqueLocal::IID));
   liste.Vider();

@@ -33,13 +33,15 @@ TEST_F(SentLetters, CreateStoresTheMergedDocumentAsAKind3File) {
   Cardinal m = 0;
   auto f = Flux("x");
   EXPECT_THAT(Message([&] {
-                S.Creer(u"", f.get(), GIM::GIM_Eleve, u"", 0, GIM::GIM_Eleve, u"", u"", 0, CM::CM_Divers, 0, u"", 0,
-                        P::Tzq_VELMARE, m);
+                core::IgnorerResultat(S.Creer(u"", f.get(), GIM::GIM_Eleve, u"", 0, GIM::GIM_Eleve, u"", u"", 0,
+                                              CM::CM_Divers, 0, u"", 0, P::Tzq_VELMARE, m),
+                                      u"it raises");
               }),
               HasSubstr("Contexte d'appel incorrect"));
   EXPECT_THAT(Message([&] {
-                S.Creer(u"L2.COU", f.get(), static_cast<GIM>(8), u"", 0, GIM::GIM_Eleve, u"", u"", 0, CM::CM_Divers,
-                        0, u"", 0, P::Tzq_VELMARE, m);
+                core::IgnorerResultat(S.Creer(u"L2.COU", f.get(), static_cast<GIM>(8), u"", 0, GIM::GIM_Eleve, u"", u"",
+                                              0, CM::CM_Divers, 0, u"", 0, P::Tzq_VELMARE, m),
+                                      u"it raises");
               }),
               HasSubstr("Valeur hors limites"));
   EXPECT_EQ(T.NombreArticles(), 1);
@@ -115,7 +117,8 @@ TEST_F(SentLetters, AnArrayStopsAtAnExceptionWithoutAResultAndTheDoneOnesStayDon
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_TRUE(T.Existe(a));  // rolled back with its file
   C.Fichiers->Refus = false;
-  EXPECT_THROW(S.SupprimerTableau({b, 999, c}, O::OOT_ContinuerSiErreur), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(S.SupprimerTableau({b, 999, c}, O::OOT_ContinuerSiErreur), u"it raises"),
+               std::exception);
   EXPECT_FALSE(T.Existe(b));
   EXPECT_TRUE(T.Existe(c));
 }

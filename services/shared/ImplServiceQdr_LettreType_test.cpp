@@ -42,8 +42,9 @@ TEST_F(LetterTemplates, CreateWithoutStreamOrNameIsABadCallContextAndCreatesNoth
   Cardinal n = 0;
   const auto creer = [&](const String& ANom, core::TFluxSerialisable* AFlux) {
     return Message([&] {
-      S.Creer(ANom, AFlux, OCLT::OCLT_Utilisateur, u"L", CM::CM_Divers, 0, 0, 0, GIM::GIM_Eleve, GIM::GIM_Eleve, false,
-              {}, {}, n);
+      core::IgnorerResultat(S.Creer(ANom, AFlux, OCLT::OCLT_Utilisateur, u"L", CM::CM_Divers, 0, 0, 0, GIM::GIM_Eleve,
+                                    GIM::GIM_Eleve, false, {}, {}, n),
+                            u"it raises");
     });
   };
   EXPECT_THAT(creer(u"", f.get()), HasSubstr("Contexte d'appel incorrect"));
@@ -56,15 +57,17 @@ TEST_F(LetterTemplates, AnOutOfRangeEnumerationRollsTheStoredFileRecordBack) {
   auto f = Flux("x");
   Cardinal n = 0;
   EXPECT_THAT(Message([&] {
-                S.Creer(u"A.COU", f.get(), OCLT::OCLT_Utilisateur, u"L", static_cast<CM>(23), 0, 0, 0, GIM::GIM_Eleve,
-                        GIM::GIM_Eleve, false, {}, {}, n);
+                core::IgnorerResultat(S.Creer(u"A.COU", f.get(), OCLT::OCLT_Utilisateur, u"L", static_cast<CM>(23), 0,
+                                              0, 0, GIM::GIM_Eleve, GIM::GIM_Eleve, false, {}, {}, n),
+                                      u"it raises");
               }),
               HasSubstr("Valeur hors limites"));
   EXPECT_EQ(C.Fichiers->Ecritures, std::vector<String>{u"A.COU"});  // the file was stored first
   EXPECT_EQ(T.NombreArticles(), 0);
   EXPECT_EQ(F.NombreArticles(), 0);
   const Cardinal m = C.Modele(u"B.COU");
-  EXPECT_THAT(Message([&] { S.ModifierCategorie(m, static_cast<CM>(200)); }), HasSubstr("Valeur hors limites"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.ModifierCategorie(m, static_cast<CM>(200)), u"it raises"); }),
+              HasSubstr("Valeur hors limites"));
   EXPECT_EQ(T.Get(m)._Categorie, static_cast<Integer>(CM::CM_Absence));
   ASSERT_FALSE(S.ModifierCategorie(m, CM::CM_MotDePasse));
   EXPECT_EQ(T.Get(m)._Categorie, static_cast<Integer>(CM::CM_MotDePasse));
@@ -94,8 +97,8 @@ TEST_F(LetterTemplates, DeletingClearsFollowUpsAndSentLettersKeepTheirLabel) {
 TEST_F(LetterTemplates, BuiltInTemplatesAreNeitherChangedNorDeletedAndDeleteAllLeavesThem) {
   const Cardinal integre = C.Modele(u"ABS_ENV.COU"), a = C.Modele(u"A.COU"), b = C.Modele(u"B.COU");
   T.AjouterPreExistants(integre);
-  EXPECT_THROW(S.Supprimer(integre), core::EResultat);
-  EXPECT_THROW(S.ModifierLibelle(integre, u"x"), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(S.Supprimer(integre), u"it raises"), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(S.ModifierLibelle(integre, u"x"), u"it raises"), core::EResultat);
   // The follow-up is not a change the built-in rows refuse.
   EXPECT_FALSE(S.ModifierDelaiLettreTypeSuivante(integre, 8));
   EXPECT_FALSE(S.SupprimerToutes(O::OOT_AnnulerSiErreur));
@@ -113,14 +116,17 @@ TEST_F(LetterTemplates, AnArrayStopsAtAnExceptionWithoutAResultAndRecordsTheOthe
   EXPECT_TRUE(r->GetEstUneErreur());
   EXPECT_FALSE(T.Existe(a));
   // A missing row raises without a result: the operation ends there.
-  EXPECT_THROW(S.SupprimerTableau({b, a, integre}, O::OOT_ContinuerSiErreur), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(S.SupprimerTableau({b, a, integre}, O::OOT_ContinuerSiErreur), u"it raises"),
+               std::exception);
   EXPECT_FALSE(T.Existe(b));
   EXPECT_TRUE(T.Existe(integre));
 }
 
 TEST_F(LetterTemplates, RestoringTheOriginalNeedsTheFolderAndTheFile) {
   const Cardinal n = C.Modele(u"ABS_ENV.COU", "modifie");
-  const auto erreur = [&] { return Message([&] { S.RestaurerLettreOriginale(n); }); };
+  const auto erreur = [&] {
+    return Message([&] { core::IgnorerResultat(S.RestaurerLettreOriginale(n), u"it raises"); });
+  };
   EXPECT_EQ(erreur(), platform::U8(core::CreerRef<TResultatRepertoireLettresOriginalesInexistant>()->GetMessage()));
   std::filesystem::create_directories(C.Courrier() / "Originaux");
   EXPECT_EQ(erreur(), platform::U8(core::CreerRef<TResultatLettreOriginaleInexistante>()->GetMessage()));
@@ -144,7 +150,7 @@ TEST_F(LetterTemplates, RenamingTheDocumentRenamesTheTemplate) {
 TEST_F(LetterTemplates, ChangingTheDocumentKeepsTheRecordInStepAndReadsItBack) {
   const Cardinal n = C.Modele(u"A.COU", "un");
   auto nouveau = Flux("deux octets");
-  EXPECT_THAT(Message([&] { S.ModifierEnregistrementStreamFichier(n, nullptr); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.ModifierEnregistrementStreamFichier(n, nullptr), u"it raises"); }),
               HasSubstr("Contexte d'appel incorrect"));
   ASSERT_FALSE(S.ModifierEnregistrementStreamFichier(n, nouveau.get()));
   EXPECT_TRUE(F.FichierSynchroneBase(T.Get(n).NumeroFichierExterne));
@@ -154,7 +160,7 @@ TEST_F(LetterTemplates, ChangingTheDocumentKeepsTheRecordInStepAndReadsItBack) {
   EXPECT_EQ(Contenu(*lu), "deux octets");
   // Changed behind the record's back: the reading refuses it.
   EcrireFichier(C.Courrier() / "A.COU", "autre");
-  EXPECT_THAT(Message([&] { S.RecupererStreamFichier(n, lu); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.RecupererStreamFichier(n, lu), u"it raises"); }),
               HasSubstr(platform::U8(ms::TResultatFichierExterne::MessageDe(
                   ms::TypeCompteRenduActionFichierExterne::CRFEX_FichierDesynchroniseBase))));
   EXPECT_FALSE(lu);
@@ -167,7 +173,7 @@ TEST_F(LetterTemplates, AStoredPathLeavingTheFolderIsAMissingFile) {
   f.CheminRelatif = u"..\\secret.txt";
   F.ModifierCS(T.Get(n).NumeroFichierExterne, f);
   core::TPossede<core::TFluxSerialisable> lu;
-  EXPECT_THAT(Message([&] { S.RecupererStreamFichier(n, lu); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.RecupererStreamFichier(n, lu), u"it raises"); }),
               HasSubstr(platform::U8(ms::TResultatFichierExterne::MessageDe(
                   ms::TypeCompteRenduActionFichierExterne::CRFEX_FichierInexistant))));
   EXPECT_FALSE(F.FichierSynchroneBase(T.Get(n).NumeroFichierExterne));

@@ -5,6 +5,7 @@
 // refusals that change nothing, and the registry's entries.
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/contracts/DescripteursContrats.h"
@@ -159,7 +160,7 @@ TEST_F(TEssaiReferences, ADeletedDepartmentsTownsMoveToANamesakeOrLoseTheirDepar
   EXPECT_EQ(Base->XiVille()->Get(bron).NumeroDepartement, 0u);
   EXPECT_EQ(Base->XiCoordonnees()->Get(ailleurs).NumeroVille, bron);
   EXPECT_THAT(Faux.Journal, ElementsAre("Ville.Supprimer(" + N(lyon) + ")", "Ville.ModifierDepartement(" + N(bron) + ",0)"));
-  EXPECT_ANY_THROW(Departements->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Departements->Supprimer(0), u"it raises"));
 }
 
 TEST_F(TEssaiReferences, DeletingACountryClearsItEverywhereBeforeTheRowGoes) {
@@ -203,7 +204,7 @@ TEST_F(TEssaiReferences, DeletingACivilityClearsItOnItsPeopleOrChangesNothing) {
   Faux.Recenser<mc::IServiceResponsable>().Reaction = Affecter(Base->XiResponsable(), &sh::TypeResponsable::NumeroCivilite);
   auto& professeurs = Faux.Recenser<mc::IServiceProfesseur>();
   professeurs.Reaction = [](const std::string&, void* const*) { throw std::runtime_error("refus"); };
-  EXPECT_ANY_THROW(Civilites->Supprimer(mme));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Civilites->Supprimer(mme), u"it raises"));
   EXPECT_TRUE(Base->XiCivilite()->Existe(mme));
   EXPECT_EQ(Base->XiResponsable()->Get(parent).NumeroCivilite, mme);
   EXPECT_FALSE(Net.EnTransaction());
@@ -221,7 +222,7 @@ TEST_F(TEssaiReferences, DeletingACivilityClearsItOnItsPeopleOrChangesNothing) {
 TEST_F(TEssaiReferences, BuiltInRowsAreRefusedBeforeAnythingChanges) {
   Cardinal grade = 0, civilite = 0, contrat = 0;
   Grades->Creer(u"CERTIFIE", grade);
-  Civilites->Creer(u"M.", civilite);
+  ASSERT_TRUE(core::essai::SansErreur(Civilites->Creer(u"M.", civilite)));
   Contrats->Creer(u"AB", contrat);
   EXPECT_EQ(String(Base->XiContrat()->Get(contrat).Code), u"A");
   Base->XiGrade()->AjouterPreExistants(grade);
@@ -232,8 +233,8 @@ TEST_F(TEssaiReferences, BuiltInRowsAreRefusedBeforeAnythingChanges) {
   });
   Faux.Recenser<mc::IServiceProfesseur>();
   EXPECT_ANY_THROW(Grades->Supprimer(grade));
-  EXPECT_ANY_THROW(Civilites->Supprimer(civilite));
-  EXPECT_ANY_THROW(Civilites->ModifierNom(civilite, u"Monsieur"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Civilites->Supprimer(civilite), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Civilites->ModifierNom(civilite, u"Monsieur"), u"it raises"));
   EXPECT_TRUE(Base->XiGrade()->Existe(grade));
   EXPECT_TRUE(Base->XiCivilite()->Existe(civilite));
   EXPECT_THAT(Faux.Journal, IsEmpty());
@@ -263,10 +264,12 @@ TEST_F(TEssaiReferences, GradesAndTeachersFunctionsDetachTheirTeachers) {
 
 TEST_F(TEssaiReferences, AStaffFunctionStillHeldIsRefusedByTheTableWithoutCascade) {
   Cardinal f = 0, libre = 0;
-  FonctionsPersonnel->Creer(u"CPE", static_cast<mc::TypeGenreFonctionPersonnel>(sh::TypeGenreFonctionPersonnel::FP_VieScolaire), f);
-  FonctionsPersonnel->Creer(u"INTENDANT", static_cast<mc::TypeGenreFonctionPersonnel>(sh::TypeGenreFonctionPersonnel::FP_Autre), libre);
+  ASSERT_TRUE(core::essai::SansErreur(FonctionsPersonnel->Creer(
+      u"CPE", static_cast<mc::TypeGenreFonctionPersonnel>(sh::TypeGenreFonctionPersonnel::FP_VieScolaire), f)));
+  ASSERT_TRUE(core::essai::SansErreur(FonctionsPersonnel->Creer(
+      u"INTENDANT", static_cast<mc::TypeGenreFonctionPersonnel>(sh::TypeGenreFonctionPersonnel::FP_Autre), libre)));
   Personnel([&](sh::TypePersonnel& p) { p.NumeroFonction = f; });
-  EXPECT_ANY_THROW(FonctionsPersonnel->Supprimer(f));
+  EXPECT_ANY_THROW(core::IgnorerResultat(FonctionsPersonnel->Supprimer(f), u"it raises"));
   EXPECT_TRUE(Base->XiFonctionPersonnel()->Existe(f));
   EXPECT_FALSE(FonctionsPersonnel->Supprimer(libre));
   EXPECT_FALSE(Base->XiFonctionPersonnel()->Existe(libre));

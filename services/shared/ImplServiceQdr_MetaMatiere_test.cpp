@@ -48,14 +48,16 @@ TEST_F(TReferentiels, BuiltInMetaSubjectTakesAColourButNoLabelAndStays) {
   const Cardinal b2i = Meta(u"B2I", sh::TypeOrigineCreationMetaMatiere::OCMM_Pre_B2I);
   EXPECT_FALSE(Metas->ModifierCouleur(b2i, 0xFF));
   EXPECT_EQ(Base->XiMetaMatiere()->Get(b2i).CouleurMeta, 0xFFu);
-  EXPECT_EQ(Message([&] { Metas->ModifierLibelle(b2i, u"X"); }), kArticleParDefaut);
-  EXPECT_EQ(Message([&] { Metas->Supprimer(b2i); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Metas->ModifierLibelle(b2i, u"X"), u"it raises"); }),
+            kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Metas->Supprimer(b2i), u"it raises"); }), kArticleParDefaut);
   // Forced, the whole record is written even on a built-in row.
   sh::TypeMetaMatiere m = Base->XiMetaMatiere()->Get(b2i);
   m.LibelleLong = u"B2I";
   m.Ident = 999;
   const auto& contrat = ContratDe<model::contracts::TypeMetaMatiere>(m);
-  EXPECT_EQ(Message([&] { Metas->Modifier(b2i, contrat, false); }), kArticleParDefaut);
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Metas->Modifier(b2i, contrat, false), u"it raises"); }),
+            kArticleParDefaut);
   EXPECT_FALSE(Metas->Modifier(b2i, contrat, true));
   EXPECT_EQ(String(Base->XiMetaMatiere()->Get(b2i).LibelleLong), u"B2I");
   EXPECT_NE(Base->XiMetaMatiere()->Get(b2i).Ident, 999u) << "the stored ident is kept";
@@ -89,8 +91,10 @@ TEST_F(TReferentiels, LevelArrayDeletionRecordsRefusalsButStopsAtAMissingRow) {
   EXPECT_EQ(partiel->GetEchecs(), std::vector<Cardinal>{pre});
   EXPECT_TRUE(Base->XiNiveau()->Existe(pre));
   EXPECT_FALSE(Base->XiNiveau()->Existe(a));
-  EXPECT_THROW(Niveaux->SupprimerTableau({b + 100, b}, TypeOptionOperationTableau::OOT_ContinuerSiErreur),
-               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(
+      core::IgnorerResultat(Niveaux->SupprimerTableau({b + 100, b}, TypeOptionOperationTableau::OOT_ContinuerSiErreur),
+                            u"it raises"),
+      objectdb::EExceptionArticleInexistant);
   EXPECT_TRUE(Base->XiNiveau()->Existe(b)) << "nothing after the missing row";
 }
 
@@ -108,7 +112,7 @@ TEST_F(TReferentiels, DeletedOptionIsClearedFromTheGuidanceWishesWhichStay) {
   EXPECT_TRUE(Base->XiOrientationEleve()->Existe(v2));
   EXPECT_EQ(Base->XiOrientationEleve()->Get(v1).NumeroOption, 0u);
   EXPECT_THAT(Faux.Journal, ElementsAre("OrientationEleve.Modifier(" + std::to_string(v1) + ",_)"));
-  EXPECT_THROW(Options->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Options->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 TEST_F(TReferentiels, LanguageLabelIsCutTo12AndItsDeletionRemovesItsLinks) {
@@ -118,7 +122,7 @@ TEST_F(TReferentiels, LanguageLabelIsCutTo12AndItsDeletionRemovesItsLinks) {
   EXPECT_FALSE(Langues->Supprimer(l));
   EXPECT_FALSE(Base->XiLV1()->Existe(l));
   EXPECT_TRUE(Faux.Journal.empty()) << "no link, no call";
-  EXPECT_THROW(Langues->Supprimer(l), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Langues->Supprimer(l), u"it raises"), objectdb::EExceptionArticleInexistant);
 }
 
 }  // namespace

@@ -55,14 +55,15 @@ TEST_F(TEssaiReferencesDossier, DeletingAnActorClearsItsFilesAsVictimThenAsWitne
     EXPECT_NE(LeDossier(d).NumeroTemoin, acteur);
   }
   EXPECT_EQ(LeDossier(v2).NumeroTemoin, autre);
-  EXPECT_ANY_THROW(Acteurs->Supprimer(acteur));
-  EXPECT_ANY_THROW(Acteurs->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Acteurs->Supprimer(acteur), u"it raises"));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Acteurs->Supprimer(0), u"it raises"));
 }
 
 TEST_F(TEssaiReferencesDossier, AnActorUsedByAFileStaysWhenTheFileServiceIsMissing) {
   const Cardinal acteur = Acteur(u"Un surveillant");
   const Cardinal d = Dossier([&](sl::TypeDossier& x) { x.NumeroTemoin = acteur; });
-  EXPECT_THAT(Message([&] { Acteurs->Supprimer(acteur); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Acteurs->Supprimer(acteur), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(Base->XiActeurDossier()->Existe(acteur));
   EXPECT_EQ(LeDossier(d).NumeroTemoin, acteur);
   EXPECT_FALSE(Net.EnTransaction());
@@ -85,7 +86,7 @@ TEST_F(TEssaiReferencesDossier, DeletingAPlaceClearsItEverywhereInOrder) {
 
   // The last step refuses: the three before it are undone.
   suivis.Reaction = Affecter(Base->XiSuiviStage(), &sl::TypeSuiviStage::NumeroLieuDossier, s);
-  EXPECT_ANY_THROW(Lieux->Supprimer(lieu));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Lieux->Supprimer(lieu), u"it raises"));
   EXPECT_TRUE(Base->XiLieuDossier()->Existe(lieu));
   EXPECT_EQ(LeDossier(d).NumeroLieuDossier, lieu);
   EXPECT_EQ(Base->XiProgrammationPunition()->Get(p).NumeroLieuDossier, lieu);
@@ -121,7 +122,7 @@ TEST_F(TEssaiReferencesDossier, DeletingAReasonDeletesWhatWasGivenForItOrNothing
 
   // The punishment's deletion raises after the file has gone: all comes back.
   punitions.Reaction = Detruire(Base->XiPunition(), p);
-  EXPECT_THAT(Message([&] { Objets->Supprimer(motif); }), HasSubstr("refused"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Objets->Supprimer(motif), u"it raises"); }), HasSubstr("refused"));
   EXPECT_TRUE(Base->XiObjetDossier()->Existe(motif));
   EXPECT_TRUE(Base->XiDossier()->Existe(d));
   EXPECT_TRUE(Base->XiPunition()->Existe(p));
@@ -140,7 +141,7 @@ TEST_F(TEssaiReferencesDossier, DeletingAReasonDeletesWhatWasGivenForItOrNothing
                                  {Base->XiPunition(), p}, {Base->XiSanction(), s}, {Base->XiSuiviStage(), v}})
     EXPECT_FALSE(table->Existe(n));
   EXPECT_TRUE(Base->XiPunition()->Existe(q));
-  EXPECT_ANY_THROW(Objets->Supprimer(motif));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Objets->Supprimer(motif), u"it raises"));
   EXPECT_FALSE(Net.EnTransaction());
 }
 
@@ -170,7 +171,8 @@ TEST_F(TEssaiReferencesDossier, AWholeRecordChangeKeepsTheStoredIdent) {
       [&](Cardinal n, const sh::TypeObjetDossier& x) { return Objets->Modifier(n, Contrat<mc::TypeObjetDossier>(x)); },
       [](sh::TypeObjetDossier& x) { x.DossierObligatoire = true; });
   EXPECT_TRUE(o.DossierObligatoire);
-  EXPECT_ANY_THROW(Acteurs->Modifier(acteur + 100, Contrat<mc::TypeActeurDossier>(a)));
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(Acteurs->Modifier(acteur + 100, Contrat<mc::TypeActeurDossier>(a)), u"it raises"));
 }
 
 TEST_F(TEssaiReferencesDossier, NewRowsTakeTheTablesDefaults) {
@@ -185,7 +187,7 @@ TEST_F(TEssaiReferencesDossier, NewRowsTakeTheTablesDefaults) {
   EXPECT_EQ(Base->XiObjetDossier()->Get(o).Couleur, 255);
   // Two objects of one category may not share a label.
   Cardinal double_ = 0;
-  EXPECT_ANY_THROW(Objets->Creer(Contrat<mc::TypeObjetDossier>(modele), double_));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Objets->Creer(Contrat<mc::TypeObjetDossier>(modele), double_), u"it raises"));
 
   const Cardinal lieu = Lieu(u"Cour");
   EXPECT_EQ(Base->XiLieuDossier()->Get(lieu).GenreLieu, sh::TypeGenreLieuDossier::LD_Stage);

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/EssaiLigne_test.h"
@@ -118,12 +119,12 @@ class ServiceAnnee : public ::testing::Test {
 TEST_F(ServiceAnnee, AFirstDateInsideAWeekRecomputesTheLastFromThatWeeksStart) {
   ASSERT_EQ(Base->ParametresGrille()->PlacesParJour(), 20u);
   const TDateTime mercredi = kLundi + 7 + 2;
-  Service->AffecterPremiereDate(mercredi, true, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(mercredi, true, false, false, false)));
   EXPECT_EQ(Annee().PremiereDate(), mercredi);
   EXPECT_EQ(Annee().DateDebutPremiereSemaine(), kLundi + 7);
   EXPECT_EQ(Annee().DerniereDate(), kLundi + 7 + 363);
   // Without the flag the last date stays while a year still fits.
-  Service->AffecterPremiereDate(mercredi - 1, false, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(mercredi - 1, false, false, false, false)));
   EXPECT_EQ(Annee().DerniereDate(), kLundi + 7 + 363);
 }
 
@@ -131,7 +132,7 @@ TEST_F(ServiceAnnee, WithSundayFirstTheLastWeekEndsOnSaturdayAndANearLastDateKee
   Base->ParametresGrille()->SetPremierJourSemaine(1);
   Annee().SetPremiereEtDerniereDate(kLundi, kLundi + 300, true);
   const TDateTime mercredi = kLundi + 7 * 40 + 2;
-  Service->AffecterDerniereDate(mercredi);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterDerniereDate(mercredi)));
   EXPECT_EQ(Annee().DerniereDate(), mercredi);
   EXPECT_EQ(Annee().PremiereDate(), kLundi);
   EXPECT_EQ(Annee().DateFinDerniereSemaine(), mercredi + 3);  // the Saturday
@@ -139,7 +140,7 @@ TEST_F(ServiceAnnee, WithSundayFirstTheLastWeekEndsOnSaturdayAndANearLastDateKee
 
   // A last date more than 52 weeks on pulls the first date after it.
   const TDateTime loin = kLundi + 7 * 60 + 2;
-  Service->AffecterDerniereDate(loin);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterDerniereDate(loin)));
   EXPECT_EQ(Annee().PremiereDate(), loin + 3 - 363);
 }
 
@@ -162,7 +163,7 @@ TEST_F(ServiceAnnee, AFirstDateOneWeekEarlierShiftsPlacesAndWeeks) {
   Retards = {{3, 40}, {4, 7200}};
   Punitions = {{5, kLundi + 10, true, 60}, {6, kLundi + 10, false, 0}};
   const Cardinal c = Cours({1, 10, 51, 52});
-  Service->AffecterPremiereDate(kLundi - 7, false, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi - 7, false, false, false, false)));
   EXPECT_EQ(Annee().DateDebutPremiereSemaine(), kLundi - 7);
   EXPECT_EQ(Service->PremierePlace(), 0u);
   EXPECT_EQ(AbsencesModifiees.at(1).PlaceDebut, 240u);
@@ -185,7 +186,7 @@ TEST_F(ServiceAnnee, AFirstDateOneWeekLaterDeletesEarlyLatenessAndClampsAbsences
   Retards = {{3, 50}};
   Punitions = {{5, kLundi + 3, true, 500}};  // asked before the new first date
   const Cardinal c = Cours({1, 2, 30});
-  Service->AffecterPremiereDate(kLundi + 7, false, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi + 7, false, false, false, false)));
   EXPECT_EQ(AbsencesModifiees.at(1).PlaceDebut, 0u);
   EXPECT_EQ(AbsencesModifiees.at(1).PlaceFin, 160u);
   EXPECT_EQ(AbsencesModifiees.at(2).PlaceDebut, 0u);
@@ -201,7 +202,8 @@ TEST_F(ServiceAnnee, AnEarlierLastDateCutsTheRowsPastItAndKeepsOpenEnds) {
   Retards = {{4, 6900}, {5, 100}};
   Punitions = {{6, kLundi + 342, false, 0}, {7, kLundi + 10, true, 6950}};
   const Cardinal c = Cours({1, 50, 52}), tard = Cours({51, 52});
-  Service->AffecterDerniereDate(kLundi + 7 * 49 - 2);  // a Saturday: the week of 43 ends on Sunday
+  ASSERT_TRUE(core::essai::SansErreur(
+      Service->AffecterDerniereDate(kLundi + 7 * 49 - 2)));  // a Saturday: the week of 43 ends on Sunday
   const Cardinal derniere = Service->DernierePlace();
   EXPECT_EQ(derniere, (7 * 49 - 1) * 20u - 1);
   EXPECT_EQ(AbsencesModifiees.at(1).PlaceFin, derniere);
@@ -215,19 +217,20 @@ TEST_F(ServiceAnnee, AnEarlierLastDateCutsTheRowsPastItAndKeepsOpenEnds) {
 
 TEST_F(ServiceAnnee, TheLabelChangesOnlyWithTheCalendarYearOrWhenForced) {
   Annee().SetAnneeScolaire(u"libellé");
-  Service->AffecterPremiereDate(kLundi + 7, false, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi + 7, false, false, false, false)));
   EXPECT_EQ(Annee().AnneeScolaire(), u"libellé");
-  Service->AffecterPremiereDate(kLundi + 14, false, true, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi + 14, false, true, false, false)));
   EXPECT_EQ(Annee().AnneeScolaire(), u"2010-2011");
   Annee().SetAnneeScolaire(u"libellé");
-  Service->AffecterPremiereDate(platform::EncoderDate(2011, 9, 5), true, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(
+      Service->AffecterPremiereDate(platform::EncoderDate(2011, 9, 5), true, false, false, false)));
   EXPECT_EQ(Annee().AnneeScolaire(), u"2011-2012");
 }
 
 TEST_F(ServiceAnnee, AnAbsenceThatAlwaysAnswersAnErrorEndsTheRetryAndTheOthersMove) {
   Absences = {{1, 100, 200}, {2, 300, 400}, {3, 500, 600}};
   AbsenceEnErreur = 2;
-  Service->AffecterPremiereDate(kLundi - 7, false, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi - 7, false, false, false, false)));
   EXPECT_EQ(AbsencesModifiees.count(2), 0u);
   EXPECT_EQ(AbsencesModifiees.at(1).PlaceDebut, 240u);
   EXPECT_EQ(AbsencesModifiees.at(3).PlaceDebut, 640u);
@@ -238,7 +241,7 @@ TEST_F(ServiceAnnee, AnAbsenceThatAlwaysAnswersAnErrorEndsTheRetryAndTheOthersMo
 TEST_F(ServiceAnnee, ExemptionsFollowTheNewBounds) {
   Dispenses = {{1, kLundi - 30, kLundi - 10}, {2, kLundi - 3, kLundi + 20}, {3, kLundi + 300, kLundi + 400},
                {4, kLundi + 10, kLundi + 20}};
-  Service->AffecterPremiereDate(kLundi + 7, true, false, false, false);
+  ASSERT_TRUE(core::essai::SansErreur(Service->AffecterPremiereDate(kLundi + 7, true, false, false, false)));
   EXPECT_EQ(Appels("Dispense.Supprimer"), (std::vector<std::string>{"Dispense.Supprimer(1)"}));
   ASSERT_EQ(DispensesModifiees.size(), 2u);
   EXPECT_EQ(DispensesModifiees[0].Numero, 2u);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "core/EssaiResultat_test.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_Civilite.h"
@@ -100,28 +101,30 @@ TEST_F(Staff, ARefusedCreationLeavesNoAuthenticationRow) {
   const auto membres = Base->XiPersonnel()->NombreArticles();
   const auto comptes = Base->XiAuthentifiant()->NombreArticles();
   Cardinal n = 0;
-  const std::pair<const char*, std::function<void()>> refus[] = {
-      {"Creer, same names", [&] { S->Creer(u"Dupont", u"Jean", n); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> refus[] = {
+      {"Creer, same names", [&] { return S->Creer(u"Dupont", u"Jean", n); }},
       {"CreerEntierement, same names",
        [&] {
-         S->CreerEntierement(mc::TypeOrigineCreationPersonnel{}, u"Dupont", u"Jean", 0, 0, 0, 0, 0, 0, false, false,
-                             false, false, false, n);
+         return S->CreerEntierement(mc::TypeOrigineCreationPersonnel{}, u"Dupont", u"Jean", 0, 0, 0, 0, 0, 0, false,
+                                    false, false, false, false, n);
        }},
       {"CreerEntierement, a missing function",
        [&] {
-         S->CreerEntierement(mc::TypeOrigineCreationPersonnel{}, u"Durand", u"Marie", 0, 99, 0, 0, 0, 0, false, false,
-                             false, false, false, n);
+         return S->CreerEntierement(mc::TypeOrigineCreationPersonnel{}, u"Durand", u"Marie", 0, 99, 0, 0, 0, 0, false,
+                                    false, false, false, false, n);
        }},
   };
   for (const auto& [quoi, appel] : refus) {
-    EXPECT_NE(Message(appel), "no exception") << quoi;
+    EXPECT_NE(Message([&a = appel] { core::IgnorerResultat(a(), u"it raises"); }), "no exception") << quoi;
     EXPECT_EQ(Base->XiPersonnel()->NombreArticles(), membres) << quoi;
     EXPECT_EQ(Base->XiAuthentifiant()->NombreArticles(), comptes) << quoi;
     EXPECT_FALSE(Net.EnTransaction()) << quoi;
   }
   EXPECT_THAT(Message([&] {
-                S->CreerEntierement(static_cast<mc::TypeOrigineCreationPersonnel>(6), u"Durand", u"Marie", 0, 0, 0, 0,
-                                    0, 0, false, false, false, false, false, n);
+                core::IgnorerResultat(
+                    S->CreerEntierement(static_cast<mc::TypeOrigineCreationPersonnel>(6), u"Durand", u"Marie", 0, 0, 0,
+                                        0, 0, 0, false, false, false, false, false, n),
+                    u"it raises");
               }),
               HasSubstr("Valeur hors limites"));
   EXPECT_EQ(Base->XiAuthentifiant()->NombreArticles(), comptes);
@@ -153,12 +156,12 @@ TEST_F(Staff, CreateEntirelyKeepsAnExistingWebAccountAndTheCasNumberAsGiven) {
 TEST_F(Staff, AManagementFunctionGrantsSanctionsAndLeavingItKeepsTheRight) {
   const Cardinal n = Cree();
   ASSERT_FALSE(Membre(n).AutoriseSanction);
-  S->ModifierFonction(n, VieScolaire);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierFonction(n, VieScolaire)));
   EXPECT_FALSE(Membre(n).AutoriseSanction);
-  S->ModifierFonction(n, Direction);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierFonction(n, Direction)));
   EXPECT_EQ(Membre(n).NumeroFonction, Direction);
   EXPECT_TRUE(Membre(n).AutoriseSanction);
-  S->ModifierFonction(n, VieScolaire);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierFonction(n, VieScolaire)));
   EXPECT_EQ(Membre(n).NumeroFonction, VieScolaire);
   EXPECT_TRUE(Membre(n).AutoriseSanction);
   const Cardinal autre = Cree(u"Durand", u"Marie");
@@ -189,7 +192,9 @@ TEST_F(Staff, ChangingTheAccountOfAMemberWithoutWebAccountIsImpossible) {
   const Cardinal n = SansCompte();
   sh::TypeAuthentifiant a;
   Base->XiAuthentifiant()->InitialiserArticle(a);
-  EXPECT_EQ(Message([&] { S->ModifierAuthentifiant(n, Contrat<mc::TypeAuthentifiant>(a), true); }),
+  EXPECT_EQ(Message([&] {
+              core::IgnorerResultat(S->ModifierAuthentifiant(n, Contrat<mc::TypeAuthentifiant>(a), true), u"it raises");
+            }),
             "Modification impossible");
   EXPECT_EQ(Base->XiAuthentifiant()->NombreArticles(), 0);
   EXPECT_THAT(Echecs(S->ModifierLoginSelonModeTableau({n}, mc::TypeModeCalculLogin{}, OOT::OOT_ContinuerSiErreur)),
@@ -199,8 +204,10 @@ TEST_F(Staff, ChangingTheAccountOfAMemberWithoutWebAccountIsImpossible) {
 TEST_F(Staff, TheCasLoginArrivesAsHexadecimalAndIsRefusedWhenMalformed) {
   const Cardinal n = Cree();
   const String hexa = core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"jdupont"));
-  EXPECT_NE(Message([&] { S->ModifierLoginCAS(n, hexa.substr(1)); }), "no exception");
-  EXPECT_NE(Message([&] { S->ModifierLoginCAS(n, u"Z" + hexa.substr(1)); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierLoginCAS(n, hexa.substr(1)), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierLoginCAS(n, u"Z" + hexa.substr(1)), u"it raises"); }),
+            "no exception");
   EXPECT_EQ(Membre(n).NumeroAuthentifiantCAS, 0u);
   EXPECT_FALSE(S->ModifierLoginCAS(n, hexa));
   const Cardinal cas = Membre(n).NumeroAuthentifiantCAS;
@@ -237,10 +244,11 @@ TEST_F(Staff, DeletionDetachesHisPunishmentsAndDestroysEveryRowHeOwns) {
   };
   const Cardinal n = Cree();
   const Cardinal autre = Cree(u"Durand", u"Marie");
-  S->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"jdupont")));
+  ASSERT_TRUE(core::essai::SansErreur(
+      S->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"jdupont")))));
   sh::TypeCoordonnees c;
   Base->XiCoordonnees()->InitialiserArticle(c);
-  S->ModifierCoordonnees(n, Contrat<mc::TypeCoordonnees>(c));
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierCoordonnees(n, Contrat<mc::TypeCoordonnees>(c))));
   const sh::TypePersonnel p = Membre(n);
   // The punishments he requested, as the punishment table will tell them.
   constexpr Cardinal sienne = 7;
@@ -282,7 +290,7 @@ TEST_F(Staff, ADeletionThatMeetsAMissingServiceRollsEverythingBack) {
     return TCardinalDynArray{};
   };
   const sh::TypePersonnel p = Membre(n);
-  EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), HasSubstr("Service non recensé"));
   EXPECT_TRUE(Base->XiPersonnel()->Existe(n));
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(p.NumeroAuthentifiant));
   EXPECT_FALSE(Net.EnTransaction());

@@ -61,8 +61,10 @@ TEST_F(PastYearTeachers, CreateKeepsTheNamesAndTheCivility) {
 TEST_F(PastYearTeachers, ASecondOneOfTheSameNamesOrAMissingCivilityIsRefused) {
   Cree(u"Dupont", u"Jean");
   Cardinal n = 0;
-  EXPECT_NE(Message([&] { S->Creer(u"Dupont", u"Jean", Civilite, n); }), "no exception");
-  EXPECT_NE(Message([&] { S->Creer(u"Durand", u"Marie", 99, n); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Creer(u"Dupont", u"Jean", Civilite, n), u"it raises"); }),
+            "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Creer(u"Durand", u"Marie", 99, n), u"it raises"); }),
+            "no exception");
   EXPECT_EQ(T().NombreArticles(), 1);
   EXPECT_NE(Cree(u"Dupont", u"Jeanne"), 0u);
 }
@@ -82,7 +84,7 @@ TEST_F(PastYearTeachers, DeletionsOneByOneAndInArrays) {
   const Cardinal a = Cree(u"A", u"a"), b = Cree(u"B", u"b"), c = Cree(u"C", u"c");
   EXPECT_FALSE(S->Supprimer(a));
   EXPECT_FALSE(T().Existe(a));
-  EXPECT_NE(Message([&] { S->Supprimer(a); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Supprimer(a), u"it raises"); }), "no exception");
   const TRef<core::IResultat> r = S->SupprimerTableau({b, 99, c}, O::OOT_ContinuerSiErreur);
   const auto t = core::Interroger<objectdb::IResultatOperationTableau>(r.Get());
   ASSERT_TRUE(t);

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "core/ControleMotDePasse.h"
+#include "core/EssaiResultat_test.h"
 #include "model/queries/EssaiPhotos_test.h"
 #include "model/shared/TableQdr_Authentifiant.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
@@ -240,14 +241,18 @@ TEST_F(TProfesseurs, LoginsAreTrimmedUpperCasedAndCasLoginsComeAsHexadecimal) {
   EXPECT_EQ(core::LoginCrypteVersChaine(Login(Prof(n).NumeroAuthentifiant).Login), u"DUPONT");
 
   // Checked before anything is read: a missing teacher gets the same error.
-  EXPECT_EQ(Message([&] { Profs->ModifierLoginCAS(n, u"zz"); }), "Valeur héxadécimale incorrecte");
-  EXPECT_EQ(Message([&] { Profs->ModifierLoginCAS(987654, u"zz"); }), "Valeur héxadécimale incorrecte");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Profs->ModifierLoginCAS(n, u"zz"), u"it raises"); }),
+            "Valeur héxadécimale incorrecte");
+  EXPECT_EQ(Message([&] { core::IgnorerResultat(Profs->ModifierLoginCAS(987654, u"zz"), u"it raises"); }),
+            "Valeur héxadécimale incorrecte");
   EXPECT_EQ(Prof(n).NumeroAuthentifiantCAS, 0u);
-  Profs->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"CAS1")));
+  ASSERT_TRUE(core::essai::SansErreur(
+      Profs->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"CAS1")))));
   const Cardinal cas = Prof(n).NumeroAuthentifiantCAS;
   ASSERT_TRUE(Base->XiAuthentifiant()->Existe(cas));
   EXPECT_EQ(Login(cas).GenreAuthentifiant, GA::GAut_CAS);
-  Profs->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"CAS2")));
+  ASSERT_TRUE(core::essai::SansErreur(
+      Profs->ModifierLoginCAS(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"CAS2")))));
   EXPECT_EQ(Prof(n).NumeroAuthentifiantCAS, cas);
   EXPECT_EQ(core::LoginCrypteVersChaine(Login(cas).Login), u"CAS2");
 
@@ -263,12 +268,13 @@ TEST_F(TProfesseurs, PasswordsAreStoredEncodedInCapitalsAndRandomOnesDiffer) {
   EXPECT_TRUE(core::MotsDePasseCryptesEgaux(l.MotDePasse, core::ChaineVersMotDePasseCrypte(u"SECRET")));
   EXPECT_TRUE(l.MasquerMDP);
   EXPECT_FALSE(Net.EnTransaction());
-  Profs->ModifierAleatoirementMotDePasseInternetTableau({a, b}, false, 8, OOT::OOT_AnnulerSiErreur);
+  ASSERT_TRUE(core::essai::SansErreur(
+      Profs->ModifierAleatoirementMotDePasseInternetTableau({a, b}, false, 8, OOT::OOT_AnnulerSiErreur)));
   const auto ma = core::MotDePasseCrypteVersChaine(Login(Prof(a).NumeroAuthentifiant).MotDePasse);
   const auto mb = core::MotDePasseCrypteVersChaine(Login(Prof(b).NumeroAuthentifiant).MotDePasse);
   EXPECT_EQ(ma.size(), 8u);
   EXPECT_NE(ma, mb);
-  Profs->InitialiserMotDePasseBrisquetTableau({a});
+  ASSERT_TRUE(core::essai::SansErreur(Profs->InitialiserMotDePasseBrisquetTableau({a})));
   EXPECT_TRUE(core::MotsDePasseCryptesEgaux(Login(Prof(a).NumeroAuthentifiantBrisquet).MotDePasse,
                                             core::ChaineVersMotDePasseCrypte(u"")));
 }
@@ -334,7 +340,7 @@ TEST_F(TProfesseurs, ALoginRecordTheTeacherStopsNamingGoes) {
 TEST_F(TProfesseurs, ADeletionReachingAMissingServiceChangesNothing) {
   const Cardinal n = Cree();
   EXPECT_THAT(Message([&] { Profs->Supprimer(n); }), HasSubstr("Service non recensé"));
-  EXPECT_THAT(Message([&] { Profs->SupprimerTous(OOT::OOT_AnnulerSiErreur); }),
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Profs->SupprimerTous(OOT::OOT_AnnulerSiErreur), u"it raises"); }),
               HasSubstr("Erreur(s) lors de la suppression"));
   EXPECT_TRUE(Base->XiProfesseur()->Existe(n));
   EXPECT_TRUE(Base->XiAuthentifiant()->Existe(Prof(n).NumeroAuthentifiant));
@@ -343,7 +349,7 @@ TEST_F(TProfesseurs, ADeletionReachingAMissingServiceChangesNothing) {
 TEST_F(TProfesseurs, TeachersWithoutPhotoAreListedAndNeedAPhotoLocation) {
   const Cardinal a = Cree(u"Dupont"), b = Cree(u"Durand");
   core::TCardinalDynArray sans{999};
-  EXPECT_THROW(Profs->RemplirTableauSansPhoto(sans), core::EResultat);
+  EXPECT_THROW(core::IgnorerResultat(Profs->RemplirTableauSansPhoto(sans), u"it raises"), core::EResultat);
   model::queries::essai::TLieuPhotos lieu;
   lieu.Deposer(lieu.Fichier("Professeur", Prof(a).Ident), "photo");
   EXPECT_FALSE(Profs->RemplirTableauSansPhoto(sans));

@@ -103,7 +103,8 @@ TEST_F(ProfessionsSituations, AProfessionsTextsAreCutToTheirFieldsASituationsKep
   Situations->ModifierCodeSconet(s, u"1234");
   EXPECT_EQ(Base->XiSituation()->Get(s).CodeSconet, u"1234");
   // The long label is one per row.
-  EXPECT_NE(Message([&] { Professions->Creer(cinquante, u"9", p); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Professions->Creer(cinquante, u"9", p), u"it raises"); }),
+            "no exception");
   EXPECT_NE(Message([&] { Situations->Creer(cinquante, u"", s); }), "no exception");
 }
 
@@ -144,16 +145,18 @@ TEST_F(ProfessionsSituations, DeletingASituationClearsItsGuardiansOrOnlyDestroys
 }
 
 TEST_F(ProfessionsSituations, AMissingRowIsRefusedBeforeAnyChange) {
-  EXPECT_THROW(Professions->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Professions->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   EXPECT_THROW(Situations->Supprimer(0), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Liens->Supprimer(0), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Liens->Supprimer(0), u"it raises"), objectdb::EExceptionArticleInexistant);
   const Cardinal p = Profession(u"Boulanger");
   Cardinal n = 0;
-  EXPECT_THROW(Liens->Creer(0, p, n), objectdb::EExceptionArticleInexistant);
-  EXPECT_THROW(Professions->ModifierLibelleLong(99, u"x"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Liens->Creer(0, p, n), u"it raises"), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(Professions->ModifierLibelleLong(99, u"x"), u"it raises"),
+               objectdb::EExceptionArticleInexistant);
   const Cardinal s = Situation(u"Employé");
   Lien(p, s);
-  EXPECT_NE(Message([&] { Liens->Creer(s, p, n); }), "no exception");  // the pair is one row
+  EXPECT_NE(Message([&] { core::IgnorerResultat(Liens->Creer(s, p, n), u"it raises"); }),
+            "no exception");  // the pair is one row
   EXPECT_EQ(Base->XiRelationProfessionSituation()->NombreArticles(), 1);
 }
 
@@ -165,7 +168,7 @@ TEST_F(ProfessionsSituations, AFailingGuardianCascadeLeavesTheProfessionItsLinks
   Faux.Recenser<mc::IServiceResponsable>().Reaction = [](const std::string&, void* const*) {
     throw core::EResultat(u"refus");
   };
-  EXPECT_THAT(Message([&] { Professions->Supprimer(p); }), HasSubstr("refus"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(Professions->Supprimer(p), u"it raises"); }), HasSubstr("refus"));
   EXPECT_TRUE(Base->XiProfession()->Existe(p));
   EXPECT_TRUE(Base->XiRelationProfessionSituation()->Existe(l));
   EXPECT_EQ(Base->XiResponsable()->Get(a).NumeroProfession, p);

@@ -2,6 +2,7 @@
 // teacher and student statuses. Their deletions re-point the rows naming
 // them through the people's services (fakes that change the rows as the
 // real ones would), all or nothing.
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_Provenance.h"
 #include "model/shared/TableQdr_RegimeEleve.h"
 #include "model/shared/TableQdr_RegimeSortie.h"
@@ -52,8 +53,9 @@ TEST_F(TEssaiListes, DeletingAnOriginReachesItsStudentsAllOrNothing) {
 TEST_F(TEssaiListes, AnUnusedListRowGoesWithoutAnyServiceCall) {
   Cardinal p = 0, r = 0, s = 0;
   Provenances->Creer(u"SEUL", p);
-  Regimes->Creer(u"EXTERNE", Contrat<mc::TypeRepasEleve>(sh::TypeRepasEleve{}), false, r);
-  StatutsEleve->Creer(u"SCOLAIRE", s);
+  ASSERT_TRUE(
+      core::essai::SansErreur(Regimes->Creer(u"EXTERNE", Contrat<mc::TypeRepasEleve>(sh::TypeRepasEleve{}), false, r)));
+  ASSERT_TRUE(core::essai::SansErreur(StatutsEleve->Creer(u"SCOLAIRE", s)));
   // No student service is listed: an empty cascade must not need it.
   Provenances->Supprimer(p);
   EXPECT_FALSE(Regimes->Supprimer(r));
@@ -74,8 +76,8 @@ TEST_F(TEssaiListes, FixedFieldsKeepTheirFirstCharacters) {
   EXPECT_EQ(String(ligne.CodeSconet), u"A");
 
   Cardinal s = 0;
-  StatutsEleve->Creer(u"X", s);
-  StatutsEleve->ModifierCodeSconet(s, u"ABC");
+  ASSERT_TRUE(core::essai::SansErreur(StatutsEleve->Creer(u"X", s)));
+  ASSERT_TRUE(core::essai::SansErreur(StatutsEleve->ModifierCodeSconet(s, u"ABC")));
   EXPECT_EQ(String(Base->XiStatutEleve()->Get(s).CodeSconet), u"AB");
 
   Cardinal t = 0;
@@ -116,7 +118,7 @@ TEST_F(TEssaiListes, ARegimeIsTakenOffBothYearsInOneCall) {
 
 TEST_F(TEssaiListes, AStudentStatusIsClearedYearByYearOneStudentAtATime) {
   Cardinal statut = 0;
-  StatutsEleve->Creer(u"APPRENTI", statut);
+  ASSERT_TRUE(core::essai::SansErreur(StatutsEleve->Creer(u"APPRENTI", statut)));
   const auto annee = [&](TypeGenreAnnee g) {
     return Eleve([&](as::TypeEleve& e) { e.InfoAnnees[g].NumeroStatutEleve = statut; });
   };

@@ -10,6 +10,7 @@
 #include <functional>
 #include <set>
 
+#include "core/EssaiResultat_test.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -156,24 +157,27 @@ TEST_F(Guardians, ACreationWithTheKeyOfAnotherGuardianIsRefusedAndLeavesNoRow) {
   Base->XiCoordonnees()->InitialiserArticle(c);
   c.Adresse1 = u"1 rue";
   Cardinal n = 0;
-  const std::pair<const char*, std::function<void()>> refus[] = {
-      {"Creer", [&] { S->Creer(u"Dupont", u"Jean", u"1 rue", 0, n); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> refus[] = {
+      {"Creer", [&] { return S->Creer(u"Dupont", u"Jean", u"1 rue", 0, n); }},
       {"CreerAvecInfosCompletAuthDefaut",
        [&] {
-         S->CreerAvecInfosCompletAuthDefaut(u"Dupont", u"Jean", 0, 0, true, 0, 0, false, true, 0, 0, 0,
-                                            Contrat<mc::TypeCoordonnees>(c), n);
+         return S->CreerAvecInfosCompletAuthDefaut(u"Dupont", u"Jean", 0, 0, true, 0, 0, false, true, 0, 0, 0,
+                                                   Contrat<mc::TypeCoordonnees>(c), n);
        }},
-      {"Creer, a missing civility", [&] { S->Creer(u"Durand", u"Marie", u"2 rue", 99, n); }},
+      {"Creer, a missing civility", [&] { return S->Creer(u"Durand", u"Marie", u"2 rue", 99, n); }},
+  };
+  const auto refuse = [](const std::function<TRef<core::IResultat>()>& AAppel) {
+    return Message([&] { core::IgnorerResultat(AAppel(), u"it raises"); });
   };
   for (const auto& [quoi, appel] : refus) {
-    const std::string m = Message(appel);
+    const std::string m = refuse(appel);
     EXPECT_NE(m, "no exception") << quoi;
     EXPECT_EQ(Lignes(*Base->XiResponsable()), parents) << quoi;
     EXPECT_EQ(Lignes(*Base->XiCoordonnees()), contacts) << quoi;
     EXPECT_EQ(Lignes(*Base->XiAuthentifiant()), comptes) << quoi;
     EXPECT_FALSE(Net.EnTransaction()) << quoi;
   }
-  EXPECT_THAT(Message(refus[0].second), HasSubstr("Modification impossible"));
+  EXPECT_THAT(refuse(refus[0].second), HasSubstr("Modification impossible"));
   // Another first line is another guardian.
   EXPECT_NE(Cree(u"Dupont", u"Jean", u"3 rue"), 0u);
 }
@@ -248,7 +252,9 @@ TEST_F(Guardians, AModelNamingAnotherLoginRowLeavesNoUnownedLoginRow) {
   const Cardinal m = Cree(u"Durand");
   modele = Resp(m);
   modele.NumeroAuthentifiant = autre;
-  EXPECT_THAT(Message([&] { S->ModifierSurModele(m, Contrat<mc::TypeResponsable>(modele)); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(S->ModifierSurModele(m, Contrat<mc::TypeResponsable>(modele)), u"it raises");
+              }),
               HasSubstr("Modification impossible"));
   EXPECT_NE(Resp(m).NumeroAuthentifiant, autre);
   EXPECT_FALSE(Net.EnTransaction());
@@ -270,7 +276,9 @@ TEST_F(Guardians, AModelWithAnotherGuardiansKeyIsRefused) {
   const Cardinal n = Cree(u"Dupont", u"Jean", u"3 rue");
   sh::TypeResponsable modele = Resp(n);
   modele.NumeroCoordonnees = Resp(1).NumeroCoordonnees;
-  EXPECT_THAT(Message([&] { S->ModifierSurModele(n, Contrat<mc::TypeResponsable>(modele)); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(S->ModifierSurModele(n, Contrat<mc::TypeResponsable>(modele)), u"it raises");
+              }),
               HasSubstr("Modification impossible"));
   EXPECT_EQ(ContactDe(n).Adresse1, u"3 rue");
 }
@@ -290,14 +298,17 @@ TEST_F(Guardians, LoginsAndPasswordsArriveAsHexadecimalText) {
   EXPECT_TRUE(Compte(r.NumeroAuthentifiant).MasquerMDP);
 
   const sh::TypeAuthentifiant avant = Compte(r.NumeroAuthentifiant);
-  const std::pair<const char*, std::function<void()>> malformes[] = {
-      {"ModifierLogin", [&] { S->ModifierLogin(n, u"zz"); }},
-      {"ModifierLoginENT", [&] { S->ModifierLoginENT(n, u"zz"); }},
-      {"ModifierLoginCAS", [&] { S->ModifierLoginCAS(n, u"zz"); }},
-      {"ModifierMotDePasse", [&] { S->ModifierMotDePasse(n, u"zz", false); }},
-      {"ModifierLoginCAS of a missing guardian", [&] { S->ModifierLoginCAS(999, u"zz"); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> malformes[] = {
+      {"ModifierLogin", [&] { return S->ModifierLogin(n, u"zz"); }},
+      {"ModifierLoginENT", [&] { return S->ModifierLoginENT(n, u"zz"); }},
+      {"ModifierLoginCAS", [&] { return S->ModifierLoginCAS(n, u"zz"); }},
+      {"ModifierMotDePasse", [&] { return S->ModifierMotDePasse(n, u"zz", false); }},
+      {"ModifierLoginCAS of a missing guardian", [&] { return S->ModifierLoginCAS(999, u"zz"); }},
   };
-  for (const auto& [quoi, appel] : malformes) EXPECT_THAT(Message(appel), HasSubstr("Valeur héxadécimale incorrecte")) << quoi;
+  for (const auto& [quoi, appel] : malformes)
+    EXPECT_THAT(Message([&a = appel] { core::IgnorerResultat(a(), u"it raises"); }),
+                HasSubstr("Valeur héxadécimale incorrecte"))
+        << quoi;
   EXPECT_TRUE(core::LoginsCryptesEgaux(Compte(r.NumeroAuthentifiant).Login, avant.Login));
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(Compte(r.NumeroAuthentifiant).MotDePasse), u"SECRET");
   EXPECT_EQ(Resp(n).NumeroAuthentifiantCAS, 0u);
@@ -306,9 +317,13 @@ TEST_F(Guardians, LoginsAndPasswordsArriveAsHexadecimalText) {
 TEST_F(Guardians, WithoutProductLoginTheLoginIsRefusedAndThePasswordIgnored) {
   const Cardinal n = SansLogin();
   const size_t comptes = Lignes(*Base->XiAuthentifiant());
-  EXPECT_THAT(Message([&] { S->ModifierLogin(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"X"))); }),
+  EXPECT_THAT(Message([&] {
+                core::IgnorerResultat(S->ModifierLogin(n, core::LoginCrypteVersHexa(core::ChaineVersLoginCrypte(u"X"))),
+                                      u"it raises");
+              }),
               HasSubstr("Modification impossible"));
-  EXPECT_EQ(Message([&] { S->ModifierMotDePasse(n, Hexa(u"secret"), false); }), "no exception");
+  EXPECT_EQ(Message([&] { EXPECT_TRUE(core::essai::SansErreur(S->ModifierMotDePasse(n, Hexa(u"secret"), false))); }),
+            "no exception");
   EXPECT_EQ(Lignes(*Base->XiAuthentifiant()), comptes);
   EXPECT_FALSE(Net.EnTransaction());
 }
@@ -455,21 +470,27 @@ TEST_F(Guardians, TheMobileNumberAndItsDiallingCodeChangeApart) {
 TEST_F(Guardians, EachContactSetterWritesItsField) {
   const Cardinal n = Gardien();
   using C = sh::TypeCoordonnees;
-  const std::tuple<const char*, std::function<void()>, std::function<bool(const C&)>> cas[] = {
-      {"Adresse2", [&] { S->ModifierAdresse2(n, u"b"); }, [](const C& c) { return c.Adresse2 == u"b"; }},
-      {"Adresse3", [&] { S->ModifierAdresse3(n, u"c"); }, [](const C& c) { return c.Adresse3 == u"c"; }},
-      {"Adresse4", [&] { S->ModifierAdresse4(n, u"d"); }, [](const C& c) { return c.Adresse4 == u"d"; }},
-      {"CodePostal", [&] { S->ModifierCodePostal(n, u"69001"); }, [](const C& c) { return c.CodePostal == u"69001"; }},
-      {"TelephoneFixe", [&] { S->ModifierTelephoneFixe(n, u"04"); }, [](const C& c) { return c.TelephoneFixe == u"04"; }},
-      {"TelephoneBureau", [&] { S->ModifierTelephoneBureau(n, u"05"); }, [](const C& c) { return c.AutreTelephone == u"05"; }},
-      {"AutorisationEmail", [&] { S->ModifierAutorisationEmail(n, true); }, [](const C& c) { return c.EMailAutorise; }},
-      {"AutorisationSMS", [&] { S->ModifierAutorisationSMS(n, false); }, [](const C& c) { return !c.SMSAutorise; }},
-      {"AutorisationCourrierPapier", [&] { S->ModifierAutorisationCourrierPapier(n, false); },
+  const std::tuple<const char*, std::function<TRef<core::IResultat>()>, std::function<bool(const C&)>> cas[] = {
+      {"Adresse2", [&] { return S->ModifierAdresse2(n, u"b"); }, [](const C& c) { return c.Adresse2 == u"b"; }},
+      {"Adresse3", [&] { return S->ModifierAdresse3(n, u"c"); }, [](const C& c) { return c.Adresse3 == u"c"; }},
+      {"Adresse4", [&] { return S->ModifierAdresse4(n, u"d"); }, [](const C& c) { return c.Adresse4 == u"d"; }},
+      {"CodePostal", [&] { return S->ModifierCodePostal(n, u"69001"); },
+       [](const C& c) { return c.CodePostal == u"69001"; }},
+      {"TelephoneFixe", [&] { return S->ModifierTelephoneFixe(n, u"04"); },
+       [](const C& c) { return c.TelephoneFixe == u"04"; }},
+      {"TelephoneBureau", [&] { return S->ModifierTelephoneBureau(n, u"05"); },
+       [](const C& c) { return c.AutreTelephone == u"05"; }},
+      {"AutorisationEmail", [&] { return S->ModifierAutorisationEmail(n, true); },
+       [](const C& c) { return c.EMailAutorise; }},
+      {"AutorisationSMS", [&] { return S->ModifierAutorisationSMS(n, false); },
+       [](const C& c) { return !c.SMSAutorise; }},
+      {"AutorisationCourrierPapier", [&] { return S->ModifierAutorisationCourrierPapier(n, false); },
        [](const C& c) { return !c.CourrierPapierAutorise; }},
-      {"AdressePrivee", [&] { S->ModifierAdressePrivee(n, true); }, [](const C& c) { return c.AdressePrivee; }},
+      {"AdressePrivee", [&] { return S->ModifierAdressePrivee(n, true); }, [](const C& c) { return c.AdressePrivee; }},
   };
   for (const auto& [quoi, appel, verifier] : cas) {
-    EXPECT_EQ(Message(appel), "no exception") << quoi;
+    EXPECT_EQ(Message([&a = appel, &q = quoi] { EXPECT_TRUE(core::essai::SansErreur(a())) << q; }), "no exception")
+        << quoi;
     EXPECT_TRUE(verifier(ContactDe(n))) << quoi;
   }
   EXPECT_EQ(ContactDe(n).Adresse1, u"1 rue");
@@ -478,7 +499,8 @@ TEST_F(Guardians, EachContactSetterWritesItsField) {
 TEST_F(Guardians, AFirstLineGivingAnotherGuardiansKeyIsRefused) {
   Cree(u"Dupont", u"Jean", u"1 rue");
   const Cardinal n = Cree(u"Dupont", u"Jean", u"2 rue");
-  EXPECT_THAT(Message([&] { S->ModifierAdresse1(n, u"1 rue"); }), HasSubstr("Modification impossible"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->ModifierAdresse1(n, u"1 rue"), u"it raises"); }),
+              HasSubstr("Modification impossible"));
   EXPECT_EQ(ContactDe(n).Adresse1, u"2 rue");
   ASSERT_FALSE(S->ModifierAdresse1(n, u"2 bis rue"));
   EXPECT_EQ(ContactDe(n).Adresse1, u"2 bis rue");
@@ -492,9 +514,9 @@ TEST_F(Guardians, ReferenceSettersCheckTheirTableZeroAllowed) {
   const Cardinal p = Ligne(Base->XiProfession(), [](sh::TypeProfession& x) { x.LibelleLong = u"Boulanger"; });
   ASSERT_FALSE(S->ModifierProfession(n, p));
   EXPECT_EQ(Resp(n).NumeroProfession, p);
-  EXPECT_NE(Message([&] { S->ModifierProfession(n, 99); }), "no exception");
-  EXPECT_NE(Message([&] { S->ModifierSituation(n, 99); }), "no exception");
-  EXPECT_NE(Message([&] { S->ModifierCivilite(n, 99); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierProfession(n, 99), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierSituation(n, 99), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierCivilite(n, 99), u"it raises"); }), "no exception");
   EXPECT_EQ(Resp(n).NumeroProfession, p);
   ASSERT_FALSE(S->ModifierProfession(n, 0));
   EXPECT_EQ(Resp(n).NumeroProfession, 0u);
@@ -517,8 +539,9 @@ TEST_F(Guardians, LosingTheDelegateStatusDeletesTheGuardianOnlyWhenEveryGuardian
 TEST_F(Guardians, AMissingGuardianEndsTheDelegateArrayWhileTheCivilityArrayRecordsIt) {
   const Cardinal a = Gardien(u"a"), b = Gardien(u"b");
   const Cardinal c = Ligne(Base->XiCivilite(), [](sh::TypeCivilite& x) { x.Nom = u"M."; });
-  EXPECT_THROW(S->ModifierEstDelegueTableau({a, 999, b}, true, OOT::OOT_ContinuerSiErreur),
-               objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(
+      core::IgnorerResultat(S->ModifierEstDelegueTableau({a, 999, b}, true, OOT::OOT_ContinuerSiErreur), u"it raises"),
+      objectdb::EExceptionArticleInexistant);
   EXPECT_TRUE(Resp(a).EstDelegue);
   EXPECT_FALSE(Resp(b).EstDelegue);
   const auto r = S->ModifierCiviliteTableau({a, 999, b}, c, OOT::OOT_ContinuerSiErreur);
@@ -637,11 +660,11 @@ TEST_F(Guardians, AFailingCascadeLeavesTheGuardianAndHisRows) {
   };
   const Cardinal n = Cree();
   const size_t comptes = Lignes(*Base->XiAuthentifiant()), contacts = Lignes(*Base->XiCoordonnees());
-  EXPECT_THAT(Message([&] { S->Supprimer(n); }), HasSubstr("refus"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Supprimer(n), u"it raises"); }), HasSubstr("refus"));
   EXPECT_TRUE(Base->XiResponsable()->Existe(n));
   EXPECT_EQ(Lignes(*Base->XiAuthentifiant()), comptes);
   EXPECT_EQ(Lignes(*Base->XiCoordonnees()), contacts);
-  EXPECT_NE(Message([&] { S->Supprimer(0); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S->Supprimer(0), u"it raises"); }), "no exception");
   EXPECT_FALSE(Net.EnTransaction());
 }
 

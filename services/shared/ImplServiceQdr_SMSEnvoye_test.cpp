@@ -67,8 +67,9 @@ TEST_F(SentSms, ACreationRefusedCreatesNothingAndNeverQuotesTheText) {
   for (const Cas& c : cas) {
     Cardinal n = 77;
     const std::string erreur = Message([&] {
-      S.Creer(c.Id, 45000, c.Cible, u"Léa", u"4A", 1, c.Destinataire, u"M. Dupont", c.Tel, c.NumeroDestinataire, u"", 0,
-              u"Texte secret du message", P::Tzq_Zq, n);
+      core::IgnorerResultat(S.Creer(c.Id, 45000, c.Cible, u"Léa", u"4A", 1, c.Destinataire, u"M. Dupont", c.Tel,
+                                    c.NumeroDestinataire, u"", 0, u"Texte secret du message", P::Tzq_Zq, n),
+                            u"it raises");
     });
     EXPECT_NE(erreur, "no exception") << c.Quoi;
     EXPECT_THAT(erreur, HasSubstr(c.Erreur)) << c.Quoi;
@@ -90,8 +91,8 @@ TEST_F(SentSms, TheDeliveryStateAndTheTemplateAreRecorded) {
   s = T.Get(n);
   EXPECT_EQ(s.NumeroSMSType, 0u);
   EXPECT_EQ(s.LibelleSMSType, u"Relance");
-  EXPECT_NE(Message([&] { S.ModifierEtat(99, 0, u"", 0); }), "no exception");
-  EXPECT_NE(Message([&] { S.ModifierSMSType(n, 99); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S.ModifierEtat(99, 0, u"", 0), u"it raises"); }), "no exception");
+  EXPECT_NE(Message([&] { core::IgnorerResultat(S.ModifierSMSType(n, 99), u"it raises"); }), "no exception");
   EXPECT_EQ(T.Get(n).NumeroSMSType, 0u);
 }
 
@@ -120,7 +121,10 @@ TEST_F(SentSms, ForgettingAParentClearsBothNumbersAndKeepsTheMessage) {
 
 TEST_F(SentSms, AnArrayDeletionStopsAtAMissingRowKeepingWhatItDid) {
   const Cardinal a = C.Sms(1, 1), b = C.Sms(2, 2), c = C.Sms(3, 3);
-  EXPECT_NE(Message([&] { S.SupprimerTableau({a, 99, b}, O::OOT_ContinuerSiErreur); }), "no exception");
+  EXPECT_NE(Message([&] {
+              core::IgnorerResultat(S.SupprimerTableau({a, 99, b}, O::OOT_ContinuerSiErreur), u"it raises");
+            }),
+            "no exception");
   EXPECT_FALSE(T.Existe(a));
   EXPECT_TRUE(T.Existe(b));
   EXPECT_FALSE(S.SupprimerTous(O::OOT_ContinuerSiErreur));

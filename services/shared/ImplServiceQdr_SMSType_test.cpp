@@ -68,19 +68,26 @@ TEST_F(SmsTemplates, AValueOutsideItsEnumerationIsRefusedBeforeAnythingIsWritten
   for (const Cas& c : cas) {
     Cardinal cree = 0;
     EXPECT_THAT(Message([&] {
-                  S.Creer(c.Orig, c.Genre, c.Categorie, u"Autre", u"x", ms::TypeProduitsMessage{P::Tzq_Zq}, options,
-                          cree);
+                  core::IgnorerResultat(S.Creer(c.Orig, c.Genre, c.Categorie, u"Autre", u"x",
+                                                ms::TypeProduitsMessage{P::Tzq_Zq}, options, cree),
+                                        u"it raises");
                 }),
                 HasSubstr("Valeur hors limites"))
         << c.Quoi;
-    EXPECT_THAT(Message([&] { S.Modifier(n, c.Orig, c.Genre, c.Categorie, u"Changé", u"x", true, options); }),
+    EXPECT_THAT(Message([&] {
+                  core::IgnorerResultat(S.Modifier(n, c.Orig, c.Genre, c.Categorie, u"Changé", u"x", true, options),
+                                        u"it raises");
+                }),
                 HasSubstr("Valeur hors limites"))
         << c.Quoi;
     EXPECT_EQ(T.NombreArticles(), 1) << c.Quoi;
     EXPECT_EQ(T.Get(n).Libelle, u"Relance") << c.Quoi;
   }
-  EXPECT_THAT(Message([&] { S.ModifierGenreDestinataire(n, static_cast<GIM>(8)); }), HasSubstr("Valeur hors limites"));
-  EXPECT_THAT(Message([&] { S.ModifierCategorie(n, static_cast<CM>(250)); }), HasSubstr("Valeur hors limites"));
+  EXPECT_THAT(
+      Message([&] { core::IgnorerResultat(S.ModifierGenreDestinataire(n, static_cast<GIM>(8)), u"it raises"); }),
+      HasSubstr("Valeur hors limites"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.ModifierCategorie(n, static_cast<CM>(250)), u"it raises"); }),
+              HasSubstr("Valeur hors limites"));
   EXPECT_EQ(T.Get(n)._GenreDestinataire, static_cast<core::Integer>(GIM::GIM_Responsable));
   EXPECT_EQ(T.Get(n)._Categorie, static_cast<core::Integer>(CM::CM_Absence));
 }
@@ -103,15 +110,20 @@ TEST_F(SmsTemplates, ModifyLeavesOnlyThisProductWhateverTheTemplateHeld) {
 TEST_F(SmsTemplates, ABuiltInTemplateRefusesEveryCheckedChangeButTakesANewText) {
   const Cardinal n = Predefini();
   const ms::TypeOptionsVisibiliteMessage options{OVM::OVM_VS};
-  const std::pair<const char*, std::function<void()>> refus[] = {
-      {"ModifierLibelle", [&] { S.ModifierLibelle(n, u"Autre"); }},
-      {"ModifierProposeParDefaut", [&] { S.ModifierProposeParDefaut(n, true); }},
-      {"Modifier", [&] { S.Modifier(n, Origine(OCS::OCSMST_Utilisateur), GIM::GIM_Eleve, CM::CM_Retard, u"A", u"B", true, options); }},
-      {"ModifierGenreDestinataire", [&] { S.ModifierGenreDestinataire(n, GIM::GIM_Eleve); }},
-      {"ModifierCategorie", [&] { S.ModifierCategorie(n, CM::CM_Retard); }},
-      {"Supprimer", [&] { S.Supprimer(n); }},
+  const std::pair<const char*, std::function<TRef<core::IResultat>()>> refus[] = {
+      {"ModifierLibelle", [&] { return S.ModifierLibelle(n, u"Autre"); }},
+      {"ModifierProposeParDefaut", [&] { return S.ModifierProposeParDefaut(n, true); }},
+      {"Modifier",
+       [&] {
+         return S.Modifier(n, Origine(OCS::OCSMST_Utilisateur), GIM::GIM_Eleve, CM::CM_Retard, u"A", u"B", true,
+                           options);
+       }},
+      {"ModifierGenreDestinataire", [&] { return S.ModifierGenreDestinataire(n, GIM::GIM_Eleve); }},
+      {"ModifierCategorie", [&] { return S.ModifierCategorie(n, CM::CM_Retard); }},
+      {"Supprimer", [&] { return S.Supprimer(n); }},
   };
-  for (const auto& [quoi, appel] : refus) EXPECT_EQ(Message(appel), kParDefaut) << quoi;
+  for (const auto& [quoi, appel] : refus)
+    EXPECT_EQ(Message([&a = appel] { core::IgnorerResultat(a(), u"it raises"); }), kParDefaut) << quoi;
   EXPECT_FALSE(C.Net.EnTransaction());
   const ms::TypeSMSType t = T.Get(n);
   EXPECT_EQ(t.Libelle, u"Absence du jour");
@@ -149,7 +161,8 @@ TEST_F(SmsTemplates, ADeletionWhoseCascadeFailsLeavesTheTemplateAndItsMessages) 
   const Cardinal modele = C.Modele(u"Relance");
   const Cardinal e = C.Sms(1, 1, modele);
   C.Liste.SetProxy(mc::IServiceSMSEnvoyeQdr::IID, TRef<objectdb::IProxyServiceInvocable>());
-  EXPECT_THAT(Message([&] { S.Supprimer(modele); }), HasSubstr("Service non recensé"));
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S.Supprimer(modele), u"it raises"); }),
+              HasSubstr("Service non recensé"));
   EXPECT_TRUE(T.Existe(modele));
   EXPECT_EQ(C.TableEnvoyes().Get(e).NumeroSMSType, modele);
   EXPECT_FALSE(C.Net.EnTransaction());

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/EssaiResultat_test.h"
 #include "model/shared/TableQdr_DossierMedical.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_Matiere.h"
@@ -71,7 +72,7 @@ TEST_F(TEssaiGrilles, SequencesAndGridsKeepTheirShortFields) {
   EXPECT_FALSE(Sequences->Modifier(s, Contrat<mc::TypeSequence>(modele)));
   EXPECT_EQ(String(Base->XiSequence()->Get(s).CodeSequence), u"S2");
   EXPECT_NE(Base->XiSequence()->Get(s).Ident, 999u) << "the stored Ident is kept";
-  EXPECT_ANY_THROW(Sequences->Supprimer(0));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Sequences->Supprimer(0), u"it raises"));
   EXPECT_FALSE(Sequences->Supprimer(s));
   EXPECT_FALSE(Base->XiSequence()->Existe(s));
 
@@ -88,8 +89,8 @@ TEST_F(TEssaiGrilles, SequencesAndGridsKeepTheirShortFields) {
 
 TEST_F(TEssaiGrilles, ASplitForecastStructureAlwaysHasTwo) {
   Cardinal francais = 0, maths = 0;
-  Disciplines->Creer(u"FRA", u"Français", francais);
-  Disciplines->Creer(u"MAT", u"Maths", maths);
+  ASSERT_TRUE(core::essai::SansErreur(Disciplines->Creer(u"FRA", u"Français", francais)));
+  ASSERT_TRUE(core::essai::SansErreur(Disciplines->Creer(u"MAT", u"Maths", maths)));
   const struct {
     TypeGenreDureePrev genre;
     Cardinal demande;
@@ -156,9 +157,10 @@ TEST_F(TEssaiGrilles, MedicalLinksGoOnPastAMissingInformation) {
     liees.push_back(Base->XiRelationDossierInfoMedical()->Get(n).NumeroInfoMedicale);
   }
   EXPECT_THAT(liees, ElementsAre(a, b));
-  EXPECT_ANY_THROW(Medical->CreerTableau(999, {a}, OOT::OOT_ContinuerSiErreur)) << "the file must exist";
+  EXPECT_ANY_THROW(core::IgnorerResultat(Medical->CreerTableau(999, {a}, OOT::OOT_ContinuerSiErreur), u"it raises"))
+      << "the file must exist";
   Cardinal n = 0;
-  EXPECT_ANY_THROW(Medical->Creer(dossier, 0, n));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Medical->Creer(dossier, 0, n), u"it raises"));
   const Cardinal lien = Base->XiRelationDossierInfoMedical()->NumerosArticles().front();
   EXPECT_FALSE(Medical->ModifierDateRappel(lien, 46100.5));
   EXPECT_EQ(Base->XiRelationDossierInfoMedical()->Get(lien).DateRappel, 46100.5);

@@ -2,6 +2,7 @@
 // rules, the deletions' cascades (through fakes that change the rows as the
 // real services would), the town's local-only interface and its
 // registration beside a proxy already listed.
+#include "core/EssaiResultat_test.h"
 #include "core/Flux.h"
 #include "model/schoollife/TableVlq_OffreDeStage.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
@@ -115,21 +116,21 @@ TEST_F(TEssaiListes, AListedTownProxyIsKeptAndOnlyTheLocalInterfaceAdded) {
 
 TEST_F(TEssaiListes, ABuiltInZoneIsRefusedEvenWhenForced) {
   Cardinal z = 0, libre = 0;
-  Zones->Creer(String(30, u'z'), z);
+  ASSERT_TRUE(core::essai::SansErreur(Zones->Creer(String(30, u'z'), z)));
   EXPECT_EQ(String(Base->XiZone()->Get(z).Libelle), String(20, u'z'));
   EXPECT_EQ(Base->XiZone()->Get(z).OrigineCreation, TypeOrigineCreationZone::OCZ_Utilisateur);
   sh::TypeZone modele;
   modele.Libelle = u"ACADEMIE";
   modele.OrigineCreation = TypeOrigineCreationZone::OCZ_Pre_PUAcademie;
   modele.Ordre = 3;
-  Zones->CreerSurModele(Contrat<mc::TypeZone>(modele), libre);
+  ASSERT_TRUE(core::essai::SansErreur(Zones->CreerSurModele(Contrat<mc::TypeZone>(modele), libre)));
   const Cardinal predefinie = libre;
   for (const bool forcer : {false, true}) {
-    EXPECT_ANY_THROW(Zones->Supprimer(predefinie, forcer)) << forcer;
+    EXPECT_ANY_THROW(core::IgnorerResultat(Zones->Supprimer(predefinie, forcer), u"it raises")) << forcer;
     EXPECT_TRUE(Base->XiZone()->Existe(predefinie)) << forcer;
   }
   modele.Libelle = u"AUTRE";
-  EXPECT_ANY_THROW(Zones->Modifier(predefinie, Contrat<mc::TypeZone>(modele)));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Zones->Modifier(predefinie, Contrat<mc::TypeZone>(modele)), u"it raises"));
   sh::TypeZone change;
   change.Ident = 12345;
   change.Libelle = u"SECTEUR";
@@ -145,7 +146,7 @@ TEST_F(TEssaiListes, ABuiltInZoneIsRefusedEvenWhenForced) {
 
 TEST_F(TEssaiListes, DeletingAZoneTakesItOffEstablishmentsThenGuidanceRows) {
   Cardinal z = 0;
-  Zones->Creer(u"SECTEUR", z);
+  ASSERT_TRUE(core::essai::SansErreur(Zones->Creer(u"SECTEUR", z)));
   const Cardinal etab = Ligne(Base->XiEtablissement(), [&](sh::TypeEtablissement& e) {
     e.Nom = u"LYCEE";
     e.NumeroZone = z;
@@ -158,7 +159,7 @@ TEST_F(TEssaiListes, DeletingAZoneTakesItOffEstablishmentsThenGuidanceRows) {
   };
   auto& orientations = Faux.Recenser<mc::IServiceOrientationEleve>();
   orientations.Reaction = [](const std::string&, void* const*) { throw std::runtime_error("refused"); };
-  EXPECT_ANY_THROW(Zones->Supprimer(z, false));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Zones->Supprimer(z, false), u"it raises"));
   EXPECT_EQ(Base->XiEtablissement()->Get(etab).NumeroZone, z) << "rolled back";
   EXPECT_TRUE(Base->XiZone()->Existe(z));
   orientations.Reaction = nullptr;
@@ -174,7 +175,7 @@ TEST_F(TEssaiListes, DeletingAnInternshipSubjectDeletesItsOffersThenItsInternshi
   EXPECT_FALSE(Sujets->Creer(String(300, u's'), sujet));
   EXPECT_EQ(String(Base->XiSujetDeStage()->Get(sujet).Libelle), String(255, u's'));
   EXPECT_FALSE(Sujets->ModifierLibelle(sujet, u"Vente"));
-  Sujets->Creer(u"Accueil", autre);
+  ASSERT_TRUE(core::essai::SansErreur(Sujets->Creer(u"Accueil", autre)));
   const auto offre = [&](Cardinal s) {
     return Ligne(Base->XiOffreDeStage(), [&](sl::TypeOffreDeStage& o) { o.NumeroSujetDeStage = s; });
   };
@@ -190,7 +191,7 @@ TEST_F(TEssaiListes, DeletingAnInternshipSubjectDeletesItsOffersThenItsInternshi
   Faux.Recenser<mc::IServiceOffreDeStage>().Reaction = supprimer(Base->XiOffreDeStage());
   auto& stages = Faux.Recenser<mc::IServiceStage>();
   stages.Reaction = [](const std::string&, void* const*) { throw std::runtime_error("refused"); };
-  EXPECT_ANY_THROW(Sujets->Supprimer(sujet));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Sujets->Supprimer(sujet), u"it raises"));
   EXPECT_TRUE(Base->XiOffreDeStage()->Existe(o1)) << "rolled back";
   EXPECT_TRUE(Base->XiSujetDeStage()->Existe(sujet));
   stages.Reaction = supprimer(Base->XiStage());
@@ -224,12 +225,14 @@ TEST_F(TEssaiListes, AStatisticsRowIsCreatedCountedAndDeleted) {
                                                                            static_cast<core::Byte>(E::Espace_Parent), 46000),
             n);
   Cardinal doublon = 0;
-  EXPECT_ANY_THROW(Stats->Creer(Enumere<mc::TypeGenreOngletInternet>(O::Onglet_General_VieEtablissement),
-                                Enumere<mc::TypeGenreEspace>(E::Espace_Parent), 46000, 1, 1, 0, doublon));
+  EXPECT_ANY_THROW(
+      core::IgnorerResultat(Stats->Creer(Enumere<mc::TypeGenreOngletInternet>(O::Onglet_General_VieEtablissement),
+                                         Enumere<mc::TypeGenreEspace>(E::Espace_Parent), 46000, 1, 1, 0, doublon),
+                            u"it raises"));
   EXPECT_EQ(Base->XiStatsPageInternet()->NombreArticles(), 1u);
   EXPECT_FALSE(Stats->Supprimer(n));
   EXPECT_FALSE(Base->XiStatsPageInternet()->Existe(n));
-  EXPECT_ANY_THROW(Stats->Supprimer(n));
+  EXPECT_ANY_THROW(core::IgnorerResultat(Stats->Supprimer(n), u"it raises"));
 }
 
 }  // namespace

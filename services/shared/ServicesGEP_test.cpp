@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/EssaiResultat_test.h"
 #include "model/queries/BaseXiQdr.h"
 #include "model/shared/TableQdr_AlternanceGEP.h"
 #include "model/shared/TableQdr_ConstanteGEP.h"
@@ -145,7 +146,7 @@ TEST_F(ServicesGEP, DivisionsAreDeletedFromTheLastInIndexOrder) {
   TPersistanceNotee notee(*Q.Base.XiDivisionGEP());
   objectdb::IPersistanceXi* avant = Q.Base.XiDivisionGEP()->GetPersistance();
   Q.Base.XiDivisionGEP()->SetPersistance(&notee);
-  service.SupprimerTableau({5, 2, 9}, Annuler);
+  EXPECT_TRUE(core::essai::SansErreur(service.SupprimerTableau({5, 2, 9}, Annuler)));
   Q.Base.XiDivisionGEP()->SetPersistance(avant);
   EXPECT_EQ(notee.Detruits, (std::vector<Cardinal>{5, 9, 2}));
   EXPECT_EQ(Q.Base.XiDivisionGEP()->NombreArticles(), 6u);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "core/EssaiResultat_test.h"
 #include "formats/shared/NetBaseUtilisateurs.h"
 #include "model/shared/GestionUtilisateurConnecte.h"
 #include "platform/ContexteProcessus.h"
@@ -280,11 +281,12 @@ TEST_F(BaseUtilisateurs, ServicesAreSeenByClientKind16OnlyAndGuardBuiltInRows) {
   auto service = core::Interroger<model::contracts::IServiceUtilisateur>(
       e.Services->GetService(model::contracts::IServiceUtilisateur::IID));
   ASSERT_TRUE(service);
-  EXPECT_THROW(service->Supprimer(e.Utilisateurs().FNumeroSuperviseur), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(service->Supprimer(e.Utilisateurs().FNumeroSuperviseur), u"it raises"),
+               std::exception);
   // An ordinary user goes with its assignment.
   const Cardinal cc = e.Utilisateurs().NumeroDeLogin(core::ChaineVersLoginCrypte(u"cc"));
   ASSERT_NE(cc, 0u);
-  service->Supprimer(cc);
+  ASSERT_TRUE(core::essai::SansErreur(service->Supprimer(cc)));
   EXPECT_FALSE(e.Utilisateurs().Existe(cc));
   EXPECT_FALSE(e.Affectations().LUtilisateurEstConnuDuProfilServeur(cc, e.Profils().FNumeroMonoProfil));
   EXPECT_EQ(e.Affectations().NombreArticles(), 6u);
