@@ -86,7 +86,7 @@ TServiceAbsenceEleve::TResultat TServiceAbsenceEleve::Creer(const mc::TypeAbsenc
         TBaseCouranteDuService courante(FBaseXiVlq);
         duree = bp::DureeAbsenceEleveNumero(n);
       }
-      ModifierDJBulletin(n, duree);
+      core::LeverSiErreur(ModifierDJBulletin(n, duree));
     }
     CreerSuiviAbsence(BaseVlq(FBaseXiVlq), *FListeProxies, sl::TypeGenreSuivi::SuiviAbsence, n);
     TBaseCouranteDuService courante(FBaseXiVlq);

@@ -95,21 +95,21 @@ TServiceAbsenceInternat::TResultat TServiceAbsenceInternat::ConvertirAbsencesInt
     sl::TypeAbsenceInternat a;
     if (!t.TryGet(n, a)) continue;
     if (a.DateDebut == a.DateFin) {
-      if (!EstOuvre(b, a.DateDebut)) Supprimer(n);
+      if (!EstOuvre(b, a.DateDebut)) core::LeverSiErreur(Supprimer(n));
       continue;
     }
     TDateTime debut = a.DateDebut;
     while (!EstOuvre(b, debut) && debut <= a.DateFin) debut += 1;
     // Every night on a closed day: nothing is left of the absence.
     if (debut > a.DateFin) {
-      Supprimer(n);
+      core::LeverSiErreur(Supprimer(n));
       continue;
     }
-    ModifierDateDebut(n, debut);
+    core::LeverSiErreur(ModifierDateDebut(n, debut));
     if (debut == a.DateFin) continue;
     TDateTime fin = a.DateFin;
     while (!EstOuvre(b, fin) && fin >= a.DateDebut) fin -= 1;
-    ModifierDateFin(n, fin);
+    core::LeverSiErreur(ModifierDateFin(n, fin));
   }
   return {};
 }

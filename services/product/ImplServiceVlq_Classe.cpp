@@ -106,8 +106,8 @@ void TServiceClasse::TenterDeRestaurerClasse(Cardinal AClasse, const String& ANo
   if (ancienne == 0) return;
   CascadeParArticle<mc::IServiceHistorique>(
       *FListeProxies, b.XiHistorique()->NumerosArticlesDeClasseNumeroEtGenre(ancienne, kHistoriqueDeClasseHistorique),
-      [&](auto& s, Cardinal h) { s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasse), AClasse); });
-  mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne);
+      [&](auto& s, Cardinal h) { core::LeverSiErreur(s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasse), AClasse)); });
+  core::LeverSiErreur(mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne));
 }
 
 TRef<core::IResultat> TServiceClasse::CreerSurModele(const mc::TypeClasse& AClasse, Cardinal& ANumeroCree) {
@@ -120,21 +120,21 @@ TRef<core::IResultat> TServiceClasse::CreerSurModele(const mc::TypeClasse& AClas
         platform::EnMajuscules(business::people::TClasse::GetPremierCaractereDuNom(c)));
     c.NumeroNiveau = b.XiNiveau()->GetNumeroNiveauDeLibelle(libelle.substr(0, 10));
     if (c.NumeroNiveau == 0 && !nom.empty())
-      mc::Acceder<mc::IServiceNiveau>(*FListeProxies)->Creer(libelle, c.NumeroNiveau);
+      core::LeverSiErreur(mc::Acceder<mc::IServiceNiveau>(*FListeProxies)->Creer(libelle, c.NumeroNiveau));
     if (c.DatePublierBrevet == 0) c.DatePublierBrevet = Table().DateDebutDernierePeriodeNotation(c);
     ANumeroCree = Table().CreerCS(c);
     if (ancienne != 0) {
       CascadeParArticle<mc::IServiceHistorique>(
           *FListeProxies,
           b.XiHistorique()->NumerosArticlesDeClasseNumeroEtGenre(ancienne, kHistoriqueDeClasseHistorique),
-          [&](auto& s, Cardinal h) { s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasse), ANumeroCree); });
-      mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne);
+          [&](auto& s, Cardinal h) { core::LeverSiErreur(s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasse), ANumeroCree)); });
+      core::LeverSiErreur(mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne));
     }
     core::TCardinalDynArray periodes{0};
     for (const Cardinal p : b.XiPeriodeNotation()->NumerosArticles()) periodes.push_back(p);
     CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(*FListeProxies, periodes, [&](auto& s, Cardinal p) {
       Cardinal cree = 0;
-      s.Creer(p, ANumeroCree, cree);
+      core::LeverSiErreur(s.Creer(p, ANumeroCree, cree));
     });
     // The default competence relations of the level: the competence
     // queries are declared ahead of their work and know none, so no
@@ -181,7 +181,7 @@ TRef<core::IResultat> TServiceClasse::ModifierNiveau(Cardinal ANumeroClasse, Car
     c.NumeroNiveau = ANumeroNiveau;
     Table().ModifierCS(ANumeroClasse, c);
     if (Table().EstDeNiveauTroisieme(ANumeroClasse))
-      ModifierDatePublierBrevet(ANumeroClasse, Table().DateDebutDernierePeriodeNotation(c));
+      core::LeverSiErreur(ModifierDatePublierBrevet(ANumeroClasse, Table().DateDebutDernierePeriodeNotation(c)));
     const TCrochetsClasse& k = CrochetsClasse();
     Suivre(k.ActualiserRelationsNiveauMetaMatiereDeClasse, *this, ANumeroClasse, ancien, ANumeroNiveau);
     Suivre(k.ActualiserNiveauHistoriquesDeClasse, *this, ANumeroClasse, ANumeroNiveau);
@@ -195,11 +195,11 @@ TRef<core::IResultat> TServiceClasse::ModifierNiveauTableau(const TNumeros& ATab
                                                             TOption AOption) {
   auto& b = BaseVlq(FBaseXiVlq);
   return shared::ModifierTableau(Table(), ATableauClasses, AOption, [&](Cardinal classe) {
-    shared::EnTransaction(*this, [&] {
+    return shared::EnTransaction(*this, [&] {
       for (const Cardinal e : ElevesDeClasseEntreDates(b, classe, ADateDebut, ADateFin))
         CascadeParArticle<mc::IServiceOrientationEleve>(
             *FListeProxies, b.XiOrientationEleve()->NumerosArticlesDEleveNumero(e), kSupprimer);
-      ModifierNiveau(classe, ANumeroNiveau);
+      return ModifierNiveau(classe, ANumeroNiveau);
     });
   });
 }
@@ -242,8 +242,8 @@ TRef<core::IResultat> TServiceClasse::ModifierDateConseil(Cardinal ANumeroClasse
       const Cardinal relation = periode ? relations.NumeroArticleDeClasseEtPeriodeNotation(ANumeroClasse, periode) : 0;
       if (relation != 0 && static_cast<core::Int64>(relations.Get(relation).DateClotureVS) ==
                                static_cast<core::Int64>(c.DatesConseil[ARangDate]))
-        mc::Acceder<mc::IServiceRelationPeriodeNotationClasse>(*FListeProxies)->ModifierDateClotureVS(relation,
-                                                                                                        ADateConseil);
+        core::LeverSiErreur(mc::Acceder<mc::IServiceRelationPeriodeNotationClasse>(*FListeProxies)
+                                ->ModifierDateClotureVS(relation, ADateConseil));
     }
     c.DatesConseil[ARangDate] = ADateConseil;
     Table().ModifierCS(ANumeroClasse, c);
@@ -261,7 +261,7 @@ TRef<core::IResultat> TServiceClasse::ModifierExamenScolaire(Cardinal ANumeroCla
     b.XiExamenScolaire()->VerifierReference(AExamen, true);
     core::LeverSiErreur(Setter(ANumeroClasse, [&](TypeClasse& c) { c.NumeroExamenScolaire = AExamen; }));
     CascadeParArticle<mc::IServiceEleve>(*FListeProxies, b.RequetesEleve()->ListeDesElevesDeLaClasseNumero(ANumeroClasse),
-                                         [&](auto& s, Cardinal e) { s.ModifierExamenScolaire(e, AExamen); });
+                                         [&](auto& s, Cardinal e) { core::LeverSiErreur(s.ModifierExamenScolaire(e, AExamen)); });
   });
   return {};
 }
@@ -369,7 +369,7 @@ TRef<core::IResultat> TServiceClasse::Supprimer(Cardinal ANumeroClasse) {
       return ATable.NumerosArticlesDePublicNumeroEtGenre(ANumeroClasse,
                                                          model::shared::TypeGenreInternetPublic::InternetPublic_Classe);
     };
-    const auto supprimerRelations = [](auto& s, const TNumeros& t) { s.SupprimerTableauRelations(t, shared::kAnnulerSiErreur); };
+    const auto supprimerRelations = [](auto& s, const TNumeros& t) { core::LeverSiErreur(s.SupprimerTableauRelations(t, shared::kAnnulerSiErreur)); };
     Cascade<mc::IServiceInternetRelationActualitePublic>(L, publics(*b.XiInternetRelationActualitePublic()),
                                                          supprimerRelations);
     Cascade<mc::IServiceInternetRelationEvenementPublic>(L, publics(*b.XiInternetRelationEvenementPublic()),
@@ -404,10 +404,10 @@ TRef<core::IResultat> TServiceClasse::Supprimer(Cardinal ANumeroClasse) {
     if (Table().ArticleEstReferencePar(ANumeroClasse, b.XiHistorique())) {
       const TypeClasse c = Table().Get(ANumeroClasse);
       Cardinal ancienne = 0;
-      mc::Acceder<mc::IServiceClasseHistorique>(L)->Creer(String(c.Nom), c.NumeroNiveau, ancienne);
+      core::LeverSiErreur(mc::Acceder<mc::IServiceClasseHistorique>(L)->Creer(String(c.Nom), c.NumeroNiveau, ancienne));
       CascadeParArticle<mc::IServiceHistorique>(
           L, b.XiHistorique()->NumerosArticlesDeClasseNumeroEtGenre(ANumeroClasse, kHistoriqueDeClasse),
-          [&](auto& s, Cardinal h) { s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasseHistorique), ancienne); });
+          [&](auto& s, Cardinal h) { core::LeverSiErreur(s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasseHistorique), ancienne)); });
     }
   });
   return {};

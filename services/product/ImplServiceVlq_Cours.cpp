@@ -109,7 +109,7 @@ TServiceCours::TResultat TServiceCours::Supprimer(Cardinal ANumeroCours) {
     // The entries' homework, documents and stored files go with them.
     Cascade<mc::IServiceCahierDeTexte>(L, b.XiCahierDeTexte()->NumerosArticlesDeCoursNumero(ANumeroCours),
                                        [](mc::IServiceCahierDeTexte& s, const core::TCardinalDynArray& t) {
-                                         s.SupprimerTableau(t, true, kAnnulerSiErreur);
+                                         core::LeverSiErreur(s.SupprimerTableau(t, true, kAnnulerSiErreur));
                                        });
     Cascade<mc::IServiceRelationCoursRessource>(
         L, b.XiRelationCoursRessource()->NumerosArticlesDeCoursNumero(ANumeroCours), kSupprimerTableau);

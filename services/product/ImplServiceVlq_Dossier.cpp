@@ -74,8 +74,8 @@ TServiceDossier::TResultat TServiceDossier::CreerPourElementDeGenre(mc::TypeGenr
     element.NumeroElement = ANumeroElementDossier;
     element.PublicationWeb = false;
     Cardinal cree = 0;
-    mc::Acceder<mc::IServiceElementDossier>(*FListeProxies)
-        ->CreerSurModele(shared::ContratDe<mc::TypeElementDossier>(element), cree);
+    core::LeverSiErreur(mc::Acceder<mc::IServiceElementDossier>(*FListeProxies)
+                            ->CreerSurModele(shared::ContratDe<mc::TypeElementDossier>(element), cree));
     return dossier;
   });
   return {};
@@ -94,7 +94,8 @@ TServiceDossier::TResultat TServiceDossier::ModifierPublicationWeb(Cardinal ANum
   Cascade<mc::IServiceElementDossier>(
       *FListeProxies, BaseVlq(FBaseXiVlq).XiElementDossier()->NumerosArticlesDeDossierNumero(ANumeroDossier),
       [&](mc::IServiceElementDossier& s, const TNumeros& t) {
-        s.ModifierPublicationWebTableau(t, AEstPublie, shared::kContinuerSiErreur);
+        core::IgnorerResultat(s.ModifierPublicationWebTableau(t, AEstPublie, shared::kContinuerSiErreur),
+                              u"the file is published whatever its elements answer, one by one");
       });
   return {};
 }

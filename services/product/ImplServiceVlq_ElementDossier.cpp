@@ -28,8 +28,7 @@ TServiceElementDossier::TResultat TServiceElementDossier::ModifierPublicationWeb
   if (!AEstPublie) return {};
   const Cardinal dossier = t.Get(ANumeroElementDossier).NumeroDossier;
   if (BaseVlq(FBaseXiVlq).XiDossier()->Get(dossier).PublicationWeb) return {};
-  mc::Acceder<mc::IServiceDossier>(*FListeProxies)->ModifierPublicationWeb(dossier, true, false);
-  return {};
+  return mc::Acceder<mc::IServiceDossier>(*FListeProxies)->ModifierPublicationWeb(dossier, true, false);
 }
 
 TServiceElementDossier::TResultat TServiceElementDossier::ModifierPublicationWebTableau(

@@ -390,7 +390,7 @@ TRef<core::IResultat> TServiceEleve::MettreAJourIndicatifsTelephonique(const Str
   return TableauSansSucces(Table(), Table().NumerosArticles(), AOption, [&](Cardinal n, const auto&) {
     VerifierModifiable(Table(), n);
     if (platform::EnMajuscules(Table().Get(n).TelephonePortable.Indicatif) == ancien)
-      ModifierIndicatifTelephonique(n, ANouvelIndicatif);
+      LeverSiErreur(ModifierIndicatifTelephonique(n, ANouvelIndicatif));
   });
 }
 
@@ -416,15 +416,14 @@ Cardinal TServiceEleve::InfosBrevet(Cardinal ANumeroEleve) {
 Cardinal TServiceEleve::InfosBrevetTrouveeOuCreee(Cardinal ANumeroEleve) {
   Cardinal b = InfosBrevet(ANumeroEleve);
   // The student's default first-language pillar relation is not kept yet: none.
-  if (b == 0) mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->Creer(ANumeroEleve, 0, b);
+  if (b == 0) LeverSiErreur(mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->Creer(ANumeroEleve, 0, b));
   return b;
 }
 
 TRef<core::IResultat> TServiceEleve::ModifierEvaluationA2LangueRegionale(Cardinal ANumeroEleve, Cardinal AEvaluation) {
   if (!Table().Get(ANumeroEleve).OptionLangueRegionaleA2) return {};
   const Cardinal b = InfosBrevetTrouveeOuCreee(ANumeroEleve);
-  mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->ModifierEvaluationA2LangueRegionale(b, AEvaluation);
-  return {};
+  return mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->ModifierEvaluationA2LangueRegionale(b, AEvaluation);
 }
 // Only the failures carrying a result are recorded; any other ends the operation.
 TRef<core::IResultat> TServiceEleve::ModifierEvaluationA2LangueRegionaleTableau(const TNumeros& ATableauEleves,
@@ -445,8 +444,7 @@ TRef<core::IResultat> TServiceEleve::ModifierOptionLangueRegionaleA2(Cardinal AN
 TRef<core::IResultat> TServiceEleve::ModifierAvisBrevet(Cardinal ANumeroEleve, mc::TypeAvisBrevet AAvisBrevet) {
   Table().Get(ANumeroEleve);
   const Cardinal b = InfosBrevetTrouveeOuCreee(ANumeroEleve);
-  mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->ModifierAvisBrevet(b, AAvisBrevet);
-  return {};
+  return mc::Acceder<mc::IServiceInfosBrevetEleve>(*FListeProxies)->ModifierAvisBrevet(b, AAvisBrevet);
 }
 
 // --- creation and identity
@@ -475,7 +473,7 @@ void TServiceEleve::TenterDeRestaurerEleve(Cardinal ANumeroEleve, const String& 
   const Cardinal h = MemeEleve(ANom, APrenom, ADateNaissance);
   if (h == 0 || h == ANumeroEleve || !Table().Get(h).Historique) return;
   if (const auto& transferer = CrochetsEleve().TransfererHistoriqueEleve) transferer(*this, h, ANumeroEleve);
-  Supprimer(h);
+  LeverSiErreur(Supprimer(h));
 }
 
 // A new default login (unique among the students), a password of six
@@ -484,9 +482,9 @@ void TServiceEleve::TenterDeRestaurerEleve(Cardinal ANumeroEleve, const String& 
 void TServiceEleve::DonnerComptes(Cardinal ANumeroEleve) {
   TBaseCouranteDuService courante(FBaseXiVlq);
   LeverSiErreur(ModifierLogin(ANumeroEleve, core::LoginCrypteVersHexa(business::people::GenererLoginEleve(ANumeroEleve))));
-  ModifierMotDePasse(ANumeroEleve,
-                     core::MotDePasseCrypteVersHexa(business::people::GenererMotDePasseEleveAleatoire(6)), false);
-  ModifierLoginENT(ANumeroEleve, core::LoginCrypteVersHexa(business::people::GenererIdentifiantAleatoire()));
+  LeverSiErreur(ModifierMotDePasse(
+      ANumeroEleve, core::MotDePasseCrypteVersHexa(business::people::GenererMotDePasseEleveAleatoire(6)), false));
+  LeverSiErreur(ModifierLoginENT(ANumeroEleve, core::LoginCrypteVersHexa(business::people::GenererIdentifiantAleatoire())));
 }
 
 TRef<core::IResultat> TServiceEleve::Creer(const String& ANom, const String& APrenom, TDateTime ADateNaissance,
@@ -496,7 +494,7 @@ TRef<core::IResultat> TServiceEleve::Creer(const String& ANom, const String& APr
     const auto& l = *FListeProxies;
     ANumeroCree = MemeEleve(ANom, APrenom, ADateNaissance);
     if (ANumeroCree != 0 && Table().Get(ANumeroCree).Historique) {
-      ModifierAttributHistorique(ANumeroCree, false);
+      LeverSiErreur(ModifierAttributHistorique(ANumeroCree, false));
     } else {
       ANumeroCree = shared::CreerArticle(Table(), [&](TypeEleve& e) {
         e.Nom = sh::Rogner(ANom);
@@ -511,12 +509,12 @@ TRef<core::IResultat> TServiceEleve::Creer(const String& ANom, const String& APr
     DonnerComptes(ANumeroCree);
     if (InfosBrevet(ANumeroCree) == 0) {
       Cardinal brevet = 0;
-      mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Creer(ANumeroCree, 0, brevet);
+      LeverSiErreur(mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Creer(ANumeroCree, 0, brevet));
     }
     if (ANumeroClasse != 0) {
       const TDateTime debut = PremiereDateAnnee();
-      mc::Acceder<mc::IServiceRelationClasseEleve>(l)->AffecterEleveALaClasse(ANumeroCree, ANumeroClasse, debut,
-                                                                              debut + 364);
+      LeverSiErreur(mc::Acceder<mc::IServiceRelationClasseEleve>(l)->AffecterEleveALaClasse(ANumeroCree, ANumeroClasse,
+                                                                                            debut, debut + 364));
     }
   });
   return {};
@@ -620,7 +618,7 @@ void TServiceEleve::ReserverIdentSconetSiNonAttribue(Cardinal ANumeroEleve, Card
     using model::queries::TRequetesSconet;
     if (donneParSconet || !TRequetesSconet::EstValideIdentSconet(AIdentSconetTrouve)) return;
     const Cardinal stocke = TRequetesSconet::IdentSconetToTranslatedIdentSconet(AIdentSconetTrouve);
-    if (stocke != e.IdentSconet) ModifierIdentSconet(ANumeroEleve, stocke);
+    if (stocke != e.IdentSconet) LeverSiErreur(ModifierIdentSconet(ANumeroEleve, stocke));
   });
 }
 
@@ -635,7 +633,7 @@ TRef<core::IResultat> TServiceEleve::ModifierDateSortieEtablissement(Cardinal AN
   if (ARepercuter) business::people::AppliquerDateSortieEleve(ANumeroEleve);
   // The open absences are closed at the leaving day once the absence table
   // holds its student; until then there is none to close.
-  if (d == 0) ModifierMotifDeSortie(ANumeroEleve, 0);
+  if (d == 0) return ModifierMotifDeSortie(ANumeroEleve, 0);
   return {};
 }
 TRef<core::IResultat> TServiceEleve::ModifierDateSortieEtablissementTableau(const TNumeros& ATableauEleves,
@@ -661,9 +659,9 @@ TRef<core::IResultat> TServiceEleve::ModifierExamenScolaire(Cardinal ANumeroElev
     const Cardinal brevet = InfosBrevet(ANumeroEleve);
     if (e1 != 0 && brevet == 0) {
       Cardinal cree = 0;
-      mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Creer(ANumeroEleve, 0, cree);
+      LeverSiErreur(mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Creer(ANumeroEleve, 0, cree));
     } else if (e1 == 0 && brevet != 0) {
-      mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Supprimer(brevet);
+      LeverSiErreur(mc::Acceder<mc::IServiceInfosBrevetEleve>(l)->Supprimer(brevet));
     }
     // A class without exam takes the student's.
     auto& classes = *b.XiClasse();
@@ -673,7 +671,7 @@ TRef<core::IResultat> TServiceEleve::ModifierExamenScolaire(Cardinal ANumeroElev
     shared::CascadeParArticle<mc::IServiceClasse>(l, sansExamen, [&](auto& s, Cardinal c) {
       auto classe = classes.Get(c);
       classe.NumeroExamenScolaire = e1;
-      s.Modifier(c, shared::ContratDe<mc::TypeClasse>(classe), false);
+      LeverSiErreur(s.Modifier(c, shared::ContratDe<mc::TypeClasse>(classe), false));
     });
     auto& examens = *b.XiRelationExamenScolaireMetaMatiere();
     core::TCardinalDynArray retirees = examens.NumerosMetaMatieresDExamenScolaireNumero(e0), creees;
@@ -702,7 +700,8 @@ TRef<core::IResultat> TServiceEleve::ModifierExamenScolaire(Cardinal ANumeroElev
         // A subject whose relation cannot be made is skipped.
         try {
           Cardinal cree = 0;
-          mc::Acceder<mc::IServiceRelationMetaMatiereEleve>(l)->Creer(m, ANumeroEleve, s, cree);
+          core::IgnorerResultat(mc::Acceder<mc::IServiceRelationMetaMatiereEleve>(l)->Creer(m, ANumeroEleve, s, cree),
+                                u"a subject whose relation cannot be made is skipped");
         } catch (const std::exception&) {
         }
       }
@@ -728,7 +727,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
         l, b.XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n), kSupprimer);
   Cascade<mc::IServiceInternetReponseQuest>(l, SansChampEleve(), kSupprimerTableau);
   CascadeParArticle<mc::IServiceRelationGroupeEleve>(l, b.XiRelationGroupeEleve()->NumerosArticlesDEleveNumero(n),
-                                                     [](auto& s, Cardinal r) { s.Detruire(r); });
+                                                     [](auto& s, Cardinal r) { LeverSiErreur(s.Detruire(r)); });
   CascadeParArticle<mc::IServiceRelationEleveService>(l, b.XiRelationEleveService()->NumerosArticlesDEleveNumero(n),
                                                       kSupprimer);
   CascadeParArticle<mc::IServiceRelationClasseEleve>(l, b.XiRelationClasseEleve()->NumerosArticlesDEleveNumero(n),
@@ -756,7 +755,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServiceDispense>(l, b.XiDispense()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceDossier>(l, b.XiDossier()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceNoteDEleve>(l, b.XiNoteDEleve()->NumerosArticlesDEleveNumero(n),
-                                            [](auto& s, Cardinal note) { s.Supprimer(note, true); });
+                                            [](auto& s, Cardinal note) { LeverSiErreur(s.Supprimer(note, true)); });
   CascadeParArticle<mc::IServiceOrientationEleve>(l, SansChampEleve(), kSupprimer);
   mc::Acceder<mc::IServicePhotos>(l)->SupprimerPhoto(
       Enumere<mc::TypeGenreRessourcePhoto>(model::queries::TypeGenreRessourcePhoto::PHOTO_Eleve), n);
@@ -764,7 +763,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
                                                 kSupprimerTableau);
   Cascade<mc::IServicePassageInfirmerie>(l, b.XiPassageInfirmerie()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServicePassageInfirmerie>(l, b.XiPassageInfirmerie()->NumerosArticlesDAccompagnateurNumero(n),
-                                                   [](auto& s, Cardinal p) { s.ModifierAccompagnateur(p, 0); });
+                                                   [](auto& s, Cardinal p) { LeverSiErreur(s.ModifierAccompagnateur(p, 0)); });
   Cascade<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceRetard>(l, b.XiRetard()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceSanction>(l, b.XiSanction()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
@@ -774,7 +773,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   Cascade<mc::IServiceInternetRelationActualitePublic>(
       l, b.XiInternetRelationActualitePublic()->NumerosArticlesDePublicNumeroEtGenre(
              n, sh::TypeGenreInternetPublic::InternetPublic_Eleve),
-      [](auto& s, const core::TCardinalDynArray& t) { s.SupprimerTableauRelations(t, kAnnulerSiErreur); });
+      [](auto& s, const core::TCardinalDynArray& t) { LeverSiErreur(s.SupprimerTableauRelations(t, kAnnulerSiErreur)); });
   Cascade<mc::IServiceRelationEvaluationEleve>(l, SansChampEleve(), kSupprimerTableau);
   Cascade<mc::IServiceRelationElevePilierDeCompetence>(l, SansChampEleve(), kSupprimerTableau);
   Cascade<mc::IServiceRelationEleveSousItem>(l, SansChampEleve(), kSupprimerTableau);
@@ -796,7 +795,7 @@ TRef<core::IResultat> TServiceEleve::Supprimer(Cardinal ANumeroEleve) {
                               .XiHistorique()
                               ->NumerosArticlesDEleveNumeroEtGenre(ANumeroEleve, as::TypeGenreEleveHistorique::EH_Eleve)
                               .empty();
-    if (archive) ModifierAttributHistorique(ANumeroEleve, true);
+    if (archive) LeverSiErreur(ModifierAttributHistorique(ANumeroEleve, true));
     else t.DetruireCS(ANumeroEleve);
   });
   return {};

@@ -45,7 +45,7 @@ TRef<core::IResultat> TServiceFiliere::Supprimer(Cardinal ANumeroFiliere) {
         *FListeProxies, b.XiClasse()->NumerosArticlesDeFiliereNumero(ANumeroFiliere), [&](auto& s, Cardinal c) {
           as::TypeClasse classe = b.XiClasse()->Get(c);
           classe.NumeroFiliere = 0;
-          s.Modifier(c, shared::ContratDe<mc::TypeClasse>(classe), false);
+          core::LeverSiErreur(s.Modifier(c, shared::ContratDe<mc::TypeClasse>(classe), false));
         });
   });
   return {};

@@ -73,7 +73,7 @@ TRef<core::IResultat> TServiceGroupe::Supprimer(Cardinal ANumeroGroupe) {
                                                          model::shared::TypeGenreInternetPublic::InternetPublic_Groupe);
     };
     const auto supprimerRelations = [](auto& s, const TNumeros& t) {
-      s.SupprimerTableauRelations(t, shared::kAnnulerSiErreur);
+      core::LeverSiErreur(s.SupprimerTableauRelations(t, shared::kAnnulerSiErreur));
     };
     Cascade<mc::IServiceInternetRelationActualitePublic>(L, publics(*b.XiInternetRelationActualitePublic()),
                                                          supprimerRelations);
@@ -86,7 +86,7 @@ TRef<core::IResultat> TServiceGroupe::Supprimer(Cardinal ANumeroGroupe) {
     Cascade<mc::IServiceCours>(L, b.XiCours()->NumerosArticlesDeGroupeNumero(ANumeroGroupe), kSupprimerTableau);
     CascadeParArticle<mc::IServiceRelationGroupeEleve>(
         L, b.XiRelationGroupeEleve()->NumerosArticlesDeGroupeNumero(ANumeroGroupe),
-        [](auto& s, Cardinal n) { s.Detruire(n); });
+        [](auto& s, Cardinal n) { core::LeverSiErreur(s.Detruire(n)); });
     Cascade<mc::IServiceCorrespondance>(
         L,
         b.XiCorrespondance()->NumerosArticlesDuGenreEtDIdentVLQ(as::TypeCorrespondanceRessourceZkT::GroupeZkT,

@@ -32,7 +32,8 @@ core::TCardinalDynArray NonReferences(objectdb::TXiClientServeur_& ATable) {
 }
 
 constexpr auto kPurge = [](auto& s, const core::TCardinalDynArray& t) {
-  s.SupprimerTableau(t, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  core::IgnorerResultat(s.SupprimerTableau(t, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur),
+                        u"a best-effort purge: a row it cannot delete stays for the next one");
 };
 
 }  // namespace

@@ -68,13 +68,13 @@ TServiceJourFerie::TResultat TServiceJourFerie::VerifierPourAnnee() {
       as::TypeJourFerie j;
       if (!t.TryGet(n, j)) continue;
       if (j.DateFin < premiere || j.DateDebut > derniere) {
-        Supprimer(n);
+        core::LeverSiErreur(Supprimer(n));
         continue;
       }
       // A holiday over the whole year gets both bounds: moving its start
       // alone would leave it ending after the year.
-      if (j.DateDebut < premiere) ModifierDateDebut(n, premiere);
-      if (j.DateFin > derniere) ModifierDateFin(n, derniere);
+      if (j.DateDebut < premiere) core::LeverSiErreur(ModifierDateDebut(n, premiere));
+      if (j.DateFin > derniere) core::LeverSiErreur(ModifierDateFin(n, derniere));
     }
   });
   return {};

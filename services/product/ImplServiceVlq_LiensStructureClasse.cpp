@@ -117,7 +117,7 @@ TRef<core::IResultat> TServiceRelationMatiereMEF::Supprimer(Cardinal ANumero) {
         *FListeProxies, b.XiService()->NumerosArticlesDeRelationMatiereMEFNumero(ANumero), [&](auto& s, Cardinal n) {
           as::TypeService service = b.XiService()->Get(n);
           service.NumeroRelationMatiereMEF = 0;
-          s.Modifier(n, shared::ContratDe<mc::TypeService>(service));
+          core::LeverSiErreur(s.Modifier(n, shared::ContratDe<mc::TypeService>(service)));
         });
     b.XiRelationMatiereMEF()->DetruireCS(ANumero);
   });

@@ -47,15 +47,15 @@ TServiceMedia::TResultat TServiceMedia::Supprimer(Cardinal ANumeroMedia) {
         l, communications.NumerosArticlesDeMediaNumero(n), [&](mc::IServiceCommunication& s, Cardinal c) {
           sl::TypeCommunication r = communications.Get(c);
           r.NumeroMedia = 0;
-          s.Modifier(c, shared::ContratDe<mc::TypeCommunication>(r));
+          core::LeverSiErreur(s.Modifier(c, shared::ContratDe<mc::TypeCommunication>(r)));
         });
     auto& suivis = *b.XiSuiviAbsenceRetard();
     shared::CascadeParArticle<mc::IServiceSuiviAbsenceRetard>(
         l, suivis.NumerosArticlesDeMediaNumeroALEnvoi(n),
-        [](mc::IServiceSuiviAbsenceRetard& s, Cardinal x) { s.ModifierMedia(x, 0); });
+        [](mc::IServiceSuiviAbsenceRetard& s, Cardinal x) { core::LeverSiErreur(s.ModifierMedia(x, 0)); });
     shared::CascadeParArticle<mc::IServiceSuiviAbsenceRetard>(
         l, suivis.NumerosArticlesDeMediaNumeroEnReponse(n),
-        [](mc::IServiceSuiviAbsenceRetard& s, Cardinal x) { s.ModifierMediaDeReponse(x, 0); });
+        [](mc::IServiceSuiviAbsenceRetard& s, Cardinal x) { core::LeverSiErreur(s.ModifierMediaDeReponse(x, 0)); });
   });
   return {};
 }

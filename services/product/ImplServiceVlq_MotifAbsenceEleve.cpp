@@ -26,7 +26,7 @@ void RetirerMotifDesAbsencesFormatGEP(model::queries::TBaseXiVlq& ABase,
                                                   [&](mc::IServiceAbsenceFormatGEP& s, Cardinal n) {
                                                     sl::TypeAbsenceFormatGEP a = t.Get(n);
                                                     a.NumeroMotif = 0;
-                                                    s.Modifier(n, shared::ContratDe<mc::TypeAbsenceFormatGEP>(a));
+                                                    core::LeverSiErreur(s.Modifier(n, shared::ContratDe<mc::TypeAbsenceFormatGEP>(a)));
                                                   });
 }
 
@@ -73,7 +73,7 @@ TServiceMotifAbsenceEleve::TResultat TServiceMotifAbsenceEleve::ModifierDispense
         TBaseCouranteDuService courante(FBaseXiVlq);
         duree = business::people::DureeAbsenceEleveNumero(n);
       }
-      s.ModifierDJBulletin(n, duree);
+      core::LeverSiErreur(s.ModifierDJBulletin(n, duree));
     });
   });
   return {};
@@ -97,12 +97,12 @@ TServiceMotifAbsenceEleve::TResultat TServiceMotifAbsenceEleve::Supprimer(Cardin
         [&](mc::IServiceAbsenceEleve& s, Cardinal n) {
           sl::TypeAbsenceEleve a = b.XiAbsenceEleve()->Get(n);
           a.NumeroMotif = 0;
-          s.Modifier(n, shared::ContratDe<mc::TypeAbsenceEleve>(a));
+          core::LeverSiErreur(s.Modifier(n, shared::ContratDe<mc::TypeAbsenceEleve>(a)));
         });
     RetirerMotifDesAbsencesFormatGEP(b, *FListeProxies, motif, sl::TypeGenreAbsence::T_Absence);
     Cascade<mc::IServiceAbsenceInternat>(*FListeProxies, b.XiAbsenceInternat()->NumerosArticlesDeMotifNumero(motif),
                                          [](mc::IServiceAbsenceInternat& s, const core::TCardinalDynArray& t) {
-                                           s.ModifierMotifTableau(t, 0, shared::kAnnulerSiErreur);
+                                           core::LeverSiErreur(s.ModifierMotifTableau(t, 0, shared::kAnnulerSiErreur));
                                          });
     Table(FBaseXiVlq).DetruireCS(motif);
   });

@@ -43,7 +43,7 @@ TServiceMotifAbsenceRessource::TResultat TServiceMotifAbsenceRessource::Supprime
         [&](mc::IServiceAbsenceRessource& s, Cardinal n) {
           sl::TypeAbsenceRessource a = b.XiAbsenceRessource()->Get(n);
           a.NumeroMotif = 0;
-          s.Modifier(n, shared::ContratDe<mc::TypeAbsenceRessource>(a));
+          core::LeverSiErreur(s.Modifier(n, shared::ContratDe<mc::TypeAbsenceRessource>(a)));
         });
     Table(FBaseXiVlq).DetruireCS(motif);
   });

@@ -62,7 +62,7 @@ TServiceMotifRetard::TResultat TServiceMotifRetard::Supprimer(Cardinal ANumeroMo
                                           [&](mc::IServiceRetard& s, Cardinal n) {
                                             sl::TypeRetard r = b.XiRetard()->Get(n);
                                             r.NumeroMotif = 0;
-                                            s.Modifier(n, shared::ContratDe<mc::TypeRetard>(r));
+                                            core::LeverSiErreur(s.Modifier(n, shared::ContratDe<mc::TypeRetard>(r)));
                                           });
     RetirerMotifDesAbsencesFormatGEP(b, *FListeProxies, motif, sl::TypeGenreAbsence::T_Retard);
     Table(FBaseXiVlq).DetruireCS(motif);

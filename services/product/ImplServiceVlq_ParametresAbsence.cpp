@@ -73,8 +73,9 @@ void TServiceParametresAbsence::ModifierSaisieAbsOuverteAutorisee(bool ASaisieAb
       sh::TypeAutorisationProfesseur a = profils.Get(n);
       a.AutModeEnseignant.AutAbsence.SaisieAbsenceOuverte = autorisee;
       a.AutInternet.AutAbsence.SaisieAbsenceOuverte = autorisee;
-      mc::Acceder<mc::IServiceAutorisationProfesseur>(*FListeProxies)
-          ->ModifierSurModele(n, shared::ContratDe<mc::TypeAutorisationProfesseur>(a));
+      core::IgnorerResultat(mc::Acceder<mc::IServiceAutorisationProfesseur>(*FListeProxies)
+                                ->ModifierSurModele(n, shared::ContratDe<mc::TypeAutorisationProfesseur>(a)),
+                            u"one profile that cannot be written does not stop the others");
     } catch (const std::exception&) {
       // One profile that cannot be written does not stop the others.
     }

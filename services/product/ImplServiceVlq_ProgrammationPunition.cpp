@@ -114,7 +114,7 @@ TService::TResultat TService::Supprimer(Cardinal ANumeroProgrammationPunition) {
     // The postponement's deletion detaches every session that designates
     // it, this one included, before the session goes.
     if (const Cardinal report = t.Get(ANumeroProgrammationPunition).NumeroReportPunition; report != 0)
-      mc::Acceder<mc::IServiceReportPunition>(*FListeProxies)->Supprimer(report);
+      core::LeverSiErreur(mc::Acceder<mc::IServiceReportPunition>(*FListeProxies)->Supprimer(report));
     t.DetruireCS(ANumeroProgrammationPunition);
   });
   return {};

@@ -31,8 +31,9 @@ constexpr double kMinutesParJour = 1440.0;
 
 void TServicePunition::CreerDossier(Cardinal ANumeroPunition, Cardinal ANumeroObjetDossier) {
   Cardinal cree = 0;
-  mc::Acceder<mc::IServiceDossier>(*FListeProxies)
-      ->CreerPourElementDeGenre(static_cast<mc::TypeGenreElementDossier>(kGenrePunition), ANumeroPunition, ANumeroObjetDossier, cree);
+  core::LeverSiErreur(mc::Acceder<mc::IServiceDossier>(*FListeProxies)
+                          ->CreerPourElementDeGenre(static_cast<mc::TypeGenreElementDossier>(kGenrePunition),
+                                                    ANumeroPunition, ANumeroObjetDossier, cree));
 }
 
 void TServicePunition::RetirerDesDossiers(Cardinal ANumeroPunition) {
@@ -59,7 +60,7 @@ TServicePunition::TResultat TServicePunition::CreerSurModele(const mc::TypePunit
     const Cardinal n = shared::CreerSurModele(t, p);
     if (p.NumeroObjetDossier != 0 && bp::ObjetDePunitionExigeUnDossier(n)) CreerDossier(n, p.NumeroObjetDossier);
     Cardinal seance = 0;
-    mc::Acceder<mc::IServiceProgrammationPunition>(*FListeProxies)->Creer(n, seance);
+    core::LeverSiErreur(mc::Acceder<mc::IServiceProgrammationPunition>(*FListeProxies)->Creer(n, seance));
     return n;
   });
   return {};
@@ -94,7 +95,7 @@ TServicePunition::TResultat TServicePunition::ModifierObjetDossier(Cardinal ANum
     if (enDossier && obligatoire) {
       bp::DossiersDElementDObjet(numeros, ANumeroPunition, kGenrePunition, ancien);
       Cascade<mc::IServiceDossier>(*FListeProxies, numeros, [&](mc::IServiceDossier& s, const TCardinalDynArray& t) {
-        s.ModifierObjetDeTableau(t, ANumeroObjetDossier, shared::kAnnulerSiErreur);
+        core::LeverSiErreur(s.ModifierObjetDeTableau(t, ANumeroObjetDossier, shared::kAnnulerSiErreur));
       });
     } else if (enDossier) {
       bp::DossiersDElementAElementUnique(numeros, ANumeroPunition, kGenrePunition);
@@ -153,8 +154,8 @@ TServicePunition::TResultat TServicePunition::ModifierDuree(Cardinal ANumeroPuni
     if (p.RetenueMultiple || t.GenrePunition(ANumeroPunition) != sl::TypeGenrePunition::GP_Retenues) return;
     const TCardinalDynArray seances = b.XiProgrammationPunition()->NumerosArticlesDePunitionNumero(ANumeroPunition);
     if (seances.size() != 1) return;
-    mc::Acceder<mc::IServiceProgrammationPunition>(*FListeProxies)
-        ->ModifierDureeExecution(seances[0], ADuree / kMinutesParJour);
+    core::LeverSiErreur(mc::Acceder<mc::IServiceProgrammationPunition>(*FListeProxies)
+                            ->ModifierDureeExecution(seances[0], ADuree / kMinutesParJour));
   });
   return {};
 }
@@ -247,7 +248,7 @@ TServicePunition::TResultat TServicePunition::DepersonnaliserTableau(const TNume
       sl::TypePunition p = Table(FBaseXiVlq).Get(n);
       RetirerDesDossiers(n);
       p.NumeroEleve = 0;
-      Modifier(n, shared::ContratDe<mc::TypePunition>(p));
+      core::LeverSiErreur(Modifier(n, shared::ContratDe<mc::TypePunition>(p)));
     }
   });
   return {};

@@ -74,7 +74,7 @@ TRef<core::IResultat> TServiceRelationClasseEleve::ModifierDateDebut(Cardinal AN
       if (x.DateDebut <= r.DateFin && x.DateFin >= r.DateDebut && x.DateDebut < ADateDebut) avancees.push_back(g);
     }
     shared::CascadeParArticle<mc::IServiceRelationGroupeEleve>(*FListeProxies, avancees, [&](auto& s, Cardinal g) {
-      s.ModifierDateDebut(g, ADateDebut);
+      core::LeverSiErreur(s.ModifierDateDebut(g, ADateDebut));
     });
     shared::ModifierArticle(t, ANumero, [&](TypeRelationClasseEleve& x) { x.DateDebut = ADateDebut; });
   });

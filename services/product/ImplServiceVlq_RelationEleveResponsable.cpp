@@ -17,6 +17,14 @@ namespace {
 using R = TypeRelationEleveResponsable;
 constexpr Cardinal kLegal1 = 1, kLegal2 = 2;
 
+// Keeps a step's failures for the caller: the first failing result carries
+// the later ones. A step that went through adds nothing.
+void RetenirEchec(TRef<core::IResultat>& AEchecs, const TRef<core::IResultat>& AResultat) {
+  if (!AResultat || !AResultat->EstUneErreur()) return;
+  if (AEchecs) AEchecs->Add(AResultat);
+  else AEchecs = AResultat;
+}
+
 }  // namespace
 
 TServiceRelationEleveResponsable::TRes TServiceRelationEleveResponsable::CreerSurModele(
@@ -123,23 +131,25 @@ TServiceRelationEleveResponsable::TRes TServiceRelationEleveResponsable::Reiniti
     if (!gardiens.count(n)) autres.push_back(n);
   const auto& l = *FListeProxies;
   const auto moi = mc::Acceder<mc::IServiceRelationEleveResponsable>(l);
+  TRes echecs;
   if (!ayants.empty()) {
-    moi->ModifierDestinataireBulletinTableau(ayants, true, kContinuerSiErreur);
-    moi->ModifierDestinataireInfosEleveTableau(ayants, true, kContinuerSiErreur);
+    RetenirEchec(echecs, moi->ModifierDestinataireBulletinTableau(ayants, true, kContinuerSiErreur));
+    RetenirEchec(echecs, moi->ModifierDestinataireInfosEleveTableau(ayants, true, kContinuerSiErreur));
     if (!sansCourrier.empty())
-      mc::Acceder<mc::IServiceResponsable>(l)->ModifierAutorisationCourrierPapierTableau(
-          TNumeros(sansCourrier.begin(), sansCourrier.end()), true, kContinuerSiErreur);
+      RetenirEchec(echecs, mc::Acceder<mc::IServiceResponsable>(l)->ModifierAutorisationCourrierPapierTableau(
+                               TNumeros(sansCourrier.begin(), sansCourrier.end()), true, kContinuerSiErreur));
   }
   if (!secondsMemeAdresse.empty()) {
-    moi->ModifierDestinataireBulletinTableau(secondsMemeAdresse, false, kContinuerSiErreur);
-    moi->ModifierDestinataireInfosEleveTableau(secondsMemeAdresse, false, kContinuerSiErreur);
+    RetenirEchec(echecs, moi->ModifierDestinataireBulletinTableau(secondsMemeAdresse, false, kContinuerSiErreur));
+    RetenirEchec(echecs, moi->ModifierDestinataireInfosEleveTableau(secondsMemeAdresse, false, kContinuerSiErreur));
   }
   if (!gardiens.empty())
-    mc::Acceder<mc::IServiceResponsable>(l)->ModifierDestinataireInfosGeneralesTableau(
-        TNumeros(gardiens.begin(), gardiens.end()), true, kContinuerSiErreur);
+    RetenirEchec(echecs, mc::Acceder<mc::IServiceResponsable>(l)->ModifierDestinataireInfosGeneralesTableau(
+                             TNumeros(gardiens.begin(), gardiens.end()), true, kContinuerSiErreur));
   if (!autres.empty())
-    mc::Acceder<mc::IServiceResponsable>(l)->ModifierDestinataireInfosGeneralesTableau(autres, false, kContinuerSiErreur);
-  return {};
+    RetenirEchec(echecs, mc::Acceder<mc::IServiceResponsable>(l)->ModifierDestinataireInfosGeneralesTableau(
+                             autres, false, kContinuerSiErreur));
+  return echecs;
 }
 
 TServiceRelationEleveResponsable::TRes TServiceRelationEleveResponsable::ReinitialiserAccesEspaceParents() {
@@ -147,9 +157,10 @@ TServiceRelationEleveResponsable::TRes TServiceRelationEleveResponsable::Reiniti
   for (const Cardinal n : Table().NumerosArticles())
     (Droit(*Table().Lire(n)) == TypeDroit::Ayant ? ouverts : fermes).push_back(n);
   const auto moi = mc::Acceder<mc::IServiceRelationEleveResponsable>(*FListeProxies);
-  if (!ouverts.empty()) moi->ModifierAccesEspaceParentsTableau(ouverts, true, kContinuerSiErreur);
-  if (!fermes.empty()) moi->ModifierAccesEspaceParentsTableau(fermes, false, kContinuerSiErreur);
-  return {};
+  TRes echecs;
+  if (!ouverts.empty()) RetenirEchec(echecs, moi->ModifierAccesEspaceParentsTableau(ouverts, true, kContinuerSiErreur));
+  if (!fermes.empty()) RetenirEchec(echecs, moi->ModifierAccesEspaceParentsTableau(fermes, false, kContinuerSiErreur));
+  return echecs;
 }
 
 // --- deletion

@@ -57,7 +57,8 @@ core::TCardinalDynArray TServiceRelationGroupeEleve::RelationsDepuis(Cardinal AE
 
 void TServiceRelationGroupeEleve::AjouterRelationsPilierLVE(Cardinal AGroupe, Cardinal AEleve) {
   if (!ExisteRelationsClassePilierLVEA2DeGroupe(BaseVlq(FBaseXiVlq), AGroupe)) return;
-  mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(*FListeProxies)->AjouteNouvellesRelationsElevePilierLVE(AEleve);
+  core::LeverSiErreur(
+      mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(*FListeProxies)->AjouteNouvellesRelationsElevePilierLVE(AEleve));
 }
 
 TRef<core::IResultat> TServiceRelationGroupeEleve::CreerSurModele(const mc::TypeRelationGroupeEleve& A,
@@ -92,8 +93,8 @@ void TServiceRelationGroupeEleve::FusionnerRelationsGroupeEleve(Cardinal AEleve,
       const R avant = Table().Get(precedente);
       if (Table().Get(n).DateDebut == avant.DateFin + 1) {
         SansEchec([&] {
-          Detruire(precedente);
-          ModifierDateDebut(n, avant.DateDebut);
+          core::LeverSiErreur(Detruire(precedente));
+          core::LeverSiErreur(ModifierDateDebut(n, avant.DateDebut));
         });
       }
     }
@@ -111,13 +112,13 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::AjouterEleveAuGroupe(Cardinal
     for (const Cardinal n : RelationsDepuis(ANumeroEleve, ANumeroGroupe, ADateDebut)) {
       const R r = Table().Get(n);
       if (r.DateDebut > ADateFin || r.DateFin < ADateDebut) break;
-      if (r.DateDebut > ADateDebut) ModifierDateDebut(n, curseur);
+      if (r.DateDebut > ADateDebut) core::LeverSiErreur(ModifierDateDebut(n, curseur));
       curseur = r.DateFin + 1;
     }
     bool cree = false;
     if (curseur <= ADateFin) {
       Cardinal n = 0;
-      Creer(ANumeroGroupe, ANumeroEleve, curseur, ADateFin, n);
+      core::LeverSiErreur(Creer(ANumeroGroupe, ANumeroEleve, curseur, ADateFin, n));
       cree = true;
     }
     FusionnerRelationsGroupeEleve(ANumeroEleve, ANumeroGroupe);
@@ -128,8 +129,8 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::AjouterEleveAuGroupe(Cardinal
           for (const Cardinal c : classes) traiter(*this, s, c);
     }
     const auto genre = b.RequetesGroupe()->GenreNotationCalculee(ANumeroGroupe, ADateDebut, ADateFin);
-    mc::Acceder<mc::IServiceGroupe>(*FListeProxies)
-        ->ModifierGenreNotation(ANumeroGroupe, shared::Enumere<mc::TypeGenreNotation>(genre));
+    core::LeverSiErreur(mc::Acceder<mc::IServiceGroupe>(*FListeProxies)
+                            ->ModifierGenreNotation(ANumeroGroupe, shared::Enumere<mc::TypeGenreNotation>(genre)));
     if (cree) AjouterRelationsPilierLVE(ANumeroGroupe, ANumeroEleve);
   });
   return {};
@@ -149,18 +150,18 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::SupprimerRelationGroupeEleve(
     const Cardinal service = b.RequetesServiceNotation()->NumeroServiceDeLElevePourLeDevoir(r.NumeroEleve, n->NumeroDevoir);
     const auto* s = service ? b.XiService()->Lire(service) : nullptr;
     if (s && s->NumeroGroupe == r.NumeroGroupe)
-      mc::Acceder<mc::IServiceNoteDEleve>(*FListeProxies)->Supprimer(note, true);
+      core::LeverSiErreur(mc::Acceder<mc::IServiceNoteDEleve>(*FListeProxies)->Supprimer(note, true));
   }
   const TNumeros classes = b.RequetesEleve()->ListeDesClassesDeLEleveNumero(r.NumeroEleve, debut, fin);
   if (debut == r.DateDebut && fin == r.DateFin) {
-    Detruire(ANumeroRelation);
+    core::LeverSiErreur(Detruire(ANumeroRelation));
   } else if (debut == r.DateDebut) {
-    ModifierDateDebut(ANumeroRelation, fin + 1);
+    core::LeverSiErreur(ModifierDateDebut(ANumeroRelation, fin + 1));
   } else {
-    ModifierDateFin(ANumeroRelation, debut - 1);
+    core::LeverSiErreur(ModifierDateFin(ANumeroRelation, debut - 1));
     if (fin + 1 <= r.DateFin) {
       Cardinal queue = 0;
-      Creer(r.NumeroGroupe, r.NumeroEleve, fin + 1, r.DateFin, queue);
+      core::LeverSiErreur(Creer(r.NumeroGroupe, r.NumeroEleve, fin + 1, r.DateFin, queue));
     }
   }
   for (const Cardinal c : classes)
@@ -170,7 +171,9 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::SupprimerRelationGroupeEleve(
             *FListeProxies, b.XiService()->NumerosArticlesDeGroupeNumeroEtClasseNumero(r.NumeroGroupe, c, false),
             shared::kSupprimerTableau);
       });
-  SansEchec([&] { mc::Acceder<mc::IServiceGroupe>(*FListeProxies)->ActualiserGenreNotation(r.NumeroGroupe); });
+  SansEchec([&] {
+    core::LeverSiErreur(mc::Acceder<mc::IServiceGroupe>(*FListeProxies)->ActualiserGenreNotation(r.NumeroGroupe));
+  });
   return {};
 }
 
@@ -179,10 +182,9 @@ TRef<core::IResultat> TServiceRelationGroupeEleve::SupprimerEleveDuGroupe(Cardin
   for (const Cardinal n : RelationsDepuis(ANumeroEleve, ANumeroGroupe, ADateDebut)) {
     const R* r = Table().Lire(n);
     if (!r || r->DateDebut > ADateFin) break;
-    SupprimerRelationGroupeEleve(n, ADateDebut, ADateFin);
+    core::LeverSiErreur(SupprimerRelationGroupeEleve(n, ADateDebut, ADateFin));
   }
-  mc::Acceder<mc::IServiceGroupe>(*FListeProxies)->ActualiserGenreNotation(ANumeroGroupe);
-  return {};
+  return mc::Acceder<mc::IServiceGroupe>(*FListeProxies)->ActualiserGenreNotation(ANumeroGroupe);
 }
 
 TRef<core::IResultat> TServiceRelationGroupeEleve::Modifier(Cardinal ANumero, const mc::TypeRelationGroupeEleve& A) {

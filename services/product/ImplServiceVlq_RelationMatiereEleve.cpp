@@ -48,19 +48,23 @@ TRef<core::IResultat> TServiceRelationMatiereEleve::AjouterMatiereALEleve(Cardin
   b.XiMatiere()->VerifierReference(ANumeroMatiere, false);
   b.XiEleve()->VerifierReference(ANumeroEleve, false);
   const auto genre = shared::Enumere<as::TypeGenreAnnee>(AGenreAnnee);
-  if (AOrdre == 1 && !AModifAffichage)
-    SupprimerTableau(t.NumerosArticlesDEleveNumeroEtGenreAnnee(ANumeroEleve, genre), kContinuerSiErreur);
-  if (t.NumeroArticleDeGenreAnneeEleveEtMatiere(genre, ANumeroEleve, ANumeroMatiere) != 0) return {};
+  // The former subjects that could not be deleted are the caller's to report.
+  TRef<core::IResultat> echecs;
+  if (AOrdre == 1 && !AModifAffichage) {
+    auto r = SupprimerTableau(t.NumerosArticlesDEleveNumeroEtGenreAnnee(ANumeroEleve, genre), kContinuerSiErreur);
+    if (r && r->EstUneErreur()) echecs = r;
+  }
+  if (t.NumeroArticleDeGenreAnneeEleveEtMatiere(genre, ANumeroEleve, ANumeroMatiere) != 0) return echecs;
   Cardinal matiere = ANumeroMatiere, rang = AOrdre;
   while (const Cardinal r = t.NumeroArticleDeGenreAnneeEleveEtOrdre(genre, ANumeroEleve, rang)) {
     const Cardinal deplacee = t.Get(r).NumeroMatiere;
-    ModifierNumeroMatiere(r, matiere);
+    core::LeverSiErreur(ModifierNumeroMatiere(r, matiere));
     matiere = deplacee;
     ++rang;
   }
   // Past rank 12 the last subject moved down is dropped.
-  if (rang <= kRangMaximal) Creer(AGenreAnnee, ANumeroEleve, rang, matiere, ANumeroCree);
-  return {};
+  if (rang <= kRangMaximal) core::LeverSiErreur(Creer(AGenreAnnee, ANumeroEleve, rang, matiere, ANumeroCree));
+  return echecs;
 }
 
 TRef<core::IResultat> TServiceRelationMatiereEleve::Modifier(Cardinal ANumeroRelationMatiereEleve,

@@ -21,7 +21,7 @@ as::TXiRelationPeriodeNotationClasse& Table(objectdb::TBaseXi* ABase) {
 // The plain loop: each element in order, the first failure raising out.
 template <class F>
 [[nodiscard]] TRef<core::IResultat> Boucle(const core::TCardinalDynArray& ATableau, F&& AUnitaire) {
-  for (const Cardinal n : ATableau) AUnitaire(n);
+  for (const Cardinal n : ATableau) core::LeverSiErreur(AUnitaire(n));
   return {};
 }
 
@@ -174,7 +174,7 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateBulleti
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationBulletin(
     const TNumeros& ATableau, TDateTime ADate, TOption) {
-  return Boucle(ATableau, [&](Cardinal n) { ModifierDateBulletin(n, ADate); });
+  return Boucle(ATableau, [&](Cardinal n) { return ModifierDateBulletin(n, ADate); });
 }
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierPublierBulletin(Cardinal ANumero, bool APublie) {
@@ -184,7 +184,7 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierPublierBull
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierTableauPublierBulletin(const TNumeros& ATableau,
                                                                                             bool APublie, TOption) {
-  return Boucle(ATableau, [&](Cardinal n) { ModifierPublierBulletin(n, APublie); });
+  return Boucle(ATableau, [&](Cardinal n) { return ModifierPublierBulletin(n, APublie); });
 }
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateReleve(Cardinal ANumero, TDateTime ADate) {
@@ -194,7 +194,7 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierDateReleve(
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierTableauDatePublicationReleve(
     const TNumeros& ATableau, TDateTime ADate, TOption) {
-  return Boucle(ATableau, [&](Cardinal n) { ModifierDateReleve(n, ADate); });
+  return Boucle(ATableau, [&](Cardinal n) { return ModifierDateReleve(n, ADate); });
 }
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierPublierReleve(Cardinal ANumero, bool APublie) {
@@ -204,7 +204,7 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierPublierRele
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::ModifierTableauPublierReleve(const TNumeros& ATableau,
                                                                                           bool APublie, TOption) {
-  return Boucle(ATableau, [&](Cardinal n) { ModifierPublierReleve(n, APublie); });
+  return Boucle(ATableau, [&](Cardinal n) { return ModifierPublierReleve(n, APublie); });
 }
 
 TRef<core::IResultat> TServiceRelationPeriodeNotationClasse::Supprimer(Cardinal ANumero) {

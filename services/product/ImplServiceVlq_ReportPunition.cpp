@@ -75,7 +75,7 @@ TService::TResultat TService::Supprimer(Cardinal ANumeroReportPunition) {
   shared::SupprimerArticle(*this, Table(FBaseXiVlq), ANumeroReportPunition, [&] {
     shared::CascadeParArticle<mc::IServiceProgrammationPunition>(
         *FListeProxies, b.XiProgrammationPunition()->NumerosArticlesDeReportPunitionNumero(ANumeroReportPunition),
-        [](mc::IServiceProgrammationPunition& s, Cardinal n) { s.ModifierReportPunition(n, 0); });
+        [](mc::IServiceProgrammationPunition& s, Cardinal n) { core::LeverSiErreur(s.ModifierReportPunition(n, 0)); });
   });
   return {};
 }

@@ -246,7 +246,7 @@ TServiceRetard::TResultat TServiceRetard::ConvertirSuivantJoursOuvresEtFeries() 
   for (const Cardinal n : t.NumerosArticles()) {
     sl::TypeRetard r;
     if (!t.TryGet(n, r)) continue;
-    if (!business::assessment::PlaceAnnuelleEstOuvree(r.Place)) Supprimer(n);
+    if (!business::assessment::PlaceAnnuelleEstOuvree(r.Place)) core::LeverSiErreur(Supprimer(n));
   }
   return {};
 }

@@ -82,10 +82,11 @@ void TServiceSanction::AppliquerExclusionDefinitive(Cardinal ANumeroSanction) {
   } else if (s.DateDebut != 0) {
     return;  // started before or after the year: not this year's leaving
   }
-  mc::Acceder<mc::IServiceSanction>(*FListeProxies)->ModifierDateFin(ANumeroSanction, fin);
+  core::LeverSiErreur(mc::Acceder<mc::IServiceSanction>(*FListeProxies)->ModifierDateFin(ANumeroSanction, fin));
   // An anonymised sanction names no student to move.
   if (s.NumeroEleve != 0)
-    mc::Acceder<mc::IServiceEleve>(*FListeProxies)->ModifierDateSortieEtablissement(s.NumeroEleve, sortie, true, true);
+    core::LeverSiErreur(mc::Acceder<mc::IServiceEleve>(*FListeProxies)
+                            ->ModifierDateSortieEtablissement(s.NumeroEleve, sortie, true, true));
 }
 
 void TServiceSanction::RetirerDesDossiers(Cardinal ANumeroSanction) {
@@ -153,7 +154,7 @@ TServiceSanction::TResultat TServiceSanction::ModifierObjetDossier(Cardinal ANum
                                                t.Get(ANumeroSanction).NumeroObjetDossier);
     }
     Cascade<mc::IServiceDossier>(*FListeProxies, dossiers, [&](mc::IServiceDossier& s, const TCardinalDynArray& d) {
-      s.ModifierObjetDeTableau(d, ANumeroObjetDossier, shared::kAnnulerSiErreur);
+      core::LeverSiErreur(s.ModifierObjetDeTableau(d, ANumeroObjetDossier, shared::kAnnulerSiErreur));
     });
     shared::ModifierArticle(t, ANumeroSanction, [&](TypeSanction& s) { s.NumeroObjetDossier = ANumeroObjetDossier; });
   });

@@ -95,7 +95,7 @@ Cardinal TServiceService::CreerCopieSousMatiere(const TypeService& APere, Cardin
   copie.NumeroMatiere = ASousMatiere;
   copie.EstEnCoEnseignement = false;
   Cardinal n = 0;
-  Creer(shared::ContratDe<mc::TypeService>(copie), {}, n);
+  core::LeverSiErreur(Creer(shared::ContratDe<mc::TypeService>(copie), {}, n));
   return n;
 }
 
@@ -123,7 +123,8 @@ Cardinal TServiceService::SousServicePour(const TypeService& APere, Cardinal ASo
         ouvertes.push_back(r);
   }
   CascadeParArticle<mc::IServiceRelationPeriodeNotationService>(
-      *FListeProxies, ouvertes, [&](auto& s, Cardinal r) { s.ModifierCoefficientService(r, ACoefficient); });
+      *FListeProxies, ouvertes,
+      [&](auto& s, Cardinal r) { core::LeverSiErreur(s.ModifierCoefficientService(r, ACoefficient)); });
   return cree;
 }
 
@@ -135,7 +136,7 @@ Cardinal TServiceService::SousMatiereHomonyme(Cardinal AMatiere, bool ARepliSurE
     if (const Cardinal n = existante()) return n;
   Cardinal cree = 0;
   try {
-    mc::Acceder<mc::IServiceSousMatiere>(*FListeProxies)->Creer(AMatiere, libelle, cree);
+    core::LeverSiErreur(mc::Acceder<mc::IServiceSousMatiere>(*FListeProxies)->Creer(AMatiere, libelle, cree));
   } catch (const std::exception&) {
     if (!ARepliSurExistante) throw;
     return existante();
@@ -360,7 +361,9 @@ TServiceService::TResultat TServiceService::Supprimer(Cardinal ANumeroService) {
       Cascade<mc::IServiceService>(L, Table().NumerosServicesPartiesDuServiceNumero(ANumeroService), kSupprimerTableau);
     if (s.GetEstService() && s.NumeroGroupe == 0)
       CascadeParArticle<mc::IServiceService>(L, Table().NumerosServicesRattachesAuServiceNumero(ANumeroService),
-                                             [](auto& x, Cardinal n) { x.AffecterRattachement(n, 0); });
+                                             [](auto& x, Cardinal n) {
+                                               core::LeverSiErreur(x.AffecterRattachement(n, 0));
+                                             });
     CascadeParArticle<mc::IServiceRelationDevoirService>(
         L, b.XiRelationDevoirService()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimer);
     Cascade<mc::IServiceAppreciation>(L, AppreciationsDuService(*b.XiAppreciation(), ANumeroService),

@@ -34,7 +34,7 @@ TServiceSymptomeMedical::TResultat TServiceSymptomeMedical::Supprimer(Cardinal A
   shared::SupprimerArticle(*this, Table(FBaseXiVlq), ANumeroSymptomeMedical, [&] {
     shared::CascadeParArticle<mc::IServicePassageInfirmerie>(
         *FListeProxies, BaseVlq(FBaseXiVlq).XiPassageInfirmerie()->NumerosArticlesDeSymptomeMedicalNumero(ANumeroSymptomeMedical),
-        [](mc::IServicePassageInfirmerie& s, Cardinal n) { s.ModifierSymptomeMedical(n, 0); });
+        [](mc::IServicePassageInfirmerie& s, Cardinal n) { core::LeverSiErreur(s.ModifierSymptomeMedical(n, 0)); });
   });
   return {};
 }

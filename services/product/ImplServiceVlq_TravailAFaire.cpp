@@ -26,7 +26,7 @@ void SupprimerDependancesTravailAFaire(const objectdb::TListeProxiesServicesInvo
   Cascade<mc::IServiceRelationDocumentJointTAF>(AListe, ADependances.LiensDocuments, kSupprimerTableau);
   Cascade<mc::IServiceDocumentJoint>(AListe, ADependances.Documents,
                                      [&](mc::IServiceDocumentJoint& s, const core::TCardinalDynArray& t) {
-                                       s.SupprimerTableau(t, ASuppressionFichierExterne, kAnnulerSiErreur);
+                                       core::LeverSiErreur(s.SupprimerTableau(t, ASuppressionFichierExterne, kAnnulerSiErreur));
                                      });
   Cascade<mc::IServiceRelationTravailAFaireEleve>(AListe, ADependances.LiensEleves, kSupprimerTableau);
 }

@@ -34,7 +34,7 @@ TRef<core::IResultat> TServiceCategorieCahierDeTexte::Supprimer(Cardinal ANumero
     const core::TCardinalDynArray entrees = BaseVlq(FBaseXiVlq).XiCahierDeTexte()->NumerosArticlesDeCategorieNumero(ANumero);
     if (entrees.empty()) return;
     auto cahier = model::contracts::Acceder<model::contracts::IServiceCahierDeTexte>(*FListeProxies);
-    for (const Cardinal entree : entrees) cahier->ModifierCategorie(entree, 0);
+    for (const Cardinal entree : entrees) core::LeverSiErreur(cahier->ModifierCategorie(entree, 0));
   });
   return {};
 }

@@ -110,7 +110,7 @@ TRef<core::IResultat> TServiceMaquetteReleve::Supprimer(Cardinal ANumero) {
     if (classes.empty()) return;
     auto service = model::contracts::Acceder<model::contracts::IServiceClasse>(*FListeProxies);
     const Cardinal standard = Table().NumeroStandard();
-    for (const Cardinal classe : classes) service->ModifierMaquetteReleve(classe, standard);
+    for (const Cardinal classe : classes) core::LeverSiErreur(service->ModifierMaquetteReleve(classe, standard));
   });
   return {};
 }

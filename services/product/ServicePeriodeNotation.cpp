@@ -119,7 +119,7 @@ TRef<core::IResultat> TServicePeriodeNotation::Supprimer(Cardinal ANumeroPeriode
     // An assignment whose second period goes stays with its main one.
     CascadeParArticle<mc::IServiceRelationDevoirService>(
         l, b.XiRelationDevoirService()->NumerosArticlesDePeriodeNotationSecondaireNumero(p),
-        [](auto& s, Cardinal n) { s.ModifierPeriodeSecondaire(n, 0); });
+        [](auto& s, Cardinal n) { core::LeverSiErreur(s.ModifierPeriodeSecondaire(n, 0)); });
     Cascade<mc::IServiceRelationPeriodeNotationService>(
         l, b.XiRelationPeriodeNotationService()->NumerosArticlesDePeriodeNotationNumero(p), tableau);
     CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(

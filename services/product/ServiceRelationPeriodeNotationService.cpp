@@ -115,8 +115,9 @@ TRef<core::IResultat> TServiceRelationPeriodeNotationService::Supprimer(Cardinal
     // A student row that cannot go does not stop the others; the table then
     // refuses the deletion below.
     if (!eleves.empty())
-      model::contracts::Acceder<model::contracts::IServiceRelationEleveService>(*FListeProxies)
-          ->SupprimerTableau(eleves, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+      core::IgnorerResultat(model::contracts::Acceder<model::contracts::IServiceRelationEleveService>(*FListeProxies)
+                                ->SupprimerTableau(eleves, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur),
+                            u"a student row left behind makes the table refuse the deletion below");
     Table().DetruireCS(ANumero);
   });
   return {};

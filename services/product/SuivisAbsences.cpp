@@ -18,8 +18,8 @@ void CreerSuiviAbsence(model::queries::TBaseXiVlq& ABase, const objectdb::TListe
   suivi.GenreSuivi = AGenre;
   suivi.NumeroElement = ANumero;
   core::Cardinal cree = 0;
-  mc::Acceder<mc::IServiceSuiviAbsenceRetard>(AListe)->Creer(shared::ContratDe<mc::TypeSuiviAbsenceRetard>(suivi),
-                                                             cree);
+  core::LeverSiErreur(mc::Acceder<mc::IServiceSuiviAbsenceRetard>(AListe)->Creer(
+      shared::ContratDe<mc::TypeSuiviAbsenceRetard>(suivi), cree));
 }
 
 void SupprimerSuivisAbsence(model::queries::TBaseXiVlq& ABase, const objectdb::TListeProxiesServicesInvocables& AListe,
