@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
+
 namespace basefiles::essai {
 
 std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARang) {
@@ -15,7 +17,7 @@ std::unique_ptr<TBaseEssai<TVlqNetBaseServeurHttp>> BaseServeurHttp(Cardinal ARa
 std::vector<uint8_t> FluxEcole(const core::TypeVersion* AVersion) {
   auto source = BaseClientServeur();
   if (AVersion) source->Net->SetVersionEcriture(*AVersion);
-  source->Net->CreerBaseMemoire(true);
+  EXPECT_TRUE(core::essai::SansErreur(source->Net->CreerBaseMemoire(true)));
   fe::RemplirEcole(*source->Xi);
   auto f = fe::Formateur();
   EXPECT_FALSE(source->Net->EcrireBase(f.get()));

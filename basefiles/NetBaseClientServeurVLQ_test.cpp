@@ -11,6 +11,7 @@
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "core/OptionsLibrairies.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/shared/TableQdr_FichierExterne.h"
@@ -123,7 +124,7 @@ TEST_F(ClientServerBase, SavingStampsTheModificationDateFromTheClockOrZeroBefore
   for (const bool identifiantNul : {false, true}) {
     SCOPED_TRACE(identifiantNul ? "ebIdentifiantBaseNul" : "ordinary");
     auto source = BaseClientServeur();
-    source->Net->CreerBaseMemoire(true);
+    ASSERT_TRUE(core::essai::SansErreur(source->Net->CreerBaseMemoire(true)));
     source->Xi->ParametresPropriete()->SetDateDerniereModification(40000.0);
     if (identifiantNul) source->Net->ActiverEtatBase(TypeEtatBase::ebIdentifiantBaseNul);
     auto f = essai::fe::Formateur();
@@ -226,7 +227,8 @@ TEST_F(ClientServerBase, WithTheTraceOptionARefusedReadIsShownUnderItsTitleWithT
     app::GetListeNetBases().RangCourant = 5;
     auto b = BaseClientServeur(3);
     auto f = Flux(octets);
-    EXPECT_THROW(b->Net->LireBaseDepuisStream(f.get()), objectdb::EExceptionAbandonLecture);
+    EXPECT_THROW(core::IgnorerResultat(b->Net->LireBaseDepuisStream(f.get()), u"it raises"),
+                 objectdb::EExceptionAbandonLecture);
     EXPECT_FALSE(b->Net->GetEstChargee());
     ASSERT_EQ(boites.size(), trace ? 1u : 0u);
     EXPECT_EQ(app::GetListeNetBases().RangCourant, trace ? 3 : 5);

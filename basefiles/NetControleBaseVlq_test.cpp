@@ -118,7 +118,7 @@ TEST(ControlBlock, ALaterReleaseIsRefusedAsLaterUnlessTheBaseIsATeacherEditionOn
     b.B->Net->DeclarerVersionLue(b.B->Net->GetProduitLu(), c.Version);
     auto f = essai::Flux(octets);
     try {
-      b.Controle().LireParametres(f.get());
+      core::IgnorerResultat(b.Controle().LireParametres(f.get()), u"it raises");
       ADD_FAILURE() << "read";
     } catch (const objectdb::EExceptionAbandonLecture& e) {
       EXPECT_EQ(e.FCause, objectdb::TypeCauseAbandonLecture::VersionUlterieure);
@@ -139,7 +139,7 @@ TEST(ControlBlock, AnOlderLayoutFailsNamingItsLayoutAndVersionAndLeavesTheSetsAs
     b.B->Net->DeclarerVersionLue(b.B->Net->GetProduitLu(), version);
     auto f = essai::Flux(octets);
     try {
-      b.Controle().LireParametres(f.get());
+      core::IgnorerResultat(b.Controle().LireParametres(f.get()), u"it raises");
       ADD_FAILURE() << "read";
     } catch (const objectdb::EExceptionLectureFichier& e) {
       const std::string m = platform::U8(e.Message());

@@ -26,7 +26,7 @@ std::vector<uint8_t> Ecole() {
   auto net = core::Creer<basefiles::TNetBaseClientServeurVLQ>(&basefiles::CreerControleBaseAvecParametresVlq,
                                                               basefiles::ListeNetFormatterClassVlq());
   net->AttacherBaseXi(xi.get());
-  net->CreerBaseMemoire(true);
+  core::LeverSiErreur(net->CreerBaseMemoire(true));
   fe::RemplirEcole(*xi);
   auto* t = xi->XiRelationClasseEleve();
   const Cardinal premier = t->CompteurIdent();
@@ -43,7 +43,7 @@ std::vector<uint8_t> Ecole() {
   t->SetCompteurIdent(premier + kAppartenances);
   if (t->NombreArticles() < kAppartenances) std::abort();
   auto f = fe::Formateur();
-  net->EcrireBase(f.get());
+  core::LeverSiErreur(net->EcrireBase(f.get()));
   net->SetBaseXi(nullptr);
   return fe::Octets(*f);
 }

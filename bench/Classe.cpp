@@ -127,7 +127,7 @@ void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
 
 void BM_SupprimerClasses_Service(benchmark::State& AEtat) {
   TJeu jeu;
-  Mesurer(AEtat, jeu, [&](Cardinal c) { jeu.ClassesService->Supprimer(c); });
+  Mesurer(AEtat, jeu, [&](Cardinal c) { core::LeverSiErreur(jeu.ClassesService->Supprimer(c)); });
 }
 BENCHMARK(BM_SupprimerClasses_Service)->Unit(benchmark::kMillisecond);
 

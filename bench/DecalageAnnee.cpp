@@ -142,7 +142,9 @@ void Mesurer(benchmark::State& state, F ADecaler) {
 }
 
 void BM_PremiereDateUneSemainePlusTot_Services(benchmark::State& state) {
-  Mesurer(state, [](TJeu& j) { j.Service->AffecterPremiereDate(TJeu::kLundi - 7, false, false, false, false); });
+  Mesurer(state, [](TJeu& j) {
+    core::LeverSiErreur(j.Service->AffecterPremiereDate(TJeu::kLundi - 7, false, false, false, false));
+  });
 }
 BENCHMARK(BM_PremiereDateUneSemainePlusTot_Services)->Unit(benchmark::kMillisecond);
 

@@ -152,7 +152,7 @@ void BM_CreerEleves_Service(benchmark::State& AEtat) {
     for (int i = 0; i < kEleves; ++i) {
       const auto debut = THorloge::now();
       Cardinal n = 0;
-      jeu.Eleves->Creer(Nom(i), Prenom(i), 40000, jeu.Classe(i), n);
+      core::LeverSiErreur(jeu.Eleves->Creer(Nom(i), Prenom(i), 40000, jeu.Classe(i), n));
       const double us = Microsecondes(THorloge::now() - debut);
       if (i >= 90 && i < 110) cout100 += us / 20;
       if (i >= kEleves - 10) cout1500 += us / 10;

@@ -62,13 +62,13 @@ struct TSource {
   std::vector<uint8_t> Base;     // the whole base, as EcrireBase writes it
   std::vector<uint8_t> Section;  // the memberships' section alone
   TSource() {
-    E.Net->CreerBaseMemoire(true);
+    core::LeverSiErreur(E.Net->CreerBaseMemoire(true));
     Preparer(*E.Xi);
     auto* t = E.Xi->XiRelationClasseEleve();
     for (Cardinal i = 1; i <= kRangees; ++i) t->CreerArticle(Ligne(i));
     t->SetCompteurIdent(kRangees);
     auto f = essai::Formateur();
-    E.Net->EcrireBase(f.get());
+    core::LeverSiErreur(E.Net->EcrireBase(f.get()));
     Base = essai::Octets(*f);
     Section = EcrireSection();
   }
@@ -99,7 +99,7 @@ void SurBaseNeuve(benchmark::State& state, bool APreparer, size_t AOctets, Mesur
     state.PauseTiming();
     auto e = std::make_unique<essai::TBaseVlqEssai>();
     if (APreparer) {
-      e->Net->CreerBaseMemoire(true);
+      core::LeverSiErreur(e->Net->CreerBaseMemoire(true));
       Preparer(*e->Xi);
     }
     state.ResumeTiming();

@@ -95,7 +95,8 @@ struct TJeu {
       });
       for (const auto& [genre, numero] : {std::pair{GE::GE_Absence, absence}, std::pair{GE::GE_Retard, retard},
                                           std::pair{GE::GE_Punition, punition}})
-        Creer(Base->XiElementDossier(), [&](sl::TypeElementDossier& e) {
+        // Copied in: clang 14 lambdas cannot capture structured bindings.
+        Creer(Base->XiElementDossier(), [&, genre = genre, numero = numero](sl::TypeElementDossier& e) {
           e.NumeroDossier = dossier;
           e.GenreElement = genre;
           e.NumeroElement = numero;

@@ -102,7 +102,8 @@ void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& APlacer) {
 void BM_AjouterEleveAuGroupe_Service(benchmark::State& AEtat) {
   TJeu jeu;
   Mesurer(AEtat, jeu, [&](int i) {
-    for (const auto& [d, f] : kIntervalles) jeu.Membres->AjouterEleveAuGroupe(jeu.Eleves[static_cast<size_t>(i)], jeu.Groupe(i), d, f);
+    for (const auto& [d, f] : kIntervalles)
+      core::LeverSiErreur(jeu.Membres->AjouterEleveAuGroupe(jeu.Eleves[static_cast<size_t>(i)], jeu.Groupe(i), d, f));
   });
 }
 BENCHMARK(BM_AjouterEleveAuGroupe_Service)->Unit(benchmark::kMillisecond);

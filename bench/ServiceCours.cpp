@@ -147,7 +147,8 @@ void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& ASupprimer) {
 void BM_SupprimerTableauCours_Service(benchmark::State& AEtat) {
   TJeu jeu;
   Mesurer(AEtat, jeu, [&](const TCardinalDynArray& ACours) {
-    jeu.Cours->SupprimerTableau(ACours, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+    core::LeverSiErreur(
+        jeu.Cours->SupprimerTableau(ACours, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur));
   });
 }
 BENCHMARK(BM_SupprimerTableauCours_Service)->Unit(benchmark::kMicrosecond);

@@ -110,7 +110,7 @@ void Mesurer(benchmark::State& AEtat, TJeu& AJeu, F&& AVerifier) {
 
 void BM_VerifierPourAnnee_Service(benchmark::State& AEtat) {
   TJeu jeu;
-  Mesurer(AEtat, jeu, [&] { jeu.Feries->VerifierPourAnnee(); });
+  Mesurer(AEtat, jeu, [&] { core::LeverSiErreur(jeu.Feries->VerifierPourAnnee()); });
 }
 BENCHMARK(BM_VerifierPourAnnee_Service)->Unit(benchmark::kMicrosecond);
 

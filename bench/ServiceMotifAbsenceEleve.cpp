@@ -113,7 +113,7 @@ void Mesurer(benchmark::State& AEtat, F&& ASupprimer) {
 }
 
 void BM_Supprimer_Service(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TJeu& AJeu) { AJeu.Service->Supprimer(AJeu.Motif); });
+  Mesurer(AEtat, [](TJeu& AJeu) { core::LeverSiErreur(AJeu.Service->Supprimer(AJeu.Motif)); });
 }
 BENCHMARK(BM_Supprimer_Service)->Unit(benchmark::kMillisecond);
 

@@ -37,7 +37,8 @@ void ModifierValeurParLeService(benchmark::State& AEtat) {
   auto& d = Donnees();
   int k = 0;
   for (auto _ : AEtat) {
-    for (size_t i = 0; i < d.Numeros.size(); ++i) d.S.ModifierValeur(d.Numeros[i], Valeur(i, k), true);
+    for (size_t i = 0; i < d.Numeros.size(); ++i)
+      core::LeverSiErreur(d.S.ModifierValeur(d.Numeros[i], Valeur(i, k), true));
     ++k;
   }
   AEtat.SetItemsProcessed(AEtat.iterations() * kNoeuds);

@@ -258,7 +258,7 @@ void Mesurer(benchmark::State& AEtat, F&& ATravail, V&& AVerifier, const char* A
 }
 
 void BM_DestinatairesBulletin_Service(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TJeu& j) { j.Relations->ReinitialiserDestinatairesBulletinEtInfosEleve(); },
+  Mesurer(AEtat, [](TJeu& j) { core::LeverSiErreur(j.Relations->ReinitialiserDestinatairesBulletinEtInfosEleve()); },
           [](TJeu& j) { return j.DestinatairesCorrects(); }, "the service left a wrong recipient");
 }
 BENCHMARK(BM_DestinatairesBulletin_Service)->Unit(benchmark::kMillisecond);
@@ -270,8 +270,9 @@ void BM_DestinatairesBulletin_Manuel(benchmark::State& AEtat) {
 BENCHMARK(BM_DestinatairesBulletin_Manuel)->Unit(benchmark::kMillisecond);
 
 void BM_DestinatairesSMS_Service(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TJeu& j) { j.Responsables->ReinitialiserDestinatairesSMS(); }, [](TJeu& j) { return j.SMSCorrects(); },
-          "the service left a wrong SMS permission");
+  Mesurer(
+      AEtat, [](TJeu& j) { core::LeverSiErreur(j.Responsables->ReinitialiserDestinatairesSMS()); },
+      [](TJeu& j) { return j.SMSCorrects(); }, "the service left a wrong SMS permission");
 }
 BENCHMARK(BM_DestinatairesSMS_Service)->Unit(benchmark::kMillisecond);
 

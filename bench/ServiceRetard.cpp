@@ -113,7 +113,7 @@ void Mesurer(benchmark::State& AEtat, F&& ACreer) {
 void BM_Creer_Service(benchmark::State& AEtat) {
   Mesurer(AEtat, [](TJeu& AJeu, Cardinal i) {
     Cardinal n = 0;
-    AJeu.Service->Creer(AJeu.Eleve(i), TJeu::Place(i), 0, 5, u"", 0, n);
+    core::LeverSiErreur(AJeu.Service->Creer(AJeu.Eleve(i), TJeu::Place(i), 0, 5, u"", 0, n));
   });
 }
 BENCHMARK(BM_Creer_Service)->Unit(benchmark::kMicrosecond);

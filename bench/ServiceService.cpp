@@ -129,7 +129,9 @@ void BM_SupprimerServices_Service(benchmark::State& AEtat) {
   TJeu jeu;
   Mesurer(AEtat, jeu, [&] {
     try {
-      jeu.ServicesService->SupprimerTableau(jeu.Services, objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+      const auto option = objectdb::TypeOptionOperationTableau::OOT_AnnulerSiErreur;
+      core::IgnorerResultat(jeu.ServicesService->SupprimerTableau(jeu.Services, option),
+                            u"Mesurer checks after each pass that nothing is left");
     } catch (const std::exception&) {
     }
   });

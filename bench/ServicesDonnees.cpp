@@ -68,7 +68,7 @@ void SupprimerAvecCascade(benchmark::State& AEtat) {
     AEtat.PauseTiming();
     const Cardinal acte = Preparer(C, k);
     AEtat.ResumeTiming();
-    actes->Supprimer(acte);
+    core::LeverSiErreur(actes->Supprimer(acte));
   }
 }
 BENCHMARK(SupprimerAvecCascade);

@@ -142,7 +142,7 @@ void Mesurer(benchmark::State& AEtat, F&& ASupprimer) {
 }
 
 void BM_Supprimer_Service(benchmark::State& AEtat) {
-  Mesurer(AEtat, [](TJeu& AJeu, const TContenu& c) { AJeu.Service->Supprimer(c.Dossier); });
+  Mesurer(AEtat, [](TJeu& AJeu, const TContenu& c) { core::LeverSiErreur(AJeu.Service->Supprimer(c.Dossier)); });
 }
 BENCHMARK(BM_Supprimer_Service)->Unit(benchmark::kMicrosecond);
 

@@ -215,7 +215,8 @@ void TServicesApplication::Invoquer(TypeGenreService AGenreService) {
       services.emplace_back(s);
     }
     for (const auto& service : services)
-      if (liste.IndexOf(service.Get()) >= 0 && service->GetServiceActif()) service->Invoquer();
+      if (liste.IndexOf(service.Get()) >= 0 && service->GetServiceActif())
+        core::IgnorerResultat(service->Invoquer(), u"a service announces its own error through TErreurServiceEvent");
   }
 }
 

@@ -390,7 +390,7 @@ void TNetBase::ChargerInfosUtilisateurDepuisFichier(core::Byte AGenreUtilisateur
   if (platform::TFile::Exists(nom)) {
     try {
       TFichierReseau fichier(nom, TypeModeOuvertureFichier::GOF_LectureSeule, false, false, true);
-      LireInfosUtilisateur(fichier.Formatter());
+      core::LeverSiErreur(LireInfosUtilisateur(fichier.Formatter()));
     } catch (...) {
       // A damaged settings file is not worth refusing the base.
       core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres utilisateur illisibles : %s", {nom}));
@@ -409,12 +409,17 @@ void TNetBase::SauvegarderInfosUtilisateurDansFichier(core::Byte AGenreUtilisate
   try {
     platform::TDirectory::CreateDirectory(platform::DepuisChemin(platform::VersChemin(nom).parent_path()));
     core::TBinaryFormatter f;
-    EcrireInfosUtilisateur(&f);
+    // What could be written is kept, as by EcrireInfosUtilisateurDansStream;
+    // the settings that could not are journaled.
+    const TRef<IErreur> incomplet = EcrireInfosUtilisateur(&f);
     auto* m = static_cast<core::TMemoryStream*>(f.Stream());
     std::string erreur;
     if (!platform::RemplacerAtomiquement(platform::VersChemin(nom), m->Memory(), m->GetSize(), erreur))
       core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, platform::U16(erreur),
                                      FormaterMessage(u"Paramètres utilisateur non enregistrés : %s", {nom}));
+    else if (incomplet && incomplet->GetEstUneErreur())
+      core::AjouterEvenementJournaux(u"Base", u"Avertissement", 1, incomplet->GetMessage(),
+                                     FormaterMessage(u"Paramètres utilisateur incomplets : %s", {nom}));
   } catch (...) {
     // The user's settings are a convenience: losing them never stops the base.
     core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres utilisateur non enregistrés : %s", {nom}));
@@ -472,7 +477,8 @@ bool TNetBase::SupprimerBase() {
 void TNetBase::OuvrirBase() {
   // A non-owner copy leaves the in-memory base to its source.
   if (FBaseXi && !AEtat(TypeEtatBase::ebCopieNonProprietaire)) FBaseXi->Vider();
-  for (auto* t : NetTables()) t->OuvrirTable();
+  // A table that does not open leaves no base: the loading gives up.
+  for (auto* t : NetTables()) core::LeverSiErreur(t->OuvrirTable());
   const bool formatStream = FChargement && FChargement->ArticlesInitiauxCherchesSeulement();
   if (FPersonnalisation && !formatStream) FPersonnalisation->SurOuvertureBase(*this);
 }
@@ -490,7 +496,8 @@ void TNetBase::FermerBase() {
     if (!AEtat(TypeEtatBase::ebCopieNonProprietaire)) FBaseXi->Vider();
     NotifierOuvertureFermeture(TypeOperationOuverture::cNotifApresFermeture);
   }
-  for (auto* t : NetTables()) t->FermerTable();
+  for (auto* t : NetTables())
+    core::IgnorerResultat(t->FermerTable(), u"the base is closed whatever a table says: nothing is left to undo");
 }
 
 void TNetBase::GererArticlesInitiaux(bool AChercherSeulement) {
@@ -719,7 +726,8 @@ bool TNetBase::LireParametresSeulement(const String& ANomFichier) {
         n > contenu.Restant())
       return false;
     const int64_t debut = contenu.Position();
-    FControleBase->LireParametres(lecteur.get());
+    // Parameters read only in part are no answer: the catch below refuses them.
+    core::LeverSiErreur(FControleBase->LireParametres(lecteur.get()));
     return contenu.Position() == debut + n;
   } catch (...) {
     core::JournaliserExceptionIgnoree(u"Base", FormaterMessage(u"Paramètres illisibles : %s", {ANomFichier}));

@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/EssaiResultat_test.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/FichiersBase.h"
 #include "objectdb/BaseXi.h"
@@ -74,7 +75,7 @@ class NetBaseCopieTest : public ::testing::Test {
   }
   std::unique_ptr<TBaseJouet> CreerBase() {
     auto b = std::make_unique<TBaseJouet>();
-    b->CreerBaseMemoire(false);
+    EXPECT_TRUE(core::essai::SansErreur(b->CreerBaseMemoire(false)));
     TMemoire::Instance().Tables[u"Eleves"] = {1, 2};
     EXPECT_FALSE(b->CreerFichiersBase(FNom));
     return b;
@@ -366,7 +367,7 @@ TEST_F(NetBaseCopieTest, ProgressOfLoadsAndWrites) {
   {
     TBaseJouet b;
     TChargementBase chargement = TChargementBase::DepuisFichiers(platform::DepuisChemin(FDossier / "abimee.vlq"));
-    EXPECT_THROW(b.Charger(chargement.AvecProgression(&echec)), std::exception);
+    EXPECT_THROW(core::IgnorerResultat(b.Charger(chargement.AvecProgression(&echec)), u"it raises"), std::exception);
   }
   EXPECT_EQ(echec.Affichages, echec.Masquages);
 }
@@ -386,7 +387,9 @@ TEST_F(NetBaseCopieTest, RecentBasesAreRecorded) {
   }
   recentes.clear();
   TBaseJouet b;
-  EXPECT_THROW(b.LireBaseDepuisFichiers(platform::DepuisChemin(FDossier / "absente.vlq")), std::exception);
+  EXPECT_THROW(
+      core::IgnorerResultat(b.LireBaseDepuisFichiers(platform::DepuisChemin(FDossier / "absente.vlq")), u"it raises"),
+      std::exception);
   EXPECT_TRUE(recentes.empty());
 }
 

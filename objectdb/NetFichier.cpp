@@ -491,6 +491,7 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
     bool& F;
     ~TFlushDemande() { F = true; }
   } flushDemande{FNecessiteFlush};
+  TRef<IErreur> erreur;
   core::TMemoryStream contenu;
   TFluxFichierVerrouille* disque = FFichier->FluxDisque();
   core::TStream* cible = FFichier->Stream();
@@ -501,7 +502,7 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
     if (!classe) return NouvelleErreur(u"TNetFichier.Lire : Format de fichier inconnu");
     PNetFormatter ecrivain = classe->Creer(this);
     ecrivain->SetContexte(TRef<core::IInterface>(FContexte->ContexteSerialisation()));
-    for (TCommandeModification* c : ACommandes) ecrivain->EcrireCommande(c);
+    for (TCommandeModification* c : ACommandes) core::AjouterAErreur(ecrivain->EcrireCommande(c), erreur, contexte);
   }
   try {
     cible->Seek(0, core::TOrigineFlux::soFromEnd);
@@ -516,7 +517,7 @@ TRef<IErreur> TNetFichier::EcrireCommandes(const std::vector<TCommandeModificati
   } catch (std::exception& e) {
     throw EExceptionEcritureFichier(Erreur(MessageDe(e)));
   }
-  return {};
+  return erreur;
 }
 
 void TNetFichier::SerialiserFichier(core::IFormatter* AFormatter) {

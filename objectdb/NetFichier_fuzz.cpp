@@ -20,7 +20,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
     flux.Stream()->SetPosition(0);
     TBaseJouet base;
     try {
-      base.LireBaseDepuisStream(&flux);
+      // Arbitrary bytes may well read with errors: the fault looked for is a
+      // crash, or a base left loaded after an exception.
+      core::IgnorerResultat(base.LireBaseDepuisStream(&flux), u"arbitrary bytes may read with errors");
     } catch (const std::exception&) {
       if (base.GetEstChargee()) __builtin_trap();
     }

@@ -11,6 +11,7 @@
 #include <fstream>
 
 #include "core/DescriptionTypesMacros.h"
+#include "core/EssaiResultat_test.h"
 #include "core/OptionsLibrairies.h"
 #include "objectdb/BaseJouet_test.h"
 #include "objectdb/FichiersBase.h"
@@ -93,7 +94,7 @@ class NetFichierTest : public ::testing::Test {
   // A base of three tables written to its file.
   std::unique_ptr<TBaseJouet> CreerBase(bool ANotesAPart = false) {
     auto b = std::make_unique<TBaseJouet>(ANotesAPart);
-    b->CreerBaseMemoire(false);
+    EXPECT_TRUE(core::essai::SansErreur(b->CreerBaseMemoire(false)));
     TMemoire::Instance().Tables[u"Eleves"] = {1, 2, 3};
     TMemoire::Instance().Tables[u"Classes"] = {10};
     TMemoire::Instance().Tables[u"Notes"] = {};
@@ -531,7 +532,7 @@ TEST_F(NetFichierTest, CommandsOnConversion) {
   TMemoire::Instance().Tables.clear();
   {
     TBaseJouet b(true);
-    EXPECT_THROW(b.LireBaseDepuisFichiers(FNom), EExceptionAbandonLecture);
+    EXPECT_THROW(core::IgnorerResultat(b.LireBaseDepuisFichiers(FNom), u"it raises"), EExceptionAbandonLecture);
     EXPECT_FALSE(b.GetEstChargee());
   }
   EXPECT_EQ(LireOctets(Chemin()), avant);

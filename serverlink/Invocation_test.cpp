@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "core/EssaiResultat_test.h"
 #include "model/contracts/Contrats.h"
 #include "objectdb/BaseReseauEssai_test.h"
 #include "platform/Texte.h"
@@ -200,14 +201,14 @@ TEST_F(Invocation, FailuresComeBackToTheCaller) {
   auto proxy = ProxyClient();
   auto civilite = Civilite(proxy);
   try {
-    civilite->ModifierNom(NumeroClient, u"boum");
+    core::IgnorerResultat(civilite->ModifierNom(NumeroClient, u"boum"), u"it raises");
     FAIL();
   } catch (const EExceptionDistante& x) {
     EXPECT_EQ(x.ClasseDistante, u"EExceptionNet");
     EXPECT_THAT(x.what(), HasSubstr("Nom refusé"));
   }
   // An unknown ident on arrival.
-  EXPECT_THROW(civilite->Supprimer(999), objectdb::EExceptionArticleInexistant);
+  EXPECT_THROW(core::IgnorerResultat(civilite->Supprimer(999), u"it raises"), objectdb::EExceptionArticleInexistant);
 
   auto invocateur = CreerInvocateurService(Client.get(), ListeServeur.GetIdentifiantReseau(), 8);
   core::TMemoryStream vide;
@@ -229,7 +230,7 @@ TEST_F(Invocation, FailuresComeBackToTheCaller) {
 
   Lien->Fermer();
   try {
-    civilite->Supprimer(NumeroClient);
+    core::IgnorerResultat(civilite->Supprimer(NumeroClient), u"it raises");
     FAIL();
   } catch (const core::EResultat& x) {
     EXPECT_THAT(x.what(), HasSubstr("Tentative d'envoi sur connexion close"));
@@ -543,7 +544,7 @@ TEST_F(FormesDAppel, ImplementationWithoutTheServicesInterfaceIsRefusedInTheCall
   ListeServeur.SetProxy(IServiceCivilite::IID, TRef<objectdb::IProxyServiceInvocable>(proxy));
   auto civilite = Civilite(ProxyClient());
   try {
-    civilite->Supprimer(NumeroClient);
+    core::IgnorerResultat(civilite->Supprimer(NumeroClient), u"it raises");
     FAIL();
   } catch (const EExceptionDistante& x) {
     EXPECT_THAT(x.what(), HasSubstr("L'implémentation ne répond pas au contrat IServiceCivilite"));
@@ -667,7 +668,7 @@ TEST_F(ListesProxies, UsersBaseFetchesWith16ThenCallsWith18) {
   // The server's civility proxy declares its tables by the server's names:
   // the client's context resolves them to its own tables.
   auto civilite = model::contracts::Acceder<IServiceCivilite>(liste);
-  civilite->Supprimer(NumeroClient);
+  EXPECT_TRUE(core::essai::SansErreur(civilite->Supprimer(NumeroClient)));
   EXPECT_EQ(Lien->FAutorisations.back(), 18);
   EXPECT_EQ(Implementation->FNumero, NumeroServeur);
 }
@@ -676,7 +677,7 @@ TEST_F(ListesProxies, SchoolBaseFetchesWith0ThenCallsWith1) {
   Publier();
   TProxiesBaseCliente liste(Client.get(), kTypeClientEtablissement, kTypeBaseEtablissement);
   EXPECT_EQ(Lien->FAutorisations, (std::vector<core::Integer>{0, 0, 0}));
-  model::contracts::Acceder<IServiceCivilite>(liste)->Supprimer(NumeroClient);
+  EXPECT_TRUE(core::essai::SansErreur(model::contracts::Acceder<IServiceCivilite>(liste)->Supprimer(NumeroClient)));
   EXPECT_EQ(Lien->FAutorisations.back(), 1);
 }
 
@@ -775,14 +776,14 @@ namespace {
 TEST_F(Invocation, AnOrderNamingALocalOnlyRegistrationIsAnsweredAsAnUnknownService) {
   ListeServeur.GetProxy(IServiceCivilite::IID)->SetVisibilite(kVisibiliteLocaleSeulement);
   try {
-    Civilite(ProxyClient())->Supprimer(NumeroClient);
+    core::IgnorerResultat(Civilite(ProxyClient())->Supprimer(NumeroClient), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_THAT(e.what(), HasSubstr("Service non recensé"));
   }
   EXPECT_EQ(Implementation->FNumero, 0u);  // never ran
   ListeServeur.GetProxy(IServiceCivilite::IID)->SetVisibilite(8);
-  Civilite(ProxyClient())->Supprimer(NumeroClient);
+  EXPECT_TRUE(core::essai::SansErreur(Civilite(ProxyClient())->Supprimer(NumeroClient)));
   EXPECT_EQ(Implementation->FNumero, NumeroServeur);
 }
 

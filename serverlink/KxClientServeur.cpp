@@ -627,7 +627,9 @@ void TKxClientServeur::RecevoirReponseAsynchrone(Cardinal sequence, std::string_
   try {
     // Only the classes the client may run come back to life here.
     auto ordre = objectdb::LireOrdreAutorise(*f, core::TFSModeReponse::Format(), FLecteurOrdres.Autorisees());
-    ordre->TraiterReponseAsynchrone();
+    // Nobody waits for an asynchronous answer: a failure is journaled.
+    const TRef<core::IResultat> r = ordre->TraiterReponseAsynchrone();
+    if (r && r->GetEstUneErreur()) Journaliser("réponse asynchrone en erreur : " + U8(r->GetMessage()));
   } catch (const std::exception& x) {
     Journaliser(std::string("réponse asynchrone refusée : ") + x.what());
   }

@@ -29,10 +29,14 @@ std::string ExecuterEtRepondre(objectdb::TOrdreReseau& ordre, bool reponseAttend
                                const std::function<void(const std::exception&)>& echec,
                                const std::function<void(const std::function<void()>&)>& autour) {
   try {
+    const auto traiter = [&] {
+      core::IgnorerResultat(ordre.TraiterLocalement(&ordre),
+                            u"kept by the order as its parameter 0, which its answer carries");
+    };
     if (autour)
-      autour([&] { ordre.TraiterLocalement(&ordre); });
+      autour(traiter);
     else
-      ordre.TraiterLocalement(&ordre);
+      traiter();
     return reponseAttendue ? SerialiserOrdre(ordre, false) : std::string();
   } catch (const std::exception& x) {
     if (echec) echec(x);
@@ -76,8 +80,7 @@ TRef<core::IResultat> LireReponseOrdre(objectdb::TOrdreReseau& ordre, const std:
   } catch (const std::exception&) {
     throw objectdb::EExceptionNet(inattendue);
   }
-  autre->TraiterLocalement(autre.get());
-  return {};
+  return autre->TraiterLocalement(autre.get());
 }
 
 void DeclarerOrdresLien() {

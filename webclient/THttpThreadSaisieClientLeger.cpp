@@ -176,7 +176,9 @@ THttpThreadSaisieClientLeger::TypeTraitement TraiterSaisiesParService(
   return [AProxies = std::move(AProxies)](const String& AXml, model::contracts::TDictionnaireFlux* AFlux) {
     objectdb::TListeProxiesServicesInvocables* liste = AProxies ? AProxies() : nullptr;
     if (!liste) throw std::runtime_error("Aucune base chargée");
-    model::contracts::Acceder<model::contracts::IServiceRozozUva>(*liste)->TraiterSaisiesNet(AXml, AFlux);
+    // Raised so that Appliquer traces a refused entry as it traces an exception.
+    core::LeverSiErreur(
+        model::contracts::Acceder<model::contracts::IServiceRozozUva>(*liste)->TraiterSaisiesNet(AXml, AFlux));
   };
 }
 

@@ -12,7 +12,7 @@ bool ModifierSurModeleAutorisationProfesseur(Cardinal ANumero,
       BaseXiVlqCourante("ModifierSurModeleAutorisationProfesseur").ListeProxies(),
       [&](IServiceAutorisationProfesseur& s) {
         // The contract carries the profile row as declared by the table.
-        s.ModifierSurModele(ANumero,
+        return s.ModifierSurModele(ANumero,
                             reinterpret_cast<const model::contracts::TypeAutorisationProfesseur&>(AAutorisationProfesseur));
       });
 }

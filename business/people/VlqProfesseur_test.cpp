@@ -318,7 +318,8 @@ TEST_F(Professeurs, OwnerOfATeacherEditionBaseFoundByNameElseByIdentOrRaised) {
   EXPECT_EQ(velmare, 0u);
 
   auto autre = std::make_unique<objectdb::jouet::TBaseJouet>();
-  EXPECT_THROW(TProfesseur::GetNumeroProfesseurProprietaire(*autre, velmare), std::bad_cast);
+  EXPECT_THROW(core::IgnorerResultat(TProfesseur::GetNumeroProfesseurProprietaire(*autre, velmare), u"it raises"),
+               std::bad_cast);
   net.SetBaseXi(nullptr);
 }
 

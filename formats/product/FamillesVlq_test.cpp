@@ -1,6 +1,7 @@
 // A family with its sub-family and elements through the product stream.
 #include <gtest/gtest.h>
 
+#include "core/EssaiResultat_test.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "model/assessment/TableVlq_Famille.h"
 #include "model/assessment/TableVlq_RelationFamille.h"
@@ -15,7 +16,7 @@ using as::TypeGenreFamille;
 
 TEST(ProductFamilies, AFamilyWithASubFamilyAndTwoElementsRoundTrips) {
   TBaseVlqEssai a;
-  a.Net->CreerBaseMemoire(true);
+  ASSERT_TRUE(core::essai::SansErreur(a.Net->CreerBaseMemoire(true)));
   auto& x = *a.Xi;
   const auto ligne = [](auto* ATable, auto ARemplir) {
     typename std::remove_reference_t<decltype(*ATable)>::TypeArticle r;

@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "core/InterfacesApplication.h"
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
@@ -127,7 +128,7 @@ namespace {
 
 // The stream a server sends: the base's name, then ASource's base.
 std::vector<uint8_t> FluxDe(TBaseVlqEssai& ASource, const String& ANom) {
-  ASource.Net->CreerBaseMemoire(true);
+  EXPECT_TRUE(core::essai::SansErreur(ASource.Net->CreerBaseMemoire(true)));
   essai::RemplirEcole(*ASource.Xi);
   auto f = essai::Formateur();
   f->WriteString(ANom);

@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   if (ATaille == 0) return 0;
   static essai::TBaseVlqEssai* base = [] {
     auto* b = new essai::TBaseVlqEssai(true);
-    b->Net->CreerBaseMemoire(true);
+    core::LeverSiErreur(b->Net->CreerBaseMemoire(true));
     return b;
   }();
   const auto& blocs = RegistreBlocsParametresVlq();

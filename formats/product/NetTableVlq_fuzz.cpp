@@ -23,7 +23,7 @@ essai::TBaseVlqEssai& Recue() {
 essai::TBaseVlqEssai& Base() {
   static essai::TBaseVlqEssai* b = [] {
     auto* e = new essai::TBaseVlqEssai;
-    e->Net->CreerBaseMemoire(true);
+    core::LeverSiErreur(e->Net->CreerBaseMemoire(true));
     essai::RemplirEcole(*e->Xi);
     return e;
   }();

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/EssaiResultat_test.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "objectdb/CommandesModification.h"
 #include "platform/Texte.h"
@@ -27,7 +28,7 @@ struct TEcoleEcrite {
   TBaseVlqEssai Source;
   std::vector<uint8_t> Octets;
   explicit TEcoleEcrite(const std::function<void(TBaseVlqEssai&)>& AAvant = {}) {
-    Source.Net->CreerBaseMemoire(true);
+    EXPECT_TRUE(core::essai::SansErreur(Source.Net->CreerBaseMemoire(true)));
     essai::RemplirEcole(*Source.Xi);
     if (AAvant) AAvant(Source);
     Octets = Ecrire(Source);

@@ -126,7 +126,7 @@ void TGestionnaireArticlesInitiauxAutorisationProfesseur::GererArticlesPreExista
       if (!lu) return 0;
       TypeAutorisationProfesseur article = *lu;
       article.OrigineCreation = origine;
-      service->ModifierSurModele(n, CommeArticleContrat<mc::TypeAutorisationProfesseur>(article));
+      core::LeverSiErreur(service->ModifierSurModele(n, CommeArticleContrat<mc::TypeAutorisationProfesseur>(article)));
       return n;
     });
   }

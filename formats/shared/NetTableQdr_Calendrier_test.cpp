@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "core/EssaiResultat_test.h"
 #include "formats/shared/EssaiCalendriers_test.h"
 #include "formats/shared/EssaiFormats_test.h"
 #include "formats/shared/NetBaseQdr.h"
@@ -152,7 +153,7 @@ TEST_F(CalendarFormatsInABase, CurrentLayoutsRoundTripAtTheirOffsets) {
   EXPECT_EQ(alt->SerialiserArticle(a, na, C, 1), nullptr);
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(&na)[17], 6);
   TypeAlternance ra;
-  alt->DeserialiserArticle(na, ra, C);
+  ASSERT_TRUE(core::essai::SansErreur(alt->DeserialiserArticle(na, ra, C)));
   EXPECT_EQ(ra.ChoixFrequence, a.ChoixFrequence);
   EXPECT_EQ(ra.OrigineCreation, OA::OCA_Pre_Q);
   EXPECT_EQ(ra.Numerateur, 18u);
@@ -166,10 +167,10 @@ TEST_F(CalendarFormatsInABase, CurrentLayoutsRoundTripAtTheirOffsets) {
   c.ModeleCalendrier = TypeModeleCalendrier::Hebdomadaire;
   c.Rang = 4;
   TypeNetCalendrier nc;
-  cal->SerialiserArticle(c, nc, C, 1);
+  ASSERT_TRUE(core::essai::SansErreur(cal->SerialiserArticle(c, nc, C, 1)));
   EXPECT_EQ(reinterpret_cast<const uint8_t*>(&nc)[56], 2);
   TypeCalendrier rc;
-  cal->DeserialiserArticle(nc, rc, C);
+  ASSERT_TRUE(core::essai::SansErreur(cal->DeserialiserArticle(nc, rc, C)));
   EXPECT_EQ(rc.Libelle.VersChaine(), u"Semestres");
   EXPECT_EQ(rc.ModeleCalendrier, TypeModeleCalendrier::Hebdomadaire);
   EXPECT_EQ(rc.Rang, 4u);
@@ -259,7 +260,7 @@ TEST_F(CalendarFormatsInABase, OldAlternationsWidenTheirWeeksAndTakeTheirOriginF
   Ansi(o, "q1", 4);
   o.Cardinal32(18).Octet(2).Octet(0xFE).Octet(0xFF, 5).Octet(0x1F);
   TypeAlternance x;
-  net->DeserialiserArticle(Depuis<TypeNetAlternanceZKTAvant1500>(o), x, C);
+  ASSERT_TRUE(core::essai::SansErreur(net->DeserialiserArticle(Depuis<TypeNetAlternanceZKTAvant1500>(o), x, C)));
   EXPECT_EQ(x.Code.VersChaine(), u"q1");
   EXPECT_EQ(x.OrigineCreation, OA::OCA_Pre_Q1);
   EXPECT_EQ(x.DomaineAlternance, core::TypeDomaine::Plein());
@@ -401,7 +402,7 @@ TEST_F(CalendarFormatsInABase, OldPeriodsAndAHECodesConvertTheirTexts) {
   Ansi(o, "Trimester 1", 28);
   o.Cardinal32(26316).Octet(1).Octet(0, 3);
   TypePeriodeCalendrier x;
-  net->DeserialiserArticle(Depuis<TypeNetPeriodeCalendrierZKTAvant1500>(o), x, C);
+  ASSERT_TRUE(core::essai::SansErreur(net->DeserialiserArticle(Depuis<TypeNetPeriodeCalendrierZKTAvant1500>(o), x, C)));
   EXPECT_EQ(x.Libelle.VersChaine(), u"Trimèstre");
   EXPECT_EQ(x.DomainePeriode.VersChaine(), u"[1..3]");
   EXPECT_EQ(x.Abreviation.VersChaine(), u"T1");
@@ -418,7 +419,7 @@ TEST_F(CalendarFormatsInABase, OldPeriodsAndAHECodesConvertTheirTexts) {
   Ansi(a, "Long", 41);
   a.Octet(1).Octet(1).Octet(0, 2);
   TypeAHE y;
-  ahe->DeserialiserArticle(Depuis<TypeNetAHEZKTAvant1302>(a), y, C);
+  ASSERT_TRUE(core::essai::SansErreur(ahe->DeserialiserArticle(Depuis<TypeNetAHEZKTAvant1302>(a), y, C)));
   EXPECT_EQ(y.Code.VersChaine(), u"ABC");
   EXPECT_EQ(y.LibelleLong.VersChaine(), u"Long");
   EXPECT_EQ(y.Genre, model::shared::TypeGenreAHE::Academie);

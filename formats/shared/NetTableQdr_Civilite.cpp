@@ -71,7 +71,8 @@ void TGestionnaireArticlesInitiauxCivilite::GererArticlesPreExistants(bool ACher
       if (!AChercherSeulement && service) {
         if (m != 0) {
           AppelProtege([&]() -> Cardinal {
-            service->ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine));
+            core::LeverSiErreur(
+                service->ModifierOrigineCreation(m, static_cast<mc::TypeOrigineCreationCivilite>(l.origine)));
             return m;
           });
         } else {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/EssaiResultat_test.h"
 #include "formats/shared/EssaiGEP_test.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "platform/Texte.h"
@@ -218,7 +219,7 @@ TEST_F(StagingFormatsInABase, WithoutTheTranslatorAnOldEstablishmentRaises) {
   TypeNetMatiereGEPZKTAvant1600 n;
   n.IdentEtablissement = 3;
   ms::TypeMatiereGEP m;
-  EXPECT_THROW(net->DeserialiserArticle(n, m, C), core::EElementIntrouvable);
+  EXPECT_THROW(core::IgnorerResultat(net->DeserialiserArticle(n, m, C), u"it raises"), core::EElementIntrouvable);
 
   // With no principal establishment the translation gives 0: the row reads with its reference error.
   Base.XiEtablissementBase()->Vider();
@@ -258,7 +259,7 @@ TEST_F(StagingFormatsInABase, OldLinksCutTheRegistrationNumberAndConstantsKeepTh
     auto* net = Ouvrir<TNetXiQdrType<ms::TypeConstanteGEP, TypeNetConstanteGEP>>(P::Tzq_ZKT, v, u"CONSTANTEGEP");
     ASSERT_NE(net, nullptr);
     ms::TypeConstanteGEP x;
-    net->DeserialiserArticle(c, x, C);
+    ASSERT_TRUE(core::essai::SansErreur(net->DeserialiserArticle(c, x, C)));
     for (int i = 0; i < ms::kNombreSequencesGEP; ++i) {
       EXPECT_EQ(x.SequenceEtDuree[i].HeureDebut, Cardinal(480 + 55 * i));
       EXPECT_EQ(x.SequenceEtDuree[i].Duree, Cardinal(50 + i));

@@ -307,7 +307,7 @@ void TGestionnaireArticlesInitiauxLettreType::GererArticlesPreExistants(bool ACh
           const TypeLettreType* ligne = table->Lire(n);
           auto* fichiers = table->TableFichierExterne();
           if (ligne && fichiers && !fichiers->FichierSynchroneBase(ligne->NumeroFichierExterne))
-            service->ModifierEnregistrementStreamFichier(n, document.get());
+            core::LeverSiErreur(service->ModifierEnregistrementStreamFichier(n, document.get()));
           return n;
         });
       }

@@ -83,7 +83,7 @@ void TGestionnaireArticlesInitiauxPersonnel::GererArticlesExemples(Integer ANomb
                                     : 0;
       if (fonction != 0)
         AppelProtege([&]() -> Cardinal {
-          service->ModifierFonction(n, fonction);
+          core::LeverSiErreur(service->ModifierFonction(n, fonction));
           return n;
         });
     }

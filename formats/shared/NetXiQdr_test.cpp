@@ -523,7 +523,7 @@ TEST(MultiFileFormatters, HeaderNamingAnotherBaseIsReportedAndShortHeaderRaises)
   auto b2 = essai::Formateur(&court);
   auto g = core::Creer<TFormatEssaiIdentifiant>(static_cast<core::IFormatter*>(b2.get()));
   try {
-    g->LireEnteteFichier();
+    core::IgnorerResultat(g->LireEnteteFichier(), u"it raises");
     ADD_FAILURE();
   } catch (const objectdb::EExceptionLectureStream& x) {
     EXPECT_EQ(x.Message(), u"LireEnteteFichier  : Erreur chargement");

@@ -16,6 +16,7 @@
 
 #include "core/ControleMotDePasse.h"
 #include "core/DictionnaireExtensions.h"
+#include "core/EssaiResultat_test.h"
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/NetBaseVlq.h"
@@ -126,10 +127,10 @@ TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) 
   const auto classes = XiWeb()->XiClasse()->NumerosArticles();
   ASSERT_FALSE(classes.empty()) << "the demo base has classes";
   Cardinal numero = 0;
-  ASSERT_NO_THROW(service->Creer(u"Li", u"Al", 40000, classes.front(), numero));
+  ASSERT_NO_THROW(ASSERT_TRUE(core::essai::SansErreur(service->Creer(u"Li", u"Al", 40000, classes.front(), numero))));
   ASSERT_NE(numero, 0u);
-  ASSERT_NO_THROW(service->ModifierMotDePasse(
-      numero, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false));
+  ASSERT_NO_THROW(ASSERT_TRUE(core::essai::SansErreur(service->ModifierMotDePasse(
+      numero, core::MotDePasseCrypteVersHexa(core::ChaineVersMotDePasseCrypte(u"secret")), false))));
 
   // The broadcasts bring the student, his login and his membership back.
   String login;
@@ -159,8 +160,9 @@ TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) 
   ligne.GenreEleveHistorique = model::assessment::TypeGenreEleveHistorique::EH_Eleve;
   ligne.NumeroEleve = numero;
   Cardinal h = 0;
-  ASSERT_NO_THROW(historique->CreerSurModele(reinterpret_cast<const mc::TypeHistorique&>(ligne), h));
-  ASSERT_NO_THROW(service->Supprimer(numero));
+  ASSERT_NO_THROW(ASSERT_TRUE(
+      core::essai::SansErreur(historique->CreerSurModele(reinterpret_cast<const mc::TypeHistorique&>(ligne), h))));
+  ASSERT_NO_THROW(ASSERT_TRUE(core::essai::SansErreur(service->Supprimer(numero))));
   ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb()->XiEleve()->Existe(numero) && XiWeb()->XiEleve()->Get(numero).Historique; },
                             30s));
   const TAppel archive = Connexion(login, u"secret");

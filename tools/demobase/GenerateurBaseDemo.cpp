@@ -343,7 +343,8 @@ class TGenerateur {
     TEnvironnementFixe environnement(FOptions.Date, FAlea);
     FEnvironnement = &environnement;
     FAleaSecrets = std::make_unique<TAleaDemo>(FAlea.Derive(93));
-    FBase.Net().CreerBaseMemoire(false);
+    // A base not created whole is no demonstration base: the generation stops.
+    core::LeverSiErreur(FBase.Net().CreerBaseMemoire(false));
     Annee();
     ArticlesPreExistants();
     Referentiels();

@@ -426,14 +426,16 @@ TEST_F(ServeurSimule, ClientsSeeThePublishedServicesOfTheirKindAndCallsRunOnTheS
 
   auto categories = model::contracts::Acceder<model::contracts::IServiceCategorieCahierDeTexte>(ecole);
   // A service the server does not list, and a service's exception, reach the caller.
-  EXPECT_THROW(categories->Supprimer(0), std::exception);
+  EXPECT_THROW(core::IgnorerResultat(categories->Supprimer(0), u"it raises"), std::exception);
   auto inconnu = serverlink::CreerProxyAuto(model::contracts::IServiceUtilisateur::IID);
   inconnu->SetInvocateur(serverlink::CreerInvocateurService(Principal->Interlocuteur.get(),
                                                             Serveur->ServicesBase().GetIdentifiantReseau(), 8));
   try {
     core::Cardinal n = 0;
-    core::Interroger<model::contracts::IServiceUtilisateur>(TRef<objectdb::IProxyServiceInvocable>(inconnu))
-        ->Creer(u"X", u"X", model::shared::TypeGenreUtilisateur::GU_Standard, n);
+    core::IgnorerResultat(
+        core::Interroger<model::contracts::IServiceUtilisateur>(TRef<objectdb::IProxyServiceInvocable>(inconnu))
+            ->Creer(u"X", u"X", model::shared::TypeGenreUtilisateur::GU_Standard, n),
+        u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("non recensé"), std::string::npos) << e.what();
@@ -499,7 +501,7 @@ TEST_F(ServeurSimule, ARemoteCreationReachesEveryLoadedClientUnderTheServersIden
   EXPECT_FALSE(Serveur->ModifierCommeAutreClient(
       [&] {
         core::Cardinal n = 0;
-        locales->Creer(u"Perdue", n);
+        core::LeverSiErreur(locales->Creer(u"Perdue", n));
         throw std::runtime_error("abandon");
       },
       erreur));
@@ -532,7 +534,7 @@ TEST_F(ServeurSimule, AnInvocationBeforeLoginIsRefusedAndChangesNothing) {
       *Principal, Serveur->ServicesBase().GetIdentifiantReseau());
   try {
     core::Cardinal n = 0;
-    categories->Creer(u"Avant", n);
+    core::IgnorerResultat(categories->Creer(u"Avant", n), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("non identifiée"), std::string::npos) << e.what();
@@ -554,7 +556,7 @@ TEST_F(ServeurSimule, ACallsRightsComeFromTheUsersGroupNotFromTheClient) {
   for (core::Integer i = 0; i < proxy->NombreMethodes(); ++i) proxy->InfoMethodes(i)->FAutorisationsSpeciales = -1;
   try {
     core::Cardinal n = 0;
-    categories->Creer(u"Interdite", n);
+    core::IgnorerResultat(categories->Creer(u"Interdite", n), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("consultation"), std::string::npos) << e.what();
@@ -680,7 +682,9 @@ TEST_F(ServeurSimule, AClientsParameterCommandReachesEveryLoadedClientAndStaysIn
     SCOPED_TRACE(platform::U8(f.Nom));
     core::TCustomParametres p;
     p.push_back(f.Entier ? objectdb::TParametresBase::MakeInteger(0) : objectdb::TParametresBase::MakeBoolean(avant[0]));
-    EXPECT_THROW(EnvoyerParametres(*Principal, f.Nom, grille.Methode, std::move(p), f.Donnee), std::exception);
+    EXPECT_THROW(core::IgnorerResultat(EnvoyerParametres(*Principal, f.Nom, grille.Methode, std::move(p), f.Donnee),
+                                       u"it raises"),
+                 std::exception);
     EXPECT_EQ(grille.Lire(Serveur->Base()), !avant[0]);
     EXPECT_EQ(grille.Lire(*Principal->Recue.Xi), !avant[0]);
   }
@@ -800,7 +804,8 @@ TEST_F(ServeurSimule, OnlyAnAdministratorChangesTheUsersBase) {
   const size_t avant = serveur.NombreArticles();
   try {
     core::Cardinal n = 0;
-    utilisateurs->Creer(u"Intrus", u"intrus", model::shared::TypeGenreUtilisateur::GU_Standard, n);
+    core::IgnorerResultat(
+        utilisateurs->Creer(u"Intrus", u"intrus", model::shared::TypeGenreUtilisateur::GU_Standard, n), u"it raises");
     ADD_FAILURE() << "no exception";
   } catch (const std::exception& e) {
     EXPECT_NE(std::string(e.what()).find("administrateur"), std::string::npos) << e.what();
