@@ -57,11 +57,12 @@ void CascadeParArticle(const objectdb::TListeProxiesServicesInvocables& AListe, 
     for (const Cardinal n : t) AAppel(s, n);
   });
 }
-// The cascaded deletions, by array (OOT_AnnulerSiErreur) and one by one.
+// The cascaded deletions, by array (OOT_AnnulerSiErreur) and one by one; a
+// failed one raises, so that the deletion it serves does not happen.
 inline constexpr auto kSupprimerTableau = [](auto& s, const TCardinalDynArray& t) {
-  s.SupprimerTableau(t, kAnnulerSiErreur);
+  core::LeverSiErreur(s.SupprimerTableau(t, kAnnulerSiErreur));
 };
-inline constexpr auto kSupprimer = [](auto& s, Cardinal n) { s.Supprimer(n); };
+inline constexpr auto kSupprimer = [](auto& s, Cardinal n) { core::LeverSiErreur(s.Supprimer(n)); };
 
 // The steps over tables still declared ahead of their work (no field to
 // look their rows up by, or no table yet): each does nothing until the

@@ -57,8 +57,8 @@ TRef<core::IResultat> TServiceLettreType::ModifierNomFichier(Cardinal ANumero, c
     VerifierModifiable(*FTableLettreType, ANumero);
     const TypeLettreType l = FTableLettreType->Get(ANumero);
     FichierExterne()->ModifierNomFichier(l.NumeroFichierExterne, ANomFichier);
-    ModifierLibelle(ANumero, SansExtension(ANomFichier));
-    ModifierFichierPresent(ANumero, true);
+    LeverSiErreur(ModifierLibelle(ANumero, SansExtension(ANomFichier)));
+    LeverSiErreur(ModifierFichierPresent(ANumero, true));
   });
   return {};
 }
@@ -69,7 +69,7 @@ TRef<core::IResultat> TServiceLettreType::ModifierStreamFichier(Cardinal ANumero
   EnTransaction(*this, [&] {
     const TypeLettreType l = FTableLettreType->Get(ANumero);
     FichierExterne()->ModifierFichier(l.NumeroFichierExterne, AStream, AFichierPhysiqueSeulement);
-    ModifierFichierPresent(ANumero, true);
+    LeverSiErreur(ModifierFichierPresent(ANumero, true));
   });
   return {};
 }
@@ -79,7 +79,7 @@ TRef<core::IResultat> TServiceLettreType::ModifierEnregistrementStreamFichier(Ca
   if (!AStream) ContexteIncorrect();
   EnTransaction(*this, [&] {
     const TypeLettreType l = FTableLettreType->Get(ANumero);
-    ModifierStreamFichier(ANumero, AStream, true);
+    LeverSiErreur(ModifierStreamFichier(ANumero, AStream, true));
     AStream->SetPosition(0);
     FichierExterne()->ModifierEnregistrement(l.NumeroFichierExterne, AStream);
   });
@@ -131,7 +131,7 @@ TRef<core::IResultat> TServiceLettreType::RestaurerLettreOriginale(Cardinal ANum
     auto original = chemin ? ChargerFichier(*chemin) : nullptr;
     if (!original)
       throw core::EResultat(TRef<core::IResultat>(core::CreerRef<TResultatLettreOriginaleInexistante>()));
-    ModifierStreamFichier(ANumero, original.get(), false);
+    LeverSiErreur(ModifierStreamFichier(ANumero, original.get(), false));
   });
   return {};
 }
@@ -139,7 +139,7 @@ TRef<core::IResultat> TServiceLettreType::RestaurerLettreOriginale(Cardinal ANum
 void TServiceLettreType::AvantSuppression(Cardinal ANumero) {
   const Cardinal ident = FTableLettreType->Get(ANumero).Ident;
   for (Cardinal suivante : FTableLettreType->NumerosArticlesDeIdentLettreTypeSuivante(ident))
-    ModifierIdentLettreTypeSuivante(suivante, 0);
+    LeverSiErreur(ModifierIdentLettreTypeSuivante(suivante, 0));
 }
 
 TRef<core::IResultat> TServiceLettreType::Supprimer(Cardinal ANumero) {

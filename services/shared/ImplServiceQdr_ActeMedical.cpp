@@ -37,7 +37,7 @@ TService::TRes TService::Supprimer(Cardinal ANumeroActeMedical) {
     if (auto* vlq = BaseVlqDe(FBaseXiQDR))
       CascadeParArticle<mc::IServicePassageInfirmerie>(
           *FListeProxies, vlq->XiPassageInfirmerie()->NumerosArticlesDActeMedicalNumero(ANumeroActeMedical),
-          [](mc::IServicePassageInfirmerie& s, Cardinal n) { s.ModifierActeMedical(n, 0); });
+          [](mc::IServicePassageInfirmerie& s, Cardinal n) { LeverSiErreur(s.ModifierActeMedical(n, 0)); });
     table.DetruireCS(ANumeroActeMedical);
   });
   return {};

@@ -32,9 +32,13 @@ TService::TRes TService::Supprimer(Cardinal ANumeroActeurDossier) {
     if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
       auto& dossiers = *vlq->XiDossier();
       CascadeParArticle<mc::IServiceDossier>(*FListeProxies, dossiers.NumerosArticlesDeVictimeNumero(ANumeroActeurDossier),
-                                             [](mc::IServiceDossier& s, Cardinal n) { s.ModifierVictime(n, 0); });
+                                             [](mc::IServiceDossier& s, Cardinal n) {
+                                               LeverSiErreur(s.ModifierVictime(n, 0));
+                                             });
       CascadeParArticle<mc::IServiceDossier>(*FListeProxies, dossiers.NumerosArticlesDeTemoinNumero(ANumeroActeurDossier),
-                                             [](mc::IServiceDossier& s, Cardinal n) { s.ModifierTemoin(n, 0); });
+                                             [](mc::IServiceDossier& s, Cardinal n) {
+                                               LeverSiErreur(s.ModifierTemoin(n, 0));
+                                             });
     }
     table.DetruireCS(ANumeroActeurDossier);
   });

@@ -44,7 +44,9 @@ TServiceDomaineProfessionnel::TRes TServiceDomaineProfessionnel::Supprimer(Cardi
     if (auto* b = BaseVlqDe(FBaseXiQDR))
       CascadeParArticle<mc::IServiceEntreprise>(*FListeProxies,
                                                 b->XiEntreprise()->NumerosArticlesDeDomaineProfessionnelNumero(n),
-                                                [](mc::IServiceEntreprise& s, Cardinal e) { s.ModifierDomaineProfessionnel(e, 0); });
+                                                [](mc::IServiceEntreprise& s, Cardinal e) {
+                                                  LeverSiErreur(s.ModifierDomaineProfessionnel(e, 0));
+                                                });
     // A company still naming it makes the table refuse.
     table.DetruireCS(n);
   });

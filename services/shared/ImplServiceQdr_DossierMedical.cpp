@@ -65,7 +65,9 @@ TService::TRes TService::Supprimer(Cardinal ANumeroDossierMedical) {
     if (auto* vlq = BaseVlqDe(FBaseXiQDR))
       CascadeParArticle<mc::IServiceEleve>(*FListeProxies,
                                            vlq->XiEleve()->NumerosArticlesDeDossierMedicalNumero(ANumeroDossierMedical),
-                                           [](mc::IServiceEleve& s, Cardinal n) { s.ModifierDossierMedical(n, 0); });
+                                           [](mc::IServiceEleve& s, Cardinal n) {
+                                             LeverSiErreur(s.ModifierDossierMedical(n, 0));
+                                           });
     table.DetruireCS(ANumeroDossierMedical);
   });
   return {};

@@ -107,7 +107,7 @@ void TServiceEtablissement::ModifierContact(Cardinal ANumeroEtablissement, FCont
     }
     sh::TypeCoordonnees c = ConvertirCoordonneesEtablissement({}, *BaseQdr(FBaseXiQDR).XiCoordonnees());
     AChamp(c);
-    contacts->CreerSurModele(ContratDe<mc::TypeCoordonnees>(c), e.NumeroCoordonnees);
+    LeverSiErreur(contacts->CreerSurModele(ContratDe<mc::TypeCoordonnees>(c), e.NumeroCoordonnees));
     table.ModifierCS(ANumeroEtablissement, e);
   });
 }
@@ -118,7 +118,9 @@ TServiceEtablissement::TRes TServiceEtablissement::ModifierCoordonnees(
       LigneDe<model::queries::TypeCoordonneesEtablissement>(ACoordonnees), *BaseQdr(FBaseXiQDR).XiCoordonnees());
   ModifierContact(
       ANumeroEtablissement,
-      [&](mc::IServiceCoordonnees& s, Cardinal n) { s.ModifierSurModele(n, ContratDe<mc::TypeCoordonnees>(c)); },
+      [&](mc::IServiceCoordonnees& s, Cardinal n) {
+        LeverSiErreur(s.ModifierSurModele(n, ContratDe<mc::TypeCoordonnees>(c)));
+      },
       [&](sh::TypeCoordonnees& x) { x = c; });
   return {};
 }
@@ -128,7 +130,7 @@ TServiceEtablissement::TRes TServiceEtablissement::ModifierCoordonnees(
 #define QUORVEL_CONTACT(NOM, TYPE, APPEL, CHAMP)                                                            \
   TServiceEtablissement::TRes TServiceEtablissement::NOM(Cardinal ANumeroEtablissement, TYPE AValeur) {    \
     ModifierContact(                                                                                        \
-        ANumeroEtablissement, [&](mc::IServiceCoordonnees& s, Cardinal n) { s.APPEL; },                   \
+        ANumeroEtablissement, [&](mc::IServiceCoordonnees& s, Cardinal n) { LeverSiErreur(s.APPEL); },    \
         [&](sh::TypeCoordonnees& c) { c.CHAMP = AValeur; });                                               \
     return {};                                                                                              \
   }
@@ -156,7 +158,7 @@ TServiceEtablissement::TRes TServiceEtablissement::Supprimer(Cardinal ANumeroEta
   SupprimerArticle(*this, table, n, [&] {
     const auto& l = *FListeProxies;
     if (const Cardinal contact = table.Get(n).NumeroCoordonnees; contact != 0)
-      mc::Acceder<mc::IServiceCoordonnees>(l)->Supprimer(contact);
+      LeverSiErreur(mc::Acceder<mc::IServiceCoordonnees>(l)->Supprimer(contact));
     auto* b = BaseVlqDe(FBaseXiQDR);
     if (!b) return;
     CascadeParArticle<mc::IServiceRelationOrientationEtablissement>(
@@ -172,15 +174,18 @@ TServiceEtablissement::TRes TServiceEtablissement::Supprimer(Cardinal ANumeroEta
                                                     [&](mc::IServiceOrientationEleve& s, Cardinal v) {
                                                       auto voeu = voeux.Get(v);
                                                       voeu.NumeroEtablissement = 0;
-                                                      s.Modifier(v, ContratDe<mc::TypeOrientationEleve>(voeu));
+                                                      LeverSiErreur(
+                                                          s.Modifier(v, ContratDe<mc::TypeOrientationEleve>(voeu)));
                                                     });
     CascadeParArticle<mc::IServiceEleve>(l, b->XiEleve()->NumerosArticlesDeDernierEtablissementNumero(n),
-                                         [](mc::IServiceEleve& s, Cardinal e) { s.ModifierDernierEtablissement(e, 0); });
+                                         [](mc::IServiceEleve& s, Cardinal e) {
+                                           LeverSiErreur(s.ModifierDernierEtablissement(e, 0));
+                                         });
     // An earlier step may already have taken some of them.
     auto& historique = *b->XiHistorique();
     CascadeParArticle<mc::IServiceHistorique>(l, historique.NumerosArticlesDEtablissementNumero(n),
                                               [&](mc::IServiceHistorique& s, Cardinal h) {
-                                                if (historique.Existe(h)) s.Supprimer(h);
+                                                if (historique.Existe(h)) LeverSiErreur(s.Supprimer(h));
                                               });
   });
   return {};

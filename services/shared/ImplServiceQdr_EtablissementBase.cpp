@@ -27,8 +27,9 @@ TServiceEtablissementBase::TRes TServiceEtablissementBase::Creer(mc::TypeRangEta
     if (!ANumeroRNE.empty()) e.NumeroEtablissement = BaseQdr(FBaseXiQDR).XiEtablissement()->NumeroArticleDeRNENumero(ANumeroRNE);
     if (e.NumeroEtablissement == 0) {
       const sh::TypeUtilisationsEtablissement aucune;
-      mc::Acceder<mc::IServiceEtablissement>(*FListeProxies)
-          ->Creer(ANom, ANumeroRNE, ContratDe<mc::TypeUtilisationsEtablissement>(aucune), e.NumeroEtablissement);
+      LeverSiErreur(mc::Acceder<mc::IServiceEtablissement>(*FListeProxies)
+                        ->Creer(ANom, ANumeroRNE, ContratDe<mc::TypeUtilisationsEtablissement>(aucune),
+                                e.NumeroEtablissement));
     }
     return table.CreerCS(e);
   });

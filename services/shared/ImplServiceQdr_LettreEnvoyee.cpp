@@ -103,8 +103,10 @@ void TServiceLettreEnvoyeeQdr::AvantSuppression(Cardinal ANumero) {
     if (r->FOwner && r->FOwner->ClassName() == u"TXiCommunication")
       r->ListeNumerosReferencant(FTableLettreEnvoyee, ANumero, communications, false);
   if (communications.empty() || !FListeProxies->ProxyRecense(mc::IServiceCommunication::IID)) return;
-  mc::Acceder<mc::IServiceCommunication>(*FListeProxies)
-      ->SupprimerTableau(communications, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  // Every communication is tried; one left behind would still name the
+  // letter, which then does not go.
+  LeverSiErreur(mc::Acceder<mc::IServiceCommunication>(*FListeProxies)
+                    ->SupprimerTableau(communications, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
 }
 
 }  // namespace services::shared

@@ -66,8 +66,9 @@ void TServiceLettreTypeQdr::AvantSuppression(Cardinal ANumero) {
   if (!envoyees) return;
   const core::TCardinalDynArray lettres = envoyees->NumerosArticlesDeLettreTypeNumero(ANumero);
   if (lettres.empty()) return;
-  mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(*FListeProxies)
-      ->ModifierLettreTypeTableau(lettres, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  // Every sent letter is tried; one still naming the template keeps it.
+  LeverSiErreur(mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(*FListeProxies)
+                    ->ModifierLettreTypeTableau(lettres, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
 }
 
 }  // namespace services::shared

@@ -50,14 +50,20 @@ TService::TRes TService::Supprimer(Cardinal ANumeroLieuDossier) {
       const Cardinal n = ANumeroLieuDossier;
       const auto& liste = *FListeProxies;
       CascadeParArticle<mc::IServiceDossier>(liste, vlq->XiDossier()->NumerosArticlesDeLieuDossierNumero(n),
-                                             [](mc::IServiceDossier& s, Cardinal d) { s.ModifierLieu(d, 0); });
+                                             [](mc::IServiceDossier& s, Cardinal d) {
+                                               LeverSiErreur(s.ModifierLieu(d, 0));
+                                             });
       CascadeParArticle<mc::IServiceProgrammationPunition>(
           liste, vlq->XiProgrammationPunition()->NumerosArticlesDeLieuDossierNumero(n),
-          [](mc::IServiceProgrammationPunition& s, Cardinal p) { s.ModifierLieu(p, 0); });
+          [](mc::IServiceProgrammationPunition& s, Cardinal p) { LeverSiErreur(s.ModifierLieu(p, 0)); });
       CascadeParArticle<mc::IServiceReportPunition>(liste, vlq->XiReportPunition()->NumerosArticlesDeLieuDossierNumero(n),
-                                                    [](mc::IServiceReportPunition& s, Cardinal r) { s.ModifierLieu(r, 0); });
+                                                    [](mc::IServiceReportPunition& s, Cardinal r) {
+                                                      LeverSiErreur(s.ModifierLieu(r, 0));
+                                                    });
       CascadeParArticle<mc::IServiceSuiviStage>(liste, vlq->XiSuiviStage()->NumerosArticlesDeLieuDossierNumero(n),
-                                                [](mc::IServiceSuiviStage& s, Cardinal v) { s.ModifierLieuDossier(v, 0); });
+                                                [](mc::IServiceSuiviStage& s, Cardinal v) {
+                                                  LeverSiErreur(s.ModifierLieuDossier(v, 0));
+                                                });
     }
     table.DetruireCS(ANumeroLieuDossier);
   });

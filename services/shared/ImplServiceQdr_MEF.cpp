@@ -110,13 +110,13 @@ void TServiceMEF::Supprimer(Cardinal ANumeroMEF) {
         LiensDuMEF(FBaseXiQDR->GetTable<ma::TXiRelationMatiereMEF>(), ANumeroMEF);
     if (!liensMatieres.empty()) {
       auto service = mc::GetServiceRelationMatiereMEF(*FListeProxies);
-      for (Cardinal n : liensMatieres) service->Supprimer(n);
+      for (Cardinal n : liensMatieres) LeverSiErreur(service->Supprimer(n));
     }
     const core::TCardinalDynArray liensClasses =
         LiensDuMEF(FBaseXiQDR->GetTable<ma::TXiRelationClasseMEF>(), ANumeroMEF);
     if (!liensClasses.empty()) {
       auto service = mc::GetServiceRelationClasseMEF(*FListeProxies);
-      for (Cardinal n : liensClasses) service->Supprimer(n);
+      for (Cardinal n : liensClasses) LeverSiErreur(service->Supprimer(n));
     }
     if (ma::TXiEleve* eleves = FBaseXiQDR->GetTable<ma::TXiEleve>()) {
       const core::TCardinalDynArray concernes = eleves->NumerosArticlesDeMEFNumero(
@@ -127,7 +127,7 @@ void TServiceMEF::Supprimer(Cardinal ANumeroMEF) {
           ma::TypeEleve e = eleves->Get(n);
           for (ma::TypeInfoAnnee& annee : e.InfoAnnees.Elements)
             if (annee.NumeroMEF == ANumeroMEF) annee.NumeroMEF = 0;
-          service->Modifier(n, reinterpret_cast<const mc::TypeEleve&>(e), false);
+          LeverSiErreur(service->Modifier(n, reinterpret_cast<const mc::TypeEleve&>(e), false));
         }
       }
     }

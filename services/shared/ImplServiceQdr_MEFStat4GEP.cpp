@@ -27,8 +27,8 @@ void TServiceMEFStat4GEP::Supprimer(Cardinal ANumeroMEFStat4GEP) {
     for (Cardinal n : mefs)
       if (mefs.Lire(n)->NumeroMEFStat4 == ANumeroMEFStat4GEP) rattaches.push_back(n);
     if (!rattaches.empty())
-      mc::GetServiceMEFGEP(*FListeProxies)
-          ->ModifierMEFStat4Tableau(rattaches, 0, TypeOptionOperationTableau::OOT_AnnulerSiErreur);
+      LeverSiErreur(mc::GetServiceMEFGEP(*FListeProxies)
+                        ->ModifierMEFStat4Tableau(rattaches, 0, TypeOptionOperationTableau::OOT_AnnulerSiErreur));
     Table().DetruireCS(ANumeroMEFStat4GEP);
   });
 }

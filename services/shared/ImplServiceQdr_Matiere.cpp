@@ -63,7 +63,7 @@ void TServiceMatiere::LierElevesDesExamens(Cardinal ANumeroMatiere, Cardinal ANu
     Cascade<mc::IServiceRelationMetaMatiereEleve>(
         *FListeProxies, b->XiEleve()->NumerosArticlesDExamenScolaireNumero(examen),
         [&](auto& s, const TCardinalDynArray& t) {
-          s.CreerTableauPourTableauEleve(t, ANumeroMetaMatiere, ANumeroMatiere, kAnnulerSiErreur);
+          LeverSiErreur(s.CreerTableauPourTableauEleve(t, ANumeroMetaMatiere, ANumeroMatiere, kAnnulerSiErreur));
         });
 }
 
@@ -90,12 +90,12 @@ void TServiceMatiere::Creer(const String& ALibelle, const String& ACode, Cardina
     if (model::shared::TXiMatiere::EstLArticleVide(cree)) return;
     const auto& l = *FListeProxies;
     if (cree.NumeroMetaMatiere != 0)
-      mc::Acceder<mc::IServiceMetaMatiere>(l)->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur);
+      LeverSiErreur(mc::Acceder<mc::IServiceMetaMatiere>(l)->ModifierCouleur(cree.NumeroMetaMatiere, ACouleur));
     if (AAvecSousMatieresParDefaut) {
       auto sousMatieres = mc::Acceder<mc::IServiceSousMatiere>(l);
       for (const char16_t* cle : kClesSousMatieresParDefaut) {
         Cardinal sousMatiere = 0;
-        sousMatieres->Creer(ANumeroCree, core::Traduire(cle), sousMatiere);
+        LeverSiErreur(sousMatieres->Creer(ANumeroCree, core::Traduire(cle), sousMatiere));
       }
     }
     LierElevesDesExamens(ANumeroCree, cree.NumeroMetaMatiere);
@@ -181,21 +181,24 @@ void TServiceMatiere::ModifierMetaMatiere(Cardinal ANumeroMatiere, Cardinal ANum
     for (const Cardinal n : niveaux) {
       const Cardinal ancien = ancienne != 0 ? liens.NumeroArticleDeMetaMatiereEtNiveau(ancienne, n) : 0;
       if (ancien != 0 && !Contient(restants, n))
-        mc::Acceder<mc::IServiceRelationNiveauMetaMatiere>(l)->Supprimer(ancien);
+        LeverSiErreur(mc::Acceder<mc::IServiceRelationNiveauMetaMatiere>(l)->Supprimer(ancien));
       if (m != 0 && liens.NumeroArticleDeMetaMatiereEtNiveau(m, n) == 0) {
         Cardinal cree = 0;
-        mc::Acceder<mc::IServiceRelationNiveauMetaMatiere>(l)->AffecterNiveauALaMetaMatiere(n, m, cree);
+        LeverSiErreur(mc::Acceder<mc::IServiceRelationNiveauMetaMatiere>(l)->AffecterNiveauALaMetaMatiere(n, m, cree));
       }
     }
     ExecuterEtapeEnAttente(TypeEtapeEnAttente::SuivreRelationsProfesseurMetaMatiere, *b, l, s, ancienne, m);
     CascadeParArticle<mc::IServiceHistorique>(l, b->XiHistorique()->NumerosArticlesDeMatiereNumero(s),
-                                              [&](auto& h, Cardinal n) { h.ModifierNumeroMetaMatiere(n, m); });
+                                              [&](auto& h, Cardinal n) {
+                                                LeverSiErreur(h.ModifierNumeroMetaMatiere(n, m));
+                                              });
     ExecuterEtapeEnAttente(TypeEtapeEnAttente::SuivreAppreciationsAnnuelles, *b, l, s, ancienne, m);
     Cascade<mc::IServiceRelationMetaMatiereEleve>(l, b->XiRelationMetaMatiereEleve()->NumerosArticlesDeMatiereNumero(s),
                                                   kSupprimerTableau);
     LierElevesDesExamens(s, m);
-    mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(l)->AjouteNouvellesRelationsElevePilierLVESurChangementStickerLVE(
-        s, ancienLVE, matiere.EstLVE);
+    LeverSiErreur(
+        mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(l)->AjouteNouvellesRelationsElevePilierLVESurChangementStickerLVE(
+            s, ancienLVE, matiere.EstLVE));
   });
 }
 
@@ -224,9 +227,9 @@ TRef<core::IResultat> TServiceMatiere::ModifierEstLVE(Cardinal ANumeroMatiere, b
     ancien = m.EstLVE;
     m.EstLVE = AEstLVE;
   });
-  mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(*FListeProxies)
+  // The subject has changed; the result holds the links that did not follow.
+  return mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(*FListeProxies)
       ->AjouteNouvellesRelationsElevePilierLVESurChangementStickerLVE(ANumeroMatiere, ancien, AEstLVE);
-  return {};
 }
 
 TRef<core::IResultat> TServiceMatiere::ModifierEstLVETableau(const TCardinalDynArray& ATableauMatieres, bool AEstLVE,
@@ -245,7 +248,7 @@ void TServiceMatiere::Supprimer(Cardinal ANumeroMatiere) {
     const Cardinal vide = table.NumeroArticleVide();
     Cascade<mc::IServiceProfesseur>(l, b->XiProfesseur()->NumerosArticlesDeMatierePrefNumero(s),
                                     [&](auto& p, const TCardinalDynArray& t) {
-                                      p.ModifierMatierePrefTableau(t, vide, kAnnulerSiErreur);
+                                      LeverSiErreur(p.ModifierMatierePrefTableau(t, vide, kAnnulerSiErreur));
                                     });
     CascadeParArticle<mc::IServiceCoefficientGeneral>(l, b->XiCoefficientGeneral()->NumerosArticlesDeMatiereNumero(s),
                                                       kSupprimer);

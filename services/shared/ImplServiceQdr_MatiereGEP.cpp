@@ -49,9 +49,9 @@ void TServiceMatiereGEP::Supprimer(Cardinal ANumeroMatiereGEP, bool ADeleteRelat
       auto service = mc::GetServiceRelationMatiereMatiereGEP(*FListeProxies);
       constexpr auto option = TypeOptionOperationTableau::OOT_AnnulerSiErreur;
       if (ADeleteRelationGEP)
-        service->SupprimerTableau(liens, option);
+        LeverSiErreur(service->SupprimerTableau(liens, option));
       else
-        service->DeferencerGEPTableau(liens, option);
+        LeverSiErreur(service->DeferencerGEPTableau(liens, option));
     }
     Table().DetruireCS(ANumeroMatiereGEP);
   });

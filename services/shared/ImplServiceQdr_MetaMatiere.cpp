@@ -79,7 +79,7 @@ TRef<core::IResultat> TServiceMetaMatiere::Supprimer(Cardinal ANumeroMetaMatiere
       // Each subject goes through the whole change of its meta-subject.
       Cascade<mc::IServiceMatiere>(l, b->XiMatiere()->NumerosArticlesDeMetaMatiereNumero(m),
                                    [](auto& s, const TCardinalDynArray& t) {
-                                     s.ModifierMetaMatiereTableau(t, 0, kAnnulerSiErreur);
+                                     LeverSiErreur(s.ModifierMetaMatiereTableau(t, 0, kAnnulerSiErreur));
                                    });
       CascadeParArticle<mc::IServiceRelationNiveauMetaMatiere>(
           l, b->XiRelationNiveauMetaMatiere()->NumerosArticlesDeMetaMatiereNumero(m), kSupprimer);

@@ -29,7 +29,9 @@ void TServiceModaliteGEP::ModifierCoEns(Cardinal ANumeroModaliteGEP, bool ACoEns
 
 void TServiceModaliteGEP::TransfererVersZkT() {
   EnTransaction(*this, [&] {
-    ModifierTraiteTableau(Table().NumerosArticles(), true, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+    // Every modality is tried; one that fails undoes the transfer.
+    LeverSiErreur(
+        ModifierTraiteTableau(Table().NumerosArticles(), true, TypeOptionOperationTableau::OOT_ContinuerSiErreur));
   });
 }
 

@@ -64,7 +64,7 @@ TRef<core::IResultat> TServiceNiveau::Supprimer(Cardinal ANumeroNiveau) {
     const auto& l = *FListeProxies;
     Cascade<mc::IServiceClasse>(l, b->XiClasse()->NumerosArticlesDeNiveauNumero(n),
                                 [](auto& s, const TCardinalDynArray& t) {
-                                  s.ModifierNiveauTableau(t, 0, 0, 0, kAnnulerSiErreur);
+                                  LeverSiErreur(s.ModifierNiveauTableau(t, 0, 0, 0, kAnnulerSiErreur));
                                 });
     CascadeParArticle<mc::IServiceRelationNiveauMetaMatiere>(
         l, b->XiRelationNiveauMetaMatiere()->NumerosArticlesDeNiveauNumero(n), kSupprimer);

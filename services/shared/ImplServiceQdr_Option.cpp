@@ -61,7 +61,7 @@ TRef<core::IResultat> TServiceOption::Supprimer(Cardinal ANumeroOption) {
       CascadeParArticle<mc::IServiceOrientationEleve>(l, voeux.NumerosArticlesDOptionNumero(o), [&](auto& s, Cardinal n) {
         model::schoollife::TypeOrientationEleve voeu = voeux.Get(n);
         voeu.NumeroOption = 0;
-        s.Modifier(n, ContratDe<mc::TypeOrientationEleve>(voeu));
+        LeverSiErreur(s.Modifier(n, ContratDe<mc::TypeOrientationEleve>(voeu)));
       });
     }
   });

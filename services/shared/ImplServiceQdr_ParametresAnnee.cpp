@@ -225,7 +225,7 @@ void TServiceParametresAnnee::ModifierFinPeriodeOfficielle(TypePeriodeNotationOf
   for (const Cardinal r : relations.NumerosArticlesDePeriodeNotationNumero(periode))
     if (Jours(relations.Get(r).DateClotureVS) == Jours(ancienne)) suivantes.push_back(r);
   CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(
-      *FListeProxies, suivantes, [&](auto& s, Cardinal n) { s.ModifierDateClotureVS(n, ADate); });
+      *FListeProxies, suivantes, [&](auto& s, Cardinal n) { LeverSiErreur(s.ModifierDateClotureVS(n, ADate)); });
 }
 
 void TServiceParametresAnnee::AjusterADerniereDate(TDateTime D) {
@@ -249,10 +249,10 @@ void TServiceParametresAnnee::AjusterADerniereDate(TDateTime D) {
   CascadeParArticle<mc::IServicePeriodeNotation>(*FListeProxies, numeros, [&](auto& s, Cardinal n) {
     const auto& p = periodes.Get(n);
     if (p.DateDebut >= D) {
-      s.ModifierDateDebut(n, D);
-      s.ModifierDateFin(n, D);
+      LeverSiErreur(s.ModifierDateDebut(n, D));
+      LeverSiErreur(s.ModifierDateFin(n, D));
     } else if (p.DateFin > D) {
-      s.ModifierDateFin(n, D);
+      LeverSiErreur(s.ModifierDateFin(n, D));
     }
   });
 }
@@ -319,7 +319,7 @@ void TServiceParametresAnnee::RecalculerLibelle() {
 }
 
 void TServiceParametresAnnee::VerifierJoursFeries() {
-  mc::Acceder<mc::IServiceJourFerie>(*FListeProxies)->VerifierPourAnnee();
+  LeverSiErreur(mc::Acceder<mc::IServiceJourFerie>(*FListeProxies)->VerifierPourAnnee());
 }
 
 // ---- the rows moved with the year ----
@@ -373,15 +373,15 @@ void TServiceParametresAnnee::DecalerDonnees(TDateTime AAncienDebutSemaine) {
     auto service = mc::Acceder<mc::IServicePunition>(l);
     for (const TPunition& p : punitions) {
       if (p.DateDemande < Annee().PremiereDate() || p.DateDemande > Annee().DerniereDate()) {
-        service->Supprimer(p.Numero);
+        LeverSiErreur(service->Supprimer(p.Numero));
         continue;
       }
       if (!p.AvecExclusion) continue;
       const int64_t place = static_cast<int64_t>(p.PlaceExclusion) - decalage;
       if (place < premiere || place > derniere)
-        service->Supprimer(p.Numero);
+        LeverSiErreur(service->Supprimer(p.Numero));
       else if (place != p.PlaceExclusion)
-        service->ModifierPlaceExclusion(p.Numero, static_cast<Cardinal>(place));
+        LeverSiErreur(service->ModifierPlaceExclusion(p.Numero, static_cast<Cardinal>(place)));
     }
   }
 
@@ -391,8 +391,8 @@ void TServiceParametresAnnee::DecalerDonnees(TDateTime AAncienDebutSemaine) {
   const TCardinalDynArray numerosCours = cours.NumerosArticles();
   CascadeParArticle<mc::IServiceCours>(l, numerosCours, [&](auto& s, Cardinal n) {
     const auto& c = cours.Get(n);
-    s.ModifierDomaineEtAppel(n, Hebdo(DecalerDomaine(c.DomaineCours, semaines, annee)),
-                             Hebdo(DecalerDomaine(c.DomaineAppel, semaines, annee)));
+    LeverSiErreur(s.ModifierDomaineEtAppel(n, Hebdo(DecalerDomaine(c.DomaineCours, semaines, annee)),
+                                           Hebdo(DecalerDomaine(c.DomaineAppel, semaines, annee))));
   });
 
   auto& cahier = *b->XiCahierDeTexte();
@@ -450,15 +450,16 @@ void TServiceParametresAnnee::TronquerDonnees(TDateTime AAncienneFinSemaine) {
     const auto& c = cours.Get(n);
     const TypeDomaine domaine = Restreindre(c.DomaineCours, annee), appel = Restreindre(c.DomaineAppel, annee);
     if (domaine.EstVide())
-      s.Supprimer(n);
+      LeverSiErreur(s.Supprimer(n));
     else if (!(domaine == c.DomaineCours) || !(appel == c.DomaineAppel))
-      s.ModifierDomaineEtAppel(n, Hebdo(domaine), Hebdo(appel));
+      LeverSiErreur(s.ModifierDomaineEtAppel(n, Hebdo(domaine), Hebdo(appel)));
   });
 
   auto& cahier = *b->XiCahierDeTexte();
   const TCardinalDynArray entrees = cahier.NumerosArticles();
   Cascade<mc::IServiceCahierDeTexte>(l, entrees, [&](auto& s, const TCardinalDynArray& t) {
-    s.VerifierTableauSurModificationDerniereDate(t, Hebdo(annee), kContinuerSiErreur);
+    core::IgnorerResultat(s.VerifierTableauSurModificationDerniereDate(t, Hebdo(annee), kContinuerSiErreur),
+                          u"an entry that fails stays as it was, as when the year is shifted");
   });
 }
 
@@ -482,14 +483,14 @@ void TServiceParametresAnnee::AjusterAppartenances(TDateTime P0, TDateTime D0) {
     const TCardinalDynArray groupesFin = requetes.ListeDesGroupesDeLEleveNumero(e, D0);
     const auto retirer = [&](TDateTime ADebut, TDateTime AFin) {
       for (const Cardinal g : requetes.ListeDesGroupesDeLEleveNumero(e, ADebut, AFin, false))
-        groupes->SupprimerEleveDuGroupe(e, g, ADebut, AFin);
-      classes->AffecterEleveALaClasse(e, 0, ADebut, AFin);
+        LeverSiErreur(groupes->SupprimerEleveDuGroupe(e, g, ADebut, AFin));
+      LeverSiErreur(classes->AffecterEleveALaClasse(e, 0, ADebut, AFin));
     };
     // An empty range (the last date unchanged) adds nothing.
     const auto prolonger = [&](TDateTime ADebut) {
       if (!r || D < ADebut) return;
-      classes->AffecterEleveALaClasse(e, r, ADebut, D);
-      for (const Cardinal g : groupesFin) groupes->AjouterEleveAuGroupe(e, g, ADebut, D);
+      LeverSiErreur(classes->AffecterEleveALaClasse(e, r, ADebut, D));
+      for (const Cardinal g : groupesFin) LeverSiErreur(groupes->AjouterEleveAuGroupe(e, g, ADebut, D));
     };
     if (P <= P0) {
       if (D >= D0)
@@ -498,8 +499,8 @@ void TServiceParametresAnnee::AjusterAppartenances(TDateTime P0, TDateTime D0) {
         retirer(D + 1, D0);
       if (q) {
         const TDateTime fin = std::min(P0 - 1, D);
-        classes->AffecterEleveALaClasse(e, q, P, fin);
-        for (const Cardinal g : groupesDebut) groupes->AjouterEleveAuGroupe(e, g, P, fin);
+        LeverSiErreur(classes->AffecterEleveALaClasse(e, q, P, fin));
+        for (const Cardinal g : groupesDebut) LeverSiErreur(groupes->AjouterEleveAuGroupe(e, g, P, fin));
       }
     } else {
       retirer(P0, P - 1);
@@ -522,7 +523,7 @@ void TServiceParametresAnnee::AjusterDispenses() {
   auto service = mc::Acceder<mc::IServiceDispense>(*FListeProxies);
   for (const TDispense& d : dispenses) {
     if (d.DateFin < P || d.DateDebut > D) {
-      service->Supprimer(d.Numero);
+      LeverSiErreur(service->Supprimer(d.Numero));
     } else if (d.DateDebut < P) {
       TDispense n = d;
       n.DateDebut = P;

@@ -15,13 +15,13 @@ void TServiceParametresContact::ModifierIndicatifTelephonique(const core::String
     if (AMiseAjourDonnees) {
       const core::String ancien = contact.IndicatifTelephonique();
       const auto& l = *FListeProxies;
-      // An array failure raises under this option; the results say nothing more.
-      mc::Acceder<mc::IServiceCoordonnees>(l)->MettreAJourIndicatifsTelephonique(ancien, AIndicatifTelephonique,
-                                                                                 kAnnulerSiErreur);
-      mc::Acceder<mc::IServiceEleve>(l)->MettreAJourIndicatifsTelephonique(ancien, AIndicatifTelephonique,
-                                                                           kAnnulerSiErreur);
-      mc::Acceder<mc::IServiceMaitreDeStage>(l)->MettreAJourIndicatifsTelephonique(ancien, AIndicatifTelephonique,
-                                                                                   kAnnulerSiErreur);
+      // An array failure raises under this option; one answered as an error raises too.
+      LeverSiErreur(mc::Acceder<mc::IServiceCoordonnees>(l)->MettreAJourIndicatifsTelephonique(
+          ancien, AIndicatifTelephonique, kAnnulerSiErreur));
+      LeverSiErreur(mc::Acceder<mc::IServiceEleve>(l)->MettreAJourIndicatifsTelephonique(ancien, AIndicatifTelephonique,
+                                                                                         kAnnulerSiErreur));
+      LeverSiErreur(mc::Acceder<mc::IServiceMaitreDeStage>(l)->MettreAJourIndicatifsTelephonique(
+          ancien, AIndicatifTelephonique, kAnnulerSiErreur));
     }
     contact.SetIndicatifTelephonique(AIndicatifTelephonique);
   });

@@ -86,8 +86,8 @@ void TServiceParametresGrille::ModifierPremierJourSemaine(Cardinal AValeur, bool
   const core::TDateTime debut = g.DateDebutSemaineDeLaDate(annee.PremiereDate());
   if (debut == annee.DateDebutPremiereSemaine()) return;
   const bool affecterDerniere = !(debut + 364 > g.DateFinSemaineDeLaDate(annee.DerniereDate()));
-  mc::Acceder<mc::IServiceParametresAnnee>(*FListeProxies)
-      ->AffecterPremiereDate(annee.PremiereDate(), affecterDerniere, false, false, true);
+  LeverSiErreur(mc::Acceder<mc::IServiceParametresAnnee>(*FListeProxies)
+                    ->AffecterPremiereDate(annee.PremiereDate(), affecterDerniere, false, false, true));
 }
 
 void TServiceParametresGrille::ModifierPlacesParSequence(Cardinal AValeur) { Grille().SetPlacesParSequence(AValeur); }

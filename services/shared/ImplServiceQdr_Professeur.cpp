@@ -415,17 +415,20 @@ void TServiceProfesseur::Supprimer(Cardinal ANumeroProfesseur) {
 
 void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& b, Cardinal n, const TProf& p) {
   const auto& l = *FListeProxies;
-  const auto continuer = [](auto& s, const TNumeros& t) { s.SupprimerTableau(t, kContinuerSiErreur); };
+  // Every row is tried; one left behind keeps the teacher.
+  const auto continuer = [](auto& s, const TNumeros& t) { LeverSiErreur(s.SupprimerTableau(t, kContinuerSiErreur)); };
   for (const auto espace : {webserver::TypeGenreEspace::Espace_Professeur, webserver::TypeGenreEspace::Mobile_Professeur})
     CascadeParArticle<mc::IServiceStatsUtilisateurInternet>(l, b.XiStatsUtilisateurInternet()->NumerosArticlesDUtilisateurNumero(espace, n),
                                                             kSupprimer);
   Cascade<mc::IServiceService>(l, b.XiService()->NumerosArticlesDeProfesseurNumero(n), continuer);
   CascadeParArticle<mc::IServiceClasse>(l, b.XiClasse()->NumerosArticlesDeProfPrincipalNumero(n),
-                                        [](auto& s, Cardinal c) { s.ModifierProfPrincipal(c, 0); });
+                                        [](auto& s, Cardinal c) { LeverSiErreur(s.ModifierProfPrincipal(c, 0)); });
   CascadeParArticle<mc::IServiceClasse>(l, b.XiClasse()->NumerosArticlesDeProfPrincipal2Numero(n),
-                                        [](auto& s, Cardinal c) { s.ModifierProfPrincipal2(c, 0); });
+                                        [](auto& s, Cardinal c) { LeverSiErreur(s.ModifierProfPrincipal2(c, 0)); });
   Cascade<mc::IServiceBasesProfesseurs>(l, b.XiBasesProfesseurs()->NumerosArticlesDeProfesseurNumero(n),
-                                        [](auto& s, const TNumeros& t) { s.SupprimerTableauInfosBaseProf(t, kAnnulerSiErreur); });
+                                        [](auto& s, const TNumeros& t) {
+                                          LeverSiErreur(s.SupprimerTableauInfosBaseProf(t, kAnnulerSiErreur));
+                                        });
   Cascade<mc::IServiceRelationCoursRessource>(l, b.XiRelationCoursRessource()->NumerosArticlesDeProfesseurNumero(n),
                                               continuer);
   Cascade<mc::IServiceCorrespondance>(
@@ -433,13 +436,17 @@ void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& 
                                                                    b.XiProfesseur()->NumeroEnIdent(n)),
       kSupprimerTableau);
   CascadeParArticle<mc::IServicePunition>(l, b.XiPunition()->NumerosArticlesDeProfesseurDemandeurNumero(n),
-                                          [](auto& s, Cardinal x) { s.ModifierDemandeurs(x, 0, 0); });
-  const auto sansSurveillant = [](auto& s, const TNumeros& t) { s.ModifierSurveillantsTableau(t, 0, 0, kContinuerSiErreur); };
+                                          [](auto& s, Cardinal x) { LeverSiErreur(s.ModifierDemandeurs(x, 0, 0)); });
+  const auto sansSurveillant = [](auto& s, const TNumeros& t) {
+    LeverSiErreur(s.ModifierSurveillantsTableau(t, 0, 0, kContinuerSiErreur));
+  };
   Cascade<mc::IServiceProgrammationPunition>(
       l, b.XiProgrammationPunition()->NumerosArticlesDeProfesseurSurveillantNumero(n), sansSurveillant);
   Cascade<mc::IServiceReportPunition>(l, b.XiReportPunition()->NumerosArticlesDeProfesseurSurveillantNumero(n),
                                       sansSurveillant);
-  const auto relations = [](auto& s, const TNumeros& t) { s.SupprimerTableauRelations(t, kAnnulerSiErreur); };
+  const auto relations = [](auto& s, const TNumeros& t) {
+    LeverSiErreur(s.SupprimerTableauRelations(t, kAnnulerSiErreur));
+  };
   constexpr auto kPublic = sh::TypeGenreInternetPublic::InternetPublic_Professeur;
   Cascade<mc::IServiceInternetRelationActualitePublic>(
       l, b.XiInternetRelationActualitePublic()->NumerosArticlesDePublicNumeroEtGenre(n, kPublic), relations);
@@ -452,11 +459,13 @@ void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& 
   CascadeParArticle<mc::IServiceAbsenceEleve>(l, absences.NumerosArticlesDeProfesseurNumero(n), [&](auto& s, Cardinal a) {
     auto absence = absences.Get(a);
     absence.NumeroProfesseur = 0;
-    s.Modifier(a, ContratDe<mc::TypeAbsenceEleve>(absence));
+    LeverSiErreur(s.Modifier(a, ContratDe<mc::TypeAbsenceEleve>(absence)));
   });
   Cascade<mc::IServiceAbsenceRessource>(l, b.XiAbsenceRessource()->NumerosArticlesDeProfesseurNumero(n), continuer);
   Cascade<mc::IServiceDocumentJoint>(l, b.XiDocumentJoint()->NumerosArticlesDeProfesseurNumero(n),
-                                     [](auto& s, const TNumeros& t) { s.SupprimerTableau(t, true, kAnnulerSiErreur); });
+                                     [](auto& s, const TNumeros& t) {
+                                       LeverSiErreur(s.SupprimerTableau(t, true, kAnnulerSiErreur));
+                                     });
   Cascade<mc::IServiceModeleTravailAFaire>(l, b.XiModeleTravailAFaire()->NumerosArticlesDeProfesseurNumero(n),
                                            kSupprimerTableau);
   Cascade<mc::IServiceRelationProfMetaMatiere>(l, b.XiRelationProfMetaMatiere()->NumerosArticlesDeProfesseurNumero(n),
@@ -467,7 +476,7 @@ void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& 
   CascadeParArticle<mc::IServiceRetard>(l, retards.NumerosArticlesDeProfesseurNumero(n), [&](auto& s, Cardinal r) {
     auto retard = retards.Get(r);
     retard.NumeroProfesseur = 0;
-    s.Modifier(r, ContratDe<mc::TypeRetard>(retard));
+    LeverSiErreur(s.Modifier(r, ContratDe<mc::TypeRetard>(retard)));
   });
   Cascade<mc::IServiceAppreciationGenerique>(l, b.XiAppreciationGenerique()->NumerosArticlesDeProfesseurNumero(n),
                                              kSupprimerTableau);
@@ -483,9 +492,8 @@ void TServiceProfesseur::SupprimerDansLaBaseProduit(model::queries::TBaseXiVlq& 
   CascadeParArticle<mc::IServiceHistorique>(
       l, historique.NumerosArticlesDeProfesseurNumeroEtGenre(n, model::assessment::TypeGenreProfesseurHistorique::PH_Professeur),
       [&](auto& s, Cardinal h) {
-        s.ModifierNumeroProfesseur(h, Enumere<mc::TypeGenreProfesseurHistorique>(
-                                          model::assessment::TypeGenreProfesseurHistorique::PH_ProfesseurHistorique),
-                                   ancien);
+        constexpr auto kHistorique = model::assessment::TypeGenreProfesseurHistorique::PH_ProfesseurHistorique;
+        LeverSiErreur(s.ModifierNumeroProfesseur(h, Enumere<mc::TypeGenreProfesseurHistorique>(kHistorique), ancien));
       });
 }
 

@@ -93,8 +93,9 @@ void TService::DetacherPeriodeCalendrierDuCalendrier(Cardinal ANumeroPeriodeCale
     if (table.NumerosCalendriersDePeriodeCalendrier(ANumeroPeriodeCalendrier).size() == 1)
       mc::Acceder<mc::IServicePeriodeCalendrier>(*FListeProxies)->Supprimer(ANumeroPeriodeCalendrier);
     else
-      SupprimerTableau(table.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier),
-                       kContinuerSiErreur);
+      LeverSiErreur(SupprimerTableau(
+          table.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier),
+          kContinuerSiErreur));
   });
 }
 
@@ -104,9 +105,11 @@ void TService::RemplacerPeriodeCalendrierDuCalendrierParPeriodeCalendrier(Cardin
   auto& table = Table(FBaseXiQDR);
   EnTransaction(*this, [&] {
     const Cardinal a1 = AlternanceStdAnnuelle(1);
-    ModifierPeriodeCalendrierTableau(
-        table.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier),
-        ANumeroPeriodeRemplacante, kContinuerSiErreur);
+    core::IgnorerResultat(
+        ModifierPeriodeCalendrierTableau(
+            table.NumerosArticlesDePeriodeCalendrierEtDeCalendrier(ANumeroPeriodeARemplacer, ANumeroCalendrier),
+            ANumeroPeriodeRemplacante, kContinuerSiErreur),
+        u"a row the new period already has in this calendar stays, and goes with the old period below");
     // The first standard alternation's rows are made only when missing: the
     // move above usually brought the old period's one to the new period.
     const auto creerA1 = [&](Cardinal APeriode) {

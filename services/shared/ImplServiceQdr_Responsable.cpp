@@ -1,6 +1,7 @@
 #include "services/shared/ImplServiceQdr_Responsable.h"
 
 #include <set>
+#include <utility>
 
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
@@ -48,6 +49,15 @@ Cardinal CreerCoordonnees(const objectdb::TListeProxiesServicesInvocables& AList
 constexpr Cardinal TypeResponsable::*kAuthentifiants[] = {
     &TypeResponsable::NumeroAuthentifiant, &TypeResponsable::NumeroAuthentifiantENT,
     &TypeResponsable::NumeroAuthentifiantCAS};
+
+// Two results as one: the error, when one is, holds the other.
+TRef<core::IResultat> Reunir(TRef<core::IResultat> A, TRef<core::IResultat> B) {
+  if (!A) return B;
+  if (!B) return A;
+  if (!A->EstUneErreur() && B->EstUneErreur()) std::swap(A, B);
+  A->Add(B);
+  return A;
+}
 
 }  // namespace
 
@@ -581,10 +591,11 @@ TServiceResponsable::TRes TServiceResponsable::ReinitialiserDestinatairesSMS() {
   TNumeros autres;
   for (const Cardinal n : Table().NumerosArticles())
     if (!choisis.count(n)) autres.push_back(n);
+  TRes accordes, retires;
   if (!choisis.empty())
-    ModifierAutorisationSMSTableau(TNumeros(choisis.begin(), choisis.end()), true, kContinuerSiErreur);
-  if (!autres.empty()) ModifierAutorisationSMSTableau(autres, false, kContinuerSiErreur);
-  return {};
+    accordes = ModifierAutorisationSMSTableau(TNumeros(choisis.begin(), choisis.end()), true, kContinuerSiErreur);
+  if (!autres.empty()) retires = ModifierAutorisationSMSTableau(autres, false, kContinuerSiErreur);
+  return Reunir(std::move(accordes), std::move(retires));
 }
 
 void TServiceResponsable::ReserverIdentSconetSiNonAttribue(Cardinal ANumeroResponsable, Cardinal& AIdentSconetTrouve) {

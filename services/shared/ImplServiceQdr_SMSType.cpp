@@ -89,12 +89,18 @@ TRef<core::IResultat> TServiceSMSTypeQdr::ModifierCategorie(Cardinal ANumeroSMST
   return {};
 }
 
-void TServiceSMSTypeQdr::AvantSupprimer(Cardinal ANumero, TRef<core::IResultat>&) {
+void TServiceSMSTypeQdr::AvantSupprimer(Cardinal ANumero, TRef<core::IResultat>& AResultat) {
   const core::TCardinalDynArray envoyes = BaseQdr(FBaseXiQDR).XiSMSEnvoye()->NumerosArticlesDeSMSTypeNumero(ANumero);
   if (envoyes.empty()) return;
-  // Each message's failure is its own; the template goes in any case.
-  mc::Acceder<mc::IServiceSMSEnvoyeQdr>(*FListeProxies)
-      ->ModifierSMSTypeTableau(envoyes, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  // Each message's failure is its own; the template goes in any case, and
+  // the deletion's result holds the failures.
+  TRef<core::IResultat> r = mc::Acceder<mc::IServiceSMSEnvoyeQdr>(*FListeProxies)
+                                ->ModifierSMSTypeTableau(envoyes, 0, TypeOptionOperationTableau::OOT_ContinuerSiErreur);
+  if (!r) return;
+  if (AResultat)
+    AResultat->Add(r);
+  else
+    AResultat = std::move(r);
 }
 
 }  // namespace services::shared
