@@ -50,7 +50,8 @@ TRef<core::IResultat> TServiceSMSType::Supprimer(Cardinal ANumeroSMSType) {
     AvantSupprimer(ANumeroSMSType, resultat);
     FTableSMSType->DetruireCS(ANumeroSMSType);
   });
-  return {};
+  // The messages that could not let go of the template (the template goes anyway).
+  return resultat;
 }
 
 }  // namespace services::shared
