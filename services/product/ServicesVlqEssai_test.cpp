@@ -61,10 +61,11 @@
 #include "model/shared/TableQdr_Situation.h"
 #include "model/shared/TableQdr_Statut.h"
 #include "model/shared/TableQdr_Ville.h"
+#include "objectdb/BaseJouet_test.h"
 
 namespace services::product::essai {
 
-TCoteVlq::TCoteVlq() {
+TCoteVlq::TCoteVlq() : Jouet(std::make_unique<objectdb::jouet::TBaseJouet>()), Net(*Jouet) {
   Net.SetBaseXi(Base.get());
   Persister(Base->XiPublicationSurInternet(), u"PublicationSurInternet");
   Persister(Base->XiCategorieCahierDeTexte(), u"CategorieCahierDeTexte");
