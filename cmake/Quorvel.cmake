@@ -22,9 +22,10 @@ function(quorvel_lourd)
 endfunction()
 
 # With this much memory g++ collects its garbage only once its heap has
-# doubled since the last collection: the units of the TARGETS, test bodies
-# on top of every service's and table's headers, peaked near or past 1 GB
-# mostly on garbage. Collecting at 30% growth keeps them near 900 MB for about a fifth
+# doubled since the last collection: the units of the TARGETS (the
+# services' test bodies on top of every service's and table's headers, the
+# product tables' stored formats) peaked near or past 1 GB mostly on
+# garbage. Collecting at 30% growth keeps them near 900 MB for about a fifth
 # more compile time; the code generated is the same.
 function(quorvel_ramasser_souvent)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
