@@ -21,6 +21,20 @@ function(quorvel_lourd)
   endforeach()
 endfunction()
 
+# With this much memory g++ collects its garbage only once its heap has
+# doubled since the last collection: the units of the TARGETS (the
+# services' test bodies on top of every service's and table's headers, the
+# product tables' stored formats) peaked near or past 1 GB mostly on
+# garbage. Collecting at 30% growth keeps them near 900 MB for about a fifth
+# more compile time; the code generated is the same.
+function(quorvel_ramasser_souvent)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    foreach(t IN LISTS ARGN)
+      target_compile_options(${t} PRIVATE --param=ggc-min-expand=30 --param=ggc-min-heapsize=65536)
+    endforeach()
+  endif()
+endfunction()
+
 # The link targets of the USED names (see quorvel_library) of DECLARANT, in OUT.
 function(quorvel_cibles_utilisees out declarant)
   set(_links "")

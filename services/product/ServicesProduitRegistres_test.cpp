@@ -4,65 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/DictionnaireExtensions.h"
-#include "model/assessment/TableVlq_AnnulationCours.h"
-#include "model/assessment/TableVlq_BasesProfesseurs.h"
-#include "model/assessment/TableVlq_Cours.h"
-#include "model/assessment/TableVlq_Famille.h"
-#include "model/assessment/TableVlq_JourFerie.h"
-#include "model/assessment/TableVlq_RelationCoursEtiquette.h"
-#include "model/assessment/TableVlq_RelationCoursRessource.h"
-#include "model/assessment/TableVlq_RelationCoursSubstitut.h"
-#include "model/assessment/TableVlq_SousMatiere.h"
-#include "model/assessment/TableVlq_TelephoneEleve.h"
 #include "model/queries/EssaiLigne_test.h"
-#include "model/schoollife/TableVlq_AbsenceEleve.h"
-#include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
-#include "model/schoollife/TableVlq_AbsenceInternat.h"
-#include "model/schoollife/TableVlq_AbsenceRepas.h"
-#include "model/schoollife/TableVlq_AbsenceRessource.h"
-#include "model/schoollife/TableVlq_Communication.h"
-#include "model/schoollife/TableVlq_Dispense.h"
-#include "model/schoollife/TableVlq_Dossier.h"
-#include "model/schoollife/TableVlq_ElementDossier.h"
-#include "model/schoollife/TableVlq_Media.h"
-#include "model/schoollife/TableVlq_MotifAbsenceEleve.h"
-#include "model/schoollife/TableVlq_MotifAbsenceRessource.h"
-#include "model/schoollife/TableVlq_MotifRetard.h"
-#include "model/schoollife/TableVlq_NaturePunition.h"
-#include "model/schoollife/TableVlq_NatureSanction.h"
-#include "model/schoollife/TableVlq_PassageInfirmerie.h"
-#include "model/schoollife/TableVlq_ProgrammationPunition.h"
-#include "model/schoollife/TableVlq_Punition.h"
-#include "model/schoollife/TableVlq_ReportPunition.h"
-#include "model/schoollife/TableVlq_Retard.h"
-#include "model/schoollife/TableVlq_Sanction.h"
-#include "model/schoollife/TableVlq_SequenceAbsence.h"
-#include "model/schoollife/TableVlq_SuiviAbsenceRetard.h"
-#include "model/schoollife/TableVlq_SymptomeMedical.h"
-#include "model/schoollife/TableVlq_TravailAFaire.h"
-#include "model/shared/TableQdr_ActeMedical.h"
-#include "model/shared/TableQdr_ActeurDossier.h"
-#include "model/shared/TableQdr_InfoMedicale.h"
-#include "model/shared/TableQdr_LettreEnvoyee.h"
-#include "model/shared/TableQdr_LettreType.h"
-#include "model/shared/TableQdr_LieuDossier.h"
-#include "model/shared/TableQdr_ObjetDossier.h"
-#include "model/shared/TableQdr_Personnel.h"
-#include "model/shared/TableQdr_RegimeSortie.h"
-#include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
-#include "model/shared/TableQdr_RelationDossierInfoMedical.h"
-#include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
-#include "model/shared/TableQdr_RelationSalles.h"
-#include "model/shared/TableQdr_SMSType.h"
-#include "model/shared/TableQdr_Salle.h"
-#include "model/shared/TableQdr_SalleGEP.h"
-#include "model/shared/TableQdr_Sequence.h"
-#include "model/shared/TableQdr_SequenceGrille.h"
-#include "model/shared/TableQdr_Site.h"
-#include "model/shared/TableQdr_StatutEleve.h"
-#include "model/shared/TableQdr_TrajetSite.h"
-#include "model/shared/TableQdr_Ville.h"
-#include "model/shared/TableQdr_Zone.h"
 #include "serverlink/InvocationService.h"
 #include "serverlink/LienBouclage.h"
 #include "serverlink/OrdreDeclencherException.h"
@@ -71,100 +13,22 @@
 #include "services/product/ServiceCategorieCahierDeTexte.h"
 #include "services/product/ServicePublicationSurInternet.h"
 #include "services/product/ServiceRelationNiveauPeriodeNotation.h"
-#include "services/product/ImplServiceVlq_ClasseEssai_test.h"
-#include "services/product/ImplServiceVlq_EleveEssai_test.h"
 #include "services/product/ServicesVlqEssai_test.h"
 #include "services/shared/ImplServiceQdr_ParametresAnnee.h"
 #include "services/shared/Bouclage_test.h"
 
 namespace services::product::essai {
+
+// Stores what the registries' proxies name (companion file: each table
+// instantiates the stored-table template).
+void PersisterTablesRegistres(TCoteVlq& C);
+
 namespace {
 
 class Registres : public ::testing::Test {
  protected:
   Registres() {
-    PersisterTablesEleve(C);
-    // What the proxies of the parameter, holiday and small reference services name.
-    C.Persister(C.Base->XiLettreType(), u"LettreType");
-    C.Persister(C.Base->XiSMSType(), u"SMSType");
-    C.Persister(C.Base->XiJourFerie(), u"JourFerie");
-    C.Persister(C.Base->XiBasesProfesseurs(), u"BasesProfesseurs");
-    C.Persister(C.Base->XiSousFamille(), u"SousFamille");
-    C.Persister(C.Base->XiFamille(), u"Famille");
-    C.Persister(C.Base->XiSousMatiere(), u"SousMatiere");
-    C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
-    C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
-    C.Persister(C.Base->XiSimulation(), u"Simulation");
-    C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
-    C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
-    PersisterTablesClasse(C);
-    // What the lessons' services' proxies name.
-    C.Persister(C.Base->XiCours(), u"Cours");
-    C.Persister(C.Base->XiAnnulationCours(), u"AnnulationCours");
-    C.Persister(C.Base->XiRelationCoursEtiquette(), u"RelationCoursEtiquette");
-    C.Persister(C.Base->XiRelationCoursRessource(), u"RelationCoursRessource");
-    C.Persister(C.Base->XiRelationCoursSubstitut(), u"RelationCoursSubstitut");
-    // What the proxies of the shared reference lists, rooms, sites and calendars name.
-    C.Persister(C.Base->XiProvenance(), u"Provenance");
-    C.Persister(C.Base->XiRegimeEleve(), u"RegimeEleve");
-    C.Persister(C.Base->XiRegimeSortie(), u"RegimeSortie");
-    C.Persister(C.Base->XiStatut(), u"Statut");
-    C.Persister(C.Base->XiStatutEleve(), u"StatutEleve");
-    C.Persister(C.Base->XiVille(), u"Ville");
-    C.Persister(C.Base->XiZone(), u"Zone");
-    C.Persister(C.Base->XiSalle(), u"Salle");
-    C.Persister(C.Base->XiRelationSalles(), u"RelationSalles");
-    C.Persister(C.Base->XiSalleGEP(), u"SalleGEP");
-    C.Persister(C.Base->XiSite(), u"Site");
-    C.Persister(C.Base->XiTrajetSite(), u"TrajetSite");
-    C.Persister(C.Base->XiRelationAlternancePeriodeCalendrierCalendrier(), u"RelationAlternancePeriodeCalendrierCalendrier");
-    C.Persister(C.Base->XiSequence(), u"Sequence");
-    C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
-    C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
-    // What the medical and disciplinary-file reference services' proxies name.
-    C.Persister(C.Base->XiActeMedical(), u"ActeMedical");
-    C.Persister(C.Base->XiDossierMedical(), u"DossierMedical");
-    C.Persister(C.Base->XiInfoMedicale(), u"InfoMedicale");
-    C.Persister(C.Base->XiRelationDossierInfoMedical(), u"RelationDossierInfoMedical");
-    C.Persister(C.Base->XiActeurDossier(), u"ActeurDossier");
-    C.Persister(C.Base->XiLieuDossier(), u"LieuDossier");
-    C.Persister(C.Base->XiObjetDossier(), u"ObjetDossier");
-    // The lateness, follow-up and absence-sequence services' records.
-    C.Persister(C.Base->XiRetard(), u"Retard");
-    C.Persister(C.Base->XiSuiviAbsenceRetard(), u"SuiviAbsenceRetard");
-    C.Persister(C.Base->XiSequenceAbsence(), u"SequenceAbsence");
-    // The student-absence service's records and the reasons it names.
-    C.Persister(C.Base->XiAbsenceEleve(), u"AbsenceEleve");
-    C.Persister(C.Base->XiMotifAbsenceEleve(), u"MotifAbsenceEleve");
-    // The meal, boarding, teacher-absence, imported-absence and exemption services' records.
-    C.Persister(C.Base->XiAbsenceFormatGEP(), u"AbsenceFormatGEP");
-    C.Persister(C.Base->XiAbsenceInternat(), u"AbsenceInternat");
-    C.Persister(C.Base->XiAbsenceRepas(), u"AbsenceRepas");
-    C.Persister(C.Base->XiAbsenceRessource(), u"AbsenceRessource");
-    C.Persister(C.Base->XiDispense(), u"Dispense");
-    C.Persister(C.Base->XiMotifRetard(), u"MotifRetard");
-    C.Persister(C.Base->XiMatiere(), u"Matiere");
-    // The disciplinary files' and their elements' records.
-    C.Persister(C.Base->XiDossier(), u"Dossier");
-    C.Persister(C.Base->XiElementDossier(), u"ElementDossier");
-    // The punishment service's records and what they name.
-    C.Persister(C.Base->XiPunition(), u"Punition");
-    C.Persister(C.Base->XiNaturePunition(), u"NaturePunition");
-    // The punishment sessions', postponements' and sanctions' records.
-    C.Persister(C.Base->XiProgrammationPunition(), u"ProgrammationPunition");
-    C.Persister(C.Base->XiReportPunition(), u"ReportPunition");
-    C.Persister(C.Base->XiSanction(), u"Sanction");
-    // The family contacts' and the infirmary visits' records and what they name.
-    C.Persister(C.Base->XiCommunication(), u"Communication");
-    C.Persister(C.Base->XiLettreEnvoyee(), u"LettreEnvoyee");
-    C.Persister(C.Base->XiPersonnel(), u"Personnel");
-    C.Persister(C.Base->XiPassageInfirmerie(), u"PassageInfirmerie");
-    // The places' and the media's records.
-    C.Persister(C.Base->XiLieu(), u"Lieu");
-    C.Persister(C.Base->XiMedia(), u"Media");
-    // The reasons' and kinds' services' records.
-    C.Persister(C.Base->XiMotifAbsenceRessource(), u"MotifAbsenceRessource");
-    C.Persister(C.Base->XiNatureSanction(), u"NatureSanction");
+    PersisterTablesRegistres(C);
   }
   TCoteVlq C;
 };

@@ -11,7 +11,7 @@
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
-#include "objectdb/BaseJouet_test.h"
+#include "objectdb/NetBaseTrans.h"
 #include "objectdb/NetXi.h"
 #include "services/shared/FauxServices_test.h"
 #include "services/shared/ProxyServiceLocal.h"
@@ -46,7 +46,10 @@ struct TCoteVlq {
   }
 
   std::unique_ptr<model::queries::TBaseXiVlq> Base = model::queries::TBaseXiVlq::Creer(0);
-  objectdb::jouet::TBaseJouet Net;
+  // The toy stored base, built in the companion file: its tables, commands
+  // and formatters weigh on every unit that would see them.
+  std::unique_ptr<objectdb::TNetBaseMonoFichier> Jouet;
+  objectdb::TNetBaseMonoFichier& Net;
   objectdb::TListeProxiesServicesInvocables Liste{false};
 };
 

@@ -17,6 +17,7 @@
 #include "model/shared/TableQdr_Calendrier.h"
 #include "model/shared/TableQdr_PeriodeCalendrier.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
+#include "objectdb/BaseJouet_test.h"
 #include "services/shared/ImplServiceQdr_AHE.h"
 #include "services/shared/ImplServiceQdr_Alternance.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"

@@ -2,6 +2,7 @@
 // given, the checked references, the names cut to their fields, the array
 // change of the processed mark, and a deletion that ignores its relations
 // flag.
+#include "objectdb/BaseJouet_test.h"
 #include "services/shared/ImplServiceQdr_ProfesseurGEP.h"
 
 #include <gmock/gmock.h>

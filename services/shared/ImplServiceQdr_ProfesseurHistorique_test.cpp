@@ -1,6 +1,7 @@
 // The past-year teachers' service over a shared base: creation with its
 // unique names and checked civility, deletions one by one and in arrays,
 // each joining the caller's transaction.
+#include "objectdb/BaseJouet_test.h"
 #include "services/shared/ImplServiceQdr_ProfesseurHistorique.h"
 
 #include <gmock/gmock.h>

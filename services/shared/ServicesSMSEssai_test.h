@@ -9,6 +9,7 @@
 #include "model/queries/BaseXiQdr.h"
 #include "model/shared/TableQdr_SMSEnvoye.h"
 #include "model/shared/TableQdr_SMSType.h"
+#include "objectdb/BaseJouet_test.h"
 #include "objectdb/ResultatOperationTableau.h"
 #include "services/shared/ImplServiceQdr_SMSEnvoye.h"
 #include "services/shared/ImplServiceQdr_SMSType.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "objectdb/BaseJouet_test.h"
+#include "objectdb/NetBaseTrans.h"
 #include "objectdb/NetXi.h"
 
 namespace services::shared::essai {
