@@ -21,17 +21,14 @@ function(quorvel_lourd)
   endforeach()
 endfunction()
 
-# With this much memory g++ collects its garbage only once its heap has
-# doubled since the last collection: the units of the TARGETS (the
-# services' test bodies on top of every service's and table's headers, the
-# product tables' stored formats) peaked near or past 1 GB mostly on
-# garbage. Collecting at 30% growth keeps them near 900 MB for about a fifth
-# more compile time; the code generated is the same.
+# g++ collects its garbage only once its heap has doubled since the last
+# collection: the SOURCES named (test bodies on top of every service's and
+# table's headers) peaked just past 1 GB mostly on garbage. Collecting at 30%
+# growth keeps them near 900 MB for about a fifth more of their compile time;
+# the code generated is the same. Only those units pay for it.
 function(quorvel_ramasser_souvent)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    foreach(t IN LISTS ARGN)
-      target_compile_options(${t} PRIVATE --param=ggc-min-expand=30 --param=ggc-min-heapsize=65536)
-    endforeach()
+    set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS --param=ggc-min-expand=30 --param=ggc-min-heapsize=65536)
   endif()
 endfunction()
 
