@@ -22,10 +22,11 @@ function(quorvel_lourd)
 endfunction()
 
 # g++ collects its garbage only once its heap has doubled since the last
-# collection: the SOURCES named (test bodies on top of every service's and
-# table's headers) peaked just past 1 GB mostly on garbage. Collecting at 30%
-# growth keeps them near 900 MB for about a fifth more of their compile time;
-# the code generated is the same. Only those units pay for it.
+# collection: the SOURCES named (test bodies and the demo generator on top
+# of every service's and table's headers) peaked just past 1 GB mostly on
+# garbage. Collecting at 30% growth keeps them near 900 MB for about a fifth
+# more of their compile time; the code generated is the same. Only those
+# units pay for it.
 function(quorvel_ramasser_souvent)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     set_property(SOURCE ${ARGN} APPEND PROPERTY COMPILE_OPTIONS --param=ggc-min-expand=30 --param=ggc-min-heapsize=65536)
