@@ -118,6 +118,7 @@ function(quorvel_library name dir)
     add_executable(${name}_tests ${_tests})
     target_link_libraries(${name}_tests PRIVATE ${name} GTest::gtest GTest::gmock GTest::gtest_main)
     quorvel_precompiler(${name}_tests ${name} ${_links} GTest::gtest)
+    quorvel_optimiser_tests(${name}_tests)
     quorvel_unite(${name}_tests "${_q_UNITE}")
     quorvel_tests(${name} "${_q_LENT}" "${_q_ENVIRONNEMENT}")
     if(_lourd)
@@ -159,6 +160,19 @@ function(quorvel_sans_fausses_bornes cible)
   endif()
 endfunction()
 
+# In an optimised build, the test programs' own units (the cases, the
+# fixtures, GoogleTest's expansions) are compiled at -O1: the libraries they
+# link keep the build's -O2, so the code under test is the code the program
+# and the benchmarks run, and the cases cost about a third less to compile.
+# The tests' precompiled headers follow, so that they match their users.
+set(QUORVEL_OPTIMISATION_TESTS -O1 CACHE STRING
+  "Optimisation of the test programs' own units in an optimised build (empty: the build's own)")
+function(quorvel_optimiser_tests cible)
+  if(QUORVEL_OPTIMISATION_TESTS)
+    target_compile_options(${cible} PRIVATE $<$<NOT:$<CONFIG:Debug>>:${QUORVEL_OPTIMISATION_TESTS}>)
+  endif()
+endfunction()
+
 function(quorvel_precompiler cible)
   quorvel_sans_fausses_bornes(${cible})
   if(NOT QUORVEL_PCH)
@@ -192,6 +206,9 @@ function(quorvel_precompiler cible)
       target_link_libraries(${_proprietaire} PRIVATE GTest::gtest GTest::gmock)
     endif()
     quorvel_sans_fausses_bornes(${_proprietaire})
+    if(_gtest)
+      quorvel_optimiser_tests(${_proprietaire})
+    endif()
     target_precompile_headers(${_proprietaire} PRIVATE ${_entetes})
   endif()
   target_precompile_headers(${cible} REUSE_FROM ${_proprietaire})

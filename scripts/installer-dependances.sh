@@ -2,7 +2,7 @@
 # Installs every Debian 12 package the build, the tests and the benchmarks need.
 set -euo pipefail
 paquets=(
-  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev
+  build-essential cmake ninja-build pkg-config clang libclang-rt-14-dev lld
   libboost1.81-dev libssl-dev zlib1g-dev libjpeg62-turbo-dev libicu-dev
   libpugixml-dev libzip-dev libpng-dev libgif-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -44,7 +44,7 @@ export -f fuzz_un
 shopt -s nullglob
 fuzzers=(build-asan/*_fuzz)
 if [ ${#fuzzers[@]} -gt 0 ]; then
-  # Each fuzzer takes one core; half the machine keeps their timing honest.
-  printf '%s\n' "${fuzzers[@]}" | xargs -P "$(( (jobs + 1) / 2 ))" -I{} bash -c 'fuzz_un "$1"' _ {}
+  # Each fuzzer takes one core for its bounded time: one per core.
+  printf '%s\n' "${fuzzers[@]}" | xargs -P "$jobs" -I{} bash -c 'fuzz_un "$1"' _ {}
 fi
 echo "all tests passed"
