@@ -229,6 +229,12 @@ TDescriptionType Ensemble(const TDescriptionType* element, int min, int max, Int
   return d;
 }
 
+TPossede<TObject> AcheverCreation(TObject* ANouveau) {
+  std::unique_ptr<TObject> o(ANouveau);
+  o->AfterConstruction();
+  return TPossede<TObject>(o.release());
+}
+
 TDescriptionType Classe(const char* nom, Integer taille, TClasse mere, std::vector<TProprieteDescription> proprietes) {
   TDescriptionType d;
   d.Genre = TTypeKind::tkClass;

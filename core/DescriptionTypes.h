@@ -406,6 +406,12 @@ const TDescriptionType& DescriptionDe() {
 namespace core::detail {
 TDescriptionType Classe(const char* nom, Integer taille, TClasse mere,
                         std::vector<TProprieteDescription> proprietes);
+// Completes a new object's construction as Creer does (an object whose
+// AfterConstruction throws is freed) and hands it over. The class factories
+// go through it, not through Creer<C>: every unit that sees a described class
+// instantiates its factory, and Creer<C>'s owning pointer of C made that a
+// quarter of the compile time of the units that see the services.
+TPossede<TObject> AcheverCreation(TObject* ANouveau);
 template <class C, class Parent>
 TDescriptionType ConstruireClasse(const char* nom, std::initializer_list<TProprieteDescription> proprietes) {
   TClasse mere = nullptr;
@@ -413,9 +419,9 @@ TDescriptionType ConstruireClasse(const char* nom, std::initializer_list<TPropri
   TDescriptionType d = Classe(nom, static_cast<Integer>(sizeof(C)), mere, std::vector<TProprieteDescription>(proprietes));
   if constexpr (std::is_base_of_v<TObject, C> && !std::is_abstract_v<C>) {
     if constexpr (std::is_constructible_v<C, bool>)
-      d.Fabrique = [](bool ADetacher) -> TPossede<TObject> { return ::core::Creer<C>(ADetacher); };
+      d.Fabrique = [](bool ADetacher) -> TPossede<TObject> { return AcheverCreation(new C(ADetacher)); };
     else if constexpr (std::is_default_constructible_v<C>)
-      d.Fabrique = [](bool) -> TPossede<TObject> { return ::core::Creer<C>(); };
+      d.Fabrique = [](bool) -> TPossede<TObject> { return AcheverCreation(new C()); };
   }
   return d;
 }

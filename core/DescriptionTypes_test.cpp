@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/DescriptionTypesMacros.h"
 
 namespace core::essai_description {
@@ -223,6 +225,54 @@ TEST(DescriptionTypes, ClassesAndPublishedProperties) {
   EXPECT_EQ(props[2].Type(), derivee);  // a property of the class's own type
   EXPECT_EQ(props[3].Type(), &DescriptionDe<TypePeriode>());
   EXPECT_EQ(DescriptionSiConnue<TBase*>(), base);
+}
+
+// A class's factory makes the object as Creer does: detached or not, its
+// construction completed, and freed when that completion throws.
+class TFabriquee : public TObject {
+  QUORVEL_CLASSE(TFabriquee, void)
+ public:
+  explicit TFabriquee(bool ADetacher) : Detache(ADetacher) {}
+  ~TFabriquee() override { ++Detruits; }
+  void AfterConstruction() override {
+    if (Refuser) throw std::runtime_error("refusée");
+    Achevee = true;
+  }
+  bool Detache;
+  bool Achevee = false;
+  static inline bool Refuser = false;
+  static inline int Detruits = 0;
+};
+class TFabriqueeSansParametre : public TObject {
+  QUORVEL_CLASSE(TFabriqueeSansParametre, void)
+};
+class TAbstraite : public TObject {
+  QUORVEL_CLASSE(TAbstraite, void)
+ public:
+  virtual void Faire() = 0;
+};
+
+TEST(DescriptionTypes, AClassFactoryCompletesTheConstructionAndFreesWhatFailsIt) {
+  const auto fabrique = TFabriquee::ClasseStatique()->Fabrique;
+  ASSERT_NE(fabrique, nullptr);
+  for (bool detache : {false, true}) {
+    TPossede<TObject> o = fabrique(detache);
+    auto* f = dynamic_cast<TFabriquee*>(o.get());
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->Detache, detache);
+    EXPECT_TRUE(f->Achevee);
+    EXPECT_EQ(f->ClasseType(), TFabriquee::ClasseStatique());
+  }
+  TFabriquee::Detruits = 0;
+  TFabriquee::Refuser = true;
+  EXPECT_THROW(fabrique(false), std::runtime_error);
+  TFabriquee::Refuser = false;
+  EXPECT_EQ(TFabriquee::Detruits, 1);
+
+  ASSERT_NE(TFabriqueeSansParametre::ClasseStatique()->Fabrique, nullptr);
+  EXPECT_NE(dynamic_cast<TFabriqueeSansParametre*>(TFabriqueeSansParametre::ClasseStatique()->Fabrique(false).get()),
+            nullptr);
+  EXPECT_EQ(TAbstraite::ClasseStatique()->Fabrique, nullptr);
 }
 
 }  // namespace core::essai_description
