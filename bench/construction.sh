@@ -69,7 +69,10 @@ mesurer() {
     -DCMAKE_CXX_COMPILER_LAUNCHER="$lanceur" "${cmake_args[@]}" >"$scratch/cmake$n.log"
   local debut fin
   debut=$(date +%s.%N)
-  CCACHE_DISABLE=1 CONSTRUCTION_JOURNAL=$journal ninja -C "$bld" -j "$jobs" >"$scratch/ninja$n.log" ||
+  # The benchmarks too, where a plain build leaves them out.
+  local cibles=(all)
+  ninja -C "$bld" -t targets all | grep -q '^benchmarks:' && cibles+=(benchmarks)
+  CCACHE_DISABLE=1 CONSTRUCTION_JOURNAL=$journal ninja -C "$bld" -j "$jobs" "${cibles[@]}" >"$scratch/ninja$n.log" ||
     { tail -30 "$scratch/ninja$n.log"; echo "construction.sh: the build of $libelle failed" >&2; exit 1; }
   fin=$(date +%s.%N)
   if [ -n "${JOURNAUX:-}" ]; then mkdir -p "$JOURNAUX" && cp "$journal" "$JOURNAUX/unites$n.tsv"; fi

@@ -161,11 +161,12 @@ function(quorvel_sans_fausses_bornes cible)
 endfunction()
 
 # In an optimised build, the test programs' own units (the cases, the
-# fixtures, GoogleTest's expansions) are compiled at -O1: the libraries they
-# link keep the build's -O2, so the code under test is the code the program
-# and the benchmarks run, and the cases cost about a third less to compile.
-# The tests' precompiled headers follow, so that they match their users.
-set(QUORVEL_OPTIMISATION_TESTS -O1 CACHE STRING
+# fixtures, GoogleTest's expansions) are compiled without optimisation: the
+# libraries they link keep the build's -O2, so the code under test is the
+# code the program and the benchmarks run, and the cases cost about 40 % less
+# to compile (the sanitizer build runs every case unoptimised already). The
+# tests' precompiled headers follow, so that they match their users.
+set(QUORVEL_OPTIMISATION_TESTS -O0 CACHE STRING
   "Optimisation of the test programs' own units in an optimised build (empty: the build's own)")
 function(quorvel_optimiser_tests cible)
   if(QUORVEL_OPTIMISATION_TESTS)
