@@ -91,7 +91,38 @@ void TCanalLien::EnvoyerTrame(std::string trame) {
 }
 
 void TCanalLien::Fermer() {
+  ArreterDelaiTrame();
   if (FConnexion) FConnexion->Fermer();
+}
+
+void TCanalLien::SetDelaiTrame(platform::BoucleEvenements& boucle, std::chrono::milliseconds delai) {
+  ArreterDelaiTrame();
+  FBoucleDelai = &boucle;
+  FDelaiTrame = delai;
+  SuivreDelaiTrame();
+}
+
+void TCanalLien::ArreterDelaiTrame() {
+  if (FMinuteurTrame && FBoucleDelai) FBoucleDelai->ArreterMinuteur(FMinuteurTrame);
+  FMinuteurTrame = 0;
+}
+
+void TCanalLien::SuivreDelaiTrame() {
+  if (!FBoucleDelai || FDelaiTrame.count() <= 0 || !Ouvert() || FLecteur.TailleEnAttente() == 0)
+    return ArreterDelaiTrame();
+  if (FMinuteurTrame && FTrameMinutee == FTramesRecues) return;  // the same frame is still coming
+  ArreterDelaiTrame();
+  FTrameMinutee = FTramesRecues;
+  std::weak_ptr<bool> vivant = FVivant;
+  FMinuteurTrame = FBoucleDelai->DemarrerMinuteur(
+      FDelaiTrame,
+      [this, vivant] {
+        if (!vivant.lock()) return;
+        FMinuteurTrame = 0;
+        Fermer();
+        if (FRappels.SurTrameRefusee) FRappels.SurTrameRefusee(TypeErreurTrame::DelaiDepasse);
+      },
+      false);
 }
 
 void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
@@ -121,7 +152,8 @@ void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
     if (!Ouvert()) break;
   }
   if (corps.capacity() <= kGardeCorps && corps.capacity() > FCorps.capacity()) FCorps = std::move(corps);
-  if (Ouvert() && FLecteur.Erreur() != TypeErreurTrame::Aucune) refuser();
+  if (Ouvert() && FLecteur.Erreur() != TypeErreurTrame::Aucune) return refuser();
+  SuivreDelaiTrame();
 }
 
 }  // namespace serverlink

@@ -5,14 +5,18 @@
 // enciphered frames (deflated above kSeuilCompression bytes).
 //
 // A refused frame closes the connection and is reported once through
-// SurTrameRefusee (the journal names the reason, never data or keys). The
-// owner may destroy the channel from any of its callbacks.
+// SurTrameRefusee (the journal names the reason, never data or keys). So
+// does a frame begun and not whole within the frame deadline, when the owner
+// set one (DelaiDepasse). The owner may destroy the channel from any of its
+// callbacks.
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/FormateurBinaire.h"
+#include "platform/BoucleEvenements.h"
 #include "objectdb/OrdresReseau.h"
 #include "platform/SocketsIp.h"
 #include "serverlink/ProtocoleLien.h"
@@ -59,6 +63,17 @@ class TCanalLien {
   std::string Construire(const TypeEnteteOrdre& AEntete, std::string_view ACorps) const;
   void SetCleEnvoi(TCleTrame ACle) { FCleEnvoi = std::move(ACle); }
   void SetCleReception(TCleTrame ACle) { FCleReception = std::move(ACle); }
+  // The longest frame accepted from now on (TLecteurTrames::SetChargeMax).
+  // Lowered from a callback, a frame already in that it refuses closes the
+  // channel when the callback returns.
+  void SetChargeMax(Cardinal AChargeMax) { FLecteur.SetChargeMax(AChargeMax); }
+  Cardinal ChargeMax() const { return FLecteur.ChargeMax(); }
+  // A frame begun must be whole within ADelai, timed by ABoucle's timers;
+  // zero: no deadline.
+  void SetDelaiTrame(platform::BoucleEvenements& ABoucle, std::chrono::milliseconds ADelai);
+  // Bytes of frames received and not yet handed over.
+  size_t EnAttenteLecture() const { return FLecteur.TailleEnAttente(); }
+  // Closes without calling back; a frame deadline running stops.
   void Fermer();
   bool Ouvert() const { return FConnexion && FConnexion->Ouverte(); }
   size_t EnAttenteEnvoi() const { return FConnexion ? FConnexion->EnAttente() : 0; }
@@ -69,6 +84,10 @@ class TCanalLien {
  private:
   platform::ConnexionTcp::Rappels RappelsConnexion();
   void Recevoir(const uint8_t* AOctets, size_t ATaille);
+  // Runs the deadline of the frame under way, restarts it for a new one, or
+  // stops it when no frame is begun.
+  void SuivreDelaiTrame();
+  void ArreterDelaiTrame();
 
   std::shared_ptr<platform::ConnexionTcp> FConnexion;
   TCleTrame FCleEnvoi;
@@ -79,6 +98,10 @@ class TCanalLien {
   static constexpr size_t kGardeCorps = 16u << 20;
   std::string FCorps;
   uint64_t FTramesRecues = 0;
+  platform::BoucleEvenements* FBoucleDelai = nullptr;
+  std::chrono::milliseconds FDelaiTrame{0};
+  platform::BoucleEvenements::IdMinuteur FMinuteurTrame = 0;
+  uint64_t FTrameMinutee = 0;  // FTramesRecues when the running deadline began
   std::shared_ptr<bool> FVivant = std::make_shared<bool>(true);
 };
 

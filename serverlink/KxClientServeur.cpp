@@ -61,6 +61,7 @@ TKxClientServeur::TKxClientServeur(platform::BoucleEvenements& boucle)
 TKxClientServeur::~TKxClientServeur() {
   *FVivant = false;
   FBoucle.ArreterMinuteur(FMinuteur);
+  ArreterDelaiCle();
   FCanal.reset();
   if (objectdb::InterlocuteurServeur() &&
       static_cast<objectdb::TInterlocuteurReseau*>(objectdb::InterlocuteurServeur())->FCommuniquantReseau.Get() ==
@@ -186,8 +187,27 @@ void TKxClientServeur::InstallerCanal(std::unique_ptr<TCanalLien> canal) {
   FLogue = false;
   FIdentClient = 0;
   FDernierEnvoi = Ticks();
+  // Until the key has come under the link key, the peer has proved nothing.
+  FCanal->SetChargeMax(kTailleMaxChargeAvantLogin);
+  FCanal->SetDelaiTrame(FBoucle, std::chrono::milliseconds(FDelaiTrameMs));
+  ArreterDelaiCle();
+  if (FDelaiCleMs > 0)
+    FMinuteurCle = FBoucle.DemarrerMinuteur(
+        std::chrono::milliseconds(FDelaiCleMs),
+        [this] {
+          FMinuteurCle = 0;
+          if (FCleRecue) return;
+          Journaliser("clé de connexion absente dans le délai, connexion fermée");
+          FinConnexion();
+        },
+        false);
   objectdb::DefinirInterlocuteurServeur(
       std::make_unique<objectdb::TInterlocuteurServeur>(TRef<objectdb::ICommuniquantReseau>(this), 0));
+}
+
+void TKxClientServeur::ArreterDelaiCle() {
+  if (FMinuteurCle) FBoucle.ArreterMinuteur(FMinuteurCle);
+  FMinuteurCle = 0;
 }
 
 bool TKxClientServeur::DemarrerConnexionAuServeur(const String& adresse, const String& port) {
@@ -235,6 +255,7 @@ void TKxClientServeur::Desactiver(TypeModeDesactivation) {
 
 void TKxClientServeur::FinConnexion() {
   if (!FCanal) return;
+  ArreterDelaiCle();
   const bool etaitConnecte = FConnecteSignale;
   FCanal->Fermer();
   // The channel may be the caller: free it once the current handler is over.
@@ -333,6 +354,8 @@ void TKxClientServeur::RecevoirCleConnexion(const TypeEnteteOrdre& e, std::strin
   const TCleTrame c = TCleTrame::DepuisOctets(cle, sizeof cle);
   FCanal->SetCleEnvoi(c);
   FCanal->SetCleReception(c);
+  FCanal->SetChargeMax(kTailleMaxCharge);
+  ArreterDelaiCle();
   FCleRecue = true;
   FConnecteSignale = true;
   if (SurConnexionServeur) SurConnexionServeur();
@@ -567,12 +590,15 @@ TRef<core::IResultat> TKxClientServeur::EnvoyerOrdreReseauSynchrone(objectdb::Ty
   FDernierEnvoi = Ticks();
   if (!ordre->FReponseAttendue) return {};
   std::string reponse;
-  if (!AttendreReponse(e.Sequence, reponse))
-    return core::NouvelleErreur(u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
+  bool expiree = false;
+  if (!AttendreReponse(e.Sequence, reponse, expiree))
+    return core::NouvelleErreur(expiree ? u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : réponse absente dans le "
+                                          u"délai (envoi depuis un ordre reçu)"
+                                        : u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : BufferReponse = NIL");
   return LireReponse(*ordre, reponse);
 }
 
-bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse) {
+bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse, bool& expiree) {
   FAttenteSynchrone = true;
   FSequenceAttendue = sequence;
   FReponseArrivee = false;
@@ -581,7 +607,13 @@ bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse) 
   std::weak_ptr<bool> vivant = FVivant;
   // Wakes the nested loop so that the clock is looked at while nothing comes.
   auto reveil = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(50), [] {});
-  while (!FReponseArrivee && GetActifTcp() && !FBoucle.Termine()) {
+  // Inside a received order the link's reading waits for that order: bounded.
+  auto echue = std::make_shared<bool>(false);
+  platform::BoucleEvenements::IdMinuteur echeance = 0;
+  if (FOrdresEnCours > 0 && FDelaiEnvoiImbriqueMs > 0)
+    echeance = FBoucle.DemarrerMinuteur(std::chrono::milliseconds(FDelaiEnvoiImbriqueMs), [echue] { *echue = true; },
+                                        false);
+  while (!FReponseArrivee && !*echue && GetActifTcp() && !FBoucle.Termine()) {
     FBoucle.Tour(true);
     if (!vivant.lock()) return false;
     if (!indicateur && !FReponseArrivee && Ticks() - debut >= kDelaiIndicateurAttenteMs) {
@@ -590,8 +622,13 @@ bool TKxClientServeur::AttendreReponse(Cardinal sequence, std::string& reponse) 
     }
   }
   FBoucle.ArreterMinuteur(reveil);
+  FBoucle.ArreterMinuteur(echeance);
   FAttenteSynchrone = false;
-  if (!FReponseArrivee) return false;
+  if (!FReponseArrivee) {
+    expiree = *echue;
+    if (expiree) Journaliser("envoi synchrone depuis un ordre reçu : réponse absente dans le délai");
+    return false;
+  }
   reponse = std::move(FReponse);
   FReponse.clear();
   return true;
@@ -661,9 +698,18 @@ void TKxClientServeur::RecevoirOrdre(const TypeEnteteOrdre& e, std::string_view 
 }
 
 void TKxClientServeur::ExecuterOrdre(std::unique_ptr<TOrdreReseau, TLibereur> ordre, const TypeEnteteOrdre& e) {
-  const std::string reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
-    Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
-  });
+  struct TEnCours {
+    int& N;
+    explicit TEnCours(int& n) : N(n) { ++N; }
+    ~TEnCours() { --N; }
+  };
+  std::string reponse;
+  {
+    const TEnCours enCours(FOrdresEnCours);
+    reponse = ExecuterEtRepondre(*ordre, e.ReponseAttendue, [&](const std::exception& x) {
+      Journaliser(std::string("ordre ") + U8(ordre->ClassName()) + " en échec : " + x.what());
+    });
+  }
   FLecteurOrdres.Rendre(std::move(ordre));
   if (!e.ReponseAttendue) return;
   TypeEnteteOrdre r = e;

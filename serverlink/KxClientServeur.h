@@ -10,6 +10,11 @@
 // after moving a manual clock) starts the discovery rounds every 5 s, drops
 // servers silent for three rounds and sends the keep-alive every 60000 ms.
 //
+// The server's frames are read by the shared frame reader: held to
+// kTailleMaxChargeAvantLogin until the connection key has come under the
+// link key, with the frame deadline FDelaiTrameMs; the key itself must come
+// within FDelaiCleMs of the connection's set-up (ProtocoleLien.h).
+//
 // Orders received from the server are allow-listed: the modification
 // commands and notifications, and the classes added by AutoriserOrdre. A
 // composed command is checked sub-command by sub-command by its own reader.
@@ -32,6 +37,10 @@
 namespace serverlink {
 
 inline constexpr uint64_t kPasCadenceMs = 250;
+// A synchronous send made while a received order runs: reading the link
+// waits for that order's handler (the order's own frame is being handled),
+// so its answer may never come; it gives up after this long.
+inline constexpr uint64_t kDelaiEnvoiImbriqueMs = 30000;
 
 enum class TypeModeDesactivation : Byte { MDA_Silencieux, MDA_Message };
 
@@ -57,6 +66,10 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   String FInfoClient;
   // Discovery queries go to 255.255.255.255 as well as to FAdresseServeur.
   bool FDiffuser = true;
+  // Deadlines of the connection (zero: none), taken at each connection.
+  uint64_t FDelaiTrameMs = kDelaiTrameMs;
+  uint64_t FDelaiCleMs = kDelaiLoginMs;
+  uint64_t FDelaiEnvoiImbriqueMs = kDelaiEnvoiImbriqueMs;
 
   // ---- events
   std::function<void()> SurActivationUdp, SurDesactivationUdp, SurActivationTcp, SurDesactivationTcp;
@@ -173,8 +186,10 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   void RecevoirOrdre(const TypeEnteteOrdre& AEntete, std::string_view ACorps);
   void ExecuterOrdre(std::unique_ptr<objectdb::TOrdreReseau, core::TLibereur> AOrdre, const TypeEnteteOrdre& AEntete);
   void RecevoirPartieStream(TLecteurOctets& ALecteur, bool ADebut);
-  // Runs the loop until the answer of ASequence arrives or the link drops.
-  bool AttendreReponse(Cardinal ASequence, std::string& AReponse);
+  // Runs the loop until the answer of ASequence arrives or the link drops;
+  // from within a received order, FDelaiEnvoiImbriqueMs at most (AExpiree).
+  bool AttendreReponse(Cardinal ASequence, std::string& AReponse, bool& AExpiree);
+  void ArreterDelaiCle();
   [[nodiscard]] TRef<core::IResultat> LireReponse(objectdb::TOrdreReseau& AOrdre, const std::string& AReponse);
   void RecevoirReponseAsynchrone(Cardinal ASequence, std::string_view ACorps);
 
@@ -183,6 +198,9 @@ class TKxClientServeur : public core::TObjetInterfacable, public virtual objectd
   std::unique_ptr<platform::EcouteurTcp> FEcouteur;
   std::unique_ptr<TCanalLien> FCanal;
   platform::BoucleEvenements::IdMinuteur FMinuteur = 0;
+  platform::BoucleEvenements::IdMinuteur FMinuteurCle = 0;
+  // Received orders whose handler is running (a send from one may nest).
+  int FOrdresEnCours = 0;
   std::vector<TypeServeurIP> FServeurs;
   std::vector<TServeurVu> FServeursVus;
   Integer FTour = 0;

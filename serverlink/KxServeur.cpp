@@ -55,7 +55,48 @@ bool TKxServeur::Demarrer(const std::string& adresseTcp, uint16_t portTcp, const
 void TKxServeur::Arreter() {
   FEcouteur.Arreter();
   FUdp.Fermer();
+  for (auto& [ident, c] : FConnexions) ArreterDelaiLogin(c);
   FConnexions.clear();
+}
+
+size_t TKxServeur::NombreNonLoguees() const {
+  return static_cast<size_t>(
+      std::count_if(FConnexions.begin(), FConnexions.end(), [](const auto& p) { return !p.second.Logue; }));
+}
+
+void TKxServeur::ArreterDelaiLogin(TConnexionServeur& c) {
+  if (c.MinuteurLogin) FBoucle.ArreterMinuteur(c.MinuteurLogin);
+  c.MinuteurLogin = 0;
+}
+
+void TKxServeur::ArmerDelaiLogin(TConnexionServeur& c) {
+  ArreterDelaiLogin(c);
+  if (FDecisions.Limites.DelaiLogin.count() <= 0) return;
+  const Integer ident = c.Ident;
+  c.MinuteurLogin = FBoucle.DemarrerMinuteur(
+      FDecisions.Limites.DelaiLogin,
+      [this, ident, vivant = std::weak_ptr<bool>(FVivant)] {
+        if (!vivant.lock()) return;
+        auto* encore = Connexion(ident);
+        if (!encore) return;
+        encore->MinuteurLogin = 0;
+        if (encore->Logue) return;
+        Journaliser("connexion " + std::to_string(ident) + " : non identifiée dans le délai, fermée");
+        Fermer(ident);
+      },
+      false);
+}
+
+void TKxServeur::ChangerLogue(TConnexionServeur& c, bool logue) {
+  if (c.Logue == logue) return;
+  c.Logue = logue;
+  if (logue) {
+    ArreterDelaiLogin(c);
+    c.Canal->SetChargeMax(kTailleMaxCharge);
+  } else {
+    c.Canal->SetChargeMax(FDecisions.Limites.ChargeMaxAvantLogin);
+    ArmerDelaiLogin(c);
+  }
 }
 
 TConnexionServeur* TKxServeur::Connexion(Integer ident) {
@@ -73,6 +114,12 @@ size_t TKxServeur::EnAttente(Integer ident) {
 }
 
 void TKxServeur::Accepter(std::shared_ptr<platform::ConnexionTcp> connexion) {
+  // Idle connections that never log in must not pile up.
+  if (const size_t attente = NombreNonLoguees(); attente >= FDecisions.Limites.NonLogueesMax) {
+    Journaliser("connexion refusée : " + std::to_string(attente) + " connexions non identifiées en attente");
+    connexion->Fermer();
+    return;
+  }
   const Integer ident = FProchainIdent++;
   TConnexionServeur& c = FConnexions[ident];
   c.Ident = ident;
@@ -89,6 +136,9 @@ void TKxServeur::Accepter(std::shared_ptr<platform::ConnexionTcp> connexion) {
   };
   r.SurFerme = [this, ident] { Fermer(ident); };
   c.Canal = std::make_unique<TCanalLien>(std::move(connexion), FCleLien, std::move(r));
+  c.Canal->SetChargeMax(FDecisions.Limites.ChargeMaxAvantLogin);
+  c.Canal->SetDelaiTrame(FBoucle, FDecisions.Limites.DelaiTrame);
+  ArmerDelaiLogin(c);
   // The connection key, under the link key; every later frame under it.
   Byte cle[kTailleCleConnexion];
   platform::OctetsAleatoires(cle, sizeof cle);
@@ -114,6 +164,7 @@ void TKxServeur::Accepter(std::shared_ptr<platform::ConnexionTcp> connexion) {
 void TKxServeur::Fermer(Integer ident) {
   auto it = FConnexions.find(ident);
   if (it == FConnexions.end()) return;
+  ArreterDelaiLogin(it->second);
   it->second.Canal->Fermer();
   // The channel may be calling: free it after the current handler.
   FBoucle.Poster([c = std::shared_ptr<TCanalLien>(it->second.Canal.release())] {});
@@ -204,13 +255,13 @@ void TKxServeur::SurMessage(Integer ident, const TypeEnteteOrdre& e, std::string
       l.Resultat = TypeResultatReponseLogin::ConnexionRefusee;
       if (FDecisions.Identifier) l = FDecisions.Identifier(d, *c);
       l.IdentConnexion = ident;
-      c->Logue = l.Resultat == TypeResultatReponseLogin::LoginOk;
+      ChangerLogue(*c, l.Resultat == TypeResultatReponseLogin::LoginOk);
       std::string rep;
       EcrireReponseLogin(l, rep);
       return Envoyer(*c, TypeGenreMessage::ReponseLogin, rep, e.Sequence);
     }
     case TypeGenreMessage::AnnulerLogin:
-      c->Logue = false;
+      ChangerLogue(*c, false);
       c->BaseChargee = false;
       return;
     default: break;

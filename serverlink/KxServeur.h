@@ -10,9 +10,14 @@
 // Before login a connection may only send the login exchange (profiles,
 // identification, cancel) and keep-alives; anything else is refused and
 // journaled (an order awaiting its answer gets the refusal as its
-// exception), and the connection stays open. A keep-alive is answered with
+// exception), and the connection stays open. Until it is logged in its
+// frames are held to ChargeMaxAvantLogin and it is closed DelaiLogin after
+// it was accepted (or after it cancelled its login); while NonLogueesMax
+// connections are not logged in, a new one is closed at once. Every
+// connection's frames have the DelaiTrame deadline (TLimitesConnexions). A keep-alive is answered with
 // one. A connection's base counts as loaded once the last part of its base
 // stream is queued: from then on GE_TousLoguesAvecBaseChargee reaches it.
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -33,6 +38,15 @@ struct TConnexionServeur {
   bool BaseChargee = false;
   std::string Adresse;
   std::unique_ptr<TCanalLien> Canal;
+  platform::BoucleEvenements::IdMinuteur MinuteurLogin = 0;
+};
+
+// What connections not logged in may take, and the deadlines (zero: none).
+struct TLimitesConnexions {
+  Cardinal ChargeMaxAvantLogin = kTailleMaxChargeAvantLogin;
+  std::chrono::milliseconds DelaiTrame{kDelaiTrameMs};
+  std::chrono::milliseconds DelaiLogin{kDelaiLoginMs};
+  size_t NonLogueesMax = kConnexionsNonLogueesMax;
 };
 
 class TKxServeur {
@@ -56,6 +70,7 @@ class TKxServeur {
     std::function<void(const TConnexionServeur&, objectdb::TOrdreReseau&, const std::function<void()>& AExecuter)>
         AutourOrdre;
     std::function<void(const std::string&)> SurJournal;
+    TLimitesConnexions Limites;
   };
 
   TKxServeur(platform::BoucleEvenements& ABoucle, TCleTrame ACleLien, Decisions ADecisions);
@@ -69,6 +84,7 @@ class TKxServeur {
   uint16_t PortTcp() const { return FEcouteur.Port(); }
   uint16_t PortUdp() const { return FUdp.Port(); }
   size_t NombreConnexions() const { return FConnexions.size(); }
+  size_t NombreNonLoguees() const;
   TConnexionServeur* Connexion(Integer AIdent);
   void SetBaseChargee(Integer AIdent, bool AValeur);
 
@@ -91,6 +107,10 @@ class TKxServeur {
   void RecevoirOrdre(TConnexionServeur& AConnexion, const TypeEnteteOrdre& AEntete, std::string_view ACorps);
   void EnvoyerStream(Integer AIdent, TypeGenreStream AGenre, Cardinal ATaillePaquet);
   void Fermer(Integer AIdent);
+  // Login gained or lost: the frame limit and the login deadline follow.
+  void ChangerLogue(TConnexionServeur& AConnexion, bool ALogue);
+  void ArmerDelaiLogin(TConnexionServeur& AConnexion);
+  void ArreterDelaiLogin(TConnexionServeur& AConnexion);
   void Journaliser(const std::string& ALigne);
   void Envoyer(TConnexionServeur& AConnexion, TypeGenreMessage AGenre, std::string_view ACorps, Cardinal ASequence = 0);
 

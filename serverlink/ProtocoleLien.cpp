@@ -1,5 +1,6 @@
 #include "serverlink/ProtocoleLien.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "core/CryptageTrame.h"
@@ -261,16 +262,21 @@ bool EstCompresse(TypeFormatTrame f) {
   return f == TypeFormatTrame::Compresse || f == TypeFormatTrame::CompresseCrypte;
 }
 
-// The cipher frame's own sizes, checked against the payload before any
-// allocation: 56 <= T <= N and P < T - 40, P at most the body limit.
-bool TaillesChiffrementValides(std::string_view charge) {
-  if (charge.size() < core::TClassCryptageClientServeur::kTailleMinimale) return false;
-  TLecteurOctets r(charge.substr(32, 8));
-  Cardinal total, clair;
+// The cipher frame's own sizes, read from its first 40 bytes and checked
+// against the announced payload length N before any more is kept:
+// 56 <= T <= N and P < T - 40, P at most the body limit.
+bool TaillesChiffrementValides(std::string_view premiers, size_t n) {
+  TLecteurOctets r(premiers.substr(32, 8));
+  Cardinal total = 0, clair = 0;
   r.Entier(total);
   r.Entier(clair);
-  return total >= core::TClassCryptageClientServeur::kTailleMinimale && total <= charge.size() &&
+  return total >= core::TClassCryptageClientServeur::kTailleMinimale && total <= n &&
          clair < total - core::TClassCryptageClientServeur::kTailleEntete && clair <= kTailleMaxCharge;
+}
+
+Cardinal LongueurAnnoncee(const Byte* entete) {
+  return Cardinal(entete[2]) | (Cardinal(entete[3]) << 8) | (Cardinal(entete[4]) << 16) |
+         (Cardinal(entete[5]) << 24);
 }
 
 }  // namespace
@@ -313,22 +319,27 @@ std::string TexteErreurTrame(TypeErreurTrame e) {
     case TypeErreurTrame::EmpreinteInvalide: return "empreinte de trame invalide (clé du lien différente ?)";
     case TypeErreurTrame::DecompressionImpossible: return "décompression impossible ou excessive";
     case TypeErreurTrame::Tronquee: return "trame tronquée";
+    case TypeErreurTrame::DelaiDepasse: return "trame incomplète à l'échéance";
   }
   return "erreur de trame";
 }
 
 TypeErreurTrame DecoderCharge(TypeFormatTrame format, std::string_view charge, const TCleTrame* cle,
-                              std::string& corps) {
+                              std::string& corps, Cardinal corpsMax) {
   corps.clear();
+  corpsMax = std::min(corpsMax, kTailleMaxCharge);
   if (!EstChiffre(format)) {
     if (!EstCompresse(format)) {
+      if (charge.size() > corpsMax) return TypeErreurTrame::TailleExcessive;
       corps.assign(charge);
       return TypeErreurTrame::Aucune;
     }
-    return platform::DecompresserZlib(charge, corps, kTailleMaxCharge) ? TypeErreurTrame::Aucune
-                                                                        : TypeErreurTrame::DecompressionImpossible;
+    return platform::DecompresserZlib(charge, corps, corpsMax) ? TypeErreurTrame::Aucune
+                                                                : TypeErreurTrame::DecompressionImpossible;
   }
-  if (!TaillesChiffrementValides(charge)) return TypeErreurTrame::TailleChiffrementInvalide;
+  if (charge.size() < core::TClassCryptageClientServeur::kTailleMinimale ||
+      !TaillesChiffrementValides(charge, charge.size()))
+    return TypeErreurTrame::TailleChiffrementInvalide;
   core::TClassCryptageClientServeur& c = tTravail.Chiffre;
   c.SetClef(cle ? cle->Texte : String());
   c.SetAction(core::TypeActionCryptage::Action_Decryptage);
@@ -336,6 +347,7 @@ TypeErreurTrame DecoderCharge(TypeFormatTrame format, std::string_view charge, c
   const Cardinal n = c.DimensionDuFluxResultat();
   if (n == 0 && charge.size() > core::TClassCryptageClientServeur::kTailleMinimale)
     return TypeErreurTrame::TailleChiffrementInvalide;
+  if (!EstCompresse(format) && n > corpsMax) return TypeErreurTrame::TailleExcessive;
   // A deflated body is deciphered into the working buffer, then inflated into
   // the caller's; a plain one straight into the caller's.
   std::string& dechiffre = EstCompresse(format) ? tTravail.Tampon : corps;
@@ -343,50 +355,85 @@ TypeErreurTrame DecoderCharge(TypeFormatTrame format, std::string_view charge, c
   TypeErreurTrame erreur = TypeErreurTrame::Aucune;
   if (!c.TraiterLeFlux(reinterpret_cast<Byte*>(dechiffre.data())))
     erreur = TypeErreurTrame::EmpreinteInvalide;
-  else if (EstCompresse(format) && !platform::DecompresserZlib(dechiffre, corps, kTailleMaxCharge))
+  else if (EstCompresse(format) && !platform::DecompresserZlib(dechiffre, corps, corpsMax))
     erreur = TypeErreurTrame::DecompressionImpossible;
   if (erreur != TypeErreurTrame::Aucune) corps.clear();
   tTravail.Rendre();
   return erreur;
 }
 
-bool TLecteurTrames::VerifierEntete() {
-  const auto* o = reinterpret_cast<const Byte*>(FTampon.data() + FDebut);
+bool TLecteurTrames::VerifierEntete(size_t position) {
+  const auto* o = reinterpret_cast<const Byte*>(FTampon.data() + position);
+  const auto format = static_cast<TypeFormatTrame>(o[1]);
+  const Cardinal n = LongueurAnnoncee(o);
   if (o[0] != kVersionTrame) FErreur = TypeErreurTrame::VersionInconnue;
   else if (o[1] > static_cast<Byte>(TypeFormatTrame::CompresseCrypte)) FErreur = TypeErreurTrame::FormatInconnu;
-  else if (FChiffreesSeulement && !EstChiffre(static_cast<TypeFormatTrame>(o[1]))) FErreur = TypeErreurTrame::FormatRefuse;
-  else {
-    const Cardinal n = Cardinal(o[2]) | (Cardinal(o[3]) << 8) | (Cardinal(o[4]) << 16) | (Cardinal(o[5]) << 24);
-    if (n > kTailleMaxCharge) FErreur = TypeErreurTrame::TailleExcessive;
+  else if (FChiffreesSeulement && !EstChiffre(format)) FErreur = TypeErreurTrame::FormatRefuse;
+  else if (n > FChargeMax) FErreur = TypeErreurTrame::TailleExcessive;
+  else if (EstChiffre(format) && n < core::TClassCryptageClientServeur::kTailleMinimale)
+    FErreur = TypeErreurTrame::TailleChiffrementInvalide;
+  return FErreur == TypeErreurTrame::Aucune;
+}
+
+// Walks the frames from the first not wholly checked: its header once its 6
+// bytes are in, an enciphered one's cipher sizes once 40 more are, then on
+// to the next frame when it is whole.
+bool TLecteurTrames::Verifier() {
+  constexpr size_t kEnteteChiffre = core::TClassCryptageClientServeur::kTailleEntete;
+  while (FErreur == TypeErreurTrame::Aucune) {
+    const size_t dispo = FTampon.size() - FAVerifier;
+    if (!FEnteteVerifiee) {
+      if (dispo < kTailleEnteteTrame || !VerifierEntete(FAVerifier)) break;
+      FEnteteVerifiee = true;
+    }
+    const auto* o = reinterpret_cast<const Byte*>(FTampon.data() + FAVerifier);
+    const Cardinal n = LongueurAnnoncee(o);
+    if (EstChiffre(static_cast<TypeFormatTrame>(o[1]))) {
+      if (dispo < kTailleEnteteTrame + kEnteteChiffre) break;
+      if (!TaillesChiffrementValides(std::string_view(FTampon).substr(FAVerifier + kTailleEnteteTrame, kEnteteChiffre),
+                                     n)) {
+        FErreur = TypeErreurTrame::TailleChiffrementInvalide;
+        break;
+      }
+    }
+    if (dispo < kTailleEnteteTrame + n) break;
+    FAVerifier += kTailleEnteteTrame + n;
+    FEnteteVerifiee = false;
   }
   return FErreur == TypeErreurTrame::Aucune;
 }
 
 bool TLecteurTrames::Ajouter(const void* octets, size_t taille) {
   if (FErreur != TypeErreurTrame::Aucune) return false;
-  // Check the header as soon as it is whole, before keeping a payload.
-  const size_t avant = TailleEnAttente();
   FTampon.append(static_cast<const char*>(octets), taille);
-  if (avant < kTailleEnteteTrame && TailleEnAttente() >= kTailleEnteteTrame) return VerifierEntete();
-  return true;
+  return Verifier();
+}
+
+bool TLecteurTrames::SetChargeMax(Cardinal chargeMax) {
+  FChargeMax = std::min(chargeMax, kTailleMaxCharge);
+  if (FErreur != TypeErreurTrame::Aucune) return false;
+  FAVerifier = FDebut;
+  FEnteteVerifiee = false;
+  return Verifier();
 }
 
 bool TLecteurTrames::Extraire(const TCleTrame* cle, std::string& corps) {
-  if (FErreur != TypeErreurTrame::Aucune || TailleEnAttente() < kTailleEnteteTrame) return false;
-  if (!VerifierEntete()) return false;
+  // Only frames before FAVerifier are whole, and they are checked.
+  if (FErreur != TypeErreurTrame::Aucune || FAVerifier == FDebut) return false;
   const auto* o = reinterpret_cast<const Byte*>(FTampon.data() + FDebut);
-  const Cardinal n = Cardinal(o[2]) | (Cardinal(o[3]) << 8) | (Cardinal(o[4]) << 16) | (Cardinal(o[5]) << 24);
-  if (TailleEnAttente() < kTailleEnteteTrame + n) return false;
+  const Cardinal n = LongueurAnnoncee(o);
   const auto format = static_cast<TypeFormatTrame>(o[1]);
   std::string_view charge(FTampon.data() + FDebut + kTailleEnteteTrame, n);
-  FErreur = DecoderCharge(format, charge, cle, corps);
+  FErreur = DecoderCharge(format, charge, cle, corps, FChargeMax);
   FDebut += kTailleEnteteTrame + n;
-  // Drop consumed bytes once they outweigh what is left.
+  // Drop consumed bytes once they outweigh what is left; the room a rare
+  // huge frame took is given back once nothing is pending.
   if (FDebut > FTampon.size() / 2) {
     FTampon.erase(0, FDebut);
+    FAVerifier -= FDebut;
     FDebut = 0;
+    if (FTampon.empty() && FTampon.capacity() > kGardeTampon) std::string().swap(FTampon);
   }
-  if (FErreur == TypeErreurTrame::Aucune && TailleEnAttente() >= kTailleEnteteTrame) VerifierEntete();
   return FErreur == TypeErreurTrame::Aucune;
 }
 

@@ -16,9 +16,21 @@
 // enciphered. TCP takes only 2 and 3; 0 and 1 are refused (they serve the
 // in-memory tests and the benchmark's reference). The decoded body (after
 // deciphering, then inflating) is at most kTailleMaxCharge bytes as well.
-// A reader refuses, before allocating anything, an unknown version or
-// format, a length above the limit, and an enciphered payload shorter than
-// the cipher's 56-byte minimum or whose own sizes do not fit N.
+// A reader refuses, before keeping any payload, an unknown version or
+// format, a length above the limit in force, and an enciphered payload
+// shorter than the cipher's 56-byte minimum; once the cipher's first 40
+// bytes are in, one whose own sizes do not fit N. The limit in force is
+// kTailleMaxChargeAvantLogin for a peer that has not proved itself (on the
+// server, a connection not logged in; on the client, a server that has not
+// yet sent the connection key under the link key), kTailleMaxCharge after.
+// The decoded body is held to the same limit.
+//
+// ---- deadlines and connections ----
+// A frame begun must be whole within kDelaiTrameMs, else the connection is
+// closed. The server closes a connection not logged in kDelaiLoginMs after
+// it was accepted, and refuses a new connection while kConnexionsNonLogueesMax
+// are not logged in; the client closes a connection whose key has not come
+// kDelaiLoginMs after it was set up. Each is a setting of its end.
 //
 // ---- keys ----
 // The link key is 16 random bytes that the database side writes, as 32
@@ -80,6 +92,12 @@ using core::TRef;
 inline constexpr Byte kVersionTrame = 1;
 inline constexpr Cardinal kTailleEnteteTrame = 6;
 inline constexpr Cardinal kTailleMaxCharge = 209715200;  // 200 MiB
+// Before login the longest frame is an identification (about 300 bytes
+// enciphered); this leaves room and keeps a silent peer cheap.
+inline constexpr Cardinal kTailleMaxChargeAvantLogin = 16 * 1024;
+inline constexpr uint64_t kDelaiTrameMs = 30000;
+inline constexpr uint64_t kDelaiLoginMs = 60000;
+inline constexpr size_t kConnexionsNonLogueesMax = 64;
 inline constexpr Cardinal kTailleEnteteOrdre = 15;
 inline constexpr size_t kTailleCleConnexion = 16;
 
@@ -267,36 +285,49 @@ std::string ConstruireTrame(std::string_view ACorps, TypeFormatTrame AFormat, co
 
 enum class TypeErreurTrame : Byte {
   Aucune, VersionInconnue, FormatInconnu, FormatRefuse, TailleExcessive, TailleChiffrementInvalide,
-  EmpreinteInvalide, DecompressionImpossible, Tronquee
+  EmpreinteInvalide, DecompressionImpossible, Tronquee, DelaiDepasse
 };
 // The journal text of a refusal (no data, no key).
 std::string TexteErreurTrame(TypeErreurTrame AErreur);
 
-// Cuts frames out of a byte stream as it arrives. Bytes are kept only up to
-// the announced length, and only once the header is accepted; a refused
-// frame leaves the reader failed (the connection is then closed).
+// Cuts frames out of a byte stream as it arrives. Each frame's header, and
+// an enciphered frame's cipher sizes, are checked as soon as their bytes are
+// in, for every frame of what was added, before its payload is kept: bytes
+// are kept only up to the accepted announced lengths. A refused frame leaves
+// the reader failed (the connection is then closed).
 class TLecteurTrames {
  public:
-  explicit TLecteurTrames(bool AChiffreesSeulement = true) : FChiffreesSeulement(AChiffreesSeulement) {}
+  explicit TLecteurTrames(bool AChiffreesSeulement = true, Cardinal AChargeMax = kTailleMaxCharge)
+      : FChiffreesSeulement(AChiffreesSeulement), FChargeMax(AChargeMax) {}
   // Appends bytes; false once the stream is refused (see Erreur()).
   bool Ajouter(const void* AOctets, size_t ATaille);
   // The next whole frame's decoded body; false when none is complete yet or
   // when decoding refused it.
   bool Extraire(const TCleTrame* ACle, std::string& ACorps);
+  // The longest payload and decoded body accepted from now on (at most
+  // kTailleMaxCharge); frames already in are checked again against it.
+  // False when one of them is now refused.
+  bool SetChargeMax(Cardinal AChargeMax);
+  Cardinal ChargeMax() const { return FChargeMax; }
   TypeErreurTrame Erreur() const { return FErreur; }
   size_t TailleEnAttente() const { return FTampon.size() - FDebut; }
 
  private:
-  bool VerifierEntete();
+  bool Verifier();
+  bool VerifierEntete(size_t APosition);
   std::string FTampon;
   size_t FDebut = 0;
+  // The first frame not wholly checked yet, and whether its header is.
+  size_t FAVerifier = 0;
+  bool FEnteteVerifiee = false;
   bool FChiffreesSeulement;
+  Cardinal FChargeMax;
   TypeErreurTrame FErreur = TypeErreurTrame::Aucune;
 };
 
 // Decodes one frame's payload by its format.
 TypeErreurTrame DecoderCharge(TypeFormatTrame AFormat, std::string_view ACharge, const TCleTrame* ACle,
-                              std::string& ACorps);
+                              std::string& ACorps, Cardinal ACorpsMax = kTailleMaxCharge);
 
 // ---- discovery datagrams ----
 std::string ConstruireRecherche();

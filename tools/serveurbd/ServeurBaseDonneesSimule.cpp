@@ -192,6 +192,7 @@ bool TServeurBaseDonneesSimule::Demarrer(std::string& AErreur) {
   d.OrdresAutorises = {serverlink::TOrdreInvocationService::ClasseStatique(),
                        objectdb::TCommandeModificationParametreBase::ClasseStatique()};
   d.SurJournal = [this](const std::string& l) { Journaliser(l); };
+  d.Limites = FParametres.Limites;
   FServeur = std::make_unique<serverlink::TKxServeur>(FBoucle, FCle, std::move(d));
   // Each committed change goes out at once, outside bursts of processing.
   FDiffusion = std::make_unique<TInterlocuteurDiffusion>(*FServeur);

@@ -48,6 +48,8 @@
 //   when granted and when released (or when its holder goes);
 // - keep-alives are answered.
 // It listens on loopback unless told otherwise. No password is journalled.
+// A peer not logged in is held to the link's limits (TLimitesConnexions):
+// small frames, a login deadline, a cap on such connections.
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -99,6 +101,8 @@ struct TParametresServeurSimule {
   uint16_t PortUdp = 0;
   core::TypeVersion Version{core::kNoVersionProgramme, core::kNoSousVersionProgramme, core::kNoReleaseProgramme,
                             core::kNoSousReleaseProgramme};
+  // Frames, deadlines and the cap of connections not logged in.
+  serverlink::TLimitesConnexions Limites;
   std::function<void(const std::string&)> SurJournal;
 };
 

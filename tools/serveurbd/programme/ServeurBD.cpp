@@ -1,7 +1,10 @@
 // The simulated database server as a program:
 //
 //   serveurbd --dossier DIR [--base FILE] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]
+//             [--delai-trame MS] [--delai-login MS] [--non-logues N]
 //
+// The last three set the frame deadline, the login deadline and the cap of
+// connections not logged in (defaults: serverlink/ProtocoleLien.h).
 // Without --base it serves the demo base, generated into DIR at first start
 // (DIR/demo.vlq, its demo credentials beside it, mode 0600).
 // It listens on 127.0.0.1 unless --adresse says otherwise, prints the paths
@@ -40,7 +43,8 @@ bool LireVersion(const std::string& ATexte, core::TypeVersion& AVersion) {
 }
 
 int Usage() {
-  std::cerr << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n";
+  std::cerr << "usage : serveurbd --dossier DIR [--base FICHIER] [--adresse A] [--port P] [--udp P] [--version a.b.c.d]\n"
+               "                 [--delai-trame MS] [--delai-login MS] [--non-logues N]\n";
   return 2;
 }
 
@@ -101,6 +105,9 @@ int main(int argc, char** argv) {
     else if (o == "--adresse") p.Adresse = p.AdresseUdp = v;
     else if (o == "--port") p.PortTcp = static_cast<uint16_t>(std::stoul(v));
     else if (o == "--udp") p.PortUdp = static_cast<uint16_t>(std::stoul(v));
+    else if (o == "--delai-trame") p.Limites.DelaiTrame = std::chrono::milliseconds(std::stoul(v));
+    else if (o == "--delai-login") p.Limites.DelaiLogin = std::chrono::milliseconds(std::stoul(v));
+    else if (o == "--non-logues") p.Limites.NonLogueesMax = std::stoul(v);
     else if (o == "--version") {
       if (!LireVersion(v, p.Version)) return Usage();
     } else return Usage();
