@@ -1,9 +1,12 @@
 // Both ends of the link over loopback sockets, on one loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <optional>
 
 #include "core/ObjetTemporaire.h"
+#include "platform/Aleatoire.h"
 #include "platform/Crypto.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
@@ -50,9 +53,11 @@ class TCommandeNote : public objectdb::TCommandeReseau, public virtual objectdb:
   TCommandeNote() : objectdb::TCommandeReseau(nullptr) {}
   TRef<core::IResultat> TraiterOrdre() override {
     Executees.push_back(GetValeurParametreInteger(1));
+    if (PendantTraitement) PendantTraitement();
     return {};
   }
   static inline std::vector<Integer> Executees;
+  static inline std::function<void()> PendantTraitement;
 
  protected:
   bool GetInterfacePropre(const core::TGUID& iid, void** o) override {
@@ -96,6 +101,7 @@ class Lien : public ::testing::Test {
     TOrdreDouble::AvantReponse = nullptr;
     TOrdreDouble::Traitements = 0;
     TCommandeNote::Executees.clear();
+    TCommandeNote::PendantTraitement = nullptr;
     TOrdreIntrus::Executions = 0;
     Decisions.AnnonceHost = [] {
       TypeEnvoiHostServeur a;
@@ -579,6 +585,228 @@ TEST_F(Lien, OnlyAWholeConnectionKeyOpensTheLink) {
     Client.reset();
     for (int i = 0; i < 20; ++i) Boucle.Tour(false);
   }
+}
+
+// ---- limits and deadlines of the link
+
+// The six header bytes of an enciphered frame announcing N bytes.
+std::string EnteteAnnoncant(Cardinal n) {
+  std::string t;
+  TEcrivainOctets w(t);
+  w.Octet(kVersionTrame);
+  w.Octet(static_cast<Byte>(TypeFormatTrame::Crypte));
+  w.Entier(n);
+  return t;
+}
+
+// A peer driven by hand: it takes the connection key and sends what it is told.
+struct TPairBrut {
+  std::unique_ptr<TCanalLien> Canal;
+  std::vector<TypeEnteteOrdre> Recus;
+  bool Ferme = false;
+  Integer Ident = 0;
+
+  void Connecter(platform::BoucleEvenements& ABoucle, uint16_t APort) {
+    TCanalLien::Rappels r;
+    r.SurMessage = [this](const TypeEnteteOrdre& e, std::string_view c) {
+      if (e.Genre == TypeGenreMessage::ClefConnexion) {
+        const TCleTrame k = TCleTrame::DepuisOctets(reinterpret_cast<const Byte*>(c.data()), c.size());
+        Canal->SetCleEnvoi(k);
+        Canal->SetCleReception(k);
+      }
+      if (e.Genre == TypeGenreMessage::Identifiant) {
+        TLecteurOctets l(c);
+        l.Entier(Ident);
+      }
+      Recus.push_back(e);
+    };
+    r.SurFerme = [this] { Ferme = true; };
+    r.SurErreur = [this](platform::EtapeErreurSocket, int) { Ferme = true; };
+    r.SurTrameRefusee = [this](TypeErreurTrame) { Ferme = true; };
+    Canal = TCanalLien::Connecter(ABoucle.Contexte(), "127.0.0.1", APort, kCleLien, r);
+  }
+  size_t Nombre(TypeGenreMessage AGenre) const {
+    return static_cast<size_t>(
+        std::count_if(Recus.begin(), Recus.end(), [&](const TypeEnteteOrdre& e) { return e.Genre == AGenre; }));
+  }
+  void Envoyer(TypeGenreMessage AGenre, std::string_view ACorps = {}, Cardinal ASequence = 0) {
+    TypeEnteteOrdre e;
+    e.Genre = AGenre;
+    e.Sequence = ASequence;
+    Canal->Envoyer(e, ACorps);
+  }
+  void Identifier() {
+    TypeDemandeIdentification d;
+    d.IdentConnexion = Ident;
+    d.Login = core::ChaineVersLoginCrypte(u"spr");
+    d.MotDePasse = core::ChaineVersMotDePasseCrypte(u"secret");
+    std::string corps;
+    EcrireDemandeIdentification(d, corps);
+    Envoyer(TypeGenreMessage::Identification, corps);
+  }
+};
+
+std::string Incompressible(size_t n) {
+  std::string s(n, '\0');
+  platform::OctetsAleatoires(reinterpret_cast<Byte*>(s.data()), n);
+  return s;
+}
+
+bool Contient(const std::vector<std::string>& AJournal, const std::string& ATexte) {
+  return std::any_of(AJournal.begin(), AJournal.end(),
+                     [&](const std::string& l) { return l.find(ATexte) != std::string::npos; });
+}
+
+TEST_F(Lien, BeforeLoginTheServerRefusesABigFrameFromItsHeaderAfterLoginItTakesIt) {
+  DemarrerServeur();
+  TPairBrut intrus;
+  intrus.Connecter(Boucle, Serveur->PortTcp());
+  ASSERT_TRUE(Pomper([&] { return intrus.Ident != 0; }));
+  // 200 MiB announced: closed on the header, nothing of the payload kept.
+  intrus.Canal->EnvoyerTrame(EnteteAnnoncant(kTailleMaxCharge) + std::string(60000, '\x33'));
+  ASSERT_TRUE(Pomper([&] { return intrus.Ferme && Serveur->NombreConnexions() == 0; }));
+  EXPECT_TRUE(Contient(JournalServeur, "taille de trame excessive")) << JournalServeur.back();
+
+  // A frame above the limit before login (an incompressible keep-alive body)...
+  const std::string gros = Incompressible(kTailleMaxChargeAvantLogin + 1000);
+  TPairBrut avant;
+  avant.Connecter(Boucle, Serveur->PortTcp());
+  ASSERT_TRUE(Pomper([&] { return avant.Ident != 0; }));
+  avant.Envoyer(TypeGenreMessage::KeepAlive, gros, 1);
+  ASSERT_TRUE(Pomper([&] { return avant.Ferme; }));
+  EXPECT_EQ(avant.Nombre(TypeGenreMessage::KeepAlive), 0u);
+  // ...is taken once logged in.
+  TPairBrut apres;
+  apres.Connecter(Boucle, Serveur->PortTcp());
+  ASSERT_TRUE(Pomper([&] { return apres.Ident != 0; }));
+  apres.Identifier();
+  ASSERT_TRUE(Pomper([&] { return apres.Nombre(TypeGenreMessage::ReponseLogin) == 1; }));
+  ASSERT_TRUE(Serveur->Connexion(apres.Ident)->Logue);
+  apres.Envoyer(TypeGenreMessage::KeepAlive, gros, 2);
+  ASSERT_TRUE(Pomper([&] { return apres.Nombre(TypeGenreMessage::KeepAlive) == 1 || apres.Ferme; }));
+  EXPECT_FALSE(apres.Ferme);
+}
+
+TEST_F(Lien, AConnectionNotLoggedInIsClosedAtItsLoginDeadlineALoggedOneStays) {
+  Decisions.Limites.DelaiLogin = std::chrono::milliseconds(100);
+  DemarrerServeur();
+  TPairBrut muet;
+  muet.Connecter(Boucle, Serveur->PortTcp());
+  Connecter();
+  ASSERT_TRUE(Pomper([&] { return Ident != 0 && muet.Ident != 0; }));
+  Client->DemanderIdentification(Ident, core::ChaineVersLoginCrypte(u"spr"), core::ChaineVersMotDePasseCrypte(u"secret"));
+  ASSERT_TRUE(Pomper([&] { return Client->EstLogue(); }));
+  ASSERT_TRUE(Pomper([&] { return muet.Ferme; }));
+  EXPECT_TRUE(Contient(JournalServeur, "connexion " + std::to_string(muet.Ident) + " : non identifiée dans le délai"));
+  // Well past the deadline the logged-in client still works.
+  bool fini = false;
+  Boucle.DemarrerMinuteur(std::chrono::milliseconds(300), [&] { fini = true; }, false);
+  ASSERT_TRUE(Pomper([&] { return fini; }));
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  EXPECT_FALSE(Doubler(5, o));
+  EXPECT_EQ(o->GetValeurParametreInteger(2), 10);
+  // Leaving its login starts the deadline again.
+  Client->AnnulerLogin();
+  ASSERT_TRUE(Pomper([&] { return Serveur->NombreConnexions() == 0; }));
+}
+
+TEST_F(Lien, ConnectionsNotLoggedInAreCappedLoggedOnesDoNotCount) {
+  Decisions.Limites.NonLogueesMax = 2;
+  Decisions.Limites.DelaiLogin = std::chrono::milliseconds(0);
+  DemarrerServeur();
+  ConnecterEtLoguer();
+  TPairBrut pairs[3];
+  for (auto& p : pairs) {
+    p.Connecter(Boucle, Serveur->PortTcp());
+    ASSERT_TRUE(Pomper([&] { return p.Ident != 0 || p.Ferme; }));
+  }
+  EXPECT_NE(pairs[0].Ident, 0);
+  EXPECT_NE(pairs[1].Ident, 0);
+  EXPECT_TRUE(pairs[2].Ferme);
+  EXPECT_TRUE(pairs[2].Recus.empty());
+  EXPECT_TRUE(Contient(JournalServeur, "connexion refusée : 2 connexions non identifiées en attente"));
+  EXPECT_EQ(Serveur->NombreConnexions(), 3u);
+  // One logging in makes room.
+  pairs[0].Identifier();
+  ASSERT_TRUE(Pomper([&] { return pairs[0].Nombre(TypeGenreMessage::ReponseLogin) == 1; }));
+  TPairBrut encore;
+  encore.Connecter(Boucle, Serveur->PortTcp());
+  ASSERT_TRUE(Pomper([&] { return encore.Ident != 0 || encore.Ferme; }));
+  EXPECT_FALSE(encore.Ferme);
+  EXPECT_EQ(Serveur->NombreNonLoguees(), 2u);
+}
+
+// The web server's end reads with the same rules: until the key has come
+// under the link key, big frames are refused and the key has a deadline.
+TEST_F(Lien, TheClientHoldsAServerWithoutItsKeyToTheSameLimits) {
+  struct Cas {
+    const char* nom;
+    std::string envoi;  // what the server sends instead of its key
+    const char* journal;
+  };
+  for (const Cas& c : {Cas{"silent", "", "clé de connexion absente dans le délai, connexion fermée"},
+                       Cas{"200 MiB announced", EnteteAnnoncant(kTailleMaxCharge) + std::string(60000, '\x44'),
+                           "trame refusée (taille de trame excessive), connexion fermée"},
+                       Cas{"a frame left unfinished",
+                           ConstruireTrame(Incompressible(2000), TypeFormatTrame::Crypte, &kCleLien).substr(0, 1000),
+                           "trame refusée (trame incomplète à l'échéance), connexion fermée"}}) {
+    SCOPED_TRACE(c.nom);
+    platform::EcouteurTcp ecouteur(Boucle.Contexte());
+    std::unique_ptr<TCanalLien> canal;
+    bool ferme = false;
+    TCanalLien::Rappels rappels;
+    rappels.SurFerme = [&] { ferme = true; };
+    rappels.SurErreur = [&](platform::EtapeErreurSocket, int) { ferme = true; };
+    std::string erreur;
+    ASSERT_TRUE(ecouteur.Demarrer(
+        "127.0.0.1", 0,
+        [&](std::shared_ptr<platform::ConnexionTcp> connexion) {
+          canal = std::make_unique<TCanalLien>(std::move(connexion), kCleLien, rappels);
+          canal->Demarrer();
+          if (!c.envoi.empty()) canal->EnvoyerTrame(c.envoi);
+        },
+        erreur))
+        << erreur;
+    JournalClient.clear();
+    Client = std::make_unique<TKxClientDonnees>(Boucle);
+    Client->FCleLien = kCleLien;
+    Client->FDelaiCleMs = 150;
+    Client->FDelaiTrameMs = 50;
+    Client->SurJournal = [this](const std::string& l) { JournalClient.push_back(l); };
+    ASSERT_TRUE(Client->DemarrerConnexionAuServeur(u"127.0.0.1", platform::U16(std::to_string(ecouteur.Port()))));
+    ASSERT_TRUE(Pomper([&] { return ferme; }));
+    EXPECT_EQ(JournalClient, std::vector<std::string>{c.journal});
+    EXPECT_FALSE(Client->Actif());
+    Client.reset();
+    for (int i = 0; i < 20; ++i) Boucle.Tour(false);
+  }
+}
+
+// Reading waits for the received order's handler, so a synchronous send from
+// it cannot get its answer: it fails after its delay instead of hanging, and
+// the late answer is dropped.
+TEST_F(Lien, ASynchronousSendFromAReceivedOrderFailsAtItsDeadline) {
+  ConnecterEtLoguer();
+  Client->FDelaiEnvoiImbriqueMs = 100;
+  std::optional<TRef<core::IResultat>> imbrique;
+  TCommandeNote::PendantTraitement = [&] {
+    std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+    imbrique = Doubler(3, o);
+  };
+  auto note = Nouveau<TCommandeNote>();
+  note->SetValeurParametreInteger(1, 1);
+  Serveur->EnvoyerOrdre(TypeGenreEchange::GE_Unique, Ident, *note);
+  ASSERT_TRUE(Pomper([&] { return imbrique.has_value(); }));
+  ASSERT_TRUE(*imbrique);
+  EXPECT_TRUE((*imbrique)->GetEstUneErreur());
+  EXPECT_EQ((*imbrique)->GetMessage(),
+            u"TKxClientServeur.EnvoyerOrdreReseauSynchrone : réponse absente dans le délai (envoi depuis un ordre reçu)");
+  TCommandeNote::PendantTraitement = nullptr;
+  ASSERT_TRUE(Pomper([&] { return Contient(JournalClient, "réponse sans demande ignorée"); }));
+  // Not nested, the same send gets its answer.
+  std::unique_ptr<TOrdreDouble, core::TLibereur> o;
+  EXPECT_FALSE(Doubler(4, o));
+  EXPECT_EQ(o->GetValeurParametreInteger(2), 8);
 }
 
 // ---- with the clock under the test's control

@@ -403,10 +403,32 @@ bool TLecteurTrames::Verifier() {
   return FErreur == TypeErreurTrame::Aucune;
 }
 
+size_t TLecteurTrames::ProchainPas() const {
+  const size_t dispo = FTampon.size() - FAVerifier;
+  if (!FEnteteVerifiee) return kTailleEnteteTrame - dispo;
+  const auto* o = reinterpret_cast<const Byte*>(FTampon.data() + FAVerifier);
+  const size_t entetes = kTailleEnteteTrame + core::TClassCryptageClientServeur::kTailleEntete;
+  if (EstChiffre(static_cast<TypeFormatTrame>(o[1])) && dispo < entetes) return entetes - dispo;
+  return kTailleEnteteTrame + LongueurAnnoncee(o) - dispo;
+}
+
+// Taken up to each next check only, so that nothing past a refused header
+// is ever kept; a refused stream's bytes are given back.
 bool TLecteurTrames::Ajouter(const void* octets, size_t taille) {
   if (FErreur != TypeErreurTrame::Aucune) return false;
-  FTampon.append(static_cast<const char*>(octets), taille);
-  return Verifier();
+  const char* p = static_cast<const char*>(octets);
+  while (taille > 0) {
+    const size_t pas = std::min(taille, ProchainPas());
+    FTampon.append(p, pas);
+    p += pas;
+    taille -= pas;
+    if (!Verifier()) {
+      std::string().swap(FTampon);
+      FDebut = FAVerifier = 0;
+      return false;
+    }
+  }
+  return true;
 }
 
 bool TLecteurTrames::SetChargeMax(Cardinal chargeMax) {
@@ -414,7 +436,10 @@ bool TLecteurTrames::SetChargeMax(Cardinal chargeMax) {
   if (FErreur != TypeErreurTrame::Aucune) return false;
   FAVerifier = FDebut;
   FEnteteVerifiee = false;
-  return Verifier();
+  if (Verifier()) return true;
+  std::string().swap(FTampon);
+  FDebut = FAVerifier = 0;
+  return false;
 }
 
 bool TLecteurTrames::Extraire(const TCleTrame* cle, std::string& corps) {
@@ -425,6 +450,11 @@ bool TLecteurTrames::Extraire(const TCleTrame* cle, std::string& corps) {
   const auto format = static_cast<TypeFormatTrame>(o[1]);
   std::string_view charge(FTampon.data() + FDebut + kTailleEnteteTrame, n);
   FErreur = DecoderCharge(format, charge, cle, corps, FChargeMax);
+  if (FErreur != TypeErreurTrame::Aucune) {
+    std::string().swap(FTampon);
+    FDebut = FAVerifier = 0;
+    return false;
+  }
   FDebut += kTailleEnteteTrame + n;
   // Drop consumed bytes once they outweigh what is left; the room a rare
   // huge frame took is given back once nothing is pending.
@@ -434,7 +464,7 @@ bool TLecteurTrames::Extraire(const TCleTrame* cle, std::string& corps) {
     FDebut = 0;
     if (FTampon.empty() && FTampon.capacity() > kGardeTampon) std::string().swap(FTampon);
   }
-  return FErreur == TypeErreurTrame::Aucune;
+  return true;
 }
 
 // ---- discovery

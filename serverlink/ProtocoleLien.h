@@ -294,7 +294,7 @@ std::string TexteErreurTrame(TypeErreurTrame AErreur);
 // an enciphered frame's cipher sizes, are checked as soon as their bytes are
 // in, for every frame of what was added, before its payload is kept: bytes
 // are kept only up to the accepted announced lengths. A refused frame leaves
-// the reader failed (the connection is then closed).
+// the reader failed, holding nothing (the connection is then closed).
 class TLecteurTrames {
  public:
   explicit TLecteurTrames(bool AChiffreesSeulement = true, Cardinal AChargeMax = kTailleMaxCharge)
@@ -315,6 +315,9 @@ class TLecteurTrames {
  private:
   bool Verifier();
   bool VerifierEntete(size_t APosition);
+  // Bytes to take before the next check (the end of a header, of a cipher
+  // header or of the frame).
+  size_t ProchainPas() const;
   std::string FTampon;
   size_t FDebut = 0;
   // The first frame not wholly checked yet, and whether its header is.

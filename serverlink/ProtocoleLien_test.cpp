@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -205,6 +206,132 @@ TEST(ProtocoleLien, WrongKeyFailsTheDigest) {
   const TCleTrame autre{u"FFEEDDCCBBAA99887766554433221100"};
   EXPECT_FALSE(l.Extraire(&autre, corps));
   EXPECT_EQ(l.Erreur(), TypeErreurTrame::EmpreinteInvalide);
+}
+
+// The bytes a peer sends when it announces an enciphered frame of N bytes
+// (its cipher header consistent with N unless told) and stops after
+// AEnvoyes bytes of payload.
+std::string TrameCommencee(Cardinal n, size_t envoyes, Cardinal total = 0, Cardinal clair = 0) {
+  std::string t;
+  TEcrivainOctets w(t);
+  w.Octet(kVersionTrame);
+  w.Octet(static_cast<Byte>(TypeFormatTrame::Crypte));
+  w.Entier(n);
+  std::string charge(16 + 16, '\x11');
+  TEcrivainOctets c(charge);
+  c.Entier(total ? total : n);
+  c.Entier(clair ? clair : n - 56);
+  charge.resize(std::max<size_t>(envoyes, charge.size()), '\x22');
+  t += charge.substr(0, envoyes);
+  return t;
+}
+
+// A peer not logged in: what the reader keeps never passes the limit plus a
+// header, however the bytes are cut, and a refusal keeps nothing.
+TEST(ProtocoleLien, ANotLoggedInPeerNeverHasMoreKeptThanTheLimit) {
+  constexpr Cardinal kLimite = kTailleMaxChargeAvantLogin;
+  struct Cas {
+    const char* nom;
+    std::string octets;
+    TypeErreurTrame attendue;
+  };
+  const Cas cas[] = {
+      {"200 MiB announced, 1 MiB sent", TrameCommencee(kTailleMaxCharge, 1 << 20), TypeErreurTrame::TailleExcessive},
+      {"one byte above the limit", TrameCommencee(kLimite + 1, 64 * 1024), TypeErreurTrame::TailleExcessive},
+      {"cipher total above the announced length", TrameCommencee(kLimite, 8000, kLimite + 16),
+       TypeErreurTrame::TailleChiffrementInvalide},
+      {"cipher plain size claiming 200 MiB", TrameCommencee(kLimite, 8000, kLimite, kTailleMaxCharge),
+       TypeErreurTrame::TailleChiffrementInvalide},
+      {"the limit announced, stopping 10 bytes short", TrameCommencee(kLimite, kLimite - 10), TypeErreurTrame::Aucune},
+  };
+  for (const Cas& c : cas)
+    for (size_t morceau : {size_t(1), size_t(1000), size_t(64 * 1024)}) {
+      SCOPED_TRACE(std::string(c.nom) + ", by " + std::to_string(morceau));
+      TLecteurTrames l(true, kLimite);
+      size_t plus = 0;
+      bool accepte = true;
+      for (size_t i = 0; i < c.octets.size() && accepte; i += morceau) {
+        accepte = l.Ajouter(c.octets.data() + i, std::min(morceau, c.octets.size() - i));
+        plus = std::max(plus, l.TailleEnAttente());
+      }
+      EXPECT_LE(plus, kTailleEnteteTrame + kLimite);
+      EXPECT_EQ(l.Erreur(), c.attendue);
+      if (c.attendue != TypeErreurTrame::Aucune) {
+        EXPECT_EQ(l.TailleEnAttente(), 0u);
+      }
+      std::string corps;
+      EXPECT_FALSE(l.Extraire(&kCle, corps));
+    }
+}
+
+// What the header alone tells is refused on the header's six bytes.
+TEST(ProtocoleLien, AnImpossibleLengthIsRefusedFromTheHeaderAlone) {
+  struct Cas {
+    const char* nom;
+    Cardinal limite;
+    Cardinal longueur;
+    TypeErreurTrame attendue;
+  };
+  for (const Cas& c : {Cas{"above the limit in force", 4096, 4097, TypeErreurTrame::TailleExcessive},
+                       Cas{"above the protocol limit", kTailleMaxCharge, kTailleMaxCharge + 1, TypeErreurTrame::TailleExcessive},
+                       Cas{"below the cipher minimum", 4096, 55, TypeErreurTrame::TailleChiffrementInvalide},
+                       Cas{"the cipher minimum", 4096, 56, TypeErreurTrame::Aucune},
+                       Cas{"the limit in force", 4096, 4096, TypeErreurTrame::Aucune}}) {
+    SCOPED_TRACE(c.nom);
+    TLecteurTrames l(true, c.limite);
+    const std::string entete = TrameCommencee(c.longueur, 0);
+    ASSERT_EQ(entete.size(), kTailleEnteteTrame);
+    EXPECT_EQ(l.Ajouter(entete.data(), entete.size()), c.attendue == TypeErreurTrame::Aucune);
+    EXPECT_EQ(l.Erreur(), c.attendue);
+  }
+}
+
+// Frames that came under one limit are judged again when it is lowered, and
+// the decoded body is held to the limit as well as the payload.
+TEST(ProtocoleLien, TheLimitCanBeRaisedAndLoweredAndBindsTheDecodedBody) {
+  const std::string grande = ConstruireTrame(std::string(20000, 'g') + "fin", TypeFormatTrame::Crypte, &kCle);
+  TLecteurTrames l(true, kTailleMaxChargeAvantLogin);
+  EXPECT_FALSE(l.Ajouter(grande.data(), grande.size()));
+  EXPECT_EQ(l.Erreur(), TypeErreurTrame::TailleExcessive);
+
+  TLecteurTrames logue(true, kTailleMaxChargeAvantLogin);
+  ASSERT_TRUE(logue.SetChargeMax(kTailleMaxCharge));
+  ASSERT_TRUE(logue.Ajouter(grande.data(), grande.size()));
+  ASSERT_TRUE(logue.Ajouter(grande.data(), grande.size()));
+  std::string corps;
+  ASSERT_TRUE(logue.Extraire(&kCle, corps));
+  EXPECT_EQ(corps.size(), 20003u);
+  // Back to the small limit: the second frame, already in, is refused.
+  EXPECT_FALSE(logue.SetChargeMax(kTailleMaxChargeAvantLogin));
+  EXPECT_EQ(logue.Erreur(), TypeErreurTrame::TailleExcessive);
+  EXPECT_EQ(logue.TailleEnAttente(), 0u);
+  EXPECT_FALSE(logue.Extraire(&kCle, corps));
+
+  // 1 MB of one letter deflates to about 1 KiB, within the payload limit.
+  const std::string bombe = ConstruireTrame(std::string(1 << 20, 'b'), TypeFormatTrame::CompresseCrypte, &kCle);
+  ASSERT_LT(bombe.size(), kTailleEnteteTrame + kTailleMaxChargeAvantLogin);
+  TLecteurTrames petit(true, kTailleMaxChargeAvantLogin);
+  ASSERT_TRUE(petit.Ajouter(bombe.data(), bombe.size()));
+  EXPECT_FALSE(petit.Extraire(&kCle, corps));
+  EXPECT_EQ(petit.Erreur(), TypeErreurTrame::DecompressionImpossible);
+  EXPECT_TRUE(corps.empty());
+}
+
+// Several frames in one piece: each is checked before the next is kept.
+TEST(ProtocoleLien, AGoodFrameFollowedByARefusedHeaderInOnePieceKeepsNothingOfTheRest) {
+  std::string flux = ConstruireTrame("premier", TypeFormatTrame::Crypte, &kCle);
+  const size_t premier = flux.size();
+  flux += TrameCommencee(kTailleMaxCharge, 60000);
+  TLecteurTrames l(true, kTailleMaxChargeAvantLogin);
+  EXPECT_FALSE(l.Ajouter(flux.data(), flux.size()));
+  EXPECT_EQ(l.Erreur(), TypeErreurTrame::TailleExcessive);
+  EXPECT_EQ(l.TailleEnAttente(), 0u);
+  // The same first frame alone passes.
+  TLecteurTrames seul(true, kTailleMaxChargeAvantLogin);
+  ASSERT_TRUE(seul.Ajouter(flux.data(), premier));
+  std::string corps;
+  ASSERT_TRUE(seul.Extraire(&kCle, corps));
+  EXPECT_EQ(corps, "premier");
 }
 
 TEST(ProtocoleLien, DiscoveryDatagramsHaveTheDocumentedBytes) {
