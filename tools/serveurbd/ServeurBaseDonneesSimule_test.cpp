@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -103,6 +104,7 @@ class ServeurSimule : public ::testing::Test {
     if (!ABaseDemo) p.FichierBase = FichierBase;
     p.ElevesDemo = 60;
     p.SurJournal = [this](const std::string& l) { Journal.push_back(l); };
+    p.Limites = Limites;
     Serveur = std::make_unique<TServeurBaseDonneesSimule>(Boucle, p);
     std::string erreur;
     ASSERT_TRUE(Serveur->Demarrer(erreur)) << erreur;
@@ -223,6 +225,7 @@ class ServeurSimule : public ::testing::Test {
   core::Integer Ident = 0;
   std::optional<serverlink::TypeReponseLogin> Login;
   std::vector<std::string> Journal;
+  serverlink::TLimitesConnexions Limites;
 };
 
 TEST_F(ServeurSimule, FirstStartDrawsItsSecretsIntoPrivateFilesAndKeepsThemAfterwards) {
@@ -871,6 +874,62 @@ TEST_F(ServeurSimule, AKeepAliveIsAnsweredUnderItsSequenceBeforeAndAfterLogin) {
   envoyer(serverlink::TypeGenreMessage::Identification, 42, demande);
   ASSERT_TRUE(Pomper([&] { return recu(serverlink::TypeGenreMessage::ReponseLogin); }));
   repondu(43);
+}
+
+// Peers that never log in: one announcing 200 MiB, one stopping inside a
+// small frame, one silent. Each is closed, at once or at its deadline, while
+// a logged-in client stays.
+TEST_F(ServeurSimule, PeersNotLoggedInAreClosedOnTheirHeaderOrAtTheirDeadlines) {
+  Limites.DelaiTrame = std::chrono::milliseconds(100);
+  Limites.DelaiLogin = std::chrono::milliseconds(300);
+  Demarrer();
+  Connecter();
+  ASSERT_EQ(Loguer(u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
+  std::string erreur;
+  auto cle = serverlink::LireFichierCleLien(Serveur->CheminCleLien(), erreur);
+  ASSERT_TRUE(cle) << erreur;
+  struct TPair {
+    std::unique_ptr<serverlink::TCanalLien> Canal;
+    bool Accueilli = false;
+    bool Ferme = false;
+  };
+  TPair pairs[3];
+  for (TPair& p : pairs) {
+    serverlink::TCanalLien::Rappels r;
+    r.SurMessage = [&p](const serverlink::TypeEnteteOrdre& e, std::string_view c) {
+      if (e.Genre == serverlink::TypeGenreMessage::ClefConnexion) {
+        const auto k = serverlink::TCleTrame::DepuisOctets(reinterpret_cast<const uint8_t*>(c.data()), c.size());
+        p.Canal->SetCleEnvoi(k);
+        p.Canal->SetCleReception(k);
+      }
+      p.Accueilli = e.Genre == serverlink::TypeGenreMessage::AnnonceHost;
+    };
+    r.SurFerme = [&p] { p.Ferme = true; };
+    r.SurErreur = [&p](platform::EtapeErreurSocket, int) { p.Ferme = true; };
+    r.SurTrameRefusee = [&p](serverlink::TypeErreurTrame) { p.Ferme = true; };
+    p.Canal = serverlink::TCanalLien::Connecter(Boucle.Contexte(), "127.0.0.1", Serveur->PortTcp(), *cle, r);
+    ASSERT_TRUE(Pomper([&] { return p.Accueilli; }));
+  }
+  std::string annonce;
+  serverlink::TEcrivainOctets w(annonce);
+  w.Octet(serverlink::kVersionTrame);
+  w.Octet(static_cast<core::Byte>(serverlink::TypeFormatTrame::Crypte));
+  w.Entier(serverlink::kTailleMaxCharge);
+  pairs[0].Canal->EnvoyerTrame(annonce + std::string(60000, '\x21'));
+  const std::string petite =
+      serverlink::ConstruireTrame(std::string(8000, 'p'), serverlink::TypeFormatTrame::Crypte, &*cle);
+  pairs[1].Canal->EnvoyerTrame(petite.substr(0, 1000));
+  ASSERT_TRUE(Pomper([&] { return pairs[0].Ferme && pairs[1].Ferme && pairs[2].Ferme; }));
+  const auto journalise = [&](const std::string& ATexte) {
+    return std::count_if(Journal.begin(), Journal.end(),
+                         [&](const std::string& l) { return l.find(ATexte) != std::string::npos; });
+  };
+  EXPECT_EQ(journalise("trame refusée (taille de trame excessive)"), 1);
+  EXPECT_EQ(journalise("trame refusée (trame incomplète à l'échéance)"), 1);
+  EXPECT_EQ(journalise("non identifiée dans le délai"), 1);
+  EXPECT_EQ(Serveur->Lien().NombreConnexions(), 1u);
+  EXPECT_TRUE(Client->EstLogue());
+  EXPECT_TRUE(Client->GetActifTcp());
 }
 
 TEST_F(ServeurSimule, WithoutABaseFileItGeneratesTheDemoBaseOnceAndServesIt) {
