@@ -93,7 +93,7 @@ inline constexpr Byte kVersionTrame = 1;
 inline constexpr Cardinal kTailleEnteteTrame = 6;
 inline constexpr Cardinal kTailleMaxCharge = 209715200;  // 200 MiB
 // Before login the longest frame is an identification (about 300 bytes
-// enciphered); this leaves room and keeps a silent peer cheap.
+// enciphered): room to spare, and little held for a peer that never logs in.
 inline constexpr Cardinal kTailleMaxChargeAvantLogin = 16 * 1024;
 inline constexpr uint64_t kDelaiTrameMs = 30000;
 inline constexpr uint64_t kDelaiLoginMs = 60000;
