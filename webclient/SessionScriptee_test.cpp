@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Aleatoire.h"
+
 namespace webclient::test {
 
 TypeFabriqueSessionUtilisateur FabriqueScriptee(std::shared_ptr<TScript> AScript) {
@@ -73,6 +75,16 @@ int Reponse::CodeErreur() const {
   if (Session != u"0" || Ordre != u"0" || g == String::npos || xml.find(u"<ErreurReponse") == String::npos) return -1;
   return std::stoi(platform::U8(xml.substr(g + 11)));
 }
+
+namespace {
+class TPremierTirage final : public platform::SourceAleatoire {
+ public:
+  uint32_t Suivant(uint32_t) override { return 0; }
+};
+}  // namespace
+
+SlotsEnOrdre::SlotsEnOrdre() { platform::InstallerSourceAleatoire(std::make_unique<TPremierTirage>()); }
+SlotsEnOrdre::~SlotsEnOrdre() { platform::InstallerSourceAleatoire(nullptr); }
 
 void AvecHorloge::SetUp() {
   auto h =

@@ -86,6 +86,17 @@ struct Reponse {
   int CodeErreur() const;
 };
 
+// New sessions take the slots in order (2, 3, ...), as the tests name them:
+// every draw gives the first candidate, and the walk then takes the next
+// free slot. The process's random source is back at the end.
+class SlotsEnOrdre {
+ public:
+  SlotsEnOrdre();
+  ~SlotsEnOrdre();
+  SlotsEnOrdre(const SlotsEnOrdre&) = delete;
+  SlotsEnOrdre& operator=(const SlotsEnOrdre&) = delete;
+};
+
 // A fixed date for the tests that move the clock.
 class AvecHorloge : public ::testing::Test {
  protected:

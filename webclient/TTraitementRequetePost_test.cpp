@@ -158,6 +158,7 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
   };
   Navigateur NouveauNavigateur() { return Navigateur{this, 0, 0, {}}; }
 
+  SlotsEnOrdre FSlotsEnOrdre;
   webserver::test::DossierTemporaire FDossier;
   std::shared_ptr<TScript> FScript = std::make_shared<TScript>();
   core::TRef<TPublicationFactice> FPublication;

@@ -132,7 +132,14 @@ void TBlackListServeurHttp::ComposerPageBlackList(TReponseHttp& AReponse) const 
   AReponse.NonCachableEtendu();
 }
 
+bool TBlackListServeurHttp::NecessaireEnregistrerEvenementSurDisque() const {
+  constexpr core::TDateTime kIntervalleEcriture = 60.0 / 86400.0;
+  return FModifie &&
+         (FDerniereEcriture == 0 || platform::HorlogeCourante().Maintenant() - FDerniereEcriture >= kIntervalleEcriture);
+}
+
 void TBlackListServeurHttp::EnregistrementEvenementSurDisque(StringView ASessionsOuvertes) {
+  FDerniereEcriture = platform::HorlogeCourante().Maintenant();
   if (FJournal) {
     for (const auto& [adresse, c] : FClients)
       FJournal->Ecrire(adresse + u" score " + platform::U16(std::to_string(c.Score)) +
