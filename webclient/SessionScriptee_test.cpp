@@ -37,7 +37,10 @@ void TSessionScriptee::Execute(webserver::typeEvenementAccesSurSite& AEvenement,
                                StringView AIdSaisie, StringView AParametre,
                                std::optional<webserver::TypeGenreEspace>) {
   FScript->Appels.push_back({FNumero, String(ANomFonction), String(AParametre), String(AIdSaisie)});
-  if (ANomFonction == u"Authentification") {
+  if (ANomFonction == u"Authentification" && FScript->RefuserAuthentification) {
+    AEvenement = webserver::typeEvenementAccesSurSite::E_A_AuthentificationRefuse;
+    AErreur = TypeHttpErreurRequete::HttpErreurRequete_Authentification;
+  } else if (ANomFonction == u"Authentification") {
     Authentifie = true;
     NumeroUtilisateur = 20;
     Ident = 4321;

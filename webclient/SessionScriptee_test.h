@@ -28,6 +28,7 @@ struct TScript {
   core::Integer Creations = 0;
   String ReponseFixe;  // when set, every answer
   std::map<String, TypeHttpErreurRequete> Erreurs;  // by function
+  bool RefuserAuthentification = false;  // a wrong proof: refused, error 9
   std::map<core::Cardinal, class TSessionScriptee*> Sessions;  // the last one of each slot
 };
 

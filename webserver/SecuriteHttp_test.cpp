@@ -173,6 +173,22 @@ TEST_F(BlackList, ForbiddenAddressesAlwaysAndDiskWriteWhenChanged) {
   FListe.FJournal = nullptr;
 }
 
+TEST_F(BlackList, TheDiskWriteComesAtMostOnceAMinute) {
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "nothing happened";
+  Get("/login", "10.1.1.1");
+  EXPECT_TRUE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "never written: at once";
+  FListe.EnregistrementEvenementSurDisque(u"");
+  Get("/login", "10.1.1.1");
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FHorloge->Avancer(59 * 1000);
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FHorloge->Avancer(1000);
+  EXPECT_TRUE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FListe.EnregistrementEvenementSurDisque(u"");
+  FHorloge->Avancer(120 * 1000);
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "unchanged since: nothing to write";
+}
+
 TEST_F(BlackList, TheProductListIsOnePerProcess) {
   EXPECT_EQ(TVlqHttpBlackListServeurHttp::Instance(), nullptr);
   auto& liste = TVlqHttpBlackListServeurHttp::Creer(&FServeur);
