@@ -77,8 +77,10 @@ class TBlackListServeurHttp {
   // From the CAS relay settings (FGetIPProxyCASAutorisees) and the file.
   void LireAdressesProxyCAsAutorisees();
 
+  // The quarantine's length when none is set (0 or less).
+  static constexpr core::Integer kDureeQuarantaineParDefaut = 30;  // minutes
   bool FQuarantaineIPSuspecte = true;
-  core::Integer FDureeQuarantaineIPSuspecte = 30;  // minutes
+  core::Integer FDureeQuarantaineIPSuspecte = kDureeQuarantaineParDefaut;  // minutes
   core::Integer FSeuilQuarantaine = 10;
   TListeAdresses FAdressesInterdites;
   TListeAdresses FAdressesPrivilegiees;

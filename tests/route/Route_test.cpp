@@ -107,8 +107,11 @@ TEST_F(Route, AParentOpensHisSpaceLogsInAndReadsTheHolidays) {
   EXPECT_EQ(page.Statut, 200);
   EXPECT_NE(page.Corps.find("Start (2,"), std::string::npos);
 
-  // The first session of the server is slot 2.
-  EXPECT_TRUE(parametres.Brut.starts_with(u"2##")) << platform::U8(parametres.Brut.substr(0, 80));
+  // The session's slot is drawn among 2 to 9999; the answer names it.
+  const uint64_t slot = std::stoull(platform::U8(parametres.Session));
+  EXPECT_GE(slot, 2u);
+  EXPECT_LE(slot, 9999u);
+  EXPECT_TRUE(parametres.Brut.starts_with(parametres.Session + u"##")) << platform::U8(parametres.Brut.substr(0, 80));
   {
     const auto d = Document(parametres.Xml);
     const auto racine = d.Racine();
