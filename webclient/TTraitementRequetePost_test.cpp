@@ -479,6 +479,28 @@ TEST_F(ProtocoleGestionnaire, BlackListAndProxy) {
   }
 }
 
+TEST_F(ProtocoleGestionnaire, CallsRefusedForTheirOrderNumberCountAgainstTheAddress) {
+  FServeur->FAdressesProxy.Ajouter(u"127.0.0.1");
+  const std::string client = "X-Forwarded-For: 192.0.2.9\r\n";
+  std::vector<int> codes;
+  std::vector<core::Integer> scores;
+  Client([&] {
+    // A path without its block, a block whose order is not the form's, a
+    // stale block on an upload: each error 11, each counted.
+    const std::string chemins[] = {"/appelfonction", "/appelfonctionz00000n" + platform::U8(Ordre(1)) + "y",
+                                   "/uploadfichierz00000n" + platform::U8(Ordre(1)) + "y"};
+    for (int i = 0; i < 6; ++i) {
+      const Champs champs{{"session", u"0"}, {"NumeroDeSession", u"3"}, {"numeroordrecommunication", Ordre(2)},
+                          {"nomdefonction", u"FonctionParametres"}};
+      codes.push_back(Reponse(Poster(chemins[i % 3], champs, client)).CodeErreur());
+      scores.push_back(FBlackList.Score(u"192.0.2.9"));
+    }
+  });
+  EXPECT_EQ(codes, (std::vector<int>{11, 11, 11, 11, 11, 7}));
+  EXPECT_EQ(scores, (std::vector<core::Integer>{2, 4, 6, 8, 10, 11})) << "the last one answered by the list";
+  EXPECT_EQ(FBlackList.Score(u"127.0.0.1"), 0);
+}
+
 TEST_F(ProtocoleGestionnaire, CASRelayOnlyWithItsParameters) {
   FBlackList.FAdressesProxyCAS.Ajouter(u"127.0.0.1");
   String sansParametres, relaye, erreurAilleurs;
