@@ -473,6 +473,8 @@ size_t TApplicationServeurHttp::EntierPublication(StringView ACle, size_t ADefau
 
 void TApplicationServeurHttp::InstallerListeNoire(webserver::TKxServeurHttp& ACoeur) {
   auto& liste = webserver::TVlqHttpBlackListServeurHttp::Creer(&ACoeur);
+  FJournalListeNoire = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"Blacklist", u"Blacklist.txt");
+  liste.FJournal = FJournalListeNoire.get();
   liste.SetDossier(FEnvironnement.RepertoireDonnees);
   liste.LireAdressesPrivilegiees();
   liste.LireAdressesProxy();
@@ -485,6 +487,7 @@ void TApplicationServeurHttp::LibererListeNoire() {
   auto* liste = webserver::TVlqHttpBlackListServeurHttp::Instance();
   auto* coeur = FServeurHttp ? FServeurHttp->ServeurCore() : nullptr;
   if (liste && coeur && liste->Serveur() == coeur) webserver::TVlqHttpBlackListServeurHttp::Liberer();
+  FJournalListeNoire.reset();
 }
 
 fs::path TApplicationServeurHttp::RepertoireFichiersPublies() const { return FEnvironnement.RepertoireDonnees / "wwwroot"; }

@@ -36,6 +36,7 @@ class ControleService;
 }
 
 namespace webserver {
+class TJournalHttp;
 class TKxServeurHttp;
 }
 
@@ -316,6 +317,8 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   TypeFabriqueServeurHttp FFabriqueServeurHttp;
   std::unique_ptr<IServeurHttpApplication> FServeurHttp;
   std::unique_ptr<IClientWebApplication> FClientWeb;
+  // The black list's journal "Blacklist", for as long as the list.
+  std::unique_ptr<webserver::TJournalHttp> FJournalListeNoire;
   bool FModeExclusifConsultationTemporaire = false;
   bool FStopperPublicationUrgence = false;
   core::Integer FTraitementsServeur = 0;

@@ -287,7 +287,7 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
       return client;
     };
     webserver::TBlackListServeurHttp* liste = nullptr;
-    bool privilegiee = false, boucleLocale = true, proxy = false;
+    bool privilegiee = false, boucleLocale = true, proxy = false, journal = false;
     boucle.Poster([&] {
       liste = coeur ? coeur->FBlackList : nullptr;
       EXPECT_EQ(liste, webserver::TVlqHttpBlackListServeurHttp::Instance());
@@ -295,6 +295,7 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
         privilegiee = liste->EstPrivilegiee(u"192.0.2.50");
         boucleLocale = liste->EstPrivilegiee(u"127.0.0.1");
         proxy = coeur->FAdressesProxy.Contient(u"10.9.9.9");
+        journal = liste->FJournal != nullptr;
       }
       a->Terminate();
     });
@@ -305,6 +306,7 @@ TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLi
     EXPECT_TRUE(privilegiee);
     EXPECT_FALSE(boucleLocale) << "the operator's list replaces loopback";
     EXPECT_TRUE(proxy);
+    EXPECT_TRUE(journal) << "its periodic write has its journal";
     EXPECT_EQ(webserver::TVlqHttpBlackListServeurHttp::Instance(), nullptr) << "freed with the server";
     ASSERT_EQ(limites.size(), 1u) << c.Publication;
     EXPECT_EQ(limites[0], c.Limites) << c.Publication;

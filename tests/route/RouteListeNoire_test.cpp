@@ -98,6 +98,9 @@ TEST_F(RouteListeNoire, WrongProofsQuarantineTheAddressAndTheRightPasswordIsThen
   EXPECT_NE(autreAdresse.find(u"PageVacancesReponse"), String::npos) << "another address logs in";
   EXPECT_EQ(codeBoucleLocale, -1);
   EXPECT_NE(boucleLocale.find(u"PageVacancesReponse"), String::npos);
+  // The list's journal names the address, once the program has written it.
+  ASSERT_TRUE(FBanc->ArreterServeurWeb());
+  EXPECT_NE(FBanc->Journal("Blacklist").find("192.0.2.7 score "), std::string::npos) << FBanc->Journal("Blacklist");
 }
 
 TEST_F(RouteListeNoire, TenThousandFirstCallsFromOneAddressLeaveAnotherLoggingInAtOnce) {
