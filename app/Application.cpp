@@ -24,6 +24,7 @@
 #include "platform/ServiceSystemd.h"
 #include "platform/Syslog.h"
 #include "platform/Texte.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/JournauxHttp.h"
 #include "webserver/ServeurHttp.h"
 
@@ -41,6 +42,11 @@ const platform::EnregistrementEtat GEnregistrementApplication("app.Application",
 constexpr char16_t kSectionPublication[] = u"PARAMETRESPUBLICATION";
 constexpr char16_t kClePort[] = u"PORT";
 constexpr char16_t kCleNombreMaxConnexions[] = u"NOMBREMAXCONNEXIONS";
+constexpr char16_t kCleDureeSessionNonAuthentifiee[] = u"DUREESESSIONNONAUTHENTIFIEE";
+constexpr char16_t kCleMaxSessionsNonAuthentifieesParAdresse[] = u"MAXSESSIONSNONAUTHENTIFIEESPARADRESSE";
+// The web client's defaults (the session table's own).
+constexpr size_t kDureeSessionNonAuthentifieeParDefaut = 60;
+constexpr size_t kMaxSessionsNonAuthentifieesParDefaut = 32;
 constexpr char16_t kSectionServiceWebAdmin[] = u"PARAMETRESSERVICEWEBADMIN";
 // A site may replace the base key of the service strings; its database server
 // must then be given the same.
@@ -445,21 +451,43 @@ core::Word TApplicationServeurHttp::PortPublie() const {
 }
 
 size_t TApplicationServeurHttp::NombreMaxConnexions() {
-  constexpr size_t kDefaut = 10000;
-  const auto texte = FPersistance->LireCle(kSectionPublication, kCleNombreMaxConnexions);
-  if (!texte) return kDefaut;
+  return EntierPublication(kCleNombreMaxConnexions, 10000, 999999999, u"Nombre maximal de connexions");
+}
+
+size_t TApplicationServeurHttp::EntierPublication(StringView ACle, size_t ADefaut, size_t AMax, StringView ALibelle) {
+  const auto texte = FPersistance->LireCle(kSectionPublication, ACle);
+  if (!texte) return ADefaut;
   size_t v = 0;
   bool lu = !texte->empty() && texte->size() <= 9;
   for (char16_t c : *texte) {
     if (c < u'0' || c > u'9') lu = false;
     if (lu) v = v * 10 + (c - u'0');
   }
-  if (lu && v > 0) return v;
-  const String m = u"Nombre maximal de connexions invalide : " + *texte + u" ; " +
-                   platform::U16(std::to_string(kDefaut)) + u" est retenu.";
+  if (lu && v > 0 && v <= AMax) return v;
+  const String m = String(ALibelle) + u" invalide : " + *texte + u" ; " + platform::U16(std::to_string(ADefaut)) +
+                   u" est retenu.";
   FJournauxEvenements->AjouterEvenement(kSourceEvenements, kPrioriteAnomalie, 1, m, u"Publication");
   Message(m, true);
-  return kDefaut;
+  return ADefaut;
+}
+
+void TApplicationServeurHttp::InstallerListeNoire(webserver::TKxServeurHttp& ACoeur) {
+  auto& liste = webserver::TVlqHttpBlackListServeurHttp::Creer(&ACoeur);
+  FJournalListeNoire = std::make_unique<webserver::TJournalHttpPeriodiqueSimple>(u"Blacklist", u"Blacklist.txt");
+  liste.FJournal = FJournalListeNoire.get();
+  liste.SetDossier(FEnvironnement.RepertoireDonnees);
+  liste.LireAdressesPrivilegiees();
+  liste.LireAdressesProxy();
+  liste.LireAdressesProxyCAsAutorisees();
+}
+
+void TApplicationServeurHttp::LibererListeNoire() {
+  // Only the list made on this application's server: the list is one per
+  // process, and another application may have made its own since.
+  auto* liste = webserver::TVlqHttpBlackListServeurHttp::Instance();
+  auto* coeur = FServeurHttp ? FServeurHttp->ServeurCore() : nullptr;
+  if (liste && coeur && liste->Serveur() == coeur) webserver::TVlqHttpBlackListServeurHttp::Liberer();
+  FJournalListeNoire.reset();
 }
 
 fs::path TApplicationServeurHttp::RepertoireFichiersPublies() const { return FEnvironnement.RepertoireDonnees / "wwwroot"; }
@@ -490,8 +518,18 @@ void TApplicationServeurHttp::LancerApplication() {
   FServeurHttp = FFabriqueServeurHttp(FBoucle, publies);
   Etape(u"serveur HTTP cr\u00E9\u00E9");
   FServeurHttp->SetNombreMaxConnexions(NombreMaxConnexions());
+  if (auto* coeur = FServeurHttp->ServeurCore()) {
+    InstallerListeNoire(*coeur);
+    Etape(u"liste noire install\u00E9e");
+  }
   if (auto* coeur = FServeurHttp->ServeurCore(); coeur && FClientWeb) {
     FClientWeb->InstallerSurServeur(*coeur);
+    FClientWeb->SetLimitesSessions(
+        static_cast<core::Cardinal>(EntierPublication(kCleDureeSessionNonAuthentifiee, kDureeSessionNonAuthentifieeParDefaut,
+                                                      86400, u"Dur\u00E9e d'une session non authentifi\u00E9e")),
+        static_cast<core::Cardinal>(EntierPublication(kCleMaxSessionsNonAuthentifieesParAdresse,
+                                                      kMaxSessionsNonAuthentifieesParDefaut, 9998,
+                                                      u"Nombre de sessions non authentifi\u00E9es par adresse")));
     Etape(u"client web install\u00E9");
   }
   const String adresse = AdresseEcoute();
@@ -580,6 +618,7 @@ void TApplicationServeurHttp::Finalize() {
   FExtensions.clear();
   if (FServeurHttp) {
     if (FClientWeb) FClientWeb->DetruireLesSessionsUtilisateurs();
+    LibererListeNoire();
     FServeurHttp.reset();
     Etape(u"serveur HTTP lib\u00E9r\u00E9");
   }

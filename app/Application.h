@@ -36,6 +36,7 @@ class ControleService;
 }
 
 namespace webserver {
+class TJournalHttp;
 class TKxServeurHttp;
 }
 
@@ -81,6 +82,10 @@ class IClientWebApplication {
   // The handlers and the three hooks of the session table.
   virtual void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) = 0;
   virtual void DetruireLesSessionsUtilisateurs() = 0;
+  // The life of a session slot not yet authenticated, and how many such
+  // slots one client address may hold (from the publication settings).
+  virtual void SetLimitesSessions(core::Cardinal /*ADureeNonAuthentifieeEnSecondes*/,
+                                  core::Cardinal /*AMaxNonAuthentifieesParAdresse*/) {}
 };
 
 // Makes the HTTP server on the loop, serving the published files' folder.
@@ -299,12 +304,21 @@ class TApplicationServeurHttp : public TApplicationNoteBase {
   // Raises webserver::EServeurHttp for a stored port that is no port.
   core::Word PortPublie() const;
   size_t NombreMaxConnexions();
+  // A whole number of the publication settings, in 1 to AMax; a wrong one
+  // is reported and the default kept.
+  size_t EntierPublication(core::StringView ACle, size_t ADefaut, size_t AMax, core::StringView ALibelle);
+  // The process's address black list on the server core, its address files
+  // read from the data folder.
+  void InstallerListeNoire(webserver::TKxServeurHttp& ACoeur);
+  void LibererListeNoire();
   bool FParametresIllisibles = false;
   bool FVidangeEnCours = false;
 
   TypeFabriqueServeurHttp FFabriqueServeurHttp;
   std::unique_ptr<IServeurHttpApplication> FServeurHttp;
   std::unique_ptr<IClientWebApplication> FClientWeb;
+  // The black list's journal "Blacklist", for as long as the list.
+  std::unique_ptr<webserver::TJournalHttp> FJournalListeNoire;
   bool FModeExclusifConsultationTemporaire = false;
   bool FStopperPublicationUrgence = false;
   core::Integer FTraitementsServeur = 0;

@@ -31,6 +31,7 @@
 #include "platform/ServiceSystemd.h"
 #include "platform/Texte.h"
 #include "platform/ContexteProcessus.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/ServeurHttp.h"
 
 extern char** environ;
@@ -231,6 +232,89 @@ TEST_F(ApplicationTest, TheWebClientGoesOnTheServerCoreAndIsResetBeforeItGoes) {
   EXPECT_LT(position(u"service web arr\u00EAt\u00E9"), position(u"client web: sessions d\u00E9truites"));
   EXPECT_LT(position(u"client web: sessions d\u00E9truites"), position(u"serveur HTTP lib\u00E9r\u00E9"));
   EXPECT_LT(position(u"serveur HTTP lib\u00E9r\u00E9"), static_cast<long>(FJournal.size()));
+}
+
+// The program's server core gets the process's black list, with the address
+// files of the data folder, and the web client the session limits of the
+// publication settings; the list goes with the server.
+TEST_F(ApplicationTest, TheServerCoreGetsTheBlackListAndTheWebClientItsSessionLimits) {
+  struct ServeurAvecCoeur : ServeurHttpFactice {
+    using ServeurHttpFactice::ServeurHttpFactice;
+    webserver::TKxServeurHttp* ServeurCore() override { return &Coeur; }
+    webserver::TKxServeurHttp Coeur;
+  };
+  struct ClientWebFactice : IClientWebApplication {
+    void InstallerSurServeur(webserver::TKxServeurHttp&) override {}
+    void DetruireLesSessionsUtilisateurs() override {}
+    void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMax) override { Limites->emplace_back(ADuree, AMax); }
+    std::vector<std::pair<core::Cardinal, core::Cardinal>>* Limites;
+  };
+  fs::create_directories(FEnv.RepertoireDonnees);
+  std::ofstream(FEnv.RepertoireDonnees / "AdressesPrivilegiees.txt") << "192.0.2.50\n";
+  std::ofstream(FEnv.RepertoireDonnees / "AdresseXForwardedFor.txt") << "10.9.9.9\n";
+  struct Cas {
+    const char* Publication;  // the section's content
+    std::pair<core::Cardinal, core::Cardinal> Limites;
+    const char16_t* Message;  // a fragment of what the operator is told, or none
+  } cas[] = {
+      {"", {60, 32}, nullptr},
+      {"<DUREESESSIONNONAUTHENTIFIEE>90</DUREESESSIONNONAUTHENTIFIEE>"
+       "<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>4</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>",
+       {90, 4}, nullptr},
+      {"<DUREESESSIONNONAUTHENTIFIEE>0</DUREESESSIONNONAUTHENTIFIEE>"
+       "<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>-3</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>",
+       {60, 32}, u"non authentifi\u00E9es par adresse invalide : -3 ; 32 est retenu."},
+      {"<MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>9999</MAXSESSIONSNONAUTHENTIFIEESPARADRESSE>", {60, 32},
+       u"invalide : 9999"},
+  };
+  for (const auto& c : cas) {
+    std::ofstream(FEnv.FichierParametres) << "<CONFIGURATION><PARAMETRESPUBLICATION>" << c.Publication
+                                          << "</PARAMETRESPUBLICATION></CONFIGURATION>";
+    std::vector<std::pair<core::Cardinal, core::Cardinal>> limites;
+    webserver::TKxServeurHttp* coeur = nullptr;
+    platform::BoucleEvenements boucle;  // one per run: a terminated loop stays so
+    auto a = std::make_unique<TApplicationServeurHttp>(FEnv, TCmdLine(std::vector<String>{}), boucle,
+                                                       [&](platform::BoucleEvenements&, const fs::path&) {
+                                                         auto s = std::make_unique<ServeurAvecCoeur>(FJournal);
+                                                         coeur = &s->Coeur;
+                                                         return s;
+                                                       });
+    a->FInvoquerServices = [](TypeGenreServiceApplication) {};
+    a->FArreterServices = [] {};
+    a->FFabriqueClientWeb = [&](TApplicationServeurHttp&) -> std::unique_ptr<IClientWebApplication> {
+      auto client = std::make_unique<ClientWebFactice>();
+      client->Limites = &limites;
+      return client;
+    };
+    webserver::TBlackListServeurHttp* liste = nullptr;
+    bool privilegiee = false, boucleLocale = true, proxy = false, journal = false;
+    boucle.Poster([&] {
+      liste = coeur ? coeur->FBlackList : nullptr;
+      EXPECT_EQ(liste, webserver::TVlqHttpBlackListServeurHttp::Instance());
+      if (liste) {
+        privilegiee = liste->EstPrivilegiee(u"192.0.2.50");
+        boucleLocale = liste->EstPrivilegiee(u"127.0.0.1");
+        proxy = coeur->FAdressesProxy.Contient(u"10.9.9.9");
+        journal = liste->FJournal != nullptr;
+      }
+      a->Terminate();
+    });
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(a->Execute(), 0);
+    const String erreurs = platform::U16(::testing::internal::GetCapturedStderr());
+    ASSERT_NE(liste, nullptr) << c.Publication;
+    EXPECT_TRUE(privilegiee);
+    EXPECT_FALSE(boucleLocale) << "the operator's list replaces loopback";
+    EXPECT_TRUE(proxy);
+    EXPECT_TRUE(journal) << "its periodic write has its journal";
+    EXPECT_EQ(webserver::TVlqHttpBlackListServeurHttp::Instance(), nullptr) << "freed with the server";
+    ASSERT_EQ(limites.size(), 1u) << c.Publication;
+    EXPECT_EQ(limites[0], c.Limites) << c.Publication;
+    if (c.Message)
+      EXPECT_NE(erreurs.find(c.Message), String::npos) << platform::U8(erreurs);
+    else
+      EXPECT_EQ(erreurs.find(u"invalide"), String::npos) << platform::U8(erreurs);
+  }
 }
 
 // The option files are written in the configuration folder even when the

@@ -2,6 +2,8 @@
 // in mode 3, a scripted user session answering 4 KiB, against the server's
 // small dynamic handler in the same run. The server runs its loop on one
 // thread (one core), the client on another with one keep-alive connection.
+// The server has the address black list as the program has it, with loopback
+// not privileged: the dearest case, where every call is looked up in it.
 #include <benchmark/benchmark.h>
 
 #include <future>
@@ -15,6 +17,7 @@
 #include "webclient/ClientWebServeurHttp.h"
 #include "webclient/CryptageParametres.h"
 #include "webserver/AiguilleurHttp.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
@@ -69,6 +72,7 @@ class TPetit : public webserver::TTraitementRequeteHttp {
 struct Banc {
   platform::BoucleEvenements Boucle;
   std::unique_ptr<webserver::TKxServeurHttp> Serveur;
+  std::unique_ptr<webserver::TBlackListServeurHttp> ListeNoire;
   std::unique_ptr<webclient::TClientWebServeurHttp> ClientWeb;
   core::TRef<TPublicationBanc> Publication = core::CreerRef<TPublicationBanc>();
   std::thread Fil;
@@ -78,6 +82,8 @@ struct Banc {
     Serveur = std::make_unique<webserver::TKxServeurHttp>(&Boucle);
     Serveur->FCompression = false;
     Serveur->Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Get, u"/ok", std::make_shared<TPetit>());
+    ListeNoire = std::make_unique<webserver::TBlackListServeurHttp>(Serveur.get());
+    ListeNoire->FAdressesPrivilegiees.Ajouter(u"192.0.2.1");
     ClientWeb = std::make_unique<webclient::TClientWebServeurHttp>(
         [](core::Cardinal, StringView, StringView) { return std::make_unique<TSessionBanc>(); });
     ClientWeb->InstallerSurServeur(*Serveur);
@@ -87,6 +93,7 @@ struct Banc {
   ~Banc() {
     Boucle.Terminer();
     Fil.join();
+    ListeNoire.reset();
     Serveur.reset();
     core::TSingletonDictionnaireExtensions::SupprimerExtension(webserver::IGestionPublicationServeurHttp::IID);
   }

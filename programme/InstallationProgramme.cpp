@@ -76,6 +76,9 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     webclient::LierPagesEspace(AServeur.Aiguilleur(), ContextePages());
   }
   void DetruireLesSessionsUtilisateurs() override { FClientWeb.DetruireLesSessionsUtilisateurs(); }
+  void SetLimitesSessions(core::Cardinal ADuree, core::Cardinal AMaxParAdresse) override {
+    FClientWeb.AnalyseRequeteXML().SetLimitesSessionsNonAuthentifiees(ADuree, AMaxParAdresse);
+  }
 
  private:
   static objectdb::TListeProxiesServicesInvocables* ProxiesBaseCourante() {

@@ -4,11 +4,15 @@
 #include <set>
 
 #include "core/CryptageInternet.h"
+#include "core/Traduction.h"
+#include "platform/Aleatoire.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "webclient/CryptageParametres.h"
 #include "webserver/HttpOutils.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/JournauxHttp.h"
+#include "webserver/ReponseHttp.h"
 #include "webserver/ServeurHttp.h"
 
 namespace webclient {
@@ -24,6 +28,13 @@ core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); 
 String Texte(uint64_t v) { return platform::U16(std::to_string(v)); }
 
 constexpr size_t kLongueurBloc = 80;
+// The slots a new session is drawn from.
+constexpr core::Cardinal kPremierSlotAlloue = 2;
+constexpr core::Cardinal kDernierSlotAlloue = kNombreMaxSession - 1;
+constexpr core::Cardinal kNombreSlotsAlloues = kDernierSlotAlloue - kPremierSlotAlloue + 1;
+// Random probes before the walk: even a table seven-eighths full yields a
+// free slot this way almost nine times in ten.
+constexpr int kTiragesAllocation = 16;
 constexpr size_t kChiffresSessionBloc = 5;
 
 // Lines are whole elements built by the slots, their values numbers and times.
@@ -71,13 +82,27 @@ Objet_AnalyseRequeteXML::~Objet_AnalyseRequeteXML() = default;
 
 void Objet_AnalyseRequeteXML::CreerSessions() {
   ListeSession.clear();
+  FSuivi.Vider();
   ListeSession.reserve(kNombreMaxSession);
   for (core::Cardinal n = 1; n <= kNombreMaxSession; ++n) {
     auto s = std::make_unique<Objet_SessionXML>(n, FFabrique);
     s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
     s->FTraceConnexion = [](StringView ALigne) { JournalConnexions().Ecrire(ALigne); };
+    s->SetSuiviNonAuthentifiees(&FSuivi);
     ListeSession.push_back(std::move(s));
   }
+}
+
+void Objet_AnalyseRequeteXML::SetLimitesSessionsNonAuthentifiees(core::Cardinal ADureeEnSecondes,
+                                                                  core::Cardinal AMaxParAdresse) {
+  FSuivi.FDureeEnSecondes = ADureeEnSecondes;
+  FSuivi.FMaxParAdresse = AMaxParAdresse;
+}
+
+bool Objet_AnalyseRequeteXML::PlaceNonAuthentifiee(const String& AAdresse) {
+  if (FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse) return true;
+  for (core::Cardinal n : FSuivi.Slots(AAdresse)) Session(n).EstLiberable();
+  return FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse;
 }
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
@@ -87,17 +112,23 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
 }
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
-  core::Cardinal i = NumeroDerniereSessionAlloue + 1;
-  if (i >= kNombreMaxSession) i = 1;
-  for (core::Cardinal essai = 0; essai < kNombreMaxSession - 1; ++essai) {
+  platform::SourceAleatoire& alea = platform::SourceAleatoireCourante();
+  const auto prendre = [this](Objet_SessionXML& s) {
+    // The identity moves on each time, wrapping rather than overflowing.
+    s.PrendreLaSession(static_cast<core::Integer>(static_cast<uint32_t>(s.IdentSession()) + kNombreMaxSession));
+    NumeroDerniereSessionAlloue = s.Numero();
+    return &s;
+  };
+  for (int tirage = 0; tirage < kTiragesAllocation; ++tirage) {
+    Objet_SessionXML& s = Session(kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues));
+    if (s.EstLiberable()) return prendre(s);
+  }
+  // A crowded table: a walk from a random start finds any slot left.
+  core::Cardinal i = kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues);
+  for (core::Cardinal essai = 0; essai < kNombreSlotsAlloues; ++essai) {
     Objet_SessionXML& s = Session(i);
-    if (s.EstLiberable()) {
-      // The identity moves on each time, wrapping rather than overflowing.
-      s.PrendreLaSession(static_cast<core::Integer>(static_cast<uint32_t>(s.IdentSession()) + kNombreMaxSession));
-      NumeroDerniereSessionAlloue = i;
-      return &s;
-    }
-    i = i == kNombreMaxSession - 1 ? 1 : i + 1;
+    if (s.EstLiberable()) return prendre(s);
+    i = i == kDernierSlotAlloue ? kPremierSlotAlloue : i + 1;
   }
   return nullptr;
 }
@@ -119,7 +150,7 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint
       AErreur = E::HttpErreurRequete_PageExpiree_1;
       return;
     }
-  } else if (!(session = Allouer())) {
+  } else if (!PlaceNonAuthentifiee(AClient.GetAdresseClient()) || !(session = Allouer())) {
     AReponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_ToutesLesSessionsOccupees);
     AErreur = E::HttpErreurRequete_ToutesLesSessionsOccupees;
     NumeroDerniereSessionConsultePourLog = 0;
@@ -181,7 +212,23 @@ void Objet_AnalyseRequeteXML::SurEvenementGetSurCommunicationAvecServeur(webserv
   AChemin = DecoderCheminSecurise(AChemin, static_cast<core::Cardinal>(n == 0 ? 0 : 1), cle);
 }
 
+bool Objet_AnalyseRequeteXML::RepondreClientEnBlackList(webserver::TKxConnexionHttp& AClient,
+                                                        webserver::TReponseHttp& AReponse) const {
+  if (AClient.Genre() != webserver::TypeGenreRequeteHttp::GRH_Post) return false;
+  const StringView avant = StringView(AClient.FPath).substr(0, AClient.FPath.find(u'z'));
+  if (avant != u"/appelfonction" && avant != u"/uploadfichier") return false;
+  const auto* liste = AClient.Serveur().FBlackList;
+  const bool proxy = liste && liste->EstUnAccesParProxy(AClient);
+  AClient.EcrireDansLogEvenements(
+      0, u"0", u"", core::Traduire(proxy ? u"EcnPrincipalServeurHttpEstUnProxyLog" : u"EcnPrincipalServeurHttpEnBlackListLog"));
+  AReponse.Corps = FSessionErreur.RenvoyerErreur(proxy ? E::HttpErreurRequete_AccesProxy : E::HttpErreurRequete_BlackList);
+  return true;
+}
+
 void Objet_AnalyseRequeteXML::InstallerSurServeur(webserver::TKxServeurHttp& AServeur) {
+  AServeur.FSurRequeteEnBlackList = [this](webserver::TKxConnexionHttp& c, webserver::TReponseHttp& r) {
+    return RepondreClientEnBlackList(c, r);
+  };
   AServeur.FSurEvenementPostSurCommunicationAvecServeur = [this](webserver::TKxConnexionHttp& c, String& chemin) {
     SurEvenementPostSurCommunicationAvecServeur(c, chemin);
   };

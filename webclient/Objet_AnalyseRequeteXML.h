@@ -1,9 +1,17 @@
 #pragma once
-// The table of the web sessions: 10000 slots numbered 1 to 10000 (10000 is
-// never allocated), allocation round-robin after the last allocated slot,
-// the sweep of ended sessions, the questions other parts ask about a session,
-// and the three server hooks: the secured POST block, the GET path filter
-// and the decoding of secured GET paths.
+// The table of the web sessions: 10000 slots numbered 1 to 10000, the sweep
+// of ended sessions, the questions other parts ask about a session, and the
+// three server hooks: the secured POST block, the GET path filter and the
+// decoding of secured GET paths.
+//
+// A new session gets a free slot drawn at random among 2 to 9999: before
+// authentication a call is protected only by the empty key, so a slot
+// number that could be foretold would let another client act inside a login
+// in progress. The client reads its number from the answer. Slot 1 is never
+// given (the common page's answers carry 1), nor 10000. A slot not
+// authenticated within its short life is freed, and one client address holds
+// at most so many unauthenticated slots: beyond, its new sessions get
+// error 5, and other addresses are not affected.
 //
 // Secured POST block: "/appelfonction" and "/uploadfichier" carry "z", 80
 // characters, "y": the session on 5 digits, "n" and the 74-character mode-1
@@ -27,6 +35,7 @@ namespace webserver {
 class TKxConnexionHttp;
 class TKxServeurHttp;
 class TJournalHttp;
+class TReponseHttp;
 }
 
 namespace webclient {
@@ -72,6 +81,10 @@ class Objet_AnalyseRequeteXML {
                                                   core::StringView ASession);
   void SurEvenementSurCommunicationAvecServeurFiltreChemin(webserver::TKxConnexionHttp& ASender, core::String& AChemin);
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur);
+  // The server's answer to a black-listed client's function call or upload:
+  // the protocol's error 7 (6 through a forbidden proxy), which the scripts
+  // show, rather than the list's page. False for any other request.
+  bool RepondreClientEnBlackList(webserver::TKxConnexionHttp& AClient, webserver::TReponseHttp& AReponse) const;
 
   // Of slot n in use (1 <= n <= 10000, not ended); empty, 0 or the common
   // space otherwise.
@@ -103,15 +116,24 @@ class Objet_AnalyseRequeteXML {
   void SetNumeroDerniereSessionAllouee(core::Cardinal n) { NumeroDerniereSessionAlloue = n; }
   const Objet_SessionErreur& SessionErreur() const { return FSessionErreur; }
 
+  // The short life of an unauthenticated slot and the most one address holds.
+  void SetLimitesSessionsNonAuthentifiees(core::Cardinal ADureeEnSecondes, core::Cardinal AMaxParAdresse);
+  const TSuiviSessionsNonAuthentifiees& SuiviNonAuthentifiees() const { return FSuivi; }
+
  private:
   Objet_SessionXML* SessionEnCours(uint64_t n);
   Objet_SessionXML* Allouer();
+  // True when the address may open one more unauthenticated slot; its own
+  // slots are probed first, so that those past their life no longer count.
+  bool PlaceNonAuthentifiee(const core::String& AAdresse);
   void CreerSessions();
 
   core::String FCleAESPourURLEtParametre;
   core::TDateTime FDateDeDerniereEnregistrementSession;
   core::Integer NumeroDerniereSessionConsultePourLog = 0;
   core::Cardinal NumeroDerniereSessionAlloue = 1;
+  // Before the slots, which point at it.
+  TSuiviSessionsNonAuthentifiees FSuivi;
   std::vector<std::unique_ptr<Objet_SessionXML>> ListeSession;
   Objet_SessionErreur FSessionErreur;
   Objet_SessionXML::TLogDeconnexionEvenement FLogDeconnexionEvenement;

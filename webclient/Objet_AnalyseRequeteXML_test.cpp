@@ -1,5 +1,9 @@
 #include "webclient/Objet_AnalyseRequeteXML.h"
 
+#include <algorithm>
+#include <set>
+
+#include "platform/Aleatoire.h"
 #include "webclient/SessionScriptee_test.h"
 #include "platform/Parametres.h"
 #include "webserver/JournauxHttp.h"
@@ -23,7 +27,7 @@ class TableSessions : public AvecHorloge {
   }
   String Appeler(uint64_t ASession, String AOrdre, StringView AParametre, StringView AFonction = u"FonctionParametres",
                  E* AErreur = nullptr) {
-    ConnexionFactice c(FServeur);
+    ConnexionFactice c(FServeur, FPair);
     String reponse;
     E erreur;
     FTable->Execute(*c, ASession, reponse, erreur, u"", false, u"", u"", AParametre, AFonction, AOrdre, std::nullopt);
@@ -31,6 +35,16 @@ class TableSessions : public AvecHorloge {
     return reponse;
   }
   String Nouvelle() { return Appeler(0, Ordre(1), Parametre(u"<P/>")); }
+  // A new session, authenticated; its slot number (0 when refused).
+  uint64_t Authentifiee() {
+    const Reponse r(Nouvelle());
+    const uint64_t n = LireNumeroSession(r.Session);
+    if (n != 0) Appeler(n, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+    return n;
+  }
+  core::Cardinal NonAuthentifiees(const std::string& APair) const {
+    return FTable->SuiviNonAuthentifiees().Nombre(platform::U16(APair));
+  }
   String Poster(String AChemin) {
     ConnexionFactice c(FServeur);
     FTable->SurEvenementPostSurCommunicationAvecServeur(*c, AChemin);
@@ -43,37 +57,157 @@ class TableSessions : public AvecHorloge {
     return u"z" + s + u"n" + String(AOrdre) + u"y";
   }
 
+  SlotsEnOrdre FSlotsEnOrdre;
   webserver::test::DossierTemporaire FDossier;
   webserver::TKxServeurHttp FServeur;
   std::shared_ptr<TScript> FScript = std::make_shared<TScript>();
   std::unique_ptr<Objet_AnalyseRequeteXML> FTable;
   String FBloc;
+  std::string FPair = "127.0.0.1";  // the calls' client address
 };
 
-TEST_F(TableSessions, RotatingAllocation) {
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"2") << "the last allocated slot starts at 1";
-  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 2);
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
-  FTable->SetNumeroDerniereSessionAllouee(9998);
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"9999");
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"1") << "never 10000";
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"4") << "busy slots are passed over";
-  EXPECT_EQ(FTable->Session(2).IdentSession(), 10002);
+// Draws that name the candidates in turn from a given one.
+class TTirages final : public platform::SourceAleatoire {
+ public:
+  explicit TTirages(std::vector<uint32_t> AValeurs) : FValeurs(std::move(AValeurs)) {}
+  uint32_t Suivant(uint32_t ABorne) override {
+    const uint32_t v = FValeurs[FIndice++ % FValeurs.size()];
+    return std::min(v, ABorne - 1);
+  }
+
+ private:
+  std::vector<uint32_t> FValeurs;
+  size_t FIndice = 0;
+};
+
+TEST_F(TableSessions, NewSessionsGetSlotsDrawnAtRandom) {
+  platform::InstallerSourceAleatoire(nullptr);  // the process's own source
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 1000);
+  std::vector<uint64_t> numeros;
+  for (int i = 0; i < 200; ++i) numeros.push_back(LireNumeroSession(Reponse(Nouvelle()).Session));
+  const std::set<uint64_t> distincts(numeros.begin(), numeros.end());
+  EXPECT_EQ(distincts.size(), numeros.size());
+  EXPECT_GE(*distincts.begin(), 2u) << "slot 1 is never given";
+  EXPECT_LE(*distincts.rbegin(), 9999u) << "nor 10000";
+  EXPECT_GT(*distincts.rbegin() - *distincts.begin(), 5000u) << "spread over the table";
+  int suivants = 0;
+  for (size_t i = 1; i < numeros.size(); ++i) suivants += numeros[i] == numeros[i - 1] + 1;
+  EXPECT_LT(suivants, 5) << "the next number is not the next slot";
+  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), static_cast<core::Integer>(numeros.back()));
+  EXPECT_EQ(FTable->NumeroDerniereSessionAllouee(), numeros.back());
+  EXPECT_EQ(FTable->Session(static_cast<core::Cardinal>(numeros[0])).IdentSession(), static_cast<core::Integer>(numeros[0] + 10000));
 }
 
-TEST_F(TableSessions, AllTakenThenOneExpired) {
-  for (core::Cardinal n = 1; n < kNombreMaxSession; ++n) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
+TEST_F(TableSessions, ACrowdedTableStillFindsItsLastFreeSlots) {
+  for (core::Cardinal n = 1; n <= kNombreMaxSession; ++n)
+    if (n != 7777 && n != 3) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
+  // Draws that fall on taken slots: the walk from the last one (candidate
+  // 9997, slot 9999) wraps to slot 2 and goes on to 3, then to 7777.
+  platform::InstallerSourceAleatoire(std::make_unique<TTirages>(std::vector<uint32_t>{9997}));
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"3");
+  EXPECT_EQ(Reponse(Nouvelle()).Session, u"7777");
   E erreur;
   EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
   EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
   EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
-  AvancerSecondes(1000);
-  for (core::Cardinal n = 1; n < kNombreMaxSession; ++n)
-    if (n != 500) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
-  AvancerSecondes(800);
-  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5) << "1800 s idle is still in use";
+  FTable->Session(1).ProvoquerExpirationSessionUtilisateur();
+  FTable->Session(10000).ProvoquerExpirationSessionUtilisateur();
+  FTable->DetruireLesSessionsUtilisateurs();
+  for (core::Cardinal n = 2; n < kNombreMaxSession; ++n) FTable->Session(n).PrendreLaSession(static_cast<core::Integer>(n));
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5) << "slots 1 and 10000 free, yet never given";
+}
+
+TEST_F(TableSessions, AuthenticatedSlotsKeepTheirLifeUnauthenticatedOnesAShortOne) {
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 32);
+  ASSERT_EQ(Authentifiee(), 2u);
+  ASSERT_EQ(Reponse(Nouvelle()).Session, u"3");
+  AvancerSecondes(40);
+  // Calling again does not lengthen the short life: it runs from the first call.
+  EXPECT_EQ(Reponse(Appeler(3, Ordre(3), Parametre(u"<P/>"), u"Identification")).Session, u"3");
+  AvancerSecondes(20);
+  EXPECT_FALSE(FTable->Session(3).EstLiberable()) << "60 s is still its life";
   AvancerSecondes(1);
-  EXPECT_EQ(Reponse(Nouvelle()).Session, u"500");
+  EXPECT_TRUE(FTable->Session(3).EstLiberable());
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable());
+  AvancerSecondes(1800 - 61);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable()) << "1800 s idle is still in use";
+  AvancerSecondes(1);
+  EXPECT_TRUE(FTable->Session(2).EstLiberable());
+}
+
+TEST_F(TableSessions, OneAddressCannotHoldMoreThanItsShareOfUnauthenticatedSlots) {
+  FTable->SetLimitesSessionsNonAuthentifiees(60, 3);
+  FPair = "192.0.2.1";
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(Reponse(Nouvelle()).CodeErreur(), -1) << i;
+  E erreur;
+  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur)).CodeErreur(), 5);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_ToutesLesSessionsOccupees);
+  EXPECT_EQ(FTable->RenvoyerNumeroDerniereSessionConsultePourLog(), 0);
+  FPair = "192.0.2.2";
+  EXPECT_EQ(Authentifiee(), 5u) << "another address is not affected";
+  // An authenticated slot no longer counts against its address.
+  FPair = "192.0.2.1";
+  Appeler(2, Ordre(3), Parametre(u"<P/>"), u"Authentification");
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 2u);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), 5);
+  // Past their life the address's slots are probed and given back at once,
+  // without waiting for the sweep.
+  AvancerSecondes(61);
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 1u);
+  EXPECT_FALSE(FTable->Session(2).EstLiberable()) << "the authenticated one stays";
+}
+
+TEST_F(TableSessions, ARefusedFirstCallFreesTheSlotItOpened) {
+  struct Cas {
+    String Ordre, Parametre;
+    int Code;
+  } cas[] = {
+      {Ordre(1), u"", 12},                  // no parameter
+      {Ordre(11), Parametre(u"<P/>"), 11},  // order out of the window
+      {u"garbage", u"garbage", 13},
+  };
+  for (const auto& c : cas) {
+    E erreur;
+    EXPECT_EQ(Reponse(Appeler(0, c.Ordre, c.Parametre, u"FonctionParametres", &erreur)).CodeErreur(), c.Code);
+    EXPECT_EQ(static_cast<int>(erreur), c.Code);
+    EXPECT_TRUE(FTable->Session(2).EstLibre()) << c.Code;
+    EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u) << c.Code;
+  }
+  // An error of the user session on the first call frees the slot too.
+  FScript->Erreurs[u"FonctionParametres"] = E::HttpErreurRequete_Publication;
+  Nouvelle();
+  EXPECT_TRUE(FTable->Session(2).EstLibre());
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u);
+}
+
+TEST_F(TableSessions, TenThousandFirstCallsFromOneAddressLeaveRoomForAnother) {
+  platform::InstallerSourceAleatoire(nullptr);
+  FPair = "192.0.2.1";
+  for (int i = 0; i < 10000; ++i) {
+    // Valid first calls and garbage in turn.
+    if (i % 2)
+      Nouvelle();
+    else
+      Appeler(0, u"x", u"y");
+  }
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), kMaxSessionsNonAuthentifieesParAdresse);
+  FPair = "192.0.2.2";
+  E erreur = E::HttpErreurRequete_Aucune;
+  const Reponse r(Appeler(0, Ordre(1), Parametre(u"<P/>"), u"FonctionParametres", &erreur));
+  EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
+  const uint64_t n = LireNumeroSession(r.Session);
+  ASSERT_NE(n, 0u);
+  Appeler(n, Ordre(3), Parametre(u"<P/>"), u"Authentification", &erreur);
+  EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
+  EXPECT_TRUE(FTable->Session(static_cast<core::Cardinal>(n)).EstAuthentifie());
+  // The first address's slots are given back after their life.
+  AvancerSecondes(61);
+  FTable->ForcerExpirationDesSessions();
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 0u);
+  EXPECT_EQ(FTable->SuiviNonAuthentifiees().NombreAdresses(), 0u);
 }
 
 TEST_F(TableSessions, ANumberThatNamesNoSession) {
@@ -108,8 +242,8 @@ TEST_F(TableSessions, SweepDuringCalls) {
   FScript->Sessions.at(2)->NumeroUtilisateur = 9;
   AvancerSecondes(1801);
   EXPECT_FALSE(FTable->Session(2).EstLibre()) << "nothing sweeps between calls";
-  Appeler(0, Ordre(1), Parametre(u"<P/>"));
-  EXPECT_TRUE(FTable->Session(2).EstLibre());
+  EXPECT_EQ(Reponse(Appeler(0, Ordre(1), Parametre(u"<P/>"))).Session, u"2") << "swept, then taken anew";
+  EXPECT_EQ(FTable->Session(2).IdentSession(), 20002);
   const auto fichier = JournalConnexions().FichierDuJour(platform::HorlogeCourante().Maintenant());
   std::string contenu;
   ASSERT_TRUE(platform::LireFichier(fichier, contenu)) << fichier;

@@ -42,6 +42,35 @@ String ChaineScript(StringView ATexte) {
 
 }  // namespace
 
+core::Cardinal TSuiviSessionsNonAuthentifiees::Nombre(const String& AAdresse) const {
+  const auto it = FParAdresse.find(AAdresse);
+  return it == FParAdresse.end() ? 0 : static_cast<core::Cardinal>(it->second.size());
+}
+
+std::vector<core::Cardinal> TSuiviSessionsNonAuthentifiees::Slots(const String& AAdresse) const {
+  const auto it = FParAdresse.find(AAdresse);
+  return it == FParAdresse.end() ? std::vector<core::Cardinal>{} : it->second;
+}
+
+void TSuiviSessionsNonAuthentifiees::Ajouter(const String& AAdresse, core::Cardinal ASlot) {
+  FParAdresse[AAdresse].push_back(ASlot);
+}
+
+void TSuiviSessionsNonAuthentifiees::Retirer(const String& AAdresse, core::Cardinal ASlot) {
+  const auto it = FParAdresse.find(AAdresse);
+  if (it == FParAdresse.end()) return;
+  auto& slots = it->second;
+  for (size_t i = 0; i < slots.size(); ++i)
+    if (slots[i] == ASlot) {
+      slots[i] = slots.back();
+      slots.pop_back();
+      break;
+    }
+  // An address with no slot left is forgotten: the map stays as small as the
+  // set of addresses logging in.
+  if (slots.empty()) FParAdresse.erase(it);
+}
+
 core::Cardinal LireCardinalProtocole(StringView ATexte) {
   uint64_t v = 0;
   return LireDecimal(ATexte, v) && v <= 0xFFFFFFFFull ? static_cast<core::Cardinal>(v) : 0;
@@ -51,6 +80,7 @@ Objet_SessionXML::Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUt
     : FIdentSession(static_cast<core::Integer>(ANumero)), NumeroSession(ANumero), FFabrique(std::move(AFabrique)) {}
 
 void Objet_SessionXML::PrendreLaSession(core::Integer AIdentite) {
+  Decompter();
   FAdresseIP.clear();
   FEstLibre = false;
   NombreRequeteParvenu = 0;
@@ -61,6 +91,18 @@ void Objet_SessionXML::PrendreLaSession(core::Integer AIdentite) {
   FClePourChemins = core::TCryptageInternet::GenererAleas(16);
   NumeroOrdreDansCommunication = 0;
   AccesALaSessionUtilisateur.reset();
+}
+
+void Objet_SessionXML::Decompter() {
+  if (!FCompteNonAuthentifiee) return;
+  FCompteNonAuthentifiee = false;
+  if (FSuivi) FSuivi->Retirer(FAdresseIP, NumeroSession);
+}
+
+void Objet_SessionXML::Liberer() {
+  ProvoquerExpirationSessionUtilisateur();
+  FEstLibre = true;
+  Decompter();
 }
 
 bool Objet_SessionXML::EstAuthentifie() const {
@@ -149,10 +191,15 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
     AReponse = Encadrer(ACle.empty(), AEncoder ? CrypterParametre(reponse, ACle, false, kModeClientLeger) : reponse);
   };
 
-  if (NombreRequeteParvenu == 0) {
+  const bool premiereRequete = NombreRequeteParvenu == 0;
+  if (premiereRequete) {
     // The address through the server's trusted extraction: X-Forwarded-For
     // counts only from a configured proxy.
     FAdresseIP = AClient.GetAdresseClient();
+    if (FSuivi && !FCompteNonAuthentifiee) {
+      FSuivi->Ajouter(FAdresseIP, NumeroSession);
+      FCompteNonAuthentifiee = true;
+    }
     const bool ordreAccepte = TesterNumeroOrdre(true, false, ANumeroOrdre);
     AccesALaSessionUtilisateur = FFabrique ? FFabrique(NumeroSession, FCleAES, FChallenge) : nullptr;
     const String parametre =
@@ -198,12 +245,24 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
   }
   if (ABlackList) ABlackList->AjouterEvenementSurBlackList(AClient, evenement);
   FDateDeDerniereRequete = Maintenant();
+  // A refused first call gave the client no slot number: the slot goes back
+  // at once rather than wait for its life, so refused calls fill nothing.
+  if (premiereRequete && AErreur != E::HttpErreurRequete_Aucune)
+    Liberer();
+  else if (FCompteNonAuthentifiee && EstAuthentifie())
+    Decompter();
 }
 
 bool Objet_SessionXML::EstLiberable() {
   if (FEstLibre) return true;
   const bool expire = AccesALaSessionUtilisateur && AccesALaSessionUtilisateur->AExpire();
-  if (!expire && SecondesEntieres(FDateDeDerniereRequete, Maintenant()) <= FTempsExpirationSessionEnSecondes)
+  const core::TDateTime maintenant = Maintenant();
+  // The short life runs from the slot's first call: calling again does not
+  // keep a login that never completes.
+  const bool vieCourteFinie = FSuivi && !EstAuthentifie() &&
+                              SecondesEntieres(FDateDePremiereRequete, maintenant) > FSuivi->FDureeEnSecondes;
+  if (!expire && !vieCourteFinie &&
+      SecondesEntieres(FDateDeDerniereRequete, maintenant) <= FTempsExpirationSessionEnSecondes)
     return false;
   core::Cardinal utilisateur = RenvoyerNumeroAccesUtilisateur();
   webserver::TypeGenreEspace genre = GenreEspace();
@@ -216,6 +275,7 @@ bool Objet_SessionXML::EstLiberable() {
                     platform::U16(std::to_string(u->NombreChangementOnglet())) + u"\"/>");
   }
   FEstLibre = true;
+  Decompter();
   if (FLogDeconnexionEvenement) {
     core::TDateTime premiere = FDateDePremiereRequete, derniere = FDateDeDerniereRequete;
     if (SecondesEntieres(premiere, derniere) < 20) derniere += 20.0 / 86400.0;

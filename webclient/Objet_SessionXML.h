@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "core/Types.h"
 #include "webclient/InterfacesSession.h"
@@ -29,6 +31,31 @@ class TBlackListServeurHttp;
 namespace webclient {
 
 inline constexpr core::Cardinal kTempsExpirationSessionEnSecondes = 1800;
+// A slot not authenticated within this life is freed: an unfinished login
+// must not hold a slot for the authenticated sessions' 1800 s.
+inline constexpr core::Cardinal kDureeSessionNonAuthentifieeEnSecondes = 60;
+// The slots one client address may hold before it authenticates.
+inline constexpr core::Cardinal kMaxSessionsNonAuthentifieesParAdresse = 32;
+
+// What the table shares with its slots about the sessions not yet
+// authenticated: their life, and which slots each client address holds, so
+// that one address cannot take the whole table.
+class TSuiviSessionsNonAuthentifiees {
+ public:
+  core::Cardinal FDureeEnSecondes = kDureeSessionNonAuthentifieeEnSecondes;
+  core::Cardinal FMaxParAdresse = kMaxSessionsNonAuthentifieesParAdresse;
+
+  core::Cardinal Nombre(const core::String& AAdresse) const;
+  // The slots the address holds (a copy: probing them may free them).
+  std::vector<core::Cardinal> Slots(const core::String& AAdresse) const;
+  void Ajouter(const core::String& AAdresse, core::Cardinal ASlot);
+  void Retirer(const core::String& AAdresse, core::Cardinal ASlot);
+  size_t NombreAdresses() const { return FParAdresse.size(); }
+  void Vider() { FParAdresse.clear(); }
+
+ private:
+  std::unordered_map<core::String, std::vector<core::Cardinal>> FParAdresse;
+};
 
 class Objet_SessionXML {
  public:
@@ -54,9 +81,13 @@ class Objet_SessionXML {
   bool TesterLaValiditeDuNumeroOrdre(core::StringView ANumeroOrdre);
   // The number as this slot would read it now (0 when it does not read).
   core::Cardinal LireNumeroOrdre(core::StringView ANumeroOrdre) const;
-  // True when free, or freed now because it ended (idle more than 1800 s, or
-  // its user session expired); an ended session is journalled first.
+  // True when free, or freed now because it ended (idle more than 1800 s,
+  // not authenticated within the short life of the shared follow-up, or its
+  // user session expired); an ended session is journalled first.
   bool EstLiberable();
+  // The table's follow-up of unauthenticated slots; none (a slot on its
+  // own) keeps only the 1800 s life.
+  void SetSuiviNonAuthentifiees(TSuiviSessionsNonAuthentifiees* ASuivi) { FSuivi = ASuivi; }
   core::String InformationSurLASessionHTML();
 
   bool EstAuthentifie() const;
@@ -93,7 +124,14 @@ class Objet_SessionXML {
                                   core::StringView AIdSaisie, core::StringView AParametre,
                                   std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
 
+  // Frees the slot at once: no user was identified on it, nothing is journalled.
+  void Liberer();
+  // Leaves the follow-up of unauthenticated slots, once.
+  void Decompter();
+
   core::Cardinal FTempsExpirationSessionEnSecondes = kTempsExpirationSessionEnSecondes;
+  TSuiviSessionsNonAuthentifiees* FSuivi = nullptr;
+  bool FCompteNonAuthentifiee = false;
   core::Integer FIdentSession;
   bool FEstLibre = true;
   core::Cardinal NombreRequeteParvenu = 0;

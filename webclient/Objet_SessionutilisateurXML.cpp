@@ -130,6 +130,10 @@ const std::vector<TypeFonctionSession> kFonctions = {
 };
 #undef E
 
+bool EstVerificationMotDePasse(StringView ANom) {
+  return ANom == u"VerifierMotDePasse" || ANom == u"VerifierMotDePasseEleve";
+}
+
 core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
@@ -296,7 +300,10 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
     if (FTransfertEnCours) {
       if (ANomFonction == u"VerificationCoheranceFichiers") AReponse = String(AParametre);
     } else if (FonctionAutorisee(ANomFonction)) {
-      TraiterFonction(ANomFonction, AParametre, AReponse, AIdSaisie);
+      // A wrong password in the account checks counts as a refused
+      // authentication: an open session must not try passwords unseen.
+      if (TraiterFonction(ANomFonction, AParametre, AReponse, AIdSaisie) && EstVerificationMotDePasse(ANomFonction))
+        AEvenement = Ev::E_A_AuthentificationRefuse;
     } else {
       AReponse = Objet_SessionErreur::DocumentErreur(X::HttpErreurRequete_AccesRefuse);
       AErreur = X::HttpErreurRequete_AccesRefuse;
@@ -370,7 +377,7 @@ void Objet_SessionutilisateurXML::EnregistrerConnexion(TDocumentXml& ARequete) {
   FContexte.Buffer->EcrireRequeteSaisie(0, ARequete, false, ident, u"", SessionSaisie());
 }
 
-void Objet_SessionutilisateurXML::TraiterFonction(StringView ANom, StringView AParametre, String& AReponse,
+bool Objet_SessionutilisateurXML::TraiterFonction(StringView ANom, StringView AParametre, String& AReponse,
                                                   StringView AIdSaisie) {
   core::TChronometre chrono(ANom);
   chrono.Start();
@@ -389,6 +396,7 @@ void Objet_SessionutilisateurXML::TraiterFonction(StringView ANom, StringView AP
   TXmlDonneesProduit::CreerString(racine, u"Chrono", chrono.TraceDebug());
   AReponse = TXmlDonnees::Str(*reponse);
   Sauver(ANom, AReponse, true, true, true);
+  return !racine.Enfant(u"Erreur").EstNul();
 }
 
 Integer Objet_SessionutilisateurXML::ExecuterFonction(const TypeFonctionSession& AFonction, TNoeudXml AReponse,

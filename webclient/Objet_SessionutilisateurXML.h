@@ -178,7 +178,8 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
  private:
   bool ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete, std::optional<TypeGenreEspace> AFormulaire);
   void EnregistrerConnexion(webserver::TDocumentXml& ARequete);
-  void TraiterFonction(core::StringView ANom, core::StringView AParametre, core::String& AReponse,
+  // True when the answer holds an "Erreur" element (a check that failed).
+  bool TraiterFonction(core::StringView ANom, core::StringView AParametre, core::String& AReponse,
                        core::StringView AIdSaisie);
   // Runs a row: answers the number of a queued input, 0 for none.
   core::Integer ExecuterFonction(const TypeFonctionSession& AFonction, TNoeudXml AReponse,

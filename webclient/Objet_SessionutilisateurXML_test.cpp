@@ -252,6 +252,40 @@ TEST_F(SessionUtilisateur, AnUnpublishedTabAnswersChronoAloneAndAMobileParentFol
   EXPECT_EQ(Appeler(*prof, u"PageReleve").Enfants(), (std::vector<String>{u"Releve", u"Chrono"}));
 }
 
+TEST_F(SessionUtilisateur, AWrongPasswordInTheAccountChecksCountsAsARefusedAuthentication) {
+  String attendu;
+  for (StringView fonction : {StringView(u"VerifierMotDePasse"), StringView(u"VerifierMotDePasseEleve")})
+    ASSERT_TRUE(InscrireProducteurSession(fonction, [&](TypeAppelProducteur& a) {
+      String donne;
+      TXmlDonneesProduit::GetString(donne, a.Requete, u"MotDePasse");
+      if (donne != attendu) TXmlDonneesProduit::CreerCategorie(a.Reponse, u"Erreur", -1, -1);
+    }));
+  ASSERT_TRUE(InscrireProducteurSession(u"PageReleve", [](TypeAppelProducteur& a) {
+    TXmlDonneesProduit::CreerCategorie(a.Reponse, u"Erreur", -1, -1);
+  }));
+  auto s = Ouvrir(E::Espace_Professeur, 3);
+  attendu = u"juste";
+  struct Cas {
+    const char16_t* Fonction;
+    const char16_t* MotDePasse;
+    Ev Evenement;
+  } cas[] = {
+      {u"VerifierMotDePasse", u"faux", Ev::E_A_AuthentificationRefuse},
+      {u"VerifierMotDePasse", u"juste", Ev::E_A_AccesSurPagePriveAutorise},
+      {u"VerifierMotDePasseEleve", u"faux", Ev::E_A_AuthentificationRefuse},
+      {u"VerifierMotDePasseEleve", u"juste", Ev::E_A_AccesSurPagePriveAutorise},
+      // An "Erreur" of another page is no password check.
+      {u"PageReleve", u"faux", Ev::E_A_AccesSurPagePriveAutorise},
+  };
+  for (const auto& c : cas) {
+    const String requete = u"<" + String(c.Fonction) + u"><MotDePasse T=\"3\">" + c.MotDePasse + u"</MotDePasse></" +
+                           String(c.Fonction) + u">";
+    EXPECT_EQ(Appeler(*s, c.Fonction, requete).Evenement, c.Evenement) << platform::U8(c.Fonction) << " "
+                                                                       << platform::U8(c.MotDePasse);
+  }
+  EXPECT_TRUE(s->EstAuthentifie()) << "a check refused leaves the session open";
+}
+
 TEST_F(SessionUtilisateur, ARequestNamingAnotherUsersDataGetsChronoAloneAndQueuesNothing) {
   Donnees.Enfants[7] = {40, 41};
   Donnees.Inspectes[9] = {3};

@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Aleatoire.h"
+
 namespace webclient::test {
 
 TypeFabriqueSessionUtilisateur FabriqueScriptee(std::shared_ptr<TScript> AScript) {
@@ -35,7 +37,10 @@ void TSessionScriptee::Execute(webserver::typeEvenementAccesSurSite& AEvenement,
                                StringView AIdSaisie, StringView AParametre,
                                std::optional<webserver::TypeGenreEspace>) {
   FScript->Appels.push_back({FNumero, String(ANomFonction), String(AParametre), String(AIdSaisie)});
-  if (ANomFonction == u"Authentification") {
+  if (ANomFonction == u"Authentification" && FScript->RefuserAuthentification) {
+    AEvenement = webserver::typeEvenementAccesSurSite::E_A_AuthentificationRefuse;
+    AErreur = TypeHttpErreurRequete::HttpErreurRequete_Authentification;
+  } else if (ANomFonction == u"Authentification") {
     Authentifie = true;
     NumeroUtilisateur = 20;
     Ident = 4321;
@@ -73,6 +78,16 @@ int Reponse::CodeErreur() const {
   if (Session != u"0" || Ordre != u"0" || g == String::npos || xml.find(u"<ErreurReponse") == String::npos) return -1;
   return std::stoi(platform::U8(xml.substr(g + 11)));
 }
+
+namespace {
+class TPremierTirage final : public platform::SourceAleatoire {
+ public:
+  uint32_t Suivant(uint32_t) override { return 0; }
+};
+}  // namespace
+
+SlotsEnOrdre::SlotsEnOrdre() { platform::InstallerSourceAleatoire(std::make_unique<TPremierTirage>()); }
+SlotsEnOrdre::~SlotsEnOrdre() { platform::InstallerSourceAleatoire(nullptr); }
 
 void AvecHorloge::SetUp() {
   auto h =

@@ -28,6 +28,7 @@ struct TScript {
   core::Integer Creations = 0;
   String ReponseFixe;  // when set, every answer
   std::map<String, TypeHttpErreurRequete> Erreurs;  // by function
+  bool RefuserAuthentification = false;  // a wrong proof: refused, error 9
   std::map<core::Cardinal, class TSessionScriptee*> Sessions;  // the last one of each slot
 };
 
@@ -84,6 +85,17 @@ struct Reponse {
   explicit Reponse(StringView ATexte);
   // The code of an error answer, -1 when it is none.
   int CodeErreur() const;
+};
+
+// New sessions take the slots in order (2, 3, ...), as the tests name them:
+// every draw gives the first candidate, and the walk then takes the next
+// free slot. The process's random source is back at the end.
+class SlotsEnOrdre {
+ public:
+  SlotsEnOrdre();
+  ~SlotsEnOrdre();
+  SlotsEnOrdre(const SlotsEnOrdre&) = delete;
+  SlotsEnOrdre& operator=(const SlotsEnOrdre&) = delete;
 };
 
 // A fixed date for the tests that move the clock.

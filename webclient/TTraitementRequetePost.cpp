@@ -37,6 +37,11 @@ webserver::TBlackListServeurHttp* TTraitementRequeteRozozUva::BlackList(TKxConne
   return webserver::TVlqHttpBlackListServeurHttp::Instance();
 }
 
+void TTraitementRequeteRozozUva::CompterOrdreRefuse(TKxConnexionHttp& AClient) {
+  if (auto* liste = BlackList(AClient))
+    liste->AjouterEvenementSurBlackList(AClient, webserver::typeEvenementAccesSurSite::E_A_AccesSurPagePriveRefuse);
+}
+
 String TTraitementRequeteRozozUva::ErreurRequete(E AErreur) const {
   return FContexte.SessionErreur ? FContexte.SessionErreur->RenvoyerErreur(AErreur) : Objet_SessionErreur().RenvoyerErreur(AErreur);
 }
@@ -128,6 +133,7 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
 
   String corps;
   if (!BlocConformeAuFormulaire(c, sessionTexte, ordre) || !FContexte.Table) {
+    CompterOrdreRefuse(c);
     corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
     c.EcrireDansLogEvenements(PourJournal(session), ordre, NomErreurRequete(E::HttpErreurRequete_PageExpiree_2), fonction);
   } else if (fonction == u"PageCommune") {
@@ -153,6 +159,7 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
 // ---- refused calls ----
 
 void TTraitementRequeteErreurSurPost::ComposerReponse(TKxConnexionHttp& c, bool, TReponseHttp& AReponse) {
+  CompterOrdreRefuse(c);
   const String corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
   c.EcrireDansLogEvenements(0, u"0", NomErreurRequete(E::HttpErreurRequete_PageExpiree_2), c.GetArgument(u"nomdefonction"));
   // Enciphered for the relay only when it is one: from any address the CAS
@@ -177,6 +184,7 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TKxConnexionHttp& c, bool,
   const uint64_t session = LireNumeroSession(sessionTexte);
   if (session == 0) return;
   if (!FContexte.Table || !BlocConformeAuFormulaire(c, sessionTexte, ordre)) {
+    CompterOrdreRefuse(c);
     c.EcrireDansLogEvenements(PourJournal(session), ordre, NomErreurRequete(E::HttpErreurRequete_PageExpiree_2), u"Upload");
     AReponse.Corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
     return;

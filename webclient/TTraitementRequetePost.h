@@ -55,6 +55,9 @@ class TTraitementRequeteRozozUva : public webserver::TTraitementRequeteHttp {
 
  protected:
   static webserver::TBlackListServeurHttp* BlackList(webserver::TKxConnexionHttp& AClient);
+  // A call turned away for its order number or its secured block counts
+  // against its address, as the slot's own refusals do.
+  static void CompterOrdreRefuse(webserver::TKxConnexionHttp& AClient);
   // The relayed-call cipher of the body, when the settings allow it.
   static bool RelaisCASCrypte(webserver::TKxConnexionHttp& AClient, core::StringView AParametresCAS);
   static core::String CrypterPourRelaisCAS(core::StringView ACorps);

@@ -129,6 +129,7 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
     uint64_t Session = 0;
     uint64_t Ordre = 0;
     String Cle;
+    std::string Entetes;  // headers of every call, each ending in CRLF
     String Appeler(StringView AFonction, StringView AXml, const Champs& AEnPlus = {}, int64_t ADecalageOrdre = 1) {
       const uint64_t ordre = static_cast<uint64_t>(static_cast<int64_t>(Ordre) + ADecalageOrdre);
       const String ordreCode = test::Ordre(ordre, Cle);
@@ -141,7 +142,7 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
           if (d.first == c.first) d.second = c.second, remplace = true;
         if (!remplace) champs.push_back(c);
       }
-      const String texte = Test->Poster("/appelfonction" + Bloc(Session, ordreCode), champs);
+      const String texte = Test->Poster("/appelfonction" + Bloc(Session, ordreCode), champs, Entetes);
       const Reponse r(texte);
       if (r.CodeErreur() < 0 && !r.Session.empty() && r.Session != u"1") {
         Session = std::stoull(platform::U8(r.Session));
@@ -156,8 +157,9 @@ class ProtocoleHttp : public webserver::test::ServeurEnBoucle {
       ASSERT_EQ(Cle.size(), 16u);
     }
   };
-  Navigateur NouveauNavigateur() { return Navigateur{this, 0, 0, {}}; }
+  Navigateur NouveauNavigateur() { return Navigateur{this, 0, 0, {}, {}}; }
 
+  SlotsEnOrdre FSlotsEnOrdre;
   webserver::test::DossierTemporaire FDossier;
   std::shared_ptr<TScript> FScript = std::make_shared<TScript>();
   core::TRef<TPublicationFactice> FPublication;
@@ -401,8 +403,56 @@ TEST_F(ProtocoleHttp, DebugCapture) {
 }
 
 // Black list, proxy and relay: the handler alone, since the server turns a
-// black-listed client away before any handler.
+// black-listed client away before any handler (with the same error answer
+// for the web client's calls, through the session table's hook).
 class ProtocoleGestionnaire : public ProtocoleHttp {};
+
+// Wrong proofs from one address, through the server: the address behind the
+// test's trusted proxy, since loopback is privileged under default settings.
+TEST_F(ProtocoleGestionnaire, WrongProofsQuarantineTheAddressUntilTheQuarantineEnds) {
+  auto horloge =
+      std::make_unique<platform::HorlogeManuelle>(platform::EncoderDate(2026, 12, 30) + platform::EncoderHeure(9, 0, 0));
+  platform::HorlogeManuelle* h = horloge.get();
+  platform::InstallerHorloge(std::move(horloge));
+  FServeur->FAdressesProxy.Ajouter(u"127.0.0.1");
+  FBlackList.FDureeQuarantaineIPSuspecte = 30;
+  FScript->RefuserAuthentification = true;
+  int refusees = 0, code = -1;
+  int codeDirect = -1;
+  String bonMotDePasse, apresQuarantaine, upload;
+  Client([&] {
+    Navigateur n = NouveauNavigateur();
+    n.Entetes = "X-Forwarded-For: 192.0.2.7\r\n";
+    ASSERT_EQ(Reponse(n.Appeler(u"FonctionParametres", u"<P/>")).CodeErreur(), -1);
+    while (refusees < 300 && (code = Reponse(n.Appeler(u"Authentification", u"<P/>")).CodeErreur()) != 7) ++refusees;
+    FScript->RefuserAuthentification = false;
+    // The right password, from a new session of that address.
+    Navigateur m = NouveauNavigateur();
+    m.Entetes = n.Entetes;
+    bonMotDePasse = m.Appeler(u"FonctionParametres", u"<P/>");
+    upload = Poster("/uploadfichierz" + std::string(80, 'x') + "y", {{"NumeroDeSession", u"0"}}, n.Entetes);
+    h->Avancer(29 * 60 * 1000);
+    EXPECT_EQ(Reponse(m.Appeler(u"FonctionParametres", u"<P/>")).CodeErreur(), 7) << "29 minutes on";
+    h->Avancer(60 * 1000 + 1000);
+    m.Authentifier();
+    apresQuarantaine = m.Appeler(u"PageNotes", u"<P/>");
+    // Loopback, privileged under the default settings, is never locked out.
+    FScript->RefuserAuthentification = true;
+    Navigateur local = NouveauNavigateur();
+    Reponse(local.Appeler(u"FonctionParametres", u"<P/>"));
+    for (int i = 0; i < 300; ++i) codeDirect = std::max(codeDirect, Reponse(local.Appeler(u"Authentification", u"<P/>")).CodeErreur());
+    FScript->RefuserAuthentification = false;
+  });
+  platform::InstallerHorloge(nullptr);
+  EXPECT_EQ(code, 7);
+  EXPECT_EQ(refusees, (FBlackList.FSeuilQuarantaine + 2) / 3) << "each wrong proof counts";
+  EXPECT_EQ(Reponse(bonMotDePasse).CodeErreur(), 7) << "the right password is refused in quarantine";
+  EXPECT_EQ(Reponse(upload).CodeErreur(), 7);
+  EXPECT_EQ(Reponse(apresQuarantaine).CodeErreur(), -1);
+  EXPECT_EQ(Reponse(apresQuarantaine).Payload.empty(), false);
+  EXPECT_EQ(codeDirect, -1);
+  EXPECT_EQ(FBlackList.Score(u"127.0.0.1"), 0);
+}
 
 TEST_F(ProtocoleGestionnaire, BlackListAndProxy) {
   TTraitementRequeteAppelFonction appel(FClientWeb->Contexte());
@@ -427,6 +477,28 @@ TEST_F(ProtocoleGestionnaire, BlackListAndProxy) {
     else
       EXPECT_EQ(Reponse(r.Corps).CodeErreur(), c.Code);
   }
+}
+
+TEST_F(ProtocoleGestionnaire, CallsRefusedForTheirOrderNumberCountAgainstTheAddress) {
+  FServeur->FAdressesProxy.Ajouter(u"127.0.0.1");
+  const std::string client = "X-Forwarded-For: 192.0.2.9\r\n";
+  std::vector<int> codes;
+  std::vector<core::Integer> scores;
+  Client([&] {
+    // A path without its block, a block whose order is not the form's, a
+    // stale block on an upload: each error 11, each counted.
+    const std::string chemins[] = {"/appelfonction", "/appelfonctionz00000n" + platform::U8(Ordre(1)) + "y",
+                                   "/uploadfichierz00000n" + platform::U8(Ordre(1)) + "y"};
+    for (int i = 0; i < 6; ++i) {
+      const Champs champs{{"session", u"0"}, {"NumeroDeSession", u"3"}, {"numeroordrecommunication", Ordre(2)},
+                          {"nomdefonction", u"FonctionParametres"}};
+      codes.push_back(Reponse(Poster(chemins[i % 3], champs, client)).CodeErreur());
+      scores.push_back(FBlackList.Score(u"192.0.2.9"));
+    }
+  });
+  EXPECT_EQ(codes, (std::vector<int>{11, 11, 11, 11, 11, 7}));
+  EXPECT_EQ(scores, (std::vector<core::Integer>{2, 4, 6, 8, 10, 11})) << "the last one answered by the list";
+  EXPECT_EQ(FBlackList.Score(u"127.0.0.1"), 0);
 }
 
 TEST_F(ProtocoleGestionnaire, CASRelayOnlyWithItsParameters) {

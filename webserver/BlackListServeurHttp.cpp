@@ -96,8 +96,12 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
   c.Score = std::max<core::Integer>(0, c.Score + delta);
   ++c.NbEvenements;
   c.Dernier = maintenant;
-  if (FQuarantaineIPSuspecte && c.Score >= FSeuilQuarantaine && c.FinQuarantaine == 0)
-    c.FinQuarantaine = maintenant + FDureeQuarantaineIPSuspecte / 1440.0;
+  if (FQuarantaineIPSuspecte && c.Score >= FSeuilQuarantaine && c.FinQuarantaine == 0) {
+    // No duration set (the publication settings' default is 0): a quarantine
+    // of no time would let every password be tried.
+    const core::Integer minutes = FDureeQuarantaineIPSuspecte > 0 ? FDureeQuarantaineIPSuspecte : kDureeQuarantaineParDefaut;
+    c.FinQuarantaine = maintenant + minutes / 1440.0;
+  }
   if (c.Score == 0 && c.FinQuarantaine == 0) FClients.erase(it);
   FModifie = true;
 }
@@ -132,7 +136,14 @@ void TBlackListServeurHttp::ComposerPageBlackList(TReponseHttp& AReponse) const 
   AReponse.NonCachableEtendu();
 }
 
+bool TBlackListServeurHttp::NecessaireEnregistrerEvenementSurDisque() const {
+  constexpr core::TDateTime kIntervalleEcriture = 60.0 / 86400.0;
+  return FModifie &&
+         (FDerniereEcriture == 0 || platform::HorlogeCourante().Maintenant() - FDerniereEcriture >= kIntervalleEcriture);
+}
+
 void TBlackListServeurHttp::EnregistrementEvenementSurDisque(StringView ASessionsOuvertes) {
+  FDerniereEcriture = platform::HorlogeCourante().Maintenant();
   if (FJournal) {
     for (const auto& [adresse, c] : FClients)
       FJournal->Ecrire(adresse + u" score " + platform::U16(std::to_string(c.Score)) +

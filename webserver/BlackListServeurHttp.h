@@ -63,18 +63,24 @@ class TBlackListServeurHttp {
   // The page a black-listed client gets (403).
   virtual void ComposerPageBlackList(TReponseHttp& AReponse) const;
 
-  bool NecessaireEnregistrerEvenementSurDisque() const { return FModifie; }
+  // True when the list changed since its last write and that write is a
+  // minute old: the write embeds every open session, and an attacker's
+  // every refused call must not cost one.
+  bool NecessaireEnregistrerEvenementSurDisque() const;
   // Writes the black list and the open sessions' text to the "Blacklist" journal.
   void EnregistrementEvenementSurDisque(core::StringView ASessionsOuvertes);
 
   void SetDossier(const std::filesystem::path& ADossier) { FDossier = ADossier; }
+  TKxServeurHttp* Serveur() const { return FServeur; }
   void LireAdressesPrivilegiees();
   void LireAdressesProxy();
   // From the CAS relay settings (FGetIPProxyCASAutorisees) and the file.
   void LireAdressesProxyCAsAutorisees();
 
+  // The quarantine's length when none is set (0 or less).
+  static constexpr core::Integer kDureeQuarantaineParDefaut = 30;  // minutes
   bool FQuarantaineIPSuspecte = true;
-  core::Integer FDureeQuarantaineIPSuspecte = 30;  // minutes
+  core::Integer FDureeQuarantaineIPSuspecte = kDureeQuarantaineParDefaut;  // minutes
   core::Integer FSeuilQuarantaine = 10;
   TListeAdresses FAdressesInterdites;
   TListeAdresses FAdressesPrivilegiees;
@@ -96,6 +102,7 @@ class TBlackListServeurHttp {
   TKxServeurHttp* FServeur;
   std::filesystem::path FDossier;
   bool FModifie = false;
+  core::TDateTime FDerniereEcriture = 0;  // 0: never written
 };
 
 // The product's black list: one per process, made with the HTTP server.

@@ -130,6 +130,19 @@ TEST_F(BlackList, RefusedIdentificationsLeadToQuarantineThenExpire) {
   EXPECT_EQ(Get("/page", "10.1.1.1"), 200);
 }
 
+TEST_F(BlackList, AQuarantineWithNoDurationSetLastsTheDefault) {
+  for (core::Integer duree : {0, -5}) {
+    FListe.EffacerLaBlacklist();
+    FListe.FDureeQuarantaineIPSuspecte = duree;
+    for (int i = 0; i < 4; ++i) Get("/login", "10.1.1.1");
+    EXPECT_EQ(Get("/page", "10.1.1.1"), 403) << duree;
+    FHorloge->Avancer((TBlackListServeurHttp::kDureeQuarantaineParDefaut * 60 - 1) * 1000);
+    EXPECT_EQ(Get("/page", "10.1.1.1"), 403) << duree;
+    FHorloge->Avancer(2000);
+    EXPECT_EQ(Get("/page", "10.1.1.1"), 200) << duree;
+  }
+}
+
 TEST_F(BlackList, PrivilegedAddressIsNeverQuarantined) {
   DossierTemporaire d;
   d.Ecrire("AdressesPrivilegiees.txt", "# administration\n10.1.1.1\n");
@@ -171,6 +184,22 @@ TEST_F(BlackList, ForbiddenAddressesAlwaysAndDiskWriteWhenChanged) {
       << texte;
   EXPECT_NE(texte.find("sessions : 2"), std::string::npos) << texte;
   FListe.FJournal = nullptr;
+}
+
+TEST_F(BlackList, TheDiskWriteComesAtMostOnceAMinute) {
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "nothing happened";
+  Get("/login", "10.1.1.1");
+  EXPECT_TRUE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "never written: at once";
+  FListe.EnregistrementEvenementSurDisque(u"");
+  Get("/login", "10.1.1.1");
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FHorloge->Avancer(59 * 1000);
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FHorloge->Avancer(1000);
+  EXPECT_TRUE(FListe.NecessaireEnregistrerEvenementSurDisque());
+  FListe.EnregistrementEvenementSurDisque(u"");
+  FHorloge->Avancer(120 * 1000);
+  EXPECT_FALSE(FListe.NecessaireEnregistrerEvenementSurDisque()) << "unchanged since: nothing to write";
 }
 
 TEST_F(BlackList, TheProductListIsOnePerProcess) {

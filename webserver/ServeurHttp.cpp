@@ -513,7 +513,7 @@ void TKxServeurHttp::Traiter(const platform::HttpRequete& ARequete, platform::Ht
   }
   if (FBlackList && FBlackList->EnBlackList(c)) {
     FBlackList->AjouterEvenementSurBlackList(c, typeEvenementAccesSurSite::E_A_AccesSurPageBlackList);
-    FBlackList->ComposerPageBlackList(r);
+    if (!FSurRequeteEnBlackList || !FSurRequeteEnBlackList(c, r)) FBlackList->ComposerPageBlackList(r);
     return Repondre(&c, ARequete, r, AReponse);
   }
   try {

@@ -243,6 +243,10 @@ class TKxServeurHttp {
   std::function<void(TKxConnexionHttp&, core::String&)> FSurEvenementSurCommunicationAvecServeurFiltreChemin;
   // Then, for a GET whose path holds "cheminsecurise": path and the "Session" argument.
   std::function<void(TKxConnexionHttp&, core::String&, const core::String&)> FSurEvenementGetSurCommunicationAvecServeur;
+  // A black-listed client's request: true when the hook answered it (the
+  // web client gives its calls the protocol's error answer); otherwise the
+  // list's page.
+  std::function<bool(TKxConnexionHttp&, TReponseHttp&)> FSurRequeteEnBlackList;
   // After each answer (for the publication layers); journals are written before.
   std::function<void(const TKxConnexionHttp&, const TReponseHttp&)> FSurRequeteTerminee;
 

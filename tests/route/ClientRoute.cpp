@@ -92,11 +92,11 @@ TReponseBrute Get(uint16_t APort, const std::string& AChemin) {
 }
 
 TReponseBrute Post(uint16_t APort, const std::string& AChemin,
-                   const std::vector<std::pair<std::string, String>>& AChamps) {
+                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes) {
   std::string corps;
   for (const auto& [nom, valeur] : AChamps) corps += (corps.empty() ? "" : "&") + nom + "=" + EncoderUrl(valeur);
   return EnvoyerHttp(APort, "POST " + AChemin +
-                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+                                " HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n" + AEntetes +
                                 "Content-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
                                 std::to_string(corps.size()) + "\r\n\r\n" + corps);
 }
@@ -148,7 +148,8 @@ TAppel TNavigateur::Appeler(StringView AFonction, StringView AXml, const TOption
             {"cryptage", AOptions.Cryptage},
             {"numeroordrecommunication", AOptions.OrdreChamp.value_or(ordre)},
             {"nomdefonction", String(AFonction)},
-            {"parametre", ChiffrerClientLeger(AXml, FCle)}});
+            {"parametre", ChiffrerClientLeger(AXml, FCle)}},
+           FEntetes);
   TAppel r;
   r.Statut = http.Statut;
   r.Brut = platform::U16(http.Corps);

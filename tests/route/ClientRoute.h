@@ -30,9 +30,9 @@ struct TReponseBrute {
 };
 TReponseBrute EnvoyerHttp(uint16_t APort, const std::string& ARequete);
 TReponseBrute Get(uint16_t APort, const std::string& AChemin);
-// An url-encoded form.
+// An url-encoded form; AEntetes: more header lines, each ending in CRLF.
 TReponseBrute Post(uint16_t APort, const std::string& AChemin,
-                   const std::vector<std::pair<std::string, String>>& AChamps);
+                   const std::vector<std::pair<std::string, String>>& AChamps, const std::string& AEntetes = "");
 
 String ChiffrerMode1(StringView ATexte, StringView ACle);
 String DechiffrerMode1(StringView ATexte, StringView ACle);
@@ -69,6 +69,8 @@ class TNavigateur {
   // the scripts do); on success the session key is deciphered from "Cle".
   TAppel Authentifier(StringView AChallengeChiffre, StringView AMotDePasse);
 
+  // Header lines sent with every call (a proxy's X-Forwarded-For), each ending in CRLF.
+  void SetEntetes(std::string AEntetes) { FEntetes = std::move(AEntetes); }
   uint64_t Session() const { return FSession; }
   uint64_t Ordre() const { return FOrdre; }
   const String& Cle() const { return FCle; }
@@ -79,6 +81,7 @@ class TNavigateur {
   uint64_t FSession = 0;
   uint64_t FOrdre = 0;
   String FCle;
+  std::string FEntetes;
 };
 
 // The text of an attribute of the first element of that name; "" for none.

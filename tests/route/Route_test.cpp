@@ -107,8 +107,11 @@ TEST_F(Route, AParentOpensHisSpaceLogsInAndReadsTheHolidays) {
   EXPECT_EQ(page.Statut, 200);
   EXPECT_NE(page.Corps.find("Start (2,"), std::string::npos);
 
-  // The first session of the server is slot 2.
-  EXPECT_TRUE(parametres.Brut.starts_with(u"2##")) << platform::U8(parametres.Brut.substr(0, 80));
+  // The session's slot is drawn among 2 to 9999; the answer names it.
+  const uint64_t slot = std::stoull(platform::U8(parametres.Session));
+  EXPECT_GE(slot, 2u);
+  EXPECT_LE(slot, 9999u);
+  EXPECT_TRUE(parametres.Brut.starts_with(parametres.Session + u"##")) << platform::U8(parametres.Brut.substr(0, 80));
   {
     const auto d = Document(parametres.Xml);
     const auto racine = d.Racine();
@@ -227,7 +230,8 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
   EXPECT_EQ(Document(faux.Xml).Racine().Enfant(u"Acces").AttributOu(u"G", u""), u"1") << platform::U8(faux.Xml);
   EXPECT_TRUE(Document(bon.Xml).Racine().Enfant(u"Acces").EstNul()) << platform::U8(bon.Xml);
   EXPECT_FALSE(Document(bon.Xml).Racine().Enfant(u"Cle").EstNul());
-  EXPECT_EQ(sessionParent, 2u);
+  EXPECT_GE(sessionParent, 2u);  // a slot drawn among 2 to 9999
+  EXPECT_LE(sessionParent, 9999u);
 
   // An unknown login: a challenge of the same form, then the refusal.
   const auto documentInconnu = Document(inconnuId.Xml);
@@ -256,7 +260,7 @@ TEST_F(Route, RefusalsOnTheSameRoad) {
   size_t lignes = 0;
   for (size_t p = connexions.find("<Connexion "); p != std::string::npos; p = connexions.find("<Connexion ", p + 1)) {
     const std::string ligne = connexions.substr(p, connexions.find('>', p) - p);
-    if (ligne.find(" S=\"2\"") == std::string::npos) continue;
+    if (ligne.find(" S=\"" + std::to_string(sessionParent) + "\"") == std::string::npos) continue;
     ++lignes;
     EXPECT_NE(ligne.find(" E=\"2\""), std::string::npos) << ligne;
     EXPECT_NE(ligne.find(" P=\"1\""), std::string::npos) << ligne;
