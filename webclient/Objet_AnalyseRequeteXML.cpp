@@ -101,7 +101,7 @@ void Objet_AnalyseRequeteXML::SetLimitesSessionsNonAuthentifiees(core::Cardinal 
 
 bool Objet_AnalyseRequeteXML::PlaceNonAuthentifiee(const String& AAdresse) {
   if (FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse) return true;
-  for (core::Cardinal n : FSuivi.Slots(AAdresse)) Session(n).EstLiberable();
+  for (core::Cardinal n : FSuivi.Slots(AAdresse)) Session(n).EstLiberable(true);
   return FSuivi.Nombre(AAdresse) < FSuivi.FMaxParAdresse;
 }
 
@@ -121,13 +121,13 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
   };
   for (int tirage = 0; tirage < kTiragesAllocation; ++tirage) {
     Objet_SessionXML& s = Session(kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues));
-    if (s.EstLiberable()) return prendre(s);
+    if (s.EstLiberable(true)) return prendre(s);
   }
   // A crowded table: a walk from a random start finds any slot left.
   core::Cardinal i = kPremierSlotAlloue + alea.Suivant(kNombreSlotsAlloues);
   for (core::Cardinal essai = 0; essai < kNombreSlotsAlloues; ++essai) {
     Objet_SessionXML& s = Session(i);
-    if (s.EstLiberable()) return prendre(s);
+    if (s.EstLiberable(true)) return prendre(s);
     i = i == kDernierSlotAlloue ? kPremierSlotAlloue : i + 1;
   }
   return nullptr;

@@ -125,9 +125,11 @@ TEST_F(TableSessions, AuthenticatedSlotsKeepTheirLifeUnauthenticatedOnesAShortOn
   // Calling again does not lengthen the short life: it runs from the first call.
   EXPECT_EQ(Reponse(Appeler(3, Ordre(3), Parametre(u"<P/>"), u"Identification")).Session, u"3");
   AvancerSecondes(20);
-  EXPECT_FALSE(FTable->Session(3).EstLiberable()) << "60 s is still its life";
+  EXPECT_FALSE(FTable->Session(3).EstLiberable(true)) << "60 s is still its life";
   AvancerSecondes(1);
-  EXPECT_TRUE(FTable->Session(3).EstLiberable());
+  EXPECT_FALSE(FTable->Session(3).EstLiberable()) << "its own client may still finish logging in";
+  EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 1u);
+  EXPECT_TRUE(FTable->Session(3).EstLiberable(true)) << "the table takes it back when it needs room";
   EXPECT_EQ(NonAuthentifiees("127.0.0.1"), 0u);
   EXPECT_FALSE(FTable->Session(2).EstLiberable());
   AvancerSecondes(1800 - 61);
@@ -203,11 +205,13 @@ TEST_F(TableSessions, TenThousandFirstCallsFromOneAddressLeaveRoomForAnother) {
   Appeler(n, Ordre(3), Parametre(u"<P/>"), u"Authentification", &erreur);
   EXPECT_EQ(erreur, E::HttpErreurRequete_Aucune);
   EXPECT_TRUE(FTable->Session(static_cast<core::Cardinal>(n)).EstAuthentifie());
-  // The first address's slots are given back after their life.
+  // Past their life the first address's slots are taken back as soon as
+  // room is needed, and forgotten with them.
   AvancerSecondes(61);
-  FTable->ForcerExpirationDesSessions();
-  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 0u);
-  EXPECT_EQ(FTable->SuiviNonAuthentifiees().NombreAdresses(), 0u);
+  FPair = "192.0.2.1";
+  EXPECT_EQ(Reponse(Nouvelle()).CodeErreur(), -1);
+  EXPECT_EQ(NonAuthentifiees("192.0.2.1"), 1u);
+  EXPECT_EQ(FTable->SuiviNonAuthentifiees().NombreAdresses(), 1u);
 }
 
 TEST_F(TableSessions, ANumberThatNamesNoSession) {

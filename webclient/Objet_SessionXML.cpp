@@ -253,13 +253,13 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
     Decompter();
 }
 
-bool Objet_SessionXML::EstLiberable() {
+bool Objet_SessionXML::EstLiberable(bool AReprendre) {
   if (FEstLibre) return true;
   const bool expire = AccesALaSessionUtilisateur && AccesALaSessionUtilisateur->AExpire();
   const core::TDateTime maintenant = Maintenant();
   // The short life runs from the slot's first call: calling again does not
   // keep a login that never completes.
-  const bool vieCourteFinie = FSuivi && !EstAuthentifie() &&
+  const bool vieCourteFinie = AReprendre && FSuivi && !EstAuthentifie() &&
                               SecondesEntieres(FDateDePremiereRequete, maintenant) > FSuivi->FDureeEnSecondes;
   if (!expire && !vieCourteFinie &&
       SecondesEntieres(FDateDeDerniereRequete, maintenant) <= FTempsExpirationSessionEnSecondes)

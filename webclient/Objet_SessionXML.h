@@ -31,8 +31,9 @@ class TBlackListServeurHttp;
 namespace webclient {
 
 inline constexpr core::Cardinal kTempsExpirationSessionEnSecondes = 1800;
-// A slot not authenticated within this life is freed: an unfinished login
-// must not hold a slot for the authenticated sessions' 1800 s.
+// A slot not authenticated within this life is taken back when the table
+// needs room: an unfinished login must not hold a slot for the authenticated
+// sessions' 1800 s.
 inline constexpr core::Cardinal kDureeSessionNonAuthentifieeEnSecondes = 60;
 // The slots one client address may hold before it authenticates.
 inline constexpr core::Cardinal kMaxSessionsNonAuthentifieesParAdresse = 32;
@@ -81,12 +82,14 @@ class Objet_SessionXML {
   bool TesterLaValiditeDuNumeroOrdre(core::StringView ANumeroOrdre);
   // The number as this slot would read it now (0 when it does not read).
   core::Cardinal LireNumeroOrdre(core::StringView ANumeroOrdre) const;
-  // True when free, or freed now because it ended (idle more than 1800 s,
-  // not authenticated within the short life of the shared follow-up, or its
-  // user session expired); an ended session is journalled first.
-  bool EstLiberable();
+  // True when free, or freed now because it ended (idle more than 1800 s, or
+  // its user session expired); an ended session is journalled first. With
+  // AReprendre (the table looking for room), a slot not authenticated within
+  // the short life of the shared follow-up is taken back too: until the
+  // table needs it, a slow login on it still completes.
+  bool EstLiberable(bool AReprendre = false);
   // The table's follow-up of unauthenticated slots; none (a slot on its
-  // own) keeps only the 1800 s life.
+  // own) is never taken back before the 1800 s life.
   void SetSuiviNonAuthentifiees(TSuiviSessionsNonAuthentifiees* ASuivi) { FSuivi = ASuivi; }
   core::String InformationSurLASessionHTML();
 
