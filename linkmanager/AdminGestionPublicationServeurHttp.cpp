@@ -181,12 +181,24 @@ void TAdminGestionPublicationServeurHttp::Enregistrer() {
   AppliquerBlackList();
 }
 
+namespace {
+// The setting is the position of the administration's choice.
+core::Integer MinutesQuarantaine(core::Cardinal APosition) {
+  static constexpr core::Integer kMinutes[] = {1, 5, 10, 30, 60, 12 * 60, 24 * 60};
+  return kMinutes[std::min<size_t>(APosition, std::size(kMinutes) - 1)];
+}
+}  // namespace
+
 void TAdminGestionPublicationServeurHttp::AppliquerBlackList() {
   auto* b = FEnvironnement.BlackList;
   if (!b) return;
+  // The file's addresses, then the administration's: either keeps an
+  // address out of quarantine, and either set replaces loopback.
   b->LireAdressesPrivilegiees();
+  for (const auto& ip : FIPPrivilegiees)
+    if (!b->FAdressesPrivilegiees.Ajouter(ip)) Evenement(true, u"Adresse privilégiée illisible : " + ip);
   b->FQuarantaineIPSuspecte = FQuarantaineIPSuspecte;
-  b->FDureeQuarantaineIPSuspecte = static_cast<core::Integer>(std::min<core::Cardinal>(FDureeQuarantaineIPSuspecte, 0x7FFFFFFF));
+  b->FDureeQuarantaineIPSuspecte = MinutesQuarantaine(FDureeQuarantaineIPSuspecte);
 }
 
 void TAdminGestionPublicationServeurHttp::Tracer(StringView ATexte) {

@@ -11,6 +11,7 @@
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "serverlink/KxClientServeur.h"
+#include "webserver/BlackListServeurHttp.h"
 #include "webserver/TestsHttpOutils_test.h"
 #include "webserver/WebService.h"
 
@@ -89,9 +90,10 @@ constexpr char kSansSection[] = "<CONFIGURATION><AUTRE>x</AUTRE></CONFIGURATION>
 
 class PublicationTest : public ::testing::Test {
  protected:
-  void Creer(const std::string& AXml) {
+  void Creer(const std::string& AXml, webserver::TBlackListServeurHttp* AListe = nullptr) {
     FPersistance = core::CreerRef<TPersistanceMemoire>(AXml);
     TypeEnvironnementPublication e;
+    e.BlackList = AListe;
     e.ServeurHttp = &FServeur;
     e.Trace = &FTrace;
     e.BufferSaisie = &FBuffer;
@@ -206,6 +208,26 @@ TEST_F(PublicationTest, PrivilegedAddressesStaySortedAndSaveOnlyWhenChanged) {
   const auto ips = FPersistance->Section().Enfant(u"SECURITE").Enfant(u"IPPRIVILEGIEES").Enfants(u"IP");
   ASSERT_EQ(ips.size(), 1u);
   EXPECT_EQ(ips[0].Texte(), u"10.0.0.7");
+}
+
+TEST_F(PublicationTest, TheBlackListTakesTheQuarantineLengthAndTheAdministrationsPrivilegedAddresses) {
+  // The stored duration is the position of the administration's choice.
+  const std::pair<int, core::Integer> cas[] = {{0, 1},  {1, 5},       {2, 10},      {3, 30},
+                                               {4, 60}, {5, 12 * 60}, {6, 24 * 60}, {45, 24 * 60}};
+  for (const auto& [position, minutes] : cas) {
+    webserver::TBlackListServeurHttp liste;
+    liste.SetDossier(FDossier.Chemin());
+    Creer("<CONFIGURATION><PARAMETRESPUBLICATION><SECURITE><DUREEQUARANTAINEIPSUSPECTE>" +
+          std::to_string(position) + "</DUREEQUARANTAINEIPSUSPECTE></SECURITE></PARAMETRESPUBLICATION></CONFIGURATION>",
+          &liste);
+    FAdmin->AjouterIPPrivilegiee(u"192.0.2.7");
+    EXPECT_EQ(liste.FDureeQuarantaineIPSuspecte, minutes) << position;
+    EXPECT_TRUE(liste.EstPrivilegiee(u"192.0.2.7"));
+    EXPECT_FALSE(liste.EstPrivilegiee(u"127.0.0.1")) << "a privileged list set replaces loopback";
+    FAdmin->SupprimerIPPrivilegiee(u"192.0.2.7");
+    EXPECT_TRUE(liste.EstPrivilegiee(u"127.0.0.1")) << "no list set: loopback again";
+    EXPECT_FALSE(liste.EstPrivilegiee(u"192.0.2.7"));
+  }
 }
 
 TEST_F(PublicationTest, SpaceFlagsPagesAndTheOnlyPublishedSpace) {

@@ -97,8 +97,7 @@ void TBlackListServeurHttp::AjouterEvenementSurBlackList(StringView AAdresse, ty
   ++c.NbEvenements;
   c.Dernier = maintenant;
   if (FQuarantaineIPSuspecte && c.Score >= FSeuilQuarantaine && c.FinQuarantaine == 0) {
-    // No duration set (the publication settings' default is 0): a quarantine
-    // of no time would let every password be tried.
+    // A quarantine of no time would let every password be tried.
     const core::Integer minutes = FDureeQuarantaineIPSuspecte > 0 ? FDureeQuarantaineIPSuspecte : kDureeQuarantaineParDefaut;
     c.FinQuarantaine = maintenant + minutes / 1440.0;
   }
