@@ -19,6 +19,7 @@
 #include "objectdb/ChargementBase.h"
 #include "objectdb/NetParametresBase.h"
 #include "objectdb/ObjetsReseau.h"
+#include "objectdb/RegistreClassesEssai_test.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Zip.h"
@@ -824,6 +825,7 @@ TEST_F(NetFichierTest, TransactionsOfInMemoryTables) {
 
 // Record commands are named "MA" in base files, and "MA" reads back as their class.
 TEST_F(NetFichierTest, RecordCommandAliases) {
+  const essai::TRegistreClassesDemarrage registre;
   core::TBinaryFormatter support;
   PNetFormatter f = ClasseNetFormatter<TNetFormatterBaseVelmare>()->CreerDepuisStream(&support);
   auto classe = core::TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationArticle::ClasseStatique());
@@ -939,6 +941,7 @@ TEST(ContexteProcessus, ATestFailingUnderOverridesLeavesNoGlobalChanged) {
 }
 
 TEST(ContexteProcessus, OneResetPutsBackTheBaseGlobals) {
+  const essai::TRegistreClassesDemarrage registre;  // the reset empties it
   TNetBase::Journal() = [](const String&, const String&) {};
   TNetBase::MemoireBasesRecentes() = [](const String&) {};
   TFichierReseau::DelaiAttenteOuvertureMs = 5;
