@@ -696,6 +696,44 @@ class TBaseUtilisateurJouet : public TBaseJouet {
   }
 };
 
+// A base named by a peer keeps its name under its root: the files beside
+// the base (users' settings, exports) are made from that name.
+TEST_F(NetFichierTest, WithARootTheBaseNameStaysUnderItOrIsRefused) {
+  struct Cas {
+    const char16_t* nom;
+    const char* attendu;  // under the root; nullptr: refused
+  };
+  const Cas cas[] = {
+      {u"ecole.vlq", "ecole.vlq"},
+      {u"sous/ecole.vlq", "sous/ecole.vlq"},
+      {u"sous\\ecole.vlq", "sous/ecole.vlq"},
+      {u"./ecole.vlq", "ecole.vlq"},
+      {u"../ecole.vlq", nullptr},
+      {u"sous/../../ecole.vlq", nullptr},
+      {u"/etc/ecole.vlq", nullptr},
+      {u"\\\\serveur\\partage\\ecole.vlq", nullptr},
+      {u"C:\\ecole.vlq", nullptr},
+      {u".", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(platform::U8(c.nom));
+    TBaseJouet b;
+    b.SetVersion(VersionJouet());
+    b.SetRacineNoms(platform::DepuisChemin(FDossier));
+    const String avant = platform::DepuisChemin(FDossier / "avant.vlq");
+    ASSERT_TRUE(b.SetNomBase(u"avant.vlq"));
+    ASSERT_EQ(b.NomBase(), avant);
+    EXPECT_EQ(b.SetNomBase(c.nom), c.attendu != nullptr);
+    EXPECT_EQ(b.NomBase(), c.attendu ? platform::DepuisChemin(FDossier / c.attendu) : avant);
+  }
+  // Without a root the name is the program's own, wherever it is.
+  TBaseJouet b;
+  b.SetVersion(VersionJouet());
+  const String ailleurs = platform::DepuisChemin(FDossier.parent_path() / "ailleurs.vlq");
+  EXPECT_TRUE(b.SetNomBase(ailleurs));
+  EXPECT_EQ(b.NomBase(), ailleurs);
+}
+
 TEST_F(NetFichierTest, UserInformationAndNeighbouringFiles) {
   TBaseUtilisateurJouet b;
   b.SetVersion(VersionJouet());
