@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <atomic>
 #include <iterator>
-#include <stdexcept>
 
 #include "core/ConstantesCryptage.h"
 #include "core/SourcePrefixesCodage.h"
 #include "core/ExceptionsRTL.h"
+#include "core/Listes.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
 #include "platform/PagesCode.h"
@@ -58,7 +58,7 @@ void Brouiller(Byte* buffer, Integer taille) {
 }
 
 void VerifierTaillePaire(Integer taille) {
-  if (taille < 4 || (taille - 4) % 2 != 0) throw std::out_of_range(kMessageTaillePaire);
+  if (taille < 4 || (taille - 4) % 2 != 0) throw ERangeError(kMessageTaillePaire);
 }
 
 // Upper-case digits only.
@@ -171,7 +171,7 @@ String DecoderChaine(const Byte* ABuffer, Integer ATaille) {
 }
 
 String DecoderChaineAnsi(const Byte* ABuffer, Integer ATaille) {
-  if (ATaille < 4) throw std::out_of_range(kMessageTaillePaire);
+  if (ATaille < 4) throw ERangeError(kMessageTaillePaire);
   std::basic_string<Byte> copie(ABuffer, ABuffer + ATaille);
   Brouiller(copie.data(), ATaille);
   std::string octets;

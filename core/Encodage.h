@@ -38,8 +38,8 @@ Cardinal GenererValeurAleatoire();
 // Encoded buffer of ATaille bytes: a 4-byte varying prefix, then the UTF-16LE
 // payload cut to ATaille - 4 bytes, zero-filled, XORed with a keystream drawn
 // from the prefix (see ConstantesCryptage.h). ATaille - 4 must be even and
-// ATaille at least 4, else std::out_of_range "La mémoire tampon de cryptage
-// doit être de taille paire".
+// ATaille at least 4, else ERangeError (core/Listes.h) "La mémoire tampon de
+// cryptage doit être de taille paire".
 void CoderChaine(StringView AChaine, Byte* ADestination, Integer ATaille);
 // The string, cut before its first zero character. Same size rule.
 String DecoderChaine(const Byte* ABuffer, Integer ATaille);

@@ -2,12 +2,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <vector>
 
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
+#include "core/Listes.h"
 #include "core/SourcePrefixesCodage.h"
 
 namespace core {
@@ -116,10 +119,31 @@ TEST(Encodage, EncodedBufferKeystreamIsStable) {
 }
 
 TEST(Encodage, EncodedBufferSizeRules) {
+  // Callers catch the range error by type: every entry point raises it, with
+  // its text, for an odd payload and for a buffer shorter than its prefix.
   Byte t[9] = {};
-  EXPECT_THROW(CoderChaine(u"x", t, 9), std::out_of_range);
-  EXPECT_THROW(DecoderChaine(t, 9), std::out_of_range);
-  EXPECT_THROW(CoderChaine(u"x", t, 3), std::out_of_range);
+  Byte u[9] = {1};
+  char16_t dest[8];
+  struct Cas { const char* nom; std::function<void()> appel; };
+  const Cas cas[] = {
+      {"CoderChaine impaire", [&] { CoderChaine(u"x", t, 9); }},
+      {"CoderChaine courte", [&] { CoderChaine(u"x", t, 3); }},
+      {"DecoderChaine impaire", [&] { (void)DecoderChaine(t, 9); }},
+      {"DecoderChaine courte", [&] { (void)DecoderChaine(t, 2); }},
+      {"DecoderChaineDans impaire", [&] { (void)DecoderChaineDans(t, 7, dest); }},
+      {"ComparerChainesCodees impaire", [&] { (void)ComparerChainesCodees(t, u, 9); }},
+      {"DecoderChaineAnsi courte", [&] { (void)DecoderChaineAnsi(t, 3); }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    try {
+      c.appel();
+      ADD_FAILURE() << "no error";
+    } catch (const ERangeError& e) {
+      EXPECT_STREQ(e.what(), "La mémoire tampon de cryptage doit être de taille paire");
+    }
+  }
+  EXPECT_TRUE(std::all_of(t, t + 9, [](Byte b) { return b == 0; })) << "a refused encoding wrote";
   // The single-byte reader accepts an odd payload.
   CoderChaine(u"Ab", t, 8);
   t[8] = 0;

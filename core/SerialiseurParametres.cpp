@@ -301,6 +301,52 @@ void TSerialisateurParametreString::Lire(void* AValeur, IFormatter& AFormateur, 
   *static_cast<String*>(AValeur) = std::move(lu);
 }
 
+// Single-byte strings (std::string): a held one is a constructed string, so
+// that it can be written to, copied and freed like any string. On a
+// formatter: Int32 byte count, then the bytes as they are (no code page).
+// Reached only through CreerSerialisateurParametre and the class registry.
+class TSerialisateurParametreAnsiString : public TSerialisateurParametre {
+  QUORVEL_CLASSE(TSerialisateurParametreAnsiString, TSerialisateurParametre)
+
+ public:
+  explicit TSerialisateurParametreAnsiString(bool ANatif = true) { FTypeNatif = ANatif; }
+  Integer TailleMemoire() override { return 4; }
+  size_t TailleNative() const override { return sizeof(std::string); }
+  size_t AlignementNatif() const override { return alignof(std::string); }
+  void Construire(void* AValeur) const override;
+  void Detruire(void* AValeur) const override;
+  void Copier(const void* ASrc, void* ADst, bool) const override;
+  void Effacer(void* AValeur, bool) const override;
+  void Ecrire(const void* AValeur, IFormatter& AFormateur, bool) const override;
+  void Lire(void* AValeur, IFormatter& AFormateur, bool) const override;
+};
+
+void TSerialisateurParametreAnsiString::Construire(void* AValeur) const { new (AValeur) std::string(); }
+void TSerialisateurParametreAnsiString::Detruire(void* AValeur) const {
+  static_cast<std::string*>(AValeur)->~basic_string();
+}
+void TSerialisateurParametreAnsiString::Copier(const void* ASrc, void* ADst, bool) const {
+  *static_cast<std::string*>(ADst) = *static_cast<const std::string*>(ASrc);
+}
+void TSerialisateurParametreAnsiString::Effacer(void* AValeur, bool) const {
+  static_cast<std::string*>(AValeur)->clear();
+}
+void TSerialisateurParametreAnsiString::Ecrire(const void* AValeur, IFormatter& AFormateur, bool) const {
+  const auto& texte = *static_cast<const std::string*>(AValeur);
+  if (texte.size() > static_cast<size_t>(kTailleMaxLue)) throw EWriteError();
+  const auto n = static_cast<Integer>(texte.size());
+  if (AFormateur.WriteInteger(n) < 0 || (n > 0 && AFormateur.WriteBuffer(texte.data(), n) < 0)) throw EWriteError();
+}
+void TSerialisateurParametreAnsiString::Lire(void* AValeur, IFormatter& AFormateur, bool) const {
+  Integer n = 0;
+  VerifierLu(AFormateur.ReadInteger(n));
+  // The count is checked before anything is allocated for it.
+  if (n < 0 || n > kTailleMaxLue) throw EReadError();
+  std::string lu(static_cast<size_t>(n), '\0');
+  if (n > 0) VerifierLu(AFormateur.ReadBuffer(lu.data(), n));
+  *static_cast<std::string*>(AValeur) = std::move(lu);
+}
+
 // --- interfaces ---
 
 void TSerialisateurParametreInterface::Construire(void* AValeur) const { new (AValeur) TRef<IInterface>(); }
@@ -850,6 +896,8 @@ TRef<ISerialisateurParametre> CreerSerialisateurParametre(const TDescriptionType
       return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreWideString>(true));
     case TTypeKind::tkUString:
       return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreString>(true));
+    case TTypeKind::tkLString:
+      return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreAnsiString>(true));
     case TTypeKind::tkInterface:
       return TRef<ISerialisateurParametre>(::core::CreerRef<TSerialisateurParametreInterface>(t.Guid));
     case TTypeKind::tkArray: {
@@ -896,6 +944,7 @@ const bool kDeclares = [] {
   TObjetSerialisable::Declarer<TSerialisateurParametreRaw>();
   TObjetSerialisable::Declarer<TSerialisateurParametreString>();
   TObjetSerialisable::Declarer<TSerialisateurParametreWideString>();
+  TObjetSerialisable::Declarer<TSerialisateurParametreAnsiString>();
   TObjetSerialisable::Declarer<TSerialisateurParametreInterface>();
   TObjetSerialisable::Declarer<TSerialisateurParametreObject>();
   TObjetSerialisable::Declarer<TSerialisateurParametreTableauTailleFixe>();

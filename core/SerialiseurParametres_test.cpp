@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "core/DescriptionTypesMacros.h"
 #include "core/FormateurBinaire.h"
 #include "platform/Texte.h"
@@ -23,6 +26,13 @@ struct TypeAvecChaine {
   std::vector<Integer> Notes;
 };
 QUORVEL_DECRIRE_RECORD(TypeAvecChaine, Genre, Nom, Note, Notes)
+
+struct TypeAvecAnsi {
+  Integer A;
+  std::string Texte;
+  Integer B;
+};
+QUORVEL_DECRIRE_RECORD(TypeAvecAnsi, A, Texte, B)
 
 // Fields at 0, 4 and 8, then V sharing B's place: the variant part.
 struct TypeVariable {
@@ -66,6 +76,52 @@ TEST_F(SerialiseursParametres, SmallRecordWritesEachFieldByItsOwnSize) {
   EXPECT_EQ(d->Valeur<TypePetit>().C, 0x6677);
   s->DetruireConteneur(c);
   s->DetruireConteneur(d);
+}
+
+// A single-byte string field is a string of its own in every holder: written
+// to, copied, emptied and freed as one, on the stream as its count and bytes.
+TEST_F(SerialiseursParametres, AnsiStringFieldIsAConstructedStringWrittenAsItsBytes) {
+  auto s = CreerSerialisateurParametre(&DescriptionDe<TypeAvecAnsi>());
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->TailleMemoire(), 12);  // a reference in the declared layout
+  TConteneurParametre* c = s->CreerConteneur(u"r");
+  auto& r = c->Valeur<TypeAvecAnsi>();
+  EXPECT_TRUE(r.Texte.empty());
+  // Longer than a string keeps in place: its buffer is its own allocation.
+  const std::string long40 = std::string(40, 'x') + "\xE9";
+  r = TypeAvecAnsi{7, long40, 9};
+  s->ConteneurVersFormateur(c, f.get(), false);
+  std::vector<uint8_t> attendu{7, 0, 0, 0, 41, 0, 0, 0};
+  attendu.insert(attendu.end(), long40.begin(), long40.end());
+  for (uint8_t o : {9, 0, 0, 0}) attendu.push_back(o);
+  EXPECT_EQ(Octets(), attendu);
+
+  Relire();
+  TConteneurParametre* d = s->CreerConteneur(u"r");
+  d->Valeur<TypeAvecAnsi>().Texte = "remplacé";
+  s->FormateurVersConteneur(d, f.get(), false);
+  EXPECT_EQ(d->Valeur<TypeAvecAnsi>().A, 7);
+  EXPECT_EQ(d->Valeur<TypeAvecAnsi>().Texte, long40);
+  EXPECT_EQ(d->Valeur<TypeAvecAnsi>().B, 9);
+
+  // A copy shares nothing with its source, and emptying keeps a usable string.
+  s->CopierMemoire(&r, &d->Valeur<TypeAvecAnsi>(), true);
+  r.Texte = "court";
+  EXPECT_EQ(d->Valeur<TypeAvecAnsi>().Texte, long40);
+  s->ReinitialiserMemoire(&d->Valeur<TypeAvecAnsi>(), true);
+  EXPECT_TRUE(d->Valeur<TypeAvecAnsi>().Texte.empty());
+  d->Valeur<TypeAvecAnsi>().Texte += long40;
+  EXPECT_EQ(d->Valeur<TypeAvecAnsi>().Texte, long40);
+  s->DetruireConteneur(c);
+  s->DetruireConteneur(d);
+
+  // A count beyond what the stream may hold is refused before any allocation.
+  auto g = Creer<TBinaryFormatter>();
+  for (Integer v : {1, 0x7FFFFFFF}) g->WriteInteger(v);
+  g->Stream()->SetPosition(0);
+  TConteneurParametre* e = s->CreerConteneur(u"r");
+  EXPECT_THROW(s->FormateurVersConteneur(e, g.get(), false), EReadError);
+  s->DetruireConteneur(e);
 }
 
 TEST_F(SerialiseursParametres, DeclaredLayoutIsTheOriginalNotThisMachine) {

@@ -548,14 +548,17 @@ void TCommandeModificationParametreBase::LireCorps(IFormatter* AFormatter, TypeC
   }
 }
 
+void TCommandeModification::DeclarerClassesCommandes() {
+  core::TVerrouMetaInfo verrou;
+  DeclarerMetaInfoClasseCommande(TCommandeModificationArticle::ClasseStatique(), TCommandeModificationArticle::Alias());
+  DeclarerMetaInfoClasseCommande(TCommandeModificationParametreBase::ClasseStatique(),
+                                 TCommandeModificationParametreBase::Alias());
+  core::TObjetSerialisable::Declarer<TArticleNetXiSerialise>();
+}
+
 namespace {
 const bool kCommandesDeclarees = [] {
-  core::TVerrouMetaInfo verrou;
-  TCommandeModification::DeclarerMetaInfoClasseCommande(TCommandeModificationArticle::ClasseStatique(),
-                                                        TCommandeModificationArticle::Alias());
-  TCommandeModification::DeclarerMetaInfoClasseCommande(TCommandeModificationParametreBase::ClasseStatique(),
-                                                        TCommandeModificationParametreBase::Alias());
-  core::TObjetSerialisable::Declarer<TArticleNetXiSerialise>();
+  TCommandeModification::DeclarerClassesCommandes();
   return true;
 }();
 }  // namespace

@@ -90,6 +90,11 @@ class TCommandeModification : public TNotificationReseau,
   // Declares a command class with its alias link (once per class).
   static TRef<core::IMetaInfoClasse> DeclarerMetaInfoClasseCommande(core::TClasse AClasse,
                                                                     TRef<core::IMetaInfo> AAlias);
+  // The record and parameter-set commands with their aliases ("MA", "MP"),
+  // and the record image they carry. Done at start-up; again by whoever
+  // empties the class registry (a reset of the process context does), since
+  // nothing declares an alias on demand. Declaring twice changes nothing.
+  static void DeclarerClassesCommandes();
 
  protected:
   bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;

@@ -4,6 +4,7 @@
 
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/Interlocuteurs.h"
+#include "objectdb/RegistreClassesEssai_test.h"
 
 namespace objectdb {
 namespace {
@@ -134,6 +135,7 @@ TEST_F(CommandesModification, ParametersCommandRoundTrip) {
 }
 
 TEST_F(CommandesModification, TheAliasesLinkTheClassesAMAAndMP) {
+  const essai::TRegistreClassesDemarrage registre;
   auto classe = core::TSerializable::Declarer<TCommandeModificationArticle>();
   auto alias = AliasDeClasse(classe.Get());
   ASSERT_TRUE(alias);

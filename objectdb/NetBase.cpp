@@ -1,6 +1,8 @@
 #include "objectdb/NetBase.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include "core/InterfacesApplication.h"
@@ -335,8 +337,26 @@ void TNetBase::DesactiverEtatBase(TypeEtatBase AEtat) {
   for (auto* t : NetTables()) t->NotifierSortieEtatBase(AEtat);
 }
 
+namespace {
+// The full name of ANomBase under ARacine; nothing for a name that leaves it
+// or names the root itself.
+std::optional<String> NomCompletSousRacine(const String& ARacine, const String& ANomBase) {
+  const std::filesystem::path racine = platform::VersChemin(ARacine);
+  const auto chemin = platform::CheminSousRacine(racine, std::u16string_view(ANomBase));
+  if (!chemin || *chemin == racine) return std::nullopt;
+  return platform::TFile::ExpandName(platform::DepuisChemin(*chemin));
+}
+}  // namespace
+
 bool TNetBase::SetNomBase(const String& ANomBase, bool APourFermerBase) {
-  const String nom = ANomBase.empty() ? String() : platform::TFile::ExpandName(ANomBase);
+  String nom;
+  if (!ANomBase.empty() && FRacineNoms.empty()) {
+    nom = platform::TFile::ExpandName(ANomBase);
+  } else if (!ANomBase.empty()) {
+    std::optional<String> sousRacine = NomCompletSousRacine(FRacineNoms, ANomBase);
+    if (!sousRacine) return false;
+    nom = std::move(*sousRacine);
+  }
   const bool change = nom != FNomBase;
   if (!APourFermerBase && !nom.empty()) {
     const String ancien = FControleBase->GetNomFichier();

@@ -213,7 +213,15 @@ class TNetBase : public core::TObjetInterfacable,
 
   // ---- names ----
   const String& NomBase() const { return FNomBase; }
+  // Without a root, the name is the program's own and may name any file; it
+  // is expanded to a full path. With a root (a base named by a peer), the
+  // name is a relative path kept under it through the one path check: an
+  // absolute path, a drive, ".." or a name of the root itself answers false
+  // and changes nothing.
   bool SetNomBase(const String& ANomBase, bool APourFermerBase = false);
+  // The folder the names given to SetNomBase stay under; empty: none.
+  void SetRacineNoms(const String& ARacine) { FRacineNoms = ARacine; }
+  const String& RacineNoms() const { return FRacineNoms; }
 
   // ---- loading (throw on failure; return the warnings) ----
   [[nodiscard]] virtual TRef<core::IErreur> LireBase(core::IFormatter* AFormatter);
@@ -497,6 +505,7 @@ class TNetBase : public core::TObjetInterfacable,
   core::TypeVersion FVersionEcriture{};
   TypeProduitQuorvel FProduitLu = TypeProduitQuorvel::Tzq_NONASSIGNE;
   String FNomBase;
+  String FRacineNoms;
   // What the files know of the base; outlives them.
   class TContexteFichiers;
   std::unique_ptr<TContexteFichierBase> FContexteFichiers;

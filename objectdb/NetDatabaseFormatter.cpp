@@ -279,7 +279,9 @@ TRef<IErreur> TNetDatabaseFormatter::EcrireNetDonnee(TCustomNetDonnee* ANetDonne
   try {
     ANetDonnee->SerialiserTout(this, core::TFSComplet::Format());
   } catch (EExceptionSerializationNetDonnee& e) {
-    erreur = NouvelleErreur(e.Message());
+    // The item's own errors (which records, which references) go up with it.
+    erreur = core::Interroger<core::IErreur>(e.GetResultat());
+    if (!erreur) erreur = NouvelleErreur(e.Message());
   }
   EcrireTaille(taille);
   return erreur;

@@ -19,6 +19,7 @@
 #include "objectdb/ChargementBase.h"
 #include "objectdb/NetParametresBase.h"
 #include "objectdb/ObjetsReseau.h"
+#include "objectdb/RegistreClassesEssai_test.h"
 #include "objectdb/CompresseurZip.h"
 #include "platform/ContexteProcessus.h"
 #include "platform/Zip.h"
@@ -695,6 +696,44 @@ class TBaseUtilisateurJouet : public TBaseJouet {
   }
 };
 
+// A base named by a peer keeps its name under its root: the files beside
+// the base (users' settings, exports) are made from that name.
+TEST_F(NetFichierTest, WithARootTheBaseNameStaysUnderItOrIsRefused) {
+  struct Cas {
+    const char16_t* nom;
+    const char* attendu;  // under the root; nullptr: refused
+  };
+  const Cas cas[] = {
+      {u"ecole.vlq", "ecole.vlq"},
+      {u"sous/ecole.vlq", "sous/ecole.vlq"},
+      {u"sous\\ecole.vlq", "sous/ecole.vlq"},
+      {u"./ecole.vlq", "ecole.vlq"},
+      {u"../ecole.vlq", nullptr},
+      {u"sous/../../ecole.vlq", nullptr},
+      {u"/etc/ecole.vlq", nullptr},
+      {u"\\\\serveur\\partage\\ecole.vlq", nullptr},
+      {u"C:\\ecole.vlq", nullptr},
+      {u".", nullptr},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(platform::U8(c.nom));
+    TBaseJouet b;
+    b.SetVersion(VersionJouet());
+    b.SetRacineNoms(platform::DepuisChemin(FDossier));
+    const String avant = platform::DepuisChemin(FDossier / "avant.vlq");
+    ASSERT_TRUE(b.SetNomBase(u"avant.vlq"));
+    ASSERT_EQ(b.NomBase(), avant);
+    EXPECT_EQ(b.SetNomBase(c.nom), c.attendu != nullptr);
+    EXPECT_EQ(b.NomBase(), c.attendu ? platform::DepuisChemin(FDossier / c.attendu) : avant);
+  }
+  // Without a root the name is the program's own, wherever it is.
+  TBaseJouet b;
+  b.SetVersion(VersionJouet());
+  const String ailleurs = platform::DepuisChemin(FDossier.parent_path() / "ailleurs.vlq");
+  EXPECT_TRUE(b.SetNomBase(ailleurs));
+  EXPECT_EQ(b.NomBase(), ailleurs);
+}
+
 TEST_F(NetFichierTest, UserInformationAndNeighbouringFiles) {
   TBaseUtilisateurJouet b;
   b.SetVersion(VersionJouet());
@@ -824,6 +863,7 @@ TEST_F(NetFichierTest, TransactionsOfInMemoryTables) {
 
 // Record commands are named "MA" in base files, and "MA" reads back as their class.
 TEST_F(NetFichierTest, RecordCommandAliases) {
+  const essai::TRegistreClassesDemarrage registre;
   core::TBinaryFormatter support;
   PNetFormatter f = ClasseNetFormatter<TNetFormatterBaseVelmare>()->CreerDepuisStream(&support);
   auto classe = core::TSingletonMetaInfo::GetMetaInfoClasse(TCommandeModificationArticle::ClasseStatique());
@@ -939,6 +979,7 @@ TEST(ContexteProcessus, ATestFailingUnderOverridesLeavesNoGlobalChanged) {
 }
 
 TEST(ContexteProcessus, OneResetPutsBackTheBaseGlobals) {
+  const essai::TRegistreClassesDemarrage registre;  // the reset empties it
   TNetBase::Journal() = [](const String&, const String&) {};
   TNetBase::MemoireBasesRecentes() = [](const String&) {};
   TFichierReseau::DelaiAttenteOuvertureMs = 5;

@@ -119,6 +119,10 @@ bool TErreurAbandonLectureArticle::GetInterfacePropre(const core::TGUID& AIID, v
   return Offrir<IErreurAbandonLectureArticle>(this, AIID, AObjet) || core::TErreur::GetInterfacePropre(AIID, AObjet);
 }
 
+bool TErreurAbandonEcritureArticle::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<IErreurAbandonEcritureArticle>(this, AIID, AObjet) || core::TErreur::GetInterfacePropre(AIID, AObjet);
+}
+
 // ---- TCustomNetTable ----
 
 TCustomNetTable::TCustomNetTable(core::IInterface* ANetBase, const String& ANomTable, Cardinal ANoVersion,
@@ -517,30 +521,33 @@ void TNetXi::EcrireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
 }
 
 void TNetXi::EcrireUnArticle(IFormatter* AFormatter, Cardinal ANumero, TRef<IErreur>& AErreur) {
+  const auto ajouter = [&AErreur](const TRef<IErreur>& e) {
+    if (AErreur) AErreur->Add(e);
+    else AErreur = e;
+  };
   const void* contenu = FXi->Contenu(ANumero);
   if (!contenu) {
-    AErreur ? AErreur->Add(NouvelleErreur(u"Demande écriture article inexistant"))
-            : (void)(AErreur = NouvelleErreur(u"Demande écriture article inexistant"));
+    ajouter(NouvelleErreur(u"Demande écriture article inexistant"));
     return;
   }
   TRef<IErreur> erreur;
+  bool image = true;
   try {
     erreur = SerialiserArticle_(contenu, FConteneurNetArticle, TypeNetCommande::M, ANumero);
+    image = !erreur || !core::Supporte<IErreurAbandonEcritureArticle>(static_cast<core::IInterface*>(erreur.Get()));
   } catch (const EExceptionSerialisationArticle& e) {
     erreur = NouvelleErreur(e.Message());
+    image = false;
   } catch (const std::exception& e) {
     erreur = NouvelleErreur(u"Exception = " + TexteException(e));
+    image = false;
   }
-  if (erreur) {
-    if (AErreur) AErreur->Add(erreur);
-    else AErreur = erreur;
-    if (AFormatter->WriteCardinal(kTagArticleNonEcrit) < 0)
-      throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture tag article", {FNomDonnee}));
-    return;
-  }
-  if (AFormatter->WriteCardinal(kTagArticleEcrit) < 0)
+  // A reported error with a whole image (a reference to no row, written as
+  // ident 0) keeps the row: dropping it would lose it at the next load.
+  if (erreur) ajouter(erreur);
+  if (AFormatter->WriteCardinal(image ? kTagArticleEcrit : kTagArticleNonEcrit) < 0)
     throw EExceptionEcritureFichier(FormaterMessage(u"%s : Erreur écriture tag article", {FNomDonnee}));
-  EcrireNetArticle(AFormatter, FConteneurNetArticle);
+  if (image) EcrireNetArticle(AFormatter, FConteneurNetArticle);
 }
 
 // --- local changes ---

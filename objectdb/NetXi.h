@@ -9,10 +9,13 @@
 // Table section (TNetXiMonoFichier), little-endian:
 //   Cardinal ident counter of the table, Int32 record count N, then N
 //   records, each a Cardinal tag: "ArTi" (41 72 54 69) followed by the
-//   stored record, or "AnEc" (41 6E 45 63) alone for a record that could not
-//   be written (the reader skips it). Writing always writes the tag; reading
-//   expects it when GestionCanaryArticle is set. Any other tag ends the
-//   section with "<item> - Canary article non vérifié (décalage ?)".
+//   stored record, or "AnEc" (41 6E 45 63) alone for a record whose image
+//   could not be made (the reader skips it). A record whose conversion only
+//   reports errors (a reference to no row, written as ident 0) is written
+//   whole and its errors reported: a save loses no row. Writing always
+//   writes the tag; reading expects it when GestionCanaryArticle is set.
+//   Any other tag ends the section with "<item> - Canary article non
+//   vérifié (décalage ?)".
 //
 // Ownership: an item belongs to its base (held by plain pointer, it must
 // outlive the item); a TNetXi references its in-memory table and base.
@@ -208,6 +211,22 @@ struct IErreurAbandonLectureArticle : virtual core::IInterface {
 };
 class TErreurAbandonLectureArticle : public core::TErreur, public virtual IErreurAbandonLectureArticle {
   QUORVEL_CLASSE(TErreurAbandonLectureArticle, core::TErreur)
+
+ public:
+  using core::TErreur::TErreur;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override;
+};
+
+// An error a record format returns when it cannot make the record's image
+// at all: the record is written as "AnEc" alone. Any other error returned
+// leaves a whole image, which is written.
+struct IErreurAbandonEcritureArticle : virtual core::IInterface {
+  static constexpr core::TGUID IID = core::GuidDe("{B3C1E2F4-6A7D-4E58-9C0B-2D4F81A6E937}");
+};
+class TErreurAbandonEcritureArticle : public core::TErreur, public virtual IErreurAbandonEcritureArticle {
+  QUORVEL_CLASSE(TErreurAbandonEcritureArticle, core::TErreur)
 
  public:
   using core::TErreur::TErreur;

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <random>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <tuple>
@@ -14,6 +15,7 @@
 #include "objectdb/BaseReseauEssai_test.h"
 #include "objectdb/ChargementBase.h"
 #include "objectdb/Interlocuteurs.h"
+#include "platform/Texte.h"
 
 namespace objectdb {
 namespace {
@@ -508,11 +510,18 @@ class TNetFixeEssai : public TNetXiMonoFichierDirect<TypeFixeEssai> {
       return TRef<core::IErreur>(core::CreerRef<TErreurAbandonLectureArticle>(u"abandon").Get());
     return TNetXiMonoFichierDirect<TypeFixeEssai>::DeserialiserArticle_(AConteneur, AArticle, AOp);
   }
-  // A record of value -3 cannot be stored.
+  // A record of value -3 has no image (its format says so), one of -4 makes
+  // the format throw; one of -5 is stored as 0 with an error, as a reference
+  // to no row is.
   TRef<core::IErreur> SerialiserArticle_(const void* AArticle, core::TConteneurParametre* AConteneur,
                                          TypeNetCommande AOp, Cardinal ANumero) override {
-    if (static_cast<const TypeFixeEssai*>(AArticle)->Valeur == -3) return core::NouvelleErreur(u"valeur interdite");
-    return TNetXiMonoFichierDirect<TypeFixeEssai>::SerialiserArticle_(AArticle, AConteneur, AOp, ANumero);
+    const Integer v = static_cast<const TypeFixeEssai*>(AArticle)->Valeur;
+    if (v == -3) return TRef<core::IErreur>(core::CreerRef<TErreurAbandonEcritureArticle>(u"valeur interdite").Get());
+    if (v == -4) throw EExceptionSerialisationArticle(u"valeur impossible");
+    auto e = TNetXiMonoFichierDirect<TypeFixeEssai>::SerialiserArticle_(AArticle, AConteneur, AOp, ANumero);
+    if (v != -5) return e;
+    AConteneur->Valeur<TypeFixeEssai>().Valeur = 0;
+    return core::NouvelleErreur(u"valeur sans article");
   }
   void AbandonnerArticle(void* AArticle) override { Abandonnes.push_back(static_cast<TypeFixeEssai*>(AArticle)->Ident); }
   std::vector<Cardinal> Abandonnes;
@@ -686,12 +695,13 @@ TEST_F(NetXiTable, RecordsReadInPlaceGiveWhatTheFormattersReadsGive) {
 }
 
 
-// A record that cannot be converted is written as AnEc alone, the error is
-// raised after the whole section, and the reader takes the others.
-TEST_F(NetXiTable, UnconvertibleRecordWritesAnEcAloneAndTheOthersReadBack) {
+// A record whose image cannot be made is written as AnEc alone; one whose
+// conversion only reports errors is written whole. The errors are raised
+// after the whole section, and the reader takes every record written.
+TEST_F(NetXiTable, OnlyARecordWithoutImageIsWrittenAsAnEcAndEveryErrorIsReported) {
   TXiClientServeur<TypeFixeEssai> xi;
   auto table = NetFixe(Net, xi);
-  for (Integer v : {1, -3, 2}) {
+  for (Integer v : {1, -3, -4, -5, 2}) {
     TypeFixeEssai a;
     a.Valeur = v;
     xi.CreerCS(a);
@@ -701,24 +711,27 @@ TEST_F(NetXiTable, UnconvertibleRecordWritesAnEcAloneAndTheOthersReadBack) {
     table->SerialiserTout(f.get(), core::TFSComplet::Format());
     ADD_FAILURE() << "l'erreur d'écriture manque";
   } catch (EExceptionSerializationNetDonnee& e) {
-    bool trouve = false;
-    for (auto& r : e.GetResultat()->Descendants()) trouve |= r->GetMessage() == u"valeur interdite";
-    EXPECT_TRUE(trouve);
+    std::set<String> messages;
+    for (auto& r : e.GetResultat()->Descendants()) messages.insert(r->GetMessage());
+    for (const char16_t* m : {u"valeur interdite", u"valeur impossible", u"valeur sans article"})
+      EXPECT_TRUE(messages.count(m)) << platform::U8(m);
   }
-  const auto o = essai::Octets(*f);
-  const std::vector<uint8_t> attendu{3,    0,    0,    0,    3, 0, 0, 0, 0x41, 0x72, 0x54, 0x69, 1,    0,
-                                     0,    0,    1,    0,    0, 0, 0x41, 0x6E, 0x45, 0x63, 0x41, 0x72, 0x54, 0x69,
-                                     3,    0,    0,    0,    2, 0, 0, 0};
-  EXPECT_EQ(o, attendu);
+  std::vector<uint8_t> attendu;
+  for (Cardinal c : {5u, 5u, kTagArticleEcrit, 1u, 1u, kTagArticleNonEcrit, kTagArticleNonEcrit, kTagArticleEcrit, 4u,
+                     0u, kTagArticleEcrit, 5u, 2u})
+    AjouterCardinal(attendu, c);
+  EXPECT_EQ(essai::Octets(*f), attendu);
 
   TXiClientServeur<TypeFixeEssai> relu;
   auto tableRelue = NetFixe(Net, relu);
-  core::TMemoryStream flux(o);
+  core::TMemoryStream flux(attendu);
   auto g = Net.Formateur(&flux);
   EXPECT_THROW(tableRelue->DeserialiserTout(g.get(), core::TFSComplet::Format()), EExceptionDeserializationNetDonnee);
-  ASSERT_EQ(relu.NombreArticles(), 2u);
-  EXPECT_EQ(relu.Get(relu.IdentEnNumero(3)).Valeur, 2);
-  EXPECT_EQ(relu.CompteurIdent(), 3u);
+  ASSERT_EQ(relu.NombreArticles(), 3u);
+  EXPECT_EQ(relu.Get(relu.IdentEnNumero(1)).Valeur, 1);
+  EXPECT_EQ(relu.Get(relu.IdentEnNumero(4)).Valeur, 0);
+  EXPECT_EQ(relu.Get(relu.IdentEnNumero(5)).Valeur, 2);
+  EXPECT_EQ(relu.CompteurIdent(), 5u);
 }
 
 // Rows whose format leaves a field as the table's new record has it when

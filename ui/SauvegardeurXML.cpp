@@ -81,6 +81,15 @@ std::unique_ptr<TProprietes::TValeurProp> Valeur(TProprietes::TypeValeurProp v) 
   return std::make_unique<TProprietes::TValeurProp>(std::move(v));
 }
 
+// Options nest a few levels. A file is refused beyond this many, counting
+// nested elements and the names of a dotted path alike: reading it and then
+// writing, walking or comparing the tree all go by recursion.
+constexpr size_t kProfondeurMax = 256;
+
+size_t NombreNiveaux(StringView ANom) { return 1 + static_cast<size_t>(std::count(ANom.begin(), ANom.end(), u'.')); }
+
+void LireNiveau(TProprietes& AProprietes, const platform::NoeudXml& ANode, size_t AProfondeur);
+
 }  // namespace
 
 String FlottantEnTexte(long double v) {
@@ -129,12 +138,25 @@ void TSauvegardeurXML::Ecrire(const TProprietes& AProprietes) {
 }
 
 bool TSauvegardeurXML::Lire(TProprietes& AProprietes) {
+  LireNiveau(AProprietes, FNode, 0);
+  return true;
+}
+
+namespace {
+
+// The children of ANode into AProprietes, which sits AProfondeur levels down.
+void LireNiveau(TProprietes& AProprietes, const platform::NoeudXml& ANode, size_t AProfondeur) {
   AProprietes.Vider();
-  for (const platform::NoeudXml& e : FNode.Enfants()) {
+  for (const platform::NoeudXml& e : ANode.Enfants()) {
     const String genre = e.Nom();
     int k = 0;
     while (k < 10 && genre != kNomsGenres[k]) ++k;
     if (k == 10) throw EExceptionSauvegardeurXML("Tag de type inconnu : " + platform::U8(genre));
+    const String nom = e.AttributOu(u"nom", u"");
+    const size_t profondeur = AProfondeur + NombreNiveaux(nom);
+    if (profondeur > kProfondeurMax)
+      throw EExceptionSauvegardeurXML("Propriétés imbriquées sur plus de " + std::to_string(kProfondeurMax) +
+                                      " niveaux");
     std::unique_ptr<TProprietes::TValeurProp> valeur;
     switch (static_cast<K>(k)) {
       case K::tvInteger: valeur = Valeur(LireEntier<core::Integer>(e, "entière")); break;
@@ -148,7 +170,7 @@ bool TSauvegardeurXML::Lire(TProprietes& AProprietes) {
       case K::tvBoolean: valeur = Valeur(LireBooleen(e)); break;
       case K::tvProprietes: {
         auto sous = std::make_unique<TProprietes>();
-        LireXML(*sous, e);
+        LireNiveau(*sous, e, profondeur);
         valeur = std::make_unique<TProprietes::TValeurProp>(std::move(sous));
         break;
       }
@@ -166,10 +188,11 @@ bool TSauvegardeurXML::Lire(TProprietes& AProprietes) {
       }
       case K::tvTDateTime: valeur = Valeur(static_cast<core::TDateTime>(LireFlottant(e))); break;
     }
-    AProprietes.SetValeur(e.AttributOu(u"nom", u""), std::move(valeur), false);
+    AProprietes.SetValeur(nom, std::move(valeur), false);
   }
-  return true;
 }
+
+}  // namespace
 
 void TSauvegardeurXML::EcrireXML(const TProprietes& AProprietes, platform::NoeudXml ANode) {
   TSauvegardeurXML(ANode).Ecrire(AProprietes);

@@ -11,8 +11,10 @@
 //   <Blob nom="b">00FF</Blob>                  two upper-case hex digits a byte
 //   <Proprietes nom="trace">...</Proprietes>   a sub-tree, by the same rules
 // Reading empties the tree first; an unknown element raises
-// EExceptionSauvegardeurXML ("Tag de type inconnu : %s") and a malformed value
-// core::EConvertError, the values read before staying in the tree.
+// EExceptionSauvegardeurXML ("Tag de type inconnu : %s"), so does a value more
+// than 256 levels down (nested elements and dotted names counted alike), and
+// a malformed value core::EConvertError, the values read before staying in
+// the tree.
 // The saver does not own the element's document.
 #include "core/Types.h"
 #include "model/params/Proprietes.h"

@@ -142,6 +142,58 @@ TEST(SauvegardeurXML, BadElementsRaiseAndKeepWhatWasRead) {
   }
 }
 
+// A file may nest values any number of levels down, by elements or by a
+// dotted name: beyond 256 it is refused with a clear error, before the tree
+// it would build is ever walked or written back.
+TEST(SauvegardeurXML, ValuesMoreThan256LevelsDownAreRefusedAndKeepWhatWasRead) {
+  const auto imbriques = [](size_t n, const std::string& feuille) {
+    std::string t;
+    for (size_t i = 0; i < n; ++i) t += R"(<Proprietes nom="n">)";
+    t += feuille;
+    for (size_t i = 0; i < n; ++i) t += "</Proprietes>";
+    return t;
+  };
+  const auto pointes = [](size_t n) {
+    std::string t = "n";
+    for (size_t i = 1; i < n; ++i) t += ".n";
+    return t;
+  };
+  struct Cas {
+    const char* nom;
+    std::string element;
+    bool refuse;
+  };
+  const Cas cas[] = {
+      {"256 levels of elements", imbriques(255, R"(<Integer nom="x" val="7"/>)"), false},
+      {"257 levels of elements", imbriques(256, R"(<Integer nom="x" val="7"/>)"), true},
+      {"100,000 levels of elements", imbriques(100000, R"(<Integer nom="x" val="7"/>)"), true},
+      {"a dotted name of 256 levels", R"(<Integer nom=")" + pointes(256) + R"(" val="7"/>)", false},
+      {"a dotted name of 100,000 levels", R"(<Integer nom=")" + pointes(100000) + R"(" val="7"/>)", true},
+      {"elements and a dotted name", imbriques(200, R"(<Integer nom=")" + pointes(57) + R"(" val="7"/>)"), true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    auto doc = Document(std::string(R"(<Options><Boolean nom="avant" val="-1"/>)") + c.element + "</Options>");
+    TProprietes p;
+    try {
+      TSauvegardeurXML::LireXML(p, doc.Racine());
+      EXPECT_FALSE(c.refuse) << "read";
+    } catch (const EExceptionSauvegardeurXML& e) {
+      EXPECT_TRUE(c.refuse) << e.what();
+      EXPECT_STREQ(e.what(), "Propriétés imbriquées sur plus de 256 niveaux");
+    }
+    EXPECT_TRUE(p.Get(u"avant", false));
+    if (!c.refuse) {
+      // Read whole, then written back and read again the same.
+      TProprietes relu;
+      auto ecrit = Document(Ecrit(p));
+      TSauvegardeurXML::LireXML(relu, ecrit.Racine());
+      EXPECT_EQ(Ecrit(relu), Ecrit(p));
+      EXPECT_NE(Ecrit(p).find(R"(val="7")"), std::string::npos);
+    }
+  }
+}
+
 TEST(SauvegardeurXML, UpdateKeepsKnownPathsAndCollectsUnknownOnes) {
   TProprietes reference;
   reference.Ajouter(u"debug", false);

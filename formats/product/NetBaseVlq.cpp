@@ -11,6 +11,7 @@
 #include "objectdb/ChargementBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/OrdresReseau.h"
+#include "platform/Fichiers.h"
 
 namespace formats::product {
 
@@ -158,6 +159,9 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
       r.Message = u"Nom de base absent";
       return r;
     }
+    // The server's name is a name, not a path: it stays under the folder it
+    // always resolved against, unless the program gave the base a root.
+    if (ABase.RacineNoms().empty()) ABase.SetRacineNoms(platform::TFile::ExpandName(u"."));
     if (!ABase.SetNomBase(nom)) {
       r.Message = u"Nom de base refusé : " + nom;
       return r;

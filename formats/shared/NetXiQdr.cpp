@@ -110,7 +110,10 @@ void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecComp
 }
 
 TRef<IErreur> TNetXiQdr::ErreurEcritureFormatAncien() const {
-  return NouvelleErreur(FormaterMessage(u"%s : le format %s ne s'écrit pas", {FNomDonnee, ClassName()}));
+  // No image is made: the record is written as not written.
+  return TRef<IErreur>(core::CreerRef<objectdb::TErreurAbandonEcritureArticle>(
+                           FormaterMessage(u"%s : le format %s ne s'écrit pas", {FNomDonnee, ClassName()}))
+                           .Get());
 }
 
 // ---- registration ----

@@ -235,7 +235,23 @@ const TProprietes::TEntree& TProprietes::TEnumerateurProprietes::EntreeCourante(
 // ---- Tree ----
 
 TProprietes::TProprietes() = default;
-TProprietes::~TProprietes() = default;
+
+TProprietes::~TProprietes() {
+  // The levels below go one at a time from a work list, not by recursion: a
+  // tree read from a file may be deeper than the stack. Each level is freed
+  // once its own sub-trees are taken out, so no destructor goes deeper.
+  std::vector<std::unique_ptr<TProprietes>> niveaux;
+  const auto detacher = [&niveaux](std::vector<TEntree>& AEntrees) {
+    for (TEntree& e : AEntrees)
+      if (e.Valeur.SousArbre()) niveaux.push_back(e.Valeur.RetirerSousArbre());
+  };
+  detacher(FEntrees);
+  while (!niveaux.empty()) {
+    std::unique_ptr<TProprietes> n = std::move(niveaux.back());
+    niveaux.pop_back();
+    detacher(n->FEntrees);
+  }
+}
 
 void TProprietes::Vider() { FEntrees.clear(); }
 
@@ -452,17 +468,27 @@ TypeValeurProp TProprietes::GetAvecException(StringView APath) const {
 bool TProprietes::ProprieteExiste(StringView APath) const { return Chercher(APath, false) != nullptr; }
 
 bool TProprietes::Supprimer(StringView APath, bool ASupprimerVides) {
-  const TypeChemin c = Decouper(APath);
-  size_t p = 0;
-  if (!Trouver(c.Premier, p)) return false;
-  const auto position = FEntrees.begin() + static_cast<std::ptrdiff_t>(p);
-  if (c.Reste.empty()) {
-    FEntrees.erase(position);
-    return true;
+  // The levels walked down, kept to remove the ones left empty on the way
+  // back: a loop, as deep as the path may be.
+  std::vector<std::pair<TProprietes*, size_t>> chemin;
+  TProprietes* niveau = this;
+  for (;;) {
+    const TypeChemin c = Decouper(APath);
+    size_t p = 0;
+    if (!niveau->Trouver(c.Premier, p)) return false;
+    chemin.emplace_back(niveau, p);
+    if (c.Reste.empty()) break;
+    niveau = niveau->FEntrees[p].Valeur.SousArbre();
+    if (!niveau) return false;
+    APath = c.Reste;
   }
-  TProprietes* sous = position->Valeur.SousArbre();
-  if (!sous || !sous->Supprimer(c.Reste, ASupprimerVides)) return false;
-  if (ASupprimerVides && sous->FEntrees.empty()) FEntrees.erase(position);
+  for (auto it = chemin.rbegin(); it != chemin.rend(); ++it) {
+    auto& entrees = it->first->FEntrees;
+    const auto position = entrees.begin() + static_cast<std::ptrdiff_t>(it->second);
+    const bool feuille = it == chemin.rbegin();
+    if (!feuille && !(ASupprimerVides && position->Valeur.SousArbre()->FEntrees.empty())) break;
+    entrees.erase(position);
+  }
   return true;
 }
 
@@ -486,10 +512,27 @@ std::unique_ptr<TProprietes> TProprietes::DetacherSousPropriete(StringView APath
 }
 
 std::unique_ptr<TProprietes> TProprietes::CreerCopie() const {
-  auto copie = std::make_unique<TProprietes>();
-  copie->FEntrees.reserve(FEntrees.size());
-  for (const TEntree& e : FEntrees) copie->FEntrees.push_back({e.Nom, CopierValeur(e.Valeur)});
-  return copie;
+  // Level by level from a work list, as the destructor frees: no recursion
+  // whatever the depth. A copied level's address holds while its entry
+  // moves, so the list can point at it.
+  auto racine = std::make_unique<TProprietes>();
+  std::vector<std::pair<const TProprietes*, TProprietes*>> aCopier{{this, racine.get()}};
+  while (!aCopier.empty()) {
+    const auto [source, copie] = aCopier.back();
+    aCopier.pop_back();
+    copie->FEntrees.reserve(source->FEntrees.size());
+    for (const TEntree& e : source->FEntrees) {
+      const TProprietes* sous = e.Valeur.SousArbre();
+      if (!sous) {
+        copie->FEntrees.push_back({e.Nom, TValeurProp(e.Valeur.Valeur())});
+        continue;
+      }
+      auto niveau = std::make_unique<TProprietes>();
+      aCopier.emplace_back(sous, niveau.get());
+      copie->FEntrees.push_back({e.Nom, TValeurProp(std::move(niveau))});
+    }
+  }
+  return racine;
 }
 
 void TProprietes::GetPropNumero(Integer APosition, String& ANom, TypeValeurProp& AValeur) const {

@@ -407,6 +407,37 @@ TEST(Proprietes, CopiesAreIndependent) {
   EXPECT_THAT(Chemins(*copie), ::testing::ElementsAre(u"a", u"s.b", u"s.n", u"s.x"));
 }
 
+// A path read from a file may hold any number of levels: storing, copying,
+// removing and freeing such a tree must not run out of stack.
+TEST(Proprietes, AVeryDeepPathIsStoredCopiedRemovedAndFreed) {
+  constexpr size_t kNiveaux = 200000;
+  String chemin;
+  chemin.reserve(2 * kNiveaux);
+  for (size_t i = 0; i < kNiveaux; ++i) chemin += i == 0 ? u"n" : u".n";
+  T t;
+  t.Affecter(chemin, 7);
+  t.Affecter(u"autre", 1);
+  ASSERT_EQ(t.Get(chemin, 0), 7);
+
+  auto copie = t.CreerCopie();
+  EXPECT_EQ(copie->Get(chemin, 0), 7);
+  copie->Affecter(chemin, 8);
+  EXPECT_EQ(t.Get(chemin, 0), 7);
+
+  // Removing the leaf takes every level it empties, and only those.
+  EXPECT_TRUE(copie->Supprimer(chemin, true));
+  EXPECT_FALSE(copie->ProprieteExiste(u"n"));
+  EXPECT_EQ(copie->Get(u"autre", 0), 1);
+  copie.reset();
+
+  // A stored sub-tree is a copy; replacing the deep level frees it.
+  t.Affecter(u"double", t.GetAvecException(u"n"));
+  EXPECT_EQ(t.Get(u"double" + chemin.substr(1), 0), 7);
+  t.Affecter(u"n", 2);
+  EXPECT_EQ(t.Get(u"n", 0), 2);
+  EXPECT_EQ(t.Get(u"double" + chemin.substr(1), 0), 7);
+}
+
 TEST(Proprietes, StoringASubTreeReadFromATreeCopiesIt) {
   T t;
   t.Affecter(u"s.x", 1);
