@@ -14,10 +14,11 @@
 //   TSerialisateurNumeroArticle         String table name
 //   TSerialisateurNumeroEtGenreArticle  the genre description as an object,
 //                                       Int32 count, count String table names ("" for none)
+//   TSerialisateurArticle               Int32 declared record size, String table name
+//
 // Numbers of an array whose table a genre parameter chooses travel each as
 // a number and genre, the genre being the call's one; in memory they are
 // the array's plain 32-bit values.
-//   TSerialisateurArticle               Int32 declared record size, String table name
 //
 // Tables are not owned: they outlive the proxies that name them.
 #include <vector>
@@ -96,7 +97,6 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   // (no genre beside it), the genre the one the array's parameter was given
   // last, before it is written. Set by the one who declares or accepts it.
   void SetElementDeTableau() { FElementDeTableau = true; }
-  bool ElementDeTableau() const { return FElementDeTableau; }
 
   size_t TailleNative() const override {
     return FElementDeTableau ? sizeof(TConteneurParametreCardinal) : sizeof(TConteneurNumeroEtGenreArticle);
