@@ -447,6 +447,11 @@ TRef<ISerialisateurParametre> TSerialisateurParametreTableau::SerialisateurEleme
 void TSerialisateurParametreTableau::SetSerialisateurElements(const TRef<ISerialisateurParametre>& AValeur) {
   FSousParametreElements->FSerialisateur = AValeur;
 }
+void TSerialisateurParametreTableau::LireAutresParametresSurPile(void* APile, Integer ATaillePile,
+                                                                 TConteneurParametre*) {
+  if (TSerialisateurParametre* e = FSousParametreElements->Serialisateur())
+    e->LireAutresParametresSurPile(APile, ATaillePile, nullptr);
+}
 TSerialisateurParametre& TSerialisateurParametreTableau::Element() const {
   TSerialisateurParametre* e = FSousParametreElements->Serialisateur();
   if (!e) throw EMemoireParametre("tableau sans sérialiseur d'éléments");

@@ -229,6 +229,9 @@ class TSerialisateurParametreTableau : public TSerialisateurParametre {
   TInfoParametreServiceInvocable* GetInfoSousParametreDeNom(const String&) override;
   TRef<ISerialisateurParametre> SerialisateurElements() const;
   void SetSerialisateurElements(const TRef<ISerialisateurParametre>& AValeur);
+  // Handed on to the elements, without a holder: an element may depend on
+  // another parameter of the call (a number whose table a genre chooses).
+  void LireAutresParametresSurPile(void* APile, Integer ATaillePile, TConteneurParametre* AConteneur) override;
 
   void SerialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;
   void DeserialiserTout(IFormatter* AFormatter, TypeClasseFormatSerialisation AFormat) override;

@@ -11,7 +11,9 @@
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/FormateurBinaire.h"
+#include "core/Type_LoginCrypte.h"
 #include "formats/product/NetBaseVlq.h"
+#include "formats/shared/NetXiQdr_Professeur.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "linkmanager/EcnNetClient.h"
 #include "linkmanager/GestionnaireServeurHttp.h"
@@ -223,12 +225,23 @@ void SelectionnerServeurDeLaCommande(app::TApplicationServeurHttp& A, TLienServe
   AGestionnaire->SetEtat(TypeEtatVelmareServeurHttp::EPS_ServeurSelectionne);
 }
 
+// The super-user's password is the one the link logs in with, as the
+// extended login of a service; without it there is no super-user.
+void InstallerSourceSuperviseur(TLienServeur& ALien) {
+  formats::shared::SetSourceMotDePasseSuperviseur(
+      [info = ALien.Information]() -> std::optional<core::TypeMotDePasseCrypte> {
+        if (!core::LoginsCryptesEgaux(info->GetLoginEtendu(), core::ChaineVersLoginCrypte(u"SPR"))) return {};
+        return info->GetMotDePasseEtendu();
+      });
+}
+
 // Each part made once those it points at exist; the manager, made before the
 // database client, is handed it afterwards.
 std::unique_ptr<TLienServeur> Demarrer(app::TApplicationServeurHttp& A) {
   auto l = std::make_unique<TLienServeur>();
   l->Information = core::CreerRef<TInformationConnexion>();
   Enregistrer(*l, IInformationConnexion::IID, static_cast<IInformationConnexion*>(l->Information.Get()));
+  InstallerSourceSuperviseur(*l);
   InstallerPublication(A, *l);
   auto eg = EnvironnementGestionnaire(A, *l);
   auto* gestionnaire = InstallerGestionnaire(A, *l, eg);
@@ -250,6 +263,7 @@ void Arreter(app::TApplicationServeurHttp& A, std::unique_ptr<TLienServeur>& l) 
   if (l->NetClient) l->NetClient->ClientDonnees->Desactiver();
   objectdb::DefinirInterlocuteurServeur(nullptr);
   serverlink::SetJournalInvocation(nullptr);
+  formats::shared::ReinitialiserSourceMotDePasseSuperviseur();
   for (const auto& g : l->Guids) core::TSingletonDictionnaireExtensions::SupprimerExtension(g);
   if (l->ServiceWeb) l->ServiceWeb->ArreterServeur();
   l.reset();

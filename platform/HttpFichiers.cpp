@@ -42,11 +42,12 @@ bool NomAcceptable(std::string_view nom, std::string& relatif) {
 
 bool RessourcesEpuisees(int e) { return e == EMFILE || e == ENFILE || e == ENOMEM; }
 
-int OuvrirSousRacine(int racine, const std::string& relatif) {
+// AMode: the final name's opening flags, O_RDONLY | O_NONBLOCK or O_PATH.
+int OuvrirSousRacine(int racine, const std::string& relatif, int AMode = O_RDONLY | O_NONBLOCK) {
   // Without O_NONBLOCK, opening a FIFO left in a served folder would wait
   // for a writer and hold the whole event loop; regular files ignore it.
   open_how how{};
-  how.flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+  how.flags = static_cast<uint64_t>(AMode | O_CLOEXEC);
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
   const long fd = ::syscall(SYS_openat2, racine, relatif.c_str(), &how, sizeof how);
   if (fd >= 0 || errno != ENOSYS) return static_cast<int>(fd);
@@ -58,7 +59,7 @@ int OuvrirSousRacine(int racine, const std::string& relatif) {
     const size_t fin = relatif.find('/', debut);
     const std::string morceau = relatif.substr(debut, fin == std::string::npos ? std::string::npos : fin - debut);
     const int suivant = ::openat(courant, morceau.c_str(),
-                                 (fin == std::string::npos ? O_RDONLY | O_NONBLOCK : O_PATH | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC);
+                                 (fin == std::string::npos ? AMode : O_PATH | O_DIRECTORY) | O_NOFOLLOW | O_CLOEXEC);
     ::close(courant);
     if (fin == std::string::npos) return suivant;
     courant = suivant;
@@ -153,18 +154,33 @@ RacinesOuvertes& Racines() {
   return r;
 }
 
-// A small file served again costs one stat instead of an open, a stat, a
-// read and a close. The bytes come from the cache only when the name still
-// leads to the very version read beneath the root before (same inode, size
-// and times, the change time being out of a writer's reach); otherwise the
-// file is opened beneath the root as on a first request.
+// Whether ARelatif still leads, beneath the root, to the version AInfos.
+// A name in the folder itself is looked at without following it: one stat.
+// A name through sub-folders is resolved beneath the root again, as an open
+// would be: a folder on the way may have become a link that leaves the
+// root since, and a plain stat would follow it to the same file outside.
+bool MemeVersionSousRacine(int ARacine, const std::string& ARelatif, const InfosFichierHttp& AInfos) {
+  struct stat st{};
+  if (ARelatif.find('/') == std::string::npos) {
+    if (::fstatat(ARacine, ARelatif.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
+  } else {
+    const Descripteur chemin{OuvrirSousRacine(ARacine, ARelatif, O_PATH)};
+    if (chemin.Fd < 0 || ::fstat(chemin.Fd, &st) != 0) return false;
+  }
+  return S_ISREG(st.st_mode) && InfosDe(st).MemeVersion(AInfos);
+}
+
+// A small file served again costs a stat (and, below a sub-folder, a path
+// resolution) instead of an open, a stat, a read and a close. The bytes come
+// from the cache only when the name still leads beneath the root to the very
+// version read before (same inode, size and times, the change time being out
+// of a writer's reach); otherwise the file is opened beneath the root as on
+// a first request.
 bool LireCorpsGarde(RacineOuverte& ARacine, const std::string& ARelatif, std::string& AContenu, InfosFichierHttp& AInfos) {
   const auto it = ARacine.Corps.find(ARelatif);
   if (it == ARacine.Corps.end()) return false;
   const CorpsGarde& g = it->second;
-  struct stat st{};
-  if (::fstatat(ARacine.Fd, ARelatif.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) ||
-      !InfosDe(st).MemeVersion(g.Infos)) {
+  if (!MemeVersionSousRacine(ARacine.Fd, ARelatif, g.Infos)) {
     ARacine.TailleCorps -= g.Contenu.size();
     ARacine.Corps.erase(it);
     return false;

@@ -498,12 +498,22 @@ String Inadapte(core::ISerialisateurParametre* ARecu, const model::contracts::De
   // An array whose elements are declared record numbers: this program's
   // array, holding the received numbers' serializer. Numbers of a table the
   // peer does not store travel as plain values: the same bytes as the type.
+  // Numbers whose table the call's genre chooses hold the plain values of
+  // the array too, their genre taken from the parameter the schema names.
   if (auto* tableau = dynamic_cast<core::TSerialisateurParametreTableau*>(natif); tableau && ALocal.Elements) {
     auto elements = tableau->SerialisateurElements();
-    if (elements && dynamic_cast<TSerialisateurParametreCardinal*>(elements->SerialisateurNatif())) {
+    core::TSerialisateurParametre* e = elements ? elements->SerialisateurNatif() : nullptr;
+    if (dynamic_cast<TSerialisateurParametreCardinal*>(e)) {
       auto* localTableau = dynamic_cast<core::TSerialisateurParametreTableau*>(local->SerialisateurNatif());
-      if (ALocal.Serialisateur != S::NumeroArticle || !localTableau)
-        return u"éléments d'un tableau qui ne sont pas des numéros";
+      auto* genre = dynamic_cast<TSerialisateurNumeroEtGenreArticle*>(e);
+      const S attendu = genre ? S::NumeroEtGenreArticle : S::NumeroArticle;
+      if (ALocal.Serialisateur != attendu || !localTableau) return u"éléments d'un tableau qui ne sont pas des numéros";
+      if (genre) {
+        if (!ALocal.ParametreGenre || !genre->InfoParametreGenre() ||
+            !MemeNom(genre->InfoParametreGenre()->FNom, U16(ALocal.ParametreGenre)))
+          return u"numéros d'un tableau dont le genre est un autre paramètre";
+        genre->SetElementDeTableau();
+      }
       localTableau->SetSerialisateurElements(elements);
     }
   }

@@ -620,6 +620,42 @@ TEST_F(Serialisateurs, NumberAndGenrePairs) {
   }
 }
 
+// An array's numbers whose table the call's genre chooses: each travels as
+// a number and genre, yet in memory it is the array's plain 32-bit value,
+// and nothing beside it is read or written.
+TEST_F(Serialisateurs, ArrayNumbersOfTheCallsGenreAreHeldAsPlainNumbers) {
+  const Cardinal n = Cote.Matiere(42, 0, u"x");
+  core::TListeInfoParametresServiceInvocable parametres;
+  auto info = core::Creer<core::TInfoParametreServiceInvocable>(false);
+  info->FNom = u"AGenre";
+  core::TInfoParametreServiceInvocable* genre = info.get();
+  parametres.Ajouter(std::unique_ptr<core::TInfoParametreServiceInvocable, core::TLibereur>(info.release()));
+  auto s = core::CreerRef<TSerialisateurNumeroEtGenreArticle>(
+      genre, std::vector<objectdb::TXiClientServeur_*>{nullptr, Cote.Base.Matieres});
+  s->SetElementDeTableau();
+  EXPECT_EQ(s->TailleNative(), sizeof(Cardinal));
+  core::Byte valeurGenre = 1;
+  void* arguments[] = {&valeurGenre};
+  TVecteurArguments vecteur{&parametres, arguments};
+  s->LireAutresParametresSurPile(&vecteur, 1, nullptr);
+
+  // Two numbers side by side, as in the array: each one alone is written and read.
+  Cardinal voisins[2] = {n, 0xA5A5A5A5u};
+  EXPECT_EQ(Ecrire(*s, &voisins[0]), Octets({1, 42, 0, 0, 0}));
+  voisins[0] = 0;
+  core::TMemoryStream flux(Octets({1, 42, 0, 0, 0}));
+  TFormateurInvocationPtr f(core::Creer<TFormateurInvocation>(&flux, Cote.Contexte().Get()).release());
+  s->Lire(&voisins[0], *f, false);
+  EXPECT_EQ(voisins[0], n);
+  EXPECT_EQ(voisins[1], 0xA5A5A5A5u);
+  // The genre of the call, not a byte beside the number.
+  valeurGenre = 0;
+  s->LireAutresParametresSurPile(&vecteur, 1, nullptr);
+  EXPECT_THROW(Ecrire(*s, &voisins[0]), ENumeroSansTable);
+  Cardinal zero = 0;
+  EXPECT_EQ(Ecrire(*s, &zero), Octets({0, 0, 0, 0, 0}));
+}
+
 TEST_F(Serialisateurs, RecordArrivesEqualInAnotherBase) {
   auto s = core::CreerRef<TSerialisateurArticle>(Cote.NetBase.NetMatieres.get());
   TypeMatiere m;

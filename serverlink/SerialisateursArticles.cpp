@@ -98,30 +98,35 @@ void TSerialisateurNumeroEtGenreArticle::LireAutresParametresSurPile(void* AArgu
   if (!v || !FInfoParametreGenre) return;
   for (Integer k = 0, n = v->Parametres->GetNombreParametres(); k < n; ++k) {
     if (v->Parametres->GetInfoParametre(k)->FNom != FInfoParametreGenre->FNom) continue;
-    AConteneur->Valeur<TConteneurNumeroEtGenreArticle>().FGenre = *static_cast<const Byte*>(v->Arguments[k]);
+    const Byte genre = *static_cast<const Byte*>(v->Arguments[k]);
+    if (FElementDeTableau)
+      FGenreAppel = genre;
+    else if (AConteneur)
+      AConteneur->Valeur<TConteneurNumeroEtGenreArticle>().FGenre = genre;
     return;
   }
 }
 
 void TSerialisateurNumeroEtGenreArticle::Ecrire(const void* AValeur, core::IFormatter& AFormateur, bool) const {
-  const auto& v = *static_cast<const TConteneurNumeroEtGenreArticle*>(AValeur);
-  TXiClientServeur_* table = TableDuGenre(v.FGenre);
-  if (!table && v.FValeur != 0) throw ENumeroSansTable();
-  const Cardinal ident = table ? table->NumeroEnIdentEx(v.FValeur) : 0;
-  VerifierLu(AFormateur.WriteByte(v.FGenre));
+  const Cardinal numero = static_cast<const TConteneurParametreCardinal*>(AValeur)->FValeur;
+  const Byte genre = FElementDeTableau ? FGenreAppel : static_cast<const TConteneurNumeroEtGenreArticle*>(AValeur)->FGenre;
+  TXiClientServeur_* table = TableDuGenre(genre);
+  if (!table && numero != 0) throw ENumeroSansTable();
+  const Cardinal ident = table ? table->NumeroEnIdentEx(numero) : 0;
+  VerifierLu(AFormateur.WriteByte(genre));
   VerifierLu(AFormateur.WriteCardinal(ident));
 }
 
 void TSerialisateurNumeroEtGenreArticle::Lire(void* AValeur, core::IFormatter& AFormateur, bool) const {
-  auto& v = *static_cast<TConteneurNumeroEtGenreArticle*>(AValeur);
   Byte genre = 0;
   Cardinal ident = 0;
   VerifierLu(AFormateur.ReadByte(genre));
   VerifierLu(AFormateur.ReadCardinal(ident));
   TXiClientServeur_* table = TableDuGenre(genre);
   if (!table && ident != 0) throw ENumeroSansTable();
-  v.FGenre = genre;
-  v.FValeur = table ? table->IdentEnNumeroEx(ident) : 0;
+  // An array's element holds the number alone.
+  if (!FElementDeTableau) static_cast<TConteneurNumeroEtGenreArticle*>(AValeur)->FGenre = genre;
+  static_cast<TConteneurParametreCardinal*>(AValeur)->FValeur = table ? table->IdentEnNumeroEx(ident) : 0;
 }
 
 void TSerialisateurNumeroEtGenreArticle::SerialiserTout(core::IFormatter* AFormatter,
@@ -254,8 +259,9 @@ void DeclarerParametreNumeroEtGenreArticle(TProxyGeneriqueServiceInvocable& APro
   auto& m = MethodeDeNom(AProxy, AMethode);
   auto* genre = m.GetInfoParametreDeNom(AParametreGenre);
   if (!genre) throw core::EResultat(u"Paramètre " + AParametreGenre + u" absent de la méthode " + AMethode);
-  m.DefinirSerialisateurParametre(AParametre,
-                                  core::CreerRef<TSerialisateurNumeroEtGenreArticle>(genre, std::move(ATables)));
+  auto s = core::CreerRef<TSerialisateurNumeroEtGenreArticle>(genre, std::move(ATables));
+  if (AParametre.ends_with(u".Elements")) s->SetElementDeTableau();
+  m.DefinirSerialisateurParametre(AParametre, s);
 }
 
 }  // namespace serverlink

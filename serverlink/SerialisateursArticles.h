@@ -16,6 +16,10 @@
 //                                       Int32 count, count String table names ("" for none)
 //   TSerialisateurArticle               Int32 declared record size, String table name
 //
+// Numbers of an array whose table a genre parameter chooses travel each as
+// a number and genre, the genre being the call's one; in memory they are
+// the array's plain 32-bit values.
+//
 // Tables are not owned: they outlive the proxies that name them.
 #include <vector>
 
@@ -89,10 +93,23 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
                                      std::vector<objectdb::TXiClientServeur_*> ATables);
   ~TSerialisateurNumeroEtGenreArticle() override;
 
-  size_t TailleNative() const override { return sizeof(TConteneurNumeroEtGenreArticle); }
+  // The serializer of an array's elements: each value is a plain number
+  // (no genre beside it), the genre the one the array's parameter was given
+  // last, before it is written. Set by the one who declares or accepts it.
+  void SetElementDeTableau() { FElementDeTableau = true; }
+
+  size_t TailleNative() const override {
+    return FElementDeTableau ? sizeof(TConteneurParametreCardinal) : sizeof(TConteneurNumeroEtGenreArticle);
+  }
   size_t AlignementNatif() const override { return alignof(TConteneurNumeroEtGenreArticle); }
-  void Construire(void* AValeur) const override { new (AValeur) TConteneurNumeroEtGenreArticle(); }
-  // The genre comes from its own parameter (AArguments is a TVecteurArguments).
+  void Construire(void* AValeur) const override {
+    if (FElementDeTableau)
+      new (AValeur) TConteneurParametreCardinal();
+    else
+      new (AValeur) TConteneurNumeroEtGenreArticle();
+  }
+  // The genre comes from its own parameter (AArguments is a TVecteurArguments);
+  // an array's elements keep it for the values written next (AConteneur null).
   void LireAutresParametresSurPile(void* AArguments, core::Integer ANombre, core::TConteneurParametre* AConteneur) override;
   void Ecrire(const void* AValeur, core::IFormatter& AFormateur, bool) const override;
   void Lire(void* AValeur, core::IFormatter& AFormateur, bool) const override;
@@ -110,6 +127,10 @@ class TSerialisateurNumeroEtGenreArticle : public TSerialisateurParametreCardina
   // Not owned: FInfoParametreGenrePossede's, or the declaring caller's.
   core::TInfoParametreServiceInvocable* FInfoParametreGenre = nullptr;
   std::vector<objectdb::TXiClientServeur_*> FTables;
+  bool FElementDeTableau = false;
+  // The call's genre, for an array's elements: the main thread writes one
+  // call's parameters at a time.
+  core::Byte FGenreAppel = 0;
 };
 
 // The declared (32-bit) size of a table's record, the one that travels.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "core/Encodage.h"
 #include "core/InterfacesApplication.h"
 #include "formats/shared/NetBaseQdr.h"
 #include "formats/shared/NetTableQdr_Commun.h"
@@ -309,14 +310,21 @@ TSourceMotDePasseSuperviseur& SourceMotDePasseSuperviseur() {
   return source;
 }
 
-// The teacher-edition password the empty teacher gets: the super-user's
-// enciphered password in hexadecimal. A secret: never journalled.
+// The password drawn to keep the teacher edition closed: as long as an
+// enciphered password holds.
+constexpr core::Integer kLongueurMotDePasseFerme = 12;
+}  // namespace
+
 String MotDePasseBrisquetDuProfesseurVide() {
   std::optional<core::TypeMotDePasseCrypte> mdp;
   if (const auto& source = SourceMotDePasseSuperviseur()) mdp = source();
-  return core::MotDePasseCrypteVersHexa(mdp ? *mdp : core::ChaineVersMotDePasseCrypte(u""));
+  // An empty super-user password would open the teacher edition to anyone.
+  if (mdp && core::MotDePasseCrypteVersChaine(*mdp).empty()) mdp.reset();
+  if (!mdp)
+    mdp = core::ChaineVersMotDePasseCrypte(
+        core::TCustomCodage::GetRandomString(kLongueurMotDePasseFerme, false, true, true));
+  return core::MotDePasseCrypteVersHexa(*mdp);
 }
-}  // namespace
 
 void SetSourceMotDePasseSuperviseur(TSourceMotDePasseSuperviseur ASource) {
   SourceMotDePasseSuperviseur() = std::move(ASource);

@@ -129,11 +129,17 @@ class TNetProfesseur : public TNetXiQdrType<TypeProfesseur, TypeNetProfesseur> {
 TypeClasseNetXi ClasseNetProfesseur(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion, bool ABrisquet);
 
 // The users base lies above the stored formats: the server link installs the
-// source of the super-user's enciphered password at start-up; without it, or
-// when it gives nothing, the empty text's enciphered form stands in.
+// source of the super-user's enciphered password at start-up and removes it
+// at its end.
 using TSourceMotDePasseSuperviseur = std::function<std::optional<core::TypeMotDePasseCrypte>()>;
 void SetSourceMotDePasseSuperviseur(TSourceMotDePasseSuperviseur ASource);
 void ReinitialiserSourceMotDePasseSuperviseur();
+// The teacher-edition password the empty teacher gets, in hexadecimal: the
+// super-user's enciphered password. Without a source, or when it gives
+// nothing or the empty password, one drawn from the cryptographic generator
+// and known to no one: the teacher edition stays closed. A secret: never
+// journalled.
+String MotDePasseBrisquetDuProfesseurVide();
 
 class TGestionnaireArticlesInitiauxProfesseur : public objectdb::TGestionnaireArticlesInitiaux {
  public:

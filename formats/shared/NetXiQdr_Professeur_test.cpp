@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstring>
+#include <functional>
+#include <set>
 
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
@@ -401,19 +403,42 @@ TEST_F(EmptyTeacher, IsCreatedThroughTheServiceWithTheSuperUsersPasswordNeverJou
   }
 }
 
-TEST_F(EmptyTeacher, WithoutTheSuperUserTheEmptyTextsPasswordIsUsed) {
+// Without a super-user no password opens the teacher edition: neither the
+// empty one nor one the next creation would give again.
+TEST_F(EmptyTeacher, WithoutASuperUserTheTeacherEditionStaysClosed) {
   // The cipher is salted: the text is checked through its clear form.
   const auto clair = [&] {
     return core::MotDePasseCrypteVersChaine(core::HexaVersMotDePasseCrypte(Service->DernierMotDePasse));
   };
-  SetSourceMotDePasseSuperviseur([] { return std::optional<core::TypeMotDePasseCrypte>(); });
-  Gestionnaire->GererArticleVide(false);
-  ASSERT_EQ(Service->DernierMotDePasse.size(), 56u);
-  EXPECT_EQ(clair(), u"");
-  ReinitialiserSourceMotDePasseSuperviseur();
-  Gestionnaire->GererArticleVide(false);
-  EXPECT_EQ(Service->ChangementsMotDePasse, 2);
-  EXPECT_EQ(clair(), u"");
+  struct Cas {
+    const char* Nom;
+    std::function<void()> Installer;
+  };
+  const Cas cas[] = {
+      {"no source", [] { ReinitialiserSourceMotDePasseSuperviseur(); }},
+      {"a source that gives nothing",
+       [] { SetSourceMotDePasseSuperviseur([] { return std::optional<core::TypeMotDePasseCrypte>(); }); }},
+      {"an empty super-user password",
+       [] { SetSourceMotDePasseSuperviseur([] { return std::optional(core::ChaineVersMotDePasseCrypte(u"")); }); }},
+      {"the all-zero password",
+       [] { SetSourceMotDePasseSuperviseur([] { return std::optional(core::TypeMotDePasseCrypte{}); }); }},
+  };
+  std::set<String> vus;
+  int changements = 0;
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    c.Installer();
+    Gestionnaire->GererArticleVide(false);
+    ASSERT_EQ(Service->ChangementsMotDePasse, ++changements);
+    ASSERT_EQ(Service->DernierMotDePasse.size(), 56u);
+    const String texte = clair();
+    EXPECT_EQ(texte.size(), 12u) << "the longest an enciphered password holds";
+    EXPECT_TRUE(vus.insert(texte).second) << "drawn again";
+    // Never journaled either.
+    for (const auto& l : Journal->Lignes) EXPECT_FALSE(Contient(l, Service->DernierMotDePasse));
+  }
+  EXPECT_EQ(MotDePasseBrisquetDuProfesseurVide().size(), 56u);
+  EXPECT_NE(MotDePasseBrisquetDuProfesseurVide(), MotDePasseBrisquetDuProfesseurVide());
 }
 
 TEST_F(EmptyTeacher, ARaisingServiceIsSwallowedAndLeavesNoEmptyTeacher) {

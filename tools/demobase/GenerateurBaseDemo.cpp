@@ -21,6 +21,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+#include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
@@ -522,6 +523,15 @@ class TGenerateur {
         s.Statut = l.Statut;
         Creer(t, s);
       }
+    }
+    {
+      // The built-in staff profile, under the label its manager looks for,
+      // made before the staff so that each one takes it: without a profile a
+      // staff member's web login is refused.
+      auto* t = X.XiAutorisationPersonnel();
+      auto profil = Nouveau(t);
+      profil.Libelle = formats::shared::kLibelleProfil1;
+      t->SetNumeroProfil1(Creer(t, profil));
     }
     {
       // The two built-in teacher profiles, made before the teachers so that

@@ -46,7 +46,9 @@
 #include "model/schoollife/Type_GenreElementDossier.h"
 #include "model/schoollife/Type_GenrePunition.h"
 #include "model/schoollife/Type_GenreSuivi.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/Type_GenreInfoMedicale.h"
 #include "model/shared/Type_PeriodeDeNotation.h"
@@ -752,6 +754,27 @@ TEST(DemoBase, LoginsOfTeachersStaffAndGuardiansAreTheProductsInitialLogins) {
   EXPECT_GT(verifies[0], 10);
   EXPECT_EQ(verifies[1], 5);
   EXPECT_GT(verifies[2], 500);
+}
+
+// Staff log in on the web only through a rights profile that allows entry:
+// each member holds the built-in one, which the reloaded base finds again.
+TEST(DemoBase, EveryStaffMemberHoldsTheBuiltInProfileThatLetsHimInOnTheWeb) {
+  auto relue = ChargerBaseDemo(Ecole().Options.Sortie);
+  auto& x = relue->Xi();
+  auto* profils = x.XiAutorisationPersonnel();
+  const Cardinal profil1 = profils->NumeroProfil1();
+  ASSERT_NE(profil1, 0u);
+  EXPECT_EQ(profils->Get(profil1).Libelle.VersChaine(), u"Profil 1");
+  EXPECT_EQ(profils->NumeroArticleDeLibelle(u"Profil 1"), profil1) << "one built-in profile, not a second";
+  const auto& web = profils->Get(profil1).Autorisations[ms::TypeModeConnectionPersonnel::MCP_Net];
+  EXPECT_TRUE(web.SaisieAutorisee);
+  EXPECT_TRUE(web.AutAbsence.AutoriserSaisie_FeuilleAppel);
+  Cardinal membres = 0;
+  Chaque(x.XiPersonnel(), [&](Cardinal, const ms::TypePersonnel& p) {
+    ++membres;
+    EXPECT_EQ(p.NumeroAutorisation, profil1) << platform::U8(p.Nom);
+  });
+  EXPECT_EQ(membres, 5u);
 }
 
 TEST(DemoBase, EveryEmailAddressIsUnderTheReservedDomain) {

@@ -1,0 +1,124 @@
+// The demo school's staff member on the whole road: the web server program,
+// fed by the simulated database server with the demo school it generated,
+// lets the `personnel` account of the credentials file into the school-life
+// space, and that login reaches the database server as the staff member's
+// connection.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "core/Type_LoginCrypte.h"
+#include "model/queries/BaseXiVlq.h"
+#include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/shared/TableQdr_Personnel.h"
+#include "platform/Texte.h"
+#include "platform/Xml.h"
+#include "services/product/ServicesServeurWeb.h"
+#include "tests/route/BancRoute.h"
+#include "tests/route/ClientRoute.h"
+#include "tools/serveurbd/ServeurBaseDonneesSimule.h"
+
+namespace tests::route {
+namespace {
+
+namespace fs = std::filesystem;
+using core::Cardinal;
+using core::String;
+using namespace std::chrono_literals;
+
+constexpr int kEspaceVieScolaire = 13;
+constexpr char16_t kParametres[] = u"<FonctionParametres><Espace G=\"13\"/></FonctionParametres>";
+
+class RoutePersonnel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* programme = std::getenv("QUORVEL_SERVEURHTTP");
+    const char* source = std::getenv("QUORVEL_SOURCE");
+    if (!programme || !source || ::access(programme, X_OK) != 0) GTEST_SKIP() << "the program is not built";
+    char modele[] = "/tmp/route-pers-XXXXXX";
+    ASSERT_NE(::mkdtemp(modele), nullptr);
+    FDossier = modele;
+    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
+    std::string erreur;
+    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    Personnel = FBanc->Compte("personnel");
+    ASSERT_FALSE(Personnel.Login.empty()) << "the credentials file has no personnel line";
+  }
+  void TearDown() override {
+    FBanc.reset();
+    std::error_code ec;
+    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
+  }
+
+  static platform::DocumentXml Document(const String& AXml) {
+    platform::DocumentXml d;
+    d.Charger(AXml);
+    return d;
+  }
+  // The refusal of an answer, "aucun" when it lets the user in.
+  static String Acces(const TAppel& A) {
+    const auto a = Document(A.Xml).Racine().Enfant(u"Acces");
+    return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
+  }
+  model::queries::TBaseXiVlq& BaseServeur() const { return FBanc->Serveur().Base(); }
+
+  fs::path FDossier;
+  std::unique_ptr<TBancRoute> FBanc;
+  TCompteDemo Personnel;
+};
+
+TEST_F(RoutePersonnel, TheDemoStaffMemberLogsInToTheSchoolLifeSpace) {
+  // What the server's base holds for him: a profile that allows web entry.
+  auto* personnels = BaseServeur().XiPersonnel();
+  const Cardinal numero = personnels->NumeroArticleParLogin(core::ChaineVersLoginCrypte(Personnel.Login));
+  ASSERT_NE(numero, 0u) << "the personnel line names no staff member of the base";
+  const Cardinal profil = personnels->Get(numero).NumeroAutorisation;
+  auto* profils = BaseServeur().XiAutorisationPersonnel();
+  if (profils->Existe(profil))
+    EXPECT_TRUE(profils->Get(profil).Autorisations[model::shared::TypeModeConnectionPersonnel::MCP_Net].SaisieAutorisee);
+  else
+    ADD_FAILURE() << "the staff member has no rights profile";
+
+  TReponseBrute page;
+  TAppel parametres, faux, bon;
+  String cle;
+  ASSERT_TRUE(FBanc->Client([&] {
+    page = Get(FBanc->PortHttp(), "/viescolaire.html");
+    String challenge;
+    TNavigateur autre(FBanc->PortHttp(), kEspaceVieScolaire);
+    autre.Appeler(u"FonctionParametres", kParametres);
+    autre.Identifier(Personnel.Login, challenge);
+    faux = autre.Authentifier(challenge, Personnel.MotDePasse + u"x");
+    TNavigateur n(FBanc->PortHttp(), kEspaceVieScolaire);
+    parametres = n.Appeler(u"FonctionParametres", kParametres);
+    n.Identifier(Personnel.Login, challenge);
+    bon = n.Authentifier(challenge, Personnel.MotDePasse);
+    cle = n.Cle();
+  }));
+
+  EXPECT_EQ(page.Statut, 200);
+  EXPECT_NE(page.Corps.find("Start (13,"), std::string::npos);
+  EXPECT_EQ(Document(parametres.Xml).Racine().Nom(), u"FonctionParametresReponse") << platform::U8(parametres.Xml);
+  // A wrong password is refused as such, not as entry forbidden.
+  EXPECT_EQ(Acces(faux), u"1") << platform::U8(faux.Xml);
+  // The right one lets him in, with his session key and his own resource.
+  ASSERT_EQ(Acces(bon), u"aucun") << platform::U8(bon.Xml);
+  EXPECT_EQ(cle.size(), 16u);
+  const auto d = Document(bon.Xml);
+  const auto ressource = d.Racine().Enfant(u"Ressource");
+  ASSERT_FALSE(ressource.EstNul()) << platform::U8(bon.Xml);
+  EXPECT_FALSE(ressource.Enfant(u"Ressource").Enfant(u"Autorisations").EstNul()) << platform::U8(bon.Xml);
+
+  // The login reaches the database server as one input of the school-life space.
+  const auto& saisies = FBanc->Serveur().Saisies().Saisies();
+  ASSERT_TRUE(FBanc->Attendre([&] { return !saisies.empty(); }, 30s));
+  FBanc->Attendre([] { return false; }, 500ms);
+  ASSERT_EQ(saisies.size(), 1u);
+  const auto entree = Document(saisies[0].XML);
+  const auto espaces = entree.Racine().Enfants(u"Espace");
+  ASSERT_EQ(espaces.size(), 1u) << platform::U8(saisies[0].XML);
+  EXPECT_EQ(espaces[0].AttributOu(u"G", u""), u"13");
+  EXPECT_EQ(saisies[0].XML.find(Personnel.MotDePasse), String::npos);
+}
+
+}  // namespace
+}  // namespace tests::route
