@@ -13,8 +13,10 @@
 #include <fstream>
 
 #include "core/EssaiResultat_test.h"
+#include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "objectdb/References.h"
+#include "platform/GardeSortie.h"
 #include "platform/Texte.h"
 
 namespace formats::product {
@@ -107,7 +109,20 @@ struct TDossierTemporaire {
 };
 
 // The layout revision this build writes.
-Integer RevisionCourante() { return 1; }
+Integer RevisionCourante() { return RevisionsDispositionVlq().Derniere(); }
+
+// How a current field compares with the fixture of an earlier revision: as
+// the recipe made it when that revision stored it alike, as a new row holds
+// it when it came later; a changed one is the conversion tests' concern.
+enum class Comparaison { recette, rangeeNeuve, aucune };
+Comparaison ComparaisonDe(const core::TChampDescription& AChamp, const std::optional<std::vector<TChampDispositionVlq>>& AAncien) {
+  if (!AAncien) return Comparaison::rangeeNeuve;
+  for (const TChampDispositionVlq& c : *AAncien)
+    if (c.Nom == AChamp.Nom)
+      return c.Type == AChamp.Type->Nom && c.Taille == core::TailleDeclaree(*AChamp.Type) ? Comparaison::recette
+                                                                                           : Comparaison::aucune;
+  return Comparaison::rangeeNeuve;
+}
 
 TEST(LayoutRevisionFixtures, TheLatestRevisionsFixtureIsWrittenOnRequest) {
   const fs::path cible = FixtureDeRevision(RevisionCourante());
@@ -139,10 +154,20 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
     fs::copy_file(fixture, copie);
     TBaseVlqEssai lu;
     ASSERT_TRUE(core::essai::SansErreur(lu.Net->LireBaseDepuisFichiers(platform::U16(copie.string()))));
+    EXPECT_EQ(lu.Net->RevisionLue(), revision);
     for (const TTableRegistreVlq& t : RegistreTablesVlq()) {
       SCOPED_TRACE(platform::U8(t.Nom));
       objectdb::TXiClientServeur_* a = attendu.Table(t);
       objectdb::TXiClientServeur_* l = lu.Table(t);
+      const auto ancien = RevisionsDispositionVlq().Champs(revision, NomStockeVlq(t));
+      if (!ancien) {
+        // A table made since: empty.
+        EXPECT_EQ(l->NombreArticles(), 0u);
+        continue;
+      }
+      void* neuve = l->AllouerBufferTemporaire();
+      l->InitialiserArticle_(neuve);
+      const platform::GardeSortie liberer([&] { l->LibererBufferTemporaire(neuve); });
       ASSERT_EQ(l->NombreArticles(), a->NombreArticles());
       EXPECT_EQ(l->CompteurIdent(), a->CompteurIdent());
       for (Cardinal n = 1; n <= a->PlusGrandNumero(); ++n) {
@@ -152,8 +177,11 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
         if (!ra) continue;
         for (const core::TChampDescription& c : t.Enregistrement().Champs) {
           if (!c.Type) continue;
+          const Comparaison comparaison = ComparaisonDe(c, ancien);
+          if (comparaison == Comparaison::aucune) continue;
+          const void* source = comparaison == Comparaison::recette ? ra : neuve;
           EXPECT_EQ(FormeStockee(*c.Type, static_cast<const uint8_t*>(rl) + c.Offset),
-                    FormeStockee(*c.Type, static_cast<const uint8_t*>(ra) + c.Offset))
+                    FormeStockee(*c.Type, static_cast<const uint8_t*>(source) + c.Offset))
               << "row " << n << " field " << platform::U8(c.Nom);
         }
       }

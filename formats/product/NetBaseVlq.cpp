@@ -263,8 +263,15 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
       return r;
     }
     r.Resultat = TypeResultatBaseRecue::brReussie;
+  } catch (core::EResultat& e) {
+    // Charger has closed the base again. The causes (a layout revision
+    // refused, a record unreadable) are the result's leaves.
+    r.Resultat = TypeResultatBaseRecue::brEchec;
+    r.Message = core::TexteExceptionCourante();
+    if (const TRef<core::IResultat> resultat = e.GetResultat())
+      for (const auto& d : resultat->Descendants())
+        if (d->NombreFils() == 0 && !d->GetMessage().empty()) r.Message += u"\n" + d->GetMessage();
   } catch (...) {
-    // Charger has closed the base again.
     r.Resultat = TypeResultatBaseRecue::brEchec;
     r.Message = core::TexteExceptionCourante();
   }
