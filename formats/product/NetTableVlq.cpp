@@ -1,7 +1,10 @@
 #include "formats/product/NetTableVlq.h"
 
+#include <cstring>
 #include <map>
+#include <optional>
 
+#include "core/PlanArticle.h"
 #include "core/SerialiseurParametres.h"
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/NetRegistreVlq.h"
@@ -55,65 +58,100 @@ const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
 
 }  // namespace
 
+// The earlier record is read whole into an image of its own fields (laid
+// out natively one after the other, through the record plan when the
+// formatter allows it), then each field is copied or converted into the
+// current record.
 class TNetTableVlqBase::TConversion {
  public:
-  enum class Genre : uint8_t { Direct, Texte, Entier, Flottant, Sauter, SauterTexte };
-  struct TChamp {
-    Genre G = Genre::Sauter;
-    TRef<core::ISerialisateurParametre> Serialisateur;  // of the stored type
-    core::TSerialisateurParametre* Natif = nullptr;
-    const core::TDescriptionType* Source = nullptr;
-    const core::TDescriptionType* Cible = nullptr;
-    size_t Offset = 0;  // the current field's, in the record
-    std::unique_ptr<std::max_align_t[]> Tampon;  // a stored value read apart
+  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant };
+  struct TCopie {
+    Genre G = Genre::Octets;
+    size_t Source = 0;  // in the image
+    size_t Cible = 0;   // in the current record
+    size_t Taille = 0;
+    const core::TDescriptionType* TypeSource = nullptr;
+    const core::TDescriptionType* TypeCible = nullptr;
+    TRef<core::ISerialisateurParametre> Serialisateur;  // Copie: the field's
   };
-  std::vector<TChamp> Champs;
+  core::TDescriptionType Image;
+  TRef<core::ISerialisateurParametre> SerialisateurImage;
+  core::TSerialisateurParametre* NatifImage = nullptr;
+  std::unique_ptr<core::TPlanArticle> Plan;
+  std::unique_ptr<std::max_align_t[]> Tampon;
+  std::vector<TCopie> Copies;
 
   ~TConversion() {
-    for (TChamp& c : Champs)
-      if (c.Tampon) c.Natif->Detruire(c.Tampon.get());
+    if (Tampon) NatifImage->Detruire(Tampon.get());
   }
 
-  void Lire(core::IFormatter& AFormateur, uint8_t* AArticle, const String& ATable) const {
-    for (const TChamp& c : Champs) {
-      uint8_t* cible = AArticle + c.Offset;
+  void Lire(core::IFormatter& AFormateur, uint8_t* AArticle) const {
+    uint8_t* image = reinterpret_cast<uint8_t*>(Tampon.get());
+    if (!Plan || !Plan->LireDepuis(AFormateur, image)) NatifImage->Lire(image, AFormateur, true);
+    for (const TCopie& c : Copies) {
+      uint8_t* source = image + c.Source;
+      uint8_t* cible = AArticle + c.Cible;
       switch (c.G) {
-        case Genre::Direct:
-          c.Natif->Lire(cible, AFormateur, true);
+        case Genre::Octets:
+          std::memcpy(cible, source, c.Taille);
+          break;
+        case Genre::Chaine:
+          std::swap(*reinterpret_cast<String*>(cible), *reinterpret_cast<String*>(source));
+          break;
+        case Genre::Copie:
+          c.Serialisateur->SerialisateurNatif()->Copier(source, cible, true);
           break;
         case Genre::Texte:
-        case Genre::SauterTexte: {
-          String texte;
-          if (AFormateur.ReadString(texte) < 0)
-            throw objectdb::EExceptionLectureFichier(ATable + u" : texte d'une révision antérieure illisible");
-          if (c.G == Genre::SauterTexte) break;
-          if (c.Cible->Genre == core::TTypeKind::tkUString)
-            *reinterpret_cast<String*>(cible) = std::move(texte);
-          else
-            c.Cible->AttributStringRepr->FromStrinRepr(cible, texte);
+          c.TypeCible->AttributStringRepr->FromStrinRepr(cible, *reinterpret_cast<const String*>(source));
+          break;
+        case Genre::Entier: {
+          const core::Int64 v = c.TypeSource->LireOrdinal(source);
+          if (v >= c.TypeCible->Min && v <= c.TypeCible->Max) c.TypeCible->EcrireOrdinal(cible, v);
           break;
         }
-        default: {
-          void* tampon = c.Tampon.get();
-          c.Natif->Lire(tampon, AFormateur, true);
-          if (c.G == Genre::Entier) {
-            const core::Int64 v = c.Source->LireOrdinal(tampon);
-            if (v >= c.Cible->Min && v <= c.Cible->Max) c.Cible->EcrireOrdinal(cible, v);
-          } else if (c.G == Genre::Flottant) {
-            const double v = c.Source->SousTypeFlottant == core::TFloatType::ftSingle
-                                 ? static_cast<double>(*static_cast<const float*>(tampon))
-                                 : *static_cast<const double*>(tampon);
-            if (c.Cible->SousTypeFlottant == core::TFloatType::ftSingle)
-              *reinterpret_cast<float*>(cible) = static_cast<float>(v);
-            else
-              *reinterpret_cast<double*>(cible) = v;
-          }
+        case Genre::Flottant: {
+          const double v = c.TypeSource->SousTypeFlottant == core::TFloatType::ftSingle
+                               ? static_cast<double>(*reinterpret_cast<const float*>(source))
+                               : *reinterpret_cast<const double*>(source);
+          if (c.TypeCible->SousTypeFlottant == core::TFloatType::ftSingle)
+            *reinterpret_cast<float*>(cible) = static_cast<float>(v);
+          else
+            *reinterpret_cast<double*>(cible) = v;
           break;
         }
       }
     }
   }
 };
+
+namespace {
+
+size_t AlignementNatif(const core::TDescriptionType& AType) {
+  if (AType.Genre == core::TTypeKind::tkUString) return alignof(String);
+  if (EstEntier(AType) || AType.Genre == core::TTypeKind::tkFloat)
+    return std::clamp<size_t>(static_cast<size_t>(AType.Taille), 1, 8);
+  return alignof(std::max_align_t);
+}
+
+// Copied as their bytes: ordinals, floats, sets, and records and arrays of them.
+bool SimplesOctets(const core::TDescriptionType& AType) {
+  switch (AType.Genre) {
+    case core::TTypeKind::tkArray:
+      return AType.TypeElement && SimplesOctets(*AType.TypeElement);
+    case core::TTypeKind::tkRecord:
+      for (const core::TChampDescription& c : AType.Champs)
+        if (c.Type && !SimplesOctets(*c.Type)) return false;
+      // The short strings' characters are no described field.
+      return true;
+    case core::TTypeKind::tkSet:
+    case core::TTypeKind::tkFloat:
+      return true;
+    default:
+      return EstEntier(AType);
+  }
+}
+
+}  // namespace
 
 TNetTableVlqBase::~TNetTableVlqBase() = default;
 
@@ -125,20 +163,27 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
     FConversion.reset();
     return;
   }
+  using G = TConversion::Genre;
   std::unique_ptr<TConversion, TLibererConversion> conversion(new TConversion);
+  conversion->Image = core::description::Record("TImageAncienne", 0);
   const core::TDescriptionType& courant = DescriptionStockee();
+  size_t taille = 0;
   for (const TChampDispositionVlq& ancien : *AChamps) {
-    using G = TConversion::Genre;
-    TConversion::TChamp c;
     const core::TChampDescription* cible = nullptr;
     for (const core::TChampDescription& d : courant.Champs)
       if (d.Nom == ancien.Nom && d.Type) cible = &d;
     const core::TDescriptionType* source = nullptr;
+    std::optional<G> genre;
     if (cible && cible->Type->Nom == ancien.Type && core::TailleDeclaree(*cible->Type) == ancien.Taille) {
       source = cible->Type;
-      c.G = G::Direct;
+      genre = source->Genre == core::TTypeKind::tkUString ? G::Chaine
+              : SimplesOctets(*source)                   ? G::Octets
+                                                         : G::Copie;
     } else if (NomDeTexte(ancien.Type)) {
-      c.G = cible && EstTexte(*cible->Type) ? G::Texte : G::SauterTexte;
+      // Strings and short strings of any width are stored alike.
+      source = core::DescriptionSiConnue<String>();
+      if (cible && EstTexte(*cible->Type))
+        genre = cible->Type->Genre == core::TTypeKind::tkUString ? G::Chaine : G::Texte;
     } else {
       source = TypeDeNom(ancien.Type, ancien.Taille);
       if (!source)
@@ -147,31 +192,41 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
                                                  platform::U16(std::to_string(ancien.Taille)) +
                                                  u", inconnu de ce programme");
       if (cible && EstEntier(*source) && EstEntier(*cible->Type))
-        c.G = G::Entier;
+        genre = G::Entier;
       else if (cible && EstFlottant(*source) && EstFlottant(*cible->Type))
-        c.G = G::Flottant;
-      else
-        c.G = G::Sauter;
+        genre = G::Flottant;
     }
-    if (cible) {
-      c.Cible = cible->Type;
-      c.Offset = static_cast<size_t>(cible->Offset);
+    const size_t alignement = AlignementNatif(*source);
+    taille = (taille + alignement - 1) / alignement * alignement;
+    conversion->Image.Champs.push_back({ancien.Nom, source, static_cast<Integer>(taille)});
+    if (genre) {
+      TConversion::TCopie c;
+      c.G = *genre;
+      c.Source = taille;
+      c.Cible = static_cast<size_t>(cible->Offset);
+      c.Taille = static_cast<size_t>(source->Taille);
+      c.TypeSource = source;
+      c.TypeCible = cible->Type;
+      if (c.G == G::Copie) c.Serialisateur = core::CreerSerialisateurParametre(source);
+      if (c.G == G::Copie && (!c.Serialisateur || !c.Serialisateur->SerialisateurNatif()))
+        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom +
+                                                 u" d'une révision antérieure ne peut être copié");
+      conversion->Copies.push_back(std::move(c));
     }
-    c.Source = source;
-    if (source) {
-      c.Serialisateur = core::CreerSerialisateurParametre(source);
-      c.Natif = c.Serialisateur ? c.Serialisateur->SerialisateurNatif() : nullptr;
-      if (!c.Natif)
-        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom + u" d'une révision "
-                                                 u"antérieure ne peut être lu");
-      if (c.G != G::Direct) {
-        const size_t mots = (c.Natif->TailleNative() + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-        c.Tampon.reset(new std::max_align_t[std::max<size_t>(mots, 1)]);
-        c.Natif->Construire(c.Tampon.get());
-      }
-    }
-    conversion->Champs.push_back(std::move(c));
+    taille += static_cast<size_t>(source->Taille);
   }
+  conversion->Image.Taille = static_cast<Integer>(taille);
+  conversion->SerialisateurImage = core::CreerSerialisateurParametre(&conversion->Image);
+  conversion->NatifImage =
+      conversion->SerialisateurImage ? conversion->SerialisateurImage->SerialisateurNatif() : nullptr;
+  if (!conversion->NatifImage)
+    throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le format d'une révision antérieure ne peut être lu");
+  conversion->Plan = core::TPlanArticle::Creer(*conversion->NatifImage);
+  const size_t mots =
+      (std::max<size_t>(conversion->NatifImage->TailleNative(), 1) + sizeof(std::max_align_t) - 1) /
+      sizeof(std::max_align_t);
+  conversion->Tampon.reset(new std::max_align_t[mots]);
+  conversion->NatifImage->Construire(conversion->Tampon.get());
   if (!FConversion) FSerialisationManuelleInitiale = FInfosArticle.SerialisationManuelle;
   FConversion = std::move(conversion);
   FInfosArticle.SerialisationManuelle = true;
@@ -186,7 +241,7 @@ void TNetTableVlqBase::LireNetArticleALaMain(core::IFormatter* AFormateur, core:
   }
   // What a new row holds, then what the earlier record gives.
   FXi->InitialiserArticle_(AConteneur->AdresseValeur());
-  FConversion->Lire(*AFormateur, static_cast<uint8_t*>(AConteneur->AdresseValeur()), FNomDonnee);
+  FConversion->Lire(*AFormateur, static_cast<uint8_t*>(AConteneur->AdresseValeur()));
 }
 
 void TNetTableVlqBase::EcrireNetArticleALaMain(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneur) {
