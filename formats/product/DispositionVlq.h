@@ -18,8 +18,9 @@
 // fields added, removed and changed (FusionnerDispositionVlq).
 //
 // Each base records the revision it was written in (the digest of that
-// revision's document, EmpreinteRevisionVlq); an earlier one is converted
-// on reading (NetTableVlq.h), a later or unknown one is refused.
+// revision's document, with its number from revision 2 on:
+// MarqueRevisionVlq); an earlier one is converted on reading
+// (NetTableVlq.h), a later or unknown one is refused.
 #include <optional>
 #include <string>
 #include <vector>

@@ -33,13 +33,14 @@ std::string CopieDeposee() { return FichierSource("formats/product/DispositionVl
 // paragraph's header: what a new revision adds.
 std::string LignesDeRevision(const String& ADocument, Integer ARevision) {
   const std::string n = std::to_string(ARevision);
-  std::string r, entete;
+  std::string r, entete, ecrit;
   std::istringstream s(platform::U8(ADocument));
   for (std::string l; std::getline(s, l);) {
     if (l.empty()) continue;
     if (l[0] != ' ') entete = l;
     if (l.find("[from " + n) == std::string::npos && l.find("until " + n + "]") == std::string::npos) continue;
-    if (l[0] == ' ') r += entete + "\n";
+    if (l[0] == ' ' && ecrit != entete) r += entete + "\n";
+    ecrit = entete;
     r += l + "\n";
   }
   return r;

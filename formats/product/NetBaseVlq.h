@@ -117,7 +117,7 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   TNetDonneeParametresBaseVLQ* NetDonneeParametresBaseVLQ() const { return FNetDonneeParametresBaseVLQ; }
   // The layout revisions this base reads and writes: the product's
   // (RevisionsDispositionVlq) unless others are given (kept by the caller),
-  // with ADocumentCourant the digest of their latest revision's document.
+  // with AEmpreinteCourante the digest of their latest revision's document.
   const TRevisionsDispositionVlq& RevisionsDisposition() const;
   const String& EmpreinteCourante() const;
   void SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevisions, const String& AEmpreinteCourante);
