@@ -115,12 +115,13 @@ Integer RevisionCourante() { return RevisionsDispositionVlq().Derniere(); }
 // the recipe made it when that revision stored it alike, as a new row holds
 // it when it came later; a changed one is the conversion tests' concern.
 enum class Comparaison { recette, rangeeNeuve, aucune };
-Comparaison ComparaisonDe(const core::TChampDescription& AChamp, const std::optional<std::vector<TChampDispositionVlq>>& AAncien) {
-  if (!AAncien) return Comparaison::rangeeNeuve;
-  for (const TChampDispositionVlq& c : *AAncien)
+Comparaison ComparaisonDe(const core::TChampDescription& AChamp, const std::vector<TChampDispositionVlq>& AAncien) {
+  for (const TChampDispositionVlq& c : AAncien)
     if (c.Nom == AChamp.Nom)
       return c.Type == AChamp.Type->Nom && c.Taille == core::TailleDeclaree(*AChamp.Type) ? Comparaison::recette
                                                                                            : Comparaison::aucune;
+  // A new row's enciphered blocks are drawn at random.
+  if (AChamp.Type->Nom == u"TypeLoginCrypte" || AChamp.Type->Nom == u"TypeMotDePasseCrypte") return Comparaison::aucune;
   return Comparaison::rangeeNeuve;
 }
 
@@ -177,7 +178,7 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
         if (!ra) continue;
         for (const core::TChampDescription& c : t.Enregistrement().Champs) {
           if (!c.Type) continue;
-          const Comparaison comparaison = ComparaisonDe(c, ancien);
+          const Comparaison comparaison = ComparaisonDe(c, *ancien);
           if (comparaison == Comparaison::aucune) continue;
           const void* source = comparaison == Comparaison::recette ? ra : neuve;
           EXPECT_EQ(FormeStockee(*c.Type, static_cast<const uint8_t*>(rl) + c.Offset),
