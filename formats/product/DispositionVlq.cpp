@@ -1,5 +1,7 @@
 #include "formats/product/DispositionVlq.h"
 
+#include <stdexcept>
+
 #include "core/SerialiseurParametres.h"
 #include "formats/product/NetParametresVlq.h"
 #include "formats/product/NetRegistreVlq.h"
@@ -74,19 +76,372 @@ String DocumentDispositionVlq(const std::vector<TTableRegistreVlq>& ATables,
   return d;
 }
 
+String EmpreinteDocument(const String& ADocument) {
+  const std::string octets = platform::U8(ADocument);
+  const auto e = platform::Sha256(octets.data(), octets.size());
+  static constexpr char kChiffres[] = "0123456789abcdef";
+  String r;
+  for (const auto o : e) {
+    r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) >> 4]);
+    r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) & 15]);
+  }
+  return r;
+}
+
 const String& EmpreinteDispositionVlq() {
-  static const String empreinte = [] {
-    const std::string octets = platform::U8(DocumentDispositionVlq());
-    const auto e = platform::Sha256(octets.data(), octets.size());
-    static constexpr char kChiffres[] = "0123456789abcdef";
-    String r;
-    for (const auto o : e) {
-      r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) >> 4]);
-      r += static_cast<char16_t>(kChiffres[static_cast<uint8_t>(o) & 15]);
-    }
-    return r;
-  }();
+  static const String empreinte = EmpreinteDocument(DocumentDispositionVlq());
   return empreinte;
+}
+
+// ---- revisions ----
+
+namespace {
+
+using TLigne = TRevisionsDispositionVlq::TLigne;
+using TParagraphe = TRevisionsDispositionVlq::TParagraphe;
+
+std::vector<String> Lignes(const String& ATexte) {
+  std::vector<String> r;
+  size_t debut = 0;
+  while (debut < ATexte.size()) {
+    size_t fin = ATexte.find(u'\n', debut);
+    if (fin == String::npos) fin = ATexte.size();
+    r.push_back(ATexte.substr(debut, fin - debut));
+    debut = fin + 1;
+  }
+  return r;
+}
+
+Integer NombreDe(const String& ATexte) {
+  if (ATexte.empty() || ATexte.size() > 6) throw std::invalid_argument("layout document: bad revision number");
+  Integer n = 0;
+  for (const char16_t c : ATexte) {
+    if (c < u'0' || c > u'9') throw std::invalid_argument("layout document: bad revision number");
+    n = n * 10 + (c - u'0');
+  }
+  if (n < 1) throw std::invalid_argument("layout document: revision 0");
+  return n;
+}
+
+// "text [from 2 until 3]" into its text and revisions.
+TLigne LireLigne(const String& ALigne) {
+  TLigne l;
+  if (ALigne.starts_with(u"#+")) {
+    l.Texte = ALigne;
+    l.Note = true;
+    return l;
+  }
+  const size_t crochet = ALigne.rfind(u" [");
+  if (crochet == String::npos || !ALigne.ends_with(u"]")) {
+    l.Texte = ALigne;
+    return l;
+  }
+  l.Texte = ALigne.substr(0, crochet);
+  std::vector<String> mots;
+  const String marque = ALigne.substr(crochet + 2, ALigne.size() - crochet - 3);
+  for (size_t i = 0; i <= marque.size();) {
+    size_t j = marque.find(u' ', i);
+    if (j == String::npos) j = marque.size();
+    mots.push_back(marque.substr(i, j - i));
+    i = j + 1;
+  }
+  size_t i = 0;
+  if (i + 1 < mots.size() && mots[i] == u"from") {
+    l.De = NombreDe(mots[i + 1]);
+    i += 2;
+  }
+  if (i + 1 < mots.size() && mots[i] == u"until") {
+    l.Jusque = NombreDe(mots[i + 1]);
+    i += 2;
+  }
+  if (i != mots.size() || i == 0 || (l.Jusque != 0 && l.Jusque <= l.De))
+    throw std::invalid_argument("layout document: bad mark: " + platform::U8(ALigne));
+  return l;
+}
+
+String EcrireLigne(const TLigne& ALigne) {
+  if (ALigne.Note || (ALigne.De <= 1 && ALigne.Jusque == 0)) return ALigne.Texte;
+  String marque;
+  if (ALigne.De > 1) marque = u"from " + Nombre(ALigne.De);
+  if (ALigne.Jusque != 0) marque += (marque.empty() ? u"until " : u" until ") + Nombre(ALigne.Jusque);
+  return ALigne.Texte + u" [" + marque + u"]";
+}
+
+const TLigne* Entete(const TParagraphe& AParagraphe) {
+  for (const TLigne& l : AParagraphe.Lignes)
+    if (!l.Note) return &l;
+  return nullptr;
+}
+
+// "FAMILLE" for "1 FAMILLE TNetFamille created 12.0.0.0", "block NOTATION"
+// for "block NOTATION (...)", "" for a comment.
+String NomParagraphe(const String& AEntete) {
+  if (AEntete.starts_with(u"block ")) {
+    const size_t fin = AEntete.find(u' ', 6);
+    return AEntete.substr(0, fin);
+  }
+  if (AEntete.empty() || AEntete[0] < u'0' || AEntete[0] > u'9') return {};
+  const size_t debut = AEntete.find(u' ');
+  if (debut == String::npos) return {};
+  const size_t fin = AEntete.find(u' ', debut + 1);
+  return AEntete.substr(debut + 1, fin == String::npos ? String::npos : fin - debut - 1);
+}
+
+// "  Nom Type Width[ -> target]"; nullopt for any other line.
+std::optional<TChampDispositionVlq> LireChamp(const String& ALigne) {
+  if (!ALigne.starts_with(u"  ")) return std::nullopt;
+  String t = ALigne.substr(2);
+  if (const size_t fleche = t.find(u" -> "); fleche != String::npos) t.resize(fleche);
+  const size_t premier = t.find(u' ');
+  const size_t dernier = t.rfind(u' ');
+  if (premier == String::npos || dernier <= premier) return std::nullopt;
+  TChampDispositionVlq c;
+  c.Nom = t.substr(0, premier);
+  c.Type = t.substr(premier + 1, dernier - premier - 1);
+  const String taille = t.substr(dernier + 1);
+  for (const char16_t ch : taille) {
+    if (ch < u'0' || ch > u'9') return std::nullopt;
+    c.Taille = c.Taille * 10 + (ch - u'0');
+  }
+  return c;
+}
+
+// The pairs (i, j) of a longest common subsequence of A and B.
+std::vector<std::pair<size_t, size_t>> SousSuiteCommune(const std::vector<String>& A, const std::vector<String>& B) {
+  std::vector<std::vector<uint32_t>> l(A.size() + 1, std::vector<uint32_t>(B.size() + 1, 0));
+  for (size_t i = A.size(); i-- > 0;)
+    for (size_t j = B.size(); j-- > 0;)
+      l[i][j] = A[i] == B[j] ? l[i + 1][j + 1] + 1 : std::max(l[i + 1][j], l[i][j + 1]);
+  std::vector<std::pair<size_t, size_t>> r;
+  for (size_t i = 0, j = 0; i < A.size() && j < B.size();) {
+    if (A[i] == B[j]) {
+      r.emplace_back(i++, j++);
+    } else if (l[i + 1][j] >= l[i][j + 1]) {
+      ++i;
+    } else {
+      ++j;
+    }
+  }
+  return r;
+}
+
+// Merges AExistants (all of them, those held at ADerniere compared by
+// ACle) with ANouveaux: the held ones not kept end at ANouvelle, the new
+// ones are made by AFaire, each before the next kept one.
+template <class T, class N, class Cle, class Garder, class Finir, class Faire>
+std::vector<T> Fusionner(const std::vector<T>& AExistants, const std::vector<N>& ANouveaux, Integer ADerniere,
+                         Cle ACle, Garder AGarder, Finir AFinir, Faire AFaire) {
+  std::vector<size_t> tenus;
+  std::vector<String> a, b;
+  for (size_t i = 0; i < AExistants.size(); ++i) {
+    if (auto cle = ACle(AExistants[i], ADerniere)) {
+      tenus.push_back(i);
+      a.push_back(*cle);
+    }
+  }
+  for (const N& n : ANouveaux) b.push_back(*ACle(n));
+  std::vector<size_t> apparie(AExistants.size(), SIZE_MAX);
+  for (const auto& [i, j] : SousSuiteCommune(a, b)) apparie[tenus[i]] = j;
+  std::vector<bool> tenu(AExistants.size(), false);
+  for (const size_t i : tenus) tenu[i] = true;
+  std::vector<T> r;
+  size_t suivant = 0;
+  for (size_t i = 0; i < AExistants.size(); ++i) {
+    if (apparie[i] != SIZE_MAX) {
+      for (; suivant < apparie[i]; ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
+      r.push_back(AGarder(AExistants[i], ANouveaux[suivant++]));
+    } else {
+      r.push_back(tenu[i] ? AFinir(AExistants[i]) : AExistants[i]);
+    }
+  }
+  for (; suivant < ANouveaux.size(); ++suivant) r.push_back(AFaire(ANouveaux[suivant]));
+  return r;
+}
+
+std::vector<std::vector<String>> ParagraphesDe(const String& ATexte) {
+  std::vector<std::vector<String>> r(1);
+  for (const String& l : Lignes(ATexte)) {
+    if (l.empty()) {
+      r.emplace_back();
+    } else {
+      r.back().push_back(l);
+    }
+  }
+  return r;
+}
+
+String Texte(const std::vector<std::vector<String>>& AParagraphes) {
+  String r;
+  for (size_t i = 0; i < AParagraphes.size(); ++i) {
+    if (i) r += u"\n";
+    for (const String& l : AParagraphes[i]) r += l + u"\n";
+  }
+  return r;
+}
+
+}  // namespace
+
+bool TRevisionsDispositionVlq::TParagraphe::Tenu(Integer ARevision) const {
+  const TLigne* e = Entete(*this);
+  return e && e->Tenue(ARevision);
+}
+
+TRevisionsDispositionVlq::TRevisionsDispositionVlq(const String& ADocument) {
+  for (const auto& p : ParagraphesDe(ADocument)) {
+    TParagraphe paragraphe;
+    for (const String& l : p) {
+      paragraphe.Lignes.push_back(LireLigne(l));
+      const TLigne& lu = paragraphe.Lignes.back();
+      if (!lu.Note) FDerniere = std::max({FDerniere, lu.De, lu.Jusque});
+    }
+    FParagraphes.push_back(std::move(paragraphe));
+  }
+  for (Integer r = 1; r <= FDerniere; ++r) FEmpreintes.push_back(EmpreinteDocument(Document(r)));
+}
+
+String TRevisionsDispositionVlq::Document(Integer ARevision) const {
+  std::vector<std::vector<String>> p;
+  for (const TParagraphe& paragraphe : FParagraphes) {
+    if (!paragraphe.Tenu(ARevision)) continue;
+    p.emplace_back();
+    for (const TLigne& l : paragraphe.Lignes)
+      if (l.Tenue(ARevision)) p.back().push_back(l.Texte);
+  }
+  return Texte(p);
+}
+
+const String& TRevisionsDispositionVlq::Empreinte(Integer ARevision) const {
+  return FEmpreintes.at(static_cast<size_t>(ARevision - 1));
+}
+
+std::optional<Integer> TRevisionsDispositionVlq::RevisionDEmpreinte(const String& AEmpreinte) const {
+  for (size_t i = FEmpreintes.size(); i-- > 0;)
+    if (FEmpreintes[i] == AEmpreinte) return static_cast<Integer>(i + 1);
+  return std::nullopt;
+}
+
+std::optional<std::vector<TChampDispositionVlq>> TRevisionsDispositionVlq::Champs(Integer ARevision,
+                                                                                    const String& ANom) const {
+  for (const TParagraphe& p : FParagraphes) {
+    if (!p.Tenu(ARevision) || NomParagraphe(Entete(p)->Texte) != ANom) continue;
+    std::vector<TChampDispositionVlq> r;
+    for (const TLigne& l : p.Lignes)
+      if (l.Tenue(ARevision))
+        if (auto c = LireChamp(l.Texte)) r.push_back(std::move(*c));
+    return r;
+  }
+  return std::nullopt;
+}
+
+std::vector<String> TRevisionsDispositionVlq::Noms(Integer ARevision) const {
+  std::vector<String> r;
+  for (const TParagraphe& p : FParagraphes)
+    if (p.Tenu(ARevision))
+      if (String n = NomParagraphe(Entete(p)->Texte); !n.empty()) r.push_back(std::move(n));
+  return r;
+}
+
+String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) {
+  const TRevisionsDispositionVlq revisions(ADocument);
+  const Integer derniere = revisions.Derniere();
+  if (revisions.Document(derniere) == ACourant) return ADocument;
+  const Integer nouvelle = derniere + 1;
+  const auto courants = ParagraphesDe(ACourant);
+
+  const auto cleLigne = [](const auto& AL, Integer ARevision = 0) -> std::optional<String> {
+    if constexpr (std::is_same_v<std::decay_t<decltype(AL)>, TLigne>) {
+      if (!AL.Tenue(ARevision)) return std::nullopt;
+      return AL.Texte;
+    } else {
+      return AL;
+    }
+  };
+  const auto finir = [&](TLigne AL) {
+    AL.Jusque = nouvelle;
+    return AL;
+  };
+  const auto faire = [&](const String& AL) {
+    TLigne l;
+    l.Texte = AL;
+    l.De = nouvelle;
+    return l;
+  };
+  const auto cleParagraphe = [](const auto& AP, Integer ARevision = 0) -> std::optional<String> {
+    if constexpr (std::is_same_v<std::decay_t<decltype(AP)>, TParagraphe>) {
+      if (!AP.Tenu(ARevision)) return std::nullopt;
+      return Entete(AP)->Texte;
+    } else {
+      return AP.empty() ? String() : AP.front();
+    }
+  };
+  const std::vector<TParagraphe> fusion = Fusionner(
+      revisions.Paragraphes(), courants, derniere, cleParagraphe,
+      [&](const TParagraphe& AP, const std::vector<String>& AC) {
+        TParagraphe r;
+        r.Lignes = Fusionner(AP.Lignes, AC, derniere, cleLigne, [](const TLigne& AL, const String&) { return AL; },
+                             finir, faire);
+        return r;
+      },
+      [&](TParagraphe AP) {
+        for (TLigne& l : AP.Lignes)
+          if (&l == Entete(AP)) l.Jusque = nouvelle;
+        return AP;
+      },
+      [&](const std::vector<String>& AC) {
+        TParagraphe r;
+        for (const String& l : AC) r.Lignes.push_back({l});
+        if (!r.Lignes.empty()) r.Lignes.front().De = nouvelle;
+        return r;
+      });
+  std::vector<std::vector<String>> texte;
+  for (const TParagraphe& p : fusion) {
+    texte.emplace_back();
+    for (const TLigne& l : p.Lignes) texte.back().push_back(EcrireLigne(l));
+  }
+  return Texte(texte);
+}
+
+namespace {
+// The delimiter of the compiled-in document's raw strings.
+constexpr char kDelimiteur[] = "DISPOSITION";
+}  // namespace
+
+std::string SourceDocumentDepose(const String& ADocument) {
+  std::string r =
+      "// The layout document DispositionVlq.txt compiled in, one paragraph per string. Generated with it\n"
+      "// by its test (QUORVEL_REGENERER_DISPOSITION=1): do not edit.\n"
+      "#include <cstddef>\n\n"
+      "namespace formats::product {\n\n"
+      "extern const char* const kParagraphesDispositionVlq[];\n"
+      "extern const size_t kNombreParagraphesDispositionVlq;\n\n"
+      "const char* const kParagraphesDispositionVlq[] = {\n";
+  size_t n = 0;
+  for (const auto& p : ParagraphesDe(ADocument)) {
+    std::string texte;
+    for (const String& l : p) texte += platform::U8(l) + "\n";
+    r += std::string("    R\"") + kDelimiteur + "(" + texte + ")" + kDelimiteur + "\",\n";
+    ++n;
+  }
+  r += "};\nconst size_t kNombreParagraphesDispositionVlq = " + std::to_string(n) +
+       ";\n\n}  // namespace formats::product\n";
+  return r;
+}
+
+extern const char* const kParagraphesDispositionVlq[];
+extern const size_t kNombreParagraphesDispositionVlq;
+
+String DocumentDispositionVlqDepose() {
+  String r;
+  for (size_t i = 0; i < kNombreParagraphesDispositionVlq; ++i) {
+    if (i) r += u"\n";
+    r += platform::U16(kParagraphesDispositionVlq[i]);
+  }
+  return r;
+}
+
+const TRevisionsDispositionVlq& RevisionsDispositionVlq() {
+  static const TRevisionsDispositionVlq r(DocumentDispositionVlqDepose());
+  return r;
 }
 
 }  // namespace formats::product

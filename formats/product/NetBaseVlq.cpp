@@ -12,6 +12,7 @@
 #include "objectdb/NetDatabaseFormatter.h"
 #include "objectdb/OrdresReseau.h"
 #include "platform/Fichiers.h"
+#include "platform/Texte.h"
 
 namespace formats::product {
 
@@ -19,20 +20,58 @@ using core::TypeVersion;
 
 // ---- the layout digest item ----
 
-TNetDonneeDispositionVlq::TNetDonneeDispositionVlq(core::IInterface* ANetBase)
-    : objectdb::TCustomNetDonnee(ANetBase, kNomDonneeDispositionVlq) {}
+TNetDonneeDispositionVlq::TNetDonneeDispositionVlq(core::IInterface* ANetBase, TNetBaseVlq* ABase)
+    : objectdb::TCustomNetDonnee(ANetBase, kNomDonneeDispositionVlq), FBase(ABase) {}
+
+namespace {
+
+// "N:digest" into N and the digest; a bare digest is revision 0 (any).
+std::pair<Integer, String> LireMarque(const String& AMarque) {
+  const size_t deuxPoints = AMarque.find(u':');
+  if (deuxPoints == String::npos || deuxPoints == 0 || deuxPoints > 6) return {0, AMarque};
+  Integer n = 0;
+  for (size_t i = 0; i < deuxPoints; ++i) {
+    if (AMarque[i] < u'0' || AMarque[i] > u'9') return {0, AMarque};
+    n = n * 10 + (AMarque[i] - u'0');
+  }
+  return {n, AMarque.substr(deuxPoints + 1)};
+}
+
+}  // namespace
+
+String MarqueRevisionVlq(const TRevisionsDispositionVlq& ARevisions, const String& AEmpreinte) {
+  // Revision 1 keeps the first bases' form, the digest alone.
+  if (ARevisions.Derniere() == 1) return AEmpreinte;
+  return platform::U16(std::to_string(ARevisions.Derniere())) + u":" + AEmpreinte;
+}
 
 void TNetDonneeDispositionVlq::LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>&) {
-  String empreinte;
-  AFormatter->ReadString(empreinte);
-  if (empreinte != EmpreinteDispositionVlq())
-    throw objectdb::EExceptionLectureFichier(u"Base d'une autre disposition des tables du produit (" + empreinte +
-                                             u")");
-  FLue = true;
+  FRevisionLue = 0;
+  String marque;
+  AFormatter->ReadString(marque);
+  const TRevisionsDispositionVlq& revisions = FBase->RevisionsDisposition();
+  const Integer derniere = revisions.Derniere();
+  const auto [numero, empreinte] = LireMarque(marque);
+  Integer revision = 0;
+  if (numero > derniere)
+    throw objectdb::EExceptionLectureFichier(
+        u"Base écrite par un programme plus récent : disposition des tables du produit en révision " +
+        platform::U16(std::to_string(numero)) + u", ce programme lit les révisions 1 à " +
+        platform::U16(std::to_string(derniere)));
+  if (empreinte == FBase->EmpreinteCourante() && (numero == 0 || numero == derniere)) {
+    revision = derniere;
+  } else if (const auto r = revisions.RevisionDEmpreinte(empreinte); r && (numero == 0 || numero == *r)) {
+    revision = *r;
+  }
+  if (revision == 0)
+    throw objectdb::EExceptionLectureFichier(u"Base d'une disposition des tables du produit inconnue de ce programme (" +
+                                             marque + u")");
+  FBase->LireRevision(revision);
+  FRevisionLue = revision;
 }
 
 void TNetDonneeDispositionVlq::EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>&) {
-  AFormatter->WriteString(EmpreinteDispositionVlq());
+  AFormatter->WriteString(MarqueRevisionVlq(FBase->RevisionsDisposition(), FBase->EmpreinteCourante()));
 }
 
 // ---- versions ----
@@ -113,7 +152,7 @@ void TNetBaseVlq::DeclarerNetDonneeParametresBase() {
   parametres->SetVersionCreation(11, 0, 0, 0);
   FNetDonneeParametresBaseVLQ = parametres.get();
   AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(parametres.release()));
-  auto disposition = core::Creer<TNetDonneeDispositionVlq>(moi);
+  auto disposition = core::Creer<TNetDonneeDispositionVlq>(moi, this);
   disposition->SetVersionCreation(12, 0, 0, 0);
   FNetDonneeDisposition = disposition.get();
   AjouterNetDonneeMF(std::unique_ptr<objectdb::TCustomNetDonnee, core::TLibereur>(disposition.release()));
@@ -135,7 +174,54 @@ void TNetBaseVlq::DeclarerNetDonnees() {
   // The five competence managers: pending (PositionsEnAttenteVlq).
 }
 
+const TRevisionsDispositionVlq& TNetBaseVlq::RevisionsDisposition() const {
+  return FRevisions ? *FRevisions : RevisionsDispositionVlq();
+}
+
+const String& TNetBaseVlq::EmpreinteCourante() const {
+  return FRevisions ? FEmpreinteCourante : EmpreinteDispositionVlq();
+}
+
+void TNetBaseVlq::SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevisions, const String& AEmpreinteCourante) {
+  FRevisions = ARevisions;
+  FEmpreinteCourante = AEmpreinteCourante;
+}
+
+Integer TNetBaseVlq::RevisionLue() const { return FRevisionLue; }
+
+void TNetBaseVlq::LireRevision(Integer ARevision) {
+  const TRevisionsDispositionVlq& revisions = RevisionsDisposition();
+  const Integer derniere = revisions.Derniere();
+  if (ARevision != derniere) {
+    // The blocks were read with the control item, before this one.
+    for (const String& nom : revisions.Noms(derniere))
+      if (nom.starts_with(u"block ") && revisions.Champs(ARevision, nom) != revisions.Champs(derniere, nom))
+        throw objectdb::EExceptionLectureFichier(u"Base de la révision " + platform::U16(std::to_string(ARevision)) +
+                                                 u" de la disposition des tables du produit : le bloc de paramètres " +
+                                                 nom.substr(6) + u" a changé depuis et ne se convertit pas");
+  }
+  if (ARevision == derniere && !FConversionEnCours) return;
+  FConversionEnCours = false;
+  for (objectdb::TNetXi* n : FNetXiVlq) {
+    auto* t = dynamic_cast<TNetTableVlqBase*>(n);
+    if (!t) continue;
+    std::optional<std::vector<TChampDispositionVlq>> ancien;
+    if (ARevision != derniere) ancien = revisions.Champs(ARevision, t->NomDonnee());
+    if (ancien && ancien == revisions.Champs(derniere, t->NomDonnee())) ancien.reset();
+    t->LireDisposition(ancien ? &*ancien : nullptr);
+    FConversionEnCours |= t->LitUneDispositionAncienne();
+  }
+}
+
+void TNetBaseVlq::FermerBase() {
+  LireRevision(RevisionsDisposition().Derniere());
+  TNetBaseQdr::FermerBase();
+}
+
 TRef<core::IErreur> TNetBaseVlq::FaireApresChargementBase() {
+  // The records met from now on (commands) are the current ones.
+  if (FNetDonneeDisposition) FRevisionLue = FNetDonneeDisposition->RevisionLue();
+  LireRevision(RevisionsDisposition().Derniere());
   TRef<core::IErreur> r = TNetBaseQdr::FaireApresChargementBase();
   const bool lue = FNetDonneeDisposition && FNetDonneeDisposition->Lue();
   if (FNetDonneeDisposition) FNetDonneeDisposition->Oublier();
@@ -177,8 +263,15 @@ TResultatBaseRecue LireBaseRecue(TNetBaseVlq& ABase, core::IFormatter& AFormatte
       return r;
     }
     r.Resultat = TypeResultatBaseRecue::brReussie;
+  } catch (core::EResultat& e) {
+    // Charger has closed the base again. The causes (a layout revision
+    // refused, a record unreadable) are the result's leaves.
+    r.Resultat = TypeResultatBaseRecue::brEchec;
+    r.Message = core::TexteExceptionCourante();
+    if (const TRef<core::IResultat> resultat = e.GetResultat())
+      for (const auto& d : resultat->Descendants())
+        if (d->NombreFils() == 0 && !d->GetMessage().empty()) r.Message += u"\n" + d->GetMessage();
   } catch (...) {
-    // Charger has closed the base again.
     r.Resultat = TypeResultatBaseRecue::brEchec;
     r.Message = core::TexteExceptionCourante();
   }

@@ -5,9 +5,13 @@
 //
 // Items, in this order:
 //   "PARAMBASE" (TNetDonneeParametresBaseVLQ, created at 11.0.0.0), then
-//   "DISPOSITIONVLQ", the digest of the product layout's document
-//   (DispositionVlq.h): a base holding another digest, or none, is refused
-//   when it is read, for its tables would be misread;
+//   "DISPOSITIONVLQ", the layout revision the base is written in
+//   (DispositionVlq.h): one string, the digest of that revision's document,
+//   preceded from revision 2 on by the revision's number and ":". A base of
+//   an earlier revision has its tables converted as they are read
+//   (NetTableVlq.h), from a file as from a received stream; one of a later
+//   revision, of an unknown digest, or with none, is refused, for its tables
+//   would be misread;
 //   the shared registration (TNetBaseQdr);
 //   the sent SMS and the sent letters (no initial-article manager; their
 //   stored layouts are pending, so nothing registers yet);
@@ -19,7 +23,8 @@
 // Versions: the base is written as the program's version (12.0.0.17). A
 // base whose version differs from it on its first three numbers is refused
 // as of incompatible versions, from a file (VerifierVersionLisible) as from
-// a received stream (LireBaseRecue): the product layout has no older form.
+// a received stream (LireBaseRecue): within a version, the product
+// layout's older forms are its revisions.
 //
 // Suffixes: a table registered with its own suffix keeps it in a base of
 // this product before 11.0.0 that is not a single-teacher-edition base
@@ -51,23 +56,34 @@ class TNetDonneeParametresBaseVLQ : public formats::shared::TNetDonneeParametres
 
 inline constexpr char16_t kNomDonneeDispositionVlq[] = u"DISPOSITIONVLQ";
 
-// The layout digest item: one string, the digest.
+class TNetBaseVlq;
+class TRevisionsDispositionVlq;
+
+// The layout revision item.
 class TNetDonneeDispositionVlq : public objectdb::TCustomNetDonnee {
   QUORVEL_CLASSE(TNetDonneeDispositionVlq, objectdb::TCustomNetDonnee)
 
  public:
-  explicit TNetDonneeDispositionVlq(core::IInterface* ANetBase);
+  TNetDonneeDispositionVlq(core::IInterface* ANetBase, TNetBaseVlq* ABase);
   void LireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
-  // Raises objectdb::EExceptionLectureFichier for another digest.
+  // Raises objectdb::EExceptionLectureFichier for a later revision or an
+  // unknown digest; an earlier revision prepares its tables' conversion.
   void LireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
   void EcrireEntete(core::IFormatter*, TRef<core::IErreur>&) override {}
   void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
-  bool Lue() const { return FLue; }
-  void Oublier() { FLue = false; }
+  bool Lue() const { return FRevisionLue != 0; }
+  // The revision of the base read, 0 before.
+  Integer RevisionLue() const { return FRevisionLue; }
+  void Oublier() { FRevisionLue = 0; }
 
  private:
-  bool FLue = false;
+  TNetBaseVlq* FBase;
+  Integer FRevisionLue = 0;
 };
+
+// What the item holds for the latest revision of ARevisions, whose document
+// has the digest AEmpreinte.
+String MarqueRevisionVlq(const TRevisionsDispositionVlq& ARevisions, const String& AEmpreinte);
 
 // The version the program writes and reads: 12.0.0.17.
 core::TypeVersion VersionBaseVlq();
@@ -99,6 +115,19 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
                               TRef<core::IErreur>& AErreur) override;
 
   TNetDonneeParametresBaseVLQ* NetDonneeParametresBaseVLQ() const { return FNetDonneeParametresBaseVLQ; }
+  // The layout revisions this base reads and writes: the product's
+  // (RevisionsDispositionVlq) unless others are given (kept by the caller),
+  // with AEmpreinteCourante the digest of their latest revision's document.
+  const TRevisionsDispositionVlq& RevisionsDisposition() const;
+  const String& EmpreinteCourante() const;
+  void SetRevisionsDisposition(const TRevisionsDispositionVlq* ARevisions, const String& AEmpreinteCourante);
+  // The revision of the base last read (0 before a read).
+  Integer RevisionLue() const;
+  // The tables read from now on are stored in ARevision (the latest: the
+  // current records); raises objectdb::EExceptionLectureFichier when a
+  // parameter block's record changed since, blocks being read unconverted.
+  void LireRevision(Integer ARevision);
+  void FermerBase() override;
   // The product table at a position (1 to 130), nil when none.
   objectdb::TNetXi* NetXiVlq(Integer APosition) const;
 
@@ -118,6 +147,10 @@ class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBase
   TNetDonneeParametresBaseVLQ* FNetDonneeParametresBaseVLQ = nullptr;
   TNetDonneeDispositionVlq* FNetDonneeDisposition = nullptr;
   std::array<objectdb::TNetXi*, kNombreTablesVlq> FNetXiVlq{};
+  const TRevisionsDispositionVlq* FRevisions = nullptr;
+  String FEmpreinteCourante;
+  Integer FRevisionLue = 0;
+  bool FConversionEnCours = false;
 };
 
 // ---- a base received as a stream ----

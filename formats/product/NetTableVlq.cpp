@@ -1,8 +1,255 @@
 #include "formats/product/NetTableVlq.h"
 
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "core/PlanArticle.h"
+#include "core/SerialiseurParametres.h"
+#include "formats/product/DispositionVlq.h"
+#include "formats/product/NetRegistreVlq.h"
+#include "objectdb/OrdresReseau.h"
 #include "objectdb/References.h"
+#include "platform/Texte.h"
 
 namespace formats::product {
+
+// ---- records of an earlier revision ----
+
+namespace {
+
+bool EstTexte(const core::TDescriptionType& AType) {
+  return AType.Genre == core::TTypeKind::tkUString ||
+         (AType.Genre == core::TTypeKind::tkRecord && AType.AttributStringRepr &&
+          AType.Nom.starts_with(u"TypeChaineCourte"));
+}
+// Short strings of any width and strings are stored as one string.
+bool NomDeTexte(const String& ANom) { return ANom == u"string" || ANom.starts_with(u"TypeChaineCourte"); }
+bool EstEntier(const core::TDescriptionType& AType) {
+  return AType.EstOrdinal() || AType.Genre == core::TTypeKind::tkInt64;
+}
+bool EstFlottant(const core::TDescriptionType& AType) {
+  return AType.Genre == core::TTypeKind::tkFloat &&
+         (AType.SousTypeFlottant == core::TFloatType::ftSingle || AType.SousTypeFlottant == core::TFloatType::ftDouble);
+}
+
+// The described types an earlier field may name, by name and declared
+// width: the built-in ones and those of the product's records.
+const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
+  static const auto types = [] {
+    std::map<std::pair<String, Integer>, const core::TDescriptionType*> r;
+    const auto ajouter = [&](const core::TDescriptionType* AType) {
+      if (AType) r.emplace(std::make_pair(AType->Nom, core::TailleDeclaree(*AType)), AType);
+    };
+    for (const core::TDescriptionType* t :
+         {core::DescriptionSiConnue<bool>(), core::DescriptionSiConnue<core::Byte>(),
+          core::DescriptionSiConnue<core::Word>(), core::DescriptionSiConnue<Cardinal>(),
+          core::DescriptionSiConnue<Integer>(), core::DescriptionSiConnue<int8_t>(),
+          core::DescriptionSiConnue<int16_t>(), core::DescriptionSiConnue<core::Int64>(),
+          core::DescriptionSiConnue<float>(), core::DescriptionSiConnue<double>()})
+      ajouter(t);
+    for (const TTableRegistreVlq& t : RegistreTablesVlq())
+      for (const core::TChampDescription& c : t.Enregistrement().Champs) ajouter(c.Type);
+    return r;
+  }();
+  const auto it = types.find({ANom, ATaille});
+  return it == types.end() ? nullptr : it->second;
+}
+
+}  // namespace
+
+// The earlier record is read whole into an image of its own fields (laid
+// out natively one after the other, through the record plan when the
+// formatter allows it), then each field is copied or converted into the
+// current record.
+class TNetTableVlqBase::TConversion {
+ public:
+  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant };
+  struct TCopie {
+    Genre G = Genre::Octets;
+    size_t Source = 0;  // in the image
+    size_t Cible = 0;   // in the current record
+    size_t Taille = 0;
+    const core::TDescriptionType* TypeSource = nullptr;
+    const core::TDescriptionType* TypeCible = nullptr;
+    TRef<core::ISerialisateurParametre> Serialisateur;  // Copie: the field's
+  };
+  core::TDescriptionType Image;
+  TRef<core::ISerialisateurParametre> SerialisateurImage;
+  core::TSerialisateurParametre* NatifImage = nullptr;
+  std::unique_ptr<core::TPlanArticle> Plan;
+  std::unique_ptr<std::max_align_t[]> Tampon;
+  std::vector<TCopie> Copies;
+
+  ~TConversion() {
+    if (Tampon) NatifImage->Detruire(Tampon.get());
+  }
+
+  void Lire(core::IFormatter& AFormateur, uint8_t* AArticle) const {
+    uint8_t* image = reinterpret_cast<uint8_t*>(Tampon.get());
+    if (!Plan || !Plan->LireDepuis(AFormateur, image)) NatifImage->Lire(image, AFormateur, true);
+    for (const TCopie& c : Copies) {
+      uint8_t* source = image + c.Source;
+      uint8_t* cible = AArticle + c.Cible;
+      switch (c.G) {
+        case Genre::Octets:
+          std::memcpy(cible, source, c.Taille);
+          break;
+        case Genre::Chaine:
+          std::swap(*reinterpret_cast<String*>(cible), *reinterpret_cast<String*>(source));
+          break;
+        case Genre::Copie:
+          c.Serialisateur->SerialisateurNatif()->Copier(source, cible, true);
+          break;
+        case Genre::Texte:
+          c.TypeCible->AttributStringRepr->FromStrinRepr(cible, *reinterpret_cast<const String*>(source));
+          break;
+        case Genre::Entier: {
+          const core::Int64 v = c.TypeSource->LireOrdinal(source);
+          if (v >= c.TypeCible->Min && v <= c.TypeCible->Max) c.TypeCible->EcrireOrdinal(cible, v);
+          break;
+        }
+        case Genre::Flottant: {
+          const double v = c.TypeSource->SousTypeFlottant == core::TFloatType::ftSingle
+                               ? static_cast<double>(*reinterpret_cast<const float*>(source))
+                               : *reinterpret_cast<const double*>(source);
+          if (c.TypeCible->SousTypeFlottant == core::TFloatType::ftSingle)
+            *reinterpret_cast<float*>(cible) = static_cast<float>(v);
+          else
+            *reinterpret_cast<double*>(cible) = v;
+          break;
+        }
+      }
+    }
+  }
+};
+
+namespace {
+
+size_t AlignementNatif(const core::TDescriptionType& AType) {
+  if (AType.Genre == core::TTypeKind::tkUString) return alignof(String);
+  if (EstEntier(AType) || AType.Genre == core::TTypeKind::tkFloat)
+    return std::clamp<size_t>(static_cast<size_t>(AType.Taille), 1, 8);
+  return alignof(std::max_align_t);
+}
+
+// Copied as their bytes: ordinals, floats, sets, and records and arrays of them.
+bool SimplesOctets(const core::TDescriptionType& AType) {
+  switch (AType.Genre) {
+    case core::TTypeKind::tkArray:
+      return AType.TypeElement && SimplesOctets(*AType.TypeElement);
+    case core::TTypeKind::tkRecord:
+      for (const core::TChampDescription& c : AType.Champs)
+        if (c.Type && !SimplesOctets(*c.Type)) return false;
+      // The short strings' characters are no described field.
+      return true;
+    case core::TTypeKind::tkSet:
+    case core::TTypeKind::tkFloat:
+      return true;
+    default:
+      return EstEntier(AType);
+  }
+}
+
+}  // namespace
+
+TNetTableVlqBase::~TNetTableVlqBase() = default;
+
+void TNetTableVlqBase::TLibererConversion::operator()(TConversion* AConversion) const { delete AConversion; }
+
+void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps) {
+  if (!AChamps) {
+    if (FConversion) FInfosArticle.SerialisationManuelle = FSerialisationManuelleInitiale;
+    FConversion.reset();
+    return;
+  }
+  using G = TConversion::Genre;
+  std::unique_ptr<TConversion, TLibererConversion> conversion(new TConversion);
+  conversion->Image = core::description::Record("TImageAncienne", 0);
+  const core::TDescriptionType& courant = DescriptionStockee();
+  size_t taille = 0;
+  for (const TChampDispositionVlq& ancien : *AChamps) {
+    const core::TChampDescription* cible = nullptr;
+    for (const core::TChampDescription& d : courant.Champs)
+      if (d.Nom == ancien.Nom && d.Type) cible = &d;
+    const core::TDescriptionType* source = nullptr;
+    std::optional<G> genre;
+    if (cible && cible->Type->Nom == ancien.Type && core::TailleDeclaree(*cible->Type) == ancien.Taille) {
+      source = cible->Type;
+      genre = source->Genre == core::TTypeKind::tkUString ? G::Chaine
+              : SimplesOctets(*source)                   ? G::Octets
+                                                         : G::Copie;
+    } else if (NomDeTexte(ancien.Type)) {
+      // Strings and short strings of any width are stored alike.
+      source = core::DescriptionSiConnue<String>();
+      if (cible && EstTexte(*cible->Type))
+        genre = cible->Type->Genre == core::TTypeKind::tkUString ? G::Chaine : G::Texte;
+    } else {
+      source = TypeDeNom(ancien.Type, ancien.Taille);
+      if (!source)
+        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom + u" d'une révision "
+                                                 u"antérieure est de type " + ancien.Type + u" " +
+                                                 platform::U16(std::to_string(ancien.Taille)) +
+                                                 u", inconnu de ce programme");
+      if (cible && EstEntier(*source) && EstEntier(*cible->Type))
+        genre = G::Entier;
+      else if (cible && EstFlottant(*source) && EstFlottant(*cible->Type))
+        genre = G::Flottant;
+    }
+    const size_t alignement = AlignementNatif(*source);
+    taille = (taille + alignement - 1) / alignement * alignement;
+    conversion->Image.Champs.push_back({ancien.Nom, source, static_cast<Integer>(taille)});
+    if (genre) {
+      TConversion::TCopie c;
+      c.G = *genre;
+      c.Source = taille;
+      c.Cible = static_cast<size_t>(cible->Offset);
+      c.Taille = static_cast<size_t>(source->Taille);
+      c.TypeSource = source;
+      c.TypeCible = cible->Type;
+      if (c.G == G::Copie) c.Serialisateur = core::CreerSerialisateurParametre(source);
+      if (c.G == G::Copie && (!c.Serialisateur || !c.Serialisateur->SerialisateurNatif()))
+        throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le champ " + ancien.Nom +
+                                                 u" d'une révision antérieure ne peut être copié");
+      conversion->Copies.push_back(std::move(c));
+    }
+    taille += static_cast<size_t>(source->Taille);
+  }
+  conversion->Image.Taille = static_cast<Integer>(taille);
+  conversion->SerialisateurImage = core::CreerSerialisateurParametre(&conversion->Image);
+  conversion->NatifImage =
+      conversion->SerialisateurImage ? conversion->SerialisateurImage->SerialisateurNatif() : nullptr;
+  if (!conversion->NatifImage)
+    throw objectdb::EExceptionLectureFichier(FNomDonnee + u" : le format d'une révision antérieure ne peut être lu");
+  conversion->Plan = core::TPlanArticle::Creer(*conversion->NatifImage);
+  const size_t mots =
+      (std::max<size_t>(conversion->NatifImage->TailleNative(), 1) + sizeof(std::max_align_t) - 1) /
+      sizeof(std::max_align_t);
+  conversion->Tampon.reset(new std::max_align_t[mots]);
+  conversion->NatifImage->Construire(conversion->Tampon.get());
+  if (!FConversion) FSerialisationManuelleInitiale = FInfosArticle.SerialisationManuelle;
+  FConversion = std::move(conversion);
+  FInfosArticle.SerialisationManuelle = true;
+}
+
+void TNetTableVlqBase::LireNetArticleALaMain(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneur) {
+  if (!FSerialisateur || !AConteneur)
+    throw objectdb::EExceptionLectureFichier(u"Table sans format d'article : " + FNomDonnee);
+  if (!FConversion || !FXi) {
+    FSerialisateur->FormateurVersConteneur(AConteneur, AFormateur, true);
+    return;
+  }
+  // What a new row holds, then what the earlier record gives.
+  FXi->InitialiserArticle_(AConteneur->AdresseValeur());
+  FConversion->Lire(*AFormateur, static_cast<uint8_t*>(AConteneur->AdresseValeur()));
+}
+
+void TNetTableVlqBase::EcrireNetArticleALaMain(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneur) {
+  // Always the current record.
+  if (!FSerialisateur || !AConteneur)
+    throw objectdb::EExceptionEcritureFichier(u"Table sans format d'article : " + FNomDonnee);
+  FSerialisateur->ConteneurVersFormateur(AConteneur, AFormateur, true);
+}
 
 using formats::shared::IdentEnNumeroDeserialisation;
 using formats::shared::NumeroEnIdentSerialisation;

@@ -21,9 +21,19 @@
 //   companies and tutors mark a created row as received; the kinds of move
 //   give a row created by a command its order locally.
 //
+// - Earlier revisions (DispositionVlq.h): a section of a base written in an
+//   earlier layout revision is read by that revision's fields, each into
+//   the current record: a field of the same name and type is read in
+//   place; texts of another width are cut to the current one, integers and
+//   floats are widened (a value out of the current range keeps the row's
+//   default); a field gone is read and dropped; a field new, or of another
+//   kind, keeps what a new row of the table holds. Sections of the current
+//   revision keep the record plan's path.
+//
 // Enciphered logins and passwords are opaque byte blocks of their rows:
 // they are copied as they are and never written to a journal.
 #include <algorithm>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -75,14 +85,31 @@ struct TEtapesTableVlq {
   static void ApresCreationAppliquee(objectdb::TXiClientServeur<Row>&, Cardinal) {}
 };
 
+struct TChampDispositionVlq;
+
 // What the product tables share, whatever their row.
 class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   QUORVEL_CLASSE(TNetTableVlqBase, formats::shared::TNetXiQdr)
 
  public:
   using formats::shared::TNetXiQdr::TNetXiQdr;
+  ~TNetTableVlqBase() override;
+
+  // The records read from now on are stored with AChamps, the fields of an
+  // earlier revision of this table; nullptr: with the current record.
+  // Raises objectdb::EExceptionLectureFichier for a field whose type this
+  // program cannot read.
+  void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps);
+  bool LitUneDispositionAncienne() const { return FConversion != nullptr; }
+  // The stored record (DescriptionStockeeVlq).
+  virtual const core::TDescriptionType& DescriptionStockee() const = 0;
 
  protected:
+  // An earlier revision's record, converted into the holder's; the current
+  // one through the serializer.
+  void LireNetArticleALaMain(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneur) override;
+  void EcrireNetArticleALaMain(core::IFormatter* AFormateur, core::TConteneurParametre* AConteneur) override;
+
   // The in-memory record's references from idents to numbers; its
   // self-references while the section is read are kept for later.
   [[nodiscard]] TRef<core::IErreur> IdentsEnNumeros(void* AArticle);
@@ -100,6 +127,13 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   bool EnLectureDeSection() const;
   std::vector<TAutoReference> FAutoReferences;
   size_t FAutoReferencesAttribuees = 0;
+  class TConversion;
+  // Freed where the class is complete: the tables' inherited constructors see only its name.
+  struct TLibererConversion {
+    void operator()(TConversion* AConversion) const;
+  };
+  std::unique_ptr<TConversion, TLibererConversion> FConversion;
+  bool FSerialisationManuelleInitiale = false;
 };
 
 // The stored table of Decl::Xi, the in-memory table; each table derives its
@@ -114,6 +148,7 @@ class TNetTableVlq : public TNetTableVlqBase {
   TRef<core::ISerialisateurParametre> CreerSerialisateur(const objectdb::TypeInfosArticle&) override {
     return core::CreerSerialisateurParametre(&DescriptionStockeeVlq<Row>());
   }
+  const core::TDescriptionType& DescriptionStockee() const override { return DescriptionStockeeVlq<Row>(); }
 
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
                                                          TypeNetCommande ACommande) override {
