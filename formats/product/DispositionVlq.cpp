@@ -401,43 +401,9 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
   return Texte(texte);
 }
 
-namespace {
-// The delimiter of the compiled-in document's raw strings.
-constexpr char kDelimiteur[] = "DISPOSITION";
-}  // namespace
+extern const char kDocumentDispositionVlqDepose[];
 
-std::string SourceDocumentDepose(const String& ADocument) {
-  std::string r =
-      "// The layout document DispositionVlq.txt compiled in, one paragraph per string. Generated with it\n"
-      "// by its test (QUORVEL_REGENERER_DISPOSITION=1): do not edit.\n"
-      "#include <cstddef>\n\n"
-      "namespace formats::product {\n\n"
-      "extern const char* const kParagraphesDispositionVlq[];\n"
-      "extern const size_t kNombreParagraphesDispositionVlq;\n\n"
-      "const char* const kParagraphesDispositionVlq[] = {\n";
-  size_t n = 0;
-  for (const auto& p : ParagraphesDe(ADocument)) {
-    std::string texte;
-    for (const String& l : p) texte += platform::U8(l) + "\n";
-    r += std::string("    R\"") + kDelimiteur + "(" + texte + ")" + kDelimiteur + "\",\n";
-    ++n;
-  }
-  r += "};\nconst size_t kNombreParagraphesDispositionVlq = " + std::to_string(n) +
-       ";\n\n}  // namespace formats::product\n";
-  return r;
-}
-
-extern const char* const kParagraphesDispositionVlq[];
-extern const size_t kNombreParagraphesDispositionVlq;
-
-String DocumentDispositionVlqDepose() {
-  String r;
-  for (size_t i = 0; i < kNombreParagraphesDispositionVlq; ++i) {
-    if (i) r += u"\n";
-    r += platform::U16(kParagraphesDispositionVlq[i]);
-  }
-  return r;
-}
+String DocumentDispositionVlqDepose() { return platform::U16(kDocumentDispositionVlqDepose); }
 
 const TRevisionsDispositionVlq& RevisionsDispositionVlq() {
   static const TRevisionsDispositionVlq r(DocumentDispositionVlqDepose());

@@ -5,8 +5,8 @@
 // target), then each product parameter block with its record. The
 // simulated database server reads the same code.
 //
-// Revisions. The copy checked in beside the code (DispositionVlq.txt, and
-// its image compiled in, DispositionVlqDepose.cpp) is never rewritten: it
+// Revisions. The copy checked in beside the code (DispositionVlq.txt, which
+// the build compiles in as it stands) is never rewritten: it
 // holds every revision of the layout. A line ending in "[from N]" holds from
 // revision N on, one ending in "[until N]" up to revision N-1 ("[from N
 // until M]" both); a table's or a block's header line carries its whole
@@ -92,14 +92,12 @@ class TRevisionsDispositionVlq {
 
 // The revisions of the product layout: the checked-in document compiled in.
 const TRevisionsDispositionVlq& RevisionsDispositionVlq();
-// The checked-in document as compiled in (DispositionVlqDepose.cpp).
+// The checked-in document as compiled in.
 core::String DocumentDispositionVlqDepose();
 // ADocument with a new revision appended that brings its latest revision's
 // document to ACourant (a generated document, without marks): lines gone
 // get "[until N]", lines new "[from N]" (a changed line is both); ADocument
 // itself when nothing changed.
 core::String FusionnerDispositionVlq(const core::String& ADocument, const core::String& ACourant);
-// The C++ source that compiles ADocument in (DispositionVlqDepose.cpp).
-std::string SourceDocumentDepose(const core::String& ADocument);
 
 }  // namespace formats::product

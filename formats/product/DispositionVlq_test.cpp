@@ -51,14 +51,12 @@ TEST(ProductLayoutDocument, ItsLatestRevisionIsTheGeneratedDocument) {
   const TRevisionsDispositionVlq revisions(depose);
   const String genere = DocumentDispositionVlq();
   const String fusion = FusionnerDispositionVlq(depose, genere);
-  // QUORVEL_REGENERER_DISPOSITION=1 appends the new revision to the copy
-  // (and to its compiled-in image), to be reviewed and committed with the
+  // QUORVEL_REGENERER_DISPOSITION=1 appends the new revision to the copy,
+  // to be reviewed and committed with the
   // change of layout and the new revision's fixture.
   const char* source = std::getenv("QUORVEL_SOURCE");
   if (source && std::getenv("QUORVEL_REGENERER_DISPOSITION") && fusion != depose) {
     std::ofstream(std::string(source) + "/formats/product/DispositionVlq.txt", std::ios::binary) << platform::U8(fusion);
-    std::ofstream(std::string(source) + "/formats/product/DispositionVlqDepose.cpp", std::ios::binary)
-        << SourceDocumentDepose(fusion);
   }
   EXPECT_EQ(platform::U8(revisions.Document(revisions.Derniere())), platform::U8(genere))
       << "the product layout changed: it is a new revision " << revisions.Derniere() + 1
@@ -72,8 +70,6 @@ TEST(ProductLayoutDocument, ItsLatestRevisionIsTheGeneratedDocument) {
 TEST(ProductLayoutDocument, TheCompiledInCopyIsTheCheckedInOne) {
   const std::string depose = CopieDeposee();
   EXPECT_EQ(platform::U8(DocumentDispositionVlqDepose()), depose);
-  EXPECT_EQ(FichierSource("formats/product/DispositionVlqDepose.cpp"), SourceDocumentDepose(platform::U16(depose)))
-      << "regenerate formats/product/DispositionVlqDepose.cpp (QUORVEL_REGENERER_DISPOSITION=1)";
   EXPECT_EQ(RevisionsDispositionVlq().Derniere(), TRevisionsDispositionVlq(platform::U16(depose)).Derniere());
 }
 
