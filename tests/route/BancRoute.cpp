@@ -109,7 +109,9 @@ bool TBancRoute::Demarrer(std::string& AErreur) {
     AErreur = "le programme ne démarre pas";
     return false;
   }
-  // The base is published when the link reaches edition.
+  // The base is published once the link reaches edition and the publication
+  // that follows has opened the site: a login in between would find the
+  // input buffer stopped, and its connection would never reach the server.
   auto prochaineLecture = std::chrono::steady_clock::now();
   const bool publie = Attendre(
       [&] {
@@ -119,7 +121,9 @@ bool TBancRoute::Demarrer(std::string& AErreur) {
           FPid = -1;
           return true;
         }
-        return Journal("TraceApplication").find("EPS_PublierBase -> EPS_EnEdition") != std::string::npos;
+        const std::string trace = Journal("TraceApplication");
+        const size_t edition = trace.find("EPS_PublierBase -> EPS_EnEdition");
+        return edition != std::string::npos && trace.find("Démarrage OK.", edition) != std::string::npos;
       },
       180s);
   if (!publie || FPid < 0) {

@@ -56,7 +56,9 @@ class RoutePersonnel : public ::testing::Test {
   }
   // The refusal of an answer, "aucun" when it lets the user in.
   static String Acces(const TAppel& A) {
-    const auto a = Document(A.Xml).Racine().Enfant(u"Acces");
+    // The document outlives the node read from it.
+    const platform::DocumentXml d = Document(A.Xml);
+    const auto a = d.Racine().Enfant(u"Acces");
     return a.EstNul() ? String(u"aucun") : a.AttributOu(u"G", u"");
   }
   model::queries::TBaseXiVlq& BaseServeur() const { return FBanc->Serveur().Base(); }

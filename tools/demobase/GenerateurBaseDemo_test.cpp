@@ -766,7 +766,8 @@ TEST(DemoBase, EveryStaffMemberHoldsTheBuiltInProfileThatLetsHimInOnTheWeb) {
   ASSERT_NE(profil1, 0u);
   EXPECT_EQ(profils->Get(profil1).Libelle.VersChaine(), u"Profil 1");
   EXPECT_EQ(profils->NumeroArticleDeLibelle(u"Profil 1"), profil1) << "one built-in profile, not a second";
-  const auto& web = profils->Get(profil1).Autorisations[ms::TypeModeConnectionPersonnel::MCP_Net];
+  const auto profil = profils->Get(profil1);
+  const auto& web = profil.Autorisations[ms::TypeModeConnectionPersonnel::MCP_Net];
   EXPECT_TRUE(web.SaisieAutorisee);
   EXPECT_TRUE(web.AutAbsence.AutoriserSaisie_FeuilleAppel);
   Cardinal membres = 0;
