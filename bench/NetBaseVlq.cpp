@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bench/CopieManuelle.h"
+#include "bench/ClassesElevesVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -23,29 +24,10 @@ namespace as = model::assessment;
 using core::Cardinal;
 
 constexpr Cardinal kRangees = 1000000;
-constexpr Cardinal kClasses = 40;
-constexpr Cardinal kEleves = 2000;
+constexpr Cardinal kClasses = bench_vlq::kClassesMembres;
+constexpr Cardinal kEleves = bench_vlq::kElevesMembres;
 constexpr Cardinal kMarqueur = 0x69547241;
 
-// The classes and students the memberships refer to.
-void Preparer(model::queries::TBaseXiVlq& b) {
-  for (Cardinal i = 1; i <= kClasses; ++i) {
-    as::TypeClasse c;
-    b.XiClasse()->InitialiserArticle(c);
-    c.Ident = i;
-    c.Nom = u"C" + platform::U16(std::to_string(i));
-    b.XiClasse()->CreerArticle(c);
-  }
-  b.XiClasse()->SetCompteurIdent(kClasses);
-  for (Cardinal i = 1; i <= kEleves; ++i) {
-    as::TypeEleve e;
-    b.XiEleve()->InitialiserArticle(e);
-    e.Ident = i;
-    e.Nom = u"Élève " + platform::U16(std::to_string(i));
-    b.XiEleve()->CreerArticle(e);
-  }
-  b.XiEleve()->SetCompteurIdent(kEleves);
-}
 
 as::TypeRelationClasseEleve Ligne(Cardinal i) {
   as::TypeRelationClasseEleve r;
@@ -63,7 +45,7 @@ struct TSource {
   std::vector<uint8_t> Section;  // the memberships' section alone
   TSource() {
     core::LeverSiErreur(E.Net->CreerBaseMemoire(true));
-    Preparer(*E.Xi);
+    bench_vlq::PreparerClassesEleves(*E.Xi);
     auto* t = E.Xi->XiRelationClasseEleve();
     for (Cardinal i = 1; i <= kRangees; ++i) t->CreerArticle(Ligne(i));
     t->SetCompteurIdent(kRangees);
@@ -100,7 +82,7 @@ void SurBaseNeuve(benchmark::State& state, bool APreparer, size_t AOctets, Mesur
     auto e = std::make_unique<essai::TBaseVlqEssai>();
     if (APreparer) {
       core::LeverSiErreur(e->Net->CreerBaseMemoire(true));
-      Preparer(*e->Xi);
+      bench_vlq::PreparerClassesEleves(*e->Xi);
     }
     state.ResumeTiming();
     AMesurer(*e);

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "formats/product/DispositionVlq.h"
+#include "bench/ClassesElevesVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -27,8 +28,8 @@ using core::Cardinal;
 using core::String;
 
 constexpr Cardinal kRangees = 1000000;
-constexpr Cardinal kClasses = 40;
-constexpr Cardinal kEleves = 2000;
+constexpr Cardinal kClasses = bench_vlq::kClassesMembres;
+constexpr Cardinal kEleves = bench_vlq::kElevesMembres;
 
 // The previous revision of the memberships.
 const TRevisionsDispositionVlq& Revisions() {
@@ -44,25 +45,6 @@ const TRevisionsDispositionVlq& Revisions() {
 struct TBase : essai::TBaseVlqEssai {
   TBase() { Net->SetRevisionsDisposition(&Revisions(), EmpreinteDispositionVlq()); }
 };
-
-void Preparer(model::queries::TBaseXiVlq& b) {
-  for (Cardinal i = 1; i <= kClasses; ++i) {
-    as::TypeClasse c;
-    b.XiClasse()->InitialiserArticle(c);
-    c.Ident = i;
-    c.Nom = u"C" + platform::U16(std::to_string(i));
-    b.XiClasse()->CreerArticle(c);
-  }
-  b.XiClasse()->SetCompteurIdent(kClasses);
-  for (Cardinal i = 1; i <= kEleves; ++i) {
-    as::TypeEleve e;
-    b.XiEleve()->InitialiserArticle(e);
-    e.Ident = i;
-    e.Nom = u"Élève " + platform::U16(std::to_string(i));
-    b.XiEleve()->CreerArticle(e);
-  }
-  b.XiEleve()->SetCompteurIdent(kEleves);
-}
 
 // The string, as a binary formatter stores it.
 std::vector<uint8_t> Chaine(const String& AChaine) { return essai::ChaineStockee(platform::U8(AChaine)); }
@@ -97,7 +79,7 @@ struct TSources {
   TSources() {
     TBase e;
     core::LeverSiErreur(e.Net->CreerBaseMemoire(true));
-    Preparer(*e.Xi);
+    bench_vlq::PreparerClassesEleves(*e.Xi);
     auto* t = e.Xi->XiRelationClasseEleve();
     for (Cardinal i = 1; i <= kRangees; ++i) {
       as::TypeRelationClasseEleve r;
