@@ -3,13 +3,13 @@
 // folder's "AdresseXForwardedFor.txt" declares trusted, so that each has its
 // own address, while loopback itself stays privileged.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
 #include "platform/Texte.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteProgramme.h"
 
 namespace tests::route {
 namespace {
@@ -23,29 +23,17 @@ constexpr int kErreurBlackList = 7;
 
 std::string Proxy(const std::string& AClient) { return "X-Forwarded-For: " + AClient + "\r\n"; }
 
-class RouteListeNoire : public ::testing::Test {
+class RouteListeNoire : public TRouteProgramme {
  protected:
+  void PreparerDonnees(const fs::path& ADonnees) override {
+    std::ofstream(ADonnees / "AdresseXForwardedFor.txt") << "127.0.0.1\n";
+  }
   void SetUp() override {
-    const char* programme = std::getenv("QUORVEL_SERVEURHTTP");
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!programme || !source || ::access(programme, X_OK) != 0) GTEST_SKIP() << "the program is not built";
-    char modele[] = "/tmp/route-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    fs::create_directories(FDossier / "donnees");
-    std::ofstream(FDossier / "donnees" / "AdresseXForwardedFor.txt") << "127.0.0.1\n";
-    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
-    std::string erreur;
-    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    TRouteProgramme::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Parent = FBanc->Compte("parent");
     ASSERT_FALSE(Parent.Login.empty());
   }
-  void TearDown() override {
-    FBanc.reset();
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
-  }
-  uint16_t Port() const { return FBanc->PortHttp(); }
 
   // A whole parent login from that address (none: loopback itself); the
   // holidays page read after it, empty when refused.
@@ -61,8 +49,6 @@ class RouteListeNoire : public ::testing::Test {
     return n.Appeler(u"PageVacances", u"<PageVacances/>").Xml;
   }
 
-  fs::path FDossier;
-  std::unique_ptr<TBancRoute> FBanc;
   TCompteDemo Parent;
 };
 

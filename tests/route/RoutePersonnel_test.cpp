@@ -4,7 +4,6 @@
 // space, and that login reaches the database server as the staff member's
 // connection.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "core/Type_LoginCrypte.h"
 #include "model/queries/BaseXiVlq.h"
@@ -15,6 +14,7 @@
 #include "services/product/ServicesServeurWeb.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteProgramme.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
 namespace tests::route {
@@ -28,25 +28,14 @@ using namespace std::chrono_literals;
 constexpr int kEspaceVieScolaire = 13;
 constexpr char16_t kParametres[] = u"<FonctionParametres><Espace G=\"13\"/></FonctionParametres>";
 
-class RoutePersonnel : public ::testing::Test {
+class RoutePersonnel : public TRouteProgramme {
  protected:
+  RoutePersonnel() : TRouteProgramme("/tmp/route-pers-XXXXXX") {}
   void SetUp() override {
-    const char* programme = std::getenv("QUORVEL_SERVEURHTTP");
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!programme || !source || ::access(programme, X_OK) != 0) GTEST_SKIP() << "the program is not built";
-    char modele[] = "/tmp/route-pers-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
-    std::string erreur;
-    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    TRouteProgramme::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Personnel = FBanc->Compte("personnel");
     ASSERT_FALSE(Personnel.Login.empty()) << "the credentials file has no personnel line";
-  }
-  void TearDown() override {
-    FBanc.reset();
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
   }
 
   static platform::DocumentXml Document(const String& AXml) {
@@ -63,8 +52,6 @@ class RoutePersonnel : public ::testing::Test {
   }
   model::queries::TBaseXiVlq& BaseServeur() const { return FBanc->Serveur().Base(); }
 
-  fs::path FDossier;
-  std::unique_ptr<TBancRoute> FBanc;
   TCompteDemo Personnel;
 };
 

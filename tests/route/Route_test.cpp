@@ -2,7 +2,6 @@
 // database server with the demo school, serves a scripted browser that
 // opens the parents' space, logs in and reads the holidays page.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 
@@ -17,6 +16,7 @@
 #include "services/product/ServicesServeurWeb.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
+#include "tests/route/RouteProgramme.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 #include "webclient/XmlDonneesProduit.h"
 
@@ -32,27 +32,14 @@ using namespace std::chrono_literals;
 constexpr char16_t kParametresParent[] = u"<FonctionParametres><Espace G=\"2\"/></FonctionParametres>";
 constexpr char16_t kParametresEleve[] = u"<FonctionParametres><Espace G=\"3\"/></FonctionParametres>";
 
-class Route : public ::testing::Test {
+class Route : public TRouteProgramme {
  protected:
   void SetUp() override {
-    const char* programme = std::getenv("QUORVEL_SERVEURHTTP");
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    if (!programme || !source || ::access(programme, X_OK) != 0) GTEST_SKIP() << "the program is not built";
-    char modele[] = "/tmp/route-XXXXXX";
-    ASSERT_NE(::mkdtemp(modele), nullptr);
-    FDossier = modele;
-    FBanc = std::make_unique<TBancRoute>(FDossier, source, programme);
-    std::string erreur;
-    ASSERT_TRUE(FBanc->Demarrer(erreur)) << erreur;
+    TRouteProgramme::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     Parent = FBanc->Compte("parent");
     ASSERT_FALSE(Parent.Login.empty());
   }
-  void TearDown() override {
-    FBanc.reset();
-    std::error_code ec;
-    if (!FDossier.empty() && !std::getenv("QUORVEL_GARDER_ROUTE")) fs::remove_all(FDossier, ec);
-  }
-  uint16_t Port() const { return FBanc->PortHttp(); }
   model::queries::TBaseXiVlq& BaseServeur() const { return FBanc->Serveur().Base(); }
   const std::vector<services::product::TEnregistreurSaisiesNet::TSaisie>& Saisies() const {
     return FBanc->Serveur().Saisies().Saisies();
@@ -84,8 +71,6 @@ class Route : public ::testing::Test {
     return n;
   }
 
-  fs::path FDossier;
-  std::unique_ptr<TBancRoute> FBanc;
   TCompteDemo Parent;
 };
 
