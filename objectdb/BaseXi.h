@@ -106,6 +106,7 @@ class TBaseXi {
   TPublisherBaseXi& Publisher() { return *FPublisher; }
   TAssocParGenreValeurEtTable& InfoParGenre() { return *FInfoParGenre; }
   TCollectionSingletonsTransactionnels& ObjetsTransactionnels() { return *FObjetsTransactionnels; }
+  const TNiveauxTransactionBase& NiveauxTransaction() const { return *FNiveauxTransaction; }
   TListeProxiesServicesInvocables* ListeProxies() const { return FListeProxies; }
   IBaseTrans* BaseTrans() const { return FBaseTrans.Get(); }
 

@@ -143,5 +143,136 @@ TEST(BaseXi, ALevelEndedBeforeTheOneInsideItIsRefused) {
   EXPECT_FALSE(b.Matieres->EnTransaction());
 }
 
+// A base of many tables, of which a call changes one or two.
+class TBaseLarge : public TBaseXi {
+ public:
+  static constexpr int kAutresTables = 40;
+  TBaseLarge() : TBaseXi(0) { Construire(); }
+  void InstancierTables() override {
+    for (int i = 0; i < kAutresTables / 2; ++i) Autres.push_back(Ajouter(std::make_unique<TXiMatiere>()));
+    Matieres = Ajouter(std::make_unique<TXiMatiere>());
+    Notes = Ajouter(std::make_unique<TXiNote>());
+    for (int i = 0; i < kAutresTables / 2; ++i) Autres.push_back(Ajouter(std::make_unique<TXiNote>()));
+  }
+  TXiMatiere* Matieres = nullptr;
+  TXiNote* Notes = nullptr;
+  std::vector<TXiClientServeur_*> Autres;
+};
+
+Cardinal CreerNote(TXiNote& ATable, Integer AIdent, Integer AValeur) {
+  essai::TypeNote n;
+  n.Ident = AIdent;
+  n.IdentMatiere = 1;
+  n.Valeur = AValeur;
+  return ATable.CreerCS(n);
+}
+
+// The tables a base level visits, as the levels count them: none when it
+// opens, then each table changed in it once, on its first change and when
+// it ends, whatever the size of the base.
+struct TCasVisites {
+  const char* Nom;
+  int Profondeur;       // nested levels opened, the change made in the innermost
+  bool Note;            // also change the notes
+  int Lignes;           // rows created in the subjects
+  bool Modifier;        // then change the first of them
+  bool Annuler;         // end the levels by rollback
+  uint64_t Entrees;     // tables entered in the levels
+  uint64_t Terminees;   // tables ended with them
+};
+
+class BaseXiVisites : public ::testing::TestWithParam<TCasVisites> {};
+
+TEST_P(BaseXiVisites, ALevelVisitsOnlyTheTablesChangedInIt) {
+  const TCasVisites& c = GetParam();
+  TBaseLarge b;
+  ASSERT_EQ(b.NombreTables(), TBaseLarge::kAutresTables + 2);
+  const TNiveauxTransactionBase& niveaux = b.NiveauxTransaction();
+  essai::TypeMatiere existante;
+  existante.Ident = 1;
+  existante.Libelle = u"EXISTANTE";
+  ASSERT_NE(b.Matieres->CreerCS(existante), 0u);
+  ASSERT_EQ(niveaux.TablesEntrees(), 0u) << "no level open, no table entered";
+
+  std::vector<TypeTransactionBaseXi> ouverts;
+  for (int i = 0; i < c.Profondeur; ++i) ouverts.push_back(TBaseXi::InitTransaction(b));
+  EXPECT_EQ(niveaux.TablesEntrees(), 0u) << "opening a level visits no table";
+  EXPECT_TRUE(b.Autres.front()->EnTransaction()) << "an untouched table still counts the open levels";
+
+  std::vector<Cardinal> crees;
+  for (int i = 0; i < c.Lignes; ++i) {
+    essai::TypeMatiere m;
+    m.Ident = 10 + i;
+    m.Libelle = String(u"M") + char16_t(u'A' + i);
+    crees.push_back(b.Matieres->CreerCS(m));
+    ASSERT_NE(crees.back(), 0u);
+  }
+  if (c.Modifier) {
+    essai::TypeMatiere m = b.Matieres->Get(crees.front());
+    m.Coefficient = 7;
+    b.Matieres->ModifierCS(crees.front(), m);
+  }
+  if (c.Note) ASSERT_NE(CreerNote(*b.Notes, 1, 12), 0u);
+  EXPECT_EQ(niveaux.TablesEntrees(), c.Entrees) << "each changed table enters every open level once";
+  EXPECT_EQ(niveaux.TablesTerminees(), 0u);
+
+  uint64_t terminees = 0;
+  while (!ouverts.empty()) {
+    if (c.Annuler) ouverts.back().Rollback();
+    else ouverts.back().Commit();
+    ouverts.pop_back();
+    EXPECT_EQ(niveaux.TablesTerminees() - terminees, c.Entrees / c.Profondeur)
+        << "a level ends only the tables entered in it";
+    terminees = niveaux.TablesTerminees();
+  }
+  EXPECT_EQ(niveaux.TablesTerminees(), c.Terminees);
+  EXPECT_EQ(niveaux.TablesEntrees(), c.Entrees) << "ending a level enters no table";
+
+  const Cardinal attendues = c.Annuler ? 1u : 1u + c.Lignes;
+  EXPECT_EQ(b.Matieres->NombreArticles(), attendues);
+  EXPECT_EQ(b.Notes->NombreArticles(), c.Note && !c.Annuler ? 1u : 0u);
+  for (TXiClientServeur_* t : b.Autres) EXPECT_FALSE(t->EnTransaction());
+  EXPECT_FALSE(b.Matieres->EnTransaction());
+  EXPECT_FALSE(b.Notes->EnTransaction());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, BaseXiVisites,
+    ::testing::Values(TCasVisites{"OneRowCommitted", 1, false, 1, false, false, 1, 1},
+                      TCasVisites{"OneRowRolledBack", 1, false, 1, false, true, 1, 1},
+                      TCasVisites{"ManyChangesOfOneTable", 1, false, 5, true, false, 1, 1},
+                      TCasVisites{"TwoTables", 1, true, 1, false, false, 2, 2},
+                      TCasVisites{"TwoTablesRolledBack", 1, true, 2, true, true, 2, 2},
+                      TCasVisites{"OneRowThreeLevelsDown", 3, false, 1, false, false, 3, 3},
+                      TCasVisites{"TwoTablesTwoLevelsDownRolledBack", 2, true, 1, false, true, 4, 4}),
+    [](const ::testing::TestParamInfo<TCasVisites>& i) { return std::string(i.param.Nom); });
+
+// A table first changed in an inner level enters that one and those around
+// it, but not a level opened beside it.
+TEST(BaseXi, ATableChangedInOneInnerLevelIsNotVisitedByItsSibling) {
+  TBaseLarge b;
+  const TNiveauxTransactionBase& niveaux = b.NiveauxTransaction();
+  TypeTransactionBaseXi t1 = TBaseXi::InitTransaction(b);
+  TypeTransactionBaseXi t2 = TBaseXi::InitTransaction(b);
+  essai::TypeMatiere m;
+  m.Ident = 1;
+  m.Libelle = u"FRANCAIS";
+  ASSERT_NE(b.Matieres->CreerCS(m), 0u);
+  EXPECT_EQ(niveaux.TablesEntrees(), 2u);
+  t2.Commit();
+  EXPECT_EQ(niveaux.TablesTerminees(), 1u);
+  TypeTransactionBaseXi t2b = TBaseXi::InitTransaction(b);
+  ASSERT_NE(CreerNote(*b.Notes, 1, 12), 0u);
+  EXPECT_EQ(niveaux.TablesEntrees(), 4u) << "the notes enter both levels; the subjects are already in the outer one";
+  t2b.Rollback();
+  EXPECT_EQ(niveaux.TablesTerminees(), 2u) << "the sibling ends the notes only";
+  EXPECT_EQ(b.Notes->NombreArticles(), 0u);
+  EXPECT_EQ(b.Matieres->NombreArticles(), 1u);
+  t1.Commit();
+  EXPECT_EQ(niveaux.TablesTerminees(), 4u) << "the outer level ends both tables";
+  EXPECT_EQ(b.Matieres->NombreArticles(), 1u);
+  EXPECT_FALSE(b.Notes->EnTransaction());
+}
+
 }  // namespace
 }  // namespace objectdb

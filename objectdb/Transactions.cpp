@@ -273,6 +273,7 @@ void TNiveauxTransactionBase::Terminer(Cardinal ANiveau, F AFin) {
     AFin(*t);
     t->FNiveauBaseVu = ANiveau - 1;
   }
+  FTablesTerminees += inscrits.size();
   inscrits.clear();
   std::vector<TXi*>& arrivees = FArrivees[ANiveau - 1];
   for (TXi* t : arrivees) {

@@ -144,10 +144,17 @@ class TNiveauxTransactionBase {
   Cardinal Ouvrir();
   void Commit(Cardinal ANiveau);
   void Rollback(Cardinal ANiveau);
+  // Running totals of the tables visited: entered in a level (on their first
+  // change in it) and ended with a level. Opening a level visits none.
+  uint64_t TablesEntrees() const { return FTablesEntrees; }
+  uint64_t TablesTerminees() const { return FTablesTerminees; }
 
  private:
   friend class TXi;
-  void Inscrire(Cardinal ANiveau, TXi* ATable) { FInscrits[ANiveau - 1].push_back(ATable); }
+  void Inscrire(Cardinal ANiveau, TXi* ATable) {
+    FInscrits[ANiveau - 1].push_back(ATable);
+    ++FTablesEntrees;
+  }
   void NoterArrivee(TXi* ATable) {
     if (FProfondeur > 0) FArrivees[FProfondeur - 1].push_back(ATable);
   }
@@ -155,6 +162,8 @@ class TNiveauxTransactionBase {
   void Terminer(Cardinal ANiveau, F AFin);
 
   Cardinal FProfondeur = 0;
+  uint64_t FTablesEntrees = 0;
+  uint64_t FTablesTerminees = 0;
   // Per level: the tables entered in it, and those that joined while it was
   // the innermost; kept beyond the depth to reuse their storage.
   std::vector<std::vector<TXi*>> FInscrits;
