@@ -118,14 +118,17 @@ inline void RemplirChamp(const core::TChampDescription& AChamp, void* AArticle, 
 // filled as RemplirChamp does, each reference to the k-th row of its table
 // when it has one, else 0. The counters follow the idents.
 inline constexpr Cardinal kRangees = 2;
-inline void RemplirEcole(model::queries::TBaseXiVlq& ABase) {
+// ARangees rows in every product table, each field filled by
+// ARemplir(table, field, row, k), each reference to the k-th row of its table.
+template <class F>
+void RemplirTables(model::queries::TBaseXiVlq& ABase, Cardinal ARangees, F ARemplir) {
   for (const TTableRegistreVlq& t : RegistreTablesVlq()) {
     objectdb::TXiClientServeur_* xi = ABase.GetTable(t.ClasseTableXi());
     const core::TDescriptionType& d = t.Enregistrement();
-    for (Cardinal k = 1; k <= kRangees; ++k) {
+    for (Cardinal k = 1; k <= ARangees; ++k) {
       void* a = xi->AllouerBufferTemporaire();
       xi->InitialiserArticle_(a);
-      for (const core::TChampDescription& c : d.Champs) RemplirChamp(c, a, k);
+      for (const core::TChampDescription& c : d.Champs) ARemplir(*xi, c, a, k);
       for (const auto& r : xi->Referencements()) {
         objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
         r->SetValeur(a, cible && cible->Existe(k) ? (r->FParIdent ? cible->NumeroEnIdent(k) : k) : 0);
@@ -136,6 +139,12 @@ inline void RemplirEcole(model::queries::TBaseXiVlq& ABase) {
       xi->LibererBufferTemporaire(a);
     }
   }
+}
+inline void RemplirEcole(model::queries::TBaseXiVlq& ABase) {
+  RemplirTables(ABase, kRangees,
+                [](objectdb::TXiClientServeur_&, const core::TChampDescription& c, void* a, Cardinal k) {
+                  RemplirChamp(c, a, k);
+                });
 }
 
 inline std::unique_ptr<core::TBinaryFormatter, core::TLibereur> Formateur() {

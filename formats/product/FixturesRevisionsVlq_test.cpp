@@ -43,40 +43,25 @@ bool TableauRemplissable(const objectdb::TXiClientServeur_& AXi, const core::TCh
 // arrays of ordinals element by element, the enciphered blocks with given
 // bytes, each reference to the k-th row of its table.
 void RemplirFixture(model::queries::TBaseXiVlq& ABase) {
-  for (const TTableRegistreVlq& t : RegistreTablesVlq()) {
-    objectdb::TXiClientServeur_* xi = ABase.GetTable(t.ClasseTableXi());
-    const core::TDescriptionType& d = t.Enregistrement();
-    for (Cardinal k = 1; k <= kRangeesFixture; ++k) {
-      void* a = xi->AllouerBufferTemporaire();
-      xi->InitialiserArticle_(a);
-      for (const core::TChampDescription& c : d.Champs) {
-        if (!c.Type) continue;
-        essai::RemplirChamp(c, a, k);
-        void* p = static_cast<uint8_t*>(a) + c.Offset;
-        if (c.Type->Genre == core::TTypeKind::tkUString) *static_cast<String*>(p) += u" é€";
-        // The enciphered blocks are drawn at random when made: given bytes instead.
-        if (c.Type->Nom == u"TypeLoginCrypte" || c.Type->Nom == u"TypeMotDePasseCrypte")
-          for (Integer i = 0; i < c.Type->Taille; ++i)
-            static_cast<uint8_t*>(p)[i] = static_cast<uint8_t>(k * 31 + static_cast<Cardinal>(i));
-        if (TableauRemplissable(*xi, c)) {
-          const core::TDescriptionType& e = *c.Type->TypeElement;
-          const core::Int64 etendue = e.Max - e.Min + 1;
-          for (Integer i = 0; i < c.Type->NombreElements; ++i) {
-            const core::Int64 v = etendue > 0 ? e.Min + static_cast<core::Int64>(k + i) % etendue : k + i;
-            e.EcrireOrdinal(static_cast<uint8_t*>(p) + i * e.Taille, e.NomsValeurs.empty() || !e.NomValeur(v).empty() ? v : e.Min);
-          }
-        }
+  essai::RemplirTables(ABase, kRangeesFixture,
+                       [](objectdb::TXiClientServeur_& xi, const core::TChampDescription& c, void* a, Cardinal k) {
+    if (!c.Type) return;
+    essai::RemplirChamp(c, a, k);
+    void* p = static_cast<uint8_t*>(a) + c.Offset;
+    if (c.Type->Genre == core::TTypeKind::tkUString) *static_cast<String*>(p) += u" é€";
+    // The enciphered blocks are drawn at random when made: given bytes instead.
+    if (c.Type->Nom == u"TypeLoginCrypte" || c.Type->Nom == u"TypeMotDePasseCrypte")
+      for (Integer i = 0; i < c.Type->Taille; ++i)
+        static_cast<uint8_t*>(p)[i] = static_cast<uint8_t>(k * 31 + static_cast<Cardinal>(i));
+    if (TableauRemplissable(xi, c)) {
+      const core::TDescriptionType& e = *c.Type->TypeElement;
+      const core::Int64 etendue = e.Max - e.Min + 1;
+      for (Integer i = 0; i < c.Type->NombreElements; ++i) {
+        const core::Int64 v = etendue > 0 ? e.Min + static_cast<core::Int64>(k + i) % etendue : k + i;
+        e.EcrireOrdinal(static_cast<uint8_t*>(p) + i * e.Taille, e.NomsValeurs.empty() || !e.NomValeur(v).empty() ? v : e.Min);
       }
-      for (const auto& r : xi->Referencements()) {
-        objectdb::TXiClientServeur_* cible = r->TableReferencee(a);
-        r->SetValeur(a, cible && cible->Existe(k) ? (r->FParIdent ? cible->NumeroEnIdent(k) : k) : 0);
-      }
-      xi->SetIdent_(a, xi->CompteurIdent() + 1);
-      xi->SetCompteurIdent(xi->CompteurIdent() + 1);
-      xi->CreerArticle_Untyped(a);
-      xi->LibererBufferTemporaire(a);
     }
-  }
+  });
 }
 
 // A field's value in its serializer's form: equal values, equal bytes.

@@ -2,6 +2,7 @@
 // application and link, run as a service, against the simulated database
 // server serving the demo school, in one process over loopback.
 #include "tests/lien/BancLien.h"
+#include "tests/lien/EssaiLien_test.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -65,22 +66,8 @@ std::vector<std::string> Suite(const std::vector<std::string>& AListe, size_t AD
   return {AListe.begin() + static_cast<std::ptrdiff_t>(std::min(ADebut, AListe.size())), AListe.end()};
 }
 
-class LienDeBoutEnBout : public ::testing::Test {
+class LienDeBoutEnBout : public TEssaiLien {
  protected:
-  void SetUp() override {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDossier = fs::temp_directory_path() / ("lien_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(FDossier);
-    FBanc = std::make_unique<TBancLien>(FDossier, source);
-    std::string erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
-  }
-  void TearDown() override {
-    FBanc.reset();
-    fs::remove_all(FDossier);
-  }
 
   // Started, then the whole road up to the published base.
   void Publier() {
@@ -117,8 +104,6 @@ class LienDeBoutEnBout : public ::testing::Test {
     return FBanc->Application().IsModeExclusifInfo(app::TApplicationServeurHttp::TypeInfoModeExclusif::IME_ConsultationTemporaire);
   }
 
-  fs::path FDossier;
-  std::unique_ptr<TBancLien> FBanc;
 };
 
 TEST_F(LienDeBoutEnBout, TheServiceLogsInLoadsTheDemoSchoolAndPublishesIt) {

@@ -9,6 +9,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/shared/NetXiQdr_Professeur.h"
 #include "tests/lien/BancLien.h"
+#include "tests/lien/EssaiLien_test.h"
 
 namespace tests::lien {
 namespace {
@@ -24,22 +25,9 @@ String MotDePasseProfesseurVide() {
       core::HexaVersMotDePasseCrypte(formats::shared::MotDePasseBrisquetDuProfesseurVide()));
 }
 
-class SuperviseurDuLien : public ::testing::Test {
+class SuperviseurDuLien : public TEssaiLien {
  protected:
-  void SetUp() override {
-    const char* source = std::getenv("QUORVEL_SOURCE");
-    ASSERT_NE(source, nullptr) << "QUORVEL_SOURCE names the source tree";
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    FDossier = fs::temp_directory_path() / ("lien_spr_" + std::to_string(::getpid()) + "_" + info->name());
-    fs::remove_all(FDossier);
-    FBanc = std::make_unique<TBancLien>(FDossier, source);
-    std::string erreur;
-    ASSERT_TRUE(FBanc->DemarrerServeur(erreur)) << erreur;
-  }
-  void TearDown() override {
-    FBanc.reset();
-    fs::remove_all(FDossier);
-  }
+  SuperviseurDuLien() : TEssaiLien("lien_spr_") {}
   // The simulated server's super-user password, as the service is given it (upper case).
   String Superviseur() const {
     return core::MotDePasseCrypteVersChaine(core::ChaineVersMotDePasseCrypte(FBanc->MotDePasseSuperviseur()));
@@ -53,9 +41,6 @@ class SuperviseurDuLien : public ::testing::Test {
     EXPECT_NE(a, Superviseur());
     EXPECT_NE(a, b);
   }
-
-  fs::path FDossier;
-  std::unique_ptr<TBancLien> FBanc;
 };
 
 TEST_F(SuperviseurDuLien, TheEmptyTeachersPasswordIsTheSuperUsersWhileTheServiceIsLoggedIn) {
