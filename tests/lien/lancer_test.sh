@@ -28,7 +28,9 @@ echec() {
   exit 1
 }
 
-port_serveur=$((20000 + RANDOM % 20000))
+# Below the kernel's ephemeral range (32768 up), which the tests running beside
+# this one draw their sockets from.
+port_serveur=$((20000 + RANDOM % 12000))
 port_http=$((port_serveur + 1))
 # setsid: its own process group, as a terminal's foreground job would be.
 HOME="$home" XDG_DATA_HOME= XDG_CONFIG_HOME= QUORVEL_SANS_CONSTRUCTION=1 QUORVEL_BUILD="$build_dir" \
