@@ -1,5 +1,8 @@
 #include "formats/shared/NetXiQdr.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "formats/shared/NetFormattersMultiFichier.h"
 #include "objectdb/NetBase.h"
 
@@ -107,6 +110,21 @@ void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecComp
   }
   flux->Seek(taille, core::TOrigineFlux::soFromCurrent);
   FNbArticles = static_cast<Integer>((reste - taille) / taille);
+}
+
+void TNetXiQdr::EcrireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  const Integer marqueur = FInfosArticle.GestionCanaryArticle ? Integer{sizeof(Cardinal)} : 0;
+  PrevoirSection(AFormatter, FNbArticles, marqueur + TailleNetArticle());
+  TNetXiCommunProduits::EcrireContenu(AFormatter, AErreur);
+}
+
+void PrevoirSection(IFormatter* AFormatter, Integer ANombre, Integer ATaille) {
+  if (!AFormatter || ANombre <= 0 || ATaille <= 0) return;
+  auto* flux = dynamic_cast<core::TMemoryStream*>(AFormatter->FluxBrutUtf8());
+  if (!flux || flux->Position() != flux->GetSize()) return;
+  std::vector<uint8_t>& octets = flux->Donnees();
+  const size_t besoin = octets.size() + static_cast<size_t>(ANombre) * static_cast<size_t>(ATaille);
+  if (besoin > octets.capacity()) octets.reserve(std::max(besoin, octets.capacity() + octets.capacity() / 2));
 }
 
 TRef<IErreur> TNetXiQdr::ErreurEcritureFormatAncien() const {

@@ -165,6 +165,8 @@ class TNetXiQdr : public TNetXiCommunProduits {
   void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
   // The bytes of one stored record, which old-format headers divide by.
   virtual Integer TailleArticleStocke() { return TailleNetArticle(); }
+  // Takes the room of the section's records at once (PrevoirSection).
+  void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
 
   // An error naming the table for an old layout asked to write.
   [[nodiscard]] TRef<core::IErreur> ErreurEcritureFormatAncien() const;
@@ -233,6 +235,14 @@ class TNetXiCommunProduitsType : public TNetXiQdrType<Row, Stored> {
  public:
   using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
 };
+
+// Grows a stream in memory that AFormatter appends to, so that ANombre more
+// records of about ATaille bytes each fit without moving it: grown record
+// by record, its bytes were copied and their pages taken again at each
+// doubling, which cost a large section more than coding its records. The
+// room grows by half at least, so that a base of many sections is not
+// copied once per section. Any other stream or formatter is left alone.
+void PrevoirSection(core::IFormatter* AFormatter, Integer ANombre, Integer ATaille);
 
 // ---- stored-format classes and registration ----
 
