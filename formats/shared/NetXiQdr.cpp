@@ -173,28 +173,17 @@ void AjouterReferenceManquante(TRef<IErreur>& AErreur, const String& AParent, co
 }
 }  // namespace
 
-Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
-                                      const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
-                                      Cardinal ADefaut) {
-  if (AIdent == 0 && !AIdentNulEstErreur) return 0;
-  const Cardinal n = AIdent != 0 && ATable ? ATable->IdentEnNumero(AIdent) : 0;
-  if (n != 0) return n;
+Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
+                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
   if (AAvecDefaut) return ADefaut;
-  // Out of line: a load converts a reference per record and misses none.
-  [&]() __attribute__((noinline, cold)) {
-    const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
-    AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
-                              AIdent);
-  }();
+  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
+  AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
+                            AIdent);
   return 0;
 }
 
-Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
-                                    const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
-                                    Cardinal ADefaut) {
-  if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
-  const Cardinal ident = ANumero != 0 && ATable ? ATable->NumeroEnIdent(ANumero) : 0;
-  if (ident != 0) return ident;
+Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero, const TXiClientServeur_* AXiAppelant,
+                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
   if (AAvecDefaut) return ADefaut;
   AjouterReferenceManquante(AErreur, u"Erreur conversion sérialisation " + ClasseDe(AXiAppelant), u"%s - Numero = %d",
                             ATable, ANumero);
