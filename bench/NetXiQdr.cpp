@@ -217,10 +217,27 @@ void BM_CreationSeuleMemesLignes(benchmark::State& state) {
 BENCHMARK(BM_CreationSeuleMemesLignes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes through the same formatter: each header, then per article
-// its marker and its record into one buffer.
+// its marker and its record into one buffer. Out of line, so that an
+// instruction count can be taken of it alone.
+[[gnu::noinline]] Cardinal LireSimplement(core::TBinaryFormatter& f) {
+  uint8_t tampon[TypeNetLigneBanc::kTailleBrute];
+  Cardinal somme = 0;
+  for (Integer t = 0; t < kTables; ++t) {
+    Cardinal compteur = 0, marque = 0;
+    Integer n = 0;
+    f.ReadCardinal(compteur);
+    f.ReadInteger(n);
+    for (Integer i = 0; i < n; ++i) {
+      f.ReadCardinal(marque);
+      f.ReadBuffer(tampon, sizeof tampon);
+      somme += tampon[0];
+    }
+  }
+  return somme;
+}
+
 void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   const auto& octets = Sections();
-  uint8_t tampon[TypeNetLigneBanc::kTailleBrute];
   for (auto _ : state) {
     // The stream owns a copy of the bytes: made outside the timing, as the
     // reading benchmark does, so that only the read is measured.
@@ -228,19 +245,7 @@ void BM_LectureSimpleMemesOctets(benchmark::State& state) {
     core::TMemoryStream flux(octets);
     auto f = Formateur(&flux);
     state.ResumeTiming();
-    Cardinal somme = 0;
-    for (Integer t = 0; t < kTables; ++t) {
-      Cardinal compteur = 0, marque = 0;
-      Integer n = 0;
-      f->ReadCardinal(compteur);
-      f->ReadInteger(n);
-      for (Integer i = 0; i < n; ++i) {
-        f->ReadCardinal(marque);
-        f->ReadBuffer(tampon, sizeof tampon);
-        somme += tampon[0];
-      }
-    }
-    benchmark::DoNotOptimize(somme);
+    benchmark::DoNotOptimize(LireSimplement(*f));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
