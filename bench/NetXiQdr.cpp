@@ -1,8 +1,9 @@
 // Reading and writing one million articles of a three-table stored shared
 // base from memory (markers, field by field, one reference each converted
-// from its ident), beside a plain buffered read of the same bytes (marker
-// then record, per article) and beside creating the same rows directly
-// (the in-memory tables' own share). Counters give MB/s of stored bytes.
+// from its ident), beside two plain reads of the same bytes (through the
+// formatter, marker then record per article; and in blocks, as a buffered
+// read takes them) and beside creating the same rows directly (the
+// in-memory tables' own share). Counters give MB/s of stored bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -250,6 +251,31 @@ void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
 BENCHMARK(BM_LectureSimpleMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A plain buffered read of the same bytes: the stream taken in blocks of
+// 64 KiB into one buffer, as a buffered file read takes them, without the
+// formatter's call per value.
+[[gnu::noinline]] int64_t LireParBlocs(core::TStream& AFlux) {
+  std::vector<uint8_t> bloc(size_t{1} << 16);
+  int64_t lu = 0;
+  for (int64_t n; (n = AFlux.Read(bloc.data(), static_cast<int64_t>(bloc.size()))) > 0;) {
+    benchmark::DoNotOptimize(bloc.data());
+    lu += n;
+  }
+  return lu;
+}
+
+void BM_LectureTamponneeMemesOctets(benchmark::State& state) {
+  const auto& octets = Sections();
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::TMemoryStream flux(octets);
+    state.ResumeTiming();
+    if (LireParBlocs(flux) != static_cast<int64_t>(octets.size())) state.SkipWithError("short read");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
+}
+BENCHMARK(BM_LectureTamponneeMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
