@@ -3,8 +3,8 @@
 // memory stream through the product layout (markers, field by field, both
 // references converted between ident and article number), beside a
 // hand-written little-endian copy of the same numbers from and into the
-// same bytes. The whole base's load is timed too; bytes per second give
-// the MB/s.
+// same bytes, and beside a plain copy of those bytes. The whole base's
+// load is timed too; bytes per second give the MB/s.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -136,6 +136,22 @@ void BM_LireRelationsCopieManuelle(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_LireRelationsCopieManuelle)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The plainest yardstick: the same bytes copied as they are into a fresh
+// buffer, nothing decoded, converted or created.
+void CopieSimple(benchmark::State& state, const std::vector<uint8_t>& AOctets) {
+  for (auto _ : state) {
+    std::vector<uint8_t> copie(AOctets.begin(), AOctets.end());
+    benchmark::DoNotOptimize(copie.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kRangees);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * AOctets.size()));
+}
+void BM_CopieSimpleBase(benchmark::State& state) { CopieSimple(state, Source().Base); }
+BENCHMARK(BM_CopieSimpleBase)->Unit(benchmark::kMillisecond);
+void BM_CopieSimpleSection(benchmark::State& state) { CopieSimple(state, Source().Section); }
+BENCHMARK(BM_CopieSimpleSection)->Unit(benchmark::kMillisecond);
 
 void BM_EcrireRelationsFormatCourant(benchmark::State& state) {
   auto& s = Source();

@@ -1,8 +1,9 @@
 // Reading and writing one million articles of a three-table stored shared
 // base from memory (markers, field by field, one reference each converted
-// from its ident), beside a plain buffered read of the same bytes (marker
-// then record, per article) and beside creating the same rows directly
-// (the in-memory tables' own share). Counters give MB/s of stored bytes.
+// from its ident), beside two plain reads of the same bytes (through the
+// formatter, marker then record per article; and in blocks, as a buffered
+// read takes them) and beside creating the same rows directly (the
+// in-memory tables' own share). Counters give MB/s of stored bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -217,10 +218,27 @@ void BM_CreationSeuleMemesLignes(benchmark::State& state) {
 BENCHMARK(BM_CreationSeuleMemesLignes)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The same bytes through the same formatter: each header, then per article
-// its marker and its record into one buffer.
+// its marker and its record into one buffer. Out of line, so that an
+// instruction count can be taken of it alone.
+[[gnu::noinline]] Cardinal LireSimplement(core::TBinaryFormatter& f) {
+  uint8_t tampon[TypeNetLigneBanc::kTailleBrute];
+  Cardinal somme = 0;
+  for (Integer t = 0; t < kTables; ++t) {
+    Cardinal compteur = 0, marque = 0;
+    Integer n = 0;
+    f.ReadCardinal(compteur);
+    f.ReadInteger(n);
+    for (Integer i = 0; i < n; ++i) {
+      f.ReadCardinal(marque);
+      f.ReadBuffer(tampon, sizeof tampon);
+      somme += tampon[0];
+    }
+  }
+  return somme;
+}
+
 void BM_LectureSimpleMemesOctets(benchmark::State& state) {
   const auto& octets = Sections();
-  uint8_t tampon[TypeNetLigneBanc::kTailleBrute];
   for (auto _ : state) {
     // The stream owns a copy of the bytes: made outside the timing, as the
     // reading benchmark does, so that only the read is measured.
@@ -228,23 +246,36 @@ void BM_LectureSimpleMemesOctets(benchmark::State& state) {
     core::TMemoryStream flux(octets);
     auto f = Formateur(&flux);
     state.ResumeTiming();
-    Cardinal somme = 0;
-    for (Integer t = 0; t < kTables; ++t) {
-      Cardinal compteur = 0, marque = 0;
-      Integer n = 0;
-      f->ReadCardinal(compteur);
-      f->ReadInteger(n);
-      for (Integer i = 0; i < n; ++i) {
-        f->ReadCardinal(marque);
-        f->ReadBuffer(tampon, sizeof tampon);
-        somme += tampon[0];
-      }
-    }
-    benchmark::DoNotOptimize(somme);
+    benchmark::DoNotOptimize(LireSimplement(*f));
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
 }
 BENCHMARK(BM_LectureSimpleMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A plain buffered read of the same bytes: the stream taken in blocks of
+// 64 KiB into one buffer, as a buffered file read takes them, without the
+// formatter's call per value.
+[[gnu::noinline]] int64_t LireParBlocs(core::TStream& AFlux) {
+  std::vector<uint8_t> bloc(size_t{1} << 16);
+  int64_t lu = 0;
+  for (int64_t n; (n = AFlux.Read(bloc.data(), static_cast<int64_t>(bloc.size()))) > 0;) {
+    benchmark::DoNotOptimize(bloc.data());
+    lu += n;
+  }
+  return lu;
+}
+
+void BM_LectureTamponneeMemesOctets(benchmark::State& state) {
+  const auto& octets = Sections();
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::TMemoryStream flux(octets);
+    state.ResumeTiming();
+    if (LireParBlocs(flux) != static_cast<int64_t>(octets.size())) state.SkipWithError("short read");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(octets.size()));
+}
+BENCHMARK(BM_LectureTamponneeMemesOctets)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,7 +1,8 @@
 // 100 000 teachers written and read back through their current stored
 // layout (field by field behind the record markers, every reference
 // converted between ident and article number), beside a hand-written copy
-// of the same 1817-byte records to and from a little-endian buffer.
+// of the same 1817-byte records to and from a little-endian buffer, and
+// beside the same rows created directly (the in-memory table's share).
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -47,17 +48,34 @@ void BM_ProfesseursCouranteEcritureLecture(benchmark::State& state) {
   for (auto _ : state) {
     auto f = Formateur();
     b.Table->SerialiserTout(f.get(), core::TFSComplet::Format());
-    const auto o = Octets(*f);
-    octets = o.size();
+    // Read back from the bytes just written: a copy of them into another
+    // stream is no part of either step.
+    core::TStream* flux = f->Stream();
+    octets = static_cast<size_t>(flux->GetSize());
     b.Base.Professeurs->Vider();
-    core::TMemoryStream flux(o);
-    auto g = Formateur(&flux);
+    flux->SetPosition(0);
+    auto g = Formateur(flux);
     b.Table->DeserialiserTout(g.get(), core::TFSComplet::Format());
     if (b.Base.Professeurs->NombreArticles() != kProfesseurs) state.SkipWithError("rows lost");
   }
   state.counters["octets"] = static_cast<double>(octets);
 }
 BENCHMARK(BM_ProfesseursCouranteEcritureLecture)->Unit(benchmark::kMillisecond);
+
+// What the in-memory table costs alone: the same rows emptied and created
+// again directly, nothing written, read or converted.
+void BM_ProfesseursCreationSeule(benchmark::State& state) {
+  auto& b = Banc();
+  auto& t = *b.Base.Professeurs;
+  std::vector<model::shared::TypeProfesseur> lignes;
+  for (Cardinal n : t.ListeArticlesParIdent()) lignes.push_back(*t.Lire(n));
+  for (auto _ : state) {
+    t.Vider();
+    for (const auto& l : lignes) t.CreerArticle_Untyped(&l);
+    if (t.NombreArticles() != kProfesseurs) state.SkipWithError("rows lost");
+  }
+}
+BENCHMARK(BM_ProfesseursCreationSeule)->Unit(benchmark::kMillisecond);
 
 // The floor: each record's 1817 bytes copied out and back, nothing converted.
 void BM_ProfesseursCopieManuelle(benchmark::State& state) {

@@ -155,6 +155,15 @@ void TPlanArticle::Ecrire(const void* AArticle, std::vector<uint8_t>& AOctets) c
 
 int64_t TPlanArticle::Lire(const uint8_t* AOctets, int64_t ATaille, void* AArticle) const {
   auto* article = static_cast<uint8_t*>(AArticle);
+  // A record whose image is one run of its own bytes (a packed layout of
+  // plain fields): one copy, without the walk over the steps.
+  if (FEtapes.size() == 1 && FEtapes.front().Genre == TGenre::Octets &&
+      FEtapes.front().Taille == FEtapes.front().TailleLue) {
+    const TEtape& e = FEtapes.front();
+    if (ATaille < e.Taille) return -1;
+    std::memcpy(article + e.Offset, AOctets, e.Taille);
+    return e.Taille;
+  }
   const uint8_t* p = AOctets;
   const uint8_t* const fin = AOctets + ATaille;
   for (const TEtape& e : FEtapes) {

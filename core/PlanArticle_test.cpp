@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstring>
 #include <random>
 
 #include "core/DescriptionTypesMacros.h"
@@ -57,6 +58,18 @@ struct TypeVariante {
   Integer C;
 };
 QUORVEL_DECRIRE_RECORD(TypeVariante, A, B, C, V)
+
+// A packed record of plain fields: its image is one run of its own bytes.
+#pragma pack(push, 1)
+struct TypeCompact {
+  Cardinal Ident = 0;
+  Byte Drapeau = 0;
+  double Date = 0;
+  Word Rang = 0;
+  Integer Valeur = 0;
+};
+#pragma pack(pop)
+QUORVEL_DECRIRE_RECORD(TypeCompact, Ident, Drapeau, Date, Rang, Valeur)
 
 struct TypeAvecTableau {
   Integer A = 0;
@@ -218,6 +231,25 @@ TEST_F(PlanArticle, TruncatedImageIsRefusedAndTheFormatterPathReportsIt) {
   TConteneurParametre* c = s->CreerConteneur(u"r");
   EXPECT_THROW(s->FormateurVersConteneur(c, f.get(), true), EReadError);
   s->DetruireConteneur(c);
+}
+
+TEST_F(PlanArticle, APackedRecordOfPlainFieldsReadsAsTheSerializerWroteItAndRefusesItsTruncations) {
+  auto compact = CreerSerialisateurParametre(&DescriptionDe<TypeCompact>());
+  auto p = TPlanArticle::Creer(*compact->SerialisateurNatif());
+  ASSERT_NE(p, nullptr);
+  const TypeCompact a{0xA1B2C3D4, 0xE5, 46001.25, 0xF607, -123456};
+  std::unique_ptr<TBinaryFormatter> f(Creer<TBinaryFormatter>());
+  compact->SerialisateurNatif()->Ecrire(&a, *f, true);
+  auto octets = static_cast<TMemoryStream*>(f->Stream())->Donnees();
+  ASSERT_EQ(octets.size(), sizeof(TypeCompact));
+  octets.push_back(0x77);  // the next record's first byte: not taken
+  TypeCompact r{};
+  ASSERT_EQ(p->Lire(octets.data(), static_cast<int64_t>(octets.size()), &r), int64_t{sizeof(TypeCompact)});
+  EXPECT_EQ(std::memcmp(&r, &a, sizeof a), 0);
+  for (size_t n = 0; n < sizeof(TypeCompact); ++n) {
+    TypeCompact t{};
+    EXPECT_EQ(p->Lire(octets.data(), static_cast<int64_t>(n), &t), -1) << n;
+  }
 }
 
 TEST_F(PlanArticle, HolderGoesThroughThePlanOnlyOnThePlainUtf8Formatter) {

@@ -1,5 +1,8 @@
 #include "formats/shared/NetXiQdr.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "formats/shared/NetFormattersMultiFichier.h"
 #include "objectdb/NetBase.h"
 
@@ -109,6 +112,21 @@ void TNetXiQdr::LireEnteteAncienneVersion(IFormatter* AFormatter, bool AAvecComp
   FNbArticles = static_cast<Integer>((reste - taille) / taille);
 }
 
+void TNetXiQdr::EcrireContenu(IFormatter* AFormatter, TRef<IErreur>& AErreur) {
+  const Integer marqueur = FInfosArticle.GestionCanaryArticle ? Integer{sizeof(Cardinal)} : 0;
+  PrevoirSection(AFormatter, FNbArticles, marqueur + TailleNetArticle());
+  TNetXiCommunProduits::EcrireContenu(AFormatter, AErreur);
+}
+
+void PrevoirSection(IFormatter* AFormatter, Integer ANombre, Integer ATaille) {
+  if (!AFormatter || ANombre <= 0 || ATaille <= 0) return;
+  auto* flux = dynamic_cast<core::TMemoryStream*>(AFormatter->FluxBrutUtf8());
+  if (!flux || flux->Position() != flux->GetSize()) return;
+  std::vector<uint8_t>& octets = flux->Donnees();
+  const size_t besoin = octets.size() + static_cast<size_t>(ANombre) * static_cast<size_t>(ATaille);
+  if (besoin > octets.capacity()) octets.reserve(std::max(besoin, octets.capacity() + octets.capacity() / 2));
+}
+
 TRef<IErreur> TNetXiQdr::ErreurEcritureFormatAncien() const {
   // No image is made: the record is written as not written.
   return TRef<IErreur>(core::CreerRef<objectdb::TErreurAbandonEcritureArticle>(
@@ -155,28 +173,17 @@ void AjouterReferenceManquante(TRef<IErreur>& AErreur, const String& AParent, co
 }
 }  // namespace
 
-Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
-                                      const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
-                                      Cardinal ADefaut) {
-  if (AIdent == 0 && !AIdentNulEstErreur) return 0;
-  const Cardinal n = AIdent != 0 && ATable ? ATable->IdentEnNumero(AIdent) : 0;
-  if (n != 0) return n;
+Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
+                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
   if (AAvecDefaut) return ADefaut;
-  // Out of line: a load converts a reference per record and misses none.
-  [&]() __attribute__((noinline, cold)) {
-    const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
-    AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
-                              AIdent);
-  }();
+  const String appelant = AXiAppelant ? AXiAppelant->ClassName() : String(u"Table obsolète et supprimée");
+  AjouterReferenceManquante(AErreur, u"Erreur conversion déserialisation " + appelant, u"%s - IDENT = %d", ATable,
+                            AIdent);
   return 0;
 }
 
-Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
-                                    const TXiClientServeur_* AXiAppelant, TRef<IErreur>& AErreur, bool AAvecDefaut,
-                                    Cardinal ADefaut) {
-  if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
-  const Cardinal ident = ANumero != 0 && ATable ? ATable->NumeroEnIdent(ANumero) : 0;
-  if (ident != 0) return ident;
+Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero, const TXiClientServeur_* AXiAppelant,
+                               TRef<IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut) {
   if (AAvecDefaut) return ADefaut;
   AjouterReferenceManquante(AErreur, u"Erreur conversion sérialisation " + ClasseDe(AXiAppelant), u"%s - Numero = %d",
                             ATable, ANumero);

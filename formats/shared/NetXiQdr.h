@@ -165,6 +165,8 @@ class TNetXiQdr : public TNetXiCommunProduits {
   void LireEntete(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
   // The bytes of one stored record, which old-format headers divide by.
   virtual Integer TailleArticleStocke() { return TailleNetArticle(); }
+  // Takes the room of the section's records at once (PrevoirSection).
+  void EcrireContenu(core::IFormatter* AFormatter, TRef<core::IErreur>& AErreur) override;
 
   // An error naming the table for an old layout asked to write.
   [[nodiscard]] TRef<core::IErreur> ErreurEcritureFormatAncien() const;
@@ -234,6 +236,14 @@ class TNetXiCommunProduitsType : public TNetXiQdrType<Row, Stored> {
   using TNetXiQdrType<Row, Stored>::TNetXiQdrType;
 };
 
+// Grows a stream in memory that AFormatter appends to, so that ANombre more
+// records of about ATaille bytes each fit without moving it: grown record
+// by record, its bytes were copied and their pages taken again at each
+// doubling, which cost a large section more than coding its records. The
+// room grows by half at least, so that a base of many sections is not
+// copied once per section. Any other stream or formatter is left alone.
+void PrevoirSection(core::IFormatter* AFormatter, Integer ANombre, Integer ATaille);
+
 // ---- stored-format classes and registration ----
 
 using PNetXi = std::unique_ptr<objectdb::TNetXi, core::TLibereur>;
@@ -274,14 +284,33 @@ void AjouterConvertisseur(objectdb::TNetXi* ANetXi, const String& ANom, bool AAv
 
 // ---- references ----
 
+// What a conversion gives when the reference names no row: the default, or
+// 0 with the failure added to AErreur. Out of line: a load converts every
+// reference of every record and misses none.
+[[gnu::cold]] Cardinal IdentEnNumeroManquant(TXiClientServeur_* ATable, Cardinal AIdent, const TXiClientServeur_* AXiAppelant,
+                               TRef<core::IErreur>& AErreur, bool AAvecDefaut, Cardinal ADefaut);
+[[gnu::cold]] Cardinal NumeroEnIdentManquant(const TXiClientServeur_* ATable, Cardinal ANumero,
+                               const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur, bool AAvecDefaut,
+                               Cardinal ADefaut);
+
 // The article number in ATable of the row of ident AIdent (see the header).
-Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
-                                      const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
-                                      bool AAvecDefaut = false, Cardinal ADefaut = 0);
+inline Cardinal IdentEnNumeroDeserialisation(TXiClientServeur_* ATable, Cardinal AIdent, bool AIdentNulEstErreur,
+                                             const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
+                                             bool AAvecDefaut = false, Cardinal ADefaut = 0) {
+  if (AIdent == 0 && !AIdentNulEstErreur) return 0;
+  if (AIdent != 0 && ATable)
+    if (const Cardinal n = ATable->IdentEnNumero(AIdent)) return n;
+  return IdentEnNumeroManquant(ATable, AIdent, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+}
 // The ident of article ANumero of ATable.
-Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
-                                    const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
-                                    bool AAvecDefaut = false, Cardinal ADefaut = 0);
+inline Cardinal NumeroEnIdentSerialisation(const TXiClientServeur_* ATable, Cardinal ANumero, bool ANumeroNulEstErreur,
+                                           const TXiClientServeur_* AXiAppelant, TRef<core::IErreur>& AErreur,
+                                           bool AAvecDefaut = false, Cardinal ADefaut = 0) {
+  if (ANumero == 0 && !ANumeroNulEstErreur) return 0;
+  if (ANumero != 0 && ATable)
+    if (const Cardinal ident = ATable->NumeroEnIdent(ANumero)) return ident;
+  return NumeroEnIdentManquant(ATable, ANumero, AXiAppelant, AErreur, AAvecDefaut, ADefaut);
+}
 
 // ---- service lookups: nil when the base's list has no such service ----
 
