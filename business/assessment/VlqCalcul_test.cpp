@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "core/ExceptionsRTL.h"
@@ -61,6 +62,31 @@ TEST_F(VlqCalculTest, ArithmeticKeepsHundredthsWithinARangeAndNeverFails) {
       {"14.29 x 1.00 through reals", [] { return MultiplierNotes(G(14, 29), G(1)); }, G(14, 29)},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.calcul(), c.attendu) << c.nom;
+}
+
+// The product is computed in integers except on its truncation boundaries:
+// it must read as the product of the reals for every grade, hundredths above
+// 99 included, by the usual coefficients and by random values.
+TEST_F(VlqCalculTest, ProductsReadAsTheProductOfTheReals) {
+  const auto parLesReels = [](TypeNote a, TypeNote b) {
+    return ReelEnNoteLongueNonSignee(NoteNonSigneeEnReel(a) * NoteNonSigneeEnReel(b));
+  };
+  std::vector<TypeNote> facteurs;
+  for (core::Cardinal c = 0; c <= 300; ++c) facteurs.push_back(static_cast<TypeNote>(c));  // 0.00 to 1.44 and more
+  for (core::Cardinal e = 1; e <= 10; ++e)
+    for (core::Cardinal h : {0u, 1u, 25u, 33u, 50u, 67u, 75u, 99u, 255u}) facteurs.push_back(G(e, h));
+  facteurs.push_back(0xFFFF);
+  int ecarts = 0;
+  for (core::Cardinal a = 0; a <= 0xFFFF; a += 3)
+    for (const TypeNote b : facteurs)
+      if (MultiplierNotes(static_cast<TypeNote>(a), b) != parLesReels(static_cast<TypeNote>(a), b) && ++ecarts <= 5)
+        ADD_FAILURE() << a << " x " << b;
+  std::mt19937 gen(11);
+  for (int i = 0; i < 200000; ++i) {
+    const auto a = static_cast<TypeNote>(gen()), b = static_cast<TypeNote>(gen());
+    if (MultiplierNotes(a, b) != parLesReels(a, b) && ++ecarts <= 5) ADD_FAILURE() << a << " x " << b;
+  }
+  EXPECT_EQ(ecarts, 0);
 }
 
 TEST_F(VlqCalculTest, BonusPointsStayWithinZeroAndTheCurrentScale) {
