@@ -339,12 +339,53 @@ void Arrondir(TypeNote& ANote, TypeArrondi AArrondi, TypeNote E) {
   if (ANote > E) ANote = E;
 }
 
+// The highest and the lowest entries as IndiceNoteLaPlusHaute and
+// IndiceNoteLaPlusBasse choose them, with their values, in one pass.
+struct TExtremes {
+  Integer Haute = -1, Basse = -1;
+  TypeNote ValeurHaute = 0, ValeurBasse = 0xFFFF;
+};
+
+TExtremes Extremes(const TypeTableauDeNotes& T) {
+  const TypeFiltreComptees filtre(T);
+  const TSerie S(T);
+  const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
+  TExtremes e;
+  TypeNote coefficientHaut = 0, coefficientBas = 0;
+  for (size_t i = 0; i < S.N; ++i) {
+    if (!filtre.Compte(S, i)) continue;
+    const TypeNote v = autresBaremes ? ValeurComparee(S.Notes[i], S.Baremes[i]) : S.Notes[i];
+    const TypeNote c = S.Coefficients[i];
+    if (v > e.ValeurHaute || (v == e.ValeurHaute && c >= coefficientHaut)) {
+      e.ValeurHaute = v;
+      coefficientHaut = c;
+      e.Haute = static_cast<Integer>(i + 1);
+    }
+    if (v < e.ValeurBasse || (v == e.ValeurBasse && c > coefficientBas)) {
+      e.ValeurBasse = v;
+      coefficientBas = c;
+      e.Basse = static_cast<Integer>(i + 1);
+    }
+  }
+  return e;
+}
+
 void CoefficientsNoteHauteEtBasse(TypeTableauDeNotes& T, TypeNote AHaute, TypeNote ABasse) {
   if (T.NombreNotes == 0) return;
   const auto multiplier = [&T](Integer AIndice, TypeNote AFacteur) {
     if (AIndice < 1) return;
     T.SetCoefficient(AIndice, static_cast<TypeNote>(MultiplierNotes(T.GetCoefficient(AIndice), AFacteur)));
   };
+  if (AHaute != NoteUn && ABasse != NoteUn) {
+    const TExtremes e = Extremes(T);
+    multiplier(e.Haute, AHaute);
+    // The lowest is chosen after the highest's coefficient changed. Among
+    // entries of the lowest value only coefficients and order decide, so the
+    // change matters only when the highest has that value too: every counted
+    // entry then has the same, and the choice is made again.
+    multiplier(e.Basse >= 1 && e.ValeurHaute != e.ValeurBasse ? e.Basse : IndiceNoteLaPlusBasse(T), ABasse);
+    return;
+  }
   if (AHaute != NoteUn) multiplier(IndiceNoteLaPlusHaute(T), AHaute);
   if (ABasse != NoteUn) multiplier(IndiceNoteLaPlusBasse(T), ABasse);
 }

@@ -501,6 +501,47 @@ TEST_F(VlqCalculTest, HighestAndLowestChoicesAndTheirTies) {
   EXPECT_EQ(sansNormale.GetCoefficient(1), G(1));
 }
 
+// Both factors at once give what the two choices made one after the other
+// give: the highest's factor first, then the lowest chosen on the changed
+// coefficients.
+TEST_F(VlqCalculTest, BothFactorsActAsTheTwoChoicesInTurn) {
+  const auto pasAPas = [](TypeTableauDeNotes t, TypeNote AHaute, TypeNote ABasse) {
+    const auto multiplier = [&t](core::Integer i, TypeNote AFacteur) {
+      if (i >= 1) t.SetCoefficient(i, static_cast<TypeNote>(MultiplierNotes(t.GetCoefficient(i), AFacteur)));
+    };
+    if (t.NombreNotes == 0) return t;  // the factors apply beside normal grades only
+    multiplier(IndiceNoteLaPlusHaute(t), AHaute);
+    multiplier(IndiceNoteLaPlusBasse(t), ABasse);
+    return t;
+  };
+  const auto coefficients = [](const TypeTableauDeNotes& t) {
+    std::vector<TypeNote> r;
+    for (core::Integer i = 1; i <= t.NombreTotalNotes; ++i) r.push_back(t.GetCoefficient(i));
+    return r;
+  };
+  // Equal grades: the highest, the last, takes coefficient 2 and so becomes
+  // the lowest as well, the larger coefficient winning that tie.
+  TypeTableauDeNotes egales = Serie({{G(15)}, {G(15)}});
+  AppliquerCoefficientsNoteHauteEtBasse(egales, G(2), G(1, 50));
+  EXPECT_EQ(coefficients(egales), (std::vector<TypeNote>{G(1), G(3)}));
+  std::mt19937 gen(11);
+  for (int essai = 0; essai < 2000; ++essai) {
+    std::vector<Entree> entrees;
+    for (int k = 0, n = static_cast<int>(gen() % 6); k < n; ++k) {
+      Entree e{.note = G(gen() % 4 + 10, gen() % 3), .coefficient = G(gen() % 3, (gen() % 2) * 50)};
+      if (gen() % 4 == 0) e.bareme = G(10);
+      if (gen() % 5 == 0) e.note = gen() % 2 ? NoteAbsent : G(gen() % 4 + 10);
+      if (gen() % 6 == 0) e.bonus = true;
+      entrees.push_back(e);
+    }
+    const TypeTableauDeNotes t = Serie(entrees);
+    const TypeNote haute = G(gen() % 3, 50), basse = G(gen() % 2, 50);
+    TypeTableauDeNotes ensemble = t;
+    AppliquerCoefficientsNoteHauteEtBasse(ensemble, haute, basse);
+    EXPECT_EQ(coefficients(ensemble), coefficients(pasAPas(t, haute, basse))) << "case " << essai;
+  }
+}
+
 TEST_F(VlqCalculTest, Statistics) {
   const TypeTableauDeNotes t = Serie({{G(8)}, {G(12)}, {G(16)}});
   EXPECT_EQ(NoteLaPlusHaute(t), G(16));
