@@ -174,6 +174,44 @@ class TAjout {
   core::Byte *FBonus, *FFacultatives, *FSiSuperieures, *FRamener;
 };
 
+// No optional or bonus entry, nor with ASiSuperieure one that counts only
+// above the middle: extracting the normal grades keeps every entry.
+bool ToutesNormales(const TSerie& S, bool ASiSuperieure) {
+  core::Byte drapeaux = 0;
+  for (size_t i = 0; i < S.N; ++i) drapeaux |= S.Facultatives[i] | S.Bonus[i] | (ASiSuperieure ? S.SiSuperieures[i] : 0);
+  return drapeaux == 0;
+}
+
+// Every entry of S appended as Ajouter appends it, into an empty series with
+// room for them all: the arrays copied whole, then the counters and the
+// marks' coefficients set as Ajouter sets them. False, with nothing done,
+// when the series is not such.
+bool CopierSerie(const TSerie& S, TypeTableauDeNotes& ADest, TypeNote E) {
+  if (ADest.NombreTotalNotes != 0 || S.N >= 0xFFFF || ADest.NombreMaxNotes < S.N || ADest.FTableNotes.size() < S.N)
+    return false;
+  const size_t n = S.N;
+  TypeNote* coefficients = ADest.FTableCoefficients.data();
+  std::copy_n(S.Notes, n, ADest.FTableNotes.data());
+  std::copy_n(S.Coefficients, n, coefficients);
+  std::copy_n(S.Baremes, n, ADest.FTableBaremes.data());
+  std::copy_n(S.Bonus, n, ADest.FTableFacultatifsBonus.data());
+  std::copy_n(S.Facultatives, n, ADest.FTableFacultatifsNotes.data());
+  std::copy_n(S.SiSuperieures, n, ADest.FTableSiSuperieuresA10.data());
+  std::copy_n(S.Ramener, n, ADest.FTableRamenerSur20.data());
+  Word normales = 0, autresBaremes = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (EstMarque(S.Notes[i]))
+      coefficients[i] = 0;
+    else
+      ++normales;
+    autresBaremes += S.Baremes[i] != E;
+  }
+  ADest.NombreTotalNotes = static_cast<Word>(n);
+  ADest.NombreNotes = static_cast<Word>(ADest.NombreNotes + normales);
+  ADest.NombreNotesSurBaremeAutreQue20 = static_cast<Word>(ADest.NombreNotesSurBaremeAutreQue20 + autresBaremes);
+  return true;
+}
+
 void Extraire(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ADest, OptionsExtraction AOptions,
               const TypeEchelle& AEchelle) {
   const bool toutes = AOptions.Contient(OptionExtraction::Toutes);
@@ -193,6 +231,9 @@ void Extraire(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ADest, Opti
   const bool bonus = AOptions.Contient(OptionExtraction::BonusAuDessusDuMilieu);
   const bool siSuperieure = AOptions.Contient(OptionExtraction::AppliquerSiSuperieureA10);
   const TSerie S(ASource);
+  if (!toutes && normales && !facultatives && !bonus && ToutesNormales(S, siSuperieure) &&
+      CopierSerie(S, ADest, AEchelle.E))
+    return;
   TAjout ajout(ADest, AEchelle.E);
   for (size_t i = 0; i < S.N; ++i) {
     if (!toutes) {

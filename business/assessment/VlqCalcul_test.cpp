@@ -363,6 +363,48 @@ TEST_F(VlqCalculTest, ExtractingFiltersByKindAndByTheMiddleOfEachScale) {
   EXPECT_EQ(dest.GetCoefficient(8), 0);
 }
 
+// A series with room for every entry is filled at once, a smaller one entry
+// by entry as it grows: both hold the same entries and counters.
+TEST_F(VlqCalculTest, ExtractingIntoASeriesWithRoomKeepsWhatAppendingGives) {
+  const auto entrees = [](const TypeTableauDeNotes& t) {
+    std::vector<std::vector<int>> r;
+    for (core::Integer i = 1; i <= t.NombreTotalNotes; ++i)
+      r.push_back({t.GetNote(i), t.GetCoefficient(i), t.GetBareme(i), t.GetFacultatifBonus(i), t.GetFacultatifNote(i),
+                   t.GetSiSuperieureA10(i), t.GetRamenerSur20(i)});
+    r.push_back({t.NombreTotalNotes, t.NombreNotes, t.NombreNotesFacultativesNotes, t.NombreNotesFacultativesBonus,
+                 t.NombreNotesSurBaremeAutreQue20});
+    return r;
+  };
+  std::mt19937 gen(5);
+  for (int essai = 0; essai < 500; ++essai) {
+    std::vector<Entree> v;
+    for (int k = 0, n = 6 + static_cast<int>(gen() % 30); k < n; ++k) {
+      Entree e{.note = G(gen() % 21, gen() % 100), .coefficient = G(gen() % 3, 50)};
+      if (gen() % 5 == 0) e.note = gen() % 2 ? NoteAbsent : NoteDispense;
+      if (gen() % 4 == 0) e.bareme = G(10);
+      e.siSuperieure = gen() % 6 == 0;
+      e.ramener = gen() % 3 == 0;
+      if (essai % 4 == 0 && gen() % 8 == 0) (gen() % 2 ? e.facultative : e.bonus) = true;
+      v.push_back(e);
+    }
+    TypeTableauDeNotes source = Serie(v);
+    // A mark set over a counted entry keeps its coefficient, which appending drops.
+    source.SetNote(1 + static_cast<core::Integer>(gen() % v.size()), NoteAbsent);
+    for (const OptionsExtraction options :
+         {OptionsExtraction{OptionExtraction::Normales},
+          OptionsExtraction{OptionExtraction::Normales, OptionExtraction::AppliquerSiSuperieureA10}}) {
+      TypeTableauDeNotes avecPlace, petite;
+      InitialiserTableauDeNotes(avecPlace);
+      avecPlace.SetNombreMaxNotes(static_cast<core::Word>(v.size()));
+      InitialiserTableauDeNotes(petite);
+      ASSERT_LT(petite.NombreMaxNotes, v.size());
+      ExtraireNotes(source, avecPlace, options);
+      ExtraireNotes(source, petite, options);
+      EXPECT_EQ(entrees(avecPlace), entrees(petite)) << "case " << essai;
+    }
+  }
+}
+
 TEST_F(VlqCalculTest, SumsWeightGradesAndTheirScales) {
   const TypeTableauDeNotes t =
       Serie({{G(10)}, {.note = G(14), .coefficient = G(2)}, Bonus(G(16)), {.note = G(5), .bareme = G(10), .ramener = true}});
