@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "core/Chaines.h"
@@ -177,9 +178,19 @@ class TAjout {
 // No optional or bonus entry, nor with ASiSuperieure one that counts only
 // above the middle: extracting the normal grades keeps every entry.
 bool ToutesNormales(const TSerie& S, bool ASiSuperieure) {
-  core::Byte drapeaux = 0;
-  for (size_t i = 0; i < S.N; ++i) drapeaux |= S.Facultatives[i] | S.Bonus[i] | (ASiSuperieure ? S.SiSuperieures[i] : 0);
-  return drapeaux == 0;
+  // Eight flags at a time.
+  const auto aucun = [n = S.N](const core::Byte* ADrapeaux) {
+    uint64_t tous = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t huit;
+      std::memcpy(&huit, ADrapeaux + i, 8);
+      tous |= huit;
+    }
+    for (; i < n; ++i) tous |= ADrapeaux[i];
+    return tous == 0;
+  };
+  return aucun(S.Facultatives) && aucun(S.Bonus) && (!ASiSuperieure || aucun(S.SiSuperieures));
 }
 
 // Every entry of S appended as Ajouter appends it, into an empty series with
