@@ -54,9 +54,14 @@ const TStringReprDecl kReprMasquee{&Masque, &DepuisTexte};
 }  // namespace detail
 
 TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
+  TypeLoginCrypte r;
+  // Every new row starts with the empty login: nothing to trim nor upper-case.
+  if (AChaine.empty()) {
+    CoderChaine(AChaine, r.FValeurCryptee.data(), kTailleLoginCrypte);
+    return r;
+  }
   String texte(AChaine);
   TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(texte);
-  TypeLoginCrypte r;
   CoderChaine(platform::EnMajuscules(texte), r.FValeurCryptee.data(), kTailleLoginCrypte);
   return r;
 }
