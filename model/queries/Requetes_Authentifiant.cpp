@@ -17,11 +17,11 @@ using C = TypeGenreConnexion;
 
 namespace {
 
-bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
+bool Contient(std::span<const Cardinal> ANumeros, Cardinal ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-Cardinal PremierOuZero(const TCardinalDynArray& ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
+Cardinal PremierOuZero(std::span<const Cardinal> ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
 
 // Upper case, without the separators a login drops; blanks stay.
 String NettoyerNom(const String& ANom) {
@@ -80,10 +80,14 @@ class TRequetesAuthentifiant::TParLogin : public objectdb::THookXi {
   TParLogin& operator=(const TParLogin&) = delete;
 
   TCardinalDynArray De(Cardinal ALogin) {
+    const std::span<const Cardinal> r = Vue(ALogin);
+    return TCardinalDynArray(r.begin(), r.end());
+  }
+  // The same, valid until the next change of the table.
+  std::span<const Cardinal> Vue(Cardinal ALogin) {
     if (!FAJour) Construire();
     if (ALogin >= FDebuts.size() - 1) return {};
-    const std::span<const Cardinal> r(FLignes.data() + FDebuts[ALogin], FDebuts[ALogin + 1] - FDebuts[ALogin]);
-    return TCardinalDynArray(r.begin(), r.end());
+    return {FLignes.data() + FDebuts[ALogin], FDebuts[ALogin + 1] - FDebuts[ALogin]};
   }
 
   // A refused change only costs the next question a new pass.
@@ -373,8 +377,15 @@ bool TRequetesAuthentifiant::LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutre
   const Cardinal n = FXiAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(ALogin, C::GConnex_PersonnelProfs,
                                                                                     AGenre);
   if (n == 0) return false;
-  const TCardinalDynArray profs = ProfesseursDAuthentifiant(n, AGenre);
-  const TCardinalDynArray personnels = PersonnelsDAuthentifiant(n, AGenre);
+  // Read in place from the kept lists where they answer: every login asks.
+  TCardinalDynArray profsLus, personnelsLus;
+  const bool parLogin = AGenre == G::GAut_Marvix;
+  const std::span<const Cardinal> profs = parLogin && FProfesseursParLogin
+                                              ? FProfesseursParLogin->Vue(n)
+                                              : std::span<const Cardinal>(profsLus = ProfesseursDAuthentifiant(n, AGenre));
+  const std::span<const Cardinal> personnels =
+      parLogin && FPersonnelsParLogin ? FPersonnelsParLogin->Vue(n)
+                                      : std::span<const Cardinal>(personnelsLus = PersonnelsDAuthentifiant(n, AGenre));
   const bool utilise =
       (!profs.empty() && (!Contient(profs, ANumeroAIgnorer) || !AEstProfesseurAIgnorer)) ||
       (!personnels.empty() && (!Contient(personnels, ANumeroAIgnorer) || AEstProfesseurAIgnorer)) ||
