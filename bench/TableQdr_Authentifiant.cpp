@@ -40,6 +40,10 @@ struct TJeu {
   std::vector<String> clairs;
   std::vector<core::TypeLoginCrypte> codes;
   TJeu() {
+    // The collator's table is built once per process, at its first
+    // comparison: before anything is timed, as the case tables of the
+    // upper-casing both sides use are.
+    platform::ComparerSansCasse(u"a", u"b");
     for (Cardinal i = 0; i < kLignes; ++i) {
       clairs.push_back(Login(i));
       codes.push_back(core::ChaineVersLoginCrypte(clairs.back()));

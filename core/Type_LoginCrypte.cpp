@@ -14,18 +14,25 @@ bool BlocNul(const Byte* ABloc, Integer ATaille) {
   return std::all_of(ABloc, ABloc + ATaille, [](Byte b) { return b == 0; });
 }
 
-// The clear text on the stack: indexes compare logins by it on every step.
-class TLoginClair {
+// The last login decoded on one side of the comparisons. A search compares
+// one key with a row at each step: its key is decoded once. Matched byte for
+// byte, so any other value is decoded.
+class TDernierLogin {
  public:
-  explicit TLoginClair(const TypeLoginCrypte& ALogin) {
-    const Byte* bloc = ALogin.FValeurCryptee.data();
-    if (!BlocNul(bloc, kTailleLoginCrypte)) FLongueur = DecoderChaineDans(bloc, kTailleLoginCrypte, FTexte);
+  StringView Texte(const TypeLoginCrypte& ALogin) {
+    if (!FValide || ALogin.FValeurCryptee != FBloc) {
+      FBloc = ALogin.FValeurCryptee;
+      FLongueur = LoginCrypteVersTexteDans(ALogin, FTexte);
+      FValide = true;
+    }
+    return {FTexte, FLongueur};
   }
-  StringView Texte() const { return {FTexte, FLongueur}; }
 
  private:
-  char16_t FTexte[(kTailleLoginCrypte - 4) / 2];
+  std::array<Byte, kTailleLoginCrypte> FBloc;
+  char16_t FTexte[kCaracteresLoginCrypte];
   size_t FLongueur = 0;
+  bool FValide = false;
 };
 
 }  // namespace
@@ -47,11 +54,21 @@ const TStringReprDecl kReprMasquee{&Masque, &DepuisTexte};
 }  // namespace detail
 
 TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine) {
+  TypeLoginCrypte r;
+  // Every new row starts with the empty login: nothing to trim nor upper-case.
+  if (AChaine.empty()) {
+    CoderChaine(AChaine, r.FValeurCryptee.data(), kTailleLoginCrypte);
+    return r;
+  }
   String texte(AChaine);
   TMethodesChaine::CompterEtEnleverLesBlancsAuDebutEtALaFin(texte);
-  TypeLoginCrypte r;
   CoderChaine(platform::EnMajuscules(texte), r.FValeurCryptee.data(), kTailleLoginCrypte);
   return r;
+}
+
+size_t LoginCrypteVersTexteDans(const TypeLoginCrypte& ALogin, char16_t* ADestination) {
+  const Byte* bloc = ALogin.FValeurCryptee.data();
+  return BlocNul(bloc, kTailleLoginCrypte) ? 0 : DecoderChaineDans(bloc, kTailleLoginCrypte, ADestination);
 }
 
 String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
@@ -60,7 +77,8 @@ String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin) {
 
 Integer TComparerLoginCrypte::ComparerLoginsCryptes(const TypeLoginCrypte& A, const TypeLoginCrypte& B) {
   if (A.FValeurCryptee == B.FValeurCryptee) return 0;
-  return platform::ComparerSansCasse(TLoginClair(A).Texte(), TLoginClair(B).Texte());
+  thread_local TDernierLogin derniers[2];
+  return platform::ComparerSansCasse(derniers[0].Texte(A), derniers[1].Texte(B));
 }
 
 TComparateur_ TComparerLoginCrypte::GetComparateur() {

@@ -70,6 +70,10 @@ using TypeAncienLoginCrypte = std::array<Byte, kTailleAncienLoginCrypte>;
 
 TypeLoginCrypte ChaineVersLoginCrypte(StringView AChaine);
 String LoginCrypteVersChaine(const TypeLoginCrypte& ALogin);
+// The clear text into a buffer of kCaracteresLoginCrypte characters, for the
+// callers that compare it without a string; its length.
+inline constexpr size_t kCaracteresLoginCrypte = (kTailleLoginCrypte - 4) / 2;
+size_t LoginCrypteVersTexteDans(const TypeLoginCrypte& ALogin, char16_t* ADestination);
 bool LoginsCryptesEgaux(const TypeLoginCrypte& A, const TypeLoginCrypte& B);
 Integer ComparerChainesCodees(const TypeLoginCrypte& A, const TypeLoginCrypte& B);
 

@@ -9,6 +9,7 @@
 #include "core/BlocsCodesAnciens_test.h"
 #include "core/Encodage.h"
 #include "core/ExceptionsRTL.h"
+#include "core/SourcePrefixesCodage.h"
 #include "platform/Collation.h"
 #include "platform/Texte.h"
 
@@ -63,6 +64,10 @@ TEST(LoginCrypte, EmptyAndOverlongTexts) {
   // A value never set reads as the empty login, not as scrambled noise.
   EXPECT_EQ(LoginCrypteVersChaine(TypeLoginCrypte{}), u"");
   EXPECT_TRUE(LoginsCryptesEgaux(TypeLoginCrypte{}, vide));
+  // The empty text is coded as the blanks trimmed to nothing are, byte for byte.
+  InstallerSourcePrefixesCodage([] { return Cardinal{0x2468ACE1}; });
+  EXPECT_EQ(ChaineVersLoginCrypte(u"").FValeurCryptee, ChaineVersLoginCrypte(u"  ").FValeurCryptee);
+  InstallerSourcePrefixesCodage({});
 
   const String quarante = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789WXYZ";
   ASSERT_EQ(quarante.size(), 40u);

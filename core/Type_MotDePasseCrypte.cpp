@@ -16,6 +16,8 @@ TypeMotDePasseCrypte ChaineVersMotDePasseCrypteExact(StringView AChaine) {
 }
 
 TypeMotDePasseCrypte ChaineVersMotDePasseCrypte(StringView AChaine) {
+  // The empty password of every new row and of a login asked without one.
+  if (AChaine.empty()) return ChaineVersMotDePasseCrypteExact(AChaine);
   return ChaineVersMotDePasseCrypteExact(platform::EnMajuscules(AChaine));
 }
 

@@ -213,6 +213,15 @@ int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
   return r != kIndecis ? r : detail::ComparerSansCasseParIcu(a, b);
 }
 
+bool PoidsSansCasseParTable(std::u16string_view ATexte, uint8_t* ADestination, size_t& ANombre) {
+  const TableAscii& t = TableSansCasse();
+  if (!DansLaTable(t, ATexte)) return false;
+  ANombre = 0;
+  for (const char16_t c : ATexte)
+    if (t.Rangs[c] != kIgnorable) ADestination[ANombre++] = t.Rangs[c];
+  return true;
+}
+
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b) {
   return Comparer(icu::Collator::PRIMARY, a, b);
 }

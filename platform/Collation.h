@@ -3,6 +3,8 @@
 // French locale, so that every machine orders names the same way.
 // The collators work on UTF-16, like the code base's strings. Each thread has
 // its own collators: callers need no locking.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +15,12 @@ namespace platform {
 // Texts of ASCII only, most logins and codes, are compared through a table
 // of the collator's own weights, with the collator's result.
 int ComparerSansCasse(std::u16string_view a, std::u16string_view b);
+// The weights by which ComparerSansCasse orders a text through its ASCII
+// table, ignorable characters left out: two texts the table holds compare
+// equal exactly when their weights are equal. Writes at most ATexte.size()
+// bytes and gives their count, or false, with nothing to read, when the
+// table does not hold the text.
+bool PoidsSansCasseParTable(std::u16string_view ATexte, uint8_t* ADestination, size_t& ANombre);
 // Ignores case and accents (primary strength). Returns -1, 0 or 1.
 int ComparerSansCasseNiAccents(std::u16string_view a, std::u16string_view b);
 // Case and accents significant, in the locale's order (tertiary strength). Returns -1, 0 or 1.

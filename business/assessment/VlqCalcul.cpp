@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "core/Chaines.h"
@@ -57,8 +58,19 @@ int64_t Tronquer(double AX) {
   return static_cast<uint64_t>(i) * 256 + static_cast<uint64_t>(d);
 }
 
-// MultiplierNotes, inlined in the sums that averages run on every request.
+// MultiplierNotes, inlined in the sums that averages run on every request:
+// the product of the reals read as a grade. In hundredths the exact product
+// is a x b / 10 000, and the reading adds 0.01 before truncating to the
+// hundredth, so its boundaries fall where a x b ends in 99. Anywhere else the
+// exact value lies at least 0.01 from a boundary and the real product, off by
+// less than 1e-10, reads the same: the integers give it, the 0.01 changing
+// nothing there. On a boundary the real product's own rounding decides, and
+// it is computed.
 [[gnu::always_inline]] inline TypeNoteLongue Produit(TypeNote A, TypeNote B) {
+  const uint32_t a = uint32_t(A >> 8) * 100 + (A & 0xFF), b = uint32_t(B >> 8) * 100 + (B & 0xFF);
+  const uint32_t p = a * b;  // at most 25 755 squared
+  const uint32_t centiemes = p / 100;
+  if (p - 100 * centiemes != 99) return (centiemes / 100) * 256 + centiemes % 100;
   bool negatif;
   return static_cast<TypeNoteLongue>(ReelEnForme(NoteNonSigneeEnReel(A) * NoteNonSigneeEnReel(B), false, negatif));
 }
@@ -83,43 +95,132 @@ size_t Nombre(const TypeTableauDeNotes& T) { return std::min<size_t>(T.NombreTot
 // Bonus grades weigh nothing once the series holds a normal or optional grade.
 bool SansBonus(const TypeTableauDeNotes& T) { return T.NombreNotes != 0 || T.NombreNotesFacultativesNotes != 0; }
 
+// A series' arrays as plain pointers, taken once by the loops. Read through
+// the vectors, each access after a store to a byte array or a call loads the
+// vector's pointer again, a store through a byte pointer aliasing anything.
+struct TSerie {
+  const TypeNote *Notes, *Coefficients, *Baremes;
+  const core::Byte *Bonus, *Facultatives, *SiSuperieures, *Ramener;
+  size_t N;  // Nombre
+  explicit TSerie(const TypeTableauDeNotes& T)
+      : Notes(T.FTableNotes.data()),
+        Coefficients(T.FTableCoefficients.data()),
+        Baremes(T.FTableBaremes.data()),
+        Bonus(T.FTableFacultatifsBonus.data()),
+        Facultatives(T.FTableFacultatifsNotes.data()),
+        SiSuperieures(T.FTableSiSuperieuresA10.data()),
+        Ramener(T.FTableRamenerSur20.data()),
+        N(Nombre(T)) {}
+};
+
 // The entries that the statistics and the weighted sums count.
 struct TypeFiltreComptees {
   bool FSansBonus;
   explicit TypeFiltreComptees(const TypeTableauDeNotes& T) : FSansBonus(SansBonus(T)) {}
-  bool Compte(const TypeTableauDeNotes& T, size_t i) const {
-    return !EstMarque(T.FTableNotes[i]) && !(FSansBonus && T.FTableFacultatifsBonus[i]);
-  }
+  bool Compte(const TSerie& S, size_t i) const { return !EstMarque(S.Notes[i]) && !(FSansBonus && S.Bonus[i]); }
+  bool Compte(const TypeTableauDeNotes& T, size_t i) const { return Compte(TSerie(T), i); }
 };
 
-[[gnu::always_inline]] inline void Ajouter(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote, bool AFacultatifBonus, bool ASiSuperieureA10,
-             TypeNote ABareme, bool ARamenerSur20, TypeTableauDeNotes& T, TypeNote E) {
-  // The counters are 16-bit: a full series takes no more rather than wrap.
-  if (T.NombreTotalNotes == 0xFFFF) return;
-  if (T.NombreTotalNotes >= T.NombreMaxNotes)
-    T.SetNombreMaxNotes(static_cast<Word>(std::min<Cardinal>(0xFFFF, T.NombreTotalNotes + 5u)));
-  const size_t i = T.NombreTotalNotes++;
-  T.FTableNotes[i] = ANote;
-  if (!EstMarque(ANote)) {
-    if (AFacultatifBonus) ++T.NombreNotesFacultativesBonus;
-    if (AFacultatifNote) ++T.NombreNotesFacultativesNotes;
-    if (!AFacultatifBonus && !AFacultatifNote) ++T.NombreNotes;
-  } else {
-    ACoefficient = 0;
+// Appends entries to a series, through its arrays' pointers taken again only
+// when the series grows.
+class TAjout {
+ public:
+  TAjout(TypeTableauDeNotes& T, TypeNote E) : FT(T), FE(E) { Pointer(); }
+  [[gnu::always_inline]] void operator()(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote,
+                                         bool AFacultatifBonus, bool ASiSuperieureA10, TypeNote ABareme,
+                                         bool ARamenerSur20) {
+    TypeTableauDeNotes& T = FT;
+    // The counters are 16-bit: a full series takes no more rather than wrap.
+    if (T.NombreTotalNotes == 0xFFFF) return;
+    if (T.NombreTotalNotes >= T.NombreMaxNotes) {
+      T.SetNombreMaxNotes(static_cast<Word>(std::min<Cardinal>(0xFFFF, T.NombreTotalNotes + 5u)));
+      Pointer();
+    }
+    const size_t i = T.NombreTotalNotes++;
+    if (!EstMarque(ANote)) {
+      if (AFacultatifBonus) ++T.NombreNotesFacultativesBonus;
+      if (AFacultatifNote) ++T.NombreNotesFacultativesNotes;
+      if (!AFacultatifBonus && !AFacultatifNote) ++T.NombreNotes;
+    } else {
+      ACoefficient = 0;
+    }
+    if (ABareme != FE) ++T.NombreNotesSurBaremeAutreQue20;
+    FNotes[i] = ANote;
+    FCoefficients[i] = ACoefficient;
+    FBaremes[i] = ABareme;
+    FFacultatives[i] = AFacultatifNote;
+    FBonus[i] = AFacultatifBonus;
+    FSiSuperieures[i] = ASiSuperieureA10;
+    FRamener[i] = ARamenerSur20;
   }
-  T.FTableCoefficients[i] = ACoefficient;
-  T.FTableFacultatifsNotes[i] = AFacultatifNote;
-  T.FTableFacultatifsBonus[i] = AFacultatifBonus;
-  T.FTableSiSuperieuresA10[i] = ASiSuperieureA10;
-  T.FTableBaremes[i] = ABareme;
-  T.FTableRamenerSur20[i] = ARamenerSur20;
-  if (ABareme != E) ++T.NombreNotesSurBaremeAutreQue20;
+  // Entry i of a series, as it is.
+  [[gnu::always_inline]] void Entree(const TSerie& S, size_t i) {
+    (*this)(S.Notes[i], S.Coefficients[i], S.Facultatives[i], S.Bonus[i], S.SiSuperieures[i], S.Baremes[i],
+            S.Ramener[i]);
+  }
+
+ private:
+  void Pointer() {
+    FNotes = FT.FTableNotes.data();
+    FCoefficients = FT.FTableCoefficients.data();
+    FBaremes = FT.FTableBaremes.data();
+    FBonus = FT.FTableFacultatifsBonus.data();
+    FFacultatives = FT.FTableFacultatifsNotes.data();
+    FSiSuperieures = FT.FTableSiSuperieuresA10.data();
+    FRamener = FT.FTableRamenerSur20.data();
+  }
+  TypeTableauDeNotes& FT;
+  TypeNote FE;
+  TypeNote *FNotes, *FCoefficients, *FBaremes;
+  core::Byte *FBonus, *FFacultatives, *FSiSuperieures, *FRamener;
+};
+
+// No optional or bonus entry, nor with ASiSuperieure one that counts only
+// above the middle: extracting the normal grades keeps every entry.
+bool ToutesNormales(const TSerie& S, bool ASiSuperieure) {
+  // Eight flags at a time.
+  const auto aucun = [n = S.N](const core::Byte* ADrapeaux) {
+    uint64_t tous = 0;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t huit;
+      std::memcpy(&huit, ADrapeaux + i, 8);
+      tous |= huit;
+    }
+    for (; i < n; ++i) tous |= ADrapeaux[i];
+    return tous == 0;
+  };
+  return aucun(S.Facultatives) && aucun(S.Bonus) && (!ASiSuperieure || aucun(S.SiSuperieures));
 }
 
-void AjouterEntree(const TypeTableauDeNotes& ASource, size_t i, TypeTableauDeNotes& ADest, TypeNote E) {
-  Ajouter(ASource.FTableNotes[i], ASource.FTableCoefficients[i], ASource.FTableFacultatifsNotes[i],
-          ASource.FTableFacultatifsBonus[i], ASource.FTableSiSuperieuresA10[i], ASource.FTableBaremes[i],
-          ASource.FTableRamenerSur20[i], ADest, E);
+// Every entry of S appended as Ajouter appends it, into an empty series with
+// room for them all: the arrays copied whole, then the counters and the
+// marks' coefficients set as Ajouter sets them. False, with nothing done,
+// when the series is not such.
+bool CopierSerie(const TSerie& S, TypeTableauDeNotes& ADest, TypeNote E) {
+  if (ADest.NombreTotalNotes != 0 || S.N >= 0xFFFF || ADest.NombreMaxNotes < S.N || ADest.FTableNotes.size() < S.N)
+    return false;
+  const size_t n = S.N;
+  TypeNote* coefficients = ADest.FTableCoefficients.data();
+  std::copy_n(S.Notes, n, ADest.FTableNotes.data());
+  std::copy_n(S.Coefficients, n, coefficients);
+  std::copy_n(S.Baremes, n, ADest.FTableBaremes.data());
+  std::copy_n(S.Bonus, n, ADest.FTableFacultatifsBonus.data());
+  std::copy_n(S.Facultatives, n, ADest.FTableFacultatifsNotes.data());
+  std::copy_n(S.SiSuperieures, n, ADest.FTableSiSuperieuresA10.data());
+  std::copy_n(S.Ramener, n, ADest.FTableRamenerSur20.data());
+  Word normales = 0, autresBaremes = 0;
+  for (size_t i = 0; i < n; ++i) {
+    if (EstMarque(S.Notes[i]))
+      coefficients[i] = 0;
+    else
+      ++normales;
+    autresBaremes += S.Baremes[i] != E;
+  }
+  ADest.NombreTotalNotes = static_cast<Word>(n);
+  ADest.NombreNotes = static_cast<Word>(ADest.NombreNotes + normales);
+  ADest.NombreNotesSurBaremeAutreQue20 = static_cast<Word>(ADest.NombreNotesSurBaremeAutreQue20 + autresBaremes);
+  return true;
 }
 
 void Extraire(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ADest, OptionsExtraction AOptions,
@@ -129,79 +230,100 @@ void Extraire(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ADest, Opti
     CopierTableauDeNotes(ASource, ADest);
     return;
   }
+  // The source's arrays are read by pointer while the destination grows.
+  if (&ASource == &ADest) {
+    const TypeTableauDeNotes copie = ASource;
+    Extraire(copie, ADest, AOptions, AEchelle);
+    return;
+  }
   if (ADest.EstVide()) InitialiserTableauDeNotes(ADest);
   const bool normales = AOptions.Contient(OptionExtraction::Normales);
   const bool facultatives = AOptions.Contient(OptionExtraction::Facultatives);
   const bool bonus = AOptions.Contient(OptionExtraction::BonusAuDessusDuMilieu);
   const bool siSuperieure = AOptions.Contient(OptionExtraction::AppliquerSiSuperieureA10);
-  const size_t n = Nombre(ASource);
-  for (size_t i = 0; i < n; ++i) {
+  const TSerie S(ASource);
+  if (!toutes && normales && !facultatives && !bonus && ToutesNormales(S, siSuperieure) &&
+      CopierSerie(S, ADest, AEchelle.E))
+    return;
+  TAjout ajout(ADest, AEchelle.E);
+  for (size_t i = 0; i < S.N; ++i) {
     if (!toutes) {
-      const TypeNote note = ASource.FTableNotes[i];
-      const bool estFacultative = ASource.FTableFacultatifsNotes[i];
-      const bool estBonus = ASource.FTableFacultatifsBonus[i];
+      const TypeNote note = S.Notes[i];
+      const bool estFacultative = S.Facultatives[i];
+      const bool estBonus = S.Bonus[i];
       // A mark compares above every middle; AjouterNote neutralises it.
-      const auto auDessusDuMilieu = [&] { return note > AEchelle.Milieu(ASource.FTableBaremes[i]); };
+      const auto auDessusDuMilieu = [&] { return note > AEchelle.Milieu(S.Baremes[i]); };
       const bool choisie = (normales && !estFacultative && !estBonus) || (facultatives && estFacultative) ||
                            (bonus && estBonus && auDessusDuMilieu());
       if (!choisie) continue;
-      if (siSuperieure && ASource.FTableSiSuperieuresA10[i] && !auDessusDuMilieu()) continue;
+      if (siSuperieure && S.SiSuperieures[i] && !auDessusDuMilieu()) continue;
     }
-    AjouterEntree(ASource, i, ADest, AEchelle.E);
+    ajout.Entree(S, i);
   }
 }
 
-TypeNoteLongue SommeNotes(const TypeTableauDeNotes& T, bool APonderee, const TypeEchelle& AEchelle) {
+// The sum of the grades, weighted or not; with ACoefficients, also the sum of
+// the coefficients that SommeCoefficients gives, in the same pass.
+template <bool AvecCoefficients>
+[[gnu::always_inline]] inline TypeNoteLongue Sommes(const TypeTableauDeNotes& T, bool APonderee,
+                                                    const TypeEchelle& AEchelle, TypeNoteLongue* ACoefficients) {
   const bool sansBonus = SansBonus(T);
+  TypeNoteLongue coefficients = 0;
   TypeNoteLongue somme = 0;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i) {
-    const TypeNote note = T.FTableNotes[i];
+  const TSerie S(T);
+  for (size_t i = 0; i < S.N; ++i) {
+    const TypeNote note = S.Notes[i];
     if (EstMarque(note)) continue;
     if (!APonderee) {
       somme = AdditionnerNotesLongues(somme, note);
       continue;
     }
     TypeNoteLongue g = note;
-    TypeNote bareme = T.FTableBaremes[i];
-    if (T.FTableRamenerSur20[i]) {
+    TypeNote bareme = S.Baremes[i];
+    if (S.Ramener[i]) {
       g = AEchelle.SurE(note, bareme);
       bareme = AEchelle.E;
     }
-    const TypeNote coefficient = T.FTableCoefficients[i];
-    if (sansBonus && T.FTableFacultatifsBonus[i]) {
+    const TypeNote coefficient = S.Coefficients[i];
+    if (sansBonus && S.Bonus[i]) {
       const TypeNote milieu = AEchelle.Milieu(bareme);
       if (g > milieu)
         somme = AdditionnerNotesLongues(
             somme, MultiplierNoteLongueParCoefficient(SoustraireNotesLongues(g, milieu), coefficient));
     } else {
       somme = AdditionnerNotesLongues(somme, Produit(static_cast<TypeNote>(g), coefficient));
+      if constexpr (AvecCoefficients) coefficients = AdditionnerNotesLongues(coefficients, coefficient);
     }
   }
+  if constexpr (AvecCoefficients) *ACoefficients = coefficients;
   return somme;
+}
+
+TypeNoteLongue SommeNotes(const TypeTableauDeNotes& T, bool APonderee, const TypeEchelle& AEchelle) {
+  return Sommes<false>(T, APonderee, AEchelle, nullptr);
 }
 
 TypeNoteLongue SommeCoefficients(const TypeTableauDeNotes& T) {
   const TypeFiltreComptees filtre(T);
   TypeNoteLongue somme = 0;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i)
-    if (filtre.Compte(T, i)) somme = AdditionnerNotesLongues(somme, T.FTableCoefficients[i]);
+  const TSerie S(T);
+  for (size_t i = 0; i < S.N; ++i)
+    if (filtre.Compte(S, i)) somme = AdditionnerNotesLongues(somme, S.Coefficients[i]);
   return somme;
 }
 
 TypeNoteLongue SommeBaremes(const TypeTableauDeNotes& T, bool APonderee, const TypeEchelle& AEchelle) {
   const TypeFiltreComptees filtre(T);
   TypeNoteLongue somme = 0;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i) {
+  const TSerie S(T);
+  for (size_t i = 0; i < S.N; ++i) {
     if (!APonderee) {
-      if (!EstMarque(T.FTableNotes[i])) somme = AdditionnerNotesLongues(somme, T.FTableBaremes[i]);
+      if (!EstMarque(S.Notes[i])) somme = AdditionnerNotesLongues(somme, S.Baremes[i]);
       continue;
     }
-    if (!filtre.Compte(T, i)) continue;
-    const TypeNote bareme = T.FTableRamenerSur20[i] ? AEchelle.E : T.FTableBaremes[i];
-    somme = AdditionnerNotesLongues(somme, Produit(bareme, T.FTableCoefficients[i]));
+    if (!filtre.Compte(S, i)) continue;
+    const TypeNote bareme = S.Ramener[i] ? AEchelle.E : S.Baremes[i];
+    somme = AdditionnerNotesLongues(somme, Produit(bareme, S.Coefficients[i]));
   }
   return somme;
 }
@@ -209,21 +331,20 @@ TypeNoteLongue SommeBaremes(const TypeTableauDeNotes& T, bool APonderee, const T
 // The weighted mean of a working series; AAutresBaremes is the counter of
 // the series it was drawn from.
 TypeNote MoyenneDeTravail(const TypeTableauDeNotes& W, bool AAutresBaremes, const TypeEchelle& AEchelle) {
-  TypeNoteLongue numerateur = SommeNotes(W, true, AEchelle), denominateur;
+  TypeNoteLongue numerateur, denominateur;
   if (AAutresBaremes) {
-    numerateur = MultiplierNoteLongueParCoefficient(numerateur, AEchelle.E);
+    numerateur = MultiplierNoteLongueParCoefficient(SommeNotes(W, true, AEchelle), AEchelle.E);
     denominateur = SommeBaremes(W, true, AEchelle);
   } else {
-    denominateur = SommeCoefficients(W);
+    numerateur = Sommes<true>(W, true, AEchelle, &denominateur);
   }
   if (denominateur == 0) return NoteSansValeur;
   return static_cast<TypeNote>(DiviserNotesLongues(numerateur, denominateur));
 }
 
 // The value that the highest and lowest choices compare.
-TypeNote ValeurComparee(const TypeTableauDeNotes& T, size_t i) {
-  if (T.NombreNotesSurBaremeAutreQue20 == 0) return T.FTableNotes[i];
-  return static_cast<TypeNote>(DiviserNotesLongues(T.FTableNotes[i], T.FTableBaremes[i]));
+TypeNote ValeurComparee(TypeNote ANote, TypeNote ABareme) {
+  return static_cast<TypeNote>(DiviserNotesLongues(ANote, ABareme));
 }
 
 // The counted entry that ARemplace prefers to every earlier choice, starting
@@ -231,11 +352,14 @@ TypeNote ValeurComparee(const TypeTableauDeNotes& T, size_t i) {
 template <class FRemplace>
 Integer IndiceChoisi(const TypeTableauDeNotes& T, TypeNote AValeurDepart, FRemplace ARemplace) {
   const TypeFiltreComptees filtre(T);
+  const TSerie S(T);
+  const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
   TypeNote valeur = AValeurDepart, coefficient = 0;
   Integer indice = -1;
-  for (size_t i = 0, n = Nombre(T); i < n; ++i) {
-    if (!filtre.Compte(T, i)) continue;
-    const TypeNote v = ValeurComparee(T, i), c = T.FTableCoefficients[i];
+  for (size_t i = 0; i < S.N; ++i) {
+    if (!filtre.Compte(S, i)) continue;
+    const TypeNote v = autresBaremes ? ValeurComparee(S.Notes[i], S.Baremes[i]) : S.Notes[i];
+    const TypeNote c = S.Coefficients[i];
     if (ARemplace(v, c, valeur, coefficient)) {
       valeur = v;
       coefficient = c;
@@ -267,12 +391,53 @@ void Arrondir(TypeNote& ANote, TypeArrondi AArrondi, TypeNote E) {
   if (ANote > E) ANote = E;
 }
 
+// The highest and the lowest entries as IndiceNoteLaPlusHaute and
+// IndiceNoteLaPlusBasse choose them, with their values, in one pass.
+struct TExtremes {
+  Integer Haute = -1, Basse = -1;
+  TypeNote ValeurHaute = 0, ValeurBasse = 0xFFFF;
+};
+
+TExtremes Extremes(const TypeTableauDeNotes& T) {
+  const TypeFiltreComptees filtre(T);
+  const TSerie S(T);
+  const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
+  TExtremes e;
+  TypeNote coefficientHaut = 0, coefficientBas = 0;
+  for (size_t i = 0; i < S.N; ++i) {
+    if (!filtre.Compte(S, i)) continue;
+    const TypeNote v = autresBaremes ? ValeurComparee(S.Notes[i], S.Baremes[i]) : S.Notes[i];
+    const TypeNote c = S.Coefficients[i];
+    if (v > e.ValeurHaute || (v == e.ValeurHaute && c >= coefficientHaut)) {
+      e.ValeurHaute = v;
+      coefficientHaut = c;
+      e.Haute = static_cast<Integer>(i + 1);
+    }
+    if (v < e.ValeurBasse || (v == e.ValeurBasse && c > coefficientBas)) {
+      e.ValeurBasse = v;
+      coefficientBas = c;
+      e.Basse = static_cast<Integer>(i + 1);
+    }
+  }
+  return e;
+}
+
 void CoefficientsNoteHauteEtBasse(TypeTableauDeNotes& T, TypeNote AHaute, TypeNote ABasse) {
   if (T.NombreNotes == 0) return;
   const auto multiplier = [&T](Integer AIndice, TypeNote AFacteur) {
     if (AIndice < 1) return;
     T.SetCoefficient(AIndice, static_cast<TypeNote>(MultiplierNotes(T.GetCoefficient(AIndice), AFacteur)));
   };
+  if (AHaute != NoteUn && ABasse != NoteUn) {
+    const TExtremes e = Extremes(T);
+    multiplier(e.Haute, AHaute);
+    // The lowest is chosen after the highest's coefficient changed. Among
+    // entries of the lowest value only coefficients and order decide, so the
+    // change matters only when the highest has that value too: every counted
+    // entry then has the same, and the choice is made again.
+    multiplier(e.Basse >= 1 && e.ValeurHaute != e.ValeurBasse ? e.Basse : IndiceNoteLaPlusBasse(T), ABasse);
+    return;
+  }
   if (AHaute != NoteUn) multiplier(IndiceNoteLaPlusHaute(T), AHaute);
   if (ABasse != NoteUn) multiplier(IndiceNoteLaPlusBasse(T), ABasse);
 }
@@ -318,18 +483,18 @@ void AjouterFacultativesAuDessus(const TypeTableauDeNotes& T, TypeTableauDeNotes
                                  const TypeEchelle& AEchelle) {
   if (m == NoteSansValeur) return;
   const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
-  const size_t n = Nombre(T);
-  for (size_t i = 0; i < n; ++i) {
-    const TypeNote g = T.FTableNotes[i], bareme = T.FTableBaremes[i];
-    if (!T.FTableFacultatifsNotes[i] || EstMarque(g)) continue;
-    if (T.FTableSiSuperieuresA10[i] && !(g > AEchelle.Milieu(bareme))) continue;
+  const TSerie S(T);
+  TAjout ajout(W, AEchelle.E);
+  for (size_t i = 0; i < S.N; ++i) {
+    const TypeNote g = S.Notes[i], bareme = S.Baremes[i];
+    if (!S.Facultatives[i] || EstMarque(g)) continue;
+    if (S.SiSuperieures[i] && !(g > AEchelle.Milieu(bareme))) continue;
     const TypeNoteLongue surE = autresBaremes ? AEchelle.SurE(g, bareme) : g;
     if (!(surE > m)) continue;
     if (autresBaremes)
-      AjouterEntree(T, i, W, AEchelle.E);
+      ajout.Entree(S, i);
     else
-      Ajouter(g, T.FTableCoefficients[i], true, T.FTableFacultatifsBonus[i], T.FTableSiSuperieuresA10[i], AEchelle.E,
-              false, W, AEchelle.E);
+      ajout(g, S.Coefficients[i], true, S.Bonus[i], S.SiSuperieures[i], AEchelle.E, false);
   }
 }
 
@@ -338,9 +503,15 @@ TypeNote MoyenneNette(const TypeTableauDeNotes& T, TypeNote AHaute, TypeNote ABa
   // The working series is private to this call; its storage is reused from
   // one call to the next, averages being recomputed on every request.
   thread_local TypeTableauDeNotes W;
-  InitialiserTableauDeNotes(W);
-  // Room for every entry at once: W never outlives this call, so how it grows is not seen.
-  W.SetNombreMaxNotes(std::max<Word>(W.NombreMaxNotes, T.NombreTotalNotes));
+  // Room for every entry at once: W never outlives this call, so how it grows
+  // is not seen. The arrays keep their size from one call to the next, every
+  // loop stopping at the counter and Ajouter writing each field of an entry
+  // it counts: only the counters start again from zero.
+  if (W.FTableNotes.size() < std::max<size_t>(5, T.NombreTotalNotes))
+    W.SetNombreMaxNotes(std::max<Word>(5, T.NombreTotalNotes));
+  W.NombreMaxNotes = static_cast<Word>(W.FTableNotes.size());
+  W.NombreNotes = W.NombreNotesFacultativesBonus = W.NombreNotesFacultativesNotes = 0;
+  W.NombreNotesSurBaremeAutreQue20 = W.NombreTotalNotes = 0;
   const bool autresBaremes = T.NombreNotesSurBaremeAutreQue20 != 0;
   const OptionExtraction siSup = OptionExtraction::AppliquerSiSuperieureA10;
   if (T.NombreNotes > 0) {
@@ -359,7 +530,6 @@ TypeNote MoyenneNette(const TypeTableauDeNotes& T, TypeNote AHaute, TypeNote ABa
     Extraire(T, W, {OptionExtraction::BonusAuDessusDuMilieu, siSup}, AEchelle);
   TypeNote r = MoyenneDeTravail(W, autresBaremes, AEchelle);
   Arrondir(r, AArrondi, AEchelle.E);
-  W.Vider();
   return r;
 }
 
@@ -567,8 +737,8 @@ void CopierTableauDeNotes(const TypeTableauDeNotes& ASource, TypeTableauDeNotes&
 
 void AjouterNote(TypeNote ANote, TypeNote ACoefficient, bool AFacultatifNote, bool AFacultatifBonus,
                  bool ASiSuperieureA10, TypeNote ABareme, bool ARamenerSur20, TypeTableauDeNotes& T) {
-  Ajouter(ANote, ACoefficient, AFacultatifNote, AFacultatifBonus, ASiSuperieureA10, ABareme, ARamenerSur20, T,
-          TCalculMoyenne::GetBaremeNotation());
+  TAjout(T, TCalculMoyenne::GetBaremeNotation())(ANote, ACoefficient, AFacultatifNote, AFacultatifBonus,
+                                                 ASiSuperieureA10, ABareme, ARamenerSur20);
 }
 
 void ExtraireNotes(const TypeTableauDeNotes& ASource, TypeTableauDeNotes& ADest, OptionsExtraction AOptions) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <initializer_list>
 #include <random>
+#include <vector>
 
 #include "business/assessment/ContexteCalculMoyenne.h"
 #include "core/ExceptionsRTL.h"
@@ -61,6 +62,31 @@ TEST_F(VlqCalculTest, ArithmeticKeepsHundredthsWithinARangeAndNeverFails) {
       {"14.29 x 1.00 through reals", [] { return MultiplierNotes(G(14, 29), G(1)); }, G(14, 29)},
   };
   for (const Cas& c : cas) EXPECT_EQ(c.calcul(), c.attendu) << c.nom;
+}
+
+// The product is computed in integers except on its truncation boundaries:
+// it must read as the product of the reals for every grade, hundredths above
+// 99 included, by the usual coefficients and by random values.
+TEST_F(VlqCalculTest, ProductsReadAsTheProductOfTheReals) {
+  const auto parLesReels = [](TypeNote a, TypeNote b) {
+    return ReelEnNoteLongueNonSignee(NoteNonSigneeEnReel(a) * NoteNonSigneeEnReel(b));
+  };
+  std::vector<TypeNote> facteurs;
+  for (core::Cardinal c = 0; c <= 300; ++c) facteurs.push_back(static_cast<TypeNote>(c));  // 0.00 to 1.44 and more
+  for (core::Cardinal e = 1; e <= 10; ++e)
+    for (core::Cardinal h : {0u, 1u, 25u, 33u, 50u, 67u, 75u, 99u, 255u}) facteurs.push_back(G(e, h));
+  facteurs.push_back(0xFFFF);
+  int ecarts = 0;
+  for (core::Cardinal a = 0; a <= 0xFFFF; a += 3)
+    for (const TypeNote b : facteurs)
+      if (MultiplierNotes(static_cast<TypeNote>(a), b) != parLesReels(static_cast<TypeNote>(a), b) && ++ecarts <= 5)
+        ADD_FAILURE() << a << " x " << b;
+  std::mt19937 gen(11);
+  for (int i = 0; i < 200000; ++i) {
+    const auto a = static_cast<TypeNote>(gen()), b = static_cast<TypeNote>(gen());
+    if (MultiplierNotes(a, b) != parLesReels(a, b) && ++ecarts <= 5) ADD_FAILURE() << a << " x " << b;
+  }
+  EXPECT_EQ(ecarts, 0);
 }
 
 TEST_F(VlqCalculTest, BonusPointsStayWithinZeroAndTheCurrentScale) {
@@ -337,6 +363,48 @@ TEST_F(VlqCalculTest, ExtractingFiltersByKindAndByTheMiddleOfEachScale) {
   EXPECT_EQ(dest.GetCoefficient(8), 0);
 }
 
+// A series with room for every entry is filled at once, a smaller one entry
+// by entry as it grows: both hold the same entries and counters.
+TEST_F(VlqCalculTest, ExtractingIntoASeriesWithRoomKeepsWhatAppendingGives) {
+  const auto entrees = [](const TypeTableauDeNotes& t) {
+    std::vector<std::vector<int>> r;
+    for (core::Integer i = 1; i <= t.NombreTotalNotes; ++i)
+      r.push_back({t.GetNote(i), t.GetCoefficient(i), t.GetBareme(i), t.GetFacultatifBonus(i), t.GetFacultatifNote(i),
+                   t.GetSiSuperieureA10(i), t.GetRamenerSur20(i)});
+    r.push_back({t.NombreTotalNotes, t.NombreNotes, t.NombreNotesFacultativesNotes, t.NombreNotesFacultativesBonus,
+                 t.NombreNotesSurBaremeAutreQue20});
+    return r;
+  };
+  std::mt19937 gen(5);
+  for (int essai = 0; essai < 500; ++essai) {
+    std::vector<Entree> v;
+    for (int k = 0, n = 6 + static_cast<int>(gen() % 30); k < n; ++k) {
+      Entree e{.note = G(gen() % 21, gen() % 100), .coefficient = G(gen() % 3, 50)};
+      if (gen() % 5 == 0) e.note = gen() % 2 ? NoteAbsent : NoteDispense;
+      if (gen() % 4 == 0) e.bareme = G(10);
+      e.siSuperieure = gen() % 6 == 0;
+      e.ramener = gen() % 3 == 0;
+      if (essai % 4 == 0 && gen() % 8 == 0) (gen() % 2 ? e.facultative : e.bonus) = true;
+      v.push_back(e);
+    }
+    TypeTableauDeNotes source = Serie(v);
+    // A mark set over a counted entry keeps its coefficient, which appending drops.
+    source.SetNote(1 + static_cast<core::Integer>(gen() % v.size()), NoteAbsent);
+    for (const OptionsExtraction options :
+         {OptionsExtraction{OptionExtraction::Normales},
+          OptionsExtraction{OptionExtraction::Normales, OptionExtraction::AppliquerSiSuperieureA10}}) {
+      TypeTableauDeNotes avecPlace, petite;
+      InitialiserTableauDeNotes(avecPlace);
+      avecPlace.SetNombreMaxNotes(static_cast<core::Word>(v.size()));
+      InitialiserTableauDeNotes(petite);
+      ASSERT_LT(petite.NombreMaxNotes, v.size());
+      ExtraireNotes(source, avecPlace, options);
+      ExtraireNotes(source, petite, options);
+      EXPECT_EQ(entrees(avecPlace), entrees(petite)) << "case " << essai;
+    }
+  }
+}
+
 TEST_F(VlqCalculTest, SumsWeightGradesAndTheirScales) {
   const TypeTableauDeNotes t =
       Serie({{G(10)}, {.note = G(14), .coefficient = G(2)}, Bonus(G(16)), {.note = G(5), .bareme = G(10), .ramener = true}});
@@ -473,6 +541,47 @@ TEST_F(VlqCalculTest, HighestAndLowestChoicesAndTheirTies) {
   TypeTableauDeNotes sansNormale = Serie({Facultative(G(12))});
   AppliquerCoefficientsNoteHauteEtBasse(sansNormale, G(2), G(2));
   EXPECT_EQ(sansNormale.GetCoefficient(1), G(1));
+}
+
+// Both factors at once give what the two choices made one after the other
+// give: the highest's factor first, then the lowest chosen on the changed
+// coefficients.
+TEST_F(VlqCalculTest, BothFactorsActAsTheTwoChoicesInTurn) {
+  const auto pasAPas = [](TypeTableauDeNotes t, TypeNote AHaute, TypeNote ABasse) {
+    const auto multiplier = [&t](core::Integer i, TypeNote AFacteur) {
+      if (i >= 1) t.SetCoefficient(i, static_cast<TypeNote>(MultiplierNotes(t.GetCoefficient(i), AFacteur)));
+    };
+    if (t.NombreNotes == 0) return t;  // the factors apply beside normal grades only
+    multiplier(IndiceNoteLaPlusHaute(t), AHaute);
+    multiplier(IndiceNoteLaPlusBasse(t), ABasse);
+    return t;
+  };
+  const auto coefficients = [](const TypeTableauDeNotes& t) {
+    std::vector<TypeNote> r;
+    for (core::Integer i = 1; i <= t.NombreTotalNotes; ++i) r.push_back(t.GetCoefficient(i));
+    return r;
+  };
+  // Equal grades: the highest, the last, takes coefficient 2 and so becomes
+  // the lowest as well, the larger coefficient winning that tie.
+  TypeTableauDeNotes egales = Serie({{G(15)}, {G(15)}});
+  AppliquerCoefficientsNoteHauteEtBasse(egales, G(2), G(1, 50));
+  EXPECT_EQ(coefficients(egales), (std::vector<TypeNote>{G(1), G(3)}));
+  std::mt19937 gen(11);
+  for (int essai = 0; essai < 2000; ++essai) {
+    std::vector<Entree> entrees;
+    for (int k = 0, n = static_cast<int>(gen() % 6); k < n; ++k) {
+      Entree e{.note = G(gen() % 4 + 10, gen() % 3), .coefficient = G(gen() % 3, (gen() % 2) * 50)};
+      if (gen() % 4 == 0) e.bareme = G(10);
+      if (gen() % 5 == 0) e.note = gen() % 2 ? NoteAbsent : G(gen() % 4 + 10);
+      if (gen() % 6 == 0) e.bonus = true;
+      entrees.push_back(e);
+    }
+    const TypeTableauDeNotes t = Serie(entrees);
+    const TypeNote haute = G(gen() % 3, 50), basse = G(gen() % 2, 50);
+    TypeTableauDeNotes ensemble = t;
+    AppliquerCoefficientsNoteHauteEtBasse(ensemble, haute, basse);
+    EXPECT_EQ(coefficients(ensemble), coefficients(pasAPas(t, haute, basse))) << "case " << essai;
+  }
 }
 
 TEST_F(VlqCalculTest, Statistics) {

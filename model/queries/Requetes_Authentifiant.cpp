@@ -1,6 +1,7 @@
 #include "model/queries/Requetes_Authentifiant.h"
 
 #include <algorithm>
+#include <span>
 #include <string>
 
 #include "core/Encodage.h"
@@ -16,11 +17,11 @@ using C = TypeGenreConnexion;
 
 namespace {
 
-bool Contient(const TCardinalDynArray& ANumeros, Cardinal ANumero) {
+bool Contient(std::span<const Cardinal> ANumeros, Cardinal ANumero) {
   return std::find(ANumeros.begin(), ANumeros.end(), ANumero) != ANumeros.end();
 }
 
-Cardinal PremierOuZero(const TCardinalDynArray& ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
+Cardinal PremierOuZero(std::span<const Cardinal> ANumeros) { return ANumeros.empty() ? 0 : ANumeros.front(); }
 
 // Upper case, without the separators a login drops; blanks stay.
 String NettoyerNom(const String& ANom) {
@@ -63,6 +64,92 @@ auto ChampMarvixOuCAS(G AGenre) -> TCardinalDynArray (Table::*)(Cardinal) {
 }
 
 }  // namespace
+
+// The rows of a person table by the login row their login field names,
+// ascending as the field's reference index gives them. Read in one pass at
+// the first question; a row that gains, loses or changes a login, a rollback
+// or an emptying drops them until the next question.
+class TRequetesAuthentifiant::TParLogin : public objectdb::THookXi {
+ public:
+  using TChamp = Cardinal (*)(const void* ALigne);
+  TParLogin(objectdb::TXi* ATable, TChamp AChamp) : FChamp(AChamp) { ATable->AjouterHook(this); }
+  ~TParLogin() override {
+    if (FTableHook) FTableHook->EnleverHook(this);
+  }
+  TParLogin(const TParLogin&) = delete;
+  TParLogin& operator=(const TParLogin&) = delete;
+
+  TCardinalDynArray De(Cardinal ALogin) {
+    const std::span<const Cardinal> r = Vue(ALogin);
+    return TCardinalDynArray(r.begin(), r.end());
+  }
+  // The same, valid until the next change of the table.
+  std::span<const Cardinal> Vue(Cardinal ALogin) {
+    if (!FAJour) Construire();
+    if (ALogin >= FDebuts.size() - 1) return {};
+    return {FLignes.data() + FDebuts[ALogin], FDebuts[ALogin + 1] - FDebuts[ALogin]};
+  }
+
+  // A refused change only costs the next question a new pass.
+  bool AvantCreation(Cardinal, const void* ALigne) override {
+    if (FChamp(ALigne) != 0) FAJour = false;
+    return true;
+  }
+  bool AvantModification(Cardinal, const void* AAncienne, const void* ANouvelle) override {
+    if (FChamp(AAncienne) != FChamp(ANouvelle)) FAJour = false;
+    return true;
+  }
+  bool AvantSuppression(Cardinal, const void* ALigne) override {
+    if (FChamp(ALigne) != 0) FAJour = false;
+    return true;
+  }
+  void HookVider() override { FAJour = false; }
+  void HookRollback(objectdb::TBackupHook*) override { FAJour = false; }
+
+ private:
+  void Construire() {
+    std::vector<std::pair<Cardinal, Cardinal>> liens;  // (login, row), by row
+    Cardinal plusGrand = 0;
+    for (const Cardinal n : *FTableHook)
+      if (const Cardinal login = FChamp(FTableHook->Contenu(n))) {
+        liens.emplace_back(login, n);
+        plusGrand = std::max(plusGrand, login);
+      }
+    FDebuts.assign(liens.empty() ? 1 : plusGrand + 2, 0);
+    for (const auto& l : liens) ++FDebuts[l.first + 1];
+    for (size_t i = 1; i < FDebuts.size(); ++i) FDebuts[i] += FDebuts[i - 1];
+    FLignes.resize(liens.size());
+    std::vector<Cardinal> suivant(FDebuts.begin(), FDebuts.end() - 1);
+    for (const auto& l : liens) FLignes[suivant[l.first]++] = l.second;
+    FAJour = true;
+  }
+
+  TChamp FChamp;
+  bool FAJour = false;
+  std::vector<Cardinal> FDebuts{0};  // by login row, into FLignes
+  std::vector<Cardinal> FLignes;
+};
+
+TRequetesAuthentifiant::TRequetesAuthentifiant(TXiAuthentifiant* AXiAuthentifiant,
+                                               TXiInspecteurPedagogique* AXiInspecteurPedagogique,
+                                               TXiResponsable* AXiResponsable, TXiProfesseur* AXiProfesseur,
+                                               TXiPersonnel* AXiPersonnel)
+    : FXiAuthentifiant(AXiAuthentifiant),
+      FXiInspecteurPedagogique(AXiInspecteurPedagogique),
+      FXiResponsable(AXiResponsable),
+      FXiProfesseur(AXiProfesseur),
+      FXiPersonnel(AXiPersonnel) {
+  if (FXiProfesseur)
+    FProfesseursParLogin = std::make_unique<TParLogin>(FXiProfesseur, [](const void* ALigne) {
+      return static_cast<const model::shared::TypeProfesseur*>(ALigne)->NumeroAuthentifiant;
+    });
+  if (FXiPersonnel)
+    FPersonnelsParLogin = std::make_unique<TParLogin>(FXiPersonnel, [](const void* ALigne) {
+      return static_cast<const model::shared::TypePersonnel*>(ALigne)->NumeroAuthentifiant;
+    });
+}
+
+TRequetesAuthentifiant::~TRequetesAuthentifiant() = default;
 
 // --- constants and generation
 
@@ -245,6 +332,7 @@ void TRequetesAuthentifiant::LoginSelonModeDeGenreInspecteurNumero(Cardinal ANum
 // --- referrers of a row
 
 TCardinalDynArray TRequetesAuthentifiant::ProfesseursDAuthentifiant(Cardinal ANumero, TypeGenreAuthentifiant AGenre) {
+  if (AGenre == G::GAut_Marvix && FProfesseursParLogin && ANumero != 0) return FProfesseursParLogin->De(ANumero);
   using P = TXiProfesseur;
   TCardinalDynArray (P::*champ)(Cardinal) = nullptr;
   switch (AGenre) {
@@ -257,6 +345,7 @@ TCardinalDynArray TRequetesAuthentifiant::ProfesseursDAuthentifiant(Cardinal ANu
 }
 
 TCardinalDynArray TRequetesAuthentifiant::PersonnelsDAuthentifiant(Cardinal ANumero, TypeGenreAuthentifiant AGenre) {
+  if (AGenre == G::GAut_Marvix && FPersonnelsParLogin && ANumero != 0) return FPersonnelsParLogin->De(ANumero);
   return ParChamp(FXiPersonnel, ANumero, ChampMarvixOuCAS<TXiPersonnel>(AGenre));
 }
 
@@ -288,8 +377,15 @@ bool TRequetesAuthentifiant::LoginPourGenreAuthentifiantEstDejaUtiliseParUnAutre
   const Cardinal n = FXiAuthentifiant->NumeroArticleDeLoginGenreConnexionEtGenreAuth(ALogin, C::GConnex_PersonnelProfs,
                                                                                     AGenre);
   if (n == 0) return false;
-  const TCardinalDynArray profs = ProfesseursDAuthentifiant(n, AGenre);
-  const TCardinalDynArray personnels = PersonnelsDAuthentifiant(n, AGenre);
+  // Read in place from the kept lists where they answer: every login asks.
+  TCardinalDynArray profsLus, personnelsLus;
+  const bool parLogin = AGenre == G::GAut_Marvix;
+  const std::span<const Cardinal> profs = parLogin && FProfesseursParLogin
+                                              ? FProfesseursParLogin->Vue(n)
+                                              : std::span<const Cardinal>(profsLus = ProfesseursDAuthentifiant(n, AGenre));
+  const std::span<const Cardinal> personnels =
+      parLogin && FPersonnelsParLogin ? FPersonnelsParLogin->Vue(n)
+                                      : std::span<const Cardinal>(personnelsLus = PersonnelsDAuthentifiant(n, AGenre));
   const bool utilise =
       (!profs.empty() && (!Contient(profs, ANumeroAIgnorer) || !AEstProfesseurAIgnorer)) ||
       (!personnels.empty() && (!Contient(personnels, ANumeroAIgnorer) || AEstProfesseurAIgnorer)) ||

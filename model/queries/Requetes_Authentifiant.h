@@ -13,6 +13,8 @@
 // from the process's injected random source, so that tests can fix them.
 //
 // Holds the five tables it reads; owns none. Main thread only.
+#include <memory>
+
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/shared/TableQdr_Authentifiant.h"
@@ -49,12 +51,8 @@ inline constexpr Integer kNombreEssaisLogin = 1000;
 class TRequetesAuthentifiant : public objectdb::TRequetesXi {
  public:
   TRequetesAuthentifiant(TXiAuthentifiant* AXiAuthentifiant, TXiInspecteurPedagogique* AXiInspecteurPedagogique,
-                         TXiResponsable* AXiResponsable, TXiProfesseur* AXiProfesseur, TXiPersonnel* AXiPersonnel)
-      : FXiAuthentifiant(AXiAuthentifiant),
-        FXiInspecteurPedagogique(AXiInspecteurPedagogique),
-        FXiResponsable(AXiResponsable),
-        FXiProfesseur(AXiProfesseur),
-        FXiPersonnel(AXiPersonnel) {}
+                         TXiResponsable* AXiResponsable, TXiProfesseur* AXiProfesseur, TXiPersonnel* AXiPersonnel);
+  ~TRequetesAuthentifiant() override;
 
   // The overridable operations, in the order of the interface.
  protected:
@@ -229,6 +227,10 @@ class TRequetesAuthentifiant : public objectdb::TRequetesXi {
   TXiResponsable* FXiResponsable;                      // not owned
   TXiProfesseur* FXiProfesseur;                        // not owned
   TXiPersonnel* FXiPersonnel;                          // not owned
+  // The teachers and staff members naming each login row in their own login
+  // field, which every login asks for (defined with the queries).
+  class TParLogin;
+  std::unique_ptr<TParLogin> FProfesseursParLogin, FPersonnelsParLogin;
 };
 
 }  // namespace model::queries

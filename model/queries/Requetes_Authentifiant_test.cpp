@@ -263,6 +263,48 @@ TEST_F(Authentifiants, OwnersOfLoginsByTable) {
   EXPECT_FALSE(estProf);
 }
 
+// The owners of the logins are kept from one question to the next: a person
+// who takes, changes or drops a login, a rollback and an emptying must show
+// in the next answer.
+TEST_F(Authentifiants, OwnersFollowEveryChangeOfThePeople) {
+  const Cardinal un = Ligne(u"UN"), deux = Ligne(u"DEUX");
+  core::TypeMotDePasseCrypte mdp;
+  const auto professeurDe = [&](const char16_t* ALogin) { return Requetes.NumeroProfesseurDeLogin(L(ALogin), false, mdp); };
+  const auto personnelDe = [&](Cardinal ALigne) {
+    Cardinal personne = 0;
+    bool estProf = true;
+    return Requetes.TrouverProfOuPersonnelDAuthentifiant(ALigne, personne, estProf) && !estProf ? personne : 0;
+  };
+  EXPECT_EQ(professeurDe(u"UN"), 0u);
+  const Cardinal prof = Professeur(u"Prof", un);
+  EXPECT_EQ(professeurDe(u"un"), prof);
+
+  model::shared::TypeProfesseur p = Base.Professeurs->Get(prof);
+  p.NumeroAuthentifiant = deux;
+  Base.Professeurs->ModifierCS(prof, p);
+  EXPECT_EQ(professeurDe(u"UN"), 0u);
+  EXPECT_EQ(professeurDe(u"DEUX"), prof);
+  p.Nom = u"Autre";
+  Base.Professeurs->ModifierCS(prof, p);
+  EXPECT_EQ(professeurDe(u"DEUX"), prof);
+
+  Base.Professeurs->InitTransaction();
+  Base.Professeurs->DetruireCS(prof);
+  EXPECT_EQ(professeurDe(u"DEUX"), 0u);
+  Base.Professeurs->Rollback();
+  EXPECT_EQ(professeurDe(u"DEUX"), prof);
+
+  const Cardinal staff = Personnel(u"Staff", un);
+  EXPECT_EQ(personnelDe(un), staff);
+  model::shared::TypePersonnel s = Base.Personnels->Get(staff);
+  s.NumeroAuthentifiant = 0;
+  Base.Personnels->ModifierCS(staff, s);
+  EXPECT_EQ(personnelDe(un), 0u);
+
+  Base.Professeurs->Vider();
+  EXPECT_EQ(professeurDe(u"DEUX"), 0u);
+}
+
 TEST_F(Authentifiants, ARowTwoTeachersShareIsUsedButHasNoOwner) {
   const Cardinal n = Ligne(u"SHARED");
   const Cardinal a = Professeur(u"A", n);

@@ -43,13 +43,11 @@ QUORVEL_DECRIRE_RECORD(TypeAuthentifiant, Ident, GenreAuthentifiant, GenreConnex
 
 class TXiAuthentifiant_Base : public TXiConvention<TypeAuthentifiant> {
  public:
+  TXiAuthentifiant_Base();
+  // The row of the unique index on (login, kinds); 0 when none.
   Cardinal NumeroArticleDeLoginGenreConnexionEtGenreAuth(const core::TypeLoginCrypte& ALogin,
                                                          TypeGenreConnexion AGenreConnexion,
-                                                         TypeGenreAuthentifiant AGenreAuthentifiant) {
-    return NumeroArticleDe(FIndexParLoginGenreConnexionEtGenreAuth, &TypeAuthentifiant::Login, ALogin,
-                           &TypeAuthentifiant::GenreConnexion, AGenreConnexion,
-                           &TypeAuthentifiant::GenreAuthentifiant, AGenreAuthentifiant);
-  }
+                                                         TypeGenreAuthentifiant AGenreAuthentifiant);
   TIndex IndexParLoginGenreConnexionEtGenreAuth() const { return FIndexParLoginGenreConnexionEtGenreAuth; }
   TIndex IndexParGenreAuthEtGenreConnexion() const { return FIndexParGenreAuthEtGenreConnexion; }
 
@@ -58,6 +56,13 @@ class TXiAuthentifiant_Base : public TXiConvention<TypeAuthentifiant> {
       CreerIndexSuivant(Unique, {u"Login", u"GenreConnexion", u"GenreAuthentifiant"});  // 2
   TIndex FIndexParGenreAuthEtGenreConnexion =
       CreerIndexSuivant(NonUnique, {u"GenreAuthentifiant", u"GenreConnexion"});  // 3
+
+ private:
+  // The rows by a hash of their login's collation weights and kinds, for the
+  // lookups: each step of the index search decodes two logins. A hook the
+  // table owns, built at the first lookup and kept along every change.
+  class TRepertoire;
+  TRepertoire* FRepertoire;
 };
 
 class TXiAuthentifiant : public TXiAuthentifiant_Base {

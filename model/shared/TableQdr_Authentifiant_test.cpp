@@ -67,6 +67,63 @@ TEST_F(Authentifiant, OneRecordPerLoginAndKindsWhateverTheCase) {
             0u);
 }
 
+// Lookups are answered from the rows' weights, kept along the changes: each
+// kind of change, a refused one, a rollback and logins only the collator
+// compares must show in the next answers.
+TEST_F(Authentifiant, LookupsFollowEveryChangeOfTheRows) {
+  const auto trouver = [this](const char16_t* login, G connexion = G::GConnex_PersonnelProfs,
+                              A genre = A::GAut_Marvix) {
+    return t.NumeroArticleDeLoginGenreConnexionEtGenreAuth(ChaineVersLoginCrypte(login), connexion, genre);
+  };
+  const Cardinal dupont = Creer(ChaineVersLoginCrypte(u"dupont"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  const Cardinal martin = Creer(ChaineVersLoginCrypte(u"martin"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  EXPECT_EQ(trouver(u"Dupont"), dupont);
+  const Cardinal durand = Creer(ChaineVersLoginCrypte(u"durand"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  EXPECT_EQ(trouver(u"DURAND"), durand);
+
+  TypeAuthentifiant a = t.Get(durand);
+  a.Login = ChaineVersLoginCrypte(u"duval");
+  t.ModifierCS(durand, a);
+  EXPECT_EQ(trouver(u"durand"), 0u);
+  EXPECT_EQ(trouver(u"duval"), durand);
+  a.GenreConnexion = G::GConnex_Resp;
+  t.ModifierCS(durand, a);
+  EXPECT_EQ(trouver(u"duval"), 0u);
+  EXPECT_EQ(trouver(u"duval", G::GConnex_Resp), durand);
+  a.Login = ChaineVersLoginCrypte(u"DUPONT");
+  a.GenreConnexion = G::GConnex_PersonnelProfs;
+  EXPECT_ANY_THROW(t.ModifierCS(durand, a)) << "the login is taken";
+  EXPECT_EQ(trouver(u"duval", G::GConnex_Resp), durand);
+  EXPECT_EQ(trouver(u"dupont"), dupont);
+  t.DetruireCS(durand);
+  EXPECT_EQ(trouver(u"duval", G::GConnex_Resp), 0u);
+
+  t.InitTransaction();
+  const Cardinal bernard = Creer(ChaineVersLoginCrypte(u"bernard"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  t.DetruireCS(martin);
+  EXPECT_EQ(trouver(u"bernard"), bernard);
+  EXPECT_EQ(trouver(u"martin"), 0u);
+  t.Rollback();
+  EXPECT_EQ(trouver(u"bernard"), 0u);
+  EXPECT_EQ(trouver(u"martin"), martin);
+
+  // A login beyond the ASCII table, held or searched.
+  const Cardinal eric = Creer(ChaineVersLoginCrypte(u"éric"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  ASSERT_NE(eric, 0u);
+  EXPECT_EQ(trouver(u"ÉRIC"), eric);
+  EXPECT_EQ(trouver(u"eric"), 0u) << "accents count";
+  EXPECT_EQ(trouver(u"martin"), martin);
+  EXPECT_EQ(trouver(u"zoé"), 0u);
+  t.DetruireCS(eric);
+  EXPECT_EQ(trouver(u"éric"), 0u);
+  EXPECT_EQ(trouver(u"dupont"), dupont);
+
+  t.Vider();
+  EXPECT_EQ(trouver(u"dupont"), 0u);
+  const Cardinal encore = Creer(ChaineVersLoginCrypte(u"dupont"), G::GConnex_PersonnelProfs, A::GAut_Marvix);
+  EXPECT_EQ(trouver(u"DUPONT"), encore);
+}
+
 TEST_F(Authentifiant, TheEncodedBytesAreKeptAsGiven) {
   const core::TypeLoginCrypte login = ChaineVersLoginCrypte(u"martin");
   const Cardinal n = Creer(login, G::GConnex_Eleves, A::GAut_CAS);

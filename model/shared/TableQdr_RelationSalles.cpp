@@ -1,6 +1,7 @@
 #include "model/shared/TableQdr_RelationSalles.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace model::shared {
 
@@ -22,6 +23,58 @@ class TSallesVues {
 };
 
 }  // namespace
+
+// Marks the structure out of date on every change the table tells its hooks
+// of, a rollback and an emptying included.
+class TXiRelationSalles::THookStructure : public objectdb::THookXi {
+ public:
+  explicit THookStructure(bool& AAJour) : FAJour(AAJour) {}
+  void ApresCreation(Cardinal) override { FAJour = false; }
+  void ApresModification(Cardinal) override { FAJour = false; }
+  void ApresSuppression(Cardinal) override { FAJour = false; }
+  void HookVider() override { FAJour = false; }
+  void HookRollback(objectdb::TBackupHook*) override { FAJour = false; }
+
+ private:
+  bool& FAJour;
+};
+
+TXiRelationSalles::TXiRelationSalles(TXiSalle* ATableSalle) : TXiRelationSalles_Base(ATableSalle) {
+  AjouterHookPossede(std::make_unique<THookStructure>(FStructureAJour));
+}
+
+void TXiRelationSalles::ConstruireStructure() {
+  constexpr Cardinal kAucun = ~Cardinal(0);
+  struct TLien {
+    Cardinal Groupe, Membre, Ligne;
+  };
+  std::vector<TLien> liens;
+  liens.reserve(NombreArticles());
+  Cardinal plusGrandGroupe = 0, plusGrandMembre = 0;
+  for (const Cardinal n : *this) {
+    const TypeRelationSalles& r = *Lire(n);
+    liens.push_back({r.NumeroGroupe, r.NumeroSalle, n});
+    plusGrandGroupe = std::max(plusGrandGroupe, r.NumeroGroupe);
+    plusGrandMembre = std::max(plusGrandMembre, r.NumeroSalle);
+  }
+  std::sort(liens.begin(), liens.end(), [](const TLien& a, const TLien& b) {
+    return a.Groupe != b.Groupe ? a.Groupe < b.Groupe : a.Membre != b.Membre ? a.Membre < b.Membre : a.Ligne < b.Ligne;
+  });
+  TStructure& s = FStructure;
+  s.PremierGroupe.assign(liens.empty() ? 0 : plusGrandMembre + 1, kAucun);
+  s.Debuts.assign(liens.empty() ? 0 : plusGrandGroupe + 2, 0);
+  s.Membres.clear();
+  s.Membres.reserve(liens.size());
+  for (const TLien& l : liens) {
+    s.PremierGroupe[l.Membre] = std::min(s.PremierGroupe[l.Membre], l.Groupe);
+    ++s.Debuts[l.Groupe + 1];
+    s.Membres.emplace_back(l.Membre, l.Ligne);
+  }
+  for (Cardinal& g : s.PremierGroupe)
+    if (g == kAucun) g = 0;
+  for (size_t g = 1; g < s.Debuts.size(); ++g) s.Debuts[g] += s.Debuts[g - 1];
+  FStructureAJour = true;
+}
 
 Cardinal TXiRelationSalles::NumeroGroupeDeSallesRacine(Cardinal ANumeroSalle) {
   Cardinal racine = 0;
@@ -57,8 +110,11 @@ TypeGenresSalle TXiRelationSalles::GenresSalle(Cardinal ANumeroSalle) {
 void TXiRelationSalles::AjouterArticlesDeGroupe(Cardinal ANumeroGroupe, const TypeGenresSalle& AGenres,
                                                 TCardinalDynArray& AListe) {
   using G = TypeGenreSalle;
-  for (Cardinal r : NumerosArticlesDe(FIndexParGroupeEtSalle, &TypeRelationSalles::NumeroGroupe, ANumeroGroupe)) {
-    const Cardinal membre = Lire(r)->NumeroSalle;
+  const TStructure& s = Structure();
+  if (s.Debuts.empty() || ANumeroGroupe >= s.Debuts.size() - 1) return;
+  // By index: the recursion below reads the same structure.
+  for (Cardinal k = s.Debuts[ANumeroGroupe], fin = s.Debuts[ANumeroGroupe + 1]; k < fin; ++k) {
+    const auto [membre, r] = s.Membres[k];
     if (FTableSalle && FTableSalle->EstUnGroupeDeSalles(membre)) {
       if (AGenres.Contient(G::GS_Groupe)) AListe.push_back(r);
       // One level down only: the sub-group's simple rooms.

@@ -3,6 +3,9 @@
 // member is a simple room or another group. The table does not refuse
 // memberships that form a cycle; the upward walks stop at the first room
 // met twice, the root then being the last group reached before the repeat.
+#include <utility>
+#include <vector>
+
 #include "model/shared/TableQdr_Salle.h"
 #include "model/shared/Type_Salle.h"
 
@@ -62,12 +65,12 @@ class TXiRelationSalles_Base : public TXiConvention<TypeRelationSalles> {
 
 class TXiRelationSalles : public TXiRelationSalles_Base {
  public:
-  using TXiRelationSalles_Base::TXiRelationSalles_Base;
+  explicit TXiRelationSalles(TXiSalle* ATableSalle);
 
   // The group of smallest number holding the room; 0 when none.
   Cardinal NumeroGroupeDeSalles(Cardinal ANumeroSalle) {
-    return ValeurDe(NumeroArticleDe(FIndexParSalleEtGroupe, &TypeRelationSalles::NumeroSalle, ANumeroSalle),
-                    &TypeRelationSalles::NumeroGroupe);
+    const std::vector<Cardinal>& g = Structure().PremierGroupe;
+    return ANumeroSalle < g.size() ? g[ANumeroSalle] : 0;
   }
   // The top group reached upwards; 0 when the room is in no group.
   Cardinal NumeroGroupeDeSallesRacine(Cardinal ANumeroSalle);
@@ -96,7 +99,27 @@ class TXiRelationSalles : public TXiRelationSalles_Base {
   Cardinal PrioriteMaxDeGroupeDeSallesNumero(Cardinal ANumeroGroupeDeSalles);
 
  private:
+  // Parents and children as the rows give them, read in one pass when first
+  // asked and dropped by any change or rollback of the rows: every room of
+  // a page asks for its groups, and an index search per question costs
+  // several times the answer.
+  struct TStructure {
+    std::vector<Cardinal> PremierGroupe;  // by member number
+    std::vector<Cardinal> Debuts;         // by group number, into Membres
+    // (member, row) of each group by ascending member, as the unique index
+    // on (group, member) orders them.
+    std::vector<std::pair<Cardinal, Cardinal>> Membres;
+  };
+  class THookStructure;
+  const TStructure& Structure() {
+    if (!FStructureAJour) ConstruireStructure();
+    return FStructure;
+  }
+  void ConstruireStructure();
   void AjouterArticlesDeGroupe(Cardinal ANumeroGroupe, const TypeGenresSalle& AGenres, TCardinalDynArray& AListe);
+
+  TStructure FStructure;
+  bool FStructureAJour = false;
 };
 
 }  // namespace model::shared

@@ -221,6 +221,51 @@ TEST_F(Locaux, ARoomInTwoGroupsBelongsFirstToTheSmallerGroup) {
   EXPECT_EQ(b.Relations->NumeroGroupeDeSalles(ga), 0u);
 }
 
+// The answers are read from the rows once and kept: each kind of change,
+// and a rollback, must show in the next answer.
+TEST_F(Locaux, KindsAndListingsFollowEveryChangeOfTheMemberships) {
+  const Cardinal g1 = Groupe(u"g1");
+  const Cardinal g2 = Groupe(u"g2");
+  const Cardinal r = Salle(u"r");
+  const Cardinal s = Salle(u"s");
+  const Cardinal mr = Membre(g1, r);
+  const TypeGenresSalle simple{G::GS_SalleSimple}, dansUnGroupe{G::GS_SalleSimple, G::GS_EstDansUnGroupe};
+  const TypeGenresSalle tout{G::GS_SalleSimple, G::GS_Groupe, G::GS_EstDansUnGroupe};
+  EXPECT_EQ(b.Relations->GenresSalle(r), dansUnGroupe);
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g1, tout), TCardinalDynArray{r});
+
+  const Cardinal mg1 = Membre(g2, g1);
+  EXPECT_EQ(b.Relations->GenresSalle(r),
+            (TypeGenresSalle{G::GS_SalleSimple, G::GS_EstDansUnGroupe, G::GS_EstDansUnGroupeDeGroupe}));
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g2, tout), (TCardinalDynArray{g1, r}));
+
+  TypeRelationSalles m = b.Relations->Get(mr);
+  m.NumeroGroupe = g2;
+  b.Relations->ModifierCS(mr, m);
+  EXPECT_EQ(b.Relations->NumeroGroupeDeSalles(r), g2);
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g1, tout), TCardinalDynArray{});
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g2, tout), (TCardinalDynArray{g1, r}));
+
+  b.Relations->DetruireCS(mg1);
+  EXPECT_EQ(b.Relations->GenresSalle(g1), TypeGenresSalle{G::GS_Groupe});
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g2, tout), TCardinalDynArray{r});
+
+  b.Relations->InitTransaction();
+  Membre(g1, s);
+  b.Relations->DetruireCS(mr);
+  EXPECT_EQ(b.Relations->GenresSalle(s), dansUnGroupe);
+  EXPECT_EQ(b.Relations->GenresSalle(r), simple);
+  b.Relations->Rollback();
+  EXPECT_EQ(b.Relations->GenresSalle(s), simple);
+  EXPECT_EQ(b.Relations->GenresSalle(r), dansUnGroupe);
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g1, tout), TCardinalDynArray{});
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g2, tout), TCardinalDynArray{r});
+
+  b.Relations->Vider();
+  EXPECT_EQ(b.Relations->GenresSalle(r), simple);
+  EXPECT_EQ(b.Relations->ListeSallesDeGroupeDeSallesNumero(g2, tout), TCardinalDynArray{});
+}
+
 TEST_F(Locaux, GroupsInEachOtherEndEveryUpwardWalk) {
   const Cardinal g1 = Groupe(u"g1");
   const Cardinal g2 = Groupe(u"g2");
