@@ -57,7 +57,7 @@ int ComparerExtendedTolerant(const void* a, const void* b) {
   return ComparerFlottantTolerant<long double>(a, b, 1e-12L);
 }
 
-TComparaisonsType Meme(TComparateur_ c, TAbreviateur_ a = nullptr) { return {c, c, a}; }
+TComparaisonsType Meme(TComparateur_ c, TAbreviateur_ a = nullptr, TCleTri_ k = nullptr) { return {c, c, a, k}; }
 
 // Order-keeping prefixes: unsigned values as they are, signed ones with the sign bit flipped.
 template <typename T>
@@ -72,13 +72,13 @@ uint32_t AbregerEntier(const void* v) {
   }
 }
 
+void CleTexte(const void* v, std::string& cle) { cle = platform::CleSansCasse(*static_cast<const String*>(v)); }
+
 // The first four bytes of the collation key (zero-padded): keys compare byte for byte.
 uint32_t AbregerTexte(const void* v) {
-  const String& s = *static_cast<const String*>(v);
-  const std::string cle = platform::CleSansCasse(s);
-  uint32_t a = 0;
-  for (size_t k = 0; k < 4; ++k) a = (a << 8) | (k < cle.size() ? static_cast<uint8_t>(cle[k]) : 0u);
-  return a;
+  std::string cle;
+  CleTexte(v, cle);
+  return AbregerCle(cle);
 }
 
 TComparaisonsType ParTaille(Integer taille, bool signe) {
@@ -154,7 +154,7 @@ TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer
       if (taille == 4) return {&ComparerFlottantExact<float>, &ComparerSingleTolerant};
       return {&ComparerFlottantExact<long double>, &ComparerExtendedTolerant};
     case TTypeKind::tkUString:
-    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex, &AbregerTexte);
+    case TTypeKind::tkWString: return Meme(&ComparerTexteIndex, &AbregerTexte, &CleTexte);
     default: return {};
   }
 }
@@ -170,6 +170,7 @@ TInfoChamp::TInfoChamp(TInfoChamp* parent, const core::TDescriptionType* typeInf
     FComparateur = c.Ordre;
     FComparateurEgalite = c.Egalite;
     FAbreviateur = c.Abreviateur;
+    FCleTri = c.CleTri;
     FSerialiseur = typeInfo->AttributSerialiseur;
     FStringRepr = typeInfo->AttributStringRepr;
   }
@@ -397,7 +398,7 @@ void TypeComparateurChamps::Initialiser(const std::vector<String>& noms, const T
     if (!c->FComparateur)
       throw EExceptionErreurCreationIndex(u"Erreur lors de la création de l'index : par de comparateur pour le champ \"" +
                                           nom + u"\"");
-    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, desc});
+    entrees.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, desc, c->FCleTri});
   }
   FComparateurs = std::move(entrees);
   FNbChamps = static_cast<int>(FComparateurs.size());
@@ -409,7 +410,8 @@ void TypeComparateurChamps::Initialiser(const std::vector<TInfoChamp*>& champs) 
   FAvecTolerance = false;
   for (TInfoChamp* c : champs) {
     if (c)
-      FComparateurs.push_back(Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false});
+      FComparateurs.push_back(
+          Entree{c, c->FOffset, c->FComparateur, c->FComparateurEgalite, c->FAbreviateur, false, c->FCleTri});
     else
       FComparateurs.push_back(Entree{});
   }

@@ -31,6 +31,18 @@ using TComparateur_ = int (*)(const void* a, const void* b);
 // An order-keeping 32-bit prefix of a value: a < b when prefix(a) < prefix(b).
 // Lets an index decide most comparisons without reading the records.
 using TAbreviateur_ = uint32_t (*)(const void* valeur);
+// The whole order key of a value, bytes compared unsigned: a < b exactly when
+// key(a) < key(b). The value's abbreviation, where it has one, is the key's
+// first four bytes (zero-padded). Lets an index sort many records with one
+// key each instead of a comparison per step, where comparing costs much more
+// than a byte compare (texts under a collation).
+using TCleTri_ = void (*)(const void* valeur, std::string& cle);
+// The abbreviation a whole order key gives: its first four bytes, zero-padded.
+inline uint32_t AbregerCle(const std::string& cle) {
+  uint32_t a = 0;
+  for (size_t k = 0; k < 4; ++k) a = (a << 8) | (k < cle.size() ? static_cast<uint8_t>(cle[k]) : 0u);
+  return a;
+}
 
 class EExceptionErreurCreationIndex : public std::runtime_error {
  public:
@@ -49,6 +61,7 @@ struct TComparaisonsType {
   TComparateur_ Ordre = nullptr;
   TComparateur_ Egalite = nullptr;  // same sign as Ordre except within tolerance
   TAbreviateur_ Abreviateur = nullptr;  // only for exact orders
+  TCleTri_ CleTri = nullptr;            // only for exact orders
 };
 TComparaisonsType ComparaisonsDuType(const core::TDescriptionType* type, Integer taille);
 
@@ -71,6 +84,7 @@ class TInfoChamp {
   TComparateur_ FComparateur = nullptr;
   TComparateur_ FComparateurEgalite = nullptr;
   TAbreviateur_ FAbreviateur = nullptr;
+  TCleTri_ FCleTri = nullptr;
   core::TSerialiseur_ FSerialiseur = nullptr;
   core::TClassStringReprDecl FStringRepr = nullptr;
   std::vector<String> FValeursEnum;
@@ -136,6 +150,7 @@ class TypeComparateurChamps {
     TComparateur_ FEgalite = nullptr;
     TAbreviateur_ FAbreviateur = nullptr;
     bool FDescendant = false;
+    TCleTri_ FCleTri = nullptr;
   };
 
   // Names with a leading "!" sort descending. Raises EExceptionErreurCreationIndex.
@@ -176,6 +191,15 @@ class TypeComparateurChamps {
     const Entree& e = FComparateurs[0];
     const uint32_t a = e.FAbreviateur(static_cast<const uint8_t*>(record) + e.FOffset);
     return e.FDescendant ? ~a : a;
+  }
+
+  // The first field has a whole order key, ascending (see TCleTri_).
+  bool AvecCleTri() const {
+    return FNbChamps > 0 && FComparateurs[0].FCleTri != nullptr && !FComparateurs[0].FDescendant;
+  }
+  void CleTri(const void* record, std::string& cle) const {
+    const Entree& e = FComparateurs[0];
+    e.FCleTri(static_cast<const uint8_t*>(record) + e.FOffset, cle);
   }
 
   std::vector<TInfoChamp*> GetChamps() const;

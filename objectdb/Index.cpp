@@ -1,6 +1,7 @@
 #include "objectdb/Index.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/OptionsLibrairies.h"
 
@@ -105,11 +106,12 @@ void TIndexComparaison_::FusionnerEnAttente() {
   };
   std::vector<Attente> attente;
   attente.reserve(static_cast<size_t>(FArticlesModifies.Count()));
+  const bool parCle = FArticlesModifies.Count() > 1 && CleTriPossible();
   FArticlesModifies.Stockage().ForEach([&](Cardinal n) {
     const void* c = ContenuNumero(n);
     if (!c) return;
     const Mode m = ModeDe(c);
-    if (m != Mode::modeNonIndexe) attente.push_back(Attente{Entree(n), m});
+    if (m != Mode::modeNonIndexe) attente.push_back(Attente{parCle ? TEntreeIndex{n, 0} : Entree(n), m});
   });
   const bool uniforme = Uniforme();
   const bool abrege = Abrege();
@@ -121,8 +123,30 @@ void TIndexComparaison_::FusionnerEnAttente() {
     if (ma != mb) return ma < mb;
     return a.FNumero < b.FNumero;
   };
-  std::stable_sort(attente.begin(), attente.end(),
-                   [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); });
+  if (parCle) {
+    // One order key per pending record, then byte compares: under a collation
+    // a comparison costs about what a key does, and a sort makes a score of
+    // comparisons per record. The abbreviation comes out of the same key.
+    std::vector<std::string> cles(attente.size());
+    for (size_t k = 0; k < attente.size(); ++k) {
+      CleTri(ContenuNumero(attente[k].e.FNumero), cles[k]);
+      attente[k].e.FAbrege = abrege ? AbregerCle(cles[k]) : 0u;
+    }
+    std::vector<uint32_t> ordre(attente.size());
+    for (size_t k = 0; k < ordre.size(); ++k) ordre[k] = static_cast<uint32_t>(k);
+    std::stable_sort(ordre.begin(), ordre.end(), [&](uint32_t x, uint32_t y) {
+      const int c = cles[x].compare(cles[y]);
+      if (c != 0) return c < 0;
+      return avant(attente[x].e, attente[x].m, attente[y].e, attente[y].m);
+    });
+    std::vector<Attente> triee;
+    triee.reserve(attente.size());
+    for (uint32_t k : ordre) triee.push_back(attente[k]);
+    attente.swap(triee);
+  } else {
+    std::stable_sort(attente.begin(), attente.end(),
+                     [&](const Attente& x, const Attente& y) { return avant(x.e, x.m, y.e, y.m); });
+  }
   const std::vector<TEntreeIndex> existants = FArticlesTries.Items();
   std::vector<TEntreeIndex> fusion;
   fusion.reserve(existants.size() + attente.size());

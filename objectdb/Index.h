@@ -57,6 +57,9 @@ class TIndexComparaison_ : public TIndexXi {
   // The key's order-keeping prefix, when the order has one.
   virtual bool AbreviationPossible() const { return false; }
   virtual uint32_t Abreger(const void*) const { return 0; }
+  // The whole order key of the first field, when it has one (TCleTri_).
+  virtual bool CleTriPossible() const { return false; }
+  virtual void CleTri(const void*, std::string&) const {}
 
   // Hook
   bool AvantCreation(Cardinal numero, const void* record) override;
@@ -211,6 +214,8 @@ class TIndexComparaisonRTTI : public TIndexComparaison<T> {
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
   bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
   uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
+  bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
+  void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
   String ToString() const override { return TIndexXi::ToString() + u" " + FComparateur.ToString(); }
   TypeComparateurChamps FComparateur;
 };
@@ -244,6 +249,8 @@ class TIndexComparaisonInterne_ : public TIndexComparaison_ {
   std::vector<TInfoChamp*> ChampsIndex() const override { return FComparateur.GetChamps(); }
   bool AbreviationPossible() const override { return FComparateur.Abreviable(); }
   uint32_t Abreger(const void* r) const override { return FComparateur.Abreger(r); }
+  bool CleTriPossible() const override { return FComparateur.AvecCleTri(); }
+  void CleTri(const void* r, std::string& cle) const override { FComparateur.CleTri(r, cle); }
   String ToString() const override;
   TypeComparateurChamps FComparateur;
 };

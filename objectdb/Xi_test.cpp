@@ -654,6 +654,44 @@ TEST(Index, MassUpdatesMergeIntoTheSortedOrder) {
   verifier();
 }
 
+// A mass update of a text-led index sorts by one collation key per record:
+// the order is still the comparison's, texts equal under it (case) falling
+// to the next field, accents, symbols and non-Latin letters included.
+TEST(Index, MassUpdatesOfATextKeyKeepTheCollationOrder) {
+  TXiClientServeur<TypePersonne> t;
+  auto* ix = t.CreerIndexNonUniforme({u"Nom", u"Age"}, 5, [](const TypePersonne&) {
+    return TypeModeIndexation::modeNonUnique;
+  });
+  const std::vector<String> noms = {u"Relance n° 10", u"relance n° 9", u"RELANCE N° 9", u"Élève", u"eleve", u"élève",
+                                    u"Zoé", u"zoe", u"Ωmega", u"", u"a", u"A", u"ab", u"Æsop", u"æsop", u"l·l"};
+  std::mt19937 g(3);
+  auto creer = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      TypePersonne p;
+      p.Ident = t.GetIdentValide();
+      p.Nom = noms[g() % noms.size()] + (g() % 3 == 0 ? String(u" ") + String(1, char16_t(u'0' + g() % 10)) : String());
+      p.Age = static_cast<Integer>(g() % 4);
+      t.CreerArticle(p);
+    }
+  };
+  auto verifier = [&] {
+    TCardinalDynArray attendu = t.NumerosArticles();
+    std::sort(attendu.begin(), attendu.end(), [&](Cardinal a, Cardinal b) {
+      const TypePersonne &x = t.Get(a), &y = t.Get(b);
+      if (const int c = ComparerTexteIndex(&x.Nom, &y.Nom)) return c < 0;
+      if (x.Age != y.Age) return x.Age < y.Age;
+      return a < b;
+    });
+    EXPECT_EQ(ix->NumerosArticles(), attendu);
+    EXPECT_NO_THROW(ix->VerifierTri());
+  };
+  creer(300);  // all pending: one sort by keys
+  verifier();
+  creer(100);  // merged with the sorted list
+  verifier();
+  EXPECT_NE(ix->TrouverNumero(P("RELANCE N° 10", 0), 1), 0u) << "a search agrees with the abbreviations the keys gave";
+}
+
 TEST(Index, MissingFieldRaisesTheIndexCreationMessage) {
   TXiPersonne t;
   try {
