@@ -73,10 +73,13 @@ compter() {  # n path header
   valgrind --tool=callgrind --callgrind-out-file="$sortie" "$BANC" --port 0 --racine "$TRAVAIL/www" \
     > "$TRAVAIL/port" 2> "$TRAVAIL/valgrind.log" &
   PID_BANC=$!
-  for _ in $(seq 300); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
+  # valgrind starts slowly on a busy machine: wait up to two minutes, and
+  # stop rather than print a count of a run that never served.
+  for _ in $(seq 1200); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
+  [ -s "$TRAVAIL/port" ] || { echo "the server under valgrind gave no port" >&2; kill "$PID_BANC"; exit 1; }
   local port
   port=$(head -1 "$TRAVAIL/port")
-  python3 "$TRAVAIL/client.py" "$port" "$2" "$1" "$3" "${PAUSE_MS:-2}"
+  python3 "$TRAVAIL/client.py" "$port" "$2" "$1" "$3" "${PAUSE_MS:-2}" || { kill "$PID_BANC"; exit 1; }
   kill -TERM "$PID_BANC"
   wait "$PID_BANC" || true
   PID_BANC=""
