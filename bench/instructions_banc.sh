@@ -30,9 +30,11 @@ callgrind_annotate --inclusive=yes --tree=caller --auto=no --threshold=100 "$SOR
 echo "the program's report (times are valgrind's):"
 grep -E '^(BM_|Benchmark)' "$TRAVAIL/banc.txt" | sed 's/^/  /'
 # Each function matched, with its callers: the count it adds under each
-# caller ("<", with the number of calls) and its whole count ("*"). Code
-# inlined from another file shows as a function entry of its own; entries
-# under a million instructions are left out.
+# caller ("<", with the number of calls) and its whole count ("*"). The entry
+# under the function's own source file is its whole count; code inlined from
+# a header shows as a further entry under the header's name, a part of that
+# whole, not to be added to it. Entries under a million instructions are left
+# out.
 motifs=("BM_[A-Za-z0-9_]+\\(" "$@")
 for m in "${motifs[@]}"; do
   echo "inclusive instructions, functions matching $m:"
