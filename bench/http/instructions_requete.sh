@@ -7,7 +7,11 @@
 # small dynamic page.
 #   bench/http/instructions_requete.sh [BUILD_DIR] [N]
 # Environment: CALLGRIND_SORTIE=DIR keeps the callgrind files (for
-# callgrind_annotate). Not run in CI.
+# callgrind_annotate); PAUSE_MS (2) is the client's pause before each next
+# request, so that every request finds the server waiting: without it, whether
+# the next request is already there when the server reads again depends on
+# timing, and the count of one binary moved by several percent between runs.
+# Not run in CI.
 set -euo pipefail
 
 BUILD=${1:-build}
@@ -34,15 +38,18 @@ while len(s) < 1024:
 open(sys.argv[1] + "/petit.html", "w").write(s[:1024])
 EOF
 
-# Sends n GETs on one keep-alive connection, each after the previous answer.
+# Sends n GETs on one keep-alive connection, each after the previous answer
+# and a pause.
 cat > "$TRAVAIL/client.py" <<'EOF'
-import socket, sys
+import socket, sys, time
 port, chemin, n = int(sys.argv[1]), sys.argv[2], int(sys.argv[3])
 entete = sys.argv[4] + "\r\n" if len(sys.argv) > 4 and sys.argv[4] else ""
+pause = float(sys.argv[5]) / 1000
 req = ("GET %s HTTP/1.1\r\nHost: 127.0.0.1:%d\r\n%s\r\n" % (chemin, port, entete)).encode()
 s = socket.create_connection(("127.0.0.1", port))
 tampon = b""
 for _ in range(n):
+    time.sleep(pause)
     s.sendall(req)
     while True:
         fin = tampon.find(b"\r\n\r\n")
@@ -66,10 +73,13 @@ compter() {  # n path header
   valgrind --tool=callgrind --callgrind-out-file="$sortie" "$BANC" --port 0 --racine "$TRAVAIL/www" \
     > "$TRAVAIL/port" 2> "$TRAVAIL/valgrind.log" &
   PID_BANC=$!
-  for _ in $(seq 300); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
+  # valgrind starts slowly on a busy machine: wait up to two minutes, and
+  # stop rather than print a count of a run that never served.
+  for _ in $(seq 1200); do [ -s "$TRAVAIL/port" ] && break; sleep 0.1; done
+  [ -s "$TRAVAIL/port" ] || { echo "the server under valgrind gave no port" >&2; kill "$PID_BANC"; exit 1; }
   local port
   port=$(head -1 "$TRAVAIL/port")
-  python3 "$TRAVAIL/client.py" "$port" "$2" "$1" "$3"
+  python3 "$TRAVAIL/client.py" "$port" "$2" "$1" "$3" "${PAUSE_MS:-2}" || { kill "$PID_BANC"; exit 1; }
   kill -TERM "$PID_BANC"
   wait "$PID_BANC" || true
   PID_BANC=""

@@ -1,0 +1,175 @@
+#!/bin/bash
+# Two builds of our HTTP server and nginx (one worker) under the same wrk load
+# in one run: each round measures the three servers one after the other, the
+# old and the new build taking turns to go first, so that a burst of load on
+# the machine hits both builds alike. For each case it prints, per server, the
+# median and [min-max] of requests per second and of CPU time per request
+# (user and system, from /proc), then each build's share of nginx and the new
+# build against the old one, round by round, as median [min-max]. A bound that the spread straddles is
+# not shown.
+#   bench/http/alterner_serveurs.sh OLD_BUILD NEW_BUILD [DUREE_S] [CONNEXIONS]
+# Environment: TOURS (5) rounds; FILS (4) wrk threads; CPUS_SERVEUR (e.g. "2")
+# pins every server to the same cores with taskset, CPUS_WRK (e.g. "4-7") the
+# load generator apart; CAS (a pattern) measures only the matching cases;
+# DETAIL=1 prints every run.
+# Not run in CI.
+set -euo pipefail
+
+ANCIEN="${1:?old build folder}/tools/serveurhttp_banc"
+NOUVEAU="${2:?new build folder}/tools/serveurhttp_banc"
+DUREE=${3:-5}
+CONNEXIONS=${4:-64}
+FILS=${FILS:-4}
+TOURS=${TOURS:-5}
+for b in "$ANCIEN" "$NOUVEAU"; do
+  [ -x "$b" ] || { echo "missing $b (build target serveurhttp_banc)" >&2; exit 1; }
+done
+command -v wrk >/dev/null || { echo "wrk is not installed" >&2; exit 1; }
+NGINX=$(command -v nginx || echo /usr/sbin/nginx)
+[ -x "$NGINX" ] || { echo "nginx is not installed" >&2; exit 1; }
+
+EPINGLER_SERVEUR=()
+EPINGLER_WRK=()
+[ -n "${CPUS_SERVEUR:-}" ] && EPINGLER_SERVEUR=(taskset -c "$CPUS_SERVEUR")
+[ -n "${CPUS_WRK:-}" ] && EPINGLER_WRK=(taskset -c "$CPUS_WRK")
+
+TRAVAIL=$(mktemp -d)
+chmod 755 "$TRAVAIL"  # nginx workers may run as another user
+PIDS=()
+nettoyer() {
+  for p in "${PIDS[@]}"; do kill "$p" 2>/dev/null && wait "$p" 2>/dev/null || true; done
+  rm -rf "$TRAVAIL"
+}
+trap nettoyer EXIT
+
+port_libre() {
+  python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1]); s.close()'
+}
+
+mkdir -p "$TRAVAIL/www" "$TRAVAIL/nginx/logs"
+python3 - "$TRAVAIL/www" <<'EOF'
+import sys
+d = sys.argv[1]
+def page(n):
+    s, i = "", 0
+    while len(s) < n:
+        s += "<p class=\"ligne\">Eleve %05d : moyenne %d,%d sur 20</p>\n" % (i, i % 20, i % 10)
+        i += 1
+    return s[:n]
+open(d + "/petit.html", "w").write(page(1024))
+open(d + "/grand.html", "w").write(page(100 * 1024))
+EOF
+
+PORT_NGINX=$(port_libre)
+cat > "$TRAVAIL/nginx/nginx.conf" <<EOF
+worker_processes 1;
+daemon off;
+pid $TRAVAIL/nginx/nginx.pid;
+error_log $TRAVAIL/nginx/logs/error.log;
+events { worker_connections 1024; }
+http {
+  access_log off;
+  include /etc/nginx/mime.types;
+  client_body_temp_path $TRAVAIL/nginx/body;
+  proxy_temp_path $TRAVAIL/nginx/proxy;
+  fastcgi_temp_path $TRAVAIL/nginx/fastcgi;
+  uwsgi_temp_path $TRAVAIL/nginx/uwsgi;
+  scgi_temp_path $TRAVAIL/nginx/scgi;
+  keepalive_requests 1000000;
+  gzip on;
+  gzip_min_length 1024;
+  gzip_types text/plain text/css application/javascript;
+  server {
+    listen 127.0.0.1:$PORT_NGINX;
+    root $TRAVAIL/www;
+    location = /dynamique { default_type text/plain; return 200 "bonjour \$arg_nom\n"; }
+  }
+}
+EOF
+"${EPINGLER_SERVEUR[@]}" "$NGINX" -p "$TRAVAIL/nginx" -c "$TRAVAIL/nginx/nginx.conf" &
+PID_NGINX=$!
+PIDS+=("$PID_NGINX")
+
+demarrer() {  # binary name: starts one bench server, sets PORT_<name> and PID_<name>
+  "${EPINGLER_SERVEUR[@]}" "$1" --port 0 --racine "$TRAVAIL/www" > "$TRAVAIL/port.$2" &
+  local pid=$!
+  PIDS+=("$pid")
+  for _ in $(seq 100); do [ -s "$TRAVAIL/port.$2" ] && break; sleep 0.1; done
+  printf -v "PORT_$2" '%s' "$(head -1 "$TRAVAIL/port.$2")"
+  printf -v "PID_$2" '%s' "$pid"
+}
+demarrer "$ANCIEN" ancien
+demarrer "$NOUVEAU" nouveau
+
+attendre() {  # url: up to 10 s
+  for _ in $(seq 100); do
+    curl -s -o /dev/null --max-time 1 "$1" && return 0
+    sleep 0.1
+  done
+  echo "server not answering: $1" >&2
+  exit 1
+}
+for p in "$PORT_NGINX" "$PORT_ancien" "$PORT_nouveau"; do attendre "http://127.0.0.1:$p/petit.html"; done
+PID_TRAVAILLEUR=$(pgrep -P "$PID_NGINX" | head -1)  # the one nginx worker
+
+for chemin in /petit.html /grand.html "/dynamique?nom=x"; do
+  a=$(curl -s --compressed "http://127.0.0.1:$PORT_NGINX$chemin" | md5sum)
+  for p in "$PORT_ancien" "$PORT_nouveau"; do
+    b=$(curl -s --compressed "http://127.0.0.1:$p$chemin" | md5sum)
+    [ "$a" = "$b" ] || echo "warning: answers differ for $chemin on port $p" >&2
+  done
+done
+
+tics() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+mesurer() {  # port path header server_pid -> "rps cpu_us_per_request"
+  local sortie avant cpu
+  local entete=()
+  [ -n "$3" ] && entete=(-H "$3")
+  avant=$(tics "$4")
+  sortie=$("${EPINGLER_WRK[@]}" wrk -t"$FILS" -c"$CONNEXIONS" -d"${DUREE}s" "${entete[@]}" "http://127.0.0.1:$1$2")
+  cpu=$(( $(tics "$4") - avant ))
+  echo "$sortie" | awk -v t="$cpu" -v hz="$(getconf CLK_TCK)" \
+    '/requests in/ {n=$1} /Requests\/sec/ {r=$2} END {printf "%s %.2f\n", r, t * 1e6 / hz / n}'
+}
+
+# "median [min-max]" of numbers on one line.
+resume() {
+  tr ' ' '\n' | grep . | sort -g | awk -v f="$1" '{v[NR]=$1} END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf f " [" f "-" f "]", m, v[1], v[NR] }'
+}
+
+echo "$TOURS rounds of ${DUREE} s, $CONNEXIONS connections, $FILS wrk threads; old $ANCIEN, new $NOUVEAU"
+for cas in "statique 1 KiB|/petit.html|" "statique 100 KiB gzip|/grand.html|Accept-Encoding: gzip" "dynamique|/dynamique?nom=x|"; do
+  IFS='|' read -r nom chemin entete <<< "$cas"
+  [[ "$nom" =~ ${CAS:-.} ]] || continue
+  declare -A rps=() cpu=()
+  rapports_rps="" rapports_cpu="" part_ancien="" part_nouveau=""
+  for t in $(seq "$TOURS"); do
+    if (( t % 2 )); then ordre="nginx ancien nouveau"; else ordre="nginx nouveau ancien"; fi
+    for s in $ordre; do
+      case $s in
+        nginx) read -r r c <<< "$(mesurer "$PORT_NGINX" "$chemin" "$entete" "$PID_TRAVAILLEUR")" ;;
+        ancien) read -r r c <<< "$(mesurer "$PORT_ancien" "$chemin" "$entete" "$PID_ancien")" ;;
+        nouveau) read -r r c <<< "$(mesurer "$PORT_nouveau" "$chemin" "$entete" "$PID_nouveau")" ;;
+      esac
+      rps[$s]="${rps[$s]:-} $r" cpu[$s]="${cpu[$s]:-} $c"
+      eval "dernier_r_$s=$r dernier_c_$s=$c"
+    done
+    rapports_rps="$rapports_rps $(awk -v a="$dernier_r_ancien" -v b="$dernier_r_nouveau" 'BEGIN {print b / a}')"
+    rapports_cpu="$rapports_cpu $(awk -v a="$dernier_c_ancien" -v b="$dernier_c_nouveau" 'BEGIN {print b / a}')"
+    part_ancien="$part_ancien $(awk -v a="$dernier_r_nginx" -v b="$dernier_r_ancien" 'BEGIN {print 100 * b / a}')"
+    part_nouveau="$part_nouveau $(awk -v a="$dernier_r_nginx" -v b="$dernier_r_nouveau" 'BEGIN {print 100 * b / a}')"
+    [ "${DETAIL:-0}" = 1 ] && echo "  $nom round $t: nginx $dernier_r_nginx rps $dernier_c_nginx us;" \
+      "old $dernier_r_ancien rps $dernier_c_ancien us; new $dernier_r_nouveau rps $dernier_c_nouveau us" >&2
+  done
+  echo "$nom"
+  for s in nginx ancien nouveau; do
+    printf "  %-8s %s req/s   %s us/req\n" "$s" "$(echo "${rps[$s]}" | resume %.0f)" "$(echo "${cpu[$s]}" | resume %.2f)"
+  done
+  printf "  %% of nginx's req/s in the same round: old %s, new %s\n" "$(echo "$part_ancien" | resume %.0f)" \
+    "$(echo "$part_nouveau" | resume %.0f)"
+  printf "  new/old  req/s %s   us/req %s\n" "$(echo "$rapports_rps" | resume %.3f)" "$(echo "$rapports_cpu" | resume %.3f)"
+  unset rps cpu
+done
