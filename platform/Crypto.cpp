@@ -23,6 +23,25 @@ CtxChiffre NouveauCtx(const EVP_CIPHER* algo, const uint8_t* cle, const uint8_t*
   return ctx;
 }
 
+// An algorithm named by its EVP_xxx() function is looked up in the providers
+// at each initialisation; fetched once, it serves every context of the process.
+const EVP_CIPHER* AesEcb() {
+  static EVP_CIPHER* const a = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  return a ? a : EVP_aes_128_ecb();
+}
+const EVP_CIPHER* AesCtr() {
+  static EVP_CIPHER* const a = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
+  return a ? a : EVP_aes_128_ctr();
+}
+const EVP_MD* AlgoMd5() {
+  static EVP_MD* const m = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return m ? m : EVP_md5();
+}
+const EVP_MD* AlgoSha256() {
+  static EVP_MD* const m = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return m ? m : EVP_sha256();
+}
+
 void Passer(EVP_CIPHER_CTX* ctx, const uint8_t* entree, uint8_t* sortie, size_t taille) {
   // EVP takes int lengths: feed very large buffers in slices.
   constexpr size_t kTranche = size_t(1) << 30;
@@ -46,8 +65,7 @@ struct Aes128::Etat {
 };
 
 Aes128::Aes128(const uint8_t cle[16])
-    : FEtat(new Etat{NouveauCtx(EVP_aes_128_ecb(), cle, nullptr, true),
-                     NouveauCtx(EVP_aes_128_ecb(), cle, nullptr, false)}) {}
+    : FEtat(new Etat{NouveauCtx(AesEcb(), cle, nullptr, true), NouveauCtx(AesEcb(), cle, nullptr, false)}) {}
 Aes128::~Aes128() = default;
 
 void Aes128::ChiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) {
@@ -62,7 +80,7 @@ struct Aes128Ctr::Etat {
 };
 
 Aes128Ctr::Aes128Ctr(const uint8_t cle[16], const uint8_t compteur[16])
-    : FEtat(new Etat{NouveauCtx(EVP_aes_128_ctr(), cle, compteur, true)}) {}
+    : FEtat(new Etat{NouveauCtx(AesCtr(), cle, compteur, true)}) {}
 Aes128Ctr::~Aes128Ctr() = default;
 
 void Aes128Ctr::Traiter(const uint8_t* entree, uint8_t* sortie, size_t taille) {
@@ -78,7 +96,7 @@ struct Condensat::Etat {
 
 Condensat::Condensat(Algorithme algorithme) : FEtat(new Etat{}) {
   FEtat->ctx.reset(EVP_MD_CTX_new());
-  const EVP_MD* md = algorithme == Algorithme::Md5 ? EVP_md5() : EVP_sha256();
+  const EVP_MD* md = algorithme == Algorithme::Md5 ? AlgoMd5() : AlgoSha256();
   if (!FEtat->ctx || EVP_DigestInit_ex(FEtat->ctx.get(), md, nullptr) != 1)
     throw std::runtime_error("EVP digest initialisation failed");
 }
@@ -102,7 +120,7 @@ std::vector<uint8_t> Condensat::Terminer() {
 Bloc16 Md5(const void* donnees, size_t taille) {
   Bloc16 r{};
   unsigned int n = 0;
-  if (EVP_Digest(donnees, taille, r.data(), &n, EVP_md5(), nullptr) != 1 || n != r.size())
+  if (EVP_Digest(donnees, taille, r.data(), &n, AlgoMd5(), nullptr) != 1 || n != r.size())
     throw std::runtime_error("MD5 failed");
   return r;
 }
@@ -110,7 +128,7 @@ Bloc16 Md5(const void* donnees, size_t taille) {
 Empreinte32 Sha256(const void* donnees, size_t taille) {
   Empreinte32 r{};
   unsigned int n = 0;
-  if (EVP_Digest(donnees, taille, r.data(), &n, EVP_sha256(), nullptr) != 1 || n != r.size())
+  if (EVP_Digest(donnees, taille, r.data(), &n, AlgoSha256(), nullptr) != 1 || n != r.size())
     throw std::runtime_error("SHA-256 failed");
   return r;
 }
