@@ -90,8 +90,16 @@ String TirerTexte(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChi
 
 String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                       bool AMelangerMinEtMaj) {
-  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj,
-                    [](uint32_t n) { return platform::EntierAleatoireCrypto(n); });
+  // From the generator's buffered values, without modulo bias: one generator
+  // call per character cost more than the cipher a completion pads.
+  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj, [](uint32_t n) {
+    const uint32_t limite = UINT32_MAX - (UINT32_MAX % n);
+    uint32_t v;
+    do {
+      v = GenererValeurAleatoire();
+    } while (v >= limite);
+    return v % n;
+  });
 }
 
 String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
