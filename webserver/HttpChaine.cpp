@@ -1,5 +1,6 @@
 #include "webserver/HttpChaine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,19 @@ String Ascii(const char* s) {
   String r;
   while (*s) r.push_back(static_cast<char16_t>(*s++));
   return r;
+}
+
+// AValeur as "%0*d" writes it, the width counting the sign.
+void AjouterChiffres(String& ATexte, int AValeur, size_t ALargeur) {
+  char c[16];
+  const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
+  size_t i = 0;
+  if (c[0] == '-') {
+    ATexte.push_back(u'-');
+    i = 1;
+  }
+  if (n < ALargeur) ATexte.append(ALargeur - n, u'0');
+  for (; i < n; ++i) ATexte.push_back(static_cast<char16_t>(c[i]));
 }
 
 char16_t Minuscule(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
@@ -108,12 +122,24 @@ String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
   int a, m, j, h, n, s, ms;
   platform::DecoderDate(ADate, a, m, j);
   platform::DecoderHeure(ADate, h, n, s, ms);
-  char b[40];
-  if (AAvecHeure && (h || n || s))
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d %02d:%02d:%02d", j, m, a, h, n, s);
-  else
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", j, m, a);
-  return Ascii(b);
+  // Written by hand: a page of dates spent more in the formatting library
+  // than in building its document.
+  String r;
+  r.reserve(19);
+  AjouterChiffres(r, j, 2);
+  r.push_back(u'/');
+  AjouterChiffres(r, m, 2);
+  r.push_back(u'/');
+  AjouterChiffres(r, a, 4);
+  if (AAvecHeure && (h || n || s)) {
+    r.push_back(u' ');
+    AjouterChiffres(r, h, 2);
+    r.push_back(u':');
+    AjouterChiffres(r, n, 2);
+    r.push_back(u':');
+    AjouterChiffres(r, s, 2);
+  }
+  return r;
 }
 
 core::TDateTime _THttpChaine::StringToTDateTime(StringView ATexte, bool AAvecHeure) {
