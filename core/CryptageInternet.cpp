@@ -286,6 +286,7 @@ char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaract
 
 String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
   String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
+  r.reserve(r.size() + ATexte.size() + 2);  // and the "##" the caller appends
   for (size_t p = 0; p < ATexte.size(); ++p) r += TransformationFluxVersClientLeger(ATexte[p], p);
   return r;
 }
