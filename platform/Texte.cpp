@@ -204,8 +204,17 @@ size_t Utf16VersUtf8Dans(std::u16string_view s, char* d) {
 
 void AjouterUtf16VersUtf8(std::u16string_view s, std::string& out) {
   const size_t debut = out.size();
-  out.resize(debut + TailleMaxUtf8(s.size()));
-  out.resize(debut + Utf16VersUtf8Dans(s, out.data() + debut));
+  // Names, numbers and most values are ASCII: sized exactly, a short one
+  // stays in the string's own buffer instead of the heap its UTF-8 bound
+  // would take. From the first other unit on, the rest takes that bound.
+  out.resize(debut + s.size());
+  char* d = out.data() + debut;
+  size_t i = 0;
+  for (; i < s.size() && s[i] < 0x80; ++i) d[i] = static_cast<char>(s[i]);
+  if (i == s.size()) return;
+  const size_t avant = debut + i;
+  out.resize(avant + TailleMaxUtf8(s.size() - i));
+  out.resize(avant + Utf16VersUtf8Dans(s.substr(i), out.data() + avant));
 }
 
 std::string Utf16VersUtf8(std::u16string_view s) {
