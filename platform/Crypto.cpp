@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -14,6 +15,10 @@ struct LibererCtx {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
+struct LibererCtxCondensat {
+  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using CtxCondensat = std::unique_ptr<EVP_MD_CTX, LibererCtxCondensat>;
 
 CtxChiffre NouveauCtx(const EVP_CIPHER* algo, const uint8_t* cle, const uint8_t* iv, bool chiffrer) {
   CtxChiffre ctx(EVP_CIPHER_CTX_new());
@@ -59,21 +64,25 @@ void Passer(EVP_CIPHER_CTX* ctx, const uint8_t* entree, uint8_t* sortie, size_t 
 
 }  // namespace
 
+// Each direction is keyed at its first use: most users only cipher or only
+// decipher, and keying a context costs more than a short text's blocks.
 struct Aes128::Etat {
+  uint8_t cle[16];
   CtxChiffre chiffre;
   CtxChiffre dechiffre;
+  ~Etat() { OPENSSL_cleanse(cle, sizeof cle); }
+  EVP_CIPHER_CTX* Sens(bool chiffrer) {
+    CtxChiffre& c = chiffrer ? chiffre : dechiffre;
+    if (!c) c = NouveauCtx(AesEcb(), cle, nullptr, chiffrer);
+    return c.get();
+  }
 };
 
-Aes128::Aes128(const uint8_t cle[16])
-    : FEtat(new Etat{NouveauCtx(AesEcb(), cle, nullptr, true), NouveauCtx(AesEcb(), cle, nullptr, false)}) {}
+Aes128::Aes128(const uint8_t cle[16]) : FEtat(new Etat{}) { std::memcpy(FEtat->cle, cle, sizeof FEtat->cle); }
 Aes128::~Aes128() = default;
 
-void Aes128::ChiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) {
-  Passer(FEtat->chiffre.get(), entree, sortie, 16);
-}
-void Aes128::DechiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) {
-  Passer(FEtat->dechiffre.get(), entree, sortie, 16);
-}
+void Aes128::ChiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) { Passer(FEtat->Sens(true), entree, sortie, 16); }
+void Aes128::DechiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) { Passer(FEtat->Sens(false), entree, sortie, 16); }
 
 struct Aes128Ctr::Etat {
   CtxChiffre ctx;
@@ -88,10 +97,7 @@ void Aes128Ctr::Traiter(const uint8_t* entree, uint8_t* sortie, size_t taille) {
 }
 
 struct Condensat::Etat {
-  struct Liberer {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-  };
-  std::unique_ptr<EVP_MD_CTX, Liberer> ctx;
+  CtxCondensat ctx;
 };
 
 Condensat::Condensat(Algorithme algorithme) : FEtat(new Etat{}) {
@@ -118,9 +124,14 @@ std::vector<uint8_t> Condensat::Terminer() {
 }
 
 Bloc16 Md5(const void* donnees, size_t taille) {
+  // One context per thread, initialised again for each digest: making and
+  // freeing one cost more than the digest of a short text.
+  thread_local const CtxCondensat ctx(EVP_MD_CTX_new());
   Bloc16 r{};
   unsigned int n = 0;
-  if (EVP_Digest(donnees, taille, r.data(), &n, AlgoMd5(), nullptr) != 1 || n != r.size())
+  if (!ctx || EVP_DigestInit_ex2(ctx.get(), AlgoMd5(), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), donnees, taille) != 1 || EVP_DigestFinal_ex(ctx.get(), r.data(), &n) != 1 ||
+      n != r.size())
     throw std::runtime_error("MD5 failed");
   return r;
 }
