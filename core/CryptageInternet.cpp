@@ -74,7 +74,22 @@ size_t LireNombre(StringView s) {
 }
 
 platform::Bloc16 CleAnsi(StringView cle) { return platform::Md5(ChaineVersAnsi(cle)); }
-platform::Bloc16 CleUtf8(StringView cle) { return platform::Md5(platform::Utf16VersUtf8(cle)); }
+// Kept for the last text asked on each thread: a session ciphers its order
+// numbers under the same key call after call.
+platform::Bloc16 CleUtf8(StringView cle) {
+  struct Derniere {
+    String Texte;
+    platform::Bloc16 Cle{};
+    bool Valide = false;
+  };
+  thread_local Derniere d;
+  if (!d.Valide || d.Texte != cle) {
+    d.Cle = platform::Md5(platform::Utf16VersUtf8(cle));
+    d.Texte = cle;
+    d.Valide = true;
+  }
+  return d.Cle;
+}
 
 // The text blocks of a text: 16 ANSI bytes each, "0"-completed.
 std::string BlocsTexte(StringView texte) {
