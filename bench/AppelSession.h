@@ -63,15 +63,22 @@ struct TSessionNavigateur {
   uint64_t Numero = 0, Ordre = 0;
   String Cle;
   int Espace = 1;
-  std::string Appel(StringView AFonction, StringView AParametre = u"<P/>") const {
+  std::string Appel(StringView AFonction, StringView AParametre = u"<P/>") {
     const String ordre =
         webclient::CrypterParametre(platform::U16(std::to_string(Ordre + 1)), Cle, false, webclient::kModeRijndaelUtf8);
     std::string s = std::to_string(Numero);
     s.insert(0, 5 - s.size(), '0');
-    const std::string corps =
-        "espace=" + std::to_string(Espace) + "&session=" + std::to_string(Numero) + "&numeroordrecommunication=" +
-        platform::U8(ordre) + "&nomdefonction=" + platform::U8(AFonction) + "&parametre=" +
-        EncoderFormulaire(platform::U8(webclient::CrypterParametre(AParametre, Cle, false, webclient::kModeClientLeger)));
+    // Mode 3 has no random part: a parameter under one key is encoded once,
+    // so that the browser's share of a call stays small.
+    if (AParametre != FParametre || Cle != FCleParametre) {
+      FParametre = AParametre;
+      FCleParametre = Cle;
+      FParametreEncode =
+          EncoderFormulaire(platform::U8(webclient::CrypterParametre(AParametre, Cle, false, webclient::kModeClientLeger)));
+    }
+    const std::string corps = "espace=" + std::to_string(Espace) + "&session=" + std::to_string(Numero) +
+                              "&numeroordrecommunication=" + platform::U8(ordre) +
+                              "&nomdefonction=" + platform::U8(AFonction) + "&parametre=" + FParametreEncode;
     return "POST /appelfonctionz" + s + "n" + platform::U8(ordre) +
            "y HTTP/1.1\r\nHost: b\r\nContent-Type: "
            "application/x-www-form-urlencoded\r\nContent-Length: " +
@@ -88,6 +95,10 @@ struct TSessionNavigateur {
     Ordre = std::stoull(platform::U8(ordre));
     return true;
   }
+
+ private:
+  String FParametre, FCleParametre;
+  std::string FParametreEncode;
 };
 
 // Round trips to the small dynamic handler on APort.
