@@ -50,9 +50,16 @@ String Md5Ansi(StringView texte, StringView cle) {
 }
 
 String Md5Utf8(StringView texte, StringView cle) {
-  String t(texte);
-  t += cle;
-  return Md5Texte(platform::Utf16VersUtf8(t));
+  // Converted one after the other, but for a pair of units they would split.
+  if (!texte.empty() && !cle.empty() && texte.back() >= 0xD800 && texte.back() <= 0xDBFF && cle.front() >= 0xDC00 &&
+      cle.front() <= 0xDFFF) {
+    String t(texte);
+    t += cle;
+    return Md5Texte(platform::Utf16VersUtf8(t));
+  }
+  std::string u = platform::Utf16VersUtf8(texte);
+  platform::AjouterUtf16VersUtf8(cle, u);
+  return Md5Texte(u);
 }
 
 String ChampLongueur(size_t n, size_t chiffres) {
@@ -301,8 +308,11 @@ char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaract
 
 String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
   String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
-  r.reserve(r.size() + ATexte.size() + 2);  // and the "##" the caller appends
-  for (size_t p = 0; p < ATexte.size(); ++p) r += TransformationFluxVersClientLeger(ATexte[p], p);
+  const size_t debut = r.size();
+  r.reserve(debut + ATexte.size() + 2);  // and the "##" the caller appends
+  r.resize(debut + ATexte.size());
+  char16_t* d = r.data() + debut;
+  for (size_t p = 0; p < ATexte.size(); ++p) d[p] = TransformationFluxVersClientLeger(ATexte[p], p);
   return r;
 }
 
