@@ -170,7 +170,13 @@ String Objet_SessionXML::ComposerNumeroOrdreSuivant(bool ASansCle) {
 
 String Objet_SessionXML::Encadrer(bool ASansCle, StringView APayload) {
   const String ordre = ComposerNumeroOrdreSuivant(ASansCle);
-  return Texte(NumeroSession) + u"##" + ordre + u"&&" + String(APayload);
+  String r = Texte(NumeroSession);
+  r.reserve(r.size() + ordre.size() + APayload.size() + 4);
+  r += u"##";
+  r += ordre;
+  r += u"&&";
+  r += APayload;
+  return r;
 }
 
 void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
