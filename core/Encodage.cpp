@@ -194,8 +194,9 @@ Integer ComparerChainesCodees(const Byte* ABuffer1, const Byte* ABuffer2, Intege
 
 String BinaireVersHexadecimal(const void* AOctets, Integer ANombre) {
   if (ANombre <= 0) return {};
-  const std::string h = platform::EnHexa(AOctets, static_cast<size_t>(ANombre), true);
-  return String(h.begin(), h.end());
+  String r(2 * static_cast<size_t>(ANombre), u'\0');
+  platform::EcrireHexa(AOctets, static_cast<size_t>(ANombre), true, r.data());
+  return r;
 }
 
 bool EssayerHexadecimalVersBinaire(StringView ATexte, void* ADestination, size_t ANombre) {
