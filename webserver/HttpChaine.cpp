@@ -23,17 +23,18 @@ String Ascii(const char* s) {
   return r;
 }
 
-// AValeur as "%0*d" writes it, the width counting the sign.
-void AjouterChiffres(String& ATexte, int AValeur, size_t ALargeur) {
+// AValeur as "%0*d" writes it, the width counting the sign; the end.
+char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
   char c[16];
   const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
   size_t i = 0;
   if (c[0] == '-') {
-    ATexte.push_back(u'-');
+    *ADestination++ = u'-';
     i = 1;
   }
-  if (n < ALargeur) ATexte.append(ALargeur - n, u'0');
-  for (; i < n; ++i) ATexte.push_back(static_cast<char16_t>(c[i]));
+  for (size_t z = n; z < ALargeur; ++z) *ADestination++ = u'0';
+  for (; i < n; ++i) *ADestination++ = static_cast<char16_t>(c[i]);
+  return ADestination;
 }
 
 char16_t Minuscule(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
@@ -124,22 +125,21 @@ String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
   platform::DecoderHeure(ADate, h, n, s, ms);
   // Written by hand: a page of dates spent more in the formatting library
   // than in building its document.
-  String r;
-  r.reserve(19);
-  AjouterChiffres(r, j, 2);
-  r.push_back(u'/');
-  AjouterChiffres(r, m, 2);
-  r.push_back(u'/');
-  AjouterChiffres(r, a, 4);
+  char16_t b[80];
+  char16_t* d = EcrireChiffres(b, j, 2);
+  *d++ = u'/';
+  d = EcrireChiffres(d, m, 2);
+  *d++ = u'/';
+  d = EcrireChiffres(d, a, 4);
   if (AAvecHeure && (h || n || s)) {
-    r.push_back(u' ');
-    AjouterChiffres(r, h, 2);
-    r.push_back(u':');
-    AjouterChiffres(r, n, 2);
-    r.push_back(u':');
-    AjouterChiffres(r, s, 2);
+    *d++ = u' ';
+    d = EcrireChiffres(d, h, 2);
+    *d++ = u':';
+    d = EcrireChiffres(d, n, 2);
+    *d++ = u':';
+    d = EcrireChiffres(d, s, 2);
   }
-  return r;
+  return String(b, d);
 }
 
 core::TDateTime _THttpChaine::StringToTDateTime(StringView ATexte, bool AAvecHeure) {
