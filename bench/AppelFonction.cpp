@@ -5,15 +5,17 @@
 // teacher log in through the real session; a client thread then calls pages
 // over one keep-alive loopback connection each, in mode 3.
 //
-// - BM_AppelFonctionVacances: the parent's "PageVacances";
 // - BM_PageDynamique: the small dynamic handler on the same server, the
-//   reference of the same run;
+//   reference of the same run (run first);
+// - BM_AppelFonctionVacances: the parent's "PageVacances";
 // - BM_Page/<account>/<function>: every page of kPages, one line each.
-// Counters: items/s is calls per second; "octets" the answer's size.
+// Counters: items/s is calls per second; "octets" the answer's size;
+// "part_gestionnaire" the calls per second over the handler's.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -185,6 +187,13 @@ String EnfantDuParent(const TBanc& ABanc, const char16_t* AFonction) {
 }
 
 std::unique_ptr<TBanc> GBanc;
+// Calls per second of the small dynamic handler's last run, 0 before it.
+double GTauxPetitGestionnaire = 0;
+
+double Taux(benchmark::State& AEtat, std::chrono::steady_clock::time_point ADebut) {
+  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - ADebut).count();
+  return s > 0 ? static_cast<double>(AEtat.iterations()) / s : 0;
+}
 TBanc* Banc(benchmark::State& AEtat) {
   if (!GBanc) GBanc = std::make_unique<TBanc>();
   if (GBanc->Pret()) return GBanc.get();
@@ -200,6 +209,7 @@ void BouclePage(benchmark::State& AEtat, const TPage& APage) {
   const String requete = APage.Requete(*banc, APage.Fonction);
   std::string erreur;
   size_t octets = 0;
+  double taux = 0;
   banc->Client([&] {
     bench::appel::TConnexion c(banc->Port());
     const std::string premiere = c.Echanger(s.Appel(APage.Fonction, requete));
@@ -214,26 +224,34 @@ void BouclePage(benchmark::State& AEtat, const TPage& APage) {
       return;
     }
     octets = premiere.size();
+    const auto debut = std::chrono::steady_clock::now();
     for (auto _ : AEtat)
       if (!s.Lire(c.Echanger(s.Appel(APage.Fonction, requete)))) {
         erreur = "refused";
         break;
       }
+    taux = Taux(AEtat, debut);
   });
   if (!erreur.empty()) AEtat.SkipWithError(erreur.c_str());
   AEtat.SetItemsProcessed(AEtat.iterations());
   AEtat.counters["octets"] = static_cast<double>(octets);
+  // The share of the handler's rate measured earlier in the same run.
+  if (GTauxPetitGestionnaire > 0) AEtat.counters["part_gestionnaire"] = taux / GTauxPetitGestionnaire;
 }
-
-void BM_AppelFonctionVacances(benchmark::State& AEtat) { BouclePage(AEtat, kPages[0]); }
-BENCHMARK(BM_AppelFonctionVacances)->UseRealTime()->MinTime(1.0);
 
 void BM_PageDynamique(benchmark::State& AEtat) {
   TBanc* banc = Banc(AEtat);
   if (!banc) return;
-  banc->Client([&] { bench::appel::BouclePetitGestionnaire(AEtat, banc->Port()); });
+  banc->Client([&] {
+    const auto debut = std::chrono::steady_clock::now();
+    bench::appel::BouclePetitGestionnaire(AEtat, banc->Port());
+    GTauxPetitGestionnaire = Taux(AEtat, debut);
+  });
 }
 BENCHMARK(BM_PageDynamique)->UseRealTime()->MinTime(1.0);
+
+void BM_AppelFonctionVacances(benchmark::State& AEtat) { BouclePage(AEtat, kPages[0]); }
+BENCHMARK(BM_AppelFonctionVacances)->UseRealTime()->MinTime(1.0);
 
 }  // namespace
 
