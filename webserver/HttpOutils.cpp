@@ -64,7 +64,14 @@ std::string EchapperHtmlUtf8(std::string_view ATexte) {
 
 void AjouterEchappeJournal(std::string_view ATexte, std::string& r) {
   r.reserve(r.size() + ATexte.size());
+  const auto ordinaire = [](unsigned char c) { return c >= 0x20 && c != 0x7F && c != '\\' && c != 0xE2; };
   for (size_t i = 0; i < ATexte.size(); ++i) {
+    // A run of characters kept as they are goes in at once.
+    size_t fin = i;
+    while (fin < ATexte.size() && ordinaire(static_cast<unsigned char>(ATexte[fin]))) ++fin;
+    r.append(ATexte.data() + i, fin - i);
+    if (fin == ATexte.size()) return;
+    i = fin;
     const auto c = static_cast<unsigned char>(ATexte[i]);
     if (c == '\n') r += "\\n";
     else if (c == '\r') r += "\\r";
