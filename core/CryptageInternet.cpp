@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "core/ConstantesCryptage.h"
@@ -105,8 +106,24 @@ std::string BlocsTexte(StringView texte) {
   return octets;
 }
 
+// The cipher of the last key used on each thread, kept keyed: a session
+// ciphers and deciphers under one key call after call.
+platform::Aes128& AesDeCle(const platform::Bloc16& cle) {
+  struct Dernier {
+    platform::Bloc16 Cle{};
+    std::unique_ptr<platform::Aes128> Aes;
+    ~Dernier() { platform::EffacerSecret(Cle.data(), Cle.size()); }
+  };
+  thread_local Dernier d;
+  if (!d.Aes || d.Cle != cle) {
+    d.Aes = std::make_unique<platform::Aes128>(cle.data());
+    d.Cle = cle;
+  }
+  return *d.Aes;
+}
+
 String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   String r;
   r.reserve(blocs.size() * 2);
   Byte sortie[16];
@@ -118,7 +135,7 @@ String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
 }
 
 std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   std::string r(blocs.size(), '\0');
   for (size_t i = 0; i < blocs.size(); i += kTailleBloc)
     aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), reinterpret_cast<Byte*>(r.data() + i));
@@ -127,7 +144,7 @@ std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
 
 // Deciphers groups of 32 hexadecimal digits; false on a bad digit.
 bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   clair.clear();
   Byte bloc[16], sortie[16];
   for (size_t i = 0; i + kChiffresBloc <= hexa.size(); i += kChiffresBloc) {
