@@ -120,13 +120,17 @@ TColor _THttpChaine::StringToTColor(StringView ATexte) {
 }
 
 String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
+  TTexteDate b;
+  return String(b, EcrireTDateTime(AAvecHeure, ADate, b));
+}
+
+char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, TTexteDate& ATexte) {
   int a, m, j, h, n, s, ms;
   platform::DecoderDate(ADate, a, m, j);
   platform::DecoderHeure(ADate, h, n, s, ms);
   // Written by hand: a page of dates spent more in the formatting library
   // than in building its document.
-  char16_t b[80];
-  char16_t* d = EcrireChiffres(b, j, 2);
+  char16_t* d = EcrireChiffres(ATexte, j, 2);
   *d++ = u'/';
   d = EcrireChiffres(d, m, 2);
   *d++ = u'/';
@@ -139,7 +143,7 @@ String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
     *d++ = u':';
     d = EcrireChiffres(d, s, 2);
   }
-  return String(b, d);
+  return d;
 }
 
 core::TDateTime _THttpChaine::StringToTDateTime(StringView ATexte, bool AAvecHeure) {
