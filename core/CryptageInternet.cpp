@@ -329,7 +329,17 @@ String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringVi
   r.reserve(debut + ATexte.size() + 2);  // and the "##" the caller appends
   r.resize(debut + ATexte.size());
   char16_t* d = r.data() + debut;
-  for (size_t p = 0; p < ATexte.size(); ++p) d[p] = TransformationFluxVersClientLeger(ATexte[p], p);
+  // By pairs, so that the loop has no test of the position and vectorises.
+  const char16_t* s = ATexte.data();
+  const size_t n = ATexte.size();
+  constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
+  constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
+  size_t p = 0;
+  for (; p + 2 <= n; p += 2) {
+    d[p] = static_cast<char16_t>(static_cast<uint16_t>(s[p] + paire));
+    d[p + 1] = static_cast<char16_t>(static_cast<uint16_t>(s[p + 1] + impaire));
+  }
+  if (p < n) d[p] = TransformationFluxVersClientLeger(s[p], p);
   return r;
 }
 

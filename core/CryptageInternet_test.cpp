@@ -107,6 +107,19 @@ TEST(CryptageInternet, ShiftedFormRoundTripsAndWraps) {
   EXPECT_EQ(C::FluxClientLegerVersServeur(s.substr(0, 42), u"clef"), u"");
 }
 
+// Each character shifted by its own position's amount, whatever the length.
+TEST(CryptageInternet, ShiftedFormShiftsEachPosition) {
+  const String source = String(u"<Reponse a=\"1\"/>\u00E9") + char16_t(0xFFFC) + char16_t(0xFFFF);
+  for (size_t n = 0; n <= source.size(); ++n) {
+    const String texte = source.substr(0, n);
+    const String s = C::FluxServeurVersClientLeger(texte, u"clef");
+    ASSERT_EQ(s.size(), 42 + n);
+    for (size_t p = 0; p < n; ++p)
+      EXPECT_EQ(s[42 + p], C::TransformationFluxVersClientLeger(texte[p], p)) << n << " " << p;
+    EXPECT_EQ(C::FluxClientLegerVersServeur(s, u"clef"), texte) << n;
+  }
+}
+
 // The digest is that of the text and its key as one UTF-8 text, even when a
 // pair of units is split between them.
 TEST(CryptageInternet, ShiftedFormDigestsTheTextAndItsKeyAsOneText) {
