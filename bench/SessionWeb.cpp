@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "bench/AppelSession.h"
 #include "core/DictionnaireExtensions.h"
 #include "platform/BoucleEvenements.h"
 #include "platform/Texte.h"
@@ -63,11 +64,6 @@ class TPublicationBanc : public core::TObjetInterfacable, public virtual webserv
   }
 };
 
-class TPetit : public webserver::TTraitementRequeteHttp {
- public:
-  void ComposerReponse(webserver::TKxConnexionHttp&, bool, webserver::TReponseHttp& r) override { r.Corps = u"ok"; }
-};
-
 // The server on its own loop thread for the whole run.
 struct Banc {
   platform::BoucleEvenements Boucle;
@@ -81,7 +77,7 @@ struct Banc {
         webserver::IGestionPublicationServeurHttp::IID, static_cast<webserver::IGestionPublicationServeurHttp*>(Publication.Get()));
     Serveur = std::make_unique<webserver::TKxServeurHttp>(&Boucle);
     Serveur->FCompression = false;
-    Serveur->Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Get, u"/ok", std::make_shared<TPetit>());
+    Serveur->Aiguilleur().Lier(webserver::TypeGenreRequeteHttp::GRH_Get, platform::U16(bench::appel::kCheminPetit), std::make_shared<bench::appel::TPetitGestionnaire>());
     ListeNoire = std::make_unique<webserver::TBlackListServeurHttp>(Serveur.get());
     ListeNoire->FAdressesPrivilegiees.Ajouter(u"192.0.2.1");
     ClientWeb = std::make_unique<webclient::TClientWebServeurHttp>(
@@ -104,73 +100,14 @@ Banc& LeBanc() {
   return b;
 }
 
-// One keep-alive connection; each call gives the answer's body, "" on failure.
-class Connexion {
- public:
-  explicit Connexion(uint16_t port) : FConnexion(port) {}
-  std::string Echanger(const std::string& requete) {
-    const std::string reponse = FConnexion.Echanger(requete);
-    const size_t fin = reponse.find("\r\n\r\n");
-    return fin == std::string::npos ? std::string{} : reponse.substr(fin + 4);
-  }
-
- private:
-  webserver::test::ConnexionGardee FConnexion;
-};
-
-std::string Hex(std::string_view s) {
-  static const char* k = "0123456789ABCDEF";
-  std::string r;
-  for (unsigned char c : s) {
-    if (std::isalnum(c)) {
-      r.push_back(static_cast<char>(c));
-    } else {
-      r += '%';
-      r += k[c >> 4];
-      r += k[c & 15];
-    }
-  }
-  return r;
-}
-
-// A browser's session: its number, key and order.
-struct Session {
-  uint64_t Numero = 0, Ordre = 0;
-  String Cle;
-  std::string Appel(StringView AFonction) {
-    const String ordre = webclient::CrypterParametre(platform::U16(std::to_string(Ordre + 1)), Cle, false, webclient::kModeRijndaelUtf8);
-    std::string s = std::to_string(Numero);
-    s.insert(0, 5 - s.size(), '0');
-    const std::string corps = "espace=1&session=" + std::to_string(Numero) + "&numeroordrecommunication=" + platform::U8(ordre) +
-                              "&nomdefonction=" + platform::U8(AFonction) + "&parametre=" +
-                              Hex(platform::U8(webclient::CrypterParametre(u"<P/>", Cle, false, webclient::kModeClientLeger)));
-    return "POST /appelfonctionz" + s + "n" + platform::U8(ordre) + "y HTTP/1.1\r\nHost: b\r\nContent-Type: "
-           "application/x-www-form-urlencoded\r\nContent-Length: " + std::to_string(corps.size()) + "\r\n\r\n" + corps;
-  }
-  bool Lire(const std::string& AReponse) {
-    const String r = platform::U16(AReponse);
-    const size_t a = r.find(u"##"), b = r.find(u"&&");
-    if (a == String::npos || b == String::npos || r.starts_with(u"0##")) return false;
-    Numero = std::stoull(platform::U8(r.substr(0, a)));
-    const String ordre = webclient::DecrypterParametre(r.substr(a + 2, b - a - 2), Cle, false, webclient::kModeRijndaelUtf8);
-    if (ordre.empty()) return false;
-    Ordre = std::stoull(platform::U8(ordre));
-    return true;
-  }
-};
-
 void BM_PetitGestionnaireDynamique(benchmark::State& state) {
-  Connexion c(LeBanc().Serveur->Port());
-  const std::string requete = "GET /ok HTTP/1.1\r\nHost: b\r\n\r\n";
-  for (auto _ : state)
-    if (c.Echanger(requete) != "ok") state.SkipWithError("answer");
-  state.SetItemsProcessed(state.iterations());
+  bench::appel::BouclePetitGestionnaire(state, LeBanc().Serveur->Port());
 }
 BENCHMARK(BM_PetitGestionnaireDynamique)->UseRealTime()->MinTime(1.0);
 
 void BM_AppelFonctionAuthentifie(benchmark::State& state) {
-  Connexion c(LeBanc().Serveur->Port());
-  Session s;
+  bench::appel::TConnexion c(LeBanc().Serveur->Port());
+  bench::appel::TSessionNavigateur s;
   if (!s.Lire(c.Echanger(s.Appel(u"FonctionParametres"))) || !s.Lire(c.Echanger(s.Appel(u"Authentification")))) {
     state.SkipWithError("no session");
     return;

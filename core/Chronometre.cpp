@@ -1,5 +1,6 @@
 #include "core/Chronometre.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -60,11 +61,18 @@ String TChronometre::TexteTemps(Int64 APerfs) const {
     entier /= 1000;
     ++unite;
   }
-  const double valeur = static_cast<double>(entier) + static_cast<double>(fraction) / 1000.0;
-  char tampon[64];
-  std::snprintf(tampon, sizeof tampon, "%.3f", valeur);
-  String texte;
-  for (const char* p = tampon; *p; ++p) texte.push_back(*p == '.' ? TCustomTime::SeparateurDecimal()[0] : char16_t(*p));
+  // As "%.3f" writes the value, in integers: every call's answer carries one.
+  char tampon[32];
+  char* p = tampon;
+  if (entier < 0 || fraction < 0) *p++ = '-';
+  const uint64_t e = entier < 0 ? 0 - static_cast<uint64_t>(entier) : static_cast<uint64_t>(entier);
+  const uint64_t f = fraction < 0 ? 0 - static_cast<uint64_t>(fraction) : static_cast<uint64_t>(fraction);
+  p = std::to_chars(p, tampon + sizeof tampon, e).ptr;
+  String texte(tampon, p);
+  texte.push_back(TCustomTime::SeparateurDecimal()[0]);
+  texte.push_back(static_cast<char16_t>(u'0' + f / 100));
+  texte.push_back(static_cast<char16_t>(u'0' + f / 10 % 10));
+  texte.push_back(static_cast<char16_t>(u'0' + f % 10));
   texte += u" ";
   texte += platform::U16(kUnites[unite]);
   return texte;

@@ -45,6 +45,10 @@ TEST(Chronometre, TextPerUnit) {
   EXPECT_EQ(c.TexteTemps(1500000), u"1,500 ms");
   EXPECT_EQ(c.TexteTemps(2250000000LL), u"2,250 s");
   EXPECT_EQ(c.TexteTemps(5000000000000LL), u"5000,000 s");
+  EXPECT_EQ(c.TexteTemps(-1500), u"-1,500 µs");
+  EXPECT_EQ(c.TexteTemps(-999), u"-999,000 ns");
+  EXPECT_EQ(c.TexteTemps(1005), u"1,005 µs");
+  EXPECT_EQ(c.TexteTemps(0), u"0,000 ns");
   TChronometre sans(u"s", nullptr, 0);
   EXPECT_EQ(sans.TexteTemps(1000), u"");
   EXPECT_EQ(sans.PerfsToMicroSecondes(1000), 0u);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 
 #include "core/ConstantesCryptage.h"
@@ -50,9 +51,16 @@ String Md5Ansi(StringView texte, StringView cle) {
 }
 
 String Md5Utf8(StringView texte, StringView cle) {
-  String t(texte);
-  t += cle;
-  return Md5Texte(platform::Utf16VersUtf8(t));
+  // Converted one after the other, but for a pair of units they would split.
+  if (!texte.empty() && !cle.empty() && texte.back() >= 0xD800 && texte.back() <= 0xDBFF && cle.front() >= 0xDC00 &&
+      cle.front() <= 0xDFFF) {
+    String t(texte);
+    t += cle;
+    return Md5Texte(platform::Utf16VersUtf8(t));
+  }
+  std::string u = platform::Utf16VersUtf8(texte);
+  platform::AjouterUtf16VersUtf8(cle, u);
+  return Md5Texte(u);
 }
 
 String ChampLongueur(size_t n, size_t chiffres) {
@@ -74,7 +82,22 @@ size_t LireNombre(StringView s) {
 }
 
 platform::Bloc16 CleAnsi(StringView cle) { return platform::Md5(ChaineVersAnsi(cle)); }
-platform::Bloc16 CleUtf8(StringView cle) { return platform::Md5(platform::Utf16VersUtf8(cle)); }
+// Kept for the last text asked on each thread: a session ciphers its order
+// numbers under the same key call after call.
+platform::Bloc16 CleUtf8(StringView cle) {
+  struct Derniere {
+    String Texte;
+    platform::Bloc16 Cle{};
+    bool Valide = false;
+  };
+  thread_local Derniere d;
+  if (!d.Valide || d.Texte != cle) {
+    d.Cle = platform::Md5(platform::Utf16VersUtf8(cle));
+    d.Texte = cle;
+    d.Valide = true;
+  }
+  return d.Cle;
+}
 
 // The text blocks of a text: 16 ANSI bytes each, "0"-completed.
 std::string BlocsTexte(StringView texte) {
@@ -83,8 +106,24 @@ std::string BlocsTexte(StringView texte) {
   return octets;
 }
 
+// The cipher of the last key used on each thread, kept keyed: a session
+// ciphers and deciphers under one key call after call.
+platform::Aes128& AesDeCle(const platform::Bloc16& cle) {
+  struct Dernier {
+    platform::Bloc16 Cle{};
+    std::unique_ptr<platform::Aes128> Aes;
+    ~Dernier() { platform::EffacerSecret(Cle.data(), Cle.size()); }
+  };
+  thread_local Dernier d;
+  if (!d.Aes || d.Cle != cle) {
+    d.Aes = std::make_unique<platform::Aes128>(cle.data());
+    d.Cle = cle;
+  }
+  return *d.Aes;
+}
+
 String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   String r;
   r.reserve(blocs.size() * 2);
   Byte sortie[16];
@@ -96,7 +135,7 @@ String ChiffrerEnHexa(const std::string& blocs, const platform::Bloc16& cle) {
 }
 
 std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   std::string r(blocs.size(), '\0');
   for (size_t i = 0; i < blocs.size(); i += kTailleBloc)
     aes.ChiffrerBloc(reinterpret_cast<const Byte*>(blocs.data() + i), reinterpret_cast<Byte*>(r.data() + i));
@@ -105,7 +144,7 @@ std::string Chiffrer(const std::string& blocs, const platform::Bloc16& cle) {
 
 // Deciphers groups of 32 hexadecimal digits; false on a bad digit.
 bool DechiffrerHexa(StringView hexa, const platform::Bloc16& cle, std::string& clair) {
-  platform::Aes128 aes(cle.data());
+  platform::Aes128& aes = AesDeCle(cle);
   clair.clear();
   Byte bloc[16], sortie[16];
   for (size_t i = 0; i + kChiffresBloc <= hexa.size(); i += kChiffresBloc) {
@@ -286,7 +325,21 @@ char16_t TCryptageInternet::TransformationFluxRecuDeClientLeger(char16_t ACaract
 
 String TCryptageInternet::FluxServeurVersClientLeger(StringView ATexte, StringView AClef) {
   String r = Md5Utf8(ATexte, AClef) + ChampLongueur(ATexte.size(), 10);
-  for (size_t p = 0; p < ATexte.size(); ++p) r += TransformationFluxVersClientLeger(ATexte[p], p);
+  const size_t debut = r.size();
+  r.reserve(debut + ATexte.size() + 2);  // and the "##" the caller appends
+  r.resize(debut + ATexte.size());
+  char16_t* d = r.data() + debut;
+  // By pairs, so that the loop has no test of the position and vectorises.
+  const char16_t* s = ATexte.data();
+  const size_t n = ATexte.size();
+  constexpr auto paire = ConstantesCryptage::kDecalagePositionPaire;
+  constexpr auto impaire = ConstantesCryptage::kDecalagePositionImpaire;
+  size_t p = 0;
+  for (; p + 2 <= n; p += 2) {
+    d[p] = static_cast<char16_t>(static_cast<uint16_t>(s[p] + paire));
+    d[p + 1] = static_cast<char16_t>(static_cast<uint16_t>(s[p + 1] + impaire));
+  }
+  if (p < n) d[p] = TransformationFluxVersClientLeger(s[p], p);
   return r;
 }
 

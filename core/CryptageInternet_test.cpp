@@ -7,6 +7,8 @@
 
 #include "core/ConstantesCryptage.h"
 #include "core/CryptageInternet.h"
+#include "core/Encodage.h"
+#include "platform/Crypto.h"
 #include "platform/Texte.h"
 
 namespace core {
@@ -103,6 +105,32 @@ TEST(CryptageInternet, ShiftedFormRoundTripsAndWraps) {
   altere[43] = u'#';
   EXPECT_EQ(C::FluxClientLegerVersServeur(altere, u"clef"), u"");
   EXPECT_EQ(C::FluxClientLegerVersServeur(s.substr(0, 42), u"clef"), u"");
+}
+
+// Each character shifted by its own position's amount, whatever the length.
+TEST(CryptageInternet, ShiftedFormShiftsEachPosition) {
+  const String source = String(u"<Reponse a=\"1\"/>\u00E9") + char16_t(0xFFFC) + char16_t(0xFFFF);
+  for (size_t n = 0; n <= source.size(); ++n) {
+    const String texte = source.substr(0, n);
+    const String s = C::FluxServeurVersClientLeger(texte, u"clef");
+    ASSERT_EQ(s.size(), 42 + n);
+    for (size_t p = 0; p < n; ++p)
+      EXPECT_EQ(s[42 + p], C::TransformationFluxVersClientLeger(texte[p], p)) << n << " " << p;
+    EXPECT_EQ(C::FluxClientLegerVersServeur(s, u"clef"), texte) << n;
+  }
+}
+
+// The digest is that of the text and its key as one UTF-8 text, even when a
+// pair of units is split between them.
+TEST(CryptageInternet, ShiftedFormDigestsTheTextAndItsKeyAsOneText) {
+  const auto digest = [](const String& ATexte) {
+    const auto m = platform::Md5(platform::Utf16VersUtf8(ATexte));
+    return BinaireVersHexadecimal(m.data(), 16);
+  };
+  const String paire = u"ab\xD83D", suite = u"\xDE00" u"cd";
+  for (const auto& [texte, cle] : {std::pair<String, String>{u"Cl\u00E9 <x/>", u"clef"}, {paire, suite}, {paire, u"cd"},
+                                   {u"ab", suite}, {u"", u"clef"}, {u"ab", u""}})
+    EXPECT_EQ(C::FluxServeurVersClientLeger(texte, cle).substr(0, 32), digest(texte + cle)) << platform::U8(texte);
 }
 
 TEST(CryptageInternet, UrlForm) {

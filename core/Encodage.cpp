@@ -90,8 +90,16 @@ String TirerTexte(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChi
 
 String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
                                       bool AMelangerMinEtMaj) {
-  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj,
-                    [](uint32_t n) { return platform::EntierAleatoireCrypto(n); });
+  // From the generator's buffered values, without modulo bias: one generator
+  // call per character cost more than the cipher a completion pads.
+  return TirerTexte(ANombreCaracteres, ASansRepetition, AAvecChiffres, AMelangerMinEtMaj, [](uint32_t n) {
+    const uint32_t limite = UINT32_MAX - (UINT32_MAX % n);
+    uint32_t v;
+    do {
+      v = GenererValeurAleatoire();
+    } while (v >= limite);
+    return v % n;
+  });
 }
 
 String TCustomCodage::GetRandomString(Integer ANombreCaracteres, bool ASansRepetition, bool AAvecChiffres,
@@ -186,8 +194,9 @@ Integer ComparerChainesCodees(const Byte* ABuffer1, const Byte* ABuffer2, Intege
 
 String BinaireVersHexadecimal(const void* AOctets, Integer ANombre) {
   if (ANombre <= 0) return {};
-  const std::string h = platform::EnHexa(AOctets, static_cast<size_t>(ANombre), true);
-  return String(h.begin(), h.end());
+  String r(2 * static_cast<size_t>(ANombre), u'\0');
+  platform::EcrireHexa(AOctets, static_cast<size_t>(ANombre), true, r.data());
+  return r;
 }
 
 bool EssayerHexadecimalVersBinaire(StringView ATexte, void* ADestination, size_t ANombre) {

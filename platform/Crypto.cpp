@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 
 #include <climits>
+#include <cstring>
 #include <stdexcept>
 
 namespace platform {
@@ -14,6 +15,10 @@ struct LibererCtx {
   void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CtxChiffre = std::unique_ptr<EVP_CIPHER_CTX, LibererCtx>;
+struct LibererCtxCondensat {
+  void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+using CtxCondensat = std::unique_ptr<EVP_MD_CTX, LibererCtxCondensat>;
 
 CtxChiffre NouveauCtx(const EVP_CIPHER* algo, const uint8_t* cle, const uint8_t* iv, bool chiffrer) {
   CtxChiffre ctx(EVP_CIPHER_CTX_new());
@@ -21,6 +26,25 @@ CtxChiffre NouveauCtx(const EVP_CIPHER* algo, const uint8_t* cle, const uint8_t*
     throw std::runtime_error("EVP cipher initialisation failed");
   EVP_CIPHER_CTX_set_padding(ctx.get(), 0);
   return ctx;
+}
+
+// An algorithm named by its EVP_xxx() function is looked up in the providers
+// at each initialisation; fetched once, it serves every context of the process.
+const EVP_CIPHER* AesEcb() {
+  static EVP_CIPHER* const a = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  return a ? a : EVP_aes_128_ecb();
+}
+const EVP_CIPHER* AesCtr() {
+  static EVP_CIPHER* const a = EVP_CIPHER_fetch(nullptr, "AES-128-CTR", nullptr);
+  return a ? a : EVP_aes_128_ctr();
+}
+const EVP_MD* AlgoMd5() {
+  static EVP_MD* const m = EVP_MD_fetch(nullptr, "MD5", nullptr);
+  return m ? m : EVP_md5();
+}
+const EVP_MD* AlgoSha256() {
+  static EVP_MD* const m = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+  return m ? m : EVP_sha256();
 }
 
 void Passer(EVP_CIPHER_CTX* ctx, const uint8_t* entree, uint8_t* sortie, size_t taille) {
@@ -40,29 +64,32 @@ void Passer(EVP_CIPHER_CTX* ctx, const uint8_t* entree, uint8_t* sortie, size_t 
 
 }  // namespace
 
+// Each direction is keyed at its first use: most users only cipher or only
+// decipher, and keying a context costs more than a short text's blocks.
 struct Aes128::Etat {
+  uint8_t cle[16];
   CtxChiffre chiffre;
   CtxChiffre dechiffre;
+  ~Etat() { OPENSSL_cleanse(cle, sizeof cle); }
+  EVP_CIPHER_CTX* Sens(bool chiffrer) {
+    CtxChiffre& c = chiffrer ? chiffre : dechiffre;
+    if (!c) c = NouveauCtx(AesEcb(), cle, nullptr, chiffrer);
+    return c.get();
+  }
 };
 
-Aes128::Aes128(const uint8_t cle[16])
-    : FEtat(new Etat{NouveauCtx(EVP_aes_128_ecb(), cle, nullptr, true),
-                     NouveauCtx(EVP_aes_128_ecb(), cle, nullptr, false)}) {}
+Aes128::Aes128(const uint8_t cle[16]) : FEtat(new Etat{}) { std::memcpy(FEtat->cle, cle, sizeof FEtat->cle); }
 Aes128::~Aes128() = default;
 
-void Aes128::ChiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) {
-  Passer(FEtat->chiffre.get(), entree, sortie, 16);
-}
-void Aes128::DechiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) {
-  Passer(FEtat->dechiffre.get(), entree, sortie, 16);
-}
+void Aes128::ChiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) { Passer(FEtat->Sens(true), entree, sortie, 16); }
+void Aes128::DechiffrerBloc(const uint8_t entree[16], uint8_t sortie[16]) { Passer(FEtat->Sens(false), entree, sortie, 16); }
 
 struct Aes128Ctr::Etat {
   CtxChiffre ctx;
 };
 
 Aes128Ctr::Aes128Ctr(const uint8_t cle[16], const uint8_t compteur[16])
-    : FEtat(new Etat{NouveauCtx(EVP_aes_128_ctr(), cle, compteur, true)}) {}
+    : FEtat(new Etat{NouveauCtx(AesCtr(), cle, compteur, true)}) {}
 Aes128Ctr::~Aes128Ctr() = default;
 
 void Aes128Ctr::Traiter(const uint8_t* entree, uint8_t* sortie, size_t taille) {
@@ -70,15 +97,12 @@ void Aes128Ctr::Traiter(const uint8_t* entree, uint8_t* sortie, size_t taille) {
 }
 
 struct Condensat::Etat {
-  struct Liberer {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-  };
-  std::unique_ptr<EVP_MD_CTX, Liberer> ctx;
+  CtxCondensat ctx;
 };
 
 Condensat::Condensat(Algorithme algorithme) : FEtat(new Etat{}) {
   FEtat->ctx.reset(EVP_MD_CTX_new());
-  const EVP_MD* md = algorithme == Algorithme::Md5 ? EVP_md5() : EVP_sha256();
+  const EVP_MD* md = algorithme == Algorithme::Md5 ? AlgoMd5() : AlgoSha256();
   if (!FEtat->ctx || EVP_DigestInit_ex(FEtat->ctx.get(), md, nullptr) != 1)
     throw std::runtime_error("EVP digest initialisation failed");
 }
@@ -100,9 +124,14 @@ std::vector<uint8_t> Condensat::Terminer() {
 }
 
 Bloc16 Md5(const void* donnees, size_t taille) {
+  // One context per thread, initialised again for each digest: making and
+  // freeing one cost more than the digest of a short text.
+  thread_local const CtxCondensat ctx(EVP_MD_CTX_new());
   Bloc16 r{};
   unsigned int n = 0;
-  if (EVP_Digest(donnees, taille, r.data(), &n, EVP_md5(), nullptr) != 1 || n != r.size())
+  if (!ctx || EVP_DigestInit_ex2(ctx.get(), AlgoMd5(), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), donnees, taille) != 1 || EVP_DigestFinal_ex(ctx.get(), r.data(), &n) != 1 ||
+      n != r.size())
     throw std::runtime_error("MD5 failed");
   return r;
 }
@@ -110,7 +139,7 @@ Bloc16 Md5(const void* donnees, size_t taille) {
 Empreinte32 Sha256(const void* donnees, size_t taille) {
   Empreinte32 r{};
   unsigned int n = 0;
-  if (EVP_Digest(donnees, taille, r.data(), &n, EVP_sha256(), nullptr) != 1 || n != r.size())
+  if (EVP_Digest(donnees, taille, r.data(), &n, AlgoSha256(), nullptr) != 1 || n != r.size())
     throw std::runtime_error("SHA-256 failed");
   return r;
 }

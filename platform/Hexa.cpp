@@ -5,13 +5,8 @@
 namespace platform {
 
 std::string EnHexa(const void* AOctets, size_t ATaille, bool AMajuscules) {
-  const auto* o = static_cast<const uint8_t*>(AOctets);
-  std::string r;
-  r.reserve(2 * ATaille);
-  for (size_t i = 0; i < ATaille; ++i) {
-    r += ChiffreHexa(o[i] >> 4, AMajuscules);
-    r += ChiffreHexa(o[i], AMajuscules);
-  }
+  std::string r(2 * ATaille, '\0');
+  EcrireHexa(AOctets, ATaille, AMajuscules, r.data());
   return r;
 }
 

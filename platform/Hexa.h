@@ -20,6 +20,17 @@ constexpr int ValeurChiffreHexa(char32_t c) {
   return -1;
 }
 
+// Two digits per byte, the high one first, written at ADestination (2 *
+// ATaille units of a narrow or wide text).
+template <class C>
+void EcrireHexa(const void* AOctets, size_t ATaille, bool AMajuscules, C* ADestination) {
+  const auto* o = static_cast<const unsigned char*>(AOctets);
+  for (size_t i = 0; i < ATaille; ++i) {
+    ADestination[2 * i] = static_cast<C>(ChiffreHexa(o[i] >> 4, AMajuscules));
+    ADestination[2 * i + 1] = static_cast<C>(ChiffreHexa(o[i], AMajuscules));
+  }
+}
+
 // Two digits per byte, the high one first.
 std::string EnHexa(const void* AOctets, size_t ATaille, bool AMajuscules = false);
 

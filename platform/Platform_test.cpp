@@ -92,6 +92,53 @@ TEST(Texte, BlockDecodingMatchesTheByteByByteDecoding) {
   }
 }
 
+// The encoder one unit at a time, as the rules read.
+std::string EncoderUnitParUnit(const std::u16string& s) {
+  std::string r;
+  for (size_t i = 0; i < s.size(); ++i) {
+    char32_t c = s[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < s.size() && s[i + 1] >= 0xDC00 && s[i + 1] <= 0xDFFF)
+      c = 0x10000 + ((c - 0xD800) << 10) + (s[++i] - 0xDC00);
+    else if (c >= 0xD800 && c <= 0xDFFF)
+      c = 0xFFFD;
+    if (c < 0x80) {
+      r += static_cast<char>(c);
+    } else if (c < 0x800) {
+      r += static_cast<char>(0xC0 | (c >> 6));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+      r += static_cast<char>(0xE0 | (c >> 12));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      r += static_cast<char>(0xF0 | (c >> 18));
+      r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      r += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return r;
+}
+
+TEST(Texte, BlockEncodingMatchesTheUnitByUnitEncoding) {
+  // ASCII runs of every length around a block, the units next to the ASCII
+  // bound, each form, pairs and lone surrogates.
+  const std::u16string pieces[] = {u"a", u"Libell", u" 1234567", u"<Date T=\"7\">", u"\u007F", u"\u0080",
+                                   u"\u00E9", u"\u07FF", u"\u0800", u"\u20AC", u"\uFF80", u"\uFFFF",
+                                   u"\U0001F600", std::u16string(1, char16_t(0xD800)),
+                                   std::u16string(1, char16_t(0xDC00))};
+  std::mt19937 alea(11);
+  for (int essai = 0; essai < 20000; ++essai) {
+    std::u16string s;
+    for (unsigned m = alea() % 14; m > 0; --m) s += pieces[alea() % std::size(pieces)];
+    const std::string attendu = EncoderUnitParUnit(s);
+    ASSERT_EQ(Utf16VersUtf8(s), attendu) << essai;
+    std::string apres = "avant";
+    AjouterUtf16VersUtf8(s, apres);
+    ASSERT_EQ(apres, "avant" + attendu) << essai;
+  }
+}
+
 TEST(Guid, TextAndBinaryLayout) {
   const Guid g = Guid::De("{3EFE287E-A0DB-49B0-AC54-F5AD6AF3D4C0}");
   EXPECT_EQ(g.D1, 0x3EFE287Eu);

@@ -60,6 +60,22 @@ inline void Elargir8(const unsigned char* o, char16_t* d) {
   for (int m = 0; m < 8; ++m) d[m] = o[m];
 #endif
 }
+
+// Copies the ASCII units at the start of s[0, n) to d as bytes; their number.
+// Eight at a time: answers are mostly ASCII and run to kilobytes.
+inline size_t RetrecirAscii(const char16_t* s, size_t n, char* d) {
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i haut = _mm_set1_epi16(static_cast<short>(0xFF80));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, haut), _mm_setzero_si128())) != 0xFFFF) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(v, v));
+  }
+#endif
+  for (; i < n && s[i] < 0x80; ++i) d[i] = static_cast<char>(s[i]);
+  return i;
+}
 }  // namespace
 
 void Utf8VersUtf16Dans(std::string_view s, std::u16string& out) {
@@ -164,15 +180,9 @@ size_t Utf16VersUtf8Dans(std::u16string_view s, char* d) {
   const size_t n = s.size();
   size_t fait = 0;
   for (size_t i = 0; i < n; ++i) {
-    // Runs of ASCII four units at a time.
-    while (i + 4 <= n) {
-      uint64_t bloc;
-      std::memcpy(&bloc, s.data() + i, 8);
-      if (bloc & 0xFF80FF80FF80FF80ull) break;
-      for (int m = 0; m < 4; ++m) d[fait + m] = static_cast<char>(s[i + m]);
-      i += 4;
-      fait += 4;
-    }
+    const size_t ascii = RetrecirAscii(s.data() + i, n - i, d + fait);
+    i += ascii;
+    fait += ascii;
     if (i >= n) break;
     char32_t c = s[i];
     // ASCII, then the two- and three-byte forms of most accented texts,
@@ -204,8 +214,16 @@ size_t Utf16VersUtf8Dans(std::u16string_view s, char* d) {
 
 void AjouterUtf16VersUtf8(std::u16string_view s, std::string& out) {
   const size_t debut = out.size();
-  out.resize(debut + TailleMaxUtf8(s.size()));
-  out.resize(debut + Utf16VersUtf8Dans(s, out.data() + debut));
+  // Names, numbers and most values are ASCII: sized exactly, a short one
+  // stays in the string's own buffer instead of the heap its UTF-8 bound
+  // would take. From the first other unit on, the rest takes that bound.
+  out.resize(debut + s.size());
+  char* d = out.data() + debut;
+  const size_t i = RetrecirAscii(s.data(), s.size(), d);
+  if (i == s.size()) return;
+  const size_t avant = debut + i;
+  out.resize(avant + TailleMaxUtf8(s.size() - i));
+  out.resize(avant + Utf16VersUtf8Dans(s.substr(i), out.data() + avant));
 }
 
 std::string Utf16VersUtf8(std::u16string_view s) {

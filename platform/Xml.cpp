@@ -13,8 +13,33 @@ namespace platform {
 namespace {
 pugi::xml_node N(pugi::xml_node_struct* n) { return pugi::xml_node(n); }
 
-// pugixml is built for char (UTF-8) here.
-std::string S(std::u16string_view t) { return Utf16VersUtf8(t); }
+// pugixml is built for char (UTF-8) here: a text for it, NUL-terminated. A
+// short ASCII one, as names and most values are, is made in place rather
+// than on the heap.
+class S {
+ public:
+  explicit S(std::u16string_view t) {
+    if (t.size() < sizeof FCourt) {
+      size_t i = 0;
+      for (; i < t.size() && t[i] < 0x80; ++i) FCourt[i] = static_cast<char>(t[i]);
+      if (i == t.size()) {
+        FCourt[i] = '\0';
+        FTexte = FCourt;
+        return;
+      }
+    }
+    FLong = Utf16VersUtf8(t);
+    FTexte = FLong.c_str();
+  }
+  S(const S&) = delete;
+  S& operator=(const S&) = delete;
+  const char* c_str() const { return FTexte; }
+
+ private:
+  char FCourt[48];
+  std::string FLong;
+  const char* FTexte;
+};
 std::u16string W(const char* t) { return Utf8VersUtf16(t ? t : ""); }
 
 // Default flags without DOCTYPE nodes; entities other than the predefined
@@ -76,7 +101,7 @@ std::u16string NoeudXml::AttributOu(std::u16string_view nom, std::u16string_view
 void NoeudXml::FixerAttribut(std::u16string_view nom, std::u16string_view valeur) {
   if (!FNoeud) return;
   pugi::xml_node n = N(FNoeud);
-  const std::string k = S(nom);
+  const S k(nom);
   pugi::xml_attribute a = n.attribute(k.c_str());
   if (!a) a = n.append_attribute(k.c_str());
   a.set_value(S(valeur).c_str());
@@ -109,7 +134,7 @@ std::vector<NoeudXml> NoeudXml::Enfants() const {
 std::vector<NoeudXml> NoeudXml::Enfants(std::u16string_view nom) const {
   std::vector<NoeudXml> r;
   if (!FNoeud) return r;
-  const std::string k = S(nom);
+  const S k(nom);
   for (pugi::xml_node c : N(FNoeud).children(k.c_str())) r.push_back(NoeudXml(c.internal_object()));
   return r;
 }
@@ -205,7 +230,7 @@ ResultatXml DocumentXml::ChargerUtf8(std::string_view texte) {
   return Resultat(FImpl->Doc.load_buffer(texte.data(), texte.size(), kOptionsLecture, pugi::encoding_utf8), FImpl->Doc);
 }
 
-ResultatXml DocumentXml::Charger(std::u16string_view texte) { return ChargerUtf8(S(texte)); }
+ResultatXml DocumentXml::Charger(std::u16string_view texte) { return ChargerUtf8(Utf16VersUtf8(texte)); }
 
 ResultatXml DocumentXml::ChargerFichier(const std::filesystem::path& chemin) {
   std::ifstream f(chemin, std::ios::binary);

@@ -70,16 +70,21 @@ bool EstAuFormatRijndaelUtf8(StringView ATexte) {
 }
 
 String CrypterParametre(StringView ATexte, StringView ACle, bool AAvecTexteAleatoire, core::Integer AMode) {
-  const String texte = AAvecTexteAleatoire ? TCryptageInternet::AjouterTexteAleatoire(ATexte) : String(ATexte);
+  // The text is read in place: an answer is not copied on its way out.
+  const String aleatoire = AAvecTexteAleatoire ? TCryptageInternet::AjouterTexteAleatoire(ATexte) : String();
+  const StringView texte = AAvecTexteAleatoire ? StringView(aleatoire) : ATexte;
   switch (AMode) {
     case kModeRijndaelUtf8:
-      return TCryptageInternet::FluxCrypteStringUtf8(TCryptageInternet::CompleterAvecTexteAleatoire(texte + kSeparateur), ACle);
+      return TCryptageInternet::FluxCrypteStringUtf8(TCryptageInternet::CompleterAvecTexteAleatoire(String(texte) + kSeparateur), ACle);
     case kModeHexadecimal:
       return TCryptageInternet::FluxStringToHexadecimal(texte, ACle);
-    case kModeClientLeger:
-      return TCryptageInternet::FluxServeurVersClientLeger(texte, ACle) + kSeparateur;
+    case kModeClientLeger: {
+      String r = TCryptageInternet::FluxServeurVersClientLeger(texte, ACle);
+      r += kSeparateur;
+      return r;
+    }
     default:
-      return texte;
+      return String(texte);
   }
 }
 

@@ -133,11 +133,8 @@ Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
   return nullptr;
 }
 
-void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint64_t ANumeroSession, String& AReponse,
-                                      TypeHttpErreurRequete& AErreur, StringView AIdentifiantCAS, bool AAvecCAS,
-                                      StringView ACryptage, StringView AIdSaisie, StringView AParametre,
-                                      StringView ANomFonction, String& ANumeroOrdre,
-                                      std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
+void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, TypeAppelFonction& AAppel) {
+  const uint64_t ANumeroSession = AAppel.NumeroSession;
   if (SecondesEntieres(FDateDeDerniereEnregistrementSession, Maintenant()) > kIntervalleBalayageEnSecondes)
     ForcerExpirationDesSessions();
   Objet_SessionXML* session = nullptr;
@@ -146,19 +143,18 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint
     if (ANumeroSession <= kNombreMaxSession && !Session(static_cast<core::Cardinal>(ANumeroSession)).EstLibre())
       session = &Session(static_cast<core::Cardinal>(ANumeroSession));
     if (!session) {
-      AReponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_PageExpiree_1);
-      AErreur = E::HttpErreurRequete_PageExpiree_1;
+      AAppel.Reponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_PageExpiree_1);
+      AAppel.Erreur = E::HttpErreurRequete_PageExpiree_1;
       return;
     }
   } else if (!PlaceNonAuthentifiee(AClient.GetAdresseClient()) || !(session = Allouer())) {
-    AReponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_ToutesLesSessionsOccupees);
-    AErreur = E::HttpErreurRequete_ToutesLesSessionsOccupees;
+    AAppel.Reponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_ToutesLesSessionsOccupees);
+    AAppel.Erreur = E::HttpErreurRequete_ToutesLesSessionsOccupees;
     NumeroDerniereSessionConsultePourLog = 0;
     return;
   }
   NumeroDerniereSessionConsultePourLog = static_cast<core::Integer>(session->Numero());
-  session->Execute(AClient, AClient.Serveur().FBlackList, ANumeroOrdre, AReponse, AErreur, AIdentifiantCAS, AAvecCAS,
-                   ACryptage, AIdSaisie, AParametre, ANomFonction, AEspaceFormulaire);
+  session->Execute(AClient, AClient.Serveur().FBlackList, AAppel);
 }
 
 bool Objet_AnalyseRequeteXML::TesterLaValiditeDuNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {

@@ -63,14 +63,8 @@ class Objet_AnalyseRequeteXML {
   Objet_AnalyseRequeteXML(const Objet_AnalyseRequeteXML&) = delete;
   Objet_AnalyseRequeteXML& operator=(const Objet_AnalyseRequeteXML&) = delete;
 
-  // One function call. ANumeroSession is the form's number as read: above
-  // 10000 it names no slot (error 10). AEspaceFormulaire is the form's space
-  // the call handler checked, none when it checked none.
-  void Execute(webserver::TKxConnexionHttp& AClient, uint64_t ANumeroSession, core::String& AReponse,
-               TypeHttpErreurRequete& AErreur, core::StringView AIdentifiantCAS, bool AAvecCAS,
-               core::StringView ACryptage, core::StringView AIdSaisie, core::StringView AParametre,
-               core::StringView ANomFonction, core::String& ANumeroOrdre,
-               std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
+  // One function call: the answer and its error code in AAppel.
+  void Execute(webserver::TKxConnexionHttp& AClient, TypeAppelFonction& AAppel);
   core::Integer RenvoyerNumeroDerniereSessionConsultePourLog() const { return NumeroDerniereSessionConsultePourLog; }
   bool TesterLaValiditeDuNumeroOrdrePourLaSession(uint64_t ANumeroSession, core::StringView ANumeroOrdre);
   // The order number as slot n would read it now (empty key for session 0).

@@ -28,11 +28,14 @@ class TableSessions : public AvecHorloge {
   String Appeler(uint64_t ASession, String AOrdre, StringView AParametre, StringView AFonction = u"FonctionParametres",
                  E* AErreur = nullptr) {
     ConnexionFactice c(FServeur, FPair);
-    String reponse;
-    E erreur;
-    FTable->Execute(*c, ASession, reponse, erreur, u"", false, u"", u"", AParametre, AFonction, AOrdre, std::nullopt);
-    if (AErreur) *AErreur = erreur;
-    return reponse;
+    TypeAppelFonction appel;
+    appel.NumeroSession = ASession;
+    appel.NomFonction = AFonction;
+    appel.Parametre = AParametre;
+    appel.NumeroOrdre = std::move(AOrdre);
+    FTable->Execute(*c, appel);
+    if (AErreur) *AErreur = appel.Erreur;
+    return appel.Reponse;
   }
   String Nouvelle() { return Appeler(0, Ordre(1), Parametre(u"<P/>")); }
   // A new session, authenticated; its slot number (0 when refused).

@@ -87,6 +87,7 @@ void Objet_SessionXML::PrendreLaSession(core::Integer AIdentite) {
   FDateDePremiereRequete = FDateDeDerniereRequete = Maintenant();
   FIdentSession = AIdentite;
   FCleAES = core::TCryptageInternet::GenererAleas(16);
+  FDernierOrdreLu.Valide = false;
   FChallenge = core::TCryptageInternet::GenererAleas(16);
   FClePourChemins = core::TCryptageInternet::GenererAleas(16);
   NumeroOrdreDansCommunication = 0;
@@ -121,12 +122,23 @@ void Objet_SessionXML::ProvoquerExpirationSessionUtilisateur() {
   if (AccesALaSessionUtilisateur) AccesALaSessionUtilisateur->ProvoquerExpirationSessionUtilisateur();
 }
 
+core::Cardinal Objet_SessionXML::NumeroOrdreLu(StringView ATexte, bool AAvecCle) const {
+  TypeOrdreLu& lu = FDernierOrdreLu;
+  if (lu.Valide && lu.AvecCle == AAvecCle && lu.Texte == ATexte) return lu.Valeur;
+  lu.Valeur = LireCardinalProtocole(
+      DecrypterParametre(ATexte, AAvecCle ? StringView(FCleAES) : StringView(), false, kModeRijndaelUtf8));
+  lu.Texte = ATexte;
+  lu.AvecCle = AAvecCle;
+  lu.Valide = true;
+  return lu.Valeur;
+}
+
 core::Cardinal Objet_SessionXML::LireNumeroOrdre(StringView ANumeroOrdre) const {
   if (!FEstLibre && EstAuthentifie()) {
     if (!EstAuFormatRijndaelUtf8(ANumeroOrdre)) return 0;
-    return LireCardinalProtocole(DecrypterParametre(ANumeroOrdre, FCleAES, false, kModeRijndaelUtf8));
+    return NumeroOrdreLu(ANumeroOrdre, true);
   }
-  return LireCardinalProtocole(DecrypterParametre(ANumeroOrdre, u"", false, kModeRijndaelUtf8));
+  return NumeroOrdreLu(ANumeroOrdre, false);
 }
 
 bool Objet_SessionXML::TesterNumeroOrdre(bool AAccepter, bool AApresAuthentification, String& ANumeroOrdre) {
@@ -134,8 +146,7 @@ bool Objet_SessionXML::TesterNumeroOrdre(bool AAccepter, bool AApresAuthentifica
   // Once authenticated only the session key's cipher counts: mode 1 would
   // pass a plain text through.
   if (!AApresAuthentification || EstAuFormatRijndaelUtf8(ANumeroOrdre))
-    v = LireCardinalProtocole(
-        DecrypterParametre(ANumeroOrdre, AApresAuthentification ? StringView(FCleAES) : u"", false, kModeRijndaelUtf8));
+    v = NumeroOrdreLu(ANumeroOrdre, AApresAuthentification);
   ANumeroOrdre = Texte(v);
   const uint64_t n = NumeroOrdreDansCommunication;
   const uint64_t fenetre = AApresAuthentification ? kFenetreApresAuthentification : kFenetreAvantAuthentification;
@@ -159,24 +170,22 @@ String Objet_SessionXML::ComposerNumeroOrdreSuivant(bool ASansCle) {
 
 String Objet_SessionXML::Encadrer(bool ASansCle, StringView APayload) {
   const String ordre = ComposerNumeroOrdreSuivant(ASansCle);
-  return Texte(NumeroSession) + u"##" + ordre + u"&&" + String(APayload);
-}
-
-void Objet_SessionXML::ExecuterSessionUtilisateur(typeEvenementAccesSurSite& AEvenement, StringView ANomFonction,
-                                                  String& AReponse, TypeHttpErreurRequete& AErreur,
-                                                  StringView AIdentifiantCAS, bool AAvecCAS, StringView ANumeroOrdre,
-                                                  StringView AIdSaisie, StringView AParametre,
-                                                  std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
-  AccesALaSessionUtilisateur->Execute(AEvenement, ANomFonction, AReponse, AErreur, AIdentifiantCAS, AAvecCAS,
-                                      ANumeroOrdre, AIdSaisie, AParametre, AEspaceFormulaire);
+  String r = Texte(NumeroSession);
+  r.reserve(r.size() + ordre.size() + APayload.size() + 4);
+  r += u"##";
+  r += ordre;
+  r += u"&&";
+  r += APayload;
+  return r;
 }
 
 void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
-                               String& ANumeroOrdre, String& AReponse, TypeHttpErreurRequete& AErreur,
-                               StringView AIdentifiantCAS, bool AAvecCAS, StringView ACryptage, StringView AIdSaisie,
-                               StringView AParametre, StringView ANomFonction,
-                               std::optional<webserver::TypeGenreEspace> AEspaceFormulaire) {
+                               TypeAppelFonction& AAppel) {
   auto evenement = typeEvenementAccesSurSite::E_A_AccesSurPagePublique;
+  String& ANumeroOrdre = AAppel.NumeroOrdre;
+  String& AReponse = AAppel.Reponse;
+  TypeHttpErreurRequete& AErreur = AAppel.Erreur;
+  const StringView AParametre = AAppel.Parametre;
   AErreur = E::HttpErreurRequete_Aucune;
   auto refuser = [&](E ACode) {
     AReponse = SessionErreur.RenvoyerErreur(ACode);
@@ -185,8 +194,9 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
   };
   auto executer = [&](StringView AParametreDecode, StringView ACle, bool AEncoder) {
     String reponse;
-    ExecuterSessionUtilisateur(evenement, ANomFonction, reponse, AErreur, AIdentifiantCAS, AAvecCAS, ANumeroOrdre,
-                               AIdSaisie, AParametreDecode, AEspaceFormulaire);
+    AccesALaSessionUtilisateur->Execute(evenement, AAppel.NomFonction, reponse, AErreur, AAppel.IdentifiantCAS,
+                                        AAppel.AvecCAS, ANumeroOrdre, AAppel.IdSaisie, AParametreDecode,
+                                        AAppel.EspaceFormulaire);
     ++NombreRequeteParvenu;
     AReponse = Encadrer(ACle.empty(), AEncoder ? CrypterParametre(reponse, ACle, false, kModeClientLeger) : reponse);
   };
@@ -233,9 +243,9 @@ void Objet_SessionXML::Execute(webserver::TKxConnexionHttp& AClient, webserver::
     // "Aucun" would take a plain parameter and send a plain answer: refused
     // as undecodable, like an "AES" text that is not enciphered.
     String parametre;
-    if (ACryptage == kCryptageAES) {
+    if (AAppel.Cryptage == kCryptageAES) {
       if (EstAuFormatRijndaelUtf8(AParametre)) parametre = DecrypterParametre(AParametre, FCleAES, false, kModeRijndaelUtf8);
-    } else if (ACryptage != kCryptageAucun) {
+    } else if (AAppel.Cryptage != kCryptageAucun) {
       parametre = DecrypterParametre(AParametre, FCleAES, false, kModeClientLeger);
     }
     if (parametre.empty())

@@ -58,6 +58,26 @@ class TSuiviSessionsNonAuthentifiees {
   std::unordered_map<core::String, std::vector<core::Cardinal>> FParAdresse;
 };
 
+// One function call as the handlers read it from the form, and its answer.
+// The views stay on the request, which outlives the call.
+struct TypeAppelFonction {
+  // The form's session number as read: above 10000 it names no slot (error 10).
+  uint64_t NumeroSession = 0;
+  core::StringView NomFonction;
+  core::StringView Parametre;
+  core::StringView Cryptage;
+  core::StringView IdSaisie;
+  core::StringView IdentifiantCAS;
+  bool AvecCAS = false;
+  // The form's space the call handler checked, none when it checked none.
+  std::optional<webserver::TypeGenreEspace> EspaceFormulaire;
+  // In: the form's order text; out: the number as the slot read it.
+  core::String NumeroOrdre;
+  // Out: the framed answer, and 0 when answered normally.
+  core::String Reponse;
+  TypeHttpErreurRequete Erreur = TypeHttpErreurRequete::HttpErreurRequete_Aucune;
+};
+
 class Objet_SessionXML {
  public:
   using TLogDeconnexionEvenement =
@@ -70,13 +90,9 @@ class Objet_SessionXML {
   Objet_SessionXML(core::Cardinal ANumero, TypeFabriqueSessionUtilisateur AFabrique);
 
   void PrendreLaSession(core::Integer AIdentite);
-  // One call; AErreur is 0 when answered normally. AEspaceFormulaire goes to
-  // the user session with the call.
+  // One call; AAppel.Erreur is 0 when answered normally.
   void Execute(webserver::TKxConnexionHttp& AClient, webserver::TBlackListServeurHttp* ABlackList,
-               core::String& ANumeroOrdre, core::String& AReponse, TypeHttpErreurRequete& AErreur,
-               core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ACryptage,
-               core::StringView AIdSaisie, core::StringView AParametre, core::StringView ANomFonction,
-               std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
+               TypeAppelFonction& AAppel);
   // The test of the secured POST block: in the window of the session's state,
   // without accepting, on a slot in use with a user session.
   bool TesterLaValiditeDuNumeroOrdre(core::StringView ANumeroOrdre);
@@ -120,13 +136,11 @@ class Objet_SessionXML {
   // Adds 1 to the order number and gives it in mode 1.
   core::String ComposerNumeroOrdreSuivant(bool ASansCle);
   bool TesterNumeroOrdre(bool AAccepter, bool AApresAuthentification, core::String& ANumeroOrdre);
+  // The number of a mode-1 order text under the session key, or under the
+  // empty key. The POST hook, the handler and the slot read the same text of
+  // a call: the last one read is kept until the slot is taken again.
+  core::Cardinal NumeroOrdreLu(core::StringView ATexte, bool AAvecCle) const;
   core::String Encadrer(bool ASansCle, core::StringView APayload);
-  void ExecuterSessionUtilisateur(webserver::typeEvenementAccesSurSite& AEvenement, core::StringView ANomFonction,
-                                  core::String& AReponse, TypeHttpErreurRequete& AErreur,
-                                  core::StringView AIdentifiantCAS, bool AAvecCAS, core::StringView ANumeroOrdre,
-                                  core::StringView AIdSaisie, core::StringView AParametre,
-                                  std::optional<webserver::TypeGenreEspace> AEspaceFormulaire);
-
   // Frees the slot at once: no user was identified on it, nothing is journalled.
   void Liberer();
   // Leaves the follow-up of unauthenticated slots, once.
@@ -143,6 +157,13 @@ class Objet_SessionXML {
   core::String FChallenge;
   core::String FClePourChemins;
   core::Cardinal NumeroOrdreDansCommunication = 0;
+  struct TypeOrdreLu {
+    core::String Texte;
+    bool AvecCle = false;
+    bool Valide = false;
+    core::Cardinal Valeur = 0;
+  };
+  mutable TypeOrdreLu FDernierOrdreLu;
   core::TDateTime FDateDePremiereRequete = 0;
   core::TDateTime FDateDeDerniereRequete = 0;
   std::unique_ptr<ISessionUtilisateurXML> AccesALaSessionUtilisateur;

@@ -26,12 +26,15 @@ class SessionXML : public AvecHorloge {
   String Appeler(String AOrdre, StringView AParametre, StringView AFonction = u"PageNotes", StringView ACryptage = u"",
                  E* AErreur = nullptr) {
     ConnexionFactice c(FServeur);
-    String reponse;
-    E erreur;
-    FSession.Execute(*c, nullptr, AOrdre, reponse, erreur, u"", false, ACryptage, u"", AParametre, AFonction, std::nullopt);
-    if (AErreur) *AErreur = erreur;
-    FDernierOrdre = AOrdre;
-    return reponse;
+    TypeAppelFonction appel;
+    appel.NomFonction = AFonction;
+    appel.Parametre = AParametre;
+    appel.Cryptage = ACryptage;
+    appel.NumeroOrdre = std::move(AOrdre);
+    FSession.Execute(*c, nullptr, appel);
+    if (AErreur) *AErreur = appel.Erreur;
+    FDernierOrdre = appel.NumeroOrdre;
+    return appel.Reponse;
   }
   // The first call, then the authentication; the slot holds n = 4 afterwards.
   void Authentifier() {
@@ -230,10 +233,12 @@ TEST_F(SessionXML, TheAddressComesFromTheTrustedExtraction) {
     if (proxy) FServeur.FAdressesProxy.Ajouter(u"127.0.0.9");
     FSession.PrendreLaSession(1);
     ConnexionFactice c(FServeur, "127.0.0.9", "203.0.113.5");
-    String ordre = Ordre(1), reponse;
-    E erreur;
-    FSession.Execute(*c, nullptr, ordre, reponse, erreur, u"", false, u"", u"", Parametre(u"<P/>"), u"FonctionParametres",
-                     std::nullopt);
+    const String parametre = Parametre(u"<P/>");
+    TypeAppelFonction appel;
+    appel.NomFonction = u"FonctionParametres";
+    appel.Parametre = parametre;
+    appel.NumeroOrdre = Ordre(1);
+    FSession.Execute(*c, nullptr, appel);
     EXPECT_EQ(FSession.AdresseIP(), attendu);
   }
 }

@@ -137,9 +137,14 @@ bool EstVerificationMotDePasse(StringView ANom) {
 core::TDateTime Maintenant() { return platform::HorlogeCourante().Maintenant(); }
 String Texte(int64_t v) { return platform::U16(std::to_string(v)); }
 
-std::map<String, TypeProducteurSession, std::less<>>& Producteurs() {
-  static std::map<String, TypeProducteurSession, std::less<>> producteurs;
+// The producers by row of the table: a call finds its row once, and its
+// producer with it.
+std::vector<TypeProducteurSession>& Producteurs() {
+  static std::vector<TypeProducteurSession> producteurs(kFonctions.size());
   return producteurs;
+}
+TypeProducteurSession& ProducteurDe(const TypeFonctionSession& AFonction) {
+  return Producteurs()[static_cast<size_t>(&AFonction - kFonctions.data())];
 }
 
 std::unique_ptr<TDocumentXml> DocumentReponse(StringView ANomFonction) {
@@ -213,15 +218,15 @@ const TypeFonctionSession* ChercherFonctionSession(StringView ANom) {
 }
 
 bool InscrireProducteurSession(StringView ANom, TypeProducteurSession AProducteur) {
-  if (!ChercherFonctionSession(ANom)) return false;
-  if (AProducteur)
-    Producteurs()[String(ANom)] = std::move(AProducteur);
-  else
-    Producteurs().erase(String(ANom));
+  const TypeFonctionSession* f = ChercherFonctionSession(ANom);
+  if (!f) return false;
+  ProducteurDe(*f) = std::move(AProducteur);
   return true;
 }
 
-void ReinitialiserProducteursSession() { Producteurs().clear(); }
+void ReinitialiserProducteursSession() {
+  for (auto& p : Producteurs()) p = nullptr;
+}
 
 // ---- the session
 
@@ -299,10 +304,10 @@ void Objet_SessionutilisateurXML::Execute(typeEvenementAccesSurSite& AEvenement,
     AEvenement = Ev::E_A_AccesSurPagePriveAutorise;
     if (FTransfertEnCours) {
       if (ANomFonction == u"VerificationCoheranceFichiers") AReponse = String(AParametre);
-    } else if (FonctionAutorisee(ANomFonction)) {
+    } else if (const TypeFonctionSession* fonction = ChercherFonctionSession(ANomFonction); EstAutorisee(fonction)) {
       // A wrong password in the account checks counts as a refused
       // authentication: an open session must not try passwords unseen.
-      if (TraiterFonction(ANomFonction, AParametre, AReponse, AIdSaisie) && EstVerificationMotDePasse(ANomFonction))
+      if (TraiterFonction(*fonction, AParametre, AReponse, AIdSaisie) && EstVerificationMotDePasse(ANomFonction))
         AEvenement = Ev::E_A_AuthentificationRefuse;
     } else {
       AReponse = Objet_SessionErreur::DocumentErreur(X::HttpErreurRequete_AccesRefuse);
@@ -362,10 +367,9 @@ bool Objet_SessionutilisateurXML::ComposerFonctionParametres(TNoeudXml AReponse,
   TXmlDonneesProduit::CreerBoolean(AReponse, u"AvecDebug", OptionDebug());
   TXmlDonneesProduit::CreerCardinal(AReponse, u"FenetreDebug", FContexte.FenetreDebug ? FContexte.FenetreDebug() : 0);
   FGenreEspace = *AFormulaire;
-  const auto it = Producteurs().find(StringView(u"FonctionParametres"));
-  if (it != Producteurs().end()) {
+  if (const auto& producteur = ProducteurDe(*ChercherFonctionSession(u"FonctionParametres"))) {
     TypeAppelProducteur appel{AReponse, ARequete, FGenreEspace, NumeroDeSession, FNumeroAccesUtilisateur, this};
-    it->second(appel);
+    producteur(appel);
   }
   return true;
 }
@@ -377,8 +381,9 @@ void Objet_SessionutilisateurXML::EnregistrerConnexion(TDocumentXml& ARequete) {
   FContexte.Buffer->EcrireRequeteSaisie(0, ARequete, false, ident, u"", SessionSaisie());
 }
 
-bool Objet_SessionutilisateurXML::TraiterFonction(StringView ANom, StringView AParametre, String& AReponse,
-                                                  StringView AIdSaisie) {
+bool Objet_SessionutilisateurXML::TraiterFonction(const TypeFonctionSession& AFonction, StringView AParametre,
+                                                  String& AReponse, StringView AIdSaisie) {
+  const StringView ANom = AFonction.Nom;
   core::TChronometre chrono(ANom);
   chrono.Start();
   auto reponse = DocumentReponse(ANom);
@@ -386,9 +391,8 @@ bool Objet_SessionutilisateurXML::TraiterFonction(StringView ANom, StringView AP
   Sauver(ANom, AParametre, false, true, true);
   const TNoeudXml racine = Racine(*reponse);
   if (VerifierDroitsRequete(Racine(*requete))) {
-    const TypeFonctionSession* fonction = ChercherFonctionSession(ANom);
-    if (fonction && (fonction->Onglet == kSansOnglet || OngletEstPublie(static_cast<O>(fonction->Onglet)))) {
-      const Integer saisie = ExecuterFonction(*fonction, racine, *requete, AIdSaisie);
+    if (AFonction.Onglet == kSansOnglet || OngletEstPublie(static_cast<O>(AFonction.Onglet))) {
+      const Integer saisie = ExecuterFonction(AFonction, racine, *requete, AIdSaisie);
       if (saisie > 0) TXmlDonneesProduit::CreerCategorie(racine, u"Traitement", -1, saisie);
     }
   }
@@ -414,8 +418,8 @@ Integer Objet_SessionutilisateurXML::ExecuterFonction(const TypeFonctionSession&
       return navigation ? 0 : ident;
     }
     case T::Producteur: {
-      const auto it = Producteurs().find(StringView(AFonction.Nom));
-      if (it == Producteurs().end()) return 0;
+      const TypeProducteurSession& producteur = ProducteurDe(AFonction);
+      if (!producteur) return 0;
       TypeAppelProducteur appel;
       appel.Reponse = AReponse;
       appel.Session = this;
@@ -425,7 +429,7 @@ Integer Objet_SessionutilisateurXML::ExecuterFonction(const TypeFonctionSession&
       }
       if (AFonction.Marques & kAvecSession) appel.NumeroSession = NumeroDeSession;
       if (AFonction.Marques & kAvecUtilisateur) appel.NumeroUtilisateur = FNumeroAccesUtilisateur;
-      it->second(appel);
+      producteur(appel);
       return 0;
     }
   }
@@ -433,7 +437,10 @@ Integer Objet_SessionutilisateurXML::ExecuterFonction(const TypeFonctionSession&
 }
 
 bool Objet_SessionutilisateurXML::FonctionAutorisee(StringView ANom) const {
-  const TypeFonctionSession* f = ChercherFonctionSession(ANom);
+  return EstAutorisee(ChercherFonctionSession(ANom));
+}
+
+bool Objet_SessionutilisateurXML::EstAutorisee(const TypeFonctionSession* f) const {
   const auto genre = static_cast<unsigned>(FGenreEspace);
   return f && genre < 32 && (f->Espaces & (1u << genre)) != 0;
 }

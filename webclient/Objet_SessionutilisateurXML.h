@@ -179,7 +179,9 @@ class Objet_SessionutilisateurXML : public ISessionUtilisateurXML {
   bool ComposerFonctionParametres(TNoeudXml AReponse, TNoeudXml ARequete, std::optional<TypeGenreEspace> AFormulaire);
   void EnregistrerConnexion(webserver::TDocumentXml& ARequete);
   // True when the answer holds an "Erreur" element (a check that failed).
-  bool TraiterFonction(core::StringView ANom, core::StringView AParametre, core::String& AReponse,
+  // Of a row of the table, null for none: the space may call it.
+  bool EstAutorisee(const TypeFonctionSession* AFonction) const;
+  bool TraiterFonction(const TypeFonctionSession& AFonction, core::StringView AParametre, core::String& AReponse,
                        core::StringView AIdSaisie);
   // Runs a row: answers the number of a queued input, 0 for none.
   core::Integer ExecuterFonction(const TypeFonctionSession& AFonction, TNoeudXml AReponse,

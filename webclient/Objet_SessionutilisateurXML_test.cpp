@@ -477,12 +477,15 @@ class SlotAvecSessionUtilisateur : public AvecHorloge {
                  X* AErreur = nullptr) {
     webserver::TKxServeurHttp serveur;
     ConnexionFactice c(serveur);
-    String reponse, ordre = Ordre(AOrdre, AvecCle ? StringView(Slot.CleAES()) : StringView());
-    X erreur;
-    Slot.Execute(*c, nullptr, ordre, reponse, erreur, u"", false, u"", u"", Parametre(AParametre, AvecCle ? StringView(Slot.CleAES()) : StringView()),
-                 AFonction, E::Espace_Professeur);
-    if (AErreur) *AErreur = erreur;
-    return reponse;
+    const String parametre = Parametre(AParametre, AvecCle ? StringView(Slot.CleAES()) : StringView());
+    TypeAppelFonction appel;
+    appel.NomFonction = AFonction;
+    appel.Parametre = parametre;
+    appel.EspaceFormulaire = E::Espace_Professeur;
+    appel.NumeroOrdre = Ordre(AOrdre, AvecCle ? StringView(Slot.CleAES()) : StringView());
+    Slot.Execute(*c, nullptr, appel);
+    if (AErreur) *AErreur = appel.Erreur;
+    return appel.Reponse;
   }
 
   THttpBufferSaisieClientLeger Buffer{[](StringView) {}};

@@ -90,6 +90,8 @@ bool TTraitementRequeteRozozUva::BlocConformeAuFormulaire(TKxConnexionHttp& ACli
                                                          StringView ANumeroOrdre) const {
   const TypeBlocSecurise bloc = LireBlocSecurise(AClient);
   if (!bloc.Present || !FContexte.Table || bloc.Session != LireNumeroSession(ASession)) return false;
+  // The scripts send the same text twice: it reads as the same number.
+  if (bloc.NumeroOrdre == ANumeroOrdre) return true;
   return FContexte.Table->LireNumeroOrdrePourLaSession(bloc.Session, bloc.NumeroOrdre) ==
          FContexte.Table->LireNumeroOrdrePourLaSession(bloc.Session, ANumeroOrdre);
 }
@@ -141,18 +143,25 @@ void TTraitementRequeteAppelFonction::ComposerReponse(TKxConnexionHttp& c, bool,
     corps = FContexte.PageCommune ? FContexte.PageCommune->RenvoyerPageCommune(parametre) : String();
     c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre, u"", fonction);
   } else {
-    E erreur = E::HttpErreurRequete_Aucune;
+    TypeAppelFonction appel;
+    appel.NumeroSession = session;
+    appel.NomFonction = fonction;
+    appel.Parametre = parametre;
+    appel.Cryptage = cryptage;
+    appel.IdSaisie = idSaisie;
+    appel.IdentifiantCAS = parametresCAS;
+    appel.AvecCAS = !parametresCAS.empty();
     // The space page's first call must name the space whose publication was checked.
     const uint64_t espace = LireNumeroSession(c.GetArgument(u"espace"));
-    std::optional<webserver::TypeGenreEspace> formulaire;
     if (espace <= static_cast<uint64_t>(webserver::TypeGenreEspace::Espace_Etablissement))
-      formulaire = static_cast<webserver::TypeGenreEspace>(espace);
-    FContexte.Table->Execute(c, session, corps, erreur, parametresCAS, !parametresCAS.empty(), cryptage, idSaisie, parametre,
-                             fonction, ordre, formulaire);
-    c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), ordre,
-                              NomErreurRequete(erreur), fonction);
+      appel.EspaceFormulaire = static_cast<webserver::TypeGenreEspace>(espace);
+    appel.NumeroOrdre = std::move(ordre);
+    FContexte.Table->Execute(c, appel);
+    c.EcrireDansLogEvenements(FContexte.Table->RenvoyerNumeroDerniereSessionConsultePourLog(), appel.NumeroOrdre,
+                              NomErreurRequete(appel.Erreur), fonction);
+    corps = std::move(appel.Reponse);
   }
-  AReponse.Corps = relais ? CrypterPourRelaisCAS(corps) : corps;
+  AReponse.Corps = relais ? CrypterPourRelaisCAS(corps) : std::move(corps);
   if (FContexte.ReveillerSaisies) FContexte.ReveillerSaisies();
 }
 
@@ -189,17 +198,23 @@ void TTraitementRequeteUploadFichier::ComposerReponse(TKxConnexionHttp& c, bool,
     AReponse.Corps = ErreurRequete(E::HttpErreurRequete_PageExpiree_2);
     return;
   }
-  E erreur = E::HttpErreurRequete_Aucune;
-  String corps;
-  FContexte.Table->Execute(c, session, corps, erreur, parametresCAS, !parametresCAS.empty(), u"HEXA", u"", nomFichier,
-                           u"VerificationCoheranceFichiers", ordre, std::nullopt);
-  c.EcrireDansLogEvenements(PourJournal(session), ordre, u"", u"Upload md5=" + core::TCryptageInternet::HashageMd5Stream(*fichier));
+  TypeAppelFonction appel;
+  appel.NumeroSession = session;
+  appel.NomFonction = u"VerificationCoheranceFichiers";
+  appel.Parametre = nomFichier;
+  appel.Cryptage = u"HEXA";
+  appel.IdentifiantCAS = parametresCAS;
+  appel.AvecCAS = !parametresCAS.empty();
+  appel.NumeroOrdre = std::move(ordre);
+  FContexte.Table->Execute(c, appel);
+  const E erreur = appel.Erreur;
+  c.EcrireDansLogEvenements(PourJournal(session), appel.NumeroOrdre, u"", u"Upload md5=" + core::TCryptageInternet::HashageMd5Stream(*fichier));
   if (fichier->GetSize() > kTailleMaxFichierUpload) fichier = std::make_unique<core::TMemoryStream>();
   // Only a call the session accepted attaches, under that session's identity.
   const core::Integer identite = FContexte.Table->IdentSessionDeNumero(session);
   if (erreur == E::HttpErreurRequete_Aucune && identite != 0 && FContexte.Attache)
     FContexte.Attache->AjouterStream(static_cast<core::Cardinal>(session), identite, idSaisie, idFichier, std::move(fichier));
-  AReponse.Corps = corps;
+  AReponse.Corps = std::move(appel.Reponse);
 }
 
 }  // namespace webclient

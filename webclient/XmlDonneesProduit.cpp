@@ -187,8 +187,10 @@ TNoeudXml TXmlDonneesProduit::CreerEnsemble(TNoeudXml APere, StringView ANom, co
 TNoeudXml TXmlDonneesProduit::CreerDateTime(TNoeudXml APere, StringView ANom, core::TDateTime AValeur,
                                             bool AAvecHeure) {
   if (!(AValeur > 0)) return APere;
+  _THttpChaine::TTexteDate texte;
+  const char16_t* fin = _THttpChaine::EcrireTDateTime(AAvecHeure, AValeur, texte);
   return CreerVariable(APere, ANom, TypeHttpVariable::TypeHttpDateTime,
-                       _THttpChaine::TDateTimeToString(AAvecHeure, AValeur));
+                       StringView(texte, static_cast<size_t>(fin - texte)));
 }
 
 TNoeudXml TXmlDonneesProduit::CreerTraduction(TNoeudXml APere, StringView ANom, const String& ACle) {

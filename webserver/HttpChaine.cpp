@@ -1,5 +1,6 @@
 #include "webserver/HttpChaine.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,20 @@ String Ascii(const char* s) {
   String r;
   while (*s) r.push_back(static_cast<char16_t>(*s++));
   return r;
+}
+
+// AValeur as "%0*d" writes it, the width counting the sign; the end.
+char16_t* EcrireChiffres(char16_t* ADestination, int AValeur, size_t ALargeur) {
+  char c[16];
+  const size_t n = static_cast<size_t>(std::to_chars(c, c + sizeof c, AValeur).ptr - c);
+  size_t i = 0;
+  if (c[0] == '-') {
+    *ADestination++ = u'-';
+    i = 1;
+  }
+  for (size_t z = n; z < ALargeur; ++z) *ADestination++ = u'0';
+  for (; i < n; ++i) *ADestination++ = static_cast<char16_t>(c[i]);
+  return ADestination;
 }
 
 char16_t Minuscule(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
@@ -105,15 +120,30 @@ TColor _THttpChaine::StringToTColor(StringView ATexte) {
 }
 
 String _THttpChaine::TDateTimeToString(bool AAvecHeure, core::TDateTime ADate) {
+  TTexteDate b;
+  return String(b, EcrireTDateTime(AAvecHeure, ADate, b));
+}
+
+char16_t* _THttpChaine::EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, TTexteDate& ATexte) {
   int a, m, j, h, n, s, ms;
   platform::DecoderDate(ADate, a, m, j);
   platform::DecoderHeure(ADate, h, n, s, ms);
-  char b[40];
-  if (AAvecHeure && (h || n || s))
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d %02d:%02d:%02d", j, m, a, h, n, s);
-  else
-    std::snprintf(b, sizeof b, "%02d/%02d/%04d", j, m, a);
-  return Ascii(b);
+  // Written by hand: a page of dates spent more in the formatting library
+  // than in building its document.
+  char16_t* d = EcrireChiffres(ATexte, j, 2);
+  *d++ = u'/';
+  d = EcrireChiffres(d, m, 2);
+  *d++ = u'/';
+  d = EcrireChiffres(d, a, 4);
+  if (AAvecHeure && (h || n || s)) {
+    *d++ = u' ';
+    d = EcrireChiffres(d, h, 2);
+    *d++ = u':';
+    d = EcrireChiffres(d, n, 2);
+    *d++ = u':';
+    d = EcrireChiffres(d, s, 2);
+  }
+  return d;
 }
 
 core::TDateTime _THttpChaine::StringToTDateTime(StringView ATexte, bool AAvecHeure) {

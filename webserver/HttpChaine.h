@@ -31,6 +31,9 @@ class _THttpChaine {
 
   // "dd/mm/yyyy", then " hh:nn:ss" when asked and the time of day is not midnight.
   static core::String TDateTimeToString(bool AAvecHeure, core::TDateTime ADate);
+  // The same text written into ATexte, for a caller that only reads it; its end.
+  using TTexteDate = char16_t[80];
+  static char16_t* EcrireTDateTime(bool AAvecHeure, core::TDateTime ADate, TTexteDate& ATexte);
   // "/" or "." between day, month, year; 0 for anything that is not a valid date.
   static core::TDateTime StringToTDateTime(core::StringView ATexte, bool AAvecHeure = true);
 

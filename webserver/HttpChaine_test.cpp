@@ -48,6 +48,12 @@ TEST(HttpChaine, DatesRoundTrip) {
   EXPECT_EQ(_THttpChaine::TDateTimeToString(true, noel), u"25/12/2011 08:05:00");
   EXPECT_EQ(_THttpChaine::TDateTimeToString(false, noel), u"25/12/2011");
   EXPECT_EQ(_THttpChaine::TDateTimeToString(true, platform::EncoderDate(2011, 12, 25)), u"25/12/2011");
+  // Every field padded to its width: a year below 1000 keeps four digits.
+  EXPECT_EQ(_THttpChaine::TDateTimeToString(false, platform::EncoderDate(987, 1, 2)), u"02/01/0987");
+  EXPECT_EQ(_THttpChaine::TDateTimeToString(true, platform::EncoderDate(1901, 3, 4) + platform::EncoderHeure(0, 0, 7)),
+            u"04/03/1901 00:00:07");
+  EXPECT_EQ(_THttpChaine::TDateTimeToString(true, platform::EncoderDate(2030, 7, 9) + platform::EncoderHeure(23, 59, 0)),
+            u"09/07/2030 23:59:00");
   EXPECT_NEAR(_THttpChaine::StringToTDateTime(u"25/12/2011 08:05:00"), noel, 1e-9);
   EXPECT_EQ(_THttpChaine::TDateTimeToString(true, _THttpChaine::StringToTDateTime(u"25/12/2011 08:05:00")),
             u"25/12/2011 08:05:00");

@@ -1,5 +1,6 @@
 #include "webserver/HttpOutils.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 
@@ -49,14 +50,18 @@ String EchapperHtml(StringView ATexte) {
 std::string EchapperHtmlUtf8(std::string_view ATexte) {
   std::string r;
   r.reserve(ATexte.size());
-  for (const char c : ATexte) {
-    switch (c) {
+  for (size_t i = 0; i < ATexte.size(); ++i) {
+    // A run of characters kept as they are goes in at once.
+    const size_t fin = std::min(ATexte.find_first_of("<>&\"'", i), ATexte.size());
+    r.append(ATexte.data() + i, fin - i);
+    if (fin == ATexte.size()) break;
+    i = fin;
+    switch (ATexte[i]) {
       case '<': r += "&lt;"; break;
       case '>': r += "&gt;"; break;
       case '&': r += "&amp;"; break;
       case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r.push_back(c);
+      default: r += "&#39;"; break;
     }
   }
   return r;
@@ -64,7 +69,14 @@ std::string EchapperHtmlUtf8(std::string_view ATexte) {
 
 void AjouterEchappeJournal(std::string_view ATexte, std::string& r) {
   r.reserve(r.size() + ATexte.size());
+  const auto ordinaire = [](unsigned char c) { return c >= 0x20 && c != 0x7F && c != '\\' && c != 0xE2; };
   for (size_t i = 0; i < ATexte.size(); ++i) {
+    // A run of characters kept as they are goes in at once.
+    size_t fin = i;
+    while (fin < ATexte.size() && ordinaire(static_cast<unsigned char>(ATexte[fin]))) ++fin;
+    r.append(ATexte.data() + i, fin - i);
+    if (fin == ATexte.size()) return;
+    i = fin;
     const auto c = static_cast<unsigned char>(ATexte[i]);
     if (c == '\n') r += "\\n";
     else if (c == '\r') r += "\\r";
