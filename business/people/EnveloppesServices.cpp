@@ -7,6 +7,7 @@
 #include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 #include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "platform/Crypto.h"
 
 namespace business::people {
 
@@ -51,6 +52,20 @@ const mc::TypeCoordonnees& Contrat(const model::shared::TypeCoordonnees& ACoordo
   // The contract carries the row as the table declares it.
   return reinterpret_cast<const mc::TypeCoordonnees&>(ACoordonnees);
 }
+
+// The text of a login or a password for one call: wiped when the call is
+// over, whatever it did.
+class TSecretDeLAppel {
+ public:
+  explicit TSecretDeLAppel(String ATexte) : FTexte(std::move(ATexte)) {}
+  TSecretDeLAppel(const TSecretDeLAppel&) = delete;
+  TSecretDeLAppel& operator=(const TSecretDeLAppel&) = delete;
+  ~TSecretDeLAppel() { platform::EffacerSecret(FTexte.data(), FTexte.size() * sizeof(char16_t)); }
+  const String& Texte() const { return FTexte; }
+
+ private:
+  String FTexte;
+};
 
 }  // namespace
 
@@ -184,6 +199,47 @@ bool SupprimerRelationPeriodeNotationEleve(Cardinal ANumero) {
 }
 bool SupprimerSessionsDeStage(const TCardinalDynArray& ATableau) {
   return Tableau<mc::IServiceSessionDeStage>(ATableau, &mc::IServiceSessionDeStage::SupprimerTableau);
+}
+
+bool ModifierLoginCASResponsable(Cardinal ANumeroResponsable, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceResponsable>([&](mc::IServiceResponsable& s) {
+    const TSecretDeLAppel hexa(mc::ArgumentContrat(ALogin));
+    return s.ModifierLoginCAS(ANumeroResponsable, hexa.Texte());
+  });
+}
+
+bool SupprimerResponsablesTableau(const TCardinalDynArray& ATableau) {
+  return Tableau<mc::IServiceResponsable>(ATableau, &mc::IServiceResponsable::SupprimerTableau);
+}
+
+bool ModifierMotDePasseInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel clair(core::MotDePasseCrypteVersChaine(AMotDePasse));
+    s.ModifierMotDePasseInternet(ANumeroProfesseur, clair.Texte(), AMasquer);
+  });
+}
+
+bool ModifierLoginInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel clair(core::LoginCrypteVersChaine(ALogin));
+    s.ModifierLoginInternet(ANumeroProfesseur, clair.Texte());
+  });
+}
+
+bool ModifierLoginCASProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel hexa(mc::ArgumentContrat(ALogin));
+    return s.ModifierLoginCAS(ANumeroProfesseur, hexa.Texte());
+  });
+}
+
+bool ModifierMotDePasseBrisquetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel hexa(core::MotDePasseCrypteVersHexa(AMotDePasse));
+    s.ModifierMotDePasseBrisquet(ANumeroProfesseur, hexa.Texte(), AMasquer);
+  });
 }
 
 }  // namespace business::people

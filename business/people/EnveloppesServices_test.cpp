@@ -3,11 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "business/assessment/EssaiReponseService_test.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "core/DictionnaireExtensions.h"
+#include "core/InterfacesApplication.h"
 #include "model/assessment/TableVlq_InformationBase.h"
 #include "model/contracts/Contrats.h"
+#include "model/contracts/ServicesNuls.h"
+#include "platform/Texte.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 
 namespace business::people {
@@ -191,6 +196,149 @@ TEST_F(Wrappers, TheImportCodeTravelsAsItsTextAndTheInformationRowBecomesCurrent
   ASSERT_TRUE(CreerInformationBase({}, core::TypeChaineCourte12(u"IMPORT-2026-X"), 45000));
   EXPECT_EQ(service->Code, u"IMPORT-2026-") << "cut to its 12 characters";
   EXPECT_NE(infos->NumArticleCourant, 0u);
+}
+
+
+// --- Parents and teachers: logins and passwords as the peer decodes them.
+
+// Keeps the texts it receives as they came; a procedure fails only by
+// raising, with the text it got as its message (to catch a wrapper that
+// would carry it further).
+template <class Nul, class I>
+class TServiceTextes : public core::TObjetInterfacable, public Nul {
+ public:
+  TServiceTextes() : core::TObjetInterfacable(true) {}
+  TypeReponse Reponse = TypeReponse::Nil;
+  std::vector<String> Textes;
+  std::vector<bool> Masques;
+  std::vector<O> Options;
+
+ protected:
+  core::TRef<core::IResultat> Recevoir(const String& ATexte) {
+    RecevoirProcedure(ATexte);
+    return Repondre(Reponse);
+  }
+  void RecevoirProcedure(const String& ATexte) {
+    Textes.push_back(ATexte);
+    if (Reponse == TypeReponse::Exception) throw std::runtime_error(platform::U8(ATexte));
+  }
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<I>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class TServiceResponsables : public TServiceTextes<mc::TServiceResponsableNul, mc::IServiceResponsable> {
+ public:
+  core::TRef<core::IResultat> ModifierLoginCAS(Cardinal, const String& ALogin) override { return Recevoir(ALogin); }
+  core::TRef<core::IResultat> SupprimerTableau(const TCardinalDynArray& ATableau, O AOption) override {
+    Options.push_back(AOption);
+    return Recevoir(String(ATableau.size(), u'#'));
+  }
+};
+
+class TServiceProfesseurs : public TServiceTextes<mc::TServiceProfesseurNul, mc::IServiceProfesseur> {
+ public:
+  void ModifierMotDePasseInternet(Cardinal, const String& AMotDePasse, bool AMasquer) override {
+    Masques.push_back(AMasquer);
+    RecevoirProcedure(AMotDePasse);
+  }
+  void ModifierLoginInternet(Cardinal, const String& ALogin) override { RecevoirProcedure(ALogin); }
+  core::TRef<core::IResultat> ModifierLoginCAS(Cardinal, const String& ALogin) override { return Recevoir(ALogin); }
+  void ModifierMotDePasseBrisquet(Cardinal, const String& AMotDePasse, bool AMasquer) override {
+    Masques.push_back(AMasquer);
+    RecevoirProcedure(AMotDePasse);
+  }
+};
+
+// Gathers the journal events while it lives.
+class TJournauxEssai : public core::TObjetInterfacable, public virtual core::IJournauxEvenements {
+ public:
+  TJournauxEssai() : core::TObjetInterfacable(true) {}
+  void AjouterEvenement(core::StringView ASource, core::StringView, core::Integer, core::StringView ADetail,
+                        core::StringView ATitre) override {
+    Texte += String(ASource) + String(ADetail) + String(ATitre);
+  }
+  std::filesystem::path NomFichierJournal(core::Integer) override { return {}; }
+  std::string ContenuJournal(core::Integer) override { return {}; }
+  String Texte;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<core::IJournauxEvenements>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class Secrets : public Wrappers {
+ protected:
+  void SetUp() override {
+    Wrappers::SetUp();
+    proxies.Ajouter<mc::IServiceResponsable>(static_cast<mc::IServiceResponsable*>(responsables.Get()));
+    proxies.Ajouter<mc::IServiceProfesseur>(static_cast<mc::IServiceProfesseur*>(professeurs.Get()));
+    objectdb::TBaseXi::SetListeProxies(*Base, &proxies.Liste);
+    core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
+                                                             static_cast<core::IJournauxEvenements*>(journaux.Get()));
+  }
+  void TearDown() override {
+    core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID);
+    Wrappers::TearDown();
+  }
+  core::TRef<TServiceResponsables> responsables = core::CreerRef<TServiceResponsables>();
+  core::TRef<TServiceProfesseurs> professeurs = core::CreerRef<TServiceProfesseurs>();
+  core::TRef<TJournauxEssai> journaux = core::CreerRef<TJournauxEssai>();
+  essai::TProxiesEssai proxies;
+  const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(u"dupont");
+  const core::TypeMotDePasseCrypte motDePasse = core::ChaineVersMotDePasseCrypte(u"secret42");
+};
+
+// Failure messages name the wrapper, never the texts compared.
+TEST_F(Secrets, EachLoginAndPasswordTravelsInTheFormThePeerDecodes) {
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Appel;
+    std::vector<String>& Recus;
+    String Attendu;
+    bool Procedure;  // true unless it raises
+  };
+  const Cas cas[] = {
+      {"ModifierLoginCASResponsable", [&] { return ModifierLoginCASResponsable(4, login); }, responsables->Textes,
+       core::LoginCrypteVersHexa(login), false},
+      {"ModifierLoginCASProfesseur", [&] { return ModifierLoginCASProfesseur(4, login); }, professeurs->Textes,
+       core::LoginCrypteVersHexa(login), false},
+      {"ModifierLoginInternetProfesseur", [&] { return ModifierLoginInternetProfesseur(4, login); },
+       professeurs->Textes, u"DUPONT", true},
+      {"ModifierMotDePasseInternetProfesseur",
+       [&] { return ModifierMotDePasseInternetProfesseur(4, motDePasse, true); }, professeurs->Textes, u"SECRET42",
+       true},
+      {"ModifierMotDePasseBrisquetProfesseur",
+       [&] { return ModifierMotDePasseBrisquetProfesseur(4, motDePasse, true); }, professeurs->Textes,
+       core::MotDePasseCrypteVersHexa(motDePasse), true},
+  };
+  for (const auto& c : cas) {
+    for (const auto& r : kReponses) {
+      responsables->Reponse = professeurs->Reponse = r.Reponse;
+      c.Recus.clear();
+      const bool attendu = c.Procedure ? r.Reponse != TypeReponse::Exception : r.Attendu;
+      EXPECT_EQ(c.Appel(), attendu) << c.Nom << " answering " << static_cast<int>(r.Reponse);
+      EXPECT_TRUE(c.Recus.size() == 1 && c.Recus[0] == c.Attendu) << c.Nom << ": not the text the peer decodes";
+    }
+  }
+  EXPECT_EQ(professeurs->Masques, std::vector<bool>(8, true)) << "the passwords keep their mask";
+  // Nothing of the clear texts went to the journals, failures included.
+  EXPECT_EQ(journaux->Texte.find(u"DUPONT"), String::npos);
+  EXPECT_EQ(journaux->Texte.find(u"SECRET42"), String::npos);
+}
+
+TEST_F(Secrets, DeletingParentsGoesOnPastErrorsAndAnEmptyArrayFetchesNothing) {
+  objectdb::TBaseXi::SetListeProxies(*Base, nullptr);  // a fetch could only fail
+  EXPECT_TRUE(SupprimerResponsablesTableau({}));
+  objectdb::TBaseXi::SetListeProxies(*Base, &proxies.Liste);
+  EXPECT_TRUE(responsables->Textes.empty());
+  for (const auto& r : kReponses) {
+    responsables->Reponse = r.Reponse;
+    EXPECT_EQ(SupprimerResponsablesTableau({2, 5}), r.Attendu) << static_cast<int>(r.Reponse);
+  }
+  EXPECT_EQ(responsables->Options, std::vector<O>(4, O::OOT_ContinuerSiErreur));
 }
 
 }  // namespace
