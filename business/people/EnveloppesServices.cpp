@@ -7,6 +7,8 @@
 #include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 #include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "business/people/VlqDroitsProfesseur.h"
+#include "model/shared/BaseXiUtilisateurs.h"
 #include "platform/Crypto.h"
 
 namespace business::people {
@@ -57,13 +59,20 @@ const mc::TypeCoordonnees& Contrat(const model::shared::TypeCoordonnees& ACoordo
 // over, whatever it did.
 class TSecretDeLAppel {
  public:
-  explicit TSecretDeLAppel(String ATexte) : FTexte(std::move(ATexte)) {}
+  // A short text lives inside the string object, and a move copies it: the
+  // source is wiped as well.
+  explicit TSecretDeLAppel(String&& ATexte) : FTexte(std::move(ATexte)) { Effacer(ATexte); }
   TSecretDeLAppel(const TSecretDeLAppel&) = delete;
   TSecretDeLAppel& operator=(const TSecretDeLAppel&) = delete;
-  ~TSecretDeLAppel() { platform::EffacerSecret(FTexte.data(), FTexte.size() * sizeof(char16_t)); }
+  ~TSecretDeLAppel() { Effacer(FTexte); }
   const String& Texte() const { return FTexte; }
 
  private:
+  // The whole buffer, terminator included: a decoded text may leave
+  // characters beyond its length.
+  static void Effacer(String& ATexte) {
+    platform::EffacerSecret(ATexte.data(), (ATexte.capacity() + 1) * sizeof(char16_t));
+  }
   String FTexte;
 };
 
@@ -240,6 +249,28 @@ bool ModifierMotDePasseBrisquetProfesseur(Cardinal ANumeroProfesseur, const core
     const TSecretDeLAppel hexa(core::MotDePasseCrypteVersHexa(AMotDePasse));
     s.ModifierMotDePasseBrisquet(ANumeroProfesseur, hexa.Texte(), AMasquer);
   });
+}
+
+bool ModifierMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                   bool AForcer) {
+  try {
+    model::shared::TBaseXiUtilisateurs* uti = BaseUtilisateurs();
+    const model::shared::TXiUtilisateur* utilisateurs = uti ? uti->XiUtilisateur() : nullptr;
+    model::shared::TypeUtilisateur u;
+    const bool existe = utilisateurs && utilisateurs->TryGet(ANumeroUtilisateur, u);
+    // Only the flag is wanted from the row: its stored password goes at once.
+    platform::EffacerSecret(&u.MotDePasse, sizeof u.MotDePasse);
+    if (!existe || !(AForcer || u.MDPModifiable)) return false;
+    return mc::EnveloppeBooleenne<mc::IServiceUtilisateur>(uti->ListeProxies(), [&](mc::IServiceUtilisateur& s) {
+      s.ModifierMotDePasse(ANumeroUtilisateur, AMotDePasse);
+    });
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ForcerMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse) {
+  return ModifierMotDePasseUtilisateur(ANumeroUtilisateur, AMotDePasse, true);
 }
 
 }  // namespace business::people

@@ -80,4 +80,12 @@ bool ModifierLoginCASProfesseur(Cardinal ANumeroProfesseur, const core::TypeLogi
 bool ModifierMotDePasseBrisquetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
                                           bool AMasquer);
 
+// Users of the installed users base (InstallerBaseUtilisateurs): the encoded
+// password goes to the password operation of the users service (slot 6)
+// found in that base's own proxy list, only for a user of its table who may
+// change his password, or when forced. True when the call does not raise.
+bool ModifierMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                   bool AForcer);
+bool ForcerMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse);
+
 }  // namespace business::people

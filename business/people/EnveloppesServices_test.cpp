@@ -12,6 +12,8 @@
 #include "model/assessment/TableVlq_InformationBase.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/ServicesNuls.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "business/people/VlqDroitsProfesseur.h"
 #include "platform/Texte.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 
@@ -339,6 +341,99 @@ TEST_F(Secrets, DeletingParentsGoesOnPastErrorsAndAnEmptyArrayFetchesNothing) {
     EXPECT_EQ(SupprimerResponsablesTableau({2, 5}), r.Attendu) << static_cast<int>(r.Reponse);
   }
   EXPECT_EQ(responsables->Options, std::vector<O>(4, O::OOT_ContinuerSiErreur));
+}
+
+// --- Users of the users base: the password through the users service.
+
+class TServiceUtilisateurs : public core::TObjetInterfacable, public virtual mc::IServiceUtilisateur {
+ public:
+  TServiceUtilisateurs() : core::TObjetInterfacable(true) {}
+  bool Lever = false;
+  std::vector<std::pair<Cardinal, core::TypeMotDePasseCrypte>> Recus;
+
+  core::TRef<core::IResultat> Creer(const String&, const String&, model::shared::TypeGenreUtilisateur,
+                                    Cardinal&) override {
+    return {};
+  }
+  core::TRef<core::IResultat> Supprimer(Cardinal) override { return {}; }
+  void ModifierMotDePasse(Cardinal ANumero, const core::TypeMotDePasseCrypte& AMotDePasse) override {
+    Recus.emplace_back(ANumero, AMotDePasse);
+    if (Lever) throw std::runtime_error("refused");
+  }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceUtilisateur>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+class MotsDePasseUtilisateurs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    proxies.Ajouter<mc::IServiceUtilisateur>(static_cast<mc::IServiceUtilisateur*>(service.Get()));
+    Uti.SetListeProxies(&proxies.Liste);
+    InstallerBaseUtilisateurs(&Uti);
+  }
+  void TearDown() override {
+    InstallerBaseUtilisateurs(nullptr);
+    Uti.SetListeProxies(nullptr);
+  }
+  Cardinal Utilisateur(bool AModifiable) {
+    return essai::Ligne(Uti.XiUtilisateur(), [&](model::shared::TypeUtilisateur& u) { u.MDPModifiable = AModifiable; });
+  }
+  model::shared::TBaseXiUtilisateurs Uti{0, model::shared::TypeModeBaseUtilisateur::modeCli};
+  core::TRef<TServiceUtilisateurs> service = core::CreerRef<TServiceUtilisateurs>();
+  essai::TProxiesEssai proxies;
+  const core::TypeMotDePasseCrypte motDePasse = core::ChaineVersMotDePasseCrypte(u"nouveau7");
+};
+
+TEST_F(MotsDePasseUtilisateurs, OnlyAUserWhoMayChangeOrIsForcedReachesThePasswordOperation) {
+  const auto* contrat = mc::DescripteurDe(mc::IServiceUtilisateur::IID);
+  ASSERT_TRUE(contrat && contrat->NombreSlots > 6);
+  EXPECT_STREQ(contrat->Slots()[6].Nom, "ModifierMotDePasse") << "the password operation is slot 6";
+
+  const Cardinal libre = Utilisateur(true), fige = Utilisateur(false);
+  struct Cas {
+    const char* Nom;
+    std::function<bool()> Appel;
+    bool Lever;
+    Cardinal Appele;  // 0: the service is not called
+    bool Attendu;
+  };
+  const Cas cas[] = {
+      {"may change", [&] { return ModifierMotDePasseUtilisateur(libre, motDePasse, false); }, false, libre, true},
+      {"may not change", [&] { return ModifierMotDePasseUtilisateur(fige, motDePasse, false); }, false, 0, false},
+      {"forced", [&] { return ForcerMotDePasseUtilisateur(fige, motDePasse); }, false, fige, true},
+      {"missing user", [&] { return ForcerMotDePasseUtilisateur(fige + 40, motDePasse); }, false, 0, false},
+      {"the service raises", [&] { return ModifierMotDePasseUtilisateur(libre, motDePasse, false); }, true, libre,
+       false},
+  };
+  for (const auto& c : cas) {
+    service->Recus.clear();
+    service->Lever = c.Lever;
+    EXPECT_EQ(c.Appel(), c.Attendu) << c.Nom;
+    if (c.Appele == 0) {
+      EXPECT_TRUE(service->Recus.empty()) << c.Nom;
+    } else {
+      ASSERT_EQ(service->Recus.size(), 1u) << c.Nom;
+      EXPECT_EQ(service->Recus[0].first, c.Appele) << c.Nom;
+      EXPECT_TRUE(service->Recus[0].second.FValeurCryptee == motDePasse.FValeurCryptee)
+          << c.Nom << ": not the encoded password given";
+    }
+  }
+}
+
+TEST_F(MotsDePasseUtilisateurs, WithoutUsersBaseOrServiceTheChangeIsFalse) {
+  const Cardinal libre = Utilisateur(true);
+  Uti.SetListeProxies(nullptr);
+  EXPECT_FALSE(ForcerMotDePasseUtilisateur(libre, motDePasse)) << "no proxy list";
+  objectdb::TListeProxiesServicesInvocables vide(false);
+  Uti.SetListeProxies(&vide);
+  EXPECT_FALSE(ForcerMotDePasseUtilisateur(libre, motDePasse)) << "no users service";
+  InstallerBaseUtilisateurs(nullptr);
+  EXPECT_FALSE(ForcerMotDePasseUtilisateur(libre, motDePasse)) << "no users base";
+  EXPECT_TRUE(service->Recus.empty());
 }
 
 }  // namespace
