@@ -1,5 +1,6 @@
 // The Boolean writes of the assignments, their service links and the
-// sub-subjects, against doubles of the generated contracts.
+// sub-subjects, against doubles of the generated contracts; and the
+// accessors of the contracts that no wrapper of this layer writes through.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,13 +9,22 @@
 
 #include "business/assessment/EssaiBaseVlq_test.h"
 #include "business/assessment/EssaiReponseService_test.h"
+#include "business/assessment/ServiceVlq_Appreciation.h"
+#include "business/assessment/ServiceVlq_AppreciationGenerique.h"
+#include "business/assessment/ServiceVlq_CommentaireOrientation.h"
 #include "business/assessment/ServiceVlq_Devoir.h"
+#include "business/assessment/ServiceVlq_FamilleGenerique.h"
+#include "business/assessment/ServiceVlq_JeuCoefficient.h"
+#include "business/assessment/ServiceVlq_OrientationEleve.h"
+#include "business/assessment/ServiceVlq_RelationEleveJeuCoefficient.h"
 #include "business/assessment/ServiceVlq_RelationDevoirService.h"
 #include "business/assessment/ServiceVlq_RelationNiveauMetaMatiere.h"
 #include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
+#include "business/assessment/ServiceVlq_Simulation.h"
 #include "business/assessment/ServiceVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/contracts/ServicesNuls.h"
+#include "platform/Guid.h"
 
 namespace business::assessment {
 namespace {
@@ -264,6 +274,52 @@ TEST_F(EcrituresDevoirs, AnErrorAMissingServiceOrAnExceptionIsFalseAndNothingGet
   objectdb::TListeProxiesServicesInvocables vide;
   ModifierBaseVlq().Proxies = &vide;
   for (size_t i = 0; i < std::size(toutes); ++i) EXPECT_FALSE(toutes[i]()) << i << ": no service";
+}
+
+// The accessor A of contract I: I's GUID is AGuid; from a list holding a
+// double under it, A gives that double; a list without it raises "Service
+// non recensé", and an object without the contract the interface-cast error.
+template <class I, class Nul>
+void VerifierAccesseur(core::TRef<I> (*AAccesseur)(const objectdb::TListeProxiesServicesInvocables&),
+                       const char* AGuid) {
+  SCOPED_TRACE(AGuid);
+  EXPECT_EQ(I::IID, platform::Guid::De(AGuid));
+  const auto service = core::CreerRef<TDouble<Nul, I>>();
+  objectdb::TListeProxiesServicesInvocables liste;
+  Enregistrer<I>(liste, service);
+  EXPECT_EQ(static_cast<I*>(AAccesseur(liste).Get()), static_cast<I*>(service.Get()));
+
+  objectdb::TListeProxiesServicesInvocables vide;
+  try {
+    AAccesseur(vide);
+    ADD_FAILURE() << "nothing raised for an unregistered service";
+  } catch (const objectdb::EServiceNonRecense& e) {
+    EXPECT_EQ(e.Message(), u"Service non recensé " + I::IID.EnTexte16());
+  }
+  objectdb::TListeProxiesServicesInvocables autre;
+  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(I::IID);
+  proxy->SetServiceImpl(core::TRef<core::IInterface>(core::CreerRef<TDevoirs>()));
+  autre.SetProxy(I::IID, proxy);
+  EXPECT_THROW(AAccesseur(autre), objectdb::EInterfaceNonSupportee);
+}
+
+TEST(AccesseursVlq, EachAccessorFetchesItsContractByItsGuid) {
+  VerifierAccesseur<mc::IServiceAppreciation, mc::TServiceAppreciationNul>(
+      &GetServiceAppreciation, "{573B8596-E97E-421C-B832-377AF69FEBBD}");
+  VerifierAccesseur<mc::IServiceAppreciationGenerique, mc::TServiceAppreciationGeneriqueNul>(
+      &GetServiceAppreciationGenerique, "{946760E8-52DB-4734-98C3-6E409B960DB0}");
+  VerifierAccesseur<mc::IServiceCommentaireOrientation, mc::TServiceCommentaireOrientationNul>(
+      &GetServiceCommentaireOrientation, "{5B5E3101-6EEE-4127-86CF-AEB1F4E62138}");
+  VerifierAccesseur<mc::IServiceFamilleGenerique, mc::TServiceFamilleGeneriqueNul>(
+      &GetServiceFamilleGenerique, "{D1F9D9B2-4260-48E9-827C-FB16D5D9183F}");
+  VerifierAccesseur<mc::IServiceJeuCoefficient, mc::TServiceJeuCoefficientNul>(
+      &GetServiceJeuCoefficient, "{81851C5E-C517-441A-8333-64B3EB7AAEBC}");
+  VerifierAccesseur<mc::IServiceOrientationEleve, mc::TServiceOrientationEleveNul>(
+      &GetServiceOrientationEleve, "{1B3CA107-00A6-4DFA-9ABE-EB024AA486B5}");
+  VerifierAccesseur<mc::IServiceSimulation, mc::TServiceSimulationNul>(
+      &GetServiceSimulation, "{0D5115EC-702E-400B-9F9A-2C2BBACEFCDB}");
+  VerifierAccesseur<mc::IServiceRelationEleveJeuCoefficient, mc::TServiceRelationEleveJeuCoefficientNul>(
+      &GetServiceRelationEleveJeuCoefficient, "{85690B4F-E307-4AC1-8CD6-0FF6E4FBA62B}");
 }
 
 }  // namespace
