@@ -15,10 +15,9 @@ core::TRef<core::IResultat> Message(const String& AInfo) {
   return core::TRef<core::IResultat>(core::CreerRef<M>(AInfo));
 }
 
-class MessagesAEnvoyer : public ::testing::Test {
- protected:
-  void SetUp() override { TListeMessagesParDestinataire::DeclarerMessagesReconnus(); }
-};
+// The list and its three messages are declared when the program starts:
+// nothing here declares them again, so each read back below relies on it.
+class MessagesAEnvoyer : public ::testing::Test {};
 
 TEST_F(MessagesAEnvoyer, EachMessageGivesItsTextWithItsInformation) {
   struct Cas {
