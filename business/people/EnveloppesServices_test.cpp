@@ -9,6 +9,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
+#include "core/Traceur.h"
 #include "model/assessment/TableVlq_InformationBase.h"
 #include "model/contracts/Contrats.h"
 #include "model/contracts/ServicesNuls.h"
@@ -280,14 +281,17 @@ class Secrets : public Wrappers {
     objectdb::TBaseXi::SetListeProxies(*Base, &proxies.Liste);
     core::TSingletonDictionnaireExtensions::AjouterExtension(core::IJournauxEvenements::IID,
                                                              static_cast<core::IJournauxEvenements*>(journaux.Get()));
+    core::GetTraceurParDefaut()->SetOnTraceChangeEvent([this](const String& ALigne) { traces += ALigne; });
   }
   void TearDown() override {
+    core::GetTraceurParDefaut()->SetOnTraceChangeEvent(nullptr);
     core::TSingletonDictionnaireExtensions::SupprimerExtension(core::IJournauxEvenements::IID);
     Wrappers::TearDown();
   }
   core::TRef<TServiceResponsables> responsables = core::CreerRef<TServiceResponsables>();
   core::TRef<TServiceProfesseurs> professeurs = core::CreerRef<TServiceProfesseurs>();
   core::TRef<TJournauxEssai> journaux = core::CreerRef<TJournauxEssai>();
+  String traces;  // the default tracer's lines
   essai::TProxiesEssai proxies;
   const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(u"dupont");
   const core::TypeMotDePasseCrypte motDePasse = core::ChaineVersMotDePasseCrypte(u"secret42");
@@ -326,9 +330,12 @@ TEST_F(Secrets, EachLoginAndPasswordTravelsInTheFormThePeerDecodes) {
     }
   }
   EXPECT_EQ(professeurs->Masques, std::vector<bool>(8, true)) << "the passwords keep their mask";
-  // Nothing of the clear texts went to the journals, failures included.
-  EXPECT_EQ(journaux->Texte.find(u"DUPONT"), String::npos);
-  EXPECT_EQ(journaux->Texte.find(u"SECRET42"), String::npos);
+  // Nothing of the clear texts went to the journals or the traces, failures
+  // included.
+  for (const String& trace : {journaux->Texte, traces}) {
+    EXPECT_EQ(trace.find(u"DUPONT"), String::npos) << "a clear login was kept";
+    EXPECT_EQ(trace.find(u"SECRET42"), String::npos) << "a clear password was kept";
+  }
 }
 
 TEST_F(Secrets, DeletingParentsGoesOnPastErrorsAndAnEmptyArrayFetchesNothing) {
