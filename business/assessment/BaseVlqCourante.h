@@ -41,6 +41,8 @@ class TXiRelationCoursRessource;
 class TXiRelationDevoirService;
 class TXiRelationGroupeEleve;
 class TXiRelationNiveauPeriodeNotation;
+class TXiRelationNiveauMetaMatiere;
+class TXiRelationProfMetaMatiere;
 class TXiBulletin;
 class TXiRelationPeriodeNotationClasse;
 class TXiRelationPeriodeNotationService;
@@ -120,6 +122,10 @@ struct TBaseVlq {
   model::assessment::TXiRelationMatiereEleve* RelationsMatiereEleve = nullptr;
   model::assessment::TXiHistorique* Historiques = nullptr;
   model::assessment::TXiAppreciationAnnuelle* AppreciationsAnnuelles = nullptr;
+  // The meta-subject links of teachers and of levels, whose creations put
+  // their table on the new row.
+  model::assessment::TXiRelationProfMetaMatiere* RelationsProfMetaMatiere = nullptr;
+  model::assessment::TXiRelationNiveauMetaMatiere* RelationsNiveauMetaMatiere = nullptr;
   // The stored base being loaded, whose state tells a conversion; the load
   // sequence sets it.
   objectdb::TNetBase* NetBase = nullptr;

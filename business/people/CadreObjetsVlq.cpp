@@ -86,6 +86,8 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.RelationsMatiereEleve = B.XiRelationMatiereEleve();
   v.Historiques = B.XiHistorique();
   v.AppreciationsAnnuelles = B.XiAppreciationAnnuelle();
+  v.RelationsProfMetaMatiere = B.XiRelationProfMetaMatiere();
+  v.RelationsNiveauMetaMatiere = B.XiRelationNiveauMetaMatiere();
   v.RelationsCoursEtiquette = B.XiRelationCoursEtiquette();
   v.EtiquettesCours = B.XiEtiquetteCours();
   v.AbsencesRessource = B.XiAbsenceRessource();

@@ -7,6 +7,9 @@
 #include "model/schoollife/TableVlq_RelationOrientationEtablissement.h"
 #include "model/schoollife/TableVlq_RelationSpecialiteOption.h"
 #include "model/shared/TableQdr_InternetRelationRepasAliment.h"
+#include "business/people/VlqDroitsProfesseur.h"
+#include "model/shared/BaseXiUtilisateurs.h"
+#include "platform/Crypto.h"
 
 namespace business::people {
 
@@ -51,6 +54,27 @@ const mc::TypeCoordonnees& Contrat(const model::shared::TypeCoordonnees& ACoordo
   // The contract carries the row as the table declares it.
   return reinterpret_cast<const mc::TypeCoordonnees&>(ACoordonnees);
 }
+
+// The text of a login or a password for one call: wiped when the call is
+// over, whatever it did.
+class TSecretDeLAppel {
+ public:
+  // A short text lives inside the string object, and a move copies it: the
+  // source is wiped as well.
+  explicit TSecretDeLAppel(String&& ATexte) : FTexte(std::move(ATexte)) { Effacer(ATexte); }
+  TSecretDeLAppel(const TSecretDeLAppel&) = delete;
+  TSecretDeLAppel& operator=(const TSecretDeLAppel&) = delete;
+  ~TSecretDeLAppel() { Effacer(FTexte); }
+  const String& Texte() const { return FTexte; }
+
+ private:
+  // The whole buffer, terminator included: a decoded text may leave
+  // characters beyond its length.
+  static void Effacer(String& ATexte) {
+    platform::EffacerSecret(ATexte.data(), (ATexte.capacity() + 1) * sizeof(char16_t));
+  }
+  String FTexte;
+};
 
 }  // namespace
 
@@ -184,6 +208,69 @@ bool SupprimerRelationPeriodeNotationEleve(Cardinal ANumero) {
 }
 bool SupprimerSessionsDeStage(const TCardinalDynArray& ATableau) {
   return Tableau<mc::IServiceSessionDeStage>(ATableau, &mc::IServiceSessionDeStage::SupprimerTableau);
+}
+
+bool ModifierLoginCASResponsable(Cardinal ANumeroResponsable, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceResponsable>([&](mc::IServiceResponsable& s) {
+    const TSecretDeLAppel hexa(mc::ArgumentContrat(ALogin));
+    return s.ModifierLoginCAS(ANumeroResponsable, hexa.Texte());
+  });
+}
+
+bool SupprimerResponsablesTableau(const TCardinalDynArray& ATableau) {
+  return Tableau<mc::IServiceResponsable>(ATableau, &mc::IServiceResponsable::SupprimerTableau);
+}
+
+bool ModifierMotDePasseInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel clair(core::MotDePasseCrypteVersChaine(AMotDePasse));
+    s.ModifierMotDePasseInternet(ANumeroProfesseur, clair.Texte(), AMasquer);
+  });
+}
+
+bool ModifierLoginInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel clair(core::LoginCrypteVersChaine(ALogin));
+    s.ModifierLoginInternet(ANumeroProfesseur, clair.Texte());
+  });
+}
+
+bool ModifierLoginCASProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel hexa(mc::ArgumentContrat(ALogin));
+    return s.ModifierLoginCAS(ANumeroProfesseur, hexa.Texte());
+  });
+}
+
+bool ModifierMotDePasseBrisquetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer) {
+  return Un<mc::IServiceProfesseur>([&](mc::IServiceProfesseur& s) {
+    const TSecretDeLAppel hexa(core::MotDePasseCrypteVersHexa(AMotDePasse));
+    s.ModifierMotDePasseBrisquet(ANumeroProfesseur, hexa.Texte(), AMasquer);
+  });
+}
+
+bool ModifierMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                   bool AForcer) {
+  try {
+    model::shared::TBaseXiUtilisateurs* uti = BaseUtilisateurs();
+    const model::shared::TXiUtilisateur* utilisateurs = uti ? uti->XiUtilisateur() : nullptr;
+    model::shared::TypeUtilisateur u;
+    const bool existe = utilisateurs && utilisateurs->TryGet(ANumeroUtilisateur, u);
+    // Only the flag is wanted from the row: its stored password goes at once.
+    platform::EffacerSecret(&u.MotDePasse, sizeof u.MotDePasse);
+    if (!existe || !(AForcer || u.MDPModifiable)) return false;
+    return mc::EnveloppeBooleenne<mc::IServiceUtilisateur>(uti->ListeProxies(), [&](mc::IServiceUtilisateur& s) {
+      s.ModifierMotDePasse(ANumeroUtilisateur, AMotDePasse);
+    });
+  } catch (...) {
+    return false;
+  }
+}
+
+bool ForcerMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse) {
+  return ModifierMotDePasseUtilisateur(ANumeroUtilisateur, AMotDePasse, true);
 }
 
 }  // namespace business::people

@@ -9,6 +9,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "core/ChaineCourte.h"
 #include "core/Type_LoginCrypte.h"
+#include "core/Type_MotDePasseCrypte.h"
 #include "model/shared/TableQdr_Coordonnees.h"
 
 namespace model::contracts {
@@ -60,5 +61,31 @@ bool SupprimerEvaluations(const TCardinalDynArray& ATableau);
 bool SupprimerOffresDeStage(const TCardinalDynArray& ATableau);
 bool SupprimerRelationPeriodeNotationEleve(Cardinal ANumero);
 bool SupprimerSessionsDeStage(const TCardinalDynArray& ATableau);
+
+// Parents and teachers. Logins and passwords travel as the peer decodes
+// them: CAS logins and the teacher-edition password as the hexadecimal text
+// of their encoded form, the teacher's web login and web password as their
+// clear text. That text lives for the call only and is wiped before its
+// memory is given back; no wrapper traces, journals or shows it.
+// Answers true when the call does not raise, and, for the CAS logins and the
+// array, when its result is no error.
+bool ModifierLoginCASResponsable(Cardinal ANumeroResponsable, const core::TypeLoginCrypte& ALogin);
+// The load-time clean-up of parents: an empty array is true and fetches
+// nothing.
+bool SupprimerResponsablesTableau(const TCardinalDynArray& ATableau);
+bool ModifierMotDePasseInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer);
+bool ModifierLoginInternetProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin);
+bool ModifierLoginCASProfesseur(Cardinal ANumeroProfesseur, const core::TypeLoginCrypte& ALogin);
+bool ModifierMotDePasseBrisquetProfesseur(Cardinal ANumeroProfesseur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                          bool AMasquer);
+
+// Users of the installed users base (InstallerBaseUtilisateurs): the encoded
+// password goes to the password operation of the users service (slot 6)
+// found in that base's own proxy list, only for a user of its table who may
+// change his password, or when forced. True when the call does not raise.
+bool ModifierMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse,
+                                   bool AForcer);
+bool ForcerMotDePasseUtilisateur(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse);
 
 }  // namespace business::people

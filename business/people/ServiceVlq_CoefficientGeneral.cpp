@@ -26,6 +26,12 @@ bool Appeler(const char* AOperation, F&& AAppel) {
   return mc::EnveloppeBooleenne<I>(BaseXiVlqCourante(AOperation).ListeProxies(), std::forward<F>(AAppel));
 }
 
+// On success only, ATable is on the created row.
+template <class I, class T, class F>
+bool Creation(TBaseXiVlq& ABase, T* ATable, F&& AAppel) {
+  return ATable && mc::EnveloppeCreation<I>(ABase.ListeProxies(), *ATable, std::forward<F>(AAppel));
+}
+
 // The subject a service is weighed under: a sub-subject's parent subject.
 Cardinal MatiereDuService(TBaseXiVlq& ABase, const TypeService& AService) {
   if (AService.GetEstService()) return AService.NumeroMatiere;
@@ -165,10 +171,11 @@ business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumer
 
 bool CreerRelationEleveJeuCoefficient(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,
                                       Cardinal ANumeroPeriodeNotation) {
-  return Appeler<mc::IServiceRelationEleveJeuCoefficient>("CreerRelationEleveJeuCoefficient", [&](auto& s) {
-    Cardinal cree = 0;
-    return s.Creer(ANumeroEleve, ANumeroJeuCoefficient, ANumeroPeriodeNotation, cree);
-  });
+  TBaseXiVlq& b = BaseXiVlqCourante("CreerRelationEleveJeuCoefficient");
+  return Creation<mc::IServiceRelationEleveJeuCoefficient>(
+      b, b.XiRelationEleveJeuCoefficient(), [&](auto& s, Cardinal& cree) {
+        return s.Creer(ANumeroEleve, ANumeroJeuCoefficient, ANumeroPeriodeNotation, cree);
+      });
 }
 // The contract's row type is not built: the change goes by the students' array operation.
 bool ModifierJeuCoefficientDEleve(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,
@@ -185,8 +192,8 @@ bool SupprimerRelationEleveJeuCoefficient(Cardinal ANumero) {
 }
 bool CreerCoefficientGeneral(Cardinal ANumeroMatiere, Cardinal ANumeroSimulation, Cardinal ANumeroJeuCoefficient,
                              Cardinal ANumeroClasse, Cardinal ACoefficient, Cardinal ANumeroPeriodeNotation) {
-  return Appeler<mc::IServiceCoefficientGeneral>("CreerCoefficientGeneral", [&](auto& s) {
-    Cardinal cree = 0;
+  TBaseXiVlq& b = BaseXiVlqCourante("CreerCoefficientGeneral");
+  return Creation<mc::IServiceCoefficientGeneral>(b, b.XiCoefficientGeneral(), [&](auto& s, Cardinal& cree) {
     return s.Creer(ANumeroMatiere, ANumeroSimulation, ANumeroJeuCoefficient, ANumeroClasse, ACoefficient,
                    ANumeroPeriodeNotation, cree);
   });

@@ -44,7 +44,8 @@ business::assessment::TypeNote CoefficientGeneralDuServiceNumero(Cardinal ANumer
                                                                  Cardinal ANumeroJeuCoefficient,
                                                                  Cardinal ANumeroPeriodeNotation);
 
-// The wrappers.
+// The wrappers. A creation puts its table (the students' sets, the general
+// coefficients) on the created row, and answers false when it cannot.
 bool CreerRelationEleveJeuCoefficient(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,
                                       Cardinal ANumeroPeriodeNotation);
 bool ModifierJeuCoefficientDEleve(Cardinal ANumeroEleve, Cardinal ANumeroJeuCoefficient,

@@ -51,6 +51,10 @@ TRef<core::IResultat> TServiceUtilisateur::Supprimer(Cardinal ANumero) {
   return {};
 }
 
+void TServiceUtilisateur::ModifierMotDePasse(Cardinal ANumero, const core::TypeMotDePasseCrypte& AMotDePasse) {
+  ModifierArticle(*BaseUTI().XiUtilisateur(), ANumero, [&](ms::TypeUtilisateur& u) { u.MotDePasse = AMotDePasse; });
+}
+
 TRef<core::IResultat> TServiceGroupeUtilisateurs::Creer(ms::TypeAutorisationGroupe AAutorisation, const String& ANom,
                                                         const ms::TypeDroits& ADroits, Cardinal& ANumeroCree) {
   ANumeroCree = CreerArticle(*BaseUTI().XiGroupeUtilisateurs(), [&](ms::TypeGroupeUtilisateurs& g) {

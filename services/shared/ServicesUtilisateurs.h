@@ -1,11 +1,11 @@
 #pragma once
 // The four services of the users base, which the database server runs for
 // its clients (client kind 16 sees them): each creates a row from the values
-// given and answers its number, or deletes one. Logins are stored trimmed,
-// upper case and encoded; a new user has the encoded empty password.
-// Deleting a profile, a group or a user deletes its assignments first, in
-// one transaction; built-in users and groups are neither deleted nor
-// changed.
+// given and answers its number, or deletes one; the users service also
+// sets a user's password. Logins are stored trimmed, upper case and encoded;
+// a new user has the encoded empty password. Deleting a profile, a group or
+// a user deletes its assignments first, in one transaction; built-in users
+// and groups are not deleted.
 #include <span>
 
 #include "model/contracts/Contrats.h"
@@ -39,6 +39,8 @@ class TServiceUtilisateur : public TServiceUtiDe<model::contracts::IServiceUtili
   [[nodiscard]] TRef<core::IResultat> Creer(const String& ANom, const String& ALogin, model::shared::TypeGenreUtilisateur AGenre,
                                             Cardinal& ANumeroCree) override;
   [[nodiscard]] TRef<core::IResultat> Supprimer(Cardinal ANumeroUtilisateur) override;
+  // Stores the encoded password as given; a missing user raises.
+  void ModifierMotDePasse(Cardinal ANumeroUtilisateur, const core::TypeMotDePasseCrypte& AMotDePasse) override;
 };
 
 class TServiceGroupeUtilisateurs : public TServiceUtiDe<model::contracts::IServiceGroupeUtilisateurs> {

@@ -292,6 +292,22 @@ TEST_F(BaseUtilisateurs, ServicesAreSeenByClientKind16OnlyAndGuardBuiltInRows) {
   EXPECT_EQ(e.Affectations().NombreArticles(), 6u);
 }
 
+TEST_F(BaseUtilisateurs, APasswordIsStoredAsGivenAndAMissingUserRaises) {
+  TEssaiUtilisateurs e;
+  ASSERT_FALSE(e.Net.CreerBaseMemoire(false));
+  auto service = core::Interroger<model::contracts::IServiceUtilisateur>(
+      e.Services->GetService(model::contracts::IServiceUtilisateur::IID));
+  ASSERT_TRUE(service);
+  auto& u = e.Utilisateurs();
+  const auto nouveau = core::ChaineVersMotDePasseCrypteExact(u"Nouveau9");
+  // The super-user's password changes like any other.
+  service->ModifierMotDePasse(u.FNumeroSuperviseur, nouveau);
+  EXPECT_TRUE(u.Get(u.FNumeroSuperviseur).MotDePasse.FValeurCryptee == nouveau.FValeurCryptee);
+  const Cardinal absent = u.FNumeroSuperviseur + 1000;
+  EXPECT_THROW(service->ModifierMotDePasse(absent, nouveau), std::exception);
+  EXPECT_FALSE(u.Existe(absent));
+}
+
 TEST_F(BaseUtilisateurs, ConnectedUserIsVerifiedByLoginAndExactPassword) {
   TEssaiUtilisateurs e;
   ASSERT_FALSE(e.Net.CreerBaseMemoire(false));

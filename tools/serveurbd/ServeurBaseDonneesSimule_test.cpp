@@ -747,6 +747,7 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
   Connecter(*Autre);
   ASSERT_EQ(Loguer(*Autre, u"SPR", MotDePasse()), TypeResultatReponseLogin::LoginOk);
   TCopieUtilisateurs copie;
+  const auto nouveauMotDePasse = core::ChaineVersMotDePasseCrypte(u"jeanne-2027");
   {
     // The caller reads the broadcast into its own copy of the users base.
     AutreEnPause = true;
@@ -760,11 +761,14 @@ TEST_F(ServeurSimule, AUsersBaseChangeIsSavedPrivatelyAndReachesEveryLoggedClien
     EXPECT_FALSE(utilisateurs->Creer(u"Dupont Jeanne", u"jdupont", model::shared::TypeGenreUtilisateur::GU_Standard, n));
     ASSERT_NE(n, 0u);
     EXPECT_EQ(copiePrincipal.Xi.XiUtilisateur()->Get(n).NomUtilisateur, u"Dupont Jeanne");
+    // The password operation (slot 6) reaches the server's row by its ident.
+    utilisateurs->ModifierMotDePasse(n, nouveauMotDePasse);
     services.Vider();
   }
   auto& serveur = *Serveur->BaseUtilisateurs().XiUtilisateur();
   const core::Cardinal surServeur = serveur.NumeroDeLogin(core::ChaineVersLoginCrypte(u"JDUPONT"));
   ASSERT_NE(surServeur, 0u);
+  EXPECT_TRUE(serveur.Get(surServeur).MotDePasse.FValeurCryptee == nouveauMotDePasse.FValeurCryptee);
   const core::Cardinal ident = serveur.Get(surServeur).Ident;
   AutreEnPause = false;
   objectdb::InterlocuteurServeur()->FContexteSerialisation = copie.Contexte();
