@@ -96,8 +96,8 @@ class TRepertoireIndex {
   TRepertoireIndex(objectdb::TXiClientServeur<T>* ATable, objectdb::TIndexComparaison<T>* AIndex, Champ T::*AChamp)
       : FIndex(AIndex), FTable(ATable), FChamp(AChamp), FVeille(ATable) {}
 
-  // The numbers of the rows whose leading field is AValeur, in the index's
-  // order; nothing when not ready.
+  // The rows whose leading field is AValeur, in the index's order; nothing
+  // when not ready. Valid until the table changes: walks over it only read.
   std::optional<std::span<const Cardinal>> Numeros(Champ AValeur) {
     if (!FVeille.Pret([this] { Reconstruire(); }) || !FEnUnePiece) return std::nullopt;
     const size_t v = static_cast<size_t>(AValeur);
