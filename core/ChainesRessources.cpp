@@ -170,7 +170,11 @@ String FmtLoadStrModifiee(Integer AIdent, const std::vector<String>& AArguments)
 }
 
 String FormaterTexte(StringView AModele, const std::vector<String>& AArguments) {
+  // Room for the model and each argument once: the usual case in one allocation.
+  size_t taille = AModele.size();
+  for (const String& a : AArguments) taille += a.size();
   String r;
+  r.reserve(taille);
   size_t suivant = 0;
   for (size_t i = 0; i < AModele.size(); ++i) {
     if (AModele[i] != u'%' || i + 1 >= AModele.size()) {

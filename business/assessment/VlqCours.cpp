@@ -894,21 +894,42 @@ String TexteRemplacement(Cardinal ANumeroCours, Integer ASemaine, TypeGenreResso
   }
 }
 
-// A read-only walk over the rows of a course index's leading key, one rank
-// lookup per row, calling AVisiter(number, row) until it answers true (true)
-// or the key ends. No cursor moves.
+// A read-only walk over the rows of a course index's leading key, calling
+// AVisiter(number, row) until it answers true (true) or the key ends: over
+// the table's cached list of those rows when it has one (ACache), else one
+// rank lookup per row. No cursor moves.
 template <class Champ, class Visiter>
-bool LireCours(objectdb::TIndexComparaison<TypeCours>* AIndex, Champ TypeCours::*AChamp, Champ AValeur,
-               Visiter&& AVisiter) {
+bool LireCours(const std::optional<std::span<const Cardinal>>& ACache, objectdb::TIndexComparaison<TypeCours>* AIndex,
+               Champ TypeCours::*AChamp, Champ AValeur, Visiter&& AVisiter) {
+  const auto& table = *B().Cours;
+  if (ACache) {
+    for (const Cardinal n : *ACache)
+      if (AVisiter(n, *table.Lire(n))) return true;
+    return false;
+  }
   TypeCours cle{};
   cle.*AChamp = AValeur;
-  const auto& table = *B().Cours;
   for (Cardinal rang = AIndex->RangArticle(&cle, 0, 1);; ++rang) {
     const Cardinal n = AIndex->NumeroDuRang(rang);
     const TypeCours* c = n ? table.Lire(n) : nullptr;
     if (!c || c->*AChamp != AValeur) return false;
     if (AVisiter(n, *c)) return true;
   }
+}
+
+// Whether the student holds a membership of the class or group (AChamp =
+// AValeur) overlapping the dates: over the table's cached list of his rows
+// when it has one, else as ASansCache answers (the student queries).
+template <class X, class R, class F>
+bool EstMembre(X* ATable, Cardinal R::*AChamp, Cardinal AEleve, Cardinal AValeur, TDateTime ADateDebut,
+               TDateTime ADateFin, F&& ASansCache) {
+  const auto cache = ATable ? ATable->RelationsDEleve(AEleve) : std::nullopt;
+  if (!cache) return ASansCache();
+  for (const Cardinal n : *cache) {
+    const R& m = *ATable->Lire(n);
+    if (m.*AChamp == AValeur && m.DateDebut <= ADateFin && m.DateFin >= ADateDebut) return true;
+  }
+  return false;
 }
 
 // For whom a replacement or study period is looked for: the teacher's
@@ -937,15 +958,22 @@ bool EstCouvert(const TypeCours& ACours, Integer ASemaine, const TCouverture& AP
     if (APour.PourProfesseur) return LeProfesseurEstDansLeCoursNumero(APour.Professeur, n);
     if (!APour.PourEleve) return true;
     if (APour.Eleve == 0) return false;
-    return (x.NumeroClasse != 0 && ARequetes.Eleves.LEleveNumeroEstDansLaClasseNumero(
-                                       APour.Eleve, x.NumeroClasse, periode.DateDebutNotation, periode.DateFinNotation)) ||
-           (x.NumeroGroupe != 0 && ARequetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(
-                                       APour.Eleve, x.NumeroGroupe, periode.DateDebutNotation, periode.DateFinNotation));
+    const TDateTime de = periode.DateDebutNotation, a = periode.DateFinNotation;
+    return (x.NumeroClasse != 0 &&
+            EstMembre(B().RelationsClasseEleve, &model::assessment::TypeRelationClasseEleve::NumeroClasse, APour.Eleve,
+                      x.NumeroClasse, de, a, [&] {
+                        return ARequetes.Eleves.LEleveNumeroEstDansLaClasseNumero(APour.Eleve, x.NumeroClasse, de, a);
+                      })) ||
+           (x.NumeroGroupe != 0 &&
+            EstMembre(B().RelationsGroupeEleve, &model::assessment::TypeRelationGroupeEleve::NumeroGroupe, APour.Eleve,
+                      x.NumeroGroupe, de, a, [&] {
+                        return ARequetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(APour.Eleve, x.NumeroGroupe, de, a);
+                      }));
   };
   // By place within a status: the walk ends past the course's last place.
   for (TypeStatutCours statut : {TypeStatutCours::CoursRemplacement, TypeStatutCours::CoursPermanence}) {
     bool trouve = false;
-    LireCours(cours->IndexParStatutCoursEtPlace(), &TypeCours::StatutCours, statut,
+    LireCours(cours->CoursDeStatut(statut), cours->IndexParStatutCoursEtPlace(), &TypeCours::StatutCours, statut,
               [&](Cardinal n, const TypeCours& x) {
                 if (static_cast<Int64>(x.Place) > fin) return true;
                 trouve = convient(n, x);
@@ -1069,6 +1097,22 @@ namespace business::assessment {
 
 namespace {
 
+// The student's memberships that overlap the window, in index order, read
+// only: over the table's cached list of his rows when it has one (rows ended
+// before the window fail the overlap test), else by the index walk.
+template <class R, class Visiter>
+bool LireAppartenances(const objectdb::TXiClientServeur<R>& ATable,
+                       const std::optional<std::span<const Cardinal>>& ACache, objectdb::TIndexComparaison<R>* AIndex,
+                       Cardinal R::*ACle, Cardinal AEleve, TDateTime ADateDebut, TDateTime ADateFin,
+                       Visiter&& AVisiter) {
+  if (!ACache) return detail::ParcourirAppartenances(ATable, AIndex, ACle, AEleve, ADateDebut, ADateFin, AVisiter);
+  for (const Cardinal n : *ACache) {
+    const R& m = *ATable.Lire(n);
+    if (m.DateDebut <= ADateFin && m.DateFin >= ADateDebut && AVisiter(m)) return true;
+  }
+  return false;
+}
+
 // The student's course at the annual place. Reads rows only: no cursor moves.
 Cardinal CoursDeLEleveALaPlace(Cardinal AEleve, Cardinal APlaceAnnuelle, Integer* ADecalage) {
   const TBaseVlq& b = B();
@@ -1094,20 +1138,24 @@ Cardinal CoursDeLEleveALaPlace(Cardinal AEleve, Cardinal APlaceAnnuelle, Integer
     return true;
   };
   if (b.Classes && b.RelationsClasseEleve)
-    detail::ParcourirAppartenances(
-        *b.RelationsClasseEleve, b.RelationsClasseEleve->IndexParEleveDateFinEtClasse(),
+    LireAppartenances(
+        *b.RelationsClasseEleve, b.RelationsClasseEleve->RelationsDEleve(AEleve),
+        b.RelationsClasseEleve->IndexParEleveDateFinEtClasse(),
         &model::assessment::TypeRelationClasseEleve::NumeroEleve, AEleve, debut, fin,
         [&](const model::assessment::TypeRelationClasseEleve& m) {
           return b.Classes->Lire(m.NumeroClasse) &&
-                 LireCours(b.Cours->IndexParClasseGroupeEtPlace(), &TypeCours::NumeroClasse, m.NumeroClasse, retenir);
+                 LireCours(b.Cours->CoursDeClasse(m.NumeroClasse), b.Cours->IndexParClasseGroupeEtPlace(),
+                           &TypeCours::NumeroClasse, m.NumeroClasse, retenir);
         });
   if (r == 0 && b.Groupes && b.RelationsGroupeEleve)
-    detail::ParcourirAppartenances(
-        *b.RelationsGroupeEleve, b.RelationsGroupeEleve->IndexParEleveDateFinEtGroupe(),
+    LireAppartenances(
+        *b.RelationsGroupeEleve, b.RelationsGroupeEleve->RelationsDEleve(AEleve),
+        b.RelationsGroupeEleve->IndexParEleveDateFinEtGroupe(),
         &model::assessment::TypeRelationGroupeEleve::NumeroEleve, AEleve, debut, fin,
         [&](const model::assessment::TypeRelationGroupeEleve& m) {
           return b.Groupes->Lire(m.NumeroGroupe) &&
-                 LireCours(b.Cours->IndexParGroupeClasseEtPlace(), &TypeCours::NumeroGroupe, m.NumeroGroupe, retenir);
+                 LireCours(b.Cours->CoursDeGroupe(m.NumeroGroupe), b.Cours->IndexParGroupeClasseEtPlace(),
+                           &TypeCours::NumeroGroupe, m.NumeroGroupe, retenir);
         });
   return r;
 }

@@ -4,6 +4,7 @@
 // A positive cause is the article number of a teacher absence; it is no
 // declared reference, so a cause naming no absence row is kept as it is
 // (the stored formats translate it to the absence's ident and back).
+#include "model/assessment/CacheTable.h"
 #include "model/assessment/TableVlq_Cours.h"
 
 namespace model::assessment {
@@ -90,6 +91,7 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   // The lesson's cancellations meeting the weeks, by cause ascending.
   TCardinalDynArray NumerosArticlesDeCoursSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine);
   bool CoursEstAnnuleSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) {
+    if (const std::optional<bool> r = FSemainesParCours.SeRencontrent(ANumeroCours, ADomaine)) return *r;
     return UneCauseSurDomaine(ANumeroCours, ADomaine, [](Integer) { return true; });
   }
   bool CoursEstAnnuleParAnnulationManuelleSurDomaine(Cardinal ANumeroCours, const TypeDomaine& ADomaine) {
@@ -111,6 +113,10 @@ class TXiAnnulationCours : public TXiAnnulationCours_Base {
   Cardinal NumeroAbsenceProfDuCoursNumeroPourLaSemaine(Cardinal ANumeroCours, Cardinal ASemaine);
 
  private:
+  // Asked for every lesson of a timetable and every week.
+  TSemainesParNumero<TypeAnnulationCours> FSemainesParCours{this, &TypeAnnulationCours::NumeroCours,
+                                                            &TypeAnnulationCours::Domaine};
+
   // Walks the lesson's rows by cause ascending (index 2), handing those
   // meeting the weeks to AFaire until it answers true; whether it did.
   // Asked for every lesson of a timetable: no list is built.

@@ -3,6 +3,7 @@
 // them: a subject for a class and/or a group, at a place of the grid, on a
 // set of weeks, with its status and the weeks of the roll calls.
 #include "core/Domaine.h"
+#include "model/assessment/CacheTable.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/shared/TableQdr_Matiere.h"
@@ -110,6 +111,26 @@ class TXiCours : public TXiCours_Base {
   Cardinal NumeroGroupeDeCoursNumero(Cardinal ANumeroCours) const {
     return ValeurDe(ANumeroCours, &TypeCours::NumeroGroupe);
   }
+
+  // The lessons of a class (index 2), of a group (index 3) and of a status
+  // (index 11) in their index's order, for the searches of a student's
+  // lesson at a place, asked for every student and place; nothing when
+  // the cache is not ready (then walk the index).
+  std::optional<std::span<const Cardinal>> CoursDeClasse(Cardinal ANumeroClasse) {
+    return FParClasse.Numeros(ANumeroClasse);
+  }
+  std::optional<std::span<const Cardinal>> CoursDeGroupe(Cardinal ANumeroGroupe) {
+    return FParGroupe.Numeros(ANumeroGroupe);
+  }
+  std::optional<std::span<const Cardinal>> CoursDeStatut(TypeStatutCours AStatut) {
+    return FParStatut.Numeros(AStatut);
+  }
+
+ private:
+  TRepertoireIndex<TypeCours, Cardinal> FParClasse{this, FIndexParClasseGroupeEtPlace, &TypeCours::NumeroClasse};
+  TRepertoireIndex<TypeCours, Cardinal> FParGroupe{this, FIndexParGroupeClasseEtPlace, &TypeCours::NumeroGroupe};
+  TRepertoireIndex<TypeCours, TypeStatutCours> FParStatut{this, FIndexParStatutCoursEtPlace,
+                                                          &TypeCours::StatutCours};
 };
 
 }  // namespace model::assessment

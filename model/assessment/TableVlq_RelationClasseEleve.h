@@ -5,6 +5,7 @@
 // than any date). Both references are required, so a class or a student
 // that still has memberships cannot be deleted. A student may hold several
 // memberships of one class only with different end dates.
+#include "model/assessment/CacheTable.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
 
@@ -94,6 +95,17 @@ class TXiRelationClasseEleve : public TXiRelationClasseEleve_Base {
   }
   TCardinalDynArray NumerosArticlesDEleveEtClasseEntreLesDates(Cardinal ANumeroEleve, Cardinal ANumeroClasse,
                                                                TDateTime ADateDebut, TDateTime ADateFin);
+
+  // The student's memberships in index 3's order (end date, then class), for
+  // the searches asked for every student and place; nothing when the cache
+  // is not ready (then walk the index).
+  std::optional<std::span<const Cardinal>> RelationsDEleve(Cardinal ANumeroEleve) {
+    return FParEleve.Numeros(ANumeroEleve);
+  }
+
+ private:
+  TRepertoireIndex<TypeRelationClasseEleve, Cardinal> FParEleve{this, FIndexParEleveDateFinEtClasse,
+                                                        &TypeRelationClasseEleve::NumeroEleve};
 };
 
 }  // namespace model::assessment

@@ -12,6 +12,7 @@ Cardinal TXiRelationCoursSubstitut::NumeroCoursRemplace(Cardinal ANumeroCoursSub
 }
 
 bool TXiRelationCoursSubstitut::CoursEstAnnuleSurDomaine(Cardinal ANumeroCoursNormal, const TypeDomaine& ADomaine) {
+  if (const std::optional<bool> r = FSemainesParCoursNormal.SeRencontrent(ANumeroCoursNormal, ADomaine)) return *r;
   return !NumerosArticlesDeCoursNormalNumeroSurDomaine(ANumeroCoursNormal, ADomaine).empty();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The substitute lessons that replace a normal lesson on some weeks.
+#include "model/assessment/CacheTable.h"
 #include "model/assessment/TableVlq_Cours.h"
 
 namespace model::assessment {
@@ -77,6 +78,10 @@ class TXiRelationCoursSubstitut : public TXiRelationCoursSubstitut_Base {
                                                                  const TypeDomaine& ADomaine);
   TCardinalDynArray NumerosCoursSubstitutsDeCoursNormalNumeroSurDomaine(Cardinal ANumeroCoursNormal,
                                                                         const TypeDomaine& ADomaine);
+
+ private:
+  TSemainesParNumero<TypeRelationCoursSubstitut> FSemainesParCoursNormal{
+      this, &TypeRelationCoursSubstitut::NumeroCoursNormal, &TypeRelationCoursSubstitut::Domaine};
 };
 
 }  // namespace model::assessment

@@ -3,6 +3,7 @@
 // both days included. A student may hold several memberships of one group,
 // one per end date. Both references are required, so a group or a student
 // that still has memberships cannot be deleted.
+#include "model/assessment/CacheTable.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_Groupe.h"
 
@@ -68,6 +69,17 @@ class TXiRelationGroupeEleve : public TXiRelationGroupeEleve_Base {
     cle.NumeroGroupe = ANumeroGroupe;
     return FIndexParEleveGroupeEtDateFin->TrouverNumeros(cle, 2);
   }
+
+  // The student's memberships in index 3's order (end date, then group), for
+  // the searches asked for every student and place; nothing when the cache
+  // is not ready (then walk the index).
+  std::optional<std::span<const Cardinal>> RelationsDEleve(Cardinal ANumeroEleve) {
+    return FParEleve.Numeros(ANumeroEleve);
+  }
+
+ private:
+  TRepertoireIndex<TypeRelationGroupeEleve, Cardinal> FParEleve{this, FIndexParEleveDateFinEtGroupe,
+                                                        &TypeRelationGroupeEleve::NumeroEleve};
 };
 
 }  // namespace model::assessment

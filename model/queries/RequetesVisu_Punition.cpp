@@ -13,31 +13,46 @@ const TRessourceChaine RS_DeuxTextes =
     core::DeclarerRessourceChaine({core::kModuleProgramme, 62101, u"RequetesVisu_Punition_RS_DeuxTextes", u"%s et %s"});
 }  // namespace
 
-String TRequetesVisuPunition::JoindreTextes(const std::vector<String>& ATextes) {
-  size_t taille = 0;
-  for (const String& t : ATextes) taille += t.size() + 2;
-  String r;
-  r.reserve(taille);
-  for (size_t i = 0; i < ATextes.size(); ++i) {
-    const String& t = ATextes[i];
-    if (r.empty())
-      r = t;
-    else if (i + 1 == ATextes.size())
-      r = core::FormaterTexte(core::ChargerChaine(RS_DeuxTextes), {std::move(r), t});
+void TRequetesVisuPunition::TJointure::Ajouter(String ATexte) {
+  if (FEnAttente) {
+    if (FTexte.empty())
+      FTexte = std::move(FAttente);
     else
-      r.append(u", ").append(t);
+      FTexte.append(u", ").append(FAttente);
   }
-  return r;
+  FAttente = std::move(ATexte);
+  FEnAttente = true;
+}
+
+String TRequetesVisuPunition::TJointure::Texte() && {
+  if (!FEnAttente) return std::move(FTexte);
+  if (FTexte.empty()) return std::move(FAttente);
+  std::vector<String> deux;
+  deux.reserve(2);
+  deux.push_back(std::move(FTexte));
+  deux.push_back(std::move(FAttente));
+  return core::FormaterTexte(core::ChargerChaine(RS_DeuxTextes), deux);
+}
+
+String TRequetesVisuPunition::JoindreTextes(const std::vector<String>& ATextes) {
+  TJointure j;
+  for (const String& t : ATextes) j.Ajouter(t);
+  return std::move(j).Texte();
 }
 
 String TRequetesVisuPunition::Textes(Cardinal ANumeroPunition, bool AAvecSubstitution, TTexteSeance ATexte) const {
   if (!FXiPunition->Existe(ANumeroPunition)) return {};
-  const objectdb::TCardinalDynArray seances = FXiProgrammationPunition->NumerosArticlesDePunitionNumero(ANumeroPunition);
-  std::vector<String> textes;
-  textes.reserve(seances.size());
-  for (const Cardinal n : seances) {
+  // The sessions in index order (date, slot, number), read in place: asked
+  // for every punishment of a list, so no list of numbers is built.
+  auto* index = FXiProgrammationPunition->IndexParPunitionDateEtPlace();
+  model::schoollife::TypeProgrammationPunition cle{};
+  cle.NumeroPunition = ANumeroPunition;
+  TJointure textes;
+  const Cardinal nombre = index->Count();
+  for (Cardinal rang = index->RangArticle(&cle, 0, 1); rang <= nombre; ++rang) {
+    const Cardinal n = index->NumeroDuRang(rang);
     const model::schoollife::TypeProgrammationPunition* p = FXiProgrammationPunition->Lire(n);
-    if (!p) continue;
+    if (!p || p->NumeroPunition != ANumeroPunition) break;
     TSeance s;
     if (AAvecSubstitution && p->NumeroReportPunition != 0)
       s = {FRequetesPunition->DateReportDeProgrammationPunitionNumero(n),
@@ -50,43 +65,43 @@ String TRequetesVisuPunition::Textes(Cardinal ANumeroPunition, bool AAvecSubstit
            p->NumeroPersonnelSurveillant};
     (this->*ATexte)(s, textes);
   }
-  return JoindreTextes(textes);
+  return std::move(textes).Texte();
 }
 
-void TRequetesVisuPunition::Date(const TSeance& ASeance, std::vector<String>& ATextes) const {
-  ATextes.push_back(core::TMethodesCalendrier::DateCourte(ASeance.Date));
+void TRequetesVisuPunition::Date(const TSeance& ASeance, TJointure& ATextes) const {
+  ATextes.Ajouter(core::TMethodesCalendrier::DateCourte(ASeance.Date));
 }
 
-void TRequetesVisuPunition::Heure(const TSeance& ASeance, std::vector<String>& ATextes) const {
+void TRequetesVisuPunition::Heure(const TSeance& ASeance, TJointure& ATextes) const {
   // Slots count from 1, the hour labels' places from 0.
-  if (ASeance.Place != 0) ATextes.push_back(FRequetesVisuPlaces->LibelleHeureDeLaPlace(ASeance.Place - 1));
+  if (ASeance.Place != 0) ATextes.Ajouter(FRequetesVisuPlaces->LibelleHeureDeLaPlace(ASeance.Place - 1));
 }
 
-void TRequetesVisuPunition::Fonction(const TSeance& ASeance, std::vector<String>& ATextes) const {
+void TRequetesVisuPunition::Fonction(const TSeance& ASeance, TJointure& ATextes) const {
   if (ASeance.NumeroProfesseur != 0)
-    ATextes.push_back(FXiFonctionPersonnel->StrNom(FXiFonctionPersonnel->NumeroFonctionProfesseur()));
+    ATextes.Ajouter(FXiFonctionPersonnel->StrNom(FXiFonctionPersonnel->NumeroFonctionProfesseur()));
   else if (ASeance.NumeroPersonnel != 0)
-    ATextes.push_back(FRequetesVisuPersonnel->StrFonctionPersonnelNumero(ASeance.NumeroPersonnel));
+    ATextes.Ajouter(FRequetesVisuPersonnel->StrFonctionPersonnelNumero(ASeance.NumeroPersonnel));
 }
 
-void TRequetesVisuPunition::Civilite(const TSeance& ASeance, std::vector<String>& ATextes) const {
+void TRequetesVisuPunition::Civilite(const TSeance& ASeance, TJointure& ATextes) const {
   if (ASeance.NumeroProfesseur != 0)
-    ATextes.push_back(FRequetesVisuProfesseur->StrCivilite(ASeance.NumeroProfesseur));
+    ATextes.Ajouter(FRequetesVisuProfesseur->StrCivilite(ASeance.NumeroProfesseur));
   else if (ASeance.NumeroPersonnel != 0)
-    ATextes.push_back(FRequetesVisuPersonnel->StrCivilite(ASeance.NumeroPersonnel));
+    ATextes.Ajouter(FRequetesVisuPersonnel->StrCivilite(ASeance.NumeroPersonnel));
 }
 
-void TRequetesVisuPunition::Nom(const TSeance& ASeance, std::vector<String>& ATextes) const {
+void TRequetesVisuPunition::Nom(const TSeance& ASeance, TJointure& ATextes) const {
   if (ASeance.NumeroProfesseur != 0)
-    ATextes.push_back(FRequetesVisuProfesseur->StrNom(ASeance.NumeroProfesseur));
+    ATextes.Ajouter(FRequetesVisuProfesseur->StrNom(ASeance.NumeroProfesseur));
   else if (ASeance.NumeroPersonnel != 0)
-    ATextes.push_back(FRequetesVisuPersonnel->StrNomPersonnelNumero(ASeance.NumeroPersonnel));
+    ATextes.Ajouter(FRequetesVisuPersonnel->StrNomPersonnelNumero(ASeance.NumeroPersonnel));
 }
 
-void TRequetesVisuPunition::Salle(const TSeance& ASeance, std::vector<String>& ATextes) const {
+void TRequetesVisuPunition::Salle(const TSeance& ASeance, TJointure& ATextes) const {
   if (ASeance.NumeroLieu == 0) return;
   const model::shared::TypeLieuDossier* l = FXiLieuDossier->Lire(ASeance.NumeroLieu);
-  ATextes.push_back(l ? model::shared::Rogner(l->Nom) : String());
+  ATextes.Ajouter(l ? model::shared::Rogner(l->Nom) : String());
 }
 
 #define QUORVEL_ASPECT(Operation, Texte)                                                             \

@@ -62,15 +62,26 @@ class TRequetesVisuPunition : public objectdb::TRequetesXi {
     Cardinal NumeroProfesseur = 0;
     Cardinal NumeroPersonnel = 0;
   };
-  using TTexteSeance = void (TRequetesVisuPunition::*)(const TSeance&, std::vector<String>&) const;
+  // The texts joined as they come: each is held until the next one shows
+  // whether it was the last.
+  class TJointure {
+   public:
+    void Ajouter(String ATexte);
+    String Texte() &&;
+
+   private:
+    String FTexte, FAttente;
+    bool FEnAttente = false;
+  };
+  using TTexteSeance = void (TRequetesVisuPunition::*)(const TSeance&, TJointure&) const;
   String Textes(Cardinal ANumeroPunition, bool AAvecSubstitution, TTexteSeance ATexte) const;
 
-  void Date(const TSeance& ASeance, std::vector<String>& ATextes) const;
-  void Heure(const TSeance& ASeance, std::vector<String>& ATextes) const;
-  void Fonction(const TSeance& ASeance, std::vector<String>& ATextes) const;
-  void Civilite(const TSeance& ASeance, std::vector<String>& ATextes) const;
-  void Nom(const TSeance& ASeance, std::vector<String>& ATextes) const;
-  void Salle(const TSeance& ASeance, std::vector<String>& ATextes) const;
+  void Date(const TSeance& ASeance, TJointure& ATextes) const;
+  void Heure(const TSeance& ASeance, TJointure& ATextes) const;
+  void Fonction(const TSeance& ASeance, TJointure& ATextes) const;
+  void Civilite(const TSeance& ASeance, TJointure& ATextes) const;
+  void Nom(const TSeance& ASeance, TJointure& ATextes) const;
+  void Salle(const TSeance& ASeance, TJointure& ATextes) const;
 
   model::schoollife::TXiPunition* FXiPunition;                            // not owned
   model::schoollife::TXiProgrammationPunition* FXiProgrammationPunition;  // not owned

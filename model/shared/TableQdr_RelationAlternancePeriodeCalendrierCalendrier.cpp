@@ -24,6 +24,20 @@ TypeRelationAlternancePeriodeCalendrierCalendrier Cle(Cardinal AAlternance, Card
   return cle;
 }
 
+// Walks the index's entries from the first not less than the key on ALevel
+// fields while AMeme(row) holds, calling AFaire(number, row) until it answers
+// false. Read in place: these lookups run for every period of a rebuild.
+template <class M, class F>
+void Parcourir(objectdb::TIndexComparaison<TypeRelationAlternancePeriodeCalendrierCalendrier>* AIndex,
+               const TypeRelationAlternancePeriodeCalendrierCalendrier& ACle, int ALevel, M&& AMeme, F&& AFaire) {
+  const Cardinal nombre = AIndex->Count();
+  for (Cardinal rang = AIndex->RangArticle(&ACle, 0, ALevel); rang <= nombre; ++rang) {
+    const Cardinal n = AIndex->NumeroDuRang(rang);
+    const auto& r = *static_cast<const TypeRelationAlternancePeriodeCalendrierCalendrier*>(AIndex->FXi->Contenu(n));
+    if (!AMeme(r) || !AFaire(n, r)) return;
+  }
+}
+
 }  // namespace
 
 TypeModeIndexation TXiRAPCC::FiltreOrigineCreationSaufUtilisateur(const TypeRAPCC& AArticle) const {
@@ -88,21 +102,44 @@ TCardinalDynArray TXiRAPCC::NumerosPeriodesCalendrierUniquementdeCalendrier(Card
 }
 
 TCardinalDynArray TXiRAPCC::NumerosCalendriersDePeriodeCalendrier(Cardinal ANumeroPeriodeCalendrier) {
-  TCardinalDynArray calendriers =
-      ValeursDe(&TypeRAPCC::NumeroCalendrier, NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier));
-  TrierSansDoublons(calendriers);
+  // Index 4 orders a period's rows by calendar: distinct means unlike the last one kept.
+  TCardinalDynArray calendriers;
+  Parcourir(
+      FIndexParPeriodeCalendrierEtCalendrier, Cle(0, 0, ANumeroPeriodeCalendrier), 1,
+      [&](const TypeRAPCC& r) { return r.NumeroPeriodeCalendrier == ANumeroPeriodeCalendrier; },
+      [&](Cardinal, const TypeRAPCC& r) {
+        if (calendriers.empty() || calendriers.back() != r.NumeroCalendrier) calendriers.push_back(r.NumeroCalendrier);
+        return true;
+      });
   return calendriers;
 }
+
+namespace {
+
+// The alternations of the period's rows in the calendar that have no other
+// period there, in index 4's order, until AGarder answers false.
+template <class F>
+void AlternancesSeules(TXiRAPCC& ATable, Cardinal APeriode, Cardinal ACalendrier, F&& AGarder) {
+  Parcourir(
+      ATable.IndexParPeriodeCalendrierEtCalendrier(), Cle(0, ACalendrier, APeriode), 2,
+      [&](const TypeRelationAlternancePeriodeCalendrierCalendrier& r) {
+        return r.NumeroPeriodeCalendrier == APeriode && r.NumeroCalendrier == ACalendrier;
+      },
+      [&](Cardinal, const TypeRelationAlternancePeriodeCalendrierCalendrier& r) {
+        return ATable.NombreDePeriodesCalendrierDAlternanceDansCalendrier(r.NumeroAlternance, ACalendrier) != 1 ||
+               AGarder(r.NumeroAlternance);
+      });
+}
+
+}  // namespace
 
 TCardinalDynArray TXiRAPCC::NumerosAlternancesDePeriodeCalendrierDansCalendrier(Cardinal ANumeroPeriodeCalendrier,
                                                                                Cardinal ANumeroCalendrier) {
   TCardinalDynArray r;
-  for (Cardinal n : NumerosArticlesDePeriodeCalendrierNumero(ANumeroPeriodeCalendrier)) {
-    const TypeRAPCC* l = Lire(n);
-    if (l->NumeroCalendrier != ANumeroCalendrier) continue;
-    if (NombreDePeriodesCalendrierDAlternanceDansCalendrier(l->NumeroAlternance, ANumeroCalendrier) == 1)
-      r.push_back(l->NumeroAlternance);
-  }
+  AlternancesSeules(*this, ANumeroPeriodeCalendrier, ANumeroCalendrier, [&](Cardinal a) {
+    r.push_back(a);
+    return true;
+  });
   return r;
 }
 
@@ -111,7 +148,12 @@ Cardinal TXiRAPCC::NumeroAlternanceDePeriodeCalendrierDansCalendrier(Cardinal AN
   TCardinalDynArray a = NumerosAlternancesDePeriodeCalendrierDansCalendrier(ANumeroPeriodeCalendrier, ANumeroCalendrier);
   if (a.size() == 1) return a[0];
   const Cardinal anneeComplete = FTablePeriodeCalendrier ? FTablePeriodeCalendrier->NumeroAnneeComplete() : 0;
-  TCardinalDynArray b = NumerosAlternancesDePeriodeCalendrierDansCalendrier(anneeComplete, 0);
+  // Only equal lists matter: the walk stops once it holds more than the period's.
+  TCardinalDynArray b;
+  AlternancesSeules(*this, anneeComplete, 0, [&](Cardinal x) {
+    b.push_back(x);
+    return b.size() <= a.size();
+  });
   std::sort(a.begin(), a.end());
   std::sort(b.begin(), b.end());
   if (a == b && FTableAlternance) return FTableAlternance->NumeroAlternanceH();
