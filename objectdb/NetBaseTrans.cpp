@@ -38,6 +38,11 @@ TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const String& ANom) {
 }
 
 void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
+  // The first ones are taken with their list, which spares a copy.
+  if (FCommandesAPropager.empty()) {
+    FCommandesAPropager = std::move(ACommandes);
+    return;
+  }
   for (auto& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
 }
 
