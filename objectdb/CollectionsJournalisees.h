@@ -6,6 +6,11 @@
 // hands the whole storage to the journal once; the level then records nothing
 // more. Levels nest; committing folds a level into its parent.
 //
+// A level is only counted when it is requested (InitTrans) and opens on the
+// collection's first change inside it, as a table's levels do: a collection
+// left unchanged by a transaction costs it one increment and one decrement.
+// The journal keeps its storage between transactions while it stays small.
+//
 // Storage: the article list of a table needs O(1) access by position (a
 // vector); the sorted lists of the indexes and the sorted sets hold up to
 // millions of numbers with inserts anywhere, so they live in blocks of at most
@@ -273,7 +278,7 @@ using TStockageBlocs = TStockageBlocsT<uint32_t>;
 // ---------------------------------------------------------------------------
 // Journal
 
-enum class TypeGenreRollback : uint8_t { opInsert, opDel, opMove, opRestore, opSet, opNewTrans };
+enum class TypeGenreRollback : uint8_t { opInsert, opDel, opMove, opRestore, opSet };
 
 template <typename S>
 class TCollection_Transactionnelle {
@@ -309,15 +314,18 @@ class TCollection_Transactionnelle {
     if (FItems.size() > n) FItems.resize(n);
     FItems.reserve(n);
   }
-  int NiveauxOuverts() const { return static_cast<int>(FNiveaux.size()); }
-  // Journal entries currently held (tests and diagnostics).
-  size_t EntreesJournal() const { return FOps.size(); }
+  // Levels requested and not ended, opened or not.
+  int NiveauxOuverts() const {
+    size_t n = FDemandes;
+    for (const Niveau& v : FNiveaux) n += 1 + v.DemandesDessous;
+    return static_cast<int>(n);
+  }
+  // Journal entries currently held: the changes recorded and one opening
+  // mark per level (tests and diagnostics).
+  size_t EntreesJournal() const { return FOps.size() + static_cast<size_t>(NiveauxOuverts()); }
   size_t CopiesJournal() const { return FNbBackups; }
 
-  void InitTrans() {
-    FNiveaux.push_back(Niveau{FOps.size(), -1});
-    FOps.push_back(Op{TypeGenreRollback::opNewTrans, 0, 0, E{}});
-  }
+  void InitTrans() { ++FDemandes; }
   void Commit();
   void Rollback();
 
@@ -356,26 +364,45 @@ class TCollection_Transactionnelle {
     E Info2;
   };
   struct Niveau {
-    size_t Debut;      // position of the level's opNewTrans entry
+    size_t Debut;       // position of the level's first entry
     long Restauration;  // position of the level's opRestore entry, -1 when none
+    // Levels requested before this one opened and none since: they hold no
+    // change of their own, and this one stands for them as they end.
+    uint32_t DemandesDessous;
   };
+  // Opens the innermost requested level before a change is recorded.
+  void OuvrirNiveauDemande() {
+    if (FDemandes == 0) return;
+    FNiveaux.push_back(Niveau{FOps.size(), -1, FDemandes - 1});
+    FDemandes = 0;
+  }
   bool AjouterOp(TypeGenreRollback g, uint32_t i1, E i2, uint32_t origine = 0) {
+    OuvrirNiveauDemande();
     if (FNiveaux.empty() || FNiveaux.back().Restauration >= 0) return false;
     FOps.push_back(Op{g, i1, origine, i2});
     return true;
   }
+  // The outermost level has ended: a small journal keeps its storage for the
+  // next transaction, a large one gives it back.
+  void FinirJournal() {
+    if (FOps.capacity() > kJournalGarde) std::vector<Op>().swap(FOps);
+    else FOps.clear();
+    FCopies.clear();
+    FNbBackups = 0;
+  }
+  static constexpr size_t kJournalGarde = 16;
   void Appliquer(const Op& op) {
     switch (op.Genre) {
       case TypeGenreRollback::opInsert: FItems.insert(op.Info1, op.Info2); break;
       case TypeGenreRollback::opDel: FItems.erase(op.Info1); break;
       case TypeGenreRollback::opMove: FItems.move(op.Info1, op.Origine); break;
       case TypeGenreRollback::opSet: FItems.set(op.Info1, op.Info2); break;
-      case TypeGenreRollback::opRestore:
-      case TypeGenreRollback::opNewTrans: break;
+      case TypeGenreRollback::opRestore: break;
     }
   }
   std::vector<Op> FOps;
   std::vector<Niveau> FNiveaux;
+  uint32_t FDemandes = 0;  // levels requested above the innermost opened one
   // Storages handed over by Clear, indexed by the Info1 of their opRestore.
   std::vector<S> FCopies;
   size_t FNbBackups = 0;
@@ -383,6 +410,7 @@ class TCollection_Transactionnelle {
 
 template <typename S>
 void TCollection_Transactionnelle<S>::Clear() {
+  OuvrirNiveauDemande();
   if (FNiveaux.empty()) {
     FItems.clear();
     return;
@@ -402,6 +430,10 @@ void TCollection_Transactionnelle<S>::Clear() {
 
 template <typename S>
 void TCollection_Transactionnelle<S>::Rollback() {
+  if (FDemandes > 0) {
+    --FDemandes;
+    return;
+  }
   if (FNiveaux.empty()) return;
   const Niveau n = FNiveaux.back();
   FNiveaux.pop_back();
@@ -414,24 +446,29 @@ void TCollection_Transactionnelle<S>::Rollback() {
     --FNbBackups;
     fin = static_cast<size_t>(n.Restauration);
   }
-  for (size_t k = fin; k-- > n.Debut + 1;) Appliquer(FOps[k]);
+  for (size_t k = fin; k-- > n.Debut;) Appliquer(FOps[k]);
   FOps.resize(n.Debut);
-  if (FNiveaux.empty()) {
-    FOps.clear();
-    FCopies.clear();
-    FNbBackups = 0;
-  }
+  // The levels it stood for are still requested, with nothing changed in them.
+  FDemandes = n.DemandesDessous;
+  if (FNiveaux.empty()) FinirJournal();
 }
 
 template <typename S>
 void TCollection_Transactionnelle<S>::Commit() {
+  if (FDemandes > 0) {
+    --FDemandes;
+    return;
+  }
   if (FNiveaux.empty()) return;
+  if (FNiveaux.back().DemandesDessous > 0) {
+    // Its changes fold into the enclosing level, which it now stands for.
+    --FNiveaux.back().DemandesDessous;
+    return;
+  }
   const Niveau n = FNiveaux.back();
   FNiveaux.pop_back();
   if (FNiveaux.empty()) {
-    std::vector<Op>().swap(FOps);
-    FCopies.clear();
-    FNbBackups = 0;
+    FinirJournal();
     return;
   }
   Niveau& parent = FNiveaux.back();
@@ -443,8 +480,7 @@ void TCollection_Transactionnelle<S>::Commit() {
       --FNbBackups;
     }
   }
-  // The committed level's entries now belong to the parent; its opening entry
-  // stays as a mark that rollback passes over.
+  // The committed level's entries now belong to the parent.
 }
 
 // ---------------------------------------------------------------------------

@@ -163,6 +163,66 @@ TEST(ListeTransactionnelle, AppendsAfterSplitsAndDroppedBlocksLikeAVector) {
   EXPECT_TRUE(l.IsEqual(avant));
 }
 
+// Levels requested, changed or left alone, ended in any order of commits and
+// rollbacks, against a copy of the list kept for each open level: a level
+// opened late (on its first change) rolls back exactly what was changed
+// since it was requested, and commits fold into the level around.
+TEST(ListeTransactionnelle, NestedLevelsChangedOrNotMatchACopyPerLevel) {
+  for (uint32_t graine = 1; graine <= 20; ++graine) {
+    Liste l;
+    V modele = Remplir(l, 40);
+    std::vector<V> copies;
+    std::mt19937 g(graine);
+    for (int k = 0; k < 3000; ++k) {
+      const uint32_t op = g() % 10;
+      if (op == 0 && copies.size() < 6) {
+        l.InitTrans();
+        copies.push_back(modele);
+      } else if (op == 1 && !copies.empty()) {
+        l.Commit();
+        copies.pop_back();
+      } else if (op == 2 && !copies.empty()) {
+        l.Rollback();
+        modele = copies.back();
+        copies.pop_back();
+      } else if (op == 3 && g() % 20 == 0) {
+        l.Clear();
+        modele.clear();
+      } else if (op < 7 || modele.empty()) {
+        const size_t p = g() % (modele.size() + 1);
+        const uint32_t v = g();
+        l.Insert(p, v);
+        modele.insert(modele.begin() + static_cast<long>(p), v);
+      } else if (op == 7) {
+        const size_t p = g() % modele.size();
+        l.Delete(p);
+        modele.erase(modele.begin() + static_cast<long>(p));
+      } else if (op == 8) {
+        const size_t p = g() % modele.size();
+        const uint32_t v = g();
+        l.SetValeur(p, v);
+        modele[p] = v;
+      } else {
+        const size_t a = g() % modele.size(), b = g() % modele.size();
+        l.MovePos(a, b);
+        const uint32_t x = modele[a];
+        modele.erase(modele.begin() + static_cast<long>(a));
+        modele.insert(modele.begin() + static_cast<long>(b), x);
+      }
+      ASSERT_TRUE(l.IsEqual(modele)) << "seed " << graine << ", step " << k;
+      ASSERT_EQ(l.NiveauxOuverts(), static_cast<int>(copies.size())) << "seed " << graine << ", step " << k;
+    }
+    while (!copies.empty()) {
+      l.Rollback();
+      modele = copies.back();
+      copies.pop_back();
+      ASSERT_TRUE(l.IsEqual(modele)) << "seed " << graine;
+    }
+    EXPECT_EQ(l.EntreesJournal(), 0u);
+    EXPECT_EQ(l.CopiesJournal(), 0u);
+  }
+}
+
 TEST(EnsembleTransactionnel, AddFindRemove) {
   TEnsemble_Transactionnel e;
   for (uint32_t v : {5u, 1u, 9u, 3u}) EXPECT_TRUE(e.Add(v));

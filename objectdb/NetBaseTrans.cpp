@@ -15,8 +15,9 @@ TNetTransaction::TNetTransaction(TNetBaseTrans* ANetBase, TRef<ITransactionBase>
       FPourSimulation(APourSimulation || (FTransactionMere && FTransactionMere->GetPourSimulation())) {
   if (FPourSimulation) FNetBase->VerrouillerServicesLocaux();
   if (TBaseXi* b = FNetBase->GetBaseXi()) FTransactionBaseXi = TBaseXi::InitTransaction(*b);
-  // The base parameter blocks are backed up on their first change.
-  AddInfos(std::make_unique<TInfosRollbackParametresBase>(static_cast<INetBaseDonnees*>(FNetBase)));
+  // The record of the base parameter blocks, which back up on their first
+  // change, is made when first asked for (GetInfos): a transaction that
+  // changes none of them pays nothing for it.
 }
 
 TNetTransaction::~TNetTransaction() = default;
@@ -34,10 +35,17 @@ void TNetTransaction::AddInfos(std::unique_ptr<TInfosTransactionSupplementaire> 
 TInfosTransactionSupplementaire* TNetTransaction::GetInfos(const String& ANom) {
   for (auto& i : FInfosTransactionSupplementaire)
     if (i->FNom == ANom) return i.get();
-  return nullptr;
+  if (ANom != kNomInfosTransParametresBase) return nullptr;
+  AddInfos(std::make_unique<TInfosRollbackParametresBase>(static_cast<INetBaseDonnees*>(FNetBase)));
+  return FInfosTransactionSupplementaire.back().get();
 }
 
 void TNetTransaction::AddCommandes(std::vector<PCommande> ACommandes) {
+  // The first ones are taken with their list, which spares a copy.
+  if (FCommandesAPropager.empty()) {
+    FCommandesAPropager = std::move(ACommandes);
+    return;
+  }
   for (auto& c : ACommandes) FCommandesAPropager.push_back(std::move(c));
 }
 

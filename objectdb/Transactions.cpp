@@ -1,5 +1,7 @@
 #include "objectdb/Transactions.h"
 
+#include <utility>
+
 namespace objectdb {
 
 namespace {
@@ -18,6 +20,19 @@ TInfosTransaction::TInfosTransaction(std::unique_ptr<TInstantaneXi> ancien)
     : FAncienXi(std::move(ancien)), FTag(NouveauTag()) {}
 
 TInfosTransaction::~TInfosTransaction() = default;
+
+void TInfosTransaction::Reprendre() {
+  FTag = NouveauTag();
+  // A commit empties the lists; a rollback leaves the deleted articles,
+  // alive again.
+  FArticlesADetruireSurCommit.clear();
+}
+
+bool TInfosTransaction::Volumineux() const {
+  constexpr size_t kGarde = 64;
+  return FArticlesCreesEnLocal.capacity() > kGarde || FArticlesADetruireSurCommit.capacity() > kGarde ||
+         FBackupsARestaurerSurRollback.capacity() > kGarde;
+}
 
 bool TInfosTransaction::Check() const {
   std::vector<const TArticleXi_*> vus;
@@ -108,15 +123,25 @@ void TXi::OuvrirNiveauDemande() {
   RattraperNiveauxBase();
   if (NBDemandesTransaction == 0) return;
   --NBDemandesTransaction;
-  std::unique_ptr<TInstantaneXi> s = CreerInstantane();
-  SauverEtat(*s);
-  s->FInfosTransaction = std::move(FInfosTransaction);
-  s->FBackupsHooks.reserve(FHooks.size());
-  for (THookXi* h : FHooks) s->FBackupsHooks.push_back(h->HookInitTrans());
+  std::unique_ptr<TInfosTransaction> niveau = std::move(FNiveauLibre);
+  if (niveau) niveau->Reprendre();
+  else niveau = std::make_unique<TInfosTransaction>(CreerInstantane());
+  TInstantaneXi& s = *niveau->FAncienXi;
+  SauverEtat(s);
+  s.FInfosTransaction = std::move(FInfosTransaction);
+  s.FBackupsHooks.reserve(FHooks.size());
+  for (THookXi* h : FHooks) s.FBackupsHooks.push_back(h->HookInitTrans());
   FTableauTrous.InitTrans();
   FArticles.InitTrans();
-  FInfosTransaction = std::make_unique<TInfosTransaction>(std::move(s));
+  FInfosTransaction = std::move(niveau);
   NBDemandesTransaction = 0;
+}
+
+void TXi::GarderNiveauLibre(std::unique_ptr<TInfosTransaction>& ANiveau) {
+  // One level kept per table; rare large ones give their lists back.
+  if (FNiveauLibre || ANiveau->Volumineux()) return;
+  ANiveau->FAncienXi->FBackupsHooks.clear();
+  FNiveauLibre = std::move(ANiveau);
 }
 
 void TXi::Commit() {
@@ -132,14 +157,12 @@ void TXi::Commit() {
     return;
   }
   FInfosTransaction->AppliquerModifs(*this);
-  std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
-  std::unique_ptr<TInstantaneXi> instantane = std::move(niveau->FAncienXi);
-  FInfosTransaction = std::move(instantane->FInfosTransaction);
-  niveau.reset();
+  std::unique_ptr<TInfosTransaction> niveau = std::exchange(FInfosTransaction, std::move(s.FInfosTransaction));
   FTableauTrous.Commit();
   FArticles.Commit();
-  for (size_t i = 0; i < FHooks.size() && i < instantane->FBackupsHooks.size(); ++i)
-    FHooks[i]->HookCommit(instantane->FBackupsHooks[i].get());
+  for (size_t i = 0; i < FHooks.size() && i < s.FBackupsHooks.size(); ++i)
+    FHooks[i]->HookCommit(s.FBackupsHooks[i].get());
+  GarderNiveauLibre(niveau);
 }
 
 void TXi::Rollback() {
@@ -151,15 +174,16 @@ void TXi::Rollback() {
   if (!FInfosTransaction) return;
   FInfosTransaction->UndoModifs(*this);
   std::unique_ptr<TInfosTransaction> niveau = std::move(FInfosTransaction);
-  std::unique_ptr<TInstantaneXi> instantane = std::move(niveau->FAncienXi);
-  // Articles waiting for destruction are alive again: the article list gets them back.
-  niveau.reset();
-  for (size_t i = 0; i < FHooks.size() && i < instantane->FBackupsHooks.size(); ++i)
-    FHooks[i]->HookRollback(instantane->FBackupsHooks[i].get());
+  TInstantaneXi& s = *niveau->FAncienXi;
+  // Articles waiting for destruction are alive again: the article list gets
+  // them back, and the level's list of them is dropped when it is reused.
+  for (size_t i = 0; i < FHooks.size() && i < s.FBackupsHooks.size(); ++i)
+    FHooks[i]->HookRollback(s.FBackupsHooks[i].get());
   FTableauTrous.Rollback();
-  Assign(*instantane);
-  FInfosTransaction = std::move(instantane->FInfosTransaction);
+  Assign(s);
+  FInfosTransaction = std::move(s.FInfosTransaction);
   FArticles.Rollback();
+  GarderNiveauLibre(niveau);
 }
 
 // ---------------------------------------------------------------------------

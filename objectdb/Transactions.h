@@ -66,6 +66,11 @@ class TInfosTransaction {
   void UndoModifs(TXi& xi);
   // All backups belong to articles tagged as modified here, one per article.
   bool Check() const;
+  // An ended level made ready to open again (a new tag, empty lists), so that
+  // its table opens the next one without allocating.
+  void Reprendre();
+  // Its lists grew large: not worth keeping once ended.
+  bool Volumineux() const;
 
   std::unique_ptr<TInstantaneXi> FAncienXi;
   std::vector<TBackupArticle*> FBackupsARestaurerSurRollback;

@@ -370,6 +370,9 @@ class TXi {
   virtual void Assign(const TInstantaneXi& instantane);
 
   void OuvrirNiveauDemande();
+  // Keeps an ended level, with its snapshot, for the next one to open
+  // (ANiveau is then emptied); otherwise it is left to its owner.
+  void GarderNiveauLibre(std::unique_ptr<TInfosTransaction>& ANiveau);
   // Takes on the base levels opened since the table last looked.
   void RattraperNiveauxBase();
   // Some base level was opened since the table last looked (defined with
@@ -383,6 +386,7 @@ class TXi {
 
   TypeGestionContenuArticle FGestionContenu;
   std::unique_ptr<TInfosTransaction> FInfosTransaction;
+  std::unique_ptr<TInfosTransaction> FNiveauLibre;  // an ended level, kept for reuse
   TAllocateurBlocs FAllocateurArticles;
   TAllocateurBlocs FAllocateurBackups;
   TAllocateurBlocs FAllocateurBufferTmp;

@@ -157,6 +157,38 @@ TEST_F(MembresGroupe, BadNumbersAreRefusedAndChangeNothing) {
   EXPECT_EQ(Intervalles(), (TIntervalles{{kSep1, kSep30}}));
 }
 
+// A service call that writes one row of one table visits that table alone,
+// as the base's levels count it: entered once, on its first change, and
+// ended once with the call's transaction; a call refused before any change
+// visits none.
+TEST_F(MembresGroupe, ACallWritingOneRowVisitsItsTableAloneAtStartAndCommit) {
+  ASSERT_NE(C.Base->BaseTrans(), nullptr) << "the service's calls run in transactions of the base";
+  struct Cas {
+    const char* Quoi;
+    Cardinal Groupe;
+    bool Refusee;
+    uint64_t Tables;
+    size_t Lignes;
+  };
+  const Cas cas[] = {{"one row created", g, false, 1, 1}, {"a missing group", 999, true, 0, 0}};
+  const objectdb::TNiveauxTransactionBase& niveaux = C.Base->NiveauxTransaction();
+  for (const Cas& c : cas) {
+    for (const Cardinal n : C.Base->XiRelationGroupeEleve()->NumerosArticlesDEleveNumero(e))
+      C.Base->XiRelationGroupeEleve()->DetruireCS(n);
+    const uint64_t entrees = niveaux.TablesEntrees(), terminees = niveaux.TablesTerminees();
+    Cardinal n = 0;
+    EXPECT_EQ(Message([&] { core::IgnorerResultat(Membres->Creer(c.Groupe, e, kSep1, kJuin30, n), u"it raises"); }) !=
+                  "no exception",
+              c.Refusee)
+        << c.Quoi;
+    EXPECT_EQ(niveaux.TablesEntrees() - entrees, c.Tables) << c.Quoi;
+    EXPECT_EQ(niveaux.TablesTerminees() - terminees, c.Tables) << c.Quoi;
+    EXPECT_EQ(Intervalles().size(), c.Lignes) << c.Quoi;
+    EXPECT_EQ(niveaux.Profondeur(), 0u) << c.Quoi;
+    EXPECT_FALSE(C.Base->XiRelationGroupeEleve()->EnTransaction()) << c.Quoi;
+  }
+}
+
 TEST_F(MembresGroupe, DeletingAGroupTakesItsMembershipsWithoutFollowUp) {
   Placer({{kSep1, kSep30}});
   Cardinal lien = 0;
