@@ -83,14 +83,18 @@ Objet_AnalyseRequeteXML::~Objet_AnalyseRequeteXML() = default;
 void Objet_AnalyseRequeteXML::CreerSessions() {
   ListeSession.clear();
   FSuivi.Vider();
-  ListeSession.reserve(kNombreMaxSession);
-  for (core::Cardinal n = 1; n <= kNombreMaxSession; ++n) {
-    auto s = std::make_unique<Objet_SessionXML>(n, FFabrique);
+  ListeSession.resize(kNombreMaxSession);
+}
+
+Objet_SessionXML& Objet_AnalyseRequeteXML::Session(core::Cardinal n) {
+  std::unique_ptr<Objet_SessionXML>& s = ListeSession.at(n - 1);
+  if (!s) {
+    s = std::make_unique<Objet_SessionXML>(n, FFabrique);
     s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
     s->FTraceConnexion = [](StringView ALigne) { JournalConnexions().Ecrire(ALigne); };
     s->SetSuiviNonAuthentifiees(&FSuivi);
-    ListeSession.push_back(std::move(s));
   }
+  return *s;
 }
 
 void Objet_AnalyseRequeteXML::SetLimitesSessionsNonAuthentifiees(core::Cardinal ADureeEnSecondes,
@@ -300,25 +304,28 @@ String Objet_AnalyseRequeteXML::ComposerCheminSecurise(StringView AChemin, core:
 }
 
 void Objet_AnalyseRequeteXML::ForcerExpirationDesSessions() {
-  for (auto& s : ListeSession) s->EstLiberable();
+  for (auto& s : ListeSession)
+    if (s) s->EstLiberable();
   FDateDeDerniereEnregistrementSession = Maintenant();
 }
 
 void Objet_AnalyseRequeteXML::DetruireLesSessionsUtilisateurs() {
-  for (auto& s : ListeSession) s->ProvoquerExpirationSessionUtilisateur();
+  for (auto& s : ListeSession)
+    if (s) s->ProvoquerExpirationSessionUtilisateur();
   ForcerExpirationDesSessions();
   CreerSessions();
 }
 
 void Objet_AnalyseRequeteXML::AffecterLeLogDeconnexionEvenement(Objet_SessionXML::TLogDeconnexionEvenement ALog) {
   FLogDeconnexionEvenement = std::move(ALog);
-  for (auto& s : ListeSession) s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
+  for (auto& s : ListeSession)
+    if (s) s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
 }
 
 std::array<core::Cardinal, 14> Objet_AnalyseRequeteXML::ObtenirListeUtilisateursConnectesParEspace() {
   std::array<std::set<core::Cardinal>, 14> utilisateurs;
   for (auto& s : ListeSession) {
-    if (s->EstLiberable()) continue;
+    if (!s || s->EstLiberable()) continue;
     const core::Cardinal u = s->RenvoyerNumeroAccesUtilisateur();
     if (u == 0) continue;
     const auto e = static_cast<size_t>(EspaceDeBureau(s->GenreEspace()));
@@ -336,6 +343,7 @@ String Objet_AnalyseRequeteXML::RenvoyerListeDesSessionsHTML() {
   String r = u"<HEAD>\r\n  <SCRIPT>\r\n";
   std::array<core::Cardinal, 14> nonAuthentifies{};
   for (auto& s : ListeSession) {
+    if (!s) continue;
     const String ligne = s->InformationSurLASessionHTML();
     if (ligne.empty()) continue;
     r += ligne;
