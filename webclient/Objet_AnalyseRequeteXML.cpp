@@ -111,8 +111,9 @@ bool Objet_AnalyseRequeteXML::PlaceNonAuthentifiee(const String& AAdresse) {
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
   if (n < 1 || n > kNombreMaxSession) return nullptr;
-  Objet_SessionXML& s = Session(static_cast<core::Cardinal>(n));
-  return s.EstLiberable() ? nullptr : &s;
+  // A slot not made yet is free: a look-up does not make it.
+  Objet_SessionXML* s = ListeSession[n - 1].get();
+  return s && !s->EstLiberable() ? s : nullptr;
 }
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
@@ -147,8 +148,11 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint
   Objet_SessionXML* session = nullptr;
   if (ANumeroSession != 0) {
     // A number above the table names no slot; a free slot no session.
-    if (ANumeroSession <= kNombreMaxSession && !Session(static_cast<core::Cardinal>(ANumeroSession)).EstLibre())
-      session = &Session(static_cast<core::Cardinal>(ANumeroSession));
+    // A slot not made yet is free too: a number sent does not make it.
+    if (ANumeroSession <= kNombreMaxSession) {
+      Objet_SessionXML* s = ListeSession[ANumeroSession - 1].get();
+      if (s && !s->EstLibre()) session = s;
+    }
     if (!session) {
       AReponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_PageExpiree_1);
       AErreur = E::HttpErreurRequete_PageExpiree_1;
@@ -168,11 +172,14 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, uint
 bool Objet_AnalyseRequeteXML::TesterLaValiditeDuNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {
   if (n == 0) return true;
   if (n >= kNombreMaxSession) return false;
-  return Session(static_cast<core::Cardinal>(n)).TesterLaValiditeDuNumeroOrdre(ANumeroOrdre);
+  // A slot not made yet holds no user session: no order is valid there.
+  Objet_SessionXML* s = ListeSession[n - 1].get();
+  return s && s->TesterLaValiditeDuNumeroOrdre(ANumeroOrdre);
 }
 
 core::Cardinal Objet_AnalyseRequeteXML::LireNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {
-  if (n >= 1 && n <= kNombreMaxSession) return Session(static_cast<core::Cardinal>(n)).LireNumeroOrdre(ANumeroOrdre);
+  // A slot not made yet reads the order as a free one does, without a key.
+  if (n >= 1 && n <= kNombreMaxSession && ListeSession[n - 1]) return ListeSession[n - 1]->LireNumeroOrdre(ANumeroOrdre);
   return LireCardinalProtocole(DecrypterParametre(ANumeroOrdre, u"", false, kModeRijndaelUtf8));
 }
 
