@@ -18,9 +18,11 @@
 // inside one block, not of the whole array).
 // Main thread only.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
@@ -94,11 +96,17 @@ class TStockageVecteur {
 
 // Values in blocks; positions are global. Blocks are split when full and
 // dropped when empty. FDebuts[b] is the position of block b's first value.
+// A block starts with room for kPremiereTaille values and doubles until it
+// holds kTailleBloc: most tables are small, and a full block for each of
+// their indexes and lists would be most of a small base's memory.
 template <typename E>
 class TStockageBlocsT {
+  static_assert(std::is_trivially_copyable_v<E>, "values are moved with memcpy");
+
  public:
   using value_type = E;
   static constexpr uint32_t kTailleBloc = 1024;
+  static constexpr uint32_t kPremiereTaille = 16;
 
   TStockageBlocsT() = default;
   TStockageBlocsT(TStockageBlocsT&&) noexcept = default;
@@ -114,7 +122,7 @@ class TStockageBlocsT {
     FBlocs[b]->v[i - FDebuts[b]] = v;
   }
   void insert(size_t i, E v) {
-    if (i == FCount && !FBlocs.empty() && FBlocs.back()->n < kTailleBloc) {
+    if (i == FCount && !FBlocs.empty() && FBlocs.back()->n < FBlocs.back()->capacite) {
       AjouterALaFin(v);
       return;
     }
@@ -154,7 +162,11 @@ class TStockageBlocsT {
     FDebuts.shrink_to_fit();
   }
   void reserve(size_t) {}
-  size_t capacity() const { return FBlocs.size() * kTailleBloc; }
+  size_t capacity() const {
+    size_t n = 0;
+    for (const auto& b : FBlocs) n += b->capacite;
+    return n;
+  }
   void swap(TStockageBlocsT& o) noexcept {
     FBlocs.swap(o.FBlocs);
     FDebuts.swap(o.FDebuts);
@@ -191,8 +203,9 @@ class TStockageBlocsT {
     // Blocks filled to three quarters leave room for later inserts.
     const uint32_t remplissage = kTailleBloc * 3 / 4;
     for (size_t pos = 0; pos < n; pos += remplissage) {
-      auto b = std::make_unique<Bloc_>();
-      b->n = static_cast<uint32_t>(std::min<size_t>(remplissage, n - pos));
+      const auto nombre = static_cast<uint32_t>(std::min<size_t>(remplissage, n - pos));
+      auto b = NouveauBloc(n > remplissage ? kTailleBloc : TailleAuMoins(nombre));
+      b->n = nombre;
       std::memcpy(b->v, v + pos, b->n * sizeof(E));
       FDebuts.push_back(static_cast<uint32_t>(pos));
       FBlocs.push_back(std::move(b));
@@ -200,31 +213,60 @@ class TStockageBlocsT {
     FCount = n;
   }
   size_t MemoireOctets() const {
-    return FBlocs.size() * sizeof(Bloc_) + FDebuts.capacity() * sizeof(uint32_t) +
-           FBlocs.capacity() * sizeof(void*);
+    size_t n = FDebuts.capacity() * sizeof(uint32_t) + FBlocs.capacity() * sizeof(void*);
+    for (const auto& b : FBlocs) n += OctetsBloc(b->capacite);
+    return n;
   }
 
  private:
+  // The values follow the header, `capacite` of them.
   struct Bloc_ {
-    uint32_t n = 0;
-    E v[kTailleBloc];
+    uint32_t n;
+    uint32_t capacite;
+    E v[];
   };
+  struct LibererBloc_ {
+    void operator()(Bloc_* b) const { ::operator delete(b); }
+  };
+  using PtrBloc = std::unique_ptr<Bloc_, LibererBloc_>;
+  static size_t OctetsBloc(uint32_t capacite) { return offsetof(Bloc_, v) + capacite * sizeof(E); }
+  static PtrBloc NouveauBloc(uint32_t capacite) {
+    auto* b = new (::operator new(OctetsBloc(capacite))) Bloc_;
+    b->n = 0;
+    b->capacite = capacite;
+    return PtrBloc(b);
+  }
+  // The first of the block sizes that holds n values.
+  static uint32_t TailleAuMoins(uint32_t n) {
+    uint32_t t = kPremiereTaille;
+    while (t < n && t < kTailleBloc) t *= 2;
+    return t;
+  }
+  // Block b, full and smaller than kTailleBloc, moved to one twice its size.
+  void Agrandir(size_t b) {
+    Bloc_& ancien = *FBlocs[b];
+    PtrBloc nouveau = NouveauBloc(std::min(2 * ancien.capacite, kTailleBloc));
+    nouveau->n = ancien.n;
+    std::memcpy(nouveau->v, ancien.v, ancien.n * sizeof(E));
+    FBlocs[b] = std::move(nouveau);
+  }
   // Any other insert: into a block, split when full. Out of line, so that
   // the append above stays small enough to sit in its callers.
   [[gnu::noinline]] void InsererDansUnBloc(size_t i, E v) {
     if (FBlocs.empty()) {
-      FBlocs.push_back(std::make_unique<Bloc_>());
+      FBlocs.push_back(NouveauBloc(kPremiereTaille));
       FDebuts.push_back(0);
     }
     size_t b = i >= FCount ? FBlocs.size() - 1 : Bloc(i);
+    if (FBlocs[b]->n == FBlocs[b]->capacite && FBlocs[b]->capacite < kTailleBloc) Agrandir(b);
     if (FBlocs[b]->n == kTailleBloc) {
       if (i == FCount && b == FBlocs.size() - 1) {
         // Appending at the very end opens a new block: sequential loads fill blocks.
-        FBlocs.push_back(std::make_unique<Bloc_>());
+        FBlocs.push_back(NouveauBloc(kTailleBloc));
         FDebuts.push_back(static_cast<uint32_t>(FCount));
         b = FBlocs.size() - 1;
       } else {
-        auto nouveau = std::make_unique<Bloc_>();
+        PtrBloc nouveau = NouveauBloc(kTailleBloc);
         Bloc_& ancien = *FBlocs[b];
         const uint32_t moitie = kTailleBloc / 2;
         std::memcpy(nouveau->v, ancien.v + moitie, (kTailleBloc - moitie) * sizeof(E));
@@ -268,7 +310,7 @@ class TStockageBlocsT {
     const size_t n = FDebuts.size();
     for (size_t k = apres + 1; k < n; ++k) d[k] += static_cast<uint32_t>(delta);
   }
-  std::vector<std::unique_ptr<Bloc_>> FBlocs;
+  std::vector<PtrBloc> FBlocs;
   std::vector<uint32_t> FDebuts;
   size_t FCount = 0;
   mutable size_t FDernier = 0;

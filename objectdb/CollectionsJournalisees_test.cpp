@@ -223,6 +223,42 @@ TEST(ListeTransactionnelle, NestedLevelsChangedOrNotMatchACopyPerLevel) {
   }
 }
 
+// Blocks start small and grow before they split: from every starting size (empty, one small block, just
+// full, several blocks), random inserts and erases anywhere, and inserts at
+// the edges of blocks, give what a vector gives, at every position.
+TEST(StockageBlocs, GrowsAndSplitsLikeAVector) {
+  constexpr uint32_t kBloc = TStockageBlocs::kTailleBloc;
+  for (uint32_t depart : {0u, 1u, TStockageBlocs::kPremiereTaille, TStockageBlocs::kPremiereTaille + 1, 700u,
+                          kBloc * 3 / 4, kBloc * 3 / 4 + 1, 3 * kBloc}) {
+    V modele(depart);
+    for (uint32_t i = 0; i < depart; ++i) modele[i] = i;
+    TStockageBlocs s;
+    s.Assigner(modele.data(), modele.size());
+    std::mt19937 alea(depart);
+    for (uint32_t pas = 0; pas < 4000; ++pas) {
+      const bool inserer = modele.empty() || alea() % 3 != 0;
+      size_t i = alea() % (modele.size() + (inserer ? 1 : 0));
+      // Every fourth insert near a multiple of half a block: where blocks
+      // split and meet.
+      if (inserer && pas % 4 == 0) i = std::min(modele.size(), i / (kBloc / 2) * (kBloc / 2) + alea() % 3);
+      if (inserer) {
+        s.insert(i, pas + 100000);
+        modele.insert(modele.begin() + static_cast<std::ptrdiff_t>(i), pas + 100000);
+      } else {
+        ASSERT_EQ(s.erase(i), modele[i]) << "from " << depart << ", step " << pas;
+        modele.erase(modele.begin() + static_cast<std::ptrdiff_t>(i));
+      }
+      if (pas % 500 != 0 && pas != 3999) continue;
+      ASSERT_EQ(s.size(), modele.size()) << "from " << depart << ", step " << pas;
+      for (size_t k = 0; k < modele.size(); ++k) ASSERT_EQ(s.at(k), modele[k]) << "from " << depart << " at " << k;
+    }
+    V parcours;
+    s.ForEach([&](uint32_t v) { parcours.push_back(v); });
+    EXPECT_EQ(parcours, modele) << "from " << depart;
+    EXPECT_GE(s.capacity(), s.size());
+  }
+}
+
 TEST(EnsembleTransactionnel, AddFindRemove) {
   TEnsemble_Transactionnel e;
   for (uint32_t v : {5u, 1u, 9u, 3u}) EXPECT_TRUE(e.Add(v));

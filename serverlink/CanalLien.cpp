@@ -151,7 +151,8 @@ void TCanalLien::Recevoir(const uint8_t* o, size_t n) {
     if (!vivant.lock()) return;
     if (!Ouvert()) break;
   }
-  if (corps.capacity() <= kGardeCorps && corps.capacity() > FCorps.capacity()) FCorps = std::move(corps);
+  const size_t garde = FLecteur.TailleEnAttente() > 0 ? kGardeCorps : kGardeCorpsAuRepos;
+  if (corps.capacity() <= garde && corps.capacity() > FCorps.capacity()) FCorps = std::move(corps);
   if (Ouvert() && FLecteur.Erreur() != TypeErreurTrame::Aucune) return refuser();
   SuivreDelaiTrame();
 }

@@ -96,6 +96,9 @@ class TCanalLien {
   TLecteurTrames FLecteur{true};
   // Kept for the next frames up to this size; a rare bigger body is freed.
   static constexpr size_t kGardeCorps = 16u << 20;
+  // Once no frame is arriving, kept only up to this size: an idle link does
+  // not hold the room of the biggest frame it has read (a base's parts).
+  static constexpr size_t kGardeCorpsAuRepos = 256u << 10;
   std::string FCorps;
   uint64_t FTramesRecues = 0;
   platform::BoucleEvenements* FBoucleDelai = nullptr;

@@ -83,14 +83,18 @@ Objet_AnalyseRequeteXML::~Objet_AnalyseRequeteXML() = default;
 void Objet_AnalyseRequeteXML::CreerSessions() {
   ListeSession.clear();
   FSuivi.Vider();
-  ListeSession.reserve(kNombreMaxSession);
-  for (core::Cardinal n = 1; n <= kNombreMaxSession; ++n) {
-    auto s = std::make_unique<Objet_SessionXML>(n, FFabrique);
+  ListeSession.resize(kNombreMaxSession);
+}
+
+Objet_SessionXML& Objet_AnalyseRequeteXML::Session(core::Cardinal n) {
+  std::unique_ptr<Objet_SessionXML>& s = ListeSession.at(n - 1);
+  if (!s) {
+    s = std::make_unique<Objet_SessionXML>(n, FFabrique);
     s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
     s->FTraceConnexion = [](StringView ALigne) { JournalConnexions().Ecrire(ALigne); };
     s->SetSuiviNonAuthentifiees(&FSuivi);
-    ListeSession.push_back(std::move(s));
   }
+  return *s;
 }
 
 void Objet_AnalyseRequeteXML::SetLimitesSessionsNonAuthentifiees(core::Cardinal ADureeEnSecondes,
@@ -107,8 +111,9 @@ bool Objet_AnalyseRequeteXML::PlaceNonAuthentifiee(const String& AAdresse) {
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::SessionEnCours(uint64_t n) {
   if (n < 1 || n > kNombreMaxSession) return nullptr;
-  Objet_SessionXML& s = Session(static_cast<core::Cardinal>(n));
-  return s.EstLiberable() ? nullptr : &s;
+  // A slot not made yet is free: a look-up does not make it.
+  Objet_SessionXML* s = ListeSession[n - 1].get();
+  return s && !s->EstLiberable() ? s : nullptr;
 }
 
 Objet_SessionXML* Objet_AnalyseRequeteXML::Allouer() {
@@ -140,8 +145,11 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, Type
   Objet_SessionXML* session = nullptr;
   if (ANumeroSession != 0) {
     // A number above the table names no slot; a free slot no session.
-    if (ANumeroSession <= kNombreMaxSession && !Session(static_cast<core::Cardinal>(ANumeroSession)).EstLibre())
-      session = &Session(static_cast<core::Cardinal>(ANumeroSession));
+    // A slot not made yet is free too: a number sent does not make it.
+    if (ANumeroSession <= kNombreMaxSession) {
+      Objet_SessionXML* s = ListeSession[ANumeroSession - 1].get();
+      if (s && !s->EstLibre()) session = s;
+    }
     if (!session) {
       AAppel.Reponse = FSessionErreur.RenvoyerErreur(E::HttpErreurRequete_PageExpiree_1);
       AAppel.Erreur = E::HttpErreurRequete_PageExpiree_1;
@@ -160,11 +168,14 @@ void Objet_AnalyseRequeteXML::Execute(webserver::TKxConnexionHttp& AClient, Type
 bool Objet_AnalyseRequeteXML::TesterLaValiditeDuNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {
   if (n == 0) return true;
   if (n >= kNombreMaxSession) return false;
-  return Session(static_cast<core::Cardinal>(n)).TesterLaValiditeDuNumeroOrdre(ANumeroOrdre);
+  // A slot not made yet holds no user session: no order is valid there.
+  Objet_SessionXML* s = ListeSession[n - 1].get();
+  return s && s->TesterLaValiditeDuNumeroOrdre(ANumeroOrdre);
 }
 
 core::Cardinal Objet_AnalyseRequeteXML::LireNumeroOrdrePourLaSession(uint64_t n, StringView ANumeroOrdre) {
-  if (n >= 1 && n <= kNombreMaxSession) return Session(static_cast<core::Cardinal>(n)).LireNumeroOrdre(ANumeroOrdre);
+  // A slot not made yet reads the order as a free one does, without a key.
+  if (n >= 1 && n <= kNombreMaxSession && ListeSession[n - 1]) return ListeSession[n - 1]->LireNumeroOrdre(ANumeroOrdre);
   return LireCardinalProtocole(DecrypterParametre(ANumeroOrdre, u"", false, kModeRijndaelUtf8));
 }
 
@@ -296,25 +307,28 @@ String Objet_AnalyseRequeteXML::ComposerCheminSecurise(StringView AChemin, core:
 }
 
 void Objet_AnalyseRequeteXML::ForcerExpirationDesSessions() {
-  for (auto& s : ListeSession) s->EstLiberable();
+  for (auto& s : ListeSession)
+    if (s) s->EstLiberable();
   FDateDeDerniereEnregistrementSession = Maintenant();
 }
 
 void Objet_AnalyseRequeteXML::DetruireLesSessionsUtilisateurs() {
-  for (auto& s : ListeSession) s->ProvoquerExpirationSessionUtilisateur();
+  for (auto& s : ListeSession)
+    if (s) s->ProvoquerExpirationSessionUtilisateur();
   ForcerExpirationDesSessions();
   CreerSessions();
 }
 
 void Objet_AnalyseRequeteXML::AffecterLeLogDeconnexionEvenement(Objet_SessionXML::TLogDeconnexionEvenement ALog) {
   FLogDeconnexionEvenement = std::move(ALog);
-  for (auto& s : ListeSession) s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
+  for (auto& s : ListeSession)
+    if (s) s->FLogDeconnexionEvenement = FLogDeconnexionEvenement;
 }
 
 std::array<core::Cardinal, 14> Objet_AnalyseRequeteXML::ObtenirListeUtilisateursConnectesParEspace() {
   std::array<std::set<core::Cardinal>, 14> utilisateurs;
   for (auto& s : ListeSession) {
-    if (s->EstLiberable()) continue;
+    if (!s || s->EstLiberable()) continue;
     const core::Cardinal u = s->RenvoyerNumeroAccesUtilisateur();
     if (u == 0) continue;
     const auto e = static_cast<size_t>(EspaceDeBureau(s->GenreEspace()));
@@ -332,6 +346,7 @@ String Objet_AnalyseRequeteXML::RenvoyerListeDesSessionsHTML() {
   String r = u"<HEAD>\r\n  <SCRIPT>\r\n";
   std::array<core::Cardinal, 14> nonAuthentifies{};
   for (auto& s : ListeSession) {
+    if (!s) continue;
     const String ligne = s->InformationSurLASessionHTML();
     if (ligne.empty()) continue;
     r += ligne;

@@ -105,7 +105,9 @@ class Objet_AnalyseRequeteXML {
   core::String RenvoyerListeDesSessionsHTML();
   void AffecterLeLogDeconnexionEvenement(Objet_SessionXML::TLogDeconnexionEvenement ALog);
 
-  Objet_SessionXML& Session(core::Cardinal n) { return *ListeSession.at(n - 1); }
+  // A slot is made at its first use: untouched, it is free and holds
+  // nothing, and most of the table never serves.
+  Objet_SessionXML& Session(core::Cardinal n);
   core::Cardinal NumeroDerniereSessionAllouee() const { return NumeroDerniereSessionAlloue; }
   void SetNumeroDerniereSessionAllouee(core::Cardinal n) { NumeroDerniereSessionAlloue = n; }
   const Objet_SessionErreur& SessionErreur() const { return FSessionErreur; }

@@ -27,7 +27,7 @@ void TracerSaisie(StringView ALigne) {
 }
 
 THttpBufferSaisieClientLeger::THttpBufferSaisieClientLeger(TypeTrace ATrace)
-    : RequetesHttp(std::make_unique<TypeEnregistrementRequeteHttp[]>(kNombrePlacesSaisie)), FTrace(std::move(ATrace)) {
+    : FTrace(std::move(ATrace)) {
   if (!FTrace) FTrace = TracerSaisie;
 }
 

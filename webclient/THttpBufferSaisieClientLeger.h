@@ -4,8 +4,8 @@
 // thread has the main thread hand it to the database server. Files uploaded
 // for an input wait beside it, in one stream dictionary per input.
 //
-// The ring is a fixed array of 5000 places numbered 1 to 5000, allocated
-// once; the successor of place i is (i mod 5000) + 1. It is empty when both
+// The ring is an array of 5000 places numbered 1 to 5000, grown as places
+// are first written (most programs never fill more than a few); the successor of place i is (i mod 5000) + 1. It is empty when both
 // places are equal and full when the successor of the next place is the
 // first, so at most 4999 entries are held; it is saturated above 4000, and
 // writes stop there (full and saturated are tested in that order, before
@@ -109,7 +109,11 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
  private:
   using TypeCle = std::tuple<core::Cardinal, core::Integer, core::String>;
   static core::Cardinal Suivante(core::Cardinal APlace) { return APlace % kNombrePlacesSaisie + 1; }
-  TypeEnregistrementRequeteHttp& Place(core::Cardinal APlace) { return RequetesHttp[APlace - 1]; }
+  // Places are first written in order: the array grows to the one asked.
+  TypeEnregistrementRequeteHttp& Place(core::Cardinal APlace) {
+    if (APlace > RequetesHttp.size()) RequetesHttp.resize(APlace);
+    return RequetesHttp[APlace - 1];
+  }
   // The refusal of a write or an attachment, RER_OK when accepted.
   TypeReponseEcritureRequete Refus();
   TypeReponseEcritureRequete Ecrire(core::Cardinal AGenre, webserver::TDocumentXml& ADocument, bool AAvecTrace,
@@ -123,7 +127,7 @@ class THttpBufferSaisieClientLeger : public IAttacheFichiersSaisie {
   core::Cardinal NumProchaineRequete = 1;
   core::Integer IdentRequete = 0;
   std::recursive_mutex CriticalSection;
-  std::unique_ptr<TypeEnregistrementRequeteHttp[]> RequetesHttp;
+  std::vector<TypeEnregistrementRequeteHttp> RequetesHttp;
   std::map<TypeCle, core::TPossede<model::contracts::TDictionnaireFlux>> FAssociationIDSaisieClientLegerDictionnaireFlux;
   TypeTrace FTrace;
   std::function<void()> FSurEcriture;

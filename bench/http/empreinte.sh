@@ -1,0 +1,147 @@
+#!/usr/bin/env bash
+# The memory one school costs on a host: for each demo school size, one
+# simulated database server and N web server programs connected to it as
+# services, each with its own folders and port. Once every program has
+# loaded the base and published it, prints each one's proportional set size
+# (PSS, from /proc/PID/smaps_rollup) and its resident size, then the medians
+# and the spread (min-max). Two shares of the PSS: the anonymous pages (the
+# heap, mostly) and the program file's private dirty pages (what the loader
+# rewrote: relocated data). Everything is stopped and removed on exit.
+#   bench/http/empreinte.sh [BUILD_DIR] [N] [SIZES]
+# SIZES: the generator's sizes, default "petite grande" (120 and 1,500
+# students). Environment: EMPREINTE_CPU=LIST pins every process (taskset).
+# Not run in CI.
+set -euo pipefail
+
+BUILD=${1:-build}
+N=${2:-6}
+TAILLES=${3:-petite grande}
+for p in serveurhttp tools/serveurbd tools/GenerateurBaseDemo; do
+  [ -x "$BUILD/$p" ] || { echo "missing $BUILD/$p (build serveurhttp serveurbd GenerateurBaseDemo)" >&2; exit 1; }
+done
+BUILD=$(cd "$BUILD" && pwd)
+epingler=()
+[ -n "${EMPREINTE_CPU:-}" ] && epingler=(taskset -c "$EMPREINTE_CPU")
+
+TRAVAIL=$(mktemp -d /tmp/empreinte-XXXXXX)
+PIDS=()
+arreter_tout() {
+  local p
+  for p in "${PIDS[@]}"; do kill -TERM "$p" 2>/dev/null || true; done
+  for p in "${PIDS[@]}"; do wait "$p" 2>/dev/null || true; done
+  PIDS=()
+}
+nettoyer() {
+  arreter_tout
+  rm -rf "$TRAVAIL"
+}
+trap nettoyer EXIT
+trap 'exit 130' INT TERM
+
+# Below the kernel's ephemeral range, which other programs draw from.
+port_suivant=$((20000 + RANDOM % 10000))
+port_libre() {
+  while (exec 3<>"/dev/tcp/127.0.0.1/$port_suivant") 2>/dev/null; do port_suivant=$((port_suivant + 1)); done
+  PORT=$port_suivant
+  port_suivant=$((port_suivant + 1))
+}
+
+# "kB" figures of one process: PSS, RSS, anonymous PSS, the program file's
+# private dirty pages.
+mesurer() {  # pid
+  local pss rss anon sale
+  pss=$(awk '/^Pss:/ {print $2}' "/proc/$1/smaps_rollup")
+  rss=$(awk '/^Rss:/ {print $2}' "/proc/$1/smaps_rollup")
+  anon=$(awk '/^Pss_Anon:/ {print $2}' "/proc/$1/smaps_rollup")
+  sale=$(awk -v f="$BUILD/serveurhttp" '
+    /^[0-9a-f]+-[0-9a-f]+ / {dans = ($6 == f)}
+    dans && /^Private_Dirty:/ {s += $2}
+    END {print s + 0}' "/proc/$1/smaps")
+  echo "$pss $rss ${anon:-0} $sale"
+}
+
+# Median and spread of a column of kB figures, in MB.
+resumer() {  # label column file
+  sort -n -k"$2" "$3" | awk -v c="$2" -v l="$1" '
+    {v[NR] = $c}
+    END {
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      printf "  %-26s median %7.1f MB  (%.1f-%.1f)\n", l, m / 1024, v[1] / 1024, v[NR] / 1024
+    }'
+}
+
+publie() {  # data folder
+  local trace
+  trace=$(find "$1/Journaux" -name '*TraceApplication*' -exec cat {} + 2>/dev/null) || return 1
+  # The base is published once edition is reached and the site opened after it.
+  awk '/EPS_PublierBase -> EPS_EnEdition/ {e = 1} e && /Démarrage OK\./ {ok = 1} END {exit !ok}' <<<"$trace"
+}
+
+date_jour=$(date +%F)
+for taille in $TAILLES; do
+  dossier="$TRAVAIL/$taille"
+  mkdir -p "$dossier/serveurbd"
+  "$BUILD/tools/GenerateurBaseDemo" --taille "$taille" --date "$date_jour" --sortie "$dossier/demo.vlq" >/dev/null
+  port_libre
+  port_bd=$PORT
+  "${epingler[@]}" "$BUILD/tools/serveurbd" --dossier "$dossier/serveurbd" --base "$dossier/demo.vlq" \
+    --port "$port_bd" --udp 0 </dev/null >"$dossier/serveurbd.journal" 2>&1 &
+  PIDS+=($!)
+  for _ in $(seq 1 300); do
+    grep -q '^TCP ' "$dossier/serveurbd.journal" && break
+    sleep 0.2
+  done
+  grep -q '^TCP ' "$dossier/serveurbd.journal" || { cat "$dossier/serveurbd.journal" >&2; exit 1; }
+  cle=$(sed -n 's/^clé du lien : //p' "$dossier/serveurbd.journal")
+  motdepasse=$(sed -n 's/^mot de passe du superviseur : //p' "$dossier/serveurbd.journal")
+
+  programmes=()
+  for i in $(seq 1 "$N"); do
+    d="$dossier/http$i"
+    mkdir -p "$d/home" "$d/donnees" "$d/systeme/etc/quorvel"
+    port_libre
+    cat >"$d/systeme/etc/quorvel/serveurhttp.xcfg" <<XML
+<?xml version="1.0"?>
+<CONFIGURATION><PARAMETRESPUBLICATION><PORT>$PORT</PORT></PARAMETRESPUBLICATION>
+<PARAMETRESSERVICENT><FICHIERCLELIEN>$cle</FICHIERCLELIEN></PARAMETRESSERVICENT></CONFIGURATION>
+XML
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
+      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "$BUILD/serveurhttp" -install -sprpass "$(cat "$motdepasse")" \
+      -adrsrv 127.0.0.1 -portsrv "$port_bd" -donnees "$d/donnees" </dev/null >"$d/sortie" 2>&1
+    env -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$d/home" QUORVEL_RACINE_SYSTEME="$d/systeme" \
+      QUORVEL_ADRESSE_SERVICE=127.0.0.1 "${epingler[@]}" "$BUILD/serveurhttp" -svc -donnees "$d/donnees" \
+      </dev/null >>"$d/sortie" 2>&1 &
+    PIDS+=($!)
+    programmes+=($!)
+  done
+
+  for i in $(seq 1 "$N"); do
+    d="$dossier/http$i"
+    ok=0
+    for _ in $(seq 1 900); do
+      publie "$d/donnees" && { ok=1; break; }
+      kill -0 "${programmes[$((i - 1))]}" 2>/dev/null || break
+      sleep 0.2
+    done
+    if [ "$ok" != 1 ]; then
+      echo "$taille: program $i did not publish its base" >&2
+      cat "$d/sortie" >&2
+      exit 1
+    fi
+  done
+  # The pages the first requests would touch are not counted: the figure
+  # is the idle program holding its school.
+  sleep 2
+  : >"$dossier/mesures"
+  echo "$taille ($N programs; kB: PSS RSS anonymous-PSS file-private-dirty)"
+  for i in $(seq 1 "$N"); do
+    m=$(mesurer "${programmes[$((i - 1))]}")
+    echo "$m" >>"$dossier/mesures"
+    echo "  program $i: $m"
+  done
+  resumer "PSS" 1 "$dossier/mesures"
+  resumer "RSS" 2 "$dossier/mesures"
+  resumer "anonymous PSS" 3 "$dossier/mesures"
+  resumer "program's dirty pages" 4 "$dossier/mesures"
+  arreter_tout
+done
