@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqHeures.h"
@@ -941,11 +942,28 @@ struct TCouverture {
   bool PourEleve;
 };
 
+// The student queries of a cover test, made only once a membership list
+// is not cached.
+class TRequetesElevesAuBesoin {
+ public:
+  explicit TRequetesElevesAuBesoin(const TBaseVlq& ABase) : FBase(ABase) {}
+  model::queries::TRequetesEleve& operator()() {
+    if (!FRequetes)
+      FRequetes.emplace(detail::TRequetesCourantes::Annee(FBase), FBase.Eleves, FBase.Classes, FBase.Groupes,
+                        FBase.RelationsClasseEleve, FBase.RelationsGroupeEleve);
+    return *FRequetes;
+  }
+
+ private:
+  const TBaseVlq& FBase;
+  std::optional<model::queries::TRequetesEleve> FRequetes;
+};
+
 // A replacement course, else a study-period course, held in the week over
 // the course's places, for whom it is asked. Reads rows only: the cursors
 // stay where they are.
 bool EstCouvert(const TypeCours& ACours, Integer ASemaine, const TCouverture& APour,
-                detail::TRequetesCourantes& ARequetes) {
+                TRequetesElevesAuBesoin& ARequetes) {
   auto* cours = B().Cours;
   const Int64 debut = ACours.Place, fin = debut + static_cast<Int64>(ACours.Duree) - 1;
   const auto& periode = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
@@ -962,18 +980,29 @@ bool EstCouvert(const TypeCours& ACours, Integer ASemaine, const TCouverture& AP
     return (x.NumeroClasse != 0 &&
             EstMembre(B().RelationsClasseEleve, &model::assessment::TypeRelationClasseEleve::NumeroClasse, APour.Eleve,
                       x.NumeroClasse, de, a, [&] {
-                        return ARequetes.Eleves.LEleveNumeroEstDansLaClasseNumero(APour.Eleve, x.NumeroClasse, de, a);
+                        return ARequetes().LEleveNumeroEstDansLaClasseNumero(APour.Eleve, x.NumeroClasse, de, a);
                       })) ||
            (x.NumeroGroupe != 0 &&
             EstMembre(B().RelationsGroupeEleve, &model::assessment::TypeRelationGroupeEleve::NumeroGroupe, APour.Eleve,
                       x.NumeroGroupe, de, a, [&] {
-                        return ARequetes.Eleves.LEleveNumeroEstDansLeGroupeNumero(APour.Eleve, x.NumeroGroupe, de, a);
+                        return ARequetes().LEleveNumeroEstDansLeGroupeNumero(APour.Eleve, x.NumeroGroupe, de, a);
                       }));
   };
   // By place within a status: the walk ends past the course's last place.
   for (TypeStatutCours statut : {TypeStatutCours::CoursRemplacement, TypeStatutCours::CoursPermanence}) {
     bool trouve = false;
-    LireCours(cours->CoursDeStatut(statut), cours->IndexParStatutCoursEtPlace(), &TypeCours::StatutCours, statut,
+    auto liste = cours->CoursDeStatut(statut);
+    // The cached list is in place order: a row placed before the longest
+    // duration's reach ends before the course (and before its last place,
+    // for a course of no place), so it cannot overlap.
+    if (const auto duree = liste ? cours->DureeMaxDeStatut(statut) : std::nullopt) {
+      const Int64 avant = std::min(debut, fin), depuis = std::min(debut, avant - static_cast<Int64>(*duree) + 1);
+      const auto premier = std::partition_point(liste->begin(), liste->end(), [&](Cardinal n) {
+        return static_cast<Int64>(cours->Lire(n)->Place) < depuis;
+      });
+      liste = liste->subspan(static_cast<size_t>(premier - liste->begin()));
+    }
+    LireCours(liste, cours->IndexParStatutCoursEtPlace(), &TypeCours::StatutCours, statut,
               [&](Cardinal n, const TypeCours& x) {
                 if (static_cast<Int64>(x.Place) > fin) return true;
                 trouve = convient(n, x);
@@ -1083,7 +1112,7 @@ bool ExisteRemplacementOuPermanenceSurSemaine(Integer ASemaine, bool APourProfes
   const TBaseVlq& b = B();
   const TypeCours* courant = b.Cours ? Ligne(b.Cours->NumArticleCourant) : nullptr;
   if (!courant) return false;
-  detail::TRequetesCourantes requetes(b);
+  TRequetesElevesAuBesoin requetes(b);
   const TCouverture pour{APourProfesseurCourant ? GetNumeroProfesseurCourant() : 0, APourProfesseurCourant,
                          b.Eleves ? b.Eleves->NumArticleCourant : 0, APourEleveCourant};
   return EstCouvert(*courant, ASemaine, pour, requetes);
@@ -1126,13 +1155,18 @@ Cardinal CoursDeLEleveALaPlace(Cardinal AEleve, Cardinal APlaceAnnuelle, Integer
   // The memberships over the place's date and as many days as a day has places.
   const TDateTime debut = b.Places->PlaceAnnuelleEnDate(APlaceAnnuelle);
   const TDateTime fin = debut + static_cast<TDateTime>(b.Grille->PlacesParJour()) - 1;
-  detail::TRequetesCourantes requetes(b);
+  // Made only once a course is held at the place.
+  std::optional<model::queries::TRequetesCours> annulations;
+  TRequetesElevesAuBesoin requetes(b);
   const TCouverture pourLEleve{0, false, AEleve, true};
   Cardinal r = 0;
   const auto retenir = [&](Cardinal n, const TypeCours& c) {
     if (q < c.Place || static_cast<Int64>(q) >= static_cast<Int64>(c.Place) + c.Duree || !c.DomaineCours.Contient(w))
       return false;
-    if (requetes.Cours.CoursEstAnnuleSurSemaine(n, w) && EstCouvert(c, w, pourLEleve, requetes)) return false;
+    if (!annulations)
+      annulations.emplace(detail::TRequetesCourantes::Annee(b), b.Classes, b.Cours, b.RelationsCoursProfesseur,
+                          b.AnnulationsCours, b.RelationsCoursSubstitut);
+    if (annulations->CoursEstAnnuleSurSemaine(n, w) && EstCouvert(c, w, pourLEleve, requetes)) return false;
     r = n;
     if (ADecalage) *ADecalage = static_cast<Integer>(q - c.Place);
     return true;

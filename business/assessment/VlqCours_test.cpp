@@ -668,6 +668,21 @@ TEST_F(Lessons, TheCourseOfAStudentAtAPlaceTakesTheReplacementOfHisGroup) {
   EXPECT_EQ(base.Classes->NumArticleCourant, classe);
 }
 
+TEST_F(Lessons, AReplacementStartingEarlierStillCoversWhenItReachesTheCourse) {
+  base.Cours->AccederParNumero(R);  // places 4 to 5
+  base.Eleves->AccederParNumero(eleve[0]);  // in G1 and 6A
+  Substitut({0, groupe[0], 1, 2, {t2}}, {5});
+  EXPECT_FALSE(ExisteRemplacementOuPermanenceSurSemaine(5, false, true)) << "ends at place 2";
+  // Placed before the short one, and long enough to reach R's first place.
+  const Cardinal x = Substitut({0, groupe[0], 0, 5, {t2}}, {5}, R);
+  EXPECT_TRUE(ExisteRemplacementOuPermanenceSurSemaine(5, false, true));
+  Integer decalage = -1;
+  EXPECT_EQ(CoursDeLEleveALaPlaceAnnuelle(eleve[0], PlaceAnnuelle(5, 4), decalage), x);
+  EXPECT_EQ(decalage, 4);
+  EXPECT_EQ(CoursDeLEleveALaPlaceAnnuelle(eleve[2], PlaceAnnuelle(5, 4), decalage), R) << "in 6A but not in G1";
+  EXPECT_EQ(decalage, 0);
+}
+
 TEST_F(Lessons, ThePreviousLessonOfTheTeacherInTheSubject) {
   const Cardinal mardi = Cours(classeA, 0, 14, 1, {t1}, maths, TypeStatutCours::CoursNormal,
                                TypePeriodeCours::SemaineAB, Semaines({2}));

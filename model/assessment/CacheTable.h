@@ -8,6 +8,7 @@
 // that a cache walk is paid for by the lookups it saves; until then, and
 // whenever a cache answers "not ready", the caller takes its index lookup,
 // whose answers are the same. Main thread only, like the tables.
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <utility>
@@ -136,6 +137,41 @@ class TRepertoireIndex {
   std::vector<Cardinal> FNumeros;
   std::vector<std::pair<Cardinal, Cardinal>> FPlages;  // [debut, fin) in FNumeros, by value
   bool FEnUnePiece = true;
+  TVeilleTable FVeille;
+};
+
+// Per value of a small leading field (an enumeration, a number), the
+// largest value of a measure among the rows holding it: a walk in place
+// order can start past the rows that end before a point.
+template <class T, class Champ>
+class TMaximumParValeur {
+ public:
+  TMaximumParValeur(objectdb::TXiClientServeur<T>* ATable, Champ T::*AChamp, Cardinal T::*AMesure)
+      : FTable(ATable), FChamp(AChamp), FMesure(AMesure), FVeille(ATable) {}
+
+  // The largest measure of the rows whose field is AValeur, 0 when none;
+  // nothing when not ready.
+  std::optional<Cardinal> Maximum(Champ AValeur) {
+    if (!FVeille.Pret([this] { Reconstruire(); })) return std::nullopt;
+    const size_t v = static_cast<size_t>(AValeur);
+    return v < FMaxima.size() ? FMaxima[v] : 0;
+  }
+
+ private:
+  void Reconstruire() {
+    FMaxima.clear();
+    for (Cardinal n : *FTable) {
+      const T& r = *FTable->Lire(n);
+      const size_t v = static_cast<size_t>(r.*FChamp);
+      if (v >= FMaxima.size()) FMaxima.resize(v + 1, 0);
+      FMaxima[v] = std::max(FMaxima[v], r.*FMesure);
+    }
+  }
+
+  objectdb::TXiClientServeur<T>* FTable;  // not owned
+  Champ T::*FChamp;
+  Cardinal T::*FMesure;
+  std::vector<Cardinal> FMaxima;
   TVeilleTable FVeille;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <vector>
@@ -151,6 +152,56 @@ TEST_F(Caches, TheLessonsOfAClassAreTheIndexsOwnList) {
   verifier("inside a transaction");
   cours.Rollback();
   verifier("rolled back");
+}
+
+// The longest duration of each status's lessons is the rows' own, after
+// every kind of change, a rolled-back one included.
+TEST_F(Caches, TheLongestDurationOfAStatusFollowsEveryChange) {
+  TXiCours& cours = *base.Cours;
+  const Cardinal maths = base.Matiere(u"MATHS");
+  const TypeStatutCours statuts[] = {TypeStatutCours::CoursNormal, TypeStatutCours::CoursRemplacement,
+                                     TypeStatutCours::CoursPermanence, TypeStatutCours::CoursAnnule};
+  const auto modifier = [&](Cardinal ANumero, TypeStatutCours AStatut, Cardinal ADuree) {
+    TypeCours r = *cours.Lire(ANumero);
+    r.StatutCours = AStatut;
+    r.Duree = ADuree;
+    ASSERT_TRUE(cours.ModifierArticle(ANumero, r));
+  };
+  std::vector<Cardinal> creees;
+  for (Cardinal i = 0; i < 30; ++i) {
+    creees.push_back(base.UnCours(maths, 0, 0, i % 9));
+    modifier(creees.back(), i % 3 ? TypeStatutCours::CoursRemplacement : TypeStatutCours::CoursPermanence, 1 + i % 4);
+  }
+  const auto verifier = [&](const char* AEtape) {
+    bool repondu = false;
+    for (int passe = 0; passe < 4; ++passe)
+      for (const TypeStatutCours statut : statuts) {
+        Cardinal attendu = 0;
+        for (const Cardinal n : cours)
+          if (cours.Lire(n)->StatutCours == statut) attendu = std::max(attendu, cours.Lire(n)->Duree);
+        if (const auto duree = cours.DureeMaxDeStatut(statut)) {
+          repondu = true;
+          EXPECT_EQ(*duree, attendu) << AEtape << ", status " << static_cast<int>(statut);
+        }
+      }
+    EXPECT_TRUE(repondu) << AEtape;
+  };
+  verifier("created");
+
+  modifier(creees[1], TypeStatutCours::CoursRemplacement, 9);
+  verifier("lengthened");
+
+  ASSERT_TRUE(cours.DetruireArticle(creees[1]));
+  verifier("deleted");
+
+  cours.InitTransaction();
+  modifier(creees[2], TypeStatutCours::CoursPermanence, 12);
+  verifier("inside a transaction");
+  cours.Rollback();
+  verifier("rolled back");
+
+  cours.Vider();
+  verifier("emptied");
 }
 
 }  // namespace

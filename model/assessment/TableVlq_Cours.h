@@ -125,12 +125,16 @@ class TXiCours : public TXiCours_Base {
   std::optional<std::span<const Cardinal>> CoursDeStatut(TypeStatutCours AStatut) {
     return FParStatut.Numeros(AStatut);
   }
+  // The longest duration of a status's lessons, 0 when none; nothing when
+  // the cache is not ready.
+  std::optional<Cardinal> DureeMaxDeStatut(TypeStatutCours AStatut) { return FDureeMaxParStatut.Maximum(AStatut); }
 
  private:
   TRepertoireIndex<TypeCours, Cardinal> FParClasse{this, FIndexParClasseGroupeEtPlace, &TypeCours::NumeroClasse};
   TRepertoireIndex<TypeCours, Cardinal> FParGroupe{this, FIndexParGroupeClasseEtPlace, &TypeCours::NumeroGroupe};
   TRepertoireIndex<TypeCours, TypeStatutCours> FParStatut{this, FIndexParStatutCoursEtPlace,
                                                           &TypeCours::StatutCours};
+  TMaximumParValeur<TypeCours, TypeStatutCours> FDureeMaxParStatut{this, &TypeCours::StatutCours, &TypeCours::Duree};
 };
 
 }  // namespace model::assessment
