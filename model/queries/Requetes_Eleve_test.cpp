@@ -183,6 +183,125 @@ TEST_F(Membres, ComputedGradingRhythmOfAGroup) {
   EXPECT_EQ(Groupes.GenreNotationCalculee(vide), TypeGenreNotation::Aucun);
 }
 
+// The group's rhythms, kept up to date as rows come, go, move and roll
+// back, against the same answer worked out from the crossing of its
+// members with their classes.
+TEST_F(Membres, GradingRhythmsFollowEveryMembershipChangeAndRollback) {
+  using G = TypeGenreNotation;
+  const G genres[] = {G::Trimestrielle, G::Trimestrielle, G::Semestrielle, G::Annuelle, G::Multiple};
+  V classes, groupes, eleves;
+  for (int i = 0; i < 5; ++i) {
+    const Cardinal c = Base.Classe(u"C" + String(1, char16_t(u'0' + i)));
+    ma::TypeClasse r = Base.Classes->Get(c);
+    r.GenreNotation = genres[i];
+    Base.Classes->ModifierCS(c, r);
+    classes.push_back(c);
+  }
+  for (int i = 0; i < 3; ++i) groupes.push_back(Base.Groupe(u"G" + String(1, char16_t(u'0' + i))));
+  for (int i = 0; i < 6; ++i) eleves.push_back(Base.Eleve(u"E" + String(1, char16_t(u'0' + i))));
+  const TDateTime debut = D(2010, 9, 1);
+  auto masque = [](const TypeEnsembleGenreNotation& AEnsemble) {
+    int m = 0;
+    for (int g = 0; g <= 4; ++g) m |= AEnsemble.Contient(static_cast<G>(g)) ? 1 << g : 0;
+    return m;
+  };
+  const std::pair<TDateTime, TDateTime> plages[] = {
+      {debut, debut + 307}, {debut, debut + 60}, {debut + 100, debut + 100}, {debut + 150, debut + 400}};
+  int avecClasses = 0, multiples = 0;
+  // Every group over every range, as the uncached crossing gives it.
+  auto verifier = [&](int AEtape) {
+    for (const Cardinal g : groupes)
+      for (const auto& [d, f] : plages) {
+        TypeEnsembleGenreNotation attendu;
+        for (const Cardinal c : Groupes.NumerosClassesDuGroupeNumero(g, d, f))
+          attendu.Inclure(Base.Classes->GetGenreNotation(c));
+        ASSERT_EQ(masque(Groupes.EnsembleGenreNotationDuGroupe(g, d, f)), masque(attendu)) << AEtape << " " << g;
+        const G calcule = Groupes.GenreNotationCalculee(g, d, f);
+        const int m = masque(attendu);
+        ASSERT_EQ(calcule, m == 0                                          ? G::Aucun
+                           : (m & (m - 1)) != 0 || attendu.Contient(G::Multiple) ? G::Multiple
+                                                                                : static_cast<G>(__builtin_ctz(m)))
+            << AEtape << " " << g;
+        avecClasses += m != 0;
+        multiples += calcule == G::Multiple;
+      }
+  };
+  uint32_t graine = 12345;
+  auto tirer = [&](uint32_t AN) {
+    graine = graine * 1103515245u + 12345u;
+    return (graine >> 8) % AN;
+  };
+  auto ligneAuHasard = [&](auto& ATable) -> Cardinal {
+    V lignes;
+    for (const Cardinal n : ATable) lignes.push_back(n);
+    return lignes.empty() ? 0 : lignes[tirer(static_cast<uint32_t>(lignes.size()))];
+  };
+  // One change: a new row, a deletion, a move to another class or group or
+  // student, or new dates, in either table.
+  auto changer = [&] {
+    const TDateTime d = debut + tirer(300), f = d + tirer(120);
+    const Cardinal e = eleves[tirer(6)], c = classes[tirer(5)], g = groupes[tirer(3)];
+    const bool duGroupe = tirer(2) == 0;
+    switch (tirer(5)) {
+      case 0:
+      case 1:
+        duGroupe ? Base.DansLeGroupe(e, g, d, f) : Base.DansLaClasse(e, c, d, f);
+        break;
+      case 2:
+        if (const Cardinal n = duGroupe ? ligneAuHasard(*Base.RelationsGroupeEleve) : ligneAuHasard(*Base.RelationsClasseEleve))
+          duGroupe ? Base.RelationsGroupeEleve->DetruireCS(n) : Base.RelationsClasseEleve->DetruireCS(n);
+        break;
+      default:
+        if (duGroupe) {
+          if (const Cardinal n = ligneAuHasard(*Base.RelationsGroupeEleve)) {
+            ma::TypeRelationGroupeEleve r = Base.RelationsGroupeEleve->Get(n);
+            if (tirer(2) == 0) r.NumeroGroupe = g, r.NumeroEleve = e;
+            else r.DateDebut = d, r.DateFin = f;
+            Base.RelationsGroupeEleve->ModifierCS(n, r);
+          }
+        } else if (const Cardinal n = ligneAuHasard(*Base.RelationsClasseEleve)) {
+          ma::TypeRelationClasseEleve r = Base.RelationsClasseEleve->Get(n);
+          if (tirer(2) == 0) r.NumeroClasse = c, r.NumeroEleve = e;
+          else r.DateDebut = d, r.DateFin = f;
+          Base.RelationsClasseEleve->ModifierCS(n, r);
+        }
+    }
+  };
+  auto etat = [&] {
+    std::vector<int> r;
+    for (const Cardinal g : groupes)
+      for (const auto& [d, f] : plages) r.push_back(masque(Groupes.EnsembleGenreNotationDuGroupe(g, d, f)));
+    return r;
+  };
+  for (int etape = 0; etape < 300; ++etape) {
+    try {
+      changer();
+    } catch (const std::exception&) {
+      // A change a unique index refuses leaves the rows as they were.
+    }
+    verifier(etape);
+    if (etape % 50 == 49) {
+      const std::vector<int> avant = etat();
+      Base.RelationsGroupeEleve->InitTransaction();
+      Base.RelationsClasseEleve->InitTransaction();
+      for (int i = 0; i < 10; ++i) {
+        try {
+          changer();
+        } catch (const std::exception&) {
+        }
+        verifier(etape);
+      }
+      Base.RelationsClasseEleve->Rollback();
+      Base.RelationsGroupeEleve->Rollback();
+      EXPECT_EQ(etat(), avant) << etape;
+      verifier(etape);
+    }
+  }
+  // Groups with classes and mixed rhythms were met, not only empty groups.
+  EXPECT_GT(avecClasses, 0);
+  EXPECT_GT(multiples, 0);
+}
+
 TEST_F(Membres, AStudentFollowsHisClassServicesAndOnlyThePartsOfHisGroups) {
   const Cardinal t1 = Base.Professeur(u"T1"), t2 = Base.Professeur(u"T2");
   const Cardinal a = Base.Classe(u"A"), b = Base.Classe(u"B"), g = Base.Groupe(u"G");

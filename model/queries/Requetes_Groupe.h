@@ -3,6 +3,8 @@
 // grading rhythm and its teaching team. A class belongs to a group over a
 // range when one of the group's students is in it while in the group.
 // Holds the tables and queries it reads, owns none; main thread only.
+#include <memory>
+
 #include "core/Ensemble.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Cours.h"
@@ -23,22 +25,16 @@ using TypeEnsembleGenreNotation = core::TEnsemble<TypeGenreNotation, 0, 4>;
 
 class TRequetesGroupe : public objectdb::TRequetesXi {
  public:
-  TRequetesGroupe(model::params::TParametresAnnee* AParametresAnnee, model::assessment::TXiClasse* ATableClasse,
+TRequetesGroupe(model::params::TParametresAnnee* AParametresAnnee, model::assessment::TXiClasse* ATableClasse,
                   model::assessment::TXiGroupe* ATableGroupe,
                   model::assessment::TXiRelationClasseEleve* ATableRelationClasseEleve,
                   model::assessment::TXiRelationGroupeEleve* ATableRelationGroupeEleve,
                   model::assessment::TXiService* AXiService, TRequetesServiceNotation* ARequetesServices,
                   model::assessment::TXiCours* AXiCours,
-                  model::assessment::TXiRelationCoursRessource* AXiRelationCoursRessource)
-      : FParametresAnnee(AParametresAnnee),
-        FTableClasse(ATableClasse),
-        FTableGroupe(ATableGroupe),
-        FTableRelationClasseEleve(ATableRelationClasseEleve),
-        FTableRelationGroupeEleve(ATableRelationGroupeEleve),
-        FXiService(AXiService),
-        FRequetesServices(ARequetesServices),
-        FXiCours(AXiCours),
-        FXiRelationCoursRessource(AXiRelationCoursRessource) {}
+                  model::assessment::TXiRelationCoursRessource* AXiRelationCoursRessource);
+  ~TRequetesGroupe() override;
+  TRequetesGroupe(const TRequetesGroupe&) = delete;
+  TRequetesGroupe& operator=(const TRequetesGroupe&) = delete;
 
   // Distinct, in the order the group's rows lead to them.
   TCardinalDynArray NumerosClassesDuGroupeNumero(Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin);
@@ -47,6 +43,8 @@ class TRequetesGroupe : public objectdb::TRequetesXi {
   TCardinalDynArray NumerosGroupesDeClasseNumero(Cardinal ANumeroClasse);
   // Over the school year; false when either number is 0.
   bool EstUnGroupeDeLaClasse(Cardinal ANumeroGroupe, Cardinal ANumeroClasse);
+  // These two read the group's classes from a cache kept up to date with
+  // the membership tables, so that placing a student costs what he changes.
   TypeEnsembleGenreNotation EnsembleGenreNotationDuGroupe(Cardinal ANumeroGroupe, TDateTime ADateDebut,
                                                           TDateTime ADateFin);
   // Aucun without classes, the one rhythm of all its classes, else Multiple.
@@ -57,6 +55,11 @@ class TRequetesGroupe : public objectdb::TRequetesXi {
   TCardinalDynArray EquipePedagogiqueDuGroupe(Cardinal ANumeroGroupe);
 
  private:
+  class TClassesParGroupe;
+  // Stops at the second rhythm met when AJusquAuDeuxieme.
+  TypeEnsembleGenreNotation Genres(Cardinal ANumeroGroupe, TDateTime ADateDebut, TDateTime ADateFin,
+                                   bool AJusquAuDeuxieme);
+
   TDateTime PremiereDate() const { return FParametresAnnee ? FParametresAnnee->PremiereDate() : 0; }
   TDateTime DerniereDate() const { return FParametresAnnee ? FParametresAnnee->DerniereDate() : 0; }
 
@@ -69,6 +72,7 @@ class TRequetesGroupe : public objectdb::TRequetesXi {
   TRequetesServiceNotation* FRequetesServices;                            // not owned
   model::assessment::TXiCours* FXiCours;                                  // not owned
   model::assessment::TXiRelationCoursRessource* FXiRelationCoursRessource;  // not owned
+  std::unique_ptr<TClassesParGroupe> FClasses;  // null without both membership tables
 };
 
 }  // namespace model::queries
