@@ -9,6 +9,7 @@
 #include <unicode/usetiter.h>
 
 #include <algorithm>
+#include <cstring>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -64,111 +65,195 @@ std::string Cle(icu::Collator::ECollationStrength force, std::u16string_view s) 
   return cle;
 }
 
-// The secondary-strength order of texts of ASCII only, as a rank per
-// character. It holds when each character the table represents maps to one
-// collation element of its own (no expansion, no contraction among ASCII
-// characters) and characters of equal primary weight have equal secondary
-// weights: ICU then compares the primary weights in turn, skipping the
-// completely ignorable characters (control characters), the shorter sequence
-// first, and the secondary level adds nothing. The ranks are read from the
-// collator itself at first use, and any character that breaks these
-// conditions is left to the collator (the contractions "L·" and "l·" of the
-// locale hold a non-ASCII character, so texts that could meet them already
-// go to it).
+// The secondary-strength order and sort keys of texts of Latin-1, as a
+// weight per character. It holds for the characters that map to one
+// collation element with the common secondary weight (or to none at all, the
+// completely ignorable ones) and that meet no contraction among the table's
+// characters: ICU then compares the primary weights in turn, ignorable
+// characters skipped, the shorter sequence first, and the secondary level
+// adds nothing. Accented letters (a primary and an accent's secondary),
+// ligatures (several elements) and the second character of a contraction
+// ("·" after "l") are left to the collator, and so is any text that holds
+// one. The weights are read from the collator's own single-character keys at
+// first use, and checked against it.
 constexpr uint8_t kIgnorable = 0;
 constexpr uint8_t kHorsTable = 0xFF;
-struct TableAscii {
-  std::array<uint8_t, 128> Rangs;
-  bool Complete;  // every ASCII character represented
+constexpr size_t kCaracteres = 0x100;
+struct TableLatin1 {
+  std::array<uint8_t, kCaracteres> Rangs;       // order of the primaries, from 1
+  std::array<uint32_t, kCaracteres> Primaires;  // the key's bytes, big-endian, zero-padded
+  // Primaries whose lead byte the keys write once for a run of them.
+  std::array<bool, kCaracteres> Compressibles;
+  bool AsciiComplet;  // every ASCII character represented
+  bool Cles;          // the keys below are the collator's own
 };
 
-bool ToutAscii(const icu::UnicodeString& s) {
-  for (int32_t i = 0; i < s.length(); ++i)
-    if (s.charAt(i) >= 0x80) return false;
-  return true;
+// Level separator and primary compression bytes of ICU's sort keys, and its
+// run-length form of the common secondary weight.
+constexpr uint8_t kSeparateurNiveau = 0x01;
+constexpr uint8_t kFinCompressionBas = 0x03;
+constexpr uint8_t kFinCompressionHaut = 0xFF;
+constexpr uint8_t kSecondaireCommun = 0x05;
+constexpr uint8_t kSecondaireMilieu = 0x25;
+constexpr unsigned kSecondairesParOctet = 0x21;
+
+// The text's key as ICU writes it at secondary strength, terminator left
+// out; every character in the table.
+void CleParTable(const TableLatin1& t, std::u16string_view s, std::string& cle) {
+  cle.clear();
+  uint32_t precedente = 0;  // last compressible primary, 0 after any other
+  unsigned communs = 0;
+  for (const char16_t c : s) {
+    if (t.Rangs[c] == kIgnorable) continue;
+    ++communs;
+    const uint32_t p = t.Primaires[c];
+    const uint8_t tete = static_cast<uint8_t>(p >> 24);
+    if (!t.Compressibles[c] || tete != precedente >> 24) {
+      if (precedente != 0) {
+        if (p < precedente) {
+          if (tete > 0x02) cle.push_back(static_cast<char>(kFinCompressionBas));
+        } else {
+          cle.push_back(static_cast<char>(kFinCompressionHaut));
+        }
+      }
+      cle.push_back(static_cast<char>(tete));
+      precedente = t.Compressibles[c] ? p : 0;
+    }
+    for (int decalage = 16; decalage >= 0; decalage -= 8) {
+      const uint8_t octet = static_cast<uint8_t>(p >> decalage);
+      if (octet == 0) break;
+      cle.push_back(static_cast<char>(octet));
+    }
+  }
+  cle.push_back(static_cast<char>(kSeparateurNiveau));
+  if (communs == 0) return;
+  --communs;
+  for (; communs >= kSecondairesParOctet; communs -= kSecondairesParOctet)
+    cle.push_back(static_cast<char>(kSecondaireMilieu));
+  cle.push_back(static_cast<char>(kSecondaireCommun + communs));
 }
 
-// ASCII characters that take part in an expansion or in a contraction (or a
-// prefix context) made only of ASCII characters.
-std::array<bool, 128> HorsTableParLesRegles(icu::Collator& c, bool& echec) {
-  std::array<bool, 128> exclus{};
+// Latin-1 characters that follow another Latin-1 character in a contraction
+// or a prefix context: texts without them never meet one. The collator's
+// contractions only, expansions being told by the keys.
+std::array<bool, kCaracteres> SuitesDeContractions(icu::Collator& c, bool& echec) {
+  std::array<bool, kCaracteres> exclus{};
   UErrorCode err = U_ZERO_ERROR;
-  icu::UnicodeSet contractions, expansions;
-  ucol_getContractionsAndExpansions(c.toUCollator(), contractions.toUSet(), expansions.toUSet(), true, &err);
+  icu::UnicodeSet contractions;
+  ucol_getContractionsAndExpansions(c.toUCollator(), contractions.toUSet(), nullptr, true, &err);
   if (U_FAILURE(err)) {
     echec = true;
     return exclus;
   }
-  for (char16_t ch = 0; ch < 0x80; ++ch) exclus[ch] = expansions.contains(ch) || contractions.contains(ch);
   icu::UnicodeSetIterator it(contractions);
   while (it.next()) {
-    if (!it.isString() || !ToutAscii(it.getString())) continue;
+    if (!it.isString()) {
+      // A single character with a context of its own.
+      for (UChar32 ch = it.getCodepoint(); ch <= it.getCodepointEnd() && ch < 0x100; ++ch) exclus[ch] = true;
+      continue;
+    }
     const icu::UnicodeString& s = it.getString();
-    for (int32_t i = 0; i < s.length(); ++i) exclus[s.charAt(i)] = true;
+    bool latin1 = true;
+    for (int32_t i = 0; i < s.length(); ++i) latin1 = latin1 && s.charAt(i) < kCaracteres;
+    if (!latin1) continue;
+    for (int32_t i = 1; i < s.length(); ++i) exclus[s.charAt(i)] = true;
   }
   return exclus;
 }
 
-std::array<uint8_t, 128> ConstruireRangs() {
-  std::array<uint8_t, 128> table;
-  table.fill(kHorsTable);
+std::string CleIcu(std::u16string_view s) { return Cle(icu::Collator::SECONDARY, s); }
+
+TableLatin1 ConstruireTable() {
+  TableLatin1 t{};
+  t.Rangs.fill(kHorsTable);
+  t.Cles = false;
   bool echec = false;
-  const std::array<bool, 128> exclus = HorsTableParLesRegles(Collateur(icu::Collator::SECONDARY), echec);
-  if (echec) return table;
-  auto secondaire = [](std::u16string_view a, std::u16string_view b) {
-    return Comparer(icu::Collator::SECONDARY, a, b);
-  };
-  auto primaire = [](std::u16string_view a, std::u16string_view b) {
-    return Comparer(icu::Collator::PRIMARY, a, b);
-  };
-  std::vector<std::u16string> pesants;
-  for (char16_t ch = 0; ch < 0x80; ++ch) {
+  const std::array<bool, kCaracteres> exclus = SuitesDeContractions(Collateur(icu::Collator::SECONDARY), echec);
+  if (echec) return t;
+  std::vector<char16_t> pesants;
+  for (char16_t ch = 0; ch < kCaracteres; ++ch) {
     if (exclus[ch]) continue;
-    const std::u16string s(1, ch);
-    if (secondaire(s, u"") == 0) {
-      table[ch] = kIgnorable;
-    } else if (primaire(s, u"") != 0) {
-      pesants.push_back(s);
+    const std::string cle = CleIcu(std::u16string_view(&ch, 1));
+    if (cle.size() == 1 && cle[0] == static_cast<char>(kSeparateurNiveau)) {
+      t.Rangs[ch] = kIgnorable;
+      continue;
     }
-    // Otherwise a secondary weight alone: left to the collator.
+    // One primary of one to four bytes, then the common secondary alone.
+    const size_t n = cle.size();
+    if (n < 3 || n > 6 || cle[n - 2] != static_cast<char>(kSeparateurNiveau) ||
+        cle[n - 1] != static_cast<char>(kSecondaireCommun))
+      continue;
+    uint32_t p = 0;
+    for (size_t k = 0; k < 4; ++k) p = (p << 8) | (k < n - 2 ? static_cast<uint8_t>(cle[k]) : 0u);
+    if ((p >> 24) <= kSeparateurNiveau || std::memchr(cle.data(), kSeparateurNiveau, n - 2)) continue;
+    t.Primaires[ch] = p;
+    pesants.push_back(ch);
   }
   std::stable_sort(pesants.begin(), pesants.end(),
-                   [&](const std::u16string& a, const std::u16string& b) { return secondaire(a, b) < 0; });
-  uint8_t rang = 1;
+                   [&](char16_t a, char16_t b) { return t.Primaires[a] < t.Primaires[b]; });
+  uint8_t rang = 0;
   for (size_t i = 0; i < pesants.size(); ++i) {
-    if (i > 0 && secondaire(pesants[i - 1], pesants[i]) != 0) {
-      // Equal primaries told apart by their secondaries: the table cannot
-      // say it, so it is not used at all.
-      if (primaire(pesants[i - 1], pesants[i]) == 0) {
-        std::array<uint8_t, 128> vide;
-        vide.fill(kHorsTable);
-        return vide;
-      }
-      ++rang;
+    const char16_t ch = pesants[i];
+    const std::u16string_view s(&ch, 1);
+    if (i == 0 || t.Primaires[pesants[i - 1]] != t.Primaires[ch]) ++rang;
+    // The order of the weights must be the collator's.
+    const int attendu = i == 0 || t.Primaires[pesants[i - 1]] != t.Primaires[ch] ? -1 : 0;
+    if ((i > 0 && Comparer(icu::Collator::SECONDARY, std::u16string_view(&pesants[i - 1], 1), s) != attendu) ||
+        rang == kHorsTable) {
+      TableLatin1 vide{};
+      vide.Rangs.fill(kHorsTable);
+      return vide;
     }
-    table[pesants[i][0]] = rang;
+    t.Rangs[ch] = rang;
+    // Whether a run of the same lead byte writes it once, from the collator's
+    // key of the character twice; a character neither way fits is left out.
+    const std::u16string deux(2, ch);
+    const std::string cle = CleIcu(deux);
+    std::string calculee;
+    bool trouve = false;
+    for (const bool essai : {false, true}) {
+      t.Compressibles[ch] = essai;
+      CleParTable(t, deux, calculee);
+      if (calculee == cle) {
+        trouve = true;
+        break;
+      }
+    }
+    if (!trouve) t.Rangs[ch] = kHorsTable;
   }
-  return table;
-}
-
-// Out of line: the comparisons that use the table stay small.
-[[gnu::noinline, gnu::cold]] TableAscii ConstruireTableAscii() {
-  TableAscii t{ConstruireRangs(), false};
-  t.Complete = std::find(t.Rangs.begin(), t.Rangs.end(), kHorsTable) == t.Rangs.end();
+  // Long runs of common secondaries, which the keys write in several bytes.
+  t.Cles = true;
+  for (const size_t longueur : {33u, 34u, 67u, 70u}) {
+    const std::u16string s(longueur, u'a');
+    std::string calculee;
+    if (t.Rangs[u'a'] == kHorsTable || t.Rangs[u'a'] == kIgnorable) {
+      t.Cles = false;
+      break;
+    }
+    CleParTable(t, s, calculee);
+    if (calculee != CleIcu(s)) t.Cles = false;
+  }
   return t;
 }
 
-const TableAscii& TableSansCasse() {
-  static const TableAscii table = ConstruireTableAscii();
+// Out of line: the comparisons that use the table stay small.
+[[gnu::noinline, gnu::cold]] TableLatin1 ConstruireTableLatin1() {
+  TableLatin1 t = ConstruireTable();
+  t.AsciiComplet = std::none_of(t.Rangs.begin(), t.Rangs.begin() + 0x80, [](uint8_t r) { return r == kHorsTable; });
+  return t;
+}
+
+const TableLatin1& TableSansCasse() {
+  static const TableLatin1 table = ConstruireTableLatin1();
   return table;
 }
 
-inline bool DansLaTable(const TableAscii& table, std::u16string_view s) {
+inline bool DansLaTable(const TableLatin1& table, std::u16string_view s) {
   char16_t bits = 0;
   for (char16_t c : s) bits |= c;
-  if (bits >= 0x80) return false;
-  return table.Complete ||
-         std::none_of(s.begin(), s.end(), [&](char16_t c) { return table.Rangs[c] == kHorsTable; });
+  if (bits < 0x80 && table.AsciiComplet) return true;
+  if (bits >= kCaracteres) return false;
+  return std::none_of(s.begin(), s.end(), [&](char16_t c) { return table.Rangs[c] == kHorsTable; });
 }
 
 
@@ -177,9 +262,9 @@ inline bool DansLaTable(const TableAscii& table, std::u16string_view s) {
 constexpr int kIndecis = 2;
 
 int ComparerParTable(std::u16string_view a, std::u16string_view b) {
-  const TableAscii& t = TableSansCasse();
+  const TableLatin1& t = TableSansCasse();
   if (!DansLaTable(t, a) || !DansLaTable(t, b)) return kIndecis;
-  const std::array<uint8_t, 128>& table = t.Rangs;
+  const std::array<uint8_t, kCaracteres>& table = t.Rangs;
   // An identical beginning weighs the same on both sides.
   const size_t commun = static_cast<size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
   size_t i = commun, j = commun;
@@ -214,7 +299,7 @@ int ComparerSansCasse(std::u16string_view a, std::u16string_view b) {
 }
 
 bool PoidsSansCasseParTable(std::u16string_view ATexte, uint8_t* ADestination, size_t& ANombre) {
-  const TableAscii& t = TableSansCasse();
+  const TableLatin1& t = TableSansCasse();
   if (!DansLaTable(t, ATexte)) return false;
   ANombre = 0;
   for (const char16_t c : ATexte)
@@ -230,7 +315,24 @@ int ComparerAvecCasse(std::u16string_view a, std::u16string_view b) {
   return Comparer(icu::Collator::TERTIARY, a, b);
 }
 
-std::string CleSansCasse(std::u16string_view s) { return Cle(icu::Collator::SECONDARY, s); }
+std::string CleSansCasse(std::u16string_view s) {
+  const TableLatin1& t = TableSansCasse();
+  if (!t.Cles || !DansLaTable(t, s)) return Cle(icu::Collator::SECONDARY, s);
+  std::string cle;
+  cle.reserve(s.size() * 2 + 4);
+  CleParTable(t, s, cle);
+  return cle;
+}
+
+namespace detail {
+std::string CleSansCasseParIcu(std::u16string_view s) { return Cle(icu::Collator::SECONDARY, s); }
+bool CleSansCasseParTable(std::u16string_view s, std::string& ACle) {
+  const TableLatin1& t = TableSansCasse();
+  if (!t.Cles || !DansLaTable(t, s)) return false;
+  CleParTable(t, s, ACle);
+  return true;
+}
+}  // namespace detail
 
 std::string CleSansCasseNiAccents(std::u16string_view s) { return Cle(icu::Collator::PRIMARY, s); }
 

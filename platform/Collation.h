@@ -12,10 +12,11 @@
 namespace platform {
 
 // Ignores case; accents remain significant (secondary strength). Returns -1, 0 or 1.
-// Texts of ASCII only, most logins and codes, are compared through a table
-// of the collator's own weights, with the collator's result.
+// Texts of Latin-1 whose characters weigh simply (ASCII, most symbols; not
+// accented letters) are compared through a table of the collator's own
+// weights, with the collator's result.
 int ComparerSansCasse(std::u16string_view a, std::u16string_view b);
-// The weights by which ComparerSansCasse orders a text through its ASCII
+// The weights by which ComparerSansCasse orders a text through its
 // table, ignorable characters left out: two texts the table holds compare
 // equal exactly when their weights are equal. Writes at most ATexte.size()
 // bytes and gives their count, or false, with nothing to read, when the
@@ -28,7 +29,8 @@ int ComparerAvecCasse(std::u16string_view a, std::u16string_view b);
 
 // Sort keys: comparing two keys byte for byte (memcmp, then length) gives the
 // same order as the comparison of the same strength above. For indexes that
-// compare one key against many.
+// compare one key against many. CleSansCasse writes the collator's own key,
+// through the comparison's table for the texts it holds.
 std::string CleSansCasse(std::u16string_view s);
 std::string CleSansCasseNiAccents(std::u16string_view s);
 
@@ -46,10 +48,13 @@ std::u16string EnMinuscules(std::u16string_view s);
 
 namespace detail {
 // The two ways ComparerSansCasse takes, for the tests that hold one to the
-// other: the collator itself, and the ASCII table (none when either text
-// holds a character the table does not represent).
+// other: the collator itself, and the table (none when either text holds a
+// character the table does not represent). Likewise for CleSansCasse (false
+// when the table does not hold the text).
 int ComparerSansCasseParIcu(std::u16string_view a, std::u16string_view b);
 std::optional<int> ComparerSansCasseParTable(std::u16string_view a, std::u16string_view b);
+std::string CleSansCasseParIcu(std::u16string_view s);
+bool CleSansCasseParTable(std::u16string_view s, std::string& ACle);
 }  // namespace detail
 
 }  // namespace platform

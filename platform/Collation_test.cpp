@@ -177,11 +177,12 @@ TEST(Collation, NonAsciiTextGoesThroughTheCollator) {
     const std::u16string a = t.Texte(true);
     const std::u16string b = k % 2 ? t.Texte(true) : t.Voisin(a, true);
     SCOPED_TRACE(testing::PrintToString(U8(a)) + " / " + testing::PrintToString(U8(b)));
-    const bool ascii = std::all_of(a.begin(), a.end(), [](char16_t c) { return c < 0x80; }) &&
-                       std::all_of(b.begin(), b.end(), [](char16_t c) { return c < 0x80; });
+    // Of the characters drawn beyond ASCII, only the no-break space weighs simply.
+    const auto simple = [](char16_t c) { return c < 0x80 || c == 0x00A0; };
+    const bool tenus = std::all_of(a.begin(), a.end(), simple) && std::all_of(b.begin(), b.end(), simple);
     const std::optional<int> parTable = detail::ComparerSansCasseParTable(a, b);
-    ASSERT_EQ(parTable.has_value(), ascii);
-    lents += !ascii;
+    ASSERT_EQ(parTable.has_value(), tenus);
+    lents += !tenus;
     ASSERT_EQ(ComparerSansCasse(a, b), detail::ComparerSansCasseParIcu(a, b));
   }
   EXPECT_GT(lents, 10000);
@@ -190,6 +191,133 @@ TEST(Collation, NonAsciiTextGoesThroughTheCollator) {
     EXPECT_FALSE(detail::ComparerSansCasseParTable(s, u"la").has_value());
     EXPECT_EQ(ComparerSansCasse(s, u"la"), detail::ComparerSansCasseParIcu(s, u"la"));
   }
+}
+
+// Every Latin-1 character and its neighbours: combining accents, the
+// contraction's other middle dot, ligatures, a quote, a letter beyond Latin-1,
+// a noncharacter that starts contractions, the soft hyphen and controls.
+std::u16string Alphabet() {
+  std::u16string s;
+  for (char16_t c = 0; c < 0x100; ++c) s += c;
+  s += u"\u0300\u0301\u0327\u0387\u0152\u0153\uFB01\u2019\u4E2D\uFDD1";
+  return s;
+}
+
+int Signe(const std::string& a, const std::string& b) { return a < b ? -1 : (a == b ? 0 : 1); }
+
+// The table's key, where it holds the text, is the collator's byte for byte.
+void VerifierCle(const std::u16string& s, int& tenus) {
+  std::string parTable;
+  if (!detail::CleSansCasseParTable(s, parTable)) {
+    ASSERT_EQ(CleSansCasse(s), detail::CleSansCasseParIcu(s));
+    return;
+  }
+  ++tenus;
+  ASSERT_EQ(parTable, detail::CleSansCasseParIcu(s)) << testing::PrintToString(U8(s));
+  ASSERT_EQ(CleSansCasse(s), parTable);
+}
+
+// Compares a and b both ways and through the keys, which order as the collator.
+void VerifierOrdre(const std::u16string& a, const std::u16string& b, const std::string& cleA,
+                   const std::string& cleB, int& parLaTable) {
+  const int icu = detail::ComparerSansCasseParIcu(a, b);
+  ASSERT_EQ(Signe(cleA, cleB), icu) << testing::PrintToString(U8(a)) << " / " << testing::PrintToString(U8(b));
+  const std::optional<int> table = detail::ComparerSansCasseParTable(a, b);
+  if (table) {
+    ++parLaTable;
+    ASSERT_EQ(*table, icu) << testing::PrintToString(U8(a)) << " / " << testing::PrintToString(U8(b));
+  }
+  ASSERT_EQ(ComparerSansCasse(a, b), icu);
+  // The abbreviation an index takes, the keys' first four bytes, keeps the order.
+  const auto abrege = [](const std::string& k) { return k.substr(0, 4); };
+  if (abrege(cleA) < abrege(cleB)) ASSERT_LT(icu, 0);
+}
+
+TEST(Collation, TableGivesTheCollatorsOrderOverEveryShortText) {
+  const std::u16string alphabet = Alphabet();
+  std::vector<std::u16string> textes{u""};
+  for (const char16_t c : alphabet) textes.emplace_back(1, c);
+  for (const char16_t c : alphabet)
+    for (const char16_t d : alphabet) textes.push_back(std::u16string{c, d});
+  int tenus = 0;
+  for (const auto& s : textes) ASSERT_NO_FATAL_FAILURE(VerifierCle(s, tenus));
+  // Symbols and ASCII are held; the texts with an accented letter are not.
+  EXPECT_TRUE(detail::ComparerSansCasseParTable(u"\u00B0", u"n").has_value());
+  EXPECT_FALSE(detail::ComparerSansCasseParTable(u"\u00E9", u"e").has_value());
+  EXPECT_GT(tenus, static_cast<int>(textes.size()) / 2);
+
+  std::vector<std::string> cles;
+  for (const auto& s : textes) cles.push_back(detail::CleSansCasseParIcu(s));
+  int parLaTable = 0;
+  // Every pair of texts of one character.
+  for (size_t i = 0; i <= alphabet.size(); ++i)
+    for (size_t j = 0; j <= alphabet.size(); ++j)
+      ASSERT_NO_FATAL_FAILURE(VerifierOrdre(textes[i], textes[j], cles[i], cles[j], parLaTable));
+  // All texts of up to two characters in the collator's order: each beside its
+  // next ones, and random pairs.
+  std::vector<size_t> ordre(textes.size());
+  for (size_t k = 0; k < ordre.size(); ++k) ordre[k] = k;
+  std::sort(ordre.begin(), ordre.end(), [&](size_t x, size_t y) { return cles[x] < cles[y]; });
+  for (size_t k = 0; k + 1 < ordre.size(); ++k)
+    for (size_t d = 1; d <= 2 && k + d < ordre.size(); ++d) {
+      const size_t x = ordre[k], y = ordre[k + d];
+      ASSERT_NO_FATAL_FAILURE(VerifierOrdre(textes[x], textes[y], cles[x], cles[y], parLaTable));
+    }
+  std::mt19937 gen(118);
+  std::uniform_int_distribution<size_t> tirer(0, textes.size() - 1);
+  for (int k = 0; k < 200000; ++k) {
+    const size_t x = tirer(gen), y = tirer(gen);
+    ASSERT_NO_FATAL_FAILURE(VerifierOrdre(textes[x], textes[y], cles[x], cles[y], parLaTable));
+  }
+  EXPECT_GT(parLaTable, 100000);
+}
+
+TEST(Collation, TableGivesTheCollatorsOrderAmongNeighbours) {
+  // Letters of a contraction and their look-alikes, accents, digits, spaces,
+  // punctuation, two-byte primaries that the keys compress, ignorables.
+  const std::u16string voisins =
+      u"aAeElL\u00B7\u0387\u00B0n\u00E9\u0301\u00C9\u00AA\u00BA09\u00B2\u00BC \u00A0\t-.'_@"
+      u"\u00B5\u00FE\u00DF\u00E6\u0001\u00AD\u0085z";
+  std::vector<std::u16string> textes{u""};
+  for (const char16_t c : voisins) {
+    textes.emplace_back(1, c);
+    for (const char16_t d : voisins) {
+      textes.push_back(std::u16string{c, d});
+      for (const char16_t e : voisins) textes.push_back(std::u16string{c, d, e});
+    }
+  }
+  int tenus = 0;
+  for (const auto& s : textes) ASSERT_NO_FATAL_FAILURE(VerifierCle(s, tenus));
+  EXPECT_GT(tenus, static_cast<int>(textes.size()) / 4);
+  // Every pair of texts of up to two characters.
+  const size_t courts = 1 + voisins.size() * (1 + voisins.size() + voisins.size() * voisins.size());
+  ASSERT_EQ(courts, textes.size());
+  std::vector<std::u16string> deux;
+  for (const auto& s : textes)
+    if (s.size() <= 2) deux.push_back(s);
+  std::vector<std::string> cles;
+  for (const auto& s : deux) cles.push_back(detail::CleSansCasseParIcu(s));
+  int parLaTable = 0;
+  for (size_t i = 0; i < deux.size(); ++i)
+    for (size_t j = 0; j < deux.size(); ++j)
+      ASSERT_NO_FATAL_FAILURE(VerifierOrdre(deux[i], deux[j], cles[i], cles[j], parLaTable));
+  EXPECT_GT(parLaTable, static_cast<int>(deux.size()));
+}
+
+TEST(Collation, TableKeysOfLongTexts) {
+  // Runs of common secondary weights and of compressed primaries over many
+  // bytes, and labels like the letters' ones.
+  Tirage t(42);
+  int tenus = 0;
+  for (const size_t n : {31u, 32u, 33u, 34u, 35u, 66u, 67u, 68u, 100u, 300u}) {
+    ASSERT_NO_FATAL_FAILURE(VerifierCle(std::u16string(n, u'\u00B5'), tenus));
+    ASSERT_NO_FATAL_FAILURE(VerifierCle(std::u16string(n, u'x') + u"\u00B0", tenus));
+  }
+  for (int k = 0; k < 5000; ++k) {
+    std::u16string s = u"Relance n\u00B0 " + t.Texte(k % 2 == 0) + u" \u00B5\u00FE\u00B5 " + t.Texte(false);
+    ASSERT_NO_FATAL_FAILURE(VerifierCle(s, tenus));
+  }
+  EXPECT_GT(tenus, 2000);
 }
 
 TEST(Collation, UsableFromSeveralThreads) {
