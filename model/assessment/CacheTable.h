@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/Domaine.h"
+#include "objectdb/HookPerime.h"
 #include "objectdb/Index.h"
 #include "objectdb/XiClientServeur.h"
 
@@ -22,7 +23,7 @@ namespace model::assessment {
 
 using core::Cardinal;
 
-class TVeilleTable final : public objectdb::THookXi {
+class TVeilleTable final : public objectdb::THookPerime {
  public:
   explicit TVeilleTable(objectdb::TXi* ATable) { ATable->AjouterHook(this); }
   TVeilleTable(const TVeilleTable&) = delete;
@@ -39,14 +40,8 @@ class TVeilleTable final : public objectdb::THookXi {
     return true;
   }
 
-  void ApresCreation(Cardinal) override { Perimer(); }
-  void ApresModification(Cardinal) override { Perimer(); }
-  void ApresSuppression(Cardinal) override { Perimer(); }
-  void HookVider() override { Perimer(); }
-  void HookRollback(objectdb::TBackupHook*) override { Perimer(); }
-
  private:
-  void Perimer() {
+  void Perimer() override {
     FPerime = true;
     FDemandes = 0;
   }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "objectdb/HookPerime.h"
+
 namespace model::shared {
 
 namespace {
@@ -24,18 +26,13 @@ class TSallesVues {
 
 }  // namespace
 
-// Marks the structure out of date on every change the table tells its hooks
-// of, a rollback and an emptying included.
-class TXiRelationSalles::THookStructure : public objectdb::THookXi {
+// Marks the structure out of date on every change of the table.
+class TXiRelationSalles::THookStructure : public objectdb::THookPerime {
  public:
   explicit THookStructure(bool& AAJour) : FAJour(AAJour) {}
-  void ApresCreation(Cardinal) override { FAJour = false; }
-  void ApresModification(Cardinal) override { FAJour = false; }
-  void ApresSuppression(Cardinal) override { FAJour = false; }
-  void HookVider() override { FAJour = false; }
-  void HookRollback(objectdb::TBackupHook*) override { FAJour = false; }
 
  private:
+  void Perimer() override { FAJour = false; }
   bool& FAJour;
 };
 
