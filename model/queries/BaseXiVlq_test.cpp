@@ -231,7 +231,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiDocumentJoint\n"
                    u"TXiElementPilierDeCompetence\n"
                    u"TXiEntreprise\n"
-                   u"TXiEvaluation\n"
                    u"TXiHistorique\n"
                    u"TXiInformationBase\n"
                    u"TXiInfosBrevetEleve\n"
