@@ -260,7 +260,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiRelationDocumentJointTAF\n"
                    u"TXiRelationEleveCompetence\n"
                    u"TXiRelationEleveElementPilier\n"
-                   u"TXiRelationElevePilierDeCompetence\n"
                    u"TXiRelationEleveSousItem\n"
                    u"TXiRelationEvaluationEleve\n"
                    u"TXiRelationEvaluationSousItem\n"
