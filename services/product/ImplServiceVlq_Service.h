@@ -70,7 +70,6 @@ struct TCrochetsService {
   std::function<void(TServiceService& AService, Cardinal ANumeroService)> CreerValidationsPilierLVE;
   // The rows of tables that do not record their service yet.
   std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> AppreciationsAnnuellesDuService;
-  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> EvaluationsDuService;
   std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> ValidationsPilierDuService;
 };
 // Installed at start-up (or by tests).

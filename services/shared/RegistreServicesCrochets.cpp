@@ -82,7 +82,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
     {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
     {u"TServiceService", u"AppreciationsAnnuellesDuService", nullptr},
-    {u"TServiceService", u"EvaluationsDuService", nullptr},
     {u"TServiceService", u"ValidationsPilierDuService", nullptr},
 };
 
