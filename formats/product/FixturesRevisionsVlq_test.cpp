@@ -146,8 +146,9 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
       objectdb::TXiClientServeur_* a = attendu.Table(t);
       objectdb::TXiClientServeur_* l = lu.Table(t);
       const auto ancien = RevisionsDispositionVlq().Champs(revision, NomStockeVlq(t));
-      if (!ancien) {
-        // A table made since: empty.
+      // A table made since, or a placeholder then that stored only its
+      // rows' idents: empty.
+      if (!ancien || (ancien->size() == 1 && (*ancien)[0].Nom == u"Ident" && t.Enregistrement().Champs.size() > 1)) {
         EXPECT_EQ(l->NombreArticles(), 0u);
         continue;
       }

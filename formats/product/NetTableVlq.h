@@ -101,6 +101,10 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   // program cannot read.
   void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps);
   bool LitUneDispositionAncienne() const { return FConversion != nullptr; }
+  // The earlier revision stored only the rows' idents (the table was a
+  // placeholder then): its rows carry nothing and are left out, since with
+  // the current fields all at their defaults they would clash in its indexes.
+  bool RangeesSansDonnee() const { return FRangeesSansDonnee; }
   // The stored record (DescriptionStockeeVlq).
   virtual const core::TDescriptionType& DescriptionStockee() const = 0;
 
@@ -134,6 +138,7 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   };
   std::unique_ptr<TConversion, TLibererConversion> FConversion;
   bool FSerialisationManuelleInitiale = false;
+  bool FRangeesSansDonnee = false;
 };
 
 // The stored table of Decl::Xi, the in-memory table; each table derives its
@@ -152,6 +157,7 @@ class TNetTableVlq : public TNetTableVlqBase {
 
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
                                                          TypeNetCommande ACommande) override {
+    if (RangeesSansDonnee()) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
     Row& x = *static_cast<Row*>(AXiArticle);
     Row& n = AConteneur->Valeur<Row>();
     // Its Booleans are stored bytes: 0 or 1 before the row is copied.
