@@ -14,6 +14,7 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
+#include "donneesweb/VlqHttpDonneesAide.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
@@ -69,6 +70,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursAbsence();
     donneesweb::InscrireProducteurDossiers();
     donneesweb::InscrireProducteurEquipePedagogique();
+    donneesweb::InscrireProducteursAide();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
