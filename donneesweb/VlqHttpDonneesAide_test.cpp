@@ -50,6 +50,7 @@ class PageAssistantSaisieAppreciations : public business::people::essai::TFixtur
     return Ligne(Base->XiAppreciationGenerique(), [&](model::assessment::TypeAppreciationGenerique& a) {
       a.NumeroFamilleGenerique = AFamille;
       a.NumeroProfesseur = AProfesseur;
+      a.Libelle = u"Texte " + Texte(AFamille) + u"-" + Texte(AProfesseur);
     });
   }
   TNoeudXml Page(Cardinal AProfesseur, Integer AOnglet) {
@@ -125,6 +126,7 @@ TEST_F(PageAssistantSaisieAppreciations, TheTeachersOwnAndTheSharedFamiliesAndTe
   ASSERT_EQ(textes.size(), 2u);
   EXPECT_EQ(textes[0].AttributOu(u"N", u""), IdentTexte(texteCommun));
   EXPECT_EQ(textes[0].AttributOu(u"A", u""), u"false");
+  EXPECT_EQ(textes[0].AttributOu(u"L", u""), u"Texte " + Texte(commune) + u"-0");
   EXPECT_EQ(textes[1].AttributOu(u"N", u""), IdentTexte(texteMartin));
   EXPECT_EQ(textes[1].AttributOu(u"A", u"absent"), u"absent");
   ASSERT_EQ(familles[0].Enfants(u"AppreciationGenerique").size(), 1u);
@@ -164,7 +166,8 @@ class PageAide : public ::testing::Test {
   void EcrireLesTrois() {
     Ecrire("aide.xml",
            "<?xml version=\"1.0\" encoding=\"utf-8\"?><Aide>"
-           "<Espace G=\"1\"><Rubrique G=\"10\" P=\"1\"><Itemaide G=\"100\" P=\"1\"/><Itemaide G=\"101\" P=\"2\"/></Rubrique>"
+           "<Espace G=\"1\">"
+           "<Rubrique G=\"10\" P=\"1\"><Itemaide G=\"100\" P=\"1\"/><Itemaide G=\"101\" P=\"2\"/></Rubrique>"
            "<Rubrique G=\"11\" P=\"2\"><Itemaide G=\"101\" P=\"1\"/></Rubrique></Espace>"
            "<Espace G=\"2\"><Rubrique G=\"11\" P=\"1\"><Itemaide G=\"102\" P=\"1\"/></Rubrique></Espace>"
            "</Aide>");
