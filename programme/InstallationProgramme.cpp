@@ -19,6 +19,7 @@
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
+#include "donneesweb/VlqHttpDonneesResultat.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
@@ -71,6 +72,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurDossiers();
     donneesweb::InscrireProducteurEquipePedagogique();
     donneesweb::InscrireProducteursAide();
+    donneesweb::InscrireProducteurAppreciationsGenerales();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
