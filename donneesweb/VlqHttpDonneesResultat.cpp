@@ -1,5 +1,8 @@
 #include "donneesweb/VlqHttpDonneesResultat.h"
 
+#include <utility>
+#include <vector>
+
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqProfesseurCourant.h"
@@ -93,6 +96,32 @@ void EcrireMentions(TNoeudXml AReponse) {
   for (const Cardinal n : *Base().XiMention()) TXmlDonneesMention::CreerNoeud(mentions, u"Mention", n);
 }
 
+// The "Appreciation" of a shown slot for one student over the period in
+// force, with the slot's title.
+void EcrireAppreciation(TNoeudXml ANoeud, TypeAppreciationGenerale ASlot, core::StringView ATitre, Cardinal AClasse,
+                        Cardinal AEleve) {
+  auto& b = Base();
+  const Cardinal periode = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+  TNoeudXml appreciation;
+  if (ASlot == TypeAppreciationGenerale::AG_Mention) {
+    // The mention always carries 8, whatever the numbering of the others.
+    const auto* relation = b.XiRelationPeriodeNotationEleve()->Lire(
+        b.XiRelationPeriodeNotationEleve()->NumeroArticleDEleveEtPeriodeNotation(AEleve, periode));
+    appreciation = relation ? TXmlDonneesMention::CreerNoeud(ANoeud, u"Appreciation", relation->NumeroMention, 8)
+                            : X::CreerCategorie(ANoeud, u"Appreciation", 8, -1);
+  } else {
+    auto* appreciations = b.XiAppreciation();
+    const Cardinal n = appreciations->NumeroArticleDEleveClasseServicePeriodeNotationEtRang(
+        AEleve, AClasse, 0, periode, static_cast<Cardinal>(GenreDuSlot(ASlot)));
+    // The row read once, its text given as the label (the binding's own).
+    const auto* ligne = appreciations->Lire(n);
+    appreciation = ligne ? TXmlDonneesAppreciation::CreerNoeud(ANoeud, u"Appreciation", n, GenreDuSlot(ASlot),
+                                                               ligne->Intitule)
+                         : X::CreerCategorie(ANoeud, u"Appreciation", GenreDuSlot(ASlot), -1);
+  }
+  X::CreerString(appreciation, u"Intitule", ATitre);
+}
+
 }  // namespace
 
 TypeNote THttpDonneesResultat::MoyenneGeneraleEleve(Cardinal AEleve, Cardinal AClasse) {
@@ -117,23 +146,7 @@ void THttpDonneesResultat::CreerAppreciationGenerale(TNoeudXml ANoeud, const Typ
                                                      TypeAppreciationGenerale ASlot, Cardinal AClasse,
                                                      Cardinal AEleve) {
   const auto& intitule = ABulletin.AppreciationsGenerales[ASlot];
-  if (!intitule.Affiche) return;
-  auto& b = Base();
-  const Cardinal periode = TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
-  TNoeudXml appreciation;
-  if (ASlot == TypeAppreciationGenerale::AG_Mention) {
-    // The mention always carries 8, whatever the numbering of the others.
-    const auto* relation = b.XiRelationPeriodeNotationEleve()->Lire(
-        b.XiRelationPeriodeNotationEleve()->NumeroArticleDEleveEtPeriodeNotation(AEleve, periode));
-    appreciation = relation ? TXmlDonneesMention::CreerNoeud(ANoeud, u"Appreciation", relation->NumeroMention, 8)
-                            : X::CreerCategorie(ANoeud, u"Appreciation", 8, -1);
-  } else {
-    const Cardinal n = b.XiAppreciation()->NumeroArticleDEleveClasseServicePeriodeNotationEtRang(
-        AEleve, AClasse, 0, periode, static_cast<Cardinal>(GenreDuSlot(ASlot)));
-    appreciation = n != 0 ? TXmlDonneesAppreciation::CreerNoeud(ANoeud, u"Appreciation", n, GenreDuSlot(ASlot))
-                          : X::CreerCategorie(ANoeud, u"Appreciation", GenreDuSlot(ASlot), -1);
-  }
-  X::CreerString(appreciation, u"Intitule", String(intitule.IntituleBulletin));
+  if (intitule.Affiche) EcrireAppreciation(ANoeud, ASlot, String(intitule.IntituleBulletin), AClasse, AEleve);
 }
 
 void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
@@ -175,14 +188,18 @@ void THttpDonneesAppreciationsGenerales::Page(TNoeudXml AReponse, TNoeudXml AReq
     for (int s = 0; s < kNombreSlots; ++s)
       if (masque & (1u << s)) CreerLibelleAppreciation(AReponse, bulletin, Slot(s));
 
+  // The slots written for every student, with their titles read once.
+  std::vector<std::pair<TypeAppreciationGenerale, String>> affiches;
+  for (int s = 0; s < kNombreSlots; ++s)
+    if ((masque & (1u << s)) && bulletin.AppreciationsGenerales[Slot(s)].Affiche)
+      affiches.emplace_back(Slot(s), String(bulletin.AppreciationsGenerales[Slot(s)].IntituleBulletin));
   const auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
   for (const Cardinal eleve : business::people::TRelationClasseEleve::ListeElevesDeLaClasseNumeroParNomEleve(
            classe, calcul.DateDebutNotation, calcul.DateFinNotation)) {
     const TNoeudXml noeud = TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", eleve, -1, webclient::kLibelleCourant,
                                                          webclient::kPositionTable);
     CreerMoyenneEleve(noeud, MoyenneGeneraleEleve(eleve, classe), true);
-    for (int s = 0; s < kNombreSlots; ++s)
-      if (masque & (1u << s)) CreerAppreciationGenerale(noeud, bulletin, Slot(s), classe, eleve);
+    for (const auto& [slot, titre] : affiches) EcrireAppreciation(noeud, slot, titre, classe, eleve);
   }
 }
 
