@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "business/people/VlqAppreciationGenerique.h"
+#include "business/people/VlqFamilleGenerique.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
@@ -41,21 +43,18 @@ std::vector<TypeGenreFamilleGenerique> GenresDeLOnglet(Integer AOnglet) {
   }
 }
 
-bool DuProfesseurOuCommun(Cardinal ANumeroProfesseur, Cardinal AProfesseur) {
-  return ANumeroProfesseur == 0 || ANumeroProfesseur == AProfesseur;
-}
-
 void EcrireFamille(TNoeudXml AType, Cardinal AFamille, Cardinal AProfesseur) {
   auto& b = model::queries::BaseXiVlqCourante();
   const auto* famille = b.XiFamilleGenerique()->Lire(AFamille);
   const TNoeudXml categorie = TXmlDonneesFamilleGenerique::CreerNoeud(
       AType, u"Categorie", AFamille, -1, webclient::kLibelleCourant, -1, famille && famille->NumeroProfesseur != 0);
   auto* textes = b.XiAppreciationGenerique();
-  for (const Cardinal n : textes->NumerosArticlesDeFamilleGeneriqueNumero(AFamille)) {
+  for (const Cardinal n :
+       business::people::TAppreciationGenerique::GetListeArticlesDeFamilleGeneriquePourProfesseur(AFamille, AProfesseur,
+                                                                                                  true)) {
     const auto* texte = textes->Lire(n);
-    if (!texte || !DuProfesseurOuCommun(texte->NumeroProfesseur, AProfesseur)) continue;
     TXmlDonneesAppreciationGenerique::CreerNoeud(categorie, u"AppreciationGenerique", n, -1,
-                                                 webclient::kLibelleCourant, -1, texte->NumeroProfesseur != 0);
+                                                 webclient::kLibelleCourant, -1, texte && texte->NumeroProfesseur != 0);
   }
 }
 
@@ -148,16 +147,12 @@ void THttpDonneesAssistantSaisieAppreciations::Page(TNoeudXml AReponse, TNoeudXm
   Integer onglet = -1;
   (void)X::GetGenre(onglet, ARequete, u"Onglet");
   const TNoeudXml liste = X::CreerCategorie(AReponse, u"ListeTypesAppreciations", -1, -1);
-  auto* familles = model::queries::BaseXiVlqCourante().XiFamilleGenerique();
   for (const TypeGenreFamilleGenerique genre : GenresDeLOnglet(onglet)) {
     const TNoeudXml type = X::CreerCategorie(liste, u"TypeAppreciation", static_cast<Integer>(genre), -1);
-    // In the order of the family index: by genre, then label.
-    model::assessment::TypeFamilleGenerique cle{};
-    cle.Genre = genre;
-    for (const Cardinal f : familles->IndexParGenreLibelleEtProfesseur()->TrouverNumeros(cle, 1)) {
-      const auto* famille = familles->Lire(f);
-      if (famille && DuProfesseurOuCommun(famille->NumeroProfesseur, professeur)) EcrireFamille(type, f, professeur);
-    }
+    // The teacher's and the shared ones, in the family index's order.
+    using business::people::TFamilleGenerique;
+    for (const Cardinal f : TFamilleGenerique::GetListeArticlesDeGenrePourProfesseur(genre, professeur, true))
+      EcrireFamille(type, f, professeur);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "business/people/EssaiBasePeople_test.h"
+#include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
@@ -110,7 +111,10 @@ TEST_F(PageAssistantSaisieAppreciations, TheTeachersOwnAndTheSharedFamiliesAndTe
   Texte_(commune, Dupont);  // another teacher's text in a shared family
   const Cardinal texteAMartin = Texte_(aMartin, Martin);
 
+  essai::PlacerCurseurs(*Base);
+  const auto curseurs = essai::ReleverCurseurs(*Base);
   const TNoeudXml page = Page(Martin, 25);
+  EXPECT_EQ(essai::ReleverCurseurs(*Base), curseurs);
   const TNoeudXml liste = page.Enfant(u"ListeTypesAppreciations");
   const TNoeudXml progression = X::GetCategorieParGenre(liste, u"TypeAppreciation", 1);
   const auto familles = progression.Enfants(u"Categorie");

@@ -7,6 +7,7 @@
 #include "business/assessment/ParcoursVlq.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+#include "business/people/VlqMention.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqRelationClasseEleve.h"
@@ -92,8 +93,8 @@ class TContextePage {
 void EcrireMentions(TNoeudXml AReponse) {
   const TNoeudXml mentions = X::CreerCategorie(AReponse, u"Mentions", -1, -1);
   X::CreerCategorie(mentions, u"Mention", -1, 0, core::Traduire(u"VlqHttpAppreciationsGeneralesAucuneMention"));
-  // Every mention in table order.
-  for (const Cardinal n : *Base().XiMention()) TXmlDonneesMention::CreerNoeud(mentions, u"Mention", n);
+  for (const Cardinal n : business::people::TMention::GetListeMentions())
+    TXmlDonneesMention::CreerNoeud(mentions, u"Mention", n);
 }
 
 // The "Appreciation" of a shown slot for one student over the period in
