@@ -117,7 +117,7 @@ struct TCasLiaison {
 const TCasLiaison kCas[] = {
     {G::AbsenceEleve, TE(XiAbsenceEleve, u"Eleve absent"), u"", false},
     {G::AbsenceRepas, TE(XiAbsenceRepas, u"Eleve au repas"), u"", false},
-    {G::AppreciationGenerique, T(XiAppreciationGenerique), u"", false},
+    {G::AppreciationGenerique, T(XiAppreciationGenerique), u"B", false},
     {G::Classe, T(XiClasse), u"B", true},
     {G::ClasseHistorique, T(XiClasseHistorique), u"", false},
     {G::CommentaireOrientation, T(XiCommentaireOrientation), u"", false},
@@ -183,8 +183,32 @@ const TCasLiaison kCas[] = {
     {G::TypeDeStage, T(XiTypeDeStage), u"", false},
     {G::Punition, T(XiPunition), u"", false},
     {G::NaturePunition, T(XiNaturePunition), u"B", true, true},
-    {G::AppreciationAnnuelle, T(XiAppreciationAnnuelle), u"", false, true},
-    {G::Appreciation, T(XiAppreciation), u"", false, true},
+    // One row per student (the student, level, meta-subject and service are unique).
+    {G::AppreciationAnnuelle,
+     [](TBaseXiVlq& b) -> TTable {
+       const Cardinal n = Ligne(b.XiAppreciationAnnuelle(), [&](auto& r) {
+         r.NumeroEleve = Ligne(b.XiEleve(), [](auto& e) { e.Nom = u"ANNUEL B"; });
+       });
+       Ligne(b.XiAppreciationAnnuelle(), [&](auto& r) {
+         r.NumeroEleve = Ligne(b.XiEleve(), [](auto& e) { e.Nom = u"ANNUEL A"; });
+       });
+       return {b.XiAppreciationAnnuelle(), n};
+     },
+     u"", false, true},
+    // Two ranks of one place; the label is the text.
+    {G::Appreciation,
+     [](TBaseXiVlq& b) -> TTable {
+       const Cardinal n = Ligne(b.XiAppreciation(), [](auto& r) {
+         r.Rang = 2;
+         r.Intitule = u"B";
+       });
+       Ligne(b.XiAppreciation(), [](auto& r) {
+         r.Rang = 1;
+         r.Intitule = u"A";
+       });
+       return {b.XiAppreciation(), n};
+     },
+     u"B", false, true},
     {G::DocJointEtablissement, T(XiDocJointEtablissement), u"", false, true},
 };
 #undef T
