@@ -146,9 +146,9 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
       objectdb::TXiClientServeur_* a = attendu.Table(t);
       objectdb::TXiClientServeur_* l = lu.Table(t);
       const auto ancien = RevisionsDispositionVlq().Champs(revision, NomStockeVlq(t));
-      // A table made since, or a placeholder then that stored only its
-      // rows' idents: empty.
-      if (!ancien || (ancien->size() == 1 && (*ancien)[0].Nom == u"Ident" && t.Enregistrement().Champs.size() > 1)) {
+      // A table made since, or finished since it was a placeholder: empty.
+      if (!ancien || (TablePlaceholderALaRevision(NomStockeVlq(t), revision) &&
+                      *ancien != *RevisionsDispositionVlq().Champs(RevisionCourante(), NomStockeVlq(t)))) {
         EXPECT_EQ(l->NombreArticles(), 0u);
         continue;
       }

@@ -157,8 +157,8 @@ TNetTableVlqBase::~TNetTableVlqBase() = default;
 
 void TNetTableVlqBase::TLibererConversion::operator()(TConversion* AConversion) const { delete AConversion; }
 
-void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps) {
-  FRangeesSansDonnee = false;
+void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee) {
+  FRangeesSansDonnee = AChamps && ASansDonnee;
   if (!AChamps) {
     if (FConversion) FInfosArticle.SerialisationManuelle = FSerialisationManuelleInitiale;
     FConversion.reset();
@@ -217,7 +217,6 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
     taille += static_cast<size_t>(source->Taille);
   }
   conversion->Image.Taille = static_cast<Integer>(taille);
-  FRangeesSansDonnee = AChamps->size() == 1 && (*AChamps)[0].Nom == u"Ident" && courant.Champs.size() > 1;
   conversion->SerialisateurImage = core::CreerSerialisateurParametre(&conversion->Image);
   conversion->NatifImage =
       conversion->SerialisateurImage ? conversion->SerialisateurImage->SerialisateurNatif() : nullptr;

@@ -99,11 +99,10 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   // earlier revision of this table; nullptr: with the current record.
   // Raises objectdb::EExceptionLectureFichier for a field whose type this
   // program cannot read.
-  void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps);
+  // ASansDonnee: the table was a placeholder at that revision
+  // (TablePlaceholderALaRevision); its rows are read and left out.
+  void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee = false);
   bool LitUneDispositionAncienne() const { return FConversion != nullptr; }
-  // The earlier revision stored only the rows' idents (the table was a
-  // placeholder then): its rows carry nothing and are left out, since with
-  // the current fields all at their defaults they would clash in its indexes.
   bool RangeesSansDonnee() const { return FRangeesSansDonnee; }
   // The stored record (DescriptionStockeeVlq).
   virtual const core::TDescriptionType& DescriptionStockee() const = 0;
