@@ -254,7 +254,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiOrientation\n"
                    u"TXiOrientationEleve\n"
                    u"TXiPalier\n"
-                   u"TXiPonderation\n"
                    u"TXiRelationClassePilierDeCompetence\n"
                    u"TXiRelationClasseSimulation\n"
                    u"TXiRelationDocumentJointTAF\n"
@@ -282,7 +281,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiStage\n"
                    u"TXiStatsUtilisateurInternet\n"
                    u"TXiSuiviStage\n"
-                   u"TXiSurMatiere\n"
                    u"TXiTravailAFaire\n"
                    u"TXiTypeDeStage\n");
 }
