@@ -14,6 +14,7 @@
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Ponderation.h"
 #include "model/shared/TableQdr_RegimeSortie.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
@@ -25,6 +26,7 @@
 #include "model/shared/TableQdr_SequenceGrille.h"
 #include "model/shared/TableQdr_Site.h"
 #include "model/shared/TableQdr_StatutEleve.h"
+#include "model/shared/TableQdr_SurMatiere.h"
 #include "model/shared/TableQdr_TrajetSite.h"
 #include "model/shared/TableQdr_Ville.h"
 #include "model/shared/TableQdr_Zone.h"
@@ -76,6 +78,9 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiSequence(), u"Sequence");
   C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
   C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
+  // What the weightings' and groupings' proxies name.
+  C.Persister(C.Base->XiPonderation(), u"Ponderation");
+  C.Persister(C.Base->XiSurMatiere(), u"SurMatiere");
   PersisterTablesVieScolaireRegistres(C);
 }
 

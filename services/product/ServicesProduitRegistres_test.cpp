@@ -95,11 +95,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
                 u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
-  // The shared layer waits for 34 of its 108: the six medical and
+  // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
-  // services.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 34u);
+  // services, then the weightings' and the groupings'.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 32u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -120,7 +120,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   for (const core::TGUID& g :
        {model::contracts::IServiceLV1::IID, model::contracts::IServiceMatiere::IID,
         model::contracts::IServiceNiveau::IID,
-        model::contracts::IServiceOption::IID})
+        model::contracts::IServiceOption::IID, model::contracts::IServicePonderation::IID,
+        model::contracts::IServiceSurMatiere::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   for (const core::TGUID& g :
        {model::contracts::IServiceEleve::IID, model::contracts::IServiceRelationClasseEleve::IID,
@@ -162,8 +163,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // files' and their elements', the punishments', and the punishment
   // sessions', postponements' and sanctions' (146 before them); then the
   // family contacts' and the infirmary visits', the places' and the media's,
-  // the reasons' and the kinds' (152 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 161u);
+  // the reasons' and the kinds' (152 before them); then the weightings' and
+  // the groupings' (161 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 163u);
 }
 
 }  // namespace
