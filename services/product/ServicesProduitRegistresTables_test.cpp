@@ -3,12 +3,15 @@
 // otherwise instantiate the stored-table template for each of them.
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_JeuCoefficient.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationCoursSubstitut.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_TelephoneEleve.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
@@ -78,7 +81,10 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiSequence(), u"Sequence");
   C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
   C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
-  // What the weightings' and groupings' proxies name.
+  // What the coefficient sets', weightings' and groupings' proxies name.
+  C.Persister(C.Base->XiJeuCoefficient(), u"JeuCoefficient");
+  C.Persister(C.Base->XiCoefficientGeneral(), u"CoefficientGeneral");
+  C.Persister(C.Base->XiRelationEleveJeuCoefficient(), u"RelationEleveJeuCoefficient");
   C.Persister(C.Base->XiPonderation(), u"Ponderation");
   C.Persister(C.Base->XiSurMatiere(), u"SurMatiere");
   PersisterTablesVieScolaireRegistres(C);

@@ -43,17 +43,18 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
+      u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
       u"TServiceMedia", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
-      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
@@ -147,7 +148,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID,
         model::contracts::IServiceMotifAbsenceEleve::IID, model::contracts::IServiceMotifRetard::IID,
         model::contracts::IServiceMotifAbsenceRessource::IID, model::contracts::IServiceNaturePunition::IID,
-        model::contracts::IServiceNatureSanction::IID})
+        model::contracts::IServiceNatureSanction::IID, model::contracts::IServiceJeuCoefficient::IID,
+        model::contracts::IServiceCoefficientGeneral::IID, model::contracts::IServiceRelationEleveJeuCoefficient::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -163,9 +165,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // files' and their elements', the punishments', and the punishment
   // sessions', postponements' and sanctions' (146 before them); then the
   // family contacts' and the infirmary visits', the places' and the media's,
-  // the reasons' and the kinds' (152 before them); then the weightings' and
+  // the reasons' and the kinds' (152 before them); then the coefficient
+  // sets', general coefficients' and students' sets', the weightings' and
   // the groupings' (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 163u);
+  EXPECT_EQ(registre.TableauProxies(8).size(), 166u);
 }
 
 }  // namespace
