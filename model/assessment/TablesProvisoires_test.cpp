@@ -37,14 +37,14 @@ class TBaseProvisoires : public objectdb::TBaseXi {
   TXiRelationMatiereMEF* Liens;
 };
 
-TEST(TablesProvisoires, OnlyTheGroupingsWaitForTheirWork) {
+TEST(TablesProvisoires, NoneWaitsForItsWork) {
   TBaseProvisoires base;
-  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiSurMatiere\n");
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"");
 }
 
 TEST(TablesProvisoires, TheLinkTablesAndTheFirstLanguagesAreFinished) {
   essai::TBaseLiens base;
-  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"TXiSurMatiere\n");
+  EXPECT_EQ(objectdb::ListeTablesProvisoires(base), u"");
 }
 
 TEST(TablesProvisoires, ASubjectMefLinkNeedsBothRowsAndKeepsThemFromDeletion) {

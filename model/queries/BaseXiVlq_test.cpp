@@ -246,7 +246,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiOffreDeStage\n"
                    u"TXiOrientation\n"
                    u"TXiOrientationEleve\n"
-                   u"TXiPonderation\n"
                    u"TXiRelationClasseSimulation\n"
                    u"TXiRelationDocumentJointTAF\n"
                    u"TXiRelationOptionEtablissement\n"
@@ -265,7 +264,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
                    u"TXiStage\n"
                    u"TXiStatsUtilisateurInternet\n"
                    u"TXiSuiviStage\n"
-                   u"TXiSurMatiere\n"
                    u"TXiTravailAFaire\n"
                    u"TXiTypeDeStage\n");
 }

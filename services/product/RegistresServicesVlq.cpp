@@ -7,6 +7,7 @@
 #include "services/product/ImplServiceVlq_AbsenceRessource.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
 #include "services/product/ImplServiceVlq_Classe.h"
+#include "services/product/ImplServiceVlq_CoefficientGeneral.h"
 #include "services/product/ImplServiceVlq_Communication.h"
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
@@ -31,6 +32,7 @@
 #include "services/product/ImplServiceVlq_ParametresZkt.h"
 #include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_InformationBase.h"
+#include "services/product/ImplServiceVlq_JeuCoefficient.h"
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_MotifAbsenceEleve.h"
 #include "services/product/ImplServiceVlq_MotifAbsenceRessource.h"
@@ -42,6 +44,7 @@
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
 #include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
+#include "services/product/ImplServiceVlq_RelationEleveJeuCoefficient.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
@@ -101,7 +104,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCahierDeTexte", nullptr},
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
     {u"TServiceClasse", &Creer<TServiceClasse>},
-    {u"TServiceCoefficientGeneral", nullptr},
+    {u"TServiceCoefficientGeneral", &Creer<TServiceCoefficientGeneral>},
     {u"TServiceCommentaireOrientation", nullptr},
     {u"TServiceCommunication", &Creer<TServiceCommunication>},
     {u"TServiceCorrespondance", nullptr},
@@ -131,7 +134,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceInternetRelationEvenementDocJointEtablissement", nullptr},
     {u"TServiceInternetRelationEvenementPublic", nullptr},
     {u"TServiceInternetReponseQuest", nullptr},
-    {u"TServiceJeuCoefficient", nullptr},
+    {u"TServiceJeuCoefficient", &Creer<TServiceJeuCoefficient>},
     {u"TServiceJourFerie", &Creer<TServiceJourFerie>},
     {u"TServiceLieu", &Creer<TServiceLieu>},
     {u"TServiceMaitreDeStage", nullptr},
@@ -165,7 +168,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationDocumentJointTAF", nullptr},
     {u"TServiceRelationEleveCompetence", nullptr},
     {u"TServiceRelationEleveElementPilier", nullptr},
-    {u"TServiceRelationEleveJeuCoefficient", nullptr},
+    {u"TServiceRelationEleveJeuCoefficient", &Creer<TServiceRelationEleveJeuCoefficient>},
     {u"TServiceRelationElevePilierDeCompetence", nullptr},
     {u"TServiceRelationEleveResponsable", &Creer<TServiceRelationEleveResponsable>},
     {u"TServiceRelationEleveService", &Creer<TServiceRelationEleveService>},

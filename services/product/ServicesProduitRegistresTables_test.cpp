@@ -3,17 +3,21 @@
 // otherwise instantiate the stored-table template for each of them.
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
+#include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Famille.h"
+#include "model/assessment/TableVlq_JeuCoefficient.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationCoursSubstitut.h"
+#include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_TelephoneEleve.h"
 #include "model/schoollife/TableVlq_SymptomeMedical.h"
 #include "model/schoollife/TableVlq_TravailAFaire.h"
 #include "model/shared/TableQdr_LettreType.h"
+#include "model/shared/TableQdr_Ponderation.h"
 #include "model/shared/TableQdr_RegimeSortie.h"
 #include "model/shared/TableQdr_RelationAlternancePeriodeCalendrierCalendrier.h"
 #include "model/shared/TableQdr_RelationMatiereMatiereGEP.h"
@@ -25,6 +29,7 @@
 #include "model/shared/TableQdr_SequenceGrille.h"
 #include "model/shared/TableQdr_Site.h"
 #include "model/shared/TableQdr_StatutEleve.h"
+#include "model/shared/TableQdr_SurMatiere.h"
 #include "model/shared/TableQdr_TrajetSite.h"
 #include "model/shared/TableQdr_Ville.h"
 #include "model/shared/TableQdr_Zone.h"
@@ -76,6 +81,12 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiSequence(), u"Sequence");
   C.Persister(C.Base->XiSequenceGrille(), u"SequenceGrille");
   C.Persister(C.Base->XiRelationMatiereMatiereGEP(), u"RelationMatiereMatiereGEP");
+  // What the coefficient sets', weightings' and groupings' proxies name.
+  C.Persister(C.Base->XiJeuCoefficient(), u"JeuCoefficient");
+  C.Persister(C.Base->XiCoefficientGeneral(), u"CoefficientGeneral");
+  C.Persister(C.Base->XiRelationEleveJeuCoefficient(), u"RelationEleveJeuCoefficient");
+  C.Persister(C.Base->XiPonderation(), u"Ponderation");
+  C.Persister(C.Base->XiSurMatiere(), u"SurMatiere");
   PersisterTablesVieScolaireRegistres(C);
 }
 

@@ -43,17 +43,18 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
+      u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
       u"TServiceMedia", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
-      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveResponsable",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
@@ -95,11 +96,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
                 u"TServiceService.ValidationsPilierDuService");
-  // The shared layer waits for 34 of its 108: the six medical and
+  // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
-  // services.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 34u);
+  // services, then the weightings' and the groupings'.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 32u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -120,7 +121,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   for (const core::TGUID& g :
        {model::contracts::IServiceLV1::IID, model::contracts::IServiceMatiere::IID,
         model::contracts::IServiceNiveau::IID,
-        model::contracts::IServiceOption::IID})
+        model::contracts::IServiceOption::IID, model::contracts::IServicePonderation::IID,
+        model::contracts::IServiceSurMatiere::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   for (const core::TGUID& g :
        {model::contracts::IServiceEleve::IID, model::contracts::IServiceRelationClasseEleve::IID,
@@ -146,7 +148,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceLieu::IID, model::contracts::IServiceMedia::IID,
         model::contracts::IServiceMotifAbsenceEleve::IID, model::contracts::IServiceMotifRetard::IID,
         model::contracts::IServiceMotifAbsenceRessource::IID, model::contracts::IServiceNaturePunition::IID,
-        model::contracts::IServiceNatureSanction::IID})
+        model::contracts::IServiceNatureSanction::IID, model::contracts::IServiceJeuCoefficient::IID,
+        model::contracts::IServiceCoefficientGeneral::IID, model::contracts::IServiceRelationEleveJeuCoefficient::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -162,8 +165,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // files' and their elements', the punishments', and the punishment
   // sessions', postponements' and sanctions' (146 before them); then the
   // family contacts' and the infirmary visits', the places' and the media's,
-  // the reasons' and the kinds' (152 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 161u);
+  // the reasons' and the kinds' (152 before them); then the coefficient
+  // sets', general coefficients' and students' sets', the weightings' and
+  // the groupings' (161 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 166u);
 }
 
 }  // namespace

@@ -50,6 +50,7 @@
 #include "services/shared/ImplServiceQdr_ParametresPrevisionnel.h"
 #include "services/shared/ImplServiceQdr_ParametresRessources.h"
 #include "services/shared/ImplServiceQdr_PeriodeCalendrier.h"
+#include "services/shared/ImplServiceQdr_Ponderation.h"
 #include "services/shared/ImplServiceQdr_Matiere.h"
 #include "services/shared/ImplServiceQdr_MetaMatiere.h"
 #include "services/shared/ImplServiceQdr_Niveau.h"
@@ -74,6 +75,7 @@
 #include "services/shared/ImplServiceQdr_SequenceGrille.h"
 #include "services/shared/ImplServiceQdr_Site.h"
 #include "services/shared/ImplServiceQdr_StructureClassePrev.h"
+#include "services/shared/ImplServiceQdr_SurMatiere.h"
 #include "services/shared/ImplServiceQdr_TrajetSite.h"
 #include "services/shared/ImplServiceQdr_Provenance.h"
 #include "services/shared/ImplServiceQdr_RegimeEleve.h"
@@ -205,7 +207,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", &Creer<TServicePersonnel>},
     {u"TServicePilierDeCompetence", nullptr},
-    {u"TServicePonderation", nullptr},
+    {u"TServicePonderation", &Creer<TServicePonderation>},
     {u"TServiceProfesseur", &Creer<TServiceProfesseur>},
     {u"TServiceProfesseurGEP", &Creer<TServiceProfesseurGEP>},
     {u"TServiceProfesseurHistorique", &Creer<TServiceProfesseurHistorique>},
@@ -233,7 +235,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceStatutEleve", &Creer<TServiceStatutEleve>},
     {u"TServiceStructureClassePrev", nullptr},
     {u"TServiceSujetDeStage", nullptr},
-    {u"TServiceSurMatiere", nullptr},
+    {u"TServiceSurMatiere", &Creer<TServiceSurMatiere>},
     {u"TServiceTrajetSite", &Creer<TServiceTrajetSite>},
     {u"TServiceVille", &Creer<TServiceVille>},
     {u"TServiceZone", &Creer<TServiceZone>},
