@@ -194,11 +194,13 @@ String NomParagraphe(const String& AEntete) {
 std::optional<TChampDispositionVlq> LireChamp(const String& ALigne) {
   if (!ALigne.starts_with(u"  ")) return std::nullopt;
   String t = ALigne.substr(2);
-  if (const size_t fleche = t.find(u" -> "); fleche != String::npos) t.resize(fleche);
+  const size_t fleche = t.find(u" -> ");
+  if (fleche != String::npos) t.resize(fleche);
   const size_t premier = t.find(u' ');
   const size_t dernier = t.rfind(u' ');
   if (premier == String::npos || dernier <= premier) return std::nullopt;
   TChampDispositionVlq c;
+  c.Reference = fleche != String::npos;
   c.Nom = t.substr(0, premier);
   c.Type = t.substr(premier + 1, dernier - premier - 1);
   const String taille = t.substr(dernier + 1);

@@ -47,6 +47,7 @@ struct TChampDispositionVlq {
   core::String Nom;
   core::String Type;
   core::Integer Taille = 0;
+  bool Reference = false;  // the line names a target: the stored value is a row's ident
   bool operator==(const TChampDispositionVlq&) const = default;
 };
 

@@ -100,11 +100,17 @@ Integer RevisionCourante() { return RevisionsDispositionVlq().Derniere(); }
 // the recipe made it when that revision stored it alike, as a new row holds
 // it when it came later; a changed one is the conversion tests' concern.
 enum class Comparaison { recette, rangeeNeuve, aucune };
-Comparaison ComparaisonDe(const core::TChampDescription& AChamp, const std::vector<TChampDispositionVlq>& AAncien) {
+Comparaison ComparaisonDe(const objectdb::TXiClientServeur_& AXi, const core::TChampDescription& AChamp,
+                          const std::vector<TChampDispositionVlq>& AAncien) {
   for (const TChampDispositionVlq& c : AAncien)
-    if (c.Nom == AChamp.Nom)
+    if (c.Nom == AChamp.Nom) {
+      // A plain value then, a reference now: dropped on reading.
+      if (!c.Reference)
+        for (const auto& r : AXi.Referencements())
+          if (r->FChamp->FOffset == AChamp.Offset) return Comparaison::rangeeNeuve;
       return c.Type == AChamp.Type->Nom && c.Taille == core::TailleDeclaree(*AChamp.Type) ? Comparaison::recette
                                                                                            : Comparaison::aucune;
+    }
   // A new row's enciphered blocks are drawn at random.
   if (AChamp.Type->Nom == u"TypeLoginCrypte" || AChamp.Type->Nom == u"TypeMotDePasseCrypte") return Comparaison::aucune;
   return Comparaison::rangeeNeuve;
@@ -164,7 +170,7 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
         if (!ra) continue;
         for (const core::TChampDescription& c : t.Enregistrement().Champs) {
           if (!c.Type) continue;
-          const Comparaison comparaison = ComparaisonDe(c, *ancien);
+          const Comparaison comparaison = ComparaisonDe(*l, c, *ancien);
           if (comparaison == Comparaison::aucune) continue;
           const void* source = comparaison == Comparaison::recette ? ra : neuve;
           EXPECT_EQ(FormeStockee(*c.Type, static_cast<const uint8_t*>(rl) + c.Offset),

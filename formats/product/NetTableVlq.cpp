@@ -157,6 +157,13 @@ TNetTableVlqBase::~TNetTableVlqBase() = default;
 
 void TNetTableVlqBase::TLibererConversion::operator()(TConversion* AConversion) const { delete AConversion; }
 
+bool TNetTableVlqBase::EstReference(Integer AOffset) const {
+  if (!FXi) return false;
+  for (const auto& r : FXi->Referencements())
+    if (r->FChamp && r->FChamp->FOffset == AOffset) return true;
+  return false;
+}
+
 void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee) {
   FRangeesSansDonnee = AChamps && ASansDonnee;
   if (!AChamps) {
@@ -173,6 +180,9 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
     const core::TChampDescription* cible = nullptr;
     for (const core::TChampDescription& d : courant.Champs)
       if (d.Nom == ancien.Nom && d.Type) cible = &d;
+    // A plain value that is a reference now named no row by its ident
+    // then: read and dropped, the field keeping what a new row holds.
+    if (cible && !ancien.Reference && EstReference(cible->Offset)) cible = nullptr;
     const core::TDescriptionType* source = nullptr;
     std::optional<G> genre;
     if (cible && cible->Type->Nom == ancien.Type && core::TailleDeclaree(*cible->Type) == ancien.Taille) {

@@ -128,6 +128,8 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
     Cardinal Ident;
   };
   bool EnLectureDeSection() const;
+  // Whether the in-memory record's field at that offset is a declared reference.
+  bool EstReference(Integer AOffset) const;
   std::vector<TAutoReference> FAutoReferences;
   size_t FAutoReferencesAttribuees = 0;
   class TConversion;

@@ -1,8 +1,8 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents and the teacher fields its
-// deletion reads (no reference declared yet). The other fields, indexes,
-// references and lookups come with that work.
+// The timetabling product's names of subjects, teachers, classes and groups:
+// a row maps two labels, for one kind of resource, to the Ident of the row
+// that stands for it in the table of that kind (the base's genre map).
+#include "core/ChaineCourte.h"
 #include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "objectdb/ConventionTable.h"
 
@@ -17,26 +17,62 @@ class TXiProfesseur;
 
 namespace model::assessment {
 
+using core::Cardinal;
+
 struct TypeCorrespondance {
-  core::Cardinal Ident = 0;
-  TypeCorrespondanceRessourceZkT GenreRessource{};
-  core::Cardinal IdentVLQ = 0;
+  Cardinal Ident = 0;
+  Cardinal IdentVLQ = 0;  // an Ident, not an article number; required
+  core::TypeChaineCourte25 Libelle1ZkT;
+  core::TypeChaineCourte25 Libelle2ZkT;
+  TypeCorrespondanceRessourceZkT Genre{};
 };
-QUORVEL_DECRIRE_RECORD(TypeCorrespondance, Ident, GenreRessource, IdentVLQ)
+QUORVEL_DECRIRE_RECORD(TypeCorrespondance, Ident, IdentVLQ, Libelle1ZkT, Libelle2ZkT, Genre)
 
-class TXiCorrespondance : public objectdb::TXiProvisoire<TypeCorrespondance> {
+class TXiCorrespondance_Base : public objectdb::TXiConvention<TypeCorrespondance> {
+  using R = TypeCorrespondance;
+
  public:
-  TXiCorrespondance(model::assessment::TXiClasse* /*ATableClasse*/,
-                    model::assessment::TXiGroupe* /*ATableGroupe*/,
-                    model::shared::TXiMatiere* /*ATableMatiere*/,
-                    model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+  // The four tables of the kinds, borrowed: the reference finds them
+  // through the base's genre map.
+  TXiCorrespondance_Base(TXiClasse* ATableClasse, TXiGroupe* ATableGroupe, model::shared::TXiMatiere* ATableMatiere,
+                         model::shared::TXiProfesseur* ATableProfesseur)
+      : FTableClasse(ATableClasse),
+        FTableGroupe(ATableGroupe),
+        FTableMatiere(ATableMatiere),
+        FTableProfesseur(ATableProfesseur) {}
+  void InitialiserReferencement() override;
 
-  // The rows of a resource of that kind, by its Ident, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDuGenreEtDIdentVLQ(TypeCorrespondanceRessourceZkT AGenre, core::Cardinal AIdent) {
-    objectdb::TCardinalDynArray r;
-    for (const core::Cardinal n : NumerosArticlesDe(&TypeCorrespondance::IdentVLQ, AIdent))
-      if (Lire(n)->GenreRessource == AGenre) r.push_back(n);
-    return r;
+  Cardinal NumeroArticleDeLibelle1Libelle2EtGenre(const core::TypeChaineCourte25& ALibelle1ZkT,
+                                                  const core::TypeChaineCourte25& ALibelle2ZkT,
+                                                  TypeCorrespondanceRessourceZkT AGenre) {
+    return NumeroArticleDe(FIndexParLibelle1Libelle2EtGenre, &R::Libelle1ZkT, ALibelle1ZkT, &R::Libelle2ZkT,
+                           ALibelle2ZkT, &R::Genre, AGenre);
+  }
+
+  TIndex IndexParLibelle1Libelle2EtGenre() const { return FIndexParLibelle1Libelle2EtGenre; }
+  TIndex IndexParGenreEtIdentVLQ() const { return FIndexParGenreEtIdentVLQ; }
+
+ protected:
+  TXiClasse* FTableClasse;
+  TXiGroupe* FTableGroupe;
+  model::shared::TXiMatiere* FTableMatiere;
+  model::shared::TXiProfesseur* FTableProfesseur;
+
+  TIndex FIndexParLibelle1Libelle2EtGenre =
+      CreerIndexSuivant(Unique, {u"Libelle1ZkT", u"Libelle2ZkT", u"Genre"});                   // 2
+  TIndex FIndexParGenreEtIdentVLQ = CreerIndexSuivant(NonUnique, {u"Genre", u"IdentVLQ"});  // 3
+};
+
+class TXiCorrespondance : public TXiCorrespondance_Base {
+ public:
+  using TXiCorrespondance_Base::TXiCorrespondance_Base;
+
+  // The rows of that kind naming that Ident, in index order (index 3, both fields).
+  TCardinalDynArray NumerosArticlesDuGenreEtDIdentVLQ(TypeCorrespondanceRessourceZkT AGenre, Cardinal AIdent) {
+    TypeCorrespondance cle{};
+    cle.Genre = AGenre;
+    cle.IdentVLQ = AIdent;
+    return FIndexParGenreEtIdentVLQ->TrouverNumeros(cle, 2);
   }
 };
 

@@ -1,16 +1,13 @@
 #include "model/assessment/TableVlq_RelationClasseSimulation.h"
 
 #include "model/assessment/TableVlq_Classe.h"
-#include "model/assessment/TableVlq_Simulation.h"
 
 namespace model::assessment {
 
-TXiRelationClasseSimulation::TXiRelationClasseSimulation(TXiClasse* ATableClasse, TXiSimulation* ATableSimulation)
-    : FTableClasse(ATableClasse), FTableSimulation(ATableSimulation) {}
-
-void TXiRelationClasseSimulation::InitialiserReferencement() {
-  TXiProvisoire::InitialiserReferencement();
-  DeclarerReferences({{u"NumeroClasse", FTableClasse, true}, {u"NumeroSimulation", FTableSimulation, false}});
+void TXiRelationClasseSimulation_Base::InitialiserReferencement() {
+  TXiConvention::InitialiserReferencement();
+  DeclarerReference(u"NumeroClasse", FTableClasse, false);
+  DeclarerReference(u"NumeroSimulation", FTableSimulation, false);
 }
 
 }  // namespace model::assessment

@@ -1,43 +1,63 @@
 #pragma once
-// The classes of a simulation (0: the simulation's own, no class). Declared
-// ahead of the rest of its work: the fields and references its service
-// writes and the class lookup of the class deletion; indexes and the other
-// lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// The classes a simulation applies to: one link per class and simulation.
+#include "model/assessment/TableVlq_Simulation.h"
 
 namespace model::assessment {
 class TXiClasse;
-class TXiSimulation;
 }  // namespace model::assessment
 
 namespace model::assessment {
 
 struct TypeRelationClasseSimulation {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroSimulation = 0;  // TXiSimulation, required
-  core::Cardinal NumeroClasse = 0;      // TXiClasse, 0 allowed
+  Cardinal Ident = 0;
+  Cardinal NumeroSimulation = 0;
+  Cardinal NumeroClasse = 0;
 };
 QUORVEL_DECRIRE_RECORD(TypeRelationClasseSimulation, Ident, NumeroSimulation, NumeroClasse)
 
-class TXiRelationClasseSimulation : public objectdb::TXiProvisoire<TypeRelationClasseSimulation> {
+class TXiRelationClasseSimulation_Base : public objectdb::TXiConvention<TypeRelationClasseSimulation> {
+  using R = TypeRelationClasseSimulation;
+
  public:
-  // Both tables are complete by the time the base declares the references.
-  TXiRelationClasseSimulation(model::assessment::TXiClasse* ATableClasse,
-                              model::assessment::TXiSimulation* ATableSimulation);
+  TXiRelationClasseSimulation_Base(TXiClasse* ATableClasse, TXiSimulation* ATableSimulation)
+      : FTableClasse(ATableClasse), FTableSimulation(ATableSimulation) {}
   void InitialiserReferencement() override;
 
-  // In article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeClasseNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationClasseSimulation::NumeroClasse, ANumero);
+  Cardinal NumeroArticleDeClasseEtSimulation(Cardinal ANumeroClasse, Cardinal ANumeroSimulation) {
+    return NumeroArticleDe(FIndexParClasseEtSimulation, &R::NumeroClasse, ANumeroClasse, &R::NumeroSimulation,
+                           ANumeroSimulation);
   }
-  objectdb::TCardinalDynArray NumerosArticlesDeSimulationNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeRelationClasseSimulation::NumeroSimulation, ANumero);
+  // By simulation (index 2).
+  TCardinalDynArray NumerosArticlesDeClasseNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParClasseEtSimulation, &R::NumeroClasse, ANumero);
+  }
+  // By class (index 3).
+  TCardinalDynArray NumerosArticlesDeSimulationNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParSimulationEtClasse, &R::NumeroSimulation, ANumero);
+  }
+  // Ascending: each index orders its second field within the first.
+  std::vector<Cardinal> NumerosSimulationsDeClasseNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroSimulation, NumerosArticlesDeClasseNumero(ANumero));
+  }
+  std::vector<Cardinal> NumerosClassesDeSimulationNumero(Cardinal ANumero) {
+    return ValeursDe(&R::NumeroClasse, NumerosArticlesDeSimulationNumero(ANumero));
   }
 
- private:
-  objectdb::TXiClientServeur_* FTableClasse;      // not owned
-  objectdb::TXiClientServeur_* FTableSimulation;  // not owned
+  TIndex IndexParClasseEtSimulation() const { return FIndexParClasseEtSimulation; }
+  TIndex IndexParSimulationEtClasse() const { return FIndexParSimulationEtClasse; }
+
+ protected:
+  // Owned by the base.
+  TXiClasse* FTableClasse;
+  TXiSimulation* FTableSimulation;
+
+  TIndex FIndexParClasseEtSimulation = CreerIndexSuivant(Unique, {u"NumeroClasse", u"NumeroSimulation"});       // 2
+  TIndex FIndexParSimulationEtClasse = CreerIndexSuivant(NonUnique, {u"NumeroSimulation", u"NumeroClasse"});  // 3
+};
+
+class TXiRelationClasseSimulation : public TXiRelationClasseSimulation_Base {
+ public:
+  using TXiRelationClasseSimulation_Base::TXiRelationClasseSimulation_Base;
 };
 
 }  // namespace model::assessment

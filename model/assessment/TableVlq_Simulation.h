@@ -1,8 +1,8 @@
 #pragma once
-// Grading simulations, each of a teacher or of none. Declared ahead of its
-// own work: the fields its service writes (no reference declared yet); the
-// indexes, references and lookups come with the table's own work.
-#include "core/DescriptionTypesMacros.h"
+// Grading simulations: a teacher's (or no teacher's) named set of trial
+// coefficients. Labels are unique per teacher, case ignored (text keys
+// compare so), the simulations of no teacher included.
+#include "core/ChaineCourte.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::shared {
@@ -11,20 +11,43 @@ class TXiProfesseur;
 
 namespace model::assessment {
 
+using core::Cardinal;
+
 struct TypeSimulation {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroProfesseur = 0;  // 0 for a simulation of no teacher
-  core::String Libelle;
+  Cardinal Ident = 0;
+  core::TypeChaineCourte12 Libelle;
+  Cardinal NumeroProfesseur = 0;  // 0 for a simulation of no teacher
 };
-QUORVEL_DECRIRE_RECORD(TypeSimulation, Ident, NumeroProfesseur, Libelle)
+QUORVEL_DECRIRE_RECORD(TypeSimulation, Ident, Libelle, NumeroProfesseur)
 
-class TXiSimulation : public objectdb::TXiProvisoire<TypeSimulation> {
+class TXiSimulation_Base : public objectdb::TXiConvention<TypeSimulation> {
  public:
-  explicit TXiSimulation(model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+  explicit TXiSimulation_Base(model::shared::TXiProfesseur* ATableProfesseur) : FTableProfesseur(ATableProfesseur) {}
+  void InitialiserReferencement() override;
 
-  // The rows of a teacher, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeSimulation::NumeroProfesseur, ANumero);
+  Cardinal NumeroArticleDeProfesseurEtLibelle(Cardinal ANumeroProfesseur, const core::TypeChaineCourte12& ALibelle) {
+    return NumeroArticleDe(FIndexParProfesseurEtLibelle, &TypeSimulation::NumeroProfesseur, ANumeroProfesseur,
+                           &TypeSimulation::Libelle, ALibelle);
+  }
+  // By label (index 2).
+  TCardinalDynArray NumerosArticlesDeProfesseurNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParProfesseurEtLibelle, &TypeSimulation::NumeroProfesseur, ANumero);
+  }
+
+  TIndex IndexParProfesseurEtLibelle() const { return FIndexParProfesseurEtLibelle; }
+
+ protected:
+  model::shared::TXiProfesseur* FTableProfesseur;  // owned by the base
+
+  TIndex FIndexParProfesseurEtLibelle = CreerIndexSuivant(Unique, {u"NumeroProfesseur", u"Libelle"});  // 2
+};
+
+class TXiSimulation : public TXiSimulation_Base {
+ public:
+  using TXiSimulation_Base::TXiSimulation_Base;
+  void InitialiserArticle(TypeSimulation& ASimulation) override {
+    ViderArticle(ASimulation);
+    ASimulation.NumeroProfesseur = 0;
   }
 };
 

@@ -255,7 +255,7 @@ TEST_F(ServiceClasse, AFailingCascadeRollsTheWholeDeletionBack) {
   const Cardinal membre = Membre(n, e, kRentree, kRentree + 364);
   // A late step of the cascade: the class's timetable correspondence.
   const Cardinal correspondance = Ligne(C.Base->XiCorrespondance(), [&](as::TypeCorrespondance& x) {
-    x.GenreRessource = as::TypeCorrespondanceRessourceZkT::ClasseZkT;
+    x.Genre = as::TypeCorrespondanceRessourceZkT::ClasseZkT;
     x.IdentVLQ = C.Base->XiClasse()->NumeroEnIdent(n);
   });
   Faux.Recenser<mc::IServiceCorrespondance>().Reaction = [](const std::string& AOp, void* const*) {

@@ -9,6 +9,9 @@
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_CoefficientGeneral.h"
 #include "services/product/ImplServiceVlq_Communication.h"
+#include "services/product/ImplServiceVlq_Correspondance.h"
+#include "services/product/ImplServiceVlq_CorrespondanceENT.h"
+#include "services/product/ImplServiceVlq_CorrespondanceMetaMatiere.h"
 #include "services/product/ImplServiceVlq_Cours.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
@@ -107,9 +110,9 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCoefficientGeneral", &Creer<TServiceCoefficientGeneral>},
     {u"TServiceCommentaireOrientation", nullptr},
     {u"TServiceCommunication", &Creer<TServiceCommunication>},
-    {u"TServiceCorrespondance", nullptr},
-    {u"TServiceCorrespondanceENT", nullptr},
-    {u"TServiceCorrespondanceMetaMatiere", nullptr},
+    {u"TServiceCorrespondance", &Creer<TServiceCorrespondance>},
+    {u"TServiceCorrespondanceENT", &Creer<TServiceCorrespondanceENT>},
+    {u"TServiceCorrespondanceMetaMatiere", &Creer<TServiceCorrespondanceMetaMatiere>},
     {u"TServiceCours", &Creer<TServiceCours>},
     {u"TServiceDevoir", nullptr},
     {u"TServiceDispense", &Creer<TServiceDispense>},

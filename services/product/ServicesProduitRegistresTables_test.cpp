@@ -4,6 +4,9 @@
 #include "model/assessment/TableVlq_AnnulationCours.h"
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Correspondance.h"
+#include "model/assessment/TableVlq_CorrespondanceENT.h"
+#include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Famille.h"
 #include "model/assessment/TableVlq_JeuCoefficient.h"
@@ -55,6 +58,9 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiSymptomeMedical(), u"SymptomeMedical");
   C.Persister(C.Base->XiTelephoneEleve(), u"TelephoneEleve");
   C.Persister(C.Base->XiSimulation(), u"Simulation");
+  C.Persister(C.Base->XiCorrespondance(), u"Correspondance");
+  C.Persister(C.Base->XiCorrespondanceENT(), u"CorrespondanceENT");
+  C.Persister(C.Base->XiCorrespondanceMetaMatiere(), u"CorrespondanceMetaMatiere");
   C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
   C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
   PersisterTablesClasse(C);

@@ -43,7 +43,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
-      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
+      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
@@ -149,7 +150,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceMotifAbsenceEleve::IID, model::contracts::IServiceMotifRetard::IID,
         model::contracts::IServiceMotifAbsenceRessource::IID, model::contracts::IServiceNaturePunition::IID,
         model::contracts::IServiceNatureSanction::IID, model::contracts::IServiceJeuCoefficient::IID,
-        model::contracts::IServiceCoefficientGeneral::IID, model::contracts::IServiceRelationEleveJeuCoefficient::IID})
+        model::contracts::IServiceCoefficientGeneral::IID, model::contracts::IServiceRelationEleveJeuCoefficient::IID,
+        model::contracts::IServiceCorrespondance::IID, model::contracts::IServiceCorrespondanceENT::IID,
+        model::contracts::IServiceCorrespondanceMetaMatiere::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
@@ -166,9 +169,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // sessions', postponements' and sanctions' (146 before them); then the
   // family contacts' and the infirmary visits', the places' and the media's,
   // the reasons' and the kinds' (152 before them); then the coefficient
-  // sets', general coefficients' and students' sets', the weightings' and
-  // the groupings' (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 166u);
+  // sets', general coefficients' and students' sets', the weightings', the
+  // groupings' and the three correspondence services (161 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 169u);
 }
 
 }  // namespace

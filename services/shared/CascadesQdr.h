@@ -72,7 +72,6 @@ inline constexpr auto kSupprimer = [](auto& s, Cardinal n) { core::LeverSiErreur
 enum class TypeEtapeEnAttente : uint8_t {
   SupprimerDispensesDeMatiere,               // exemptions, SupprimerTableau
   DetacherPunitionsDeMatiere,                // punishments rewritten with subject 0
-  SupprimerCorrespondancesEDTDeMatiere,      // timetable correspondences of the subject kind
   SupprimerRelationsMatiereGEPDeMatiere,     // subject-GEP subject links
   SupprimerRelationsProfesseurDeMetaMatiere,  // teacher-meta-subject links
   SupprimerRelationsProfesseurDeNiveau,

@@ -5,6 +5,7 @@
 #include "business/people/VlqMatiere.h"
 #include "core/Traduction.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Correspondance.h"
 #include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -261,7 +262,12 @@ void TServiceMatiere::Supprimer(Cardinal ANumeroMatiere) {
     CascadeParArticle<mc::IServiceRelationMatiereMEF>(
         l, b->XiRelationMatiereMEF()->NumerosArticlesDeMatiereNumero(s),
         kSupprimer);
-    ExecuterEtapeEnAttente(TypeEtapeEnAttente::SupprimerCorrespondancesEDTDeMatiere, *b, l, s);
+    // Its timetable correspondences of the subject kind, by its ident.
+    Cascade<mc::IServiceCorrespondance>(
+        l,
+        b->XiCorrespondance()->NumerosArticlesDuGenreEtDIdentVLQ(
+            model::assessment::TypeCorrespondanceRessourceZkT::MatiereZkT, table.NumeroEnIdent(s)),
+        kSupprimerTableau);
     Cascade<mc::IServiceRelationMetaMatiereEleve>(l, b->XiRelationMetaMatiereEleve()->NumerosArticlesDeMatiereNumero(s),
                                                   kSupprimerTableau);
     CascadeParArticle<mc::IServiceCours>(l, b->XiCours()->NumerosArticlesDeMatiereNumero(s), kSupprimer);

@@ -35,7 +35,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceMatiere", u"SuivreAppreciationsAnnuelles", &EtapeInstallee<E::SuivreAppreciationsAnnuelles>},
     {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
     {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
-    {u"TServiceMatiere", u"SupprimerCorrespondancesEDTDeMatiere", &EtapeInstallee<E::SupprimerCorrespondancesEDTDeMatiere>},
     {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
     {u"TServiceMetaMatiere", u"SupprimerRelationsProfesseurDeMetaMatiere",
      &EtapeInstallee<E::SupprimerRelationsProfesseurDeMetaMatiere>},

@@ -32,7 +32,7 @@ constexpr TEntreeRegistre kRegistre[] = {
 const std::vector<String> kCrochetsMatiere = {
     u"TServiceMatiere.SuivreRelationsProfesseurMetaMatiere", u"TServiceMatiere.SuivreAppreciationsAnnuelles",
     u"TServiceMatiere.SupprimerDispensesDeMatiere",          u"TServiceMatiere.DetacherPunitionsDeMatiere",
-    u"TServiceMatiere.SupprimerCorrespondancesEDTDeMatiere", u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
+    u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
 
 TEST(RegistreCrochets, TheReportNamesTheEmptyHooksOfTheServicesItMakesOnly) {
   EXPECT_EQ(CrochetsVides(kRegistre), kCrochetsMatiere);
