@@ -1,41 +1,61 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds their idents, the teacher field its deletion
-// reads and the family field of its family's deletion (no reference
-// declared yet). The other fields, indexes,
-// references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiFamilleGenerique;
-}  // namespace model::assessment
-namespace model::shared {
-class TXiProfesseur;
-}  // namespace model::shared
+// The ready-made appraisal texts teachers pick from, grouped by appraisal
+// family, each common to the school (no teacher) or owned by one teacher:
+// a common text and a teacher's may share family and wording.
+#include "model/assessment/TableVlq_FamilleGenerique.h"
 
 namespace model::assessment {
 
 struct TypeAppreciationGenerique {
-  core::Cardinal Ident = 0;
-  core::Cardinal NumeroProfesseur = 0;
-  core::Cardinal NumeroFamilleGenerique = 0;
+  Cardinal Ident = 0;
+  Cardinal NumeroFamilleGenerique = 0;  // TXiFamilleGenerique, required
+  String Libelle;
+  Cardinal NumeroProfesseur = 0;  // TXiProfesseur, 0: common to the school
 };
-QUORVEL_DECRIRE_RECORD(TypeAppreciationGenerique, Ident, NumeroProfesseur, NumeroFamilleGenerique)
+QUORVEL_DECRIRE_RECORD(TypeAppreciationGenerique, Ident, NumeroFamilleGenerique, Libelle, NumeroProfesseur)
 
-class TXiAppreciationGenerique : public objectdb::TXiProvisoire<TypeAppreciationGenerique> {
+class TXiAppreciationGenerique_Base : public TXiConvention<TypeAppreciationGenerique> {
  public:
-  TXiAppreciationGenerique(model::assessment::TXiFamilleGenerique* /*ATableFamilleGenerique*/,
-                           model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+  TXiAppreciationGenerique_Base(TXiFamilleGenerique* ATableFamilleGenerique,
+                                model::shared::TXiProfesseur* ATableProfesseur)
+      : FTableFamilleGenerique(ATableFamilleGenerique), FTableProfesseur(ATableProfesseur) {}
 
-  // The rows of a teacher, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
+  void InitialiserReferencement() override {
+    TXiConvention::InitialiserReferencement();
+    DeclarerReferences({{u"NumeroFamilleGenerique", FTableFamilleGenerique, false},
+                        {u"NumeroProfesseur", FTableProfesseur, true}});
+  }
+
+  Cardinal NumeroArticleDeFamilleProfesseurEtLibelle(Cardinal ANumeroFamilleGenerique, Cardinal ANumeroProfesseur,
+                                                     const String& ALibelle) {
+    return NumeroArticleDe(FIndexParFamilleProfesseurEtLibelle, &TypeAppreciationGenerique::NumeroFamilleGenerique,
+                           ANumeroFamilleGenerique, &TypeAppreciationGenerique::NumeroProfesseur, ANumeroProfesseur,
+                           &TypeAppreciationGenerique::Libelle, ALibelle);
+  }
+  // By owner, then wording.
+  TCardinalDynArray NumerosArticlesDeFamilleGeneriqueNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParFamilleProfesseurEtLibelle, &TypeAppreciationGenerique::NumeroFamilleGenerique,
+                             ANumero);
+  }
+  // In article-number order (no index leads with the teacher); 0 gives the
+  // texts common to the school.
+  TCardinalDynArray NumerosArticlesDeProfesseurNumero(Cardinal ANumero) {
     return NumerosArticlesDe(&TypeAppreciationGenerique::NumeroProfesseur, ANumero);
   }
-  // The rows of a comment family, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeFamilleGeneriqueNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeAppreciationGenerique::NumeroFamilleGenerique, ANumero);
-  }
+
+  TIndex IndexParFamilleProfesseurEtLibelle() const { return FIndexParFamilleProfesseurEtLibelle; }
+
+ protected:
+  TXiFamilleGenerique* FTableFamilleGenerique;  // not owned
+  model::shared::TXiProfesseur* FTableProfesseur;  // not owned
+
+  TIndex FIndexParFamilleProfesseurEtLibelle =
+      CreerIndexSuivant(Unique, {u"NumeroFamilleGenerique", u"NumeroProfesseur", u"Libelle"});  // 2
+};
+
+class TXiAppreciationGenerique : public TXiAppreciationGenerique_Base {
+ public:
+  using TXiAppreciationGenerique_Base::TXiAppreciationGenerique_Base;
 };
 
 }  // namespace model::assessment
