@@ -135,8 +135,10 @@ bool ModifierBulletin(Cardinal ANumeroBulletin, const TypeBulletin& ABulletin) {
 }
 
 void CorrigerBulletinsAnciennesVersions(const core::TypeVersion& AVersion) {
-  if (AVersion.InferieurA(core::TypeVersion(10, 0, 0, 8))) {
-    const core::String ancien = core::Traduire(u"VlqBulletinOldAFPS");
+  const core::String ancien = core::Traduire(u"VlqBulletinOldAFPS");
+  // Without a text for the old heading, a model whose heading is blank is
+  // no old model: nothing is renamed.
+  if (AVersion.InferieurA(core::TypeVersion(10, 0, 0, 8)) && !ancien.empty()) {
     const core::String nouveau = core::Traduire(u"VlqBulletinAFPS");
     CorrigerChaqueModele([&](TypeBulletin& b) {
       if (b.AFPS.IntituleBulletin.VersChaine() != ancien) return false;

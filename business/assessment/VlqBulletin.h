@@ -44,8 +44,9 @@ bool ModifierBulletin(Cardinal ANumeroBulletin, const model::assessment::TypeBul
 
 // The models of a base of version AVersion, in the main index's order,
 // each saved with ModifierBulletin (its outcome ignored): below 10.0.0.8 the
-// old first-aid heading text becomes the current one; below 11.0.0.0 the
-// five absence and lateness flags of the header and footer go off.
+// old first-aid heading text becomes the current one (not when the old text
+// translates to nothing); below 11.0.0.0 the five absence and lateness flags
+// of the header and footer go off.
 void CorrigerBulletinsAnciennesVersions(const core::TypeVersion& AVersion);
 
 // The tolerance of the model of the class for the current period (the
