@@ -30,9 +30,9 @@ constexpr TEntreeRegistre kRegistre[] = {
     {u"TServiceProfesseur", &Rien},
 };
 const std::vector<String> kCrochetsMatiere = {
-    u"TServiceMatiere.SuivreRelationsProfesseurMetaMatiere", u"TServiceMatiere.SuivreAppreciationsAnnuelles",
-    u"TServiceMatiere.SupprimerDispensesDeMatiere",          u"TServiceMatiere.DetacherPunitionsDeMatiere",
-    u"TServiceMatiere.SupprimerCorrespondancesEDTDeMatiere", u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
+    u"TServiceMatiere.SuivreRelationsProfesseurMetaMatiere", u"TServiceMatiere.SupprimerDispensesDeMatiere",
+    u"TServiceMatiere.DetacherPunitionsDeMatiere",           u"TServiceMatiere.SupprimerCorrespondancesEDTDeMatiere",
+    u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
 
 TEST(RegistreCrochets, TheReportNamesTheEmptyHooksOfTheServicesItMakesOnly) {
   EXPECT_EQ(CrochetsVides(kRegistre), kCrochetsMatiere);
