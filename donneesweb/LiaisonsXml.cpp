@@ -134,7 +134,8 @@ using G = TypeLiaisonXml;
 const std::array<TDescripteurLiaisonXml, kNombreLiaisonsXml> kDescripteurs = {{
     {G::AbsenceEleve, u"TXmlDonneesAbsenceEleve", TABLE(XiAbsenceEleve), SANS, SANS},
     {G::AbsenceRepas, u"TXmlDonneesAbsenceRepas", TABLE(XiAbsenceRepas), SANS, SANS},
-    {G::AppreciationGenerique, u"TXmlDonneesAppreciationGenerique", TABLE(XiAppreciationGenerique), SANS, SANS},
+    {G::AppreciationGenerique, u"TXmlDonneesAppreciationGenerique", TABLE(XiAppreciationGenerique),
+     CHAMP(XiAppreciationGenerique, Libelle), SANS},
     {G::Classe, u"TXmlDonneesClasse", TABLE(XiClasse), LibelleClasse, PAR(XiClasse, IndexParVisibleEstExtraitEtNom)},
     {G::ClasseHistorique, u"TXmlDonneesClasseHistorique", TABLE(XiClasseHistorique), SANS, SANS},
     {G::CommentaireOrientation, u"TXmlDonneesCommentaireOrientation", TABLE(XiCommentaireOrientation), SANS, SANS},
@@ -206,7 +207,8 @@ const std::array<TDescripteurLiaisonXml, kNombreLiaisonsXml> kDescripteurs = {{
      EXIGE_CHAMP(XiNaturePunition, Libelle), PAR(XiNaturePunition, IndexParLibelle)},
     {G::AppreciationAnnuelle, u"TXmlDonneesAppreciationAnnuelle", TABLE(XiAppreciationAnnuelle),
      EXIGE(XiAppreciationAnnuelle), SANS},
-    {G::Appreciation, u"TXmlDonneesAppreciation", TABLE(XiAppreciation), EXIGE(XiAppreciation), SANS},
+    {G::Appreciation, u"TXmlDonneesAppreciation", TABLE(XiAppreciation), EXIGE_CHAMP(XiAppreciation, Intitule),
+     SANS},
     {G::DocJointEtablissement, u"TXmlDonneesDocJointEtablissement", TABLE(XiDocJointEtablissement),
      EXIGE(XiDocJointEtablissement), SANS},
 }};

@@ -53,6 +53,10 @@ void Remplir(R& r, const String& v) {
   if constexpr (requires { r.Ordre; }) r.Ordre = v == u"A" ? 1 : 2;
   // Meals are unique by date and time.
   if constexpr (std::is_same_v<R, model::shared::TypeInternetRepas>) r.Date = v == u"A" ? 1 : 2;
+  // Paliers are unique by code, competences and sub-items by their stable identifier.
+  if constexpr (std::is_same_v<R, model::shared::TypePalier>) r.Code = v;
+  if constexpr (std::is_same_v<R, model::shared::TypeCompetence>) r.IdCompetence = v;
+  if constexpr (std::is_same_v<R, model::shared::TypeSousItem>) r.IdSousItem = v;
   // Services are unique by genre, subject, class, group and teacher.
   if constexpr (std::is_same_v<R, model::assessment::TypeService>)
     r.GenreService = v == u"A" ? model::assessment::TypeGenreService::GS_Matiere
@@ -113,7 +117,7 @@ struct TCasLiaison {
 const TCasLiaison kCas[] = {
     {G::AbsenceEleve, TE(XiAbsenceEleve, u"Eleve absent"), u"", false},
     {G::AbsenceRepas, TE(XiAbsenceRepas, u"Eleve au repas"), u"", false},
-    {G::AppreciationGenerique, T(XiAppreciationGenerique), u"", false},
+    {G::AppreciationGenerique, T(XiAppreciationGenerique), u"B", false},
     {G::Classe, T(XiClasse), u"B", true},
     {G::ClasseHistorique, T(XiClasseHistorique), u"", false},
     {G::CommentaireOrientation, T(XiCommentaireOrientation), u"", false},
@@ -179,8 +183,32 @@ const TCasLiaison kCas[] = {
     {G::TypeDeStage, T(XiTypeDeStage), u"", false},
     {G::Punition, T(XiPunition), u"", false},
     {G::NaturePunition, T(XiNaturePunition), u"B", true, true},
-    {G::AppreciationAnnuelle, T(XiAppreciationAnnuelle), u"", false, true},
-    {G::Appreciation, T(XiAppreciation), u"", false, true},
+    // One row per student (the student, level, meta-subject and service are unique).
+    {G::AppreciationAnnuelle,
+     [](TBaseXiVlq& b) -> TTable {
+       const Cardinal n = Ligne(b.XiAppreciationAnnuelle(), [&](auto& r) {
+         r.NumeroEleve = Ligne(b.XiEleve(), [](auto& e) { e.Nom = u"ANNUEL B"; });
+       });
+       Ligne(b.XiAppreciationAnnuelle(), [&](auto& r) {
+         r.NumeroEleve = Ligne(b.XiEleve(), [](auto& e) { e.Nom = u"ANNUEL A"; });
+       });
+       return {b.XiAppreciationAnnuelle(), n};
+     },
+     u"", false, true},
+    // Two ranks of one place; the label is the text.
+    {G::Appreciation,
+     [](TBaseXiVlq& b) -> TTable {
+       const Cardinal n = Ligne(b.XiAppreciation(), [](auto& r) {
+         r.Rang = 2;
+         r.Intitule = u"B";
+       });
+       Ligne(b.XiAppreciation(), [](auto& r) {
+         r.Rang = 1;
+         r.Intitule = u"A";
+       });
+       return {b.XiAppreciation(), n};
+     },
+     u"B", false, true},
     {G::DocJointEtablissement, T(XiDocJointEtablissement), u"", false, true},
 };
 #undef T

@@ -14,10 +14,12 @@
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
+#include "donneesweb/VlqHttpDonneesAide.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
+#include "donneesweb/VlqHttpDonneesResultat.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
@@ -69,6 +71,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursAbsence();
     donneesweb::InscrireProducteurDossiers();
     donneesweb::InscrireProducteurEquipePedagogique();
+    donneesweb::InscrireProducteursAide();
+    donneesweb::InscrireProducteurAppreciationsGenerales();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

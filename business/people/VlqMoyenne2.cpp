@@ -10,8 +10,13 @@
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqService.h"
+#include "core/Chaines.h"
+#include "model/contracts/Contrats.h"
+#include "model/contracts/EnveloppesBooleennes.h"
+#include "objectdb/NetBase.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
@@ -996,6 +1001,260 @@ TypeMoyennesEtRang CalculerMoyennesGeneralesClasseDuNumeroDePeriode(Cardinal ACl
 bool ServiceCourantEstFacultatif() {
   TBaseXiVlq& b = B("ServiceCourantEstFacultatif");
   return b.XiService() && EstFacultatif(b.XiService()->Lire(b.XiService()->NumArticleCourant));
+}
+
+// --- appraisals
+
+namespace {
+
+namespace mc = model::contracts;
+using model::assessment::TXiAppreciation;
+
+TXiAppreciation* Appreciations(const char* AOperation) { return B(AOperation).XiAppreciation(); }
+
+template <class F>
+bool AppelAppreciation(F&& AAppel) {
+  return mc::EnveloppeBooleenne<mc::IServiceAppreciation>(ProxiesBaseCourante(), std::forward<F>(AAppel));
+}
+
+// The contract carries the row as the table declares it.
+const mc::TypeAppreciation& Contrat(const TypeAppreciation& AAppreciation) {
+  return reinterpret_cast<const mc::TypeAppreciation&>(AAppreciation);
+}
+
+Cardinal NumeroAppreciation(TXiAppreciation& ATable, Cardinal AService, Cardinal AEleve, Cardinal ARang,
+                            Cardinal APeriode, Cardinal AClasse) {
+  return ATable.NumeroArticleDEleveClasseServicePeriodeNotationEtRang(AEleve, AClasse, AService, APeriode, ARang);
+}
+
+// Every row of AIndex from rank ARang while ADans holds, each made current.
+template <class Dans>
+bool ParcourirAppreciationsDepuis(TXiAppreciation& ATable, objectdb::TIndexXi* AIndex, Cardinal ARang, Dans&& ADans,
+                                  const TRappelParcours& ARappel) {
+  TSauvegardeCurseur garde(&ATable);
+  return as::detail::ParcourirRangs(ATable, AIndex, ARang, std::forward<Dans>(ADans),
+                                    [](const TypeAppreciation&) { return true; },
+                                    [&](Cardinal, Cardinal n, const TypeAppreciation&) {
+                                      ATable.AccederParNumero(n);
+                                      return ARappel();
+                                    });
+}
+
+TToleranceEvolution GToleranceEvolution = nullptr;
+
+TypeNote ToleranceEvolution(Cardinal AClasse) {
+  if (!GToleranceEvolution) throw std::logic_error("ToleranceEvolutionDeLaClasse : aucune source install\u00E9e");
+  return GToleranceEvolution(AClasse);
+}
+
+// Only periods 2, 3 and 5 have a previous period, p - 1.
+Cardinal PeriodePrecedente(Cardinal APeriode) { return APeriode == 2 || APeriode == 3 || APeriode == 5 ? APeriode - 1 : 0; }
+
+// The student's own progress: A now, B before, t the tolerance.
+TypeEvolution ComparerEleve(TypeNote A, TypeNote B, TypeNote t) {
+  if (!as::EstUneNote(A) || !as::EstUneNote(B)) return TypeEvolution::Vide;
+  if (as::AdditionnerNotes(A, t) < B) return TypeEvolution::Baisse;
+  if (as::AdditionnerNotes(B, t) < A) return TypeEvolution::Hausse;
+  return TypeEvolution::sTable;
+}
+
+// The student's gap to the class now (A - C) against before (B - P), in
+// reals: a mark counts as 0.
+TypeEvolution ComparerEcarts(TypeNote A, TypeNote B, TypeNote C, TypeNote P, TypeNote t) {
+  const double g1 = as::NoteEnReel(B) - as::NoteEnReel(P);
+  const double g2 = as::NoteEnReel(A) - as::NoteEnReel(C);
+  const double tolerance = as::NoteEnReel(t);
+  if (g2 + tolerance < g1) return TypeEvolution::Baisse;
+  if (g1 + tolerance < g2) return TypeEvolution::Hausse;
+  return TypeEvolution::sTable;
+}
+
+// The evolution entered by hand at that place; Vide when it has no rank-8 row.
+TypeEvolution EvolutionSaisie(TBaseXiVlq& ABase, Cardinal AService, Cardinal AClasse) {
+  TXiAppreciation* t = ABase.XiAppreciation();
+  if (!t) return TypeEvolution::Vide;
+  const Cardinal n = NumeroAppreciation(*t, AService, EleveCourant(ABase), kRangAppreciationEvolution,
+                                        Contexte().NumeroPeriodeNotationCourante, AClasse);
+  const TypeAppreciation* a = n ? t->Lire(n) : nullptr;
+  return a ? a->Evolution : TypeEvolution::Vide;
+}
+
+}  // namespace
+
+bool ChercherAppreciation(Cardinal ANumeroService, Cardinal ANumeroEleve, Cardinal ARang, Cardinal ANumeroPeriode,
+                          Cardinal ANumeroClasse) {
+  TXiAppreciation* t = Appreciations("ChercherAppreciation");
+  if (!t) return false;
+  const Cardinal n = NumeroAppreciation(*t, ANumeroService, ANumeroEleve, ARang, ANumeroPeriode, ANumeroClasse);
+  return n != 0 && t->AccederParNumero(n);
+}
+
+bool ChercherAppreciationDuServiceCourant(Cardinal ARang, Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                          Cardinal ANumeroPeriode) {
+  TBaseXiVlq& b = B("ChercherAppreciationDuServiceCourant");
+  const Cardinal service = b.XiService() ? b.XiService()->NumArticleCourant : 0;
+  return ChercherAppreciation(service, ANumeroEleve, ARang, ANumeroPeriode, ANumeroClasse);
+}
+
+bool ChercherAppreciationGenerale(Cardinal ANumeroEleve, Cardinal ARang, Cardinal ANumeroClasse,
+                                  Cardinal ANumeroPeriode) {
+  return ChercherAppreciation(0, ANumeroEleve, ARang, ANumeroPeriode, ANumeroClasse);
+}
+
+String TexteAppreciationCourante(bool AMasquer) {
+  const TXiAppreciation* t = Appreciations("TexteAppreciationCourante");
+  if (!t) return {};
+  String r = t->ArticleCourant.Intitule;
+  if (AMasquer) core::TMethodesChaine::Masquer(r, u'*');
+  return r;
+}
+
+bool ModifierAppreciation(Cardinal ANumero, const TypeAppreciation& AAppreciation) {
+  return AppelAppreciation([&](mc::IServiceAppreciation& s) { return s.Modifier(ANumero, Contrat(AAppreciation)); });
+}
+
+bool ModifierAppreciationCourante(const TypeAppreciation& AAppreciation) {
+  const TXiAppreciation* t = Appreciations("ModifierAppreciationCourante");
+  return t && t->NumArticleCourant != 0 && ModifierAppreciation(t->NumArticleCourant, AAppreciation);
+}
+
+bool SupprimerAppreciation(Cardinal ANumero) {
+  return AppelAppreciation([&](mc::IServiceAppreciation& s) { return s.Supprimer(ANumero); });
+}
+
+bool SupprimerAppreciationCourante() {
+  const TXiAppreciation* t = Appreciations("SupprimerAppreciationCourante");
+  return t && t->NumArticleCourant != 0 && SupprimerAppreciation(t->NumArticleCourant);
+}
+
+bool SupprimerAppreciations(const TCardinalDynArray& ATableau) {
+  return mc::EnveloppeTableau<mc::IServiceAppreciation>(
+      ProxiesBaseCourante(), ATableau,
+      [](mc::IServiceAppreciation& s, const TCardinalDynArray& t, objectdb::TypeOptionOperationTableau o) {
+        return s.SupprimerTableau(t, o);
+      });
+}
+
+bool ParcourirAppreciations(const TRappelParcours& ARappel) {
+  TXiAppreciation* t = Appreciations("ParcourirAppreciations");
+  if (!t) return false;
+  return ParcourirAppreciationsDepuis(
+      *t, t->IndexParEleveClasseServicePeriodeNotationEtRang(), 1, [](const TypeAppreciation&) { return true; },
+      ARappel);
+}
+
+bool ParcourirAppreciationsDeLEleveCourant(const TRappelParcours& ARappel) {
+  TBaseXiVlq& b = B("ParcourirAppreciationsDeLEleveCourant");
+  TXiAppreciation* t = b.XiAppreciation();
+  const Cardinal eleve = EleveCourant(b);
+  if (!t || eleve == 0) return false;
+  TypeAppreciation cle;
+  cle.NumeroEleve = eleve;
+  objectdb::TIndexXi* index = t->IndexParEleveEtService();
+  return ParcourirAppreciationsDepuis(
+      *t, index, index->RangArticle(&cle, 0, 1), [&](const TypeAppreciation& r) { return r.NumeroEleve == eleve; },
+      ARappel);
+}
+
+bool ConvertirPeriodeAppreciationCourante(TypeConversionPeriode AMode) {
+  const TXiAppreciation* t = Appreciations("ConvertirPeriodeAppreciationCourante");
+  if (!t) return false;
+  TypeAppreciation a = t->ArticleCourant;
+  Cardinal& p = a.NumeroPeriodeNotation;
+  switch (AMode) {
+    case TypeConversionPeriode::VersTrimestres:
+      if (p == 4 || p == 6) p = 1;
+      else if (p == 5) p = 2;
+      break;
+    case TypeConversionPeriode::VersSemestres:
+      if (p == 1 || p == 6) p = 4;
+      else if (p == 2) p = 5;
+      break;
+    case TypeConversionPeriode::VersAnnee:
+      if (p == 1 || p == 4) p = 6;
+      break;
+  }
+  return ModifierAppreciationCourante(a);
+}
+
+Cardinal SupprimerAppreciationsElevesHistoriques() {
+  const objectdb::TNetBase* net = as::BaseVlq().NetBase;
+  if (!net || !net->EnConversion()) return 0;
+  TBaseXiVlq& b = B("SupprimerAppreciationsElevesHistoriques");
+  TXiAppreciation* t = b.XiAppreciation();
+  auto* eleves = b.XiEleve();
+  if (!t || !eleves) return 0;
+  Cardinal supprimees = 0;
+  ParcourirAppreciations([&] {
+    const model::assessment::TypeEleve* e = eleves->Lire(t->ArticleCourant.NumeroEleve);
+    if (e && e->Historique && SupprimerAppreciationCourante()) ++supprimees;
+    return false;
+  });
+  return supprimees;
+}
+
+void InstallerToleranceEvolution(TToleranceEvolution ATolerance) { GToleranceEvolution = ATolerance; }
+
+TypeEvolution EvolutionMoyenneGenerale(Cardinal AClasse, TypeNote AMoyenneEleve, TypeNote AMoyennePrecedente,
+                                       TypeNote AMoyenneClasse, TypeModeCalculEvolution AMode) {
+  TBaseXiVlq& b = B("EvolutionMoyenneGenerale");
+  const Cardinal precedente = PeriodePrecedente(Contexte().NumeroPeriodeNotationCourante);
+  if (precedente == 0) return TypeEvolution::Vide;
+  switch (AMode) {
+    case TypeModeCalculEvolution::ComparaisonEleve:
+      return ComparerEleve(AMoyenneEleve, AMoyennePrecedente, ToleranceEvolution(AClasse));
+    case TypeModeCalculEvolution::ComparaisonClasse: {
+      if (!as::EstUneNote(AMoyenneClasse)) return TypeEvolution::Vide;
+      const TypeNote t = ToleranceEvolution(AClasse);
+      const TypeNote P =
+          CalculerMoyennesGeneralesClasseDuNumeroDePeriode(AClasse, precedente, 0, 0).Moyennes.Nette;
+      if (!as::EstUneNote(P)) return TypeEvolution::Vide;
+      return ComparerEcarts(AMoyenneEleve, AMoyennePrecedente, AMoyenneClasse, P, t);
+    }
+    default:
+      return EvolutionSaisie(b, 0, AClasse);
+  }
+}
+
+TypeEvolution EvolutionMoyenneService(Cardinal AClasse, Cardinal ANumeroService, TypeModeCalculEvolution AMode,
+                                      TypeNote AMoyenneClasse, TypeNote AMoyenneEleve) {
+  TBaseXiVlq& b = B("EvolutionMoyenneService");
+  const Cardinal precedente = PeriodePrecedente(Contexte().NumeroPeriodeNotationCourante);
+  if (precedente == 0) return TypeEvolution::Vide;
+  const bool eleve = AMode == TypeModeCalculEvolution::ComparaisonEleve;
+  if (!eleve && AMode != TypeModeCalculEvolution::ComparaisonClasse) return TypeEvolution::Vide;
+  if (!as::EstUneNote(AMoyenneEleve) || (!eleve && !as::EstUneNote(AMoyenneClasse))) return TypeEvolution::Vide;
+  const TypeNote t = ToleranceEvolution(AClasse);
+  TGardeCalcul garde(b);
+  FixerPeriodeCalcul(TypeChoixNotation::NotationParDefaut, precedente);
+  const TypeNote avant = MoyennesEleveDuService(b, ANumeroService, 0, AClasse, true, true).Nette;
+  if (eleve) return ComparerEleve(AMoyenneEleve, avant, t);
+  // The class's average walks the class's students: that class made current.
+  if (b.XiClasse() && b.XiClasse()->Lire(AClasse)) b.XiClasse()->AccederParNumero(AClasse);
+  const TypeNote P =
+      MoyennesClasseOuGroupeDuService(b, false, ANumeroService, 0, true, true, nullptr).Moyennes.Nette;
+  if (!as::EstUneNote(P)) return TypeEvolution::Vide;
+  return ComparerEcarts(AMoyenneEleve, avant, AMoyenneClasse, P, t);
+}
+
+TypeEvolution EvolutionDuService(Cardinal ANumeroService, Cardinal AClasse, TypeNote AMoyenneEleve,
+                                 const TypeEvolutionEleve& AReglages, TypeNote AMoyenneClasse) {
+  TBaseXiVlq& b = B("EvolutionDuService");
+  if (!AReglages.Affiche) return TypeEvolution::Vide;
+  switch (AReglages.GenreEvolution) {
+    case TypeModeCalculEvolution::ComparaisonEleve:
+    case TypeModeCalculEvolution::ComparaisonClasse:
+      return EvolutionMoyenneService(AClasse, ANumeroService, AReglages.GenreEvolution, AMoyenneClasse,
+                                     AMoyenneEleve);
+    case TypeModeCalculEvolution::ASaisir:
+      return EvolutionSaisie(b, ANumeroService, AClasse);
+  }
+  return TypeEvolution::Vide;
+}
+
+bool TestServiceOuProfesseur(Cardinal ANumeroService, Cardinal ANumeroProfesseur) {
+  if (ANumeroService == 0) return as::GetIndicateurServicesProfesseurCourant();
+  return as::LeProfesseurEnseigneDansLeService(ANumeroService, ANumeroProfesseur);
 }
 
 }  // namespace business::people

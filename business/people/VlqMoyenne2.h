@@ -20,7 +20,9 @@
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/CadreObjetsVlq.h"
+#include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/Type_Arrondi.h"
+#include "model/assessment/Type_Bulletin.h"
 
 namespace business::people {
 
@@ -152,5 +154,90 @@ TypeMoyennesEtRang CalculerMoyennesGeneralesClasseDuNumeroDePeriode(Cardinal ACl
 
 // A subject service attached to no other, marked optional.
 bool ServiceCourantEstFacultatif();
+
+// --- Appraisals and the evolution markers of averages
+//
+// The report-card appraisals of the current base, found by their place
+// (service, student, rank, period, class; service 0 for the general
+// appraisal), changed and deleted through the appraisal service (false for
+// any failure, nothing raises), walked, and converted when classes change
+// notation kind. An evolution entered by hand is the Evolution of the rank-8
+// appraisal of its place. The standard periods are rows 1 to 3
+// (trimesters), 4 and 5 (semesters) and 6 (the year); the period before
+// period p is p - 1, and only periods 2, 3 and 5 have one.
+
+using model::assessment::TypeAppreciation;
+using model::assessment::TypeEvolutionEleve;
+using model::assessment::TypeModeCalculEvolution;
+using model::shared::TypeEvolution;
+
+// The rank of the appraisal that holds an evolution entered by hand.
+inline constexpr Cardinal kRangAppreciationEvolution = 8;
+
+// Position the appraisal table on the row of that place; true when found.
+bool ChercherAppreciation(Cardinal ANumeroService, Cardinal ANumeroEleve, Cardinal ARang, Cardinal ANumeroPeriode,
+                          Cardinal ANumeroClasse);
+// The same in the service table's current row.
+bool ChercherAppreciationDuServiceCourant(Cardinal ARang, Cardinal ANumeroEleve, Cardinal ANumeroClasse,
+                                          Cardinal ANumeroPeriode);
+// The same with service 0.
+bool ChercherAppreciationGenerale(Cardinal ANumeroEleve, Cardinal ARang, Cardinal ANumeroClasse,
+                                  Cardinal ANumeroPeriode);
+// The current appraisal's text, each character replaced by '*' when AMasquer.
+String TexteAppreciationCourante(bool AMasquer);
+
+bool ModifierAppreciation(Cardinal ANumero, const TypeAppreciation& AAppreciation);
+bool ModifierAppreciationCourante(const TypeAppreciation& AAppreciation);
+bool SupprimerAppreciation(Cardinal ANumero);
+bool SupprimerAppreciationCourante();
+// Goes on past an element's error; an empty list calls nothing and is true.
+bool SupprimerAppreciations(const TCardinalDynArray& ATableau);
+
+// Every appraisal in the order of the unique place index, each made current;
+// the callback may delete its row. Stops on the first true, which it returns.
+bool ParcourirAppreciations(const TRappelParcours& ARappel);
+// The same over the appraisals of the student table's current row, by service.
+bool ParcourirAppreciationsDeLEleveCourant(const TRappelParcours& ARappel);
+
+// The notation kind an appraisal's period is converted towards.
+enum class TypeConversionPeriode { VersTrimestres = 1, VersSemestres = 2, VersAnnee = 3 };
+// The current appraisal's period moved to its counterpart of that kind
+// (towards trimesters 4 and 6 become 1, 5 becomes 2; towards semesters 1 and
+// 6 become 4, 2 becomes 5; towards the year 1 and 4 become 6; any other
+// period stays) and saved through ModifierAppreciationCourante, whose
+// answer it gives.
+bool ConvertirPeriodeAppreciationCourante(TypeConversionPeriode AMode);
+// While the stored base being loaded is being converted only: deletes the
+// appraisals of the students kept only for history. The number deleted.
+Cardinal SupprimerAppreciationsElevesHistoriques();
+
+// The evolution tolerance of a class as a grade value (its report-card
+// model's for the current period), which the bulletin models give. Until
+// one is installed a computed evolution raises std::logic_error; nullptr
+// takes it off again.
+using TToleranceEvolution = TypeNote (*)(Cardinal AClasse);
+void InstallerToleranceEvolution(TToleranceEvolution ATolerance);
+
+// The marker of the current student's general average AMoyenneEleve against
+// his previous one AMoyennePrecedente (ComparaisonEleve), or of his gap to
+// the class's general average AMoyenneClasse against his previous gap to the
+// class's previous general average (ComparaisonClasse); ASaisir reads the
+// one entered by hand. Vide outside periods 2, 3 and 5 and whenever a value
+// is missing or a mark.
+TypeEvolution EvolutionMoyenneGenerale(Cardinal AClasse, TypeNote AMoyenneEleve, TypeNote AMoyennePrecedente,
+                                       TypeNote AMoyenneClasse, TypeModeCalculEvolution AMode);
+// The same for the current student's average in a service, his and the
+// class's previous averages computed over the previous period; ASaisir
+// gives Vide.
+TypeEvolution EvolutionMoyenneService(Cardinal AClasse, Cardinal ANumeroService, TypeModeCalculEvolution AMode,
+                                      TypeNote AMoyenneClasse, TypeNote AMoyenneEleve);
+// The marker a report card shows for a service under the model's settings:
+// Vide when not shown, computed for the two comparisons, the one entered by
+// hand for ASaisir.
+TypeEvolution EvolutionDuService(Cardinal ANumeroService, Cardinal AClasse, TypeNote AMoyenneEleve,
+                                 const TypeEvolutionEleve& AReglages, TypeNote AMoyenneClasse);
+// The teacher teaches in the service; with service 0, the current teacher's
+// services indicator.
+bool TestServiceOuProfesseur(Cardinal ANumeroService, Cardinal ANumeroProfesseur);
 
 }  // namespace business::people

@@ -11,11 +11,14 @@
 #include "model/assessment/TableVlq_RelationMetaMatiereEleve.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/contracts/Contrats.h"
+#include "model/contracts/ServicesNuls.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "business/people/ServiceVlq_CoefficientGeneral.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "business/people/VlqPeriodeNotationService.h"
 #include "model/assessment/EssaiServices_test.h"
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "objectdb/BaseJouet_test.h"
 #include "objectdb/ChargementBase.h"
 
 namespace business::people {
@@ -1118,6 +1121,365 @@ TEST_F(TFixtureCoefficients, TheGeneralAverageWeighsTheServicesWithTheStudentsCo
     EXPECT_EQ(CalculerMoyenneGeneraleEleve(0, ClasseA).Nette, c.Attendu) << c.Eleve << " " << c.Jeu;
     EXPECT_EQ(sets->NumArticleCourant, 0u) << "the student-set table is left where it was";
   }
+}
+
+}  // namespace
+}  // namespace business::people
+
+// --- appraisals and evolution markers
+
+namespace business::people {
+namespace {
+
+namespace mc = model::contracts;
+using business::assessment::essai::kReponses;
+using business::assessment::essai::TypeReponse;
+using model::assessment::TypeAppreciation;
+using O = objectdb::TypeOptionOperationTableau;
+
+// Carries out the changes on the local appraisal table as the database
+// server would, when its answer is a success, and notes each call.
+class TServiceAppreciationsEssai : public core::TObjetInterfacable, public mc::TServiceAppreciationNul {
+ public:
+  explicit TServiceAppreciationsEssai(model::assessment::TXiAppreciation* ATable)
+      : core::TObjetInterfacable(true), Table(ATable) {}
+  core::TRef<core::IResultat> Modifier(Cardinal ANumero, const mc::TypeAppreciation& AAppreciation) override {
+    Appels.push_back("Modifier " + std::to_string(ANumero));
+    const auto& a = reinterpret_cast<const TypeAppreciation&>(AAppreciation);
+    return essai::RepondreEtAppliquer(Reponse, [&] { Table->ModifierArticle(ANumero, a); });
+  }
+  core::TRef<core::IResultat> Supprimer(Cardinal ANumero) override {
+    Appels.push_back("Supprimer " + std::to_string(ANumero));
+    return essai::RepondreEtAppliquer(Reponse, [&] { Table->DetruireArticle(ANumero); });
+  }
+  core::TRef<core::IResultat> SupprimerTableau(const core::TCardinalDynArray& ATableau, O AOption) override {
+    Appels.push_back("SupprimerTableau " + std::to_string(ATableau.size()));
+    Options.push_back(AOption);
+    return essai::RepondreEtAppliquer(Reponse, [&] {
+      for (Cardinal n : ATableau)
+        if (Table->Lire(n)) Table->DetruireArticle(n);
+    });
+  }
+
+  model::assessment::TXiAppreciation* Table;
+  TypeReponse Reponse = TypeReponse::Nil;
+  std::vector<std::string> Appels;
+  std::vector<O> Options;
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<mc::IServiceAppreciation>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+};
+
+TypeNote gTolerance = 0;
+TypeNote ToleranceFixe(Cardinal) { return gTolerance; }
+
+class TFixtureAppreciations : public TFixtureMoyennes {
+ protected:
+  void SetUp() override {
+    TFixtureMoyennes::SetUp();
+    Service = core::CreerRef<TServiceAppreciationsEssai>(Base->XiAppreciation());
+    Proxies.Ajouter<mc::IServiceAppreciation>(static_cast<mc::IServiceAppreciation*>(Service.Get()));
+    objectdb::TBaseXi::SetListeProxies(*Base, &Proxies.Liste);
+    gTolerance = 0;
+    InstallerToleranceEvolution(&ToleranceFixe);
+  }
+  void TearDown() override {
+    InstallerToleranceEvolution(nullptr);
+    objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+    as::ModifierBaseVlq().NetBase = nullptr;
+    TFixtureMoyennes::TearDown();
+  }
+  Cardinal Appreciation(Cardinal AService, Cardinal AEleve, Cardinal ARang, Cardinal APeriode,
+                        const String& AIntitule = u"Bien", TypeEvolution AEvolution = TypeEvolution::Vide) {
+    return Ligne(Base->XiAppreciation(), [&](TypeAppreciation& a) {
+      a.NumeroService = AService;
+      a.NumeroEleve = AEleve;
+      a.Rang = ARang;
+      a.NumeroPeriodeNotation = APeriode;
+      a.NumeroClasse = ClasseA;
+      a.Intitule = AIntitule;
+      a.Evolution = AEvolution;
+    });
+  }
+  Cardinal Courante() const { return Base->XiAppreciation()->NumArticleCourant; }
+
+  core::TRef<TServiceAppreciationsEssai> Service;
+  essai::TProxiesEssai Proxies;
+};
+
+TEST_F(TFixtureAppreciations, SearchesPositionTheTableOnTheRowOfThePlace) {
+  const Cardinal generale = Appreciation(0, EleveX, 1, T(1));
+  const Cardinal maths = Appreciation(SMaths, EleveX, 1, T(1), u"Tr\u00E8s bien");
+  const Cardinal classe = Appreciation(SMaths, 0, 1, T(1));
+  ASSERT_TRUE(ChercherAppreciation(SMaths, EleveX, 1, T(1), ClasseA));
+  EXPECT_EQ(Courante(), maths);
+  EXPECT_EQ(TexteAppreciationCourante(false), u"Tr\u00E8s bien");
+  EXPECT_EQ(TexteAppreciationCourante(true), u"*********");
+  ASSERT_TRUE(ChercherAppreciationGenerale(EleveX, 1, ClasseA, T(1)));
+  EXPECT_EQ(Courante(), generale);
+  ASSERT_TRUE(ChercherAppreciation(SMaths, 0, 1, T(1), ClasseA));
+  EXPECT_EQ(Courante(), classe);
+  Base->XiService()->AccederParNumero(SMaths);
+  ASSERT_TRUE(ChercherAppreciationDuServiceCourant(1, EleveX, ClasseA, T(1)));
+  EXPECT_EQ(Courante(), maths);
+  EXPECT_FALSE(ChercherAppreciation(SMaths, EleveX, 2, T(1), ClasseA));
+  EXPECT_FALSE(ChercherAppreciation(SMaths, EleveX, 1, T(2), ClasseA));
+  EXPECT_FALSE(ChercherAppreciationGenerale(0, 1, ClasseA, T(1)));
+}
+
+TEST_F(TFixtureAppreciations, WrappersAnswerTheServicesVerdict) {
+  const Cardinal n = Appreciation(SMaths, EleveX, 1, T(1));
+  TypeAppreciation a = Base->XiAppreciation()->Get(n);
+  a.Intitule = u"Assez bien";
+  for (const auto& r : kReponses) {
+    Service->Reponse = r.Reponse;
+    EXPECT_EQ(ModifierAppreciation(n, a), r.Attendu) << static_cast<int>(r.Reponse);
+    EXPECT_EQ(SupprimerAppreciations({n + 50, n + 60}), r.Attendu) << static_cast<int>(r.Reponse);
+  }
+  EXPECT_EQ(Service->Options, std::vector<O>(4, O::OOT_ContinuerSiErreur));
+  Service->Reponse = TypeReponse::Erreur;
+  ASSERT_TRUE(Base->XiAppreciation()->AccederParNumero(n));
+  EXPECT_FALSE(SupprimerAppreciationCourante());
+  EXPECT_FALSE(ModifierAppreciationCourante(a));
+  Service->Reponse = TypeReponse::Succes;
+  a.Intitule = u"Passable";
+  EXPECT_TRUE(ModifierAppreciationCourante(a));
+  EXPECT_EQ(Base->XiAppreciation()->Get(n).Intitule, u"Passable");
+  EXPECT_TRUE(SupprimerAppreciation(n));
+  EXPECT_EQ(Base->XiAppreciation()->Lire(n), nullptr);
+  objectdb::TBaseXi::SetListeProxies(*Base, nullptr);
+  EXPECT_FALSE(SupprimerAppreciation(n)) << "no proxy list";
+}
+
+TEST_F(TFixtureAppreciations, DeletingAnEmptyListSucceedsWithoutCallingTheService) {
+  Service->Reponse = TypeReponse::Exception;
+  EXPECT_TRUE(SupprimerAppreciations({}));
+  EXPECT_TRUE(Service->Appels.empty());
+  // Nor a current row to act on.
+  Base->XiAppreciation()->AccederParNumero(0);
+  EXPECT_FALSE(SupprimerAppreciationCourante());
+  EXPECT_TRUE(Service->Appels.empty());
+}
+
+TEST_F(TFixtureAppreciations, WalksFollowThePlaceIndexAndTheStudentsRowsByService) {
+  const Cardinal y = Eleve(u"Y");
+  const Cardinal a = Appreciation(SMaths, y, 1, T(1));
+  const Cardinal b = Appreciation(SMaths, EleveX, 2, T(1));
+  const Cardinal c = Appreciation(0, EleveX, 1, T(2));
+  const Cardinal d = Appreciation(SMaths, 0, 1, T(1));
+  std::vector<Cardinal> vus;
+  Base->XiAppreciation()->AccederParNumero(c);
+  EXPECT_FALSE(ParcourirAppreciations([&] {
+    vus.push_back(Courante());
+    return false;
+  }));
+  const bool xAvantY = EleveX < y;
+  EXPECT_EQ(vus, xAvantY ? std::vector<Cardinal>({d, c, b, a}) : std::vector<Cardinal>({d, a, c, b}));
+  EXPECT_EQ(Courante(), c) << "cursor back";
+  vus.clear();
+  Base->XiEleve()->AccederParNumero(EleveX);
+  EXPECT_TRUE(ParcourirAppreciationsDeLEleveCourant([&] {
+    vus.push_back(Courante());
+    return Courante() == b;
+  }));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{c, b}));
+  // The callback may delete its row.
+  vus.clear();
+  EXPECT_FALSE(ParcourirAppreciations([&] {
+    vus.push_back(Courante());
+    return !SupprimerAppreciationCourante();
+  }));
+  EXPECT_EQ(vus.size(), 4u);
+  EXPECT_EQ(Base->XiAppreciation()->NombreArticles(), 0u);
+}
+
+TEST_F(TFixtureAppreciations, PeriodConversionsTowardsEachNotationKind) {
+  using C = TypeConversionPeriode;
+  struct Cas {
+    C Mode;
+    int De, Vers;
+  };
+  const Cas cas[] = {{C::VersTrimestres, 5, 2}, {C::VersTrimestres, 4, 1}, {C::VersTrimestres, 6, 1},
+                     {C::VersTrimestres, 2, 2}, {C::VersSemestres, 3, 3},  {C::VersSemestres, 1, 4},
+                     {C::VersSemestres, 6, 4},  {C::VersSemestres, 2, 5},  {C::VersSemestres, 5, 5},
+                     {C::VersAnnee, 1, 6},      {C::VersAnnee, 4, 6},      {C::VersAnnee, 2, 2}};
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(k.Mode)) + ": " + std::to_string(k.De));
+    const Cardinal n = Appreciation(SMaths, EleveX, 1, T(k.De));
+    ASSERT_TRUE(Base->XiAppreciation()->AccederParNumero(n));
+    Service->Appels.clear();
+    EXPECT_TRUE(ConvertirPeriodeAppreciationCourante(k.Mode));
+    EXPECT_EQ(Base->XiAppreciation()->Get(n).NumeroPeriodeNotation, T(k.Vers));
+    // Saved even when unchanged.
+    EXPECT_EQ(Service->Appels, std::vector<std::string>{"Modifier " + std::to_string(n)});
+    Base->XiAppreciation()->DetruireArticle(n);
+  }
+}
+
+TEST_F(TFixtureAppreciations, HistoricalStudentsAppraisalsGoOnlyDuringAConversion) {
+  const Cardinal ancien = Eleve(u"Ancien");
+  auto e = Base->XiEleve()->Get(ancien);
+  e.Historique = true;
+  Base->XiEleve()->ModifierArticle(ancien, e);
+  const Cardinal a = Appreciation(SMaths, ancien, 1, T(1));
+  const Cardinal b = Appreciation(0, ancien, 2, T(2));
+  const Cardinal garde = Appreciation(SMaths, EleveX, 1, T(1));
+  const Cardinal classe = Appreciation(SMaths, 0, 1, T(1));
+  const auto nettoyer = [&](bool AEnConversion) {
+    objectdb::jouet::TBaseJouet net;
+    auto chargement = objectdb::TChargementBase::DepuisFichiers(u"ecole.vlq");
+    if (AEnConversion) chargement.Convertir();
+    const objectdb::TNetBase::TChargementEnCours enCours(net, chargement);
+    as::ModifierBaseVlq().NetBase = &net;
+    const Cardinal n = SupprimerAppreciationsElevesHistoriques();
+    as::ModifierBaseVlq().NetBase = nullptr;
+    return n;
+  };
+  EXPECT_EQ(nettoyer(false), 0u);
+  EXPECT_EQ(SupprimerAppreciationsElevesHistoriques(), 0u) << "no stored base";
+  EXPECT_EQ(Base->XiAppreciation()->NombreArticles(), 4u);
+  EXPECT_EQ(nettoyer(true), 2u);
+  EXPECT_EQ(Base->XiAppreciation()->Lire(a), nullptr);
+  EXPECT_EQ(Base->XiAppreciation()->Lire(b), nullptr);
+  EXPECT_NE(Base->XiAppreciation()->Lire(garde), nullptr);
+  EXPECT_NE(Base->XiAppreciation()->Lire(classe), nullptr);
+}
+
+constexpr TypeNote N(int AEntier, int ACentiemes = 0) { return ConstruireNote(AEntier, ACentiemes); }
+using M = TypeModeCalculEvolution;
+
+TEST_F(TFixtureAppreciations, NoMarkerInAPeriodWithoutAPredecessor) {
+  Note(Devoir({SMaths}, kJourT1), N(12));
+  Appreciation(0, EleveX, kRangAppreciationEvolution, T(1), u"", TypeEvolution::Hausse);
+  Appreciation(SMaths, EleveX, kRangAppreciationEvolution, T(4), u"", TypeEvolution::Hausse);
+  gTolerance = N(0, 50);
+  for (int p : {1, 4, 6}) {
+    SCOPED_TRACE(p);
+    PeriodeEnCours(T(p));
+    for (M m : {M::ASaisir, M::ComparaisonEleve, M::ComparaisonClasse}) {
+      EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(15), N(12), N(12), m), TypeEvolution::Vide);
+      EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, m, N(12), N(15)), TypeEvolution::Vide);
+      if (m != M::ASaisir)
+        EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(15), {true, m, 5}, N(12)), TypeEvolution::Vide);
+    }
+  }
+  // A service's marker entered by hand is shown whatever the period.
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(15), {true, M::ASaisir, 5}, N(12)), TypeEvolution::Vide);
+  PeriodeEnCours(T(4));
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(15), {true, M::ASaisir, 5}, N(12)), TypeEvolution::Hausse);
+}
+
+TEST_F(TFixtureAppreciations, TheStudentsProgressWithinTheTolerance) {
+  PeriodeEnCours(T(2));
+  gTolerance = N(0, 50);
+  struct Cas {
+    TypeNote Actuelle, Precedente;
+    TypeEvolution Attendu;
+  };
+  for (const Cas& c : {Cas{N(12, 40), N(12), TypeEvolution::sTable}, Cas{N(12, 60), N(12), TypeEvolution::Hausse},
+                       Cas{N(11, 40), N(12), TypeEvolution::Baisse}, Cas{N(11, 50), N(12), TypeEvolution::sTable},
+                       Cas{N(12, 50), N(12), TypeEvolution::sTable}, Cas{NoteVide, N(12), TypeEvolution::Vide},
+                       Cas{N(12), as::NoteSansValeur, TypeEvolution::Vide},
+                       Cas{N(12), static_cast<TypeNote>(-3), TypeEvolution::Vide}}) {
+    SCOPED_TRACE(std::to_string(c.Actuelle) + " / " + std::to_string(c.Precedente));
+    EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, c.Actuelle, c.Precedente, N(10), M::ComparaisonEleve), c.Attendu);
+  }
+  // Periods 3 and 5 have a predecessor too.
+  for (int p : {3, 5}) {
+    PeriodeEnCours(T(p));
+    EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(12, 60), N(12), N(10), M::ComparaisonEleve), TypeEvolution::Hausse);
+  }
+}
+
+TEST_F(TFixtureAppreciations, TheGapToTheClassAgainstThePreviousGap) {
+  // The class's general average of the first trimester: 12.
+  Note(Devoir({SMaths}, kJourT1), N(12));
+  PeriodeEnCours(T(2));
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(14), N(13), N(12), M::ComparaisonClasse), TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(12), N(13), N(12), M::ComparaisonClasse), TypeEvolution::Baisse);
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(13), N(13), N(12), M::ComparaisonClasse), TypeEvolution::sTable);
+  gTolerance = N(1, 50);
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(14), N(13), N(12), M::ComparaisonClasse), TypeEvolution::sTable);
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(14), N(13), NoteVide, M::ComparaisonClasse), TypeEvolution::Vide);
+  // Without a previous class average there is nothing to compare.
+  PeriodeEnCours(T(3));
+  gTolerance = 0;
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(14), N(13), N(12), M::ComparaisonClasse), TypeEvolution::Vide);
+  EXPECT_EQ(TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante, T(3)) << "context back";
+}
+
+TEST_F(TFixtureAppreciations, AServicesMarkerComputesThePreviousAverages) {
+  const Cardinal y = Eleve(u"Y");
+  Appartenance(ClasseA, y, essai::kPremiere, essai::kDerniere);
+  const Cardinal d = Devoir({SMaths}, kJourT1);
+  Note(d, N(12));
+  Note(d, N(8), y);
+  PeriodeEnCours(T(2));
+  gTolerance = N(0, 50);
+  Base->XiEleve()->AccederParNumero(EleveX);
+  // Previously the student had 12, the class 10.
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonEleve, N(10), N(12, 60)), TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonEleve, N(10), N(12, 40)), TypeEvolution::sTable);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonEleve, N(10), N(11, 40)), TypeEvolution::Baisse);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonClasse, N(11), N(13)), TypeEvolution::sTable);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonClasse, N(10), N(13)), TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonClasse, N(12), N(13)), TypeEvolution::Baisse);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonClasse, NoteVide, N(13)), TypeEvolution::Vide);
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ASaisir, N(10), N(13)), TypeEvolution::Vide);
+  EXPECT_EQ(Base->XiEleve()->NumArticleCourant, EleveX);
+  EXPECT_EQ(TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante, T(2));
+  // A student without a grade before: no marker.
+  Base->XiEleve()->AccederParNumero(Eleve(u"Z"));
+  EXPECT_EQ(EvolutionMoyenneService(ClasseA, SMaths, M::ComparaisonEleve, N(10), N(13)), TypeEvolution::Vide);
+}
+
+TEST_F(TFixtureAppreciations, AMarkerEnteredByHandIsTheRank8Appraisals) {
+  Appreciation(0, EleveX, kRangAppreciationEvolution, T(2), u"", TypeEvolution::Baisse);
+  Appreciation(SMaths, EleveX, kRangAppreciationEvolution, T(2), u"", TypeEvolution::Hausse);
+  Appreciation(SMaths, EleveX, 1, T(5), u"", TypeEvolution::Hausse);
+  PeriodeEnCours(T(2));
+  InstallerToleranceEvolution(nullptr);  // not needed by hand
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ASaisir), TypeEvolution::Baisse);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {true, M::ASaisir, 0}, N(10)), TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {false, M::ASaisir, 0}, N(10)), TypeEvolution::Vide);
+  PeriodeEnCours(T(5));
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {true, M::ASaisir, 0}, N(10)), TypeEvolution::Vide)
+      << "rank 1 is no marker";
+  EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ASaisir), TypeEvolution::Vide);
+  // A comparison needs the tolerance, which the bulletin models give.
+  EXPECT_THROW(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ComparaisonEleve), std::logic_error);
+}
+
+TEST_F(TFixtureAppreciations, AServicesMarkerUnderTheModelsSettings) {
+  Note(Devoir({SMaths}, kJourT1), N(12));
+  PeriodeEnCours(T(2));
+  gTolerance = N(0, 50);
+  Base->XiEleve()->AccederParNumero(EleveX);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(12, 60), {true, M::ComparaisonEleve, 5}, N(10)),
+            TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(12, 60), {false, M::ComparaisonEleve, 5}, N(10)),
+            TypeEvolution::Vide);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(12, 40), {true, M::ComparaisonClasse, 5}, N(12)),
+            TypeEvolution::sTable);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(13), {true, M::ComparaisonClasse, 5}, N(12)),
+            TypeEvolution::Hausse);
+  EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(12), {true, static_cast<M>(7), 5}, N(12)), TypeEvolution::Vide);
+}
+
+TEST_F(TFixtureAppreciations, ServiceOrTeacherTest) {
+  const Cardinal autre = Ligne(Base->XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"Autre"; });
+  EXPECT_TRUE(TestServiceOuProfesseur(SMaths, Prof));
+  EXPECT_FALSE(TestServiceOuProfesseur(SMaths, autre));
+  // Service 0: the current teacher's services indicator, whoever is asked.
+  const as::TContexteProfesseurCourant avant = as::ContexteProfesseurCourant();
+  for (bool indicateur : {true, false}) {
+    as::ContexteProfesseurCourant().IndicateurServicesProfesseurCourant = indicateur;
+    EXPECT_EQ(TestServiceOuProfesseur(0, autre), indicateur);
+  }
+  as::ContexteProfesseurCourant() = avant;
 }
 
 }  // namespace

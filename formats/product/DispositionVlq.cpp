@@ -1,6 +1,9 @@
 #include "formats/product/DispositionVlq.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/SerialiseurParametres.h"
 #include "formats/product/NetParametresVlq.h"
@@ -399,6 +402,76 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
     for (const TLigne& l : p.Lignes) texte.back().push_back(EcrireLigne(l));
   }
   return Texte(texte);
+}
+
+namespace {
+
+// The product tables declared as placeholders in revision 1, by stored name.
+constexpr std::u16string_view kPlaceholdersRevision1[] = {
+    u"APPRECIATION",
+    u"APPRECIATIONANNUELLE",
+    u"APPRECIATIONGENERIQUE",
+    u"BASESPROFESSEURS",
+    u"COMMENTAIREORIENTATION",
+    u"CORRESPONDANCE",
+    u"CORRESPONDANCEENT",
+    u"CORRESPONDANCEMETAMATIERE",
+    u"DOCJOINTETABLISSEMENT",
+    u"DOCUMENTJOINT",
+    u"ENTREPRISE",
+    u"EVALUATION",
+    u"HISTORIQUE",
+    u"INFORMATIONBASE",
+    u"INFOSBREVETELEVE",
+    u"INTERNETINFOSDIVERSES",
+    u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
+    u"INTERNETRELATIONACTUALITEPUBLIC",
+    u"INTERNETRELATIONCLASSEINFOSDIVERSES",
+    u"INTERNETRELATIONEVENEMENTDOCJOINTETABLISSEMENT",
+    u"INTERNETRELATIONEVENEMENTPUBLIC",
+    u"INTERNETRELATIONGROUPEINFOSDIVERSES",
+    u"INTERNETREPONSEQUEST",
+    u"MAITREDESTAGE",
+    u"MODELEORIENTATION",
+    u"MODELETRAVAILAFAIRE",
+    u"NATURE",
+    u"OFFREDESTAGE",
+    u"ORIENTATIONELEVE",
+    u"RELATIONCLASSEPILIERDECOMPETENCE",
+    u"RELATIONCLASSESIMULATION",
+    u"RELATIONDOCUMENTJOINTTAF",
+    u"RELATIONELEVECOMPETENCE",
+    u"RELATIONELEVEELEMENTPILIER",
+    u"RELATIONELEVEPILIERDECOMPETENCE",
+    u"RELATIONELEVESOUSITEM",
+    u"RELATIONEVALUATIONELEVE",
+    u"RELATIONEVALUATIONSOUSITEM",
+    u"RELATIONOPTIONETABLISSEMENT",
+    u"RELATIONORIENTATIONETABLISSEMENT",
+    u"RELATIONORIENTATIONNIVEAU",
+    u"RELATIONSESSIONDESTAGECLASSE",
+    u"RELATIONSPECIALITEETABLISSEMENT",
+    u"RELATIONSPECIALITEOPTION",
+    u"RELATIONSTAGEMAITREDESTAGE",
+    u"RELATIONSTAGEPROFESSEUR",
+    u"RELATIONTRAVAILAFAIREELEVE",
+    u"SECTEURDACTIVITE",
+    u"SESSIONDESTAGE",
+    u"SIMULATION",
+    u"SPECIALITE",
+    u"STAGE",
+    u"STATSUTILISATEURINTERNET",
+    u"SUIVISTAGE",
+    u"TRAVAILAFAIRE",
+    u"TYPEDESTAGE",
+};
+
+}  // namespace
+
+bool TablePlaceholderALaRevision(const String& ANom, Integer ARevision) {
+  if (ARevision > 1) return false;
+  return std::binary_search(std::begin(kPlaceholdersRevision1), std::end(kPlaceholdersRevision1),
+                            std::u16string_view(ANom));
 }
 
 extern const char kDocumentDispositionVlqDepose[];

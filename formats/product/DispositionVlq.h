@@ -100,4 +100,12 @@ core::String DocumentDispositionVlqDepose();
 // itself when nothing changed.
 core::String FusionnerDispositionVlq(const core::String& ADocument, const core::String& ACourant);
 
+// Whether the table stored as ANom was still a placeholder at revision
+// ARevision: declared with a few plain fields, no service writing it, so a
+// base of that revision holds nothing in it worth converting (its plain
+// numbers are references now, its new keys would clash). The rows of such
+// a table are left out when a base of that revision is read. A table
+// finished in a later revision gets that revision - 1 here.
+bool TablePlaceholderALaRevision(const core::String& ANom, core::Integer ARevision);
+
 }  // namespace formats::product

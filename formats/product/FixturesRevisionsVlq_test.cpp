@@ -146,8 +146,9 @@ TEST(LayoutRevisionFixtures, EachRevisionsFixtureLoadsWithEveryRowEqual) {
       objectdb::TXiClientServeur_* a = attendu.Table(t);
       objectdb::TXiClientServeur_* l = lu.Table(t);
       const auto ancien = RevisionsDispositionVlq().Champs(revision, NomStockeVlq(t));
-      if (!ancien) {
-        // A table made since: empty.
+      // A table made since, or finished since it was a placeholder: empty.
+      if (!ancien || (TablePlaceholderALaRevision(NomStockeVlq(t), revision) &&
+                      *ancien != *RevisionsDispositionVlq().Champs(RevisionCourante(), NomStockeVlq(t)))) {
         EXPECT_EQ(l->NombreArticles(), 0u);
         continue;
       }

@@ -208,7 +208,7 @@ void TNetBaseVlq::LireRevision(Integer ARevision) {
     std::optional<std::vector<TChampDispositionVlq>> ancien;
     if (ARevision != derniere) ancien = revisions.Champs(ARevision, t->NomDonnee());
     if (ancien && ancien == revisions.Champs(derniere, t->NomDonnee())) ancien.reset();
-    t->LireDisposition(ancien ? &*ancien : nullptr);
+    t->LireDisposition(ancien ? &*ancien : nullptr, TablePlaceholderALaRevision(t->NomDonnee(), ARevision));
     FConversionEnCours |= t->LitUneDispositionAncienne();
   }
 }

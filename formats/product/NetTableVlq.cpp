@@ -157,7 +157,8 @@ TNetTableVlqBase::~TNetTableVlqBase() = default;
 
 void TNetTableVlqBase::TLibererConversion::operator()(TConversion* AConversion) const { delete AConversion; }
 
-void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps) {
+void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee) {
+  FRangeesSansDonnee = AChamps && ASansDonnee;
   if (!AChamps) {
     if (FConversion) FInfosArticle.SerialisationManuelle = FSerialisationManuelleInitiale;
     FConversion.reset();

@@ -99,8 +99,11 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   // earlier revision of this table; nullptr: with the current record.
   // Raises objectdb::EExceptionLectureFichier for a field whose type this
   // program cannot read.
-  void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps);
+  // ASansDonnee: the table was a placeholder at that revision
+  // (TablePlaceholderALaRevision); its rows are read and left out.
+  void LireDisposition(const std::vector<TChampDispositionVlq>* AChamps, bool ASansDonnee = false);
   bool LitUneDispositionAncienne() const { return FConversion != nullptr; }
+  bool RangeesSansDonnee() const { return FRangeesSansDonnee; }
   // The stored record (DescriptionStockeeVlq).
   virtual const core::TDescriptionType& DescriptionStockee() const = 0;
 
@@ -134,6 +137,7 @@ class TNetTableVlqBase : public formats::shared::TNetXiQdr {
   };
   std::unique_ptr<TConversion, TLibererConversion> FConversion;
   bool FSerialisationManuelleInitiale = false;
+  bool FRangeesSansDonnee = false;
 };
 
 // The stored table of Decl::Xi, the in-memory table; each table derives its
@@ -152,6 +156,7 @@ class TNetTableVlq : public TNetTableVlqBase {
 
   [[nodiscard]] TRef<core::IErreur> DeserialiserArticle_(core::TConteneurParametre* AConteneur, void* AXiArticle,
                                                          TypeNetCommande ACommande) override {
+    if (RangeesSansDonnee()) return core::CreerRef<objectdb::TErreurAbandonLectureArticle>();
     Row& x = *static_cast<Row*>(AXiArticle);
     Row& n = AConteneur->Valeur<Row>();
     // Its Booleans are stored bytes: 0 or 1 before the row is copied.

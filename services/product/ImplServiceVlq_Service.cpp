@@ -9,6 +9,7 @@
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_Evaluation.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
@@ -369,7 +370,8 @@ TServiceService::TResultat TServiceService::Supprimer(Cardinal ANumeroService) {
         L, b.XiRelationPeriodeNotationService()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimer);
     if (c.NettoyerRelationProfMetaMatiere) c.NettoyerRelationProfMetaMatiere(*this, s);
     if (c.NettoyerRelationNiveauMetaMatiere) c.NettoyerRelationNiveauMetaMatiere(*this, s);
-    Cascade<mc::IServiceEvaluation>(L, Rechercher(c.EvaluationsDuService, *this, ANumeroService), kSupprimerTableau);
+    Cascade<mc::IServiceEvaluation>(L, b.XiEvaluation()->NumerosArticlesDeServiceNumero(ANumeroService),
+                                    kSupprimerTableau);
     Cascade<mc::IServiceRelationElevePilierDeCompetence>(
         L, Rechercher(c.ValidationsPilierDuService, *this, ANumeroService), kSupprimerTableau);
     Table().DetruireCS(ANumeroService);

@@ -515,10 +515,7 @@ TEST_F(ServicesEnseignement, ASubjectServiceGoesWithEverythingGradedInIt) {
   CrochetsService().NettoyerRelationNiveauMetaMatiere = [&](TServiceService&, const TypeService& s) {
     nettoyages.push_back("niveau " + Nombre(s.Ident));
   };
-  const Cardinal evaluation = Ligne(C.Base->XiEvaluation(), [](auto&) {});
-  CrochetsService().EvaluationsDuService = [&](TServiceService&, Cardinal s) {
-    return s == n ? core::TCardinalDynArray{evaluation} : core::TCardinalDynArray{};
-  };
+  const Cardinal evaluation = Ligne(C.Base->XiEvaluation(), [&](as::TypeEvaluation& e) { e.NumeroService = n; });
   const Cardinal validation = Ligne(C.Base->XiRelationElevePilierDeCompetence(), [](auto&) {});
   CrochetsService().ValidationsPilierDuService = [&](TServiceService&, Cardinal s) {
     return s == n ? core::TCardinalDynArray{validation} : core::TCardinalDynArray{};

@@ -93,8 +93,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
-                u"TServiceService.CreerValidationsPilierLVE, "
-                u"TServiceService.EvaluationsDuService, TServiceService.ValidationsPilierDuService");
+                u"TServiceService.CreerValidationsPilierLVE, TServiceService.ValidationsPilierDuService");
   // The shared layer waits for 34 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason

@@ -79,7 +79,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
     {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
-    {u"TServiceService", u"EvaluationsDuService", nullptr},
     {u"TServiceService", u"ValidationsPilierDuService", nullptr},
 };
 
