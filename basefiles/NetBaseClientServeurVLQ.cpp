@@ -3,6 +3,8 @@
 #include "app/InformationApplication.h"
 #include "app/ListeNetBases.h"
 #include "app/Registre.h"
+#include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/VlqBulletin.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
@@ -171,6 +173,21 @@ void TNetBaseClientServeurVLQ::SupprimerFichiersExternesObsoletes() {
   objectdb::TListeProxiesServicesInvocables* proxies = xi ? xi->ListeProxies() : nullptr;
   if (!proxies || !proxies->ProxyRecense(model::contracts::IServiceFichierExterne::IID)) return;
   model::contracts::GetServiceFichierExterne(*proxies)->SupprimerFichiersObsoletes();
+}
+
+void TNetBaseClientServeurVLQ::CorrigerBaseSelonVersion() {
+  model::queries::TBaseXiVlq* xi = BaseXiVlq();
+  if (!xi) return;
+  namespace ba = business::assessment;
+  const ba::TBaseVlq precedente = ba::BaseVlq();
+  // What the correction reads, of this base only.
+  ba::TBaseVlq vue;
+  vue.Bulletins = xi->XiBulletin();
+  vue.Proxies = xi->ListeProxies();
+  vue.NetBase = this;
+  ba::InstallerBaseVlq(vue);
+  const platform::GardeSortie remettre([&] { ba::InstallerBaseVlq(precedente); });
+  ba::CorrigerBulletinsAnciennesVersions(GetVersionLue());
 }
 
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {

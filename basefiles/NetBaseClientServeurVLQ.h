@@ -65,9 +65,10 @@ class TNetBaseClientServeurVLQ : public formats::product::TNetBaseVlq {
  protected:
   void MemoriserBaseRecente() override;
   [[nodiscard]] TRef<core::IErreur> FaireApresChargementBase() override;
-  // The corrections that bring an older base to the current data; none is
-  // built (this program reads current bases only).
-  virtual void CorrigerBaseSelonVersion() {}
+  // The corrections that bring an older base to the current data, by the
+  // version read: the report-card models' (their writes go through the
+  // base's bulletin service, this base made current meanwhile).
+  virtual void CorrigerBaseSelonVersion();
   std::unique_ptr<objectdb::TNetBase> NouvelleInstance() override;
 
  private:

@@ -8,11 +8,13 @@
 #include "app/ListeNetBases.h"
 #include "app/Registre.h"
 #include "basefiles/EssaiBasefiles_test.h"
+#include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/EssaiResultat_test.h"
 #include "core/OptionsLibrairies.h"
+#include "model/assessment/TableVlq_Bulletin.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
@@ -44,6 +46,79 @@ class TBaseCompteuse : public TNetBaseClientServeurVLQ {
  protected:
   void CorrigerBaseSelonVersion() override { ++Corrections; }
 };
+
+// A base whose correction step runs on a base read at a given version.
+class TBaseAncienne : public TNetBaseClientServeurVLQ {
+ public:
+  using TNetBaseClientServeurVLQ::TNetBaseClientServeurVLQ;
+  void Corriger(const TypeVersion& AVersionLue) {
+    FLue = AVersionLue;
+    CorrigerBaseSelonVersion();
+  }
+  TypeVersion GetVersionLue() override { return FLue; }
+
+ private:
+  TypeVersion FLue;
+};
+
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-parameter"
+// The bulletin contract writing whole models into the table.
+class TServiceBulletinsEssai : public core::TObjetInterfacable, public virtual model::contracts::IServiceBulletin {
+ public:
+  using R = TRef<core::IResultat>;
+  explicit TServiceBulletinsEssai(model::assessment::TXiBulletin* ATable) : core::TObjetInterfacable(true), FTable(ATable) {}
+  R CreerSurModele(const model::contracts::TypeBulletin&, Cardinal&) override { return Non(); }
+  R Creer(const String&, Cardinal&) override { return Non(); }
+  R Modifier(Cardinal ANumero, const model::contracts::TypeBulletin& ABulletin) override {
+    FTable->ModifierArticle(ANumero, reinterpret_cast<const model::assessment::TypeBulletin&>(ABulletin));
+    return {};
+  }
+  R ModifierNom(Cardinal, const String&) override { return Non(); }
+  R Supprimer(Cardinal) override { return Non(); }
+  R SupprimerTableau(const core::TCardinalDynArray&, objectdb::TypeOptionOperationTableau) override { return Non(); }
+
+ protected:
+  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
+    return Offrir<model::contracts::IServiceBulletin>(this, AIID, AObjet) ||
+           core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
+  }
+
+ private:
+  R Non() { throw std::logic_error("operation not expected by this test"); }
+  model::assessment::TXiBulletin* FTable;
+};
+#pragma GCC diagnostic pop
+
+TEST(CorrectionsBase, AnOlderBasesModelsAreConvertedThroughItsBulletinServiceAndTheCurrentBaseComesBack) {
+  auto b = BaseClientServeur<TBaseAncienne>();
+  auto* modeles = b->Xi->XiBulletin();
+  model::assessment::TypeBulletin m;
+  modeles->InitialiserArticle(m);
+  m.Nom = u"Ancien";
+  m.AfficherRetards_Entete = true;
+  const Cardinal n = modeles->CreerArticle(m);
+  const auto service = core::CreerRef<TServiceBulletinsEssai>(modeles);
+  objectdb::TListeProxiesServicesInvocables liste;
+  auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>(model::contracts::IServiceBulletin::IID);
+  proxy->SetServiceImpl(TRef<core::IInterface>(static_cast<core::IInterface*>(service.Get())));
+  liste.SetProxy(model::contracts::IServiceBulletin::IID, proxy);
+  b->Xi->SetListeProxies(&liste);
+  // Another base current meanwhile: its models are left alone.
+  model::assessment::TXiBulletin autresModeles;
+  business::assessment::TBaseVlq autre;
+  autre.Bulletins = &autresModeles;
+  business::assessment::InstallerBaseVlq(autre);
+
+  b->Net->Corriger(TypeVersion(11, 0, 0, 0));
+  EXPECT_TRUE(modeles->Get(n).AfficherRetards_Entete) << "a current base keeps its flags";
+  b->Net->Corriger(TypeVersion(10, 0, 0, 9));
+  EXPECT_FALSE(modeles->Get(n).AfficherRetards_Entete);
+  EXPECT_EQ(business::assessment::BaseVlq().Bulletins, &autresModeles);
+  EXPECT_EQ(business::assessment::BaseVlq().Proxies, nullptr);
+  business::assessment::InstallerBaseVlq({});
+  b->Xi->SetListeProxies(nullptr);
+}
 
 class ClientServerBase : public ::testing::Test {
  protected:

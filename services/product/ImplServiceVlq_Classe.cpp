@@ -2,6 +2,7 @@
 
 #include "business/people/VlqClasse.h"
 #include "business/people/VlqMatiere.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Correspondance.h"
 #include "model/assessment/TableVlq_Cours.h"
@@ -18,6 +19,7 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/Type_CorrespondanceRessourceZkT.h"
 #include "model/assessment/Type_GenreHistorique.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/schoollife/TableVlq_InternetRelationActualitePublic.h"
 #include "model/schoollife/TableVlq_InternetRelationEvenementPublic.h"
@@ -88,6 +90,33 @@ core::TCardinalDynArray ElevesDeClasseEntreDates(model::queries::TBaseXiVlq& b, 
       r.push_back(m.NumeroEleve);
   }
   return r;
+}
+
+// After a level change: the annual appraisals at the old level of the
+// students in the class over the school year move to the new one, each
+// through the service, each call's failure let go (a student holding one
+// at the new level already keeps both). Nothing when either level is 0.
+void ActualiserNiveauAppreciationsAnnuellesDeClasse(model::queries::TBaseXiVlq& ABase,
+                                                    const objectdb::TListeProxiesServicesInvocables& AListe,
+                                                    Cardinal AClasse, Cardinal AAncien, Cardinal ANouveau) {
+  if (AAncien == 0 || ANouveau == 0) return;
+  const auto* annee = ABase.ParametresAnnee();
+  const core::TDateTime debut = annee ? annee->PremiereDate() : 0, fin = annee ? annee->DerniereDate() : 0;
+  const core::TCardinalDynArray eleves = ElevesDeClasseEntreDates(ABase, AClasse, debut, fin);
+  auto& appreciations = *ABase.XiAppreciationAnnuelle();
+  TRef<mc::IServiceAppreciationAnnuelle> service;
+  for (const Cardinal e : eleves)
+    for (const Cardinal n : appreciations.NumerosArticlesDEleveNumero(e)) {
+      as::TypeAppreciationAnnuelle a = appreciations.Get(n);
+      if (a.NumeroNiveau != AAncien) continue;
+      a.NumeroNiveau = ANouveau;
+      try {
+        if (!service) service = mc::Acceder<mc::IServiceAppreciationAnnuelle>(AListe);
+        core::IgnorerResultat(service->Modifier(n, shared::ContratDe<mc::TypeAppreciationAnnuelle>(a)),
+                              u"each appraisal's outcome is let go");
+      } catch (const std::exception&) {
+      }
+    }
 }
 
 }  // namespace
@@ -185,7 +214,8 @@ TRef<core::IResultat> TServiceClasse::ModifierNiveau(Cardinal ANumeroClasse, Car
     const TCrochetsClasse& k = CrochetsClasse();
     Suivre(k.ActualiserRelationsNiveauMetaMatiereDeClasse, *this, ANumeroClasse, ancien, ANumeroNiveau);
     Suivre(k.ActualiserNiveauHistoriquesDeClasse, *this, ANumeroClasse, ANumeroNiveau);
-    Suivre(k.ActualiserNiveauAppreciationsAnnuellesDeClasse, *this, ANumeroClasse, ancien, ANumeroNiveau);
+    ActualiserNiveauAppreciationsAnnuellesDeClasse(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroClasse, ancien,
+                                                   ANumeroNiveau);
   });
   return {};
 }

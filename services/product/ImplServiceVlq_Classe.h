@@ -35,8 +35,6 @@ struct TCrochetsClasse {
       ActualiserRelationsNiveauMetaMatiereDeClasse;
   std::function<void(TServiceClasse& AService, Cardinal AClasse, Cardinal ANouveauNiveau)>
       ActualiserNiveauHistoriquesDeClasse;
-  std::function<void(TServiceClasse& AService, Cardinal AClasse, Cardinal AAncienNiveau, Cardinal ANouveauNiveau)>
-      ActualiserNiveauAppreciationsAnnuellesDeClasse;
   std::function<void(TServiceClasse& AService, Cardinal AClasse, model::params::TypeGenreNotation AAncien,
                      model::params::TypeGenreNotation ANouveau)>
       ActualiserGenreNotationDeClasse;

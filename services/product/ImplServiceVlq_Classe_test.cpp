@@ -125,9 +125,6 @@ TEST_F(ServiceClasse, TheCurrentLevelChangesNothingAndRunsNoFollowUp) {
   CrochetsClasse().ActualiserRelationsNiveauMetaMatiereDeClasse = [&](TServiceClasse&, Cardinal, Cardinal a, Cardinal b) {
     suivis.push_back({a, b});
   };
-  CrochetsClasse().ActualiserNiveauAppreciationsAnnuellesDeClasse = [](TServiceClasse&, Cardinal, Cardinal, Cardinal) {
-    throw std::runtime_error("appraisals refused");  // let go: the level still changes
-  };
   const Cardinal n = Cree(u"6A");
   const Cardinal sixieme = GetClasse(n).NumeroNiveau;
   ASSERT_EQ(S->ModifierNiveau(n, sixieme).Get(), nullptr);

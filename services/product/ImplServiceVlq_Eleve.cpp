@@ -8,6 +8,7 @@
 #include "core/Type_LoginCrypte.h"
 #include "core/Type_MotDePasseCrypte.h"
 #include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
@@ -735,9 +736,7 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   CascadeParArticle<mc::IServiceRelationMatiereEleve>(l, b.XiRelationMatiereEleve()->NumerosArticlesDEleveNumero(n),
                                                       kSupprimer);
   CascadeParArticle<mc::IServiceTelephoneEleve>(l, b.XiTelephoneEleve()->NumerosArticlesDEleveNumero(n), kSupprimer);
-  Cascade<mc::IServiceAppreciation>(
-      l, LignesOu(*b.XiAppreciation(), [&](const as::TypeAppreciation& a) { return a.NumeroEleve == n; }),
-      kSupprimerTableau);
+  Cascade<mc::IServiceAppreciation>(l, b.XiAppreciation()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   CascadeParArticle<mc::IServiceRelationEleveJeuCoefficient>(
       l, b.XiRelationEleveJeuCoefficient()->NumerosArticlesDEleveNumero(n), kSupprimer);
   if (const Cardinal brevet = InfosBrevet(n)) CascadeParArticle<mc::IServiceInfosBrevetEleve>(l, {brevet}, kSupprimer);
@@ -745,7 +744,8 @@ void TServiceEleve::SupprimerCascades(Cardinal n, const TypeEleve& AEleve) {
   CascadeParArticle<mc::IServiceAbsenceFormatGEP>(l, b.XiAbsenceFormatGEP()->NumerosArticlesDEleveNumero(n), kSupprimer);
   Cascade<mc::IServiceAbsenceInternat>(l, b.XiAbsenceInternat()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   Cascade<mc::IServiceAbsenceRepas>(l, b.XiAbsenceRepas()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
-  CascadeParArticle<mc::IServiceAppreciationAnnuelle>(l, SansChampEleve(), kSupprimer);
+  CascadeParArticle<mc::IServiceAppreciationAnnuelle>(l, b.XiAppreciationAnnuelle()->NumerosArticlesDEleveNumero(n),
+                                                      kSupprimer);
   CascadeParArticle<mc::IServiceCommentaireOrientation>(l, SansChampEleve(), kSupprimer);
   Cascade<mc::IServiceCommunication>(l, b.XiCommunication()->NumerosArticlesDEleveNumero(n), kSupprimerTableau);
   mc::Acceder<mc::IServiceLettreEnvoyeeQdr>(l)->GererSuppressionCibleOuDestinataire(

@@ -7,6 +7,7 @@
 #include "business/assessment/VlqService.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Evaluation.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
@@ -49,14 +50,6 @@ core::TCardinalDynArray FilsDeGenre(as::TXiService& ATable, const TypeService& A
   core::TCardinalDynArray r;
   for (const Cardinal n : ATable.IndexParServicePereEtGenreService()->TrouverNumeros(cle, 2))
     if (ATable.Lire(n)->Ident != ALigne.Ident) r.push_back(n);
-  return r;
-}
-
-// The period comments of the service: their table has no lookup by service yet.
-core::TCardinalDynArray AppreciationsDuService(as::TXiAppreciation& ATable, Cardinal AService) {
-  core::TCardinalDynArray r;
-  for (const Cardinal n : ATable.NumerosArticles())
-    if (ATable.Lire(n)->NumeroService == AService) r.push_back(n);
   return r;
 }
 
@@ -367,10 +360,10 @@ TServiceService::TResultat TServiceService::Supprimer(Cardinal ANumeroService) {
                                              });
     CascadeParArticle<mc::IServiceRelationDevoirService>(
         L, b.XiRelationDevoirService()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimer);
-    Cascade<mc::IServiceAppreciation>(L, AppreciationsDuService(*b.XiAppreciation(), ANumeroService),
+    Cascade<mc::IServiceAppreciation>(L, b.XiAppreciation()->NumerosArticlesDeServiceNumero(ANumeroService),
                                       kSupprimerTableau);
     CascadeParArticle<mc::IServiceAppreciationAnnuelle>(
-        L, Rechercher(c.AppreciationsAnnuellesDuService, *this, ANumeroService), kSupprimer);
+        L, b.XiAppreciationAnnuelle()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimer);
     if (!s.EstPartie())
       Cascade<mc::IServiceDevoir>(L, b.XiDevoir()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimerTableau);
     CascadeParArticle<mc::IServiceRelationPeriodeNotationService>(

@@ -69,7 +69,6 @@ struct TCrochetsService {
   // class's foreign-language pillar for the students of the new service.
   std::function<void(TServiceService& AService, Cardinal ANumeroService)> CreerValidationsPilierLVE;
   // The rows of tables that do not record their service yet.
-  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> AppreciationsAnnuellesDuService;
   std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> ValidationsPilierDuService;
 };
 // Installed at start-up (or by tests).

@@ -5,7 +5,11 @@
 #include "services/product/ImplServiceVlq_AbsenceInternat.h"
 #include "services/product/ImplServiceVlq_AbsenceRepas.h"
 #include "services/product/ImplServiceVlq_AbsenceRessource.h"
+#include "services/product/ImplServiceVlq_Appreciation.h"
+#include "services/product/ImplServiceVlq_AppreciationAnnuelle.h"
+#include "services/product/ImplServiceVlq_AppreciationGenerique.h"
 #include "services/product/ImplServiceVlq_BasesProfesseurs.h"
+#include "services/product/ImplServiceVlq_Bulletin.h"
 #include "services/product/ImplServiceVlq_Classe.h"
 #include "services/product/ImplServiceVlq_CoefficientGeneral.h"
 #include "services/product/ImplServiceVlq_Communication.h"
@@ -24,6 +28,7 @@
 #include "services/product/ImplServiceVlq_LibelleHeure.h"
 #include "services/product/ImplServiceVlq_Lieu.h"
 #include "services/product/ImplServiceVlq_Media.h"
+#include "services/product/ImplServiceVlq_Mention.h"
 #include "services/product/ImplServiceVlq_ParametresAbsence.h"
 #include "services/product/ImplServiceVlq_ParametresBrevet.h"
 #include "services/product/ImplServiceVlq_ParametresConfiguration.h"
@@ -99,11 +104,11 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceAbsenceRepas", &Creer<TServiceAbsenceRepas>},
     {u"TServiceAbsenceRessource", &Creer<TServiceAbsenceRessource>},
     {u"TServiceAnnulationCours", &Creer<TServiceAnnulationCours>},
-    {u"TServiceAppreciation", nullptr},
-    {u"TServiceAppreciationAnnuelle", nullptr},
-    {u"TServiceAppreciationGenerique", nullptr},
+    {u"TServiceAppreciation", &Creer<TServiceAppreciation>},
+    {u"TServiceAppreciationAnnuelle", &Creer<TServiceAppreciationAnnuelle>},
+    {u"TServiceAppreciationGenerique", &Creer<TServiceAppreciationGenerique>},
     {u"TServiceBasesProfesseurs", &Creer<TServiceBasesProfesseurs>},
-    {u"TServiceBulletin", nullptr},
+    {u"TServiceBulletin", &Creer<TServiceBulletin>},
     {u"TServiceCahierDeTexte", nullptr},
     {u"TServiceCategorieCahierDeTexte", &Creer<TServiceCategorieCahierDeTexte>},
     {u"TServiceClasse", &Creer<TServiceClasse>},
@@ -143,7 +148,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceMaitreDeStage", nullptr},
     {u"TServiceMaquetteReleve", &Creer<TServiceMaquetteReleve>},
     {u"TServiceMedia", &Creer<TServiceMedia>},
-    {u"TServiceMention", nullptr},
+    {u"TServiceMention", &Creer<TServiceMention>},
     {u"TServiceModeleOrientation", nullptr},
     {u"TServiceModeleTravailAFaire", nullptr},
     {u"TServiceMotifAbsenceEleve", &Creer<TServiceMotifAbsenceEleve>},

@@ -2,6 +2,9 @@
 // name, stored in the toy base apart from the test, whose unit would
 // otherwise instantiate the stored-table template for each of them.
 #include "model/assessment/TableVlq_AnnulationCours.h"
+#include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
+#include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_BasesProfesseurs.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Correspondance.h"
@@ -63,6 +66,9 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiCorrespondanceMetaMatiere(), u"CorrespondanceMetaMatiere");
   C.Persister(C.Base->XiTravailAFaire(), u"TravailAFaire");
   C.Persister(C.Base->XiCahierDeTexte(), u"CahierDeTexte");
+  C.Persister(C.Base->XiAppreciation(), u"Appreciation");
+  C.Persister(C.Base->XiAppreciationAnnuelle(), u"AppreciationAnnuelle");
+  C.Persister(C.Base->XiAppreciationGenerique(), u"AppreciationGenerique");
   PersisterTablesClasse(C);
   // What the lessons' services' proxies name.
   C.Persister(C.Base->XiCours(), u"Cours");

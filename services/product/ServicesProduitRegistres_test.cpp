@@ -42,14 +42,15 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceParametresZkt", u"TServiceParametresExport", u"TServiceParametresNotation",
       u"TServiceParametresImpression", u"TServiceParametresPropriete", u"TServiceParametresIdentite",
       u"TServiceLibelleHeure", u"TServiceAbsenceEleve", u"TServiceAbsenceFormatGEP", u"TServiceAbsenceInternat",
-      u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceBasesProfesseurs",
+      u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceAppreciation",
+      u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
       u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
       u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
-      u"TServiceMedia", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
+      u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
@@ -71,7 +72,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceRozozUva"};
   EXPECT_EQ(crees, attendus);
   EXPECT_EQ(crees.size() + attente.size(), 143u);
-  EXPECT_EQ(attente.front(), u"TServiceAppreciation");
+  EXPECT_EQ(attente.front(), u"TServiceCahierDeTexte");
   EXPECT_EQ(attente.back(), u"TServiceFichiersHebergement");
   const String rapport = shared::RapportRegistre(ServicesLocauxVlq());
   String creesTexte = u"créés : ";
@@ -88,15 +89,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
                 u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
                 u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
-                u"TServiceClasse.ActualiserNiveauAppreciationsAnnuellesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
-                u"TServiceService.CreerValidationsPilierLVE, TServiceService.AppreciationsAnnuellesDuService, "
-                u"TServiceService.ValidationsPilierDuService");
+                u"TServiceService.CreerValidationsPilierLVE, TServiceService.ValidationsPilierDuService");
   // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
@@ -154,6 +153,11 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceCorrespondance::IID, model::contracts::IServiceCorrespondanceENT::IID,
         model::contracts::IServiceCorrespondanceMetaMatiere::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  for (const core::TGUID& g :
+       {model::contracts::IServiceBulletin::IID, model::contracts::IServiceMention::IID,
+        model::contracts::IServiceAppreciation::IID, model::contracts::IServiceAppreciationAnnuelle::IID,
+        model::contracts::IServiceAppreciationGenerique::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
@@ -170,8 +174,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // family contacts' and the infirmary visits', the places' and the media's,
   // the reasons' and the kinds' (152 before them); then the coefficient
   // sets', general coefficients' and students' sets', the weightings', the
-  // groupings' and the three correspondence services (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 169u);
+  // groupings', the three correspondence services and the five of the
+  // report-card models, distinctions and appraisals (161 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 174u);
 }
 
 }  // namespace

@@ -67,8 +67,8 @@ inline constexpr auto kSupprimer = [](auto& s, Cardinal n) { core::LeverSiErreur
 // The steps over tables still declared ahead of their work (no field to
 // look their rows up by, or no table yet): each does nothing until the
 // work on its table installs it. A step gets the product base, the list
-// its calls go through, and the row the operation is about (for the two
-// "suivre" steps, the subject; the old and the new meta-subject follow).
+// its calls go through, and the row the operation is about (for the "suivre"
+// step, the subject; the old and the new meta-subject follow).
 enum class TypeEtapeEnAttente : uint8_t {
   SupprimerDispensesDeMatiere,               // exemptions, SupprimerTableau
   DetacherPunitionsDeMatiere,                // punishments rewritten with subject 0
@@ -78,7 +78,6 @@ enum class TypeEtapeEnAttente : uint8_t {
   SupprimerRelationsOrientationDeNiveau,     // orientation-level links
   SupprimerRelationsSpecialiteDOption,       // specialty-option links
   SuivreRelationsProfesseurMetaMatiere,      // a subject's services' teacher links follow its meta-subject
-  SuivreAppreciationsAnnuelles,              // a subject's services' annual appraisals follow
   DetacherLieuxDeDepartement,                // places of the department, IServiceLieu.ModifierNumeroDepartement (0)
   DetacherLieuxDePays,                       // places of the country, IServiceLieu.ModifierNumeroPays (0)
   DetacherEntreprisesDePays,                 // companies of the country, IServiceEntreprise.ModifierPays (0)

@@ -4,6 +4,7 @@
 
 #include "business/people/VlqMatiere.h"
 #include "core/Traduction.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Correspondance.h"
 #include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
@@ -193,7 +194,15 @@ void TServiceMatiere::ModifierMetaMatiere(Cardinal ANumeroMatiere, Cardinal ANum
                                               [&](auto& h, Cardinal n) {
                                                 LeverSiErreur(h.ModifierNumeroMetaMatiere(n, m));
                                               });
-    ExecuterEtapeEnAttente(TypeEtapeEnAttente::SuivreAppreciationsAnnuelles, *b, l, s, ancienne, m);
+    // The annual appraisals written in the subject's services take its new meta-subject.
+    for (const Cardinal service : b->XiService()->NumerosArticlesDeMatiereNumero(s))
+      CascadeParArticle<mc::IServiceAppreciationAnnuelle>(
+          l, b->XiAppreciationAnnuelle()->NumerosArticlesDeServiceNumero(service), [&](auto& a, Cardinal n) {
+            auto appreciation = b->XiAppreciationAnnuelle()->Get(n);
+            if (appreciation.NumeroMetaMatiere == m) return;
+            appreciation.NumeroMetaMatiere = m;
+            LeverSiErreur(a.Modifier(n, ContratDe<mc::TypeAppreciationAnnuelle>(appreciation)));
+          });
     Cascade<mc::IServiceRelationMetaMatiereEleve>(l, b->XiRelationMetaMatiereEleve()->NumerosArticlesDeMatiereNumero(s),
                                                   kSupprimerTableau);
     LierElevesDesExamens(s, m);

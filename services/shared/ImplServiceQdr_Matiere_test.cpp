@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Eleve.h"
@@ -110,6 +111,40 @@ TEST_F(TMatieres, ChangeOfMetaSubjectKeepsTheOldLevelLinkStillUsedAndAddsTheNewO
   EXPECT_THAT(Appels("RelationElevePilierDeCompetence."),
               ElementsAre("RelationElevePilierDeCompetence.AjouteNouvellesRelationsElevePilierLVESurChangementStickerLVE(" +
                           std::to_string(deplacee) + ",_,_)"));
+}
+
+TEST_F(TMatieres, ChangeOfMetaSubjectCarriesTheAnnualAppraisalsOfTheSubjectsServices) {
+  Faux.Recenser<model::contracts::IServiceAppreciationAnnuelle>().Reaction = [this](const std::string& AOp,
+                                                                                   void* const* A) {
+    if (AOp != "Modifier") return;
+    auto a = *static_cast<const model::assessment::TypeAppreciationAnnuelle*>(A[2]);
+    Base->XiAppreciationAnnuelle()->ModifierArticle(*static_cast<Cardinal*>(A[1]), a);
+  };
+  const Cardinal ancienne = Meta(u"SCIENCES"), nouvelle = Meta(u"PHYSIQUE");
+  const Cardinal n1 = Niveau(u"N1");
+  const Cardinal c1 = Classe(u"C1", n1);
+  const Cardinal deplacee = Matiere(u"PHYSIQUE-CHIMIE", ancienne), restante = Matiere(u"SVT", ancienne);
+  const Cardinal s1 = Service(deplacee, c1), s2 = Service(restante, c1);
+  const Cardinal eleve = Ligne(Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"DUPONT"; });
+  const Cardinal autreEleve = Ligne(Base->XiEleve(), [](model::assessment::TypeEleve& e) { e.Nom = u"DURAND"; });
+  auto appreciation = [&](Cardinal AService, Cardinal AMeta, Cardinal AEleve) {
+    return Ligne(Base->XiAppreciationAnnuelle(), [&](model::assessment::TypeAppreciationAnnuelle& a) {
+      a.NumeroEleve = AEleve;
+      a.NumeroNiveau = n1;
+      a.NumeroService = AService;
+      a.NumeroMetaMatiere = AMeta;
+      a.Libelle = u"Bon travail";
+    });
+  };
+  const Cardinal suit = appreciation(s1, ancienne, eleve), deja = appreciation(s1, nouvelle, autreEleve),
+                 autre = appreciation(s2, ancienne, eleve);
+  Matieres->ModifierMetaMatiere(deplacee, nouvelle);
+  auto& t = *Base->XiAppreciationAnnuelle();
+  EXPECT_EQ(t.Get(suit).NumeroMetaMatiere, nouvelle);
+  EXPECT_EQ(t.Get(suit).Libelle, u"Bon travail");
+  EXPECT_EQ(t.Get(deja).NumeroMetaMatiere, nouvelle);
+  EXPECT_EQ(t.Get(autre).NumeroMetaMatiere, ancienne) << "another subject's service";
+  EXPECT_THAT(Appels("AppreciationAnnuelle."), ElementsAre("AppreciationAnnuelle.Modifier(" + std::to_string(suit) + ",_)"));
 }
 
 TEST_F(TMatieres, TheEmptySubjectIsRefusedAndUnchanged) {

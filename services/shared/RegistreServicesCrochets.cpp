@@ -32,7 +32,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
      &EtapeInstallee<E::DetacherCiviliteResponsablesEntreprises>},
     {u"TServiceDepartement", u"DetacherLieuxDeDepartement", &EtapeInstallee<E::DetacherLieuxDeDepartement>},
     {u"TServiceMatiere", u"SuivreRelationsProfesseurMetaMatiere", &EtapeInstallee<E::SuivreRelationsProfesseurMetaMatiere>},
-    {u"TServiceMatiere", u"SuivreAppreciationsAnnuelles", &EtapeInstallee<E::SuivreAppreciationsAnnuelles>},
     {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
     {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
     {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
@@ -65,7 +64,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // work lands.
     {u"TServiceClasse", u"ActualiserRelationsNiveauMetaMatiereDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
-    {u"TServiceClasse", u"ActualiserNiveauAppreciationsAnnuellesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
     // The teaching-service business object's hand-overs, the foreign-language
@@ -80,7 +78,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
     {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
-    {u"TServiceService", u"AppreciationsAnnuellesDuService", nullptr},
     {u"TServiceService", u"ValidationsPilierDuService", nullptr},
 };
 
