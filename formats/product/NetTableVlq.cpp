@@ -64,7 +64,7 @@ const core::TDescriptionType* TypeDeNom(const String& ANom, Integer ATaille) {
 // current record.
 class TNetTableVlqBase::TConversion {
  public:
-  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant };
+  enum class Genre : uint8_t { Octets, Chaine, Copie, Texte, Entier, Flottant, Courte };
   struct TCopie {
     Genre G = Genre::Octets;
     size_t Source = 0;  // in the image
@@ -104,6 +104,14 @@ class TNetTableVlqBase::TConversion {
         case Genre::Texte:
           c.TypeCible->AttributStringRepr->FromStrinRepr(cible, *reinterpret_cast<const String*>(source));
           break;
+        case Genre::Courte: {
+          const String texte = c.TypeSource->AttributStringRepr->ToStringRepr(source);
+          if (c.TypeCible->Genre == core::TTypeKind::tkUString)
+            *reinterpret_cast<String*>(cible) = texte;
+          else
+            c.TypeCible->AttributStringRepr->FromStrinRepr(cible, texte);
+          break;
+        }
         case Genre::Entier: {
           const core::Int64 v = c.TypeSource->LireOrdinal(source);
           if (v >= c.TypeCible->Min && v <= c.TypeCible->Max) c.TypeCible->EcrireOrdinal(cible, v);
@@ -190,8 +198,16 @@ void TNetTableVlqBase::LireDisposition(const std::vector<TChampDispositionVlq>* 
       genre = source->Genre == core::TTypeKind::tkUString ? G::Chaine
               : SimplesOctets(*source)                   ? G::Octets
                                                          : G::Copie;
+    } else if (const core::TDescriptionType* courte = ancien.Type.starts_with(u"TypeChaineCourte")
+                                                          ? TypeDeNom(ancien.Type, ancien.Taille)
+                                                          : nullptr;
+               courte && courte->AttributStringRepr) {
+      // A short string of another width: a file holds its record as it is,
+      // so it is read in its own type, then as text into the current field.
+      source = courte;
+      if (cible && EstTexte(*cible->Type)) genre = G::Courte;
     } else if (NomDeTexte(ancien.Type)) {
-      // Strings and short strings of any width are stored alike.
+      // Streams write strings and short strings of any width alike.
       source = core::DescriptionSiConnue<String>();
       if (cible && EstTexte(*cible->Type))
         genre = cible->Type->Genre == core::TTypeKind::tkUString ? G::Chaine : G::Texte;

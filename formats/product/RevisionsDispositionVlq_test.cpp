@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/ChaineCourte.h"
 #include "core/EssaiResultat_test.h"
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/EssaiBaseVlq_test.h"
@@ -109,7 +110,7 @@ std::vector<uint8_t> FamillesPremiereRevision() {
   for (Cardinal i = 1; i <= 2; ++i) {
     f->WriteCardinal(objectdb::kTagArticleEcrit);
     f->WriteCardinal(i);
-    f->WriteString(NomLong(i));
+    Ecrire<core::TypeChaineCourte30>(*f, core::TypeChaineCourte30(NomLong(i)));
     Ecrire<core::Word>(*f, static_cast<core::Word>(1000 + i));
     f->WriteString(u"note " + platform::U16(std::to_string(i)));
   }
