@@ -408,12 +408,13 @@ String FusionnerDispositionVlq(const String& ADocument, const String& ACourant) 
 
 namespace {
 
-// The product tables declared as placeholders in revision 1, by stored name.
+// The product tables declared as placeholders in revision 1, by stored name;
+// those a service already wrote then (simulations, their classes, homework,
+// teachers' bases, history, base information) are converted like any other.
 constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"APPRECIATION",
     u"APPRECIATIONANNUELLE",
     u"APPRECIATIONGENERIQUE",
-    u"BASESPROFESSEURS",
     u"COMMENTAIREORIENTATION",
     u"CORRESPONDANCE",
     u"CORRESPONDANCEENT",
@@ -422,8 +423,6 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"DOCUMENTJOINT",
     u"ENTREPRISE",
     u"EVALUATION",
-    u"HISTORIQUE",
-    u"INFORMATIONBASE",
     u"INFOSBREVETELEVE",
     u"INTERNETINFOSDIVERSES",
     u"INTERNETRELATIONACTUALITEDOCJOINTETABLISSEMENT",
@@ -440,7 +439,6 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"OFFREDESTAGE",
     u"ORIENTATIONELEVE",
     u"RELATIONCLASSEPILIERDECOMPETENCE",
-    u"RELATIONCLASSESIMULATION",
     u"RELATIONDOCUMENTJOINTTAF",
     u"RELATIONELEVECOMPETENCE",
     u"RELATIONELEVEELEMENTPILIER",
@@ -459,12 +457,10 @@ constexpr std::u16string_view kPlaceholdersRevision1[] = {
     u"RELATIONTRAVAILAFAIREELEVE",
     u"SECTEURDACTIVITE",
     u"SESSIONDESTAGE",
-    u"SIMULATION",
     u"SPECIALITE",
     u"STAGE",
     u"STATSUTILISATEURINTERNET",
     u"SUIVISTAGE",
-    u"TRAVAILAFAIRE",
     u"TYPEDESTAGE",
 };
 
