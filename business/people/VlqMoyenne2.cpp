@@ -10,6 +10,7 @@
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqBulletin.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqService.h"
@@ -1040,12 +1041,9 @@ bool ParcourirAppreciationsDepuis(TXiAppreciation& ATable, objectdb::TIndexXi* A
                                     });
 }
 
-TToleranceEvolution GToleranceEvolution = nullptr;
+TToleranceEvolution GToleranceEvolution = &business::assessment::ToleranceEvolutionDeLaClasse;
 
-TypeNote ToleranceEvolution(Cardinal AClasse) {
-  if (!GToleranceEvolution) throw std::logic_error("ToleranceEvolutionDeLaClasse : aucune source install\u00E9e");
-  return GToleranceEvolution(AClasse);
-}
+TypeNote ToleranceEvolution(Cardinal AClasse) { return GToleranceEvolution(AClasse); }
 
 // Only periods 2, 3 and 5 have a previous period, p - 1.
 Cardinal PeriodePrecedente(Cardinal APeriode) { return APeriode == 2 || APeriode == 3 || APeriode == 5 ? APeriode - 1 : 0; }
@@ -1193,7 +1191,9 @@ Cardinal SupprimerAppreciationsElevesHistoriques() {
   return supprimees;
 }
 
-void InstallerToleranceEvolution(TToleranceEvolution ATolerance) { GToleranceEvolution = ATolerance; }
+void InstallerToleranceEvolution(TToleranceEvolution ATolerance) {
+  GToleranceEvolution = ATolerance ? ATolerance : &business::assessment::ToleranceEvolutionDeLaClasse;
+}
 
 TypeEvolution EvolutionMoyenneGenerale(Cardinal AClasse, TypeNote AMoyenneEleve, TypeNote AMoyennePrecedente,
                                        TypeNote AMoyenneClasse, TypeModeCalculEvolution AMode) {

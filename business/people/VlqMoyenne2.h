@@ -211,10 +211,9 @@ bool ConvertirPeriodeAppreciationCourante(TypeConversionPeriode AMode);
 // appraisals of the students kept only for history. The number deleted.
 Cardinal SupprimerAppreciationsElevesHistoriques();
 
-// The evolution tolerance of a class as a grade value (its report-card
-// model's for the current period), which the bulletin models give. Until
-// one is installed a computed evolution raises std::logic_error; nullptr
-// takes it off again.
+// The evolution tolerance of a class as a grade value: its report-card
+// model's (ToleranceEvolutionDeLaClasse) unless the tests install another;
+// nullptr puts that one back.
 using TToleranceEvolution = TypeNote (*)(Cardinal AClasse);
 void InstallerToleranceEvolution(TToleranceEvolution ATolerance);
 

@@ -1175,6 +1175,11 @@ class TServiceAppreciationsEssai : public core::TObjetInterfacable, public mc::T
 
 TypeNote gTolerance = 0;
 TypeNote ToleranceFixe(Cardinal) { return gTolerance; }
+int gToleranceDemandee = 0;
+TypeNote ToleranceComptee(Cardinal) {
+  ++gToleranceDemandee;
+  return 0;
+}
 
 class TFixtureAppreciations : public TFixtureMoyennes {
  protected:
@@ -1441,7 +1446,8 @@ TEST_F(TFixtureAppreciations, AMarkerEnteredByHandIsTheRank8Appraisals) {
   Appreciation(SMaths, EleveX, kRangAppreciationEvolution, T(2), u"", TypeEvolution::Hausse);
   Appreciation(SMaths, EleveX, 1, T(5), u"", TypeEvolution::Hausse);
   PeriodeEnCours(T(2));
-  InstallerToleranceEvolution(nullptr);  // not needed by hand
+  gToleranceDemandee = 0;
+  InstallerToleranceEvolution(&ToleranceComptee);
   EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ASaisir), TypeEvolution::Baisse);
   EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {true, M::ASaisir, 0}, N(10)), TypeEvolution::Hausse);
   EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {false, M::ASaisir, 0}, N(10)), TypeEvolution::Vide);
@@ -1449,8 +1455,10 @@ TEST_F(TFixtureAppreciations, AMarkerEnteredByHandIsTheRank8Appraisals) {
   EXPECT_EQ(EvolutionDuService(SMaths, ClasseA, N(10), {true, M::ASaisir, 0}, N(10)), TypeEvolution::Vide)
       << "rank 1 is no marker";
   EXPECT_EQ(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ASaisir), TypeEvolution::Vide);
-  // A comparison needs the tolerance, which the bulletin models give.
-  EXPECT_THROW(EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ComparaisonEleve), std::logic_error);
+  EXPECT_EQ(gToleranceDemandee, 0) << "a marker entered by hand needs no tolerance";
+  // A comparison asks for it.
+  EvolutionMoyenneGenerale(ClasseA, N(10), N(10), N(10), M::ComparaisonEleve);
+  EXPECT_EQ(gToleranceDemandee, 1);
 }
 
 TEST_F(TFixtureAppreciations, AServicesMarkerUnderTheModelsSettings) {
