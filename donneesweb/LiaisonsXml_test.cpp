@@ -53,6 +53,10 @@ void Remplir(R& r, const String& v) {
   if constexpr (requires { r.Ordre; }) r.Ordre = v == u"A" ? 1 : 2;
   // Meals are unique by date and time.
   if constexpr (std::is_same_v<R, model::shared::TypeInternetRepas>) r.Date = v == u"A" ? 1 : 2;
+  // Paliers are unique by code, competences and sub-items by their stable identifier.
+  if constexpr (std::is_same_v<R, model::shared::TypePalier>) r.Code = v;
+  if constexpr (std::is_same_v<R, model::shared::TypeCompetence>) r.IdCompetence = v;
+  if constexpr (std::is_same_v<R, model::shared::TypeSousItem>) r.IdSousItem = v;
   // Services are unique by genre, subject, class, group and teacher.
   if constexpr (std::is_same_v<R, model::assessment::TypeService>)
     r.GenreService = v == u"A" ? model::assessment::TypeGenreService::GS_Matiere
