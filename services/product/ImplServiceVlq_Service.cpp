@@ -9,6 +9,7 @@
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
@@ -378,7 +379,7 @@ TServiceService::TResultat TServiceService::Supprimer(Cardinal ANumeroService) {
     if (c.NettoyerRelationNiveauMetaMatiere) c.NettoyerRelationNiveauMetaMatiere(*this, s);
     Cascade<mc::IServiceEvaluation>(L, Rechercher(c.EvaluationsDuService, *this, ANumeroService), kSupprimerTableau);
     Cascade<mc::IServiceRelationElevePilierDeCompetence>(
-        L, Rechercher(c.ValidationsPilierDuService, *this, ANumeroService), kSupprimerTableau);
+        L, b.XiRelationElevePilierDeCompetence()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimerTableau);
     Table().DetruireCS(ANumeroService);
     if (s.GetEstService() || s.EstPartie()) return;
     const Cardinal pere = Table().GetNumeroPere(s);

@@ -71,7 +71,6 @@ struct TCrochetsService {
   // The rows of tables that do not record their service yet.
   std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> AppreciationsAnnuellesDuService;
   std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> EvaluationsDuService;
-  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> ValidationsPilierDuService;
 };
 // Installed at start-up (or by tests).
 TCrochetsService& CrochetsService();
