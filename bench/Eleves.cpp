@@ -12,7 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -26,6 +25,7 @@
 #include "objectdb/BaseJouet_test.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_InfosBrevetEleve.h"
 #include "services/product/ImplServiceVlq_EleveTables_test.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/shared/FauxServices_test.h"
@@ -58,23 +58,11 @@ struct TJeu {
     for (int i = 0; i < kClasses; ++i)
       Classes.push_back(bench_lignes::Creer(b.XiClasse(), [&](as::TypeClasse& c) { c.Nom = u"C" + Lettres(i); }));
     Faux.Recenser<mc::IServicePhotos>().Journaliser = false;
-    auto& brevets = Faux.Recenser<mc::IServiceInfosBrevetEleve>();
-    brevets.Journaliser = false;
-    brevets.Reaction = [this](const std::string& AOp, void* const* A) {
-      if (AOp != "Creer") return;
-      const Cardinal n = NouveauBrevet();
-      Brevets[*static_cast<Cardinal*>(A[1])] = n;
-      *static_cast<Cardinal*>(A[3]) = n;
-    };
-    sp::CrochetsEleve().InfosBrevetDEleve = [this](model::queries::TBaseXiVlq&, Cardinal e) {
-      const auto it = Brevets.find(e);
-      return it == Brevets.end() ? Cardinal{0} : it->second;
-    };
+    ss::CreerService<sp::TServiceInfosBrevetEleve>(&Liste, &b, &Net);
     Eleves = ss::CreerService<sp::TServiceEleve>(&Liste, &b, &Net).Get();
     ss::CreerService<sp::TServiceRelationClasseEleve>(&Liste, &b, &Net);
   }
   ~TJeu() {
-    sp::CrochetsEleve() = {};
     Liste.Vider();
     Base->SetListeProxies(nullptr);
     Net.SetBaseXi(nullptr);
@@ -104,12 +92,10 @@ struct TJeu {
     r.DateDebut = kRentree;
     r.DateFin = kRentree + 364;
     b.XiRelationClasseEleve()->CreerCS(r);
-    Brevets[n] = NouveauBrevet();
-  }
-  Cardinal NouveauBrevet() {
-    as::TypeInfosBrevetEleve r;
-    r.Ident = Base->XiInfosBrevetEleve()->GetIdentValide();
-    return Base->XiInfosBrevetEleve()->CreerCS(r);
+    as::TypeInfosBrevetEleve brevet;
+    b.XiInfosBrevetEleve()->InitialiserArticle(brevet);
+    brevet.NumeroEleve = n;
+    b.XiInfosBrevetEleve()->CreerCS(brevet);
   }
   bool LoginPris(const core::TypeLoginCrypte& ALogin) const {
     as::TypeEleve cle;
@@ -123,7 +109,7 @@ struct TJeu {
   bool CreesCommeAttendu() const {
     auto& b = *Base;
     if (b.XiEleve()->NombreArticles() != kEleves || b.XiRelationClasseEleve()->NombreArticles() != kEleves ||
-        b.XiInfosBrevetEleve()->NombreArticles() != kEleves || Brevets.size() != kEleves)
+        b.XiInfosBrevetEleve()->NombreArticles() != kEleves)
       return false;
     std::set<String> logins;
     for (const Cardinal n : b.XiEleve()->NumerosArticles()) logins.insert(core::LoginCrypteVersChaine(b.XiEleve()->Get(n).Login));
@@ -138,7 +124,6 @@ struct TJeu {
   ss::essai::TFauxServices Faux{Liste};
   sp::TServiceEleve* Eleves = nullptr;
   std::vector<Cardinal> Classes;
-  std::map<Cardinal, Cardinal> Brevets;
 };
 
 using THorloge = std::chrono::steady_clock;
@@ -163,7 +148,6 @@ void BM_CreerEleves_Service(benchmark::State& AEtat) {
       break;
     }
     t->Rollback();
-    jeu.Brevets.clear();
     AEtat.ResumeTiming();
   }
   AEtat.counters["cout100_us"] = benchmark::Counter(cout100, benchmark::Counter::kAvgIterations);
@@ -182,7 +166,6 @@ void BM_CreerEleves_Manuel(benchmark::State& AEtat) {
       break;
     }
     t->Rollback();
-    jeu.Brevets.clear();
     AEtat.ResumeTiming();
   }
 }

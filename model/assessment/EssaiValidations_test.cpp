@@ -3,6 +3,9 @@
 #include "model/assessment/EssaiValidations_test.h"
 
 #include <memory>
+#include <string>
+
+#include "platform/Texte.h"
 
 namespace model::assessment::essai {
 
@@ -29,21 +32,16 @@ void TFixtureValidations::SetUp() {
     for (Cardinal n : *v) ASSERT_NE(n, 0u);
 }
 
-namespace {
-// A coded palier where the palier table keeps codes; 0 asked for one where it does not.
-template <class P>
-Cardinal CreerPalier(s::TXiPalier& ATable, const char16_t* ACode) {
-  P p;
-  if constexpr (requires { p.Code; }) {
-    if (ACode) p.Code = ACode;
-  } else if (ACode) {
-    return 0;
-  }
-  return Creer(ATable, p);
+Cardinal TFixtureValidations::Palier(const char16_t* ACode) {
+  // Label, code and order are each unique: numbered when not given.
+  const Integer k = ++FPaliers;
+  const String numero = platform::U16(std::to_string(k));
+  s::TypePalier p;
+  p.Libelle = u"Palier " + numero;
+  p.Code = ACode ? String(ACode) : u"X" + numero;
+  p.Ordre = k;
+  return Creer(*base.Paliers, p);
 }
-}  // namespace
-
-Cardinal TFixtureValidations::Palier(const char16_t* ACode) { return CreerPalier<s::TypePalier>(*base.Paliers, ACode); }
 
 Cardinal TFixtureValidations::Pilier(const char16_t* ACode, Integer AOrdre, s::TypeOrigineCreationPilier AOrigine) {
   s::TypePilierDeCompetence p;

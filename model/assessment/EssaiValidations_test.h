@@ -27,7 +27,7 @@ class TBaseValidations : public TBaseServices {
 class TFixtureValidations : public ::testing::Test, protected TLignesDeBase {
  protected:
   void SetUp() override;
-  // A palier; with ACode when the palier table keeps codes, else 0 for a coded one.
+  // A palier of code ACode, or of a code of its own.
   Cardinal Palier(const char16_t* ACode = nullptr);
   Cardinal Pilier(const char16_t* ACode, Integer AOrdre,
                   model::shared::TypeOrigineCreationPilier AOrigine = model::shared::TypeOrigineCreationPilier::OCPIL_Utilisateur);
@@ -37,6 +37,9 @@ class TFixtureValidations : public ::testing::Test, protected TLignesDeBase {
 
   TBaseValidations base;
   std::vector<Cardinal> eleve, langue;
+
+ private:
+  Integer FPaliers = 0;
 };
 
 }  // namespace model::assessment::essai

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <set>
 
-#include "model/assessment/PalierCollege.h"
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/shared/TableQdr_Palier.h"
@@ -43,7 +42,9 @@ Cardinal TXiRelationElevePilierDeCompetence::PilierB2I() {
   return FTablePilierDeCompetence ? FTablePilierDeCompetence->GetNumeroB2I() : 0;
 }
 
-Cardinal TXiRelationElevePilierDeCompetence::PalierCollege() { return NumeroPalierCollege(FTablePalier); }
+Cardinal TXiRelationElevePilierDeCompetence::PalierCollege() {
+  return FTablePalier ? FTablePalier->GetNumeroPalierCollege() : 0;
+}
 
 TCardinalDynArray TXiRelationElevePilierDeCompetence::NumerosPiliersDeLEleve(Cardinal ANumeroEleve) {
   TCardinalDynArray r;

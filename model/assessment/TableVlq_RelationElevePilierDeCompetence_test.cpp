@@ -157,14 +157,13 @@ TEST_F(ValidationsPilier, WithoutTheLanguageOrB2IPillarOrTheCollegePalierTheBrev
   Valider(eleve[0], lve, palier, langue[0]);
   Valider(eleve[0], b2i, palier);
   EXPECT_EQ(t.NumerosServicesLVEDEleve(eleve[0]), TCardinalDynArray{langue[0]});
-  if (Palier(u"P4") == 0) return;  // a palier table without codes has no college palier either
+  Palier(u"P4");
   EXPECT_TRUE(t.NumerosServicesLVEDElevePourLeBrevet(eleve[0]).empty());
   EXPECT_EQ(t.NumeroArticleB2IDElevePourLeBrevet(eleve[0]), 0u);
 }
 
 TEST_F(ValidationsPilier, TheBrevetTakesTheCollegePaliersLanguageRowsPerServiceAndItsB2IRowWithoutService) {
   const Cardinal p3 = Palier(u"P3");
-  if (p3 == 0) GTEST_SKIP() << "the palier table keeps no codes yet";
   auto& t = *base.Validations;
   const Cardinal lve = Pilier(u"LVE-A2", 1, O::OCPIL_LVE_A2), b2i = Pilier(u"INFCOM", 2, O::OCPIL_INFCOM);
   const Cardinal autre = Palier(u"P4");

@@ -10,6 +10,7 @@
 #include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Historique.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
@@ -410,8 +411,7 @@ TRef<core::IResultat> TServiceEleve::ModifierNumeroGEPEleve(Cardinal ANumeroElev
 // --- brevet information
 
 Cardinal TServiceEleve::InfosBrevet(Cardinal ANumeroEleve) {
-  const auto& trouver = CrochetsEleve().InfosBrevetDEleve;
-  return trouver ? trouver(BaseVlq(FBaseXiVlq), ANumeroEleve) : 0;
+  return BaseVlq(FBaseXiVlq).XiInfosBrevetEleve()->NumeroArticleDEleveNumero(ANumeroEleve);
 }
 
 Cardinal TServiceEleve::InfosBrevetTrouveeOuCreee(Cardinal ANumeroEleve) {

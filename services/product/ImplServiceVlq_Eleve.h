@@ -13,11 +13,10 @@
 // three logins become the encoded empty login and his password the encoded
 // empty password; brought back, he gets new ones.
 //
-// Two follow-ups wait for the work of their tables (named hooks, empty
-// until then, listed by the registry's report): the hand-over of a past-year
-// student's history rows to a current one, and the lookup of a student's
-// brevet-information row (that table does not hold its student yet, so no
-// row is found and creation always asks the brevet service for one).
+// One follow-up waits for the work of its table (a named hook, empty until
+// then, listed by the registry's report): the hand-over of a past-year
+// student's history rows to a current one. A student's brevet row is found
+// by its student; the brevet service makes it only when there is none.
 #include <functional>
 
 #include "model/assessment/TableVlq_Eleve.h"
@@ -36,8 +35,6 @@ struct TCrochetsEleve {
   // Gives every history row of the past-year student AHistorique to the
   // student AEleve (through the history service of the list).
   std::function<void(TServiceEleve& AService, Cardinal AHistorique, Cardinal AEleve)> TransfererHistoriqueEleve;
-  // The brevet-information row of the student; 0 when he has none.
-  std::function<Cardinal(model::queries::TBaseXiVlq& ABase, Cardinal AEleve)> InfosBrevetDEleve;
 };
 // Installed at start-up (or by tests); an empty member does nothing / finds nothing.
 TCrochetsEleve& CrochetsEleve();

@@ -31,23 +31,11 @@ TEssaiEleves::TEssaiEleves() {
   };
   Faux.Recenser<mc::IServiceLettreEnvoyeeQdr>();
   Faux.Recenser<mc::IServiceSMSEnvoyeQdr>();
-  // The brevet rows are made and deleted for real; the lookup reads what the fake made.
-  Faux.Recenser<mc::IServiceInfosBrevetEleve>().Reaction = [this](const std::string& AOp, void* const* A) {
-    auto& t = *C.Base->XiInfosBrevetEleve();
-    if (AOp == "Creer") {
-      const Cardinal n = Ligne(&t, [](as::TypeInfosBrevetEleve&) {});
-      Brevets[*static_cast<Cardinal*>(A[1])] = n;
-      *static_cast<Cardinal*>(A[3]) = n;
-    } else if (AOp == "Supprimer") {
-      const Cardinal n = *static_cast<Cardinal*>(A[1]);
-      t.DetruireCS(n);
-      std::erase_if(Brevets, [n](const auto& e) { return e.second == n; });
-    }
-  };
-  CrochetsEleve().InfosBrevetDEleve = [this](model::queries::TBaseXiVlq&, Cardinal AEleve) {
-    const auto it = Brevets.find(AEleve);
-    return it == Brevets.end() ? Cardinal{0} : it->second;
-  };
+  C.Creer<TServiceInfosBrevetEleve>();
+}
+
+Cardinal TEssaiEleves::Brevet(Cardinal AEleve) const {
+  return C.Base->XiInfosBrevetEleve()->NumeroArticleDEleveNumero(AEleve);
 }
 
 TEssaiEleves::~TEssaiEleves() {

@@ -15,6 +15,7 @@
 #include "objectdb/Xi.h"
 #include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_InfosBrevetEleve.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
@@ -61,10 +62,11 @@ class TEssaiEleves : public ::testing::Test {
   static String Hexa(const String& ALogin);
   static String LoginDe(const as::TypeEleve& AEleve);
   static String Vide();
+  // The student's brevet row, 0 when he has none.
+  Cardinal Brevet(Cardinal AEleve) const;
 
   TCoteVlq C;
   shared::essai::TFauxServices Faux{C.Liste};
-  std::map<Cardinal, Cardinal> Brevets;  // student -> brevet row
   std::vector<Cardinal> PhotosSupprimees;
   TServiceEleve* S = nullptr;
   TServiceRelationClasseEleve* Classes = nullptr;

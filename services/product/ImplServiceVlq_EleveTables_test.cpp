@@ -28,6 +28,7 @@ void PersisterTablesEleve(objectdb::TNetBaseMonoFichier& ANet, model::queries::T
   p(b.XiRelationMetaMatiereEleve(), u"RelationMetaMatiereEleve");
   p(b.XiRelationEleveService(), u"RelationEleveService");
   p(b.XiRelationPeriodeNotationEleve(), u"RelationPeriodeNotationEleve");
+  p(b.XiInfosBrevetEleve(), u"InfosBrevetEleve");
 }
 
 }  // namespace services::product::essai

@@ -1,9 +1,11 @@
 #pragma once
 // The tables the proxies of the students' service, of the class-membership
-// service and of the four relation services of a student name, stored in a
-// toy stored base under their contract names (tests and benchmarks).
+// service, of the four relation services of a student and of the brevet
+// service name, stored in a toy stored base under their contract names
+// (tests and benchmarks).
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/assessment/TableVlq_Mention.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"

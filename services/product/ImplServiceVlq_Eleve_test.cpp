@@ -246,7 +246,7 @@ TEST_F(TEleves, ANewStudentGetsHisLoginPasswordENTLoginBrevetRowAndFirstClass) {
   EXPECT_EQ(motDePasse.size(), 6u);
   EXPECT_EQ(std::set<char16_t>(motDePasse.begin(), motDePasse.end()).size(), 6u);
   EXPECT_EQ(core::LoginCrypteVersChaine(x.LoginENT).size(), 16u);
-  EXPECT_EQ(Brevets.count(e), 1u);
+  EXPECT_NE(Brevet(e), 0u);
   const auto membres = MembresDe(e);
   ASSERT_EQ(membres.size(), 1u);
   const auto m = C.Base->XiRelationClasseEleve()->Get(membres[0]);
@@ -287,10 +287,14 @@ TEST_F(TEleves, ANamesakeIsASecondStudentUnlessHistoricalWhoIsBroughtBack) {
   const as::TypeEleve archive = Get(b);
   EXPECT_EQ(LoginDe(archive), Vide());
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(archive.MotDePasse), u"");
+  C.Base->XiInfosBrevetEleve()->DetruireCS(Brevet(a));  // his brevet row names him
   T().DetruireCS(a);
+  const Cardinal brevet = Brevet(b);
+  ASSERT_NE(brevet, 0u);
   Cardinal c = 0;
   ASSERT_TRUE(core::essai::SansErreur(S->Creer(u"Durand", u"Lea", 40000, 0, c)));
   EXPECT_EQ(c, b);
+  EXPECT_EQ(C.Base->XiInfosBrevetEleve()->NumerosArticlesDEleveNumero(b), core::TCardinalDynArray{brevet});  // found, kept
   const as::TypeEleve revenu = Get(b);
   EXPECT_FALSE(revenu.Historique);
   EXPECT_TRUE(revenu.EstExtrait);
@@ -302,11 +306,10 @@ TEST_F(TEleves, ACreationThatFailsLeavesNoStudent) {
   Cardinal e = 0;
   EXPECT_NE(Message([&] { core::IgnorerResultat(S->Creer(u"Li", u"Al", 40000, 999, e), u"it raises"); }),
             "no exception");
-  Faux.Recenser<mc::IServiceInfosBrevetEleve>().Reaction = [](const std::string&, void* const*) {
-    throw core::EResultat(u"brevet en panne");
-  };
-  EXPECT_EQ(Message([&] { core::IgnorerResultat(S->Creer(u"Li", u"Al", 40000, 0, e), u"it raises"); }),
-            "brevet en panne");
+  // Without the brevet service the student's brevet row cannot be made: nothing stays.
+  C.Liste.SetProxy(mc::IServiceInfosBrevetEleve::IID, {});
+  EXPECT_THAT(Message([&] { core::IgnorerResultat(S->Creer(u"Li", u"Al", 40000, 0, e), u"it raises"); }),
+              HasSubstr("Service non recens"));
   EXPECT_EQ(T().NombreArticles(), 0u);
 }
 
@@ -382,7 +385,7 @@ TEST_F(THistoriqueEleves, AStudentNamedByHistoryStaysHistoricalWithoutRowsOrLogi
   EXPECT_EQ(core::MotDePasseCrypteVersChaine(x.MotDePasse), u"");
   EXPECT_TRUE(MembresDe(e).empty());
   EXPECT_TRUE(C.Base->XiRelationMatiereEleve()->NumerosArticlesDEleveNumero(e).empty());
-  EXPECT_EQ(Brevets.count(e), 0u);
+  EXPECT_EQ(Brevet(e), 0u);
   EXPECT_THAT(PhotosSupprimees, ::testing::Contains(e));
   EXPECT_THAT(Faux.Journal, ::testing::Contains(HasSubstr("LettreEnvoyeeQdr.GererSuppressionCibleOuDestinataire(")));
   EXPECT_THAT(Faux.Journal, ::testing::Contains(HasSubstr("SMSEnvoyeQdr.GererSuppressionCibleOuDestinataire(")));
@@ -550,7 +553,7 @@ TEST_F(TExamens, FromExamAToExamBTheCommonRelationsStayTheOthersGoOrComeButNotTh
   EXPECT_EQ(S->ModifierExamenScolaire(e, a).Get(), nullptr);
   EXPECT_EQ(Relations(e), (std::set<std::pair<Cardinal, Cardinal>>{{commune, francais}, {seuleA, 0}}));
   const core::TCardinalDynArray avant = C.Base->XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(e);
-  EXPECT_EQ(Brevets.count(e), 1u);
+  EXPECT_NE(Brevet(e), 0u);
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierExamenScolaire(e, b)));
   EXPECT_EQ(Relations(e),
             (std::set<std::pair<Cardinal, Cardinal>>{{commune, francais}, {seuleB, physique}, {seuleB, svt}}));
@@ -558,7 +561,7 @@ TEST_F(TExamens, FromExamAToExamBTheCommonRelationsStayTheOthersGoOrComeButNotTh
   EXPECT_THAT(C.Base->XiRelationMetaMatiereEleve()->NumerosArticlesDEleveNumero(e), ::testing::Contains(avant[0]));
   EXPECT_EQ(Get(e).NumeroExamenScolaire, b);
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierExamenScolaire(e, 0)));
-  EXPECT_EQ(Brevets.count(e), 0u);
+  EXPECT_EQ(Brevet(e), 0u);
   EXPECT_NE(Message([&] { core::IgnorerResultat(S->ModifierExamenScolaire(e, 999), u"it raises"); }), "no exception");
   EXPECT_EQ(Get(e).NumeroExamenScolaire, 0u);
 }
@@ -584,15 +587,17 @@ TEST_F(TEleves, TheRegionalLanguageOptionAndTheOpinionGoToTheStudentsBrevetRow) 
   EXPECT_TRUE(Faux.Journal.empty());
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierOptionLangueRegionaleA2(e, true)));
   EXPECT_TRUE(Get(e).OptionLangueRegionaleA2);
-  ASSERT_EQ(Brevets.count(e), 1u);
-  const std::string brevet = std::to_string(Brevets[e]);
-  EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.Creer(" + std::to_string(e) + ",_,_)",
-                                        "InfosBrevetEleve.ModifierEvaluationA2LangueRegionale(" + brevet + ",_)"));
-  Faux.Journal.clear();
+  const Cardinal brevet = Brevet(e);
+  ASSERT_NE(brevet, 0u);
+  auto& brevets = *C.Base->XiInfosBrevetEleve();
+  EXPECT_EQ(brevets.Get(brevet).EvaluationA2LangueRegionale, 1u);
+  ASSERT_TRUE(core::essai::SansErreur(S->ModifierEvaluationA2LangueRegionale(e, 2)));
+  EXPECT_EQ(brevets.Get(brevet).EvaluationA2LangueRegionale, 2u);
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierOptionLangueRegionaleA2(e, false)));
-  EXPECT_TRUE(Faux.Journal.empty());
+  EXPECT_EQ(brevets.Get(brevet).EvaluationA2LangueRegionale, 2u);  // left as it is
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierAvisBrevet(e, static_cast<mc::TypeAvisBrevet>(1))));
-  EXPECT_THAT(Faux.Journal, ElementsAre("InfosBrevetEleve.ModifierAvisBrevet(" + brevet + ",_)"));
+  EXPECT_EQ(brevets.Get(brevet).AvisBrevet, as::TypeAvisBrevet::Avis_Favorable);
+  EXPECT_EQ(brevets.NombreArticles(), 1u);  // the same row throughout
 }
 
 TEST_F(TEleves, EachStudentGetsHisOwnRandomENTLogin) {

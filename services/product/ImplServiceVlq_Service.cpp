@@ -11,6 +11,7 @@
 #include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Evaluation.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
@@ -373,7 +374,7 @@ TServiceService::TResultat TServiceService::Supprimer(Cardinal ANumeroService) {
     Cascade<mc::IServiceEvaluation>(L, b.XiEvaluation()->NumerosArticlesDeServiceNumero(ANumeroService),
                                     kSupprimerTableau);
     Cascade<mc::IServiceRelationElevePilierDeCompetence>(
-        L, Rechercher(c.ValidationsPilierDuService, *this, ANumeroService), kSupprimerTableau);
+        L, b.XiRelationElevePilierDeCompetence()->NumerosArticlesDeServiceNumero(ANumeroService), kSupprimerTableau);
     Table().DetruireCS(ANumeroService);
     if (s.GetEstService() || s.EstPartie()) return;
     const Cardinal pere = Table().GetNumeroPere(s);

@@ -68,8 +68,6 @@ struct TCrochetsService {
   // The foreign-language rule after a creation: the validation rows of the
   // class's foreign-language pillar for the students of the new service.
   std::function<void(TServiceService& AService, Cardinal ANumeroService)> CreerValidationsPilierLVE;
-  // The rows of tables that do not record their service yet.
-  std::function<TNumeros(TServiceService& AService, Cardinal ANumeroService)> ValidationsPilierDuService;
 };
 // Installed at start-up (or by tests).
 TCrochetsService& CrochetsService();

@@ -516,15 +516,17 @@ TEST_F(ServicesEnseignement, ASubjectServiceGoesWithEverythingGradedInIt) {
     nettoyages.push_back("niveau " + Nombre(s.Ident));
   };
   const Cardinal evaluation = Ligne(C.Base->XiEvaluation(), [&](as::TypeEvaluation& e) { e.NumeroService = n; });
-  const Cardinal validation = Ligne(C.Base->XiRelationElevePilierDeCompetence(), [](auto&) {});
-  CrochetsService().ValidationsPilierDuService = [&](TServiceService&, Cardinal s) {
-    return s == n ? core::TCardinalDynArray{validation} : core::TCardinalDynArray{};
-  };
+  const Cardinal validation =
+      Ligne(C.Base->XiRelationElevePilierDeCompetence(), [&](as::TypeRelationElevePilierDeCompetence& v) { v.NumeroService = n; });
+  // Another service's validation stays.
+  const Cardinal autre = Ligne(C.Base->XiRelationElevePilierDeCompetence(),
+                               [&](as::TypeRelationElevePilierDeCompetence& v) { v.NumeroService = partie; });
   const Cardinal ident = Service(n).Ident, identFils = Service(fils).Ident;
   EXPECT_EQ(S->Supprimer(n).Get(), nullptr);
   EXPECT_FALSE(C.Base->XiService()->Existe(n));
   EXPECT_FALSE(C.Base->XiService()->Existe(fils));
   EXPECT_EQ(Service(partie).IdentServiceRattachement, 0u);
+  EXPECT_TRUE(C.Base->XiRelationElevePilierDeCompetence()->Existe(autre));
   EXPECT_EQ(Faux.Journal, (std::vector<std::string>{
                               "RelationDevoirService.Supprimer(" + Nombre(lien) + ")",
                               "Appreciation.SupprimerTableau([" + Nombre(appreciation) + "],_)",

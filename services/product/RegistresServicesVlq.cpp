@@ -41,6 +41,7 @@
 #include "services/product/ImplServiceVlq_PassageInfirmerie.h"
 #include "services/product/ImplServiceVlq_InformationBase.h"
 #include "services/product/ImplServiceVlq_JeuCoefficient.h"
+#include "services/product/ImplServiceVlq_InfosBrevetEleve.h"
 #include "services/product/ImplServiceVlq_LiensStructureClasse.h"
 #include "services/product/ImplServiceVlq_MotifAbsenceEleve.h"
 #include "services/product/ImplServiceVlq_MotifAbsenceRessource.h"
@@ -134,7 +135,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceGroupe", &Creer<TServiceGroupe>},
     {u"TServiceHistorique", &Creer<TServiceHistorique>},
     {u"TServiceInformationBase", &Creer<TServiceInformationBase>},
-    {u"TServiceInfosBrevetEleve", nullptr},
+    {u"TServiceInfosBrevetEleve", &Creer<TServiceInfosBrevetEleve>},
     {u"TServiceInternetCategorie", &Creer<TServiceInternetCategorie>},
     {u"TServiceInternetInfosDiverses", nullptr},
     {u"TServiceInternetRelationActualiteDocJointEtablissement", nullptr},

@@ -49,8 +49,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
-      u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu", u"TServiceMaquetteReleve",
-      u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource", u"TServiceMotifRetard",
+      u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
+      u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
+      u"TServiceMotifRetard",
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
@@ -85,7 +86,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
-                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, TServiceEleve.InfosBrevetDEleve, "
+                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, "
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
                 u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
                 u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
@@ -95,7 +96,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
-                u"TServiceService.CreerValidationsPilierLVE, TServiceService.ValidationsPilierDuService");
+                u"TServiceService.CreerValidationsPilierLVE");
   // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
@@ -174,9 +175,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // family contacts' and the infirmary visits', the places' and the media's,
   // the reasons' and the kinds' (152 before them); then the coefficient
   // sets', general coefficients' and students' sets', the weightings', the
-  // groupings', the three correspondence services and the five of the
-  // report-card models, distinctions and appraisals (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 174u);
+  // groupings', the three correspondence services, the five of the
+  // report-card models, distinctions and appraisals and the brevet
+  // information's (161 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 175u);
 }
 
 }  // namespace

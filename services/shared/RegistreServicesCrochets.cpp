@@ -51,10 +51,9 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"Sanctions", &RecherchePersonnelInstallee<&RP::Sanctions>},
     {u"TServicePersonnel", u"SuivisAbsenceEnvoyes", &RecherchePersonnelInstallee<&RP::SuivisAbsenceEnvoyes>},
     {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
-    // The students' follow-ups waiting for the history hand-over and for the
-    // brevet table's student field: empty in every build until then.
+    // The students' follow-up waiting for the history hand-over: empty in
+    // every build until then.
     {u"TServiceEleve", u"TransfererHistoriqueEleve", nullptr},
-    {u"TServiceEleve", u"InfosBrevetDEleve", nullptr},
     // Closing the open absences waits for the absences' business object; the
     // imposed server backup for the program to read its options into it.
     {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
@@ -78,7 +77,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
     {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
-    {u"TServiceService", u"ValidationsPilierDuService", nullptr},
 };
 
 }  // namespace

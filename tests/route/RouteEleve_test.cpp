@@ -4,8 +4,8 @@
 // would, and sets his password; the database server runs the calls and
 // broadcasts the rows back; the student logs in to the students' space with
 // his default login; deleted while history rows name him, he stays as a
-// past student whose login no longer opens the space. The brevet service,
-// not built yet, is a stand-in on the database server.
+// past student whose login no longer opens the space. His brevet row is made
+// by the database server's own brevet service and broadcast back too.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -46,48 +46,6 @@ using namespace std::chrono_literals;
 
 constexpr int kEspaceEleve = 3;
 
-// The brevet-information service, whose work comes later, as the database
-// server would run it: each row a row of the table's provisional
-// declaration; nothing else is asked of it here.
-class TBrevetsServeur : public core::TObjetInterfacable, public virtual mc::IServiceInfosBrevetEleve {
- public:
-  using R = core::TRef<core::IResultat>;
-  explicit TBrevetsServeur(model::queries::TBaseXiVlq& ABase) : core::TObjetInterfacable(false), FBase(ABase) {}
-  R Creer(Cardinal, Cardinal, Cardinal& ANumeroCree) override {
-    model::assessment::TypeInfosBrevetEleve r;
-    r.Ident = FBase.XiInfosBrevetEleve()->GetIdentValide();
-    ANumeroCree = FBase.XiInfosBrevetEleve()->CreerCS(r);
-    return {};
-  }
-  R Supprimer(Cardinal ANumero) override {
-    FBase.XiInfosBrevetEleve()->DetruireCS(ANumero);
-    return {};
-  }
-  R CreerSurModele(const mc::TypeInfosBrevetEleve&, Cardinal&) override { return Refus(); }
-  R ModifierRelationElevePilier(Cardinal, Cardinal) override { return Refus(); }
-  R ModifierEvaluationA2LangueRegionale(Cardinal, Cardinal) override { return Refus(); }
-  R ModifierAvisBrevet(Cardinal, mc::TypeAvisBrevet) override { return Refus(); }
-  R ModifierAttestationSocleCommun(Cardinal, mc::TypeEvaluationCompetence) override { return Refus(); }
-  R ModifierAttestationSocleCommunTableauInfosBrevet(const core::TCardinalDynArray&, mc::TypeEvaluationCompetence,
-                                                      objectdb::TypeOptionOperationTableau) override {
-    return Refus();
-  }
-  R ModifierDateAttestationSocle(Cardinal, core::TDateTime) override { return Refus(); }
-  R ModifierDateAttestationSocleTableauInfosBrevet(const core::TCardinalDynArray&, core::TDateTime,
-                                                   objectdb::TypeOptionOperationTableau) override {
-    return Refus();
-  }
-
- protected:
-  bool GetInterfacePropre(const core::TGUID& AIID, void** AObjet) override {
-    return Offrir<mc::IServiceInfosBrevetEleve>(this, AIID, AObjet) || core::TObjetInterfacable::GetInterfacePropre(AIID, AObjet);
-  }
-
- private:
-  [[noreturn]] static R Refus() { throw std::logic_error("not expected by this test"); }
-  model::queries::TBaseXiVlq& FBase;
-};
-
 class RouteEleve : public TRouteEnProcessus {
  protected:
   RouteEleve() : TRouteEnProcessus("/tmp/route-eleve-XXXXXX") {}
@@ -96,14 +54,6 @@ class RouteEleve : public TRouteEnProcessus {
     TRouteEnProcessus::SetUp();
     if (HasFatalFailure()) return;
     PublierEspaceEleves();
-    if (HasFatalFailure()) return;
-    // The database server's students' service asks it for a new student's brevet row.
-    // Counted: the server's list may outlive this fixture.
-    const auto brevets = core::CreerRef<TBrevetsServeur>(XiServeur());
-    auto proxy = core::CreerRef<objectdb::TProxyServiceInvocable>();
-    proxy->SetServiceImpl(core::TRef<core::IInterface>(static_cast<core::IInterface*>(brevets->InterfaceObjet())));
-    FBanc->Serveur().ServicesBase().SetProxy(mc::IServiceInfosBrevetEleve::IID,
-                                             core::TRef<objectdb::IProxyServiceInvocable>(proxy));
   }
 
   static Cardinal NumeroDeNom(model::queries::TBaseXiVlq& ABase, const String& ANom, const String& APrenom) {
@@ -145,6 +95,11 @@ TEST_F(RouteEleve, AStudentMadeOnTheWebServerLogsInUntilHisDeletionArchivesHim) 
   EXPECT_EQ(login.substr(0, 4), u"LIAL");
   EXPECT_TRUE(login[4] >= u'0' && login[4] <= u'8') << platform::U8(login);
   EXPECT_EQ(NumeroDeNom(*XiWeb(), u"Li", u"Al"), numero) << "the number the call gave is the web server's own";
+  // His brevet row, on both sides, naming him.
+  const Cardinal surServeur = NumeroDeNom(XiServeur(), u"Li", u"Al");
+  ASSERT_NE(surServeur, 0u);
+  EXPECT_NE(XiServeur().XiInfosBrevetEleve()->NumeroArticleDEleveNumero(surServeur), 0u);
+  ASSERT_TRUE(FBanc->Pomper([&] { return XiWeb()->XiInfosBrevetEleve()->NumeroArticleDEleveNumero(numero) != 0; }, 30s));
 
   const TAppel ouvert = Connexion(login, u"secret");
   EXPECT_EQ(Acces(ouvert), u"aucun") << platform::U8(ouvert.Xml);
