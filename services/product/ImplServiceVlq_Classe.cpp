@@ -159,8 +159,13 @@ TRef<core::IResultat> TServiceClasse::CreerSurModele(const mc::TypeClasse& AClas
           [&](auto& s, Cardinal h) { core::LeverSiErreur(s.ModifierNumeroClasse(h, GenreContrat(kHistoriqueDeClasse), ANumeroCree)); });
       core::LeverSiErreur(mc::Acceder<mc::IServiceClasseHistorique>(*FListeProxies)->Supprimer(ancienne));
     }
-    core::TCardinalDynArray periodes{0};
-    for (const Cardinal p : b.XiPeriodeNotation()->NumerosArticles()) periodes.push_back(p);
+    // The empty class the load itself adds gets no period links: the
+    // period-class rows are read after the classes.
+    core::TCardinalDynArray periodes;
+    if (!BaseEnChargement()) {
+      periodes.push_back(0);
+      for (const Cardinal p : b.XiPeriodeNotation()->NumerosArticles()) periodes.push_back(p);
+    }
     CascadeParArticle<mc::IServiceRelationPeriodeNotationClasse>(*FListeProxies, periodes, [&](auto& s, Cardinal p) {
       Cardinal cree = 0;
       core::LeverSiErreur(s.Creer(p, ANumeroCree, cree));

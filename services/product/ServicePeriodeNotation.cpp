@@ -78,7 +78,10 @@ TRef<core::IResultat> TServicePeriodeNotation::Creer(const String& ALibelle, mc:
     p.Modifiable = AModifiable;
   });
   AttacherPeriodeNotationAuxServices(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroCree);
-  AttacherPeriodeNotationAuxClasses(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroCree);
+  // A built-in period the load itself adds (the file lacks it) gets no class
+  // links: the period-class rows are read after the periods.
+  if (!BaseEnChargement())
+    AttacherPeriodeNotationAuxClasses(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroCree);
   return {};
 }
 

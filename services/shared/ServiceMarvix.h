@@ -17,6 +17,10 @@ class TServiceMarvix : public TServicesBaseTransactionnel {
       : TServicesBaseTransactionnel(AListeProxies, ABaseXiQDR), FBaseXiQDR(ABaseXiQDR), FNetBase(ANetBase) {}
   objectdb::TBaseXi* BaseXiQDR() const { return FBaseXiQDR; }
   objectdb::TNetBase* NetBase() const { return FNetBase; }
+  // While the base is being read: a row a service makes in a table whose
+  // section is still to come would take an ident one of that section's rows
+  // holds, so the cascades that reach such tables wait.
+  bool BaseEnChargement() const { return FNetBase && FNetBase->AEtat(objectdb::TypeEtatBase::ebEnChargement); }
 
  protected:
   void DefinirProxiesDuContrat(const TGUID& AContrat, Cardinal AVisibilite) {
