@@ -140,12 +140,12 @@ class PageAppreciationsGenerales : public business::people::essai::TFixtureBase 
       r.NumeroService = service;
       r.NumeroPeriodeNotationPrincipale = T2;
     });
-    for (const auto& [eleve, note] : {std::pair{Albert, ConstruireNote(12, 0)},
-                                      std::pair{Caron, business::assessment::NoteAbsent}})
+    for (const auto& cas : {std::pair{Albert, ConstruireNote(12, 0)},
+                            std::pair{Caron, business::assessment::NoteAbsent}})
       Ligne(Base->XiNoteDEleve(), [&](a::TypeNoteDEleve& n) {
         n.NumeroDevoir = devoir;
-        n.NumeroEleve = eleve;
-        n.Note = note;
+        n.NumeroEleve = cas.first;
+        n.Note = cas.second;
       });
 
     // Alice's appraisals, one of a hidden slot; Bruno's, who is not shown.

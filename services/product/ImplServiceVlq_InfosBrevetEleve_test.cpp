@@ -65,10 +65,10 @@ TEST_F(InfosBrevetService, CreationChecksTheStudentAndTheValidationAndStartsBlan
   EXPECT_EQ(T.NumeroArticleDEleveNumero(e), n);
   Cardinal x = 0;
   const Cardinal autre = Eleve(u"B");
-  for (const auto& [eleve, validation] : {std::pair{0u, 0u}, {999u, 0u}, {autre, 999u}})
-    EXPECT_NE(Message([&] { core::IgnorerResultat(Service->Creer(eleve, validation, x), u"it raises"); }),
+  for (const auto& cas : {std::pair{0u, 0u}, {999u, 0u}, {autre, 999u}})
+    EXPECT_NE(Message([&] { core::IgnorerResultat(Service->Creer(cas.first, cas.second, x), u"it raises"); }),
               "no exception")
-        << eleve << " " << validation;
+        << cas.first << " " << cas.second;
   EXPECT_EQ(T.NombreArticles(), 1u);
 }
 

@@ -58,7 +58,9 @@ class RouteAppreciations : public TRouteEnProcessus {
 };
 
 TEST_F(RouteAppreciations, TheDemoTeacherReadsHisClasssGeneralAppraisalsTheAssistantAndTheHelp) {
-  const auto [login, motDePasse] = CompteProfesseur();
+  const std::pair<String, String> compte = CompteProfesseur();
+  const String& login = compte.first;
+  const String& motDePasse = compte.second;
   ASSERT_FALSE(login.empty());
   auto& b = *XiWeb();
   core::TypeMotDePasseCrypte inutile;
