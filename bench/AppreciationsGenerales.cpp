@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/AnneeTrimestrielle.h"
 #include "bench/CreerLigne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/VlqMoyenne2.h"
@@ -49,26 +50,9 @@ struct TJeu {
   std::vector<Cardinal> Eleves;
 
   TJeu() {
-    using PO = model::params::TypePeriodeNotationOfficielle;
-    auto& annee = *Base->ParametresAnnee();
-    annee.SetPremiereEtDerniereDate(Premiere, Derniere, true);
-    for (PO p : {PO::PremierTrimestre, PO::SecondTrimestre, PO::TroisiemeTrimestre, PO::PremierSemestre,
-                 PO::SecondSemestre, PO::PeriodeContinue})
-      annee.SetDateFinPeriodeNotationOfficielle(p, p == PO::PremierTrimestre ? FinT1 : Derniere);
-    auto* periodes = Base->XiPeriodeNotation();
-    for (const auto& std : a::kPeriodesStd) {
-      const Cardinal n = Ligne(periodes, [&](a::TypePeriodeNotation& p) {
-        p.Libelle = a::TypeChaineCourte20(core::Traduire(std.CleLibelle));
-        p.InfosPeriodeNotation = std.Infos;
-        p.Modifiable = false;
-      });
-      periodes->DeclarerPeriodeStd(n, std.Genre);
-    }
-    T1 = periodes->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre1);
-    Classe = Ligne(Base->XiClasse(), [](a::TypeClasse& c) {
-      c.Nom = decltype(c.Nom)(u"3A");
-      c.GenreNotation = as::TypeGenreNotation::Trimestrielle;
-    });
+    const auto annee = bench_lignes::InstallerAnneeTrimestrielle(*Base, Premiere, Derniere, FinT1);
+    T1 = annee.T1;
+    Classe = annee.Classe;
     Prof = Ligne(Base->XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(u"MARTIN"); });
     const Cardinal bulletin = Ligne(Base->XiBulletin(), [](a::TypeBulletin& b) {
       b.Nom = decltype(b.Nom)(u"Standard");

@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/AnneeTrimestrielle.h"
 #include "bench/CreerLigne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/VlqMoyenne2.h"
@@ -40,26 +41,9 @@ struct TJeu {
   std::vector<std::vector<std::pair<TypeNote, TypeNote>>> Notes;
 
   TJeu() {
-    using PO = model::params::TypePeriodeNotationOfficielle;
-    auto& annee = *Base->ParametresAnnee();
-    annee.SetPremiereEtDerniereDate(Premiere, Derniere, true);
-    for (PO p : {PO::PremierTrimestre, PO::SecondTrimestre, PO::TroisiemeTrimestre, PO::PremierSemestre,
-                 PO::SecondSemestre, PO::PeriodeContinue})
-      annee.SetDateFinPeriodeNotationOfficielle(p, p == PO::PremierTrimestre ? FinT1 : Derniere);
-    auto* periodes = Base->XiPeriodeNotation();
-    for (const auto& std : a::kPeriodesStd) {
-      const Cardinal n = Ligne(periodes, [&](a::TypePeriodeNotation& p) {
-        p.Libelle = a::TypeChaineCourte20(core::Traduire(std.CleLibelle));
-        p.InfosPeriodeNotation = std.Infos;
-        p.Modifiable = false;
-      });
-      periodes->DeclarerPeriodeStd(n, std.Genre);
-    }
-    T1 = periodes->GetPeriodeStd(model::shared::TypeGenrePeriodeNotation::pnTrimestre1);
-    Classe = Ligne(Base->XiClasse(), [](a::TypeClasse& c) {
-      c.Nom = decltype(c.Nom)(u"3A");
-      c.GenreNotation = as::TypeGenreNotation::Trimestrielle;
-    });
+    const auto annee = bench_lignes::InstallerAnneeTrimestrielle(*Base, Premiere, Derniere, FinT1);
+    T1 = annee.T1;
+    Classe = annee.Classe;
     Eleve = Ligne(Base->XiEleve(), [](a::TypeEleve& e) { e.Nom = u"X"; });
     Ligne(Base->XiRelationClasseEleve(), [&](a::TypeRelationClasseEleve& r) {
       r.NumeroClasse = Classe;
