@@ -35,6 +35,7 @@
 #include "services/product/ImplServiceVlq_NoteDEleve.h"
 #include "services/product/ImplServiceVlq_RelationDevoirService.h"
 #include "services/product/ServicesVlqEssai_test.h"
+#include "services/shared/FauxServices_test.h"
 
 namespace services::product::essai {
 
@@ -186,6 +187,17 @@ struct TCoteDevoirs {
       r.NumeroPeriodeNotation = APeriode;
       r.NoteCloturee = true;
     });
+  }
+
+  // The mark service becomes a fake that deletes the first mark it is asked
+  // for, in the base, and refuses the second; AAppels counts the deletions.
+  void RefuserLaSecondeSuppression(shared::essai::TFauxServices& AFaux, int& AAppels) {
+    AFaux.Recenser<mc::IServiceNoteDEleve>().Reaction = [this, &AAppels](const std::string& AOperation,
+                                                                          void* const* A) {
+      if (AOperation != "Supprimer") return;
+      if (++AAppels == 2) throw core::EResultat(u"refusé");
+      TNotes().DetruireCS(*static_cast<const Cardinal*>(A[1]));
+    };
   }
 
   TRef<mc::IServiceDevoir> SD() { return mc::Acceder<mc::IServiceDevoir>(C.Liste); }

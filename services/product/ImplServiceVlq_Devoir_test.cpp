@@ -7,7 +7,6 @@
 #include <gmock/gmock.h>
 
 #include "services/product/ImplServiceVlq_DevoirEssai_test.h"
-#include "services/shared/FauxServices_test.h"
 
 namespace services::product::essai {
 namespace {
@@ -183,6 +182,20 @@ TEST_F(Devoirs, TheOnlyWeightOfItsRowResetsTheTotalsToItsOwnContribution) {
   EXPECT_EQ(r.Coefficients, G(3));
 }
 
+TEST_F(Devoirs, AnAssignmentWhoseAverageIsAMarkLeavesTheTotalsWhenItsCoefficientChanges) {
+  const Cardinal pese = Creer(*this, G(1)), absent = Creer(*this, G(1));
+  Noter(*this, {pese, G(10), G(14)});
+  Noter(*this, {absent, kAbs, kDisp});
+  ASSERT_EQ(D(absent).Moyenne, as::kNoteVide);
+  const as::TypeRelationProfMetaMatiere avant = TCumuls().Get(Cumul());
+  ASSERT_EQ(avant.Coefficients, G(1)) << "the row's weight is the other assignment's";
+  ASSERT_TRUE(SansErreur(SD()->ModifierCoefficient(absent, G(2))));
+  EXPECT_EQ(D(absent).Coefficient, G(2));
+  const as::TypeRelationProfMetaMatiere apres = TCumuls().Get(Cumul());
+  EXPECT_EQ(apres.Moyennes, avant.Moyennes) << "it weighed nothing, it trades nothing";
+  EXPECT_EQ(apres.Coefficients, avant.Coefficients);
+}
+
 TEST_F(Devoirs, ACoefficientChangeWithoutMarksLockedClosedOrUnchangedWritesOnlyWhatItMust) {
   const Cardinal libre = Devoir(ServiceA, G(1));
   ASSERT_TRUE(SansErreur(SD()->ModifierCoefficient(libre, G(2))));
@@ -314,11 +327,7 @@ TEST_F(Devoirs, ADeletionWhoseMarkIsRefusedKeepsEverything) {
   Note(n, Bruno, G(11));
   shared::essai::TFauxServices faux(C.Liste);
   int appels = 0;
-  faux.Recenser<mc::IServiceNoteDEleve>().Reaction = [&](const std::string& AOperation, void* const* A) {
-    if (AOperation != "Supprimer") return;
-    if (++appels == 2) throw core::EResultat(u"refusé");
-    TNotes().DetruireCS(*static_cast<const Cardinal*>(A[1]));
-  };
+  RefuserLaSecondeSuppression(faux, appels);
   EXPECT_NE(Message([&] { (void)SD()->Supprimer(n); }), "no exception");
   EXPECT_EQ(appels, 2);
   EXPECT_NE(TDevoirs().Lire(n), nullptr);

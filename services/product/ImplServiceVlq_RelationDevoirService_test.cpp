@@ -11,7 +11,6 @@
 #include "services/product/ImplServiceVlq_DevoirEssai_test.h"
 #include "services/product/RegistresServicesVlq.h"
 #include "services/shared/Bouclage_test.h"
-#include "services/shared/FauxServices_test.h"
 
 namespace services::product::essai {
 namespace {
@@ -112,11 +111,7 @@ TEST_F(LiensDevoirs, ALinkWhoseMarkIsRefusedStaysWithAllItsMarks) {
   Note(d, Claire, G(14));
   shared::essai::TFauxServices faux(C.Liste);
   int appels = 0;
-  faux.Recenser<mc::IServiceNoteDEleve>().Reaction = [&](const std::string& AOperation, void* const* A) {
-    if (AOperation != "Supprimer") return;
-    if (++appels == 2) throw core::EResultat(u"refusé");
-    TNotes().DetruireCS(*static_cast<const Cardinal*>(A[1]));
-  };
+  RefuserLaSecondeSuppression(faux, appels);
   EXPECT_NE(Message([&] { (void)SL()->Supprimer(l); }), "no exception");
   EXPECT_EQ(appels, 2);
   EXPECT_NE(TLiens().Lire(l), nullptr);
