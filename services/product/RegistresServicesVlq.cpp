@@ -17,6 +17,7 @@
 #include "services/product/ImplServiceVlq_CorrespondanceENT.h"
 #include "services/product/ImplServiceVlq_CorrespondanceMetaMatiere.h"
 #include "services/product/ImplServiceVlq_Cours.h"
+#include "services/product/ImplServiceVlq_Devoir.h"
 #include "services/product/ImplServiceVlq_Dispense.h"
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
@@ -47,12 +48,14 @@
 #include "services/product/ImplServiceVlq_MotifAbsenceRessource.h"
 #include "services/product/ImplServiceVlq_MotifRetard.h"
 #include "services/product/ImplServiceVlq_NaturePunition.h"
+#include "services/product/ImplServiceVlq_NoteDEleve.h"
 #include "services/product/ImplServiceVlq_NatureSanction.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
 #include "services/product/ImplServiceVlq_Punition.h"
 #include "services/product/ImplServiceVlq_RelationClasseEleve.h"
+#include "services/product/ImplServiceVlq_RelationDevoirService.h"
 #include "services/product/ImplServiceVlq_RelationEleveJeuCoefficient.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
@@ -120,7 +123,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceCorrespondanceENT", &Creer<TServiceCorrespondanceENT>},
     {u"TServiceCorrespondanceMetaMatiere", &Creer<TServiceCorrespondanceMetaMatiere>},
     {u"TServiceCours", &Creer<TServiceCours>},
-    {u"TServiceDevoir", nullptr},
+    {u"TServiceDevoir", &Creer<TServiceDevoir>},
     {u"TServiceDispense", &Creer<TServiceDispense>},
     {u"TServiceDocJointEtablissement", nullptr},
     {u"TServiceDocumentJoint", nullptr},
@@ -158,7 +161,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceNature", nullptr},
     {u"TServiceNaturePunition", &Creer<TServiceNaturePunition>},
     {u"TServiceNatureSanction", &Creer<TServiceNatureSanction>},
-    {u"TServiceNoteDEleve", nullptr},
+    {u"TServiceNoteDEleve", &Creer<TServiceNoteDEleve>},
     {u"TServiceOffreDeStage", nullptr},
     {u"TServiceOrientationEleve", nullptr},
     {u"TServicePassageInfirmerie", &Creer<TServicePassageInfirmerie>},
@@ -173,7 +176,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceRelationCoursEtiquette", &Creer<TServiceRelationCoursEtiquette>},
     {u"TServiceRelationCoursRessource", &Creer<TServiceRelationCoursRessource>},
     {u"TServiceRelationCoursSubstitut", &Creer<TServiceRelationCoursSubstitut>},
-    {u"TServiceRelationDevoirService", nullptr},
+    {u"TServiceRelationDevoirService", &Creer<TServiceRelationDevoirService>},
     {u"TServiceRelationDocumentJointTAF", nullptr},
     {u"TServiceRelationEleveCompetence", nullptr},
     {u"TServiceRelationEleveElementPilier", nullptr},

@@ -14,9 +14,11 @@
 #include "model/assessment/TableVlq_Famille.h"
 #include "model/assessment/TableVlq_JeuCoefficient.h"
 #include "model/assessment/TableVlq_JourFerie.h"
+#include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationCoursEtiquette.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationCoursSubstitut.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_TelephoneEleve.h"
@@ -99,6 +101,10 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiRelationEleveJeuCoefficient(), u"RelationEleveJeuCoefficient");
   C.Persister(C.Base->XiPonderation(), u"Ponderation");
   C.Persister(C.Base->XiSurMatiere(), u"SurMatiere");
+  // What the assignments', marks' and assignment links' proxies name.
+  C.Persister(C.Base->XiDevoir(), u"Devoir");
+  C.Persister(C.Base->XiNoteDEleve(), u"NoteDEleve");
+  C.Persister(C.Base->XiRelationDevoirService(), u"RelationDevoirService");
   PersisterTablesVieScolaireRegistres(C);
 }
 

@@ -45,18 +45,19 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceAbsenceRepas", u"TServiceAbsenceRessource", u"TServiceAnnulationCours", u"TServiceAppreciation",
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
       u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
-      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
+      u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense", u"TServiceDossier",
       u"TServiceElementDossier", u"TServiceEleve",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
       u"TServiceMaquetteReleve", u"TServiceMedia", u"TServiceMention", u"TServiceMotifAbsenceEleve", u"TServiceMotifAbsenceRessource",
       u"TServiceMotifRetard",
-      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
+      u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
       u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
-      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationDevoirService",
+      u"TServiceRelationEleveJeuCoefficient",
       u"TServiceRelationEleveResponsable",
       u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
@@ -159,6 +160,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceAppreciation::IID, model::contracts::IServiceAppreciationAnnuelle::IID,
         model::contracts::IServiceAppreciationGenerique::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  for (const core::TGUID& g : {model::contracts::IServiceDevoir::IID, model::contracts::IServiceNoteDEleve::IID,
+                               model::contracts::IServiceRelationDevoirService::IID})
+    EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
@@ -177,8 +181,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // sets', general coefficients' and students' sets', the weightings', the
   // groupings', the three correspondence services, the five of the
   // report-card models, distinctions and appraisals and the brevet
-  // information's (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 175u);
+  // information's (161 before them); then the assignments', the marks' and
+  // the assignment links' (175 before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 178u);
 }
 
 }  // namespace
