@@ -2,17 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationEleveCompetence.h"
 #include "model/assessment/TableVlq_RelationGroupeEleve.h"
-#include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiLigne_test.h"
+#include "model/queries/Requetes_Competence_test.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
 #include "model/shared/TableQdr_Professeur.h"
-#include "platform/Texte.h"
 
 namespace model::queries {
 namespace {
@@ -24,56 +20,14 @@ using core::String;
 using core::TDateTime;
 using as::TypeEvaluationCompetence;
 using essai::Ligne;
-using sh::TypeOrigineCreationPilier;
 using V = TCardinalDynArray;
 using TEC = TypeEvaluationCompetence;
 
-// A whole product base with the framework, classes, students and services
-// built row by row; the queries are the base's own.
-class CompetenceQueries : public essai::TBaseVisu {
+// The framework's base with classes, students, teachers and services.
+class CompetenceQueries : public essai::TBaseCompetences {
  protected:
   TRequetesCompetence& Q() { return *Base->RequetesCompetence(); }
 
-  Cardinal Palier(const String& ACode) {
-    return Ligne(Base->XiPalier(), [&](sh::TypePalier& p) {
-      p.Code = p.Libelle = ACode;
-      p.Ordre = static_cast<Integer>(++FOrdre);
-    });
-  }
-  Cardinal Pilier(const String& ACode, TypeOrigineCreationPilier AOrigine = TypeOrigineCreationPilier::OCPIL_Utilisateur) {
-    return Ligne(Base->XiPilierDeCompetence(), [&](sh::TypePilierDeCompetence& p) {
-      p.Code = p.Libelle = ACode;
-      p.OrigineCreation = AOrigine;
-      p.Ordre = static_cast<Integer>(++FOrdre);
-    });
-  }
-  Cardinal PalierPilier(Cardinal APalier, Cardinal APilier) {
-    return Ligne(Base->XiRelationPalierPilierDeCompetence(), [&](sh::TypeRelationPalierPilierDeCompetence& r) {
-      r.NumeroPalier = APalier;
-      r.NumeroPilierDeCompetence = APilier;
-    });
-  }
-  Cardinal Element(Cardinal APilier, Cardinal APalier) {
-    return Ligne(Base->XiElementPilierDeCompetence(), [&](sh::TypeElementPilierDeCompetence& e) {
-      e.NumeroPilierDeCompetence = APilier;
-      e.NumeroPalier = APalier;
-      e.Ordre = static_cast<Integer>(++FOrdre);
-    });
-  }
-  Cardinal Competence(Cardinal AElement) {
-    return Ligne(Base->XiCompetence(), [&](sh::TypeCompetence& c) {
-      c.NumeroElementPilierDeCompetence = AElement;
-      c.Ordre = static_cast<Integer>(++FOrdre);
-      c.IdCompetence = u"C" + Texte(FOrdre);
-    });
-  }
-  Cardinal SousItem(Cardinal ACompetence, Integer AOrdre) {
-    return Ligne(Base->XiSousItem(), [&](sh::TypeSousItem& s) {
-      s.NumeroCompetence = ACompetence;
-      s.Ordre = AOrdre;
-      s.Libelle = s.IdSousItem = u"S" + Texte(++FOrdre);
-    });
-  }
   Cardinal Niveau(const String& ALibelle) {
     return Ligne(Base->XiNiveau(), [&](sh::TypeNiveau& n) { n.Libelle = ALibelle; });
   }
@@ -88,7 +42,7 @@ class CompetenceQueries : public essai::TBaseVisu {
   }
   // A student in the class (and the group) over the whole year.
   Cardinal Eleve(Cardinal AClasse, Cardinal AGroupe = 0) {
-    const Cardinal e = Ligne(Base->XiEleve(), [&](as::TypeEleve& x) { x.Nom = u"E" + Texte(++FOrdre); });
+    const Cardinal e = Ligne(Base->XiEleve(), [&](as::TypeEleve& x) { x.Nom = u"E" + Unique(); });
     const TDateTime debut = Base->ParametresAnnee()->PremiereDate(), fin = Base->ParametresAnnee()->DerniereDate();
     if (AClasse)
       Ligne(Base->XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
@@ -109,17 +63,17 @@ class CompetenceQueries : public essai::TBaseVisu {
   // A teacher whose profile's web rights are set by ARemplir.
   Cardinal Professeur(void (*ARemplir)(sh::TypeAutorisationCompetence&)) {
     const Cardinal profil = Ligne(Base->XiAutorisationProfesseur(), [&](sh::TypeAutorisationProfesseur& p) {
-      p.Libelle = u"Profil" + Texte(++FOrdre);
+      p.Libelle = u"Profil" + Unique();
       ARemplir(p.AutInternet.AutCompetence);
     });
     return Ligne(Base->XiProfesseur(), [&](sh::TypeProfesseur& p) {
-      p.Nom = u"P" + Texte(++FOrdre);
+      p.Nom = u"P" + Unique();
       p.NumeroAutorisation = profil;
     });
   }
   Cardinal Matiere(bool ALangue, Cardinal AMetaMatiere = 0) {
     return Ligne(Base->XiMatiere(), [&](sh::TypeMatiere& m) {
-      m.Code = u"M" + Texte(++FOrdre);
+      m.Code = u"M" + Unique();
       m.EstLVE = ALangue;
       m.NumeroMetaMatiere = AMetaMatiere;
     });
@@ -158,7 +112,7 @@ class CompetenceQueries : public essai::TBaseVisu {
   Cardinal Evaluation(Cardinal AService) {
     return Ligne(Base->XiEvaluation(), [&](as::TypeEvaluation& e) {
       e.NumeroService = AService;
-      e.Libelle = u"Ev" + Texte(++FOrdre);
+      e.Libelle = u"Ev" + Unique();
     });
   }
   Cardinal Evalue(Cardinal AEvaluation, Cardinal ASousItem, Cardinal ACompetence) {
@@ -169,9 +123,6 @@ class CompetenceQueries : public essai::TBaseVisu {
     });
   }
 
-  static String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-  Cardinal FOrdre = 0;
 };
 
 void ToutesLesCompetences(sh::TypeAutorisationCompetence& A) {
@@ -186,8 +137,8 @@ void SansB2I(sh::TypeAutorisationCompetence& A) {
 void Aucune(sh::TypeAutorisationCompetence&) {}
 
 TEST_F(CompetenceQueries, EmptyListsAndTheB2IVisibilityOfClassesGroupsAndStudents) {
-  const Cardinal p3 = Palier(u"P3"), b2i = Pilier(u"INFCOM", TypeOrigineCreationPilier::OCPIL_INFCOM);
-  const Cardinal maths = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
+  const Cardinal p3 = Palier(u"P3"), b2i = Pilier(u"INFCOM", TOrigine::OCPIL_INFCOM);
+  const Cardinal maths = Pilier(u"MATH", TOrigine::OCPIL_MATH);
   const Cardinal avecB2I = Professeur(ToutesLesCompetences), sansB2I = Professeur(SansB2I);
   const Cardinal a = Classe(u"3A"), b = Classe(u"3B"), g = Groupe(u"G");
   const Cardinal ea = Eleve(a, g), eb = Eleve(b);
@@ -207,7 +158,7 @@ TEST_F(CompetenceQueries, EmptyListsAndTheB2IVisibilityOfClassesGroupsAndStudent
     EXPECT_TRUE(Q().AuMoinsUneDesClassesALeB2IDefiniePourLUtilisateur({b, a}, prof));
     EXPECT_FALSE(Q().AuMoinsUneDesClassesALeB2IDefiniePourLUtilisateur({b}, prof));
     EXPECT_TRUE(Q().AuMoinsUnDesGroupesALeB2IDefiniePourLUtilisateur({g}, prof));
-    EXPECT_FALSE(Q().AuMoinsUnDesGroupesALeB2IDefiniePourLUtilisateur({Groupe(u"Vide" + Texte(prof))}, prof));
+    EXPECT_FALSE(Q().AuMoinsUnDesGroupesALeB2IDefiniePourLUtilisateur({Groupe(u"Vide" + Unique())}, prof));
     EXPECT_TRUE(Q().AuMoinsUnDesElevesALeB2IDefiniePourLUtilisateur({eb, ea}, prof));
     EXPECT_FALSE(Q().AuMoinsUnDesElevesALeB2IDefiniePourLUtilisateur({eb}, prof));
   }
@@ -220,7 +171,7 @@ TEST_F(CompetenceQueries, EmptyListsAndTheB2IVisibilityOfClassesGroupsAndStudent
 }
 
 TEST_F(CompetenceQueries, CompetencesDefinedForTheUserFollowHisAccessToThePillars) {
-  const Cardinal p3 = Palier(u"P3"), b2i = Pilier(u"INFCOM", TypeOrigineCreationPilier::OCPIL_INFCOM);
+  const Cardinal p3 = Palier(u"P3"), b2i = Pilier(u"INFCOM", TOrigine::OCPIL_INFCOM);
   const Cardinal tout = Professeur(ToutesLesCompetences), sansB2I = Professeur(SansB2I), rien = Professeur(Aucune);
   const Cardinal a = Classe(u"3A"), vide = Classe(u"3V"), g = Groupe(u"G");
   const Cardinal e = Eleve(a, g), sansPilier = Eleve(vide);
@@ -243,8 +194,8 @@ TEST_F(CompetenceQueries, CompetencesDefinedForTheUserFollowHisAccessToThePillar
 
 TEST_F(CompetenceQueries, DefaultRelationsOfAClassLevelBySchool) {
   const Cardinal p3 = Palier(u"P3"), p4 = Palier(u"P4");
-  const Cardinal francais = Pilier(u"LANGFRANC", TypeOrigineCreationPilier::OCPIL_LANGFRANC);
-  const Cardinal b2i = Pilier(u"INFCOM", TypeOrigineCreationPilier::OCPIL_INFCOM);
+  const Cardinal francais = Pilier(u"LANGFRANC", TOrigine::OCPIL_LANGFRANC);
+  const Cardinal b2i = Pilier(u"INFCOM", TOrigine::OCPIL_INFCOM);
   const Cardinal francaisP3 = PalierPilier(p3, francais), b2iP3 = PalierPilier(p3, b2i), b2iP4 = PalierPilier(p4, b2i);
   const Cardinal sixieme = Niveau(u"6EME"), seconde = Niveau(u"2NDE"), cm2 = Niveau(u"CM2");
   EXPECT_EQ(Q().NumerosRelationsPalierPilierParDefautDeNiveau(sixieme), (V{francaisP3, b2iP3}));
@@ -349,9 +300,9 @@ TEST_F(CompetenceQueries, TheGroupsRelationsComeFromItsClassesInGroupOrder) {
 
 TEST_F(CompetenceQueries, TheLanguagePillarIsOfferedOnlyForALanguageService) {
   const Cardinal p3 = Palier(u"P3");
-  const Cardinal maths = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
-  const Cardinal lve = Pilier(u"LVE-A2", TypeOrigineCreationPilier::OCPIL_LVE_A2);
-  const Cardinal b2i = Pilier(u"INFCOM", TypeOrigineCreationPilier::OCPIL_INFCOM);
+  const Cardinal maths = Pilier(u"MATH", TOrigine::OCPIL_MATH);
+  const Cardinal lve = Pilier(u"LVE-A2", TOrigine::OCPIL_LVE_A2);
+  const Cardinal b2i = Pilier(u"INFCOM", TOrigine::OCPIL_INFCOM);
   for (Cardinal p : {maths, lve, b2i}) PalierPilier(p3, p);
   const Cardinal tout = Professeur(ToutesLesCompetences), sansB2I = Professeur(SansB2I);
   const Cardinal a = Classe(u"3A"), b = Classe(u"3B"), g = Groupe(u"G");
@@ -371,7 +322,7 @@ TEST_F(CompetenceQueries, TheLanguagePillarIsOfferedOnlyForALanguageService) {
 }
 
 TEST_F(CompetenceQueries, TeacherZeroMakesEveryValidationQueryFalse) {
-  const Cardinal p3 = Palier(u"P3"), maths = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
+  const Cardinal p3 = Palier(u"P3"), maths = Pilier(u"MATH", TOrigine::OCPIL_MATH);
   const Cardinal tout = Professeur(ToutesLesCompetences), rien = Professeur(Aucune);
   const Cardinal accesSeul = Professeur([](sh::TypeAutorisationCompetence& A) {
     A.SaisirCompetences = A.SaisirPilier3 = true;
@@ -409,7 +360,7 @@ TEST_F(CompetenceQueries, TeacherZeroMakesEveryValidationQueryFalse) {
 }
 
 TEST_F(CompetenceQueries, ATeachingTeamTeacherWithAccessSeesTheStudentsWhateverTheClassesPillars) {
-  const Cardinal p3 = Palier(u"P3"), maths = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
+  const Cardinal p3 = Palier(u"P3"), maths = Pilier(u"MATH", TOrigine::OCPIL_MATH);
   const Cardinal perso = Pilier(u"PERSO");
   const Cardinal tout = Professeur(ToutesLesCompetences), rien = Professeur(Aucune), ailleurs = Professeur(ToutesLesCompetences);
   const Cardinal a = Classe(u"3A"), b = Classe(u"3B"), g = Groupe(u"G");
@@ -443,7 +394,7 @@ TEST_F(CompetenceQueries, ATeachingTeamTeacherWithAccessSeesTheStudentsWhateverT
 
 TEST_F(CompetenceQueries, LanguageServicesOfTeachersClassesAndGroups) {
   const Cardinal p3 = Palier(u"P3"), p4 = Palier(u"P4");
-  const Cardinal lve = Pilier(u"LVE-A2", TypeOrigineCreationPilier::OCPIL_LVE_A2);
+  const Cardinal lve = Pilier(u"LVE-A2", TOrigine::OCPIL_LVE_A2);
   const Cardinal prof = Professeur(ToutesLesCompetences), autreProf = Professeur(ToutesLesCompetences);
   const Cardinal a = Classe(u"3A"), b = Classe(u"3B"), g = Groupe(u"G");
   const Cardinal anglais = Matiere(true), allemand = Matiere(true);
@@ -455,7 +406,7 @@ TEST_F(CompetenceQueries, LanguageServicesOfTeachersClassesAndGroups) {
     s.Libelle = u"Oral";
   });
   Service(sousAnglais, prof, a, 0, anglaisA, as::TypeGenreService::GS_SousMatiere);
-  const Cardinal sansEleve = Service(Matiere(true), prof, b);
+  Service(Matiere(true), prof, b);  // a language service no student row names
   const Cardinal e1 = Eleve(a, g), e2 = Eleve(a), horsPilier = Eleve(b, g);
   ClassePilier(a, lve, p3);
   Validation(e1, lve, p3, allemandGA);
@@ -491,14 +442,14 @@ TEST_F(CompetenceQueries, EvaluationsOfAServiceAndThoseLeftWithoutItems) {
   EXPECT_EQ(Q().NumerosEvaluationsSansRelationANettoyer({e4, vide, e3, 999}), (V{vide, 999}));
   EXPECT_TRUE(Q().ExisteRelationsEvaluationSousItemDEvaluationPiliersPersosEtPalier(e3, p3));
   EXPECT_FALSE(Q().ExisteRelationsEvaluationSousItemDEvaluationPiliersPersosEtPalier(e3, p4));
-  const Cardinal commun = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
+  const Cardinal commun = Pilier(u"MATH", TOrigine::OCPIL_MATH);
   const Cardinal e = Evaluation(s);
   Evalue(e, SousItem(Competence(Element(commun, p3)), 1), 0);
   EXPECT_FALSE(Q().ExisteRelationsEvaluationSousItemDEvaluationPiliersPersosEtPalier(e, p3));
 }
 
 TEST_F(CompetenceQueries, ThePillarOfAServicesMetaSubject) {
-  const Cardinal pilier = Pilier(u"MATH", TypeOrigineCreationPilier::OCPIL_MATH);
+  const Cardinal pilier = Pilier(u"MATH", TOrigine::OCPIL_MATH);
   const Cardinal meta = Ligne(Base->XiMetaMatiere(), [&](sh::TypeMetaMatiere& m) {
     m.Libelle = u"Maths";
     m.NumeroPilierDeCompetence = pilier;

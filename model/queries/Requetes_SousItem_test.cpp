@@ -2,62 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
-
-#include "model/queries/BaseXiVlq.h"
-#include "model/queries/EssaiLigne_test.h"
-#include "platform/Texte.h"
+#include "model/queries/Requetes_Competence_test.h"
 
 namespace model::queries {
 namespace {
 
-namespace sh = model::shared;
 using core::Cardinal;
-using core::Integer;
-using core::String;
-using core::TDateTime;
-using essai::Ligne;
 using V = objectdb::TCardinalDynArray;
 
-class SubItemQueries : public essai::TBaseVisu {
+class SubItemQueries : public essai::TBaseCompetences {
  protected:
   TRequetesSousItem& Q() { return *Base->RequetessousItem(); }
-
-  Cardinal Palier(const String& ACode) {
-    return Ligne(Base->XiPalier(), [&](sh::TypePalier& p) {
-      p.Code = p.Libelle = ACode;
-      p.Ordre = ++FOrdre;
-    });
-  }
-  Cardinal Pilier(const String& ACode) {
-    return Ligne(Base->XiPilierDeCompetence(), [&](sh::TypePilierDeCompetence& p) {
-      p.Code = p.Libelle = ACode;
-      p.Ordre = ++FOrdre;
-    });
-  }
-  Cardinal Element(Cardinal APilier, Cardinal APalier, Integer AOrdre) {
-    return Ligne(Base->XiElementPilierDeCompetence(), [&](sh::TypeElementPilierDeCompetence& e) {
-      e.NumeroPilierDeCompetence = APilier;
-      e.NumeroPalier = APalier;
-      e.Ordre = AOrdre;
-    });
-  }
-  Cardinal Competence(Cardinal AElement, Integer AOrdre) {
-    return Ligne(Base->XiCompetence(), [&](sh::TypeCompetence& c) {
-      c.NumeroElementPilierDeCompetence = AElement;
-      c.Ordre = AOrdre;
-      c.IdCompetence = u"C" + platform::U16(std::to_string(++FOrdre));
-    });
-  }
-  Cardinal SousItem(Cardinal ACompetence, Integer AOrdre) {
-    return Ligne(Base->XiSousItem(), [&](sh::TypeSousItem& s) {
-      s.NumeroCompetence = ACompetence;
-      s.Ordre = AOrdre;
-      s.Libelle = s.IdSousItem = u"S" + platform::U16(std::to_string(++FOrdre));
-    });
-  }
-
-  Integer FOrdre = 0;
 };
 
 TEST_F(SubItemQueries, TheProposedCodeIsThePillarsCodeAndTheNextSubItemIdent) {
