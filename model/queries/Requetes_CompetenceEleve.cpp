@@ -1,5 +1,6 @@
 #include "model/queries/Requetes_CompetenceEleve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/params/ParametresQdr_Annee.h"
@@ -136,6 +137,14 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
   const TCardinalDynArray elements =
       FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, ANumeroPalier);
   if (elements.empty()) return false;
+  // The sub-items acquired under the row, read once by the row's index
+  // (pillar row, sub-item, student) rather than searched sub-item by
+  // sub-item: at most one row per sub-item, by the unique index 2.
+  TCardinalDynArray acquis;
+  for (const Cardinal n : FXiRelationEleveSousItem->NumerosArticlesDeRelationElevePilierNumero(relation)) {
+    const model::assessment::TypeRelationEleveSousItem* r = FXiRelationEleveSousItem->Lire(n);
+    if (r->NumeroEleve == ANumeroEleve && r->Evaluation == TEC::TEC_Acquis) acquis.push_back(r->NumeroSousItem);
+  }
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;
@@ -143,8 +152,8 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
       for (const Cardinal s : FXiSousItem->NumeroArticlesTriesParOrdre(competence)) {
         if (FXiSousItem->EstOptionnel(s)) continue;
         ++total;
-        const Cardinal n = FXiRelationEleveSousItem->NumeroArticleDEleveSousItemEtRelation(ANumeroEleve, s, relation);
-        if (n != 0 && FXiRelationEleveSousItem->GetEvaluation(n) == TEC::TEC_Acquis) ++valides;
+        // The index walk gives the sub-items in ascending number.
+        if (std::binary_search(acquis.begin(), acquis.end(), s)) ++valides;
       }
     if (PourcentageArrondi(valides, total) < seuil) return false;
   }
