@@ -139,22 +139,34 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
   if (elements.empty()) return false;
   // The sub-items acquired under the row, read once by the row's index
   // (pillar row, sub-item, student) rather than searched sub-item by
-  // sub-item: at most one row per sub-item, by the unique index 2.
+  // sub-item: at most one row per sub-item, by the unique index 2. The
+  // indexes are walked in place, from the key while it holds: this runs
+  // once per student of a list.
   TCardinalDynArray acquis;
-  for (const Cardinal n : FXiRelationEleveSousItem->NumerosArticlesDeRelationElevePilierNumero(relation)) {
-    const model::assessment::TypeRelationEleveSousItem* r = FXiRelationEleveSousItem->Lire(n);
-    if (r->NumeroEleve == ANumeroEleve && r->Evaluation == TEC::TEC_Acquis) acquis.push_back(r->NumeroSousItem);
+  model::assessment::TypeRelationEleveSousItem cleLigne{};
+  cleLigne.NumeroRelationElevePilier = relation;
+  for (auto it = FXiRelationEleveSousItem->IndexParRelationSousItemEtEleve()->InitSearch(cleLigne, 1); it.Next();) {
+    const model::assessment::TypeRelationEleveSousItem& r = it.FArticle->FContenu;
+    if (r.NumeroRelationElevePilier != relation) break;
+    if (r.NumeroEleve == ANumeroEleve && r.Evaluation == TEC::TEC_Acquis) acquis.push_back(r.NumeroSousItem);
   }
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;
-    for (const Cardinal competence : FXiCompetence->NumeroArticlesSelonOrdreDElementPilier(element))
-      for (const Cardinal s : FXiSousItem->NumeroArticlesTriesParOrdre(competence)) {
-        if (FXiSousItem->EstOptionnel(s)) continue;
+    model::shared::TypeCompetence cleCompetence{};
+    cleCompetence.NumeroElementPilierDeCompetence = element;
+    for (auto c = FXiCompetence->IndexParElementPilierDeCompetenceEtOrdre()->InitSearch(cleCompetence, 1);
+         c.Next() && c.FArticle->FContenu.NumeroElementPilierDeCompetence == element;) {
+      model::shared::TypeSousItem cleSousItem{};
+      cleSousItem.NumeroCompetence = c.FSearch.FNumero;
+      for (auto si = FXiSousItem->IndexParCompetenceEtOrdre()->InitSearch(cleSousItem, 1);
+           si.Next() && si.FArticle->FContenu.NumeroCompetence == cleSousItem.NumeroCompetence;) {
+        if (si.FArticle->FContenu.Optionnel) continue;
         ++total;
-        // The index walk gives the sub-items in ascending number.
-        if (std::binary_search(acquis.begin(), acquis.end(), s)) ++valides;
+        // The row index gives the sub-items in ascending number.
+        if (std::binary_search(acquis.begin(), acquis.end(), si.FSearch.FNumero)) ++valides;
       }
+    }
     if (PourcentageArrondi(valides, total) < seuil) return false;
   }
   return true;
