@@ -101,6 +101,17 @@ TEST_F(B2IThresholds, EachElementPassesFromFiftyPercentRounded) {
   }
 }
 
+TEST_F(B2IThresholds, AnElementCountsItsOwnSubItemsOnly) {
+  // The first element reaches a third; the next competence's sub-items, all
+  // acquired, belong to the second element and may not lift it.
+  SousItems(3, 1);
+  const Cardinal suivante = B.Competence(B.Element(B2I, Palier, 2), 1);
+  SousItems(4, 4, suivante);
+  EXPECT_FALSE(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(Eleve, Palier));
+  B.ResultatSousItem(Eleve, B.SousItem(Competence, 4), Validation, TEC::TEC_Acquis);
+  EXPECT_TRUE(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(Eleve, Palier));
+}
+
 TEST_F(B2IThresholds, PerElementTestsNeedTheRowWithoutServiceAndEveryElement) {
   SousItems(2, 2);
   B.ResultatCompetence(Eleve, Competence, Validation, TEC::TEC_Acquis);
