@@ -128,15 +128,21 @@ bool TRequetesCompetenceEleve::PourcentageCompetenceValideAtteintPourB2IEleveEtL
   return PourcentageArrondi(valides, total) >= FXiPilierDeCompetence->GetDefautPourcentageItems(b2i);
 }
 
+bool TRequetesCompetenceEleve::ElementsB2IDeLEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal& AB2I,
+                                                   Cardinal& ARelation, TCardinalDynArray& AElements) {
+  AB2I = FXiPilierDeCompetence->GetNumeroB2I();
+  ARelation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(ANumeroEleve, AB2I,
+                                                                                           ANumeroPalier, 0);
+  if (ARelation == 0) return false;
+  AElements = FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(AB2I, ANumeroPalier);
+  return !AElements.empty();
+}
+
 bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(
     Cardinal ANumeroEleve, Cardinal ANumeroPalier) {
-  const Cardinal b2i = FXiPilierDeCompetence->GetNumeroB2I();
-  const Cardinal relation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(
-      ANumeroEleve, b2i, ANumeroPalier, 0);
-  if (relation == 0) return false;
-  const TCardinalDynArray elements =
-      FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, ANumeroPalier);
-  if (elements.empty()) return false;
+  Cardinal b2i = 0, relation = 0;
+  TCardinalDynArray elements;
+  if (!ElementsB2IDeLEleve(ANumeroEleve, ANumeroPalier, b2i, relation, elements)) return false;
   // The sub-items acquired under the row, read once by the row's index
   // (pillar row, sub-item, student) rather than searched sub-item by
   // sub-item: at most one row per sub-item, by the unique index 2. The
@@ -174,13 +180,9 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
 
 bool TRequetesCompetenceEleve::PourcentageCompetenceValideParEltPilierAtteintPourB2IEleveEtLePalier(
     Cardinal ANumeroEleve, Cardinal ANumeroPalier) {
-  const Cardinal b2i = FXiPilierDeCompetence->GetNumeroB2I();
-  const Cardinal relation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(
-      ANumeroEleve, b2i, ANumeroPalier, 0);
-  if (relation == 0) return false;
-  const TCardinalDynArray elements =
-      FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, ANumeroPalier);
-  if (elements.empty()) return false;
+  Cardinal b2i = 0, relation = 0;
+  TCardinalDynArray elements;
+  if (!ElementsB2IDeLEleve(ANumeroEleve, ANumeroPalier, b2i, relation, elements)) return false;
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;
