@@ -123,8 +123,9 @@ struct TJeu {
     Pret = lignes.NombreArticles() == static_cast<Cardinal>(kEleves * sousItems.size());
   }
 
-  // The same answer over the collected rows.
-  bool ParLaBoucle(size_t AEleve) const {
+  // The same answer over the collected rows; kept out of line for the
+  // instruction counts.
+  [[gnu::noinline]] bool ParLaBoucle(size_t AEleve) const {
     const TEleve& e = ParEleve[AEleve];
     if (e.Relation == 0 || ObligatoiresParElement.empty()) return false;
     const auto& lignes = *Base->XiRelationEleveSousItem();
