@@ -10,6 +10,7 @@
 // result is ignored. Every cursor moved is put back unless a routine says
 // it positions one. Main thread only.
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/TypeTableauDeNotes.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/params/Type_GenreNotation.h"
 #include "objectdb/InterfacesNetBase.h"
@@ -49,6 +50,9 @@ struct TTestsDevoirs {
   void (*ElevesNotesDuDevoir)(Cardinal ANumeroDevoir, TCardinalDynArray& AEleves) = nullptr;
   // The standard period of the kind holding the date; 0 when none.
   Cardinal (*PeriodeNotationDeLaDate)(TypeGenreNotation AGenre, TDateTime ADate) = nullptr;
+  // Appends the grades of the current assignment to the series, each with
+  // coefficient 1.00 and the base's scale.
+  void (*AjouterNotesDuDevoirCourant)(TypeTableauDeNotes& ASerie) = nullptr;
 };
 void InstallerTestsDevoirs(const TTestsDevoirs& ATests);
 const TTestsDevoirs& TestsDevoirs();
