@@ -15,6 +15,7 @@
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ChargementBase.h"
+#include "platform/ContexteProcessus.h"
 
 namespace business::assessment {
 
@@ -26,19 +27,22 @@ using model::assessment::TypeGenreService;
 const TBaseVlq& B() { return BaseVlq(); }
 
 TTestsDevoirs& Tests() {
-  static TTestsDevoirs tests;
-  return tests;
+  static platform::EtatProcessus<TTestsDevoirs> tests("business.assessment.TestsDevoirs");
+  return *tests;
 }
 
 bool& Redistribuer() {
-  static bool actif = false;
-  return actif;
+  static platform::EtatProcessus<bool> actif("business.assessment.RedistribuerLiensDevoirService", false);
+  return *actif;
 }
 
 // The assignments a walk has visited, shared by the walks nested in it: a
 // sorted array searched by halves, one search per link.
 class TContexteParcoursDevoirs {
  public:
+  bool Contient(Cardinal ANumeroDevoir) const {
+    return std::binary_search(FVisites.begin(), FVisites.end(), ANumeroDevoir);
+  }
   // False when already there.
   bool Ajouter(Cardinal ANumeroDevoir) {
     const auto it = std::lower_bound(FVisites.begin(), FVisites.end(), ANumeroDevoir);
@@ -64,8 +68,8 @@ class TContexteParcoursDevoirs {
 };
 
 TContexteParcoursDevoirs& Contexte() {
-  static TContexteParcoursDevoirs contexte;
-  return contexte;
+  static platform::EtatProcessus<TContexteParcoursDevoirs> contexte("business.assessment.ParcoursDevoirs");
+  return *contexte;
 }
 
 struct TOptionsParcours {
@@ -117,6 +121,8 @@ bool ParcourirLiensDuServiceCourant(const TRappelParcours& ARappel, const TOptio
       [&](const TypeRelationDevoirService& r) { return r.NumeroService == service; },
       [](const TypeRelationDevoirService&) { return true; },
       [&](Cardinal rang, Cardinal, const TypeRelationDevoirService& r) {
+        // A visited assignment is skipped before anything is read.
+        if (AOptions.Dedoublonner && contexte.Contient(r.NumeroDevoir)) return false;
         if (!devoirs->AccederParNumero(r.NumeroDevoir) || !liens->AccederParRang(index, rang)) return false;
         if (AOptions.DansLaPeriodeCalcul && Tests().DevoirCourantDansLaPeriodeCalcul &&
             !Tests().DevoirCourantDansLaPeriodeCalcul(classe))
