@@ -187,12 +187,8 @@ String TDevoir::StrInformations(Cardinal ANumero) {
 
 bool AccederAuDevoirDIdent(Cardinal AIdent) {
   auto* devoirs = B().Devoirs;
-  if (!devoirs || !devoirs->IndexParIdent_()) return false;
-  auto* index = devoirs->FIndexParIdent;
-  TypeDevoir cle{};
-  cle.Ident = AIdent;
-  const bool place = devoirs->AccederParRang(index, index->RangArticle(&cle, 0, 1));
-  return place && AIdent != 0 && devoirs->ArticleCourant.Ident == AIdent;
+  const Cardinal n = devoirs && AIdent != 0 ? devoirs->IdentEnNumero(AIdent) : 0;
+  return n != 0 && devoirs->AccederParNumero(n);
 }
 
 Cardinal NumeroDevoirDIdent(Cardinal AIdent) {

@@ -47,8 +47,8 @@ class TDevoir {
   static core::String StrInformations(Cardinal ANumero);
 };
 
-// Leaves the assignment table on the row of that identifier; true when
-// exactly found.
+// Leaves the assignment table on the row of that identifier; false, the
+// table unmoved, when none has it.
 bool AccederAuDevoirDIdent(Cardinal AIdent);
 Cardinal NumeroDevoirDIdent(Cardinal AIdent);
 // 0 for no row.
