@@ -223,14 +223,16 @@ Cardinal NumeroRelationProfMetaMatiereExistanteDuDevoir(Cardinal ANumero) {
 void CalculerMoyenneEtEcartsDuDevoir(Cardinal ANumero) {
   const TBaseVlq& b = B();
   const TypeDevoir* ligne = Ligne(ANumero);
-  if (!ligne) return;
+  // Without the grades the figures would be wiped, not recomputed.
+  const auto ajouterNotes = TestsDevoirs().AjouterNotesDuDevoirCourant;
+  if (!ligne || !ajouterNotes) return;
   const TypeDevoir ancien = *ligne;
   TypeTableauDeNotes serie;
   InitialiserTableauDeNotes(serie);
   {
     TSauvegardeCurseur sauve(b.Devoirs);
     b.Devoirs->AccederParNumero(ANumero);
-    if (const auto f = TestsDevoirs().AjouterNotesDuDevoirCourant) f(serie);
+    ajouterNotes(serie);
   }
   TypeDevoir nouveau = ancien;
   nouveau.Moyenne = CalculerMoyenne(serie, false, ConstruireNote(1, 0), ConstruireNote(1, 0), TypeArrondi::PasDArrondi);

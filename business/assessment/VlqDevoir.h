@@ -61,7 +61,8 @@ void EffacerModificationClientDevoirCourant();
 Cardinal NumeroRelationProfMetaMatiereExistanteDuDevoir(Cardinal ANumero);
 // The average and mean deviations recomputed from the grades, and the
 // running sums of the assignment's row moved from the old figures to the
-// new ones (set to 0 when its last graded result goes).
+// new ones (set to 0 when its last graded result goes). Nothing until the
+// grade series of the people layer is installed (TTestsDevoirs).
 void CalculerMoyenneEtEcartsDuDevoir(Cardinal ANumero);
 // The assignment's figures, times its coefficient, added to its row's sums.
 void AjouterDevoirAuxStatistiquesProfMetaMatiere(Cardinal ANumero);

@@ -123,6 +123,14 @@ TEST_F(StatistiquesDevoirs, TheFirstResultAddsToTheSumsAndTheLastGradeGoneEmptie
   EXPECT_EQ(r.Coefficients, 0u);
 }
 
+TEST_F(StatistiquesDevoirs, WithoutTheGradeSeriesNothingIsRecomputedNorWiped) {
+  essai::ModifierLigne(*base.Devoirs, devoir, [](TypeDevoir& x) { x.Moyenne = ConstruireNote(12, 0); });
+  InstallerTestsDevoirs({});
+  CalculerMoyenneEtEcartsDuDevoir(devoir);
+  EXPECT_EQ(base.Devoirs->Get(devoir).Moyenne, ConstruireNote(12, 0));
+  EXPECT_TRUE(journal.Appels.empty());
+}
+
 TEST_F(StatistiquesDevoirs, AChangedAverageReplacesItsShareOfTheSums) {
   // Another assignment's share already there: 1.00 x 8.00.
   essai::ModifierLigne(relations, relation, [](TypeRelationProfMetaMatiere& r) {

@@ -190,7 +190,7 @@ TypeGenreNotation GenreDeLaPeriode(Cardinal ANumero) {
 // service's group (or class when it has none).
 bool ElevesNotesDansLeService(const TypeDevoir& ADevoir, Cardinal ANumeroDevoir, const TypeService& AService) {
   TCardinalDynArray eleves;
-  if (Tests().ElevesNotesDuDevoir) Tests().ElevesNotesDuDevoir(ANumeroDevoir, eleves);
+  Tests().ElevesNotesDuDevoir(ANumeroDevoir, eleves);
   if (eleves.empty()) return true;
   detail::TRequetesCourantes requetes(B());
   return std::all_of(eleves.begin(), eleves.end(), [&](Cardinal e) {
@@ -215,7 +215,8 @@ void VerifierLienCourant() {
   const TypeDevoir d = *devoir;
   Cardinal cible = lien.NumeroService;
   if (s.EstPartie()) cible = b.Services->NumeroServiceGroupeDeServicePartie(lien.NumeroService);
-  if (cible == d.NumeroService) return;
+  // Without the grades, nobody can tell which service the assignment is of.
+  if (cible == d.NumeroService || !Tests().ElevesNotesDuDevoir) return;
   if (ElevesNotesDansLeService(d, lien.NumeroDevoir, s))
     ModifierNumeroServiceDevoir(lien.NumeroDevoir, cible);
   else

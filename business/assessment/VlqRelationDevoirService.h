@@ -37,8 +37,9 @@ class TRelationDevoirService {
 // What the walks take from the layer that owns the calculation period, the
 // grades and the notation periods' dates; it installs them at start-up.
 // Without one: every assignment is in the calculation period, none
-// concerns a student, no assignment has a grade, and a date falls in no
-// standard period (0).
+// concerns a student, a date falls in no standard period (0), the link
+// check leaves an assignment's service alone and the statistics of an
+// assignment are not recomputed.
 struct TTestsDevoirs {
   // The current assignment belongs to the calculation period for the class
   // (whose class or group then has students on its date; 0 for any).

@@ -343,6 +343,17 @@ TEST_F(LiensDevoirs, TheCheckGivesTheAssignmentTheServiceOfItsGradedStudentsOrDr
   EXPECT_EQ(base.Devoirs->Get(reste).NumeroService, sMathsA);
   EXPECT_EQ(base.RelationsDevoirService->Lire(lienReste), nullptr);
   EXPECT_EQ(journal.Appels, (std::vector<std::string>{"Lien.Detruire " + std::to_string(lienReste)}));
+  // Without the grades the link and the assignment stay as they are.
+  const Cardinal inconnu = Devoir(sMathsA, 10);
+  const Cardinal lienInconnu = Lien(inconnu, sMathsG1A);
+  TTestsDevoirs sansNotes = TestsDevoirs();
+  sansNotes.ElevesNotesDuDevoir = nullptr;
+  InstallerTestsDevoirs(sansNotes);
+  journal.Appels.clear();
+  VerifierLiensDevoirService();
+  EXPECT_EQ(base.Devoirs->Get(inconnu).NumeroService, sMathsA);
+  EXPECT_NE(base.RelationsDevoirService->Lire(lienInconnu), nullptr);
+  EXPECT_TRUE(journal.Appels.empty());
 }
 
 TEST_F(LiensDevoirs, TheRedistributionDropsTheLinksOfASubjectWithSubSubjectsAndSpreadsThePartsByClass) {
