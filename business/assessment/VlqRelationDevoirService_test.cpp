@@ -180,6 +180,25 @@ TEST_F(LiensDevoirs, ClosedPeriodsAndTheCalculationPeriodSkipLinks) {
   EXPECT_EQ(NombreDevoirsDuService(false, false, true), 1u);
 }
 
+TEST_F(LiensDevoirs, TheStudentsCountsTakeTheAssignmentsThatConcernHimForTheClass) {
+  const Cardinal d1 = Devoir(sMathsA), d2 = Devoir(sMathsA);
+  Lien(d1, sMathsA);
+  Lien(d2, sMathsA);
+  base.Services->AccederParNumero(sMathsA);
+  EXPECT_EQ(NombreDevoirsDeLEleveCourantDuService(false, false), 0u) << "nothing concerns a student without the test";
+  TTestsDevoirs tests = TestsDevoirs();
+  // d1 concerns him in any class, d2 only when no class is asked.
+  tests.DevoirCourantConcerneLEleveCourant = [](Cardinal AClasse) {
+    return BaseVlq().Devoirs->ArticleCourant.DateDevoir == essai::Jour(10) &&
+           (AClasse == 0 || BaseVlq().Devoirs->NumArticleCourant == 1);
+  };
+  InstallerTestsDevoirs(tests);
+  ASSERT_EQ(d1, 1u);
+  EXPECT_EQ(NombreDevoirsDeLEleveCourantDuService(false, false), 2u);
+  EXPECT_EQ(NombreDevoirsDeLEleveCourantDuServicePourLaClasse(false, false, nullptr, classeA), 1u);
+  EXPECT_EQ(NombreDevoirsDeLEleveCourantDuServicePourLaClasse(false, false, nullptr, 0), 2u);
+}
+
 TEST_F(LiensDevoirs, TheFirstTrueCallbackStopsTheWalkAndEveryCursorComesBack) {
   const Cardinal d1 = Devoir(sMathsA), d2 = Devoir(sMathsA);
   Lien(d1, sMathsA);
