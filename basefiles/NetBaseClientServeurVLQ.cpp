@@ -6,6 +6,7 @@
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqBulletin.h"
 #include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRelationDevoirService.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/InterfacesApplication.h"
@@ -190,9 +191,25 @@ void TNetBaseClientServeurVLQ::CorrigerBaseSelonVersion() {
   ba::CorrigerBulletinsAnciennesVersions(GetVersionLue());
 }
 
+namespace {
+
+// The check of the assignment-service links, while the module switch that
+// enables it is set (it is off), and only over this base's own tables as
+// the business objects' view holds them.
+void VerifierLiensDevoirServiceAuChargement(model::queries::TBaseXiVlq* AXi,
+                                            const objectdb::TChargementBase* AChargement) {
+  namespace ba = business::assessment;
+  if (!ba::RedistribuerLiensDevoirServiceActive() || !AXi || !AChargement) return;
+  if (ba::BaseVlq().RelationsDevoirService != AXi->XiRelationDevoirService()) return;
+  ba::ConvertirRelationsDevoirService(*AChargement);
+}
+
+}  // namespace
+
 TRef<core::IErreur> TNetBaseClientServeurVLQ::FaireApresChargementBase() {
   core::IgnorerResultat(TNetBaseVlq::FaireApresChargementBase(), u"the product base's own error is not passed on");
   if (EnConversion()) CorrigerBaseSelonVersion();
+  VerifierLiensDevoirServiceAuChargement(BaseXiVlq(), GetChargement());
   SupprimerFichiersExternesObsoletes();
   if (objectdb::TBaseXi* xi = GetBaseXi()) xi->Publisher().ViderAbonnes();
   return {};

@@ -12,6 +12,8 @@
 //     (its error dropped: this step reports none), the corrections of a
 //     base being converted (a load whose TChargementBase converts it, which a
 //     current base's load never does),
+//     the check of the assignment-service links when its module switch is
+//     set (it is off: RedistribuerLiensDevoirServiceActive),
 //     the external-files service asked to remove obsolete files when the
 //     base is of the program's version on three numbers, then every
 //     subscriber of the in-memory base's publisher removed;

@@ -10,11 +10,13 @@
 #include "basefiles/EssaiBasefiles_test.h"
 #include "business/assessment/BaseVlqCourante.h"
 #include "business/assessment/VlqProfesseurCourant.h"
+#include "business/assessment/VlqRelationDevoirService.h"
 #include "core/BoiteMessage.h"
 #include "core/DictionnaireExtensions.h"
 #include "core/EssaiResultat_test.h"
 #include "core/OptionsLibrairies.h"
 #include "model/assessment/TableVlq_Bulletin.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/params/ParametresVLQ_Propriete.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "platform/Fichiers.h"
@@ -331,6 +333,42 @@ TEST_F(ClientServerBase, SaveAsHasNoScreenHereAndAnswersFalse) {
   EXPECT_FALSE(b->Net->ChoisirFichierEnregistrerSous(u"/tmp", nom, ecraser));
   EXPECT_EQ(nom, u"");
   EXPECT_FALSE(ecraser);
+}
+
+Integer& ControlesDeLiens() {
+  static Integer n = 0;
+  return n;
+}
+
+TEST_F(ClientServerBase, TheLinksOfAssignmentsAreCheckedAfterALoadOnlyWithTheSwitchAndOverThisBasesOwnView) {
+  namespace ba = business::assessment;
+  const std::vector<uint8_t> octets = FluxEcole();
+  ba::TTestsDevoirs tests;
+  tests.ElevesNotesDuDevoir = [](Cardinal, core::TCardinalDynArray&) { ++ControlesDeLiens(); };
+  ba::InstallerTestsDevoirs(tests);
+  struct Cas {
+    bool Commutateur;
+    bool VueDeLaBase;
+    bool Controle;
+  };
+  for (const Cas c : {Cas{false, true, false}, Cas{true, false, false}, Cas{true, true, true}}) {
+    SCOPED_TRACE(testing::Message() << "switch " << c.Commutateur << ", view " << c.VueDeLaBase);
+    auto b = BaseClientServeur<>();
+    model::assessment::TXiRelationDevoirService autresLiens(nullptr, nullptr, nullptr);
+    ba::TBaseVlq vue;
+    vue.Services = b->Xi->XiService();
+    vue.Devoirs = b->Xi->XiDevoir();
+    vue.RelationsDevoirService = c.VueDeLaBase ? b->Xi->XiRelationDevoirService() : &autresLiens;
+    ba::InstallerBaseVlq(vue);
+    ba::SetRedistribuerLiensDevoirServiceActive(c.Commutateur);
+    ControlesDeLiens() = 0;
+    auto f = Flux(octets);
+    ASSERT_FALSE(b->Net->LireBaseDepuisStream(f.get()));
+    EXPECT_EQ(ControlesDeLiens() > 0, c.Controle) << ControlesDeLiens();
+  }
+  ba::SetRedistribuerLiensDevoirServiceActive(false);
+  ba::InstallerTestsDevoirs({});
+  ba::InstallerBaseVlq({});
 }
 
 }  // namespace
