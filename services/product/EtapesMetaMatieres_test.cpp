@@ -231,5 +231,47 @@ TEST_F(MetaMatieres, AStudentsSubjectsUnderAMetaSubjectAreTheOnesHisServicesTeac
   EXPECT_EQ(R::NumeroMetaMatiereDansRelationEleveEtMatiere(Eleve(u"Martin"), A), 0u);
 }
 
+TEST_F(MetaMatieres, ALevelShowsItsShownMetaSubjectsByRankAndAllHiddenIsNone) {
+  const Cardinal m3 = Meta(u"SCIENCES");
+  const auto rang = [&](Cardinal ANiveau, Cardinal AMeta, Cardinal AOrdre, bool AAffiche) {
+    Ligne(C.Base->XiRelationNiveauMetaMatiere(), [&](as::TypeRelationNiveauMetaMatiere& r) {
+      r.NumeroNiveau = ANiveau;
+      r.NumeroMetaMatiere = AMeta;
+      r.Ordre = AOrdre;
+      r.EstAffiche = AAffiche;
+    });
+  };
+  rang(N1, m3, 1, true);
+  rang(N1, M, 2, false);
+  rang(N1, M2, 3, true);
+  rang(N2, M, 1, false);
+  TBaseCouranteDuService courante(C.Base.get());
+  core::TCardinalDynArray metas;
+  ba::MetaMatieresAfficheesDuNiveau(N2, metas);
+  EXPECT_TRUE(metas.empty());
+  ba::MetaMatieresAfficheesDuNiveau(N1, metas);
+  ba::MetaMatieresAfficheesDuNiveau(N1, metas);
+  EXPECT_EQ(metas, (core::TCardinalDynArray{std::min(m3, M2), std::max(m3, M2)})) << "sorted, each once";
+  auto* niveaux = C.Base->XiNiveau();
+  auto* tableMetas = C.Base->XiMetaMatiere();
+  ASSERT_TRUE(niveaux->AccederParNumero(N1));
+  tableMetas->AccederParNumero(M);
+  core::TCardinalDynArray vus;
+  EXPECT_FALSE(ba::ParcourirMetaMatieresAfficheesDuNiveauCourant([&] {
+    vus.push_back(tableMetas->NumArticleCourant);
+    return false;
+  }));
+  EXPECT_EQ(vus, (core::TCardinalDynArray{m3, M2})) << "by rank";
+  EXPECT_EQ(tableMetas->NumArticleCourant, M) << "put back";
+  // The row of a service: its class's level and its subject's meta-subject.
+  const Cardinal s = Service(A, K);
+  ASSERT_TRUE(ba::ChercherRelationNiveauMetaMatiereDuService(s)) << "shown or not";
+  const auto& ligne = C.Base->XiRelationNiveauMetaMatiere()->Get(C.Base->XiRelationNiveauMetaMatiere()->NumArticleCourant);
+  EXPECT_EQ(ligne.NumeroNiveau, N1);
+  EXPECT_EQ(ligne.NumeroMetaMatiere, M);
+  EXPECT_FALSE(ba::ChercherRelationNiveauMetaMatiereDuService(Service(A, 0))) << "no class";
+  EXPECT_FALSE(ba::ChercherRelationNiveauMetaMatiereDuService(999));
+}
+
 }  // namespace
 }  // namespace services::product::essai
