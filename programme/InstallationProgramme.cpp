@@ -18,6 +18,7 @@
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
+#include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -73,6 +74,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurEquipePedagogique();
     donneesweb::InscrireProducteursAide();
     donneesweb::InscrireProducteurAppreciationsGenerales();
+    donneesweb::InscrireProducteurFicheScolaire();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
