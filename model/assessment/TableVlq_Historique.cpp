@@ -62,12 +62,13 @@ TCardinalDynArray TXiHistorique_Base::NumerosArticlesDeProfesseurNumeroEtGenre(
       [&](const R& r) { return r.NumeroProfesseur == ANumero && r.GenreProfesseurHistorique == AGenre; });
 }
 
-TCardinalDynArray TXiHistorique::Filtrer(const TCardinalDynArray& ANumeros, Cardinal AAnnee, bool AAussiLesFils) {
-  TCardinalDynArray r;
-  r.reserve(ANumeros.size());
+TCardinalDynArray TXiHistorique::Filtrer(TCardinalDynArray ANumeros, Cardinal AAnnee, bool AAussiLesFils) {
+  if (AAnnee == kToutesLesAnnees && AAussiLesFils) return ANumeros;  // every row passes
+  size_t garde = 0;
   for (const Cardinal n : ANumeros)
-    if (Passe(*Lire(n), AAnnee, AAussiLesFils)) r.push_back(n);
-  return r;
+    if (Passe(*Lire(n), AAnnee, AAussiLesFils)) ANumeros[garde++] = n;
+  ANumeros.resize(garde);
+  return ANumeros;
 }
 
 TCardinalDynArray TXiHistorique::NumerosHistoriqueSelonAnnee(Cardinal AAnnee, bool AAussiLesFils) {

@@ -166,7 +166,7 @@ class TXiHistorique : public TXiHistorique_Base {
   static bool Passe(const R& ALigne, Cardinal AAnnee, bool AAussiLesFils) {
     return (AAnnee == kToutesLesAnnees || ALigne.Annee == AAnnee) && (AAussiLesFils || ALigne.EstPere);
   }
-  TCardinalDynArray Filtrer(const TCardinalDynArray& ANumeros, Cardinal AAnnee, bool AAussiLesFils);
+  TCardinalDynArray Filtrer(TCardinalDynArray ANumeros, Cardinal AAnnee, bool AAussiLesFils);
 };
 
 }  // namespace model::assessment
