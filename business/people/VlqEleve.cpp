@@ -15,7 +15,9 @@
 #include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_EtablissementBase.h"
 #include "model/queries/Requetes_Eleve.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/schoollife/TableVlq_OrientationEleve.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/TableQdr_Commun.h"
 #include "platform/Aleatoire.h"
 #include "platform/Collation.h"
@@ -405,7 +407,23 @@ String StrClassesEleveCourant(TDateTime ADateDebut, TDateTime ADateFin) {
 String StrClasseEleve(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin) {
   auto& b = B("StrClasseEleve");
   const TypeEleve* e = Lire(b, ANumero);
-  if (!e || e->Historique) return String();
+  if (!e) return String();
+  if (e->Historique) {
+    // The class of his latest father row, current or of a past year.
+    namespace as = model::assessment;
+    auto* h = b.XiHistorique();
+    const auto peres = h ? h->NumerosHistoriqueDeEleveNumero(as::TypeGenreEleveHistorique::EH_Eleve, ANumero,
+                                                             as::TXiHistorique::kToutesLesAnnees, false)
+                         : objectdb::TCardinalDynArray{};
+    if (peres.empty()) return String();
+    const as::TypeHistorique& l = *h->Lire(peres.front());
+    if (l.GenreClasseHistorique == as::TypeGenreClasseHistorique::CH_ClasseHistorique) {
+      const auto* c = b.XiClasseHistorique() ? b.XiClasseHistorique()->Lire(l.NumeroClasse) : nullptr;
+      return c ? c->Nom : String();
+    }
+    const auto* c = b.XiClasse() ? b.XiClasse()->Lire(l.NumeroClasse) : nullptr;
+    return c ? c->Nom.TexteSansControle() : String();
+  }
   const Cardinal classe = ClasseDeLEleveEntreLesDates(ANumero, ADateDebut, ADateFin);
   const auto* c = classe && b.XiClasse() ? b.XiClasse()->Lire(classe) : nullptr;
   return c ? c->Nom.TexteSansControle() : String();

@@ -85,8 +85,8 @@ String StrPremierPrenomEleveCourant();
 // classes over the period in class-name order, separated by ", ".
 String StrClassesEleve(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin);
 String StrClassesEleveCourant(TDateTime ADateDebut, TDateTime ADateFin);
-// The class of ClasseDeLEleveEntreLesDates. An archived student's class
-// comes from the history table, which is not built yet: empty until then.
+// The class of ClasseDeLEleveEntreLesDates; an archived student's is the
+// class of his latest history year (current or past), empty without one.
 String StrClasseEleve(Cardinal ANumero, TDateTime ADateDebut, TDateTime ADateFin);
 // The four address lines joined by blanks, "\r\n", postal code and city.
 String StrAdresseEleve(Cardinal ANumero);

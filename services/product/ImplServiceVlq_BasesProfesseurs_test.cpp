@@ -23,10 +23,10 @@ class BasesProfesseurs : public ::testing::Test {
     p.Ident = C.Base->XiProfesseur()->GetIdentValide();
     Professeur = C.Base->XiProfesseur()->CreerArticle(p);
   }
-  Cardinal Journal(G AGenre, const String& AExecuteur, core::Byte AVecteur = 1) {
+  Cardinal Journal(G AGenre, const String& AExecuteur, core::Byte AVecteur = 1, Cardinal AGeneration = 3) {
     Cardinal n = 0;
     EXPECT_TRUE(core::essai::SansErreur(Service->CreerInfosBaseProf(
-        Professeur, 3, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&AVecteur),
+        Professeur, AGeneration, reinterpret_cast<mc::TypeVecteurBaseProfesseur*>(&AVecteur),
         static_cast<mc::TypeGenreImportExport>(AGenre), 4, 30, 12, 2, AExecuteur, 45000.5, n)));
     return n;
   }
@@ -41,8 +41,8 @@ TEST_F(BasesProfesseurs, AnExportFillsOnlyItsElementAndCutsTheExecutorsName) {
   EXPECT_EQ(b.NumeroProfesseur, Professeur);
   EXPECT_EQ(b.NoGeneration, 3u);
   EXPECT_EQ(b.Vecteur, as::TypeVecteurBaseProfesseur::VBP_Email);
-  EXPECT_EQ(b.InfosRecuperees[0], as::TypeNbInfosRecuperees{});
-  const as::TypeNbInfosRecuperees& e = b.InfosRecuperees[1];
+  EXPECT_EQ(b.InfosRecuperees[as::TypeGenreImportExport::ImportBaseProfesseur], as::TypeNbInfosRecuperees{});
+  const as::TypeNbInfosRecuperees& e = b.InfosRecuperees[as::TypeGenreImportExport::ExportBaseProfesseur];
   EXPECT_EQ((std::vector<Cardinal>{e.NbDevoirs, e.NbNotes, e.NbAppreciations, e.NbOrientationsEleve}),
             (std::vector<Cardinal>{4, 30, 12, 2}));
   EXPECT_EQ(e.Date, 45000.5);
@@ -75,7 +75,8 @@ TEST_F(BasesProfesseurs, AMissingTeacherOrAnUnknownOrdinalCreatesNothing) {
 }
 
 TEST_F(BasesProfesseurs, TheArrayDeletionDeletesEachRowAndNamesTheMissingOne) {
-  const Cardinal a = Journal(G::ImportBaseProfesseur, u"a"), b = Journal(G::ImportBaseProfesseur, u"b");
+  // Two generations: one teacher, generation and export date make one row.
+  const Cardinal a = Journal(G::ImportBaseProfesseur, u"a"), b = Journal(G::ImportBaseProfesseur, u"b", 1, 4);
   auto r = Service->SupprimerTableauInfosBaseProf({a, b + 7, b}, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur);
   EXPECT_NE(r, nullptr);
   EXPECT_FALSE(C.Base->XiBasesProfesseurs()->Existe(a));

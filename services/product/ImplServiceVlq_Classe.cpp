@@ -29,6 +29,7 @@
 #include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
 #include "platform/Collation.h"
+#include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ListesOrientationsClasse.h"
 #include "services/shared/LignesContratsQdr.h"
 
@@ -218,7 +219,7 @@ TRef<core::IResultat> TServiceClasse::ModifierNiveau(Cardinal ANumeroClasse, Car
       core::LeverSiErreur(ModifierDatePublierBrevet(ANumeroClasse, Table().DateDebutDernierePeriodeNotation(c)));
     const TCrochetsClasse& k = CrochetsClasse();
     Suivre(k.ActualiserRelationsNiveauMetaMatiereDeClasse, *this, ANumeroClasse, ancien, ANumeroNiveau);
-    Suivre(k.ActualiserNiveauHistoriquesDeClasse, *this, ANumeroClasse, ANumeroNiveau);
+    ChangerNiveauHistoriquesDeClasse(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroClasse, ANumeroNiveau);
     ActualiserNiveauAppreciationsAnnuellesDeClasse(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroClasse, ancien,
                                                    ANumeroNiveau);
   });

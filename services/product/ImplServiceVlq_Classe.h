@@ -33,8 +33,6 @@ class TServiceClasse;
 struct TCrochetsClasse {
   std::function<void(TServiceClasse& AService, Cardinal AClasse, Cardinal AAncienNiveau, Cardinal ANouveauNiveau)>
       ActualiserRelationsNiveauMetaMatiereDeClasse;
-  std::function<void(TServiceClasse& AService, Cardinal AClasse, Cardinal ANouveauNiveau)>
-      ActualiserNiveauHistoriquesDeClasse;
   std::function<void(TServiceClasse& AService, Cardinal AClasse, model::params::TypeGenreNotation AAncien,
                      model::params::TypeGenreNotation ANouveau)>
       ActualiserGenreNotationDeClasse;

@@ -43,6 +43,7 @@
 #include "platform/ContexteProcessus.h"
 #include "platform/Texte.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
+#include "services/product/ImplServiceVlq_Historique.h"
 #include "services/product/ResultatBaseVlq.h"
 #include "services/shared/LignesContratsQdr.h"
 
@@ -56,11 +57,6 @@ using as::TypeEtatAttestation;
 using shared::Enumere;
 using shared::LeverSiErreur;
 using TRepas = as::TypeRepasEleve;
-
-TCrochetsEleve& CrochetsEleve() {
-  static platform::EtatProcessus<TCrochetsEleve> c("services.product.CrochetsEleve");
-  return *c;
-}
 
 namespace {
 
@@ -473,7 +469,7 @@ void TServiceEleve::TenterDeRestaurerEleve(Cardinal ANumeroEleve, const String& 
                                            TDateTime ADateNaissance) {
   const Cardinal h = MemeEleve(ANom, APrenom, ADateNaissance);
   if (h == 0 || h == ANumeroEleve || !Table().Get(h).Historique) return;
-  if (const auto& transferer = CrochetsEleve().TransfererHistoriqueEleve) transferer(*this, h, ANumeroEleve);
+  TransfererHistoriqueEleve(BaseVlq(FBaseXiVlq), *FListeProxies, h, ANumeroEleve);
   LeverSiErreur(Supprimer(h));
 }
 

@@ -31,13 +31,6 @@ namespace mc = model::contracts;
 
 class TServiceEleve;
 
-struct TCrochetsEleve {
-  // Gives every history row of the past-year student AHistorique to the
-  // student AEleve (through the history service of the list).
-  std::function<void(TServiceEleve& AService, Cardinal AHistorique, Cardinal AEleve)> TransfererHistoriqueEleve;
-};
-// Installed at start-up (or by tests); an empty member does nothing / finds nothing.
-TCrochetsEleve& CrochetsEleve();
 
 class TServiceEleve : public TServiceVlqDe<mc::IServiceEleve> {
  public:

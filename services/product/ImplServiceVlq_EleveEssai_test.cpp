@@ -39,7 +39,6 @@ Cardinal TEssaiEleves::Brevet(Cardinal AEleve) const {
 }
 
 TEssaiEleves::~TEssaiEleves() {
-  CrochetsEleve() = {};
   C.Liste.Vider();
   C.Base->SetListeProxies(nullptr);
   platform::ReinitialiserContexteProcessus();

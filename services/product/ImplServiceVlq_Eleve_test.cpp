@@ -334,24 +334,24 @@ class THistoriqueEleves : public TEleves {
 };
 
 TEST_F(THistoriqueEleves, ChangingToAHistoricalNamesakesNameTakesHisHistoryAndDeletesHim) {
-  // The hand-over, as the history's work will do it: each row through the history service.
-  CrochetsEleve().TransfererHistoriqueEleve = [](TServiceEleve& s, Cardinal h, Cardinal e) {
-    auto& b = BaseVlq(s.BaseXiVlq());
-    for (const Cardinal r : b.XiHistorique()->NumerosArticlesDEleveNumeroEtGenre(h, as::TypeGenreEleveHistorique::EH_Eleve))
-      core::LeverSiErreur(mc::Acceder<mc::IServiceHistorique>(*s.ListeProxies())
-                              ->ModifierNumeroEleve(r, Vers<mc::TypeGenreEleveHistorique>(as::TypeGenreEleveHistorique::EH_Eleve), e));
-  };
   const Cardinal ancien = Eleve(u"Petit", u"Jean", 40000);
   const Cardinal ligne = HistoriqueDe(ancien);
+  const Cardinal identPere = C.Base->XiHistorique()->Get(ligne).Ident;
+  const Cardinal fils = Ligne(C.Base->XiHistorique(), [&](as::TypeHistorique& h) {
+    h.IdentHistoriquePere = identPere;
+    h.Annee = 1;
+    h.NumeroEleve = ancien;
+  });
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(ancien, true)));
   const Cardinal e = Eleve(u"Grand", u"Jean", 40000);
   EXPECT_EQ(S->ModifierNom(e, u"petit ").Get(), nullptr);
   EXPECT_FALSE(T().Existe(ancien));
   EXPECT_EQ(Get(e).Nom, u"petit");
   EXPECT_EQ(C.Base->XiHistorique()->Get(ligne).NumeroEleve, e);
+  EXPECT_EQ(C.Base->XiHistorique()->Get(fils).NumeroEleve, e) << "sons pass too";
 }
 
-TEST_F(THistoriqueEleves, WithoutTheHandOverTheNamesakeStaysHistorical) {
+TEST_F(THistoriqueEleves, AnotherFirstNameLeavesTheNamesakeHistorical) {
   const Cardinal ancien = Eleve(u"Petit", u"Jean", 40000);
   HistoriqueDe(ancien);
   ASSERT_TRUE(core::essai::SansErreur(S->ModifierAttributHistorique(ancien, true)));

@@ -31,6 +31,19 @@ core::TCardinalDynArray NonReferences(objectdb::TXiClientServeur_& ATable) {
   return r;
 }
 
+// Each row through the service, each call's failure let go; the service is
+// fetched at the first row.
+template <class F>
+void ChaqueLigneSansErreur(const objectdb::TListeProxiesServicesInvocables& AListe,
+                           const core::TCardinalDynArray& ALignes, F&& AAppel) {
+  TRef<mc::IServiceHistorique> service;
+  for (const Cardinal n : ALignes) try {
+      if (!service) service = mc::Acceder<mc::IServiceHistorique>(AListe);
+      core::IgnorerResultat(AAppel(*service, n), u"each row's outcome is let go");
+    } catch (const std::exception&) {
+    }
+}
+
 constexpr auto kPurge = [](auto& s, const core::TCardinalDynArray& t) {
   core::IgnorerResultat(s.SupprimerTableau(t, objectdb::TypeOptionOperationTableau::OOT_ContinuerSiErreur),
                         u"a best-effort purge: a row it cannot delete stays for the next one");
@@ -164,6 +177,26 @@ void TServiceHistorique::Purger() {
   shared::Cascade<mc::IServiceEleve>(l, eleves, kPurge);
   shared::Cascade<mc::IServiceEleveHistorique>(l, NonReferences(*b.XiEleveHistorique()), kPurge);
   shared::Cascade<mc::IServiceClasseHistorique>(l, NonReferences(*b.XiClasseHistorique()), kPurge);
+}
+
+void ChangerNiveauHistoriquesDeClasse(model::queries::TBaseXiVlq& ABase,
+                                      const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal AClasse,
+                                      Cardinal ANiveau) {
+  ChaqueLigneSansErreur(AListe,
+                        ABase.XiHistorique()->NumerosHistoriqueDeClasseNumero(
+                            as::TypeGenreClasseHistorique::CH_Classe, AClasse, as::TXiHistorique::kToutesLesAnnees, true),
+                        [&](mc::IServiceHistorique& s, Cardinal n) { return s.ModifierNumeroNiveau(n, ANiveau); });
+}
+
+void TransfererHistoriqueEleve(model::queries::TBaseXiVlq& ABase,
+                               const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal AHistorique,
+                               Cardinal AEleve) {
+  const auto eleve = Enumere<mc::TypeGenreEleveHistorique>(as::TypeGenreEleveHistorique::EH_Eleve);
+  ChaqueLigneSansErreur(AListe,
+                        ABase.XiHistorique()->NumerosHistoriqueDeEleveNumero(
+                            as::TypeGenreEleveHistorique::EH_Eleve, AHistorique, as::TXiHistorique::kToutesLesAnnees,
+                            true),
+                        [&](mc::IServiceHistorique& s, Cardinal n) { return s.ModifierNumeroEleve(n, eleve, AEleve); });
 }
 
 }  // namespace services::product

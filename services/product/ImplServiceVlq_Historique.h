@@ -56,4 +56,16 @@ class TServiceHistorique : public TServiceVlqDe<model::contracts::IServiceHistor
   void Purger();
 };
 
+// The follow-ups of a class's level change and of a student's restoration:
+// every history row of the class (of the base) gets the level, every row of
+// the historical student AHistorique passes to the student AEleve (as a
+// student of the base); all years, sons included, each through the history
+// service of the list, each call's failure let go.
+void ChangerNiveauHistoriquesDeClasse(model::queries::TBaseXiVlq& ABase,
+                                      const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal AClasse,
+                                      Cardinal ANiveau);
+void TransfererHistoriqueEleve(model::queries::TBaseXiVlq& ABase,
+                               const objectdb::TListeProxiesServicesInvocables& AListe, Cardinal AHistorique,
+                               Cardinal AEleve);
+
 }  // namespace services::product

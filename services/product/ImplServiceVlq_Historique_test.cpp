@@ -47,13 +47,24 @@ class THistorique : public ::testing::Test {
   // The fakes go before the list that holds their proxies: empty it first.
   ~THistorique() override { C.Liste.Vider(); }
   as::TXiHistorique& T() { return *C.Base->XiHistorique(); }
+  // A row of a year of its own: no two rows share the ten keys of the
+  // table's unique index.
+  template <class F>
+  Cardinal Rangee(F ARemplir) {
+    const Cardinal annee = ++FAnnee;
+    return Ligne(&T(), [&](as::TypeHistorique& h) {
+      h.Annee = annee;
+      ARemplir(h);
+    });
+  }
+  Cardinal FAnnee = 2000;
   as::TypeHistorique Get(Cardinal n) { return T().Get(n); }
   Cardinal Pere() {
-    return Ligne(&T(), [](as::TypeHistorique& h) { h.EstPere = true; });
+    return Rangee([](as::TypeHistorique& h) { h.EstPere = true; });
   }
   Cardinal Fils(Cardinal APere, bool AEstPere = false) {
     const Cardinal ident = Get(APere).Ident;
-    return Ligne(&T(), [&](as::TypeHistorique& h) {
+    return Rangee([&](as::TypeHistorique& h) {
       h.IdentHistoriquePere = ident;
       h.EstPere = AEstPere;
     });
@@ -62,7 +73,7 @@ class THistorique : public ::testing::Test {
     return Ligne(C.Base->XiClasseHistorique(), [&](model::shared::TypeClasseHistorique& c) { c.Nom = ANom; });
   }
   Cardinal DeLaClasse(Cardinal AClasse) {
-    return Ligne(&T(), [&](as::TypeHistorique& h) {
+    return Rangee([&](as::TypeHistorique& h) {
       h.GenreClasseHistorique = GC::CH_ClasseHistorique;
       h.NumeroClasse = AClasse;
     });
@@ -109,7 +120,7 @@ TEST_F(THistorique, DeletionRefusesZeroAndAMissingRow) {
 
 TEST_F(THistorique, ClassNumbersAreCheckedInTheTableOfTheirKindAndZeroClearsThem) {
   const Cardinal passee = ClassePassee();
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   EXPECT_FALSE(H->ModifierNumeroClasse(h, Vers<mc::TypeGenreClasseHistorique>(GC::CH_ClasseHistorique), passee));
   EXPECT_EQ(Get(h).NumeroClasse, passee);
   EXPECT_EQ(Get(h).GenreClasseHistorique, GC::CH_ClasseHistorique);
@@ -130,7 +141,7 @@ TEST_F(THistorique, StudentNumbersAreCheckedInTheTableOfTheirKindAndZeroIsRefuse
   const Cardinal eleve = Ligne(C.Base->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"MARTIN"; });
   const Cardinal ancien =
       Ligne(C.Base->XiEleveHistorique(), [](model::shared::TypeEleveHistorique& e) { e.Nom = u"DURAND"; });
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   const auto eh = Vers<mc::TypeGenreEleveHistorique>(GE::EH_EleveHistorique);
   const auto ee = Vers<mc::TypeGenreEleveHistorique>(GE::EH_Eleve);
   EXPECT_FALSE(H->ModifierNumeroEleve(h, ee, eleve));
@@ -151,7 +162,7 @@ TEST_F(THistorique, StudentNumbersAreCheckedInTheTableOfTheirKindAndZeroIsRefuse
 }
 
 TEST_F(THistorique, AveragesKeepTheirLowSixteenBits) {
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   EXPECT_FALSE(H->ModifierMoyenneEleve(h, 70000));
   EXPECT_FALSE(H->ModifierMoyenneClasse(h, 65535));
   EXPECT_EQ(Get(h).MoyenneEleve, 4464);
@@ -160,7 +171,7 @@ TEST_F(THistorique, AveragesKeepTheirLowSixteenBits) {
 
 TEST_F(THistorique, TheFatherIsNamedByTheIdentOfAnExistingRow) {
   const Cardinal pere = Pere();
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierIdentPere(h, 0), u"it raises"); }), "no exception");
   EXPECT_NE(Message([&] { core::IgnorerResultat(H->ModifierIdentPere(h, Get(pere).Ident + 100), u"it raises"); }),
             "no exception");
@@ -188,7 +199,7 @@ TEST_F(THistorique, TheArrayDeletionPurgesThePastYearClassItsLastRowsNamedButSup
 
 TEST_F(THistorique, APurgeWithNoRowCallsNoService) {
   // No service of the purges is registered: a call would raise.
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   EXPECT_FALSE(H->SupprimerTableau({h}, OOT::OOT_AnnulerSiErreur));
   EXPECT_FALSE(T().Existe(h));
 }
@@ -201,7 +212,7 @@ TEST_F(THistorique, AStudentKeptForTheHistoryIsPurgedOnceNoRowNamesHim) {
   });
   const Cardinal courant = Ligne(C.Base->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"COURANT"; });
   const auto ligne = [&](Cardinal e) {
-    return Ligne(&T(), [&](as::TypeHistorique& h) {
+    return Rangee([&](as::TypeHistorique& h) {
       h.GenreEleveHistorique = GE::EH_Eleve;
       h.NumeroEleve = e;
     });
@@ -225,7 +236,7 @@ TEST_F(THistorique, PastYearTeachersAndStudentsNothingNamesArePurgedAndTheResult
   });
   const Cardinal eleve =
       Ligne(C.Base->XiEleveHistorique(), [](model::shared::TypeEleveHistorique& e) { e.Nom = u"PETIT"; });
-  Ligne(&T(), [&](as::TypeHistorique& h) {
+  Rangee([&](as::TypeHistorique& h) {
     h.GenreProfesseurHistorique = GP::PH_ProfesseurHistorique;
     h.NumeroProfesseur = nomme;
   });
@@ -237,7 +248,7 @@ TEST_F(THistorique, PastYearTeachersAndStudentsNothingNamesArePurgedAndTheResult
 }
 
 TEST_F(THistorique, APurgeWhoseServiceIsMissingRaisesAfterTheRowsAreDeleted) {
-  const Cardinal h = Ligne(&T(), [](as::TypeHistorique&) {});
+  const Cardinal h = Rangee([](as::TypeHistorique&) {});
   ClassePassee();
   EXPECT_THAT(Message([&] { core::IgnorerResultat(H->SupprimerTableau({h}, OOT::OOT_AnnulerSiErreur), u"it raises"); }),
               ::testing::HasSubstr("Service non recensé"));

@@ -87,9 +87,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // backup wait for their work.
   EXPECT_EQ(rapport.substr(rapport.find(u'\n') + 1),
             enAttente +
-                u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, "
+                u"\ncrochets vides : "
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
-                u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "

@@ -162,7 +162,10 @@ TEST_F(TEssaiEtablissements, DeletingRunsItsStepsInOrderAndClearsItsStudents) {
   const Cardinal contact = Base->XiEtablissement()->Get(e).NumeroCoordonnees;
   const Cardinal a = Eleve(e), b = Eleve(e), c = Eleve(autre);
   const Cardinal h1 = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& h) { h.NumeroEtablissement = e; });
-  const Cardinal h2 = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& h) { h.NumeroEtablissement = e; });
+  const Cardinal h2 = Ligne(Base->XiHistorique(), [&](as::TypeHistorique& h) {
+    h.NumeroEtablissement = e;
+    h.Annee = 1;  // another row of the unique index
+  });
   const Cardinal ro = Ligne(Base->XiRelationOrientationEtablissement(),
                             [&](sl::TypeRelationOrientationEtablissement& r) { r.NumeroEtablissement = e; });
   const Cardinal rs = Ligne(Base->XiRelationSpecialiteEtablissement(),

@@ -95,8 +95,11 @@ class TSuppressionProfesseurs : public TEssaiPersonnes {
     EXPECT_EQ(Base->XiCoordonnees()->Existe(APossedes[1]), AExistent);
     for (size_t k = 2; k < APossedes.size(); ++k) EXPECT_EQ(Base->XiAuthentifiant()->Existe(APossedes[k]), AExistent) << k;
   }
+  // Each row of a year of its own, so that none shares the unique index's keys.
   Cardinal Historique(GP AGenre, Cardinal AProfesseur) {
+    const Cardinal annee = ++FAnnee;
     return Ligne(Base->XiHistorique(), [&](as::TypeHistorique& h) {
+      h.Annee = annee;
       h.GenreProfesseurHistorique = AGenre;
       h.NumeroProfesseur = AProfesseur;
     });
@@ -108,6 +111,7 @@ class TSuppressionProfesseurs : public TEssaiPersonnes {
     });
   }
   as::TypeHistorique H(Cardinal n) { return Base->XiHistorique()->Get(n); }
+  Cardinal FAnnee = 2000;
   bool AppelDe(const std::string& APrefixe) const {
     for (const std::string& a : Faux.Journal)
       if (a.rfind(APrefixe, 0) == 0) return true;

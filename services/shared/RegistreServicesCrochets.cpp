@@ -49,7 +49,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServicePersonnel", u"SuivisAbsenceRepondus", &RecherchePersonnelInstallee<&RP::SuivisAbsenceRepondus>},
     // The students' follow-up waiting for the history hand-over: empty in
     // every build until then.
-    {u"TServiceEleve", u"TransfererHistoriqueEleve", nullptr},
     // Closing the open absences waits for the absences' business object; the
     // imposed server backup for the program to read its options into it.
     {u"TServiceParametresAbsence", u"FermerAbsencesOuvertes", nullptr},
@@ -57,7 +56,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // The level and grading-kind follow-ups of the classes and the group
     // services' follow-up of a student added to a group, empty until their
     // work lands.
-    {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
     // The teaching-service business object's hand-overs, the foreign-language
