@@ -15,6 +15,7 @@
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesAide.h"
+#include "donneesweb/VlqHttpDonneesCompetences.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
@@ -73,6 +74,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurEquipePedagogique();
     donneesweb::InscrireProducteursAide();
     donneesweb::InscrireProducteurAppreciationsGenerales();
+    donneesweb::InscrireProducteursCompetences();
+    donneesweb::InstallerFiltreElevePilierDesRequetes();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
