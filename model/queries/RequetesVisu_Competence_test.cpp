@@ -118,6 +118,8 @@ TEST_F(CompetenceFramework, CodesOfElementsCompetencesAndSubItems) {
   EXPECT_EQ(Q().StrCodeDeCompetence(B.Competence(eFr, 2)), u"F1.2");
   EXPECT_EQ(Q().StrCodeDeCompetence(B.Competence(ePerso, 3)), u"2.3");
   EXPECT_EQ(Q().StrCodeDeCompetence(999), u"");
+  EXPECT_EQ(Q().StrLibelleDElementPilierDeCompetence(eFr), B.Base->XiElementPilierDeCompetence()->Lire(eFr)->Libelle);
+  EXPECT_EQ(Q().StrLibelleDElementPilierDeCompetence(0), u"");
 
   const Cardinal maths = B.Pilier(u"MATH");
   const Cardinal cMaths = B.Competence(B.Element(maths, P3, 1), 2);
@@ -246,6 +248,17 @@ TEST_F(EvaluationTexts, AcquiredCountIsEmptyWithoutResults) {
   EXPECT_EQ(Q().StrEvaluationDeRelationEvaluationEleve(r, false), u"Acquis");
   EXPECT_EQ(Q().StrEvaluationDeRelationEvaluationEleve(999, true), u"");
   EXPECT_EQ(Q().StrDateDeRelationEvaluationEleve(r, u""), u"");
+  const Cardinal observe = objectdb::CreerLigneNeuve(
+      *B.Base->XiRelationEvaluationEleve(), [&](model::assessment::TypeRelationEvaluationEleve& x) {
+        x.NumeroRelationEvaluationSousItem = i1;
+        x.NumeroEleve = B.Eleve(u"E3");
+        x.Observation = u"Vu\r\nen classe";
+        x.DateEvaluation = Jour(2027, 3, 6);
+      });
+  EXPECT_EQ(Q().StrObservationDeRelationEvaluationEleve(observe, true), u"Vu en classe");
+  EXPECT_EQ(Q().StrObservationDeRelationEvaluationEleve(observe, false), u"Vu\r\nen classe");
+  EXPECT_EQ(Q().StrDateDeRelationEvaluationEleve(observe, u"dd/mm/yyyy"), u"06/03/2027");
+  EXPECT_EQ(Q().StrObservationDeRelationEvaluationEleve(0, true), u"");
 }
 
 TEST_F(EvaluationTexts, FullLabelHeadsWithTheDateEvenWhenZero) {
@@ -259,6 +272,8 @@ TEST_F(EvaluationTexts, FullLabelHeadsWithTheDateEvenWhenZero) {
             u"30/12/99 - Maths - " + professeur + u" - Contr\u00F4le\r\nfinal");
   EXPECT_EQ(Q().StrDateDEvaluation(ev, u""), u"");
   EXPECT_EQ(Q().StrLibelleDEvaluation(ev, true), u"Contr\u00F4le final");
+  EXPECT_EQ(Q().StrDescriptifDEvaluation(ev, true), u"");
+  EXPECT_EQ(Q().StrDescriptifDEvaluation(0, true), u"");
   EXPECT_EQ(Q().StrLibelleCompletDEvaluation(0, true), u"");
   EXPECT_EQ(Q().StrLibelleServiceDEvaluation(999), u"");
   const Cardinal datee = B.Evaluation(Service, Jour(2027, 3, 5));

@@ -1,5 +1,6 @@
 #include "model/queries/Requetes_CompetenceEleve.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "model/params/ParametresQdr_Annee.h"
@@ -127,25 +128,51 @@ bool TRequetesCompetenceEleve::PourcentageCompetenceValideAtteintPourB2IEleveEtL
   return PourcentageArrondi(valides, total) >= FXiPilierDeCompetence->GetDefautPourcentageItems(b2i);
 }
 
+bool TRequetesCompetenceEleve::ElementsB2IDeLEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal& AB2I,
+                                                   Cardinal& ARelation, TCardinalDynArray& AElements) {
+  AB2I = FXiPilierDeCompetence->GetNumeroB2I();
+  ARelation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(ANumeroEleve, AB2I,
+                                                                                           ANumeroPalier, 0);
+  if (ARelation == 0) return false;
+  AElements = FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(AB2I, ANumeroPalier);
+  return !AElements.empty();
+}
+
 bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(
     Cardinal ANumeroEleve, Cardinal ANumeroPalier) {
-  const Cardinal b2i = FXiPilierDeCompetence->GetNumeroB2I();
-  const Cardinal relation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(
-      ANumeroEleve, b2i, ANumeroPalier, 0);
-  if (relation == 0) return false;
-  const TCardinalDynArray elements =
-      FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, ANumeroPalier);
-  if (elements.empty()) return false;
+  Cardinal b2i = 0, relation = 0;
+  TCardinalDynArray elements;
+  if (!ElementsB2IDeLEleve(ANumeroEleve, ANumeroPalier, b2i, relation, elements)) return false;
+  // The sub-items acquired under the row, read once by the row's index
+  // (pillar row, sub-item, student) rather than searched sub-item by
+  // sub-item: at most one row per sub-item, by the unique index 2. The
+  // indexes are walked in place, from the key while it holds: this runs
+  // once per student of a list.
+  TCardinalDynArray acquis;
+  model::assessment::TypeRelationEleveSousItem cleLigne{};
+  cleLigne.NumeroRelationElevePilier = relation;
+  for (auto it = FXiRelationEleveSousItem->IndexParRelationSousItemEtEleve()->InitSearch(cleLigne, 1); it.Next();) {
+    const model::assessment::TypeRelationEleveSousItem& r = it.FArticle->FContenu;
+    if (r.NumeroRelationElevePilier != relation) break;
+    if (r.NumeroEleve == ANumeroEleve && r.Evaluation == TEC::TEC_Acquis) acquis.push_back(r.NumeroSousItem);
+  }
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;
-    for (const Cardinal competence : FXiCompetence->NumeroArticlesSelonOrdreDElementPilier(element))
-      for (const Cardinal s : FXiSousItem->NumeroArticlesTriesParOrdre(competence)) {
-        if (FXiSousItem->EstOptionnel(s)) continue;
+    model::shared::TypeCompetence cleCompetence{};
+    cleCompetence.NumeroElementPilierDeCompetence = element;
+    for (auto c = FXiCompetence->IndexParElementPilierDeCompetenceEtOrdre()->InitSearch(cleCompetence, 1);
+         c.Next() && c.FArticle->FContenu.NumeroElementPilierDeCompetence == element;) {
+      model::shared::TypeSousItem cleSousItem{};
+      cleSousItem.NumeroCompetence = c.FSearch.FNumero;
+      for (auto si = FXiSousItem->IndexParCompetenceEtOrdre()->InitSearch(cleSousItem, 1);
+           si.Next() && si.FArticle->FContenu.NumeroCompetence == cleSousItem.NumeroCompetence;) {
+        if (si.FArticle->FContenu.Optionnel) continue;
         ++total;
-        const Cardinal n = FXiRelationEleveSousItem->NumeroArticleDEleveSousItemEtRelation(ANumeroEleve, s, relation);
-        if (n != 0 && FXiRelationEleveSousItem->GetEvaluation(n) == TEC::TEC_Acquis) ++valides;
+        // The row index gives the sub-items in ascending number.
+        if (std::binary_search(acquis.begin(), acquis.end(), si.FSearch.FNumero)) ++valides;
       }
+    }
     if (PourcentageArrondi(valides, total) < seuil) return false;
   }
   return true;
@@ -153,13 +180,9 @@ bool TRequetesCompetenceEleve::PourcentageSousItemObligatoireValideParEltPilierA
 
 bool TRequetesCompetenceEleve::PourcentageCompetenceValideParEltPilierAtteintPourB2IEleveEtLePalier(
     Cardinal ANumeroEleve, Cardinal ANumeroPalier) {
-  const Cardinal b2i = FXiPilierDeCompetence->GetNumeroB2I();
-  const Cardinal relation = FXiRelationElevePilierDeCompetence->NumeroArticleDElevePilierPalierEtService(
-      ANumeroEleve, b2i, ANumeroPalier, 0);
-  if (relation == 0) return false;
-  const TCardinalDynArray elements =
-      FXiElementPilierDeCompetence->NumeroArticlesDePilierPalierTriesParOrdre(b2i, ANumeroPalier);
-  if (elements.empty()) return false;
+  Cardinal b2i = 0, relation = 0;
+  TCardinalDynArray elements;
+  if (!ElementsB2IDeLEleve(ANumeroEleve, ANumeroPalier, b2i, relation, elements)) return false;
   const core::Integer seuil = FXiPilierDeCompetence->GetDefautPourcentageItemsParElementPilier(b2i);
   for (const Cardinal element : elements) {
     core::Integer total = 0, valides = 0;

@@ -141,6 +141,10 @@ class TRequetesCompetenceEleve : public objectdb::TRequetesXi {
   };
   void BilanDesEvaluations(const TCardinalDynArray& ARelationsEvaluationSousItem, Cardinal ANumeroEleve,
                            Cardinal ANumeroService, bool ALePilierEstLVE, TBilan& ABilan);
+  // The B2I pillar, the student's B2I row without service at the palier and
+  // the pillar's elements there in order; false without the row or elements.
+  bool ElementsB2IDeLEleve(Cardinal ANumeroEleve, Cardinal ANumeroPalier, Cardinal& AB2I, Cardinal& ARelation,
+                           TCardinalDynArray& AElements);
   bool EleveConcerneParLeService(Cardinal ANumeroEleve, Cardinal ANumeroService, core::TDateTime ADate);
   TCardinalDynArray RelationsLVDEleveEtPalier(Cardinal ANumeroEleve, Cardinal ANumeroPalier, bool ALV1,
                                               bool APremiereSeulement);

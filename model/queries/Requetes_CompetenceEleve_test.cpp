@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/assessment/TableVlq_RelationGroupeEleve.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/EssaiCompetencesVlq_test.h"
 #include "model/queries/Requetes_RelationClassePilierDeCompetence.h"
@@ -99,6 +100,17 @@ TEST_F(B2IThresholds, EachElementPassesFromFiftyPercentRounded) {
         c.Attendu)
         << c.Valides;
   }
+}
+
+TEST_F(B2IThresholds, AnElementCountsItsOwnSubItemsOnly) {
+  // The first element reaches a third; the next competence's sub-items, all
+  // acquired, belong to the second element and may not lift it.
+  SousItems(3, 1);
+  const Cardinal suivante = B.Competence(B.Element(B2I, Palier, 2), 1);
+  SousItems(4, 4, suivante);
+  EXPECT_FALSE(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(Eleve, Palier));
+  B.ResultatSousItem(Eleve, B.SousItem(Competence, 4), Validation, TEC::TEC_Acquis);
+  EXPECT_TRUE(Q().PourcentageSousItemObligatoireValideParEltPilierAtteintPourB2IEleveEtLePalier(Eleve, Palier));
 }
 
 TEST_F(B2IThresholds, PerElementTestsNeedTheRowWithoutServiceAndEveryElement) {
@@ -233,6 +245,25 @@ TEST_F(RuleOfTheHundredPercent, EvaluationsOutsideTheStudentsClassesLeaveTheValu
   Resultat(TEC::TEC_Acquis);
   EXPECT_FALSE(DuSousItem(e, false));
   EXPECT_EQ(e, TEC::TEC_PresqueAcquis);
+  EXPECT_TRUE(DuSousItem(e));
+  EXPECT_EQ(e, TEC::TEC_Acquis);
+}
+
+TEST_F(RuleOfTheHundredPercent, AGroupServiceCountsWhileTheStudentIsInTheGroup) {
+  const Cardinal groupe = B.Groupe(u"Latin");
+  essai::TBaseCompetencesVlq& b = B;
+  objectdb::CreerLigneNeuve(*b.Base->XiRelationGroupeEleve(), [&](model::assessment::TypeRelationGroupeEleve& r) {
+    r.NumeroEleve = Eleve;
+    r.NumeroGroupe = groupe;
+    r.DateDebut = Jour(2027, 1, 1);
+    r.DateFin = Jour(2027, 6, 30);
+  });
+  const Cardinal service = B.Service(B.Matiere(u"Latin"), 0, groupe);
+  Resultat(TEC::TEC_NonAcquis, Jour(2026, 11, 5), service);  // before he joined the group
+  TEC e = TEC::TEC_PresqueAcquis;
+  EXPECT_FALSE(DuSousItem(e));
+  EXPECT_EQ(e, TEC::TEC_PresqueAcquis);
+  Resultat(TEC::TEC_Acquis, Jour(2027, 2, 5), service);
   EXPECT_TRUE(DuSousItem(e));
   EXPECT_EQ(e, TEC::TEC_Acquis);
 }
