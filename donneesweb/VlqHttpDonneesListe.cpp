@@ -11,6 +11,7 @@
 #include "business/assessment/VlqJoursOuvres.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationPeriodeNotationClasse.h"
+#include "business/assessment/VlqService.h"
 #include "business/people/VlqGroupe.h"
 #include "business/people/VlqMatiere.h"
 #include "business/people/VlqProfesseur.h"
@@ -26,6 +27,8 @@
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Competence.h"
+#include "model/queries/Requetes_Competence.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/schoollife/TableVlq_CahierDeTexte.h"
 #include "model/schoollife/TableVlq_CategorieCahierDeTexte.h"
@@ -107,6 +110,12 @@ TFiltreElevePilier& FiltreElevePilier() {
 
 void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre) { FiltreElevePilier() = std::move(AFiltre); }
 
+void InstallerFiltreElevePilierDesRequetes() {
+  InstallerFiltreElevePilier([](Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier) {
+    return Base().RequetesCompetence()->LElevePeutEtreVueParLUtilisateurPourLePilier(AEleve, AProfesseur, APilier);
+  });
+}
+
 String StrLibelleNumerote(core::StringView ATexte, Cardinal ANumero) {
   String r(ATexte);
   if (ANumero > 1) r += u" (" + webserver::_THttpChaine::CardinalToString(ANumero) + u")";
@@ -139,9 +148,45 @@ void THttpDonneesListeDEleve::ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml A
     if (!groupes->EstLArticleVide(g)) TXmlDonneesGroupe::CreerNoeud(ANoeud, u"Groupe", g);
 }
 
-// The validation rows are declared provisionally (idents only): no row can
-// be tied to a student yet, so no pillar is written.
-bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal, TNoeudXml, Integer, TypeGenreEspace) { return false; }
+bool THttpDonneesListeDEleve::PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
+                                                  TypeGenreEspace) {
+  TGardeProducteur garde;
+  auto& b = Base();
+  auto* piliers = b.XiPilierDeCompetence();
+  auto* validations = b.XiRelationElevePilierDeCompetence();
+  const TNoeudXml pere = AGenreOnglet != 0 ? X::CreerCategorie(ANoeud, u"Onglet", AGenreOnglet, -1) : ANoeud;
+  bool ecrit = false;
+  for (Cardinal n : validations->NumerosArticlesDEleveNumero(ANumeroEleve)) {
+    const auto* v = validations->Lire(n);
+    if (!v) continue;
+    ecrit = true;
+    // One "Pilier" per pillar, and per service for the rows with one.
+    TNoeudXml pilier;
+    for (const auto& e : pere.Enfants(u"Pilier")) {
+      Cardinal p = 0;
+      TXmlDonneesPilierDeCompetence::GetNumeroNoeud(p, e);
+      if (p == v->NumeroPilierDeCompetence &&
+          (v->NumeroService == 0 || !TXmlDonneesService::GetNoeudParNumero(e, u"Service", v->NumeroService).EstNul())) {
+        pilier = e;
+        break;
+      }
+    }
+    if (pilier.EstNul()) {
+      String libelle = b.RequetesVisuCompetence()->StrLibelleDePilier(v->NumeroPilierDeCompetence);
+      if (v->NumeroService != 0)
+        libelle += u" - " + business::assessment::TService::StrLibelleMatiere(v->NumeroService);
+      pilier = TXmlDonneesPilierDeCompetence::CreerNoeud(pere, u"Pilier", v->NumeroPilierDeCompetence, -1, libelle,
+                                                         webclient::kPositionTable);
+    }
+    if (v->NumeroService != 0 && TXmlDonneesService::GetNoeudParNumero(pilier, u"Service", v->NumeroService).EstNul())
+      TXmlDonneesService::CreerNoeud(pilier, u"Service", v->NumeroService);
+    TXmlDonneesPalier::CreerNoeud(
+        pilier, u"Palier", v->NumeroPalier, -1,
+        b.RequetesVisuCompetence()->StrLibelleDePalier(
+            v->NumeroPalier, piliers->LePilierDeCompetenceEstLVEA2(v->NumeroPilierDeCompetence)));
+  }
+  return ecrit;
+}
 
 // The internship rows are declared provisionally (idents only): the list
 // stays empty until they carry their student, session and tutors.
@@ -199,7 +244,7 @@ void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml) {
 
 // ---- the list functions of the dispatch
 
-void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace) {
+void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspace AGenreEspace) {
   TGardeProducteur garde;
   Cardinal professeur = 0, pilier = 0, periode = 0, service = 0, ressource = 0;
   Integer genre = 0;
@@ -217,8 +262,11 @@ void THttpDonneesListeDeProfesseur::Eleves(TNoeudXml AReponse, TNoeudXml ARequet
   if (competences) {
     const auto& filtre = FiltreElevePilier();
     const bool lve = pilier != 0 && Base().XiPilierDeCompetence()->LePilierDeCompetenceEstLVEA2(pilier);
+    // Teacher 0 sees without restriction: in the teachers' space it only
+    // means the request named no teacher, and then nobody is listed.
+    const bool sansProfesseur = professeur == 0 && AGenreEspace == E::Espace_Professeur;
     std::erase_if(eleves, [&](Cardinal e) {
-      if (!filtre || !filtre(professeur, e, pilier)) return true;
+      if (sansProfesseur || !filtre || !filtre(professeur, e, pilier)) return true;
       return lve && !Base().RequetesServiceNotation()->EstServiceLVEDEleve(e, service);
     });
   }

@@ -12,8 +12,8 @@
 // reads as 0 and gives an empty list, never an error. "Today" and "now" are
 // the injected clock's. Main thread only.
 //
-// The lists over tables still declared provisionally (competence
-// validations, internships and tutors, homework models) answer their empty
+// The lists over tables still declared provisionally (internships and
+// tutors, homework models) answer their empty
 // category until those tables get their fields.
 #include <functional>
 
@@ -47,7 +47,9 @@ namespace THttpDonneesListeDEleve {
 // group of the student over the year.
 void ClasseEtGroupes(Cardinal ANumeroEleve, TNoeudXml ANoeud, TypeGenreEspace AGenreEspace);
 // The student's validated pillars, inside an "Onglet" of AGenreOnglet when
-// it is not 0; true when the student has at least one validation.
+// it is not 0: one "Pilier" per pillar (per pillar and service for the
+// language rows, labelled with the subject), holding its "Service" and one
+// "Palier" per row; true when the student has at least one validation.
 bool PiliersDeCompetence(Cardinal ANumeroEleve, TNoeudXml ANoeud, Integer AGenreOnglet,
                          TypeGenreEspace AGenreEspace);
 // "Stages": the internships of the request's "Eleve".
@@ -87,10 +89,12 @@ void ListeCategoriesCahierDeTextes(TNoeudXml ANoeud);
 void ListeModelesTravailAFaire(TNoeudXml AReponse, TNoeudXml ARequete);
 
 // Who may see a student for a pillar on the competence tab (teacher,
-// student, pillar). The competence queries that decide it are declared
-// provisionally; until they are installed here, that tab lists nobody.
+// student, pillar); until one is installed, that tab lists nobody.
 using TFiltreElevePilier = std::function<bool(Cardinal AProfesseur, Cardinal AEleve, Cardinal APilier)>;
 void InstallerFiltreElevePilier(TFiltreElevePilier AFiltre);
+// The filter the program installs at start-up: the pillar is one of the
+// student's and the teacher has access to it (the competence queries).
+void InstallerFiltreElevePilierDesRequetes();
 
 // Plugs the seven list functions into the user session's dispatch table.
 void InscrireProducteursListes();

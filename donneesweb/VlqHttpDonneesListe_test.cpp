@@ -252,11 +252,9 @@ TEST_F(Listes, DiaryCategoriesSayWhetherTheyMayBeEditedAndDeleted) {
 TEST_F(Listes, ListsOverProvisionalTablesAnswerTheirEmptyCategory) {
   Ligne(Base->XiStage(), [](auto&) {});
   Ligne(Base->XiModeleTravailAFaire(), [](auto&) {});
-  Ligne(Base->XiRelationElevePilierDeCompetence(), [](auto&) {});
   THttpDonneesListeDEleve::Stages(Racine, Racine, E::Espace_Eleve);
   THttpDonneesListeMaitreDeStage::Stages(Racine, Racine, E::Espace_Entreprise);
   ListeModelesTravailAFaire(Racine, Racine);
-  EXPECT_FALSE(THttpDonneesListeDEleve::PiliersDeCompetence(Durand, Racine, 45, E::Espace_Parent));
   EXPECT_EQ(Resume(Racine), (std::vector<std::string>{"Stages:::", "Stages:::", "ListeModeles:::"}));
   for (const auto& e : Racine.Enfants()) EXPECT_TRUE(e.Enfants().empty());
 }
@@ -316,6 +314,7 @@ TEST_F(Listes, CompetenceTabAddsTheMultiSelectionEntryOnlyForSeveralStudents) {
         Racine,
         Requete({{u"Ressource", AGenreRessource, ARessource},
                  {u"Periode", -1, IdentDe(TypeLiaisonXml::PeriodeNotation, 1)},
+                 {u"Professeur", -1, IdentDe(TypeLiaisonXml::Professeur, Principal)},
                  {u"Onglet", 45, -1}}),
         E::Espace_Professeur);
     return Racine.Enfant(u"Liste").Enfants(u"Eleve");

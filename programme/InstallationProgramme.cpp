@@ -15,6 +15,7 @@
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesAide.h"
+#include "donneesweb/VlqHttpDonneesCompetences.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
@@ -75,6 +76,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursAide();
     donneesweb::InscrireProducteurAppreciationsGenerales();
     donneesweb::InscrireProducteurFicheScolaire();
+    donneesweb::InscrireProducteursCompetences();
+    donneesweb::InstallerFiltreElevePilierDesRequetes();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
