@@ -10,6 +10,7 @@
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
 #include "business/people/VlqDispense.h"
+#include "business/people/VlqNoteDEleve.h"
 #include "core/DictionnaireExtensions.h"
 #include "donneesweb/THttpDonneesPageCommune.h"
 #include "donneesweb/CrochetOngletsProfesseur.h"
@@ -214,6 +215,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   RecenserBasesProduit();
   business::people::SelectionsParDefaut::Initialiser();
   business::people::InstallerDispensesDesCours();
+  business::people::InstallerTestsDesDevoirs();
   linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
   application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
     return std::make_unique<TClientWebProgramme>(a);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "business/assessment/VlqCalcul.h"
+#include "business/assessment/VlqRelationDevoirService.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "model/queries/Requetes_Eleve.h"
 
@@ -164,6 +165,28 @@ bool AjouterNoteCouranteASerie(TypeDonneesSerieNotes& ADonnees) {
                                       false, business::assessment::TCalculMoyenne::GetBaremeNotation(), false,
                                       *ADonnees.Serie);
   return false;  // a walk's callback: go on
+}
+
+void InstallerTestsDesDevoirs() {
+  business::assessment::TTestsDevoirs t;
+  t.DevoirCourantDansLaPeriodeCalcul = [](Cardinal AClasse) { return ParcourirPeriodesDuDevoirCourant(&AClasse); };
+  t.DevoirCourantConcerneLEleveCourant = &EleveCourantAUneNoteAuDevoirCourant;
+  t.ElevesNotesDuDevoir = [](Cardinal ADevoir, TCardinalDynArray& AEleves) {
+    if (auto* notes = B("ElevesNotesDuDevoir").XiNoteDEleve()) {
+      const TCardinalDynArray eleves = notes->NumerosElevesDeDevoirNumero(ADevoir);
+      AEleves.insert(AEleves.end(), eleves.begin(), eleves.end());
+    }
+  };
+  t.PeriodeNotationDeLaDate = [](TypeGenreNotation AGenre, TDateTime ADate) {
+    Cardinal n = 0;
+    return PeriodeNotationDeLaDate(n, AGenre, ADate) ? n : 0;
+  };
+  t.AjouterNotesDuDevoirCourant = [](business::assessment::TypeTableauDeNotes& ASerie) {
+    TypeDonneesSerieNotes donnees;
+    donnees.Serie = &ASerie;
+    ParcourirNotesDuDevoirCourant([&] { return AjouterNoteCouranteASerie(donnees); });
+  };
+  business::assessment::InstallerTestsDevoirs(t);
 }
 
 }  // namespace business::people

@@ -44,4 +44,9 @@ struct TypeDonneesSerieNotes {
 // Appends the current grade with coefficient 1 (256) and the base's scale.
 bool AjouterNoteCouranteASerie(TypeDonneesSerieNotes& ADonnees);
 
+// Gives the assignment business objects (TDevoir, TRelationDevoirService)
+// the period, student and grade tests of this layer; the program's
+// start-up calls it.
+void InstallerTestsDesDevoirs();
+
 }  // namespace business::people

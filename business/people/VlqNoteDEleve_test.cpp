@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "business/assessment/VlqCalcul.h"
+#include "business/assessment/VlqRelationDevoirService.h"
 #include "business/people/EssaiBasePeople_test.h"
 
 namespace business::people {
@@ -145,6 +146,38 @@ TEST_F(Notes, AGradeOfTheCurrentAssignmentCountsWithAClassOnItsDateAndACalculati
   EXPECT_FALSE(EleveCourantAUneNoteAuDevoirCourant(0));
   calcul.NumeroPeriodeNotation = 1;
   EXPECT_TRUE(EleveCourantANoteAuDevoirCourant());
+}
+
+}  // namespace
+}  // namespace business::people
+
+namespace business::people {
+namespace {
+
+// The assignment objects of the assessment layer get this layer's tests.
+TEST_F(Notes, TheAssignmentObjectsReadGradesStudentsAndPeriodsThroughTheInstalledTests) {
+  InstallerTestsDesDevoirs();
+  const auto& t = business::assessment::TestsDevoirs();
+  ASSERT_TRUE(t.DevoirCourantDansLaPeriodeCalcul && t.DevoirCourantConcerneLEleveCourant && t.ElevesNotesDuDevoir &&
+              t.PeriodeNotationDeLaDate && t.AjouterNotesDuDevoirCourant);
+  const Cardinal e1 = Eleve(u"UN"), e2 = Eleve(u"DEUX");
+  Cardinal d = 0;
+  NoteDatee(e1, kPremiere + 5, 10, &d);
+  Ligne(Base->XiNoteDEleve(), [&](model::assessment::TypeNoteDEleve& x) {
+    x.NumeroDevoir = d;
+    x.NumeroEleve = e2;
+    x.Note = 14;
+  });
+  TCardinalDynArray eleves{99};
+  t.ElevesNotesDuDevoir(d, eleves);
+  EXPECT_EQ(eleves.size(), 3u) << "appended after what was there";
+  Base->XiDevoir()->AccederParNumero(d);
+  business::assessment::TypeTableauDeNotes serie;
+  business::assessment::InitialiserTableauDeNotes(serie);
+  t.AjouterNotesDuDevoirCourant(serie);
+  EXPECT_EQ(serie.NombreNotes, 2);
+  EXPECT_NE(t.PeriodeNotationDeLaDate(business::assessment::TypeGenreNotation::Trimestrielle, kPremiere + 5), 0u);
+  business::assessment::InstallerTestsDevoirs({});
 }
 
 }  // namespace
