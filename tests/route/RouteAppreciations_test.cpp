@@ -43,24 +43,12 @@ class RouteAppreciations : public TRouteEnProcessus {
  protected:
   RouteAppreciations() : TRouteEnProcessus("/tmp/route-appreciations-XXXXXX") {}
 
-  // The demo account of the teachers' space, from the file beside the demo base.
-  std::pair<String, String> CompteProfesseur() const {
-    std::ifstream f(FDossier / "serveur" / "demo.identifiants");
-    for (std::string ligne; std::getline(f, ligne);) {
-      if (ligne.empty() || ligne[0] == '#') continue;
-      std::vector<std::string> champs;
-      std::istringstream l(ligne);
-      for (std::string c; std::getline(l, c, '\t');) champs.push_back(c);
-      if (champs.size() >= 3 && champs[0] == "professeur") return {platform::U16(champs[1]), platform::U16(champs[2])};
-    }
-    return {};
-  }
 };
 
 TEST_F(RouteAppreciations, TheDemoTeacherReadsHisClasssGeneralAppraisalsTheAssistantAndTheHelp) {
-  const std::pair<String, String> compte = CompteProfesseur();
-  const String& login = compte.first;
-  const String& motDePasse = compte.second;
+  const TCompteDemo compte = CompteDemo("professeur");
+  const String& login = compte.Login;
+  const String& motDePasse = compte.MotDePasse;
   ASSERT_FALSE(login.empty());
   auto& b = *XiWeb();
   core::TypeMotDePasseCrypte inutile;

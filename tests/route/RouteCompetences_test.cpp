@@ -76,7 +76,7 @@ class RouteCompetences : public TRouteEnProcessus {
 };
 
 TEST_F(RouteCompetences, TheDemoTeacherGetsHisClasssStudentsOnceTheyHaveAPillarHeMaySee) {
-  const TCompteDemo compte = LireCompteDemo(FDossier / "serveur" / "demo.identifiants", "professeur");
+  const TCompteDemo compte = CompteDemo("professeur");
   const String& login = compte.Login;
   const String& motDePasse = compte.MotDePasse;
   ASSERT_FALSE(login.empty());

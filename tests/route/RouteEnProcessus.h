@@ -28,6 +28,7 @@
 #include "platform/Xml.h"
 #include "programme/InstallationProgramme.h"
 #include "tests/lien/BancLien.h"
+#include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tools/serveurbd/ServeurBaseDonneesSimule.h"
 
@@ -94,6 +95,10 @@ class TRouteEnProcessus : public ::testing::Test {
     return b ? b->BaseXiVlq() : nullptr;
   }
   model::queries::TBaseXiVlq& XiServeur() const { return FBanc->Serveur().Base(); }
+  // The demo account of a space ("professeur", "parent"...), from the file beside the demo base.
+  TCompteDemo CompteDemo(const std::string& AEspace) const {
+    return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
+  }
 
   // AClient on its own thread while this one serves both servers.
   bool Client(const std::function<void()>& AClient) {

@@ -52,9 +52,6 @@ class RoutePresence : public TRouteEnProcessus {
  protected:
   RoutePresence() : TRouteEnProcessus("/tmp/route-presence-XXXXXX") {}
 
-  TCompteDemo Compte(const std::string& AEspace) const {
-    return LireCompteDemo(FDossier / "serveur" / "demo.identifiants", AEspace);
-  }
   model::queries::TBaseXiVlq& Web() const { return *XiWeb(); }
 
   // A request of the scripts: the root named by the function, filled by AEcrire.
@@ -105,7 +102,7 @@ class RoutePresence : public TRouteEnProcessus {
 };
 
 TEST_F(RoutePresence, TheDemoParentReadsHisChildsAbsencesAndLatenessOfTheYearWithTheirTotals) {
-  const TCompteDemo parent = Compte("parent");
+  const TCompteDemo parent = CompteDemo("parent");
   ASSERT_FALSE(parent.Login.empty());
   auto* liste = Web().ListeProxies();
   // The absences tab of the parents' space, published through the web server.
@@ -177,7 +174,7 @@ TEST_F(RoutePresence, TheDemoParentReadsHisChildsAbsencesAndLatenessOfTheYearWit
 }
 
 TEST_F(RoutePresence, TheDemoTeachersRollCallListsHisClassWithThatDaysEventsAndHisEntryReachesTheServer) {
-  const TCompteDemo professeur = Compte("professeur");
+  const TCompteDemo professeur = CompteDemo("professeur");
   ASSERT_FALSE(professeur.Login.empty());
   auto& web = Web();
   const core::TypeLoginCrypte login = core::ChaineVersLoginCrypte(professeur.Login);
