@@ -53,6 +53,10 @@ class TDeclarations {
         break;
       }
       case TypeSerialisateur::Article:
+        // An array of rows whose element this program cannot hold yet has no
+        // elements to declare: the call stays local (the peer's proxy for
+        // it is refused on loading, as before).
+        if (AParametre.Elements && SansSerialisateur(AProxy, methode, AParametre)) break;
         serverlink::DeclarerParametreArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table));
         break;
       case TypeSerialisateur::NumeroEtGenreArticle:
@@ -62,6 +66,12 @@ class TDeclarations {
       default:
         break;
     }
+  }
+  static bool SansSerialisateur(serverlink::TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
+                                const DescripteurParametre& AParametre) {
+    const auto* m = AProxy.GetInfoMethode(AMethode);
+    const auto* p = m ? m->GetInfoParametreDeNom(U16(AParametre.Nom)) : nullptr;
+    return p && !p->FSerialisateur;
   }
   objectdb::TNetXi* Table(const DescripteurOperation& AOp, const char* ANom) {
     objectdb::TCustomNetDonnee* d = ChercherStockee(ANom);
