@@ -47,6 +47,8 @@ namespace services::product::essai {
 
 // The school-life ones, after the others (the next companion file).
 void PersisterTablesVieScolaireRegistres(TCoteVlq& C);
+// The competence ones (the competence services' fixture).
+void PersisterTablesCompetences(TCoteVlq& C);
 
 void PersisterTablesRegistres(TCoteVlq& C) {
   PersisterTablesEleve(C);
@@ -100,6 +102,7 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiPonderation(), u"Ponderation");
   C.Persister(C.Base->XiSurMatiere(), u"SurMatiere");
   PersisterTablesVieScolaireRegistres(C);
+  PersisterTablesCompetences(C);
 }
 
 }  // namespace services::product::essai

@@ -46,7 +46,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
       u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
       u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDispense", u"TServiceDossier",
-      u"TServiceElementDossier", u"TServiceEleve",
+      u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
@@ -55,10 +55,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
-      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
-      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
+      u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationEleveCompetence",
+      u"TServiceRelationEleveElementPilier", u"TServiceRelationEleveJeuCoefficient", u"TServiceRelationElevePilierDeCompetence",
       u"TServiceRelationEleveResponsable",
-      u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationEleveService", u"TServiceRelationEleveSousItem", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationEvaluationEleve", u"TServiceRelationEvaluationSousItem",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
       u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
@@ -95,8 +97,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
-                u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
-                u"TServiceService.CreerValidationsPilierLVE");
+                u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere");
   // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
@@ -159,6 +160,20 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
         model::contracts::IServiceAppreciation::IID, model::contracts::IServiceAppreciationAnnuelle::IID,
         model::contracts::IServiceAppreciationGenerique::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // The competence evaluations' and validations' services, each under its own contract.
+  const std::vector<std::pair<core::TGUID, core::TGUID>> competences = {
+      {model::contracts::IServiceEvaluation::IID, core::GuidDe("{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")},
+      {model::contracts::IServiceRelationEvaluationSousItem::IID, core::GuidDe("{78F46208-22FE-4B0D-8C23-C12A9EDA154C}")},
+      {model::contracts::IServiceRelationEvaluationEleve::IID, core::GuidDe("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")},
+      {model::contracts::IServiceRelationElevePilierDeCompetence::IID, core::GuidDe("{1851F5E9-3102-4322-BED1-89C3B71EFADB}")},
+      {model::contracts::IServiceRelationClassePilierDeCompetence::IID, core::GuidDe("{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}")},
+      {model::contracts::IServiceRelationEleveCompetence::IID, core::GuidDe("{F6490704-911A-4759-8785-02A41875EBB1}")},
+      {model::contracts::IServiceRelationEleveElementPilier::IID, core::GuidDe("{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}")},
+      {model::contracts::IServiceRelationEleveSousItem::IID, core::GuidDe("{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")}};
+  for (const auto& c : competences) {
+    EXPECT_EQ(c.first, c.second);
+    EXPECT_TRUE(registre.ProxyRecense(c.second)) << c.second.EnTexte16().size();
+  }
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
@@ -177,8 +192,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // sets', general coefficients' and students' sets', the weightings', the
   // groupings', the three correspondence services, the five of the
   // report-card models, distinctions and appraisals and the brevet
-  // information's (161 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 175u);
+  // information's (161 before them); then the three of the competence
+  // evaluations and the five of the students' competence validations (175
+  // before them).
+  EXPECT_EQ(registre.TableauProxies(8).size(), 183u);
 }
 
 }  // namespace
