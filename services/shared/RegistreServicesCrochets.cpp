@@ -65,9 +65,9 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
-    // The teaching-service business object's hand-overs, the foreign-language
-    // rule and the lookups of the tables that do not record their service
-    // yet: empty until their work lands.
+    // The teaching-service business object's hand-overs and the lookups of
+    // the tables that do not record their service yet: empty until their
+    // work lands.
     {u"TServiceService", u"TraiterServiceApresCreation", nullptr},
     {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
@@ -76,7 +76,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"NettoyerRelationProfMetaMatiere", nullptr},
     {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
-    {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
 };
 
 }  // namespace
