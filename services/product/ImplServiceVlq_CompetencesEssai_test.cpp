@@ -58,15 +58,19 @@ void PersisterTablesCompetences(TCoteVlq& C) {
   C.Persister(b.XiRelationEleveSousItem(), u"RelationEleveSousItem");
 }
 
+void PersisterTablesCoteCompetences(TCoteVlq& C) {
+  PersisterTablesEleve(C.Net, *C.Base);
+  C.Persister(C.Base->XiGroupe(), u"Groupe");
+  C.Persister(C.Base->XiRelationGroupeEleve(), u"RelationGroupeEleve");
+  PersisterTablesCompetences(C);
+}
+
 TEssaiCompetences::TEssaiCompetences() {
   platform::ReinitialiserContexteProcessus();
   auto horloge = std::make_unique<platform::HorlogeManuelle>(kAujourdhui);
   Horloge = horloge.get();
   platform::InstallerHorloge(std::move(horloge));
-  PersisterTablesEleve(C.Net, *C.Base);
-  C.Persister(C.Base->XiGroupe(), u"Groupe");
-  C.Persister(C.Base->XiRelationGroupeEleve(), u"RelationGroupeEleve");
-  PersisterTablesCompetences(C);
+  PersisterTablesCoteCompetences(C);
   C.Base->SetListeProxies(&C.Liste);
   C.Base->ParametresAnnee()->SetPremiereEtDerniereDate(kRentree, kRentree + 364, true);
   C.Creer<TServiceEvaluation>();

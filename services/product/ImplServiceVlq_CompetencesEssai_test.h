@@ -28,6 +28,8 @@ using TE = as::TypeEvaluationCompetence;
 // The competence tables the competence services' proxies name (beside the
 // students' and the groups'), stored in the toy base.
 void PersisterTablesCompetences(TCoteVlq& C);
+// Those, the students' and the groups'.
+void PersisterTablesCoteCompetences(TCoteVlq& C);
 
 class TEssaiCompetences {
  public:
