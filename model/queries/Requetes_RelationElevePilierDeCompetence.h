@@ -1,36 +1,58 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read and owns it; its questions come with that work.
+// Whether anything is filled in beneath a palier-pillar pair: a student's
+// validation, an element, competence or sub-item result, an evaluation
+// item. Holds the tables it reads, owns none.
+#include "model/assessment/TableVlq_RelationEleveCompetence.h"
+#include "model/assessment/TableVlq_RelationEleveElementPilier.h"
+#include "model/assessment/TableVlq_RelationEleveSousItem.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationEvaluationSousItem.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
+#include "model/shared/TableQdr_SousItem.h"
 #include "objectdb/BaseXi.h"
-#include "objectdb/ConventionTable.h"
-
-namespace model::assessment {
-class TXiRelationEleveCompetence;
-class TXiRelationEleveElementPilier;
-class TXiRelationElevePilierDeCompetence;
-class TXiRelationEleveSousItem;
-class TXiRelationEvaluationSousItem;
-}  // namespace model::assessment
-namespace model::shared {
-class TXiCompetence;
-class TXiElementPilierDeCompetence;
-class TXiRelationPalierPilierDeCompetence;
-class TXiSousItem;
-}  // namespace model::shared
 
 namespace model::queries {
 
-class TRequetesRelationElevePilierDeCompetence : public objectdb::TRequetesXi, public objectdb::TMarqueProvisoire {
+using core::Cardinal;
+
+class TRequetesRelationElevePilierDeCompetence : public objectdb::TRequetesXi {
  public:
-  TRequetesRelationElevePilierDeCompetence(model::assessment::TXiRelationElevePilierDeCompetence* /*ATableRelationElevePilierDeCompetence*/,
-                                           model::shared::TXiElementPilierDeCompetence* /*ATableElementPilierDeCompetence*/,
-                                           model::assessment::TXiRelationEleveElementPilier* /*ATableRelationEleveElementPilier*/,
-                                           model::shared::TXiCompetence* /*ATableCompetence*/,
-                                           model::shared::TXiSousItem* /*ATableSousItem*/,
-                                           model::assessment::TXiRelationEvaluationSousItem* /*ATableRelationEvaluationSousItem*/,
-                                           model::assessment::TXiRelationEleveCompetence* /*ATableRelationEleveCompetence*/,
-                                           model::assessment::TXiRelationEleveSousItem* /*ATableRelationEleveSousItem*/,
-                                           model::shared::TXiRelationPalierPilierDeCompetence* /*ATableRelationPalierPilierDeCompetence*/) {}
+  TRequetesRelationElevePilierDeCompetence(
+      model::assessment::TXiRelationElevePilierDeCompetence* AXiRelationElevePilierDeCompetence,
+      model::shared::TXiElementPilierDeCompetence* AXiElementPilierDeCompetence,
+      model::assessment::TXiRelationEleveElementPilier* AXiRelationEleveElementPilier,
+      model::shared::TXiCompetence* AXiCompetence, model::shared::TXiSousItem* AXiSousItem,
+      model::assessment::TXiRelationEvaluationSousItem* AXiRelationEvaluationSousItem,
+      model::assessment::TXiRelationEleveCompetence* AXiRelationEleveCompetence,
+      model::assessment::TXiRelationEleveSousItem* AXiRelationEleveSousItem,
+      model::shared::TXiRelationPalierPilierDeCompetence* AXiRelationPalierPilier)
+      : FXiRelationElevePilierDeCompetence(AXiRelationElevePilierDeCompetence),
+        FXiElementPilierDeCompetence(AXiElementPilierDeCompetence),
+        FXiRelationEleveElementPilier(AXiRelationEleveElementPilier),
+        FXiCompetence(AXiCompetence),
+        FXiSousItem(AXiSousItem),
+        FXiRelationEvaluationSousItem(AXiRelationEvaluationSousItem),
+        FXiRelationEleveCompetence(AXiRelationEleveCompetence),
+        FXiRelationEleveSousItem(AXiRelationEleveSousItem),
+        FXiRelationPalierPilier(AXiRelationPalierPilier) {}
+
+  // False for a missing pair; true at the first filled-in student
+  // validation of the pair or the first row naming one of its elements,
+  // competences or sub-items.
+  bool ArborescenceRenseignee(Cardinal ANumeroRelationPalierPilier);
+
+ private:
+  model::assessment::TXiRelationElevePilierDeCompetence* FXiRelationElevePilierDeCompetence;  // not owned
+  model::shared::TXiElementPilierDeCompetence* FXiElementPilierDeCompetence;                  // not owned
+  model::assessment::TXiRelationEleveElementPilier* FXiRelationEleveElementPilier;            // not owned
+  model::shared::TXiCompetence* FXiCompetence;                                                // not owned
+  model::shared::TXiSousItem* FXiSousItem;                                                    // not owned
+  model::assessment::TXiRelationEvaluationSousItem* FXiRelationEvaluationSousItem;            // not owned
+  model::assessment::TXiRelationEleveCompetence* FXiRelationEleveCompetence;                  // not owned
+  model::assessment::TXiRelationEleveSousItem* FXiRelationEleveSousItem;                      // not owned
+  model::shared::TXiRelationPalierPilierDeCompetence* FXiRelationPalierPilier;                // not owned
 };
 
 }  // namespace model::queries
