@@ -4,6 +4,8 @@
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationEvaluationSousItem.h"
+#include "model/queries/Requetes_Competence.h"
+#include "model/queries/Requetes_CompetenceEleve.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
@@ -41,7 +43,7 @@ TS::TResultat TS::Creer(Cardinal ANumeroClasse, Cardinal ANumeroPilierDeCompeten
   auto& validations = *b.XiRelationElevePilierDeCompetence();
   TRef<mc::IServiceRelationElevePilierDeCompetence> service;
   for (const Cardinal eleve : b.RequetesEleve()->ListeDesElevesDontLaDerniereClasseEst(ANumeroClasse))
-    for (const Cardinal s : ServicesDeLangueParDefautDEleve(b, ANumeroPilierDeCompetence, eleve)) {
+    for (const Cardinal s : b.RequetesCompetenceEleve()->NumerosServicesDeLangueParDefautDEleve(ANumeroPilierDeCompetence, eleve)) {
       if (validations.NumeroArticleDElevePilierPalierEtService(eleve, ANumeroPilierDeCompetence, ANumeroPalier, s) != 0)
         continue;
       if (!service) service = mc::Acceder<mc::IServiceRelationElevePilierDeCompetence>(*FListeProxies);
@@ -69,7 +71,7 @@ TS::TResultat TS::Supprimer(Cardinal ANumero) {
     if (!lesItems.empty()) {
       const TNumeros evaluations = items.NumerosEvaluationsDeRelations(lesItems);
       shared::Cascade<mc::IServiceRelationEvaluationSousItem>(*FListeProxies, lesItems, kSupprimerTableauSansExamen);
-      shared::Cascade<mc::IServiceEvaluation>(*FListeProxies, EvaluationsSansRelation(b, evaluations),
+      shared::Cascade<mc::IServiceEvaluation>(*FListeProxies, b.RequetesCompetence()->NumerosEvaluationsSansRelationANettoyer(evaluations),
                                               kSupprimerTableauSansExamen);
     }
     Table(FBaseXiVlq).DetruireCS(ANumero);

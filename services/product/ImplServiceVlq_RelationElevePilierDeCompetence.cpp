@@ -10,6 +10,8 @@
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationEleveSousItem.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/queries/Requetes_Competence.h"
+#include "model/queries/Requetes_CompetenceEleve.h"
 #include "model/queries/Requetes_Eleve.h"
 #include "model/queries/Requetes_Groupe.h"
 #include "model/shared/TableQdr_Palier.h"
@@ -75,12 +77,12 @@ TS::TResultat TS::AjouteNouvellesRelationsElevePilierLVE(Cardinal ANumeroEleve) 
   const Cardinal pilier = b.XiPilierDeCompetence()->GetNumeroLVEA2();
   if (pilier == 0) return {};
   auto& classes = *b.XiRelationClassePilierDeCompetence();
-  for (const Cardinal s : ServicesDeLangueParDefautDEleve(b, pilier, ANumeroEleve)) {
+  for (const Cardinal s : b.RequetesCompetenceEleve()->NumerosServicesDeLangueParDefautDEleve(pilier, ANumeroEleve)) {
     if (!b.XiService()->Existe(s)) continue;
     const as::TypeService service = b.XiService()->Get(s);
     const TNumeros lignes = service.NumeroClasse != 0
                                 ? classes.NumerosArticlesDeClasseEtPilier(service.NumeroClasse, pilier)
-                                : RelationsClassePilierDeGroupeEtPilier(b, service.NumeroGroupe, pilier);
+                                : b.RequetesCompetence()->NumerosRelationsClassePilierDeGroupeEtPilier(service.NumeroGroupe, pilier);
     for (const Cardinal l : lignes)
       if (const Cardinal palier = classes.Get(l).NumeroPalier; palier != 0) CreerSiAbsente(ANumeroEleve, pilier, palier, s);
   }
@@ -110,7 +112,7 @@ void TS::AjouterPourMatiere(Cardinal ANumeroMatiere) {
       const Cardinal palier = classes.Get(l).NumeroPalier;
       if (palier == 0) continue;
       for (const Cardinal eleve : b.RequetesEleve()->ListeDesElevesDontLaDerniereClasseEst(c))
-        for (const Cardinal s : ServicesDeLangueParDefautDEleve(b, pilier, eleve)) CreerSiAbsente(eleve, pilier, palier, s);
+        for (const Cardinal s : b.RequetesCompetenceEleve()->NumerosServicesDeLangueParDefautDEleve(pilier, eleve)) CreerSiAbsente(eleve, pilier, palier, s);
     }
 }
 
@@ -236,7 +238,7 @@ void CreerValidationsPilierLVEDuService(model::queries::TBaseXiVlq& ABase,
   auto& validations = *ABase.XiRelationElevePilierDeCompetence();
   TRef<mc::IServiceRelationElevePilierDeCompetence> service;
   for (const Cardinal eleve : ABase.RequetesEleve()->ListeDesElevesDontLaDerniereClasseEst(classe)) {
-    const TNumeros langues = ServicesDeLangueParDefautDEleve(ABase, pilier, eleve);
+    const TNumeros langues = ABase.RequetesCompetenceEleve()->NumerosServicesDeLangueParDefautDEleve(pilier, eleve);
     if (std::find(langues.begin(), langues.end(), ANumeroService) == langues.end()) continue;
     for (const Cardinal p : paliers) {
       if (validations.NumeroArticleDElevePilierPalierEtService(eleve, pilier, p, ANumeroService) != 0) continue;

@@ -43,22 +43,3 @@ inline constexpr auto kSupprimerTableauSansExamen = [](auto& s, const core::TCar
 
 }  // namespace services::product
 
-namespace model::queries {
-class TBaseXiVlq;
-}
-
-namespace services::product {
-
-// The lookups the validations make over the competence tables. The
-// teaching services that count as a student's default language services
-// for a pillar: his modern-language services for the A2 pillar, else the
-// single "no service" 0.
-core::TCardinalDynArray ServicesDeLangueParDefautDEleve(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroPilier,
-                                                        Cardinal ANumeroEleve);
-// The class-pillar rows of the pillar, over the group's classes in their order.
-core::TCardinalDynArray RelationsClassePilierDeGroupeEtPilier(model::queries::TBaseXiVlq& ABase, Cardinal ANumeroGroupe,
-                                                              Cardinal ANumeroPilier);
-// Those of the evaluations, in their order, left without any item.
-core::TCardinalDynArray EvaluationsSansRelation(model::queries::TBaseXiVlq& ABase, const core::TCardinalDynArray& AEvaluations);
-
-}  // namespace services::product
