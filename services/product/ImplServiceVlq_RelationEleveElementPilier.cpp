@@ -1,73 +1,17 @@
 #include "services/product/ImplServiceVlq_RelationEleveElementPilier.h"
 
-#include "model/assessment/TableVlq_RelationEleveElementPilier.h"
-#include "services/product/LignesCompetences.h"
-
 namespace services::product {
 
-namespace mc = model::contracts;
-namespace as = model::assessment;
-using R = as::TypeRelationEleveElementPilier;
 using TS = TServiceRelationEleveElementPilier;
 
-namespace {
-as::TXiRelationEleveElementPilier& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiRelationEleveElementPilier(); }
-auto Valeur(mc::TypeEvaluationCompetence A) { return ValeurEvaluation<as::TypeEvaluationCompetence>(A); }
-}  // namespace
-
-TS::TResultat TS::Creer(Cardinal ANumeroEleve, Cardinal ANumeroElementPilier, Cardinal ANoRelationElevePilier, TEvaluation AEvaluation,
-                        core::TDateTime ADate, Cardinal& ANumeroCree) {
-  ANumeroCree = shared::CreerArticle(Table(FBaseXiVlq), [&](R& r) {
-    r.NumeroEleve = ANumeroEleve;
-    r.NumeroElementPilier = ANumeroElementPilier;
-    r.NumeroRelationElevePilier = ANoRelationElevePilier;
-    r.Evaluation = Valeur(AEvaluation);
-    r.Date = ADate;
-  });
-  return {};
-}
-
-TS::TResultat TS::CreerListe(const mc::TypeRelationEleveElementPilierArray& ATableau) {
-  CreerLignes(Table(FBaseXiVlq), ATableau);
-  return {};
-}
-
-TS::TResultat TS::ModifierEvaluation(Cardinal ANumero, TEvaluation AEvaluation) {
-  shared::ModifierArticleModifiable(Table(FBaseXiVlq), ANumero, [&](R& r) { r.Evaluation = Valeur(AEvaluation); });
-  return {};
-}
-
-TS::TResultat TS::ModifierEvaluationTableau(const TNumeros& ATableau, TEvaluation AEvaluation, TOption AOption) {
-  return shared::ModifierTableau(Table(FBaseXiVlq), ATableau, AOption,
-                                 [&](Cardinal n) { return ModifierEvaluation(n, AEvaluation); });
-}
-
-TS::TResultat TS::ModifierDate(Cardinal ANumero, core::TDateTime ADate) {
-  shared::ModifierArticleModifiable(Table(FBaseXiVlq), ANumero, [&](R& r) { r.Date = ADate; });
-  return {};
-}
-
-TS::TResultat TS::ModifierDateTableau(const TNumeros& ATableau, core::TDateTime ADate, TOption AOption) {
-  return shared::ModifierTableau(Table(FBaseXiVlq), ATableau, AOption, [&](Cardinal n) { return ModifierDate(n, ADate); });
-}
-
 TS::TResultat TS::ModifierObservation(Cardinal ANumero, const core::String& AObservation) {
-  shared::ModifierArticleModifiable(Table(FBaseXiVlq), ANumero, [&](R& r) { r.Observation = AObservation; });
+  shared::ModifierArticleModifiable(Table(), ANumero, [&](R& r) { r.Observation = AObservation; });
   return {};
 }
 
 TS::TResultat TS::ModifierObservationTableau(const TNumeros& ATableau, const core::String& AObservation, TOption AOption) {
-  return shared::ModifierTableau(Table(FBaseXiVlq), ATableau, AOption,
+  return shared::ModifierTableau(Table(), ATableau, AOption,
                                  [&](Cardinal n) { return ModifierObservation(n, AObservation); });
-}
-
-TS::TResultat TS::Supprimer(Cardinal ANumero) {
-  DetruireSupprimable(Table(FBaseXiVlq), ANumero);
-  return {};
-}
-
-TS::TResultat TS::SupprimerTableau(const TNumeros& ATableau, TOption AOption) {
-  return shared::SupprimerTableau(Table(FBaseXiVlq), ATableau, AOption, [&](Cardinal n) { return Supprimer(n); });
 }
 
 }  // namespace services::product

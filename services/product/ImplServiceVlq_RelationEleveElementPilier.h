@@ -1,36 +1,23 @@
 #pragma once
 // A student's results on pillar elements, each inside one of his pillar
-// validations. No operation opens a transaction; the setters and the
-// deletion refuse a row the table keeps from change.
-#include "model/contracts/Contrats.h"
-#include "services/product/LignesContrats.h"
+// validations, with an observation.
+#include "model/assessment/TableVlq_RelationEleveElementPilier.h"
+#include "services/product/ResultatsPilierVlq.h"
 
 namespace services::product {
 
-using core::TRef;
-
-class TServiceRelationEleveElementPilier : public TServiceVlqDe<model::contracts::IServiceRelationEleveElementPilier> {
+class TServiceRelationEleveElementPilier
+    : public TServiceResultatsPilier<model::contracts::IServiceRelationEleveElementPilier,
+                                     model::assessment::TXiRelationEleveElementPilier,
+                                     &model::queries::TBaseXiVlq::XiRelationEleveElementPilier,
+                                     model::contracts::TypeRelationEleveElementPilierArray,
+                                     &model::assessment::TypeRelationEleveElementPilier::NumeroElementPilier> {
  public:
-  using TServiceVlqDe<model::contracts::IServiceRelationEleveElementPilier>::TServiceDe;
-  using TResultat = TRef<core::IResultat>;
-  using TOption = objectdb::TypeOptionOperationTableau;
-  using TNumeros = core::TCardinalDynArray;
-  using TEvaluation = model::contracts::TypeEvaluationCompetence;
+  using TServiceResultatsPilier::TServiceResultatsPilier;
 
-  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, Cardinal ANumeroElementPilier, Cardinal ANoRelationElevePilier,
-                                TEvaluation AEvaluation, core::TDateTime ADate, Cardinal& ANumeroCree) override;
-  [[nodiscard]] TResultat CreerListe(
-      const model::contracts::TypeRelationEleveElementPilierArray& ATableauRelationsEleveElementPilier) override;
-  [[nodiscard]] TResultat ModifierEvaluation(Cardinal ANumero, TEvaluation AEvaluation) override;
-  [[nodiscard]] TResultat ModifierEvaluationTableau(const TNumeros& ATableau, TEvaluation AEvaluation,
-                                                    TOption AOption) override;
-  [[nodiscard]] TResultat ModifierDate(Cardinal ANumero, core::TDateTime ADate) override;
-  [[nodiscard]] TResultat ModifierDateTableau(const TNumeros& ATableau, core::TDateTime ADate, TOption AOption) override;
   [[nodiscard]] TResultat ModifierObservation(Cardinal ANumero, const core::String& AObservation) override;
   [[nodiscard]] TResultat ModifierObservationTableau(const TNumeros& ATableau, const core::String& AObservation,
                                                      TOption AOption) override;
-  [[nodiscard]] TResultat Supprimer(Cardinal ANumero) override;
-  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableau, TOption AOption) override;
 };
 
 }  // namespace services::product

@@ -1,33 +1,17 @@
 #pragma once
-// A student's results on sub-items, each inside one of his pillar
-// validations. No operation opens a transaction; the setters and the
-// deletion refuse a row the table keeps from change.
-#include "model/contracts/Contrats.h"
-#include "services/product/LignesContrats.h"
+// A student's results on sub-items, each inside one of his pillar validations.
+#include "model/assessment/TableVlq_RelationEleveSousItem.h"
+#include "services/product/ResultatsPilierVlq.h"
 
 namespace services::product {
 
-using core::TRef;
-
-class TServiceRelationEleveSousItem : public TServiceVlqDe<model::contracts::IServiceRelationEleveSousItem> {
+class TServiceRelationEleveSousItem
+    : public TServiceResultatsPilier<model::contracts::IServiceRelationEleveSousItem, model::assessment::TXiRelationEleveSousItem,
+                                     &model::queries::TBaseXiVlq::XiRelationEleveSousItem,
+                                     model::contracts::TypeRelationEleveSousItemArray,
+                                     &model::assessment::TypeRelationEleveSousItem::NumeroSousItem> {
  public:
-  using TServiceVlqDe<model::contracts::IServiceRelationEleveSousItem>::TServiceDe;
-  using TResultat = TRef<core::IResultat>;
-  using TOption = objectdb::TypeOptionOperationTableau;
-  using TNumeros = core::TCardinalDynArray;
-  using TEvaluation = model::contracts::TypeEvaluationCompetence;
-
-  [[nodiscard]] TResultat Creer(Cardinal ANumeroEleve, Cardinal ANumeroSousItem, Cardinal ANumeroRelationElevePilier,
-                                TEvaluation AEvaluation, core::TDateTime ADate, Cardinal& ANumeroCree) override;
-  [[nodiscard]] TResultat CreerListe(
-      const model::contracts::TypeRelationEleveSousItemArray& ATableauRelationsEleveSousItem) override;
-  [[nodiscard]] TResultat ModifierEvaluation(Cardinal ANumero, TEvaluation AEvaluation) override;
-  [[nodiscard]] TResultat ModifierEvaluationTableau(const TNumeros& ATableau, TEvaluation AEvaluation,
-                                                    TOption AOption) override;
-  [[nodiscard]] TResultat ModifierDate(Cardinal ANumero, core::TDateTime ADate) override;
-  [[nodiscard]] TResultat ModifierDateTableau(const TNumeros& ATableau, core::TDateTime ADate, TOption AOption) override;
-  [[nodiscard]] TResultat Supprimer(Cardinal ANumero) override;
-  [[nodiscard]] TResultat SupprimerTableau(const TNumeros& ATableau, TOption AOption) override;
+  using TServiceResultatsPilier::TServiceResultatsPilier;
 };
 
 }  // namespace services::product
