@@ -109,8 +109,7 @@ TEST_F(Evaluations, CreationAndSettersWriteTheirFields) {
 
 TEST_F(Evaluations, AnItemOfAnEvaluationAcquiredByDefaultGivesThePresentStudentsAcquiredDatedToday) {
   const Cardinal e = Evaluation(ServiceClasse, kRentree + 30, true);
-  // Bob already has a result on the item's sub-item? No: on the item, made
-  // with it below; a first item gives both present students "acquired".
+  // Cy left the class before the evaluation's date: he gets nothing.
   const Cardinal item = NouvelItem(e, Item1);
   EXPECT_THAT(ResultatsDe(item), ElementsAre(std::tuple{Ann, TE::TEC_Acquis, 45950.0}, std::tuple{Bob, TE::TEC_Acquis, 45950.0}));
   // A result already there stays as it was when the item is filled again.
@@ -155,6 +154,31 @@ TEST_F(Evaluations, SwitchingTheFlagOnFillsTheMissingResultsOfEveryItemAndNothin
   ASSERT_TRUE(core::essai::SansErreur(Evals().ModifierAcquiseParDefaut(e, false)));
   EXPECT_EQ(Instantane().substr(Instantane().find("items")), apres.substr(apres.find("items")));
   EXPECT_FALSE(B().XiEvaluation()->Get(e).AcquiseParDefaut);
+}
+
+// The missing results of every item go to the results' service in one list.
+TEST_F(Evaluations, TheDefaultResultsAreHandedOverInOneList) {
+  const Cardinal e = Evaluation(ServiceClasse, kRentree + 30, false);
+  const Cardinal a = NouvelItem(e, Item1), b = NouvelItem(e, Item2);
+  Resultat(a, Bob, TE::TEC_Absent, 1);
+  shared::essai::TFauxServices faux(C.Liste);
+  auto& resultats = faux.Recenser<mc::IServiceRelationEvaluationEleve>();
+  resultats.Journaliser = false;
+  std::vector<std::vector<std::pair<Cardinal, Cardinal>>> listes;
+  resultats.Reaction = [&](const std::string& AOp, void* const* A) {
+    ASSERT_EQ(AOp, "CreerListe");
+    listes.emplace_back();
+    for (const auto& r : LignesDe<as::TypeRelationEvaluationEleve>(
+             *static_cast<const mc::TypeRelationEvaluationEleveArray*>(A[1]))) {
+      EXPECT_EQ(r.Evaluation, TE::TEC_Acquis);
+      EXPECT_EQ(r.DateEvaluation, 45950.0);
+      EXPECT_TRUE(r.Observation.empty());
+      listes.back().emplace_back(r.NumeroRelationEvaluationSousItem, r.NumeroEleve);
+    }
+  };
+  ASSERT_TRUE(core::essai::SansErreur(Evals().ModifierAcquiseParDefaut(e, true)));
+  ASSERT_EQ(listes.size(), 1u);
+  EXPECT_THAT(listes[0], ElementsAre(std::pair{a, Ann}, std::pair{b, Ann}, std::pair{b, Bob}));
 }
 
 TEST_F(Evaluations, AGroupServiceGivesItsMembersResultsAndAServiceOfNeitherGivesNone) {
