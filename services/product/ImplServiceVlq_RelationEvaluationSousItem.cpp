@@ -22,15 +22,21 @@ namespace {
 as::TXiRelationEvaluationSousItem& Table(objectdb::TBaseXi* ABase) { return *BaseVlq(ABase).XiRelationEvaluationSousItem(); }
 }  // namespace
 
-Cardinal TS::CreerPuisCompleter(Cardinal ANumeroEvaluation, Cardinal ANumeroSousItem, Cardinal ANumeroCompetence) {
-  const Cardinal n = shared::CreerArticle(Table(FBaseXiVlq), [&](TypeRelationEvaluationSousItem& r) {
-    r.NumeroEvaluation = ANumeroEvaluation;
-    r.NumeroSousItem = ANumeroSousItem;
-    r.NumeroCompetence = ANumeroCompetence;
-  });
+Cardinal TS::CreerPuisCompleter(const TypeRelationEvaluationSousItem& ARelation) {
+  const Cardinal n = shared::CreerSurModele(Table(FBaseXiVlq), ARelation);
   if (n != 0)
-    core::IgnorerResultat(PostTraitementSurAcquisParDefaut(ANumeroEvaluation, n), u"the default results follow the item");
+    core::IgnorerResultat(PostTraitementSurAcquisParDefaut(ARelation.NumeroEvaluation, n),
+                          u"the default results follow the item");
   return n;
+}
+
+Cardinal TS::CreerPuisCompleter(Cardinal ANumeroEvaluation, Cardinal ANumeroSousItem, Cardinal ANumeroCompetence) {
+  TypeRelationEvaluationSousItem r;
+  Table(FBaseXiVlq).InitialiserArticle(r);
+  r.NumeroEvaluation = ANumeroEvaluation;
+  r.NumeroSousItem = ANumeroSousItem;
+  r.NumeroCompetence = ANumeroCompetence;
+  return CreerPuisCompleter(r);
 }
 
 TS::TResultat TS::CreerAvecSousItem(Cardinal ANumeroEvaluation, Cardinal ANumeroSousItem, Cardinal& ANumeroCree) {
@@ -45,8 +51,7 @@ TS::TResultat TS::CreerAvecCompetence(Cardinal ANumeroEvaluation, Cardinal ANume
 
 // Row by row: a failed record leaves the rows before it, and their results.
 TS::TResultat TS::CreerListe(const mc::TypeRelationEvaluationSousItemArray& ATableau) {
-  for (const TypeRelationEvaluationSousItem& r : LignesDe<TypeRelationEvaluationSousItem>(ATableau))
-    CreerPuisCompleter(r.NumeroEvaluation, r.NumeroSousItem, r.NumeroCompetence);
+  for (const TypeRelationEvaluationSousItem& r : LignesDe<TypeRelationEvaluationSousItem>(ATableau)) CreerPuisCompleter(r);
   return {};
 }
 

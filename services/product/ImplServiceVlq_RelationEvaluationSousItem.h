@@ -7,6 +7,10 @@
 #include "model/contracts/Contrats.h"
 #include "services/product/LignesContrats.h"
 
+namespace model::assessment {
+struct TypeRelationEvaluationSousItem;
+}
+
 namespace services::product {
 
 using core::TRef;
@@ -30,6 +34,7 @@ class TServiceRelationEvaluationSousItem
   [[nodiscard]] TResultat PostTraitementSurAcquisParDefaut(Cardinal ANumeroEvaluation, Cardinal ANumeroRelationESI) override;
 
  private:
+  Cardinal CreerPuisCompleter(const model::assessment::TypeRelationEvaluationSousItem& ARelation);
   Cardinal CreerPuisCompleter(Cardinal ANumeroEvaluation, Cardinal ANumeroSousItem, Cardinal ANumeroCompetence);
 };
 
