@@ -5,8 +5,9 @@
 // orders passes through the lowest 32-bit integer. A deletion takes, in one
 // transaction, the product base's class and student pillar rows, the
 // pillar's items, its meta-subjects' link to it and its stage links (each
-// with its own cascade); then the pillars of a positive order are
-// renumbered 1, 2, 3 ... in their order, the others keeping theirs.
+// with its own cascade); then the pillars ranked after a deleted pillar of
+// positive order move down by one (1, 2, 4 less 2 gives 1, 3), those of
+// order 0 or less keeping theirs.
 #include "model/contracts/Contrats.h"
 #include "services/shared/ExceptionOrdrePlusPetitQueUn.h"
 #include "services/shared/ServiceMarvix.h"

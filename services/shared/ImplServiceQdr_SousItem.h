@@ -7,9 +7,19 @@
 #include "model/contracts/Contrats.h"
 #include "services/shared/ServiceMarvix.h"
 
+namespace model::queries {
+class TBaseXiVlq;
+}
+
 namespace services::shared {
 
 namespace mc = model::contracts;
+
+// The evaluations' links ARelations deleted, then those of their evaluations
+// left without any link (both OOT_AnnulerSiErreur): the deletions of a
+// competence and of a sub-item end the same way.
+void SupprimerRelationsEvaluation(model::queries::TBaseXiVlq& ABase, const objectdb::TListeProxiesServicesInvocables& AListe,
+                                  const core::TCardinalDynArray& ARelations);
 
 class TServiceSousItem : public TServiceMarvixDe<mc::IServiceSousItem> {
  public:
