@@ -15,6 +15,8 @@
 #include "services/product/ImplServiceVlq_RelationEvaluationSousItem.h"
 #include "services/product/LignesCompetences.h"
 #include "services/shared/FauxServices_test.h"
+#include "services/shared/ImplServiceQdr_Competence.h"
+#include "services/shared/ImplServiceQdr_SousItem.h"
 
 namespace services::product::essai {
 namespace {
@@ -278,6 +280,33 @@ TEST_F(Evaluations, ADeletionWhoseCascadeFailsLeavesTheBaseAsItWas) {
   EXPECT_NE(Message([&] { core::IgnorerResultat(Evals().Supprimer(e), u"it raises"); }), "no exception");
   EXPECT_EQ(appels, 2);
   EXPECT_EQ(Instantane(), avant);
+}
+
+// The framework's deletions reach the evaluations through their items.
+TEST_F(Evaluations, AnEvaluationGoesWithItsLastSubItemOrCompetenceAndStaysWhileItLinksAnother) {
+  auto& sousItems = C.Creer<shared::TServiceSousItem>();
+  auto& competences = C.Creer<shared::TServiceCompetence>();
+  const Cardinal autreCompetence = Competence(Element1), troisieme = Competence(Element1);
+  const Cardinal seule = Evaluation(ServiceClasse, kRentree + 30, true), deux = Evaluation(ServiceClasse, kRentree + 30, true);
+  NouvelItem(seule, Item1);
+  NouvelItem(deux, Item1);
+  const Cardinal reste = NouvelItem(deux, Item2);
+  ASSERT_TRUE(core::essai::SansErreur(sousItems.Supprimer(Item1)));
+  EXPECT_FALSE(B().XiEvaluation()->Existe(seule));
+  EXPECT_TRUE(B().XiEvaluation()->Existe(deux));
+  EXPECT_THAT(B().XiRelationEvaluationSousItem()->NumerosArticlesDEvaluationNumero(deux), ElementsAre(reste));
+  EXPECT_EQ(ResultatsDe(reste).size(), 2u);
+  // A competence's deletion keeps the evaluations that still link another one.
+  const Cardinal e = Evaluation(ServiceClasse, kRentree + 30, false);
+  Cardinal a = 0, b = 0;
+  ASSERT_TRUE(core::essai::SansErreur(Items().CreerAvecCompetence(e, autreCompetence, a)));
+  ASSERT_TRUE(core::essai::SansErreur(Items().CreerAvecCompetence(e, troisieme, b)));
+  const Cardinal f = Evaluation(ServiceClasse, kRentree + 30, false);
+  ASSERT_TRUE(core::essai::SansErreur(Items().CreerAvecCompetence(f, autreCompetence, a)));
+  ASSERT_TRUE(core::essai::SansErreur(competences.Supprimer(autreCompetence)));
+  EXPECT_TRUE(B().XiEvaluation()->Existe(e));
+  EXPECT_FALSE(B().XiEvaluation()->Existe(f));
+  EXPECT_THAT(B().XiRelationEvaluationSousItem()->NumerosArticlesDEvaluationNumero(e), ElementsAre(b));
 }
 
 }  // namespace
