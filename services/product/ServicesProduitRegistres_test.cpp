@@ -98,11 +98,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
                 u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere");
-  // The shared layer waits for 32 of its 108: the six medical and
+  // The shared layer waits for 26 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
-  // services, then the weightings' and the groupings'.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 32u);
+  // services, then the weightings' and the groupings', then the six of the
+  // competence framework.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 26u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -194,8 +195,8 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // report-card models, distinctions and appraisals and the brevet
   // information's (161 before them); then the three of the competence
   // evaluations and the five of the students' competence validations (175
-  // before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 183u);
+  // before them), and the six of the competence framework.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 189u);
 }
 
 }  // namespace
