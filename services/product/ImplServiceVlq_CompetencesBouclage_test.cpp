@@ -27,8 +27,6 @@ namespace mc = model::contracts;
 using model::queries::essai::Ligne;
 using TOption = objectdb::TypeOptionOperationTableau;
 
-mc::TypeEvaluationCompetence Contrat(TE A) { return static_cast<mc::TypeEvaluationCompetence>(A); }
-
 class CompetencesADistance : public ::testing::Test {
  protected:
   CompetencesADistance() {

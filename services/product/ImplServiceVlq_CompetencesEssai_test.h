@@ -25,6 +25,11 @@ namespace services::product::essai {
 namespace as = model::assessment;
 using TE = as::TypeEvaluationCompetence;
 
+// A result value as the contracts name it.
+inline model::contracts::TypeEvaluationCompetence Contrat(TE AValeur) {
+  return static_cast<model::contracts::TypeEvaluationCompetence>(AValeur);
+}
+
 // The competence tables the competence services' proxies name (beside the
 // students' and the groups'), stored in the toy base.
 void PersisterTablesCompetences(TCoteVlq& C);

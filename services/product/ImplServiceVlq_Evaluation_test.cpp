@@ -27,8 +27,6 @@ using TOption = objectdb::TypeOptionOperationTableau;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
-mc::TypeEvaluationCompetence Contrat(TE A) { return static_cast<mc::TypeEvaluationCompetence>(A); }
-
 class Evaluations : public ::testing::Test, public TEssaiCompetences {
  protected:
   Evaluations() {

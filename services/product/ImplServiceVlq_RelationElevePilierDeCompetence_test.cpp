@@ -24,8 +24,6 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::UnorderedElementsAre;
 
-mc::TypeEvaluationCompetence Contrat(TE A) { return static_cast<mc::TypeEvaluationCompetence>(A); }
-
 // A class of two students with an English and a Spanish class service and a
 // history one; a third student left it for another class.
 class Validations : public ::testing::Test, public TEssaiCompetences {
