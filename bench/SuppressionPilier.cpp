@@ -228,7 +228,7 @@ struct TJeu {
 
   // By hand: the rows that hang on the pillar, deepest first, then the
   // pillar, then the other pillars renumbered.
-  void SupprimerALaMain() {
+  [[gnu::noinline]] void SupprimerALaMain() {
     auto& b = *Base;
     std::set<Cardinal> sousItems, competences, elements;
     for (const Cardinal e : b.XiElementPilierDeCompetence()->NumerosArticlesDePilierDeCompetenceNumero(Pilier)) {
