@@ -8,7 +8,14 @@
 #include <gtest/gtest.h>
 
 #include "core/EssaiResultat_test.h"
+#include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_InfosBrevetEleve.h"
+#include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_SousMatiere.h"
+#include "model/shared/TableQdr_Professeur.h"
+#include "model/shared/TableQdr_SurMatiere.h"
+#include "services/product/ImplServiceVlq_Service.h"
 #include "model/queries/EssaiLigne_test.h"
 #include "services/product/ImplServiceVlq_CompetencesEssai_test.h"
 #include "services/product/LignesCompetences.h"
@@ -134,6 +141,25 @@ TEST_F(Validations, ANewLanguageServiceOfTheClassGivesItsStudentsTheirValidation
   // A class without an A2 row gets none.
   const Cardinal autre = Service(Classe3B, 0, Matiere(u"Italien", true));
   CreerValidationsPilierLVEDuService(B(), C.Liste, autre);
+  EXPECT_EQ(Lignes().size(), 6u);
+}
+
+// Through the teaching services' own creation.
+TEST_F(Validations, ATeachingServiceCreatedInALanguageGivesTheClassStudentsTheirRows) {
+  C.Persister(B().XiSousMatiere(), u"SousMatiere");
+  C.Persister(B().XiSurMatiere(), u"SurMatiere");
+  C.Persister(B().XiDevoir(), u"Devoir");
+  C.Persister(B().XiRelationDevoirService(), u"RelationDevoirService");
+  C.Persister(B().XiAppreciation(), u"Appreciation");
+  auto& services = C.Creer<TServiceService>();
+  LigneClasse(Classe3A, PilierA2, PalierCollege);
+  as::TypeService modele = B().XiService()->Get(SAnglais);
+  modele.NumeroMatiere = Matiere(u"Allemand", true);
+  modele.NumeroProfesseur = Ligne(B().XiProfesseur(), [](model::shared::TypeProfesseur& p) { p.Nom = u"P"; });
+  Cardinal cree = 0;
+  ASSERT_TRUE(core::essai::SansErreur(services.Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree)));
+  EXPECT_NE(ValidationDe(Ann, cree), 0u);
+  EXPECT_NE(ValidationDe(Bob, cree), 0u);
   EXPECT_EQ(Lignes().size(), 6u);
 }
 
