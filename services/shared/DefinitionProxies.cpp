@@ -57,6 +57,10 @@ class TDeclarations {
         // elements to declare: the call stays local (the peer's proxy for
         // it is refused on loading, as before).
         if (AParametre.Elements && SansSerialisateur(AProxy, methode, AParametre)) break;
+        // Nor has a row of a table held but not stored yet (as for a number).
+        if (!ChercherStockee(AParametre.Table) &&
+            objectdb::NomPersistantDeTable(TableEnMemoire(AOp, AParametre.Table)).empty())
+          break;
         serverlink::DeclarerParametreArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table));
         break;
       case TypeSerialisateur::NumeroEtGenreArticle:
