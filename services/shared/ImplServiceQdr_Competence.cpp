@@ -62,19 +62,21 @@ TService::TRes TService::Supprimer(Cardinal ANumeroCompetence) {
   auto& table = Table(FBaseXiQDR);
   const auto& liste = *FListeProxies;
   const Cardinal c = ANumeroCompetence;
-  TServicesBase::VerifierSupprimable(table, c);
-  EnTransaction(*this, [&] {
-    CascadeParArticle<mc::IServiceSousItem>(liste, BaseQdr(FBaseXiQDR).XiSousItem()->NumerosArticlesDeCompetenceNumero(c),
-                                            kSupprimer);
-    if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
-      Cascade<mc::IServiceRelationEleveCompetence>(
-          liste, vlq->XiRelationEleveCompetence()->NumerosArticlesDeCompetenceNumero(c), kSupprimerTableau);
-      SupprimerRelationsEvaluation(*vlq, liste, vlq->XiRelationEvaluationSousItem()->NumerosArticlesDeCompetenceNumero(c));
-    }
-    const Cardinal element = table.Get(c).NumeroElementPilierDeCompetence;
-    table.DetruireCS(c);
-    Renumeroter(table, table.NumeroArticlesSelonOrdreDElementPilier(element));
-  });
+  SupprimerEtRenumeroter(
+      *this, table, c,
+      [&] {
+        CascadeParArticle<mc::IServiceSousItem>(
+            liste, BaseQdr(FBaseXiQDR).XiSousItem()->NumerosArticlesDeCompetenceNumero(c), kSupprimer);
+        if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
+          Cascade<mc::IServiceRelationEleveCompetence>(
+              liste, vlq->XiRelationEleveCompetence()->NumerosArticlesDeCompetenceNumero(c), kSupprimerTableau);
+          SupprimerRelationsEvaluation(*vlq, liste,
+                                       vlq->XiRelationEvaluationSousItem()->NumerosArticlesDeCompetenceNumero(c));
+        }
+      },
+      [&](const TypeCompetence& ACompetence) {
+        return table.NumeroArticlesSelonOrdreDElementPilier(ACompetence.NumeroElementPilierDeCompetence);
+      });
   return {};
 }
 

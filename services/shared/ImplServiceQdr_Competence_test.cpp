@@ -160,20 +160,8 @@ class ReferentielCascades : public Referentiel {
       r.NumeroCompetence = ACompetence;
     });
   }
+  void SetUp() override { FauxServicesProduit(Faux, *C.Base); }
   TFauxServices Faux{C.Liste};
-  TFauxService& Evaluations = FauxSuppressionTableau<mc::IServiceEvaluation>(Faux, C.Base->XiEvaluation());
-  TFauxService& LiensEvaluation =
-      FauxSuppressionTableau<mc::IServiceRelationEvaluationSousItem>(Faux, C.Base->XiRelationEvaluationSousItem());
-  TFauxService& ResultatsCompetence =
-      FauxSuppressionTableau<mc::IServiceRelationEleveCompetence>(Faux, C.Base->XiRelationEleveCompetence());
-  TFauxService& ResultatsElement =
-      FauxSuppressionTableau<mc::IServiceRelationEleveElementPilier>(Faux, C.Base->XiRelationEleveElementPilier());
-  TFauxService& LiensClasse = FauxSuppressionTableau<mc::IServiceRelationClassePilierDeCompetence>(
-      Faux, C.Base->XiRelationClassePilierDeCompetence());
-  TFauxService& LiensEleve = FauxSuppressionTableau<mc::IServiceRelationElevePilierDeCompetence>(
-      Faux, C.Base->XiRelationElevePilierDeCompetence());
-  TFauxService& ResultatsSousItem =
-      FauxSuppressionTableau<mc::IServiceRelationEleveSousItem>(Faux, C.Base->XiRelationEleveSousItem());
 };
 
 TEST_F(ReferentielCascades, DeletingACompetenceKeepsTheEvaluationsThatLinkOtherCompetences) {

@@ -67,18 +67,18 @@ TService::TRes TService::Supprimer(Cardinal ANumeroElementPilierDeCompetence) {
   auto& table = Table(FBaseXiQDR);
   const auto& liste = *FListeProxies;
   const Cardinal e = ANumeroElementPilierDeCompetence;
-  TServicesBase::VerifierSupprimable(table, e);
-  EnTransaction(*this, [&] {
-    Cascade<mc::IServiceCompetence>(liste, BaseQdr(FBaseXiQDR).XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(e),
-                                    kSupprimerTableau);
-    if (auto* vlq = BaseVlqDe(FBaseXiQDR))
-      Cascade<mc::IServiceRelationEleveElementPilier>(
-          liste, vlq->XiRelationEleveElementPilier()->NumerosArticlesDElementPilierNumero(e), kSupprimerTableau);
-    const TypeElementPilierDeCompetence element = table.Get(e);
-    table.DetruireCS(e);
-    Renumeroter(table, table.NumeroArticlesDePilierPalierTriesParOrdre(element.NumeroPilierDeCompetence,
-                                                                       element.NumeroPalier));
-  });
+  SupprimerEtRenumeroter(
+      *this, table, e,
+      [&] {
+        Cascade<mc::IServiceCompetence>(
+            liste, BaseQdr(FBaseXiQDR).XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(e), kSupprimerTableau);
+        if (auto* vlq = BaseVlqDe(FBaseXiQDR))
+          Cascade<mc::IServiceRelationEleveElementPilier>(
+              liste, vlq->XiRelationEleveElementPilier()->NumerosArticlesDElementPilierNumero(e), kSupprimerTableau);
+      },
+      [&](const TypeElementPilierDeCompetence& AElement) {
+        return table.NumeroArticlesDePilierPalierTriesParOrdre(AElement.NumeroPilierDeCompetence, AElement.NumeroPalier);
+      });
   return {};
 }
 

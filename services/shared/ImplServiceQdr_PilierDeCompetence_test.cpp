@@ -46,16 +46,8 @@ class Piliers : public ::testing::Test {
     });
   }
   TCoteReferentiel C;
+  void SetUp() override { FauxServicesProduit(Faux, *C.Base); }
   TFauxServices Faux{C.Liste};
-  TFauxService& Evaluations = FauxSuppressionTableau<mc::IServiceEvaluation>(Faux, C.Base->XiEvaluation());
-  TFauxService& LiensEvaluation =
-      FauxSuppressionTableau<mc::IServiceRelationEvaluationSousItem>(Faux, C.Base->XiRelationEvaluationSousItem());
-  TFauxService& ResultatsSousItem =
-      FauxSuppressionTableau<mc::IServiceRelationEleveSousItem>(Faux, C.Base->XiRelationEleveSousItem());
-  TFauxService& LiensClasse = FauxSuppressionTableau<mc::IServiceRelationClassePilierDeCompetence>(
-      Faux, C.Base->XiRelationClassePilierDeCompetence());
-  TFauxService& LiensEleve = FauxSuppressionTableau<mc::IServiceRelationElevePilierDeCompetence>(
-      Faux, C.Base->XiRelationElevePilierDeCompetence());
 };
 
 TEST_F(Piliers, APillarIsCreatedWithOrderMinus99OrOneOrMoreAndNothingIsWrittenOtherwise) {

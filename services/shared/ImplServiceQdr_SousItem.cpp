@@ -56,17 +56,16 @@ TService::TRes TService::Supprimer(Cardinal ANumeroSousItem) {
   auto& table = Table(FBaseXiQDR);
   const auto& liste = *FListeProxies;
   const Cardinal s = ANumeroSousItem;
-  TServicesBase::VerifierSupprimable(table, s);
-  EnTransaction(*this, [&] {
-    if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
-      Cascade<mc::IServiceRelationEleveSousItem>(liste, vlq->XiRelationEleveSousItem()->NumerosArticlesDeSousItemNumero(s),
-                                                 kSupprimerTableau);
-      SupprimerRelationsEvaluation(*vlq, liste, vlq->XiRelationEvaluationSousItem()->NumerosArticlesDeSousItemNumero(s));
-    }
-    const Cardinal competence = table.Get(s).NumeroCompetence;
-    table.DetruireCS(s);
-    Renumeroter(table, table.NumeroArticlesTriesParOrdre(competence));
-  });
+  SupprimerEtRenumeroter(
+      *this, table, s,
+      [&] {
+        if (auto* vlq = BaseVlqDe(FBaseXiQDR)) {
+          Cascade<mc::IServiceRelationEleveSousItem>(
+              liste, vlq->XiRelationEleveSousItem()->NumerosArticlesDeSousItemNumero(s), kSupprimerTableau);
+          SupprimerRelationsEvaluation(*vlq, liste, vlq->XiRelationEvaluationSousItem()->NumerosArticlesDeSousItemNumero(s));
+        }
+      },
+      [&](const TypeSousItem& ASousItem) { return table.NumeroArticlesTriesParOrdre(ASousItem.NumeroCompetence); });
   return {};
 }
 

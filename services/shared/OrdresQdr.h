@@ -3,6 +3,7 @@
 // pillars, sub-items): an Ordre unique within its group, which the
 // exchange and the renumbering keep unique at every write.
 #include <limits>
+#include <utility>
 
 #include "services/shared/FormesOperations.h"
 
@@ -33,8 +34,9 @@ void EchangerOrdres(const TServicesBaseTransactionnel& AService, objectdb::TXiCl
 }
 
 // ANumeros (a group's rows in their order) rewritten with 1, 2, 3 ...,
-// every one, changed or not. Each new order is at most the old one and the
-// rows before hold the smaller ones, so no write meets a duplicate.
+// every one, changed or not. With orders of 1 or more, each new order is at
+// most the old one and the rows before hold the smaller ones, so no write
+// meets a duplicate.
 template <class T>
 void Renumeroter(objectdb::TXiClientServeur<T>& ATable, const core::TCardinalDynArray& ANumeros) {
   core::Integer ordre = 0;
@@ -43,6 +45,21 @@ void Renumeroter(objectdb::TXiClientServeur<T>& ATable, const core::TCardinalDyn
     ligne.Ordre = ++ordre;
     ATable.ModifierCS(n, ligne);
   }
+}
+
+// A row's deletion that renumbers its group: VerifierSupprimable, then in
+// one transaction ACascades, the row read and destroyed, and the rows
+// AGroupe (row) gives, in their order, renumbered.
+template <class T, class FC, class FG>
+void SupprimerEtRenumeroter(const TServicesBaseTransactionnel& AService, objectdb::TXiClientServeur<T>& ATable,
+                            Cardinal ANumero, FC&& ACascades, FG&& AGroupe) {
+  TServicesBase::VerifierSupprimable(ATable, ANumero);
+  EnTransaction(AService, [&] {
+    std::forward<FC>(ACascades)();
+    const T ligne = ATable.Get(ANumero);
+    ATable.DetruireCS(ANumero);
+    Renumeroter(ATable, std::forward<FG>(AGroupe)(ligne));
+  });
 }
 
 }  // namespace services::shared

@@ -18,6 +18,13 @@
 #include <vector>
 
 #include "core/EssaiResultat_test.h"
+#include "model/assessment/TableVlq_Evaluation.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationEleveCompetence.h"
+#include "model/assessment/TableVlq_RelationEleveElementPilier.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationEleveSousItem.h"
+#include "model/assessment/TableVlq_RelationEvaluationSousItem.h"
 #include "platform/Texte.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/TableQdr_Competence.h"
@@ -160,6 +167,18 @@ TFauxService& FauxSuppressionTableau(TFauxServices& AFaux, X* ATable, Cardinal A
     }
   };
   return f;
+}
+
+// The product base's services the framework's deletions reach, each a fake
+// that deletes what it is given.
+inline void FauxServicesProduit(TFauxServices& AFaux, model::queries::TBaseXiVlq& ABase) {
+  FauxSuppressionTableau<mc::IServiceEvaluation>(AFaux, ABase.XiEvaluation());
+  FauxSuppressionTableau<mc::IServiceRelationEvaluationSousItem>(AFaux, ABase.XiRelationEvaluationSousItem());
+  FauxSuppressionTableau<mc::IServiceRelationEleveCompetence>(AFaux, ABase.XiRelationEleveCompetence());
+  FauxSuppressionTableau<mc::IServiceRelationEleveElementPilier>(AFaux, ABase.XiRelationEleveElementPilier());
+  FauxSuppressionTableau<mc::IServiceRelationClassePilierDeCompetence>(AFaux, ABase.XiRelationClassePilierDeCompetence());
+  FauxSuppressionTableau<mc::IServiceRelationElevePilierDeCompetence>(AFaux, ABase.XiRelationElevePilierDeCompetence());
+  FauxSuppressionTableau<mc::IServiceRelationEleveSousItem>(AFaux, ABase.XiRelationEleveSousItem());
 }
 
 // Forwards every write of ATable to its persistence, noting each one and
