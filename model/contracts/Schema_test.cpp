@@ -86,10 +86,9 @@ TEST(SchemaTableaux, TheCheckerFindsAnUndeclaredArrayOnly) {
             (std::vector<std::string>{"IServiceA.LierTableaux.ATableauC", "IServiceB.SupprimerTableau.ATableauA"}));
 }
 
-// Those whose table no part of the system states: the pillar deletion's
-// numbers and the places of the hour labels (not rows).
+// Those whose table no part of the system states: the places of the hour
+// labels (not rows).
 const std::set<std::string> kSansTableConnue = {
-    "IServicePilierDeCompetence.SupprimerTableau.ATableauPiliersDeCompetence",
     "IServiceLibelleHeure.ModifierTableauHoraire.ATableauPlaces",
 };
 

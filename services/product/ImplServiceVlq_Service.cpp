@@ -17,6 +17,7 @@
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "platform/ContexteProcessus.h"
 #include "services/product/ImplServiceVlq_EleveRelations.h"
+#include "services/product/ImplServiceVlq_RelationElevePilierDeCompetence.h"
 
 namespace services::product {
 
@@ -79,7 +80,7 @@ TServiceService::TResultat TServiceService::Creer(const TContrat& AService, cons
   if (const auto& traiter = CrochetsService().TraiterServiceApresCreation) traiter(*this, ANumeroCree, ATabNoCoEnseignant);
   const TypeService cree = Table().Get(ANumeroCree);
   if (cree.GetEstService() && cree.NumeroClasse != 0 && Table().EstUnServiceLVE(ANumeroCree))
-    if (const auto& pilier = CrochetsService().CreerValidationsPilierLVE) pilier(*this, ANumeroCree);
+    CreerValidationsPilierLVEDuService(BaseVlq(FBaseXiVlq), *FListeProxies, ANumeroCree);
   return {};
 }
 

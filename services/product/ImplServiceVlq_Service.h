@@ -65,9 +65,6 @@ struct TCrochetsService {
   // After a sub-subject service goes: its parent's teachers are looked at
   // again (the parent may get another responsible teacher).
   std::function<void(TServiceService& AService, Cardinal ANumeroPere)> ReexaminerServicePere;
-  // The foreign-language rule after a creation: the validation rows of the
-  // class's foreign-language pillar for the students of the new service.
-  std::function<void(TServiceService& AService, Cardinal ANumeroService)> CreerValidationsPilierLVE;
 };
 // Installed at start-up (or by tests).
 TCrochetsService& CrochetsService();

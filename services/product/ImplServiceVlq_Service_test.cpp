@@ -13,6 +13,11 @@
 #include "model/assessment/TableVlq_Groupe.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
+#include "model/shared/TableQdr_Palier.h"
+#include "model/assessment/TableVlq_Eleve.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationService.h"
 #include "model/assessment/TableVlq_Service.h"
@@ -297,11 +302,26 @@ TEST_F(ServicesEnseignement, ModifierKeepsTheStoredIdent) {
 
 TEST_F(ServicesEnseignement, CreationHandsTheRowAndItsCoTeachersToTheBusinessObject) {
   std::vector<std::pair<Cardinal, core::TCardinalDynArray>> completes;
-  std::vector<Cardinal> langues;
   CrochetsService().TraiterServiceApresCreation = [&](TServiceService&, Cardinal n, const core::TCardinalDynArray& co) {
     completes.emplace_back(n, co);
   };
-  CrochetsService().CreerValidationsPilierLVE = [&](TServiceService&, Cardinal n) { langues.push_back(n); };
+  // The class works the A2 pillar at a stage, and has a student all year.
+  C.Base->ParametresAnnee()->SetPremiereEtDerniereDate(45901, 45901 + 364, true);
+  const Cardinal a2 = Ligne(C.Base->XiPilierDeCompetence(), [](model::shared::TypePilierDeCompetence& p) { p.Code = u"LVE-A2"; });
+  const Cardinal palier = Ligne(C.Base->XiPalier(), [](model::shared::TypePalier& p) { p.Code = u"P3"; });
+  Ligne(C.Base->XiRelationClassePilierDeCompetence(), [&](as::TypeRelationClassePilierDeCompetence& r) {
+    r.NumeroClasse = Classe;
+    r.NumeroPilierDeCompetence = a2;
+    r.NumeroPalier = palier;
+  });
+  const Cardinal eleve = Ligne(C.Base->XiEleve(), [](as::TypeEleve& e) { e.Nom = u"Li"; });
+  Ligne(C.Base->XiRelationClasseEleve(), [&](as::TypeRelationClasseEleve& r) {
+    r.NumeroClasse = Classe;
+    r.NumeroEleve = eleve;
+    r.DateDebut = 45901;
+    r.DateFin = 45901 + 364;
+  });
+  const auto langues = [&] { return Faux.Appels("RelationElevePilierDeCompetence.Creer"); };
   const Cardinal anglais = NouvelleMatiere(u"Anglais", true);
   TypeService modele = Service(NouveauService(Classe, 0));
   modele.NumeroMatiere = anglais;
@@ -315,7 +335,8 @@ TEST_F(ServicesEnseignement, CreationHandsTheRowAndItsCoTeachersToTheBusinessObj
   ASSERT_EQ(completes.size(), 1u);
   EXPECT_EQ(completes[0].first, cree);
   EXPECT_EQ(completes[0].second, core::TCardinalDynArray{co});
-  EXPECT_EQ(langues, std::vector<Cardinal>{cree});
+  EXPECT_THAT(langues(), ElementsAre("RelationElevePilierDeCompetence.Creer(" + Nombre(eleve) + "," + Nombre(a2) + "," +
+                                     Nombre(palier) + "," + Nombre(cree) + ",_)"));
   // A group service of a language, and a class service of another subject,
   // are not under the language rule.
   modele.NumeroClasse = 0;
@@ -325,7 +346,7 @@ TEST_F(ServicesEnseignement, CreationHandsTheRowAndItsCoTeachersToTheBusinessObj
   modele.NumeroGroupe = 0;
   modele.NumeroMatiere = NouvelleMatiere(u"Histoire");
   ASSERT_TRUE(core::essai::SansErreur(S->Creer(shared::ContratDe<mc::TypeService>(modele), {}, cree)));
-  EXPECT_EQ(langues.size(), 1u);
+  EXPECT_EQ(langues().size(), 1u);
   EXPECT_EQ(completes.size(), 3u);
 }
 

@@ -22,6 +22,7 @@
 #include "services/product/ImplServiceVlq_Dossier.h"
 #include "services/product/ImplServiceVlq_ElementDossier.h"
 #include "services/product/ImplServiceVlq_Eleve.h"
+#include "services/product/ImplServiceVlq_Evaluation.h"
 #include "services/product/ImplServiceVlq_Filiere.h"
 #include "services/product/ImplServiceVlq_Groupe.h"
 #include "services/product/ImplServiceVlq_Historique.h"
@@ -50,6 +51,10 @@
 #include "services/product/ImplServiceVlq_NaturePunition.h"
 #include "services/product/ImplServiceVlq_NoteDEleve.h"
 #include "services/product/ImplServiceVlq_NatureSanction.h"
+#include "services/product/ImplServiceVlq_RelationClassePilierDeCompetence.h"
+#include "services/product/ImplServiceVlq_RelationEleveCompetence.h"
+#include "services/product/ImplServiceVlq_RelationEleveElementPilier.h"
+#include "services/product/ImplServiceVlq_RelationElevePilierDeCompetence.h"
 #include "services/product/ImplServiceVlq_RelationEleveResponsable.h"
 #include "services/product/ImplServiceVlq_Photos.h"
 #include "services/product/ImplServiceVlq_ProgrammationPunition.h"
@@ -58,6 +63,9 @@
 #include "services/product/ImplServiceVlq_RelationDevoirService.h"
 #include "services/product/ImplServiceVlq_RelationEleveJeuCoefficient.h"
 #include "services/product/ImplServiceVlq_RelationEleveService.h"
+#include "services/product/ImplServiceVlq_RelationEleveSousItem.h"
+#include "services/product/ImplServiceVlq_RelationEvaluationEleve.h"
+#include "services/product/ImplServiceVlq_RelationEvaluationSousItem.h"
 #include "services/product/ImplServiceVlq_RelationGroupeEleve.h"
 #include "services/product/ImplServiceVlq_RelationMatiereEleve.h"
 #include "services/product/ImplServiceVlq_RelationMetaMatiereEleve.h"
@@ -131,7 +139,7 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServiceElementDossier", &Creer<TServiceElementDossier>},
     {u"TServiceEleve", &Creer<TServiceEleve>},
     {u"TServiceEntreprise", nullptr},
-    {u"TServiceEvaluation", nullptr},
+    {u"TServiceEvaluation", &Creer<TServiceEvaluation>},
     {u"TServiceFamille", &Creer<TServiceFamille>},
     {u"TServiceFamilleGenerique", &Creer<TServiceFamilleGenerique>},
     {u"TServiceFiliere", &Creer<TServiceFiliere>},
@@ -171,23 +179,23 @@ constexpr TEntreeRegistre kServicesLocauxVlq[] = {
     {u"TServicePunition", &Creer<TServicePunition>},
     {u"TServiceRelationClasseEleve", &Creer<TServiceRelationClasseEleve>},
     {u"TServiceRelationClasseMEF", &Creer<TServiceRelationClasseMEF>},
-    {u"TServiceRelationClassePilierDeCompetence", nullptr},
+    {u"TServiceRelationClassePilierDeCompetence", &Creer<TServiceRelationClassePilierDeCompetence>},
     {u"TServiceRelationClasseSimulation", &Creer<TServiceRelationClasseSimulation>},
     {u"TServiceRelationCoursEtiquette", &Creer<TServiceRelationCoursEtiquette>},
     {u"TServiceRelationCoursRessource", &Creer<TServiceRelationCoursRessource>},
     {u"TServiceRelationCoursSubstitut", &Creer<TServiceRelationCoursSubstitut>},
     {u"TServiceRelationDevoirService", &Creer<TServiceRelationDevoirService>},
     {u"TServiceRelationDocumentJointTAF", nullptr},
-    {u"TServiceRelationEleveCompetence", nullptr},
-    {u"TServiceRelationEleveElementPilier", nullptr},
+    {u"TServiceRelationEleveCompetence", &Creer<TServiceRelationEleveCompetence>},
+    {u"TServiceRelationEleveElementPilier", &Creer<TServiceRelationEleveElementPilier>},
     {u"TServiceRelationEleveJeuCoefficient", &Creer<TServiceRelationEleveJeuCoefficient>},
-    {u"TServiceRelationElevePilierDeCompetence", nullptr},
+    {u"TServiceRelationElevePilierDeCompetence", &Creer<TServiceRelationElevePilierDeCompetence>},
     {u"TServiceRelationEleveResponsable", &Creer<TServiceRelationEleveResponsable>},
     {u"TServiceRelationEleveService", &Creer<TServiceRelationEleveService>},
-    {u"TServiceRelationEleveSousItem", nullptr},
+    {u"TServiceRelationEleveSousItem", &Creer<TServiceRelationEleveSousItem>},
     {u"TServiceRelationEtablissementLV1", &Creer<TServiceRelationEtablissementLV1>},
-    {u"TServiceRelationEvaluationEleve", nullptr},
-    {u"TServiceRelationEvaluationSousItem", nullptr},
+    {u"TServiceRelationEvaluationEleve", &Creer<TServiceRelationEvaluationEleve>},
+    {u"TServiceRelationEvaluationSousItem", &Creer<TServiceRelationEvaluationSousItem>},
     {u"TServiceRelationExamenScolaireMetaMatiere", &Creer<TServiceRelationExamenScolaireMetaMatiere>},
     {u"TServiceRelationFamille", &Creer<TServiceRelationFamille>},
     {u"TServiceRelationGroupeClasse", &Creer<TServiceRelationGroupeClasse>},

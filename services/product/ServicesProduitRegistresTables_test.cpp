@@ -49,6 +49,8 @@ namespace services::product::essai {
 
 // The school-life ones, after the others (the next companion file).
 void PersisterTablesVieScolaireRegistres(TCoteVlq& C);
+// The competence ones (the competence services' fixture).
+void PersisterTablesCompetences(TCoteVlq& C);
 
 void PersisterTablesRegistres(TCoteVlq& C) {
   PersisterTablesEleve(C);
@@ -106,6 +108,7 @@ void PersisterTablesRegistres(TCoteVlq& C) {
   C.Persister(C.Base->XiNoteDEleve(), u"NoteDEleve");
   C.Persister(C.Base->XiRelationDevoirService(), u"RelationDevoirService");
   PersisterTablesVieScolaireRegistres(C);
+  PersisterTablesCompetences(C);
 }
 
 }  // namespace services::product::essai

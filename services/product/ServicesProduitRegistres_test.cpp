@@ -46,7 +46,7 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceAppreciationAnnuelle", u"TServiceAppreciationGenerique", u"TServiceBasesProfesseurs", u"TServiceBulletin",
       u"TServiceCategorieCahierDeTexte", u"TServiceClasse", u"TServiceCoefficientGeneral", u"TServiceCommunication",
       u"TServiceCorrespondance", u"TServiceCorrespondanceENT", u"TServiceCorrespondanceMetaMatiere", u"TServiceCours", u"TServiceDevoir", u"TServiceDispense", u"TServiceDossier",
-      u"TServiceElementDossier", u"TServiceEleve",
+      u"TServiceElementDossier", u"TServiceEleve", u"TServiceEvaluation",
       u"TServiceFamille", u"TServiceFamilleGenerique",
       u"TServiceFiliere", u"TServiceGroupe", u"TServiceHistorique", u"TServiceInformationBase",
       u"TServiceInfosBrevetEleve", u"TServiceInternetCategorie", u"TServiceJeuCoefficient", u"TServiceJourFerie", u"TServiceLieu",
@@ -55,11 +55,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
       u"TServiceNaturePunition", u"TServiceNatureSanction", u"TServiceNoteDEleve", u"TServicePassageInfirmerie",
       u"TServicePeriodeNotation", u"TServiceProgrammationPunition", u"TServicePublicationSurInternet",
       u"TServicePunition", u"TServiceRelationClasseEleve",
-      u"TServiceRelationClasseMEF", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
+      u"TServiceRelationClasseMEF", u"TServiceRelationClassePilierDeCompetence", u"TServiceRelationClasseSimulation", u"TServiceRelationCoursEtiquette",
       u"TServiceRelationCoursRessource", u"TServiceRelationCoursSubstitut", u"TServiceRelationDevoirService",
-      u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationEleveCompetence", u"TServiceRelationEleveElementPilier", u"TServiceRelationEleveJeuCoefficient",
+      u"TServiceRelationElevePilierDeCompetence",
       u"TServiceRelationEleveResponsable",
-      u"TServiceRelationEleveService", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationEleveService", u"TServiceRelationEleveSousItem", u"TServiceRelationEtablissementLV1",
+      u"TServiceRelationEvaluationEleve", u"TServiceRelationEvaluationSousItem",
       u"TServiceRelationExamenScolaireMetaMatiere", u"TServiceRelationFamille",
       u"TServiceRelationGroupeClasse", u"TServiceRelationGroupeEleve",
       u"TServiceRelationInspecteurDiscipline", u"TServiceRelationMatiereEleve", u"TServiceRelationMatiereMEF",
@@ -93,13 +95,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
-                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.ReexaminerServicePere, "
-                u"TServiceService.CreerValidationsPilierLVE");
-  // The shared layer waits for 32 of its 108: the six medical and
+                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.ReexaminerServicePere");
+  // The shared layer waits for 26 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
-  // services, then the weightings' and the groupings'.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 32u);
+  // services, then the weightings' and the groupings', then the six of the
+  // competence framework.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 26u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -160,6 +162,20 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   for (const core::TGUID& g : {model::contracts::IServiceDevoir::IID, model::contracts::IServiceNoteDEleve::IID,
                                model::contracts::IServiceRelationDevoirService::IID})
     EXPECT_TRUE(registre.ProxyRecense(g)) << g.EnTexte16().size();
+  // The competence evaluations' and validations' services, each under its own contract.
+  const std::vector<std::pair<core::TGUID, core::TGUID>> competences = {
+      {model::contracts::IServiceEvaluation::IID, core::GuidDe("{7DCD553A-50F2-4783-AE5A-0A8BA0CC7B7A}")},
+      {model::contracts::IServiceRelationEvaluationSousItem::IID, core::GuidDe("{78F46208-22FE-4B0D-8C23-C12A9EDA154C}")},
+      {model::contracts::IServiceRelationEvaluationEleve::IID, core::GuidDe("{7C72B8D3-0597-4A80-9FF9-3D9C9763192A}")},
+      {model::contracts::IServiceRelationElevePilierDeCompetence::IID, core::GuidDe("{1851F5E9-3102-4322-BED1-89C3B71EFADB}")},
+      {model::contracts::IServiceRelationClassePilierDeCompetence::IID, core::GuidDe("{5D0FC770-8DA8-408B-8CD1-D801FAB7906D}")},
+      {model::contracts::IServiceRelationEleveCompetence::IID, core::GuidDe("{F6490704-911A-4759-8785-02A41875EBB1}")},
+      {model::contracts::IServiceRelationEleveElementPilier::IID, core::GuidDe("{8D049E8D-1408-46D4-9AE5-B4E500A2BF31}")},
+      {model::contracts::IServiceRelationEleveSousItem::IID, core::GuidDe("{3FB3E4B8-BF53-4E1E-BBB4-285CA2BA99D3}")}};
+  for (const auto& c : competences) {
+    EXPECT_EQ(c.first, c.second);
+    EXPECT_TRUE(registre.ProxyRecense(c.second)) << c.second.EnTexte16().size();
+  }
   // With the shared layer's (its reference lists, rooms, sites and calendars
   // included), the letter and SMS services', the parameter, holiday and small
   // reference services', the eighteen of the class structure, the five of the
@@ -179,8 +195,10 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // groupings', the three correspondence services, the five of the
   // report-card models, distinctions and appraisals and the brevet
   // information's (161 before them); then the assignments', the marks' and
-  // the assignment links' (175 before them).
-  EXPECT_EQ(registre.TableauProxies(8).size(), 178u);
+  // the assignment links' (175 before them); then the three of the competence
+  // evaluations and the five of the students' competence validations, and the
+  // six of the competence framework.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 192u);
 }
 
 }  // namespace

@@ -53,6 +53,14 @@ class TDeclarations {
         break;
       }
       case TypeSerialisateur::Article:
+        // An array of rows whose element this program cannot hold yet has no
+        // elements to declare: the call stays local (the peer's proxy for
+        // it is refused on loading, as before).
+        if (AParametre.Elements && SansSerialisateur(AProxy, methode, AParametre)) break;
+        // Nor has a row of a table held but not stored yet (as for a number).
+        if (!ChercherStockee(AParametre.Table) &&
+            objectdb::NomPersistantDeTable(TableEnMemoire(AOp, AParametre.Table)).empty())
+          break;
         serverlink::DeclarerParametreArticle(AProxy, methode, chemin, Table(AOp, AParametre.Table));
         break;
       case TypeSerialisateur::NumeroEtGenreArticle:
@@ -62,6 +70,12 @@ class TDeclarations {
       default:
         break;
     }
+  }
+  static bool SansSerialisateur(serverlink::TProxyGeneriqueServiceInvocable& AProxy, const String& AMethode,
+                                const DescripteurParametre& AParametre) {
+    const auto* m = AProxy.GetInfoMethode(AMethode);
+    const auto* p = m ? m->GetInfoParametreDeNom(U16(AParametre.Nom)) : nullptr;
+    return p && !p->FSerialisateur;
   }
   objectdb::TNetXi* Table(const DescripteurOperation& AOp, const char* ANom) {
     objectdb::TCustomNetDonnee* d = ChercherStockee(ANom);

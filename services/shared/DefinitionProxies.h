@@ -32,7 +32,7 @@ const TDefinitionProxiesContrat* DefinitionProxiesDe(const TGUID& AContrat);
 // The steps above for AContrat. A declaration naming a table the base does
 // not hold raises, naming the contract, the operation and the table; one
 // naming a table the base holds without a stored form yet is left out (the
-// number travels as a value), as is such a table among a kind's.
+// number, or the row, travels as a value), as is such a table among a kind's.
 void DefinirProxiesDuContrat(TServiceInvocable& AService, const TGUID& AContrat, Cardinal AVisibilite,
                              objectdb::INetBaseDonnees& ANetBase, objectdb::TBaseXi& ABaseXi);
 

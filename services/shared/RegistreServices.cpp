@@ -86,6 +86,12 @@
 #include "services/shared/ImplServiceQdr_Ville.h"
 #include "services/shared/ImplServiceQdr_Zone.h"
 #include "services/shared/ImplServiceQdr_StatsPageInternet.h"
+#include "services/shared/ImplServiceQdr_Competence.h"
+#include "services/shared/ImplServiceQdr_ElementPilierDeCompetence.h"
+#include "services/shared/ImplServiceQdr_Palier.h"
+#include "services/shared/ImplServiceQdr_PilierDeCompetence.h"
+#include "services/shared/ImplServiceQdr_RelationPalierPilierDeCompetence.h"
+#include "services/shared/ImplServiceQdr_SousItem.h"
 
 namespace services::shared {
 
@@ -143,7 +149,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceCivilite", nullptr},
     {u"TServiceClasseHistorique", &Creer<TServiceClasseHistorique>},
     {u"TServiceClassePrev", &Creer<TServiceClassePrev>},
-    {u"TServiceCompetence", nullptr},
+    {u"TServiceCompetence", &Creer<TServiceCompetence>},
     {u"TServiceConstanteGEP", &Creer<TServiceConstanteGEP>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceContrat", nullptr},
@@ -156,7 +162,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceDivisionGEP", &Creer<TServiceDivisionGEP>},
     {u"TServiceDomaineProfessionnel", nullptr},
     {u"TServiceDossierMedical", &Creer<TServiceDossierMedical>},
-    {u"TServiceElementPilierDeCompetence", nullptr},
+    {u"TServiceElementPilierDeCompetence", &Creer<TServiceElementPilierDeCompetence>},
     {u"TServiceEleveHistorique", &Creer<TServiceEleveHistorique>},
     {u"TServiceEtablissement", nullptr},
     {u"TServiceEtablissementBase", nullptr},
@@ -201,12 +207,12 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceObjetDossier", &Creer<TServiceObjetDossier>},
     {u"TServiceOption", &Creer<TServiceOption>},
     {u"TServiceOrientation", nullptr},
-    {u"TServicePalier", nullptr},
+    {u"TServicePalier", &Creer<TServicePalier>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServicePays", nullptr},
     {u"TServicePeriodeCalendrier", &Creer<TServicePeriodeCalendrier>},
     {u"TServicePersonnel", &Creer<TServicePersonnel>},
-    {u"TServicePilierDeCompetence", nullptr},
+    {u"TServicePilierDeCompetence", &Creer<TServicePilierDeCompetence>},
     {u"TServicePonderation", &Creer<TServicePonderation>},
     {u"TServiceProfesseur", &Creer<TServiceProfesseur>},
     {u"TServiceProfesseurGEP", &Creer<TServiceProfesseurGEP>},
@@ -218,7 +224,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceRelationAlternancePeriodeCalendrierCalendrier", &Creer<TServiceRelationAlternancePeriodeCalendrierCalendrier>},
     {u"TServiceRelationDossierInfoMedical", &Creer<TServiceRelationDossierInfoMedical>},
     {u"TServiceRelationMatiereMatiereGEP", &Creer<TServiceRelationMatiereMatiereGEP>},
-    {u"TServiceRelationPalierPilierDeCompetence", nullptr},
+    {u"TServiceRelationPalierPilierDeCompetence", &Creer<TServiceRelationPalierPilierDeCompetence>},
     {u"TServiceRelationProfessionSituation", &Creer<TServiceRelationProfessionSituation>},
     {u"TServiceRelationSalles", &Creer<TServiceRelationSalles>},
     {u"TServiceResponsable", &Creer<TServiceResponsable>},
@@ -229,7 +235,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceSequenceGrille", &Creer<TServiceSequenceGrille>},
     {u"TServiceSite", &Creer<TServiceSite>},
     {u"TServiceSituation", &Creer<TServiceSituation>},
-    {u"TServiceSousItem", nullptr},
+    {u"TServiceSousItem", &Creer<TServiceSousItem>},
     {u"TServiceStatsPageInternet", nullptr},
     {u"TServiceStatut", &Creer<TServiceStatut>},
     {u"TServiceStatutEleve", &Creer<TServiceStatutEleve>},

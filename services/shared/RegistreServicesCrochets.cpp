@@ -58,16 +58,15 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // work lands.
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
-    // The teaching-service business object's hand-overs, the foreign-language
-    // rule and the lookups of the tables that do not record their service
-    // yet: empty until their work lands.
+    // The teaching-service business object's hand-overs and the lookups of
+    // the tables that do not record their service yet: empty until their
+    // work lands.
     {u"TServiceService", u"TraiterServiceApresCreation", nullptr},
     {u"TServiceService", u"DeplacerDevoirsDuService", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"AppliquerOrdreReleveDeLaClasse", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
-    {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
 };
 
 }  // namespace
