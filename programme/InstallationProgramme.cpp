@@ -20,6 +20,7 @@
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
+#include "donneesweb/VlqHttpDonneesStage.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
@@ -73,6 +74,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurEquipePedagogique();
     donneesweb::InscrireProducteursAide();
     donneesweb::InscrireProducteurAppreciationsGenerales();
+    donneesweb::InscrireProducteurStage();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
