@@ -1,11 +1,7 @@
 #pragma once
 // The log of the bases exchanged with the single-teacher edition: for a
 // teacher and a generation of his base, how it travelled and, per direction,
-// how much was taken in, when and by whom. Declared ahead of its own work:
-// it holds the fields its service writes (no reference declared yet); its
-// indexes, references and lookups come with that work.
-#include <array>
-
+// how much was taken in, when and by whom.
 #include "model/assessment/TableVlq_Commun.h"
 
 namespace model::shared {
@@ -35,8 +31,9 @@ struct TypeNbInfosRecuperees {
 QUORVEL_DECRIRE_RECORD(TypeNbInfosRecuperees, NbDevoirs, NbNotes, NbAppreciations, NbOrientationsEleve, Date,
                        NomExecuteur)
 
-// One element per direction, in TypeGenreImportExport's order.
-using TypeTableauInfosRecuperees = std::array<TypeNbInfosRecuperees, kNombreGenresImportExport>;
+// One element per direction, indexed by it.
+using TypeTableauInfosRecuperees =
+    core::TTableauParEnum<TypeGenreImportExport, TypeNbInfosRecuperees, TypeGenreImportExport::ExportBaseProfesseur>;
 
 struct TypeBasesProfesseurs {
   Cardinal Ident = 0;
@@ -47,14 +44,45 @@ struct TypeBasesProfesseurs {
 };
 QUORVEL_DECRIRE_RECORD(TypeBasesProfesseurs, Ident, NumeroProfesseur, NoGeneration, Vecteur, InfosRecuperees)
 
-class TXiBasesProfesseurs : public objectdb::TXiProvisoire<TypeBasesProfesseurs> {
- public:
-  explicit TXiBasesProfesseurs(model::shared::TXiProfesseur* /*ATableProfesseur*/) {}
+class TXiBasesProfesseurs_Base : public TXiConvention<TypeBasesProfesseurs> {
+  using R = TypeBasesProfesseurs;
 
-  // The rows of a teacher, in article order.
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeBasesProfesseurs::NumeroProfesseur, ANumero);
+ public:
+  explicit TXiBasesProfesseurs_Base(model::shared::TXiProfesseur* ATableProfesseur)
+      : FTableProfesseur(ATableProfesseur) {}
+  void InitialiserReferencement() override;
+
+  // The row of that teacher and generation exported on ADate.
+  Cardinal NumeroArticleDeProfesseurNoGenerationEtInfosRecuperees(Cardinal ANumeroProfesseur, Cardinal ANoGeneration,
+                                                                  TDateTime ADate) {
+    R cle{};
+    cle.NumeroProfesseur = ANumeroProfesseur;
+    cle.NoGeneration = ANoGeneration;
+    cle.InfosRecuperees[TypeGenreImportExport::ExportBaseProfesseur].Date = ADate;
+    return FIndexParProfesseurNoGenerationEtInfosRecuperees->TrouverNumero(cle, 3);
   }
+  // The rows of a teacher, in article order.
+  TCardinalDynArray NumerosArticlesDeProfesseurNumero(Cardinal ANumero) {
+    return NumerosArticlesDe(FIndexParProfesseur, &R::NumeroProfesseur, ANumero);
+  }
+  TIndex IndexParProfesseurNoGenerationEtInfosRecuperees() const {
+    return FIndexParProfesseurNoGenerationEtInfosRecuperees;
+  }
+  TIndex IndexParProfesseurEtInfosRecuperees() const { return FIndexParProfesseurEtInfosRecuperees; }
+  TIndex IndexParProfesseur() const { return FIndexParProfesseur; }
+
+ protected:
+  model::shared::TXiProfesseur* FTableProfesseur;  // not owned
+  TIndex FIndexParProfesseurNoGenerationEtInfosRecuperees = CreerIndexSuivant(
+      Unique, {u"NumeroProfesseur", u"NoGeneration", u"InfosRecuperees[ExportBaseProfesseur].Date"});  // 2
+  TIndex FIndexParProfesseurEtInfosRecuperees =
+      CreerIndexSuivant(NonUnique, {u"NumeroProfesseur", u"!InfosRecuperees[ImportBaseProfesseur].Date"});  // 3
+  TIndex FIndexParProfesseur = CreerIndexSuivant(NonUnique, {u"NumeroProfesseur"});  // 4
+};
+
+class TXiBasesProfesseurs : public TXiBasesProfesseurs_Base {
+ public:
+  using TXiBasesProfesseurs_Base::TXiBasesProfesseurs_Base;
 };
 
 }  // namespace model::assessment

@@ -1,5 +1,6 @@
 #include "model/assessment/TableVlq_Historique.h"
 
+#include "core/Listes.h"
 #include "model/shared/TableQdr_Etablissement.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_MetaMatiere.h"
@@ -7,57 +8,129 @@
 
 namespace model::assessment {
 
-TXiHistorique::TXiHistorique(model::assessment::TXiClasse*, model::shared::TXiClasseHistorique*,
-                             model::assessment::TXiEleve*, model::shared::TXiEleveHistorique*,
-                             model::shared::TXiEtablissement* ATableEtablissement,
-                             model::shared::TXiMatiere* ATableMatiere, model::shared::TXiMetaMatiere* ATableMetaMatiere,
-                             model::shared::TXiNiveau* ATableNiveau, model::shared::TXiProfesseur*,
-                             model::shared::TXiProfesseurHistorique*)
-    : FTableEtablissement(ATableEtablissement),
+TXiHistorique_Base::TXiHistorique_Base(TXiClasse* ATableClasse,
+                                       model::shared::TXiClasseHistorique* ATableClasseHistorique,
+                                       TXiEleve* ATableEleve, model::shared::TXiEleveHistorique* ATableEleveHistorique,
+                                       model::shared::TXiEtablissement* ATableEtablissement,
+                                       model::shared::TXiMatiere* ATableMatiere,
+                                       model::shared::TXiMetaMatiere* ATableMetaMatiere,
+                                       model::shared::TXiNiveau* ATableNiveau,
+                                       model::shared::TXiProfesseur* ATableProfesseur,
+                                       model::shared::TXiProfesseurHistorique* ATableProfesseurHistorique)
+    : FTableClasse(ATableClasse),
+      FTableClasseHistorique(ATableClasseHistorique),
+      FTableEleve(ATableEleve),
+      FTableEleveHistorique(ATableEleveHistorique),
+      FTableEtablissement(ATableEtablissement),
       FTableMatiere(ATableMatiere),
       FTableMetaMatiere(ATableMetaMatiere),
-      FTableNiveau(ATableNiveau) {}
+      FTableNiveau(ATableNiveau),
+      FTableProfesseur(ATableProfesseur),
+      FTableProfesseurHistorique(ATableProfesseurHistorique) {}
 
-void TXiHistorique::InitialiserReferencement() {
-  TXiProvisoire::InitialiserReferencement();
+void TXiHistorique_Base::InitialiserReferencement() {
+  TXiConvention::InitialiserReferencement();
+  DeclarerReference(u"NumeroEtablissement", FTableEtablissement, true);
   DeclarerReferenceParIdent(u"IdentHistoriquePere", this, true);
-  DeclarerReferenceDuGenre<TypeGenreEleveHistorique>(u"NumeroEleve", u"GenreEleveHistorique", true);
   DeclarerReference(u"NumeroMatiere", FTableMatiere, true);
   DeclarerReference(u"NumeroMetaMatiere", FTableMetaMatiere, true);
-  DeclarerReferenceDuGenre<TypeGenreProfesseurHistorique>(u"NumeroProfesseur", u"GenreProfesseurHistorique", true);
-  DeclarerReference(u"NumeroEtablissement", FTableEtablissement, true);
-  DeclarerReferenceDuGenre<TypeGenreClasseHistorique>(u"NumeroClasse", u"GenreClasseHistorique", true);
   DeclarerReference(u"NumeroNiveau", FTableNiveau, true);
+  DeclarerReferenceDuGenre<TypeGenreClasseHistorique>(u"NumeroClasse", u"GenreClasseHistorique", true);
+  DeclarerReferenceDuGenre<TypeGenreEleveHistorique>(u"NumeroEleve", u"GenreEleveHistorique", false);
+  DeclarerReferenceDuGenre<TypeGenreProfesseurHistorique>(u"NumeroProfesseur", u"GenreProfesseurHistorique", true);
 }
 
-objectdb::TCardinalDynArray TXiHistorique::NumerosHistoriquesFilsDHistoriqueNumero(core::Cardinal ANumero) {
-  const TypeHistorique* pere = Lire(ANumero);
-  if (!pere || pere->Ident == 0) return {};
-  return NumerosArticlesDe(&TypeHistorique::IdentHistoriquePere, pere->Ident);
+TCardinalDynArray TXiHistorique_Base::NumerosArticlesDeClasseNumeroEtGenre(Cardinal ANumero,
+                                                                          TypeGenreClasseHistorique AGenre) {
+  R cle{};
+  cle.GenreClasseHistorique = AGenre;
+  cle.NumeroClasse = ANumero;
+  return FIndexParHistClasseAnnee->TrouverNumeros(cle, 2);
 }
 
-objectdb::TCardinalDynArray TXiHistorique::NumerosArticlesDeProfesseurNumeroEtGenre(
-    core::Cardinal ANumero, TypeGenreProfesseurHistorique AGenre) {
-  objectdb::TCardinalDynArray r;
-  for (const core::Cardinal n : NumerosArticlesDe(&TypeHistorique::NumeroProfesseur, ANumero))
-    if (Lire(n)->GenreProfesseurHistorique == AGenre) r.push_back(n);
+TCardinalDynArray TXiHistorique_Base::NumerosArticlesDEleveNumeroEtGenre(Cardinal ANumero,
+                                                                        TypeGenreEleveHistorique AGenre) {
+  R cle{};
+  cle.GenreEleveHistorique = AGenre;
+  cle.NumeroEleve = ANumero;
+  return FIndexParHistEleveAnnee->TrouverNumeros(cle, 2);
+}
+
+TCardinalDynArray TXiHistorique_Base::NumerosArticlesDeProfesseurNumeroEtGenre(
+    Cardinal ANumero, TypeGenreProfesseurHistorique AGenre) {
+  return Parcours(
+      [&](const R& r) { return r.NumeroProfesseur == ANumero && r.GenreProfesseurHistorique == AGenre; });
+}
+
+TCardinalDynArray TXiHistorique::Filtrer(const TCardinalDynArray& ANumeros, Cardinal AAnnee, bool AAussiLesFils) {
+  TCardinalDynArray r;
+  r.reserve(ANumeros.size());
+  for (const Cardinal n : ANumeros)
+    if (Passe(*Lire(n), AAnnee, AAussiLesFils)) r.push_back(n);
   return r;
 }
 
-objectdb::TCardinalDynArray TXiHistorique::NumerosArticlesDEleveNumeroEtGenre(core::Cardinal ANumero,
-                                                                             TypeGenreEleveHistorique AGenre) {
-  objectdb::TCardinalDynArray r;
-  for (const core::Cardinal n : NumerosArticlesDe(&TypeHistorique::NumeroEleve, ANumero))
-    if (Lire(n)->GenreEleveHistorique == AGenre) r.push_back(n);
+TCardinalDynArray TXiHistorique::NumerosHistoriqueSelonAnnee(Cardinal AAnnee, bool AAussiLesFils) {
+  auto* ix = FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse;
+  if (AAnnee == kToutesLesAnnees) return Filtrer(ix->NumerosArticles(), AAnnee, AAussiLesFils);
+  R cle{};
+  cle.Annee = AAnnee;
+  return Filtrer(ix->TrouverNumeros(cle, 1), AAnnee, AAussiLesFils);
+}
+
+TCardinalDynArray TXiHistorique::NumerosHistoriqueDeNiveauNumero(Cardinal ANumeroNiveau, Cardinal AAnnee,
+                                                                 bool AAussiLesFils) {
+  if (AAnnee != kToutesLesAnnees) {
+    R cle{};
+    cle.Annee = AAnnee;
+    cle.NumeroNiveau = ANumeroNiveau;
+    return Filtrer(FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse->TrouverNumeros(cle, 2),
+                   AAnnee, AAussiLesFils);
+  }
+  TCardinalDynArray r;
+  for (const Cardinal n : FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse->NumerosArticles()) {
+    const R& l = *Lire(n);
+    if (l.NumeroNiveau == ANumeroNiveau && Passe(l, AAnnee, AAussiLesFils)) r.push_back(n);
+  }
   return r;
 }
 
-objectdb::TCardinalDynArray TXiHistorique::NumerosArticlesDeClasseNumeroEtGenre(core::Cardinal ANumero,
-                                                                               TypeGenreClasseHistorique AGenre) {
-  objectdb::TCardinalDynArray r;
-  for (const core::Cardinal n : NumerosArticlesDe(&TypeHistorique::NumeroClasse, ANumero))
-    if (Lire(n)->GenreClasseHistorique == AGenre) r.push_back(n);
-  return r;
+TCardinalDynArray TXiHistorique::NumerosHistoriqueDeClasseNumero(TypeGenreClasseHistorique AGenre,
+                                                                 Cardinal ANumeroClasse, Cardinal AAnnee,
+                                                                 bool AAussiLesFils) {
+  R cle{};
+  cle.GenreClasseHistorique = AGenre;
+  cle.NumeroClasse = ANumeroClasse;
+  if (AAnnee == kToutesLesAnnees) return Filtrer(FIndexParHistClasseAnnee->TrouverNumeros(cle, 2), AAnnee, AAussiLesFils);
+  cle.Annee = AAnnee;
+  return Filtrer(FIndexParHistClasseAnnee->TrouverNumeros(cle, 3), AAnnee, AAussiLesFils);
+}
+
+TCardinalDynArray TXiHistorique::NumerosHistoriqueDeEleveNumero(TypeGenreEleveHistorique AGenre,
+                                                                Cardinal ANumeroEleve, Cardinal AAnnee,
+                                                                bool AAussiLesFils) {
+  R cle{};
+  cle.GenreEleveHistorique = AGenre;
+  cle.NumeroEleve = ANumeroEleve;
+  if (AAnnee == kToutesLesAnnees) return Filtrer(FIndexParHistEleveAnnee->TrouverNumeros(cle, 2), AAnnee, AAussiLesFils);
+  cle.Annee = AAnnee;
+  return Filtrer(FIndexParHistEleveAnnee->TrouverNumeros(cle, 3), AAnnee, AAussiLesFils);
+}
+
+TCardinalDynArray TXiHistorique::AnneesHistoriqueDeClasseNumero(TypeGenreClasseHistorique AGenre,
+                                                                Cardinal ANumeroClasse) {
+  core::EnsembleCardinal annees;
+  for (const Cardinal n : NumerosHistoriqueDeClasseNumero(AGenre, ANumeroClasse, kToutesLesAnnees, false))
+    annees.Ajouter(Lire(n)->Annee);
+  return annees.VersTableau();
+}
+
+TCardinalDynArray TXiHistorique::NumerosHistoriquesFilsDHistoriqueNumero(Cardinal ANumero) {
+  const R pere = Get(ANumero);  // raises for a number naming no row
+  R cle{};
+  cle.IdentHistoriquePere = pere.Ident;
+  cle.EstPere = false;
+  return FIndexParIdentHistoriquePereEstPereIDent->TrouverNumeros(cle, 2);
 }
 
 }  // namespace model::assessment

@@ -5,10 +5,8 @@
 // field says which table the number beside it names: the year's class,
 // student and teacher, or their past-year counterparts. A father is not
 // destroyed while a child names it.
-//
-// Still declared ahead of the rest of its work: no index of its own yet;
-// its lookups walk the table or go through the index its references keep.
 #include "model/assessment/Type_GenreHistorique.h"
+#include "model/assessment/TableVlq_Commun.h"
 #include "objectdb/ConventionTable.h"
 
 namespace model::assessment {
@@ -52,48 +50,123 @@ QUORVEL_DECRIRE_RECORD(TypeHistorique, Ident, IdentHistoriquePere, EstPere, Anne
                        NumeroEtablissement, GenreClasseHistorique, NumeroClasse, NumeroNiveau, Occurrence,
                        MoyenneEleve, MoyenneClasse)
 
-class TXiHistorique : public objectdb::TXiProvisoire<TypeHistorique> {
+class TXiHistorique_Base : public objectdb::TXiConvention<TypeHistorique> {
  public:
-  TXiHistorique(model::assessment::TXiClasse* /*ATableClasse*/,
-                model::shared::TXiClasseHistorique* /*ATableClasseHistorique*/,
-                model::assessment::TXiEleve* /*ATableEleve*/,
-                model::shared::TXiEleveHistorique* /*ATableEleveHistorique*/,
-                model::shared::TXiEtablissement* ATableEtablissement, model::shared::TXiMatiere* ATableMatiere,
-                model::shared::TXiMetaMatiere* ATableMetaMatiere, model::shared::TXiNiveau* ATableNiveau,
-                model::shared::TXiProfesseur* /*ATableProfesseur*/,
-                model::shared::TXiProfesseurHistorique* /*ATableProfesseurHistorique*/);
+  using R = TypeHistorique;
+  TXiHistorique_Base(TXiClasse* ATableClasse, model::shared::TXiClasseHistorique* ATableClasseHistorique,
+                     TXiEleve* ATableEleve, model::shared::TXiEleveHistorique* ATableEleveHistorique,
+                     model::shared::TXiEtablissement* ATableEtablissement, model::shared::TXiMatiere* ATableMatiere,
+                     model::shared::TXiMetaMatiere* ATableMetaMatiere, model::shared::TXiNiveau* ATableNiveau,
+                     model::shared::TXiProfesseur* ATableProfesseur,
+                     model::shared::TXiProfesseurHistorique* ATableProfesseurHistorique);
 
   // The tables of the kind fields come from the base's table per kind.
   void InitialiserReferencement() override;
 
-  // In article-number order, or the order of the index a reference keeps.
-  objectdb::TCardinalDynArray NumerosArticlesDeMatiereNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeHistorique::NumeroMatiere, ANumero);
+  // The row with exactly these ten key values.
+  Cardinal NumeroArticleDAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse(
+      Cardinal AAnnee, Cardinal ANumeroNiveau, TypeGenreEleveHistorique AGenreEleveHistorique, Cardinal ANumeroEleve,
+      Cardinal ANumeroMetaMatiere, Cardinal ANumeroMatiere, TypeGenreProfesseurHistorique AGenreProfesseurHistorique,
+      Cardinal ANumeroProfesseur, TypeGenreClasseHistorique AGenreClasseHistorique, Cardinal ANumeroClasse) {
+    return NumeroArticleDe(FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse, &R::Annee,
+                           AAnnee, &R::NumeroNiveau, ANumeroNiveau, &R::GenreEleveHistorique, AGenreEleveHistorique,
+                           &R::NumeroEleve, ANumeroEleve, &R::NumeroMetaMatiere, ANumeroMetaMatiere, &R::NumeroMatiere,
+                           ANumeroMatiere, &R::GenreProfesseurHistorique, AGenreProfesseurHistorique,
+                           &R::NumeroProfesseur, ANumeroProfesseur, &R::GenreClasseHistorique,
+                           AGenreClasseHistorique, &R::NumeroClasse, ANumeroClasse);
   }
-  objectdb::TCardinalDynArray NumerosArticlesDeMetaMatiereNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeHistorique::NumeroMetaMatiere, ANumero);
+  // By year ascending.
+  TCardinalDynArray NumerosArticlesDeClasseNumeroEtGenre(Cardinal ANumero, TypeGenreClasseHistorique AGenre);
+  // Latest year first.
+  TCardinalDynArray NumerosArticlesDEleveNumeroEtGenre(Cardinal ANumero, TypeGenreEleveHistorique AGenre);
+  // The walks below answer in article-number order.
+  TCardinalDynArray NumerosArticlesDeProfesseurNumeroEtGenre(Cardinal ANumero, TypeGenreProfesseurHistorique AGenre);
+  TCardinalDynArray NumerosArticlesDEtablissementNumero(Cardinal ANumero) {
+    return Parcours([ANumero](const R& r) { return r.NumeroEtablissement == ANumero; });
   }
-  objectdb::TCardinalDynArray NumerosArticlesDeNiveauNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeHistorique::NumeroNiveau, ANumero);
+  TCardinalDynArray NumerosArticlesDeMatiereNumero(Cardinal ANumero) {
+    return Parcours([ANumero](const R& r) { return r.NumeroMatiere == ANumero; });
   }
-  objectdb::TCardinalDynArray NumerosArticlesDEtablissementNumero(core::Cardinal ANumero) {
-    return NumerosArticlesDe(&TypeHistorique::NumeroEtablissement, ANumero);
+  TCardinalDynArray NumerosArticlesDeMetaMatiereNumero(Cardinal ANumero) {
+    return Parcours([ANumero](const R& r) { return r.NumeroMetaMatiere == ANumero; });
   }
-  // The children of row ANumero (the rows whose father is its Ident); none
-  // for a number naming no row.
-  objectdb::TCardinalDynArray NumerosHistoriquesFilsDHistoriqueNumero(core::Cardinal ANumero);
-  objectdb::TCardinalDynArray NumerosArticlesDeProfesseurNumeroEtGenre(core::Cardinal ANumero,
-                                                                      TypeGenreProfesseurHistorique AGenre);
-  objectdb::TCardinalDynArray NumerosArticlesDEleveNumeroEtGenre(core::Cardinal ANumero,
-                                                                TypeGenreEleveHistorique AGenre);
-  objectdb::TCardinalDynArray NumerosArticlesDeClasseNumeroEtGenre(core::Cardinal ANumero,
-                                                                  TypeGenreClasseHistorique AGenre);
+  TCardinalDynArray NumerosArticlesDeNiveauNumero(Cardinal ANumero) {
+    return Parcours([ANumero](const R& r) { return r.NumeroNiveau == ANumero; });
+  }
+
+  TIndex IndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse() const {
+    return FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse;
+  }
+  TIndex IndexParHistEleveNiveauMetaMatiereMatiereHistProfesseurHistClasseAnnee() const {
+    return FIndexParHistEleveNiveauMetaMatiereMatiereHistProfesseurHistClasseAnnee;
+  }
+  TIndex IndexParIdentHistoriquePereEstPereIDent() const { return FIndexParIdentHistoriquePereEstPereIDent; }
+  TIndex IndexParHistEleveAnnee() const { return FIndexParHistEleveAnnee; }
+  TIndex IndexParHistClasseAnnee() const { return FIndexParHistClasseAnnee; }
+
+ protected:
+  template <class F>
+  TCardinalDynArray Parcours(F AGarder) {
+    TCardinalDynArray r;
+    for (const Cardinal n : *this)
+      if (AGarder(*Lire(n))) r.push_back(n);
+    return r;
+  }
+
+  TXiClasse* FTableClasse;  // none owned
+  model::shared::TXiClasseHistorique* FTableClasseHistorique;
+  TXiEleve* FTableEleve;
+  model::shared::TXiEleveHistorique* FTableEleveHistorique;
+  model::shared::TXiEtablissement* FTableEtablissement;
+  model::shared::TXiMatiere* FTableMatiere;
+  model::shared::TXiMetaMatiere* FTableMetaMatiere;
+  model::shared::TXiNiveau* FTableNiveau;
+  model::shared::TXiProfesseur* FTableProfesseur;
+  model::shared::TXiProfesseurHistorique* FTableProfesseurHistorique;
+  // A descending kind puts the former or past rows (value 1) first.
+  TIndex FIndexParAnneeNiveauHistEleveMetaMatiereMatiereHistProfesseurHistClasse =
+      CreerIndexSuivant(Unique, {u"Annee", u"NumeroNiveau", u"!GenreEleveHistorique", u"NumeroEleve",
+                                 u"NumeroMetaMatiere", u"NumeroMatiere", u"!GenreProfesseurHistorique",
+                                 u"NumeroProfesseur", u"!GenreClasseHistorique", u"NumeroClasse"});  // 2
+  TIndex FIndexParHistEleveNiveauMetaMatiereMatiereHistProfesseurHistClasseAnnee =
+      CreerIndexSuivant(NonUnique, {u"!GenreEleveHistorique", u"NumeroEleve", u"NumeroNiveau", u"NumeroMetaMatiere",
+                                    u"NumeroMatiere", u"!GenreProfesseurHistorique", u"NumeroProfesseur",
+                                    u"!GenreClasseHistorique", u"NumeroClasse", u"!Annee"});  // 3
+  TIndex FIndexParIdentHistoriquePereEstPereIDent =
+      CreerIndexSuivant(NonUnique, {u"IdentHistoriquePere", u"!EstPere", u"Ident"});  // 4
+  TIndex FIndexParHistEleveAnnee =
+      CreerIndexSuivant(NonUnique, {u"!GenreEleveHistorique", u"NumeroEleve", u"!Annee"});  // 5
+  TIndex FIndexParHistClasseAnnee =
+      CreerIndexSuivant(NonUnique, {u"!GenreClasseHistorique", u"NumeroClasse", u"Annee"});  // 6
+};
+
+// The year-aware lists: a year of kTousLesAnnees (-1) takes every year, and
+// sons pass only with AAussiLesFils.
+class TXiHistorique : public TXiHistorique_Base {
+ public:
+  static constexpr Cardinal kToutesLesAnnees = 0xFFFFFFFFu;
+  using TXiHistorique_Base::TXiHistorique_Base;
+
+  // In the order of the unique index (year, then level...).
+  TCardinalDynArray NumerosHistoriqueDeNiveauNumero(Cardinal ANumeroNiveau, Cardinal AAnnee, bool AAussiLesFils);
+  TCardinalDynArray NumerosHistoriqueSelonAnnee(Cardinal AAnnee, bool AAussiLesFils);
+  // Year ascending.
+  TCardinalDynArray NumerosHistoriqueDeClasseNumero(TypeGenreClasseHistorique AGenre, Cardinal ANumeroClasse,
+                                                    Cardinal AAnnee, bool AAussiLesFils);
+  // Latest year first.
+  TCardinalDynArray NumerosHistoriqueDeEleveNumero(TypeGenreEleveHistorique AGenre, Cardinal ANumeroEleve,
+                                                   Cardinal AAnnee, bool AAussiLesFils);
+  // The years of the class's father rows, each once, ascending (years, not rows).
+  TCardinalDynArray AnneesHistoriqueDeClasseNumero(TypeGenreClasseHistorique AGenre, Cardinal ANumeroClasse);
+  // The sons of row ANumero, ascending by Ident; EExceptionArticleInexistant
+  // when ANumero names no row.
+  TCardinalDynArray NumerosHistoriquesFilsDHistoriqueNumero(Cardinal ANumero);
 
  private:
-  objectdb::TXiClientServeur_* FTableEtablissement;  // none owned
-  objectdb::TXiClientServeur_* FTableMatiere;
-  objectdb::TXiClientServeur_* FTableMetaMatiere;
-  objectdb::TXiClientServeur_* FTableNiveau;
+  static bool Passe(const R& ALigne, Cardinal AAnnee, bool AAussiLesFils) {
+    return (AAnnee == kToutesLesAnnees || ALigne.Annee == AAnnee) && (AAussiLesFils || ALigne.EstPere);
+  }
+  TCardinalDynArray Filtrer(const TCardinalDynArray& ANumeros, Cardinal AAnnee, bool AAussiLesFils);
 };
 
 }  // namespace model::assessment

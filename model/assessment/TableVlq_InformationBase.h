@@ -1,8 +1,6 @@
 #pragma once
 // Where data of the base came from: one row per import, with its origin,
-// its import code and its date (the first row's date is the base's build
-// date). Declared ahead of the rest of its work: the fields its service
-// writes; indexes, references and lookups come with that work.
+// its import code and its date; the latest date is the base's build date.
 #include "core/ChaineCourte.h"
 #include "core/DescriptionTypesMacros.h"
 #include "objectdb/ConventionTable.h"
@@ -30,7 +28,23 @@ struct TypeInformationBase {
 };
 QUORVEL_DECRIRE_RECORD(TypeInformationBase, Ident, ProvenanceInfo, CodeImport, Date)
 
-class TXiInformationBase : public objectdb::TXiProvisoire<TypeInformationBase> {
+class TXiInformationBase_Base : public objectdb::TXiConvention<TypeInformationBase> {
+ public:
+  TIndex IndexParDateProvenanceInfoEtCodeImport() const { return FIndexParDateProvenanceInfoEtCodeImport; }
+
+ protected:
+  TIndex FIndexParDateProvenanceInfoEtCodeImport =
+      CreerIndexSuivant(NonUnique, {u"!Date", u"ProvenanceInfo", u"CodeImport"});  // 2
+};
+
+class TXiInformationBase : public TXiInformationBase_Base {
+ public:
+  // The latest date (the first row of index 2); 0 for an empty table.
+  core::TDateTime GetDateConstruction() {
+    const core::Cardinal n = FIndexParDateProvenanceInfoEtCodeImport->NumeroDuRang(1);
+    const TypeInformationBase* r = n ? Lire(n) : nullptr;
+    return r ? r->Date : 0;
+  }
 };
 
 }  // namespace model::assessment

@@ -32,7 +32,7 @@ TServiceBasesProfesseurs::TResultat TServiceBasesProfesseurs::CreerInfosBaseProf
     b.NumeroProfesseur = ANumeroProfesseur;
     b.NoGeneration = ANoGeneration;
     b.Vecteur = static_cast<as::TypeVecteurBaseProfesseur>(vecteur);
-    as::TypeNbInfosRecuperees& i = b.InfosRecuperees[genre];
+    as::TypeNbInfosRecuperees& i = b.InfosRecuperees[static_cast<as::TypeGenreImportExport>(genre)];
     i.NbDevoirs = ANbDevoirs;
     i.NbNotes = ANbNotes;
     i.NbAppreciations = ANbAppreciations;

@@ -41,8 +41,8 @@ TEST_F(BasesProfesseurs, AnExportFillsOnlyItsElementAndCutsTheExecutorsName) {
   EXPECT_EQ(b.NumeroProfesseur, Professeur);
   EXPECT_EQ(b.NoGeneration, 3u);
   EXPECT_EQ(b.Vecteur, as::TypeVecteurBaseProfesseur::VBP_Email);
-  EXPECT_EQ(b.InfosRecuperees[0], as::TypeNbInfosRecuperees{});
-  const as::TypeNbInfosRecuperees& e = b.InfosRecuperees[1];
+  EXPECT_EQ(b.InfosRecuperees[as::TypeGenreImportExport::ImportBaseProfesseur], as::TypeNbInfosRecuperees{});
+  const as::TypeNbInfosRecuperees& e = b.InfosRecuperees[as::TypeGenreImportExport::ExportBaseProfesseur];
   EXPECT_EQ((std::vector<Cardinal>{e.NbDevoirs, e.NbNotes, e.NbAppreciations, e.NbOrientationsEleve}),
             (std::vector<Cardinal>{4, 30, 12, 2}));
   EXPECT_EQ(e.Date, 45000.5);
