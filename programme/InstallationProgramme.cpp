@@ -18,6 +18,7 @@
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
+#include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
 #include "donneesweb/VlqHttpDonneesStage.h"
@@ -74,6 +75,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurEquipePedagogique();
     donneesweb::InscrireProducteursAide();
     donneesweb::InscrireProducteurAppreciationsGenerales();
+    donneesweb::InscrireProducteurFicheScolaire();
     donneesweb::InscrireProducteurStage();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/VlqService.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
 #include "model/assessment/TableVlq_Historique.h"
@@ -16,6 +17,7 @@
 #include "model/shared/TableQdr_Matiere.h"
 #include "model/shared/TableQdr_Niveau.h"
 #include "objectdb/NetBase.h"
+#include "platform/Collation.h"
 
 namespace business::assessment {
 
@@ -35,6 +37,99 @@ Cardinal NumeroDeLibelle(model::shared::TXiMetaMatiere* ATable, const String& AL
 }
 
 }  // namespace
+
+namespace {
+
+// The rows of the table, in (meta-subject, subject, student) order, that AGarder keeps.
+template <class F>
+TCardinalDynArray RelationsEleve(F&& AGarder) {
+  TCardinalDynArray r;
+  auto* t = BaseVlq().RelationsMetaMatiereEleve;
+  if (!t) return r;
+  auto* index = t->IndexParMetaMatiereParMatiereEtParEleve();
+  for (Cardinal rang = 1, n = index->NumeroDuRang(rang); n != 0; n = index->NumeroDuRang(++rang))
+    if (const auto* l = t->Lire(n); l && AGarder(*l)) r.push_back(n);
+  return r;
+}
+
+// The first character of the text in upper case, under the fixed locale.
+String PremiereLettreEnMajuscule(const String& ATexte) {
+  if (ATexte.empty()) return ATexte;
+  const size_t n = ATexte.size() > 1 && (ATexte[0] & 0xFC00) == 0xD800 && (ATexte[1] & 0xFC00) == 0xDC00 ? 2 : 1;
+  return String(platform::EnMajuscules(std::u16string_view(ATexte).substr(0, n))) + ATexte.substr(n);
+}
+
+}  // namespace
+
+TCardinalDynArray TRelationMetaMatiereEleve::GetTableauRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve) {
+  return RelationsEleve([&](const model::assessment::TypeRelationMetaMatiereEleve& r) {
+    return r.NumeroMetaMatiere == ANumeroMetaMatiere && r.NumeroEleve == ANumeroEleve;
+  });
+}
+
+TCardinalDynArray TRelationMetaMatiereEleve::GetTableauRelationsMetaMatiereEleveDeMatiereEtDEleveNumero(
+    Cardinal ANumeroMatiere, Cardinal ANumeroEleve) {
+  return RelationsEleve([&](const model::assessment::TypeRelationMetaMatiereEleve& r) {
+    return r.NumeroMatiere == ANumeroMatiere && r.NumeroEleve == ANumeroEleve;
+  });
+}
+
+TCardinalDynArray TRelationMetaMatiereEleve::GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve) {
+  TCardinalDynArray matieresDesServices;
+  if (AUniquementSiLieeAUnServiceDeLEleve) {
+    TCardinalDynArray services;
+    TService::GetListeDesServicesDeLEleve(ANumeroEleve, services);
+    auto* t = BaseVlq().Services;
+    for (const Cardinal s : services) matieresDesServices.push_back(t ? t->GetNumeroMatiereMere(s) : 0);
+  }
+  TCardinalDynArray r;
+  auto* t = BaseVlq().RelationsMetaMatiereEleve;
+  for (const Cardinal n : GetTableauRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(ANumeroMetaMatiere, ANumeroEleve)) {
+    const Cardinal m = t->Get(n).NumeroMatiere;
+    if (!AUniquementSiLieeAUnServiceDeLEleve ||
+        std::find(matieresDesServices.begin(), matieresDesServices.end(), m) != matieresDesServices.end())
+      r.push_back(m);
+  }
+  return r;
+}
+
+Cardinal TRelationMetaMatiereEleve::NumeroMetaMatiereDansRelationEleveEtMatiere(Cardinal ANumeroEleve,
+                                                                                Cardinal ANumeroMatiere) {
+  const TCardinalDynArray r = GetTableauRelationsMetaMatiereEleveDeMatiereEtDEleveNumero(ANumeroMatiere, ANumeroEleve);
+  return r.empty() ? 0 : BaseVlq().RelationsMetaMatiereEleve->Get(r.front()).NumeroMetaMatiere;
+}
+
+Cardinal TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(Cardinal ANumeroMetaMatiere,
+                                                                                      Cardinal ANumeroEleve,
+                                                                                      Cardinal ANumeroMatiere) {
+  auto* t = BaseVlq().RelationsMetaMatiereEleve;
+  return t ? t->NumeroArticleDeMetaMatiereParMatiereEtParEleve(ANumeroMetaMatiere, ANumeroMatiere, ANumeroEleve) : 0;
+}
+
+Cardinal TRelationMetaMatiereEleve::NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(Cardinal A_iBase,
+                                                                                      Cardinal ANumeroMetaMatiere,
+                                                                                      Cardinal ANumeroEleve,
+                                                                                      Cardinal ANumeroMatiere) {
+  auto* b = model::queries::TContexteBaseCourante::BaseDeRang(A_iBase);
+  auto* t = b ? b->XiRelationMetaMatiereEleve() : nullptr;
+  return t ? t->NumeroArticleDeMetaMatiereParMatiereEtParEleve(ANumeroMetaMatiere, ANumeroMatiere, ANumeroEleve) : 0;
+}
+
+String TRelationMetaMatiereEleve::StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+    Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve) {
+  auto* matieres = BaseVlq().Matieres;
+  String r;
+  for (const Cardinal m :
+       GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(ANumeroMetaMatiere, ANumeroEleve, true)) {
+    const auto* l = matieres && m ? matieres->Lire(m) : nullptr;
+    if (!l) continue;
+    if (!r.empty()) r += u", ";
+    r += String(l->Libelle);
+  }
+  return PremiereLettreEnMajuscule(r);
+}
 
 Cardinal TMetaMatiere::GetArticleNumero(const String& ALibelle) { return NumeroDeLibelle(BaseVlq().MetaMatieres, ALibelle); }
 

@@ -43,6 +43,34 @@ class TMetaMatiere {
   static String StrLibelle(Cardinal ANumero);
 };
 
+// The students' meta-subject rows (meta-subject, subject, student): which
+// subjects of a student count under a meta-subject. The searches run over
+// the whole table in that order.
+class TRelationMetaMatiereEleve {
+ public:
+  TRelationMetaMatiereEleve() = delete;
+  static TCardinalDynArray GetTableauRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(Cardinal ANumeroMetaMatiere,
+                                                                                         Cardinal ANumeroEleve);
+  static TCardinalDynArray GetTableauRelationsMetaMatiereEleveDeMatiereEtDEleveNumero(Cardinal ANumeroMatiere,
+                                                                                     Cardinal ANumeroEleve);
+  // The rows' subjects in that order; with the flag, only those one of the
+  // student's services teaches.
+  static TCardinalDynArray GetTableauMatiereDesRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve, bool AUniquementSiLieeAUnServiceDeLEleve);
+  // Of the first row of the student and subject; 0 when none.
+  static Cardinal NumeroMetaMatiereDansRelationEleveEtMatiere(Cardinal ANumeroEleve, Cardinal ANumeroMatiere);
+  static Cardinal NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(Cardinal ANumeroMetaMatiere,
+                                                                    Cardinal ANumeroEleve, Cardinal ANumeroMatiere);
+  static Cardinal NumeroRelationEntreLaMetaMatiereLEleveEtLaMatiere(Cardinal A_iBase, Cardinal ANumeroMetaMatiere,
+                                                                    Cardinal ANumeroEleve, Cardinal ANumeroMatiere);
+  // The labels of the subjects his services teach, joined by ", ", the
+  // first letter of the text in upper case; empty when none.
+  static String StrListeDesMatieresDessRelationsMetaMatiereEleveDeMetaMatiereEtDEleveNumero(
+      Cardinal ANumeroMetaMatiere, Cardinal ANumeroEleve);
+  static bool ArticleReference(Cardinal) { return false; }
+  static bool SuppressionArticleImpossible(Cardinal) { return false; }
+};
+
 // Creation order, each made current.
 bool ParcourirMetaMatieres(const TRappelParcours& ARappel);
 // Positions the meta-subject table on the exact label; true on a hit.

@@ -8,6 +8,7 @@
 // place; RapportRegistre names them.
 #include "serverlink/ProxiesBaseCliente.h"
 #include "services/product/EtapesLieux.h"
+#include "services/product/EtapesMetaMatieres.h"
 #include "services/product/LignesVieScolaireAnnee.h"
 #include "services/shared/RegistreServices.h"
 
@@ -26,6 +27,7 @@ class TProxiesServicesLocauxVlq : public shared::TProxiesServicesLocauxQdr {
       : shared::TProxiesServicesLocauxQdr(ABaseXiVlq, ANetBase) {
     InstallerLignesVieScolaireAnneeVlq();
     InstallerEtapesLieuxVlq();
+    InstallerEtapesMetaMatieresVlq();
     shared::CreerServicesDuRegistre(ServicesLocauxVlq(), *this, ABaseXiVlq, ANetBase);
   }
 };

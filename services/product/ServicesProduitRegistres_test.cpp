@@ -88,14 +88,12 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
             enAttente +
                 u"\ncrochets vides : TServiceEleve.TransfererHistoriqueEleve, "
                 u"TServiceParametresAbsence.FermerAbsencesOuvertes, TServiceParametresPropriete.SauvegardeServeur, "
-                u"TServiceClasse.ActualiserRelationsNiveauMetaMatiereDeClasse, "
                 u"TServiceClasse.ActualiserNiveauHistoriquesDeClasse, "
                 u"TServiceClasse.ActualiserGenreNotationDeClasse, "
                 u"TServiceRelationGroupeEleve.TraiterServiceDeGroupePourLaClasse, "
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
-                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.NettoyerRelationProfMetaMatiere, "
-                u"TServiceService.NettoyerRelationNiveauMetaMatiere, TServiceService.ReexaminerServicePere, "
+                u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.ReexaminerServicePere, "
                 u"TServiceService.CreerValidationsPilierLVE");
   // The shared layer waits for 32 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left

@@ -31,14 +31,10 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceCivilite", u"DetacherCiviliteResponsablesEntreprises",
      &EtapeInstallee<E::DetacherCiviliteResponsablesEntreprises>},
     {u"TServiceDepartement", u"DetacherLieuxDeDepartement", &EtapeInstallee<E::DetacherLieuxDeDepartement>},
-    {u"TServiceMatiere", u"SuivreRelationsProfesseurMetaMatiere", &EtapeInstallee<E::SuivreRelationsProfesseurMetaMatiere>},
     {u"TServiceMatiere", u"SupprimerDispensesDeMatiere", &EtapeInstallee<E::SupprimerDispensesDeMatiere>},
     {u"TServiceMatiere", u"DetacherPunitionsDeMatiere", &EtapeInstallee<E::DetacherPunitionsDeMatiere>},
     {u"TServiceMatiere", u"SupprimerRelationsMatiereGEPDeMatiere", &EtapeInstallee<E::SupprimerRelationsMatiereGEPDeMatiere>},
-    {u"TServiceMetaMatiere", u"SupprimerRelationsProfesseurDeMetaMatiere",
-     &EtapeInstallee<E::SupprimerRelationsProfesseurDeMetaMatiere>},
     {u"TServiceNiveau", u"SupprimerRelationsOrientationDeNiveau", &EtapeInstallee<E::SupprimerRelationsOrientationDeNiveau>},
-    {u"TServiceNiveau", u"SupprimerRelationsProfesseurDeNiveau", &EtapeInstallee<E::SupprimerRelationsProfesseurDeNiveau>},
     {u"TServiceOption", u"SupprimerRelationsSpecialiteDOption", &EtapeInstallee<E::SupprimerRelationsSpecialiteDOption>},
     {u"TServicePays", u"DetacherLieuxDePays", &EtapeInstallee<E::DetacherLieuxDePays>},
     {u"TServicePays", u"DetacherEntreprisesDePays", &EtapeInstallee<E::DetacherEntreprisesDePays>},
@@ -61,7 +57,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     // The level and grading-kind follow-ups of the classes and the group
     // services' follow-up of a student added to a group, empty until their
     // work lands.
-    {u"TServiceClasse", u"ActualiserRelationsNiveauMetaMatiereDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserNiveauHistoriquesDeClasse", nullptr},
     {u"TServiceClasse", u"ActualiserGenreNotationDeClasse", nullptr},
     {u"TServiceRelationGroupeEleve", u"TraiterServiceDeGroupePourLaClasse", nullptr},
@@ -73,8 +68,6 @@ constexpr TCrochetRegistre kCrochetsServicesQdr[] = {
     {u"TServiceService", u"AffecterCoefficientGeneralAuServiceNumero", nullptr},
     {u"TServiceService", u"AffecterCoefficientGeneralSelonChoixNotation", nullptr},
     {u"TServiceService", u"AppliquerOrdreReleveDeLaClasse", nullptr},
-    {u"TServiceService", u"NettoyerRelationProfMetaMatiere", nullptr},
-    {u"TServiceService", u"NettoyerRelationNiveauMetaMatiere", nullptr},
     {u"TServiceService", u"ReexaminerServicePere", nullptr},
     {u"TServiceService", u"CreerValidationsPilierLVE", nullptr},
 };

@@ -30,8 +30,7 @@ constexpr TEntreeRegistre kRegistre[] = {
     {u"TServiceProfesseur", &Rien},
 };
 const std::vector<String> kCrochetsMatiere = {
-    u"TServiceMatiere.SuivreRelationsProfesseurMetaMatiere", u"TServiceMatiere.SupprimerDispensesDeMatiere",
-    u"TServiceMatiere.DetacherPunitionsDeMatiere",
+    u"TServiceMatiere.SupprimerDispensesDeMatiere", u"TServiceMatiere.DetacherPunitionsDeMatiere",
     u"TServiceMatiere.SupprimerRelationsMatiereGEPDeMatiere"};
 
 TEST(RegistreCrochets, TheReportNamesTheEmptyHooksOfTheServicesItMakesOnly) {

@@ -1,0 +1,29 @@
+#pragma once
+// The grades page of a teaching service ("PageNotes", teacher space): for
+// one service and one grading period, the classes concerned with their
+// periods, the students with their bonus and memberships, the assignments
+// with every student's grade, and the grading parameters of the service
+// and of those it stands with. A part of a group service is shown through
+// its group service.
+//
+// The page sets the current teacher (cleared at the end), the calculation
+// period and the official period's kind (left as set), the current service
+// and its class; it writes nothing to the base and puts back the cursors of
+// the class, group, service and period-service tables. A request naming no
+// service, or a service the teacher does not teach, gets the session's
+// error node alone. Main thread only.
+#include "core/Types.h"
+#include "webclient/XmlDonneesProduit.h"
+
+namespace donneesweb {
+
+class THttpDonneesFicheScolaire {
+ public:
+  THttpDonneesFicheScolaire() = delete;
+  static void PageNotes(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete);
+};
+
+// Plugs "PageNotes" into the user session's dispatch table.
+void InscrireProducteurFicheScolaire();
+
+}  // namespace donneesweb
