@@ -1,6 +1,5 @@
 #include "donneesweb/VlqHttpDonneesStage.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "business/assessment/ContextePeriodeNotation.h"
@@ -49,19 +48,14 @@ Integer AnneeDeDate(core::TDateTime ADate) {
 std::vector<ma::TypeHistorique> HistoriqueDeLEleve(Cardinal AEleve) {
   auto* t = Base().XiHistorique();
   std::vector<ma::TypeHistorique> r;
-  for (const Cardinal n : t->NumerosArticlesDEleveNumeroEtGenre(AEleve, ma::TypeGenreEleveHistorique::EH_Eleve)) {
-    const ma::TypeHistorique& h = t->Get(n);
-    if (h.EstPere) r.push_back(h);
-  }
-  std::stable_sort(r.begin(), r.end(), [](const auto& A, const auto& B) { return A.Annee > B.Annee; });
+  for (const Cardinal n : t->NumerosHistoriqueDeEleveNumero(ma::TypeGenreEleveHistorique::EH_Eleve, AEleve,
+                                                            ma::TXiHistorique::kToutesLesAnnees, false))
+    r.push_back(t->Get(n));
   return r;
 }
 
 bool ExisteHistorique() {
-  auto* t = Base().XiHistorique();
-  for (const Cardinal n : t->NumerosArticles())
-    if (t->Get(n).EstPere) return true;
-  return false;
+  return !Base().XiHistorique()->NumerosHistoriqueSelonAnnee(ma::TXiHistorique::kToutesLesAnnees, false).empty();
 }
 
 // A grade stored on a scale of 20, on the base's scale.
