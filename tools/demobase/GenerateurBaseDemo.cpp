@@ -27,6 +27,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
@@ -61,6 +62,7 @@
 #include "model/schoollife/Type_IssueInterventionInfirmerie.h"
 #include "model/schoollife/Type_TypeInterventionInfirmerie.h"
 #include "model/shared/TableQdr_ActeMedical.h"
+#include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/TableQdr_EtablissementBase.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_LieuDossier.h"
@@ -368,6 +370,7 @@ class TGenerateur {
     SuivisAbsencesRetards();
     Communications();
     Discipline();
+    HistoriqueAnneePrecedente();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -385,6 +388,83 @@ class TGenerateur {
     FBase.Xi().SetListeProxies(&services);
     formats::product::GererArbrePublication(FBase.Net());
     FBase.Xi().SetListeProxies(avant);
+  }
+
+  // ---- the previous school year's history ----
+  // Every student was, the year before, in a class of the level below (the
+  // first level's in a primary class), now a class of the history: one per
+  // class of the year, of the same rank in its level. He had there the
+  // subjects he has this year, with the teacher he has now. As the year's
+  // archive writes them: a father row per student and meta-subject holding
+  // the year's averages, its own Ident as father, and under it a son with
+  // the teacher.
+  void HistoriqueAnneePrecedente() {
+    TAleaDemo a = Etape(60);
+    int an, mo, jo;
+    platform::DecoderDate(FDebutAnnee, an, mo, jo);
+    const auto annee = static_cast<Cardinal>(an - 1);
+    auto* classes = X.XiClasseHistorique();
+    std::map<Cardinal, Cardinal> passee;  // class of the year -> class of the history
+    std::map<Cardinal, Cardinal> niveauPasse;  // class of the history -> its level
+    for (size_t i = 0; i < FClasses.size(); ++i) {
+      const Integer n = FClasses[i].Niveau;
+      const auto rang = static_cast<Cardinal>(i - IndicePremiereDuNiveau(i));
+      auto c = Nouveau(classes);
+      c.Nom = n == 0 ? u"CM2 " + platform::U16(std::to_string(rang + 1)) : NomDeClasse(n - 1, rang);
+      c.NumeroNiveau = n == 0 ? 0 : FNiveaux[n - 1];
+      passee[FClasses[i].Numero] = Creer(classes, c);
+      niveauPasse[passee[FClasses[i].Numero]] = c.NumeroNiveau;
+    }
+    // The averages, in hundredths: a level per student, spread per subject.
+    struct TLigne {
+      Cardinal Eleve, Classe, Matiere, Professeur;
+      Integer Moyenne;
+    };
+    std::vector<TLigne> lignes;
+    std::map<Cardinal, Integer> niveauEleve;
+    for (const Cardinal e : FEleves) niveauEleve[e] = a.Entre(800, 1600);
+    std::map<std::pair<Cardinal, Cardinal>, std::pair<Integer, Integer>> sommes;  // (class, subject) -> sum, count
+    std::set<std::pair<Cardinal, Cardinal>> vus;  // one row per subject for a student who changed class
+    for (const TServiceDemo& s : FServices)
+      for (const Cardinal e : Suiveurs(s)) {
+        if (!vus.insert({e, s.Matiere}).second) continue;
+        const Cardinal classe = passee.at(FParcours.at(e).front().Classe);
+        const Integer m = std::clamp<Integer>(niveauEleve[e] + a.Entre(-350, 350), 0, 2000);
+        lignes.push_back({e, classe, s.Matiere, s.Professeur, m});
+        auto& somme = sommes[{classe, s.Matiere}];
+        somme.first += m;
+        ++somme.second;
+      }
+    const auto note = [](Integer ACentiemes) {
+      return business::assessment::ConstruireNote(static_cast<Cardinal>(ACentiemes / 100),
+                                                  static_cast<Cardinal>(ACentiemes % 100));
+    };
+    auto* t = X.XiHistorique();
+    for (const TLigne& l : lignes) {
+      const auto& somme = sommes.at({l.Classe, l.Matiere});
+      auto h = Nouveau(t);
+      h.EstPere = true;
+      h.Annee = annee;
+      h.GenreEleveHistorique = as::TypeGenreEleveHistorique::EH_Eleve;
+      h.NumeroEleve = l.Eleve;
+      h.NumeroMatiere = FMatieres[l.Matiere];
+      h.NumeroMetaMatiere = X.XiMatiere()->Lire(FMatieres[l.Matiere])->NumeroMetaMatiere;
+      h.NumeroEtablissement = FEtablissement;
+      h.GenreClasseHistorique = as::TypeGenreClasseHistorique::CH_ClasseHistorique;
+      h.NumeroClasse = l.Classe;
+      h.NumeroNiveau = niveauPasse.at(l.Classe);
+      h.Occurrence = 1;
+      h.MoyenneEleve = note(l.Moyenne);
+      h.MoyenneClasse = note(somme.first / somme.second);
+      const Cardinal pere = Creer(t, h);
+      h.IdentHistoriquePere = h.Ident;
+      t->ModifierCS(pere, h);
+      auto fils = h;
+      fils.EstPere = false;
+      fils.GenreProfesseurHistorique = as::TypeGenreProfesseurHistorique::PH_Professeur;
+      fils.NumeroProfesseur = l.Professeur;
+      Creer(t, fils);
+    }
   }
 
   // ---- helpers ----
@@ -780,8 +860,7 @@ class TGenerateur {
     for (Integer n = 0; n < FNiveauxUtilises; ++n)
       for (Cardinal k = 0; k < parNiveau[n]; ++k) {
         auto c = Nouveau(t);
-        c.Nom = String(kNiveaux[n]).substr(0, n == 6 ? 4 : 1) + (n >= 4 ? String(u" ") : String()) +
-                platform::U16(std::to_string(k + 1));
+        c.Nom = NomDeClasse(n, k);
         c.NumeroNiveau = FNiveaux[n];
         c.NumeroProfPrincipal = principaux[FClasses.size() % principaux.size()];
         c.NumeroMaquetteReleve = FMaquette;
@@ -822,6 +901,10 @@ class TGenerateur {
         FGroupes.push_back(s);
       }
     }
+  }
+  static String NomDeClasse(Integer ANiveau, Cardinal ARang) {
+    return String(kNiveaux[ANiveau]).substr(0, ANiveau == 6 ? 4 : 1) + (ANiveau >= 4 ? String(u" ") : String()) +
+           platform::U16(std::to_string(ARang + 1));
   }
   size_t IndicePremiereDuNiveau(size_t AIndice) const {
     while (AIndice > 0 && FClasses[AIndice - 1].Niveau == FClasses[AIndice].Niveau) --AIndice;

@@ -34,6 +34,10 @@
 // a few sessions postponed), exclusions from lessons, warnings and a
 // temporary exclusion, and a file for each punishment whose motive requires
 // one.
+// History: the previous school year, each student in a class of the
+// history (of the level below, a primary class for the first level) with
+// the subjects and teachers of this year, a father row per student and
+// meta-subject holding the averages and a son holding the teacher.
 // Stages left out: none.
 #include <map>
 #include <memory>
