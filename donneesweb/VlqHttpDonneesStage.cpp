@@ -141,24 +141,29 @@ void THttpDonneesStage::PageSuiviPluriannuel(TNoeudXml AReponse, TNoeudXml ARequ
     EcrireMoyennes(n, SurLeBaremeDeLaBase(h.MoyenneEleve), SurLeBaremeDeLaBase(h.MoyenneClasse));
   }
 
-  // The year's averages per meta-subject, from its first service.
+  // The year's averages per meta-subject, from its first service; the
+  // services are gathered first, the averages walk them again.
   const TContexteAnnee contexte(classe);
   auto* services = b.XiService();
+  std::vector<Cardinal> lesSiens;
   as::ParcourirServicesDeLEleveCourant(
       [&] {
-        const ma::TypeService& s = services->Get(services->NumArticleCourant);
-        if (s.GenreService != ma::TypeGenreService::GS_Matiere) return false;
-        const auto* matiere = b.XiMatiere()->Lire(s.NumeroMatiere);
-        if (!matiere || matiere->NumeroMetaMatiere == 0) return false;
-        const Cardinal meta = matiere->NumeroMetaMatiere;
-        const TNoeudXml m = NoeudMetaMatiere(AReponse, meta);
-        if (!X::GetCategorieParGenre(m, u"Annee", courante).EstNul()) return false;
-        const TypeNote moyenneEleve = business::people::CalculerMoyennesEleveDeLaMetaMatiere(meta, 0, classe).Nette;
-        const TypeNote moyenneClasse = business::people::CalculerMoyennesClasseDeLaMetaMatiere(meta, 0).Nette;
-        EcrireMoyennes(X::CreerCategorie(m, u"Annee", courante, -1), moyenneEleve, moyenneClasse);
+        lesSiens.push_back(services->NumArticleCourant);
         return false;
       },
       false, annee->PremiereDate(), annee->DerniereDate());
+  for (const Cardinal n : lesSiens) {
+    const ma::TypeService& s = services->Get(n);
+    if (s.GenreService != ma::TypeGenreService::GS_Matiere) continue;
+    const auto* matiere = b.XiMatiere()->Lire(s.NumeroMatiere);
+    if (!matiere || matiere->NumeroMetaMatiere == 0) continue;
+    const Cardinal meta = matiere->NumeroMetaMatiere;
+    const TNoeudXml m = NoeudMetaMatiere(AReponse, meta);
+    if (!X::GetCategorieParGenre(m, u"Annee", courante).EstNul()) continue;
+    const TypeNote moyenneEleve = business::people::CalculerMoyennesEleveDeLaMetaMatiere(meta, 0, classe).Nette;
+    const TypeNote moyenneClasse = business::people::CalculerMoyennesClasseDeLaMetaMatiere(meta, 0).Nette;
+    EcrireMoyennes(X::CreerCategorie(m, u"Annee", courante, -1), moyenneEleve, moyenneClasse);
+  }
 }
 
 void InscrireProducteurStage() {

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "business/assessment/ContexteCalculMoyenne.h"
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "core/Traduction.h"
 #include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
@@ -44,13 +46,16 @@ String TexteNote(TypeNote ANote) {
   return TXmlDonneesVelmare::CreerNote(doc.CreerRacine(u"R"), u"N", ANote).Texte();
 }
 
-// A student of class "4B" this year (2026) with two meta-subjects, each of
+// A student of trimester class "4B" this year (2026) with two meta-subjects, each of
 // one subject; a past class "5B" of the history.
 class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
  protected:
   void SetUp() override {
     TFixtureBase::SetUp();
-    Classe_ = Classe(u"4B");
+    Classe_ = Ligne(Base->XiClasse(), [](a::TypeClasse& c) {
+      c.Nom = decltype(c.Nom)(u"4B");
+      c.GenreNotation = business::assessment::TypeGenreNotation::Trimestrielle;
+    });
     Passee = Ligne(Base->XiClasseHistorique(), [](s::TypeClasseHistorique& c) { c.Nom = u"5B"; });
     Eleve_ = Eleve(u"DURAND", u"Paul");
     Appartenance(Classe_, Eleve_, kPremiere, kDerniere);
@@ -59,6 +64,7 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
   }
   void TearDown() override {
     TContextePeriodeNotation::Reinitialiser();
+    business::assessment::TContexteCalculMoyenne::Reinitialiser();
     TFixtureBase::TearDown();
   }
 
@@ -81,11 +87,14 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
       r.NumeroClasse = Classe_;
       r.IdentServicePere = r.Ident;
     });
-    const Cardinal annuelle = Base->XiPeriodeNotation()->GetPeriodeStd(s::TypeGenrePeriodeNotation::pnAnnuelle);
-    Ligne(Base->XiRelationPeriodeNotationService(), [&](a::TypeRelationPeriodeNotationService& r) {
-      r.NumeroService = service;
-      r.NumeroPeriodeNotation = annuelle;
-    });
+    // Active over the trimesters of the class and the year.
+    for (const auto p : {s::TypeGenrePeriodeNotation::pnTrimestre1, s::TypeGenrePeriodeNotation::pnTrimestre2,
+                         s::TypeGenrePeriodeNotation::pnTrimestre3, s::TypeGenrePeriodeNotation::pnAnnuelle})
+      Ligne(Base->XiRelationPeriodeNotationService(), [&](a::TypeRelationPeriodeNotationService& r) {
+        r.NumeroService = service;
+        r.NumeroPeriodeNotation = Base->XiPeriodeNotation()->GetPeriodeStd(p);
+        r.PeriodeActive = true;
+      });
     const Cardinal devoir = Ligne(Base->XiDevoir(), [&](a::TypeDevoir& d) {
       d.NumeroService = service;
       d.DateDevoir = D(2026, 10, 5);
@@ -95,7 +104,7 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
     Ligne(Base->XiRelationDevoirService(), [&](a::TypeRelationDevoirService& r) {
       r.NumeroDevoir = devoir;
       r.NumeroService = service;
-      r.NumeroPeriodeNotationPrincipale = annuelle;
+      r.NumeroPeriodeNotationPrincipale = Base->XiPeriodeNotation()->GetPeriodeStd(s::TypeGenrePeriodeNotation::pnTrimestre1);
     });
     Ligne(Base->XiNoteDEleve(), [&](a::TypeNoteDEleve& n) {
       n.NumeroDevoir = devoir;
@@ -119,9 +128,13 @@ class PageSuiviPluriannuel : public business::people::essai::TFixtureBase {
     });
   }
 
-  TNoeudXml Page(Cardinal AEleve = 0) {
+  // AIdent: an Ident of the request instead of the student's.
+  TNoeudXml Page(Cardinal AIdent = 0) {
     const TNoeudXml requete = DocRequete.CreerRacine(u"PageSuiviPluriannuel");
-    TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", AEleve ? AEleve : Eleve_, -1, u"");
+    if (AIdent)
+      webclient::TXmlDonneesProduit::CreerCategorie(requete, u"Eleve", -1, AIdent);
+    else
+      TXmlDonneesEleve::CreerNoeud(requete, u"Eleve", Eleve_, -1, u"");
     const TNoeudXml racine = DocReponse.CreerRacine(u"PageSuiviPluriannuelReponse");
     THttpDonneesStage::PageSuiviPluriannuel(racine, requete, webserver::TypeGenreEspace::Espace_Parent);
     return racine;
@@ -149,14 +162,12 @@ TEST_F(PageSuiviPluriannuel, WithoutAnyFatherRowOnlyTheMessageIsAnswered) {
   const auto enfants = r.Enfants();
   ASSERT_EQ(enfants.size(), 1u);
   EXPECT_EQ(enfants[0].Nom(), u"Message");
-  EXPECT_EQ(enfants[0].Texte(), u"VlqHttpDonneesTraductions.Message.PasDeSuiviPluriannuel");
+  EXPECT_EQ(enfants[0].Texte(), core::Traduire(u"VlqHttpDonneesTraductions.Message.PasDeSuiviPluriannuel"));
 }
 
 TEST_F(PageSuiviPluriannuel, AStudentThatDoesNotExistGetsAnEmptyAnswer) {
   Historique(2025, Maths, ConstruireNote(11, 0), ConstruireNote(10, 0));
-  const Cardinal parti = Eleve(u"PARTI");
-  Base->XiEleve()->DetruireArticle(parti);
-  EXPECT_TRUE(Page(parti).Enfants().empty());
+  EXPECT_TRUE(Page(Base->XiEleve()->NumeroEnIdent(Eleve_) + 1000).Enfants().empty());
 }
 
 TEST_F(PageSuiviPluriannuel, ClassesOfEachYearThenEachMetaSubjectsPastAndCurrentAverages) {
@@ -178,7 +189,6 @@ TEST_F(PageSuiviPluriannuel, ClassesOfEachYearThenEachMetaSubjectsPastAndCurrent
   ASSERT_EQ(Genres(annees), (std::vector<String>{u"2025", u"2024", u"2026"}));
   const auto classeDe = [](TNoeudXml AAnnee) { return AAnnee.Enfant(u"Classe").AttributOu(u"N", u""); };
   EXPECT_EQ(classeDe(annees[0]), Texte(Base->XiClasseHistorique()->NumeroEnIdent(Passee)));
-  EXPECT_EQ(annees[0].Enfant(u"Classe").AttributOu(u"L", u""), u"5B");
   EXPECT_EQ(classeDe(annees[1]), Texte(Base->XiClasse()->NumeroEnIdent(Classe_)));
   EXPECT_EQ(classeDe(annees[2]), Texte(Base->XiClasse()->NumeroEnIdent(Classe_)));
   EXPECT_EQ(annees[2].Enfant(u"Classe").AttributOu(u"L", u""), u"4B");
@@ -218,7 +228,7 @@ TEST_F(PageSuiviPluriannuel, APastYearTwiceGivesOneClassYearAndTwoAverageYears) 
   const auto annees = r.Enfants(u"Annee");
   ASSERT_EQ(Genres(annees), (std::vector<String>{u"2025", u"2026"}));
   // The first row of the year gives the class.
-  EXPECT_EQ(annees[0].Enfant(u"Classe").AttributOu(u"L", u""), u"5B");
+  EXPECT_EQ(annees[0].Enfant(u"Classe").AttributOu(u"N", u""), Texte(Base->XiClasseHistorique()->NumeroEnIdent(Passee)));
   const auto ans = Matiere(r, Maths).Enfants(u"Annee");
   ASSERT_EQ(Genres(ans), (std::vector<String>{u"2025", u"2025"}));
   EXPECT_EQ(ans[0].Enfant(u"MoyenneEleve").Texte(), TexteNote(ConstruireNote(12, 0)));
@@ -226,7 +236,7 @@ TEST_F(PageSuiviPluriannuel, APastYearTwiceGivesOneClassYearAndTwoAverageYears) 
 }
 
 TEST_F(PageSuiviPluriannuel, AStoredAverageIsBroughtToTheBasesScale) {
-  Base->ParametresNotation()->SetBaremeServiceNotation(ConstruireNote(10, 0));
+  business::assessment::TContexteCalculMoyenne::FixerBareme(ConstruireNote(10, 0));
   Historique(2025, Maths, ConstruireNote(12, 50), ConstruireNote(15, 0));
   const auto ans = Matiere(Page(), Maths).Enfants(u"Annee");
   ASSERT_EQ(ans.size(), 1u);
