@@ -481,7 +481,7 @@ void EcrireStatistiques(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal ASer
                      .Moyennes.Nette;
   V::CreerNote(ANoeud, u"MoyNetteClasse", NetteOuSansValeur(moyenne));
   core::String moyennes;
-  for (core::Integer i = 1; i <= static_cast<core::Integer>(serie.FTableNotes.size()); ++i)
+  for (core::Integer i = 1; i <= static_cast<core::Integer>(serie.NombreTotalNotes); ++i)
     moyennes += as::THttpChaine::TypeNoteToString(serie.GetNote(i)) + u"#|#";
   X::CreerString(ANoeud, u"TabDesMoyennes", moyennes);
   const TypeNote deux = as::TCalculMoyenne::GetNoteDeuxCinquieme(), trois = as::TCalculMoyenne::GetNoteTroisCinquieme();
