@@ -115,7 +115,7 @@ TEST_F(RouteSuiviPluriannuel, TheDemoParentReadsTwoYearsOfHisChildsFollowUp) {
   std::vector<String> annees;
   for (const auto& a : r.Enfants(u"Annee")) {
     annees.push_back(a.AttributOu(u"G", u""));
-    EXPECT_FALSE(a.Enfant(u"Classe").AttributOu(u"L", u"").empty()) << platform::U8(suivi.Xml);
+    EXPECT_FALSE(a.Enfant(u"Classe").AttributOu(u"N", u"").empty()) << platform::U8(suivi.Xml);
   }
   EXPECT_EQ(annees, (std::vector<String>{passee, courante})) << platform::U8(suivi.Xml);
   std::set<String> vues;
