@@ -75,26 +75,27 @@ TEST_F(RouteSuiviPluriannuel, TheDemoParentReadsTwoYearsOfHisChildsFollowUp) {
   auto& b = *XiWeb();
   const Cardinal parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(login));
   ASSERT_NE(parent, 0u);
+  // His first child with a past year (the first level's have none), and
+  // the child's father rows as the web server holds them: one per meta-subject.
   Cardinal enfant = 0;
+  std::set<String> metas;
+  auto* h = b.XiHistorique();
   for (const Cardinal r : b.XiRelationEleveResponsable()->NumerosArticles()) {
     const auto& l = b.XiRelationEleveResponsable()->Get(r);
-    if (l.NumeroResponsable == parent && l.AccesEspaceParents) {
+    if (l.NumeroResponsable != parent || !l.AccesEspaceParents) continue;
+    for (const Cardinal n : h->NumerosHistoriqueDeEleveNumero(model::assessment::TypeGenreEleveHistorique::EH_Eleve,
+                                                              l.NumeroEleve,
+                                                              model::assessment::TXiHistorique::kToutesLesAnnees, false))
+      metas.insert(Texte(b.XiMetaMatiere()->NumeroEnIdent(h->Get(n).NumeroMetaMatiere)));
+    if (!metas.empty()) {
       enfant = l.NumeroEleve;
       break;
     }
   }
-  ASSERT_NE(enfant, 0u);
+  ASSERT_NE(enfant, 0u) << "the demo base holds a past year of the demo parent's child";
   int an, mo, jo;
   platform::DecoderDate(b.ParametresAnnee()->DateDebutPremiereSemaine(), an, mo, jo);
   const String courante = Texte(static_cast<Cardinal>(an)), passee = Texte(static_cast<Cardinal>(an - 1));
-  // The child's father rows as the web server holds them: one per meta-subject.
-  std::set<String> metas;
-  auto* h = b.XiHistorique();
-  for (const Cardinal n : h->NumerosHistoriqueDeEleveNumero(model::assessment::TypeGenreEleveHistorique::EH_Eleve,
-                                                            enfant, model::assessment::TXiHistorique::kToutesLesAnnees,
-                                                            false))
-    metas.insert(Texte(b.XiMetaMatiere()->NumeroEnIdent(h->Get(n).NumeroMetaMatiere)));
-  ASSERT_FALSE(metas.empty()) << "the demo base holds the child's past year";
 
   TAppel suivi;
   const String requete =

@@ -62,7 +62,6 @@
 #include "model/schoollife/Type_IssueInterventionInfirmerie.h"
 #include "model/schoollife/Type_TypeInterventionInfirmerie.h"
 #include "model/shared/TableQdr_ActeMedical.h"
-#include "model/shared/TableQdr_ClasseHistorique.h"
 #include "model/shared/TableQdr_EtablissementBase.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_LieuDossier.h"
@@ -391,47 +390,47 @@ class TGenerateur {
   }
 
   // ---- the previous school year's history ----
-  // Every student was, the year before, in a class of the level below (the
-  // first level's in a primary class), now a class of the history: one per
-  // class of the year, of the same rank in its level. He had there the
-  // subjects he has this year, with the teacher he has now. As the year's
-  // archive writes them: a father row per student and meta-subject holding
-  // the year's averages, its own Ident as father, and under it a son with
-  // the teacher.
+  // Every student above the first level was, the year before, in the class
+  // of the level below of the same rank (or that level's last), with the
+  // subjects he has this year and the teacher he has now; the first level's
+  // came from primary schools, of which the base keeps nothing. As the year's
+  // archive writes them: the base's own students, teachers and classes, a
+  // father row per student and meta-subject holding the year's averages,
+  // and under it a son naming the teacher.
   void HistoriqueAnneePrecedente() {
     TAleaDemo a = Etape(60);
     int an, mo, jo;
     platform::DecoderDate(FDebutAnnee, an, mo, jo);
     const auto annee = static_cast<Cardinal>(an - 1);
-    auto* classes = X.XiClasseHistorique();
-    std::map<Cardinal, Cardinal> passee;  // class of the year -> class of the history
-    std::map<Cardinal, Cardinal> niveauPasse;  // class of the history -> its level
+    std::map<Cardinal, size_t> passee;  // class of the year -> index of the year before's
     for (size_t i = 0; i < FClasses.size(); ++i) {
       const Integer n = FClasses[i].Niveau;
-      const auto rang = static_cast<Cardinal>(i - IndicePremiereDuNiveau(i));
-      auto c = Nouveau(classes);
-      c.Nom = n == 0 ? u"CM2 " + platform::U16(std::to_string(rang + 1)) : NomDeClasse(n - 1, rang);
-      c.NumeroNiveau = n == 0 ? 0 : FNiveaux[n - 1];
-      passee[FClasses[i].Numero] = Creer(classes, c);
-      niveauPasse[passee[FClasses[i].Numero]] = c.NumeroNiveau;
+      if (n == 0) continue;
+      const size_t rang = i - IndicePremiereDuNiveau(i);
+      size_t j = 0;
+      for (size_t k = 0; k < FClasses.size(); ++k)
+        if (FClasses[k].Niveau == n - 1 && k - IndicePremiereDuNiveau(k) <= rang) j = k;
+      passee[FClasses[i].Numero] = j;
     }
     // The averages, in hundredths: a level per student, spread per subject.
     struct TLigne {
-      Cardinal Eleve, Classe, Matiere, Professeur;
+      Cardinal Eleve;
+      size_t Classe;
+      Cardinal Matiere, Professeur;
       Integer Moyenne;
     };
     std::vector<TLigne> lignes;
     std::map<Cardinal, Integer> niveauEleve;
     for (const Cardinal e : FEleves) niveauEleve[e] = a.Entre(800, 1600);
-    std::map<std::pair<Cardinal, Cardinal>, std::pair<Integer, Integer>> sommes;  // (class, subject) -> sum, count
+    std::map<std::pair<size_t, Cardinal>, std::pair<Integer, Integer>> sommes;  // (class, subject) -> sum, count
     std::set<std::pair<Cardinal, Cardinal>> vus;  // one row per subject for a student who changed class
     for (const TServiceDemo& s : FServices)
       for (const Cardinal e : Suiveurs(s)) {
-        if (!vus.insert({e, s.Matiere}).second) continue;
-        const Cardinal classe = passee.at(FParcours.at(e).front().Classe);
+        const auto c = passee.find(FParcours.at(e).front().Classe);
+        if (c == passee.end() || !vus.insert({e, s.Matiere}).second) continue;
         const Integer m = std::clamp<Integer>(niveauEleve[e] + a.Entre(-350, 350), 0, 2000);
-        lignes.push_back({e, classe, s.Matiere, s.Professeur, m});
-        auto& somme = sommes[{classe, s.Matiere}];
+        lignes.push_back({e, c->second, s.Matiere, s.Professeur, m});
+        auto& somme = sommes[{c->second, s.Matiere}];
         somme.first += m;
         ++somme.second;
       }
@@ -450,9 +449,9 @@ class TGenerateur {
       h.NumeroMatiere = FMatieres[l.Matiere];
       h.NumeroMetaMatiere = X.XiMatiere()->Lire(FMatieres[l.Matiere])->NumeroMetaMatiere;
       h.NumeroEtablissement = FEtablissement;
-      h.GenreClasseHistorique = as::TypeGenreClasseHistorique::CH_ClasseHistorique;
-      h.NumeroClasse = l.Classe;
-      h.NumeroNiveau = niveauPasse.at(l.Classe);
+      h.GenreClasseHistorique = as::TypeGenreClasseHistorique::CH_Classe;
+      h.NumeroClasse = FClasses[l.Classe].Numero;
+      h.NumeroNiveau = FNiveaux[FClasses[l.Classe].Niveau];
       h.Occurrence = 1;
       h.MoyenneEleve = note(l.Moyenne);
       h.MoyenneClasse = note(somme.first / somme.second);
@@ -860,7 +859,8 @@ class TGenerateur {
     for (Integer n = 0; n < FNiveauxUtilises; ++n)
       for (Cardinal k = 0; k < parNiveau[n]; ++k) {
         auto c = Nouveau(t);
-        c.Nom = NomDeClasse(n, k);
+        c.Nom = String(kNiveaux[n]).substr(0, n == 6 ? 4 : 1) + (n >= 4 ? String(u" ") : String()) +
+                platform::U16(std::to_string(k + 1));
         c.NumeroNiveau = FNiveaux[n];
         c.NumeroProfPrincipal = principaux[FClasses.size() % principaux.size()];
         c.NumeroMaquetteReleve = FMaquette;
@@ -901,10 +901,6 @@ class TGenerateur {
         FGroupes.push_back(s);
       }
     }
-  }
-  static String NomDeClasse(Integer ANiveau, Cardinal ARang) {
-    return String(kNiveaux[ANiveau]).substr(0, ANiveau == 6 ? 4 : 1) + (ANiveau >= 4 ? String(u" ") : String()) +
-           platform::U16(std::to_string(ARang + 1));
   }
   size_t IndicePremiereDuNiveau(size_t AIndice) const {
     while (AIndice > 0 && FClasses[AIndice - 1].Niveau == FClasses[AIndice].Niveau) --AIndice;
