@@ -1,19 +1,30 @@
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/ParcoursVlq.h"
+#include "business/assessment/VlqCalcul.h"
+#include "business/assessment/VlqHttpChaine.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationPeriodeNotationClasse.h"
 #include "business/assessment/VlqService.h"
 #include "business/people/ServiceVlq_CoefficientGeneral.h"
+#include "business/people/VlqDroitsProfesseur.h"
+#include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "business/people/VlqPeriodeNotation.h"
+#include "business/people/VlqRelationClasseEleve.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesListePeriodes.h"
 #include "donneesweb/XmlDonneesProduitTemp.h"
+#include "model/assessment/TableVlq_Appreciation.h"
+#include "model/assessment/TableVlq_AppreciationAnnuelle.h"
+#include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Classe.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -30,8 +41,11 @@
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Professeur.h"
+#include "model/queries/Requetes_ServiceNotation.h"
 #include "model/queries/Requetes_VlqAutorisation.h"
 #include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_Professeur.h"
 #include "webclient/Objet_SessionutilisateurXML.h"
 #include "webclient/TypeHttpErreurRequete.h"
 
@@ -393,9 +407,232 @@ void THttpDonneesFicheScolaire::PageNotes(TNoeudXml AReponse, TNoeudXml ARequete
   EcrireParametresService(AReponse, ServiceDesParametres(service), professeur, classe, ecrits);
 }
 
+// ---- the school record ("PageFicheScolaire")
+
+namespace {
+
+using as::TypeNote;
+using business::people::TypeMoyennesBruteNette;
+using model::shared::TypeGenrePeriodeNotation;
+
+constexpr Cardinal kSansRang = 4294967295u;
+
+struct TypePeriodeFiche {
+  Cardinal Numero;
+  const char16_t* Libelle;
+};
+
+// The standard periods of a marking scheme that the base holds.
+std::vector<TypePeriodeFiche> PeriodesDuGenre(model::params::TypeGenreNotation AGenre) {
+  using G = model::params::TypeGenreNotation;
+  using P = TypeGenrePeriodeNotation;
+  std::vector<std::pair<P, const char16_t*>> genres;
+  if (AGenre == G::Trimestrielle)
+    genres = {{P::pnTrimestre1, u"Trim1"}, {P::pnTrimestre2, u"Trim2"}, {P::pnTrimestre3, u"Trim3"}};
+  else if (AGenre == G::Semestrielle)
+    genres = {{P::pnSemestre1, u"Sem1"}, {P::pnSemestre2, u"Sem2"}};
+  else if (AGenre == G::Annuelle)
+    genres = {{P::pnAnnuelle, u"Annuelle"}};
+  std::vector<TypePeriodeFiche> r;
+  for (const auto& [genre, libelle] : genres)
+    if (const Cardinal n = Base().XiPeriodeNotation()->GetPeriodeStd(genre)) r.push_back({n, libelle});
+  return r;
+}
+
+// The calculation period of one column, put back as it was.
+class TContexteColonne {
+ public:
+  // APeriode 0: the year.
+  TContexteColonne(Cardinal APeriode, model::params::TypeGenreNotation AGenre)
+      : FAvant(TContextePeriodeNotation::Courant()) {
+    auto& e = TContextePeriodeNotation::Courant();
+    e.NumeroPeriodeNotationCourante =
+        APeriode ? APeriode : Base().XiPeriodeNotation()->GetPeriodeStd(TypeGenrePeriodeNotation::pnAnnuelle);
+    e.ChoixNotationCourant = APeriode ? as::TypeChoixNotation::NotationParDefaut : as::TypeChoixNotation::AnneeComplete;
+    e.GenreNotationCourant = AGenre;
+    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
+  }
+  ~TContexteColonne() { TContextePeriodeNotation::Courant() = FAvant; }
+  TContexteColonne(const TContexteColonne&) = delete;
+  TContexteColonne& operator=(const TContexteColonne&) = delete;
+
+ private:
+  as::TEtatPeriodeNotation FAvant;
+};
+
+// What one page reads of its request.
+struct TypeFiche {
+  Cardinal Professeur = 0, Classe = 0, Eleve = 0;
+  bool Principal = false;
+  model::params::TypeGenreNotation Genre = model::params::TypeGenreNotation::Aucun;
+  std::vector<TypePeriodeFiche> Periodes;
+};
+
+TypeNote NetteOuSansValeur(TypeNote ANote) { return ANote == as::NoteVide ? as::NoteSansValeur : ANote; }
+
+// The class's statistics of one column: one service, or all (AService 0).
+void EcrireStatistiques(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService, Cardinal APeriode) {
+  const TContexteColonne colonne(APeriode, AFiche.Genre);
+  as::TypeTableauDeNotes serie;
+  as::InitialiserTableauDeNotes(serie);
+  const TypeNote moyenne =
+      AService ? business::people::CalculerMoyennesClasseDuService(AService, 0, true, true, &serie).Moyennes.Nette
+               : business::people::CalculerMoyennesGeneralesClasse(AFiche.Classe, 0, 0, APeriode == 0, &serie)
+                     .Moyennes.Nette;
+  V::CreerNote(ANoeud, u"MoyNetteClasse", NetteOuSansValeur(moyenne));
+  core::String moyennes;
+  for (core::Integer i = 1; i <= static_cast<core::Integer>(serie.NombreTotalNotes); ++i)
+    moyennes += as::THttpChaine::TypeNoteToString(serie.GetNote(i)) + u"#|#";
+  X::CreerString(ANoeud, u"TabDesMoyennes", moyennes);
+  const TypeNote deux = as::TCalculMoyenne::GetNoteDeuxCinquieme(), trois = as::TCalculMoyenne::GetNoteTroisCinquieme();
+  X::CreerDouble(ANoeud, u"Inf8", as::PourcentageDeNotesEntre(serie, 0, deux - 1, 1));
+  X::CreerDouble(ANoeud, u"Entre8Et12", as::PourcentageDeNotesEntre(serie, deux, trois - 1, 1));
+  X::CreerDouble(ANoeud, u"Sup12", as::PourcentageDeNotesEntre(serie, trois, as::TCalculMoyenne::GetBaremeNotation(), 1));
+  if (AService == 0) return;
+  const ma::TypeService s = Base().XiService()->Get(AService);
+  const auto& calcul = TContextePeriodeNotation::Courant().PeriodeNotationCalculCourante;
+  Cardinal eleves = 0;
+  if (s.NumeroGroupe != 0) {
+    TSauvegardeCurseur curseur(Base().XiGroupe());
+    if (Base().XiGroupe()->AccederParNumero(s.NumeroGroupe))
+      as::ParcourirElevesDuGroupeEntreLesDates(
+          [&] {
+            ++eleves;
+            return false;
+          },
+          false, calcul.DateDebutNotation, calcul.DateFinNotation);
+  } else {
+    eleves = static_cast<Cardinal>(
+        business::people::ElevesDeLaClasseEntreLesDates(s.NumeroClasse, calcul.DateDebutNotation, calcul.DateFinNotation)
+            .size());
+  }
+  X::CreerCardinal(ANoeud, u"NbrTotalEleves", eleves);
+}
+
+// The student's data of one column: one service, or all (AService 0).
+void EcrireDonneesEleve(TNoeudXml ANoeud, const TypeFiche& AFiche, Cardinal AService, Cardinal APeriode) {
+  auto& b = Base();
+  const TContexteColonne colonne(APeriode, AFiche.Genre);
+  TypeMoyennesBruteNette m;
+  if (AService)
+    m = APeriode ? business::people::CalculerMoyennesEleveDuService(AService, 0, AFiche.Classe, true, true)
+                 : business::people::CalculerMoyennesAnnuellesEleveDuService(AService, 0, AFiche.Classe);
+  else
+    m = APeriode ? business::people::CalculerMoyenneGeneraleEleve(0, AFiche.Classe)
+                 : business::people::CalculerMoyennesGeneralesAnnuellesEleve(0, AFiche.Classe);
+  V::CreerNote(ANoeud, u"MoyNetteEleve", NetteOuSansValeur(m.Nette));
+  if (AService == 0) return;
+  if (APeriode == 0) {
+    const ma::TypeService s = b.XiService()->Get(AService);
+    const auto* matiere = b.XiMatiere()->Lire(s.NumeroMatiere);
+    const Cardinal n = b.XiAppreciationAnnuelle()->NumeroArticleDEleveNiveauMetaMatiereEtService(
+        AFiche.Eleve, b.XiClasse()->Get(AFiche.Classe).NumeroNiveau, matiere ? matiere->NumeroMetaMatiere : 0,
+        AService);
+    const TNoeudXml appreciation = n ? TXmlDonneesAppreciationAnnuelle::CreerNoeud(ANoeud, u"AppreciationAnnuelle", n)
+                                     : X::CreerCategorie(ANoeud, u"AppreciationAnnuelle", -1, -1);
+    TSauvegardeCurseur curseur(b.XiService());
+    b.XiService()->AccederParNumero(AService);
+    X::CreerBoolean(appreciation, u"Editable",
+                    as::LeProfesseurEnseigneDansLeServiceCourant(AFiche.Professeur) ||
+                        (AFiche.Principal && business::people::DroitAutorisationProfesseur(AFiche.Professeur)));
+    return;
+  }
+  core::String textes;
+  if (const Cardinal bulletin = as::NumeroBulletinDeLaPeriodeEtDeLaClasseNumero(AFiche.Classe, APeriode)) {
+    auto* appreciations = b.XiAppreciation();
+    for (Cardinal rang = 1; rang <= b.XiBulletin()->Get(bulletin).NombreAppreciations; ++rang)
+      if (const auto* a = appreciations->Lire(appreciations->NumeroArticleDEleveClasseServicePeriodeNotationEtRang(
+              AFiche.Eleve, AFiche.Classe, AService, APeriode, rang)))
+        textes += core::String(a->Intitule) + u" ";
+  }
+  X::CreerString(ANoeud, u"Appreciations", textes);
+}
+
+// The periods of the class's scheme, then the year, of one service or of all.
+void EcrireColonnes(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse, Cardinal AService) {
+  const auto remplir = [&](TNoeudXml AColonne, Cardinal APeriode) {
+    if (AModeClasse)
+      EcrireStatistiques(AColonne, AFiche, AService, APeriode);
+    else
+      EcrireDonneesEleve(AColonne, AFiche, AService, APeriode);
+  };
+  auto* requetes = Base().RequetesServiceNotation();
+  for (const TypePeriodeFiche& p : AFiche.Periodes) {
+    const TNoeudXml n = TXmlDonneesPeriodeNotation::CreerNoeud(ANoeud, u"Periode", p.Numero, -1, p.Libelle);
+    if (AService == 0 || requetes->LaPeriodeNotationNumeroEstActivePourLeServiceNumero(p.Numero, AService))
+      remplir(n, p.Numero);
+  }
+  remplir(X::CreerCategorie(ANoeud, u"Annuel", -1, -1), 0);
+}
+
+void EcrireServices(TNoeudXml ANoeud, const TypeFiche& AFiche, bool AModeClasse, const core::TCardinalDynArray& AServices) {
+  auto& b = Base();
+  auto* requetes = b.RequetesServiceNotation();
+  const TNoeudXml liste = X::CreerCategorie(ANoeud, u"ListeServices", -1, -1);
+  std::set<Cardinal> vus;
+  for (const Cardinal n : AServices) {
+    const auto* s = b.XiService()->Lire(n);
+    if (!s || !s->Visible || s->GenreService != ma::TypeGenreService::GS_Matiere || !vus.insert(n).second) continue;
+    if (!AFiche.Principal && !requetes->EstServiceDeProfesseur(n, AFiche.Professeur)) continue;
+    if (requetes->NombrePeriodesOfficiellesActivesPourLeService(n) == 0) continue;
+    const TNoeudXml service = TXmlDonneesService::CreerNoeud(liste, u"Service", n, -1, u"");
+    const auto* matiere = b.XiMatiere()->Lire(s->NumeroMatiere);
+    TXmlDonneesMatiere::CreerNoeud(service, u"Matiere", s->NumeroMatiere, -1,
+                                   matiere ? core::String(matiere->Libelle) : core::String());
+    TXmlDonneesProfesseur::CreerNoeud(
+        service, u"Professeur", s->NumeroProfesseur, -1,
+        b.RequetesVisuProfesseur()->StrNomEtPrenom(s->NumeroProfesseur, model::queries::TypeModeNomEtPrenom::MNP_Civ_Nom));
+    if (!AModeClasse) {
+      X::CreerCardinal(service, u"RangRegroupement", s->OrdreRegroupement ? s->OrdreRegroupement : kSansRang);
+      X::CreerCardinal(service, u"RangDansRegroupement",
+                       s->OrdreDansRegroupement ? s->OrdreDansRegroupement : kSansRang);
+    }
+    EcrireColonnes(service, AFiche, AModeClasse, n);
+  }
+  EcrireColonnes(X::CreerCategorie(ANoeud, u"General", -1, -1), AFiche, AModeClasse, 0);
+}
+
+}  // namespace
+
+void THttpDonneesFicheScolaire::Page(TNoeudXml AReponse, TNoeudXml ARequete, webserver::TypeGenreEspace) {
+  auto& b = Base();
+  TypeFiche f;
+  TXmlDonneesProfesseur::GetNumeroNoeud(f.Professeur, ARequete, u"Professeur");
+  TXmlDonneesClasse::GetNumeroNoeud(f.Classe, ARequete, u"Classe");
+  TXmlDonneesEleve::GetNumeroNoeud(f.Eleve, ARequete, u"Eleve");
+  bool avecClasse = false;
+  X::GetBoolean(avecClasse, ARequete, u"AvecDonneesClasse");
+  if (!b.XiClasse()->Lire(f.Classe) || !b.XiEleve()->Lire(f.Eleve)) return;
+  f.Principal = b.XiClasse()->EstProfPrincipalDeLaClasse(f.Classe, f.Professeur);
+  f.Genre = b.XiClasse()->GetGenreNotation(f.Classe);
+  f.Periodes = PeriodesDuGenre(f.Genre);
+
+  TSauvegardeCurseur curseurEleve(b.XiEleve());
+  TSauvegardeCurseur curseurClasse(b.XiClasse());
+  TSauvegardeCurseur curseurService(b.XiService());
+  b.XiEleve()->AccederParNumero(f.Eleve);
+  b.XiClasse()->AccederParNumero(f.Classe);
+  if (avecClasse) {
+    const TNoeudXml classe = TXmlDonneesClasse::CreerNoeud(AReponse, u"Classe", f.Classe);
+    EcrireServices(classe, f, true, b.XiService()->NumerosArticlesDeClasseNumero(f.Classe, true));
+  }
+  core::TCardinalDynArray services;
+  const auto* annee = b.ParametresAnnee();
+  as::ParcourirServicesDeLEleveCourant(
+      [&] {
+        services.push_back(b.XiService()->NumArticleCourant);
+        return false;
+      },
+      true, annee->PremiereDate(), annee->DerniereDate());
+  EcrireServices(TXmlDonneesEleve::CreerNoeud(AReponse, u"Eleve", f.Eleve), f, false, services);
+}
+
 void InscrireProducteurFicheScolaire() {
   webclient::InscrireProducteurSession(u"PageNotes", [](webclient::TypeAppelProducteur& AAppel) {
     THttpDonneesFicheScolaire::PageNotes(AAppel.Reponse, AAppel.Requete);
+  });
+  webclient::InscrireProducteurSession(u"PageFicheScolaire", [](webclient::TypeAppelProducteur& AAppel) {
+    THttpDonneesFicheScolaire::Page(AAppel.Reponse, AAppel.Requete, AAppel.GenreEspace);
   });
 }
 

@@ -12,8 +12,17 @@
 // the class, group, service and period-service tables. A request naming no
 // service, or a service the teacher does not teach, gets the session's
 // error node alone. Main thread only.
+//
+// The school record of one student ("PageFicheScolaire", teacher space):
+// his averages per teaching service over each period of the class's
+// marking scheme and over the year, the year's appraisals, and on request
+// the class's statistics; a teacher who is not a principal teacher of the
+// class sees his own services only. The calculation period is switched per
+// column and put back, and so are the student, class, service and group
+// cursors; nothing is written.
 #include "core/Types.h"
 #include "webclient/XmlDonneesProduit.h"
+#include "webserver/PublicationServeurHttp.h"
 
 namespace donneesweb {
 
@@ -21,9 +30,11 @@ class THttpDonneesFicheScolaire {
  public:
   THttpDonneesFicheScolaire() = delete;
   static void PageNotes(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete);
+  static void Page(webclient::TNoeudXml AReponse, webclient::TNoeudXml ARequete,
+                   webserver::TypeGenreEspace AGenreEspace);
 };
 
-// Plugs "PageNotes" into the user session's dispatch table.
+// Plugs "PageNotes" and "PageFicheScolaire" into the user session's dispatch table.
 void InscrireProducteurFicheScolaire();
 
 }  // namespace donneesweb

@@ -23,6 +23,7 @@
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
+#include "donneesweb/VlqHttpDonneesStage.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
 #include "core/ObjetInterfacable.h"
 #include "linkmanager/EcnNetClient.h"
@@ -79,6 +80,7 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurFicheScolaire();
     donneesweb::InscrireProducteursCompetences();
     donneesweb::InstallerFiltreElevePilierDesRequetes();
+    donneesweb::InscrireProducteurStage();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

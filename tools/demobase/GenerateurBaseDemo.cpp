@@ -27,6 +27,7 @@
 #include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Cours.h"
+#include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
@@ -368,6 +369,7 @@ class TGenerateur {
     SuivisAbsencesRetards();
     Communications();
     Discipline();
+    HistoriqueAnneePrecedente();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -385,6 +387,83 @@ class TGenerateur {
     FBase.Xi().SetListeProxies(&services);
     formats::product::GererArbrePublication(FBase.Net());
     FBase.Xi().SetListeProxies(avant);
+  }
+
+  // ---- the previous school year's history ----
+  // Every student above the first level was, the year before, in the class
+  // of the level below of the same rank (or that level's last), with the
+  // subjects he has this year and the teacher he has now; the first level's
+  // came from primary schools, of which the base keeps nothing. As the year's
+  // archive writes them: the base's own students, teachers and classes, a
+  // father row per student and meta-subject holding the year's averages,
+  // and under it a son naming the teacher.
+  void HistoriqueAnneePrecedente() {
+    TAleaDemo a = Etape(60);
+    int an, mo, jo;
+    platform::DecoderDate(FDebutAnnee, an, mo, jo);
+    const auto annee = static_cast<Cardinal>(an - 1);
+    std::map<Cardinal, size_t> passee;  // class of the year -> index of the year before's
+    for (size_t i = 0; i < FClasses.size(); ++i) {
+      const Integer n = FClasses[i].Niveau;
+      if (n == 0) continue;
+      const size_t rang = i - IndicePremiereDuNiveau(i);
+      size_t j = 0;
+      for (size_t k = 0; k < FClasses.size(); ++k)
+        if (FClasses[k].Niveau == n - 1 && k - IndicePremiereDuNiveau(k) <= rang) j = k;
+      passee[FClasses[i].Numero] = j;
+    }
+    // The averages, in hundredths: a level per student, spread per subject.
+    struct TLigne {
+      Cardinal Eleve;
+      size_t Classe;
+      Cardinal Matiere, Professeur;
+      Integer Moyenne;
+    };
+    std::vector<TLigne> lignes;
+    std::map<Cardinal, Integer> niveauEleve;
+    for (const Cardinal e : FEleves) niveauEleve[e] = a.Entre(800, 1600);
+    std::map<std::pair<size_t, Cardinal>, std::pair<Integer, Integer>> sommes;  // (class, subject) -> sum, count
+    std::set<std::pair<Cardinal, Cardinal>> vus;  // one row per subject for a student who changed class
+    for (const TServiceDemo& s : FServices)
+      for (const Cardinal e : Suiveurs(s)) {
+        const auto c = passee.find(FParcours.at(e).front().Classe);
+        if (c == passee.end() || !vus.insert({e, s.Matiere}).second) continue;
+        const Integer m = std::clamp<Integer>(niveauEleve[e] + a.Entre(-350, 350), 0, 2000);
+        lignes.push_back({e, c->second, s.Matiere, s.Professeur, m});
+        auto& somme = sommes[{c->second, s.Matiere}];
+        somme.first += m;
+        ++somme.second;
+      }
+    const auto note = [](Integer ACentiemes) {
+      return business::assessment::ConstruireNote(static_cast<Cardinal>(ACentiemes / 100),
+                                                  static_cast<Cardinal>(ACentiemes % 100));
+    };
+    auto* t = X.XiHistorique();
+    for (const TLigne& l : lignes) {
+      const auto& somme = sommes.at({l.Classe, l.Matiere});
+      auto h = Nouveau(t);
+      h.EstPere = true;
+      h.Annee = annee;
+      h.GenreEleveHistorique = as::TypeGenreEleveHistorique::EH_Eleve;
+      h.NumeroEleve = l.Eleve;
+      h.NumeroMatiere = FMatieres[l.Matiere];
+      h.NumeroMetaMatiere = X.XiMatiere()->Lire(FMatieres[l.Matiere])->NumeroMetaMatiere;
+      h.NumeroEtablissement = FEtablissement;
+      h.GenreClasseHistorique = as::TypeGenreClasseHistorique::CH_Classe;
+      h.NumeroClasse = FClasses[l.Classe].Numero;
+      h.NumeroNiveau = FNiveaux[FClasses[l.Classe].Niveau];
+      h.Occurrence = 1;
+      h.MoyenneEleve = note(l.Moyenne);
+      h.MoyenneClasse = note(somme.first / somme.second);
+      const Cardinal pere = Creer(t, h);
+      h.IdentHistoriquePere = h.Ident;
+      t->ModifierCS(pere, h);
+      auto fils = h;
+      fils.EstPere = false;
+      fils.GenreProfesseurHistorique = as::TypeGenreProfesseurHistorique::PH_Professeur;
+      fils.NumeroProfesseur = l.Professeur;
+      Creer(t, fils);
+    }
   }
 
   // ---- helpers ----

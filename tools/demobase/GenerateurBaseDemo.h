@@ -34,6 +34,10 @@
 // a few sessions postponed), exclusions from lessons, warnings and a
 // temporary exclusion, and a file for each punishment whose motive requires
 // one.
+// History: the previous school year of every student above the first
+// level, in the base's class of the level below with this year's subjects
+// and teachers: a father row per student and meta-subject holding the
+// averages, and a son naming the teacher.
 // Stages left out: none.
 #include <map>
 #include <memory>
