@@ -10,7 +10,7 @@ namespace model::queries {
 namespace as = model::assessment;
 using as::TypeGenreService;
 using model::shared::TypeEvaluationCompetence;
-using TEnsemble = core::TEMPLATE_ENSEMBLE<Cardinal>;
+using TEnsemble = core::EnsembleCardinal;
 
 namespace {
 

@@ -197,27 +197,29 @@ class TRequetesCompetence : public objectdb::TRequetesXi {
   template <class F>
   TCardinalDynArray RelationsDesClassesDuGroupe(Cardinal ANumeroGroupe, F&& ARelationsDeClasse);
 
-  model::shared::TXiPalier* FXiPalier;                                                       // not owned
-  model::shared::TXiPilierDeCompetence* FXiPilierDeCompetence;                               // not owned
-  model::shared::TXiRelationPalierPilierDeCompetence* FXiRelationPalierPilierDeCompetence;   // not owned
-  model::shared::TXiElementPilierDeCompetence* FXiElementPilierDeCompetence;                 // not owned
-  model::shared::TXiCompetence* FXiCompetence;                                               // not owned
-  model::shared::TXiSousItem* FXiSousItem;                                                   // not owned
-  model::assessment::TXiClasse* FXiClasse;                                                   // not owned
-  model::assessment::TXiGroupe* FXiGroupe;                                                   // not owned
-  model::shared::TXiNiveau* FXiNiveau;                                                       // not owned
-  TRequetesEleve* FRequetesEleve;                                                            // not owned
-  TRequetesClasse* FRequetesClasse;                                                          // not owned
-  TRequetesGroupe* FRequetesGroupe;                                                          // not owned
-  model::assessment::TXiRelationClassePilierDeCompetence* FXiRelationClassePilierDeCompetence;  // not owned
-  model::assessment::TXiRelationElevePilierDeCompetence* FXiRelationElevePilierDeCompetence;    // not owned
-  model::assessment::TXiEvaluation* FXiEvaluation;                                           // not owned
-  model::assessment::TXiRelationEvaluationSousItem* FXiRelationEvaluationSousItem;           // not owned
-  model::assessment::TXiService* FXiService;                                                 // not owned
-  TRequetesServiceNotation* FRequetesService;                                                // not owned
-  model::shared::TXiMetaMatiere* FXiMetaMatiere;                                             // not owned
-  TRequetesVlqAutorisation* FRequetesAutorisation;                                           // not owned
-  model::assessment::TXiInfosBrevetEleve* FInfosBrevetEleve;                                 // not owned
+  // None owned. The levels, elements and groups are held with the rest
+  // though no question here reads them itself.
+  [[maybe_unused]] model::shared::TXiPalier* FXiPalier;
+  model::shared::TXiPilierDeCompetence* FXiPilierDeCompetence;
+  model::shared::TXiRelationPalierPilierDeCompetence* FXiRelationPalierPilierDeCompetence;
+  [[maybe_unused]] model::shared::TXiElementPilierDeCompetence* FXiElementPilierDeCompetence;
+  model::shared::TXiCompetence* FXiCompetence;
+  model::shared::TXiSousItem* FXiSousItem;
+  model::assessment::TXiClasse* FXiClasse;
+  [[maybe_unused]] model::assessment::TXiGroupe* FXiGroupe;
+  model::shared::TXiNiveau* FXiNiveau;
+  TRequetesEleve* FRequetesEleve;
+  TRequetesClasse* FRequetesClasse;
+  TRequetesGroupe* FRequetesGroupe;
+  model::assessment::TXiRelationClassePilierDeCompetence* FXiRelationClassePilierDeCompetence;
+  model::assessment::TXiRelationElevePilierDeCompetence* FXiRelationElevePilierDeCompetence;
+  model::assessment::TXiEvaluation* FXiEvaluation;
+  model::assessment::TXiRelationEvaluationSousItem* FXiRelationEvaluationSousItem;
+  model::assessment::TXiService* FXiService;
+  TRequetesServiceNotation* FRequetesService;
+  model::shared::TXiMetaMatiere* FXiMetaMatiere;
+  TRequetesVlqAutorisation* FRequetesAutorisation;
+  model::assessment::TXiInfosBrevetEleve* FInfosBrevetEleve;
 };
 
 }  // namespace model::queries

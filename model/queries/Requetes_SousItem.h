@@ -41,11 +41,12 @@ class TRequetesSousItem : public objectdb::TRequetesXi {
   // Sorted by ascending Ordre.
   objectdb::TCardinalDynArray SelonOrdre(objectdb::TCardinalDynArray ASousItems) const;
 
-  model::shared::TXiPalier* FTablePalier;                                    // not owned
-  model::shared::TXiPilierDeCompetence* FTablePilierDeCompetence;            // not owned
-  model::shared::TXiSousItem* FTableSousItem;                                // not owned
-  model::shared::TXiElementPilierDeCompetence* FTableElementPilierDeCompetence;  // not owned
-  model::shared::TXiCompetence* FTableCompetence;                            // not owned
+  // None owned; the levels are held though no question reads them itself.
+  [[maybe_unused]] model::shared::TXiPalier* FTablePalier;
+  model::shared::TXiPilierDeCompetence* FTablePilierDeCompetence;
+  model::shared::TXiSousItem* FTableSousItem;
+  model::shared::TXiElementPilierDeCompetence* FTableElementPilierDeCompetence;
+  model::shared::TXiCompetence* FTableCompetence;
 };
 
 }  // namespace model::queries
