@@ -169,6 +169,12 @@ TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOld
 
 void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco) { GetImportateurCompetence(ABaseXiSco, false).ImportPaliers(); }
 
+void RechargerSousItemsDepuisXML(TBaseXi* ABaseXiSco) {
+  auto& piliers = TableDe<TXiPilierDeCompetence>(ABaseXiSco);
+  const String code = piliers.Get(piliers.GetNumeroB2I()).Code;
+  GetImportateurCompetence(ABaseXiSco, false, true).Import(code, TNiveauImport::niSousItem);
+}
+
 // ---- the importer ----
 
 TImportateurCompetences::TImportateurCompetences(TBaseXi* ABaseSco, bool AOlderOrdreWins,

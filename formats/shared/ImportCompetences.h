@@ -124,6 +124,10 @@ TImportateurCompetences& GetImportateurCompetence(TBaseXi* ABaseXiSco, bool AOld
 
 // What an old pillar table does before it is read: the stages from the file.
 void ImporterPaliersDuReferentiel(TBaseXi* ABaseXiSco);
+// Reloads the sub-items of the information-technology pillar from the file
+// (that pillar imported down to its sub-items); a base without that pillar
+// raises the table's missing-row exception.
+void RechargerSousItemsDepuisXML(TBaseXi* ABaseXiSco);
 
 // The stages' manager (PALIER): an empty table gets the file's stages.
 class TGestionnaireArticlesInitiauxPalier : public TGestionnaireArticlesInitiauxMarvix {

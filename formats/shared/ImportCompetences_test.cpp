@@ -172,6 +172,19 @@ TEST(CompetenceImport, ImportingOnePillarOverTheFilesRowsOnlyCreatesWhatIsMissin
   EXPECT_EQ(e.Importateur().CompetencesRencontrees().Count(), 3);
 }
 
+TEST(CompetenceImport, ReloadingTheSubItemsImportsTheInformationTechnologyPillarOnly) {
+  TEssaiCompetences e;
+  auto& b = e.Base;
+  EXPECT_THROW(RechargerSousItemsDepuisXML(&b), std::exception);  // no such pillar yet
+  e.Importateur().ImportSocleComm(N::niCompetence, false);
+  e.Journal.Appels.clear();
+  RechargerSousItemsDepuisXML(&b);
+  EXPECT_EQ(b.SousItems->NombreArticles(), 3u);  // "INFCOM"'s, not "P8"'s
+  EXPECT_EQ(Appels(e, "SousItem.CreerSurModele"), 3u);
+  EXPECT_EQ(Appels(e, "Pilier."), 0u);
+  EXPECT_FALSE(e.Importateur().ImportSocleCommEnCours());
+}
+
 TEST(CompetenceImport, ACompetenceIdenticalToTheFilesGetsNoCall) {
   TEssaiCompetences e;
   e.Importateur().ImportSocleComm(N::niCompetence, false);
