@@ -373,19 +373,27 @@ Cardinal ElementDeCompetence(TBaseXi* ABaseXi, Cardinal AIdent, const TXiClientS
                              TRef<core::IErreur>& AErreur) {
   return IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiElementPilierDeCompetence>(), AIdent, true, AXi, AErreur);
 }
+
+// The layouts with their texts in the record: the element through its
+// ident (zero an error), the rest copied.
+template <class Stocke>
+TRef<core::IErreur> LireCompetence(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N,
+                                   const String& AIdCompetence, bool ADepuisXML, TypeCompetence& X) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroElementPilierDeCompetence = ElementDeCompetence(ABaseXi, N.IdentElementPilierDeCompetence, AXi, erreur);
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference;
+  X.Libelle = N.Libelle;
+  X.IdCompetence = AIdCompetence;
+  X.DepuisXML = ADepuisXML;
+  return erreur;
+}
 }  // namespace
 
 TRef<core::IErreur> TNetCompetence::DeserialiserArticle(const TypeNetCompetence& N, TypeCompetence& X,
                                                         TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroElementPilierDeCompetence = ElementDeCompetence(FBaseXi, N.IdentElementPilierDeCompetence, FXi, erreur);
-  X.Ordre = N.Ordre;
-  X.CodeReference = N.CodeReference;
-  X.Libelle = N.Libelle;
-  X.IdCompetence = N.IdCompetence;
-  X.DepuisXML = BooleenStocke(N.DepuisXML);
-  return erreur;
+  return LireCompetence(FBaseXi, FXi, N, N.IdCompetence, BooleenStocke(N.DepuisXML), X);
 }
 
 TRef<core::IErreur> TNetCompetence::SerialiserArticle(const TypeCompetence& X, TypeNetCompetence& N, TypeNetCommande,
@@ -421,28 +429,12 @@ TRef<core::IErreur> TNetCompetenceVLQAvant11_0_0::DeserialiserArticle(const Type
 
 TRef<core::IErreur> TNetCompetenceVLQAvant12_0_0::DeserialiserArticle(const TypeNetCompetenceVLQAvant12_0_0& N,
                                                                       TypeCompetence& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroElementPilierDeCompetence = ElementDeCompetence(FBaseXi, N.IdentElementPilierDeCompetence, FXi, erreur);
-  X.Ordre = N.Ordre;
-  X.CodeReference = N.CodeReference;
-  X.Libelle = N.Libelle;
-  X.IdCompetence = N.IDCompetence;
-  X.DepuisXML = true;
-  return erreur;
+  return LireCompetence(FBaseXi, FXi, N, N.IDCompetence, true, X);  // Optionnel dropped
 }
 
 TRef<core::IErreur> TNetCompetenceZKTAvant17_0_0::DeserialiserArticle(const TypeNetCompetenceZKTAvant17_0_0& N,
                                                                       TypeCompetence& X, TypeNetCommande) {
-  TRef<core::IErreur> erreur;
-  X.Ident = N.Ident;
-  X.NumeroElementPilierDeCompetence = ElementDeCompetence(FBaseXi, N.IdentElementPilierDeCompetence, FXi, erreur);
-  X.Ordre = N.Ordre;
-  X.CodeReference = N.CodeReference;
-  X.Libelle = N.Libelle;
-  X.IdCompetence = N.IdCompetence;
-  X.DepuisXML = true;
-  return erreur;
+  return LireCompetence(FBaseXi, FXi, N, N.IdCompetence, true, X);  // IdentPalier dropped
 }
 
 // ---- RELATIONPALIERPILIERDECOMPETENCE ----
