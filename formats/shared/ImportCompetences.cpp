@@ -130,10 +130,12 @@ void SurveillerBase(TBaseXi* ABase) {
 // ---- the context ----
 
 TContexteImportCompetences& TContexteImportCompetences::Courant() {
-  static TContexteImportCompetences contexte;
+  // Never destroyed: a base that outlives it at the program's end still
+  // drops its importer here.
+  static TContexteImportCompetences* const contexte = new TContexteImportCompetences;
   static const platform::EnregistrementEtat enregistrement("formats.shared.ContexteImportCompetences",
-                                                           [] { contexte.Reinitialiser(); });
-  return contexte;
+                                                           [] { contexte->Reinitialiser(); });
+  return *contexte;
 }
 
 std::filesystem::path TContexteImportCompetences::NomFichier() const {
