@@ -7,6 +7,7 @@
 #include "formats/product/DispositionVlq.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
 #include "formats/product/NetParametresVlq.h"
+#include "formats/shared/ImportCompetences.h"
 #include "model/queries/BaseXiVlq.h"
 #include "objectdb/ChargementBase.h"
 #include "objectdb/NetDatabaseFormatter.h"
@@ -88,9 +89,7 @@ String MessageVersionsIncompatibles(const TypeVersion& AVersion) {
 }
 
 std::vector<String> PositionsEnAttenteVlq() {
-  return {u"SMSENVOYE", u"LETTREENVOYEE",
-          // The competence managers, attached after the tables.
-          u"PALIER", u"PILIERDECOMPETENCE", u"ELEMENTPILIERDECOMPETENCE", u"COMPETENCE", u"SOUSITEM"};
+  return {u"SMSENVOYE", u"LETTREENVOYEE"};
 }
 
 // ---- the base ----
@@ -171,7 +170,18 @@ void TNetBaseVlq::DeclarerNetDonnees() {
     FNetXiVlq[static_cast<size_t>(t.Position - 1)] =
         AjouterNetXiMF(t.Classe(), t.ClasseTableXi(), NomStockeVlq(t), TypeVersion(12));
   AttacherGestionnairesArticlesInitiauxVlq(*this);
-  // The five competence managers: pending (PositionsEnAttenteVlq).
+  // The competence framework's managers: an empty table of a base opened
+  // from a file gets the national framework file's rows.
+  const auto attacher = [this](const char16_t* ANom, TRef<objectdb::IGestionnaireArticlesInitiaux> AGestionnaire) {
+    objectdb::TCustomNetDonnee* donnee = GetNetDonneeDuNom(ANom);
+    formats::shared::AttacherGestionnaire(donnee ? donnee->CommeNetXi() : nullptr, std::move(AGestionnaire));
+  };
+  objectdb::TBaseXi* base = GetBaseXi();
+  attacher(u"PALIER", core::CreerRef<formats::shared::TGestionnaireArticlesInitiauxPalier>(base));
+  attacher(u"PILIERDECOMPETENCE", core::CreerRef<formats::shared::TGestionnaireArticlesInitiauxPilierDeCompetences>(base));
+  attacher(u"ELEMENTPILIERDECOMPETENCE", core::CreerRef<formats::shared::TGestionnaireArticlesInitiauxElementPilier>(base));
+  attacher(u"COMPETENCE", core::CreerRef<formats::shared::TGestionnaireArticlesInitiauxCompetence>(base));
+  attacher(u"SOUSITEM", core::CreerRef<formats::shared::TGestionnaireArticlesInitiauxSousItem>(base));
 }
 
 const TRevisionsDispositionVlq& TNetBaseVlq::RevisionsDisposition() const {

@@ -18,7 +18,7 @@
 //   the product's parameter blocks (DeclarerBlocsParametresVlq);
 //   the 130 product tables of RegistreTablesVlq() in their order, in the
 //   base file, created at 12.0.0.0;
-//   the five competence managers (pending: PositionsEnAttenteVlq).
+//   the five competence framework managers (ImportCompetences.h).
 //
 // Versions: the base is written as the program's version (12.0.0.17). A
 // base whose version differs from it on its first three numbers is refused
@@ -92,7 +92,7 @@ bool VersionCompatibleVlq(const core::TypeVersion& AVersion);
 // "Versions incompatibles : base %s, programme %s".
 String MessageVersionsIncompatibles(const core::TypeVersion& AVersion);
 
-// What registers nothing yet: the sent items and the competence managers.
+// What registers nothing yet: the sent items.
 std::vector<String> PositionsEnAttenteVlq();
 
 class TNetBaseVlq : public formats::shared::TNetBaseQdr, public virtual INetBaseBrisquet {

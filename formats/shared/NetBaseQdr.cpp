@@ -8,6 +8,7 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Contraintes.h"
 #include "formats/shared/NetTableQdr_Civilite.h"
+#include "formats/shared/NetTableQdr_Competence.h"
 #include "formats/shared/NetTableQdr_Coordonnees.h"
 #include "formats/shared/NetTableQdr_Dossier.h"
 #include "formats/shared/NetTableQdr_Etablissement.h"
@@ -31,6 +32,7 @@
 #include "formats/shared/NetTableQdr_Salle.h"
 #include "formats/shared/NetTableQdr_Sequence.h"
 #include "formats/shared/NetTableQdr_Statut.h"
+#include "formats/shared/NetTableQdr_Texte.h"
 #include "formats/shared/NetTableQdr_VieScolaire.h"
 #include "formats/shared/NetTableQdr_Ville.h"
 
@@ -67,7 +69,7 @@ TVersionsCreationQdr VlqAutres(Cardinal AVlq, Cardinal AAutres) {
 // with the tables' layouts; until then their positions are pending.
 const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr() {
   static const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr> registre{{
-      {1, u"TEXTE", u".TLG", Tous(0), nullptr},
+      {1, u"TEXTE", u".TLG", Tous(0), &InstancierTexte},
       {2, u"ENUMERATION", u".ENU", Tous(0), nullptr},
       {3, u"FICHIEREXTERNE", u".SFX", ZktVlq(16, 11), nullptr},
       {4, u"ACTEMEDICAL", u".ACM", Tous(10), &InstancierActeMedical},
@@ -94,9 +96,9 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {25, u"DISCIPLINE", u".DSP", VlqAutres(9, 0), &InstancierDiscipline},
       {26, u"DOMAINEPROFESSIONNEL", u".DOP", Tous(10), nullptr},
       {27, u"DOSSIERMEDICAL", u".DME", Tous(10), &InstancierDossierMedical},
-      {28, u"PALIER", nullptr, Tous(12), nullptr},
-      {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), nullptr},
-      {30, u"ELEMENTPILIERDECOMPETENCE", u".EPL", Tous(10), nullptr},
+      {28, u"PALIER", nullptr, Tous(12), &InstancierPalier},
+      {29, u"PILIERDECOMPETENCE", u".PIL", Tous(10), &InstancierPilierDeCompetence},
+      {30, u"ELEMENTPILIERDECOMPETENCE", u".EPL", Tous(10), &InstancierElementPilierDeCompetence},
       {31, u"GENREETABLISSEMENT", nullptr, Tous(0), &InstancierGenreEtablissement},
       {32, u"ZONE", u".ZON", Tous(0), &InstancierZone},
       {33, u"ETABLISSEMENT", nullptr, ZktVlq(16, 12), &InstancierEtablissement},
@@ -145,13 +147,13 @@ const std::array<TPositionRegistreQdr, kNombrePositionsRegistreQdr>& RegistreQdr
       {76, u"SURMATIERE", u".SRM", Tous(0), &InstancierSurMatiere},
       {77, u"TRAJETSITE", nullptr, Tous(0), &InstancierTrajetSite},
       {78, u"GROUPEGEP", nullptr, Tous(0), &InstancierGroupeGEP},
-      {79, u"COMPETENCE", u".COP", Tous(10), nullptr},
+      {79, u"COMPETENCE", u".COP", Tous(10), &InstancierCompetence},
       {80, u"PROFESSEURGEP", nullptr, Tous(0), &InstancierProfesseurGEP},
       {81, u"PROFESSEURHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
       {82, u"CLASSEHISTORIQUE", nullptr, ZktVlq(0, 12), nullptr},
       {83, u"ELEVEHISTORIQUE", nullptr, ZktVlq(16, 12), nullptr},
-      {84, u"RELATIONPALIERPILIERDECOMPETENCE", nullptr, ZktVlq(16, 12), nullptr},
-      {85, u"SOUSITEM", nullptr, ZktVlq(0, 12), nullptr},
+      {84, u"RELATIONPALIERPILIERDECOMPETENCE", nullptr, ZktVlq(16, 12), &InstancierRelationPalierPilierDeCompetence},
+      {85, u"SOUSITEM", nullptr, ZktVlq(0, 12), &InstancierSousItem},
       {86, u"INSPECTEURPEDAGOGIQUE", nullptr, ZktVlq(16, 12), &InstancierInspecteurPedagogique},
       {87, u"MATIEREGEP", nullptr, Tous(0), &InstancierMatiereGEP},
       {88, u"DIVISIONGEP", nullptr, Tous(0), &InstancierDivisionGEP},

@@ -64,6 +64,9 @@ class TNetBaseRegistre : public TNetBaseQdr {
   bool FAvecParametres;
 };
 
+// The old texts' table: only in this product's bases before 12.0.0.0.
+bool SeulementDesBasesAnciennes(const char16_t* ANom) { return String(ANom) == u"TEXTE"; }
+
 objectdb::TNetXi* DepartementsA(TNetBaseQdr& ABase, const TPositionRegistreQdr& APosition) {
   return ABase.AjouterNetXiDePosition(APosition, ClasseNetXi<TNetDepartementEssai>(), typeid(TXiDepartement));
 }
@@ -214,7 +217,7 @@ TEST(SharedRegistry, BuiltLayoutsRegisterOverTheSharedBase) {
   for (const auto& p : RegistreQdr()) {
     objectdb::TNetXi* netXi = net.NetXiDePosition(p.Position);
     const bool enAttente = !p.NomStocke || std::find(attente.begin(), attente.end(), p.NomStocke) != attente.end();
-    if (enAttente) {
+    if (enAttente || SeulementDesBasesAnciennes(p.NomStocke)) {
       EXPECT_EQ(netXi, nullptr) << p.Position;
       continue;
     }
@@ -222,7 +225,7 @@ TEST(SharedRegistry, BuiltLayoutsRegisterOverTheSharedBase) {
     EXPECT_EQ(net.GetNetDonneeDuNom(p.NomStocke), netXi);
     ++enregistrees;
   }
-  EXPECT_EQ(enregistrees, 105u - attente.size());
+  EXPECT_EQ(enregistrees, 105u - attente.size() - 1u);
   // The teachers are bound to the base's teachers table, and kept their
   // own suffix out: the one base file holds them.
   auto* professeurs = dynamic_cast<TNetXiQdr*>(net.NetXiDePosition(104));
@@ -238,7 +241,7 @@ TEST(SharedRegistry, AnotherProductLeavesTheTablesItHasNotUnregistered) {
   net.Ouvrir(P::Tzq_MARVIX, TypeVersion(12));
   for (const auto& p : RegistreQdr()) {
     if (!p.NomStocke || !p.Instancier) continue;
-    const bool aLaTable = p.VersionsCreation.Pour(P::Tzq_MARVIX).has_value();
+    const bool aLaTable = p.VersionsCreation.Pour(P::Tzq_MARVIX).has_value() && !SeulementDesBasesAnciennes(p.NomStocke);
     EXPECT_EQ(net.NetXiDePosition(p.Position) != nullptr, aLaTable) << platform::U8(p.NomStocke);
     EXPECT_EQ(net.GetNetDonneeDuNom(p.NomStocke) != nullptr, aLaTable) << platform::U8(p.NomStocke);
   }

@@ -1,0 +1,607 @@
+#include "formats/shared/NetTableQdr_Competence.h"
+
+#include <stdexcept>
+
+#include "core/Chaines.h"
+#include "formats/shared/ImportCompetences.h"
+#include "platform/Texte.h"
+
+namespace formats::shared {
+
+namespace ms = model::shared;
+using O = TypeOrigineCreationPilier;
+using P = TypeProduitQuorvel;
+
+// ---- converters ----
+
+void TConvertisseurPilier::AjouterTranslation(Cardinal AAncienneIdentPilier, Cardinal ANouvelleIdentPilier,
+                                              Cardinal AIdentPalier) {
+  if (!FDict.emplace(AAncienneIdentPilier, TNouvelleClePilPal{ANouvelleIdentPilier, AIdentPalier}).second)
+    throw core::EDoublonsNonAutorises();
+}
+
+TNouvelleClePilPal TConvertisseurPilier::Translater(Cardinal AAncienneValeurPilier) const {
+  const auto it = FDict.find(AAncienneValeurPilier);
+  return it == FDict.end() ? TNouvelleClePilPal{} : it->second;
+}
+
+const std::vector<std::pair<const char16_t*, const char16_t*>>& TConvertisseurLibelleCompetence::Libelles() {
+  // The keys are exact: typographic and plain apostrophes, ellipses and
+  // double spaces as the old bases hold them.
+  static const std::vector<std::pair<const char16_t*, const char16_t*>> libelles = {
+      {u"Établir un contact social", u"L1"},
+      {u"Dialoguer sur des sujets familiers", u"L2"},
+      {u"Demander et donner des informations", u"L3"},
+      {u"Réagir à des propositions", u"L4"},
+      {u"Comprendre un message oral pour réaliser une tâche", u"L5"},
+      {u"Comprendre les points essentiels d’un message oral (conversation)", u"L6"},
+      {u"Comprendre les points essentiels d’un message oral (information)", u"L7"},
+      {u"Comprendre les points essentiels d’un message oral (récit)", u"L8"},
+      {u"Comprendre les points essentiels d’un message oral (exposé)", u"L9"},
+      {u"Reproduire un modèle oral ; décrire, raconter, expliquer", u"L10"},
+      {u"Présenter un projet et lire à haute voix", u"L11"},
+      {u"Comprendre le sens général de documents écrits et savoir repérer des informations dans un texte", u"L12"},
+      {u"Copier", u"L13"},
+      {u"Écrire sous la dictée", u"L14"},
+      {u"Renseigner un questionnaire", u"L15"},
+      {u"Écrire un message simple", u"L16"},
+      {u"Rendre compte de faits", u"L17"},
+      {u"Écrire un court récit", u"L18"},
+      {u"Écrire une description", u"L19"},
+      {u"Je sais m'identifier sur un réseau ou un site et mettre fin à cette identification", u"23"},
+      {u"Je sais accéder aux logiciels et aux documents disponibles à partir de mon espace de travail", u"24"},
+      {u"Je sais organiser mes espaces de stockage", u"25"},
+      {u"Je sais lire les propriétés d'un fichier : nom, format, taille, dates de création et de dernière modification", u"26"},
+      {u"Je sais paramétrer l’impression (prévisualisation, quantité, partie de documents…)", u"27"},
+      {u"Je sais faire un autre choix que celui proposé par défaut (lieu d’enregistrement, format, imprimante…)", u"28"},
+      {u"Je connais les droits et devoirs indiqués dans la charte d’usage des TIC et la procédure d'alerte de mon établissement", u"29"},
+      {u"Je protège ma vie privée en ne donnant sur internet des renseignements me concernant qu’avec l’accord de mon responsable légal", u"30"},
+      {u"Lorsque j’utilise ou transmets des documents, je vérifie que j’en ai le droit", u"31"},
+      {u"Je m'interroge  sur les résultats des traitements informatiques (calcul, représentation graphique, correcteur...)", u"32"},
+      {u"J’applique des règles de prudence contre les risques de malveillance (virus, spam...)", u"33"},
+      {u"Je sécurise mes données (gestion des mots de passe, fermeture de session, sauvegarde)", u"34"},
+      {u"Je mets mes compétences informatiques au service d'une production collective", u"35"},
+      {u"Je sais modifier la mise en forme des caractères et des paragraphes, paginer automatiquement", u"36"},
+      {u"Je sais utiliser l’outil de recherche et de remplacement dans un document", u"37"},
+      {u"Je sais regrouper dans un même document plusieurs éléments (texte, image, tableau, son, graphique, vidéo…)", u"38"},
+      {u"Je sais créer, modifier une  feuille de calcul, insérer une formule", u"39"},
+      {u"Je sais réaliser un graphique de type donné", u"40"},
+      {u"Je sais utiliser un outil de simulation (ou de modélisation) en étant conscient de ses limites", u"41"},
+      {u"Je sais traiter un fichier image ou son à l’aide d’un logiciel dédié notamment pour modifier ses propriétés élémentaires", u"42"},
+      {u"Je sais rechercher des références de documents à l’aide du logiciel documentaire présent au CDI", u"43"},
+      {u"Je sais utiliser les fonctions principales d'un logiciel de navigation sur le web (paramétrage, gestion des favoris, gestion des affichages et de l'impression)", u"44"},
+      {u"Je sais utiliser les fonctions principales d'un outil de recherche sur le web (moteur de recherche, annuaire...)", u"45"},
+      {u"Je sais relever des éléments me permettant de connaître l’origine de l’information (auteur, date, source…)", u"46"},
+      {u"Je sais sélectionner des résultats lors d'une recherche (et donner des arguments permettant de justifier mon choix)", u"47"},
+      {u"Lorsque j'envoie ou je publie des informations, je réfléchis aux lecteurs possibles en fonction de l'outil utilisé", u"48"},
+      {u"Je sais ouvrir et enregistrer un fichier joint à un message ou à une publication", u"49"},
+      {u"Je sais envoyer ou publier un message  avec un fichier joint", u"50"},
+      {u"Je sais utiliser un carnet d’adresses ou un annuaire pour choisir un destinataire", u"51"},
+      {u"Je sais choisir les services, matériels et logiciels adaptés à mes besoins", u"52"},
+      {u"Je sais structurer mon environnement de travail", u"53"},
+      {u"Je sais régler les principaux paramètres de fonctionnement d'un périphérique selon mes besoins", u"54"},
+      {u"Je sais personnaliser un logiciel selon mes besoins", u"55"},
+      {u"Je sais m’affranchir des fonctions automatiques des logiciels (saisie, mémorisation mot de passe, correction orthographique, incrémentation…)", u"56"},
+      {u"Je sais utiliser une plate-forme de travail de groupe", u"57"},
+      {u"Je connais la charte d'usage des TIC de mon établissement", u"58"},
+      {u"Je protège ma vie privée en réfléchissant aux informations personnelles que je communique", u"59"},
+      {u"J'utilise les documents ou les logiciels dans le respect des droits d’auteurs et de propriété", u"60"},
+      {u"Je valide, à partir de critères définis, les résultats qu'un traitement automatique  me fournit (calcul, représentation graphique, correcteur...)", u"61"},
+      {u"Je suis capable de me référer en cas de besoin à la réglementation en vigueur sur les usages numériques", u"62"},
+      {u"Je sais que l’on peut connaître mes opérations et accéder à mes données lors de l’utilisation d’un environnement informatique", u"63"},
+      {u"Je mets mes compétences informatiques à la disposition des autres", u"64"},
+      {u"Je sais créer et modifier un document numérique composite transportable et publiable", u"65"},
+      {u"Je sais insérer automatiquement des informations dans un document (notes de bas de page, sommaire…)", u"66"},
+      {u"Je sais utiliser des outils permettant de travailler à plusieurs sur un même document (outil de suivi de modifications…)", u"67"},
+      {u"Je sais utiliser ou créer des formules pour traiter les données", u"68"},
+      {u"Je sais produire une représentation graphique à partir d’un traitement de données numériques", u"69"},
+      {u"Dans le cadre de mes activités scolaires, je sais repérer des exemples de modélisation ou simulation et je sais citer au moins un paramètre qui influence le résultat", u"70"},
+      {u"Je sais publier un document numérique sur un espace approprié", u"71"},
+      {u"Je sais utiliser un modèle de document", u"72"},
+      {u"Je sais interroger les bases documentaires à ma disposition", u"73"},
+      {u"Je sais utiliser les fonctions avancées des outils de recherche sur internet", u"74"},
+      {u"Je sais énoncer des critères de tri d'informations", u"75"},
+      {u"Je sais constituer une bibliographie incluant des documents d’origine numérique", u"76"},
+      {u"Je sais utiliser des outils de veille documentaire", u"77"},
+      {u"Je sais choisir le service de communication selon mes besoins", u"78"},
+      {u"Je sais organiser mes espaces d'échange (messagerie, travail de groupe…)", u"79"},
+      {u"Je sais adapter le contenu des informations  transmises aux lecteurs potentiels : niveau de langage, forme, contenu, taille, copies", u"80"},
+      {u"Je sais paramétrer un logiciel de messagerie pour récupérer mon courrier électronique.", u"81"},
+      {u"Je sais gérer des groupes de destinataires", u"82"},
+  };
+  return libelles;
+}
+
+TConvertisseurLibelleCompetence::TConvertisseurLibelleCompetence() {
+  for (const auto& [libelle, id] : Libelles()) FTranslDictinary.emplace(libelle, id);
+}
+
+String TConvertisseurLibelleCompetence::GetCorrespondanceLibelleIdCompetence(const String& AOldLibelle) const {
+  const auto it = FTranslDictinary.find(AOldLibelle);
+  if (it == FTranslDictinary.end()) throw std::runtime_error(platform::U8(u"ID INVALID " + AOldLibelle));
+  return it->second;
+}
+
+bool TConvertisseurLibelleCompetence::GetInterfacePropre(const core::TGUID& AIID, void** AObjet) {
+  return Offrir<core::IConvertisseurPostLecture>(this, AIID, AObjet) ||
+         core::TTranslateurCardinal::GetInterfacePropre(AIID, AObjet);
+}
+
+namespace {
+template <class C>
+C* ConvertisseurNomme(const TNetXiCommunProduits& ATable, const char16_t* ANom) {
+  core::TDictionnaireConvertisseurs* d = ATable.Convertisseurs();
+  return d ? dynamic_cast<C*>(d->Get(ANom)) : nullptr;
+}
+}  // namespace
+
+TConvertisseurPilier* ConvertisseurPilierDe(const TNetXiCommunProduits& ATable) {
+  return ConvertisseurNomme<TConvertisseurPilier>(ATable, kNomConvertisseurPilier);
+}
+TConvertisseurLibelleCompetence* ConvertisseurLibelleCompetenceDe(const TNetXiCommunProduits& ATable) {
+  return ConvertisseurNomme<TConvertisseurLibelleCompetence>(ATable, kNomConvertisseurLibelleCompetence);
+}
+
+// ---- PALIER ----
+
+TRef<core::IErreur> TNetPalier::DeserialiserArticle(const TypeNetPalier& N, TypePalier& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Libelle = N.Libelle;
+  X.Code = N.Code;
+  X.Ordre = N.Ordre;
+  X.EquivalenceCadreEuropeen = N.EquivalenceCadreEuropeen;
+  X.DepuisXML = BooleenStocke(N.DepuisXML);
+  return {};
+}
+
+TRef<core::IErreur> TNetPalier::SerialiserArticle(const TypePalier& X, TypeNetPalier& N, TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.Libelle = X.Libelle;
+  N.Code = X.Code;
+  N.Ordre = X.Ordre;
+  N.EquivalenceCadreEuropeen = X.EquivalenceCadreEuropeen;
+  N.DepuisXML = X.DepuisXML;
+  return {};
+}
+
+// ---- PILIERDECOMPETENCE ----
+
+TRef<core::IErreur> TNetPilierDeCompetence::DeserialiserArticle(const TypeNetPilierDeCompetence& N,
+                                                                TypePilierDeCompetence& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.OrigineCreation = OrigineDepuisStockee<O>(N.OrigineCreation);
+  X.Code = N.Code;
+  X.Libelle = N.Libelle;
+  X.LibelleCourt = N.LibelleCourt;
+  X.Ordre = N.Ordre;
+  X.SousItemAutorise = BooleenStocke(N.SousItemAutorise);
+  X.DepuisXML = BooleenStocke(N.DepuisXML);
+  return {};
+}
+
+TRef<core::IErreur> TNetPilierDeCompetence::SerialiserArticle(const TypePilierDeCompetence& X,
+                                                              TypeNetPilierDeCompetence& N, TypeNetCommande, Cardinal) {
+  N.Ident = X.Ident;
+  N.OrigineCreation = OrigineVersStockee(X.OrigineCreation);
+  N.Code = X.Code;
+  N.Libelle = X.Libelle;
+  N.LibelleCourt = X.LibelleCourt;
+  N.Ordre = X.Ordre;
+  N.SousItemAutorise = X.SousItemAutorise;
+  N.DepuisXML = X.DepuisXML;
+  return {};
+}
+
+TRef<core::IErreur> TNetPilierDeCompetenceVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetPilierDeCompetenceVLQAvant11_0_0& N, TypePilierDeCompetence& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = N.Code.VersChaine();
+  X.Libelle = N.Libelle.VersChaine();
+  X.LibelleCourt.clear();
+  X.Ordre = 0;
+  X.SousItemAutorise = false;
+  const String code = ms::Rogner(X.Code);
+  if (core::ComparerSansCasseNiAccents(code, u"B2ICollège") == 0) {
+    X.Ordre = -2;
+    X.Code = u"B2I Collège";
+  } else if (core::ComparerSansCasseNiAccents(code, u"B2ILycée") == 0) {
+    X.Ordre = -1;
+    X.Code = u"B2I Lycée";
+  } else if (core::ComparerSansCasseNiAccents(code, u"LVE-A2") == 0) {
+    X.Ordre = 2;
+  }
+  X.OrigineCreation = ms::OrigineCreationPilierDeCode(X.Code);
+  X.DepuisXML = true;
+  return {};
+}
+
+TRef<core::IErreur> TNetPilierDeCompetenceVLQAvant12_0_0::DeserialiserArticle(
+    const TypeNetPilierDeCompetenceVLQAvant12_0_0& N, TypePilierDeCompetence& X, TypeNetCommande) {
+  X.Ident = N.Ident;
+  X.Code = N.Code.Valeur();
+  X.Libelle = N.Libelle.Valeur();
+  X.Ordre = N.Ordre;
+  X.LibelleCourt.clear();
+  X.SousItemAutorise = false;
+  X.OrigineCreation = ms::OrigineCreationPilierDeCode(X.Code);
+  X.DepuisXML = true;
+  return {};
+}
+
+template <class Stocke>
+void TNetPilierDeCompetenceAncien<Stocke>::FaireAvantLectureDonnee(TRef<core::IErreur>&) {
+  ImporterPaliersDuReferentiel(this->FBaseXi);
+}
+
+template <class Stocke>
+void TNetPilierDeCompetenceAncien<Stocke>::FaireApresLectureDonnee(TRef<core::IErreur>&) {
+  TConvertisseurPilier* convertisseur = ConvertisseurPilierDe(*this);
+  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(this->FXi);
+  auto* paliers = this->FBaseXi ? this->FBaseXi->template GetTable<TXiPalier>() : nullptr;
+  if (!convertisseur || !piliers) return;
+  const Cardinal b2i = PilierB2I();
+  if (b2i == 0) return;
+  const auto identDe = [](TXiClientServeur_* ATable, Cardinal ANumero) {
+    return ATable && ANumero ? ATable->NumeroEnIdent(ANumero) : 0;
+  };
+  const Cardinal college = paliers ? identDe(paliers, paliers->GetNumeroPalierCollege()) : 0;
+  const Cardinal lycee = paliers ? identDe(paliers, paliers->GetNumeroPalierLycee()) : 0;
+  const Cardinal i = identDe(piliers, b2i);
+  const core::TCardinalDynArray numeros = piliers->NumerosArticles();
+  for (Cardinal n : numeros) {
+    const TypePilierDeCompetence* p = piliers->Lire(n);
+    if (!p) continue;
+    if (p->Code == u"B2I Collège")
+      convertisseur->AjouterTranslation(p->Ident, i, college);
+    else if (p->Code == u"B2I Lycée")
+      convertisseur->AjouterTranslation(p->Ident, i, lycee);
+    else
+      convertisseur->AjouterTranslation(p->Ident, p->Ident, college);
+  }
+}
+
+Cardinal TNetPilierDeCompetenceVLQAvant11_0_0::PilierB2I() {
+  const auto service = GetServicePilierDeCompetence(FBaseXi);
+  if (!service) return 0;
+  Cardinal n = 0;
+  const TRef<core::IResultat> r =
+      service->Creer(String(), String(), u"INFCOM", -99, static_cast<model::contracts::TypeOrigineCreationPilier>(O::OCPIL_INFCOM), true, n);
+  return r && r->GetEstUneErreur() ? 0 : n;
+}
+
+Cardinal TNetPilierDeCompetenceVLQAvant12_0_0::PilierB2I() {
+  auto* piliers = dynamic_cast<TXiPilierDeCompetence*>(FXi);
+  return piliers ? piliers->GetNumeroB2I() : 0;
+}
+
+template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant11_0_0>;
+template class TNetPilierDeCompetenceAncien<TypeNetPilierDeCompetenceVLQAvant12_0_0>;
+
+// ---- ELEMENTPILIERDECOMPETENCE ----
+
+namespace {
+// The pillar and stage of an old pillar ident, through "PiliersAvantVlq12";
+// a pillar it does not know reports both as missing.
+void PilierEtPalierDAncienPilier(const TNetXiCommunProduits& ATable, TBaseXi* ABaseXi, TXiClientServeur_* AXi,
+                                 Cardinal AAncienPilier, TypeElementPilierDeCompetence& X, TRef<core::IErreur>& AErreur) {
+  const TConvertisseurPilier* convertisseur = ConvertisseurPilierDe(ATable);
+  const TNouvelleClePilPal cle = convertisseur ? convertisseur->Translater(AAncienPilier) : TNouvelleClePilPal{};
+  X.NumeroPilierDeCompetence =
+      IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiPilierDeCompetence>(), cle.IdentPilier, true, AXi, AErreur);
+  X.NumeroPalier = IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiPalier>(), cle.IdentPalier, true, AXi, AErreur);
+}
+}  // namespace
+
+TRef<core::IErreur> TNetElementPilierDeCompetence::DeserialiserArticle(const TypeNetElementPilierDeCompetence& N,
+                                                                       TypeElementPilierDeCompetence& X,
+                                                                       TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                            N.IdentPilierDeCompetence, true, FXi, erreur);
+  X.NumeroPalier = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPalier>(), N.IdentPalier, true, FXi, erreur);
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference;
+  X.Libelle = N.Libelle;
+  X.DepuisXML = BooleenStocke(N.DepuisXML);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetElementPilierDeCompetence::SerialiserArticle(const TypeElementPilierDeCompetence& X,
+                                                                     TypeNetElementPilierDeCompetence& N,
+                                                                     TypeNetCommande, Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.IdentPilierDeCompetence = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                         X.NumeroPilierDeCompetence, true, FXi, erreur);
+  N.IdentPalier = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiPalier>(), X.NumeroPalier, true, FXi, erreur);
+  N.Ordre = X.Ordre;
+  N.CodeReference = X.CodeReference;
+  N.Libelle = X.Libelle;
+  N.DepuisXML = X.DepuisXML;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetElementPilierDeCompetenceVLQAvant11_0_0::DeserialiserArticle(
+    const TypeNetElementPilierDeCompetenceVLQAvant11_0_0& N, TypeElementPilierDeCompetence& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  PilierEtPalierDAncienPilier(*this, FBaseXi, FXi, N.IdentParent, X, erreur);
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference.VersChaine();
+  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
+  X.DepuisXML = true;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetElementPilierDeCompetenceVLQAvant12_0_0::DeserialiserArticle(
+    const TypeNetElementPilierDeCompetenceVLQAvant12_0_0& N, TypeElementPilierDeCompetence& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  PilierEtPalierDAncienPilier(*this, FBaseXi, FXi, N.IdentPilierDeCompetence, X, erreur);
+  // Two old elements may now share a pillar, stage and order: the later
+  // one takes the first free order below.
+  Integer ordre = N.Ordre;
+  if (auto* elements = dynamic_cast<TXiElementPilierDeCompetence*>(FXi))
+    while (elements->NumeroArticleDePilierPalierEtOrdre(X.NumeroPilierDeCompetence, X.NumeroPalier, ordre) != 0)
+      --ordre;
+  X.Ordre = ordre;
+  X.CodeReference = N.CodeReference.Valeur();
+  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
+  X.DepuisXML = true;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetElementPilierDeCompetenceZKTAvant17_0_0::DeserialiserArticle(
+    const TypeNetElementPilierDeCompetenceZKTAvant17_0_0& N, TypeElementPilierDeCompetence& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                            N.IdentPilierDeCompetence, true, FXi, erreur);
+  X.NumeroPalier = 0;  // the stage import gives it the college stage
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference;
+  X.Libelle = N.Libelle;
+  X.DepuisXML = true;
+  return erreur;
+}
+
+// ---- COMPETENCE ----
+
+namespace {
+Cardinal ElementDeCompetence(TBaseXi* ABaseXi, Cardinal AIdent, const TXiClientServeur_* AXi,
+                             TRef<core::IErreur>& AErreur) {
+  return IdentEnNumeroDeserialisation(ABaseXi->GetTable<TXiElementPilierDeCompetence>(), AIdent, true, AXi, AErreur);
+}
+
+// The layouts with their texts in the record: the element through its
+// ident (zero an error), the rest copied.
+template <class Stocke>
+TRef<core::IErreur> LireCompetence(TBaseXi* ABaseXi, const TXiClientServeur_* AXi, const Stocke& N,
+                                   const String& AIdCompetence, bool ADepuisXML, TypeCompetence& X) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroElementPilierDeCompetence = ElementDeCompetence(ABaseXi, N.IdentElementPilierDeCompetence, AXi, erreur);
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference;
+  X.Libelle = N.Libelle;
+  X.IdCompetence = AIdCompetence;
+  X.DepuisXML = ADepuisXML;
+  return erreur;
+}
+}  // namespace
+
+TRef<core::IErreur> TNetCompetence::DeserialiserArticle(const TypeNetCompetence& N, TypeCompetence& X,
+                                                        TypeNetCommande) {
+  return LireCompetence(FBaseXi, FXi, N, N.IdCompetence, BooleenStocke(N.DepuisXML), X);
+}
+
+TRef<core::IErreur> TNetCompetence::SerialiserArticle(const TypeCompetence& X, TypeNetCompetence& N, TypeNetCommande,
+                                                      Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.IdentElementPilierDeCompetence = NumeroEnIdentSerialisation(
+      FBaseXi->GetTable<TXiElementPilierDeCompetence>(), X.NumeroElementPilierDeCompetence, true, FXi, erreur);
+  N.Ordre = X.Ordre;
+  N.CodeReference = X.CodeReference;
+  N.Libelle = X.Libelle;
+  N.IdCompetence = X.IdCompetence;
+  N.DepuisXML = X.DepuisXML;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetCompetenceVLQAvant11_0_0::DeserialiserArticle(const TypeNetCompetenceVLQAvant11_0_0& N,
+                                                                      TypeCompetence& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.Ordre = N.Ordre;
+  X.CodeReference = N.CodeReference.VersChaine();
+  X.NumeroElementPilierDeCompetence = ElementDeCompetence(FBaseXi, N.IdentParent, FXi, erreur);
+  X.Libelle = TNetTexteVlqAvant1200::StrTexteDIdent(FBaseXi, N.IdentLibelle, FXi);
+  X.DepuisXML = true;
+  const TConvertisseurLibelleCompetence* libelles = ConvertisseurLibelleCompetenceDe(*this);
+  // Without the converter the label cannot be told: the row is refused as
+  // an unknown one would be.
+  if (!libelles) throw std::runtime_error(platform::U8(u"ID INVALID " + X.Libelle));
+  X.IdCompetence = libelles->GetCorrespondanceLibelleIdCompetence(X.Libelle);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetCompetenceVLQAvant12_0_0::DeserialiserArticle(const TypeNetCompetenceVLQAvant12_0_0& N,
+                                                                      TypeCompetence& X, TypeNetCommande) {
+  return LireCompetence(FBaseXi, FXi, N, N.IDCompetence, true, X);  // Optionnel dropped
+}
+
+TRef<core::IErreur> TNetCompetenceZKTAvant17_0_0::DeserialiserArticle(const TypeNetCompetenceZKTAvant17_0_0& N,
+                                                                      TypeCompetence& X, TypeNetCommande) {
+  return LireCompetence(FBaseXi, FXi, N, N.IdCompetence, true, X);  // IdentPalier dropped
+}
+
+// ---- RELATIONPALIERPILIERDECOMPETENCE ----
+
+TRef<core::IErreur> TNetRelationPalierPilierDeCompetence::DeserialiserArticle(
+    const TypeNetRelationPalierPilierDeCompetence& N, TypeRelationPalierPilierDeCompetence& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroPalier = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPalier>(), N.IdentPalier, true, FXi, erreur);
+  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                            N.IdentPilierDeCompetence, true, FXi, erreur);
+  X.LectureSeule = BooleenStocke(N.LectureSeule);
+  X.AvecSousItems = BooleenStocke(N.AvecSousItems);
+  X.AvecValidationDomaine = BooleenStocke(N.AvecValidationDomaine);
+  X.ReferenceBO = N.ReferenceBO;
+  X.DepuisXML = BooleenStocke(N.DepuisXML);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetRelationPalierPilierDeCompetence::SerialiserArticle(
+    const TypeRelationPalierPilierDeCompetence& X, TypeNetRelationPalierPilierDeCompetence& N, TypeNetCommande,
+    Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.IdentPalier = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiPalier>(), X.NumeroPalier, true, FXi, erreur);
+  N.IdentPilierDeCompetence = NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                         X.NumeroPilierDeCompetence, true, FXi, erreur);
+  N.LectureSeule = X.LectureSeule;
+  N.AvecSousItems = X.AvecSousItems;
+  N.AvecValidationDomaine = X.AvecValidationDomaine;
+  N.ReferenceBO = X.ReferenceBO;
+  N.DepuisXML = X.DepuisXML;
+  return erreur;
+}
+
+TRef<core::IErreur> TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0::DeserialiserArticle(
+    const TypeNetRelationPalierPilierDeCompetenceZKTAvant17_0_0& N, TypeRelationPalierPilierDeCompetence& X,
+    TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroPalier = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPalier>(), N.IdentPalier, true, FXi, erreur);
+  X.NumeroPilierDeCompetence = IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiPilierDeCompetence>(),
+                                                            N.IdentPilierDeCompetence, true, FXi, erreur);
+  X.LectureSeule = false;
+  X.AvecSousItems = false;
+  X.AvecValidationDomaine = false;
+  X.ReferenceBO.clear();
+  X.DepuisXML = true;
+  return erreur;
+}
+
+// ---- SOUSITEM ----
+
+TRef<core::IErreur> TNetSousItem::DeserialiserArticle(const TypeNetSousItem& N, TypeSousItem& X, TypeNetCommande) {
+  TRef<core::IErreur> erreur;
+  X.Ident = N.Ident;
+  X.NumeroCompetence =
+      IdentEnNumeroDeserialisation(FBaseXi->GetTable<TXiCompetence>(), N.IdentCompetence, false, FXi, erreur);
+  X.Libelle = N.Libelle;
+  X.Code = N.Code;
+  X.NumeroProfesseur = N.NumeroProfesseur;
+  X.NumeroPersonnel = N.NumeroPersonnel;
+  X.EstReferenceParBO = BooleenStocke(N.EstReferenceParBO);
+  X.Ordre = N.Ordre;
+  X.Optionnel = BooleenStocke(N.Optionnel);
+  X.IdSousItem = N.IdSousItem;
+  X.DepuisXML = BooleenStocke(N.DepuisXML);
+  return erreur;
+}
+
+TRef<core::IErreur> TNetSousItem::SerialiserArticle(const TypeSousItem& X, TypeNetSousItem& N, TypeNetCommande,
+                                                    Cardinal) {
+  TRef<core::IErreur> erreur;
+  N.Ident = X.Ident;
+  N.IdentCompetence =
+      NumeroEnIdentSerialisation(FBaseXi->GetTable<TXiCompetence>(), X.NumeroCompetence, false, FXi, erreur);
+  N.Libelle = X.Libelle;
+  N.Code = X.Code;
+  N.NumeroProfesseur = X.NumeroProfesseur;
+  N.NumeroPersonnel = X.NumeroPersonnel;
+  N.EstReferenceParBO = X.EstReferenceParBO;
+  N.Ordre = X.Ordre;
+  N.Optionnel = X.Optionnel;
+  N.IdSousItem = X.IdSousItem;
+  N.DepuisXML = X.DepuisXML;
+  return erreur;
+}
+
+// ---- layout selection and registration ----
+
+namespace {
+bool EstVlq(P p) { return p == P::Tzq_VELMARE; }
+bool EstZkt(P p) { return p == P::Tzq_ZKT; }
+}  // namespace
+
+TypeClasseNetXi ClasseNetPalier(TypeProduitQuorvel, const core::TypeVersion&) { return ClasseNetXi<TNetPalier>(); }
+
+TypeClasseNetXi ClasseNetPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetPilierDeCompetenceVLQAvant11_0_0>();
+  if (EstVlq(p) && VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetPilierDeCompetenceVLQAvant12_0_0>();
+  return ClasseNetXi<TNetPilierDeCompetence>();
+}
+
+TypeClasseNetXi ClasseNetElementPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetElementPilierDeCompetenceVLQAvant11_0_0>();
+  if (EstVlq(p) && VersionAvantSur(v, 4, 12, 0, 0, 0))
+    return ClasseNetXi<TNetElementPilierDeCompetenceVLQAvant12_0_0>();
+  if (EstZkt(p) && VersionAvantSur(v, 4, 17, 0, 0, 0))
+    return ClasseNetXi<TNetElementPilierDeCompetenceZKTAvant17_0_0>();
+  return ClasseNetXi<TNetElementPilierDeCompetence>();
+}
+
+TypeClasseNetXi ClasseNetCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (EstVlq(p) && VersionAvant(v, 11, 0, 0)) return ClasseNetXi<TNetCompetenceVLQAvant11_0_0>();
+  if (EstVlq(p) && VersionAvant(v, 12, 0, 0)) return ClasseNetXi<TNetCompetenceVLQAvant12_0_0>();
+  if (EstZkt(p) && VersionAvant(v, 17, 0, 0)) return ClasseNetXi<TNetCompetenceZKTAvant17_0_0>();
+  return ClasseNetXi<TNetCompetence>();
+}
+
+TypeClasseNetXi ClasseNetRelationPalierPilierDeCompetence(TypeProduitQuorvel p, const core::TypeVersion& v) {
+  if (EstZkt(p) && VersionAvant(v, 17, 0, 0)) return ClasseNetXi<TNetRelationPalierPilierDeCompetenceZKTAvant17_0_0>();
+  if (EstZkt(p) || EstVlq(p)) return ClasseNetXi<TNetRelationPalierPilierDeCompetence>();
+  return nullptr;
+}
+
+TypeClasseNetXi ClasseNetSousItem(TypeProduitQuorvel p, const core::TypeVersion&) {
+  return EstZkt(p) || EstVlq(p) ? ClasseNetXi<TNetSousItem>() : nullptr;
+}
+
+objectdb::TNetXi* InstancierPalier(TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXiDuNom(u"PALIER", &ClasseNetPalier, typeid(TXiPalier));
+}
+
+objectdb::TNetXi* InstancierPilierDeCompetence(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r =
+      ANetBase.AjouterNetXiDuNom(u"PILIERDECOMPETENCE", &ClasseNetPilierDeCompetence, typeid(TXiPilierDeCompetence));
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
+  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
+  if (d && VersionAvant(ANetBase.GetVersion(), 12, 0, 0) && !d->ContainsKey(kNomConvertisseurPilier))
+    d->AjouterTranslateur(kNomConvertisseurPilier, core::Creer<TConvertisseurPilier>(ANetBase.GetBaseXi()));
+  return r;
+}
+
+objectdb::TNetXi* InstancierElementPilierDeCompetence(TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXiDuNom(u"ELEMENTPILIERDECOMPETENCE", &ClasseNetElementPilierDeCompetence,
+                                    typeid(TXiElementPilierDeCompetence));
+}
+
+objectdb::TNetXi* InstancierCompetence(TNetBaseQdr& ANetBase) {
+  objectdb::TNetXi* r = ANetBase.AjouterNetXiDuNom(u"COMPETENCE", &ClasseNetCompetence, typeid(TXiCompetence));
+  auto* table = dynamic_cast<TNetXiCommunProduits*>(r);
+  core::TDictionnaireConvertisseurs* d = table ? table->Convertisseurs() : nullptr;
+  // Tested by name all the same: a stored base declared again keeps its
+  // dictionary, and a second entry of that name would stop the declaration.
+  if (d && EstVlq(ANetBase.GetProduitLu()) && VersionAvant(ANetBase.GetVersion(), 11, 0, 0) &&
+      !d->ContainsKey(kNomConvertisseurLibelleCompetence))
+    d->AjouterTranslateur(kNomConvertisseurLibelleCompetence, core::Creer<TConvertisseurLibelleCompetence>());
+  return r;
+}
+
+objectdb::TNetXi* InstancierRelationPalierPilierDeCompetence(TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXiDuNom(u"RELATIONPALIERPILIERDECOMPETENCE", &ClasseNetRelationPalierPilierDeCompetence,
+                                    typeid(TXiRelationPalierPilierDeCompetence));
+}
+
+objectdb::TNetXi* InstancierSousItem(TNetBaseQdr& ANetBase) {
+  return ANetBase.AjouterNetXiDuNom(u"SOUSITEM", &ClasseNetSousItem, typeid(TXiSousItem));
+}
+
+}  // namespace formats::shared

@@ -1,0 +1,88 @@
+#pragma once
+// TEXTE: the long texts that bases of this product before 12.0.0.0 kept in
+// a table of their own, referred to by ident from other tables' old
+// layouts. The table exists only while such a base is read: its
+// instanciator adds the in-memory table to the base first.
+//
+// Byte layouts (little-endian; an ANSI string of width W is a length byte
+// then W-1 Windows-1252 bytes):
+//   before 11.0.0  264 raw: Ident 0, Chaine W256 4, IdentSuivant 260 (the next
+//                  piece of the same text, 0 for the last)
+//   before 12.0.0.0 field by field: Ident, Chaine
+// After a base before 11.0.0 is read, each text is one row: the first piece
+// of a chain takes the text of all its pieces, the others are deleted.
+#include <map>
+#include <set>
+
+#include "formats/shared/NetTableQdr_Commun.h"
+#include "model/shared/TableQdr_Commun.h"
+
+namespace formats::shared {
+
+struct TypeTexteVlqAvant1200 {
+  Cardinal Ident = 0;
+  String Chaine;
+};
+QUORVEL_DECRIRE_RECORD(TypeTexteVlqAvant1200, Ident, Chaine)
+
+// Its only key is the unique ident.
+class TXiTexteVlqAvant1200 : public objectdb::TXiConvention<TypeTexteVlqAvant1200> {};
+
+struct TypeNetTexteVlqAvant1200 {
+  Cardinal Ident = 0;
+  String Chaine;
+};
+QUORVEL_DECRIRE_RECORD(TypeNetTexteVlqAvant1200, Ident, Chaine)
+QUORVEL_TAILLE_DECLAREE(TypeNetTexteVlqAvant1200, 8, &TypeNetTexteVlqAvant1200::Ident,
+                        &TypeNetTexteVlqAvant1200::Chaine);
+
+#pragma pack(push, 1)
+struct TypeNetTexteVLQAvant11_0_0 {
+  static constexpr Integer kTailleBrute = 264;
+  Cardinal Ident = 0;
+  TypeChaineAnsiAncienne<256> Chaine;
+  Cardinal IdentSuivant = 0;
+};
+#pragma pack(pop)
+QUORVEL_TAILLE_BRUTE(TypeNetTexteVLQAvant11_0_0);
+QUORVEL_CHAMP_BRUT(TypeNetTexteVLQAvant11_0_0, Chaine, 4);
+QUORVEL_CHAMP_BRUT(TypeNetTexteVLQAvant11_0_0, IdentSuivant, 260);
+QUORVEL_DECRIRE_RECORD(TypeNetTexteVLQAvant11_0_0, Ident, Chaine, IdentSuivant)
+
+class TNetTexteVlqAvant1200 : public TNetXiQdrType<TypeTexteVlqAvant1200, TypeNetTexteVlqAvant1200> {
+  QUORVEL_CLASSE(TNetTexteVlqAvant1200, TNetXiQdr)
+
+ public:
+  using TNetXiQdrType::TNetXiQdrType;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetTexteVlqAvant1200& N, TypeTexteVlqAvant1200& X,
+                                                        TypeNetCommande) override;
+  // No initial rows.
+  void FaireApresLectureDonnee(TRef<core::IErreur>&) override {}
+
+  // The text of the TEXTE row of ident AIdentTexte, empty when the base has
+  // no such table or row (no error is passed on).
+  static String StrTexteDIdent(const TBaseXi* ABaseXiQdr, Cardinal AIdentTexte,
+                               const TXiClientServeur_* AXiReferencant);
+};
+
+class TNetTexteVLQAvant11_0_0 : public TNetXiQdrType<TypeTexteVlqAvant1200, TypeNetTexteVLQAvant11_0_0> {
+  QUORVEL_CLASSE(TNetTexteVLQAvant11_0_0, TNetXiQdr)
+
+ public:
+  using TNetXiQdrType::TNetXiQdrType;
+  void FaireAvantLectureDonnee(TRef<core::IErreur>& AErreur) override;
+  [[nodiscard]] TRef<core::IErreur> DeserialiserArticle(const TypeNetTexteVLQAvant11_0_0& N, TypeTexteVlqAvant1200& X,
+                                                        TypeNetCommande) override;
+  // Joins the pieces; replaces the generic step (no initial rows).
+  void FaireApresLectureDonnee(TRef<core::IErreur>& AErreur) override;
+
+ private:
+  std::map<Cardinal, Cardinal> FChainageIdents;  // a piece's ident -> its next piece's
+  std::set<Cardinal> FEnsembleSuivants;          // the idents that follow another piece
+};
+
+// The class of TEXTE for a base, nil when the base has no such table.
+TypeClasseNetXi ClasseNetTexte(TypeProduitQuorvel AProduit, const core::TypeVersion& AVersion);
+objectdb::TNetXi* InstancierTexte(TNetBaseQdr& ANetBase);
+
+}  // namespace formats::shared
