@@ -62,6 +62,7 @@ class TXiRelationCoursEtiquette;
 namespace model::schoollife {
 class TXiAbsenceRessource;
 class TXiMotifAbsenceRessource;
+class TXiAbsenceFormatGEP;
 }  // namespace model::schoollife
 
 namespace business::assessment {
@@ -135,6 +136,8 @@ struct TBaseVlq {
   model::shared::TXiEtiquetteCours* EtiquettesCours = nullptr;
   model::schoollife::TXiAbsenceRessource* AbsencesRessource = nullptr;
   model::schoollife::TXiMotifAbsenceRessource* MotifsAbsenceRessource = nullptr;
+  // The absences and latenesses still in the national import's format.
+  model::schoollife::TXiAbsenceFormatGEP* AbsencesFormatGEP = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

@@ -2,6 +2,8 @@
 // The timetable grid's service as the business objects reach it, and the
 // placing of an imported time of day in the grid.
 #include "business/assessment/BaseVlqCourante.h"
+#include "business/assessment/ParcoursVlq.h"
+#include "model/schoollife/Type_GenreAbsence.h"
 #include "model/contracts/Contrats.h"
 
 namespace business::assessment {
@@ -20,5 +22,22 @@ core::TRef<model::contracts::IServiceParametresGrille> GetServiceParametresGrill
 // start, m div the place's minutes + h x the places per sequence. Without
 // a grid, 0.
 core::Integer PlaceDansLaJourneeGEP(TDateTime AHeureFinJournee, TDateTime AHeureDebutJournee, TDateTime ADateHeure);
+
+// The walks over the imported rows make each row the current row of its
+// table and restore the table's cursor after; the rows are gathered first,
+// so a callback may delete the row it is on. The first callback answering
+// true stops the walk, which answers true.
+
+// Every imported row, in creation order.
+bool ParcourirAbsencesFormatGEP(const TRappelParcours& ARappel);
+// The current student's rows of AGenre: those starting from ADateDebut, in
+// start order, up to the first whose start day is after ADateFin; then,
+// when ADateDebut is above 0, those started before it and ending from it,
+// in end order, up to the first whose end day is after ADateFin.
+bool ParcourirAbsencesFormatGEPDeLEleveCourant(model::schoollife::TypeGenreAbsence AGenre,
+                                               const TRappelParcours& ARappel, TDateTime ADateFin,
+                                               TDateTime ADateDebut);
+// The latenesses of the current student's lateness rows of that walk.
+Cardinal NombreRetardsFormatGEPDeLEleve(TDateTime ADateFin, TDateTime ADateDebut);
 
 }  // namespace business::assessment

@@ -92,6 +92,7 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.EtiquettesCours = B.XiEtiquetteCours();
   v.AbsencesRessource = B.XiAbsenceRessource();
   v.MotifsAbsenceRessource = B.XiMotifAbsenceRessource();
+  v.AbsencesFormatGEP = B.XiAbsenceFormatGEP();
   return v;
 }
 
