@@ -63,6 +63,7 @@ namespace model::schoollife {
 class TXiAbsenceRessource;
 class TXiMotifAbsenceRessource;
 class TXiAbsenceFormatGEP;
+class TXiAbsenceEleve;
 }  // namespace model::schoollife
 
 namespace business::assessment {
@@ -138,6 +139,8 @@ struct TBaseVlq {
   model::schoollife::TXiMotifAbsenceRessource* MotifsAbsenceRessource = nullptr;
   // The absences and latenesses still in the national import's format.
   model::schoollife::TXiAbsenceFormatGEP* AbsencesFormatGEP = nullptr;
+  // The student absences, whose row defaults a converted absence takes.
+  model::schoollife::TXiAbsenceEleve* AbsencesEleve = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/contracts/EnveloppesBooleennes.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/params/ParametresQdr_Grille.h"
+#include "model/params/ParametresVLQ_LibelleHeure.h"
+#include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "model/schoollife/TableVlq_AbsenceFormatGEP.h"
 #include "objectdb/ObjetsReseau.h"
 
@@ -98,6 +103,59 @@ bool ParcourirAbsencesFormatGEPDeLEleveCourant(TypeGenreAbsence AGenre, const TR
   }
   TSauvegardeCurseur sauve(table);
   return VisiterAbsencesGEP(visites, ARappel);
+}
+
+void ConvertirAbsenceFormatGEPCourante() {
+  const TBaseVlq& b = BaseVlq();
+  auto* table = b.AbsencesFormatGEP;
+  if (!table || !b.Proxies || !b.Grille || !b.LibellesHeure || !b.Places || !b.Annee) return;
+  const TypeAbsenceFormatGEP* ligne = table->Lire(table->NumArticleCourant);
+  if (!ligne) return;
+  const TypeAbsenceFormatGEP a = *ligne;
+  const TDateTime premierJour = b.Annee->DateDebutPremiereSemaine();
+  if (a.DateHeureDebut < premierJour || a.DateHeureFin > premierJour + 364) return;
+
+  using model::params::TypePositionPlage;
+  const TDateTime debutJournee = b.LibellesHeure->GetHeure(TypePositionPlage::H_Debut, 0);
+  const TDateTime finJournee =
+      b.LibellesHeure->GetHeure(TypePositionPlage::H_Debut, b.Grille->SequencesParJour() * b.Grille->PlacesParSequence());
+  const auto place = [&](TDateTime ADateHeure) {
+    return static_cast<Cardinal>(b.Places->DateEnPlaceAnnuelle(std::floor(ADateHeure)) +
+                                 PlaceDansLaJourneeGEP(finJournee, debutJournee, ADateHeure));
+  };
+  const objectdb::TListeProxiesServicesInvocables& proxies = *b.Proxies;
+  // Each call stands alone: a refusal or a raise leaves the next step to run.
+  const auto tenter = [](auto&& AAppel) {
+    try {
+      (void)AAppel();
+    } catch (const std::exception&) {
+    }
+  };
+  if (a.Genre == TypeGenreAbsence::T_Retard) {
+    tenter([&] {
+      Cardinal cree = 0;
+      return model::contracts::GetServiceRetard(proxies)->Creer(a.NumeroEleve, place(a.DateHeureDebut), a.NumeroMotif,
+                                                                a.NbRetards, core::String(), 0, cree);
+    });
+  } else {
+    tenter([&] {
+      model::schoollife::TypeAbsenceEleve absence;
+      if (b.AbsencesEleve) b.AbsencesEleve->InitialiserArticle(absence);
+      absence.PlaceDebut = place(a.DateHeureDebut);
+      absence.PlaceFin = place(a.DateHeureFin) - 1;
+      absence.NumeroEleve = a.NumeroEleve;
+      absence.NumeroMotif = a.NumeroMotif;
+      // Halves to the even hundredth, the current rounding mode's default.
+      absence.DemiJourneesBulletin =
+          static_cast<Cardinal>(std::nearbyint(std::fabs(static_cast<double>(a.DjAjustees)) * 100));
+      Cardinal cree = 0;
+      // The contract names the row without its layout: it is the table's record.
+      return model::contracts::GetServiceAbsenceEleve(proxies)->Creer(
+          reinterpret_cast<const model::contracts::TypeAbsenceEleve&>(absence), true, cree);
+    });
+  }
+  const Cardinal numero = table->NumArticleCourant;
+  tenter([&] { return model::contracts::GetServiceAbsenceFormatGEP(proxies)->Supprimer(numero); });
 }
 
 Cardinal NombreRetardsFormatGEPDeLEleve(TDateTime ADateFin, TDateTime ADateDebut) {

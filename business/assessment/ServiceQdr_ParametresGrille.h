@@ -23,6 +23,13 @@ core::TRef<model::contracts::IServiceParametresGrille> GetServiceParametresGrill
 // a grid, 0.
 core::Integer PlaceDansLaJourneeGEP(TDateTime AHeureFinJournee, TDateTime AHeureDebutJournee, TDateTime ADateHeure);
 
+// Converts the current imported row into a lateness or an absence of the
+// grid, then deletes it whatever the creation gave; a row starting before
+// the first week or ending more than 364 days after its first day is left
+// as it is. Failed service calls are ignored. The day runs from the start
+// label of place 0 to that of the place after the day's last.
+void ConvertirAbsenceFormatGEPCourante();
+
 // The walks over the imported rows make each row the current row of its
 // table and restore the table's cursor after; the rows are gathered first,
 // so a callback may delete the row it is on. The first callback answering

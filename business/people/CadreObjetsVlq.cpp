@@ -93,6 +93,7 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.AbsencesRessource = B.XiAbsenceRessource();
   v.MotifsAbsenceRessource = B.XiMotifAbsenceRessource();
   v.AbsencesFormatGEP = B.XiAbsenceFormatGEP();
+  v.AbsencesEleve = B.XiAbsenceEleve();
   return v;
 }
 
