@@ -74,8 +74,12 @@ objectdb::TCardinalDynArray RangerSelon(const model::schoollife::TXiAbsenceForma
 bool ParcourirAbsencesFormatGEP(const TRappelParcours& ARappel) {
   auto* table = BaseVlq().AbsencesFormatGEP;
   if (!table) return false;
+  // The table's first index is its ident index.
+  objectdb::TCardinalDynArray numeros = table->NumerosArticles();
+  std::sort(numeros.begin(), numeros.end(),
+            [&](Cardinal a, Cardinal b) { return table->Lire(a)->Ident < table->Lire(b)->Ident; });
   TSauvegardeCurseur sauve(table);
-  return VisiterAbsencesGEP(table->NumerosArticles(), ARappel);
+  return VisiterAbsencesGEP(numeros, ARappel);
 }
 
 bool ParcourirAbsencesFormatGEPDeLEleveCourant(TypeGenreAbsence AGenre, const TRappelParcours& ARappel,

@@ -35,7 +35,7 @@ void ConvertirAbsenceFormatGEPCourante();
 // so a callback may delete the row it is on. The first callback answering
 // true stops the walk, which answers true.
 
-// Every imported row, in creation order.
+// Every imported row, in the order of the table's first index (idents).
 bool ParcourirAbsencesFormatGEP(const TRappelParcours& ARappel);
 // The current student's rows of AGenre: those starting from ADateDebut, in
 // start order, up to the first whose start day is after ADateFin; then,

@@ -126,14 +126,22 @@ TEST_F(AbsencesGEP, LatenessesAddTheirCountsOverThePeriod) {
   EXPECT_EQ(NombreRetardsFormatGEPDeLEleve(j + 30, j), 0u);
 }
 
-TEST_F(AbsencesGEP, WalkOfEveryRowMayDeleteTheRowItIsOn) {
-  for (int i = 0; i < 4; ++i) Ligne(i % 2, TypeGenreAbsence::T_Absence, essai::Jour(i), essai::Jour(i) + 0.1);
+TEST_F(AbsencesGEP, WalkOfEveryRowGoesByIdentAndMayDeleteTheRowItIsOn) {
+  std::vector<Cardinal> numeros;
+  for (int i = 0; i < 4; ++i) {
+    TypeAbsenceFormatGEP a;
+    a.Ident = 40 - static_cast<Cardinal>(i) * 10;  // idents against the creation order
+    a.NumeroEleve = eleve[i % 2];
+    a.DateHeureDebut = essai::Jour(i);
+    a.DateHeureFin = essai::Jour(i) + 0.1;
+    numeros.push_back(gep.CreerArticle(a));
+  }
   std::vector<Cardinal> vus;
   EXPECT_FALSE(ParcourirAbsencesFormatGEP([&] {
     vus.push_back(gep.NumArticleCourant);
     return !gep.DetruireArticle(gep.NumArticleCourant);
   }));
-  EXPECT_EQ(vus, (std::vector<Cardinal>{1, 2, 3, 4}));
+  EXPECT_EQ(vus, (std::vector<Cardinal>{numeros[3], numeros[2], numeros[1], numeros[0]}));
   EXPECT_EQ(gep.NombreArticles(), 0u);
   ModifierBaseVlq().AbsencesFormatGEP = nullptr;
   EXPECT_FALSE(ParcourirAbsencesFormatGEP([] { return true; }));
