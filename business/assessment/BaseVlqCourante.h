@@ -62,6 +62,8 @@ class TXiRelationCoursEtiquette;
 namespace model::schoollife {
 class TXiAbsenceRessource;
 class TXiMotifAbsenceRessource;
+class TXiAbsenceFormatGEP;
+class TXiAbsenceEleve;
 }  // namespace model::schoollife
 
 namespace business::assessment {
@@ -135,6 +137,10 @@ struct TBaseVlq {
   model::shared::TXiEtiquetteCours* EtiquettesCours = nullptr;
   model::schoollife::TXiAbsenceRessource* AbsencesRessource = nullptr;
   model::schoollife::TXiMotifAbsenceRessource* MotifsAbsenceRessource = nullptr;
+  // The absences and latenesses still in the national import's format.
+  model::schoollife::TXiAbsenceFormatGEP* AbsencesFormatGEP = nullptr;
+  // The student absences, whose row defaults a converted absence takes.
+  model::schoollife::TXiAbsenceEleve* AbsencesEleve = nullptr;
 };
 
 const TBaseVlq& BaseVlq();

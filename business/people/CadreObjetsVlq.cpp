@@ -92,6 +92,8 @@ business::assessment::TBaseVlq VueBaseVlq(const TBaseXiVlq& B) {
   v.EtiquettesCours = B.XiEtiquetteCours();
   v.AbsencesRessource = B.XiAbsenceRessource();
   v.MotifsAbsenceRessource = B.XiMotifAbsenceRessource();
+  v.AbsencesFormatGEP = B.XiAbsenceFormatGEP();
+  v.AbsencesEleve = B.XiAbsenceEleve();
   return v;
 }
 

@@ -311,15 +311,7 @@ void TBaseXiVlq::InstancierRequetesVisu() {
 }
 
 core::String ListeDeclarationsProvisoires(const TBaseXiVlq& ABase) {
-  core::String r = objectdb::ListeDeclarationsProvisoires(ABase);
-  if (dynamic_cast<const objectdb::TMarqueProvisoire*>(ABase.ParametresBrisquet()->GetArticlesSupprimes())) {
-    std::vector<core::String> noms;
-    for (size_t debut = 0, fin; (fin = r.find(u'\n', debut)) != core::String::npos; debut = fin + 1)
-      noms.push_back(r.substr(debut, fin - debut));
-    noms.push_back(u"TArticlesSupprimes");
-    r = objectdb::ListeTriee(std::move(noms));
-  }
-  return r;
+  return objectdb::ListeDeclarationsProvisoires(ABase);
 }
 
 // ---- current base ----

@@ -431,7 +431,7 @@ class TBaseXiVlq : public TBaseXiQdr {
 };
 
 // The provisional declarations of a product base: its sets, tables and
-// queries, and the deleted-row store its single-teacher set owns.
+// queries.
 core::String ListeDeclarationsProvisoires(const TBaseXiVlq& ABase);
 
 // The product bases by base number, and the current number.

@@ -197,8 +197,6 @@ TEST(ProductBase, ListsItsProvisionalDeclarations) {
   const core::String liste = ListeDeclarationsProvisoires(*base);
   std::cout << platform::Utf16VersUtf8(liste);
   EXPECT_EQ(liste,
-                   u"TArticlesSupprimes\n"
-                   u"TParametresMonoposte\n"
                    u"TRequeteSuppressionArticleBrisquet\n"
                    u"TRequetesAppreciation\n"
                    u"TRequetesAppreciationAnnuelle\n"
