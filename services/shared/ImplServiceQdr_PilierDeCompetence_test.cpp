@@ -279,11 +279,13 @@ TEST_F(Piliers, DeletingTheOnlySubItemOfAnEvaluationDeletesItAndRenumbersEverySu
             std::tuple(ident, String(u"Écouter"), String(u"E1"), true));
 }
 
-TEST_F(Piliers, ReloadingTheNationalSubItemsIsNotAvailableAndChangesNothing) {
+// The reload goes to the national file's importer, which needs the
+// information-technology pillar: without it nothing changes.
+TEST_F(Piliers, ReloadingTheNationalSubItemsWithoutTheInformationTechnologyPillarChangesNothing) {
   const Cardinal p = C.Palier(1), pil = C.Pilier(1);
   C.SousItem(C.Competence(C.Element(pil, p, 1), 1), 1);
   const TEtatReferentiel avant(C);
-  EXPECT_THAT(Message([&] { C.SLien()->RechargerSousItemsDepuisXML(); }), HasSubstr("pas disponible"));
+  EXPECT_NE(Message([&] { C.SLien()->RechargerSousItemsDepuisXML(); }), "no exception");
   EXPECT_TRUE(TEtatReferentiel(C) == avant);
 }
 

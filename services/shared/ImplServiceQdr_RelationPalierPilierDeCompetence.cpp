@@ -1,5 +1,6 @@
 #include "services/shared/ImplServiceQdr_RelationPalierPilierDeCompetence.h"
 
+#include "formats/shared/ImportCompetences.h"
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
@@ -88,9 +89,6 @@ TService::TRes TService::Supprimer(Cardinal ANumeroRelationPalierPilierDeCompete
   return {};
 }
 
-void TService::RechargerSousItemsDepuisXML() {
-  // The national framework's importer is not part of this program yet: the call changes nothing.
-  throw core::EExceptionSerialisable(u"RechargerSousItemsDepuisXML : l'import du référentiel national n'est pas disponible");
-}
+void TService::RechargerSousItemsDepuisXML() { formats::shared::RechargerSousItemsDepuisXML(FBaseXiQDR); }
 
 }  // namespace services::shared
