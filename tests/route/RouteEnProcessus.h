@@ -23,7 +23,9 @@
 #include "core/Resultat.h"
 #include "formats/product/NetBaseVlq.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
+#include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/schoollife/TableVlq_PublicationSurInternet.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "programme/InstallationProgramme.h"
@@ -144,6 +146,20 @@ class TRouteEnProcessus : public ::testing::Test {
   }
   static void Reussi(const core::TRef<core::IResultat>& AResultat) {
     if (AResultat && AResultat->GetEstUneErreur()) throw core::EResultat(AResultat->GetMessage());
+  }
+  // A tab of the parents' space, published through the web server's own proxy.
+  void PublierOngletParent(model::shared::TypeGenreOngletInternet AOnglet) {
+    using namespace std::chrono_literals;
+    auto* table = XiWeb()->XiPublicationSurInternet();
+    const core::Cardinal numero =
+        table->IdentEnNumero(table->GetOnglet(webserver::TypeGenreEspace::Espace_Parent, AOnglet));
+    ASSERT_NE(numero, 0u) << "the parents' space lists the tab";
+    const auto service =
+        model::contracts::Acceder<model::contracts::IServicePublicationSurInternet>(*XiWeb()->ListeProxies());
+    ASSERT_TRUE(service);
+    ASSERT_NO_THROW(Reussi(service->ModifierPublie(numero, true, false)));
+    ASSERT_TRUE(FBanc->Pomper(
+        [&] { return table->GetOngletPublie(webserver::TypeGenreEspace::Espace_Parent, AOnglet); }, 30s));
   }
 
   std::filesystem::path FDossier;

@@ -56,29 +56,6 @@ class RoutePagesEleve : public TRouteEnProcessus {
     TRouteEnProcessus::TearDown();
   }
 
-  // The parents' tab, published through the web server's own proxy.
-  void PublierOngletParent(O AOnglet) {
-    auto* table = XiWeb()->XiPublicationSurInternet();
-    const Cardinal numero = table->IdentEnNumero(table->GetOnglet(webserver::TypeGenreEspace::Espace_Parent, AOnglet));
-    ASSERT_NE(numero, 0u) << "the parents' space lists the tab";
-    const auto service = mc::Acceder<mc::IServicePublicationSurInternet>(*XiWeb()->ListeProxies());
-    ASSERT_TRUE(service);
-    ASSERT_NO_THROW(Reussi(service->ModifierPublie(numero, true, false)));
-    ASSERT_TRUE(FBanc->Pomper(
-        [&] { return table->GetOngletPublie(webserver::TypeGenreEspace::Espace_Parent, AOnglet); }, 30s));
-  }
-  // The demo account of the parents' space, from the file beside the demo base.
-  std::pair<String, String> CompteParent() const {
-    std::ifstream f(FDossier / "serveur" / "demo.identifiants");
-    for (std::string ligne; std::getline(f, ligne);) {
-      if (ligne.empty() || ligne[0] == '#') continue;
-      std::vector<std::string> champs;
-      std::istringstream l(ligne);
-      for (std::string c; std::getline(l, c, '\t');) champs.push_back(c);
-      if (champs.size() >= 3 && champs[0] == "parent") return {platform::U16(champs[1]), platform::U16(champs[2])};
-    }
-    return {};
-  }
   // The Idents of the allergies of the student's medical file.
   std::set<String> Allergies(Cardinal AEleve) const {
     std::set<String> r;
@@ -113,8 +90,8 @@ TEST_F(RoutePagesEleve, TheDemoParentReadsHisChildsAllergiesAndAccountAndNothing
   PublierOngletParent(O::Onglet_CompteEleve);
   if (HasFatalFailure()) return;
   // Named copies, not a structured binding: the lambda below captures them.
-  const auto identifiants = CompteParent();
-  const auto login = identifiants.first, motDePasse = identifiants.second;
+  const TCompteDemo identifiants = CompteDemo("parent");
+  const auto login = identifiants.Login, motDePasse = identifiants.MotDePasse;
   ASSERT_FALSE(login.empty());
   const Cardinal parent = XiWeb()->RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(login));
   ASSERT_NE(parent, 0u);

@@ -43,34 +43,13 @@ class RouteSuiviPluriannuel : public TRouteEnProcessus {
  protected:
   RouteSuiviPluriannuel() : TRouteEnProcessus("/tmp/route-suivi-pluriannuel-XXXXXX") {}
 
-  void PublierOngletParent(O AOnglet) {
-    auto* table = XiWeb()->XiPublicationSurInternet();
-    const Cardinal numero = table->IdentEnNumero(table->GetOnglet(webserver::TypeGenreEspace::Espace_Parent, AOnglet));
-    ASSERT_NE(numero, 0u) << "the parents' space lists the tab";
-    const auto service = mc::Acceder<mc::IServicePublicationSurInternet>(*XiWeb()->ListeProxies());
-    ASSERT_TRUE(service);
-    ASSERT_NO_THROW(Reussi(service->ModifierPublie(numero, true, false)));
-    ASSERT_TRUE(FBanc->Pomper(
-        [&] { return table->GetOngletPublie(webserver::TypeGenreEspace::Espace_Parent, AOnglet); }, 30s));
-  }
-  std::pair<String, String> CompteParent() const {
-    std::ifstream f(FDossier / "serveur" / "demo.identifiants");
-    for (std::string ligne; std::getline(f, ligne);) {
-      if (ligne.empty() || ligne[0] == '#') continue;
-      std::vector<std::string> champs;
-      std::istringstream l(ligne);
-      for (std::string c; std::getline(l, c, '\t');) champs.push_back(c);
-      if (champs.size() >= 3 && champs[0] == "parent") return {platform::U16(champs[1]), platform::U16(champs[2])};
-    }
-    return {};
-  }
 };
 
 TEST_F(RouteSuiviPluriannuel, TheDemoParentReadsTwoYearsOfHisChildsFollowUp) {
   PublierOngletParent(O::Onglet_SuiviPluriannuel);
   if (HasFatalFailure()) return;
-  const auto identifiants = CompteParent();
-  const auto login = identifiants.first, motDePasse = identifiants.second;
+  const TCompteDemo identifiants = CompteDemo("parent");
+  const auto login = identifiants.Login, motDePasse = identifiants.MotDePasse;
   ASSERT_FALSE(login.empty());
   auto& b = *XiWeb();
   const Cardinal parent = b.RequetesAuthentifiant()->NumeroResponsableDeLogin(core::ChaineVersLoginCrypte(login));
