@@ -8,6 +8,7 @@
 
 #include "business/people/EssaiBasePeople_test.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
@@ -26,7 +27,7 @@ using webclient::TNoeudXml;
 using webserver::TypeGenreEspace;
 using X = webclient::TXmlDonneesProduit;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
+using essai::Texte;
 
 // ---- appraisal assistant
 

@@ -7,6 +7,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/people/EssaiBasePeople_test.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
@@ -43,12 +44,8 @@ using webclient::TNoeudXml;
 namespace a = model::assessment;
 namespace s = model::shared;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-String TexteNote(TypeNote ANote) {
-  platform::DocumentXml doc;
-  return TXmlDonneesVelmare::CreerNote(doc.CreerRacine(u"R"), u"N", ANote).Texte();
-}
+using essai::Texte;
+using essai::TexteNote;
 
 // A trimester class "3A" of a level with Paul and two classmates; maths by
 // Martin (grades 6, 10 and 14 in the first trimester) and French by Durand;

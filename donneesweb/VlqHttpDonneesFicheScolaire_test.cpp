@@ -8,6 +8,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -34,12 +35,8 @@ using core::String;
 using webclient::TNoeudXml;
 namespace a = model::assessment;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-String TexteNote(TypeNote ANote) {
-  platform::DocumentXml doc;
-  return TXmlDonneesVelmare::CreerNote(doc.CreerRacine(u"R"), u"N", ANote).Texte();
-}
+using essai::Texte;
+using essai::TexteNote;
 
 // Two classes of one teacher: 3A's whole-class service (rows for the first
 // two trimesters) with a service attached to it, and a group service over

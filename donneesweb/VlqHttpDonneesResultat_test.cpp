@@ -12,6 +12,7 @@
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -41,13 +42,8 @@ using webclient::TNoeudXml;
 using X = webclient::TXmlDonneesProduit;
 namespace a = model::assessment;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-// The text a grade value is written with.
-String TexteNote(TypeNote ANote) {
-  platform::DocumentXml doc;
-  return TXmlDonneesVelmare::CreerNote(doc.CreerRacine(u"R"), u"N", ANote).Texte();
-}
+using essai::Texte;
+using essai::TexteNote;
 
 TEST(CreerMoyenneEleve, AMarkIsWrittenAsItIsOnlyWithAnnotationsAGradeAlways) {
   const struct {

@@ -10,6 +10,7 @@
 #include "business/people/EssaiBasePeople_test.h"
 #include "core/Traduction.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_Devoir.h"
@@ -39,12 +40,8 @@ using webclient::TNoeudXml;
 namespace a = model::assessment;
 namespace s = model::shared;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
-String TexteNote(TypeNote ANote) {
-  platform::DocumentXml doc;
-  return TXmlDonneesVelmare::CreerNote(doc.CreerRacine(u"R"), u"N", ANote).Texte();
-}
+using essai::Texte;
+using essai::TexteNote;
 
 // A student of trimester class "4B" this year (2026) with two meta-subjects, each of
 // one subject; a past class "5B" of the history.

@@ -16,9 +16,13 @@
 #include <functional>
 #include <string>
 
+#include "platform/Texte.h"
 #include "tests/lien/BancLien.h"
 
 namespace tests::route {
+
+// A number as decimal text, as the answers write idents and kinds.
+inline core::String Texte(uint64_t AValeur) { return platform::U16(std::to_string(AValeur)); }
 
 // The demo account of a space, from the credentials file beside the demo base.
 struct TCompteDemo {

@@ -31,8 +31,6 @@ using core::String;
 
 constexpr int kEspaceProfesseur = 1;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
 std::vector<String> Noms(const platform::NoeudXml& ANoeud) {
   std::vector<String> n;
   for (const auto& e : ANoeud.Enfants()) n.push_back(e.Nom());

@@ -41,8 +41,6 @@ using core::String;
 
 constexpr int kEspaceProfesseur = 1;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
 class RouteCompetences : public TRouteEnProcessus {
  protected:
   RouteCompetences() : TRouteEnProcessus("/tmp/route-competences-XXXXXX") {}

@@ -30,7 +30,6 @@ using core::String;
 
 constexpr int kEspaceProfesseur = 1;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
 Cardinal Nombre(const String& ATexte) { return static_cast<Cardinal>(std::stoul(platform::U8(ATexte))); }
 
 // The web text of a stored grade, written here on its own: integer part,

@@ -46,8 +46,6 @@ using namespace std::chrono_literals;
 
 constexpr int kEspaceProfesseur = 1, kEspaceParent = 2;
 
-String Texte(uint64_t A) { return platform::U16(std::to_string(A)); }
-
 class RoutePresence : public TRouteEnProcessus {
  protected:
   RoutePresence() : TRouteEnProcessus("/tmp/route-presence-XXXXXX") {}

@@ -37,8 +37,6 @@ using namespace std::chrono_literals;
 
 constexpr int kEspaceParent = 2;
 
-String Texte(Cardinal AValeur) { return platform::U16(std::to_string(AValeur)); }
-
 class RouteSuiviPluriannuel : public TRouteEnProcessus {
  protected:
   RouteSuiviPluriannuel() : TRouteEnProcessus("/tmp/route-suivi-pluriannuel-XXXXXX") {}

@@ -74,7 +74,6 @@ class RouteVacances : public TRouteEnProcessus {
     for (const auto& v : d.Racine().Enfants(u"Vacance")) r.emplace_back(v.AttributOu(u"N", u""), v.AttributOu(u"L", u""));
     return r;
   }
-  static String Texte(Cardinal A) { return platform::U16(std::to_string(A)); }
 };
 
 TEST_F(RouteVacances, HolidaysMadeOnTheWebServerAreListedAndTheYearsBoundsDeleteThoseBeforeIt) {

@@ -55,7 +55,6 @@ class Route : public TRouteProgramme {
     for (const auto& n : ANoeud.Enfants()) r.push_back(n.Nom());
     return r;
   }
-  static String Texte(uint64_t AValeur) { return platform::U16(std::to_string(AValeur)); }
 
   // The parent of the demo account, on the server's base.
   Cardinal NumeroParent() const {
