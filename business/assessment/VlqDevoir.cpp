@@ -5,6 +5,7 @@
 #include "business/assessment/ServiceVlq_RelationProfMetaMatiere.h"
 #include "business/assessment/VlqCalcul.h"
 #include "business/assessment/VlqRelationDevoirService.h"
+#include "business/assessment/VlqRelationProfMetaMatiere.h"
 #include "business/assessment/VlqService.h"
 #include "core/Resultat.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -61,14 +62,6 @@ Cardinal PremierePeriodeStandard(model::params::TypeGenreNotation AGenre) {
 Cardinal Remplacer(Cardinal ASomme, TypeNote ACoefficient, TypeNote AAncien, TypeNote ANouveau) {
   return AdditionnerNotesLongues(SoustraireNotesLongues(ASomme, MultiplierNotes(ACoefficient, AAncien)),
                                  MultiplierNotes(ACoefficient, ANouveau));
-}
-
-void Ajouter(TypeRelationProfMetaMatiere& ARelation, const TypeDevoir& ADevoir) {
-  const TypeNote c = ADevoir.Coefficient;
-  ARelation.Moyennes = AdditionnerNotesLongues(ARelation.Moyennes, MultiplierNotes(c, ADevoir.Moyenne));
-  ARelation.EcartsSup = AdditionnerNotesLongues(ARelation.EcartsSup, MultiplierNotes(c, ADevoir.EcartSup));
-  ARelation.EcartsInf = AdditionnerNotesLongues(ARelation.EcartsInf, MultiplierNotes(c, ADevoir.EcartInf));
-  ARelation.Coefficients = AdditionnerNotesLongues(ARelation.Coefficients, c);
 }
 
 void CorrigerDevoirCourant(bool AEffacerModificationClient) {
@@ -248,7 +241,7 @@ void CalculerMoyenneEtEcartsDuDevoir(Cardinal ANumero) {
   TypeRelationProfMetaMatiere r = b.RelationsProfMetaMatiere->Get(n);
   const TypeNote c = ancien.Coefficient;
   if (!avant) {
-    Ajouter(r, nouveau);
+    AjouterDevoirAuxSommes(r, nouveau);
   } else if (!apres) {
     if (r.Coefficients == c) {
       r.Moyennes = r.EcartsSup = r.EcartsInf = r.Coefficients = 0;
@@ -275,7 +268,7 @@ void AjouterDevoirAuxStatistiquesProfMetaMatiere(Cardinal ANumero) {
   const TypeDevoir* d = Ligne(ANumero);
   if (n == 0 || !d || !EstUneNote(d->Moyenne)) return;
   TypeRelationProfMetaMatiere r = B().RelationsProfMetaMatiere->Get(n);
-  Ajouter(r, *d);
+  AjouterDevoirAuxSommes(r, *d);
   ModifierRelationProfMetaMatiere(n, r);
 }
 

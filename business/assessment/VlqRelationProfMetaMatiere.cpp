@@ -114,16 +114,20 @@ Cardinal NumeroRelationProfMetaMatiereDuDevoir(Cardinal ANumeroDevoir) {
   return ChercherRelationProfMetaMatiereDuDevoirCourant(true) ? relations->NumArticleCourant : 0;
 }
 
+void AjouterDevoirAuxSommes(TypeRelationProfMetaMatiere& ARelation, const model::assessment::TypeDevoir& ADevoir) {
+  const TypeNote c = ADevoir.Coefficient;
+  ARelation.Moyennes = AdditionnerNotesLongues(ARelation.Moyennes, MultiplierNotes(c, ADevoir.Moyenne));
+  ARelation.EcartsSup = AdditionnerNotesLongues(ARelation.EcartsSup, MultiplierNotes(c, ADevoir.EcartSup));
+  ARelation.EcartsInf = AdditionnerNotesLongues(ARelation.EcartsInf, MultiplierNotes(c, ADevoir.EcartInf));
+  ARelation.Coefficients = AdditionnerNotesLongues(ARelation.Coefficients, c);
+}
+
 void AccumulerDevoirDansRelationProfMetaMatiere(Cardinal ANumeroRelation, const model::assessment::TypeDevoir& ADevoir) {
   auto* relations = B().RelationsProfMetaMatiere;
   const TypeRelationProfMetaMatiere* lue = relations && ANumeroRelation ? relations->Lire(ANumeroRelation) : nullptr;
   if (!lue || !EstUneNote(ADevoir.Moyenne)) return;
   TypeRelationProfMetaMatiere r = *lue;
-  const TypeNote c = ADevoir.Coefficient;
-  r.Moyennes = AdditionnerNotesLongues(r.Moyennes, MultiplierNotes(ADevoir.Moyenne, c));
-  r.EcartsSup = AdditionnerNotesLongues(r.EcartsSup, MultiplierNotes(ADevoir.EcartSup, c));
-  r.EcartsInf = AdditionnerNotesLongues(r.EcartsInf, MultiplierNotes(ADevoir.EcartInf, c));
-  r.Coefficients = AdditionnerNotesLongues(r.Coefficients, c);
+  AjouterDevoirAuxSommes(r, ADevoir);
   ModifierRelationProfMetaMatiere(ANumeroRelation, r);
 }
 

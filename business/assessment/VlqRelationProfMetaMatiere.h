@@ -45,6 +45,9 @@ bool ChercherRelationProfMetaMatiereDuDevoirCourant(bool ACreer);
 // The row of the assignment, created when missing; 0 when none.
 Cardinal NumeroRelationProfMetaMatiereDuDevoir(Cardinal ANumeroDevoir);
 
+// The assignment's average and deviations, each weighted by its
+// coefficient, and the coefficient, added to the row's sums.
+void AjouterDevoirAuxSommes(TypeRelationProfMetaMatiere& ARelation, const model::assessment::TypeDevoir& ADevoir);
 // Adds the assignment's weighted statistics to the row and writes it;
 // nothing when its average is a mark or the row is gone.
 void AccumulerDevoirDansRelationProfMetaMatiere(Cardinal ANumeroRelation, const model::assessment::TypeDevoir& ADevoir);
