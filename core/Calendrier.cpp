@@ -79,6 +79,56 @@ TDateTime TMethodesCalendrier::LundiSemaineIso(Integer AAnnee, Integer ASemaine)
   return static_cast<double>(quatreJanvier - joursDepuisLundi + 7 * (ASemaine - 1));
 }
 
+String TMethodesCalendrier::StrJourEnFrancais(TDateTime ADate, bool AAvecJourLong) {
+  static const char16_t* const kJoursLongs[7] = {u"dimanche", u"lundi",    u"mardi", u"mercredi",
+                                                 u"jeudi",    u"vendredi", u"samedi"};
+  static const char16_t* const kJoursCourts[7] = {u"dim.", u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam."};
+  const int js = platform::JourDeLaSemaine(ADate) - 1;
+  return AAvecJourLong ? kJoursLongs[js] : kJoursCourts[js];
+}
+
+String TMethodesCalendrier::DateAuFormat(TDateTime ADate, StringView AFormatDate) {
+  const StringView f = AFormatDate.empty() ? StringView(u"dd/mm/yy") : AFormatDate;
+  int an = 0, mois = 0, jour = 0;
+  platform::DecoderDate(ADate, an, mois, jour);
+  const auto nombre = [](long long AValeur, size_t ALargeur) {
+    String r = Decimal(AValeur);
+    if (r.size() < ALargeur) r.insert(0, ALargeur - r.size(), u'0');
+    return r;
+  };
+  String r;
+  size_t i = 0;
+  while (i < f.size()) {
+    const char16_t c = f[i];
+    const char16_t bas = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+    if (c == u'"' || c == u'\'') {
+      const size_t fin = f.find(c, i + 1);
+      const size_t bout = fin == StringView::npos ? f.size() : fin;
+      r.append(f.substr(i + 1, bout - i - 1));
+      i = bout == f.size() ? bout : bout + 1;
+      continue;
+    }
+    if (bas != u'd' && bas != u'm' && bas != u'y') {
+      r += c;
+      ++i;
+      continue;
+    }
+    size_t n = 0;
+    while (i + n < f.size() && (f[i + n] == c || f[i + n] == static_cast<char16_t>(bas - 32) || f[i + n] == bas)) ++n;
+    i += n;
+    if (bas == u'd') {
+      if (n <= 2) r += nombre(jour, n == 2 ? 2 : 0);
+      else r += StrJourEnFrancais(ADate, n > 3);
+    } else if (bas == u'm') {
+      if (n <= 2) r += nombre(mois, n);
+      else r += StrNumeroMoisEnFrancais(mois, n >= 4, false);
+    } else {
+      r += n <= 2 ? nombre(an % 100, 2) : nombre(an, 4);
+    }
+  }
+  return r;
+}
+
 String TMethodesCalendrier::DateCourte(TDateTime ADate) {
   int a, m, j;
   AnMoisJour(ADate, a, m, j);

@@ -53,6 +53,12 @@ class TMethodesCalendrier {
   static TDateTime LundiSemaineIso(Integer AAnnee, Integer ASemaine);
   // dd/mm/yyyy.
   static String DateCourte(TDateTime ADate);
+  // The date in a date pattern (d, dd, ddd, dddd, m, mm, mmm, mmmm, yy,
+  // yyyy, "/" and quoted literals; anything else is copied); "dd/mm/yy" for
+  // an empty pattern.
+  static String DateAuFormat(TDateTime ADate, StringView AFormatDate);
+  // The French weekday of the date, "lundi" or "lun.".
+  static String StrJourEnFrancais(TDateTime ADate, bool AAvecJourLong);
 };
 
 }  // namespace core

@@ -149,5 +149,15 @@ TEST(Calendrier, WeeksOfTheMonths) {
   EXPECT_EQ(debut, 9);
 }
 
+TEST(Calendrier, DatePatternsAndTheDefaultShortForm) {
+  const TDateTime d = EncoderDate(2027, 3, 5);
+  EXPECT_EQ(C::DateAuFormat(d, u""), u"05/03/27");
+  EXPECT_EQ(C::DateAuFormat(d, u"dd/mm/yyyy"), u"05/03/2027");
+  EXPECT_EQ(C::DateAuFormat(d, u"d mmmm yyyy"), u"5 mars 2027");
+  EXPECT_EQ(C::DateAuFormat(d, u"dddd d/m"), u"vendredi 5/3");
+  EXPECT_EQ(C::DateAuFormat(d, u"'le' dd"), u"le 05");
+  EXPECT_EQ(C::DateAuFormat(0, u""), u"30/12/99");
+}
+
 }  // namespace
 }  // namespace core

@@ -10,8 +10,6 @@
 namespace core {
 namespace {
 
-const char16_t* const kJoursLongs[7] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
-const char16_t* const kJoursCourts[7] = {u"dim.", u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam."};
 
 String Decimal(Int64 n) {
   const std::string s = std::to_string(n);
@@ -67,7 +65,6 @@ Motif LireMotif(StringView f) {
 String Ecrire(TDateTime date, int jours, int d, int m, int y) {
   int an, mois, jour;
   platform::DecoderDate(date, an, mois, jour);
-  const int js = platform::JourDeLaSemaine(date) - 1;
   const String sep = m == 2 ? u"/" : u" ";
   String r;
   if (jours == 1)
@@ -75,18 +72,18 @@ String Ecrire(TDateTime date, int jours, int d, int m, int y) {
   else if (jours == 2)
     r += Remplir(jour, 2);
   else if (jours == 3)
-    r += kJoursCourts[js];
+    r += TMethodesCalendrier::StrJourEnFrancais(date, false);
   else if (jours >= 4)
-    r += kJoursLongs[js];
+    r += TMethodesCalendrier::StrJourEnFrancais(date, true);
   r += u" ";
   if (d == 1)
     r += Decimal(jour);
   else if (d == 2)
     r += Remplir(jour, 2);
   else if (d == 3)
-    r += kJoursCourts[js];
+    r += TMethodesCalendrier::StrJourEnFrancais(date, false);
   else if (d >= 4)
-    r += kJoursLongs[js];
+    r += TMethodesCalendrier::StrJourEnFrancais(date, true);
   r += sep;
   if (m == 1)
     r += Decimal(mois);

@@ -16,9 +16,6 @@ namespace {
 using TEC = TypeEvaluationCompetence;
 using model::assessment::TypeEleve;
 
-const char16_t* const kJoursCourts[7] = {u"dim.", u"lun.", u"mar.", u"mer.", u"jeu.", u"ven.", u"sam."};
-const char16_t* const kJoursLongs[7] = {u"dimanche", u"lundi", u"mardi", u"mercredi", u"jeudi", u"vendredi", u"samedi"};
-
 String Nombre(long long AValeur, size_t ALargeur) {
   String s = platform::U16(std::to_string(AValeur));
   if (s.size() < ALargeur) s.insert(0, ALargeur - s.size(), u'0');
@@ -29,48 +26,8 @@ String Decimal(Cardinal AValeur) { return Nombre(AValeur, 0); }
 
 }  // namespace
 
-String StrDateAuFormat(TDateTime ADate, StringView AFormatDate) {
-  const StringView f = AFormatDate.empty() ? StringView(u"dd/mm/yy") : AFormatDate;
-  int an = 0, mois = 0, jour = 0;
-  platform::DecoderDate(ADate, an, mois, jour);
-  const int js = platform::JourDeLaSemaine(ADate) - 1;
-  String r;
-  size_t i = 0;
-  while (i < f.size()) {
-    const char16_t c = f[i];
-    const char16_t bas = (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
-    if (c == u'"' || c == u'\'') {
-      const size_t fin = f.find(c, i + 1);
-      const size_t bout = fin == StringView::npos ? f.size() : fin;
-      r.append(f.substr(i + 1, bout - i - 1));
-      i = bout == f.size() ? bout : bout + 1;
-      continue;
-    }
-    if (bas != u'd' && bas != u'm' && bas != u'y') {
-      r += c;
-      ++i;
-      continue;
-    }
-    size_t n = 0;
-    while (i + n < f.size() && (f[i + n] == c || f[i + n] == static_cast<char16_t>(bas - 32) || f[i + n] == bas)) ++n;
-    i += n;
-    if (bas == u'd') {
-      if (n == 1) r += Nombre(jour, 0);
-      else if (n == 2) r += Nombre(jour, 2);
-      else if (n == 3) r += kJoursCourts[js];
-      else r += kJoursLongs[js];
-    } else if (bas == u'm') {
-      if (n <= 2) r += Nombre(mois, n);
-      else r += core::TMethodesCalendrier::StrNumeroMoisEnFrancais(mois, n >= 4, false);
-    } else {
-      r += n <= 2 ? Nombre(an % 100, 2) : Nombre(an, 4);
-    }
-  }
-  return r;
-}
-
 String StrDateRenseignee(TDateTime ADate, StringView AFormatDate) {
-  return ADate <= 0 ? String() : StrDateAuFormat(ADate, AFormatDate);
+  return ADate <= 0 ? String() : core::TMethodesCalendrier::DateAuFormat(ADate, AFormatDate);
 }
 
 String TexteSansRetourChariot(String ATexte, bool ASupprimerRC) {

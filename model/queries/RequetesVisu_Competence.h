@@ -40,11 +40,8 @@ using objectdb::TCardinalDynArray;
 class TRequetesRelationClassePilierDeCompetence;
 class TRequetesVisuServiceNotation;
 
-// The date in a date pattern (d, dd, ddd, dddd, m, mm, mmm, mmmm, yy,
-// yyyy, "/" and quoted literals; anything else is copied); "dd/mm/yy" for
-// an empty pattern.
-String StrDateAuFormat(TDateTime ADate, StringView AFormatDate);
-// Empty when the date is 0 or less, else StrDateAuFormat.
+// Empty when the date is 0 or less, else the date in the pattern
+// (core::TMethodesCalendrier::DateAuFormat).
 String StrDateRenseignee(TDateTime ADate, StringView AFormatDate);
 // With ASupprimerRC every CR LF pair becomes one blank.
 String TexteSansRetourChariot(String ATexte, bool ASupprimerRC);

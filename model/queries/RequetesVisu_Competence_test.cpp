@@ -44,14 +44,8 @@ TEST(CompetenceValueTexts, NotFilledIsLabelledOnlyWhenAsked) {
   EXPECT_EQ(V::StrEvaluationAttestation(TypeEtatAttestation::ATT_NonDelivree, false), u"Non d\u00E9livr\u00E9e");
 }
 
-TEST(CompetenceDates, PatternsAndTheDefaultShortForm) {
+TEST(CompetenceDates, AnUnsetDateIsEmptyAndAnotherTakesThePattern) {
   const TDateTime d = Jour(2027, 3, 5);
-  EXPECT_EQ(StrDateAuFormat(d, u""), u"05/03/27");
-  EXPECT_EQ(StrDateAuFormat(d, u"dd/mm/yyyy"), u"05/03/2027");
-  EXPECT_EQ(StrDateAuFormat(d, u"d mmmm yyyy"), u"5 mars 2027");
-  EXPECT_EQ(StrDateAuFormat(d, u"dddd d/m"), u"vendredi 5/3");
-  EXPECT_EQ(StrDateAuFormat(d, u"'le' dd"), u"le 05");
-  EXPECT_EQ(StrDateAuFormat(0, u""), u"30/12/99");
   EXPECT_EQ(StrDateRenseignee(0, u""), u"");
   EXPECT_EQ(StrDateRenseignee(-3, u""), u"");
   EXPECT_EQ(StrDateRenseignee(d, u"yyyy"), u"2027");

@@ -1,5 +1,7 @@
 #include "model/queries/RequetesVisu_Evaluation.h"
 
+#include "core/Calendrier.h"
+
 #include <string>
 
 #include "model/queries/RequetesVisu_Competence.h"
@@ -40,7 +42,7 @@ String TRequetesVisuEvaluation::StrLibelleServiceDEvaluation(Cardinal ANumeroEva
 String TRequetesVisuEvaluation::StrLibelleCompletDEvaluation(Cardinal ANumeroEvaluation, bool ASupprimerRC) {
   const model::assessment::TypeEvaluation* e = ANumeroEvaluation ? FXiEvaluation->Lire(ANumeroEvaluation) : nullptr;
   if (!e) return {};
-  const String date = StrDateAuFormat(e->DateValidation, u"dd/mm/yy");
+  const String date = core::TMethodesCalendrier::DateAuFormat(e->DateValidation, u"dd/mm/yy");
   const String libelle = TexteSansRetourChariot(e->Libelle, ASupprimerRC);
   return date + u" - " + StrLibelleServiceDEvaluation(ANumeroEvaluation) + u" - " + libelle;
 }
