@@ -78,6 +78,11 @@ void TMethodesChaine::EnleverCaracteresNonNumerique(String& AChaine) {
   std::erase_if(AChaine, [](char16_t c) { return !EstUnChiffre(c); });
 }
 
+void TMethodesChaine::RemplacerRetoursChariot(String& AChaine, StringView ARemplacement) {
+  if (AChaine.find(u"\r\n") == String::npos) return;
+  AChaine = Join(ARemplacement, Split(AChaine, u"\r\n"));
+}
+
 String TMethodesChaine::RemplacerEnPosition(StringView AChaine, StringView APos, StringView AAjout) {
   const size_t p = AChaine.find(APos);
   String r(p == StringView::npos ? AChaine : AChaine.substr(0, p));

@@ -31,6 +31,8 @@ class TMethodesChaine {
   // A negative AMaxSplit means no limit; 0 gives an empty array.
   static std::vector<String> Split(StringView AChaine, StringView ASep, Integer AMaxSplit = -1);
   static String Join(StringView ASeparateur, const std::vector<String>& AChaines);
+  // Each CR LF pair becomes ARemplacement.
+  static void RemplacerRetoursChariot(String& AChaine, StringView ARemplacement);
   static void EnleverCaracteresNonNumerique(String& AChaine);
   static String RemplacerEnPosition(StringView AChaine, StringView APos, StringView AAjout);
   // Spaces and tabulations; each returns how many were removed.

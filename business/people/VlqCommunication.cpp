@@ -2,6 +2,7 @@
 
 #include "business/people/VlqMedia.h"
 #include "business/people/VlqPunition.h"
+#include "core/Chaines.h"
 
 namespace business::people {
 
@@ -66,7 +67,7 @@ String TCommunication::StrCommentaire(Cardinal ANumero) {
   const TypeCommunication* c = Lire("TCommunication.StrCommentaire", ANumero);
   if (!c) return {};
   String r(c->Commentaire);
-  RemplacerRetoursChariot(r, u" ");
+  core::TMethodesChaine::RemplacerRetoursChariot(r, u" ");
   return r;
 }
 

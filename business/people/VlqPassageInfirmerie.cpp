@@ -8,6 +8,7 @@
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqPunition.h"
 #include "business/people/VlqSymptomeMedical.h"
+#include "core/Chaines.h"
 #include "core/ChainesRessources.h"
 #include "core/Heures.h"
 #include "core/Traduction.h"
@@ -229,7 +230,7 @@ String TChainePassageInfirmerie::StrCommentaire(Cardinal ANumero, bool AAvecReto
 
 String TChainePassageInfirmerie::StrCommentaire(const TypePassageInfirmerie& APassage, bool AAvecRetourChariot) {
   String r = APassage.Commentaire;
-  if (!AAvecRetourChariot) RemplacerRetoursChariot(r, u" ");
+  if (!AAvecRetourChariot) core::TMethodesChaine::RemplacerRetoursChariot(r, u" ");
   return r;
 }
 

@@ -1,6 +1,7 @@
 #include "business/people/VlqProgrammationPunition.h"
 
 #include "business/people/VlqPunition.h"
+#include "core/Chaines.h"
 #include "model/queries/Requetes_Punition.h"
 
 namespace business::people {
@@ -56,7 +57,7 @@ String StrCommentairesProgrammationsDePunition(Cardinal ANumeroPunition, bool AS
     const TypeProgrammationPunition* p = t->Lire(n);
     if (!p) continue;
     String texte = p->Commentaire;
-    if (ASansRetourChariot) RemplacerRetoursChariot(texte, u" ");
+    if (ASansRetourChariot) core::TMethodesChaine::RemplacerRetoursChariot(texte, u" ");
     if (!r.empty()) r += u", ";
     r += texte;
   }

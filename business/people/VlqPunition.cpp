@@ -208,11 +208,6 @@ String DateCourteAnneeSurDeuxChiffres(TDateTime ADate) {
   return DeuxChiffres(j) + u"/" + DeuxChiffres(m) + u"/" + DeuxChiffres(a % 100);
 }
 
-void RemplacerRetoursChariot(String& ATexte, core::StringView ARemplacement) {
-  if (ATexte.find(u"\r\n") == String::npos) return;
-  ATexte = core::TMethodesChaine::Join(ARemplacement, core::TMethodesChaine::Split(ATexte, u"\r\n"));
-}
-
 // --- TPunition.
 
 Cardinal TPunition::GetArticleNumero(const TypePunition& APunition) {
@@ -438,7 +433,7 @@ String TChainePunition::StrTravailAFaire(Cardinal ANumero, bool AAvecRetourChari
 
 String TChainePunition::StrTravailAFaire(const TypePunition& APunition, bool AAvecRetourChariot) {
   String r = APunition.CommentaireDemande;
-  if (!AAvecRetourChariot) RemplacerRetoursChariot(r, u"");
+  if (!AAvecRetourChariot) core::TMethodesChaine::RemplacerRetoursChariot(r, u"");
   return r;
 }
 

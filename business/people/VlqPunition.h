@@ -160,8 +160,6 @@ String StrGenrePunition(TypeGenrePunition AGenre, bool ASingulier);
 
 // The texts' short date, "dd/mm/yy".
 String DateCourteAnneeSurDeuxChiffres(TDateTime ADate);
-// Every "\r\n" of ATexte replaced by ARemplacement.
-void RemplacerRetoursChariot(String& ATexte, core::StringView ARemplacement);
 
 // After a base is loaded, given its version and its load: a base older
 // than 9.0.0.8 gets a file for each punishment whose motive requires one;

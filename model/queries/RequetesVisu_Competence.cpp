@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Calendrier.h"
+#include "core/Chaines.h"
 #include "core/Traduction.h"
 #include "model/queries/RequetesVisu_ServiceNotation.h"
 #include "model/queries/Requetes_RelationClassePilierDeCompetence.h"
@@ -31,8 +32,7 @@ String StrDateRenseignee(TDateTime ADate, StringView AFormatDate) {
 }
 
 String TexteSansRetourChariot(String ATexte, bool ASupprimerRC) {
-  if (!ASupprimerRC) return ATexte;
-  for (size_t p = 0; (p = ATexte.find(u"\r\n", p)) != String::npos; ++p) ATexte.replace(p, 2, u" ");
+  if (ASupprimerRC) core::TMethodesChaine::RemplacerRetoursChariot(ATexte, u" ");
   return ATexte;
 }
 
