@@ -14,6 +14,7 @@
 #include "model/assessment/TableVlq_Eleve.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_Service.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -126,6 +127,51 @@ TEST_F(RouteNotes, TheDemoTeacherReadsTheGradesTheBaseHoldsForOneOfHisServices) 
   dr.Charger(refus.Xml);
   EXPECT_FALSE(dr.Racine().Enfant(u"Erreur").EstNul()) << platform::U8(refus.Xml.substr(0, 300));
   EXPECT_TRUE(dr.Racine().Enfant(u"ListeDevoirs").EstNul());
+}
+
+// The school record of a student of one of his classes: his own services
+// there, each with its periods.
+TEST_F(RouteNotes, TheDemoTeacherReadsTheSchoolRecordOfAStudentOfHisClass) {
+  const TCompteDemo compte = CompteDemo("professeur");
+  ASSERT_FALSE(compte.Login.empty());
+  auto& b = *XiWeb();
+  core::TypeMotDePasseCrypte inutile;
+  const Cardinal professeur =
+      b.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(compte.Login), false, inutile);
+  ASSERT_NE(professeur, 0u);
+  Cardinal service = 0, eleve = 0;
+  for (const Cardinal s : b.XiService()->NumerosArticles()) {
+    const auto& l = b.XiService()->Get(s);
+    if (l.NumeroProfesseur != professeur || !l.GetEstService() || l.NumeroClasse == 0 || l.NumeroGroupe != 0) continue;
+    const auto membres = b.XiRelationClasseEleve()->NumerosArticlesDeClasseNumero(l.NumeroClasse);
+    if (membres.empty()) continue;
+    service = s;
+    eleve = b.XiRelationClasseEleve()->Get(membres.front()).NumeroEleve;
+    break;
+  }
+  ASSERT_NE(service, 0u) << "the demo teacher has a class service with students";
+  const Cardinal classe = b.XiService()->Get(service).NumeroClasse;
+  const String requete = u"<PageFicheScolaire><Professeur N=\"" + Texte(b.XiProfesseur()->NumeroEnIdent(professeur)) +
+                         u"\"/><Classe N=\"" + Texte(b.XiClasse()->NumeroEnIdent(classe)) + u"\"/><Eleve N=\"" +
+                         Texte(b.XiEleve()->NumeroEnIdent(eleve)) + u"\"/></PageFicheScolaire>";
+  TAppel page;
+  ASSERT_TRUE(Client([&] {
+    String challenge;
+    TNavigateur n(FBanc->PortHttp(), kEspaceProfesseur);
+    n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
+    n.Identifier(compte.Login, challenge);
+    n.Authentifier(challenge, compte.MotDePasse);
+    page = n.Appeler(u"PageFicheScolaire", requete);
+  }));
+  platform::DocumentXml d;
+  d.Charger(page.Xml);
+  const auto r = d.Racine();
+  ASSERT_EQ(r.Nom(), u"PageFicheScolaireReponse") << platform::U8(page.Xml.substr(0, 300));
+  EXPECT_TRUE(r.Enfant(u"Erreur").EstNul()) << platform::U8(page.Xml.substr(0, 300));
+  bool trouve = false;
+  for (const auto& s : r.Enfant(u"Eleve").Enfant(u"ListeServices").Enfants(u"Service"))
+    if (s.AttributOu(u"N", u"") == Texte(b.XiService()->NumeroEnIdent(service))) trouve = true;
+  EXPECT_TRUE(trouve) << platform::U8(page.Xml.substr(0, 600));
 }
 
 }  // namespace

@@ -13,17 +13,20 @@
 #include "core/Type_LoginCrypte.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_CoefficientGeneral.h"
+#include "model/assessment/TableVlq_Devoir.h"
 #include "model/assessment/TableVlq_Correspondance.h"
 #include "model/assessment/TableVlq_CorrespondanceENT.h"
 #include "model/assessment/TableVlq_CorrespondanceMetaMatiere.h"
 #include "model/assessment/TableVlq_JeuCoefficient.h"
 #include "model/assessment/TableVlq_Mention.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_Service.h"
 #include "model/assessment/TableVlq_AppreciationGenerique.h"
 #include "model/assessment/TableVlq_FamilleGenerique.h"
 #include "model/contracts/Contrats.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/TableQdr_Matiere.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Ponderation.h"
 #include "model/shared/TableQdr_SurMatiere.h"
 #include "platform/Texte.h"
@@ -206,6 +209,46 @@ TEST_F(RouteServicesNotation, DistinctionsReportCardModelsAndGenericAppraisalsCo
   ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(mentions->Supprimer(m))));
   ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(bulletins->Supprimer(b))));
   ASSERT_TRUE(Attendre([&] { return !xi->XiMention()->Existe(m) && !xi->XiBulletin()->Existe(b); }));
+}
+
+TEST_F(RouteServicesNotation, AnAssignmentMadeOnTheWebServerComesBackWithItsCoefficientAndGoes) {
+  const auto devoirs = Service<mc::IServiceDevoir>();
+  ASSERT_TRUE(devoirs);
+  auto* xi = XiWeb();
+  Cardinal service = 0;
+  for (const Cardinal s : xi->XiService()->NumerosArticles())
+    if (xi->XiService()->Get(s).GetEstService() && xi->XiService()->Get(s).NumeroClasse != 0) {
+      service = s;
+      break;
+    }
+  ASSERT_NE(service, 0u) << "the demo base has class services";
+  const core::TDateTime date = xi->ParametresAnnee()->PremiereDate() + 20;
+  Cardinal d = 0;
+  ASSERT_NO_THROW(ASSERT_TRUE(
+      SansErreur(devoirs->CreerSimple(service, date, 256, false, false, false, u"Route", 20 * 256, false, 0, d))));
+  ASSERT_NE(d, 0u);
+  ASSERT_TRUE(Attendre([&] { return xi->XiDevoir()->Existe(d); }));
+  EXPECT_EQ(xi->XiDevoir()->Get(d).NumeroService, service) << "numbers are the web server's own";
+  EXPECT_EQ(String(xi->XiDevoir()->Get(d).Commentaire), u"Route");
+  ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(devoirs->ModifierCoefficient(d, 512))));
+  ASSERT_TRUE(Attendre([&] { return xi->XiDevoir()->Get(d).Coefficient == 512; }));
+  ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(devoirs->Supprimer(d))));
+  ASSERT_TRUE(Attendre([&] { return !xi->XiDevoir()->Existe(d); }));
+}
+
+TEST_F(RouteServicesNotation, ACompetencePillarOfTheSharedBaseComesBackAndGoes) {
+  const auto piliers = Service<mc::IServicePilierDeCompetence>();
+  ASSERT_TRUE(piliers);
+  auto* xi = XiWeb();
+  Cardinal p = 0;
+  ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(
+      piliers->Creer(u"Pilier route", u"Route", u"PROUTE", 5, static_cast<mc::TypeOrigineCreationPilier>(0), false, p))));
+  ASSERT_NE(p, 0u);
+  ASSERT_TRUE(Attendre([&] { return xi->XiPilierDeCompetence()->Existe(p); }));
+  ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(piliers->ModifierLibelle(p, u"Pilier renomme"))));
+  ASSERT_TRUE(Attendre([&] { return String(xi->XiPilierDeCompetence()->Get(p).Libelle) == u"Pilier renomme"; }));
+  ASSERT_NO_THROW(ASSERT_TRUE(SansErreur(piliers->Supprimer(p))));
+  ASSERT_TRUE(Attendre([&] { return !xi->XiPilierDeCompetence()->Existe(p); }));
 }
 
 }  // namespace
