@@ -21,6 +21,7 @@
 #include "core/Type_MotDePasseCrypte.h"
 #include "formats/product/GestionnaireArticlesInitiauxPublication.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+#include "formats/shared/ImportCompetences.h"
 #include "formats/shared/NetTableQdr_AutorisationPersonnel.h"
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Statut.h"
@@ -30,9 +31,12 @@
 #include "model/assessment/TableVlq_Historique.h"
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
+#include "model/assessment/TableVlq_RelationEleveCompetence.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationPeriodeNotationClasse.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
@@ -66,6 +70,10 @@
 #include "model/shared/TableQdr_InfoMedicale.h"
 #include "model/shared/TableQdr_LieuDossier.h"
 #include "model/shared/TableQdr_ObjetDossier.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
+#include "model/shared/TableQdr_Palier.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
 #include "model/shared/Type_OrigineCreationInfoMedicale.h"
 #include "model/shared/Type_OrigineCreationLieuDossier.h"
@@ -370,6 +378,7 @@ class TGenerateur {
     Communications();
     Discipline();
     HistoriqueAnneePrecedente();
+    Competences();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -463,6 +472,94 @@ class TGenerateur {
       fils.GenreProfesseurHistorique = as::TypeGenreProfesseurHistorique::PH_Professeur;
       fils.NumeroProfesseur = l.Professeur;
       Creer(t, fils);
+    }
+  }
+
+  // ---- the competence framework ----
+  // The invented framework file of the source tree (no national data),
+  // imported down to its sub-items through the framework's own services as
+  // the database server imports the national file. Every third-year class
+  // follows each pillar the file gives at the college stage ("P3"). About
+  // two students in three of those classes are assessed on each: a result
+  // for each of its competences and a pillar row, validated on a later day
+  // when every result is acquired and a draw says so.
+  void Competences() {
+    TAleaDemo a = Etape(70);
+    namespace fsh = formats::shared;
+    {
+      fsh::TContexteImportCompetences& contexte = fsh::TContexteImportCompetences::Courant();
+      const std::filesystem::path avant = contexte.Repertoire;
+      contexte.Repertoire = QUORVEL_REFERENTIEL_DEMO;
+      services::product::TProxiesServicesLocauxVlq services(&FBase.Xi(), &FBase.Net());
+      auto* proxies = FBase.Xi().ListeProxies();
+      FBase.Xi().SetListeProxies(&services);
+      struct TRestaurer {
+        fsh::TContexteImportCompetences& Contexte;
+        std::filesystem::path Repertoire;
+        model::queries::TBaseXiVlq& Xi;
+        decltype(proxies) Proxies;
+        ~TRestaurer() {
+          // The importer holds this base's numbers: it goes with the stage.
+          Contexte.SetImportateur(nullptr);
+          Contexte.Repertoire = Repertoire;
+          Xi.SetListeProxies(Proxies);
+        }
+      } restaurer{contexte, avant, FBase.Xi(), proxies};
+      try {
+        fsh::GetImportateurCompetence(&FBase.Xi(), false).ImportSocleComm(fsh::TNiveauImport::niSousItem, false);
+      } catch (const std::exception& e) {
+        throw std::runtime_error("demo base: the invented competence framework: " + std::string(e.what()));
+      }
+    }
+    const Cardinal palier = X.XiPalier()->GetNumeroPalierCollege();
+    if (palier == 0) throw std::runtime_error("demo base: the invented competence framework has no college stage");
+    const auto piliers = X.XiRelationPalierPilierDeCompetence()->NumerosPiliersDeCompetenceDePalierNumero(palier);
+    auto* classes = X.XiRelationClassePilierDeCompetence();
+    auto* validations = X.XiRelationElevePilierDeCompetence();
+    auto* resultats = X.XiRelationEleveCompetence();
+    const TDateTime fin = std::max(FDebutAnnee, std::floor(FOptions.Date) - 1);
+    using TEC = ms::TypeEvaluationCompetence;
+    const TEC kResultats[] = {TEC::TEC_Acquis, TEC::TEC_Acquis, TEC::TEC_Acquis, TEC::TEC_EnCoursAcquisition,
+                              TEC::TEC_DebutAcquisition, TEC::TEC_NonAcquis};
+    for (const TClasseDemo& c : FClasses) {
+      if (String(kNiveaux[c.Niveau]) != u"3EME") continue;
+      for (const Cardinal p : piliers) {
+        auto l = Nouveau(classes);
+        l.NumeroClasse = c.Numero;
+        l.NumeroPilierDeCompetence = p;
+        l.NumeroPalier = palier;
+        Creer(classes, l);
+      }
+      for (const auto& [e, parcours] : FParcours) {
+        if (parcours.back().Classe != c.Numero || !a.Chance(2, 3)) continue;
+        for (const Cardinal p : piliers) {
+          auto v = Nouveau(validations);
+          v.NumeroEleve = e;
+          v.NumeroPilierDeCompetence = p;
+          v.NumeroPalier = palier;
+          const Cardinal validation = Creer(validations, v);
+          bool acquis = true;
+          TDateTime derniere = FDebutAnnee;
+          for (const Cardinal el :
+               X.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(p, palier))
+            for (const Cardinal comp : X.XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(el)) {
+              auto r = Nouveau(resultats);
+              r.NumeroEleve = e;
+              r.NumeroCompetence = comp;
+              r.NumeroRelationElevePilier = validation;
+              r.Evaluation = a.Choisir(kResultats);
+              r.DateEvaluation = JourDeClasseEntre(a, FDebutAnnee, fin);
+              Creer(resultats, r);
+              acquis = acquis && r.Evaluation == TEC::TEC_Acquis;
+              derniere = std::max(derniere, r.DateEvaluation);
+            }
+          if (!acquis || !a.Chance(3, 4)) continue;
+          v = *validations->Lire(validation);
+          v.Evaluation = TEC::TEC_Acquis;
+          v.Date = JourDeClasseEntre(a, derniere, std::max(derniere, fin));
+          validations->ModifierCS(validation, v);
+        }
+      }
     }
   }
 

@@ -19,8 +19,11 @@
 #include "model/assessment/TableVlq_JourFerie.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_PeriodeNotation.h"
+#include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationCoursRessource.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
+#include "model/assessment/TableVlq_RelationEleveCompetence.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_RelationEleveResponsable.h"
 #include "model/assessment/TableVlq_RelationGroupeClasse.h"
 #include "model/assessment/TableVlq_Service.h"
@@ -47,13 +50,20 @@
 #include "model/schoollife/Type_GenrePunition.h"
 #include "model/schoollife/Type_GenreSuivi.h"
 #include "model/shared/TableQdr_AutorisationPersonnel.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
 #include "model/shared/TableQdr_InfoMedicale.h"
+#include "model/shared/TableQdr_Palier.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Personnel.h"
 #include "model/shared/TableQdr_RelationDossierInfoMedical.h"
+#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
+#include "model/shared/TableQdr_SousItem.h"
 #include "model/shared/Type_GenreInfoMedicale.h"
 #include "model/shared/Type_PeriodeDeNotation.h"
 #include "platform/Horloge.h"
 #include "platform/Texte.h"
+#include "platform/Xml.h"
 #include "tools/demobase/AleaDemo.h"
 #include "model/schoollife/TableVlq_ProgrammationPunition.h"
 
@@ -956,6 +966,138 @@ TEST(DemoBase, EachPunishmentWhoseMotiveRequiresAFileIsTheElementOfOneAndOneTemp
   EXPECT_EQ(exclusions, 1u);
   EXPECT_EQ(elements->NombreArticles(), avecDossier + 1);
   EXPECT_EQ(X().XiDossier()->NombreArticles(), avecDossier);
+}
+
+// ---- the competence framework ----
+
+// What the invented file holds, read on its own: the codes of its stages
+// and pillars, the labels of its pillar elements, the IDs of its
+// competences and sub-items.
+struct TReferentielLu {
+  std::set<String> Paliers, Piliers, Elements, Competences, SousItems;
+};
+TReferentielLu ReferentielInvente() {
+  const char* source = std::getenv("QUORVEL_SOURCE");
+  platform::DocumentXml d;
+  const auto r = d.ChargerFichier(fs::path(source ? source : ".") / "formats/shared/referentiel/competences.xml");
+  EXPECT_TRUE(r.Ok) << r.Message;
+  TReferentielLu l;
+  for (const auto& n : d.Racine().SelectionnerNoeuds(u"//Palier")) l.Paliers.insert(n.AttributOu(u"IDPalier", u""));
+  for (const auto& p : d.Racine().SelectionnerNoeuds(u"//PilierDeCompetence")) {
+    l.Piliers.insert(p.AttributOu(u"Code", u""));
+    for (const auto& lien : p.Enfants())
+      for (const auto& e : lien.Enfants()) {
+        l.Elements.insert(e.AttributOu(u"Libelle", u""));
+        for (const auto& c : e.Enfants()) l.Competences.insert(c.AttributOu(u"ID", u""));
+      }
+  }
+  for (const auto& s : d.Racine().SelectionnerNoeuds(u"//SousItem")) l.SousItems.insert(s.AttributOu(u"ID", u""));
+  return l;
+}
+
+TEST(DemoBase, TheFrameworkIsTheInventedFileImportedDownToItsSubItems) {
+  const TReferentielLu attendu = ReferentielInvente();
+  ASSERT_FALSE(attendu.SousItems.empty());
+  TReferentielLu lu;
+  Chaque(X().XiPalier(), [&](Cardinal, const ms::TypePalier& r) {
+    lu.Paliers.insert(r.Code);
+    EXPECT_TRUE(r.DepuisXML) << platform::U8(r.Code);
+  });
+  Chaque(X().XiPilierDeCompetence(), [&](Cardinal, const ms::TypePilierDeCompetence& r) {
+    lu.Piliers.insert(r.Code);
+    EXPECT_TRUE(r.DepuisXML) << platform::U8(r.Code);
+  });
+  Chaque(X().XiElementPilierDeCompetence(),
+         [&](Cardinal, const ms::TypeElementPilierDeCompetence& r) { lu.Elements.insert(r.Libelle); });
+  Chaque(X().XiCompetence(), [&](Cardinal, const ms::TypeCompetence& r) { lu.Competences.insert(r.IdCompetence); });
+  std::set<String> codes;
+  Chaque(X().XiSousItem(), [&](Cardinal, const ms::TypeSousItem& r) {
+    lu.SousItems.insert(r.IdSousItem);
+    EXPECT_TRUE(codes.insert(r.Code).second) << "one code per sub-item: " << platform::U8(r.Code);
+  });
+  EXPECT_EQ(lu.Paliers, attendu.Paliers);
+  EXPECT_EQ(lu.Piliers, attendu.Piliers);
+  EXPECT_EQ(lu.Elements, attendu.Elements);
+  EXPECT_EQ(lu.Competences, attendu.Competences);
+  EXPECT_EQ(lu.SousItems, attendu.SousItems);
+  // The rows reach the written file: the school read back holds them.
+  const auto relue = ChargerBaseDemo(Ecole().Options.Sortie);
+  EXPECT_EQ(relue->Xi().XiSousItem()->NombreArticles(), X().XiSousItem()->NombreArticles());
+  EXPECT_EQ(relue->Xi().XiRelationElevePilierDeCompetence()->NombreArticles(),
+            X().XiRelationElevePilierDeCompetence()->NombreArticles());
+}
+
+TEST(DemoBase, ThirdYearClassesFollowTheCollegePillarsAndPartOfTheirStudentsHaveResults) {
+  auto& x = const_cast<model::queries::TBaseXiVlq&>(X());
+  const Cardinal p3 = x.XiPalier()->GetNumeroPalierCollege();
+  ASSERT_NE(p3, 0u);
+  const auto piliers = x.XiRelationPalierPilierDeCompetence()->NumerosPiliersDeCompetenceDePalierNumero(p3);
+  ASSERT_FALSE(piliers.empty());
+  const std::set<Cardinal> piliersP3(piliers.begin(), piliers.end());
+  const auto troisieme = [&](Cardinal AClasse) {
+    return String(x.XiNiveau()->Get(x.XiClasse()->Get(AClasse).NumeroNiveau).Libelle) == u"3EME";
+  };
+  std::map<Cardinal, std::set<Cardinal>> suivis;  // class -> its pillars
+  Chaque(x.XiRelationClassePilierDeCompetence(), [&](Cardinal, const as::TypeRelationClassePilierDeCompetence& r) {
+    EXPECT_EQ(r.NumeroPalier, p3);
+    EXPECT_TRUE(suivis[r.NumeroClasse].insert(r.NumeroPilierDeCompetence).second);
+  });
+  size_t classes = 0;
+  Chaque(x.XiClasse(), [&](Cardinal n, const as::TypeClasse& c) {
+    if (c.NumeroNiveau == 0) return;  // the built-in empty class
+    if (!troisieme(n)) {
+      EXPECT_EQ(suivis.count(n), 0u) << platform::U8(c.Nom.VersChaine());
+      return;
+    }
+    ++classes;
+    EXPECT_EQ(suivis[n], piliersP3) << platform::U8(c.Nom.VersChaine());
+  });
+  ASSERT_GT(classes, 0u);
+
+  // Each validated student has his pillar rows and a result for every
+  // competence of the pillar at the stage; a validation only once all are acquired.
+  auto* requetes = x.RequetesEleve();
+  const TDateTime jour = Ecole().Options.Date;
+  std::map<Cardinal, std::set<Cardinal>> validations;  // student -> pillars
+  size_t validees = 0;
+  Chaque(x.XiRelationElevePilierDeCompetence(), [&](Cardinal v, const as::TypeRelationElevePilierDeCompetence& r) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(r.NumeroPalier, p3);
+    EXPECT_TRUE(piliersP3.count(r.NumeroPilierDeCompetence));
+    EXPECT_TRUE(troisieme(requetes->NumeroDerniereClasseDeLEleveNumero(r.NumeroEleve)));
+    EXPECT_TRUE(validations[r.NumeroEleve].insert(r.NumeroPilierDeCompetence).second);
+    std::set<Cardinal> attendues, evaluees;
+    for (const Cardinal e :
+         x.XiElementPilierDeCompetence()->NumeroArticlesDePilierPalierTriesParOrdre(r.NumeroPilierDeCompetence, p3))
+      for (const Cardinal c : x.XiCompetence()->NumeroArticlesSelonOrdreDElementPilier(e)) attendues.insert(c);
+    bool toutAcquis = true;
+    TDateTime derniere = 0;
+    Chaque(x.XiRelationEleveCompetence(), [&](Cardinal, const as::TypeRelationEleveCompetence& c) {
+      if (c.NumeroRelationElevePilier != v) return;
+      EXPECT_EQ(c.NumeroEleve, r.NumeroEleve);
+      evaluees.insert(c.NumeroCompetence);
+      EXPECT_NE(c.Evaluation, ms::TypeEvaluationCompetence::TEC_NonRempli);
+      EXPECT_LT(c.DateEvaluation, jour);
+      toutAcquis = toutAcquis && c.Evaluation == ms::TypeEvaluationCompetence::TEC_Acquis;
+      derniere = std::max(derniere, c.DateEvaluation);
+    });
+    EXPECT_EQ(evaluees, attendues);
+    if (r.Evaluation == ms::TypeEvaluationCompetence::TEC_NonRempli) {
+      EXPECT_EQ(r.Date, 0.0);
+      return;
+    }
+    ++validees;
+    EXPECT_EQ(r.Evaluation, ms::TypeEvaluationCompetence::TEC_Acquis);
+    EXPECT_TRUE(toutAcquis);
+    EXPECT_GE(r.Date, derniere);
+    EXPECT_LT(r.Date, jour);
+  });
+  EXPECT_GT(validees, 0u);
+  for (const auto& [eleve, siens] : validations) EXPECT_EQ(siens, piliersP3) << eleve;
+  size_t eleves = 0;
+  Chaque(x.XiEleve(), [&](Cardinal n, const as::TypeEleve&) { eleves += troisieme(requetes->NumeroDerniereClasseDeLEleveNumero(n)); });
+  EXPECT_GT(validations.size(), eleves / 2);
+  EXPECT_LT(validations.size(), eleves);
 }
 
 // ---- the program ----
