@@ -1,55 +1,112 @@
-// The competence tab of the teachers' space, end to end: the demo teacher
-// logs in to the program run against the simulated database server and the
-// demo school, and asks through the dispatch for the students of one of his
-// classes on the competence tab and for the competence page of one of them.
-// The demo school has no competence framework: as it stands, nobody is
-// listed and the page has no student block. A mathematics pillar is then
-// given to the web server's loaded base (the pillar, its level, the class's
-// pillar row, each student's pillar row and the teacher's right to it): the
-// same calls list the class's students and show the student's pillar row.
+// The competence tab of the teachers' space, end to end on the demo school
+// that the simulated server generates at its first start (its own size: the
+// route tests' smaller school has no third year). The demo teacher logs in
+// to the program run against that server and reads the competence page of a
+// third-year student of his for the invented framework's "MATH" pillar at
+// the college stage: the page gives that pillar's elements and competences
+// as the invented file lists them, with the results and the validation the
+// demo school gave the student. Once his profile lets him see that pillar on
+// the web, the competence tab's list of the class gives the students
+// assessed on it.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <set>
 #include <vector>
 
 #include "core/Type_LoginCrypte.h"
 #include "model/assessment/TableVlq_RelationClasseEleve.h"
 #include "model/assessment/TableVlq_RelationClassePilierDeCompetence.h"
+#include "model/assessment/TableVlq_RelationEleveCompetence.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
 #include "model/assessment/TableVlq_Service.h"
+#include "model/params/ParametresQdr_Annee.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/queries/Requetes_Authentifiant.h"
 #include "model/queries/Requetes_Eleve.h"
-#include "model/params/ParametresQdr_Annee.h"
 #include "model/shared/TableQdr_AutorisationProfesseur.h"
+#include "model/shared/TableQdr_Competence.h"
+#include "model/shared/TableQdr_ElementPilierDeCompetence.h"
+#include "model/shared/TableQdr_Niveau.h"
 #include "model/shared/TableQdr_Palier.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/TableQdr_Professeur.h"
-#include "model/shared/TableQdr_RelationPalierPilierDeCompetence.h"
-#include "objectdb/LigneNeuve.h"
+#include "platform/Horloge.h"
 #include "platform/Texte.h"
 #include "platform/Xml.h"
 #include "tests/route/BancRoute.h"
 #include "tests/route/ClientRoute.h"
 #include "tests/route/RouteEnProcessus.h"
+#include "tools/demobase/GenerateurBaseDemo.h"
 
 namespace tests::route {
 namespace {
 
 using core::Cardinal;
 using core::String;
+using TEC = model::shared::TypeEvaluationCompetence;
 
 constexpr int kEspaceProfesseur = 1;
+constexpr const char16_t* kGenreElement = u"24";
+constexpr const char16_t* kGenreCompetence = u"25";
+
+// One item of the page or of the file: an element or a competence, by its genre and label.
+struct TItem {
+  String Genre, Libelle;
+  bool operator==(const TItem&) const = default;
+};
+std::ostream& operator<<(std::ostream& AFlux, const TItem& A) {
+  return AFlux << platform::U8(A.Genre) << ":" << platform::U8(A.Libelle);
+}
+
+// The elements of the pillar of code ACode at stage AStage in the invented
+// file, each followed by its competences, in the file's order; with the
+// competences' IDs by label.
+std::vector<TItem> ItemsDuFichier(const String& ACode, const String& AStage, std::map<String, String>& AIds) {
+  const char* source = std::getenv("QUORVEL_SOURCE");
+  platform::DocumentXml d;
+  const auto r = d.ChargerFichier(std::filesystem::path(source ? source : ".") /
+                                  "formats/shared/referentiel/competences.xml");
+  EXPECT_TRUE(r.Ok) << r.Message;
+  std::vector<TItem> items;
+  for (const auto& p : d.Racine().SelectionnerNoeuds(u"//PilierDeCompetence")) {
+    if (p.AttributOu(u"Code", u"") != ACode) continue;
+    for (const auto& lien : p.Enfants()) {
+      if (lien.AttributOu(u"IDPalier", u"") != AStage) continue;
+      for (const auto& e : lien.Enfants()) {
+        items.push_back({kGenreElement, e.AttributOu(u"Libelle", u"")});
+        for (const auto& c : e.Enfants()) {
+          items.push_back({kGenreCompetence, c.AttributOu(u"LibelleEtendu", u"")});
+          AIds[c.AttributOu(u"LibelleEtendu", u"")] = c.AttributOu(u"ID", u"");
+        }
+      }
+    }
+  }
+  return items;
+}
 
 class RouteCompetences : public TRouteEnProcessus {
  protected:
   RouteCompetences() : TRouteEnProcessus("/tmp/route-competences-XXXXXX") {}
 
+  // The school the simulated server makes on its first start, at its size.
+  void PreparerDossierServeur(const std::filesystem::path& ADossier) override {
+    std::filesystem::create_directories(ADossier);
+    demobase::TOptionsDemo o;
+    o.Graine = tools::serveurbd::kGraineDemo;
+    o.NombreEleves = tools::serveurbd::TParametresServeurSimule{}.ElevesDemo;
+    o.Date = std::floor(platform::HorlogeCourante().Maintenant());
+    o.Sortie = (ADossier / tools::serveurbd::kFichierBaseDemo).string();
+    o.SecretsDeTest = true;
+    demobase::EnregistrerBaseDemo(*demobase::GenererBaseDemo(o), o);
+  }
+
   struct TReponses {
-    TAppel Liste, Page;
+    TAppel Page, Liste;
   };
-  // The competence tab's students of the class, then the page of the student.
-  TReponses Appeler(const String& ALogin, const String& AMotDePasse, const String& AListe, const String& APage) {
+  // The competence page of the student, then (when asked) the tab's students of the class.
+  TReponses Appeler(const String& ALogin, const String& AMotDePasse, const String& APage, const String& AListe) {
     TReponses r;
     EXPECT_TRUE(Client([&] {
       String challenge;
@@ -57,8 +114,8 @@ class RouteCompetences : public TRouteEnProcessus {
       n.Appeler(u"FonctionParametres", u"<FonctionParametres><Espace G=\"1\"/></FonctionParametres>");
       n.Identifier(ALogin, challenge);
       n.Authentifier(challenge, AMotDePasse);
-      r.Liste = n.Appeler(u"ListeEleves", AListe);
       r.Page = n.Appeler(u"PageCompetences", APage);
+      if (!AListe.empty()) r.Liste = n.Appeler(u"ListeEleves", AListe);
     }));
     return r;
   }
@@ -73,109 +130,120 @@ class RouteCompetences : public TRouteEnProcessus {
   }
 };
 
-TEST_F(RouteCompetences, TheDemoTeacherGetsHisClasssStudentsOnceTheyHaveAPillarHeMaySee) {
+TEST_F(RouteCompetences, TheDemoTeacherReadsTheInventedFrameworkWithAThirdYearStudentsResults) {
   const TCompteDemo compte = CompteDemo("professeur");
-  const String& login = compte.Login;
-  const String& motDePasse = compte.MotDePasse;
-  ASSERT_FALSE(login.empty());
+  ASSERT_FALSE(compte.Login.empty());
   auto& b = *XiWeb();
   core::TypeMotDePasseCrypte inutile;
   const Cardinal professeur =
-      b.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(login), false, inutile);
+      b.RequetesAuthentifiant()->NumeroProfesseurDeLogin(core::ChaineVersLoginCrypte(compte.Login), false, inutile);
   ASSERT_NE(professeur, 0u);
   Cardinal classe = 0;
-  for (const Cardinal s : b.XiService()->NumerosArticlesDeProfesseurNumero(professeur))
-    if (!classe) classe = b.XiService()->Get(s).NumeroClasse;
-  ASSERT_NE(classe, 0u) << "the demo teacher teaches a class";
-  std::set<Cardinal> membres;
-  for (const Cardinal r : b.XiRelationClasseEleve()->NumerosArticlesDeClasseNumero(classe))
-    membres.insert(b.XiRelationClasseEleve()->Get(r).NumeroEleve);
-  ASSERT_FALSE(membres.empty());
-  EXPECT_EQ(b.XiPilierDeCompetence()->NombreArticles(), 0u) << "the demo school has no competence framework yet";
+  for (const Cardinal s : b.XiService()->NumerosArticlesDeProfesseurNumero(professeur)) {
+    const Cardinal c = b.XiService()->Get(s).NumeroClasse;
+    if (!classe && c && String(b.XiNiveau()->Get(b.XiClasse()->Get(c).NumeroNiveau).Libelle) == u"3EME") classe = c;
+  }
+  ASSERT_NE(classe, 0u) << "the demo teacher teaches a third-year class";
+
+  // The framework came in the stream, the class follows its pillar.
+  const Cardinal palier = b.XiPalier()->GetNumeroPalierCollege();
+  const Cardinal maths = b.XiPilierDeCompetence()->GetNumeroParCode(u"MATH", false);
+  ASSERT_NE(palier, 0u);
+  ASSERT_NE(maths, 0u);
+  EXPECT_NE(b.XiRelationClassePilierDeCompetence()->NumeroArticleDeClassePilierDeCompetenceEtPalier(classe, maths, palier),
+            0u);
+  std::map<String, String> ids;
+  const std::vector<TItem> fichier = ItemsDuFichier(u"MATH", u"P3", ids);
+  ASSERT_FALSE(ids.empty());
+
+  // The class's students of the year, and those assessed on the pillar.
+  auto* validations = b.XiRelationElevePilierDeCompetence();
+  std::set<String> evalues;
+  Cardinal eleve = 0, validation = 0;
+  for (const Cardinal e : b.RequetesEleve()->ListeDesElevesDontLaDerniereClasseEst(
+           classe, b.ParametresAnnee()->PremiereDate(), b.ParametresAnnee()->DerniereDate())) {
+    const Cardinal v = validations->NumeroArticleDElevePilierPalierEtService(e, maths, palier, 0);
+    if (v == 0) continue;
+    evalues.insert(Texte(b.XiEleve()->NumeroEnIdent(e)));
+    // A validated student when there is one.
+    if (!eleve || (validations->Get(validation).Evaluation != TEC::TEC_Acquis &&
+                   validations->Get(v).Evaluation == TEC::TEC_Acquis)) {
+      eleve = e;
+      validation = v;
+    }
+  }
+  ASSERT_NE(eleve, 0u) << "a student of the class is assessed on the pillar";
+  const String identEleve = Texte(b.XiEleve()->NumeroEnIdent(eleve));
+
+  // His results as the database server holds them, by competence ID.
+  auto& serveur = XiServeur();
+  const Cardinal eleveServeur = serveur.XiEleve()->IdentEnNumero(b.XiEleve()->NumeroEnIdent(eleve));
+  const Cardinal validationServeur = serveur.XiRelationElevePilierDeCompetence()->NumeroArticleDElevePilierPalierEtService(
+      eleveServeur, serveur.XiPilierDeCompetence()->GetNumeroParCode(u"MATH", false),
+      serveur.XiPalier()->GetNumeroPalierCollege(), 0);
+  ASSERT_NE(validationServeur, 0u);
+  std::map<String, TEC> resultats;
+  for (const Cardinal r : serveur.XiRelationEleveCompetence()->NumerosArticlesDEleveNumero(eleveServeur)) {
+    const auto& l = serveur.XiRelationEleveCompetence()->Get(r);
+    if (l.NumeroRelationElevePilier == validationServeur)
+      resultats[serveur.XiCompetence()->Get(l.NumeroCompetence).IdCompetence] = l.Evaluation;
+  }
+  ASSERT_EQ(resultats.size(), ids.size()) << "a result for each competence of the pillar";
 
   const String prof = u"<Professeur N=\"" + Texte(b.XiProfesseur()->NumeroEnIdent(professeur)) + u"\"/>";
   const String ressource = u"<Ressource G=\"1\" N=\"" + Texte(b.XiClasse()->NumeroEnIdent(classe)) + u"\"/>";
-  const Cardinal eleve = *membres.begin();
-  const String identEleve = Texte(b.XiEleve()->NumeroEnIdent(eleve));
-  const auto requetes = [&](Cardinal APilier, Cardinal APalier) {
-    const String pilier = u"<Pilier N=\"" + Texte(b.XiPilierDeCompetence()->NumeroEnIdent(APilier)) + u"\"/>";
-    const String palier = u"<Palier N=\"" + Texte(b.XiPalier()->NumeroEnIdent(APalier)) + u"\"/>";
-    return std::pair<String, String>{
-        u"<ListeEleves>" + prof + ressource + pilier + u"<Onglet G=\"45\"/></ListeEleves>",
-        u"<PageCompetences>" + prof + ressource + pilier + palier + u"<Eleve N=\"" + identEleve + u"\"/></PageCompetences>"};
-  };
+  const String pilier = u"<Pilier N=\"" + Texte(b.XiPilierDeCompetence()->NumeroEnIdent(maths)) + u"\"/>";
+  const String etape = u"<Palier N=\"" + Texte(b.XiPalier()->NumeroEnIdent(palier)) + u"\"/>";
+  const String page =
+      u"<PageCompetences>" + prof + ressource + pilier + etape + u"<Eleve N=\"" + identEleve + u"\"/></PageCompetences>";
+  const String liste = u"<ListeEleves>" + prof + ressource + pilier + u"<Onglet G=\"45\"/></ListeEleves>";
 
-  // As the demo school stands: nobody on the tab, a page without student.
   {
-    const auto appels = requetes(0, 0);
-    const TReponses r = Appeler(login, motDePasse, appels.first, appels.second);
-    EXPECT_TRUE(Eleves(r.Liste).empty()) << platform::U8(r.Liste.Xml);
+    const TReponses r = Appeler(compte.Login, compte.MotDePasse, page, u"");
     platform::DocumentXml d;
     d.Charger(r.Page.Xml);
     ASSERT_EQ(d.Racine().Nom(), u"PageCompetencesReponse") << platform::U8(r.Page.Xml.substr(0, 300));
-    EXPECT_FALSE(d.Racine().Enfant(u"Pilier").EstNul()) << platform::U8(r.Page.Xml);
-    EXPECT_TRUE(d.Racine().Enfant(u"Eleve").EstNul()) << platform::U8(r.Page.Xml);
-    EXPECT_FALSE(d.Racine().Enfant(u"AvecSaisie").EstNul()) << platform::U8(r.Page.Xml);
+    EXPECT_EQ(d.Racine().Enfant(u"Pilier").AttributOu(u"L", u""), b.XiPilierDeCompetence()->Get(maths).Libelle);
+    const auto e = d.Racine().Enfant(u"Eleve");
+    ASSERT_FALSE(e.EstNul()) << platform::U8(r.Page.Xml);
+    EXPECT_EQ(e.AttributOu(u"N", u""), identEleve);
+    EXPECT_EQ(e.Enfant(u"GenreEvaluation").Texte(), Texte(static_cast<Cardinal>(validations->Get(validation).Evaluation)))
+        << platform::U8(r.Page.Xml);
+    // The items are named by their idents: the rows they name carry the file's labels.
+    std::vector<TItem> lus;
+    for (const auto& item : e.Enfants(u"Competence")) {
+      const String genre = item.AttributOu(u"G", u"");
+      const auto ident = static_cast<Cardinal>(std::stoul(platform::U8(item.AttributOu(u"N", u"0"))));
+      if (genre != kGenreCompetence) {
+        const auto* el = b.XiElementPilierDeCompetence()->Lire(b.XiElementPilierDeCompetence()->IdentEnNumero(ident));
+        lus.push_back({genre, el ? el->Libelle : String(u"?")});
+        continue;
+      }
+      const auto* c = b.XiCompetence()->Lire(b.XiCompetence()->IdentEnNumero(ident));
+      ASSERT_NE(c, nullptr) << ident;
+      lus.push_back({genre, c->Libelle});
+      SCOPED_TRACE(platform::U8(c->Libelle));
+      EXPECT_EQ(c->IdCompetence, ids[c->Libelle]);
+      const auto resultat = resultats.find(c->IdCompetence);
+      if (resultat == resultats.end()) {
+        ADD_FAILURE() << "no result of the student for this competence";
+        continue;
+      }
+      EXPECT_EQ(item.Enfant(u"Evaluation").AttributOu(u"G", u""), Texte(static_cast<Cardinal>(resultat->second)));
+    }
+    EXPECT_EQ(lus, fichier) << platform::U8(r.Page.Xml);
   }
 
-  // A mathematics pillar at level P3 for the class, each student's row, and
-  // the teacher's right to that pillar, in the web server's loaded base.
-  const auto ligne = [](auto* ATable, auto ARemplir) {
-    const Cardinal n = objectdb::CreerLigneNeuve(*ATable, ARemplir);
-    EXPECT_NE(n, 0u) << "row refused";
-    return n;
-  };
-  const Cardinal palier = ligne(b.XiPalier(), [](model::shared::TypePalier& p) {
-    p.Code = u"P3";
-    p.Libelle = u"Palier 3";
-    p.Ordre = 1;
-  });
-  const Cardinal maths = ligne(b.XiPilierDeCompetence(), [](model::shared::TypePilierDeCompetence& p) {
-    p.Code = u"MATH";
-    p.Libelle = u"Mathematiques";
-    p.Ordre = 1;
-  });
-  ligne(b.XiRelationPalierPilierDeCompetence(), [&](model::shared::TypeRelationPalierPilierDeCompetence& r) {
-    r.NumeroPalier = palier;
-    r.NumeroPilierDeCompetence = maths;
-  });
-  ligne(b.XiRelationClassePilierDeCompetence(), [&](model::assessment::TypeRelationClassePilierDeCompetence& r) {
-    r.NumeroClasse = classe;
-    r.NumeroPilierDeCompetence = maths;
-    r.NumeroPalier = palier;
-  });
-  for (const Cardinal e : membres)
-    ligne(b.XiRelationElevePilierDeCompetence(), [&](model::assessment::TypeRelationElevePilierDeCompetence& v) {
-      v.NumeroEleve = e;
-      v.NumeroPilierDeCompetence = maths;
-      v.NumeroPalier = palier;
-      v.Evaluation = model::shared::TypeEvaluationCompetence::TEC_Acquis;
-    });
+  // The teacher's web right to the pillar, as a school would give it.
   const Cardinal profil = b.XiProfesseur()->Get(professeur).NumeroAutorisation;
   ASSERT_NE(b.XiAutorisationProfesseur()->Lire(profil), nullptr) << "the demo teacher has a profile";
   auto droits = b.XiAutorisationProfesseur()->Get(profil);
   droits.AutInternet.AutCompetence.SaisirCompetences = true;
   droits.AutInternet.AutCompetence.SaisirPilier3 = true;
   b.XiAutorisationProfesseur()->ModifierArticle(profil, droits);
-
-  // The class's students whose last class of the year it is.
-  std::set<String> attendus;
-  for (const Cardinal e : b.RequetesEleve()->ListeDesElevesDontLaDerniereClasseEst(
-           classe, b.ParametresAnnee()->PremiereDate(), b.ParametresAnnee()->DerniereDate()))
-    attendus.insert(Texte(b.XiEleve()->NumeroEnIdent(e)));
-  ASSERT_FALSE(attendus.empty());
   {
-    const auto appels = requetes(maths, palier);
-    const TReponses r = Appeler(login, motDePasse, appels.first, appels.second);
-    EXPECT_EQ(Eleves(r.Liste), attendus) << platform::U8(r.Liste.Xml);
-    platform::DocumentXml d;
-    d.Charger(r.Page.Xml);
-    ASSERT_EQ(d.Racine().Nom(), u"PageCompetencesReponse") << platform::U8(r.Page.Xml.substr(0, 300));
-    const auto e = d.Racine().Enfant(u"Eleve");
-    ASSERT_FALSE(e.EstNul()) << platform::U8(r.Page.Xml);
-    EXPECT_EQ(e.AttributOu(u"N", u""), identEleve);
-    EXPECT_EQ(e.Enfant(u"GenreEvaluation").Texte(), u"1") << platform::U8(r.Page.Xml);
-    EXPECT_EQ(d.Racine().Enfant(u"Pilier").AttributOu(u"L", u""), u"Mathematiques");
+    const TReponses r = Appeler(compte.Login, compte.MotDePasse, page, liste);
+    EXPECT_EQ(Eleves(r.Liste), evalues) << platform::U8(r.Liste.Xml);
   }
 }
 
