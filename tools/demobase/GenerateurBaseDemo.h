@@ -38,6 +38,11 @@
 // level, in the base's class of the level below with this year's subjects
 // and teachers: a father row per student and meta-subject holding the
 // averages, and a son naming the teacher.
+// Competences: the invented framework file of the source tree
+// (formats/shared/referentiel), imported down to its sub-items through the
+// framework's services; the third-year classes follow the pillars of the
+// college stage, and about two students in three of them have a result for
+// each of those pillars' competences, some a validated pillar.
 // Stages left out: none.
 #include <map>
 #include <memory>
