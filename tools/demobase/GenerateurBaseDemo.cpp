@@ -476,9 +476,10 @@ class TGenerateur {
   }
 
   // ---- the competence framework ----
-  // The invented framework file of the source tree (no national data),
-  // imported down to its sub-items through the framework's own services as
-  // the database server imports the national file. Every third-year class
+  // The invented framework file of the source tree (no national data), or
+  // the one of the folder a caller gave the importer's context, imported
+  // down to its sub-items through the framework's own services as the
+  // database server imports the national file. Every third-year class
   // follows each pillar the file gives at the college stage ("P3"). About
   // two students in three of those classes are assessed on each: a result
   // for each of its competences and a pillar row, validated on a later day
@@ -489,7 +490,7 @@ class TGenerateur {
     {
       fsh::TContexteImportCompetences& contexte = fsh::TContexteImportCompetences::Courant();
       const std::filesystem::path avant = contexte.Repertoire;
-      contexte.Repertoire = QUORVEL_REFERENTIEL_DEMO;
+      if (contexte.Repertoire.empty()) contexte.Repertoire = QUORVEL_REFERENTIEL_DEMO;
       services::product::TProxiesServicesLocauxVlq services(&FBase.Xi(), &FBase.Net());
       auto* proxies = FBase.Xi().ListeProxies();
       FBase.Xi().SetListeProxies(&services);

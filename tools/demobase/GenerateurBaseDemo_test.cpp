@@ -14,6 +14,7 @@
 
 #include "business/assessment/Type_Note.h"
 #include "formats/product/GestionnairesArticlesInitiauxVlq.h"
+#include "formats/shared/ImportCompetences.h"
 #include "formats/product/NetBaseVlq.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_JourFerie.h"
@@ -1098,6 +1099,42 @@ TEST(DemoBase, ThirdYearClassesFollowTheCollegePillarsAndPartOfTheirStudentsHave
   Chaque(x.XiEleve(), [&](Cardinal n, const as::TypeEleve&) { eleves += troisieme(requetes->NumeroDerniereClasseDeLEleveNumero(n)); });
   EXPECT_GT(validations.size(), eleves / 2);
   EXPECT_LT(validations.size(), eleves);
+}
+
+// A framework file missing or not one stops the generation with the
+// importer's error, before anything is written, and the importer's context
+// is left as the caller set it.
+TEST(DemoBase, AFrameworkFileMissingOrInvalidStopsTheGenerationAndLeavesTheContextAsItWas) {
+  const struct {
+    const char* Nom;
+    const char* Dossier;
+    std::string Contenu;  // empty: no file
+    std::string Message;  // a part of the error
+  } cas[] = {
+      {"no file", "referentiel_absent", "", "competences.xml"},
+      {"a text child", "referentiel_texte", "<Referentiel><Piliers><PilierDeCompetence Code=\"X\">texte</PilierDeCompetence></Piliers></Referentiel>",
+       "PilierDeCompetence"},
+  };
+  auto& contexte = formats::shared::TContexteImportCompetences::Courant();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.Nom);
+    const fs::path dossier = Dossier() / c.Dossier;
+    fs::create_directories(dossier);
+    if (!c.Contenu.empty()) std::ofstream(dossier / "competences.xml") << c.Contenu;
+    contexte.Repertoire = dossier;
+    const TOptionsDemo o = Options(5, 60, "sans_referentiel.vlq");
+    try {
+      GenererBaseDemo(o);
+      ADD_FAILURE() << "generated";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(c.Message), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find("competence framework"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(contexte.Repertoire, dossier);
+    EXPECT_EQ(contexte.Importateur(), nullptr);
+    EXPECT_FALSE(fs::exists(o.Sortie));
+  }
+  contexte.Reinitialiser();
 }
 
 // ---- the program ----
