@@ -400,6 +400,9 @@ const std::unordered_map<String, TRegleLibelle>& ReglesLibelles() {
 struct TContexteInfosColonnes {
   std::unique_ptr<TXiInfosColonne> Table;
   TConditionsColonnes Conditions;
+  // Set by a reset of the process context: the catalogue is built again at
+  // its next use, so that a reset costs nothing to those who never read it.
+  bool AReconstruire = false;
 };
 
 TContexteInfosColonnes& Contexte();
@@ -408,7 +411,8 @@ struct TEtatInfosColonnes {
   TContexteInfosColonnes Contexte;
   platform::EnregistrementEtat Enregistrement{"business.assessment.InfosColonnes", [this] {
                                                 Contexte.Conditions = {};
-                                                CreerInfosColonnes();
+                                                Contexte.Table.reset();
+                                                Contexte.AReconstruire = true;
                                               }};
 };
 
@@ -456,7 +460,10 @@ std::unique_ptr<TXiInfosColonne> TXiInfosColonne::CreerTableIndexee() {
 
 TConditionsColonnes& ConditionsColonnes() { return Contexte().Conditions; }
 
-TXiInfosColonne* InfosColonnes() { return Contexte().Table.get(); }
+TXiInfosColonne* InfosColonnes() {
+  if (Contexte().AReconstruire) CreerInfosColonnes();
+  return Contexte().Table.get();
+}
 
 // ---- the families
 
@@ -502,7 +509,10 @@ TypeTableauTailleColonne TaillesParDefaut(const TFamilleColonnes& AFamille, Card
 
 // ---- build and release
 
-void LibererInfosColonnes() { Contexte().Table.reset(); }
+void LibererInfosColonnes() {
+  Contexte().Table.reset();
+  Contexte().AReconstruire = false;
+}
 
 void CreerInfosColonnes() {
   LibererInfosColonnes();
