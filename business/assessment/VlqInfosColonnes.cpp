@@ -1,6 +1,7 @@
 #include "business/assessment/VlqInfosColonnes.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "model/queries/BaseXiVlq.h"
 #include "platform/Collation.h"
 #include "platform/ContexteProcessus.h"
+#include "platform/GardeSortie.h"
 
 namespace business::assessment {
 
@@ -377,20 +379,27 @@ constexpr TLibelleParticulier kTextesParticuliers[] = {
 constexpr const char16_t* kSansLibelle[] = {u"ColPunPubliCourrIco", u"ColPunPubliSmsIco", u"ColSanPubliCourrIco",
                                             u"ColSanPubliSmsIco"};
 
-// Every identifier of the families and how it is titled; exact case.
-const std::unordered_map<String, TRegleLibelle>& ReglesLibelles() {
-  static const std::unordered_map<String, TRegleLibelle> regles = [] {
-    std::unordered_map<String, TRegleLibelle> r;
+// Every identifier of the families (exact case) and how it is titled.
+struct TReglesLibelles {
+  std::vector<TRegleLibelle> Regles;
+  std::unordered_map<String, std::size_t> ParIdentifiant;  // into Regles
+  TRegleLibelle& De(const char16_t* AIdentifiant) { return Regles[ParIdentifiant.at(AIdentifiant)]; }
+};
+const TReglesLibelles& ReglesLibelles() {
+  static const TReglesLibelles regles = [] {
+    TReglesLibelles r;
     for (const TFamilleColonnes& f : kFamilles)
       for (std::size_t i = 0; i < f.Identifiants.size(); ++i) {
         const String id = f.Identifiants[i];
-        r[id] = i == 0 ? TRegleLibelle{TypeLibelle::Aucun, {}, {}}
-                       : TRegleLibelle{TypeLibelle::Cles, u"VlqColon" + id + u"Court", u"VlqColon" + id + u"Long"};
+        r.ParIdentifiant.emplace(id, r.Regles.size());
+        r.Regles.push_back(i == 0 ? TRegleLibelle{TypeLibelle::Aucun, {}, {}}
+                                  : TRegleLibelle{TypeLibelle::Cles, u"VlqColon" + id + u"Court",
+                                                  u"VlqColon" + id + u"Long"});
       }
-    for (const auto& c : kClesParticulieres) r.at(c.Identifiant) = {TypeLibelle::Cles, c.Court, c.Long};
-    for (const auto& t : kTextesParticuliers) r.at(t.Identifiant) = {TypeLibelle::Textes, t.Court, t.Long};
-    for (const char16_t* id : kSansLibelle) r.at(id) = {TypeLibelle::Aucun, {}, {}};
-    r.at(u"ColAbsenceEleveHeures") = {TypeLibelle::Heures, {}, {}};
+    for (const auto& c : kClesParticulieres) r.De(c.Identifiant) = {TypeLibelle::Cles, c.Court, c.Long};
+    for (const auto& t : kTextesParticuliers) r.De(t.Identifiant) = {TypeLibelle::Textes, t.Court, t.Long};
+    for (const char16_t* id : kSansLibelle) r.De(id) = {TypeLibelle::Aucun, {}, {}};
+    r.De(u"ColAbsenceEleveHeures") = {TypeLibelle::Heures, {}, {}};
     return r;
   }();
   return regles;
@@ -403,7 +412,39 @@ struct TContexteInfosColonnes {
   // Set by a reset of the process context: the catalogue is built again at
   // its next use, so that a reset costs nothing to those who never read it.
   bool AReconstruire = false;
+  // Row numbers by list kind and identifier folded to lower case, made with
+  // the build: a hint that the search checks on the row it gives.
+  std::unordered_map<String, Cardinal> Numeros;
+  // By row number, the index among all the families' identifiers (in
+  // family order) of the identifier the build gave the row; a hint too.
+  std::vector<std::size_t> IdentifiantParLigne;
+  // The titles of the last upkeep, by identifier, and the dictionary and
+  // language they were read in: the next upkeep in the same ones reads
+  // the same texts, so it takes them from here.
+  std::vector<std::optional<std::pair<String, String>>> Titres;
+  const core::TDictionnaire* DictionnaireDesTitres = nullptr;
+  core::THandleModule LangueDesTitres = 0;
 };
+
+constexpr std::size_t kAucunIdentifiant = static_cast<std::size_t>(-1);
+
+// Every family's identifiers one after the other, in family order.
+const std::vector<std::u16string_view>& TousLesIdentifiants() {
+  static const std::vector<std::u16string_view> ids = [] {
+    std::vector<std::u16string_view> r;
+    for (const TFamilleColonnes& f : kFamilles)
+      for (const char16_t* id : f.Identifiants) r.emplace_back(id);
+    return r;
+  }();
+  return ids;
+}
+
+// The index of a family's first identifier among all of them.
+std::size_t DebutDeLaFamille(const TFamilleColonnes& AFamille) {
+  std::size_t debut = 0;
+  for (const TFamilleColonnes* f = kFamilles; f != &AFamille; ++f) debut += f->Identifiants.size();
+  return debut;
+}
 
 TContexteInfosColonnes& Contexte();
 
@@ -413,6 +454,8 @@ struct TEtatInfosColonnes {
                                                 Contexte.Conditions = {};
                                                 Contexte.Table.reset();
                                                 Contexte.AReconstruire = true;
+                                                Contexte.Titres.clear();
+                                                Contexte.DictionnaireDesTitres = nullptr;
                                               }};
 };
 
@@ -427,10 +470,44 @@ TContexteInfosColonnes& Contexte() {
   return true;
 }();
 
+// ASCII letters to lower case: the identifiers are ASCII, and for them this
+// is the index's case-insensitive equality.
+String Replie(std::u16string_view ANom) {
+  String r(ANom);
+  for (char16_t& c : r)
+    if (c >= u'A' && c <= u'Z') c = static_cast<char16_t>(c - u'A' + u'a');
+  return r;
+}
+
+String CleNumero(TypeEnumereListe AListe, std::u16string_view ANom) {
+  return static_cast<char16_t>(static_cast<int>(AListe) + 1) + Replie(ANom);
+}
+
+// The rank of each identifier of a family by its folded text.
+const std::unordered_map<String, Cardinal>& RangsDeLaFamille(const TFamilleColonnes& AFamille) {
+  static const std::vector<std::unordered_map<String, Cardinal>> rangs = [] {
+    std::vector<std::unordered_map<String, Cardinal>> r;
+    for (const TFamilleColonnes& f : kFamilles) {
+      auto& m = r.emplace_back();
+      for (Cardinal i = 0; i < f.Identifiants.size(); ++i) m.emplace(Replie(f.Identifiants[i]), i);
+    }
+    return r;
+  }();
+  return rangs[&AFamille - kFamilles];
+}
+
 TXiInfosColonne& Table() {
   TXiInfosColonne* t = InfosColonnes();
   if (!t) throw std::logic_error("InfosColonnes : catalogue des colonnes libéré");
   return *t;
+}
+
+// The identifier the build gave row ANumero when the row still holds it
+// (exact case); else kAucunIdentifiant.
+std::size_t IdentifiantDeLaLigne(Cardinal ANumero, const String& ANom) {
+  const auto& ids = Contexte().IdentifiantParLigne;
+  if (ANumero >= ids.size() || ids[ANumero] == kAucunIdentifiant) return kAucunIdentifiant;
+  return ANom == TousLesIdentifiants()[ids[ANumero]] ? ids[ANumero] : kAucunIdentifiant;
 }
 
 }  // namespace
@@ -445,7 +522,8 @@ std::unique_ptr<TXiInfosColonne> TXiInfosColonne::CreerTableIndexee() {
   t->FIndexParListeEtNom = t->CreerIndex(true, 1, [parListe](const TypeInfosColonne& a, const TypeInfosColonne& b,
                                                              int niveau) {
     const int c = parListe(a, b);
-    return c != 0 || niveau == 1 ? c : platform::ComparerSansCasse(a.NomColonne, b.NomColonne);
+    if (c != 0 || niveau == 1 || a.NomColonne == b.NomColonne) return c;
+    return platform::ComparerSansCasse(a.NomColonne, b.NomColonne);
   });
   t->FIndexParListeEtRang = t->CreerIndex(false, 2, [parListe](const TypeInfosColonne& a, const TypeInfosColonne& b,
                                                                int niveau) {
@@ -511,13 +589,18 @@ TypeTableauTailleColonne TaillesParDefaut(const TFamilleColonnes& AFamille, Card
 
 void LibererInfosColonnes() {
   Contexte().Table.reset();
+  Contexte().Numeros.clear();
+  Contexte().IdentifiantParLigne.clear();
   Contexte().AReconstruire = false;
 }
 
 void CreerInfosColonnes() {
   LibererInfosColonnes();
   std::unique_ptr<TXiInfosColonne> table = TXiInfosColonne::CreerTableIndexee();
+  std::unordered_map<String, Cardinal> numeros;
+  std::vector<std::size_t> identifiants(1, kAucunIdentifiant);
   TypeInfosColonne& fenetre = table->ArticleCourant;
+  std::size_t debutFamille = 0;
   for (const TFamilleColonnes& f : kFamilles) {
     for (std::size_t debut = 0; debut < f.Listes.size(); debut += f.ListesParPasse) {
       const std::size_t fin = std::min(f.Listes.size(), debut + f.ListesParPasse);
@@ -538,18 +621,34 @@ void CreerInfosColonnes() {
             fenetre.Attributs = {};
           if (liste == L::ListeImportationEleve && rang != 3 && rang != 4 && rang != 7 && rang != 20)
             fenetre.Attributs.Exclure(A::ColVisible);
-          table->CreerArticleCourant();
+          if (!table->CreerArticleCourant()) continue;
+          const Cardinal n = table->NumArticleCourant;
+          numeros.emplace(CleNumero(liste, fenetre.NomColonne), n);
+          if (identifiants.size() <= n) identifiants.resize(n + 1, kAucunIdentifiant);
+          identifiants[n] = debutFamille + rang;
         }
       }
     }
+    debutFamille += f.Identifiants.size();
   }
   Contexte().Table = std::move(table);
+  Contexte().Numeros = std::move(numeros);
+  Contexte().IdentifiantParLigne = std::move(identifiants);
 }
 
 // ---- window operations
 
 bool ChercherInfosColonne(TypeEnumereListe AListe, const String& ANomColonne) {
   TXiInfosColonne& t = Table();
+  // The row the build made for the pair, when it is still that pair's: the
+  // same row the index gives, found without walking it.
+  const auto& numeros = Contexte().Numeros;
+  if (const auto n = numeros.find(CleNumero(AListe, ANomColonne)); n != numeros.end()) {
+    const TypeInfosColonne* r = t.Lire(n->second);
+    if (r && r->Liste == AListe &&
+        (r->NomColonne == ANomColonne || platform::ComparerSansCasse(r->NomColonne, ANomColonne) == 0))
+      return t.AccederParNumero(n->second);
+  }
   t.ArticleCourant.Liste = AListe;
   t.ArticleCourant.NomColonne = ANomColonne;
   return t.ChercherCourant(t.IndexParListeEtNom()) != 0 && objectdb::FenetreXi::ResultatCourant() == 1;
@@ -568,44 +667,65 @@ void ModifierAttributColonne(TypeEnumereListe AListe, const String& ANomColonne,
 
 void AffecterLibellesColonnes() {
   TXiInfosColonne& t = Table();
-  const auto& regles = ReglesLibelles();
+  const TReglesLibelles& regles = ReglesLibelles();
+  // The dictionary held once for the whole walk, as Traduire holds it for one key.
+  core::TDictionnaire* dictionnaire = core::TDictionnaire::Acceder();
+  const platform::GardeSortie liberer([] { core::TDictionnaire::Liberer(); });
   // An identifier has the same titles in every list kind: each is
   // translated once per call.
-  std::unordered_map<String, std::pair<String, String>> traduits;
-  const auto libelles = [&](const String& AId, const TRegleLibelle& ARegle) -> const std::pair<String, String>& {
-    auto [it, nouveau] = traduits.try_emplace(AId);
-    if (nouveau) {
-      switch (ARegle.Genre) {
+  TContexteInfosColonnes& c = Contexte();
+  if (c.DictionnaireDesTitres != dictionnaire || c.LangueDesTitres != dictionnaire->Module() ||
+      c.Titres.size() != regles.Regles.size()) {
+    c.Titres.assign(regles.Regles.size(), std::nullopt);
+    c.DictionnaireDesTitres = dictionnaire;
+    c.LangueDesTitres = dictionnaire->Module();
+  }
+  auto& traduits = c.Titres;
+  const auto libelles = [&](std::size_t ARegle) -> const std::pair<String, String>& {
+    std::optional<std::pair<String, String>>& titres = traduits[ARegle];
+    if (!titres) {
+      const TRegleLibelle& regle = regles.Regles[ARegle];
+      switch (regle.Genre) {
         case TypeLibelle::Cles:
-          it->second = {core::Traduire(ARegle.Court), core::Traduire(ARegle.Long)};
+          titres.emplace(dictionnaire->AccederChaineUnicode(regle.Court), dictionnaire->AccederChaineUnicode(regle.Long));
           break;
         case TypeLibelle::Textes:
-          it->second = {ARegle.Court, ARegle.Long};
+          titres.emplace(regle.Court, regle.Long);
           break;
         case TypeLibelle::Heures: {
-          const String heures = core::Traduire(u"VlqConstHeures") + u" " + core::Traduire(u"VlqConstCours");
-          it->second = {heures, heures};
+          const String heures = dictionnaire->AccederChaineUnicode(u"VlqConstHeures") + u" " +
+                                dictionnaire->AccederChaineUnicode(u"VlqConstCours");
+          titres.emplace(heures, heures);
           break;
         }
         case TypeLibelle::Aucun:
+          titres.emplace();
           break;
       }
     }
-    return it->second;
+    return *titres;
   };
   TypeInfosColonne& fenetre = t.ArticleCourant;
-  t.AccederAuPremier(t.IndexParListeEtNom());
-  while (objectdb::FenetreXi::ResultatCourant() > 0) {
-    const auto r = regles.find(fenetre.NomColonne);
+  // Every row in the order of index 1, each written back; titles leave that
+  // order as it is, so the ranks are read once.
+  auto* index = t.IndexParListeEtNom();
+  const Cardinal nombre = index->Count();
+  for (Cardinal position = 1; position <= nombre; ++position) {
+    const Cardinal n = index->NumeroDuRang(position);
+    if (!t.AccederParNumero(n)) continue;
+    std::size_t regle = IdentifiantDeLaLigne(n, fenetre.NomColonne);
+    if (regle == kAucunIdentifiant) {
+      const auto r = regles.ParIdentifiant.find(fenetre.NomColonne);
+      if (r != regles.ParIdentifiant.end()) regle = r->second;
+    }
     // The dummy and icon columns keep their empty titles, as does a row
     // of an identifier no family has.
-    if (r != regles.end() && r->second.Genre != TypeLibelle::Aucun) {
-      const auto& [court, long_] = libelles(fenetre.NomColonne, r->second);
-      fenetre.LibelleCourt = court;
-      fenetre.LibelleLong = long_;
+    if (regle != kAucunIdentifiant && regles.Regles[regle].Genre != TypeLibelle::Aucun) {
+      const auto& titres = libelles(regle);
+      fenetre.LibelleCourt = titres.first;
+      fenetre.LibelleLong = titres.second;
     }
     t.ModifierArticleCourant();
-    t.Avancer(t.IndexParListeEtNom());
   }
 }
 
@@ -855,15 +975,32 @@ const std::vector<TRegleDisposition>& ReglesImpression() {
   return regles;
 }
 
+// Every row of the list kinds whose identifier is one of the family's, as a
+// search of each identifier would find it, visited in index 1 (whose order
+// the changes below leave alone).
 void Disposer(const std::vector<TRegleDisposition>& ARegles) {
   TXiInfosColonne& t = Table();
   TypeInfosColonne& fenetre = t.ArticleCourant;
+  auto* index = t.IndexParListeEtNom();
   for (const TRegleDisposition& r : ARegles)
     for (TypeEnumereListe l : r.Listes) {
       const TFamilleColonnes& f = FamilleDeLaListe(l);
-      for (Cardinal rang = 0; rang < f.Identifiants.size(); ++rang) {
-        const String id = f.Identifiants[rang];
-        if (!ChercherInfosColonne(l, id)) continue;
+      const auto& rangs = RangsDeLaFamille(f);
+      const std::size_t debut = DebutDeLaFamille(f);
+      TypeInfosColonne cle;
+      cle.Liste = l;
+      for (Cardinal position = index->RangArticle(&cle, 0, 1);
+           t.AccederParNumero(index->NumeroDuRang(position)) && fenetre.Liste == l; ++position) {
+        const std::size_t g = IdentifiantDeLaLigne(t.NumArticleCourant, fenetre.NomColonne);
+        Cardinal rang = 0;
+        if (g != kAucunIdentifiant && g >= debut && g - debut < f.Identifiants.size()) {
+          rang = static_cast<Cardinal>(g - debut);
+        } else {
+          const auto trouve = rangs.find(Replie(fenetre.NomColonne));
+          if (trouve == rangs.end()) continue;
+          rang = trouve->second;
+        }
+        const std::u16string_view id = f.Identifiants[rang];
         const bool autorisee = fenetre.Attributs.Contient(A::ColAutorise);
         const bool parmi = std::find(r.Colonnes.begin(), r.Colonnes.end(), id) != r.Colonnes.end();
         bool visible = fenetre.Attributs.Contient(A::ColVisible);
