@@ -9,6 +9,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <set>
+#include <utility>
 
 #include "business/assessment/VlqInfosColonnes.h"
 #include "business/people/CadreObjetsVlq.h"
@@ -109,7 +111,7 @@ struct TEcole {
     business::people::AffecterRangBaseCourante(0);
     Base->Xi().SetListeProxies(nullptr);
   }
-  // ANombre rows of whole-hour absences and latenesses over the first
+  // ANombre rows of hour-long absences and latenesses over the first
   // weeks of the year, spread over the students.
   void Importer(Cardinal ANombre) {
     auto* t = Base->Xi().XiAbsenceFormatGEP();
@@ -119,7 +121,8 @@ struct TEcole {
       t->InitialiserArticle(a);
       a.Ident = t->GetIdentValide();
       a.NumeroEleve = Eleves[i % Eleves.size()];
-      const TDateTime jour = premier + 7 * (i / Eleves.size() % 30) + i % 5;
+      // One row per student and week, 34 weeks at most.
+      const TDateTime jour = premier + 7 * static_cast<double>(i / Eleves.size() % 34) + i % 5;
       a.Genre = i % 4 == 0 ? model::schoollife::TypeGenreAbsence::T_Retard : model::schoollife::TypeGenreAbsence::T_Absence;
       a.DateHeureDebut = jour + (9 + i % 3) / 24.0;
       a.DateHeureFin = a.DateHeureDebut + 1 / 24.0;
@@ -136,6 +139,9 @@ struct TEcole {
 void BM_ConversionGEP_ServicesLocaux(benchmark::State& AEtat) {
   TEcole ecole;
   auto& xi = ecole.Base->Xi();
+  std::set<std::pair<const void*, Cardinal>> avant;
+  for (const Cardinal n : xi.XiAbsenceEleve()->NumerosArticles()) avant.insert({xi.XiAbsenceEleve(), n});
+  for (const Cardinal n : xi.XiRetard()->NumerosArticles()) avant.insert({xi.XiRetard(), n});
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
     ecole.Importer(kImportees);
@@ -147,11 +153,18 @@ void BM_ConversionGEP_ServicesLocaux(benchmark::State& AEtat) {
     AEtat.counters["crees"] = static_cast<double>(crees);
     AEtat.counters["restees"] = static_cast<double>(xi.XiAbsenceFormatGEP()->NombreArticles());
     if (xi.XiAbsenceFormatGEP()->NombreArticles() != 0) AEtat.SkipWithError("an imported row was left");
+    // The next iteration's rows would fall on these.
+    for (objectdb::TXiClientServeur_* t : {static_cast<objectdb::TXiClientServeur_*>(xi.XiAbsenceEleve()),
+                                            static_cast<objectdb::TXiClientServeur_*>(xi.XiRetard())})
+      for (const Cardinal n : t->NumerosArticles())
+        if (!avant.count({t, n})) t->DetruireArticle(n);
     AEtat.ResumeTiming();
   }
   AEtat.SetItemsProcessed(static_cast<int64_t>(AEtat.iterations()) * kImportees);
 }
-BENCHMARK(BM_ConversionGEP_ServicesLocaux)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One conversion per school: the absence service's closing recompute changes
+// what a second set of rows over the same days would meet.
+BENCHMARK(BM_ConversionGEP_ServicesLocaux)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
