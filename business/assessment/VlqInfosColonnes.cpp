@@ -409,9 +409,10 @@ const TReglesLibelles& ReglesLibelles() {
 struct TContexteInfosColonnes {
   std::unique_ptr<TXiInfosColonne> Table;
   TConditionsColonnes Conditions;
-  // Set by a reset of the process context: the catalogue is built again at
-  // its next use, so that a reset costs nothing to those who never read it.
-  bool AReconstruire = false;
+  // Set at start and by a reset of the process context: the catalogue is
+  // built at its next use (no static initialisation order to depend on),
+  // and a reset costs nothing to those who never read it.
+  bool AReconstruire = true;
   // Row numbers by list kind and identifier folded to lower case, made with
   // the build: a hint that the search checks on the row it gives.
   std::unordered_map<String, Cardinal> Numeros;
@@ -463,12 +464,6 @@ TContexteInfosColonnes& Contexte() {
   static TEtatInfosColonnes etat;
   return etat.Contexte;
 }
-
-// Built when the module starts, before any caller.
-[[maybe_unused]] const bool kCatalogueConstruit = [] {
-  CreerInfosColonnes();
-  return true;
-}();
 
 // ASCII letters to lower case: the identifiers are ASCII, and for them this
 // is the index's case-insensitive equality.

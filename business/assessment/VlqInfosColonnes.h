@@ -4,9 +4,9 @@
 // attributes (allowed, shown, editable, removable), its rank and its widths.
 //
 // One process-wide catalogue, reached through its table's window
-// (InfosColonnes). It is built from the nineteen families when the module
-// starts and again at its first use after a reset of the process context,
-// freed at exit; rows are
+// (InfosColonnes). It is built from the nineteen families at its first use
+// in the process and again at its first use after a reset of the process
+// context, freed at exit; rows are
 // never added or deleted after the build. After every base load the upkeep
 // below brings it up to date, in this order: titles, rights, display
 // layout, print layout (the resets derive visibility from the rights).
