@@ -1,5 +1,6 @@
 #include "basefiles/VlqNetBaseServeurHttp.h"
 
+#include "basefiles/CorrectionsApresChargement.h"
 #include "model/queries/BaseXiVlq.h"
 #include "model/shared/TableQdr_FichierExterne.h"
 #include "objectdb/BaseXi.h"
@@ -45,6 +46,7 @@ bool TVlqNetBaseServeurHttp::GetInterfacePropre(const core::TGUID& AIID, void** 
 
 TRef<core::IErreur> TVlqNetBaseServeurHttp::FaireApresChargementBase() {
   TRef<core::IErreur> r = TNetBaseClientServeurVLQ::FaireApresChargementBase();
+  ExecuterCorrectionsApresChargement(*this);
   FCache->Demarrer(NomBase());
   AbonnerCache(true);
   model::queries::TBaseXiVlq* xi = BaseXiVlq();

@@ -4,7 +4,8 @@
 //   - the cache of the base's external files, made with the base and owned
 //     by it; the base offers IGestionnaireCacheFichiersExternes by
 //     forwarding each call to it;
-//   - after every load: the client-server base's steps, then the cache
+//   - after every load: the client-server base's steps, the corrections the
+//     program joined (CorrectionsApresChargement.h), then the cache
 //     started with the base name, subscribed to every change of the
 //     external-files table, and the published files' synchronisation with
 //     that table started;

@@ -6,9 +6,11 @@
 #include "app/LigneDeCommande.h"
 #include "app/OptionsApplicationServeurHttp.h"
 #include "app/ServeurHttpVelmare.h"
+#include "basefiles/CorrectionsApresChargement.h"
 #include "basefiles/InstanciateurBaseServeurHttp.h"
 #include "business/people/CadreObjetsVlq.h"
 #include "business/people/SelectionParDefaut.h"
+#include "business/people/VlqColonnesApresChargement.h"
 #include "business/people/VlqDispense.h"
 #include "business/people/VlqNoteDEleve.h"
 #include "core/DictionnaireExtensions.h"
@@ -218,6 +220,9 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
   business::people::SelectionsParDefaut::Initialiser();
   business::people::InstallerDispensesDesCours();
   business::people::InstallerTestsDesDevoirs();
+  basefiles::AjouterCorrectionApresChargement("colonnes des listes", [](objectdb::TNetBase& ABase) {
+    business::people::MettreAJourColonnesApresChargement(ABase.GetRangBase());
+  });
   linkmanager::RecalculApresChargementBase() = business::people::SelectionsParDefaut::Recalculer;
   application.FFabriqueClientWeb = [](app::TApplicationServeurHttp& a) -> std::unique_ptr<app::IClientWebApplication> {
     return std::make_unique<TClientWebProgramme>(a);
@@ -226,6 +231,7 @@ TInstallationProgramme::TInstallationProgramme(app::TApplicationServeurHttp& app
 
 TInstallationProgramme::~TInstallationProgramme() {
   linkmanager::RecalculApresChargementBase() = nullptr;
+  basefiles::RetirerCorrectionApresChargement("colonnes des listes");
   business::people::SelectionsParDefaut::Liberer();
 }
 
