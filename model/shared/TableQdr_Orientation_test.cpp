@@ -13,7 +13,6 @@ namespace {
 // A new row of the table with the record's fields as given; 0 when refused.
 template <class X, class T>
 Cardinal Creer(X& ATable, T ARecord) {
-  ATable.InitialiserArticle(ARecord);
   ARecord.Ident = ATable.GetIdentValide();
   return ATable.CreerCS(ARecord);
 }
@@ -35,7 +34,7 @@ TEST(ListesOrientation, ALanguageIsFoundWhateverItsCaseAndItsLabelIsCutToTwelve)
   EXPECT_EQ(t.NombreArticles(), 1u);
   const Cardinal long1 = Creer(t, Langue(u"Langue r\u00E9gionale A"));
   ASSERT_NE(long1, 0u);
-  EXPECT_EQ(t.Lire(long1)->Libelle.VersChaine(), u"Langue r\u00E9gi");
+  EXPECT_EQ(t.Lire(long1)->Libelle.VersChaine(), u"Langue r\u00E9gio");
   EXPECT_EQ(Creer(t, Langue(u"Langue r\u00E9gionale B")), 0u) << "the same first twelve units";
   EXPECT_NE(Creer(t, Langue(u"Langue regionale B")), 0u) << "accents count";
 }
