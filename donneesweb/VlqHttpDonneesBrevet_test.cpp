@@ -15,6 +15,7 @@
 #include "donneesweb/VlqHttpDivers.h"
 #include "model/assessment/TableVlq_AppreciationAnnuelle.h"
 #include "model/assessment/TableVlq_Devoir.h"
+#include "model/assessment/TableVlq_InfosBrevetEleve.h"
 #include "model/assessment/TableVlq_NoteDEleve.h"
 #include "model/assessment/TableVlq_RelationDevoirService.h"
 #include "model/assessment/TableVlq_RelationExamenScolaireMetaMatiere.h"
@@ -266,6 +267,21 @@ TEST_F(PagesBrevet, FamiliesGetThePillarsOfTheLowerSecondaryStage) {
   EXPECT_TRUE(Fiche(kProf).Enfant(u"Palier").EstNul()) << "not in the teacher space";
 }
 
+TEST_F(PagesBrevet, TheRegionalLanguageEvaluationShowsOnlyForAStudentWhoTakesTheOption) {
+  Discipline(u"FRANCAIS", ConstruireNote(12, 0));
+  Ligne(Base->XiInfosBrevetEleve(), [&](a::TypeInfosBrevetEleve& i) {
+    i.NumeroEleve = Paul;
+    i.EvaluationA2LangueRegionale = 1;
+  });
+  EXPECT_EQ(Valeur(Fiche(kProf).Enfant(u"Infos"), u"EvaluationA2Regionale"), u"");
+  Base->XiEleve()->ModifierArticle(Paul, [&] {
+    auto e = Base->XiEleve()->Get(Paul);
+    e.OptionLangueRegionaleA2 = true;
+    return e;
+  }());
+  EXPECT_EQ(Valeur(Fiche(kProf).Enfant(u"Infos"), u"EvaluationA2Regionale"), u"Valid\u00E9");
+}
+
 TEST_F(PagesBrevet, AStudentBelowTheThirdYearOrWithoutExamGetsOnlyAMessage) {
   Base->XiEleve()->ModifierArticle(Paul, [&] {
     auto e = Base->XiEleve()->Get(Paul);
@@ -308,6 +324,20 @@ TEST_F(PagesBrevet, ADisciplineNoStudentTakesGivesAnEmptyListAndTheMessage) {
   EXPECT_TRUE(f.Enfant(u"Message").EstNul());
   EXPECT_EQ(Valeur(f, u"MoyenneClasse"), TexteNote(ConstruireNote(12, 0)));
   EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 0u);
+
+  // A teacher who neither teaches it nor is a principal teacher: read only, no appraisal.
+  const Cardinal autre = Ligne(Base->XiProfesseur(), [](s::TypeProfesseur& p) { p.Nom = decltype(p.Nom)(u"AUTRE"); });
+  const TNoeudXml requete = DocRequete.CreerRacine(u"PageAppreciationsBrevetParDiscipline");
+  TXmlDonneesProfesseur::CreerNoeud(requete, u"Professeur", autre, -1, u"");
+  TXmlDonneesClasse::CreerNoeud(requete, u"Classe", Classe_, -1, u"");
+  TXmlDonneesMetaMatiere::CreerNoeud(requete, u"MetaMatiere", francais, -1, u"");
+  const TNoeudXml lecture = DocReponse.CreerRacine(u"Reponse");
+  PageAppreciationsBrevetParDiscipline(lecture, requete, kProf);
+  const auto lus = lecture.Enfant(u"ListeEleves").Enfants(u"Eleve");
+  ASSERT_EQ(lus.size(), 1u);
+  EXPECT_EQ(Valeur(lus[0], u"Editable"),
+            webclient::TXmlDonneesProduit::CreerBoolean(doc.CreerRacine(u"F"), u"B", false).Texte());
+  EXPECT_TRUE(lus[0].Enfant(u"Appreciation").EstNul());
 }
 
 }  // namespace
