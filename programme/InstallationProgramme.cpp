@@ -18,6 +18,7 @@
 #include "donneesweb/CrochetOngletsProfesseur.h"
 #include "donneesweb/THttpDonneesAbsence.h"
 #include "donneesweb/VlqHttpDonneesAide.h"
+#include "donneesweb/VlqHttpDonneesBrevet.h"
 #include "donneesweb/VlqHttpDonneesCompetences.h"
 #include "donneesweb/VlqHttpDonneesDivers.h"
 #include "donneesweb/VlqHttpDonneesDossiers.h"
@@ -39,6 +40,7 @@
 #include "sessionweb/DonneesSessionUtilisateurBase.h"
 #include "sessionweb/THttpIdentification.h"
 #include "sessionweb/VlqHttpDonneesPage.h"
+#include "sessionweb/VlqHttpDonneesTraductions.h"
 #include "sessionweb/VlqHttpDonneesVacances.h"
 #include "webclient/CaptureDebug.h"
 #include "webclient/ClientWebServeurHttp.h"
@@ -83,6 +85,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursCompetences();
     donneesweb::InstallerFiltreElevePilierDesRequetes();
     donneesweb::InscrireProducteurStage();
+    donneesweb::InscrireProducteursBrevet({&sessionweb::THttpTraductions::FicheBrevet,
+                                           &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

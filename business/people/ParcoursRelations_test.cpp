@@ -137,6 +137,15 @@ class RelationWalks : public essai::TFixtureBase {
   static Cardinal Vide(T* ATable) {
     return Ligne(ATable, [](auto&) {});
   }
+  // Destinations and option sets are keyed by their labels: each gets its own.
+  Cardinal Orientation() {
+    return Ligne(Base->XiOrientation(), [&](ms::TypeOrientation& o) { o.Libelle = Libelle(); });
+  }
+  Cardinal Option() {
+    return Ligne(Base->XiOption(), [&](ms::TypeOption& o) { o.Option1 = Libelle(); });
+  }
+  ms::TypeChaineCourte12 Libelle() { return ms::TypeChaineCourte12(u"L" + platform::U16(std::to_string(++FLibelles))); }
+  int FLibelles = 0;
   Cardinal OrientationEtablissement(Cardinal AOrientation, Cardinal AEtablissement) {
     return Ligne(Base->XiRelationOrientationEtablissement(), [&](sl::TypeRelationOrientationEtablissement& r) {
       r.NumeroOrientation = AOrientation;
@@ -230,10 +239,10 @@ TEST_F(RelationWalks, DuringAConversionARelationWithoutLanguageIsDeleted) {
 TEST_F(RelationWalks, TheWholeRelationTablesInCreationOrder) {
   const Cardinal ra = RepasAliment(Vide(Base->XiInternetRepas()), Aliment(u"Soupe", TypeGenrePlat::Entree));
   const Cardinal rb = RepasAliment(0, 0);
-  const Cardinal oa = OrientationEtablissement(Vide(Base->XiOrientation()), 0);
+  const Cardinal oa = OrientationEtablissement(Orientation(), 0);
   const Cardinal ob = OrientationEtablissement(0, Etablissement(u"LYCEE"));
   const Cardinal sa = SpecialiteOption(Vide(Base->XiSpecialite()), 0);
-  const Cardinal sb = SpecialiteOption(0, Vide(Base->XiOption()));
+  const Cardinal sb = SpecialiteOption(0, Option());
   struct Cas {
     const char* Nom;
     bool (*Parcourir)(const TRappelParcours&);
@@ -258,7 +267,7 @@ TEST_F(RelationWalks, TheWholeRelationTablesInCreationOrder) {
 }
 
 TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfTheCurrentSpecialty) {
-  const Cardinal o1 = Vide(Base->XiOrientation()), o2 = Vide(Base->XiOrientation());
+  const Cardinal o1 = Orientation(), o2 = Orientation();
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B"), e3 = Etablissement(u"C");
   OrientationEtablissement(o1, e3);
   OrientationEtablissement(o2, e2);
@@ -273,7 +282,7 @@ TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfThe
   EXPECT_EQ(Visites(&ParcourirEtablissementsDeLOrientationCourante, etablissements, e1), std::vector<Cardinal>{e1});
 
   const Cardinal s1 = Vide(Base->XiSpecialite()), s2 = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Vide(Base->XiOption()), p2 = Vide(Base->XiOption()), p3 = Vide(Base->XiOption());
+  const Cardinal p1 = Option(), p2 = Option(), p3 = Option();
   SpecialiteOption(s1, p2);
   SpecialiteOption(s2, p3);
   SpecialiteOption(s1, p1);
@@ -329,8 +338,8 @@ TEST_F(RelationWalks, TheFoodsOfAKindInAMealWithBothTablesOnEach) {
 TEST_F(RelationWalks, EveryWalkGivesBackTheCursorsItMovesAlsoWhenTheCallbackThrows) {
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B");
   const Cardinal l1 = LV1(u"ANGLAIS"), l2 = LV1(u"ALLEMAND");
-  const Cardinal o = Vide(Base->XiOrientation()), s = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Vide(Base->XiOption()), p2 = Vide(Base->XiOption());
+  const Cardinal o = Orientation(), s = Vide(Base->XiSpecialite());
+  const Cardinal p1 = Option(), p2 = Option();
   const Cardinal repas = Vide(Base->XiInternetRepas());
   const Cardinal f1 = Aliment(u"Soupe", TypeGenrePlat::Entree), f2 = Aliment(u"Tarte", TypeGenrePlat::Dessert);
   const Cardinal lv1a = EtablissementLV1(e1, l1), lv1b = EtablissementLV1(e2, l2);
@@ -383,8 +392,8 @@ TEST_F(RelationWalks, EveryWalkGivesBackTheCursorsItMovesAlsoWhenTheCallbackThro
 }
 
 TEST_F(RelationWalks, DuringAConversionRelationsWithoutEstablishmentSpecialtyOrOptionAreDeleted) {
-  const Cardinal o = Vide(Base->XiOrientation()), e = Etablissement(u"LYCEE");
-  const Cardinal s = Vide(Base->XiSpecialite()), p = Vide(Base->XiOption());
+  const Cardinal o = Orientation(), e = Etablissement(u"LYCEE");
+  const Cardinal s = Vide(Base->XiSpecialite()), p = Option();
   const Cardinal oeGarde = OrientationEtablissement(o, e), oeSansEtab = OrientationEtablissement(o, 0);
   const Cardinal oeSansOrientation = OrientationEtablissement(0, e);
   const Cardinal spGarde = SpecialiteOption(s, p), spSansSpecialite = SpecialiteOption(0, p);

@@ -118,7 +118,9 @@ TEST_F(LiensPaires, AnEstablishmentOffersAFirstLanguageOnce) {
   std::vector<Cardinal> etablissement, langue;
   for (int i = 0; i < 2; ++i) {
     etablissement.push_back(Creer(*base.Etablissements, model::shared::TypeEtablissement{}));
-    langue.push_back(Creer(*base.LV1, model::shared::TypeLV1{}));
+    model::shared::TypeLV1 l;  // labels are unique
+    l.Libelle = i == 0 ? u"ANGLAIS" : u"ALLEMAND";
+    langue.push_back(Creer(*base.LV1, l));
   }
   TCasPaire<TXiRelationEtablissementLV1>{*base.EtablissementsLV1,
                                          *base.Etablissements,

@@ -8,6 +8,7 @@
 #include "services/shared/ImplServiceQdr_Authentifiant.h"
 #include "services/shared/ImplServiceQdr_AutorisationPersonnel.h"
 #include "services/shared/ImplServiceQdr_AutorisationProfesseur.h"
+#include "services/shared/ImplServiceQdr_AvisOrientation.h"
 #include "services/shared/ImplServiceQdr_Calendrier.h"
 #include "services/shared/ImplServiceQdr_ClasseHistorique.h"
 #include "services/shared/ImplServiceQdr_ClassePrev.h"
@@ -29,6 +30,7 @@
 #include "services/shared/ImplServiceQdr_DivisionGEP.h"
 #include "services/shared/ImplServiceQdr_EleveHistorique.h"
 #include "services/shared/ImplServiceQdr_EtiquetteCours.h"
+#include "services/shared/ImplServiceQdr_ExamenScolaire.h"
 #include "services/shared/ImplServiceQdr_GroupeGEP.h"
 #include "services/shared/ImplServiceQdr_InfoMedicale.h"
 #include "services/shared/ImplServiceQdr_InspecteurPedagogique.h"
@@ -56,6 +58,7 @@
 #include "services/shared/ImplServiceQdr_Niveau.h"
 #include "services/shared/ImplServiceQdr_ObjetDossier.h"
 #include "services/shared/ImplServiceQdr_Option.h"
+#include "services/shared/ImplServiceQdr_Orientation.h"
 #include "services/shared/ImplServiceQdr_Personnel.h"
 #include "services/shared/ImplServiceQdr_Professeur.h"
 #include "services/shared/ImplServiceQdr_ProfesseurGEP.h"
@@ -143,7 +146,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceAuthentifiant", &Creer<TServiceAuthentifiant>},
     {u"TServiceAutorisationPersonnel", &Creer<TServiceAutorisationPersonnel>},
     {u"TServiceAutorisationProfesseur", &Creer<TServiceAutorisationProfesseur>},
-    {u"TServiceAvisOrientation", nullptr},
+    {u"TServiceAvisOrientation", &Creer<TServiceAvisOrientation>},
     {u"TServiceCalendrier", &Creer<TServiceCalendrier>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceCivilite", nullptr},
@@ -167,7 +170,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceEtablissement", nullptr},
     {u"TServiceEtablissementBase", nullptr},
     {u"TServiceEtiquetteCours", &Creer<TServiceEtiquetteCours>},
-    {u"TServiceExamenQdrlaire", nullptr},
+    {u"TServiceExamenScolaire", &Creer<TServiceExamenScolaire>},
     {u"TServiceFonctionEntreprise", nullptr},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServiceFonctionPersonnel", nullptr},
@@ -206,7 +209,7 @@ constexpr TEntreeRegistre kServicesLocauxQdr[] = {
     {u"TServiceNiveau", &Creer<TServiceNiveau>},
     {u"TServiceObjetDossier", &Creer<TServiceObjetDossier>},
     {u"TServiceOption", &Creer<TServiceOption>},
-    {u"TServiceOrientation", nullptr},
+    {u"TServiceOrientation", &Creer<TServiceOrientation>},
     {u"TServicePalier", &Creer<TServicePalier>},
     // Built, but its proxies name reference tables no stored base holds yet.
     {u"TServicePays", nullptr},
