@@ -96,12 +96,13 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
                 u"TServiceService.TraiterServiceApresCreation, TServiceService.DeplacerDevoirsDuService, "
                 u"TServiceService.AffecterCoefficientGeneralAuServiceNumero, TServiceService.AffecterCoefficientGeneralSelonChoixNotation, "
                 u"TServiceService.AppliquerOrdreReleveDeLaClasse, TServiceService.ReexaminerServicePere");
-  // The shared layer waits for 26 of its 108: the six medical and
+  // The shared layer waits for 23 of its 108: the six medical and
   // disciplinary-file reference services and the medical-link service left
   // the 43 that waited before, then the half-board check and leaving-reason
   // services, then the weightings' and the groupings', then the six of the
-  // competence framework.
-  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 26u);
+  // competence framework, then the guidance paths', the exams' and the
+  // council's guidance wordings.
+  EXPECT_EQ(shared::ClassesDuRegistre(shared::ServicesLocauxQdr(), false).size(), 23u);
 
   // Building the product's local services installs the school-life rows the
   // year service moves.
@@ -197,8 +198,9 @@ TEST_F(Registres, TheProductRegistryBuildsTheLandedServicesInOrderAndReportsTheR
   // information's (161 before them); then the assignments', the marks' and
   // the assignment links' (175 before them); then the three of the competence
   // evaluations and the five of the students' competence validations, and the
-  // six of the competence framework.
-  EXPECT_EQ(registre.TableauProxies(8).size(), 192u);
+  // six of the competence framework; then the three guidance and exam
+  // services of the shared base.
+  EXPECT_EQ(registre.TableauProxies(8).size(), 195u);
 }
 
 }  // namespace
