@@ -22,6 +22,8 @@
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
+#include "donneesweb/VlqHttpDonneesListeServices.h"
+#include "donneesweb/VlqHttpDonneesBulletinEtReleve.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
 #include "donneesweb/VlqHttpDonneesStage.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -81,6 +83,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteursCompetences();
     donneesweb::InstallerFiltreElevePilierDesRequetes();
     donneesweb::InscrireProducteurStage();
+    donneesweb::InscrireProducteurListeServices();
+    donneesweb::InscrireProducteursBulletinEtReleve();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {
