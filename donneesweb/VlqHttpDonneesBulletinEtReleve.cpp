@@ -50,6 +50,8 @@
 #include "model/shared/Type_EvaluationCompetence.h"
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/queries/BaseXiVlq.h"
+#include "model/queries/RequetesVisu_Competence.h"
+#include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_ServiceNotation.h"
 #include "model/shared/TableQdr_Matiere.h"
 #include "platform/Texte.h"
@@ -859,16 +861,16 @@ void Page(TypePage AGenre, TNoeudXml AReponse, TNoeudXml ARequete, TypeGenreEspa
   const TypeDemande d = LireDemande(ARequete);
   if (!d.AvecPeriode) return;
   if ((AGenre != TypePage::Releve || !EstProfesseur(AEspace)) && !PeriodeValide(d)) return;
-  Cardinal classe = d.Classe ? d.Classe : ClasseDeLEleveSurLAnnee(d.Eleve);
-  const TContextePage contexte(d.Professeur, d.Periode, static_cast<TypeChoixNotation>(d.Choix),
-                               AGenre == TypePage::Releve);
-  if (!EstProfesseur(AEspace)) classe = ClasseDeLaPeriode(d.Eleve, classe);
-
   TSauvegardeCurseur sauvePeriodes(b.XiPeriodeNotation());
   TSauvegardeCurseur sauveEleves(b.XiEleve());
   TSauvegardeCurseur sauveClasses(b.XiClasse());
   TSauvegardeCurseur sauveMaquettes(b.XiMaquetteReleve());
   TSauvegardeCurseur sauveBulletins(b.XiBulletin());
+  TSauvegardeCurseur sauveRelations(b.XiRelationPeriodeNotationClasse());
+  Cardinal classe = d.Classe ? d.Classe : ClasseDeLEleveSurLAnnee(d.Eleve);
+  const TContextePage contexte(d.Professeur, d.Periode, static_cast<TypeChoixNotation>(d.Choix),
+                               AGenre == TypePage::Releve);
+  if (!EstProfesseur(AEspace)) classe = ClasseDeLaPeriode(d.Eleve, classe);
   b.XiPeriodeNotation()->AccederParNumero(d.Periode);
   b.XiEleve()->AccederParNumero(d.Eleve);
   b.XiClasse()->AccederParNumero(classe);
@@ -987,9 +989,16 @@ void BlocsBulletin(TNoeudXml AReponse, const TypeDemande& ADemande) {
     const TNoeudXml a = X::CreerCategorie(attestations, u"Attestation", -1, -1, String(AIntitule.IntituleBulletin));
     X::CreerString(a, u"Intitule", ATexte);
   };
-  attestation(bu.B2I, String());
-  attestation(bu.ASSR, String());
-  attestation(bu.AFPS, String());
+  if (bu.B2I.Affiche) {
+    // The student's B2I pillar relation, without level or service.
+    auto* relations = b.XiRelationElevePilierDeCompetence();
+    const auto* r = relations->Lire(relations->NumeroArticleDElevePilierPalierEtService(
+        e.Eleve, b.XiPilierDeCompetence()->GetNumeroB2I(), 0, 0));
+    attestation(bu.B2I, model::queries::TRequetesVisuCompetence::StrEvaluationCompetence(
+                            r ? r->Evaluation : model::shared::TypeEvaluationCompetence::TEC_NonRempli, false));
+  }
+  if (bu.ASSR.Affiche) attestation(bu.ASSR, b.RequetesVisuEleve()->StrListeASSR(e.Eleve));
+  if (bu.AFPS.Affiche) attestation(bu.AFPS, b.RequetesVisuEleve()->StrPSC1(e.Eleve));
   if (bu.AfficherResponsable) X::CreerString(AReponse, u"Signataire", String(bu.NomSignataire));
   // The students' orientation rows carry no student yet: each shown kind
   // of the period is written without wishes.
@@ -1230,6 +1239,9 @@ void PageAppreciations(TNoeudXml AReponse, TNoeudXml ARequete, bool AReleve) {
   TSauvegardeCurseur sauveClasses(b.XiClasse());
   TSauvegardeCurseur sauveGroupes(b.XiGroupe());
   TSauvegardeCurseur sauveServices(services);
+  TSauvegardeCurseur sauveRelations(b.XiRelationPeriodeNotationClasse());
+  TSauvegardeCurseur sauveBulletins(b.XiBulletin());
+  TSauvegardeCurseur sauveMaquettes(b.XiMaquetteReleve());
   services->AccederParNumero(d.Service);
   auto& e = Etat();
   e = TypeEtatPage{};

@@ -7,6 +7,11 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include <functional>
+#include <typeinfo>
+
+#include "business/assessment/VlqProfesseurCourant.h"
+#include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -456,6 +461,54 @@ TEST_F(AppreciationsService, AnAverageThatIsAMarkIsWrittenAsTheMark) {
   EXPECT_EQ(Valeur(paul, u"MoyenneEleve"), Note(moyenne));
   EXPECT_NE(Note(moyenne), Note(business::assessment::NoteSansValeur));
   EXPECT_EQ(Valeur(paul, u"NombreDevoirs"), u"0/1");
+}
+
+}  // namespace
+}  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+TEST_F(AppreciationsService, EveryPagePutsBackEveryCursorTheCalculationPeriodAndTheTeacher) {
+  using O = mp::TypeOptionImpressionServiceBulletin;
+  Options({O::OISB_SansAppreciation});
+  Maquette();
+  const Cardinal maths = Service(u"MATHS", Martin);
+  const Cardinal algebre = SousService(maths, u"ALGEBRE", Durand);
+  Devoir(maths, {{Paul, ConstruireNote(12, 0)}, {Anne, ConstruireNote(9, 0)}});
+  Devoir(algebre, {{Paul, ConstruireNote(15, 0)}});
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.AfficherMoyenneClasse = b.AfficherMoyenneInfSup = b.AfficherNombreDevoirs = b.AfficherMoyenneGenerale = true;
+  });
+  ModifierMaquette([](ma::TypeMaquetteReleve& m) { m.AfficherAppreciationPiedDeReleve = m.AfficherMoyenneGenerale = true; });
+  business::assessment::ChangerProfesseurCourant(Durand);
+  const std::function<void()> pages[] = {
+      [&] { Bulletin_(E::Espace_Parent); },
+      [&] { Bulletin_(E::Espace_Professeur, 0, 2); },
+      [&] { Page(&THttpDonneesBulletinEtReleve::PageReleve, E::Espace_Eleve); },
+      [&] { Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Parent); },
+      [&] { PageApp(false, maths); },
+  };
+  for (size_t i = 0; i < std::size(pages); ++i) {
+    SCOPED_TRACE(i);
+    PlacerCurseurs(*Base);
+    const TCurseurs avant = ReleverCurseurs(*Base);
+    const auto periode = business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
+    pages[i]();
+    const TCurseurs apres = ReleverCurseurs(*Base);
+    for (const auto& [table, curseur] : avant)
+      EXPECT_TRUE(apres.at(table) == curseur) << typeid(*table).name() << " " << curseur.Numero << " -> "
+                                              << apres.at(table).Numero;
+    EXPECT_EQ(business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante, periode);
+  }
+  // The report-card appraisal page puts the teacher back; the bulletin's clears him.
+  business::assessment::ChangerProfesseurCourant(Durand);
+  PageApp(true, maths);
+  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), Durand);
+  PageApp(false, maths);
+  EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 0u);
 }
 
 }  // namespace

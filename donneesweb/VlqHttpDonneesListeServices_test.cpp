@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
 #include "model/assessment/TableVlq_Groupe.h"
 
@@ -107,10 +108,11 @@ TEST_F(ListeServices, AnUnknownClassOrGroupGivesAnEmptyList) {
 TEST_F(ListeServices, TheListPutsBackTheServiceCursorAndTheCalculationPeriod) {
   const Cardinal maths = Service(u"MATHS", Martin);
   SousService(maths, u"ALGEBRE", Durand);
-  Base->XiService()->AccederParNumero(maths);
+  PlacerCurseurs(*Base);
+  const TCurseurs curseurs = ReleverCurseurs(*Base);
   const auto avant = business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante;
-  Liste(Durand, Classe_, 20, 4, T2);
-  EXPECT_EQ(Base->XiService()->NumArticleCourant, maths);
+  for (const int onglet : {20, 56}) Liste(Durand, Classe_, onglet, 4, T2);
+  EXPECT_TRUE(ReleverCurseurs(*Base) == curseurs);
   EXPECT_EQ(business::assessment::TContextePeriodeNotation::Courant().NumeroPeriodeNotationCourante, avant);
 }
 
