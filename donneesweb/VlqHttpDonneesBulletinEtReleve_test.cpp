@@ -12,6 +12,7 @@
 
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
 #include "model/assessment/TableVlq_Appreciation.h"
@@ -115,12 +116,7 @@ class Bulletins : public TEcoleBulletins {
     Base->XiMaquetteReleve()->ModifierArticle(n, m);
   }
   static String Valeur(TNoeudXml ANoeud, core::StringView ANom) { return ANoeud.Enfant(ANom).Texte(); }
-  static String Note(TypeNote ANote) {
-    platform::DocumentXml d;
-    const TNoeudXml r = d.CreerRacine(u"R");
-    TXmlDonneesVelmare::CreerNote(r, u"N", ANote);
-    return r.Enfant(u"N").Texte();
-  }
+  static String Note(TypeNote ANote) { return TexteNote(ANote); }
 };
 
 TEST_F(Bulletins, AServiceWithOnlyExemptionsIsPrintedExactlyWithItsOption) {
@@ -259,7 +255,7 @@ TEST_F(Bulletins, TheThirdTrimesterRecallsTheTwoFirst) {
     std::vector<String> titres;
     for (const auto& t : p.Enfants(u"IntitulePeriode")) titres.push_back(t.Texte());
     EXPECT_EQ(titres, c.Titres);
-    EXPECT_EQ(Valeur(p, u"NombreMoyennesPeriodes"), platform::U16(std::to_string(c.Titres.size())));
+    EXPECT_EQ(Valeur(p, u"NombreMoyennesPeriodes"), Texte(static_cast<Cardinal>(c.Titres.size())));
   }
 }
 
@@ -355,7 +351,7 @@ TEST_F(Bulletins, TheCouncilCountsMentionsAndWritesNoneAtZero) {
     std::vector<Cardinal> m;
     for (int i = 0; i < 200; ++i)
       m.push_back(Ligne(Base->XiMention(), [&](ma::TypeMention& x) {
-        x.Libelle = decltype(x.Libelle)(u"M" + platform::U16(std::to_string(i)));
+        x.Libelle = decltype(x.Libelle)(u"M" + Texte(static_cast<Cardinal>(i)));
       }));
     return m;
   }();

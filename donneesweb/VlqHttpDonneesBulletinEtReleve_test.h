@@ -13,6 +13,7 @@
 #include "business/assessment/ContextePeriodeNotation.h"
 #include "business/assessment/Type_Note.h"
 #include "business/people/EssaiBasePeople_test.h"
+#include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/LiaisonsXml.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Classe.h"
@@ -181,7 +182,7 @@ class TEcoleBulletins : public business::people::essai::TFixtureBase {
       });
     return devoir;
   }
-  String Ident(Cardinal AIdent) const { return platform::U16(std::to_string(AIdent)); }
+  String Ident(Cardinal AIdent) const { return Texte(AIdent); }
   String IdentService(Cardinal AService) const { return Ident(Base->XiService()->NumeroEnIdent(AService)); }
 
   platform::DocumentXml DocRequete, DocReponse;
