@@ -7,11 +7,17 @@
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqPeriodeNotation.h"
 #include "core/Traduction.h"
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <typeinfo>
 
 #include "business/assessment/VlqProfesseurCourant.h"
 #include "donneesweb/EssaiCurseurs_test.h"
+#include "donneesweb/EssaiSessionBase_test.h"
+#include "donneesweb/VlqHttpDonneesListeServices.h"
 #include "donneesweb/EssaiTextes_test.h"
 #include "donneesweb/VlqHttpDivers.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
@@ -24,6 +30,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "webserver/JournauxHttp.h"
 
 namespace donneesweb {
 namespace {
@@ -505,6 +512,107 @@ TEST_F(AppreciationsService, EveryPagePutsBackEveryCursorTheCalculationPeriodAnd
   EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), Durand);
   PageApp(false, maths);
   EXPECT_EQ(business::assessment::GetNumeroProfesseurCourant(), 0u);
+}
+
+}  // namespace
+}  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+// Through the dispatch, as the browser calls them: each function answers
+// its page before the stopwatch text.
+class BulletinsSession : public Bulletins {
+ protected:
+  void SetUp() override {
+    Bulletins::SetUp();
+    InscrireProducteurListeServices();
+    InscrireProducteursBulletinEtReleve();
+  }
+  void TearDown() override {
+    webclient::ReinitialiserProducteursSession();
+    Bulletins::TearDown();
+  }
+  TSessionBase Sessions;
+};
+
+TEST_F(BulletinsSession, TheSixFunctionsAnswerThroughTheDispatch) {
+  const Cardinal maths = Service(u"MATHS", Martin);
+  Devoir(maths, {{Paul, ConstruireNote(12, 0)}});
+  const String eleve = u"<Eleve N=\"" + Ident(Base->XiEleve()->NumeroEnIdent(Paul)) + u"\"/>";
+  const String periode = u"<Periode N=\"" + Ident(Base->XiPeriodeNotation()->NumeroEnIdent(T1)) + u"\" G=\"4\"/>";
+  const String professeur = u"<Professeur N=\"" + Ident(Base->XiProfesseur()->NumeroEnIdent(Martin)) + u"\"/>";
+  const String classe = u"<Ressource G=\"1\" N=\"" + Ident(Base->XiClasse()->NumeroEnIdent(Classe_)) + u"\"/>";
+  const String service = u"<Service N=\"" + IdentService(maths) + u"\"/>";
+  const struct {
+    const char16_t* Fonction;
+    String Parametre;
+    const char16_t* Premier;
+    E Espace = E::Espace_Professeur;
+  } cas[] = {
+      {u"ListeServices", professeur + classe + periode + u"<Onglet G=\"20\"/>", u"Liste"},
+      {u"PageBulletins", eleve + periode, u"Classe"},
+      {u"PageReleve", professeur + eleve + periode, u"Classe"},
+      // The council is read in the families' spaces only.
+      {u"PageConseilDeClasse", eleve + periode, u"Classe", E::Espace_Eleve},
+      {u"PageAppreciationsBulletin", professeur + classe + service + periode, u"Eleve"},
+      {u"PageAppreciationsReleve", professeur + classe + service + periode, u"Eleve"},
+  };
+  auto professeurs = Sessions.Ouvrir(E::Espace_Professeur, Martin);
+  auto eleves = Sessions.Ouvrir(E::Espace_Eleve, Paul);
+  for (const auto& c : cas) {
+    SCOPED_TRACE(platform::U8(c.Fonction));
+    const auto enfants = Sessions.Appeler(c.Espace == E::Espace_Eleve ? *eleves : *professeurs, c.Fonction,
+                                          u"<" + String(c.Fonction) + u">" + c.Parametre + u"</" + c.Fonction + u">");
+    ASSERT_GE(enfants.size(), 2u);
+    EXPECT_EQ(enfants.front(), c.Premier);
+    EXPECT_EQ(enfants.back(), u"Chrono");
+  }
+}
+
+}  // namespace
+}  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+TEST_F(Bulletins, TheDebuggingJournalGetsTheReportCardsLinesOnlyWhileActive) {
+  namespace fs = std::filesystem;
+  const fs::path avant = webserver::TJournalHttp::DossierDonnees();
+  const fs::path dossier = fs::temp_directory_path() / ("bulletins_traces_" + std::to_string(::getpid()));
+  fs::create_directories(dossier);
+  webserver::TJournalHttp::SetDossierDonnees(dossier);
+  const Cardinal maths = Service(u"MATHS", Martin);
+  Devoir(maths, {{Paul, ConstruireNote(12, 0)}});
+  const auto releve = [&] { Page(&THttpDonneesBulletinEtReleve::PageReleve, E::Espace_Professeur); };
+  releve();
+  webserver::IAdministrationJournal* journal = nullptr;
+  for (auto* j : webserver::TJournalHttp::Journaux())
+    if (j->GetNom() == u"TracesDebug") journal = j;
+  ASSERT_NE(journal, nullptr);
+  const auto lire = [&] {
+    std::ifstream f(journal->GetFichierCourant());
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  };
+  const bool actif = journal->GetActif();
+  journal->SetActif(false);
+  const std::string ferme = lire();
+  releve();
+  EXPECT_EQ(lire(), ferme);
+  journal->SetActif(true);
+  releve();
+  const std::string ouvert = lire().substr(ferme.size());
+  for (const char* ligne : {"Ajouter services", "Classe=", "G_ChoixNotation=4", "Devoir=",
+                            "LEleveEstDansLeServiceALaDate=true", "Cr\xC3\xA9""er noeud devoir"})
+    EXPECT_NE(ouvert.find(ligne), std::string::npos) << ligne << "\n" << ouvert;
+  journal->SetActif(actif);
+  webserver::TJournalHttp::SetDossierDonnees(avant);
+  std::error_code ec;
+  fs::remove_all(dossier, ec);
 }
 
 }  // namespace
