@@ -16,6 +16,7 @@
 #include "business/people/VlqDroitsProfesseur.h"
 #include "business/people/VlqMention.h"
 #include "business/people/VlqRetard.h"
+#include "business/people/VlqSanction.h"
 #include "business/people/VlqEleve.h"
 #include "business/people/VlqMoyenne2.h"
 #include "business/people/VlqNoteDEleve.h"
@@ -45,7 +46,6 @@
 #include "model/assessment/TableVlq_SousMatiere.h"
 #include "model/assessment/TableVlq_RelationEleveJeuCoefficient.h"
 #include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
-#include "model/schoollife/TableVlq_Sanction.h"
 #include "model/shared/TableQdr_PilierDeCompetence.h"
 #include "model/shared/Type_EvaluationCompetence.h"
 #include "model/params/ParametresVLQ_Impression.h"
@@ -716,11 +716,7 @@ void CreerAbsences(TNoeudXml AReponse, const std::array<bool, 6>& ADrapeaux) {
   const auto& e = Etat();
   if (std::none_of(ADrapeaux.begin(), ADrapeaux.end(), [](bool d) { return d; })) return;
   core::TDateTime debut = Calcul().DateDebutNotation, fin = Calcul().DateFinNotation;
-  if (Calcul().NumeroPeriodeNotation != 0)
-    if (const auto* p = b.XiPeriodeNotation()->Lire(Calcul().NumeroPeriodeNotation)) {
-      debut = p->DateDebut;
-      fin = p->DateFin;
-    }
+  if (Calcul().NumeroPeriodeNotation != 0) bp::DatesPeriodeNotationDeClasse(Calcul().NumeroPeriodeNotation, e.Classe, debut, fin);
   if (debut <= 0 || fin <= 0) return;
   const TNoeudXml n = X::CreerCategorie(AReponse, u"ListeAbsences", -1, -1);
   const Cardinal absences = bp::TAbsence::NombreDAbsencesDeLEleveSurLaPeriode(e.Eleve, debut, fin);
@@ -728,21 +724,16 @@ void CreerAbsences(TNoeudXml AReponse, const std::array<bool, 6>& ADrapeaux) {
   if (ADrapeaux[1]) {
     Cardinal recevables = 0;
     for (const Cardinal a : bp::TAbsence::ListeAbsencesDEleve(e.Eleve, debut, fin))
-      if (const auto* r = b.XiAbsenceEleve()->Lire(a))
-        if (const auto* m = b.XiMotifAbsenceEleve()->Lire(r->NumeroMotif)) recevables += m->Recevable ? 1 : 0;
+      if (const auto* r = b.XiAbsenceEleve()->Lire(a)) recevables += r->MotifRecevable ? 1 : 0;
     X::CreerCardinal(n, u"NombreAbsencesInjustifiees", absences > recevables ? absences - recevables : 0);
   }
+  // The end date counts whole: up to the last moment of its day.
+  const core::TDateTime finDuJour = std::floor(fin) + 1 - 1.0 / 86400000.0;
+  if (ADrapeaux[3]) X::CreerCardinal(n, u"NombreRetards", bp::TRetard::NombreDeRetardDEleveSurLaPeriode(e.Eleve, debut, fin));
   TSauvegardeCurseur sauve(b.XiEleve());
   b.XiEleve()->AccederParNumero(e.Eleve);
-  if (ADrapeaux[3]) X::CreerCardinal(n, u"NombreRetards", bp::NombreRetardsNonDispensesEleveCourant(debut, fin + 1));
-  if (ADrapeaux[4]) X::CreerCardinal(n, u"NombrePunitions", bp::NombrePunitionsDeLEleveCourantEntreLesDates(debut, fin + 1));
-  if (ADrapeaux[5]) {
-    Cardinal sanctions = 0;
-    for (const Cardinal s : b.XiSanction()->NumerosArticles())
-      if (const auto* r = b.XiSanction()->Lire(s))
-        sanctions += r->NumeroEleve == e.Eleve && r->DateDebut >= debut && r->DateDebut < fin + 1 ? 1 : 0;
-    X::CreerCardinal(n, u"NombreSanctions", sanctions);
-  }
+  if (ADrapeaux[4]) X::CreerCardinal(n, u"NombrePunitions", bp::NombrePunitionsDeLEleveCourantEntreLesDates(debut, finDuJour));
+  if (ADrapeaux[5]) X::CreerCardinal(n, u"NombreSanctions", bp::NombreSanctionsDeLEleveCourantEntreLesDates(debut, finDuJour));
 }
 
 void CreerGeneralBulletin(TNoeudXml AReponse) {

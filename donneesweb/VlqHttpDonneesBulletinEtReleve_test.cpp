@@ -30,6 +30,8 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/queries/Requetes_Places.h"
+#include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "webserver/JournauxHttp.h"
 
 namespace donneesweb {
@@ -613,6 +615,43 @@ TEST_F(Bulletins, TheDebuggingJournalGetsTheReportCardsLinesOnlyWhileActive) {
   webserver::TJournalHttp::SetDossierDonnees(avant);
   std::error_code ec;
   fs::remove_all(dossier, ec);
+}
+
+}  // namespace
+}  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+TEST_F(Bulletins, TheAbsencesBlockCountsUnderItsFlagsOnly) {
+  const auto absence = [&](core::TDateTime AJour, bool ARecevable) {
+    const Cardinal place = static_cast<Cardinal>(Base->RequetesPlaces()->DateEnPlaceAnnuelle(AJour));
+    Ligne(Base->XiAbsenceEleve(), [&](model::schoollife::TypeAbsenceEleve& a) {
+      a.NumeroEleve = Paul;
+      a.PlaceDebut = place;
+      a.PlaceFin = place + 1;
+      a.MotifRecevable = ARecevable;
+    });
+  };
+  absence(D(2026, 10, 6), true);
+  absence(D(2026, 11, 10), false);
+  absence(D(2027, 2, 2), false);  // after the trimester
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.AfficherAbsences_Pied = b.AfficherAbsencesInjustifiees_Pied = true;
+    b.AfficherRetards_Pied = b.AfficherHCoursManquees_Pied = false;
+    b.ParamAffPunitions.AfficherTotal = b.ParamAffSanctions.AfficherTotal = false;
+  });
+  const TNoeudXml absences = Bulletin_().Enfant(u"ListeAbsences");
+  ASSERT_FALSE(absences.EstNul());
+  std::vector<String> noms;
+  for (const auto& n : absences.Enfants()) noms.push_back(n.Nom());
+  EXPECT_EQ(noms, (std::vector<String>{u"NombreAbsences", u"NombreAbsencesInjustifiees"}));
+  EXPECT_EQ(Valeur(absences, u"NombreAbsences"), u"2");
+  EXPECT_EQ(Valeur(absences, u"NombreAbsencesInjustifiees"), u"1");
+  ModifierBulletin([](ma::TypeBulletin& b) { b.AfficherAbsences_Pied = b.AfficherAbsencesInjustifiees_Pied = false; });
+  EXPECT_TRUE(Bulletin_().Enfant(u"ListeAbsences").EstNul());
 }
 
 }  // namespace
