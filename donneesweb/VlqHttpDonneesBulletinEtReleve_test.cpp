@@ -299,6 +299,7 @@ TEST_F(Bulletins, TheBulletinsBlocksFollowTheLayoutAndTheChoice) {
   ModifierBulletin([](ma::TypeBulletin& b) {
     for (int i = 0; i < 8; ++i) b.AppreciationsGenerales[static_cast<ma::TypeAppreciationGenerale>(i)].Affiche = false;
     b.AfficherMoyenneGenerale = false;
+    b.AfficherAbsences_Pied = b.AfficherRetards_Pied = false;
   });
   const TNoeudXml r = Bulletin_(E::Espace_Parent, 0, 4);
   std::vector<String> noms;
