@@ -158,26 +158,21 @@ TypeEtatPage& Etat() {
 class TContextePage {
  public:
   TContextePage(Cardinal AProfesseur, Cardinal APeriode, TypeChoixNotation AChoix, bool AAvecProfesseur)
-      : FPeriode(TContextePeriodeNotation::Courant()),
-        FProfesseur(as::GetNumeroProfesseurCourant()),
-        FAvecProfesseur(AAvecProfesseur) {
+      : FProfesseur(as::GetNumeroProfesseurCourant()),
+        FAvecProfesseur(AAvecProfesseur),
+        FPeriode(APeriode, AChoix) {
     if (FAvecProfesseur) as::ChangerProfesseurCourant(AProfesseur);
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante = APeriode;
-    e.ChoixNotationCourant = AChoix;
-    e.PeriodeNotationCalculCourante = bp::PeriodeCalculCourante();
   }
   ~TContextePage() {
-    TContextePeriodeNotation::Courant() = FPeriode;
     if (FAvecProfesseur) as::ChangerProfesseurCourant(FProfesseur);
   }
   TContextePage(const TContextePage&) = delete;
   TContextePage& operator=(const TContextePage&) = delete;
 
  private:
-  as::TEtatPeriodeNotation FPeriode;
   Cardinal FProfesseur;
   bool FAvecProfesseur;
+  TPeriodeDeCalculPage FPeriode;
 };
 
 // ---- settings

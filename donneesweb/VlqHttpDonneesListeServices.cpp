@@ -38,23 +38,6 @@ model::queries::TBaseXiVlq& Base() { return model::queries::BaseXiVlqCourante();
 constexpr Integer kOngletCompetences = 45;
 constexpr Integer kOngletEvaluation = 56;
 
-// The calculation period of the list, put back at its end.
-class TPeriodeListe {
- public:
-  TPeriodeListe(Cardinal APeriode, TypeChoixNotation AChoix) : FAvant(TContextePeriodeNotation::Courant()) {
-    auto& e = TContextePeriodeNotation::Courant();
-    e.NumeroPeriodeNotationCourante = APeriode;
-    e.ChoixNotationCourant = AChoix;
-    e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
-  }
-  ~TPeriodeListe() { TContextePeriodeNotation::Courant() = FAvant; }
-  TPeriodeListe(const TPeriodeListe&) = delete;
-  TPeriodeListe& operator=(const TPeriodeListe&) = delete;
-
- private:
-  as::TEtatPeriodeNotation FAvant;
-};
-
 bool ActifDansStandard(Cardinal AService, std::initializer_list<TypeGenrePeriodeNotation> AGenres) {
   auto& b = Base();
   for (const auto g : AGenres) {
@@ -107,6 +90,16 @@ void ServicesDeGroupeOuClasse(Integer AGenre, Cardinal ANumero, core::TCardinalD
 }
 
 }  // namespace
+
+TPeriodeDeCalculPage::TPeriodeDeCalculPage(Cardinal APeriode, TypeChoixNotation AChoix)
+    : FAvant(TContextePeriodeNotation::Courant()) {
+  auto& e = TContextePeriodeNotation::Courant();
+  e.NumeroPeriodeNotationCourante = APeriode;
+  e.ChoixNotationCourant = AChoix;
+  e.PeriodeNotationCalculCourante = business::people::PeriodeCalculCourante();
+}
+
+TPeriodeDeCalculPage::~TPeriodeDeCalculPage() { TContextePeriodeNotation::Courant() = FAvant; }
 
 THttpDonneesListeServices::TypeContexteParcours& THttpDonneesListeServices::Contexte() {
   static TypeContexteParcours c;
@@ -216,7 +209,7 @@ void THttpDonneesListeServices::Liste(TNoeudXml AReponse, TNoeudXml ARequete, we
     return;
   }
 
-  const TPeriodeListe contextePeriode(periode, static_cast<TypeChoixNotation>(choix));
+  const TPeriodeDeCalculPage contextePeriode(periode, static_cast<TypeChoixNotation>(choix));
   struct TGarde {
     TypeContexteParcours Avant = Contexte();
     ~TGarde() { Contexte() = Avant; }

@@ -53,6 +53,20 @@ class THttpDonneesListeServices {
                        core::Cardinal APeriode, business::assessment::TypeGenreNotation AGenre);
 };
 
+// The calculation period of a page (the period, its choice and what the
+// business objects compute from them), set for the page and put back as it
+// was, an exception included.
+class TPeriodeDeCalculPage {
+ public:
+  TPeriodeDeCalculPage(core::Cardinal APeriode, business::assessment::TypeChoixNotation AChoix);
+  ~TPeriodeDeCalculPage();
+  TPeriodeDeCalculPage(const TPeriodeDeCalculPage&) = delete;
+  TPeriodeDeCalculPage& operator=(const TPeriodeDeCalculPage&) = delete;
+
+ private:
+  business::assessment::TEtatPeriodeNotation FAvant;
+};
+
 // Plugs "ListeServices" into the user session's dispatch table.
 void InscrireProducteurListeServices();
 
