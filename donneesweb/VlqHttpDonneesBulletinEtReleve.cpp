@@ -124,9 +124,14 @@ bool EstProfesseur(TypeGenreEspace AEspace) { return AEspace == TypeGenreEspace:
 String DateCourte(core::TDateTime ADate) { return core::TMethodesCalendrier::DateAuFormat(ADate, u"dd/mm/yy"); }
 String Nombre(Cardinal ANombre) { return platform::U16(std::to_string(ANombre)); }
 
-// The debugging journal of the pages; its lines are made only while it is active.
+// The debugging journal of the pages, off until the administration turns
+// it on; its lines are made only while it is active.
+class TJournalTraces final : public webserver::TJournalHttpPeriodiqueSimple {
+ public:
+  TJournalTraces() : TJournalHttpPeriodiqueSimple(u"TracesDebug", u"TracesDebug.txt") { SetActif(false); }
+};
 webserver::TJournalHttpPeriodiqueSimple& Traces() {
-  static webserver::TJournalHttpPeriodiqueSimple journal(u"TracesDebug", u"TracesDebug.txt");
+  static TJournalTraces journal;
   return journal;
 }
 bool TracesActives() { return Traces().GetActif(); }

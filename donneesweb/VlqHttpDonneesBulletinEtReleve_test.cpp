@@ -602,6 +602,7 @@ TEST_F(Bulletins, TheDebuggingJournalGetsTheReportCardsLinesOnlyWhileActive) {
     return std::string(std::istreambuf_iterator<char>(f), {});
   };
   const bool actif = journal->GetActif();
+  EXPECT_FALSE(actif) << "off until the administration turns it on";
   journal->SetActif(false);
   const std::string ferme = lire();
   releve();
