@@ -6,6 +6,8 @@
 #include "donneesweb/EssaiCurseurs_test.h"
 #include "donneesweb/VlqHttpDonneesBulletinEtReleve_test.h"
 #include "model/assessment/TableVlq_Groupe.h"
+#include "model/assessment/TableVlq_RelationElevePilierDeCompetence.h"
+#include "model/shared/TableQdr_PilierDeCompetence.h"
 
 namespace donneesweb {
 namespace {
@@ -93,6 +95,26 @@ TEST_F(ListeServices, TheAssessmentTabListsTheTeachersSubjectServicesFlat) {
   const TNoeudXml liste = Liste(Martin, Classe_, 56).Enfant(u"Liste");
   EXPECT_EQ(Idents(liste), std::vector<String>{IdentService(maths)});
   EXPECT_TRUE(liste.Enfant(u"Service").Enfant(u"Service").EstNul());
+}
+
+TEST_F(ListeServices, TheCompetencesTabListsOnlyTheLanguageServicesWhateverTheTeacher) {
+  const Cardinal maths = Service(u"MATHS", Martin);
+  const Cardinal anglais = Service(u"ANGLAIS", Durand);
+  const Cardinal pilier = Ligne(Base->XiPilierDeCompetence(), [](ms::TypePilierDeCompetence& p) {
+    p.Code = u"LVE-A2";
+    p.Libelle = u"Langue vivante";
+  });
+  for (const Cardinal eleve : {Paul, Anne})
+    Ligne(Base->XiRelationElevePilierDeCompetence(), [&](ma::TypeRelationElevePilierDeCompetence& r) {
+      r.NumeroEleve = eleve;
+      r.NumeroPilierDeCompetence = pilier;
+      r.NumeroService = anglais;
+    });
+  Devoir(maths, {{Paul, business::assessment::ConstruireNote(12, 0)}});
+  for (const Cardinal professeur : {Martin, Durand, Petit}) {
+    SCOPED_TRACE(professeur);
+    EXPECT_EQ(Idents(Liste(professeur, Classe_, 45).Enfant(u"Liste")), std::vector<String>{IdentService(anglais)});
+  }
 }
 
 TEST_F(ListeServices, AnUnknownClassOrGroupGivesAnEmptyList) {
