@@ -365,11 +365,11 @@ TEST_F(Bulletins, TheCouncilCountsMentionsAndWritesNoneAtZero) {
       }));
     return m;
   }();
-  for (const auto& [eleve, mention] : {std::pair{Paul, avant.back()}, std::pair{Anne, avant.back()}})
+  for (const Cardinal eleve : {Paul, Anne})
     Ligne(Base->XiRelationPeriodeNotationEleve(), [&](ma::TypeRelationPeriodeNotationEleve& r) {
       r.NumeroEleve = eleve;
       r.NumeroPeriodeNotation = T1;
-      r.NumeroMention = mention;
+      r.NumeroMention = avant.back();
     });
   const TNoeudXml r = Page(&THttpDonneesBulletinEtReleve::PageConseilDeClasse, E::Espace_Parent);
   const auto mentions = r.Enfant(u"ListeMentions").Enfants(u"Mention");

@@ -174,11 +174,11 @@ class TEcoleBulletins : public business::people::essai::TFixtureBase {
       r.NumeroService = AService;
       r.NumeroPeriodeNotationPrincipale = T1;
     });
-    for (const auto& [eleve, note] : ANotes)
+    for (const auto& n : ANotes)
       Ligne(Base->XiNoteDEleve(), [&](ma::TypeNoteDEleve& r) {
         r.NumeroDevoir = devoir;
-        r.NumeroEleve = eleve;
-        r.Note = note;
+        r.NumeroEleve = n.first;
+        r.Note = n.second;
       });
     return devoir;
   }
