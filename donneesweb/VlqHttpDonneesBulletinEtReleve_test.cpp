@@ -30,6 +30,7 @@
 #include "model/assessment/TableVlq_RelationPeriodeNotationEleve.h"
 #include "model/params/ParametresVLQ_Impression.h"
 #include "model/params/ParametresVLQ_Propriete.h"
+#include "model/queries/RequetesVisu_Eleve.h"
 #include "model/queries/Requetes_Places.h"
 #include "model/schoollife/TableVlq_AbsenceEleve.h"
 #include "webserver/JournauxHttp.h"
@@ -654,6 +655,40 @@ TEST_F(Bulletins, TheAbsencesBlockCountsUnderItsFlagsOnly) {
   EXPECT_EQ(Valeur(absences, u"NombreAbsencesInjustifiees"), u"1");
   ModifierBulletin([](ma::TypeBulletin& b) { b.AfficherAbsences_Pied = b.AfficherAbsencesInjustifiees_Pied = false; });
   EXPECT_TRUE(Bulletin_().Enfant(u"ListeAbsences").EstNul());
+}
+
+}  // namespace
+}  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+TEST_F(Bulletins, TheAttestationsAndTheSignatoryFollowTheLayout) {
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.ASSR.Affiche = b.AFPS.Affiche = true;
+    b.B2I.Affiche = false;
+    b.ASSR.IntituleBulletin = decltype(b.ASSR.IntituleBulletin)(u"ASSR");
+    b.AFPS.IntituleBulletin = decltype(b.AFPS.IntituleBulletin)(u"PSC1");
+    b.AfficherResponsable = true;
+    b.NomSignataire = decltype(b.NomSignataire)(u"M. le Principal");
+  });
+  const TNoeudXml r = Bulletin_();
+  const auto attestations = r.Enfant(u"ListeAttestations").Enfants(u"Attestation");
+  ASSERT_EQ(attestations.size(), 2u);
+  EXPECT_EQ(attestations[0].AttributOu(u"L", u""), u"ASSR");
+  EXPECT_EQ(Valeur(attestations[0], u"Intitule"), Base->RequetesVisuEleve()->StrListeASSR(Paul));
+  EXPECT_FALSE(Valeur(attestations[0], u"Intitule").empty());
+  EXPECT_EQ(attestations[1].AttributOu(u"L", u""), u"PSC1");
+  EXPECT_EQ(Valeur(r, u"Signataire"), u"M. le Principal");
+  ModifierBulletin([](ma::TypeBulletin& b) {
+    b.ASSR.Affiche = b.AFPS.Affiche = false;
+    b.AfficherResponsable = false;
+  });
+  const TNoeudXml sans = Bulletin_();
+  EXPECT_TRUE(sans.Enfant(u"ListeAttestations").EstNul());
+  EXPECT_TRUE(sans.Enfant(u"Signataire").EstNul());
 }
 
 }  // namespace
