@@ -693,3 +693,25 @@ TEST_F(Bulletins, TheAttestationsAndTheSignatoryFollowTheLayout) {
 
 }  // namespace
 }  // namespace donneesweb
+
+namespace donneesweb {
+namespace {
+
+using namespace essai;
+
+TEST_F(Bulletins, TheReportCardsFooterCarriesTheGeneralAppraisalOfRankZero) {
+  ModifierMaquette([](ma::TypeMaquetteReleve& m) { m.AfficherAppreciationPiedDeReleve = true; });
+  Appreciation(Paul, Classe_, 0, T1, 0, u"Bon trimestre");
+  Appreciation(Paul, Classe_, 0, T1, 1, u"Autre rang");
+  const TNoeudXml r = Page(&THttpDonneesBulletinEtReleve::PageReleve, E::Espace_Parent);
+  const TNoeudXml a = r.Enfant(u"ListeAppreciations").Enfant(u"AppreciationGenerale");
+  ASSERT_FALSE(a.EstNul());
+  EXPECT_EQ(a.AttributOu(u"L", u""), u"Bon trimestre");
+  EXPECT_EQ(Valeur(a, u"Intitule"), core::Traduire(u"VlqHttpDonneesBulletinEtReleve.AppreciationGenerale"));
+  EXPECT_EQ(Valeur(a, u"Cloture"), u"false");
+  ModifierMaquette([](ma::TypeMaquetteReleve& m) { m.AfficherAppreciationPiedDeReleve = false; });
+  EXPECT_TRUE(Page(&THttpDonneesBulletinEtReleve::PageReleve, E::Espace_Parent).Enfant(u"ListeAppreciations").EstNul());
+}
+
+}  // namespace
+}  // namespace donneesweb
