@@ -25,6 +25,8 @@
 #include "donneesweb/VlqHttpDonneesEquipePedagogique.h"
 #include "donneesweb/VlqHttpDonneesFicheScolaire.h"
 #include "donneesweb/VlqHttpDonneesListe.h"
+#include "donneesweb/VlqHttpDonneesListeServices.h"
+#include "donneesweb/VlqHttpDonneesBulletinEtReleve.h"
 #include "donneesweb/VlqHttpDonneesResultat.h"
 #include "donneesweb/VlqHttpDonneesStage.h"
 #include "linkmanager/AdminGestionPublicationServeurHttp.h"
@@ -87,6 +89,8 @@ class TClientWebProgramme final : public app::IClientWebApplication {
     donneesweb::InscrireProducteurStage();
     donneesweb::InscrireProducteursBrevet({&sessionweb::THttpTraductions::FicheBrevet,
                                            &sessionweb::THttpTraductions::AppreciationsBrevetParDiscipline});
+    donneesweb::InscrireProducteurListeServices();
+    donneesweb::InscrireProducteursBulletinEtReleve();
   }
   ~TClientWebProgramme() override { webclient::ReinitialiserCaptureDebug(); }
   void InstallerSurServeur(webserver::TKxServeurHttp& AServeur) override {

@@ -26,6 +26,7 @@
 #include "formats/shared/NetTableQdr_AutorisationProfesseur.h"
 #include "formats/shared/NetTableQdr_Statut.h"
 #include "formats/product/NetBaseVlq.h"
+#include "model/assessment/TableVlq_Appreciation.h"
 #include "model/assessment/TableVlq_Bulletin.h"
 #include "model/assessment/TableVlq_Cours.h"
 #include "model/assessment/TableVlq_Historique.h"
@@ -379,6 +380,7 @@ class TGenerateur {
     Discipline();
     HistoriqueAnneePrecedente();
     Competences();
+    BulletinsPremierTrimestre();
     if (FOptions.Couverture) Couverture();
     // As a file load would: the managers find what was made above.
     FBase.Net().GererArticlesInitiaux(false);
@@ -560,6 +562,43 @@ class TGenerateur {
           v.Date = JourDeClasseEntre(a, derniere, std::max(derniere, fin));
           validations->ModifierCS(validation, v);
         }
+      }
+    }
+  }
+
+  // ---- the first trimester's bulletins ----
+  // The bulletins and report cards of the first trimester are published from
+  // the day after it ends; two students in three have their teachers'
+  // appraisal (the standard layout's first) in each class service they
+  // follow at its end.
+  void BulletinsPremierTrimestre() {
+    TAleaDemo a = Etape(71);
+    if (FTrimestres.empty()) return;
+    const TTrimestre& t1 = FTrimestres.front();
+    auto* relations = X.XiRelationPeriodeNotationClasse();
+    for (const Cardinal n : relations->NumerosArticles()) {
+      auto r = *relations->Lire(n);
+      if (r.NumeroPeriodeNotation != t1.Numero) continue;
+      r.BulletinPublie = r.RelevePublie = true;
+      r.DatePublicationBulletin = r.DatePublicationReleve = t1.Fin + 1;
+      relations->ModifierCS(n, r);
+    }
+    static const char16_t* const kTextes[] = {
+        u"Bon trimestre, continuez ainsi.", u"Des efforts, mais des r\u00E9sultats encore fragiles.",
+        u"Travail s\u00E9rieux et r\u00E9gulier.", u"Ensemble satisfaisant.", u"Il faut participer davantage."};
+    auto* appreciations = X.XiAppreciation();
+    for (const Cardinal e : FEleves) {
+      if (!a.Chance(2, 3)) continue;
+      for (const TServiceDemo& s : FServices) {
+        if (s.Groupe != 0 || !DansClasse(e, s.Classe, t1.Fin)) continue;
+        auto r = Nouveau(appreciations);
+        r.NumeroEleve = e;
+        r.NumeroClasse = s.Classe;
+        r.NumeroService = s.Numero;
+        r.NumeroPeriodeNotation = t1.Numero;
+        r.Rang = 1;
+        r.Intitule = a.Choisir(kTextes);
+        Creer(appreciations, r);
       }
     }
   }
