@@ -1,19 +1,36 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// The wordings of the class council's guidance advice ("Favorable"...), of
+// any length, unique whole (case ignored, accents significant). No
+// reference, no built-in row: the example wordings are ordinary rows.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
 struct TypeAvisOrientation {
-  core::Cardinal Ident = 0;
+  Cardinal Ident = 0;
+  String Libelle;
 };
-QUORVEL_DECRIRE_RECORD(TypeAvisOrientation, Ident)
+QUORVEL_DECRIRE_RECORD(TypeAvisOrientation, Ident, Libelle)
 
-class TXiAvisOrientation : public objectdb::TXiProvisoire<TypeAvisOrientation> {
+class TXiAvisOrientation_Base : public TXiConvention<TypeAvisOrientation> {
+ public:
+  Cardinal NumeroArticleDeLibelle(const String& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeAvisOrientation::Libelle, ALibelle);
+  }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});  // 2
 };
+
+class TXiAvisOrientation : public TXiAvisOrientation_Base {};
+
+// The six example wordings, in their order, in the current language.
+std::vector<String> LibellesAvisOrientationExemples();
+// Creates, in that order, each example wording the table does not hold yet
+// (compared as the index compares); returns how many rows were created.
+// For the load pass that fills a base with its example rows.
+int CreerAvisOrientationExemples(TXiAvisOrientation& ATable);
 
 }  // namespace model::shared
 

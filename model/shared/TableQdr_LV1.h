@@ -1,5 +1,6 @@
 #pragma once
-// The first modern languages students can take, by label.
+// The first modern languages students can take, by label (unique, case
+// ignored, accents significant). No reference, no built-in row.
 #include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
@@ -10,7 +11,18 @@ struct TypeLV1 {
 };
 QUORVEL_DECRIRE_RECORD(TypeLV1, Ident, Libelle)
 
-class TXiLV1 : public TXiConvention<TypeLV1> {};
+class TXiLV1_Base : public TXiConvention<TypeLV1> {
+ public:
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte12& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeLV1::Libelle, ALibelle);
+  }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});  // 2
+};
+
+class TXiLV1 : public TXiLV1_Base {};
 
 }  // namespace model::shared
 

@@ -1,19 +1,35 @@
 #pragma once
-// Declared ahead of its own work: the base creates it with the objects it
-// will read, and it holds rows with their idents only. Its fields,
-// indexes, references and lookups come with that work.
-#include "core/DescriptionTypesMacros.h"
-#include "objectdb/ConventionTable.h"
+// Guidance destinations: a label (unique, case ignored, accents
+// significant) and the length class of the course it leads to. The cycle
+// takes no part in the key: one label, one destination. No reference, no
+// built-in row.
+#include "model/shared/TableQdr_Commun.h"
 
 namespace model::shared {
 
-struct TypeOrientation {
-  core::Cardinal Ident = 0;
-};
-QUORVEL_DECRIRE_RECORD(TypeOrientation, Ident)
+enum class TypeCycle : Byte { CycleIndetermine, CycleCourt, CycleLong };
+QUORVEL_DECRIRE_ENUM(TypeCycle, CycleIndetermine, CycleCourt, CycleLong)
 
-class TXiOrientation : public objectdb::TXiProvisoire<TypeOrientation> {
+struct TypeOrientation {
+  Cardinal Ident = 0;
+  TypeChaineCourte12 Libelle;
+  TypeCycle Cycle = TypeCycle::CycleIndetermine;
 };
+QUORVEL_DECRIRE_RECORD(TypeOrientation, Ident, Libelle, Cycle)
+
+class TXiOrientation_Base : public TXiConvention<TypeOrientation> {
+ public:
+  // Whatever its cycle.
+  Cardinal NumeroArticleDeLibelle(const TypeChaineCourte12& ALibelle) {
+    return NumeroArticleDe(FIndexParLibelle, &TypeOrientation::Libelle, ALibelle);
+  }
+  TIndex IndexParLibelle() const { return FIndexParLibelle; }
+
+ protected:
+  TIndex FIndexParLibelle = CreerIndexSuivant(Unique, {u"Libelle"});  // 2
+};
+
+class TXiOrientation : public TXiOrientation_Base {};
 
 }  // namespace model::shared
 
