@@ -137,6 +137,16 @@ class RelationWalks : public essai::TFixtureBase {
   static Cardinal Vide(T* ATable) {
     return Ligne(ATable, [](auto&) {});
   }
+  // Paths, specialties and option sets are unique by label: each is named.
+  Cardinal Orientation(const String& ALibelle) {
+    return Ligne(Base->XiOrientation(), [&](ms::TypeOrientation& o) { o.Libelle = ALibelle; });
+  }
+  Cardinal Specialite(const String& ALibelle) {
+    return Ligne(Base->XiSpecialite(), [&](sl::TypeSpecialite& s) { s.Libelle = ALibelle; });
+  }
+  Cardinal Option(const String& ALibelle) {
+    return Ligne(Base->XiOption(), [&](ms::TypeOption& o) { o.Option1 = ALibelle; });
+  }
   Cardinal OrientationEtablissement(Cardinal AOrientation, Cardinal AEtablissement) {
     return Ligne(Base->XiRelationOrientationEtablissement(), [&](sl::TypeRelationOrientationEtablissement& r) {
       r.NumeroOrientation = AOrientation;
@@ -258,7 +268,7 @@ TEST_F(RelationWalks, TheWholeRelationTablesInCreationOrder) {
 }
 
 TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfTheCurrentSpecialty) {
-  const Cardinal o1 = Vide(Base->XiOrientation()), o2 = Vide(Base->XiOrientation());
+  const Cardinal o1 = Orientation(u"O1"), o2 = Orientation(u"O2");
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B"), e3 = Etablissement(u"C");
   OrientationEtablissement(o1, e3);
   OrientationEtablissement(o2, e2);
@@ -272,8 +282,8 @@ TEST_F(RelationWalks, TheEstablishmentsOfTheCurrentOrientationAndTheOptionsOfThe
   EXPECT_EQ(etablissements->NumArticleCourant, e2) << "restored";
   EXPECT_EQ(Visites(&ParcourirEtablissementsDeLOrientationCourante, etablissements, e1), std::vector<Cardinal>{e1});
 
-  const Cardinal s1 = Vide(Base->XiSpecialite()), s2 = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Vide(Base->XiOption()), p2 = Vide(Base->XiOption()), p3 = Vide(Base->XiOption());
+  const Cardinal s1 = Specialite(u"S1"), s2 = Specialite(u"S2");
+  const Cardinal p1 = Option(u"P1"), p2 = Option(u"P2"), p3 = Option(u"P3");
   SpecialiteOption(s1, p2);
   SpecialiteOption(s2, p3);
   SpecialiteOption(s1, p1);
@@ -330,7 +340,7 @@ TEST_F(RelationWalks, EveryWalkGivesBackTheCursorsItMovesAlsoWhenTheCallbackThro
   const Cardinal e1 = Etablissement(u"A"), e2 = Etablissement(u"B");
   const Cardinal l1 = LV1(u"ANGLAIS"), l2 = LV1(u"ALLEMAND");
   const Cardinal o = Vide(Base->XiOrientation()), s = Vide(Base->XiSpecialite());
-  const Cardinal p1 = Vide(Base->XiOption()), p2 = Vide(Base->XiOption());
+  const Cardinal p1 = Option(u"P1"), p2 = Option(u"P2");
   const Cardinal repas = Vide(Base->XiInternetRepas());
   const Cardinal f1 = Aliment(u"Soupe", TypeGenrePlat::Entree), f2 = Aliment(u"Tarte", TypeGenrePlat::Dessert);
   const Cardinal lv1a = EtablissementLV1(e1, l1), lv1b = EtablissementLV1(e2, l2);

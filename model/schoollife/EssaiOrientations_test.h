@@ -51,8 +51,17 @@ class TBaseOrientations : public objectdb::TBaseXi {
     Modeles = Ajouter(std::make_unique<TXiModeleOrientation>());
   }
 
-  Cardinal Orientation() { return Creer(*Orientations, model::shared::TypeOrientation{}); }
-  Cardinal Option() { return Creer(*Options, model::shared::TypeOption{}); }
+  // Labels are unique: each new row is numbered.
+  Cardinal Orientation() {
+    model::shared::TypeOrientation o;
+    o.Libelle = Numerote(u"O");
+    return Creer(*Orientations, o);
+  }
+  Cardinal Option() {
+    model::shared::TypeOption o;
+    o.Option1 = Numerote(u"OPT");
+    return Creer(*Options, o);
+  }
   Cardinal Niveau() { return Creer(*Niveaux, model::shared::TypeNiveau{}); }
   Cardinal Zone(const String& ALibelle) {
     model::shared::TypeZone z;
@@ -67,8 +76,7 @@ class TBaseOrientations : public objectdb::TBaseXi {
   Cardinal Eleve() {
     return model::assessment::essai::CreerAvecDefauts(*Eleves, [this](model::assessment::TypeEleve& e) {
       e.Nom = u"ELEVE";
-      const std::string n = std::to_string(++FEleves);
-      e.Prenom = String(n.begin(), n.end());
+      e.Prenom = Numerote(u"");
     });
   }
   Cardinal Specialite(Cardinal AOrientation, const String& ALibelle) {
@@ -98,7 +106,11 @@ class TBaseOrientations : public objectdb::TBaseXi {
   TXiModeleOrientation* Modeles;
 
  private:
-  Cardinal FEleves = 0;
+  String Numerote(const String& APrefixe) {
+    const std::string n = std::to_string(++FNumero);
+    return APrefixe + String(n.begin(), n.end());
+  }
+  Cardinal FNumero = 0;
 };
 
 }  // namespace model::schoollife::essai
